@@ -136,6 +136,12 @@ bool polygonInOutline(const std::vector<Planar>& corners, const std::vector<Plan
 // Whether holes of the diameter about the centres lie clear of each other: holes that run into
 // each other leave a face of no width between them, which is no face.
 bool holesApart(const std::vector<Planar>& centres, double diameter);
+// How a hole, a circle of the radius about the centre, meets a face's closed outline (not
+// necessarily convex): inside it (a hole in the face), across its edge (cut out of it), clear
+// beside it (it cuts nothing), or none of these (touching an edge leaves a sliver or a face of no
+// width, and a hole over the whole face leaves nothing), each within the kernel's tolerance.
+enum class HoleIn { Inside, Across, Clear, Touching };
+HoleIn HoleMeetsOutline(const std::vector<Planar>& outline, Planar centre, double radius);
 
 // Sets the current surface style (first text a blank).
 void surfaceStyle(std::string_view name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "outline_ring.h"
 #include "tivrend/checked.h"
 #include "tivrend/shared3d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::build3d {
 
@@ -185,6 +187,19 @@ bool holesApart(const std::vector<Planar>& centres, double diameter) {
         for (size_t k = i + 1; k < centres.size(); ++k)
             if (!(std::hypot(centres[i].u - centres[k].u, centres[i].v - centres[k].v) > diameter)) return false;
     return true;
+}
+
+HoleIn HoleMeetsOutline(const std::vector<Planar>& outline, Planar centre, double radius) {
+    if (circleInOutline(outline, centre, radius, kKernelTolerance)) return HoleIn::Inside;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < outline.size(); ++i)
+        nearest = std::min(nearest, distanceToSide(outline[i], outline[(i + 1) % outline.size()], centre));
+    const bool swallows = std::all_of(outline.begin(), outline.end(), [&](Planar c) {
+        return std::hypot(c.u - centre.u, c.v - centre.v) < radius + kKernelTolerance;
+    });
+    if (nearest < radius - kKernelTolerance && !swallows) return HoleIn::Across;
+    if (!circleInOutline(outline, centre, 0, 0) && nearest > radius + kKernelTolerance) return HoleIn::Clear;
+    return HoleIn::Touching;
 }
 
 std::string styleField(std::string_view name, size_t width) {

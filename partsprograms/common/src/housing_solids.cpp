@@ -88,11 +88,57 @@ int32_t IVTAGH_SOLID_PART2(int32_t* point, double* X, double* Y0, double* Z0, do
     return extrude(surface(tivrend::build3d::contour({outline}), holes), kMinusX, *depth);
 }
 
+namespace {
+
+// The pad of IVTAGH_SOLID_PART4 where a hole of its pair does not lie inside it: a hole inside is a
+// hole in its face holding a thread marker; one across the pad's edge is cut out of it as a notch,
+// a cylinder from 1 above its face to 1 below its back, and holds no marker (a hole broken through
+// the edge holds no thread); one clear beside the pad cuts nothing.
+int32_t padWithOpenHoles(int32_t p, int32_t outline, const std::vector<Planar>& corners, const Planar (&centres)[2],
+                         double z, double diameter, double thickness) {
+    std::vector<int32_t> inner, cutters;
+    std::vector<Planar> tapped;
+    double through = thickness + 2;
+    for (const Planar& c : centres) {
+        const HoleIn hole = HoleMeetsOutline(corners, c, diameter / 2);
+        if (hole == HoleIn::Clear) continue;
+        if (hole == HoleIn::Inside) {
+            inner.push_back(tivrend::build3d::contour({circle(diameter / 2, placement(p, {c.u, c.v, z}, kZ, kX), 0)}));
+            tapped.push_back(c);
+            continue;
+        }
+        int32_t cut =
+            surface(tivrend::build3d::contour({circle(diameter / 2, placement(p, {c.u, c.v, z + 1}, kZ, kX), 0)}));
+        cutters.push_back(extrude(cut, kMinusZ, through));
+    }
+    // The plate and its notches in the pad's style, before the markers set theirs.
+    int32_t plate = extrude(surface(tivrend::build3d::contour({outline}), inner), kMinusZ, thickness);
+    for (int32_t cutter : cutters) plate = plate == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&plate, &cutter, &g_cad);
+    std::vector<int32_t> solids{plate};
+    double innerDiameter = tivrend::kRedRingInner * diameter, length = thickness, angle = 45;
+    for (const Planar& c : tapped) {
+        int32_t centre = at(p, {c.u, c.v, z});
+        int32_t ring = SLD_TAPER_RED(&centre, &diameter, &innerDiameter, &length, &angle);
+        double none = 0, quarter = 90;
+        ROTATE_ENT(&ring, &centre, &none, &none, &quarter);
+        solids.push_back(ring);
+    }
+    return whole(solids);
+}
+
+}  // namespace
+
 int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, double* Z, double* W, double* Lx,
                            double* Ly, double* Hy, double* Hx, double* S, double* D, double* T) {
     const int32_t p = *point;
+    const std::vector<Planar> corners{{*X, *Y}, {*X + *Lx, *Y}, {*X + *Lx, *Y - *Ly}, {*X, *Y - *Ly}};
+    const Planar centres[2] = {{*X + *Lx - *Hx, *Hy}, {*X + *Lx - *Hx - *S, *Hy}};
+    const bool holesInside = *n <= 0 || (HoleMeetsOutline(corners, centres[0], *D / 2) == HoleIn::Inside &&
+                                         HoleMeetsOutline(corners, centres[1], *D / 2) == HoleIn::Inside);
     int32_t outline = polygonGroup(
         {at(p, {*X, *Y, *Z}), at(p, {*X + *Lx, *Y, *Z}), at(p, {*X + *Lx, *Y - *Ly, *Z}), at(p, {*X, *Y - *Ly, *Z})});
+    const double thickness = (*W - *T) / 2;
+    if (!holesInside) return padWithOpenHoles(p, outline, corners, centres, *Z, *D, thickness);
     const Vec h{*X + *Lx - *Hx, *Hy, *Z};
     int32_t holePlace = placement(p, h, kZ, kX);
     int32_t towardsMinusX = direction(kMinusX);
@@ -101,7 +147,6 @@ int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, dou
         int32_t hole = tivrend::build3d::contour({circle(*D / 2, holePlace, 0)});
         holes = {hole, DUP_SHIFT_DIR_ENT(&hole, &towardsMinusX, S, &g_cad)};
     }
-    const double thickness = (*W - *T) / 2;
     int32_t plate = extrude(surface(tivrend::build3d::contour({outline}), holes), kMinusZ, thickness);
     if (*n <= 0) return whole({plate});
     int32_t centre = at(p, h);

@@ -119,16 +119,20 @@ int32_t octagonalBoss(const Values32& A) {
 // values: named here by them, V(k).
 void refuseOutlines(const char* model, const Values32& A) {
     const double flank = A(12) + std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2));
+    // Short of the flank a section's end runs under the rib, which covers it: the section is built
+    // as long as its outline does not cross itself.
+    const bool rear = OutlineIsSimple(rearOutline(A)), front = OutlineIsSimple(frontOutline(A));
     const std::string beyond = " must lie beyond the second rib's outer flank V(62) + T = " + Num(flank) +
-                               " (T the flanks' run, from V(82), V(15) and V(36))";
-    for (auto [name, value, k] : {std::tuple{"rear section's end face", A(19), 32},
-                                  {"rear section's end", A(20), 34},
-                                  {"front section's taper start", A(9), 28}})
-        if (!(value - A(6) > flank))
+                               " (T the flanks' run, from V(82), V(15) and V(36)), or the section's outline cross " +
+                               "itself";
+    for (auto [name, value, k, simple] : {std::tuple{"rear section's end face", A(19), 32, rear},
+                                          {"rear section's end", A(20), 34, rear},
+                                          {"front section's taper start", A(9), 28, front}})
+        if (!(value - A(6) > flank) && !simple)
             Refuse(model, std::string("the ") + name + " V(" + std::to_string(k) + ") - V(17) = " + Num(value - A(6)) +
                               beyond);
     const double top = A(7) + A(8);
-    if (!(top > flank)) Refuse(model, "the front section's tip V(18) + V(19) = " + Num(top) + beyond);
+    if (!(top > flank) && !front) Refuse(model, "the front section's tip V(18) + V(19) = " + Num(top) + beyond);
     // Along the sections' sides z = +-V(36)/2, the end face's flanks and the side between the ribs
     // must not run over each other (the outline would run twice along the stretch), and the ribs
     // lie apart.

@@ -56,11 +56,12 @@ void RequireShellAndBore(RootRequest& r) {
                             " lies before its start (x = 0): its top V(31) - V(17) = " + Num(y31) +
                             " must then lie beyond the step's height V(67) = " + Num(y67) +
                             " seen from the hub's top edge V(33)/2 = " + Num(hub));
-    // The cylinder and the shell run from the groove's end V(14) - V(80) to the housing's base.
+    // The cylinder runs from the groove's end V(14) - V(80) to the main block's start V(64), both
+    // from the housing's base, and the shell as long from the base.
     const double XC = r.V(80) - r.V(14) + r.V(64);
     if (!(XC > 0))
         Refuse(routine, "the groove's end V(14) - V(80) = " + Num(r.V(14) - r.V(80)) +
-                            " must lie before the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
+                            " from the housing's base must lie before the main block's start V(64) = " + Num(r.V(64)) +
                             " (the cylinder and the shell are V(80) - V(14) + V(64) long)");
     // A bore inside the plate is a hole in its face, one across its edge cut out of it, one clear
     // beside it cuts nothing; a bore touching an edge (the hub's top V(33)/2 one of them) left a
@@ -230,12 +231,11 @@ void RequireThinnestPieces(RootRequest& r) {
 // The holed feet (family codes 6 and 8): each foot plate (x 0 to V(64); y from V(62) - V(63) to
 // V(62) above the axis, from -V(61) to V(63) - V(61) below it) has two holes of one diameter on its
 // row's y, the front one the given distance back from x = V(64) and the rear one the spacing
-// behind it. A hole of no diameter, a hole across a plate's edge, or two holes into each other
-// leave the plate no face: the four plates were left out without a word, their red sleeves hanging
-// in the air. The values by the housing's wiring: the rows' y, the spacing, the diameter and the
-// distance.
-void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spacing, int32_t diameter,
-                      int32_t distance) {
+// behind it. A hole of no diameter or two holes into each other leave the plate no face: the four
+// plates were left out without a word, their red sleeves hanging in the air. The values by the housing's wiring: the
+// rows' y, the spacing, the diameter and the distance.
+std::string RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spacing, int32_t diameter,
+                             int32_t distance) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     RequireAbove(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter), 0);
     RequireThickness(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter),
@@ -266,13 +266,25 @@ void RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spac
         {-r.V(below), -r.V(61), r.V(63) - r.V(61), "-V(" + std::to_string(below) + ") = " + Num(-r.V(below)),
          "y = -V(61) = " + Num(-r.V(61)) + " to V(63) - V(61) = " + Num(r.V(63) - r.V(61))},
     };
+    // A hole inside its plate holds a sleeve; one across the plate's edge is cut out of it as a
+    // notch, one clear beside it cuts nothing; one touching an edge would leave a sliver, one
+    // reaching across the plate would cut it in pieces.
+    std::string open;  // the holes not inside their plates, which hold no sleeve
     for (const Row& row : rows) {
         const std::vector<build3d::Planar> plate{{0, row.low}, {length, row.low}, {length, row.high}, {0, row.high}};
-        if (!build3d::circleInside(plate, {front, row.y}, radius) ||
-            !build3d::circleInside(plate, {rear, row.y}, radius))
-            Refuse(routine, holes + " and y = " + row.where + " must lie inside their foot plates (x = 0 to V(64) = " +
-                                Num(length) + ", " + row.plates + ")");
+        for (double x : {front, rear}) {
+            const HoleIn hole = HoleMeetsOutline(plate, {x, row.y}, radius);
+            if (hole != HoleIn::Inside && hole != HoleIn::Touching)
+                open += std::string(open.empty() ? "" : "; ") + "x = " + Num(x) + ", y = " + row.where + " (" +
+                        row.plates + ")";
+            if (hole == HoleIn::Touching || HoleCutsPlateApart(0, length, row.low, row.high, {x, row.y}, radius))
+                Refuse(routine, holes + " and y = " + row.where +
+                                    " must lie inside their foot plates (x = 0 to V(64) = " + Num(length) + ", " +
+                                    row.plates + "), across an edge or clear of them, neither touching an edge " +
+                                    "within " + Num(kKernelTolerance) + " nor reaching across a plate");
+        }
     }
+    return open.empty() ? open : holes + ": " + open;
 }
 
 // The flanged hub: its shaft piece (V(16) across, V(97) long) and its bolt holes (V(94) across)
@@ -333,8 +345,10 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     const std::string shellLeftOut = ShellLeftOut(r);
     if (shellLeftOut.empty()) RequireShellOutline(r);
     gh1::RequireRibPlatesStart((std::string(r.row->root) + "_SOLID11").c_str(), r);
+    std::string footHolesOpen;
     if (wiring.code == 6 || wiring.code == 8)
-        RequireFootHoles(r, wiring.tail[7], wiring.tail[8], wiring.tail[9], wiring.tail[10], wiring.tail[12]);
+        footHolesOpen =
+            RequireFootHoles(r, wiring.tail[7], wiring.tail[8], wiring.tail[9], wiring.tail[10], wiring.tail[12]);
     // The flanged hub (family codes 7 and 8) holds a sleeve in each of its V(95) bolt holes, eleven
     // at most, and its bolt circle needs one.
     if (wiring.code == 7 || wiring.code == 8) {
@@ -358,6 +372,11 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         int32_t hubGroup = IVTAGH1KT1_SOLID11_PART1(&A, v(14), v(16), hub[0], hub[1], hub[2], hub[3], hub[4], v(29),
                                                     v(30), v(33), v(64), v(72), blue.data(), 40, &hubCode, missing);
         if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
+        // Foot holes across a plate's edge, cut as notches, or clear beside it hold no sleeve, and
+        // the model goes without those, saying so.
+        if (!footHolesOpen.empty())
+            build3d::optionalPiece("the red sleeves of the foot holes",
+                                   footHolesOpen + ": holes across a plate's edge or clear of it", [] { return 0; });
         // Ribs of no taper have flanks square to their base: the tapered pieces' wedges are none,
         // and the model goes without them, saying so.
         if (r.V(71) == 0)

@@ -75,24 +75,38 @@ void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
 
 // The pads' two bolt holes (IVTAGH3KT, IVTAGH5KT; the values tail[2] .. tail[5] of the model's
 // form: the lug holes' height, the flange plate holes' depth below the axis, the pair's spacing,
-// the diameter) lie inside their pads: in the lugs from V(61) - V(62) to V(61), in the flange
-// plate from -V(60) to V(77) - V(60), and apart within the pads' length V(63). A hole across a
-// pad's edge left the pad unbuilt.
-void RequirePadHoles(RootRequest& r, const int32_t (&tail)[8]) {
+// the diameter), a pair about the middle of the pads' length V(63), in the lugs from V(61) - V(62)
+// to V(61) and in the flange plate from -V(60) to V(77) - V(60): a hole inside its pad holds a
+// thread marker, one across the pad's edge is cut out of it as a notch, one clear beside it cuts
+// nothing. A hole touching the pad's edge would leave a sliver or a face of no width, one reaching
+// across the pad would cut it in pieces; the pair lies apart within the pads' length.
+std::string RequirePadHoles(RootRequest& r, const int32_t (&tail)[8]) {
     const char* housing = "IVTAGH2KT_SOLID11";
     auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
     const int32_t up = tail[2], down = tail[3], spacing = tail[4], diameter = tail[5];
-    const double h = 0.5 * r.V(diameter);
-    const std::string half = " (V(" + std::to_string(diameter) + ")/2 = " + Num(h) + " off its edges)";
-    auto within = [&](int32_t k, double value, double low, const std::string& lowName, double high,
-                      const std::string& highName, const char* holes, const char* pad) {
-        if (!(value > low + h && value < high - h))
-            Refuse(housing, std::string(holes) + " " + named(k) + " must lie inside " + pad + ", between " + lowName +
-                                " = " + Num(low) + " and " + highName + " = " + Num(high) + half);
+    const double half = 0.5 * r.V(63), apart = 0.5 * r.V(spacing), radius = 0.5 * r.V(diameter);
+    std::string open;  // the holes not inside their pads, which hold no thread marker
+    auto notTouching = [&](int32_t k, double y, double low, const std::string& lowName, double high,
+                           const std::string& highName, const char* holes, const char* pad) {
+        const std::vector<build3d::Planar> outline{{-half, low}, {half, low}, {half, high}, {-half, high}};
+        int inside = 0;
+        for (double x : {-apart, apart}) {
+            const HoleIn hole = HoleMeetsOutline(outline, {x, y}, radius);
+            inside += hole == HoleIn::Inside ? 1 : 0;
+            if (hole == HoleIn::Touching || HoleCutsPlateApart(-half, half, low, high, {x, y}, radius))
+                Refuse(housing, std::string(holes) + " " + named(k) + " of diameter " + named(diameter) +
+                                    " must lie inside " + pad + " (between " + lowName + " = " + Num(low) + " and " +
+                                    highName + " = " + Num(high) + "), across an edge or clear of them, " +
+                                    "neither touching an edge within " + Num(kKernelTolerance) +
+                                    " nor reaching across them");
+        }
+        if (inside < 2)
+            open += std::string(open.empty() ? "" : "; ") + holes + " " + named(k) + " (" + lowName + " = " + Num(low) +
+                    " to " + highName + " = " + Num(high) + ")";
     };
-    within(up, r.V(up), r.V(61) - r.V(62), "V(61) - V(62)", r.V(61), "V(61)", "the lug holes' height", "the lugs");
-    within(down, r.V(down), r.V(60) - r.V(77), "V(60) - V(77)", r.V(60), "V(60)", "the flange plate holes' depth",
-           "the flange plate");
+    notTouching(up, r.V(up), r.V(61) - r.V(62), "V(61) - V(62)", r.V(61), "V(61)", "the lug holes' height", "the lugs");
+    notTouching(down, -r.V(down), -r.V(60), "-V(60)", r.V(77) - r.V(60), "V(77) - V(60)",
+                "the flange plate holes' depth", "the flange plate");
     if (!(r.V(spacing) > r.V(diameter)))
         Refuse(housing,
                "the pads' bolt holes' spacing " + named(spacing) + " must be above their diameter " + named(diameter));
@@ -100,6 +114,7 @@ void RequirePadHoles(RootRequest& r, const int32_t (&tail)[8]) {
         Refuse(housing, "the pads' bolt holes' spacing and diameter V(" + std::to_string(spacing) + ") + V(" +
                             std::to_string(diameter) + ") = " + Num(r.V(spacing) + r.V(diameter)) +
                             " must be below the pads' length " + named(63));
+    return open;
 }
 
 // At the first end the end components' disc (V(33) across) runs between the two points where
@@ -201,10 +216,11 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // their edges rounded by a tenth of it; the pads' bolt holes; the flanged end's cylinder.
     RequireFeatureSize(housing, "the socket heads' diameter", 96, r.V(96), 0.1, "their rounded edge");
     if (r.V(21) != 0) RequireFeatureSize(housing, "the bored plate's hole diameter", 21, r.V(21), 0.5, "its radius");
+    std::string padHolesOpen;
     if (form.tail[5] != 0) {
         RequireFeatureSize(housing, "the pads' bolt holes' diameter", form.tail[5], r.V(form.tail[5]), 0.5,
                            "their radius");
-        RequirePadHoles(r, form.tail);
+        padHolesOpen = RequirePadHoles(r, form.tail);
     }
     if (form.part1[4] != 0) {
         RequireFeatureSize(end, "the flange cylinder's diameter", 16, r.V(16), 0.5, "its radius");
@@ -322,6 +338,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         if (std::fabs(2 * r.V(82) - r.V(37)) < kKernelTolerance)
             build3d::optionalPiece("the web plate",
                                    "2 V(82) - V(37) = 0 with V(82) = " + Num(r.V(82)) + ": plates of no thickness",
+                                   [] { return 0; });
+        // The pads' holes across a pad's edge, cut as notches, or clear beside it hold no thread
+        // marker, and the model goes without those, saying so.
+        if (!padHolesOpen.empty())
+            build3d::optionalPiece("the thread markers of the pads' bolt holes",
+                                   padHolesOpen + ": holes across a pad's edge or clear of it, holding no thread",
                                    [] { return 0; });
         const Style blue("solid_surface_DeepSkyBlue4"), azure("solid_surface_Azure3");
         int32_t a = build3d::at(*origin, {0, 0, 0});

@@ -270,21 +270,34 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     auto s = buildHousing(A, {xm - 0.5 * spacing + r, xm + 0.5 * spacing - r, true});
     const double depth = 0.5 * A(4) - A(34) + kSingle02, zL = -A(34) + kSingle01, zU = A(34) - kSingle01;
     const double x1 = xm - 0.5 * spacing, x2 = xm + 0.5 * spacing;
+    // A hole clear beside its piece (the lugs from A14 - A35 - t to A14 + t across y, the flange
+    // body's plate up to -A13 + A15 + t, its tapers t = (A4 - A1)/2 wide) cuts nothing; one across
+    // a piece's edge cuts a notch out of it.
+    const double t = std::tan(kQuarterTurn) * (0.5 * A(4) - 0.5 * A(1));
+    auto clear = [r](double y, double low, double high) {
+        return y + r < low - kKernelTolerance || y - r > high + kKernelTolerance;
+    };
+    const bool lugClear = clear(holeY, A(14) - A(35) - t, A(14) + t);
+    const bool flangeClear = clear(flangeY, -A(5) + A(11), -A(13) + A(15) + t);
+    // The cylinders first, in this order, then the cuts (-1 for a hole that cuts nothing).
+    auto bolt = [&](bool clearOf, double x, double y, double z, int sign) {
+        return clearOf ? -1 : boltCylinder(x, y, z, sign, r, depth);
+    };
     int32_t c[18] = {};
-    c[10] = boltCylinder(x1, holeY, zL, -1, r, depth);
-    c[11] = boltCylinder(x2, holeY, zL, -1, r, depth);
-    c[12] = boltCylinder(x1, flangeY, zL, -1, r, depth);
-    c[13] = boltCylinder(x2, flangeY, zL, -1, r, depth);
-    c[14] = boltCylinder(x1, holeY, zU, 1, r, depth);
-    c[15] = boltCylinder(x2, holeY, zU, 1, r, depth);
-    c[16] = boltCylinder(x1, flangeY, zU, 1, r, depth);
-    c[17] = boltCylinder(x2, flangeY, zU, 1, r, depth);
+    c[10] = bolt(lugClear, x1, holeY, zL, -1);
+    c[11] = bolt(lugClear, x2, holeY, zL, -1);
+    c[12] = bolt(flangeClear, x1, flangeY, zL, -1);
+    c[13] = bolt(flangeClear, x2, flangeY, zL, -1);
+    c[14] = bolt(lugClear, x1, holeY, zU, 1);
+    c[15] = bolt(lugClear, x2, holeY, zU, 1);
+    c[16] = bolt(flangeClear, x1, flangeY, zU, 1);
+    c[17] = bolt(flangeClear, x2, flangeY, zU, 1);
+    auto cut = [](int32_t piece, int32_t cylinder) { return cylinder < 0 ? piece : differenceStyled(piece, cylinder); };
     const int32_t flange = s[3], lugUp = s[4], lugDown = s[5];
-    int32_t d1 = differenceStyled(lugUp, c[14]);
-    int32_t d3 = differenceStyled(differenceStyled(lugDown, c[10]), c[11]);
-    int32_t d7 =
-        differenceStyled(differenceStyled(differenceStyled(differenceStyled(flange, c[12]), c[13]), c[16]), c[17]);
-    int32_t d8 = differenceStyled(d1, c[15]);
+    int32_t d1 = cut(lugUp, c[14]);
+    int32_t d3 = cut(cut(lugDown, c[10]), c[11]);
+    int32_t d7 = cut(cut(cut(cut(flange, c[12]), c[13]), c[16]), c[17]);
+    int32_t d8 = cut(d1, c[15]);
     return gatherBuilt("IVTAGH3KT_SOLID13",
                        {{kSolidNames[0], s[0]},
                         {kSolidNames[1], s[1]},

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -121,25 +120,40 @@ int32_t extrudeCurves(const std::vector<int32_t>& outer, const std::vector<int32
     return SLD_EXTRUSION(&face, &direction, &depth, &cad);
 }
 
+bool OutlineIsSimple(const std::vector<UV>& corners) {
+    const size_t n = corners.size();
+    if (n < 3) return false;
+    auto at = [&](size_t i) { return build3d::Planar{corners[i % n].u, corners[i % n].v}; };
+    for (size_t i = 0; i < n; ++i) {
+        // A neighbour folded back runs from the shared corner the way this side came.
+        const build3d::Planar a = at(i), b = at(i + 1), c = at(i + 2);
+        const double ab = std::hypot(b.u - a.u, b.v - a.v), bc = std::hypot(c.u - b.u, c.v - b.v);
+        if (ab < kKernelTolerance || bc < kKernelTolerance) return false;
+        const double cross = (a.u - b.u) * (c.v - b.v) - (a.v - b.v) * (c.u - b.u);
+        const double dot = (a.u - b.u) * (c.u - b.u) + (a.v - b.v) * (c.v - b.v);
+        if (dot > 0 && std::fabs(cross) < kKernelTolerance * std::max(ab, bc)) return false;
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            if (!(build3d::sidesApart(a, b, at(j), at(j + 1)) >= kKernelTolerance)) return false;
+        }
+    }
+    return true;
+}
+
+bool HoleCutsPlateApart(double x0, double x1, double y0, double y1, build3d::Planar centre, double radius) {
+    const bool acrossY = centre.v - radius < y0 && centre.v + radius > y1;
+    const bool acrossX = centre.u - radius < x0 && centre.u + radius > x1;
+    const bool overX = centre.u + radius > x0 && centre.u - radius < x1;
+    const bool overY = centre.v + radius > y0 && centre.v - radius < y1;
+    return (acrossY && overX) || (acrossX && overY);
+}
+
 double tanDeg(double degrees) { return std::tan(kDegToRad * degrees); }
 
 std::string placeName(std::span<const NamedPlaces> runs, int k, const char* fallback) {
     for (const NamedPlaces& r : runs)
         if (k <= r.last) return std::string(r.name) + " " + std::to_string(k);
     return std::string(fallback) + " " + std::to_string(k);
-}
-
-HoleIn HoleMeetsOutline(const std::vector<build3d::Planar>& outline, build3d::Planar centre, double radius) {
-    if (build3d::circleInOutline(outline, centre, radius, kKernelTolerance)) return HoleIn::Inside;
-    double nearest = std::numeric_limits<double>::infinity();
-    for (size_t i = 0; i < outline.size(); ++i)
-        nearest = std::min(nearest, build3d::distanceToSide(outline[i], outline[(i + 1) % outline.size()], centre));
-    const bool swallows = std::all_of(outline.begin(), outline.end(), [&](build3d::Planar c) {
-        return std::hypot(c.u - centre.u, c.v - centre.v) < radius + kKernelTolerance;
-    });
-    if (nearest < radius - kKernelTolerance && !swallows) return HoleIn::Across;
-    if (!build3d::circleInOutline(outline, centre, 0, 0) && nearest > radius + kKernelTolerance) return HoleIn::Clear;
-    return HoleIn::Touching;
 }
 
 }  // namespace tivrend::ta

@@ -59,18 +59,23 @@ struct UV {
 std::vector<int32_t> points(const Frame& frame, std::initializer_list<UV> table);
 std::vector<int32_t> points(const Frame& frame, const std::vector<UV>& table);
 
+// Whether the closed outline through the corners is a simple polygon: sides that are not
+// neighbours keep at least the kernel's tolerance apart, and neighbours do not fold back along
+// each other.
+bool OutlineIsSimple(const std::vector<UV>& corners);
+
 // The corners of an octagonal boss in a frame's (u, v): from u0 over the width along u, its end
 // faces endHeight high, its middle flats midHeight high and flatLength long; in the order
 // (u0, +e), (u0, -e), the lower middle flat from its start to its end, (u0 + width, -e),
 // (u0 + width, +e), the upper middle flat from its end to its start.
 std::vector<UV> octagonCorners(double u0, double width, double midHeight, double endHeight, double flatLength);
 
-// How a hole, a circle of the radius about the centre, meets a face's closed outline (not
-// necessarily convex): inside it (a hole in the face), across its edge (cut out of it), clear
-// beside it (it cuts nothing), or none of these (touching an edge leaves a sliver or a face of no
-// width, and a hole over the whole face leaves nothing), each within the kernel's tolerance.
-enum class HoleIn { Inside, Across, Clear, Touching };
-HoleIn HoleMeetsOutline(const std::vector<build3d::Planar>& outline, build3d::Planar centre, double radius);
+// How a hole meets a face's outline (build3d's classification).
+using build3d::HoleIn;
+using build3d::HoleMeetsOutline;
+// Whether a hole across the edge of a rectangular plate (x from x0 to x1, y from y0 to y1) reaches
+// across its whole width or length and so cuts it in pieces.
+bool HoleCutsPlateApart(double x0, double x1, double y0, double y1, build3d::Planar centre, double radius);
 
 // A line from point a to point b of a table (1-based), for each pair in the order given.
 using Chain = std::initializer_list<std::pair<int, int>>;

@@ -202,9 +202,11 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID11: with V(82) = 0.001 the foot ribs' run (V(15) - V(37))/2 tan (V(82)/2) = "
             "0.000349066" +
                 kThinnest),
+    // The message named the housing's base V(14) - V(64), which the groove's end is not held
+    // against: the main block's start V(64) is.
     refused("nogroove", "V(80) = 0", 11,
-            "IVTAGH1KT1_SOLID11: the groove's end V(14) - V(80) = 400 must lie before the housing's base V(14) - "
-            "V(64) = 100 (the cylinder and the shell are V(80) - V(14) + V(64) long)"),
+            "IVTAGH1KT1_SOLID11: the groove's end V(14) - V(80) = 400 from the housing's base must lie before the "
+            "main block's start V(64) = 300 (the cylinder and the shell are V(80) - V(14) + V(64) long)"),
     // The shell's slot cuts the tapered pieces 49 and 50 (x 0 to 160 on the housing's base). On the
     // housing's own arrangement its section holds the lower piece's wedge whole: running to the
     // pieces' end it would cut the wedge away (the kernel's difference came out empty, naming no

@@ -56,22 +56,45 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the pads' bolt holes' diameter V(101) = 0 must be more than 0.002: "
                   "their radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
-        // The pads' holes across a pad's edge or into each other left pads unbuilt, the refusal
-        // naming no value.
+        // The pads' holes across a pad's edge left pads unbuilt, the refusal naming no value, and
+        // were then refused where the views drew the size: now a hole across the lugs' edge is cut
+        // out of them as a notch and one clear of the flange plate cuts nothing, both without
+        // their thread markers (four solids fewer); a hole touching the edge is refused.
         {.values = "IVTAGH3KT",
          .label = "lugholesout",
          .changes = "V(98) = 880",
          .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the lug holes' height V(98) = 880 must lie inside the lugs, between "
-                  "V(61) - V(62) = 190 and V(61) = 250 (V(101)/2 = 9 off its edges)"},
+         .note =
+             "left out the thread markers of the pads' bolt holes (the lug holes' height V(98) = 880 (V(61) - V(62) "
+             "= 190 to V(61) = 250): holes across a pad's edge or clear of it, holding no thread)",
+         .at = kBom,
+         .solids = 117},
+        {.values = "IVTAGH3KT",
+         .label = "lugholesacross",
+         .changes = "V(98) = 245",
+         .code = 11,
+         .note =
+             "left out the thread markers of the pads' bolt holes (the lug holes' height V(98) = 245 (V(61) - V(62) "
+             "= 190 to V(61) = 250): holes across a pad's edge or clear of it, holding no thread)",
+         .at = kBom,
+         .solids = 117},
         {.values = "IVTAGH3KT",
          .label = "plateholesout",
          .changes = "V(60) = 0.001",
          .code = 11,
+         .note =
+             "left out the thread markers of the pads' bolt holes (the flange plate holes' depth V(99) = 135 (-V(60) "
+             "= -0.001 to V(77) - V(60) = 29.999): holes across a pad's edge or clear of it, holding no thread)",
+         .at = kBom,
+         .solids = 117},
+        {.values = "IVTAGH3KT",
+         .label = "lugholestouching",
+         .changes = "V(98) = 241",
+         .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the flange plate holes' depth V(99) = 135 must lie inside the "
-                  "flange plate, between V(60) - V(77) = -29.999 and V(60) = 0.001 (V(101)/2 = 9 off its edges)"},
+         .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the lug holes' height V(98) = 241 of diameter V(101) = 18 must lie "
+                  "inside the lugs (between V(61) - V(62) = 190 and V(61) = 250), across an edge or clear of them, "
+                  "neither touching an edge within 0.001 nor reaching across them"},
         {.values = "IVTAGH3KT",
          .label = "pairontop",
          .changes = "V(100) = 0",
@@ -129,6 +152,15 @@ const parttest::Table kTable(
          .fault = "IVTAGH3KT: IVTAGH3KT_SOLID13: the lugs' inner faces V(39) = 200 must lie within the housing's "
                   "half-height V(36)/2 = 200"},
         {.values = "IVTAGH3KT", .label = "pairapart", .changes = "V(100) = 18.1", .code = 13, .at = kBom, .solids = 17},
+        // Holes across the lugs' edge, or clear of the flange body, were refused where the views
+        // drew the size: now cut as notches, or left out.
+        {.values = "IVTAGH3KT",
+         .label = "lugholesacross",
+         .changes = "V(98) = 245",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
+        {.values = "IVTAGH3KT", .label = "lugholesout", .changes = "V(98) = 880", .code = 13, .at = kBom, .solids = 17},
         {.values = "IVTAGH3KT",
          .label = "lugsnearmiddle",
          .changes = "V(39) = 0.2",

@@ -126,16 +126,38 @@ parttest::Row refusedView(const char* family, const char* label, const char* cha
 }
 
 // The holed feet's holes wider than the foot plates (72 across plates 40 wide): the plates had no
-// face and were left out without a word (their sleeves in the air); refused naming the diameter
-// V(k) and the values that place the holes (`holes`: the values of the rows' y, the spacing, the
-// diameter and the distance from the plates' end).
+// face and were left out without a word (their sleeves in the air); a hole reaching across a plate
+// would cut it in pieces: refused naming the diameter V(k) and the values that place the holes
+// (`holes`: the values of the rows' y, the spacing, the diameter and the distance from the plates'
+// end).
 parttest::Row wideFootHoles(const char* family, std::array<int, 4> holes) {
     auto v = [](int k) { return "V(" + std::to_string(k) + ")"; };
     return refusedView(family, "widefootholes", (v(holes[2]) + " = 72").c_str(), 11,
                        "IVTAGH1KT1_SOLID11: the foot holes of diameter " + v(holes[2]) + " = 72 at x = V(64) - " +
                            v(holes[3]) + " = 250 and 50 (" + v(holes[1]) + " = 200 behind) and y = " + v(holes[0]) +
                            " = 100 must lie inside their foot plates (x = 0 to V(64) = 300, y = V(62) - V(63) = 80 "
-                           "to V(62) = 120)");
+                           "to V(62) = 120), across an edge or clear of them, neither touching an edge within 0.001 "
+                           "nor reaching across a plate");
+}
+
+// The front holes 5 from the plates' end (the distance V(holes[3]) = 5, the holes 16 across) run
+// across it: cut out of the four plates as notches, without their four sleeves, said so (the model
+// was refused, while the views drew the size). `holes`: the values of the rows' y above and below,
+// the spacing, the diameter and the distance.
+parttest::Row notchedFootHoles(const char* family, std::array<int, 5> holes, bool flangedHub) {
+    auto v = [](int k) { return "V(" + std::to_string(k) + ")"; };
+    parttest::Row row = detailed(family, true, flangedHub);
+    row.label = "notchedfootholes";
+    row.changes = v(holes[4]) + " = 5";
+    row.solids -= 4;
+    row.styles["solid_surface_red"] -= 4;
+    row.boxes.clear();
+    row.note = "left out the red sleeves of the foot holes (the foot holes of diameter " + v(holes[3]) +
+               " = 16 at x = V(64) - " + v(holes[4]) + " = 295 and 95 (" + v(holes[2]) +
+               " = 200 behind): x = 295, y = " + v(holes[0]) +
+               " = 100 (y = V(62) - V(63) = 80 to V(62) = 120); x = 295, y = -" + v(holes[1]) +
+               " = -100 (y = -V(61) = -120 to V(63) - V(61) = -80): holes across a plate's edge or clear of it)";
+    return row;
 }
 
 // Foot holes of no diameter (V(k) = 0): the plates were not built and the refusal named no value.
@@ -160,6 +182,7 @@ const parttest::Table kGh7kt1(
         {
             {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
             wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
+            notchedFootHoles("IVTAGH7KT1", {93, 94, 95, 96, 98}, false),
             noFootHoles("IVTAGH7KT1", 96),
             {.values = "IVTAGH7KT1",
              .label = "nobore",
@@ -256,6 +279,7 @@ const parttest::Table kGh8kt1(
         codes("IVTAGH8KT1", true, true),
         {
             wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
+            notchedFootHoles("IVTAGH8KT1", {98, 99, 100, 101, 103}, true),
             noFootHoles("IVTAGH8KT1", 101),
             // The foot line V(46) on the end face's flanks V(47): the end pieces 56, 60 and 61 there
             // have no height, three solids fewer, said so (they were not built, naming no value).

@@ -47,19 +47,11 @@ const parttest::Table
                   // The sections run from the end face y = -200 past the second rib (its outer flank at
                   // 120 + tan 15 x 20 = 125.36): the rear section's end at 150 and 200, the front
                   // section's taper from 150 to its tip at 230; the side plate's hole inside the plate.
-                  {.values = "IVTAGH1KT1",
-                   .label = "rearendonrib",
-                   .changes = "V(34) = 320",
-                   .code = 13,
-                   .status = parttest::kRefused,
-                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the rear section's end V(34) - V(17) = 120 must lie "
-                            "beyond the second rib's outer flank V(62) + T = 125.359"},
-                  {.values = "IVTAGH1KT1",
-                   .label = "taperonrib",
-                   .changes = "V(28) = 300",
-                   .code = 13,
-                   .status = parttest::kRefused,
-                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the front section's taper start V(28) - V(17) = 100"},
+                  // A rear end (120) or a taper start (100) short of the flank runs under the rib,
+                  // which covers it: their outlines do not cross themselves, and the sections are
+                  // built (they were refused where the views drew the size).
+                  {.values = "IVTAGH1KT1", .label = "rearendonrib", .changes = "V(34) = 320", .code = 13, .solids = 5},
+                  {.values = "IVTAGH1KT1", .label = "taperonrib", .changes = "V(28) = 300", .code = 13, .solids = 5},
                   {.values = "IVTAGH1KT1",
                    .label = "flattip",
                    .changes = "V(28) = 430  # the taper's start at the tip (230): a flat end",
@@ -73,13 +65,15 @@ const parttest::Table
                    .status = parttest::kRefused,
                    .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's 45-degree corner from V(67) = 190 must "
                             "start below its far edge V(18) + V(19) = 150"},
+                  // A tip short of the flank: the front section's outline holds, the side plate's
+                  // corner then starts above the plate's top.
                   {.values = "IVTAGH1KT1",
                    .label = "tiponrib",
                    .changes = "V(19) = -30",
                    .code = 13,
                    .status = parttest::kRefused,
-                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the front section's tip V(18) + V(19) = 120 must lie "
-                            "beyond the second rib's outer flank V(62) + T = 125.359"},
+                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's 45-degree corner from V(67) = 190 must "
+                            "start below its far edge V(18) + V(19) = 120"},
                   {.values = "IVTAGH1KT1",
                    .label = "holeoffplate",
                    .changes = "V(11) = -100",
