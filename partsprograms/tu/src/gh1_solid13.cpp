@@ -173,10 +173,10 @@ std::vector<build3d::Planar> holeOutline(const PlateHole& h, double radius, doub
     return {at(from, -radius), at(depth, -radius), at(depth, radius), at(from, radius)};
 }
 
-// The housing plates' holes (of no size or no depth: none) each inside both plates, clear of their
-// sides but for the face it enters, and clear of each other: holes that run into each other meet
-// along a curve the kernel does not always cut, and a hole that leaves its plate cuts away a piece
-// of it or nothing at all.
+// The housing plates' holes (of no size or no depth: none) each inside both plates (the end face's
+// may notch them), clear of their sides but for the face it enters, and clear of each other: holes that run into each
+// other meet along a curve the kernel does not always cut, and a hole that leaves its plate cuts away a piece of it or
+// nothing at all.
 void checkGh1Solid13Holes(const Values& a, std::string_view position) {
     const char* routine = "IVTUGH1KT_SOLID13";
     if (a(9) == 0 || a(47) == 0) return;
@@ -197,8 +197,11 @@ void checkGh1Solid13Holes(const Values& a, std::string_view position) {
                                -a(30)}}) {
         std::vector<build3d::Planar> outline;
         for (auto [x, y] : plateOutline(a, y18)) outline.push_back({x, y});
+        // The end face's holes run along the plate's end beside the flange ring's slanting edge: one
+        // that passes the edge notches it, or runs beside the plate and bores nothing.
         for (const PlateHole& h : bored)
-            if (!build3d::polygonInOutline(outline, holeOutline(h, r, mouth, a(47)), kKernelTolerance))
+            if (h.inward.u == 0 &&
+                !build3d::polygonInOutline(outline, holeOutline(h, r, mouth, a(47)), kKernelTolerance))
                 Refuse(routine, holes + h.name + " does not lie inside " + plate);
     }
     // Across the plates: each plate lies between V(38)/2 + V(32) - V(36) and V(38)/2 + V(32) from the

@@ -62,7 +62,9 @@ void checkInnerWall(const char* routine, const Values& d) {
     if (!(wall > foot && wall < d(3)))
         Refuse(routine, "the inner wall V(52) = " + Num(wall) +
                             " must lie between the left bottom foot's outer edge V(34) + V(36)/2 = " + Num(foot) +
-                            " and the side face V(13) = " + Num(d(3)));
+                            " and the side face V(13) = " + Num(d(3)) +
+                            ": the body's lower corner rises at 45 degrees from the foot's outer edge to the wall, "
+                            "and a wall over the foot would stand in the foot plate's recess");
 }
 
 }  // namespace

@@ -267,6 +267,9 @@ const parttest::Table kGH1Simplified("IVTUGH1KT",
                                                     "30 deep: the top face's hole at x = -V(22) = -520 does not lie "
                                                     "inside the lower housing plate (from V(11) = 250"),
                                          gh1("noholedepth", "V(81) = 0"),
+                                         // The end face's holes at y = 90, 18 across, past the flange ring's
+                                         // edge at 88.5 notch the plates (the detailed model draws the size).
+                                         gh1("endholenotch", "V(73) = 88.5"),
                                          // Across its plate a hole 18 across lies on the axis V(17)/2 = 90
                                          // from the mid plane, the plate 80 to 100 from it: the foot face's
                                          // holes alone ("1U ") break out of the outer face at 200; plates
