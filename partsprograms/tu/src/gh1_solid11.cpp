@@ -177,9 +177,9 @@ int32_t IVTUGH1KT_SOLID11_SUB1(int32_t* point, int32_t* mode, double* turn, doub
     if (*mode > 0 && inside) holes.push_back(build3d::contour({build3d::circle(*d / 2, place, 0)}));
     int32_t solid = extrudeAlong(build3d::surface(outer, holes), down, *depth);
     if (*mode > 0 && !inside) {
-        const int32_t above = build3d::placement(*point, {r.x, r.y + kBeyond, r.z}, {0, 1, 0}, {1, 0, 0});
+        const int32_t above = build3d::placement(*point, {r.x, r.y + simplified::kBeyond, r.z}, {0, 1, 0}, {1, 0, 0});
         int32_t bore = extrudeAlong(build3d::surface(build3d::contour({build3d::circle(*d / 2, above, 0)})), down,
-                                    *depth + 2 * kBeyond);
+                                    *depth + 2 * simplified::kBeyond);
         solid = DIFFERENCE_SLD(&solid, &bore, &cad);
     }
     build3d::rotate(solid, R, *turn, 0, 0);
