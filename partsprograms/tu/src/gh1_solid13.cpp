@@ -206,16 +206,18 @@ void checkGh1Solid13Holes(const Values& a, std::string_view position) {
     }
     // Across the plates: each plate lies between V(38)/2 + V(32) - V(36) and V(38)/2 + V(32) from the
     // mid plane, its holes' axes V(17)/2 from it. A hole wider than its place in the plate breaks out
-    // of the plate's face as a groove; a side on a face leaves the plate unclosed.
+    // of the plate's face as a groove, one beside the plate bores nothing; a side on a face leaves
+    // the plate unclosed.
     const double outerFace = a(15) / 2 + a(46), innerFace = outerFace - a(16), axis = a(17) / 2;
-    const bool clearOfFaces =
-        std::fabs(axis - r - innerFace) >= kKernelTolerance && std::fabs(outerFace - axis - r) >= kKernelTolerance;
-    if (!bored.empty() && !(axis > innerFace && axis < outerFace && clearOfFaces))
-        Refuse(routine, holes + "their axes V(17)/2 = " + Num(axis) +
-                            " from the mid plane must lie inside the plates, between V(38)/2 + V(32) - V(36) = " +
-                            Num(innerFace) + " and V(38)/2 + V(32) = " + Num(outerFace) +
-                            " from it, their sides V(24)/2 = " + Num(r) + " off the plates' faces (V(36) = " +
-                            Num(a(16)) + ", V(38) = " + Num(a(15)) + ", V(32) = " + Num(a(46)) + ")");
+    bool sideOnFace = false;
+    for (double side : {axis - r, axis + r})
+        for (double face : {innerFace, outerFace}) sideOnFace = sideOnFace || std::fabs(side - face) < kKernelTolerance;
+    if (!bored.empty() && sideOnFace)
+        Refuse(routine,
+               holes + "their sides V(17)/2 -+ V(24)/2 = " + Num(axis - r) + " and " + Num(axis + r) +
+                   " from the mid plane must lie off the plates' faces V(38)/2 + V(32) - V(36) = " + Num(innerFace) +
+                   " and V(38)/2 + V(32) = " + Num(outerFace) + " (V(36) = " + Num(a(16)) + ", V(38) = " + Num(a(15)) +
+                   ", V(32) = " + Num(a(46)) + "): a side on a face leaves the plate unclosed");
     // The holes as the kernel cuts them, from kBeyond outside their faces: all at one height in the
     // plate and of one diameter, two meet where their outlines in the plate's plane do.
     auto box = [&](const PlateHole& h) {

@@ -272,23 +272,20 @@ const parttest::Table kGH1Simplified("IVTUGH1KT",
                                          gh1("endholenotch", "V(73) = 88.5"),
                                          // Across its plate a hole 18 across lies on the axis V(17)/2 = 90
                                          // from the mid plane, the plate 80 to 100 from it: the foot face's
-                                         // holes alone ("1U ") on the outer face at 200 leave the plate;
-                                         // plates 15 thick, or holes 27 across, leave the holes' sides in
-                                         // the open as grooves; a side on a face (plates 19 thick) would
-                                         // leave the plate unclosed.
-                                         gh1Refused("plateholebreaksout", "V(17) = 200\nT(80) = \"1U \"",
-                                                    "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = "
-                                                    "30 deep: their axes V(17)/2 = 100 from the mid plane must lie "
-                                                    "inside the plates, between V(38)/2 + V(32) - V(36) = 80 and "
-                                                    "V(38)/2 + V(32) = 100 from it, their sides V(24)/2 = 9 off the "
-                                                    "plates' faces (V(36) = 20, V(38) = 160, V(32) = 20)"),
+                                         // holes alone ("1U ") on the outer face at 200 break out of it, as
+                                         // holes in plates 15 thick or holes 27 across do, as grooves; at
+                                         // 127 they lie beside the plates and bore nothing; a side on a face
+                                         // (plates 19 thick) would leave the plate unclosed.
+                                         gh1("plateholebreaksout", "V(17) = 200\nT(80) = \"1U \""),
                                          gh1("plateholeinside", "V(17) = 181.9\nT(80) = \"1U \""),
+                                         gh1("plateholesbeside", "V(17) = 127"),
                                          gh1("thinplates", "V(36) = 15"),
                                          gh1("wideplateholes", "V(24) = 27"),
                                          gh1Refused("plateholeonface", "V(36) = 19",
                                                     "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = "
-                                                    "30 deep: their axes V(17)/2 = 90 from the mid plane must lie "
-                                                    "inside the plates, between V(38)/2 + V(32) - V(36) = 81 and"),
+                                                    "30 deep: their sides V(17)/2 -+ V(24)/2 = 81 and 99 from the mid "
+                                                    "plane must lie off the plates' faces V(38)/2 + V(32) - V(36) = 81 "
+                                                    "and V(38)/2 + V(32) = 100"),
                                          gh1("thinplatesnoholes", "V(36) = 15\nT(80) = \"7VH\""),
                                          gh1Refused("shallowplateholes", "V(81) = 0.001",
                                                     "IVTUGH1KT_SOLID13: the housing plates' holes' depth V(81) = 0.001 "
