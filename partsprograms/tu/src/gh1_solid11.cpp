@@ -4,6 +4,7 @@
 // plates with wedges and blocks, twelve lugs, and red taper parts where the arrangement code asks.
 // Every point is an offset (x, y, z) from P1 at the given point; the housing spans
 // -a28 <= z <= 0 about its middle plane zM = -a28/2.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -165,9 +166,22 @@ int32_t IVTUGH1KT_SOLID11_SUB1(int32_t* point, int32_t* mode, double* turn, doub
         build3d::polygonGroup({around(*e1, -*e3), around(-*e2, -*e3), around(-*e2, *e4), around(*e1, *e4)});
     const int32_t outer = contourOf(rect);
     const int32_t place = build3d::placement(*point, r, {0, 1, 0}, {1, 0, 0});
+    // A hole inside the lug is a hole of its face; one over the lug's edge notches it, bored
+    // through the lug from beyond both its faces. The lug spans -e2..e1 and -e3..e4 about the hole
+    // (either way round).
+    auto holds = [&](double from, double to) {
+        return std::min(from, to) < -*d / 2 - kKernelTolerance && std::max(from, to) > *d / 2 + kKernelTolerance;
+    };
+    const bool inside = holds(-*e2, *e1) && holds(-*e3, *e4);
     std::vector<int32_t> holes;
-    if (*mode > 0) holes.push_back(build3d::contour({build3d::circle(*d / 2, place, 0)}));
-    const int32_t solid = extrudeAlong(build3d::surface(outer, holes), down, *depth);
+    if (*mode > 0 && inside) holes.push_back(build3d::contour({build3d::circle(*d / 2, place, 0)}));
+    int32_t solid = extrudeAlong(build3d::surface(outer, holes), down, *depth);
+    if (*mode > 0 && !inside) {
+        const int32_t above = build3d::placement(*point, {r.x, r.y + simplified::kBeyond, r.z}, {0, 1, 0}, {1, 0, 0});
+        int32_t bore = extrudeAlong(build3d::surface(build3d::contour({build3d::circle(*d / 2, above, 0)})), down,
+                                    *depth + 2 * simplified::kBeyond);
+        solid = DIFFERENCE_SLD(&solid, &bore, &cad);
+    }
     build3d::rotate(solid, R, *turn, 0, 0);
     std::vector<Built> parts{{"lug", solid}};
     if (*mode == 2) {

@@ -173,10 +173,10 @@ std::vector<build3d::Planar> holeOutline(const PlateHole& h, double radius, doub
     return {at(from, -radius), at(depth, -radius), at(depth, radius), at(from, radius)};
 }
 
-// The housing plates' holes (of no size or no depth: none) each inside both plates, clear of their
-// sides but for the face it enters, and clear of each other: holes that run into each other meet
-// along a curve the kernel does not always cut, and a hole that leaves its plate cuts away a piece
-// of it or nothing at all.
+// The housing plates' holes (of no size or no depth: none) each inside both plates (the end face's
+// may notch them), clear of their sides but for the face it enters, and clear of each other: holes that run into each
+// other meet along a curve the kernel does not always cut, and a hole that leaves its plate cuts away a piece of it or
+// nothing at all.
 void checkGh1Solid13Holes(const Values& a, std::string_view position) {
     const char* routine = "IVTUGH1KT_SOLID13";
     if (a(9) == 0 || a(47) == 0) return;
@@ -197,18 +197,27 @@ void checkGh1Solid13Holes(const Values& a, std::string_view position) {
                                -a(30)}}) {
         std::vector<build3d::Planar> outline;
         for (auto [x, y] : plateOutline(a, y18)) outline.push_back({x, y});
+        // The end face's holes run along the plate's end beside the flange ring's slanting edge: one
+        // that passes the edge notches it, or runs beside the plate and bores nothing.
         for (const PlateHole& h : bored)
-            if (!build3d::polygonInOutline(outline, holeOutline(h, r, mouth, a(47)), kKernelTolerance))
+            if (h.inward.u == 0 &&
+                !build3d::polygonInOutline(outline, holeOutline(h, r, mouth, a(47)), kKernelTolerance))
                 Refuse(routine, holes + h.name + " does not lie inside " + plate);
     }
     // Across the plates: each plate lies between V(38)/2 + V(32) - V(36) and V(38)/2 + V(32) from the
-    // mid plane, its holes' axes V(17)/2 from it.
+    // mid plane, its holes' axes V(17)/2 from it. A hole wider than its place in the plate breaks out
+    // of the plate's face as a groove, one beside the plate bores nothing; a side on a face leaves
+    // the plate unclosed.
     const double outerFace = a(15) / 2 + a(46), innerFace = outerFace - a(16), axis = a(17) / 2;
-    if (!bored.empty() && !(axis - r - innerFace >= kKernelTolerance && outerFace - axis - r >= kKernelTolerance))
-        Refuse(routine, holes + "their axes V(17)/2 = " + Num(axis) + " from the mid plane must lie V(24)/2 = " +
-                            Num(r) + " inside the plates, between V(38)/2 + V(32) - V(36) = " + Num(innerFace) +
-                            " and V(38)/2 + V(32) = " + Num(outerFace) + " from it (V(36) = " + Num(a(16)) +
-                            ", V(38) = " + Num(a(15)) + ", V(32) = " + Num(a(46)) + ")");
+    bool sideOnFace = false;
+    for (double side : {axis - r, axis + r})
+        for (double face : {innerFace, outerFace}) sideOnFace = sideOnFace || std::fabs(side - face) < kKernelTolerance;
+    if (!bored.empty() && sideOnFace)
+        Refuse(routine,
+               holes + "their sides V(17)/2 -+ V(24)/2 = " + Num(axis - r) + " and " + Num(axis + r) +
+                   " from the mid plane must lie off the plates' faces V(38)/2 + V(32) - V(36) = " + Num(innerFace) +
+                   " and V(38)/2 + V(32) = " + Num(outerFace) + " (V(36) = " + Num(a(16)) + ", V(38) = " + Num(a(15)) +
+                   ", V(32) = " + Num(a(46)) + "): a side on a face leaves the plate unclosed");
     // The holes as the kernel cuts them, from kBeyond outside their faces: all at one height in the
     // plate and of one diameter, two meet where their outlines in the plate's plane do.
     auto box = [&](const PlateHole& h) {

@@ -264,20 +264,19 @@ void checkBodyLines(const Request& r, bool gh7) {
 }
 
 // The square face of views 2 and 7 ends its outline where the lines from the square's sides,
-// V(26)/2 off the axes, cross the circle V(29): each must cross it, and inside the square V(27)
-// (the 2D interface failed, naming no value). From size 30 on it shows the circle up to its flat
-// V(28): at or above the circle's top the circle shows whole; a flat must leave some of the plate.
+// V(26)/2 off the axes, cross the circle V(29): each must cross it (the 2D interface failed, naming
+// no value); a circle past the square's corners holds them and draws no such lines. From size 30 on it shows the circle
+// up to its flat V(28): at or above the circle's top the circle shows whole; a flat must leave some of the plate.
 void checkSquareFace(const Request& r, bool gh7) {
     if (r.view != 2 && r.view != 7) return;
     const char* routine = gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27";
-    const double d = r.v(29), side = r.v(27), band = r.v(26), flat = r.v(28);
+    const double d = r.v(29), band = r.v(26), flat = r.v(28), side = r.v(27);
+    if (!(side > band))
+        Refuse(routine, "the square face V(27) = " + Num(side) + " must be wider than V(26) = " + Num(band) +
+                            ": its corner cuts run from (V(27)/2, V(26)/2) to (V(26)/2, V(27)/2)");
     if (!(d > band))
         Refuse(routine, "the square face's circle V(29) = " + Num(d) + " must be above V(26) = " + Num(band) +
                             ": the lines from the square's sides V(26)/2 off the axes must cross it");
-    if (!(d * d <= side * side + band * band))
-        Refuse(routine, "the square face's circle V(29) = " + Num(d) + " must not exceed sqrt(V(27)^2 + V(26)^2) = " +
-                            Num(std::hypot(side, band)) + " (V(27) = " + Num(side) +
-                            "): the lines from the square's sides must cross it inside the square");
     if (r.v(87) >= 30 && !(flat > -d / 2))
         Refuse(routine, "the square face's flat V(28) = " + Num(flat) + " must lie above -V(29)/2 = " + Num(-d / 2) +
                             ": below the circle it cuts the whole plate away");

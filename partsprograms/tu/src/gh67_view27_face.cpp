@@ -43,30 +43,36 @@ void requireHoleCount(const char* routine, double N) {
 }
 
 // The points where the construction circle meets the four lines from the square's sides and
-// bottom towards the axes: P2 to P13 of both routines.
+// bottom towards the axes: P2 to P13 of both routines. A circle that reaches the square's corners
+// (D^2 >= A^2 + C^2) holds them: the lines from them have no length, and no crossing is made.
 struct Sides {
     int32_t P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13;
+    bool inside;
 };
 Sides sidesOf(int32_t base, int32_t Z, const Face& f) {
     auto Q = [&](double dx, double dy) { return at(base, dx, dy); };
     Sides s{};
+    s.inside = f.D * f.D >= f.A * f.A + f.C * f.C;
+    auto meet = [&](int32_t from, int32_t to) { return s.inside ? 0 : crossing(Z, line(from, to)); };
     s.P2 = Q(-f.A / 2, -f.C / 2);
     s.P3 = Q(0, -f.C / 2);
-    s.P4 = crossing(Z, line(s.P2, s.P3));
+    s.P4 = meet(s.P2, s.P3);
     s.P5 = Q(-f.A / 2, f.C / 2);
     s.P6 = Q(0, f.C / 2);
-    s.P7 = crossing(Z, line(s.P5, s.P6));
+    s.P7 = meet(s.P5, s.P6);
     s.P8 = Q(-f.C / 2, -f.A / 2);
     s.P9 = Q(-f.C / 2, 0);
-    s.P10 = crossing(Z, line(s.P8, s.P9));
+    s.P10 = meet(s.P8, s.P9);
     s.P11 = Q(f.C / 2, -f.A / 2);
     s.P12 = Q(f.C / 2, 0);
-    s.P13 = crossing(Z, line(s.P11, s.P12));
+    s.P13 = meet(s.P11, s.P12);
     return s;
 }
 
-// The lines from the outline to the circle, each left one mirrored.
+// The lines from the outline to the circle, each left one mirrored; none where the circle holds
+// the corners.
 void sideLines(const Sides& s, int32_t X) {
+    if (s.inside) return;
     const int32_t lower = line(s.P2, s.P4), upper = line(s.P5, s.P7);
     line(s.P8, s.P10);
     line(s.P11, s.P13);

@@ -62,7 +62,9 @@ void checkInnerWall(const char* routine, const Values& d) {
     if (!(wall > foot && wall < d(3)))
         Refuse(routine, "the inner wall V(52) = " + Num(wall) +
                             " must lie between the left bottom foot's outer edge V(34) + V(36)/2 = " + Num(foot) +
-                            " and the side face V(13) = " + Num(d(3)));
+                            " and the side face V(13) = " + Num(d(3)) +
+                            ": the body's lower corner rises at 45 degrees from the foot's outer edge to the wall, "
+                            "and a wall over the foot would stand in the foot plate's recess");
 }
 
 }  // namespace
@@ -104,6 +106,45 @@ std::vector<std::pair<double, double>> sideRecess(const Values& d) {
     return {{x + Dw * s, lower + rise * s}};
 }
 
+// The body's side profile B1 to B30 (plane z = 0), in the order of its contour.
+std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
+    const double Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
+    const double top = d(23) - d(1), yL = upperRecessTop(d);
+    const double tau = std::tan(kRad45), pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
+    const double x18 = d(18) + d(19) / 2, x18i = d(18) - d(19) / 2, x17 = -d(17) + d(19) / 2, x17o = -d(17) - d(19) / 2,
+                 xr = d(4) - d(34), xp = d(4) - d(27);
+    std::vector<std::pair<double, double>> outline = {{xp - d(29) + top, d(29)},
+                                                      {xr, d(29)},
+                                                      {xr, yo},
+                                                      {x18 + (d(1) + yo) / tau, yo},
+                                                      {x18, -d(1)},
+                                                      {x18, -d(1) + t},
+                                                      {x18i, -d(1) + t},
+                                                      {x18i, -d(1)},
+                                                      {x18i - Dw, inner},
+                                                      {x17 + Dw, inner},
+                                                      {x17, -d(1)},
+                                                      {x17, -d(1) + t},
+                                                      {x17o, -d(1) + t},
+                                                      {x17o, -d(1)},
+                                                      {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
+                                                      {-d(32), -d(15) - d(16) / 2 - Dw},
+                                                      {-d(3), -d(15) - d(16) / 2},
+                                                      {-d(3) + t, -d(15) - d(16) / 2},
+                                                      {-d(3) + t, -d(15) + d(16) / 2},
+                                                      {-d(3), -d(15) + d(16) / 2}};
+    for (const auto& corner : sideRecess(d)) outline.push_back(corner);
+    outline.insert(outline.end(), {{-d(3), d(14) - d(16) / 2},
+                                   {-d(3) + t, d(14) - d(16) / 2},
+                                   {-d(3) + t, yL},
+                                   {-d(3), yL},
+                                   {xp - d(26), top},
+                                   {xp - d(26), pad},
+                                   {xp, pad},
+                                   {xp, top}});
+    return outline;
+}
+
 }  // namespace
 
 void RefuseGh6Solid11Size(const Values& d) {
@@ -136,6 +177,12 @@ void RefuseGh6Solid11Size(const Values& d) {
         Refuse(routine, "the top edge V(41) - V(11) = " + Num(d(23) - d(1)) +
                             ", less 0.9, is not above the upper side foot's recess bottom V(31) - V(33)/2 = " +
                             Num(d(14) - d(16) / 2));
+    // The walls V53 - V52 thick set the recesses and the lower edges in from the faces: walls too thick
+    // for the housing run its profile over itself (the body was not built).
+    simplified::RequireOutline(
+        routine, simplified::PieceOf(d, kGh6Solid11Elements, "the body", {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36,
+                                                                          41, 42, 45, 46, 48, 52, 53, 57, 84, 91}),
+        detailedBodyOutline(d));
 }
 
 void RefuseGh6FootHoles(const Values& d, std::string_view code) {
@@ -185,35 +232,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                      pt(d(4), yo + d(10) / 2 - d(12) / 2, -d(9)), pt(d(4), yo, zc - d(11) / 2),
                      pt(d(4), yo, zc + d(11) / 2), pt(d(4), yo + d(10) / 2 - d(12) / 2, 0),
                      pt(d(4), yo + d(10) / 2 + d(12) / 2, 0), pt(d(4), yo + d(10), zc + d(11) / 2)});
-    std::vector<std::pair<double, double>> outline = {{xp - d(29) + top, d(29)},
-                                                      {xr, d(29)},
-                                                      {xr, yo},
-                                                      {x18 + (d(1) + yo) / tau, yo},
-                                                      {x18, -d(1)},
-                                                      {x18, -d(1) + t},
-                                                      {x18i, -d(1) + t},
-                                                      {x18i, -d(1)},
-                                                      {x18i - Dw, inner},
-                                                      {x17 + Dw, inner},
-                                                      {x17, -d(1)},
-                                                      {x17, -d(1) + t},
-                                                      {x17o, -d(1) + t},
-                                                      {x17o, -d(1)},
-                                                      {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
-                                                      {-d(32), -d(15) - d(16) / 2 - Dw},
-                                                      {-d(3), -d(15) - d(16) / 2},
-                                                      {-d(3) + t, -d(15) - d(16) / 2},
-                                                      {-d(3) + t, -d(15) + d(16) / 2},
-                                                      {-d(3), -d(15) + d(16) / 2}};
-    for (const auto& corner : sideRecess(d)) outline.push_back(corner);
-    outline.insert(outline.end(), {{-d(3), d(14) - d(16) / 2},
-                                   {-d(3) + t, d(14) - d(16) / 2},
-                                   {-d(3) + t, yL},
-                                   {-d(3), yL},
-                                   {xp - d(26), top},
-                                   {xp - d(26), pad},
-                                   {xp, pad},
-                                   {xp, top}});
+    const std::vector<std::pair<double, double>> outline = detailedBodyOutline(d);
     std::vector<int32_t> bodyCorners;
     for (auto [x, y] : outline) bodyCorners.push_back(pt(x, y));
     const int32_t body = polygonArea(bodyCorners);

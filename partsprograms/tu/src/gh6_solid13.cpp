@@ -184,7 +184,7 @@ namespace {
 // full variant (collar and holes) by the code and the copy, the plate's flat, the holes and the
 // outlines of the slabs and the wedge.
 struct Flange13 {
-    bool cut, full, holed;
+    bool cut, full, holed, slabs;
     double T0, T, zp, w7;
     std::vector<std::pair<double, double>> sixCorners, threeCorners, wedgeCorners;
     std::vector<build3d::Planar> centres;
@@ -216,9 +216,15 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
                     {-f(13), g},  {-T0, f(4) / 2},        {-T0, -f(4) / 2}};
     x.threeCorners = {{-f(13), g}, {-T0, f(4) / 2}, {-T0, g}};
     x.wedgeCorners = {{f(7), -T0}, {f(7), -f(13)}, {f(11) - f(12), -T0}};
-    RequireOutline(routine, simplified::PieceOf(f, E, "the six-corner slab", {62, 29, 26, 20, 21, 27}), x.sixCorners);
-    RequireOutline(routine, simplified::PieceOf(f, E, "the three-corner slab", {62, 29, 26, 20, 21, 27}),
-                   x.threeCorners);
+    // The slabs reach from the plate's edge, g off the axis, out to V(27)/2 at the housing's face: a
+    // plate that reaches as far holds them whole, and they are left out.
+    x.slabs = g < f(4) / 2;
+    if (x.slabs) {
+        RequireOutline(routine, simplified::PieceOf(f, E, "the six-corner slab", {62, 29, 26, 20, 21, 27}),
+                       x.sixCorners);
+        RequireOutline(routine, simplified::PieceOf(f, E, "the three-corner slab", {62, 29, 26, 20, 21, 27}),
+                       x.threeCorners);
+    }
     if (x.cut)
         RequireOutline(routine, simplified::PieceOf(f, E, "the wedge", {28, 20, 21, 62, 41, 11}), x.wedgeCorners);
     for (auto [name, value] : {std::pair{"the collar's diameter V(16)", f(1)},
@@ -269,10 +275,6 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
     }
     const int32_t plate = simplified::extrude(face, build3d::surface(rim, holes), -1, x.T);
 
-    build3d::SolidFrame level(kZ, kY, {0, -f(5) / 2, 0});
-    const int32_t six = simplified::extrude(level, simplified::outline(level, x.sixCorners), 1, f(5));
-    build3d::SolidFrame below(kZ, kX, {-f(5) / 2, 0, 0});
-    const int32_t three = simplified::extrude(below, simplified::outline(below, x.threeCorners), 1, f(5));
     // Each piece named with the values it is built from, for the message of a piece the kernel did
     // not build.
     const auto& E = kGh6Solid13Part1Elements;
@@ -280,9 +282,20 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
         return simplified::PieceOf(f, E, piece, ks);
     };
     std::vector<Built> solids = {{sized("collar", {16, 20, 21, 17}), collar},
-                                 {sized("plate", {29, 28, 20, 21, 17, 18, 15, 19}), plate},
-                                 {sized("six-corner slab", {62, 29, 26, 20, 21, 27}), six},
-                                 {sized("three-corner slab", {62, 29, 26, 20, 21, 27}), three}};
+                                 {sized("plate", {29, 28, 20, 21, 17, 18, 15, 19}), plate}};
+    if (x.slabs) {
+        build3d::SolidFrame level(kZ, kY, {0, -f(5) / 2, 0});
+        const int32_t six = simplified::extrude(level, simplified::outline(level, x.sixCorners), 1, f(5));
+        build3d::SolidFrame below(kZ, kX, {-f(5) / 2, 0, 0});
+        const int32_t three = simplified::extrude(below, simplified::outline(below, x.threeCorners), 1, f(5));
+        solids.push_back({sized("six-corner slab", {62, 29, 26, 20, 21, 27}), six});
+        solids.push_back({sized("three-corner slab", {62, 29, 26, 20, 21, 27}), three});
+    } else {
+        build3d::optionalPiece(copy == 1 ? "the first flange's slabs" : "the second flange's slabs",
+                               "the plate V(29) = " + Num(f(3)) +
+                                   " holds them: sqrt(V(29)^2 - V(26)^2)/2 reaches V(27)/2 = " + Num(f(4) / 2),
+                               [] { return int32_t{0}; });
+    }
     if (x.cut) {
         build3d::SolidFrame flat(kY, kX, {-x.w7, 0, 0});
         solids.push_back({sized("wedge", {28, 20, 21, 62, 41, 11, 29}),

@@ -127,6 +127,10 @@ const parttest::Table kGH6(
         // The housing's lower edge V(56) below the axis lies between the inner wall V(52) = 170 and
         // the side face V(13) = 200, as the simplified model asks.
         {.values = "IVTUGH6KT", .label = "edgeatside", .changes = "V(56) = 200", .code = 21, .at = kInfo},
+        // Walls V(53) - V(52) too thick for the housing run the detailed body's profile over itself:
+        // every code refuses the size as the detailed model must (its body was not built).
+        refused("IVTUGH6KT", "thickwalls", "V(53) = 295", 21,
+                "IVTUGH6KT: IVTUGH6KT_SOLID11: the body (from V(11) = 150, V(13) = 200"),
         refused("IVTUGH6KT", "noedge", "V(56) = 0", 21,
                 "IVTUGH6KT: IVTUGH6KT_VIEW27: the chamfer size V(56) = 0 must not lie below the inner wall "
                 "V(52) = 170"),
@@ -174,11 +178,20 @@ const parttest::Table kGH6(
         // without their wedges); a flat below the circle cuts the whole plate away.
         refused("IVTUGH6KT", "circlewithinlines", "V(29) = 0.001", 21,
                 "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 0.001 must be above V(26) = 20"),
-        refused("IVTUGH6KT", "circlebeyondsquare", "V(29) = 1040", 71,
-                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 1040 must not exceed "
-                "sqrt(V(27)^2 + V(26)^2) = 300.666"),
-        refused("IVTUGH6KT", "squarewithincircle", "V(27) = 0.001", 21,
-                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's circle V(29) = 260 must not exceed"),
+        // A circle past the square's corners holds them: no lines from the sides, and the simplified
+        // flanges hold their slabs whole.
+        {.values = "IVTUGH6KT", .label = "circlepastcorners", .changes = "V(29) = 320", .code = 71, .at = kInfo},
+        {.values = "IVTUGH6KT",
+         .label = "circlepastcorners",
+         .changes = "V(29) = 320",
+         .code = 13,
+         .note = "left out the first flange's slabs (the plate V(29) = 320 holds them: sqrt(V(29)^2 - V(26)^2)/2 "
+                 "reaches V(27)/2 = 150); left out the second flange's slabs (the plate V(29) = 320 holds them: "
+                 "sqrt(V(29)^2 - V(26)^2)/2 reaches V(27)/2 = 150)",
+         .at = kBom,
+         .solids = 9},
+        refused("IVTUGH6KT", "squarewithincuts", "V(27) = 19", 21,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face V(27) = 19 must be wider than V(26) = 20"),
         {.values = "IVTUGH6KT", .label = "flatbeyondcircle", .changes = "V(28) = 480", .code = 21, .at = kInfo},
         {.values = "IVTUGH6KT", .label = "flatatcircle", .changes = "V(28) = 130", .code = 71, .at = kInfo},
         {.values = "IVTUGH6KT",
@@ -332,8 +345,9 @@ const parttest::Table kGH7(
                 "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 0 is below half the distance of the "
                 "inner lines V(26)/2 = 10: the arc cannot reach their ends"),
         // The square face's circle and the end flanges' lugs are checked as IVTUGH6KT's.
-        refused("IVTUGH7KT", "circlebeyondsquare", "V(29) = 1040", 21,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face's circle V(29) = 1040 must not exceed"),
+        {.values = "IVTUGH7KT", .label = "circlepastcorners", .changes = "V(29) = 320", .code = 21, .at = kInfo},
+        refused("IVTUGH7KT", "squarewithincuts", "V(27) = 19", 71,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face V(27) = 19 must be wider than V(26) = 20"),
         {.values = "IVTUGH7KT", .label = "flatbeyondcircle", .changes = "V(28) = 145", .code = 21, .at = kInfo},
         {.values = "IVTUGH7KT",
          .label = "deepfeet",

@@ -267,23 +267,25 @@ const parttest::Table kGH1Simplified("IVTUGH1KT",
                                                     "30 deep: the top face's hole at x = -V(22) = -520 does not lie "
                                                     "inside the lower housing plate (from V(11) = 250"),
                                          gh1("noholedepth", "V(81) = 0"),
+                                         // The end face's holes at y = 90, 18 across, past the flange ring's
+                                         // edge at 88.5 notch the plates (the detailed model draws the size).
+                                         gh1("endholenotch", "V(73) = 88.5"),
                                          // Across its plate a hole 18 across lies on the axis V(17)/2 = 90
                                          // from the mid plane, the plate 80 to 100 from it: the foot face's
-                                         // holes alone ("1U ") break out of the outer face at 200; plates
-                                         // 15 thick leave the holes' inner sides in the open, but not where
-                                         // the position bores no plate ("7VH").
-                                         gh1Refused("plateholebreaksout", "V(17) = 200\nT(80) = \"1U \"",
-                                                    "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = "
-                                                    "30 deep: their axes V(17)/2 = 100 from the mid plane must lie "
-                                                    "V(24)/2 = 9 inside the plates, between V(38)/2 + V(32) - V(36) = "
-                                                    "80 and V(38)/2 + V(32) = 100 from it (V(36) = 20, V(38) = 160, "
-                                                    "V(32) = 20)"),
+                                         // holes alone ("1U ") on the outer face at 200 break out of it, as
+                                         // holes in plates 15 thick or holes 27 across do, as grooves; at
+                                         // 127 they lie beside the plates and bore nothing; a side on a face
+                                         // (plates 19 thick) would leave the plate unclosed.
+                                         gh1("plateholebreaksout", "V(17) = 200\nT(80) = \"1U \""),
                                          gh1("plateholeinside", "V(17) = 181.9\nT(80) = \"1U \""),
-                                         gh1Refused("thinplates", "V(36) = 15",
+                                         gh1("plateholesbeside", "V(17) = 127"),
+                                         gh1("thinplates", "V(36) = 15"),
+                                         gh1("wideplateholes", "V(24) = 27"),
+                                         gh1Refused("plateholeonface", "V(36) = 19",
                                                     "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = "
-                                                    "30 deep: their axes V(17)/2 = 90 from the mid plane must lie "
-                                                    "V(24)/2 = 9 inside the plates, between V(38)/2 + V(32) - V(36) = "
-                                                    "85 and"),
+                                                    "30 deep: their sides V(17)/2 -+ V(24)/2 = 81 and 99 from the mid "
+                                                    "plane must lie off the plates' faces V(38)/2 + V(32) - V(36) = 81 "
+                                                    "and V(38)/2 + V(32) = 100"),
                                          gh1("thinplatesnoholes", "V(36) = 15\nT(80) = \"7VH\""),
                                          gh1Refused("shallowplateholes", "V(81) = 0.001",
                                                     "IVTUGH1KT_SOLID13: the housing plates' holes' depth V(81) = 0.001 "
@@ -303,6 +305,14 @@ const parttest::Table kGH1("IVTUGH1KT",
                                gh1Detailed("7", "T(80) = \" 7 \"", 71, 0),
                                gh1Detailed("variant04", "T(79) = \"04\"", 91, 8 + 12),
                                gh1Detailed("nowedges", "V(63) = 80", 87, 8 + 12),
+                               // Plates 26 thick bring the lower lugs' edge over their holes: the holes
+                               // notch the lugs (their faces could not hold them, the lugs were not built).
+                               {.values = "IVTUGH1KT",
+                                .label = "lugnotch",
+                                .changes = "V(36) = 26",
+                                .code = 11,
+                                .solids = 91,
+                                .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}}},
                                {.values = "IVTUGH1KT",
                                 .label = "footatface",
                                 .changes = "V(11) = 200",

@@ -629,16 +629,14 @@ const parttest::Table kGH1(
          .status = kRefused,
          .fault = "IVTUGH1KT_SOLID11: block B1's depth V(70) = 0.001 must be above 0.008: a model whose depth with its "
                   "spigots V(37) + 2 V(21) = 400 holds no solid thinner"},
-        // A lug its own routine could not build is named with the values it is built from.
+        // Tall bosses bring the lugs' edges over their holes: the holes notch the lugs (their faces
+        // could not hold them: the lug was not built, while the simplified model built the size).
         {.values = "IVTUGH1KT",
          .label = "tallbosses",
          .changes = "V(36) = 80",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTUGH1KT_SOLID11: the lug (from V(11) = 250, V(13) = 180, V(14) = 360, V(17) = 180, V(20) = 14, "
-                  "V(22) = 130, V(23) = 130, V(32) = 20, V(36) = 80, V(37) = 200, V(38) = 160, V(57) = 110, "
-                  "V(58) = 150, V(63) = 30, V(73) = 100, V(74) = 60) was not built (IVTUGH1KT_SOLID11_SUB1: the "
-                  "lug was not built)"},
+         .at = kGH1Bom,
+         .solids = 91},
         gh1("IVTUGH1KT-views", 21),
         gh1("IVTUGH1KT-views", 71),
         // Seen from behind the holes at x = -120 show at x = 120.
