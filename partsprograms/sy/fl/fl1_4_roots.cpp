@@ -57,7 +57,6 @@ const ValueRule kFl1Rules[] = {
     {24, "the spoke", '>', "0.001", InViews({1})},
     {24, "the spoke", '<', "0.342 V(17)", InViews({4})},
     {25, "the screw circle", '>', "0", InViews({4})},
-    {26, "the gap-bottom fillets", '<', "V(18)/2", InViews({1})},
     {27, "the flange", '>', "0", InViews({2, 3})},
     {28, "the claws", '>', "0", InViews({2, 3})},
     {28, "the claws", '>', "V(17)", InViews({4})},
@@ -84,8 +83,17 @@ const ValueRule kFl1Rules[] = {
     {36, "the screw heads", '>', "0", InViews({4})},
 };
 
+// The model's gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle,
+// a half circle.
+void checkFl1GapFillets(const Request& r) {
+    if (r.view == 1 && r.V(26) > r.V(18) / 2)
+        Refuse("IVSYFL1KT",
+               "the gap-bottom fillets V(26) = " + Num(r.V(26)) + " must be at most V(18)/2 = " + Num(r.V(18) / 2));
+}
+
 bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
+    checkFl1GapFillets(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

@@ -203,7 +203,10 @@ std::vector<Row> rows() {
         refused("widefront", "V(11) = 280", 51, "the front ring V(11) = 280 must be below V(27) = 150"),
         refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),
         refused("noholecircle", "V(30) = 0", 11, "the flange holes' circle V(30) = 0 must be above V(20) + V(33) = 69"),
-        refused("widefillets", "V(26) = 4", 11, "the gap-bottom fillets V(26) = 4 must be below V(18)/2 = 1.5"),
+        refused("widefillets", "V(26) = 4", 11, "the gap-bottom fillets V(26) = 4 must be at most V(18)/2 = 1.5"),
+        // Fillets of half the gap meet in its middle: a round gap bottom (it was refused in the
+        // models alone).
+        {.values = "IVSYFL1KT", .label = "roundgapbottom", .changes = "V(26) = 1.5", .code = 11, .at = kBom},
         refused("noheads", "V(36) = 0.001", 11, "the screw heads V(36) = 0.001 must be above 0.001"),
     };
     r.insert(r.end(), more.begin(), more.end());
