@@ -172,6 +172,10 @@ const ValueRule kFl2Rules[] = {
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
     {29, "the front cylinder's length", '>', "0.001", InViews({1}), true},
+    // The holes V(17) on their circle go through the disc between its bore V(21) and its rim
+    // V(11), in every code (the models refused holes past the rim, the views drew them in the air).
+    {14, "the hole circle", '<', "V(11) - V(17)"},
+    {14, "the hole circle", '>', "V(21) + V(17)"},
 };
 
 bool fl2HandOver(const Request& r) {
