@@ -172,6 +172,9 @@ std::vector<Row> rows() {
         // the front ring to DW/2 = 30 at the claw face -35, rises past the bore at -25, where each
         // spoke starts as a triangle (the quadrangle from the front ring crossed itself, and at this
         // size the spokes were not built, naming no value).
+        // Seen from the claws (view 4) the spokes show no width: drawn without them (it was refused
+        // in view 4 alone).
+        {.values = "IVSYFL1KT", .label = "borepastfrontring", .changes = "V(17) = 55", .code = 41, .at = kInfo},
         {.values = "IVSYFL1KT",
          .label = "borepastfrontring",
          .changes = "V(17) = 55",
