@@ -80,6 +80,11 @@ const ValueRule kFl1Rules[] = {
     {33, "the flange holes", '>', "0", InViews({4, 5})},
     {36, "the screw heads", '>', "0.001", InViews({1})},
     {36, "the screw heads", '>', "0", InViews({4})},
+    // The gaps run from the hub bore out to the gap bottom V(20), the spokes from it out to their
+    // height V(21) at the claw face: in every code (the models refused a bore past either, the side
+    // and front views drew it).
+    {17, "the hub bore", '<', "V(20)"},
+    {17, "the hub bore", '<', "V(21)"},
 };
 
 // The model's gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle,

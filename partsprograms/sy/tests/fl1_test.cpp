@@ -138,13 +138,13 @@ std::vector<Row> rows() {
          .changes = "V(17) = 160",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the hub bore DB = 160 must be smaller than the gap bottom DS = 60"},
+         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(20) = 60"},
         {.values = "IVSYFL1KT",
          .label = "boreatspokes",
          .changes = "V(17) = 60\nV(20) = 70",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the hub bore DB = 60 must be smaller than the spoke height DW = 60"},
+         .fault = "IVSYFL1KT: the hub bore V(17) = 60 must be below V(21) = 60"},
         {.values = "IVSYFL1KT", .label = "boreinside", .changes = "V(17) = 59", .code = 11, .at = kBom},
         // The simplified model's body runs from the bore out to the claws and its flange disc has
         // the bore for its hole: a bore of no size or beyond the spokes or the claws is refused by
@@ -160,7 +160,7 @@ std::vector<Row> rows() {
          .changes = "V(17) = 160",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID13: the hub bore DB = 160 must be smaller than the spoke height DW = 60"},
+         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(20) = 60"},
         {.values = "IVSYFL1KT",
          .label = "noclaws",
          .changes = "V(28) = 0",
@@ -202,6 +202,8 @@ std::vector<Row> rows() {
         {.values = "IVSYFL1KT", .label = "gapbottominclaws", .changes = "V(20) = 54", .code = 41, .at = kInfo},
         refused("widefrontbore", "V(29) = 200", 41, "the front ring's bore V(29) = 200 must be below V(20) = 60"),
         refused("nohubbore", "V(17) = 0", 21, "the hub bore V(17) = 0 must be above 0"),
+        // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
+        refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
         refused("widefront", "V(11) = 280", 51, "the front ring V(11) = 280 must be below V(27) = 150"),
         refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),
