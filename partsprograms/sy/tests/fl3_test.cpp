@@ -144,6 +144,15 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the tapped holes V(14) = 8 on the circle V(12) = 60 must lie inside "
                   "the arms: between the bore 55 and their ends 77.2"},
+        // Holes clear of the bore 47 but across the circle 50 between the arms: refused by the
+        // models as by the end views (the models built them).
+        {.values = "IVSYFL3KT",
+         .label = "holesacrossarmcircle",
+         .changes = "V(12) = 56",
+         .code = 12,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the tapped holes V(14) = 8 on the circle V(12) = 56 must lie inside "
+                  "the arms: between the circle V(11) = 50 and their ends 80"},
         {.values = "IVSYFL3KT",
          .label = "holespastarms",
          .changes = "V(12) = 90.5",
