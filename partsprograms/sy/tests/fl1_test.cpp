@@ -202,6 +202,16 @@ std::vector<Row> rows() {
         {.values = "IVSYFL1KT", .label = "gapbottominclaws", .changes = "V(20) = 54", .code = 41, .at = kInfo},
         refused("widefrontbore", "V(29) = 200", 41, "the front ring's bore V(29) = 200 must be below V(20) = 60"),
         refused("nohubbore", "V(17) = 0", 21, "the hub bore V(17) = 0 must be above 0"),
+        // The lobes' sides too short for both fillets: refused in every code (the front view drew
+        // the fillets past the ring or failed in the 2D routine, the model's face turned back on
+        // itself at 57.5).
+        refused("lobefillets", "V(11) = 57.5", 11,
+                "the lobes' fillets V(16) = 4 must fit their sides between the front ring V(11) = 57.5 and the chord "
+                "circle V(12) = 56 beside the slot V(13) = 20: V(11)^2 - V(12)^2 = 170.25 must be at least 4 V(16) "
+                "(V(11) + V(12) - 2 V(13)) = 1176"),
+        refused("lobefillets", "V(12) = 60", 51,
+                "the lobes' fillets V(16) = 4 must fit their sides between the front ring V(11) = 70 and the chord "
+                "circle V(12) = 60 beside the slot V(13) = 20"),
         // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
         refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
