@@ -386,6 +386,11 @@ const ValueRule kFl4Rules[] = {
     {13, "the hub bore", '>', "0", InViews({4, 5})},
     {13, "the hub bore", '<', "V(24)"},
     {14, "the U-slots' ends", '>', "V(25) + V(17)"},
+    // The U-slots' flanks run in from the flange's rim to their round ends: they cross the rim,
+    // leg(V(11), V(17)) across, beyond the ends' centres (else the ends reach past the rim and the
+    // flanks run backwards: the models' faces turned back on themselves).
+    {17, "the U-slots", '<', "V(11)"},
+    {14, "the U-slots' ends", '<', "leg(V(11), V(17))"},
     {14, "the U-slots' ends", '>', "0", InViews({4, 5})},
     {15, "the claws' length", '>', "0.001", InViews({1})},
     {16, "the plate's thickness", '>', "0.001", InViews({1})},

@@ -349,13 +349,14 @@ void fl6CheckSeats(const char* family, const Request& r) {
     }
 }
 
-// IVSYFL6KT3's spigot ring between V(16) and V(28) is cut into four lugs by the slots' inner ends
-// (V(27) - V(31))/2 from the axis, notched by them or left whole (a circle of it on the slots' ends
-// leaves its quarters meeting there): a ring of no wall leaves faces of no width.
-void fl6CheckLugs(const Request& r) {
+// The spigot ring between V(16) and V(28) (IVSYFL6KT3's cut into four lugs by the slots' inner
+// ends (V(27) - V(31))/2 from the axis, notched by them or left whole, a circle of it on the slots'
+// ends leaving its quarters meeting there): a ring of no wall leaves faces of no width (the
+// models of IVSYFL6KT1 and IVSYFL6KT2 left it out, naming no value).
+void fl6CheckSpigot(const char* family, const Request& r) {
     if (r.V(16) == r.V(28))
-        Refuse("IVSYFL6KT3", "the spigot V(16) = " + Num(r.V(16)) + " must differ from its bore V(28) = " +
-                                 Num(r.V(28)) + ": the ring between them has no wall");
+        Refuse(family, "the spigot V(16) = " + Num(r.V(16)) + " must differ from its bore V(28) = " + Num(r.V(28)) +
+                           ": the ring between them has no wall");
 }
 
 // The tapped holes V(19) on the circle V(18) lie inside the flange's rim V(17) or notch it: one
@@ -380,6 +381,7 @@ void fl6CheckHoles(const char* family, const Request& r, double fillet) {
 bool fl6HandOver1(const Request& r) {
     CheckValueRules("IVSYFL6KT1", r.v, r.view, kFl6Rules1);
     fl6CheckHoles("IVSYFL6KT1", r, 0);
+    fl6CheckSpigot("IVSYFL6KT1", r);
     fl6CheckShoulder("IVSYFL6KT1", r);
     fl6CheckSeats("IVSYFL6KT1", r);
     return handOver(r, Fl6Kind::slotted);
@@ -387,13 +389,14 @@ bool fl6HandOver1(const Request& r) {
 bool fl6HandOver2(const Request& r) {
     CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
     fl6CheckHoles("IVSYFL6KT2", r, -1);
+    fl6CheckSpigot("IVSYFL6KT2", r);
     fl6CheckShoulder("IVSYFL6KT2", r);
     return handOver(r, Fl6Kind::square);
 }
 bool fl6HandOver3(const Request& r) {
     CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
     fl6CheckHoles("IVSYFL6KT3", r, 0.1);
-    fl6CheckLugs(r);
+    fl6CheckSpigot("IVSYFL6KT3", r);
     fl6CheckShoulder("IVSYFL6KT3", r);
     fl6CheckSeats("IVSYFL6KT3", r);
     return handOver(r, Fl6Kind::filleted);

@@ -178,6 +178,11 @@ std::vector<Row> rows1() {
                      .changes = "V(17) = 158\nV(18) = 154",
                      .code = code,
                      .at = code == 51 ? Point{0, -70} : Point{0, -70, 0}});
+    // A spigot ring of no wall: refused naming the values (the models left it out, naming none).
+    for (int code : {11, 51})
+        r.push_back(refusedAs("IVSYFL6KT1", "spigotnowall", "V(28) = 98", code,
+                              "the spigot V(16) = 98 must differ from its bore V(28) = 98: the ring between them has "
+                              "no wall"));
     r.push_back(refusedAs("IVSYFL6KT1", "holespastrim", "V(18) = 165", 13,
                           "the tapped holes' pitch circle V(18) = 165 must be below V(17) = 160"));
     r.push_back(refusedAs("IVSYFL6KT1", "holesonrim", "V(18) = 152", 51,
