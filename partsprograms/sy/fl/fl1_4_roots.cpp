@@ -71,9 +71,11 @@ const ValueRule kFl1Rules[] = {
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
     // The holes stay inside the neck's circle V(27) - V(32) as the kernel's faces of the neck and
     // the disc take it, 20 chords whose middles lie 0.98769 of its radius from the axis: a hole
-    // closer to it crosses them (the neck and the disc are not built).
+    // closer to it crosses them (the neck and the disc are not built). In every code, so that a
+    // size has one answer (the views drew holes past the neck, and past the flange, that the
+    // models refused).
     {30, "the flange holes' circle (their edge inside the neck's 20 sides)", '<',
-     "0.98769 V(27) - 0.98769 V(32) - V(33)", InViews({1})},
+     "0.98769 V(27) - 0.98769 V(32) - V(33)"},
     {31, "the claws' length", '>', "0.001", InViews({1})},
     {32, "the flange's length", '>', "0.001", InViews({1})},
     {33, "the flange holes", '>', "0.001", InViews({1})},

@@ -212,6 +212,11 @@ std::vector<Row> rows() {
         refused("lobefillets", "V(12) = 60", 51,
                 "the lobes' fillets V(16) = 4 must fit their sides between the front ring V(11) = 70 and the chord "
                 "circle V(12) = 60 beside the slot V(13) = 20"),
+        // Flange holes past the neck (and the flange): refused in the views as in the models (they
+        // were drawn).
+        refused("holespastneck", "V(30) = 173.5", 51,
+                "the flange holes' circle (their edge inside the neck's 20 sides) V(30) = 173.5 must be below "
+                "0.98769 V(27) - 0.98769 V(32) - V(33) = 119.4"),
         // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
         refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
