@@ -304,9 +304,11 @@ void checkFl3Views(const Request& r) {
                          {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
     const TappedHoleKeys holes{.circle = 12, .thread = 14};
     if (r.V(11) == 50.0) {
+        // The end views draw the circle V(11) whole across the arms' roots: the holes' circles
+        // simply cross it (the holes stay clear of the bore 47 the arms stand on, in every code).
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
         if (end) RequireArmFlanks("IVSYFL3KT", r.v, arms);
-        if (r.mode == 1) RequireArmHoles("IVSYFL3KT", r.v, arms, holes);
+        if (r.mode == 1) RequireArmHoles("IVSYFL3KT", r.v, arms, {.circle = 12, .thread = 14, .acrossCircle = true});
     } else {
         const SquareFlangeKeys square{.circle = 11, .straight = 22, .side = 21, .angle = 23, .fillet = 27};
         if (end) RequireSquareFlanks("IVSYFL3KT", r.v, square);
@@ -330,9 +332,20 @@ void checkFl3Layers(const Request& r) {
                                 Num(outer) + " must be greater than 0");
 }
 
+// The flange with four arms stands them on the bore 47 (the models' own size): the tapped holes
+// V(14) on the circle V(12) in the arms stay clear of it in every code.
+void checkFl3ArmBore(const Request& r) {
+    constexpr double kArmBore = 47;
+    if (r.V(11) == 50.0 && !(r.V(12) - r.V(14) > kArmBore))
+        Refuse("IVSYFL3KT", "the tapped holes V(14) = " + Num(r.V(14)) + " on the circle V(12) = " + Num(r.V(12)) +
+                                " must stay clear of the bore " + Num(kArmBore) +
+                                " the arms stand on: V(12) - V(14) = " + Num(r.V(12) - r.V(14)) + " must be above it");
+}
+
 bool fl3HandOver(const Request& r) {
     CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
     checkFl3Layers(r);
+    checkFl3ArmBore(r);
     if (r.view != 1) checkFl3Views(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

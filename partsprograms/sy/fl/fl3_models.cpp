@@ -92,14 +92,10 @@ void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double
                           ", the room of the two fillets of radius 1 at their ends");
     // Inside the ends by a hundredth of their reach: the kernel takes the ends' arcs by their
     // chords, which a hole closer to them crosses (the outer layers are not built).
-    // The flange with four arms draws the circle V(11) between them (the end views): the holes keep
-    // clear of it as of the bore.
-    const double inner = A ? std::max(r2, v.V11 / 2) : r2;
-    if (!(v.V12 / 2 - v.V14 / 2 > inner && v.V12 / 2 + v.V14 / 2 < 0.99 * reach && v.V14 < v.V22))
+    if (!(v.V12 / 2 - v.V14 / 2 > r2 && v.V12 / 2 + v.V14 / 2 < 0.99 * reach && v.V14 < v.V22))
         Refuse(model, "the tapped holes V(14) = " + Num(v.V14) + " on the circle V(12) = " + Num(v.V12) +
-                          " must lie inside the arms: between " +
-                          (inner > r2 ? "the circle V(11) = " + Num(v.V11) : "the bore " + Num(2 * r2)) +
-                          " and their ends " + Num(2 * reach) + " (V(21) = " + Num(v.V21) +
+                          " must lie inside the arms: between the bore " + Num(2 * r2) + " and their ends " +
+                          Num(2 * reach) + " (V(21) = " + Num(v.V21) +
                           ", less a hundredth), narrower than V(22) = " + Num(v.V22));
 }
 

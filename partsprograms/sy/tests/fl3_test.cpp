@@ -144,15 +144,17 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the tapped holes V(14) = 8 on the circle V(12) = 60 must lie inside "
                   "the arms: between the bore 55 and their ends 77.2"},
-        // Holes clear of the bore 47 but across the circle 50 between the arms: refused by the
-        // models as by the end views (the models built them).
+        // Holes clear of the bore 47 the arms stand on but across the circle 50 drawn between the
+        // arms: drawn crossing it in the end views, as the models build them (the views refused
+        // them); holes into the bore are refused in every code.
+        {.values = "IVSYFL3KT", .label = "holesacrossarmcircle", .changes = "V(12) = 56", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT",
-         .label = "holesacrossarmcircle",
-         .changes = "V(12) = 56",
-         .code = 12,
+         .label = "holesintobore",
+         .changes = "V(12) = 54",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the tapped holes V(14) = 8 on the circle V(12) = 56 must lie inside "
-                  "the arms: between the circle V(11) = 50 and their ends 80"},
+         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 54 must stay clear of the bore 47 the "
+                  "arms stand on: V(12) - V(14) = 46 must be above it"},
         {.values = "IVSYFL3KT",
          .label = "holespastarms",
          .changes = "V(12) = 90.5",
