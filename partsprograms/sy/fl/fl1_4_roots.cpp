@@ -57,15 +57,13 @@ const ValueRule kFl1Rules[] = {
     {24, "the spoke", '>', "0.001", InViews({1})},
     {24, "the spoke", '<', "0.342 V(17)", InViews({4})},
     {25, "the screw circle", '>', "0", InViews({4})},
-    {26, "the gap-bottom fillets", '<', "V(18)/2", InViews({1})},
     {27, "the flange", '>', "0", InViews({2, 3})},
     {28, "the claws", '>', "0", InViews({2, 3})},
     {28, "the claws", '>', "V(17)", InViews({4})},
     {28, "the claws", '<', "V(27) - V(32)", InViews({1})},
     {28, "the claws", '<', "V(27)", InViews({4})},
     {29, "the front ring's bore", '>', "0.001", InViews({1})},
-    {29, "the front ring's bore", '>', "V(17)", InViews({4})},
-    {29, "the front ring's bore", '>', "0", InViews({5})},
+    {29, "the front ring's bore", '>', "0", InViews({4, 5})},
     {29, "the front ring's bore", '<', "V(20)", InViews({4})},
     {29, "the front ring's bore", '<', "V(12)"},
     {29, "the front ring's bore", '<', "V(11)"},
@@ -73,19 +71,58 @@ const ValueRule kFl1Rules[] = {
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
     // The holes stay inside the neck's circle V(27) - V(32) as the kernel's faces of the neck and
     // the disc take it, 20 chords whose middles lie 0.98769 of its radius from the axis: a hole
-    // closer to it crosses them (the neck and the disc are not built).
+    // closer to it crosses them (the neck and the disc are not built). In every code, so that a
+    // size has one answer (the views drew holes past the neck, and past the flange, that the
+    // models refused).
     {30, "the flange holes' circle (their edge inside the neck's 20 sides)", '<',
-     "0.98769 V(27) - 0.98769 V(32) - V(33)", InViews({1})},
+     "0.98769 V(27) - 0.98769 V(32) - V(33)"},
     {31, "the claws' length", '>', "0.001", InViews({1})},
     {32, "the flange's length", '>', "0.001", InViews({1})},
     {33, "the flange holes", '>', "0.001", InViews({1})},
     {33, "the flange holes", '>', "0", InViews({4, 5})},
     {36, "the screw heads", '>', "0.001", InViews({1})},
     {36, "the screw heads", '>', "0", InViews({4})},
+    // The gaps run from the hub bore out to the gap bottom V(20), the spokes from it out to their
+    // height V(21) at the claw face: in every code (the models refused a bore past either, the side
+    // and front views drew it).
+    {17, "the hub bore", '<', "V(20)"},
+    {17, "the hub bore", '<', "V(21)"},
 };
+
+// The model's gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle,
+// a half circle.
+void checkFl1GapFillets(const Request& r) {
+    if (r.view == 1 && r.V(26) > r.V(18) / 2)
+        Refuse("IVSYFL1KT",
+               "the gap-bottom fillets V(26) = " + Num(r.V(26)) + " must be at most V(18)/2 = " + Num(r.V(18) / 2));
+}
+
+// The front ring's lobes V(13) and V(14) wide stand out of the chord circle V(12) to the ring
+// V(11); each side between them takes the lobe's fillet V(16) at the ring and the notch's at the
+// chord circle (the front view's, half that in the model). Both fit where the fillet circle inside
+// the lobe's corner touches the side no lower than the one outside the notch's corner:
+// (V(11)/2 - r)² - (w/2 - r)² >= (V(12)/2 + r)² - (w/2 + r)², that is
+// V(11)² - V(12)² >= 4 r (V(11) + V(12) - 2 w) for the slot w and r = V(16); else the second fillet
+// finds its side gone (the front view failed, the model's face turned back on itself).
+void checkFl1LobeFillets(const Request& r) {
+    if (!(r.V(12) < r.V(11)) || !(r.V(16) > 0)) return;
+    const double have = r.V(11) * r.V(11) - r.V(12) * r.V(12);
+    for (int w : {13, 14}) {
+        const double need = 4 * r.V(16) * (r.V(11) + r.V(12) - 2 * r.V(w));
+        if (!(have >= need))
+            Refuse("IVSYFL1KT", "the lobes' fillets V(16) = " + Num(r.V(16)) +
+                                    " must fit their sides between the front ring V(11) = " + Num(r.V(11)) +
+                                    " and the chord circle V(12) = " + Num(r.V(12)) + " beside the slot V(" +
+                                    std::to_string(w) + ") = " + Num(r.V(w)) + ": V(11)^2 - V(12)^2 = " + Num(have) +
+                                    " must be at least 4 V(16) (V(11) + V(12) - 2 V(" + std::to_string(w) +
+                                    ")) = " + Num(need));
+    }
+}
 
 bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
+    checkFl1GapFillets(r);
+    checkFl1LobeFillets(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -164,6 +201,10 @@ const ValueRule kFl2Rules[] = {
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
     {29, "the front cylinder's length", '>', "0.001", InViews({1}), true},
+    // The holes V(17) on their circle go through the disc between its bore V(21) and its rim
+    // V(11), in every code (the models refused holes past the rim, the views drew them in the air).
+    {14, "the hole circle", '<', "V(11) - V(17)"},
+    {14, "the hole circle", '>', "V(21) + V(17)"},
 };
 
 bool fl2HandOver(const Request& r) {
@@ -263,9 +304,11 @@ void checkFl3Views(const Request& r) {
                          {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
     const TappedHoleKeys holes{.circle = 12, .thread = 14};
     if (r.V(11) == 50.0) {
+        // The end views draw the circle V(11) whole across the arms' roots: the holes' circles
+        // simply cross it (the holes stay clear of the bore 47 the arms stand on, in every code).
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
         if (end) RequireArmFlanks("IVSYFL3KT", r.v, arms);
-        if (r.mode == 1) RequireArmHoles("IVSYFL3KT", r.v, arms, holes);
+        if (r.mode == 1) RequireArmHoles("IVSYFL3KT", r.v, arms, {.circle = 12, .thread = 14, .acrossCircle = true});
     } else {
         const SquareFlangeKeys square{.circle = 11, .straight = 22, .side = 21, .angle = 23, .fillet = 27};
         if (end) RequireSquareFlanks("IVSYFL3KT", r.v, square);
@@ -289,9 +332,20 @@ void checkFl3Layers(const Request& r) {
                                 Num(outer) + " must be greater than 0");
 }
 
+// The flange with four arms stands them on the bore 47 (the models' own size): the tapped holes
+// V(14) on the circle V(12) in the arms stay clear of it in every code.
+void checkFl3ArmBore(const Request& r) {
+    constexpr double kArmBore = 47;
+    if (r.V(11) == 50.0 && !(r.V(12) - r.V(14) > kArmBore))
+        Refuse("IVSYFL3KT", "the tapped holes V(14) = " + Num(r.V(14)) + " on the circle V(12) = " + Num(r.V(12)) +
+                                " must stay clear of the bore " + Num(kArmBore) +
+                                " the arms stand on: V(12) - V(14) = " + Num(r.V(12) - r.V(14)) + " must be above it");
+}
+
 bool fl3HandOver(const Request& r) {
     CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
     checkFl3Layers(r);
+    checkFl3ArmBore(r);
     if (r.view != 1) checkFl3Views(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -347,6 +401,11 @@ const ValueRule kFl4Rules[] = {
     {13, "the hub bore", '>', "0", InViews({4, 5})},
     {13, "the hub bore", '<', "V(24)"},
     {14, "the U-slots' ends", '>', "V(25) + V(17)"},
+    // The U-slots' flanks run in from the flange's rim to their round ends: they cross the rim,
+    // leg(V(11), V(17)) across, beyond the ends' centres (else the ends reach past the rim and the
+    // flanks run backwards: the models' faces turned back on themselves).
+    {17, "the U-slots", '<', "V(11)"},
+    {14, "the U-slots' ends", '<', "leg(V(11), V(17))"},
     {14, "the U-slots' ends", '>', "0", InViews({4, 5})},
     {15, "the claws' length", '>', "0.001", InViews({1})},
     {16, "the plate's thickness", '>', "0.001", InViews({1})},

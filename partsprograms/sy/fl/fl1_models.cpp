@@ -4,6 +4,7 @@
 // on the front ring, six spokes and six claws; the driver adds six socket heads on the gaps'
 // angles. The fixed-colour model: front ring and hub as one revolution, a plain flange disc with
 // four holes and its stepped ring, four ribs and six spokes.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -21,6 +22,11 @@
 namespace tivrend::sy {
 
 namespace {
+
+int32_t fl1Arc3(int32_t a, int32_t b, int32_t c) {
+    int32_t cad = 0;
+    return ARC_3_PNT(&a, &b, &c, &cad);
+}
 
 using namespace tivrend::build3d;
 
@@ -131,11 +137,24 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
     const int32_t G1y = mirrored(G1, MY);
     const std::vector<int32_t> ring{G1, G1y, mirrored(G1, MZ), mirrored(G1y, MZ)};
     // The bore's sector from +30 to -30 degrees with the gap on +y, and its five copies.
+    // Fillets of half the gap's width meet in its middle: the gap ends in a half circle, made of
+    // the walls' points RS short of the bottom and the bottom's middle (before the group).
+    const bool roundBottom = 2 * v.RS == v.WS;
+    const double yBottom = std::sqrt(std::max(0.0, v.DS * v.DS - v.WS * v.WS)) / 2;
+    const int32_t W1 = roundBottom ? pt(0, yBottom - v.RS, -v.WS / 2) : 0, W2 = roundBottom ? pt(0, yBottom, 0) : 0,
+                  W3 = roundBottom ? pt(0, yBottom - v.RS, v.WS / 2) : 0;
     const int32_t G2 = build3d::openGroup();
-    const int32_t g1 = build3d::line(S1, S2), g2 = build3d::line(S3, S1), g3 = build3d::line(S4, S3);
-    arcR(v.DB / 2, S5, S4);
-    build3d::fillet(g3, g2, v.RS);
-    build3d::fillet(g2, g1, v.RS);
+    if (roundBottom) {
+        build3d::line(W1, S2);
+        build3d::line(S4, W3);
+        arcR(v.DB / 2, S5, S4);
+        fl1Arc3(W3, W2, W1);
+    } else {
+        const int32_t g1 = build3d::line(S1, S2), g2 = build3d::line(S3, S1), g3 = build3d::line(S4, S3);
+        arcR(v.DB / 2, S5, S4);
+        build3d::fillet(g3, g2, v.RS);
+        build3d::fillet(g2, g1, v.RS);
+    }
     arcR(v.DB / 2, S2, S6);
     closeGroup();
     const int32_t G3 = polygonGroup({T1, T2, T3});

@@ -149,8 +149,11 @@ void IVSYFL1KT_VIEW4_PART1(int32_t* R, int32_t* W, int32_t* F, double* phi, doub
     const int32_t K1 = arc(*V29 / 2, P3, P7, N1), K2 = arc(*V17 / 2, P4, P8, N1), K3 = arc(*V28 / 2, P5, P9, N1),
                   K4 = arc(*V20 / 2, P6, P10, N1);
     const int32_t L2 = draw2d::line(P(-*V24 / 2, *V20 / 2), P(-*V24 / 2, 0));
-    const int32_t P11 = draw2d::crossing(L2, K2), P12 = draw2d::crossing(L2, K1), P13 = mirror(P11, L1),
-                  P14 = mirror(P12, L1);
+    // The spokes run from the hub bore out to the front ring's bore: a front ring's bore within the
+    // hub bore leaves them nothing to show from the claws' side (the front ring seen through the bore).
+    const bool spokes = *V29 > *V17;
+    const int32_t P11 = spokes ? draw2d::crossing(L2, K2) : 0, P12 = spokes ? draw2d::crossing(L2, K1) : 0,
+                  P13 = spokes ? mirror(P11, L1) : 0, P14 = spokes ? mirror(P12, L1) : 0;
     const double gx = c * *V18 / 2, gy = s * *V18 / 2;
     const int32_t L3 = draw2d::line(at(P1, gx, gy), P(gx, gy));
     const int32_t P15 = draw2d::crossing(L3, K2), P16 = draw2d::crossing(L3, K3), P17 = draw2d::crossing(L3, K4);
@@ -162,8 +165,10 @@ void IVSYFL1KT_VIEW4_PART1(int32_t* R, int32_t* W, int32_t* F, double* phi, doub
     const int32_t G1 = draw2d::openGroup();
     circle(*V36 / 2, N2);
     arc(*V29 / 2, P3, P7, N1);
-    draw2d::line(P11, P12);
-    draw2d::line(P13, P14);
+    if (spokes) {
+        draw2d::line(P11, P12);
+        draw2d::line(P13, P14);
+    }
     const int32_t M1 = arc(*V17 / 2, P4, P15, N1), M2 = arc(*V17 / 2, P20, P8, N1);
     arc(*V28 / 2, P5, P16, N1);
     arc(*V28 / 2, P19, P9, N1);

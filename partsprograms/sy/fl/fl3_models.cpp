@@ -68,8 +68,10 @@ double fl3ArmReach(const Values3& v, bool A) {
 // Hi and the outer layer Ho high; the tapped hole of each outer layer lies between the bore and
 // the end; the square flange's straight ends take a fillet of radius 1 at each corner (their
 // corners are 105 degrees: each fillet takes 1/tan(52.5) of the end). The bore and the fillets are
-// the flange's own sizes, so a flange scaled far down is refused here.
-void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double Hi, double Ho, bool holes) {
+// the flange's own sizes, so a flange scaled far down is refused here. The tapped holes are the
+// part's in every mode: the modes that leave them out of the model refuse the sizes that have no
+// room for them as the others do.
+void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double Hi, double Ho) {
     if (!(v.V21 > 2 * r2))
         Refuse(model, "the arms' outer diameter V(21) = " + Num(v.V21) + " must exceed the bore " + Num(2 * r2) +
                           " they stand on");
@@ -90,7 +92,7 @@ void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double
                           ", the room of the two fillets of radius 1 at their ends");
     // Inside the ends by a hundredth of their reach: the kernel takes the ends' arcs by their
     // chords, which a hole closer to them crosses (the outer layers are not built).
-    if (holes && !(v.V12 / 2 - v.V14 / 2 > r2 && v.V12 / 2 + v.V14 / 2 < 0.99 * reach && v.V14 < v.V22))
+    if (!(v.V12 / 2 - v.V14 / 2 > r2 && v.V12 / 2 + v.V14 / 2 < 0.99 * reach && v.V14 < v.V22))
         Refuse(model, "the tapped holes V(14) = " + Num(v.V14) + " on the circle V(12) = " + Num(v.V12) +
                           " must lie inside the arms: between the bore " + Num(2 * r2) + " and their ends " +
                           Num(2 * reach) + " (V(21) = " + Num(v.V21) +
@@ -139,7 +141,7 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     fl3CheckBore(model, v, r1);
     const double zK = A ? v.V26 : 0;
     const double Hi = A ? v.V25 - v.V13 - v.V26 - v.V15 : v.V24, Ho = A ? v.V15 : v.V25 - v.V13 - v.V24;
-    fl3CheckArms(model, v, A, r2, Hi, Ho, holes);
+    fl3CheckArms(model, v, A, r2, Hi, Ho);
     if (A) fl3CheckCap(model, v);
     auto P = [O](double x, double y, double z) { return at(O, {x, y, z}); };
     const double cap = v.V26 + v.V22 - 1.75;

@@ -20,6 +20,15 @@ enum class Fl6Kind { slotted, square, filleted };
 enum class Fl6Spigot { lugs, notched, ring };
 Fl6Spigot Fl6SpigotOf(double ds, double dr, double db, double w);
 
+// A circle of the diameter d about a point dp/2 from the axis against the flange's rim df: where
+// it reaches past the rim it notches it, the rim's crossings alpha degrees either side of the
+// point (about the axis) and gamma degrees either side of the outward radius (about the point).
+struct Fl6Notch {
+    bool cuts = false;
+    double alpha = 0, gamma = 0;
+};
+Fl6Notch Fl6NotchOf(double df, double dp, double d);
+
 // The body from the side: four steps along x from P, fillets x2/15 at the flange's inner face.
 void IVSYFL6KT1_VIEW237(int32_t* W, int32_t* F, int32_t* P, double* d1, double* l1, double* d2, double* x2, double* d3,
                         double* x3, double* d4, double* l4);
@@ -38,6 +47,8 @@ void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
 // IVSYFL6KT3's left view: the collar, four flange lobes outside the cross of the slots, the first
 // step d1.
 void IVSYFL6KT3_VIEW4(int32_t* W, int32_t* F, int32_t* P, double* dh, double* d1, double* df, double* w);
+// The same with the flange's rim notched where the tapped holes dt1 on the circle dp reach past it.
+void Fl6LobesView(int32_t W, int32_t F, int32_t P, double dh, double d1, double df, double w, double dp, double dt1);
 
 // The 3D drivers (P the origin, the values as the roots hand them over).
 void IVSYFL6KT1_VIEW11(int32_t* P, double* S11, double* S12, double* S13, double* S14, double* S15, double* S16,

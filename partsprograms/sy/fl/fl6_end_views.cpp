@@ -22,6 +22,31 @@ struct Fl6Flange {
     double dh, ds, dr, df, w, db, dw, dp, dt1, dt2;
 };
 
+// The flange's rim df about C in the top left quadrant, notched at 135 degrees where the tapped
+// hole there (dt1 on the circle dp) reaches past it: the points where the hole meets the rim and
+// its innermost point (none where it does not), made before a group is opened.
+struct Fl6RimNotch {
+    int32_t n1 = 0, in = 0, n2 = 0;
+};
+Fl6RimNotch fl6RimNotch(int32_t C, double df, double dp, double dt1) {
+    const Fl6Notch n = Fl6NotchOf(df, dp, dt1);
+    if (!n.cuts) return {};
+    auto on = [&](double radius, double angle) {
+        const double a = angle * M_PI / 180;
+        return at(C, radius * std::cos(a), radius * std::sin(a));
+    };
+    return {on(df / 2, 135 - n.alpha), on(dp / 2 - dt1 / 2, 135), on(df / 2, 135 + n.alpha)};
+}
+// The rim from `from` counter-clockwise to `to`: one arc, or the rim's arc to the notch, the hole's
+// arc within the flange and the rim's arc on.
+std::vector<int32_t> fl6RimArcs(const Fl6RimNotch& k, double df, int32_t N, int32_t from, int32_t to) {
+    if (k.n1 == 0) return {arc(df / 2, from, to, N)};
+    return {arc(df / 2, from, k.n1, N), arcThrough(k.n1, k.in, k.n2), arc(df / 2, k.n2, to, N)};
+}
+std::vector<int32_t> fl6Rim(int32_t C, int32_t N, double df, double dp, double dt1, int32_t from, int32_t to) {
+    return fl6RimArcs(fl6RimNotch(C, df, dp, dt1), df, N, from, to);
+}
+
 // The centre, its normal, the points of the top left quadrant and the flange circle's crossings
 // with the left slot's upper wall (I1) and the upper slot's left wall (I2).
 struct EndView {
@@ -74,11 +99,45 @@ struct EndView {
             LIN_CENTER_CROSS(&q, &h, &h, &m, &five, &two);
         }
     }
+    // A tapped hole that notches the rim, its outward radius at the angle beta of its own system:
+    // the hole's circle is the notch in the flange outline; the thread's three-quarter arc within
+    // the flange and the centre lines as a whole hole's.
+    int32_t notchedThread(int32_t t, double beta, int32_t mode) const {
+        setDefaults(F, W);
+        int32_t xPoint = at(t, 1.0, 0.0), planePoint = at(t, 0.0, 1.0);
+        int32_t system = LCSGEN(&t, &xPoint, &planePoint);
+        const CrossEnds ends = crossEnds(t, v.dt1);
+        const Fl6Notch core = Fl6NotchOf(v.df, v.dp, v.dt2);
+        std::vector<std::pair<double, double>> pieces;
+        if (!core.cuts) pieces.push_back({67.5, 337.5});
+        for (double k : {-360.0, 0.0, 360.0}) {
+            if (!core.cuts) break;
+            const double a = std::max(67.5, beta + core.gamma + k), e = std::min(337.5, beta + 360 - core.gamma + k);
+            if (e > a + 1e-9) pieces.push_back({a, e});
+        }
+        const int32_t g = draw2d::openGroup();
+        for (auto [a, e] : pieces) {
+            double radius = v.dt2 / 2, start = a, end = e;
+            int32_t constr = kConstruction;
+            setWidth({ARCR2A(&radius, &start, &end, &system, &constr)}, 2);
+        }
+        setDefaults(kCentreFont, 2);
+        crossLines(ends, mode);
+        setDefaults(F, W);
+        closeGroup(g);
+        return g;
+    }
     // The four tapped holes, each with its centre line along its radius, turned to the diagonals.
     int32_t tappedHoles() const {
         std::vector<int32_t> groups;
         const int32_t modes[] = {3, 1, 3, 1};
+        const double outward[] = {90, 180, 270, 0};
+        const bool notched = Fl6NotchOf(v.df, v.dp, v.dt1).cuts;
         for (int i = 0; i < 4; ++i) {
+            if (notched) {
+                groups.push_back(notchedThread(T[i], outward[i], modes[i]));
+                continue;
+            }
             int32_t t = T[i], m = modes[i], f = F, w = W, two = 2, g = 0;
             double d1 = v.dt1, d2 = v.dt2;
             THREAD_END_VIEW(&t, &d1, &d2, &m, &f, &w, &two, &g);
@@ -121,8 +180,8 @@ void IVSYFL6KT1_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
     EndView e(*W, *F, *P, v);
     e.slots();
     const int32_t Lw = draw2d::line(e.I1, e.Q3);
-    const std::vector<int32_t> quarter{arc(v.df / 2, e.I2, e.I1, e.N), e.slotEnd(), Lw, circle(v.dw / 2, e.NS),
-                                       mirror(Lw, e.AX)};
+    std::vector<int32_t> quarter = fl6Rim(e.C, e.N, v.df, v.dp, v.dt1, e.I2, e.I1);
+    for (int32_t z : {e.slotEnd(), Lw, circle(v.dw / 2, e.NS), mirror(Lw, e.AX)}) quarter.push_back(z);
     plainEnd(e, quarter, v.w / 2 + 3);
 }
 
@@ -136,13 +195,15 @@ void IVSYFL6KT2_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
     std::vector<int32_t> quarter;
     if (v.w >= v.df) {
         const int32_t top = at(e.C, 0, v.df / 2), left = at(e.C, -v.df / 2, 0);
-        quarter = {arc(v.df / 2, top, left, e.N)};
+        quarter = fl6Rim(e.C, e.N, v.df, v.dp, v.dt1, top, left);
     } else if (v.w * std::sqrt(2.0) <= v.df) {
         quarter = {draw2d::line(R1, R2), draw2d::line(R2, R3)};
     } else {
         e.I1 = draw2d::crossing(e.Cf, draw2d::line(R1, R2));
         e.I2 = draw2d::crossing(e.Cf, draw2d::line(R2, R3));
-        quarter = {draw2d::line(R1, e.I1), arc(v.df / 2, e.I2, e.I1, e.N), draw2d::line(e.I2, R3)};
+        quarter = {draw2d::line(R1, e.I1)};
+        for (int32_t z : fl6Rim(e.C, e.N, v.df, v.dp, v.dt1, e.I2, e.I1)) quarter.push_back(z);
+        quarter.push_back(draw2d::line(e.I2, R3));
     }
     quarter.push_back(circle(v.dw / 2, e.NS));
     plainEnd(e, quarter, v.dw / 2 + 3);
@@ -158,11 +219,14 @@ void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
 
     // The flange outline, its slots' mouths rounded w/10: one silhouette.
     fldraw::nextLevel(T, 0.1);
-    const int32_t La = draw2d::line(e.Q9, e.I2), A = arc(v.df / 2, e.I2, e.I1, e.N);
-    const int32_t Fa = draw2d::fillet(La, A, v.w / 10);
+    const int32_t La = draw2d::line(e.Q9, e.I2);
+    std::vector<int32_t> Z0 = fl6Rim(e.C, e.N, v.df, v.dp, v.dt1, e.I2, e.I1);
+    const int32_t Fa = draw2d::fillet(La, Z0.front(), v.w / 10);
     const int32_t Lb = draw2d::line(e.I1, e.Q3);
-    const int32_t Fb = draw2d::fillet(A, Lb, v.w / 10);
-    const int32_t ZZ = draw2d::gather(fldraw::fourOf(draw2d::gather({La, A, Fa, Lb, Fb, e.slotEnd()}), e.C, 90));
+    const int32_t Fb = draw2d::fillet(Z0.back(), Lb, v.w / 10);
+    Z0.insert(Z0.begin(), La);
+    for (int32_t z : {Fa, Lb, Fb, e.slotEnd()}) Z0.push_back(z);
+    const int32_t ZZ = draw2d::gather(fldraw::fourOf(draw2d::gather(Z0), e.C, 90));
     silhouette(contour(ZZ));
     const int32_t G2 = draw2d::openGroup();
     circle(v.ds / 2, e.N);
@@ -196,34 +260,41 @@ void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
 }
 
 void IVSYFL6KT3_VIEW4(int32_t* W, int32_t* F, int32_t* P, double* dh, double* d1, double* df, double* w) {
-    setDefaults(*F, *W);
-    const int32_t C = at(*P, 0, 0), N = normalAt(C);
-    const int32_t V1 = at(C, -*df / 2, *w / 2), V2 = at(C, -*w / 2, *df / 2), V3 = at(C, -*w / 2, *w / 2);
+    Fl6LobesView(*W, *F, *P, *dh, *d1, *df, *w, 0, 0);
+}
+
+void Fl6LobesView(int32_t W, int32_t F, int32_t P, double dh, double d1, double df, double w, double dp, double dt1) {
+    setDefaults(F, W);
+    const int32_t C = at(P, 0, 0), N = normalAt(C);
+    const int32_t V1 = at(C, -df / 2, w / 2), V2 = at(C, -w / 2, df / 2), V3 = at(C, -w / 2, w / 2);
     const int32_t La = draw2d::line(V3, V1), Lb = draw2d::line(V3, V2);
-    const int32_t Ch = circle(*dh / 2, N), Cf = circle(*df / 2, N);
+    const int32_t Ch = circle(dh / 2, N), Cf = circle(df / 2, N);
     const int32_t J1 = draw2d::crossing(Ch, La), J2 = draw2d::crossing(Cf, La), J3 = draw2d::crossing(Ch, Lb),
                   J4 = draw2d::crossing(Cf, Lb);
     const int32_t G1 = draw2d::openGroup();
-    circle(*dh / 2, N);
+    circle(dh / 2, N);
     closeGroup(G1);
     silhouette(contour(G1));
-    // A lobe between the collar and the flange circle, its outer corners rounded w/10.
+    // A lobe between the collar and the flange circle, its outer corners rounded w/10, its rim
+    // notched where the tapped hole seen from behind reaches past it.
+    const Fl6RimNotch notch = fl6RimNotch(C, df, dp, dt1);
     const int32_t H0 = draw2d::openGroup();
-    const int32_t A = arc(*df / 2, J4, J2, N), L1 = draw2d::line(J2, J1);
-    draw2d::fillet(A, L1, *w / 10);
-    arc(*dh / 2, J3, J1, N);
+    const std::vector<int32_t> A = fl6RimArcs(notch, df, N, J4, J2);
+    const int32_t L1 = draw2d::line(J2, J1);
+    draw2d::fillet(A.back(), L1, w / 10);
+    arc(dh / 2, J3, J1, N);
     const int32_t L2 = draw2d::line(J3, J4);
-    draw2d::fillet(L2, A, *w / 10);
+    draw2d::fillet(L2, A.front(), w / 10);
     closeGroup(H0);
     const std::vector<int32_t> lobes = fldraw::fourOf(H0, C, 90);
     const int32_t HL = draw2d::gather(lobes);
     for (int32_t h : lobes) silhouette(contour(h));
     const int32_t G2 = draw2d::openGroup();
-    circle(*d1 / 2, N);
+    circle(d1 / 2, N);
     closeGroup(G2);
     fixAll({G1, HL, G2});
-    centreLine(*P, *df / 2 + 3, *df / 2 + 3, 2);
-    setDefaults(*F, *W);
+    centreLine(P, df / 2 + 3, df / 2 + 3, 2);
+    setDefaults(F, W);
 }
 
 }  // namespace tivrend::sy

@@ -154,21 +154,62 @@ int32_t fl6RingQuarter(int32_t P, const Body& b, bool notched, int32_t A3, int32
     return surface(K);
 }
 
+// The flange's rim of the diameter df from a point at the angle a0 (degrees about the axis, y
+// towards z) to one at a1, notched halfway between them by a tapped hole that reaches past it:
+// the rim's arc to the hole, the hole's arc within the flange and the rim's arc on, each through
+// three points. The points are made before the outline's group is opened.
+struct Fl6NotchedRim {
+    int32_t m1 = 0, n1 = 0, in = 0, n2 = 0, m2 = 0;
+};
+Fl6NotchedRim fl6RimPoints(int32_t P, const Body& b, double a0, double a1, const Fl6Notch& n) {
+    const double am = (a0 + a1) / 2, s = a0 > a1 ? 1 : -1, e1 = am + s * n.alpha, e2 = am - s * n.alpha;
+    auto on = [&](double radius, double angle) {
+        const double a = angle * M_PI / 180;
+        return at(P, {b.x2, radius * std::cos(a), radius * std::sin(a)});
+    };
+    const double R = b.df / 2;
+    return {on(R, (a0 + e1) / 2), on(R, e1), on(b.dp / 2 - b.dt1 / 2, am), on(R, e2), on(R, (e2 + a1) / 2)};
+}
+void fl6RimArcs(int32_t from, int32_t to, const Fl6NotchedRim& k) {
+    fl6Arc3(from, k.m1, k.n1);
+    fl6Arc3(k.n1, k.in, k.n2);
+    fl6Arc3(k.n2, k.m2, to);
+}
+
+// A thread in a tapped hole that notches the rim: the ring from the hole dt1 in to its core dt2
+// with its chamfers, turned about the hole's axis over the part of the hole within the flange,
+// from gamma degrees past the outward radius round to gamma short of it.
+int32_t fl6NotchThread(int32_t O4, const Body& b, double L, double gamma) {
+    const double D1 = b.dt1, D2 = b.dt2, Lt = (D1 - D2) / 2 * std::tan(M_PI / 4), g = gamma * M_PI / 180;
+    auto p = [&](double x, double rho) { return at(O4, {x, rho * std::cos(g), rho * std::sin(g)}); };
+    const int32_t profile = polygonSurface({p(0, D1 / 2), p(L, D1 / 2), p(L - Lt, D2 / 2), p(Lt, D2 / 2)});
+    surfaceStyle("solid_surface_red");
+    const int32_t ring = revolve(profile, axis(O4, {1, 0, 0}), 360 - 2 * gamma);
+    surfaceStyle(BodyStyle());
+    return ring;
+}
+
 int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const std::string style = BodyStyle();
     const int32_t O1 = at(P, {b.l1, 0, 0}), A1 = across(P, b.l1);
     const int32_t O3 = at(P, {b.x2, 0, 0}), A3 = across(P, b.x2);
     const int32_t CF = circle(b.df / 2, A3, 0);
-    const int32_t CT = circle(b.dt1 / 2, across(P, b.x2, b.dp / 2), 0);
+    const Fl6Notch notch = Fl6NotchOf(b.df, b.dp, b.dt1);
+    const int32_t CT = notch.cuts ? 0 : circle(b.dt1 / 2, across(P, b.x2, b.dp / 2), 0);
     const int32_t O4 = at(P, {b.x2, b.dp / 2, 0}), O5 = at(P, {b.x3 + b.l1, 0, 0});
 
-    // The flange outline: a quarter and three copies.
+    // The flange outline: a quarter and three copies, its rim notched where the tapped holes
+    // reach past it (then no hole inside).
     int32_t GQ = 0, U2 = 0, U4 = 0, U5 = 0;
     if (b.kind == Fl6Kind::square && b.w >= b.df) {
         // Flats outside the corner circle: the flange is the circle.
         const int32_t E1 = at(P, {b.x2, 0, -b.df / 2}), E2 = at(P, {b.x2, b.df / 2, 0});
+        const Fl6NotchedRim k = notch.cuts ? fl6RimPoints(P, b, -90, 0, notch) : Fl6NotchedRim{};
         GQ = build3d::openGroup();
-        arc(b.df / 2, E1, E2, A3, 1);
+        if (notch.cuts)
+            fl6RimArcs(E1, E2, k);
+        else
+            arc(b.df / 2, E1, E2, A3, 1);
         closeGroup();
     } else if (b.kind == Fl6Kind::square && b.w * std::sqrt(2.0) <= b.df) {
         // A corner circle past the flats' corners: the flange is the square.
@@ -183,10 +224,14 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
                       V2 = build3d::crossing(CF, build3d::line(S1, S3));
         const int32_t V3 = rotated(V2, O3, 0, 90, 0);
         const double m = b.df / 2 / std::sqrt(2.0);
-        const int32_t M = fl6CornerInTwo(b) ? at(P, {b.x2, m, -m}) : 0;  // made outside the group
+        const int32_t M = !notch.cuts && fl6CornerInTwo(b) ? at(P, {b.x2, m, -m}) : 0;  // made outside the group
+        const double corner = std::asin(std::min(1.0, b.w / b.df)) * 180 / M_PI;        // V2's angle below the y axis
+        const Fl6NotchedRim k = notch.cuts ? fl6RimPoints(P, b, -corner, corner - 90, notch) : Fl6NotchedRim{};
         GQ = build3d::openGroup();
         build3d::line(V1, V3);
-        if (M != 0) {
+        if (notch.cuts) {
+            fl6RimArcs(V2, V1, k);
+        } else if (M != 0) {
             arc(b.df / 2, M, V1, A3, 1);
             arc(b.df / 2, V2, M, A3, 1);
         } else {
@@ -201,17 +246,25 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
                       V2 = build3d::crossing(CF, build3d::line(U3, U4));
         U5 = at(U2, {0, -b.w / 2, b.w / 2});
         const int32_t V3 = rotated(V2, O3, 0, -90, 0);
+        const double wall = std::asin(std::min(1.0, b.w / b.df)) * 180 / M_PI;  // V1's angle below the y axis
+        const Fl6NotchedRim k = notch.cuts ? fl6RimPoints(P, b, -wall, wall - 90, notch) : Fl6NotchedRim{};
         GQ = build3d::openGroup();
         build3d::line(V2, U4);
         build3d::line(U2, V1);
         fl6Arc3(U4, U5, U2);
-        arc(b.df / 2, V1, V3, A3, 0);
+        if (notch.cuts)
+            fl6RimArcs(V1, V3, k);
+        else
+            arc(b.df / 2, V1, V3, A3, 0);
         closeGroup();
     }
     const int32_t KF = build3d::contour(fl6ModelFourOf(GQ, O3));
-    const int32_t KT0 = build3d::contour({CT});
-    rotate(KT0, O3, 0, 45, 0);
-    const std::vector<int32_t> tapped = fl6ModelFourOf(KT0, O3);
+    std::vector<int32_t> tapped;
+    if (!notch.cuts) {
+        const int32_t KT0 = build3d::contour({CT});
+        rotate(KT0, O3, 0, 45, 0);
+        tapped = fl6ModelFourOf(KT0, O3);
+    }
     const int32_t FF = surface(KF, tapped);
 
     // The collar and the first step: with the washer holes, or plain and revolved (IVSYFL6KT2).
@@ -294,7 +347,8 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
                    "the flange V(11) - V(25) = " + Num(L) +
                        " must be thicker than the threads' chamfers V(19) - V(34) = " + Num(dt1 - dt2));
         int32_t o4 = O4;
-        const int32_t t = SLD_TAPER_RED(&o4, &dt1, &dt2, &L, &angle);
+        const int32_t t =
+            notch.cuts ? fl6NotchThread(O4, b, L, notch.gamma) : SLD_TAPER_RED(&o4, &dt1, &dt2, &L, &angle);
         if (t != 0) rotate(t, O3, 0, 45, 0);
         const char* names[] = {"thread 1", "thread 2", "thread 3", "thread 4"};
         int i = 0;

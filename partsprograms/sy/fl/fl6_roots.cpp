@@ -112,7 +112,7 @@ bool handOver(const Request& r, Fl6Kind kind) {
     case 4:
         // IVSYFL6KT3's flange lobes stand out of the collar; a flange within it is hidden.
         if (kind == Fl6Kind::filleted && r.V(17) > r.V(24)) {
-            IVSYFL6KT3_VIEW4(&k.W, &k.F, &k.R, S(24), S(23), S(17), S(31));
+            Fl6LobesView(k.W, k.F, k.R, r.V(24), r.V(23), r.V(17), r.V(31), r.V(18), r.V(19));
         } else {
             SIL_CIRCLE(&k.W, &k.F, &k.R, S(24));
             SIL_CIRCLE(&k.W, &k.F, &k.R, S(23));
@@ -171,10 +171,11 @@ const ValueRule kFl6Rules1[] = {
     {14, "the key's length", '>', "0", InViews({3})},
     {16, "the spigot", '>', "0", InViews({5})},
     {17, "the flange", '>', "0.001", InViews({1, 5})},
-    {17, "the flange", '>', "V(18) + V(19)"},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
-    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)"},
+    // A tapped hole reaching past the flange's rim notches it; its centre stays within the flange,
+    // where the thread turned about it over the hole's part within the flange stays inside.
+    {18, "the tapped holes' pitch circle", '<', "V(17)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
@@ -218,10 +219,11 @@ const ValueRule kFl6Rules2[] = {
     {14, "the key's length", '>', "0", InViews({3})},
     {16, "the spigot", '>', "0", InViews({5})},
     {17, "the corner circle", '>', "0.001", InViews({5})},
-    {17, "the corner circle", '>', "V(18) + V(19)"},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
-    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)"},
+    // A tapped hole reaching past the flange's rim notches it; its centre stays within the flange,
+    // where the thread turned about it over the hole's part within the flange stays inside.
+    {18, "the tapped holes' pitch circle", '<', "V(17)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
@@ -267,10 +269,11 @@ const ValueRule kFl6Rules3[] = {
     {16, "the spigot", '>', "0", InViews({5})},
     {16, "the spigot", '<', "V(17)"},
     {17, "the flange", '>', "0.001", InViews({1, 4, 5})},
-    {17, "the flange", '>', "V(18) + V(19)"},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
-    {18, "the tapped holes' pitch circle", '<', "V(17) - V(19)"},
+    // A tapped hole reaching past the flange's rim notches it; its centre stays within the flange,
+    // where the thread turned about it over the hole's part within the flange stays inside.
+    {18, "the tapped holes' pitch circle", '<', "V(17)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
@@ -312,6 +315,16 @@ Fl6Spigot Fl6SpigotOf(double ds, double dr, double db, double w) {
     return std::max(ds, dr) > ends ? Fl6Spigot::notched : Fl6Spigot::ring;
 }
 
+Fl6Notch Fl6NotchOf(double df, double dp, double d) {
+    const double R = df / 2, c = dp / 2, r = d / 2;
+    if (!(c + r > R) || !(c > 0) || !(r > 0)) return {};
+    const double deg = 180 / M_PI;
+    const double along = (c * c + R * R - r * r) / (2 * c);
+    const double alpha = std::atan2(std::sqrt(std::max(0.0, R * R - along * along)), along) * deg;
+    const double gamma = std::acos(std::clamp((R * R - c * c - r * r) / (2 * c * r), -1.0, 1.0)) * deg;
+    return {true, alpha, gamma};
+}
+
 namespace {
 
 // The output shaft V(22) steps out to its collar V(29) at the shoulder, or in where the collar is
@@ -336,29 +349,54 @@ void fl6CheckSeats(const char* family, const Request& r) {
     }
 }
 
-// IVSYFL6KT3's spigot ring between V(16) and V(28) is cut into four lugs by the slots' inner ends
-// (V(27) - V(31))/2 from the axis, notched by them or left whole (a circle of it on the slots' ends
-// leaves its quarters meeting there): a ring of no wall leaves faces of no width.
-void fl6CheckLugs(const Request& r) {
+// The spigot ring between V(16) and V(28) (IVSYFL6KT3's cut into four lugs by the slots' inner
+// ends (V(27) - V(31))/2 from the axis, notched by them or left whole, a circle of it on the slots'
+// ends leaving its quarters meeting there): a ring of no wall leaves faces of no width (the
+// models of IVSYFL6KT1 and IVSYFL6KT2 left it out, naming no value).
+void fl6CheckSpigot(const char* family, const Request& r) {
     if (r.V(16) == r.V(28))
-        Refuse("IVSYFL6KT3", "the spigot V(16) = " + Num(r.V(16)) + " must differ from its bore V(28) = " +
-                                 Num(r.V(28)) + ": the ring between them has no wall");
+        Refuse(family, "the spigot V(16) = " + Num(r.V(16)) + " must differ from its bore V(28) = " + Num(r.V(28)) +
+                           ": the ring between them has no wall");
+}
+
+// The tapped holes V(19) on the circle V(18) lie inside the flange's rim V(17) or notch it: one
+// touching it leaves the notch's ends on one point. A notch of the round flanges ends on the rim
+// between the slots V(31) (IVSYFL6KT3: clear of the slot mouths' fillets V(31)/10).
+void fl6CheckHoles(const char* family, const Request& r, double fillet) {
+    const double R = r.V(17) / 2, reach = r.V(18) / 2 + r.V(19) / 2;
+    if (std::fabs(reach - R) <= 1e-9 * std::max(1.0, R))
+        Refuse(family, "the tapped holes V(19) = " + Num(r.V(19)) + " on the circle V(18) = " + Num(r.V(18)) +
+                           " must not touch the flange's rim V(17) = " + Num(r.V(17)) +
+                           ": they lie inside it or notch it");
+    const Fl6Notch n = Fl6NotchOf(r.V(17), r.V(18), r.V(19));
+    if (!n.cuts || fillet < 0 || !(r.V(31) < r.V(17))) return;
+    const double wall = std::asin(r.V(31) / r.V(17)) * 180 / M_PI;  // the slot wall's angle off the slot's axis
+    const double room = (45 - wall - n.alpha) * M_PI / 180 * R;     // along the rim, notch to slot
+    if (!(room > fillet * r.V(31)))
+        Refuse(family, "the tapped holes V(19) = " + Num(r.V(19)) + " on the circle V(18) = " + Num(r.V(18)) +
+                           " notch the flange's rim V(17) = " + Num(r.V(17)) +
+                           ": the notch must end on the rim between the slots V(31) = " + Num(r.V(31)));
 }
 
 bool fl6HandOver1(const Request& r) {
     CheckValueRules("IVSYFL6KT1", r.v, r.view, kFl6Rules1);
+    fl6CheckHoles("IVSYFL6KT1", r, 0);
+    fl6CheckSpigot("IVSYFL6KT1", r);
     fl6CheckShoulder("IVSYFL6KT1", r);
     fl6CheckSeats("IVSYFL6KT1", r);
     return handOver(r, Fl6Kind::slotted);
 }
 bool fl6HandOver2(const Request& r) {
     CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
+    fl6CheckHoles("IVSYFL6KT2", r, -1);
+    fl6CheckSpigot("IVSYFL6KT2", r);
     fl6CheckShoulder("IVSYFL6KT2", r);
     return handOver(r, Fl6Kind::square);
 }
 bool fl6HandOver3(const Request& r) {
     CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
-    fl6CheckLugs(r);
+    fl6CheckHoles("IVSYFL6KT3", r, 0.1);
+    fl6CheckSpigot("IVSYFL6KT3", r);
     fl6CheckShoulder("IVSYFL6KT3", r);
     fl6CheckSeats("IVSYFL6KT3", r);
     return handOver(r, Fl6Kind::filleted);

@@ -138,13 +138,13 @@ std::vector<Row> rows() {
          .changes = "V(17) = 160",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the hub bore DB = 160 must be smaller than the gap bottom DS = 60"},
+         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(20) = 60"},
         {.values = "IVSYFL1KT",
          .label = "boreatspokes",
          .changes = "V(17) = 60\nV(20) = 70",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the hub bore DB = 60 must be smaller than the spoke height DW = 60"},
+         .fault = "IVSYFL1KT: the hub bore V(17) = 60 must be below V(21) = 60"},
         {.values = "IVSYFL1KT", .label = "boreinside", .changes = "V(17) = 59", .code = 11, .at = kBom},
         // The simplified model's body runs from the bore out to the claws and its flange disc has
         // the bore for its hole: a bore of no size or beyond the spokes or the claws is refused by
@@ -160,7 +160,7 @@ std::vector<Row> rows() {
          .changes = "V(17) = 160",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID13: the hub bore DB = 160 must be smaller than the spoke height DW = 60"},
+         .fault = "IVSYFL1KT: the hub bore V(17) = 160 must be below V(20) = 60"},
         {.values = "IVSYFL1KT",
          .label = "noclaws",
          .changes = "V(28) = 0",
@@ -172,6 +172,9 @@ std::vector<Row> rows() {
         // the front ring to DW/2 = 30 at the claw face -35, rises past the bore at -25, where each
         // spoke starts as a triangle (the quadrangle from the front ring crossed itself, and at this
         // size the spokes were not built, naming no value).
+        // Seen from the claws (view 4) the spokes show no width: drawn without them (it was refused
+        // in view 4 alone).
+        {.values = "IVSYFL1KT", .label = "borepastfrontring", .changes = "V(17) = 55", .code = 41, .at = kInfo},
         {.values = "IVSYFL1KT",
          .label = "borepastfrontring",
          .changes = "V(17) = 55",
@@ -199,11 +202,31 @@ std::vector<Row> rows() {
         {.values = "IVSYFL1KT", .label = "gapbottominclaws", .changes = "V(20) = 54", .code = 41, .at = kInfo},
         refused("widefrontbore", "V(29) = 200", 41, "the front ring's bore V(29) = 200 must be below V(20) = 60"),
         refused("nohubbore", "V(17) = 0", 21, "the hub bore V(17) = 0 must be above 0"),
+        // The lobes' sides too short for both fillets: refused in every code (the front view drew
+        // the fillets past the ring or failed in the 2D routine, the model's face turned back on
+        // itself at 57.5).
+        refused("lobefillets", "V(11) = 57.5", 11,
+                "the lobes' fillets V(16) = 4 must fit their sides between the front ring V(11) = 57.5 and the chord "
+                "circle V(12) = 56 beside the slot V(13) = 20: V(11)^2 - V(12)^2 = 170.25 must be at least 4 V(16) "
+                "(V(11) + V(12) - 2 V(13)) = 1176"),
+        refused("lobefillets", "V(12) = 60", 51,
+                "the lobes' fillets V(16) = 4 must fit their sides between the front ring V(11) = 70 and the chord "
+                "circle V(12) = 60 beside the slot V(13) = 20"),
+        // Flange holes past the neck (and the flange): refused in the views as in the models (they
+        // were drawn).
+        refused("holespastneck", "V(30) = 173.5", 51,
+                "the flange holes' circle (their edge inside the neck's 20 sides) V(30) = 173.5 must be below "
+                "0.98769 V(27) - 0.98769 V(32) - V(33) = 119.4"),
+        // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
+        refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
         refused("widefront", "V(11) = 280", 51, "the front ring V(11) = 280 must be below V(27) = 150"),
         refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),
         refused("noholecircle", "V(30) = 0", 11, "the flange holes' circle V(30) = 0 must be above V(20) + V(33) = 69"),
-        refused("widefillets", "V(26) = 4", 11, "the gap-bottom fillets V(26) = 4 must be below V(18)/2 = 1.5"),
+        refused("widefillets", "V(26) = 4", 11, "the gap-bottom fillets V(26) = 4 must be at most V(18)/2 = 1.5"),
+        // Fillets of half the gap meet in its middle: a round gap bottom (it was refused in the
+        // models alone).
+        {.values = "IVSYFL1KT", .label = "roundgapbottom", .changes = "V(26) = 1.5", .code = 11, .at = kBom},
         refused("noheads", "V(36) = 0.001", 11, "the screw heads V(36) = 0.001 must be above 0.001"),
     };
     r.insert(r.end(), more.begin(), more.end());

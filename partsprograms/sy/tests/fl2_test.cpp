@@ -133,18 +133,25 @@ std::vector<Row> rows() {
                   "V(21) = 180"},
         {.values = "IVSYFL2KT",
          .label = "holesacrossedge",
-         .changes = "V(14) = 150",
+         .changes = "V(14) = 145",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the holes V(17) = 11 on the circle V(14) = 150 must lie between the "
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the holes V(17) = 11 on the circle V(14) = 145 must lie between the "
                   "bore V(21) = 45 and the disc's edge 144"},
         {.values = "IVSYFL2KT",
          .label = "holesacrossedge",
-         .changes = "V(14) = 150",
+         .changes = "V(14) = 145",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the holes V(17) = 11 on the circle V(14) = 150 must lie between the "
-                  "bore V(21) = 45 and the disc's edge 157.5"},
+         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the holes V(17) = 11 on the circle V(14) = 145 must lie between the "
+                  "bore V(21) = 45 and the disc's edge 156.25"},
+        // Holes past the disc's rim: refused in every code (the views drew them in the air).
+        {.values = "IVSYFL2KT",
+         .label = "holespastrim",
+         .changes = "V(14) = 205",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVSYFL2KT: the hole circle V(14) = 205 must be below V(11) - V(17) = 149"},
         // The front cylinder ends before the disc's front face (at 24), where the slope and the ribs
         // run: at 60 the coloured model's front body was not built, naming no value, while the views
         // and the simplified model drew the slope backwards; every code refuses it.

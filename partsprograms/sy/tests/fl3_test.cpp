@@ -128,7 +128,8 @@ std::vector<Row> rows() {
          .fault =
              "IVSYFL3KT: IVSYFL3KT_SOLID13: the arms' width V(22) = 80 must be below their outer diameter V(21) = 80"},
         // Tapped holes that break into the bore: refused by name where they are made (they left the
-        // arms' outer layers not built), built in mode 4, which makes none.
+        // arms' outer layers not built), and alike in mode 4, which makes none (it built the size),
+        // as mode 2 refuses holes past the arms' ends.
         {.values = "IVSYFL3KT-square",
          .label = "boreholes",
          .changes = "V(12) = 60",
@@ -140,8 +141,27 @@ std::vector<Row> rows() {
          .label = "boreholes",
          .changes = "V(12) = 60",
          .code = 14,
-         .at = kBom,
-         .solids = 9},
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the tapped holes V(14) = 8 on the circle V(12) = 60 must lie inside "
+                  "the arms: between the bore 55 and their ends 77.2"},
+        // Holes clear of the bore 47 the arms stand on but across the circle 50 drawn between the
+        // arms: drawn crossing it in the end views, as the models build them (the views refused
+        // them); holes into the bore are refused in every code.
+        {.values = "IVSYFL3KT", .label = "holesacrossarmcircle", .changes = "V(12) = 56", .code = 21, .at = kInfo},
+        {.values = "IVSYFL3KT",
+         .label = "holesintobore",
+         .changes = "V(12) = 54",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 54 must stay clear of the bore 47 the "
+                  "arms stand on: V(12) - V(14) = 46 must be above it"},
+        {.values = "IVSYFL3KT",
+         .label = "holespastarms",
+         .changes = "V(12) = 90.5",
+         .code = 12,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the tapped holes V(14) = 8 on the circle V(12) = 90.5 must lie inside "
+                  "the arms"},
         // The bore (47 for the circular flange) is the flange's own: arms that end inside it, as
         // the set scaled to a tenth has them, and layers of no height are refused by name (they were
         // reported not built).
@@ -202,14 +222,14 @@ std::vector<Row> rows() {
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the arms' width V(22) = 0.001 must be above 0.0026"},
         {.values = "IVSYFL3KT",
          .label = "lowcap",
-         .changes = "V(22) = 2.5  # 30 + 2.5 - 2.75 below 30",
+         .changes = "V(22) = 2.5  # 30 + 2.5 - 2.75 below 30\nV(14) = 2  # the holes narrower than the arms",
          .code = 14,
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the cap's top V(26) + V(22) - 1.75 = 30.75 must lie more than its "
                   "thickness 1 above the lower bore step V(25)/2 = 30"},
         {.values = "IVSYFL3KT",
          .label = "capjustabove",
-         .changes = "V(22) = 3",
+         .changes = "V(22) = 3\nV(14) = 2",
          .code = 12,
          .at = kBom,
          .solids = 30,

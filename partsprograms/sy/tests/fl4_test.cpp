@@ -58,6 +58,21 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL4KT: the U-slots' ends V(14) = 130 must be above V(25) + V(17) = 260"},
+        // U-slot ends whose centres lie past the rim's crossing with their flanks (149 past
+        // leg(150, 17.5) = 148.98): refused in every code (the models' faces turned back on
+        // themselves).
+        {.values = "IVSYFL4KT",
+         .label = "slotendsatrim",
+         .changes = "V(11) = 150\nV(14) = 149\nV(17) = 17.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL4KT: the U-slots' ends V(14) = 149 must be below leg(V(11), V(17)) = 148.976"},
+        {.values = "IVSYFL4KT",
+         .label = "slotendsatrim",
+         .changes = "V(11) = 150\nV(14) = 149\nV(17) = 17.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYFL4KT: the U-slots' ends V(14) = 149 must be below leg(V(11), V(17)) = 148.976"},
         {.values = "IVSYFL4KT",
          .label = "widenotches",
          .changes = "V(20) = 60",

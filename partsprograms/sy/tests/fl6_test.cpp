@@ -169,6 +169,28 @@ std::vector<Row> rows1() {
                           "V(23) = 118: they lie inside it, cross it or pass outside it"));
     r.push_back(refusedAs("IVSYFL6KT1", "thincore", "V(34) = 0.001", 11,
                           "the tapped holes' core V(34) = 0.001 must be above 0.001"));
+    // Tapped holes M8 on the circle 154 reach past the flange 158: they notch its rim, the threads
+    // turned over the holes' part within it (refused in every code before). A hole's centre past
+    // the rim, a hole touching it or a notch reaching the slots is refused in every code.
+    for (int code : {11, 13, 51})
+        r.push_back({.values = "IVSYFL6KT1",
+                     .label = "holesnotchrim",
+                     .changes = "V(17) = 158\nV(18) = 154",
+                     .code = code,
+                     .at = code == 51 ? Point{0, -70} : Point{0, -70, 0}});
+    // A spigot ring of no wall: refused naming the values (the models left it out, naming none).
+    for (int code : {11, 51})
+        r.push_back(refusedAs("IVSYFL6KT1", "spigotnowall", "V(28) = 98", code,
+                              "the spigot V(16) = 98 must differ from its bore V(28) = 98: the ring between them has "
+                              "no wall"));
+    r.push_back(refusedAs("IVSYFL6KT1", "holespastrim", "V(18) = 165", 13,
+                          "the tapped holes' pitch circle V(18) = 165 must be below V(17) = 160"));
+    r.push_back(refusedAs("IVSYFL6KT1", "holesonrim", "V(18) = 152", 51,
+                          "the tapped holes V(19) = 8 on the circle V(18) = 152 must not touch the flange's rim "
+                          "V(17) = 160: they lie inside it or notch it"));
+    r.push_back(refusedAs("IVSYFL6KT1", "notchintoslots", "V(19) = 110\nV(34) = 105", 11,
+                          "the tapped holes V(19) = 110 on the circle V(18) = 140 notch the flange's rim V(17) = 160: "
+                          "the notch must end on the rim between the slots V(31) = 12"));
     return r;
 }
 const parttest::Table kTable1("IVSYFL6KT1", rows1());
@@ -227,6 +249,14 @@ std::vector<Row> rows2() {
         {.values = "IVSYFL6KT2", .label = "flange1.5", .changes = "V(25) = 48.5", .code = 11, .at = Point{0, -60, 0}});
     r.push_back(refusedAs("IVSYFL6KT2", "flangeturned", "V(25) = 60", 21,
                           "the flange's inner face V(25) = 60 must be below V(11) = 50"));
+    // Tapped holes M8 on the diagonals' circle 176 notch the corner arcs on the circle 180 (refused
+    // in every code before).
+    for (int code : {11, 13, 51})
+        r.push_back({.values = "IVSYFL6KT2",
+                     .label = "holesnotchcorners",
+                     .changes = "V(18) = 176",
+                     .code = code,
+                     .at = code == 51 ? Point{0, -60} : Point{0, -60, 0}});
     return r;
 }
 const parttest::Table kTable2("IVSYFL6KT2", rows2());
@@ -315,6 +345,14 @@ std::vector<Row> rows3() {
                  .changes = "V(24) = 119",
                  .code = 13,
                  .at = Point{0, 59.5, 0}});
+    // Tapped holes notching the rim: in the lobes of the left view as in the right view and the
+    // models.
+    for (int code : {11, 41, 51})
+        r.push_back({.values = "IVSYFL6KT3",
+                     .label = "holesnotchrim",
+                     .changes = "V(17) = 158\nV(18) = 154",
+                     .code = code,
+                     .at = code == 11 ? Point{0, 70, 0} : Point{0, -70}});
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "slotends99",
                  .changes = "V(27) = 99",
