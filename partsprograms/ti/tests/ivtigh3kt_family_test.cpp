@@ -269,16 +269,13 @@ const parttest::Table kTable(
                                      "IVTIGH3KT_VIEW11: the lugs' length V106 = 2 must be greater than 6, the room "
                                      "their corners of the fixed radius 3 take"),
                              kTenth, kNotLengths),
-        // The plugs' heads are 13 across at every size: at ten times the set their sockets V(41) =
-        // 100 across flats left each head two of its four solids (60 solids for 66); with the
-        // sockets of the set (V(41) = 1 scaled to 10) the model is whole. At a hundred times the
-        // set the plugs' layer of the fixed 0.1 behind the sockets, and the screws' edges of 0.2,
-        // came out flat in the file (14 solids left out).
-        parttest::scaledCopy(refused("", "", 11,
-                                     "IVTIGH3KT_VIEW11: the plugs' hexagon sockets V41 = 100 across flats must be more "
-                                     "than 0 and less than 10.1758: their corners must lie inside the plugs' heads of "
-                                     "the fixed diameters 13 and 10.4, rounded by 0.5"),
-                             parttest::kTenfold, kNotLengths),
+        // The plugs' heads are 13 across where their sockets fit: at ten times the set their sockets
+        // V(41) = 100 across flats once left each head two of its four solids (60 solids for 66);
+        // the heads now grow with their sockets and the model is whole, as with the sockets of the
+        // set (V(41) = 1 scaled to 10). At a hundred times the set the plugs' layer of the fixed 0.1
+        // behind the sockets, and the screws' edges of 0.2, came out flat in the file (14 solids left out).
+        parttest::scaledCopy({.values = "IVTIGH3KT", .code = 11, .at = kBom, .solids = 34 + 28 + 4}, parttest::kTenfold,
+                             kNotLengths),
         withLabel(parttest::scaledCopy(
                       {.values = "IVTIGH3KT", .changes = "V(41) = 1", .code = 11, .at = kBom, .solids = 34 + 28 + 4},
                       parttest::kTenfold, kNotLengths),
@@ -341,10 +338,15 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .label = "nearendtop", .changes = "V(97) = 125", .code = 71, .at = kShaftInfo},
         refused("nofeet", "V(18) = 0", 71, "the feet's distance V(18) = 0 must be above 0"),
         refused("nosocket", "V(41) = 0", 21, "the plugs' hexagon sockets across flats V(41) = 0 must be above 0"),
-        // Sockets the coloured model's plugs of a fixed size cannot hold are refused in every code (the
-        // views drew them).
-        refused("widesocket", "V(41) = 14", 71,
-                "the plugs' hexagon sockets V41 = 14 across flats must be less than 10.1758"),
+        // Sockets wider than the coloured model's plugs of 13 and 10.4 across hold: the heads grow
+        // with them, so the model is whole and every code draws the size (views 2 and 7 drew it).
+        {.values = "IVTIGH3KT",
+         .label = "widesocket",
+         .changes = "V(41) = 14",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT", .label = "widesocket", .changes = "V(41) = 14", .code = 71, .at = kShaftInfo},
         refused("nodrum", "V(48) = 0", 61, "the drum V(48) = 0 must be above 0"),
         refused("noblock", "V(11) = 0", 51, "the block's width at its top V(11) = 0 must be above 0"),
         refused("nosector", "V(31) = 0", 41, "the shaft sector V(31) = 0 must be above 0"),
