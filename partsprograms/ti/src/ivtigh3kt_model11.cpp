@@ -398,18 +398,30 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                     {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
                                     {CircleContour(fBossMinus, 13.0, XF - V(78), yb)});
 
-    const double ridge = V(95) - V(113), flank = V(12) + V(68) / 2 - V(95) + V(113);
+    const double ridge = V(95) - V(113), flank = V(12) + V(68) / 2 - V(95) + V(113), half = V(28) / 2;
     SolidFrame fRing({0, 0, 1}, {0, 1, 0}, {0, 0, 0});
-    const int32_t ringFace = ProfileFace(fRing,
-                                         {{ZM - V(28) / 2, V(12)},
-                                          {ZM + flank, V(12)},
-                                          {ZM - flank, V(12)},
-                                          {ZM + V(28) / 2, V(12)},
-                                          {ZM - V(68) / 2, ridge},
-                                          {ZM - V(28) / 2, 0},
-                                          {ZM + V(68) / 2, ridge},
-                                          {ZM + V(28) / 2, 0}},
-                                         {{1, 3}, {6, 1}, {2, 4}, {3, 5}, {7, 2}, {5, 7}, {6, 8}, {8, 4}});
+    // A dovetail whose 45-degree flanks meet the arch tops V12 past the ring's sides cuts them
+    // below the top, at V12 - (flank - V28/2): the ring keeps no top face there.
+    const double cut = V(12) - (flank - half);
+    const int32_t ringFace = flank < half
+                                 ? ProfileFace(fRing,
+                                               {{ZM - half, V(12)},
+                                                {ZM + flank, V(12)},
+                                                {ZM - flank, V(12)},
+                                                {ZM + half, V(12)},
+                                                {ZM - V(68) / 2, ridge},
+                                                {ZM - half, 0},
+                                                {ZM + V(68) / 2, ridge},
+                                                {ZM + half, 0}},
+                                               {{1, 3}, {6, 1}, {2, 4}, {3, 5}, {7, 2}, {5, 7}, {6, 8}, {8, 4}})
+                                 : ProfileFace(fRing,
+                                               {{ZM - half, cut},
+                                                {ZM - V(68) / 2, ridge},
+                                                {ZM - half, 0},
+                                                {ZM + V(68) / 2, ridge},
+                                                {ZM + half, 0},
+                                                {ZM + half, cut}},
+                                               {{3, 1}, {1, 2}, {2, 4}, {4, 6}, {6, 5}, {5, 3}});
     const int32_t ring = step.revolve(fRing, ringFace, -2, 5, -135.0);
 
     // The values each piece is built from, named where the kernel does not build it.

@@ -334,6 +334,14 @@ const parttest::Table kTable(
         refused("archesunder", "V(12) = 720", 71,
                 "the feet's underside below the output axis V(95) = 220 must be above V(12) = 720"),
         {.values = "IVTIGH3KT", .label = "footsjustunder", .changes = "V(95) = 181", .code = 21, .at = kShaftInfo},
+        // The ring segment's dovetail flanks then meet the arch tops past the ring's sides: the
+        // coloured model's ring was not built.
+        {.values = "IVTIGH3KT",
+         .label = "footsjustunder",
+         .changes = "V(95) = 181",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
         refused("nearendtop", "V(97) = 240", 21, "the near end's top V(97) = 240 must be below V(45)/2 = 130"),
         {.values = "IVTIGH3KT", .label = "nearendtop", .changes = "V(97) = 125", .code = 71, .at = kShaftInfo},
         refused("nofeet", "V(18) = 0", 71, "the feet's distance V(18) = 0 must be above 0"),
