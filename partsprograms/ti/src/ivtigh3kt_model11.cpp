@@ -261,9 +261,11 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const double yr = V(60) - V(61) / 2 - V(101), zf = ZM + V(28) / 2;
 
     const int32_t gussetPlus = Gusset(step, V, 1), gussetMinus = Gusset(step, V, -1);
-    const int32_t cutterPlus = NotchCutter(sweep, V, 1), cutterMinus = NotchCutter(sweep, V, -1);
-    const int32_t notchedPlus = step.difference(gussetPlus, cutterPlus);
-    const int32_t notchedMinus = step.difference(gussetMinus, cutterMinus);
+    // Notch ends V66 and V67 within the kernel's tolerance of each other cut nothing: the cutters,
+    // (V66 - V67)/2 wide, would have no width.
+    const bool notched = std::fabs(V(66) - V(67)) / 2 > kKernelTolerance;
+    const int32_t notchedPlus = notched ? step.difference(gussetPlus, NotchCutter(sweep, V, 1)) : gussetPlus;
+    const int32_t notchedMinus = notched ? step.difference(gussetMinus, NotchCutter(sweep, V, -1)) : gussetMinus;
     const int32_t sectorUp = ShaftSector(step, V, XF, 150.0), sectorDown = ShaftSector(step, V, XF, -150.0);
     const int32_t plate = TaperedBlockSolid(step, V, V(26));
     const int32_t square = SquarePlate(step, V);

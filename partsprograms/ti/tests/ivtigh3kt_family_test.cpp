@@ -325,6 +325,14 @@ const parttest::Table kTable(
         refused("notchends", "V(65) = 20", 41,
                 "the notch ends' slant V65 = 20 degrees makes their run (V66 - V67)/2 tan(90 - V65) = 54.9"),
         refused("notchends", "V(65) = 0.001", 11, "the notch ends' slant V65 = 0.001 degrees"),
+        // Notch ends as far out as each other: the gussets' cutters had no width and the coloured
+        // model's notched gussets were not built; the gussets now stand uncut.
+        {.values = "IVTIGH3KT",
+         .label = "flushnotch",
+         .changes = "V(67) = 200",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
         refused("deepnotch", "V(66) = 282.5", 71,
                 "the notch ends' slant V65 = 45 degrees makes their run (V66 - V67)/2 tan(90 - V65) = 61.25"),
         {.values = "IVTIGH3KT", .label = "notchendsapart", .changes = "V(65) = 35", .code = 41, .at = kShaftInfo},
