@@ -121,8 +121,7 @@ bool gh3Dispatch(RootRequest& r) {
     if (r.code == 11 || r.code == 13) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3DetailedRules);
     if (r.code == 11) checkLeftPlate(r);
-    if (r.code > 13) CheckBossHoles("IVTIGH3KT", r.v);     // the models check them among their own rules
-    if (r.code != 11) CheckPlugSockets("IVTIGH3KT", r.v);  // the coloured model, with its other loose parts
+    if (r.code > 13) CheckBossHoles("IVTIGH3KT", r.v);  // the models check them among their own rules
     if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {

@@ -181,9 +181,7 @@ int32_t FixedGusset(const Step& sweep, const Values& V, int which) {
 // of its largest coordinate (from the output axis: the near end V46, the far end V102 - V46, the
 // underside V95, the top V96), and a layer about twice that thin (its rim counts as well) has no
 // volume there: the plugs' heads keep a layer of 0.1 behind their sockets (1.9 deep in heads 2
-// high) and lose it beyond 4000. The plugs' heads, 13 across (10.4 the turned one) and rounded by
-// 0.5, keep a face only while their sockets V41 across flats (0.8 V41) have their corners, V41/sqrt
-// 3 from the axis, inside that rounding.
+// high) and lose it beyond 4000.
 void checkLooseParts(const char* routine, const Values& V) {
     constexpr double kFileShare = 1e-5, kLayer = 0.1;
     const double size = std::max({V(46), V(102) - V(46), V(95), V(96)}), largest = kLayer / (2.5 * kFileShare);
@@ -194,6 +192,9 @@ void checkLooseParts(const char* routine, const Values& V) {
                             ": the model's file holds the part to a hundred-thousandth of it, and the plugs' heads "
                             "keep a layer of the fixed 0.1 behind their sockets that must stay thicker than about "
                             "twice that");
+    // The plugs' heads grow with their sockets and reach past the housing by their radius.
+    RequireFixedThickness(routine, "the plugs' heads' fixed layer behind their sockets", kLayer,
+                          "the plugs' hexagon sockets V41", V(41), size + PlugHead(kPlugHead, V(41)) / 2);
     // The socket screws' hexagon sockets, V103/2 across flats, keep their corners (V103/(2 sqrt 3)
     // from the axis) inside the heads' fixed rounding of 0.2, clear of it by 0.004 (closer, the
     // kernel builds no head).
@@ -202,27 +203,12 @@ void checkLooseParts(const char* routine, const Values& V) {
                  (kScrewEdge + kScrewClear) / (0.5 - 0.5 / std::sqrt(3.0)),
                  ": their hexagon sockets, half as wide across flats, must keep their corners 0.004 inside the "
                  "heads' fixed rounding of 0.2");
-    if (!(V(41) > 0 && V(41) < WidestPlugSocket()))
-        Refuse(routine, "the plugs' hexagon sockets V41 = " + Num(V(41)) +
-                            " across flats must be more than 0 and less than " + Num(WidestPlugSocket()) +
-                            ": their corners must lie inside the plugs' heads of the fixed diameters 13 and " +
-                            Num(kSingle0p8 * kPlugHead) + ", rounded by 0.5");
 }
 
 }  // namespace
 
-double WidestPlugSocket() {
-    const double turned = kSingle0p8;
-    return (turned * kPlugHead / 2 - kPlugHeadEdge) * std::sqrt(3.0) / turned;
-}
-
-void CheckPlugSockets(const char* routine, const Values& V) {
-    if (!(V(41) < WidestPlugSocket()))
-        Refuse(routine, "the plugs' hexagon sockets V41 = " + Num(V(41)) + " across flats must be less than " +
-                            Num(WidestPlugSocket()) +
-                            ": the coloured model's plugs hold them in heads of the fixed "
-                            "diameters 13 and " +
-                            Num(kSingle0p8 * kPlugHead) + ", rounded by 0.5");
+double PlugHead(double fixed, double socket) {
+    return std::max(fixed, 2 * (socket / std::sqrt(3.0) / (1 - kPlugHeadRim) + kPlugHeadEdge));
 }
 
 void CheckFootPads(const char* routine, const Values& V, const char* variant) {
@@ -275,9 +261,11 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const double yr = V(60) - V(61) / 2 - V(101), zf = ZM + V(28) / 2;
 
     const int32_t gussetPlus = Gusset(step, V, 1), gussetMinus = Gusset(step, V, -1);
-    const int32_t cutterPlus = NotchCutter(sweep, V, 1), cutterMinus = NotchCutter(sweep, V, -1);
-    const int32_t notchedPlus = step.difference(gussetPlus, cutterPlus);
-    const int32_t notchedMinus = step.difference(gussetMinus, cutterMinus);
+    // Notch ends V66 and V67 within the kernel's tolerance of each other cut nothing: the cutters,
+    // (V66 - V67)/2 wide, would have no width.
+    const bool notched = std::fabs(V(66) - V(67)) / 2 > kKernelTolerance;
+    const int32_t notchedPlus = notched ? step.difference(gussetPlus, NotchCutter(sweep, V, 1)) : gussetPlus;
+    const int32_t notchedMinus = notched ? step.difference(gussetMinus, NotchCutter(sweep, V, -1)) : gussetMinus;
     const int32_t sectorUp = ShaftSector(step, V, XF, 150.0), sectorDown = ShaftSector(step, V, XF, -150.0);
     const int32_t plate = TaperedBlockSolid(step, V, V(26));
     const int32_t square = SquarePlate(step, V);
@@ -412,18 +400,30 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                     {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
                                     {CircleContour(fBossMinus, 13.0, XF - V(78), yb)});
 
-    const double ridge = V(95) - V(113), flank = V(12) + V(68) / 2 - V(95) + V(113);
+    const double ridge = V(95) - V(113), flank = V(12) + V(68) / 2 - V(95) + V(113), half = V(28) / 2;
     SolidFrame fRing({0, 0, 1}, {0, 1, 0}, {0, 0, 0});
-    const int32_t ringFace = ProfileFace(fRing,
-                                         {{ZM - V(28) / 2, V(12)},
-                                          {ZM + flank, V(12)},
-                                          {ZM - flank, V(12)},
-                                          {ZM + V(28) / 2, V(12)},
-                                          {ZM - V(68) / 2, ridge},
-                                          {ZM - V(28) / 2, 0},
-                                          {ZM + V(68) / 2, ridge},
-                                          {ZM + V(28) / 2, 0}},
-                                         {{1, 3}, {6, 1}, {2, 4}, {3, 5}, {7, 2}, {5, 7}, {6, 8}, {8, 4}});
+    // A dovetail whose 45-degree flanks meet the arch tops V12 past the ring's sides cuts them
+    // below the top, at V12 - (flank - V28/2): the ring keeps no top face there.
+    const double cut = V(12) - (flank - half);
+    const int32_t ringFace = flank < half
+                                 ? ProfileFace(fRing,
+                                               {{ZM - half, V(12)},
+                                                {ZM + flank, V(12)},
+                                                {ZM - flank, V(12)},
+                                                {ZM + half, V(12)},
+                                                {ZM - V(68) / 2, ridge},
+                                                {ZM - half, 0},
+                                                {ZM + V(68) / 2, ridge},
+                                                {ZM + half, 0}},
+                                               {{1, 3}, {6, 1}, {2, 4}, {3, 5}, {7, 2}, {5, 7}, {6, 8}, {8, 4}})
+                                 : ProfileFace(fRing,
+                                               {{ZM - half, cut},
+                                                {ZM - V(68) / 2, ridge},
+                                                {ZM - half, 0},
+                                                {ZM + V(68) / 2, ridge},
+                                                {ZM + half, 0},
+                                                {ZM + half, cut}},
+                                               {{3, 1}, {1, 2}, {2, 4}, {4, 6}, {6, 5}, {5, 3}});
     const int32_t ring = step.revolve(fRing, ringFace, -2, 5, -135.0);
 
     // The values each piece is built from, named where the kernel does not build it.
@@ -511,9 +511,9 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
         {V(103), V(104), V(103) / 2, V(104) / 2, 0.2, 0, 0, 0},
         {V(103), V(104), V(103) / 2, V(104) / 2, 0.2, 0, 0, 0},
         {V(103), V(104), V(103) / 2, V(104) / 2, 0.2, 0, 0, 0},
-        {13.0, 2.0, V(41), 1.9, 0.5, 0, 0, 90},
-        {13.0, 2.0, V(41), less, 0.5, 0, 0, -90},
-        {13.0 * plugTurn, 2.0, V(41) * plugTurn, less, 0.5, 90, 0, 0},
+        {PlugHead(kPlugHead, V(41)), 2.0, V(41), 1.9, kPlugHeadEdge, 0, 0, 90},
+        {PlugHead(kPlugHead, V(41)), 2.0, V(41), less, kPlugHeadEdge, 0, 0, -90},
+        {PlugHead(kPlugHead * plugTurn, V(41) * plugTurn), 2.0, V(41) * plugTurn, less, kPlugHeadEdge, 90, 0, 0},
     };
     std::vector<int32_t> parts;
     for (size_t k = 0; k < 7; ++k) {

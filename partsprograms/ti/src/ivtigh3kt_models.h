@@ -17,14 +17,13 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
 // "5, 6, 8", four red sleeves in the foot holes, each fixed; then the model, fixed, and the
 // construction entities cleared; a solid not built ends the part through the failure path.
 void IVTIGH3KT_VIEW11(const Values& V, const char* variant);
-// The coloured model's plugs: heads of the fixed diameter 13 (10.4 the turned one), rounded by 0.5,
-// keep a face only while their hexagon sockets V41 across flats (0.8 V41 in the turned one) have
-// their corners, V41/sqrt 3 from the axis, inside that rounding: the widest socket they hold.
-constexpr double kPlugHead = 13.0, kPlugHeadEdge = 0.5;
-double WidestPlugSocket();
-// Every code refuses sockets the coloured model's plugs cannot hold (views 2 and 7 drew them at
-// any size), so that a size gets one answer.
-void CheckPlugSockets(const char* routine, const Values& V);
+// The coloured model's plugs: heads of the diameter 13 (10.4 the turned one), rounded by 0.5, keep a
+// face only while their hexagon sockets (V41 across flats, 0.8 V41 in the turned one) have their
+// corners, a socket's width / sqrt 3 from the axis, inside that rounding's circle, which the kernel
+// takes as a polygon: clear of it by 1.5 % of its radius (closer, the kernel builds no head). A head
+// grows where its socket needs it; the main sizes keep 13 and 10.4.
+constexpr double kPlugHead = 13.0, kPlugHeadEdge = 0.5, kPlugHeadRim = 0.015;
+double PlugHead(double fixed, double socket);
 // The bosses' holes of the fixed diameter 13 (the plugs' seats) inside the bosses' outlines: a
 // part every code draws the same, so every code refuses a boss that cannot hold its hole.
 void CheckBossHoles(const char* routine, const Values& V);

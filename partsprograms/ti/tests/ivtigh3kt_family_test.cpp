@@ -269,16 +269,13 @@ const parttest::Table kTable(
                                      "IVTIGH3KT_VIEW11: the lugs' length V106 = 2 must be greater than 6, the room "
                                      "their corners of the fixed radius 3 take"),
                              kTenth, kNotLengths),
-        // The plugs' heads are 13 across at every size: at ten times the set their sockets V(41) =
-        // 100 across flats left each head two of its four solids (60 solids for 66); with the
-        // sockets of the set (V(41) = 1 scaled to 10) the model is whole. At a hundred times the
-        // set the plugs' layer of the fixed 0.1 behind the sockets, and the screws' edges of 0.2,
-        // came out flat in the file (14 solids left out).
-        parttest::scaledCopy(refused("", "", 11,
-                                     "IVTIGH3KT_VIEW11: the plugs' hexagon sockets V41 = 100 across flats must be more "
-                                     "than 0 and less than 10.1758: their corners must lie inside the plugs' heads of "
-                                     "the fixed diameters 13 and 10.4, rounded by 0.5"),
-                             parttest::kTenfold, kNotLengths),
+        // The plugs' heads are 13 across where their sockets fit: at ten times the set their sockets
+        // V(41) = 100 across flats once left each head two of its four solids (60 solids for 66);
+        // the heads now grow with their sockets and the model is whole, as with the sockets of the
+        // set (V(41) = 1 scaled to 10). At a hundred times the set the plugs' layer of the fixed 0.1
+        // behind the sockets, and the screws' edges of 0.2, came out flat in the file (14 solids left out).
+        parttest::scaledCopy({.values = "IVTIGH3KT", .code = 11, .at = kBom, .solids = 34 + 28 + 4}, parttest::kTenfold,
+                             kNotLengths),
         withLabel(parttest::scaledCopy(
                       {.values = "IVTIGH3KT", .changes = "V(41) = 1", .code = 11, .at = kBom, .solids = 34 + 28 + 4},
                       parttest::kTenfold, kNotLengths),
@@ -328,6 +325,14 @@ const parttest::Table kTable(
         refused("notchends", "V(65) = 20", 41,
                 "the notch ends' slant V65 = 20 degrees makes their run (V66 - V67)/2 tan(90 - V65) = 54.9"),
         refused("notchends", "V(65) = 0.001", 11, "the notch ends' slant V65 = 0.001 degrees"),
+        // Notch ends as far out as each other: the gussets' cutters had no width and the coloured
+        // model's notched gussets were not built; the gussets now stand uncut.
+        {.values = "IVTIGH3KT",
+         .label = "flushnotch",
+         .changes = "V(67) = 200",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
         refused("deepnotch", "V(66) = 282.5", 71,
                 "the notch ends' slant V65 = 45 degrees makes their run (V66 - V67)/2 tan(90 - V65) = 61.25"),
         {.values = "IVTIGH3KT", .label = "notchendsapart", .changes = "V(65) = 35", .code = 41, .at = kShaftInfo},
@@ -337,14 +342,27 @@ const parttest::Table kTable(
         refused("archesunder", "V(12) = 720", 71,
                 "the feet's underside below the output axis V(95) = 220 must be above V(12) = 720"),
         {.values = "IVTIGH3KT", .label = "footsjustunder", .changes = "V(95) = 181", .code = 21, .at = kShaftInfo},
+        // The ring segment's dovetail flanks then meet the arch tops past the ring's sides: the
+        // coloured model's ring was not built.
+        {.values = "IVTIGH3KT",
+         .label = "footsjustunder",
+         .changes = "V(95) = 181",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
         refused("nearendtop", "V(97) = 240", 21, "the near end's top V(97) = 240 must be below V(45)/2 = 130"),
         {.values = "IVTIGH3KT", .label = "nearendtop", .changes = "V(97) = 125", .code = 71, .at = kShaftInfo},
         refused("nofeet", "V(18) = 0", 71, "the feet's distance V(18) = 0 must be above 0"),
         refused("nosocket", "V(41) = 0", 21, "the plugs' hexagon sockets across flats V(41) = 0 must be above 0"),
-        // Sockets the coloured model's plugs of a fixed size cannot hold are refused in every code (the
-        // views drew them).
-        refused("widesocket", "V(41) = 14", 71,
-                "the plugs' hexagon sockets V41 = 14 across flats must be less than 10.1758"),
+        // Sockets wider than the coloured model's plugs of 13 and 10.4 across hold: the heads grow
+        // with them, so the model is whole and every code draws the size (views 2 and 7 drew it).
+        {.values = "IVTIGH3KT",
+         .label = "widesocket",
+         .changes = "V(41) = 14",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT", .label = "widesocket", .changes = "V(41) = 14", .code = 71, .at = kShaftInfo},
         refused("nodrum", "V(48) = 0", 61, "the drum V(48) = 0 must be above 0"),
         refused("noblock", "V(11) = 0", 51, "the block's width at its top V(11) = 0 must be above 0"),
         refused("nosector", "V(31) = 0", 41, "the shaft sector V(31) = 0 must be above 0"),
