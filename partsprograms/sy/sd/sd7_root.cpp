@@ -15,8 +15,8 @@ namespace tivrend::sy::sd {
 namespace {
 
 // What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the shaft crosses the square section's sides (the square narrower than
-// the shaft; the end views draw the square about the shaft's axis, wherever V(15) puts it), the
+// building it concerns: the corners' circle beyond the shaft and the square section (the end views
+// draw the square about the shaft's axis, wherever V(15) puts it), the
 // body shorter than the shaft beyond the square section, and the model's pieces of some size.
 const ValueRule kSd7Rules[] = {
     // The base line V(14) lies below the centre of the body's lower arcs (radius V(11)/2 about
@@ -25,9 +25,9 @@ const ValueRule kSd7Rules[] = {
     // same.
     {14, "the base", '>', "V(13)"},
     {16, "the square section", '>', "0", InViews({2, 3, 4, 5, 6})},
-    // The shaft crosses the square section's sides in every code (the detailed model's slots lie
-    // within its hub the same way).
-    {16, "the square section", '<', "V(17)"},
+    // A square section as wide as the shaft or wider stands out of it as a step: the corners'
+    // circle then cuts its corners only, never its sides, in every code.
+    {18, "the corners' circle", '>', "V(16)"},
     // The corners' circle beyond the shaft, as both models build the square section's corners
     // about it; every code refuses the same.
     {18, "the corners' circle", '>', "V(17)"},
