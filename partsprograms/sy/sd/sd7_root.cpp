@@ -28,9 +28,6 @@ const ValueRule kSd7Rules[] = {
     // A square section as wide as the shaft or wider stands out of it as a step: the corners'
     // circle then cuts its corners only, never its sides, in every code.
     {18, "the corners' circle", '>', "V(16)"},
-    // The corners' circle beyond the shaft, as both models build the square section's corners
-    // about it; every code refuses the same.
-    {18, "the corners' circle", '>', "V(17)"},
     {17, "the shaft", '>', "0.001", InViews({2, 3, 4, 5, 6})},
     {19, "the square section's length", '>', "0.001", InViews({1})},
     {19, "the square section's length", '>', "0", InViews({2, 3, 6})},

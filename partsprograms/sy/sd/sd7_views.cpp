@@ -109,6 +109,9 @@ std::vector<int32_t> squareSection(int32_t R, double xs, double xe, double a, do
 // from the shaft's top at the body's face x0 round the step and the square section's end at xe to
 // the shaft's bottom, about the axis at y = a.
 bool stepped(double V16, double V17) { return V16 >= V17; }
+// A corners' circle within the shaft cuts a narrower square section's corners away to the shaft:
+// the shaft stays round to its end.
+bool roundEnd(double V16, double V17, double V18) { return V16 < V17 && V18 <= V17; }
 std::vector<int32_t> steppedOutline(int32_t R, double x0, double xs, double xe, double a, double r17, double k) {
     auto P = [R](double x, double y) { return at(R, x, y); };
     return {P(x0, a + r17), P(xs, a + r17), P(xs, a + k),   P(xe, a + k),
@@ -132,9 +135,9 @@ struct SquareFigure {
     int32_t V3;
     int32_t Y[9], C[9];
     double r;
-    bool cut, step;
-    SquareFigure(const char* routine, int32_t E10, double V16, double V17, const Square& s)
-        : V3(normalAt(E10)), r(V17 / 2), cut(s.c > 0), step(stepped(V16, V17)) {
+    bool cut, step, round;
+    SquareFigure(const char* routine, int32_t E10, double V16, double V17, double V18, const Square& s)
+        : V3(normalAt(E10)), r(V17 / 2), cut(s.c > 0), step(stepped(V16, V17)), round(roundEnd(V16, V17, V18)) {
         const double k = s.k, c = s.c;
         const XY m{0, 0}, S1{-k, -k}, S2{-k, k}, S3{k, k}, S4{k, -k};
         const XY ends[9][2] = {{}, {S1, S2}, {S2, S1}, {S2, S3}, {S3, S2}, {S3, S4}, {S4, S3}, {S4, S1}, {S1, S4}};
@@ -148,6 +151,10 @@ struct SquareFigure {
         for (int i = 1; i <= 8; ++i) C[i] = at(E10, cp[i].x, cp[i].y);
     }
     void draw() const {
+        if (round) {
+            circle(r, V3);
+            return;
+        }
         if (step) {  // the square's sides between the cuts; the shaft lies behind it
             for (auto [a, b] : {std::pair{2, 3}, {4, 5}, {6, 7}, {8, 1}}) line(C[a], C[b]);
         } else {
@@ -236,8 +243,9 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
     const int32_t P25 = P(*V26, a - arm.y1), P26 = P(*V26, a - arm.y2), P27 = P(*V20 - *V22, a - shaft.y1),
                   P28 = P(*V20 - *V22, a - shaft.y2), P29 = P(*V26, a - shaft.y2);
     const int32_t A = line(P10, P20);
-    const std::vector<int32_t> G = step ? steppedCuts(*R, *V20 - *V19, *V20, a, s, A)
-                                        : squareSection(*R, *V20 - *V19, *V20, a, a - y13, s, *V21, *W, A, false);
+    const std::vector<int32_t> G = roundEnd(*V16, *V17, *V18) ? std::vector<int32_t>{}
+                                   : step                     ? steppedCuts(*R, *V20 - *V19, *V20, a, s, A)
+                                          : squareSection(*R, *V20 - *V19, *V20, a, a - y13, s, *V21, *W, A, false);
     const std::vector<int32_t> outline =
         step ? joined(joined({P2, P3, P4}, steppedOutline(*R, *V26, *V20 - *V19, *V20, a, r17, s.k)), {P9})
              : std::vector<int32_t>{P2, P3, P4, P5, P6, P7, P8, P9};
@@ -281,8 +289,9 @@ void IVSYSD7KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     const int32_t Q2 = P(0, -h), Q3 = P(0, h), Q4 = P(*V26, h), Q5 = P(*V26, r17), Q6 = P(*V20, r17),
                   Q7 = P(*V20, -r17), Q8 = P(*V26, -r17), Q9 = P(*V26, -h), Q19 = P(*V20, 0), Q20 = P(*V20 / 2, 0);
     const int32_t A = line(*R, Q19);
-    const std::vector<int32_t> G = step ? steppedCuts(*R, *V20 - *V19, *V20, 0, s, A)
-                                        : squareSection(*R, *V20 - *V19, *V20, 0, y12, s, *V21, *W, A, true);
+    const std::vector<int32_t> G = roundEnd(*V16, *V17, *V18) ? std::vector<int32_t>{}
+                                   : step                     ? steppedCuts(*R, *V20 - *V19, *V20, 0, s, A)
+                                          : squareSection(*R, *V20 - *V19, *V20, 0, y12, s, *V21, *W, A, true);
     const std::vector<int32_t> outline =
         step ? joined(joined({Q2, Q3, Q4}, steppedOutline(*R, *V26, *V20 - *V19, *V20, 0, r17, s.k)), {Q9})
              : std::vector<int32_t>{Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9};
@@ -306,7 +315,7 @@ void IVSYSD7KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);
     const int32_t E9 = at(*R, 0, s.d / 2 - *V15), E10 = at(*R, 0, a);
-    const SquareFigure sq(routine, E10, *V16, *V17, s);
+    const SquareFigure sq(routine, E10, *V16, *V17, *V18, s);
     const BodyFigure body(routine, *R, *V11, *V13, *V14);
     const int32_t g1 = openGroup();
     sq.draw();
@@ -337,7 +346,7 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const int32_t W1 = at(E10, -o.x1, -o.y1), W2 = at(E10, -o.x2, -o.y2), W3 = at(E10, o.x1, -o.y1),
                   W4 = at(E10, o.x2, -o.y2), W5 = at(E10, -i.x1, -i.y1), W6 = at(E10, -i.x2, -i.y2),
                   W7 = at(E10, i.x1, -i.y1), W8 = at(E10, i.x2, -i.y2);
-    const SquareFigure sq(routine, E10, *V16, *V17, s);
+    const SquareFigure sq(routine, E10, *V16, *V17, *V18, s);
     const BodyFigure body(routine, *R, *V11, *V13, *V14);
     const int32_t g1 = openGroup();
     body.draw();
@@ -379,8 +388,9 @@ void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     const int32_t T26 = P(*V26, arm.y1), T27 = P(*V26, arm.y2), T28 = P(*V20 - *V22, shaft.y1),
                   T29 = P(*V20 - *V22, shaft.y2), T30 = P(*V26, shaft.y2), T31 = P((*V20 + *V26) / 2, 0);
     const int32_t A = line(*R, T23);
-    const std::vector<int32_t> G = step ? steppedCuts(*R, *V20 - *V19, *V20, 0, s, A)
-                                        : squareSection(*R, *V20 - *V19, *V20, 0, y12, s, *V21, *W, A, true);
+    const std::vector<int32_t> G = roundEnd(*V16, *V17, *V18) ? std::vector<int32_t>{}
+                                   : step                     ? steppedCuts(*R, *V20 - *V19, *V20, 0, s, A)
+                                          : squareSection(*R, *V20 - *V19, *V20, 0, y12, s, *V21, *W, A, true);
     const std::vector<int32_t> M = closedLines({T17, T18, T19, T20});
     const std::vector<int32_t> outline =
         step ? joined(joined({T2, T3, T4}, steppedOutline(*R, *V26, *V20 - *V19, *V20, 0, r17, s.k)), {T9})
