@@ -9,6 +9,7 @@
 #include "sd_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy::sd {
 
@@ -25,9 +26,6 @@ const ValueRule kSd7Rules[] = {
     // same.
     {14, "the base", '>', "V(13)"},
     {16, "the square section", '>', "0", InViews({2, 3, 4, 5, 6})},
-    // A square section as wide as the shaft or wider stands out of it as a step: the corners'
-    // circle then cuts its corners only, never its sides, in every code.
-    {18, "the corners' circle", '>', "V(16)"},
     {17, "the shaft", '>', "0.001", InViews({2, 3, 4, 5, 6})},
     {19, "the square section's length", '>', "0.001", InViews({1})},
     {19, "the square section's length", '>', "0", InViews({2, 3, 6})},
@@ -46,8 +44,18 @@ const ValueRule kSd7Rules[] = {
     {31, "the rectangles' length", '>', "0.1 V(32)", InViews({1})},
 };
 
+// A square section as wide as the shaft or wider stands out of it as a step: the corners' circle
+// then cuts its corners only, never its sides, in every code. (Within a narrower square section's
+// shaft the circle cuts the corners away to it: the shaft stays round.)
+void checkStep(const Request& r) {
+    if (r.V(16) >= r.V(17) && !(r.V(18) > r.V(16)))
+        Refuse("IVSYSD7KT", "the corners' circle V(18) = " + Num(r.V(18)) + " must be above V(16) = " + Num(r.V(16)) +
+                                ", the square section standing out of the shaft V(17) = " + Num(r.V(17)));
+}
+
 bool sd7HandOver(const Request& r) {
     CheckValueRules("IVSYSD7KT", r.v, r.view, kSd7Rules);
+    checkStep(r);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

@@ -129,7 +129,8 @@ std::vector<Row> rows() {
          .changes = "V(16) = 85",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYSD7KT: the corners' circle V(18) = 80 must be above V(16) = 85"},
+         .fault = "IVSYSD7KT: the corners' circle V(18) = 80 must be above V(16) = 85, the square section standing out "
+                  "of the shaft V(17) = 70"},
         {.values = "IVSYSD7KT",
          .label = "widecorners",
          .changes = "V(18) = 100",
@@ -160,6 +161,7 @@ std::vector<Row> rows() {
          .code = 51,
          .at = kInfo,
          .counts = {{"CIRCLE", 3}}},
+        {.values = "IVSYSD7KT", .label = "roundsmall", .changes = "V(18) = 55", .code = 41, .at = kInfo},
         {.values = "IVSYSD7KT",
          .label = "thickribs",
          .changes = "V(25) = 80",
