@@ -9,14 +9,15 @@
 #include "sd_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy::sd {
 
 namespace {
 
 // What the values keep for the views and model to close, each rule in the views whose drawing or
-// building it concerns: the shaft crosses the square section's sides (the square narrower than
-// the shaft; the end views draw the square about the shaft's axis, wherever V(15) puts it), the
+// building it concerns: the corners' circle beyond the shaft and the square section (the end views
+// draw the square about the shaft's axis, wherever V(15) puts it), the
 // body shorter than the shaft beyond the square section, and the model's pieces of some size.
 const ValueRule kSd7Rules[] = {
     // The base line V(14) lies below the centre of the body's lower arcs (radius V(11)/2 about
@@ -25,12 +26,6 @@ const ValueRule kSd7Rules[] = {
     // same.
     {14, "the base", '>', "V(13)"},
     {16, "the square section", '>', "0", InViews({2, 3, 4, 5, 6})},
-    // The shaft crosses the square section's sides in every code (the detailed model's slots lie
-    // within its hub the same way).
-    {16, "the square section", '<', "V(17)"},
-    // The corners' circle beyond the shaft, as both models build the square section's corners
-    // about it; every code refuses the same.
-    {18, "the corners' circle", '>', "V(17)"},
     {17, "the shaft", '>', "0.001", InViews({2, 3, 4, 5, 6})},
     {19, "the square section's length", '>', "0.001", InViews({1})},
     {19, "the square section's length", '>', "0", InViews({2, 3, 6})},
@@ -49,8 +44,18 @@ const ValueRule kSd7Rules[] = {
     {31, "the rectangles' length", '>', "0.1 V(32)", InViews({1})},
 };
 
+// A square section as wide as the shaft or wider stands out of it as a step: the corners' circle
+// then cuts its corners only, never its sides, in every code. (Within a narrower square section's
+// shaft the circle cuts the corners away to it: the shaft stays round.)
+void checkStep(const Request& r) {
+    if (r.V(16) >= r.V(17) && !(r.V(18) > r.V(16)))
+        Refuse("IVSYSD7KT", "the corners' circle V(18) = " + Num(r.V(18)) + " must be above V(16) = " + Num(r.V(16)) +
+                                ", the square section standing out of the shaft V(17) = " + Num(r.V(17)));
+}
+
 bool sd7HandOver(const Request& r) {
     CheckValueRules("IVSYSD7KT", r.v, r.view, kSd7Rules);
+    checkStep(r);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

@@ -105,19 +105,43 @@ std::vector<int32_t> squareSection(int32_t R, double xs, double xe, double a, do
     return {G, mirror(G, A)};
 }
 
+// A square section as wide as the shaft or wider stands out of it as a step. The outline's points
+// from the shaft's top at the body's face x0 round the step and the square section's end at xe to
+// the shaft's bottom, about the axis at y = a.
+bool stepped(double V16, double V17) { return V16 >= V17; }
+// A corners' circle within the shaft cuts a narrower square section's corners away to the shaft:
+// the shaft stays round to its end.
+bool roundEnd(double V16, double V17, double V18) { return V16 < V17 && V18 <= V17; }
+std::vector<int32_t> steppedOutline(int32_t R, double x0, double xs, double xe, double a, double r17, double k) {
+    auto P = [R](double x, double y) { return at(R, x, y); };
+    return {P(x0, a + r17), P(xs, a + r17), P(xs, a + k),   P(xe, a + k),
+            P(xe, a - k),   P(xs, a - k),   P(xs, a - r17), P(x0, a - r17)};
+}
+// The stepped square section's corner cuts seen from the side at y = a +- (k - c), from xs to xe:
+// the line gathered and mirrored about the axis A; none where no corner is cut.
+std::vector<int32_t> steppedCuts(int32_t R, double xs, double xe, double a, const Square& s, int32_t A) {
+    if (!(s.c > 0)) return {};
+    const int32_t G = gather({line(at(R, xs, a + s.k - s.c), at(R, xe, a + s.k - s.c))});
+    return {G, mirror(G, A)};
+}
+std::vector<int32_t> joined(std::vector<int32_t> a, const std::vector<int32_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // The end views' square figure about the axis point E10 = (0, a): the shaft's arcs across the
 // square's sides, the sides and the cut corners (none when c = 0: the corners stay sharp).
 struct SquareFigure {
     int32_t V3;
     int32_t Y[9], C[9];
     double r;
-    bool cut;
-    SquareFigure(const char* routine, int32_t E10, double V16, double V17, const Square& s)
-        : V3(normalAt(E10)), r(V17 / 2), cut(s.c > 0) {
+    bool cut, step, round;
+    SquareFigure(const char* routine, int32_t E10, double V16, double V17, double V18, const Square& s)
+        : V3(normalAt(E10)), r(V17 / 2), cut(s.c > 0), step(stepped(V16, V17)), round(roundEnd(V16, V17, V18)) {
         const double k = s.k, c = s.c;
         const XY m{0, 0}, S1{-k, -k}, S2{-k, k}, S3{k, k}, S4{k, -k};
         const XY ends[9][2] = {{}, {S1, S2}, {S2, S1}, {S2, S3}, {S3, S2}, {S3, S4}, {S4, S3}, {S4, S1}, {S1, S4}};
-        for (int i = 1; i <= 8; ++i) {
+        for (int i = 1; i <= 8 && !step; ++i) {
             const XY y = circleCrossing(routine, ends[i][0], ends[i][1], m, r);
             Y[i] = at(E10, y.x, y.y);
         }
@@ -127,6 +151,20 @@ struct SquareFigure {
         for (int i = 1; i <= 8; ++i) C[i] = at(E10, cp[i].x, cp[i].y);
     }
     void draw() const {
+        if (round) {
+            circle(r, V3);
+            return;
+        }
+        if (step) {  // the square's sides between the cuts; the shaft lies behind it
+            for (auto [a, b] : {std::pair{2, 3}, {4, 5}, {6, 7}, {8, 1}}) line(C[a], C[b]);
+        } else {
+            drawAcross();
+        }
+        if (cut)
+            for (auto [a, b] : {std::pair{1, 2}, {3, 4}, {5, 6}, {7, 8}}) line(C[a], C[b]);
+    }
+    // The shaft's arcs across the square's sides and the sides out to the cut corners.
+    void drawAcross() const {
         for (auto [a, b] : {std::pair{2, 1}, {4, 3}, {6, 5}, {8, 7}}) arc(r, Y[a], Y[b], V3);
         line(Y[2], C[3]);
         line(Y[4], C[5]);
@@ -136,8 +174,6 @@ struct SquareFigure {
         line(C[2], Y[1]);
         line(C[4], Y[3]);
         line(C[6], Y[5]);
-        if (cut)
-            for (auto [a, b] : {std::pair{1, 2}, {3, 4}, {5, 6}, {7, 8}}) line(C[a], C[b]);
     }
 };
 
@@ -192,7 +228,8 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
                      double* V17, double* V20, double* V16, double* V18, double* V19, double* V21, double* V30,
                      double* V32, double* V31, double* V22, double* V24, double* V25, double* V23) {
     const char* routine = "IVSYSD7KT_VIEW2";
-    const double a = *V15 - *V14, y13 = sideCrossing(routine, a, *V16, *V17, -*V16 / 2, *V16 / 2);
+    const bool step = stepped(*V16, *V17);
+    const double a = *V15 - *V14, y13 = step ? 0 : sideCrossing(routine, a, *V16, *V17, -*V16 / 2, *V16 / 2);
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);
     auto P = [R](double x, double y) { return at(*R, x, y); };
@@ -206,10 +243,15 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
     const int32_t P25 = P(*V26, a - arm.y1), P26 = P(*V26, a - arm.y2), P27 = P(*V20 - *V22, a - shaft.y1),
                   P28 = P(*V20 - *V22, a - shaft.y2), P29 = P(*V26, a - shaft.y2);
     const int32_t A = line(P10, P20);
-    const std::vector<int32_t> G = squareSection(*R, *V20 - *V19, *V20, a, a - y13, s, *V21, *W, A, false);
+    const std::vector<int32_t> G = roundEnd(*V16, *V17, *V18) ? std::vector<int32_t>{}
+                                   : step                     ? steppedCuts(*R, *V20 - *V19, *V20, a, s, A)
+                                          : squareSection(*R, *V20 - *V19, *V20, a, a - y13, s, *V21, *W, A, false);
+    const std::vector<int32_t> outline =
+        step ? joined(joined({P2, P3, P4}, steppedOutline(*R, *V26, *V20 - *V19, *V20, a, r17, s.k)), {P9})
+             : std::vector<int32_t>{P2, P3, P4, P5, P6, P7, P8, P9};
     const int32_t g1 = openGroup();
-    const std::vector<int32_t> L = closedLines({P2, P3, P4, P5, P6, P7, P8, P9});
-    fillet(L[6], L[7], 1.0);
+    const std::vector<int32_t> L = closedLines(outline);
+    fillet(L[L.size() - 2], L[L.size() - 1], 1.0);
     closeGroup(g1);
     silhouette(g1);
     const int32_t g2 = openGroup();
@@ -230,7 +272,7 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
     line(P5, P8);
     line(P26, P28);
     closeGroup(g5);
-    fixAll({g1, g2, G[0], G[1], g4, g5});
+    fixAll(joined(joined({g1, g2}, G), {g4, g5}));
     sd7Centre(P20, (*V20 - *V26) / 2 + 2, 0, 1);
     sd7Centre(P30, *V26 / 2 + 2, 0, 1);
     layers.finish();
@@ -238,7 +280,8 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
 
 void IVSYSD7KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V11, double* V26, double* V20,
                      double* V16, double* V19, double* V21, double* V18) {
-    const double y12 = sideCrossing("IVSYSD7KT_VIEW3", 0, *V16, *V17, *V16 / 2, -*V16 / 2);
+    const bool step = stepped(*V16, *V17);
+    const double y12 = step ? 0 : sideCrossing("IVSYSD7KT_VIEW3", 0, *V16, *V17, *V16 / 2, -*V16 / 2);
     const Square s = square(*V16, *V18);
     setDefaults(*F, *W);
     auto P = [R](double x, double y) { return at(*R, x, y); };
@@ -246,15 +289,20 @@ void IVSYSD7KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     const int32_t Q2 = P(0, -h), Q3 = P(0, h), Q4 = P(*V26, h), Q5 = P(*V26, r17), Q6 = P(*V20, r17),
                   Q7 = P(*V20, -r17), Q8 = P(*V26, -r17), Q9 = P(*V26, -h), Q19 = P(*V20, 0), Q20 = P(*V20 / 2, 0);
     const int32_t A = line(*R, Q19);
-    const std::vector<int32_t> G = squareSection(*R, *V20 - *V19, *V20, 0, y12, s, *V21, *W, A, true);
+    const std::vector<int32_t> G = roundEnd(*V16, *V17, *V18) ? std::vector<int32_t>{}
+                                   : step                     ? steppedCuts(*R, *V20 - *V19, *V20, 0, s, A)
+                                          : squareSection(*R, *V20 - *V19, *V20, 0, y12, s, *V21, *W, A, true);
+    const std::vector<int32_t> outline =
+        step ? joined(joined({Q2, Q3, Q4}, steppedOutline(*R, *V26, *V20 - *V19, *V20, 0, r17, s.k)), {Q9})
+             : std::vector<int32_t>{Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9};
     const int32_t g1 = openGroup();
-    closedLines({Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9});
+    closedLines(outline);
     closeGroup(g1);
     contourSilhouette(g1);
     const int32_t g2 = openGroup();
     line(Q4, Q9);
     closeGroup(g2);
-    fixAll({g1, g2, G[0], G[1]});
+    fixAll(joined({g1, g2}, G));
     sd7Centre(Q20, *V20 / 2 + 2, 0, 1);
 }
 
@@ -267,7 +315,7 @@ void IVSYSD7KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);
     const int32_t E9 = at(*R, 0, s.d / 2 - *V15), E10 = at(*R, 0, a);
-    const SquareFigure sq(routine, E10, *V16, *V17, s);
+    const SquareFigure sq(routine, E10, *V16, *V17, *V18, s);
     const BodyFigure body(routine, *R, *V11, *V13, *V14);
     const int32_t g1 = openGroup();
     sq.draw();
@@ -298,7 +346,7 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const int32_t W1 = at(E10, -o.x1, -o.y1), W2 = at(E10, -o.x2, -o.y2), W3 = at(E10, o.x1, -o.y1),
                   W4 = at(E10, o.x2, -o.y2), W5 = at(E10, -i.x1, -i.y1), W6 = at(E10, -i.x2, -i.y2),
                   W7 = at(E10, i.x1, -i.y1), W8 = at(E10, i.x2, -i.y2);
-    const SquareFigure sq(routine, E10, *V16, *V17, s);
+    const SquareFigure sq(routine, E10, *V16, *V17, *V18, s);
     const BodyFigure body(routine, *R, *V11, *V13, *V14);
     const int32_t g1 = openGroup();
     body.draw();
@@ -325,7 +373,8 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
 void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V11, double* V26, double* V20,
                      double* V16, double* V19, double* V28, double* V32, double* V31, double* V21, double* V29,
                      double* V18, double* V22, double* V24, double* V23, double* V25) {
-    const double y12 = sideCrossing("IVSYSD7KT_VIEW6", 0, *V16, *V17, *V16 / 2, -*V16 / 2);
+    const bool step = stepped(*V16, *V17);
+    const double y12 = step ? 0 : sideCrossing("IVSYSD7KT_VIEW6", 0, *V16, *V17, *V16 / 2, -*V16 / 2);
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);
     auto P = [R](double x, double y) { return at(*R, x, y); };
@@ -339,10 +388,15 @@ void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     const int32_t T26 = P(*V26, arm.y1), T27 = P(*V26, arm.y2), T28 = P(*V20 - *V22, shaft.y1),
                   T29 = P(*V20 - *V22, shaft.y2), T30 = P(*V26, shaft.y2), T31 = P((*V20 + *V26) / 2, 0);
     const int32_t A = line(*R, T23);
-    const std::vector<int32_t> G = squareSection(*R, *V20 - *V19, *V20, 0, y12, s, *V21, *W, A, true);
+    const std::vector<int32_t> G = roundEnd(*V16, *V17, *V18) ? std::vector<int32_t>{}
+                                   : step                     ? steppedCuts(*R, *V20 - *V19, *V20, 0, s, A)
+                                          : squareSection(*R, *V20 - *V19, *V20, 0, y12, s, *V21, *W, A, true);
     const std::vector<int32_t> M = closedLines({T17, T18, T19, T20});
+    const std::vector<int32_t> outline =
+        step ? joined(joined({T2, T3, T4}, steppedOutline(*R, *V26, *V20 - *V19, *V20, 0, r17, s.k)), {T9})
+             : std::vector<int32_t>{T2, T3, T4, T5, T6, T7, T8, T9};
     const int32_t g1 = openGroup();
-    closedLines({T2, T3, T4, T5, T6, T7, T8, T9});
+    closedLines(outline);
     closeGroup(g1);
     contourSilhouette(g1);
     layers.layer();
@@ -365,7 +419,7 @@ void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     // Drawn as it stands: the mirror image of Nm lies on N.
     const int32_t Nmm = mirror(Nm, A);
     const int32_t across = line(T4, T9), bore = line(T27, T29), boreM = mirror(bore, A);
-    fixAll({g1, G[0], G[1], g2, g2m, N, Nm, Nmm});
+    fixAll(joined(joined({g1}, G), {g2, g2m, N, Nm, Nmm}));
     fixAll({bore, across, boreM});
     sd7Centre(T24, *V31 / 2 + 2, 0, 1);
     sd7Centre(T25, *V31 / 2 + 2, 0, 1);

@@ -42,10 +42,11 @@ void checkLinkFixed(const char* model, const LinkFixed& f) {
             Refuse(model, "the corners' circle " + DJ + " = " + Num(f.DJ) + " must lie below the bar " + D + " = " +
                               Num(f.D) + " times the root of 5");
     } else if (f.kind == Link::kSD7) {
-        // A circle past the square's corners cuts none of them: the bar is a plain square.
-        if (!(f.D > 0 && f.D < f.DJ))
-            Refuse(model, "the corners' circle " + DJ + " = " + Num(f.DJ) + " must be wider than the bar " + D + " = " +
-                              Num(f.D) + ", whose corners it cuts");
+        // A circle past the square's corners cuts none of them: the bar is a plain square; one
+        // within the bar leaves it round, the cylinder D.
+        if (!(f.D > 0 && f.DJ > 0))
+            Refuse(model, "the bar " + D + " = " + Num(f.D) + " and the corners' circle " + DJ + " = " + Num(f.DJ) +
+                              " must be above 0");
     }
     const double width = f.kind == Link::kSD6 ? f.D1 : f.D;
     if ((f.kind == Link::kSD6 || f.kind == Link::kSD7) && !(width >= f.TR && f.TR > 0))
@@ -142,14 +143,15 @@ int32_t linkFixed(const char* model, const LinkFixed& f) {
         break;
     }
     case Link::kSD7: {
+        auto bar7 = [&f] { return f.DJ <= f.D ? cylinder(f, f.X, f.D, f.X - f.T - f.KH) : bar(f); };
         if (!ribsHaveLength(f.X, f.XR, f.T)) {
             build3d::optionalPiece("the ribs", ribsLeftOut(f.X, f.XR, f.T), [] { return 0; });
-            solids.push_back({"bar", bar(f)});
+            solids.push_back({"bar", bar7()});
             break;
         }
         const int32_t first = rib(f, f.D);
         solids.push_back({"rib", first});
-        solids.push_back({"bar", bar(f)});
+        solids.push_back({"bar", bar7()});
         SolidFrame o({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
         solids.push_back({"rib 2", turnRibs(first, o.point(0, 0))});
         break;

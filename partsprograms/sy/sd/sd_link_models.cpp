@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -82,10 +83,17 @@ void checkLink(const char* model, const Link& l) {
                           " on a plate " + B + " = " + Num(l.B) + " wide");
     const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7;
     // IVSYSD4KT's jaws' circle may lie inside the hub: the jaws are then grooves along its corners.
-    if (jaws && !(l.S >= 0 && l.S < l.D && (l.kind == Link::kSD4 ? l.S < l.DJ : l.D < l.DJ)))
+    // IVSYSD7KT's square section may be wider than the hub: it stands out of it as a step, its
+    // corners cut where the jaws' circle crosses its sides.
+    const bool step = l.kind == Link::kSD7 && l.S >= l.D;
+    // IVSYSD7KT's jaws' circle within the hub cuts the jaws away: the hub stays round.
+    if (jaws && !step && !(l.S >= 0 && l.S < l.D && (l.kind == Link::kSD4 ? l.S < l.DJ : l.DJ > 0)))
         Refuse(model, "the slots " + S + " = " + Num(l.S) + " must be narrower than the hub " + D + " = " + Num(l.D) +
-                          " and the jaws " + DJ + " = " + Num(l.DJ) +
-                          (l.kind == Link::kSD4 ? "" : ", and the hub narrower than the jaws"));
+                          (l.kind == Link::kSD4 ? " and the jaws " + DJ + " = " + Num(l.DJ)
+                                                : ", the jaws " + DJ + " = " + Num(l.DJ) + " above 0"));
+    if (step && !(l.S < l.DJ))
+        Refuse(model, "the square section " + S + " = " + Num(l.S) + " standing out of the hub " + D + " = " +
+                          Num(l.D) + " must be narrower than the jaws' circle " + DJ + " = " + Num(l.DJ));
     if (l.kind == Link::kSD4) checkSd4Neck(model, l);
     // A neck (IVSYSD4KT, IVSYSD6KT, IVSYSD7KT) runs from the plate's face to the hub: the hub stands
     // in front of the plate. IVSYSD5KT's hub sits on the plate's face without one and may reach back
@@ -111,6 +119,19 @@ int32_t groovedHubFace(int32_t P0, const Link& l) {
     std::vector<int32_t> p;
     for (auto [y, z] : GroovedShaftCorners(k, t, u)) p.push_back(at(P0, {XJ, YH + y, z}));
     return hubEndFace(p, PH, l.D, l.DJ);
+}
+
+// IVSYSD7KT's square section wider than the hub, in the plane x = X - LJ about the axis: the
+// square S with its corners cut straight where the jaws' circle DJ crosses its sides (none where
+// the circle reaches the corners).
+int32_t steppedHubFace(int32_t P0, const Link& l) {
+    const double YH = l.A - l.LF, XJ = l.X - l.LJ, k = l.S / 2, out = std::min(std::sqrt(l.DJ * l.DJ / 4 - k * k), k);
+    std::vector<int32_t> p;
+    for (auto [y, z] :
+         {std::pair{k, out}, {out, k}, {-out, k}, {-k, out}, {-k, -out}, {-out, -k}, {out, -k}, {k, -out}})
+        p.push_back(at(P0, {XJ, YH + y, z}));
+    if (out >= k) p = {p[0], p[2], p[4], p[6]};
+    return face([&] { build3d::closedLines(p); });
 }
 
 int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style1, const char* style2,
@@ -157,11 +178,15 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     // IVSYSD4KT's jaws' circle inside the hub makes grooves along the hub's corners: the hub is the
     // end views' profile extruded; as wide as the hub, the jaws are none.
     const bool sd4 = l.kind == Link::kSD4, grooved = sd4 && l.DJ < l.D && !sameCircle(l.DJ, l.D),
-               jawsBuilt = jaws && !(sd4 && (grooved || sameCircle(l.DJ, l.D)));
-    const int32_t hubFace = grooved ? groovedHubFace(P0, l) : face([&] {
-        const std::vector<int32_t> sides = build3d::closedLines({HU1, HU2, HU3, HU4});
-        if (l.kind == Link::kSD5) build3d::fillet(sides[0], sides[1], l.RF);
-    });
+               stepped = l.kind == Link::kSD7 && l.S >= l.D, roundHub = l.kind == Link::kSD7 && !stepped && l.DJ <= l.D,
+               jawsBuilt = jaws && !stepped && !roundHub && !(sd4 && (grooved || sameCircle(l.DJ, l.D)));
+    const int32_t hubFace = grooved ? groovedHubFace(P0, l)
+                            : stepped
+                                ? steppedHubFace(P0, l)
+                                : face([&] {
+                                      const std::vector<int32_t> sides = build3d::closedLines({HU1, HU2, HU3, HU4});
+                                      if (l.kind == Link::kSD5) build3d::fillet(sides[0], sides[1], l.RF);
+                                  });
     int32_t jawFace = 0, neckFace = 0, ribFace = 0;
     if (jawsBuilt) {
         // The jaw between the slot sides at S/2 and the circles D and DJ, in the plane x = XJ.
@@ -244,17 +269,22 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     surfaceStyle(style1);
     add("plate", extrude(plateFace, {1, 0, 0}, T));
     surfaceStyle(style1);
-    add("hub", grooved ? extrude(hubFace, {1, 0, 0}, l.LJ) : revolve(hubFace, AH));
+    add("hub", grooved || stepped ? extrude(hubFace, {1, 0, 0}, l.LJ) : revolve(hubFace, AH));
     if (jawsBuilt) {
         surfaceStyle(style1);
         int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, l.LJ));
         for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) jaw = add(name, rotated(jaw, HU1, 0, 90, 0));
     } else if (jaws) {
-        build3d::optionalPiece("the jaws",
-                               "the jaws' circle " + LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) +
-                                   (grooved ? " lies inside the hub " : " is the hub ") + LinkName(l.keys.D, "D") +
-                                   " = " + Num(l.D) + (grooved ? ": they are grooves in it" : ""),
-                               [] { return 0; });
+        const std::string why = stepped ? "the square section " + LinkName(l.keys.S, "S") + " = " + Num(l.S) +
+                                              " stands out of the hub " + LinkName(l.keys.D, "D") + " = " + Num(l.D) +
+                                              ": the hub is the square with its corners cut"
+                                        : "the jaws' circle " + LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) +
+                                              (grooved || roundHub ? " lies inside the hub " : " is the hub ") +
+                                              LinkName(l.keys.D, "D") + " = " + Num(l.D) +
+                                              (grooved    ? ": they are grooves in it"
+                                               : roundHub ? ": the hub stays round"
+                                                          : "");
+        build3d::optionalPiece("the jaws", why, [] { return 0; });
     }
     if (l.kind != Link::kSD5 && !neckBuilt) {
         build3d::optionalPiece("the neck", "the hub stands on the plate's face X - LJ = " + Num(XJ) + " = T",

@@ -114,15 +114,23 @@ std::vector<Row> rows() {
          .changes = "V(14) = 115\nV(15) = 115",
          .code = 41,
          .at = Point{0, -115}},
-        // Values outside the family: the shaft inside the square, the ribs thicker than the bar.
+        // A shaft narrower than the square section: the square stands out of it as a step (it was
+        // refused). Not even as wide as the corners' circle, it is refused naming both.
         // The corners' circle beyond the bar's diagonal cuts no corner: the simplified model's bar
         // is the plain square 70 (it was refused, where the detailed model and the views draw).
         {.values = "IVSYSD7KT",
          .label = "thinshaft",
          .changes = "V(17) = 50",
          .code = 31,
+         .at = kHalfWidth,
+         .extents = kAbove},
+        {.values = "IVSYSD7KT",
+         .label = "squareovercorners",
+         .changes = "V(16) = 85",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVSYSD7KT: the square section V(16) = 60 must be below V(17) = 50"},
+         .fault = "IVSYSD7KT: the corners' circle V(18) = 80 must be above V(16) = 85, the square section standing out "
+                  "of the shaft V(17) = 70"},
         {.values = "IVSYSD7KT",
          .label = "widecorners",
          .changes = "V(18) = 100",
@@ -130,6 +138,30 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 4,
          .boxes = {Box{28, -35, -35, 120, 35, 35}}},
+        // The corners' circle within the shaft cuts the square section's corners away to it (it was
+        // refused): the shaft stays round to its end in every code, the jaws left out by name.
+        {.values = "IVSYSD7KT",
+         .label = "roundend",
+         .changes = "V(18) = 65",
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {Box{28, -35, -35, 120, 35, 35}}},
+        {.values = "IVSYSD7KT",
+         .label = "roundend",
+         .changes = "V(18) = 65",
+         .code = 11,
+         .note = "left out the jaws (the jaws' circle V(18) = 65 lies inside the hub V(17) = 70: the hub stays round)",
+         .at = kBom,
+         .solids = 13,
+         .boxes = {Box{80, -35, -35, 120, 35, 35}}},
+        {.values = "IVSYSD7KT",
+         .label = "roundend",
+         .changes = "V(18) = 65",
+         .code = 51,
+         .at = kInfo,
+         .counts = {{"CIRCLE", 3}}},
+        {.values = "IVSYSD7KT", .label = "roundsmall", .changes = "V(18) = 55", .code = 41, .at = kInfo},
         {.values = "IVSYSD7KT",
          .label = "thickribs",
          .changes = "V(25) = 80",
@@ -154,13 +186,31 @@ std::vector<Row> rows() {
          .at = kInfo,
          .extents = Extents{-42, -98, 42, 40}},
         {.values = "IVSYSD7KT", .label = "axis94", .changes = "V(15) = 94", .code = 41, .at = kInfo},
-        // The model's slots as wide as the hub: refused naming the values.
+        // The square section as wide as the hub or wider (refused before): the hub is the square
+        // with its corners cut where the jaws' circle crosses its sides, on the neck; no jaws.
         {.values = "IVSYSD7KT",
          .label = "slotsashub",
          .changes = "V(16) = 70",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYSD7KT: the square section V(16) = 70 must be below V(17) = 70"},
+         .note = "left out the jaws (the square section V(16) = 70 stands out of the hub V(17) = 70: the hub is the "
+                 "square with its corners cut)",
+         .at = kBom,
+         .solids = 13,
+         .boxes = {Box{80, -35, -35, 120, 35, 35}, Box{20, -35, -35, 80, 35, 35}}},
+        {.values = "IVSYSD7KT",
+         .label = "squarestep",
+         .changes = "V(16) = 90\nV(18) = 110",
+         .code = 11,
+         .note = "left out the jaws (the square section V(16) = 90 stands out of the hub V(17) = 70: the hub is the "
+                 "square with its corners cut)",
+         .at = kBom,
+         .solids = 13,
+         .boxes = {Box{80, -45, -45, 120, 45, 45}, Box{20, -35, -35, 80, 35, 35}}},
+        {.values = "IVSYSD7KT",
+         .label = "squarestep",
+         .changes = "V(16) = 90\nV(18) = 110",
+         .code = 61,
+         .at = kHalfWidth},
         // The screw heads V(32) across and V(31) high: a rounding V(32)/20 within the kernel's
         // tolerance came out flat, a socket V(31)/2 no deeper than it left each head a piece short.
         {.values = "IVSYSD7KT",
