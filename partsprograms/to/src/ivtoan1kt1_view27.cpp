@@ -211,22 +211,7 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
     centreLine(P115, 10, 0, 1);
 
     if (face) {
-        double dc = kSingle0p8 * V(75), dn = V(75);
-        int32_t mode = 0, lineWidth = 2, hole = P106, ww = w, ff = f, g3 = 0;
-        std::vector<int32_t> holes;
-        if (!notched) {
-            THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &g3);
-            holes = {g3};
-            for (int i = 0; i < 5; ++i) holes.push_back(TurnedCopy(holes.back(), P, 60));
-        } else {
-            for (const FaceHole& h : ring) {
-                if (!HoleWithinFace(h, flange, false)) continue;
-                hole = Q(h.x, h.y);
-                THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &g3);
-                holes.push_back(g3);
-            }
-        }
-        if (!holes.empty()) fixAll(holes);
+        FaceThreadEnds(notched, P106, P, 6, 60, V(75), w, f, ring, flange);
         setDefaults(kCentreFont, kCentreWidth);
         const int32_t C4 = circle(V(69) / 2, N);
         setDefaults(f, w);

@@ -243,22 +243,7 @@ void draw27(const An1View& call, bool rear) {
     centreLine(P93, 10, 0, 1);
 
     if (threads) {
-        double dc = kSingle0p8 * V(75), dn = V(75);
-        int32_t mode = 0, lineWidth = 2, hole = P90, ww = w, ff = f, t0 = 0;
-        std::vector<int32_t> holes;
-        if (!notched) {
-            THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t0);
-            holes = {t0};
-            for (int i = 0; i < 5; ++i) holes.push_back(TurnedCopy(holes.back(), R, 60));
-        } else {
-            for (const FaceHole& h : ring) {
-                if (!HoleWithinFace(h, face, false)) continue;
-                hole = Q(h.x, h.y);
-                THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t0);
-                holes.push_back(t0);
-            }
-        }
-        if (!holes.empty()) fixAll(holes);
+        FaceThreadEnds(notched, P90, R, 6, 60, V(75), w, f, ring, face);
         setDefaults(kCentreFont, kCentreWidth);
         const int32_t C3 = circle(V(69) / 2, V1);
         setDefaults(f, w);

@@ -246,22 +246,7 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     centreLine(Q90, 29, 29, 2);
 
     if (face) {
-        double dc = kSingle0p8 * a30, dn = a30;
-        int32_t mode = 0, lineWidth = 2, hole = Q88, ww = w, ff = f, t1 = 0;
-        std::vector<int32_t> holes;
-        if (!notched) {
-            THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t1);
-            holes = {t1};
-            for (int i = 0; i < 3; ++i) holes.push_back(TurnedCopy(holes.back(), P, 90));
-        } else {
-            for (const FaceHole& h : ring) {
-                if (!HoleWithinFace(h, flange, false)) continue;
-                hole = Q(h.x, h.y);
-                THREAD_END_VIEW(&hole, &dc, &dn, &mode, &ff, &ww, &lineWidth, &t1);
-                holes.push_back(t1);
-            }
-        }
-        if (!holes.empty()) fixAll(holes);
+        FaceThreadEnds(notched, Q88, P, 4, 90, a30, w, f, ring, flange);
         setDefaults(kCentreFont, kCentreWidth);
         const int32_t boltCircle = circle(a29 / 2, Z1);
         setDefaults(f, w);

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "draw2d.h"
+#include "ivtoan1_root.h"
+#include "tivrend/constants.h"
+#include "tivrend/shared2d.h"
 #include "tivrend/values.h"
 
 namespace tivrend::to {
@@ -141,6 +144,26 @@ void NotchedFace::drawFrom(size_t first) const {
             draw2d::arc(p.radius, p.from, p.to, p.normal);
         else
             draw2d::line(p.from, p.to);
+}
+
+void FaceThreadEnds(bool notched, int32_t first, int32_t P, int count, double step, double dn, int32_t width,
+                    int32_t font, const std::vector<FaceHole>& ring, const FlangeFace& face) {
+    double dc = kSingle0p8 * dn, thread = dn;
+    int32_t mode = 0, lineWidth = 2, hole = first, ww = width, ff = font, end = 0;
+    std::vector<int32_t> holes;
+    if (!notched) {
+        THREAD_END_VIEW(&hole, &dc, &thread, &mode, &ff, &ww, &lineWidth, &end);
+        holes = {end};
+        for (int i = 1; i < count; ++i) holes.push_back(TurnedCopy(holes.back(), P, step));
+    } else {
+        for (const FaceHole& h : ring) {
+            if (!HoleWithinFace(h, face, false)) continue;
+            hole = draw2d::at(P, h.x, h.y);
+            THREAD_END_VIEW(&hole, &dc, &thread, &mode, &ff, &ww, &lineWidth, &end);
+            holes.push_back(end);
+        }
+    }
+    if (!holes.empty()) draw2d::fixAll(holes);
 }
 
 }  // namespace tivrend::to

@@ -36,6 +36,12 @@ private:
 // from below to) that the holes reaching past the edge leave, in order.
 std::vector<std::pair<double, double>> EdgeLeft(const FlangeFace& face, const std::vector<FaceHole>& holes, double from,
                                                 double to);
+// The face's tapped holes seen end on (thread dn, core 0.8 dn) in the font and width, fixed: on a
+// face with no notch the first at `first`, copied `count` - 1 times about P by `step` degrees; on a
+// notched one each hole of the ring within the face, placed from P.
+void FaceThreadEnds(bool notched, int32_t first, int32_t P, int count, double step, double dn, int32_t width,
+                    int32_t font, const std::vector<FaceHole>& ring, const FlangeFace& face);
+
 // The stretches of the flat's chord, along x, that they leave.
 std::vector<std::pair<double, double>> ChordLeft(const FlangeFace& face, const std::vector<FaceHole>& holes);
 
