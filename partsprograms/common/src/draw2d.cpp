@@ -8,6 +8,7 @@
 #include "outline_ring.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::draw2d {
 
@@ -67,9 +68,31 @@ public:
         const Ends& e = ends_[static_cast<size_t>(id)];
         return length(e.end - e.begin) == 0 ? nullptr : &e;
     }
-    // A line drawn between two points at one place.
+    // A line drawn between two points at one place, or trimmed to its far end by a fillet.
     bool noLength(int32_t id) const {
         return id > 0 && id <= last_ && std::find(points_.begin(), points_.end(), id) != points_.end();
+    }
+    // A fillet of the radius trims each line from the corner where the two meet by r / tan(a/2),
+    // a the angle between them: a line it trims to its far end is left of no length, and a
+    // further fillet on it finds no line to round (the fillet routine's error 123).
+    void trimmedAtCorner(int32_t first, int32_t second, double radius) {
+        const Ends* p = ends(first);
+        const Ends* q = ends(second);
+        if (!p || !q) return;
+        const XY dp = p->end - p->begin, dq = q->end - q->begin;
+        const double det = cross(dp, dq);
+        if (std::fabs(det) < 1e-12 * length(dp) * length(dq)) return;
+        const double s = cross(q->begin - p->begin, dq) / det;
+        const XY corner{p->begin.x + s * dp.x, p->begin.y + s * dp.y};
+        auto farEnd = [&corner](const Ends& e) {
+            return length(e.begin - corner) > length(e.end - corner) ? e.begin : e.end;
+        };
+        const XY a = farEnd(*p) - corner, b = farEnd(*q) - corner;
+        const double half = 0.5 * std::acos(std::clamp(dot(a, b) / (length(a) * length(b)), -1.0, 1.0));
+        if (!(std::tan(half) > 0)) return;
+        const double trim = radius / std::tan(half);
+        if (std::fabs(length(a) - trim) < kKernelTolerance) points_.push_back(first);
+        if (std::fabs(length(b) - trim) < kKernelTolerance) points_.push_back(second);
     }
 
 private:
@@ -151,7 +174,9 @@ int32_t crossing(int32_t a, int32_t b) { return PNTI2E(&a, &b, &constr); }
 int32_t fillet(int32_t first, int32_t second, double radius) {
     if (radius == 0 || first == 0 || second == 0 || inLine(first, second)) return 0;
     if (drawnLines().noLength(first) || drawnLines().noLength(second)) return 0;
-    return ARCF2E(&first, &second, &radius, &constr);
+    const int32_t arc = ARCF2E(&first, &second, &radius, &constr);
+    if (arc > 0) drawnLines().trimmedAtCorner(first, second, radius);
+    return arc;
 }
 
 int32_t polygon(std::initializer_list<int32_t> points) { return polygon(std::vector<int32_t>(points)); }

@@ -187,10 +187,22 @@ std::vector<int32_t> wedges(int32_t p, const std::vector<std::vector<Vec>>& sect
 }
 
 // The three wedges of PART5 and PART7 from their six corners: the triangles 1-2-5 and 3-4-6 and
-// the quadrilateral 1-5-6-3.
-int32_t threeWedges(int32_t p, int32_t quadrant, const Vec (&v)[7], double depth) {
-    return whole(wedges(p, {{v[1], v[2], v[5]}, {v[3], v[4], v[6]}, {v[1], v[5], v[6], v[3]}},
-                        quadrantDirection(quadrant), std::fabs(depth)));
+// the band 1-5-6-3 between the edge 1-3 and the edge 5-6, both along y. Where the two edges run
+// opposite ways along y (PART5's rise falling further than the piece is deep) the band folds
+// through itself: its sides 1-5 and 6-3 cross, and with `fold` it is built as the two triangles
+// meeting at the fold (the kernel makes nothing of the crossed band there).
+int32_t threeWedges(int32_t p, int32_t quadrant, const Vec (&v)[7], double depth, bool fold = false) {
+    std::vector<std::vector<Vec>> sections{{v[1], v[2], v[5]}, {v[3], v[4], v[6]}};
+    const double near = v[1].y - v[3].y, far = v[5].y - v[6].y;
+    if (fold && near * far < 0) {
+        const double u = near / (near - far);
+        const Vec fold{v[1].x + u * (v[5].x - v[1].x), v[1].y + u * (v[5].y - v[1].y), v[1].z + u * (v[5].z - v[1].z)};
+        sections.push_back({v[1], fold, v[3]});
+        sections.push_back({fold, v[5], v[6]});
+    } else {
+        sections.push_back({v[1], v[5], v[6], v[3]});
+    }
+    return whole(wedges(p, sections, quadrantDirection(quadrant), std::fabs(depth)));
 }
 
 struct CornerSigns {
@@ -215,7 +227,7 @@ int32_t IVTAGH_SOLID_PART5(int32_t* point, int32_t* quadrant, double* X, double*
                       {*X, *Y - *s, c.z2},
                       {c.x2, *Y + *pp, c.z2},
                       {c.x2, *Y - *s, c.z2}};
-    return threeWedges(*point, *quadrant, v, *d);
+    return threeWedges(*point, *quadrant, v, *d, true);
 }
 
 int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* w,

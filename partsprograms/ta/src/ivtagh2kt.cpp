@@ -333,6 +333,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                    "(V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and (V(31) - V(17), V(91)/2) "
                                    "on one line: gussets of no thickness",
                                    [] { return 0; });
+        // The cut plate 38 runs from the side plate's edge V(12) to the bored section's start V(59)
+        // before the boss's end: where they meet it has no length and the model goes without it,
+        // saying so.
+        if (std::fabs(r.V(12) - r.V(59)) < kKernelTolerance)
+            build3d::optionalPiece("the cut plate 38", "V(12) = V(59) = " + Num(r.V(59)) + ": a plate of no length",
+                                   [] { return 0; });
         // The web plates between the end lugs are 2 V(82) - V(37) thick: of no thickness they have no
         // volume and the model goes without them, saying so.
         if (std::fabs(2 * r.V(82) - r.V(37)) < kKernelTolerance)

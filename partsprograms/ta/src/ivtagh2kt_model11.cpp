@@ -91,7 +91,7 @@ private:
     // A8 + A9 where those meet, the stiffeners 27, 28 and 37 (and 33 and 35) where they have no
     // height (or width), the end webs 22 and 26 from -A49 to A34 - A7 where those meet, the web
     // plates 68 to 71 of thickness 2 A70 - A25 where that is 0, the slanted gussets 15 and 16 where
-    // they have no thickness.
+    // they have no thickness, the cut plate 38 from A3 to A48 where those meet.
     bool leftOut_[72] = {};
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
@@ -297,11 +297,15 @@ private:
     // head turned to +y; the shaft cylinder.
     void firstCutPlateAndScrews(int32_t* s) {
         housingStyle();
-        int32_t plate = cutPlate(E - A(48), -A(7) + A(19), A(3) - A(48), 0.5 * A(25) - 0.5 * A(27), 0);
+        // The plate runs from the side plate's edge A3 to the bored section's start A48: where
+        // those meet it has no length and the housing goes without it (the cutters stay, for 52).
+        leftOut_[38] = std::fabs(A(3) - A(48)) < kKernelTolerance;
+        int32_t plate =
+            leftOut_[38] ? 0 : cutPlate(E - A(48), -A(7) + A(19), A(3) - A(48), 0.5 * A(25) - 0.5 * A(27), 0);
         const double depth = A(7) + A(30) - A(34) + 1;
         X1 = cutter(-(E - A(3)), 51.8, -1, depth);
         X2 = cutter(-(E - A(3)), 51.8, 1, depth);
-        s[38] = difference(difference(plate, X1), X2);
+        if (!leftOut_[38]) s[38] = difference(difference(plate, X1), X2);
         screwStyle();
         const Vec S2{E - A(82), -A(7) + 0.5 * A(83), A(81)};
         int32_t head = socketHead(S2), centre = p(S2.x, S2.y, S2.z);
