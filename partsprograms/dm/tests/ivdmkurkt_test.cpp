@@ -358,16 +358,17 @@ const parttest::Table kPlated(
          .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the plate's thickness T = 0.001 must be above 0.001"},
         // The stem runs 2 E = 12 from the fitting's tip into the plate 8 thick from E = 6, the bore's
         // cylinder on from its end to the far face T + E: a distance as large as the thickness
-        // leaves that cylinder no length (it was not built, naming no value); one a little smaller
-        // or larger (the stem through the plate) builds.
+        // leaves that cylinder no length, and the model goes without it, saying so (it was not
+        // built, naming no value); one a little smaller or larger (the stem through the plate)
+        // builds it.
         {.values = "IVDMKUGKT",
          .label = "stemthrough",
          .changes = "V(55) = 8",
          .code = 13,
-         .status = kRefused,
-         .fault =
-             "IVDMKUGKT: IVDMKUGKT_VIEW13: the bore's cylinder from the stem's end 2 E = 16 to the plate's far "
-             "face T + E = 16 must have a length: the plate's thickness T = 8 must differ from its distance E = 8"},
+         .note = "left out the bore cylinder (the stem's end 2 E = 16 lies on the plate's far face T + E = 16)",
+         .at = kBom,
+         .solids = 10,
+         .styles = {{kBlue, 9}, {kGray, 1}}},
         {.values = "IVDMKUGKT",
          .label = "stemnearface",
          .changes = "V(55) = 7.5",
