@@ -1,6 +1,7 @@
 // IVDMKGKKT in 3D: the driver of modes 1 and 3 and the plate-and-stem model.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "dm_motor3d.h"
 #include "ivdmkgkkt.h"
@@ -19,13 +20,6 @@ void CheckPlateAndStem(const char* routine, double l, double t, double w, double
     RequireAbove(routine, "the plate's distance E", e, kKernelTolerance);
     RequireAbove(routine, "the stem's diameter D1", d1, 2 * kKernelTolerance);
     RequireAbove(routine, "the bore diameter D2", d2, 2 * kKernelTolerance);
-    // The stem runs 2 E from the fitting's tip; the bore's cylinder goes on from its end to the
-    // plate's far face T + E, and has no length where the two meet.
-    if (!(std::fabs(t - e) > kKernelTolerance))
-        Refuse(routine, "the bore's cylinder from the stem's end 2 E = " + Num(2 * e) +
-                            " to the plate's far face T + E = " + Num(t + e) +
-                            " must have a length: the plate's thickness T = " + Num(t) +
-                            " must differ from its distance E = " + Num(e));
 }
 
 void IVDMKGKKT_VIEW1(int32_t* origin, double* l, double* t, double* w, double* d1, double* e, double* x1, double* d2,
@@ -63,22 +57,34 @@ int32_t IVDMKGKKT_SOLID1(int32_t* point, double* l, double* t, double* w, double
     b3::arc(R, q7, q8, k4, 0);
     b3::arc(R, q1, q2, k1, 0);
     b3::closeGroup();
-    const int32_t boreProfile = b3::polygonGroup({b1, b2, b3p, b4});
+    // The stem runs 2 E from the fitting's tip; the bore's cylinder goes on from its end to the
+    // plate's far face T + E, and has no length where the two meet: the stem fills the bore.
+    const bool boreLength = std::fabs(T - E) > kKernelTolerance;
+    const int32_t boreProfile = boreLength ? b3::polygonGroup({b1, b2, b3p, b4}) : 0;
     const int32_t stemProfile = b3::polygonGroup({p0, s1, s2, s3});
     const int32_t bore = b3::circle(*d2 / 2, k5, 0);
     const int32_t plateFace = b3::surface(b3::contour({outline}), {b3::contour({bore})});
-    const int32_t boreFace = b3::surface(b3::contour({boreProfile}));
+    const int32_t boreFace = boreLength ? b3::surface(b3::contour({boreProfile})) : 0;
     const int32_t stemFace = b3::surface(b3::contour({stemProfile}));
     const int32_t axis = b3::axis(p0, {0, -1, 0});
     b3::surfaceStyle(std::string(style1, 40));
     const int32_t plate = b3::extrude(plateFace, {0, -1, 0}, T);
-    b3::surfaceStyle(std::string(style1, 40));
-    const int32_t boreCylinder = b3::revolve(boreFace, axis);
+    int32_t boreCylinder = 0;
+    if (boreLength) {
+        b3::surfaceStyle(std::string(style1, 40));
+        boreCylinder = b3::revolve(boreFace, axis);
+    } else {
+        b3::optionalPiece("the bore cylinder",
+                          "the stem's end 2 E = " + Num(2 * E) + " lies on the plate's far face T + E = " + Num(T + E),
+                          [] { return 0; });
+    }
     b3::surfaceStyle(std::string(style2, 40));
     const int32_t stem = b3::revolve(stemFace, axis);
+    std::vector<b3::Built> pieces{{"plate", plate}};
+    if (boreLength) pieces.push_back({"bore cylinder", boreCylinder});
+    pieces.push_back({"stem", stem});
     std::string missing;
-    const int32_t group = b3::gatherBuilt(
-        "IVDMKGKKT_SOLID1", {{"plate", plate}, {"bore cylinder", boreCylinder}, {"stem", stem}}, &missing);
+    const int32_t group = b3::gatherBuilt("IVDMKGKKT_SOLID1", pieces, &missing);
     if (!missing.empty()) throw PartFault(missing);
     return group;
 }

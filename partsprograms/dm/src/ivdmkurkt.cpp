@@ -118,11 +118,11 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
         Refuse(root, "the wall's thickness 2 V39 = " + Num(2 * v(39)) +
                          " must be less than the base block's side V37 = " + Num(v(37)));
     // The rails hang from the block's top face (V21 below the crown's top) down to their lower faces
-    // V14, the lug from 2 above those up to the same face.
-    if (!(v(14) - v(21) > 2 + kKernelTolerance))
+    // V14, the lug from 2 above those up to the same face (left out where that leaves it no height).
+    if (!(v(14) - v(21) > kKernelTolerance))
         Refuse(root, "the rails' lower faces V14 = " + Num(v(14)) +
-                         " below the crown's top must lie more than 2 below the block's top face V21 = " + Num(v(21)) +
-                         ": the rails run up to it from there, the lug from 2 above");
+                         " below the crown's top must lie below the block's top face V21 = " + Num(v(21)) +
+                         ": the rails run up to it from there");
     const double length = 1.2 * v(23) - 0.6 * v(13);
     for (int n : {34, 36})
         if (!(v(n) < length))

@@ -82,8 +82,19 @@ std::vector<b3::Built> body(int32_t p0, const BodyValues& v, double Db, const st
     auto styled = [&style] { b3::surfaceStyle(style); };
     styled();
     const int32_t block = b3::extrude(s1, {0, 1, 0}, v.B);
-    styled();
-    const int32_t lugSolid = b3::extrude(s2, {0, 0, 1}, v.d - v.e - 2);
+    // The lug runs from 2 above the rails' lower faces up to the block's top face: rails within 2 of
+    // that face leave it no height, and the model goes without it.
+    const bool lugHeight = v.d - v.e - 2 > kKernelTolerance;
+    int32_t lugSolid = 0;
+    if (lugHeight) {
+        styled();
+        lugSolid = b3::extrude(s2, {0, 0, 1}, v.d - v.e - 2);
+    } else {
+        b3::optionalPiece("the lug",
+                          "the rails' lower faces V14 = " + Num(v.d) +
+                              " lie within 2 of the block's top face V21 = " + Num(v.e),
+                          [] { return 0; });
+    }
     styled();
     const int32_t rail = b3::extrude(s3, {0, 0, 1}, v.d - v.e);
     styled();
@@ -95,7 +106,11 @@ std::vector<b3::Built> body(int32_t p0, const BodyValues& v, double Db, const st
     b3::rotate(bar, x1, 0, 0, 70);
     styled();
     const int32_t cut = DIFFERENCE_SLD(&upper, &bar, &cad);
-    return {{"base block", block}, {"lug", lugSolid}, {"rail", rail}, {"second rail", rail2}, {"upper body", cut}};
+    std::vector<b3::Built> pieces{{"base block", block}};
+    if (lugHeight) pieces.push_back({"lug", lugSolid});
+    for (const b3::Built& b : {b3::Built{"rail", rail}, {"second rail", rail2}, {"upper body", cut}})
+        pieces.push_back(b);
+    return pieces;
 }
 
 BodyValues bodyValues(double* L, double* b2, double* b3v, double* d, double* r, double* H, double* Rc, double* Rb,

@@ -233,22 +233,23 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: the fittings' flats V34 = 56 must be shorter than the fittings' length 1.2 V23 - "
                   "0.6 V13 = 48"},
         // The rails from their lower faces V14 up to the block's top face V21, the lug from 2 above:
-        // rails no longer than that (the rails or the lug were not built, naming no value) are refused;
-        // 2.5 long they build.
+        // rails of no length are refused (they were not built, naming no value); rails within 2 of
+        // the face leave the lug no height, and the model goes without it, saying so (it was
+        // refused); 2.5 long they build it.
         {.values = "IVDMKURKT",
          .label = "norails",
          .changes = "V(14) = 30",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKURKT: the rails' lower faces V14 = 30 below the crown's top must lie more than 2 below the "
-                  "block's top face V21 = 30: the rails run up to it from there, the lug from 2 above"},
+         .fault = "IVDMKURKT: the rails' lower faces V14 = 30 below the crown's top must lie below the block's top "
+                  "face V21 = 30: the rails run up to it from there"},
         {.values = "IVDMKURKT",
          .label = "nolug",
          .changes = "V(14) = 32",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVDMKURKT: the rails' lower faces V14 = 32 below the crown's top must lie more than 2 below the "
-                  "block's top face V21 = 30: the rails run up to it from there, the lug from 2 above"},
+         .note = "left out the lug (the rails' lower faces V14 = 32 lie within 2 of the block's top face V21 = 30)",
+         .at = kBom,
+         .solids = 7},
         {.values = "IVDMKURKT", .label = "shortrails", .changes = "V(14) = 32.5", .code = 13, .at = kBom, .solids = 8},
         // Near those edges the model builds: a lower face 20 below the crown, the wall's top 1 above
         // its rounded edge, the collars just wider than their bores.
@@ -358,16 +359,17 @@ const parttest::Table kPlated(
          .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the plate's thickness T = 0.001 must be above 0.001"},
         // The stem runs 2 E = 12 from the fitting's tip into the plate 8 thick from E = 6, the bore's
         // cylinder on from its end to the far face T + E: a distance as large as the thickness
-        // leaves that cylinder no length (it was not built, naming no value); one a little smaller
-        // or larger (the stem through the plate) builds.
+        // leaves that cylinder no length, and the model goes without it, saying so (it was not
+        // built, naming no value); one a little smaller or larger (the stem through the plate)
+        // builds it.
         {.values = "IVDMKUGKT",
          .label = "stemthrough",
          .changes = "V(55) = 8",
          .code = 13,
-         .status = kRefused,
-         .fault =
-             "IVDMKUGKT: IVDMKUGKT_VIEW13: the bore's cylinder from the stem's end 2 E = 16 to the plate's far "
-             "face T + E = 16 must have a length: the plate's thickness T = 8 must differ from its distance E = 8"},
+         .note = "left out the bore cylinder (the stem's end 2 E = 16 lies on the plate's far face T + E = 16)",
+         .at = kBom,
+         .solids = 10,
+         .styles = {{kBlue, 9}, {kGray, 1}}},
         {.values = "IVDMKUGKT",
          .label = "stemnearface",
          .changes = "V(55) = 7.5",

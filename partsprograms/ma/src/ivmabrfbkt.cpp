@@ -103,6 +103,10 @@ bool shellDispatch(MotorRequest& r) {
         }
         return true;
     case 2:
+        // The views and the simplified model refuse the shoulder the detailed model cannot span
+        // to its end plate (a plate of diameter 0 is none), after their own sizes.
+        checkShellSideView("IVMABRFBKT_VIEW2", v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19));
+        if (v(22) != 0) checkShoulderToEndPlate("IVMABRFBKT_VIEW2", v(11), v(13), v(14), v(18), v(22));
         IVMABRFBKT_VIEW2(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
                          v.at(19), v.at(20), v.at(21));
         return true;
@@ -111,6 +115,7 @@ bool shellDispatch(MotorRequest& r) {
         checkEndCrossings("IVMABRFBKT_VIEW45", v);
         // The shell, its shoulder and the arms the side view and the models refuse.
         checkShellOutline("IVMABRFBKT_VIEW45", v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19));
+        if (v(22) != 0) checkShoulderToEndPlate("IVMABRFBKT_VIEW45", v(11), v(13), v(14), v(18), v(22));
         IVMABRFBKT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(16), v.at(19), v.at(20), v.at(21), v.at(22));
         return true;
     default: return false;

@@ -35,6 +35,10 @@ void checkShellSideView(const char* routine, double V11, double V12, double V13,
 // The side view's sizes but the arms' outer line meeting the shoulder: the end views run it too.
 void checkShellOutline(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
                        double V18, double V19);
+// The detailed model's shoulder, an arc of radius V(14) from the shell's edge (V(13), V(11)/2) to
+// the end plate's (V(18), V(22)/2): the other codes refuse what it cannot span, so that a size has
+// one answer.
+void checkShoulderToEndPlate(const char* routine, double V11, double V13, double V14, double V18, double V22);
 void checkShellDetailed(const char* routine, double V11, double V12, double V13, double V14, double V15, double V16,
                         double V17, double V18, double V19, double V20, double V21, double V22);
 void checkShellSimplified(const char* routine, double DA, double DC, double XA, double RA, double LB, double WP,

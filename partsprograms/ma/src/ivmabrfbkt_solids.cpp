@@ -37,6 +37,14 @@ void checkArmsAndRibs(const char* routine, double V20, double V21) {
 
 }  // namespace
 
+void checkShoulderToEndPlate(const char* routine, double V11, double V13, double V14, double V18, double V22) {
+    const double chord = std::hypot(V18 - V13, (V11 - V22) / 2);
+    if (!(chord <= 2 * V14))
+        Refuse(routine, "the shoulder radius V(14) = " + Num(V14) +
+                            " must span from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), " +
+                            Num(chord) + " apart");
+}
+
 void checkShellDetailed(const char* routine, double V11, double V12, double V13, double V14, double V15, double V16,
                         double V17, double V18, double V19, double V20, double V21, double V22) {
     checkShoulderCentre(routine, V11, V12);
@@ -54,11 +62,7 @@ void checkShellDetailed(const char* routine, double V11, double V12, double V13,
     if (!(V18 > V13 + kKernelTolerance))
         Refuse(routine, "the overall length V(18) = " + Num(V18) + " must lie beyond the shoulder's start V(13) = " +
                             Num(V13) + ": the shoulder runs from there to the end plate");
-    const double chord = std::hypot(V18 - V13, (V11 - V22) / 2);
-    if (!(chord <= 2 * V14))
-        Refuse(routine, "the shoulder radius V(14) = " + Num(V14) +
-                            " must span from the shell's edge (V(13), V(11)/2) to the end plate's (V(18), V(22)/2), " +
-                            Num(chord) + " apart");
+    checkShoulderToEndPlate(routine, V11, V13, V14, V18, V22);
     if (!(V16 < V19 - 2 * kKernelTolerance))
         Refuse(routine, "the arm inner diameter V(16) = " + Num(V16) + " must be below the outer V(19) = " + Num(V19));
     checkArmsAndRibs(routine, V20, V21);
@@ -161,6 +165,8 @@ void IVMABRFBKT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* 
                         double* T2, double* DM) {
     const char* routine = "IVMABRFBKT_SOLID13";
     checkShellSimplified(routine, *DA, *DC, *XA, *RA, *LB, *WP, *T1, *T2, *DM);
+    // What the detailed model refuses of its shoulder, so that a size has one answer.
+    if (*DM != 0) checkShoulderToEndPlate(routine, *DA, *XA, *RA, *LB, *DM);
     const double x4 = std::fmin(*LB, *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2)));
     const std::string style = SimpleStyle("solid_surface_DeepSkyBlue4");
     b3::SolidFrame body({1, 0, 0}, {0, 0, 1}, {0, 0, 0});

@@ -99,11 +99,21 @@ void CheckView4Arcs(const char* routine, const std::function<double(int)>& v) {
         double r, x, from, to;
         const char* side;
     };
+    // A waist starting where the outer arc meets its side or above is hidden behind the bracket:
+    // the arc meets the middle section's side V(20)/2 instead, above the section's start.
+    const bool hidden = !plain && r2 > w && yT + kKernelTolerance >= v(15) - std::sqrt(r2 * r2 - w * w);
+    const Meet side = hidden ? Meet{"the outer arc V(13) + V(14)",      r2, v(20) / 2, yb + v(22), v(15),
+                                    "the middle section's side V(20)/2"}
+                             : Meet{"the outer arc V(13) + V(14)",
+                                    r2,
+                                    w,
+                                    yT,
+                                    v(15),
+                                    plain ? "the upper section's side V(18)/2" : "the side under the bracket V(24)/2"};
     const Meet meets[3] = {{"the inner arc V(13)", r1, wall, -v(13), -v(13) + v(17), "the wall's inner face V(12)/2"},
                            {"the outer arc V(13) + V(14)", r2, wall + v(14), -v(13), -v(13) + v(17),
                             "the wall's outer face V(12)/2 + V(14)"},
-                           {"the outer arc V(13) + V(14)", r2, w, yT, yT + v(13),
-                            plain ? "the upper section's side V(18)/2" : "the side under the bracket V(24)/2"}};
+                           side};
     for (const Meet& m : meets) {
         const double h = m.r > m.x ? std::sqrt(m.r * m.r - m.x * m.x) : -1;
         auto within = [&](double y) { return y >= m.from && y <= m.to; };
@@ -130,19 +140,27 @@ void IVMABRHLKT_VIEW2(int32_t* width, int32_t* font, int32_t* origin, double* V1
                   b14 = at(o, 0, *V16 + 3), b15 = at(o, 0, yb - 3), b16 = at(o, w, ye);
     const int32_t la = line(a, b8);
     std::vector<int32_t> half{line(b1, b2)};
+    // A waist starting at or above the bracket's foot ye lies behind the bracket: the middle
+    // section runs up to the foot, stepping out to the bracket there.
+    const bool waist = plain || yT + kKernelTolerance < ye;
+    const int32_t b17 = waist ? b4 : at(o, *V20 / 2, ye);
     if (plain) {
         half.push_back(line(b2, b3));
-    } else {
+    } else if (waist) {
         half.push_back(line(b2, b12));
         half.push_back(line(b12, b16));
         half.push_back(line(b16, b3));
+    } else {
+        half.push_back(line(b2, b12));
+        if (std::abs(*V18 - *V20) / 2 > kKernelTolerance) half.push_back(line(b12, b17));
     }
-    for (auto [p, q] : {std::pair{b3, b4}, {b4, b5}, {b5, b6}, {b6, b7}, {b7, b8}}) half.push_back(line(p, q));
+    if (waist) half.push_back(line(b3, b4));
+    for (auto [p, q] : {std::pair{b17, b5}, {b5, b6}, {b6, b7}, {b7, b8}}) half.push_back(line(p, q));
     const int32_t g1 = openGroup();
     mirror(gather(half), la);
     closeGroup(g1);
     const int32_t g2 = openGroup();
-    line(b4, b11);
+    if (waist) line(b4, b11);
     line(b5, b10);
     line(b6, b9);
     line(b12, b13);
@@ -207,15 +225,19 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
     const int32_t k0 = at(o, 0, *V15), n1 = normalAt(k0, 1), n2 = normalAt(k0, -1);
     auto P = [o](double x, double y) { return at(o, x, y); };
     const int32_t j9 = P(wall, -*V13), j10 = P(wall, -*V13 + *V17), j11 = P(wall + *V14, -*V13),
-                  j12 = P(wall + *V14, -*V13 + *V17), j13 = P(w, yT), j14 = P(w, yT + *V13), j15 = P(0, *V15 - *V13),
+                  j12 = P(wall + *V14, -*V13 + *V17), j13 = P(w, yT), j14 = P(w, *V15), j15 = P(0, *V15 - *V13),
                   j27 = P(wall, -v), j28 = P(*V11 / 2, -v), j29 = P(*V11 / 2, v), j30 = P(wall, v), j31 = P(wall, *V16),
                   j32 = P(wall + *V14, *V16), j33 = P(*V20 / 2, yT), j34 = P(*V20 / 2, yb + *V22),
                   j35 = P(*V19 / 2, yb + *V21), j36 = P(*V19 / 2, yb), j37 = P(0, yb), j38 = P(-*V19 / 2, yb + *V21),
                   j39 = P(-*V20 / 2, yb + *V22), j40 = P(-w, yT), j42 = P(0, yb - 3), j43 = P(0, *V15 - *V13 + 3),
                   j44 = P(-wall - *V14 - 3, 0), j45 = P(wall + *V14 + 3, 0), j46 = P(-*V18, *V15 - *V13),
                   j47 = P(*V18, *V15 - *V13), j48 = P(-wall - *V14 - 3, *V15), j49 = P(wall + *V14 + 3, *V15);
+    // The waist's side runs up to the outer arc; a waist starting at or above the arc is hidden
+    // behind the bracket, and the arc meets the middle section's side instead.
+    const bool hidden = !plain && r2 > w && yT + kKernelTolerance >= *V15 - std::sqrt(r2 * r2 - w * w);
     const int32_t c1 = circle(r1, n1), j18 = crossing(c1, line(j9, j10));
-    const int32_t c2 = circle(r2, n1), j22 = crossing(c2, line(j11, j12)), j25 = crossing(c2, line(j13, j14));
+    const int32_t c2 = circle(r2, n1), j22 = crossing(c2, line(j11, j12)),
+                  j25 = crossing(c2, hidden ? line(j34, P(*V20 / 2, *V15)) : line(j13, j14));
     double x25 = 0, y25 = 0, z25 = 0;
     int32_t j25id = j25;
     CARPNT(&j25id, &x25, &y25, &z25);
@@ -225,21 +247,15 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
     const int32_t j41 = P(x25 - ox - *V18, y25 - oy);
     const int32_t la = line(a, j37);
     const int32_t rr1 = arc(r1, j15, j18, n1), rr2 = arc(r2, j22, j25, n2);
-    std::vector<int32_t> half{rr1, rr2, line(j13, j33)};
+    std::vector<int32_t> half{rr1, rr2};
+    if (!hidden) half.push_back(line(j13, j33));
     const int32_t e = line(j18, j27);
     half.push_back(e);
-    for (auto [p, q] : {std::pair{j25, j13},
-                        {j27, j28},
-                        {j28, j29},
-                        {j29, j30},
-                        {j30, j31},
-                        {j31, j32},
-                        {j32, j22},
-                        {j33, j34},
-                        {j34, j35},
-                        {j35, j36},
-                        {j36, j37}})
-        half.push_back(line(p, q));
+    std::vector<std::pair<int32_t, int32_t>> sides{
+        {j25, hidden ? j34 : j13}, {j27, j28}, {j28, j29}, {j29, j30}, {j30, j31}, {j31, j32}, {j32, j22}};
+    if (!hidden) sides.push_back({j33, j34});
+    for (auto pq : {std::pair{j34, j35}, {j35, j36}, {j36, j37}}) sides.push_back(pq);
+    for (auto [p, q] : sides) half.push_back(line(p, q));
     if (!plain) half.push_back(fillet(rr1, e, *V26));
     const int32_t g1 = openGroup();
     mirror(gather(half), la);
@@ -250,7 +266,7 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
     line(j34, j39);
     line(j35, j38);
     mirror(inner, la);
-    line(j13, j40);
+    if (!hidden) line(j13, j40);
     centreLines({{j42, j43}, {j44, j45}, {j46, j47}, {j48, j49}});
     closeGroup(g2);
     finish(g1, g2);

@@ -21,8 +21,9 @@ void IVMABRHLKT_VIEW6(int32_t* width, int32_t* font, int32_t* origin, double* V1
                       double* V14, double* V24);
 // The sizes every code draws or builds, V(k) by its number: the fork's legs meet its arcs only
 // when the clear width fits inside the inner arc; the body's sections rise from its lower end
-// V(16) - V(17) through V(21), V(22) and the waist's start to below the bracket's foot; view 4's
-// arcs end on the walls and on the section under the bracket.
+// V(16) - V(17) through V(21), V(22) and the waist's start, the middle section starting below the
+// bracket's foot (a waist starting behind the bracket is not drawn); view 4's arcs end on the
+// walls and on the section under the bracket.
 void CheckForkArcs(const char* routine, double V12, double V13);
 void CheckBodySections(const char* routine, const std::function<double(int)>& V);
 void CheckView4Arcs(const char* routine, const std::function<double(int)>& V);

@@ -23,13 +23,14 @@ void CheckForkArcs(const char* routine, double V12, double V13) {
 
 void CheckBodySections(const char* routine, const std::function<double(int)>& V) {
     const bool plain = V(24) == 0.0;
-    const double yb = V(16) - V(17), y25 = plain ? V(15) - V(13) - 3 * V(14) : yb + V(25),
-                 top = V(15) - V(13) - V(14) / 2;
-    if (!(V(21) <= V(22) && yb + V(22) + kKernelTolerance < y25 && y25 + kKernelTolerance < top))
+    const double yb = V(16) - V(17), y25 = plain ? V(15) - V(13) - 3 * V(14) : yb + V(25), foot = V(15) - V(13) - V(14);
+    if (!(V(21) <= V(22) && yb + V(22) + kKernelTolerance < y25 && yb + V(22) + kKernelTolerance < foot))
         Refuse(routine, "the body's sections from its lower end V(16) - V(17) = " + Num(yb) +
                             " up V(21) = " + Num(V(21)) + ", V(22) = " + Num(V(22)) + " and to the waist at " +
                             Num(y25) + (plain ? " (V(15) - V(13) - 3 V(14))" : " (V(25) = " + Num(V(25)) + ")") +
-                            " must rise in that order below the bracket's foot V(15) - V(13) - V(14)/2 = " + Num(top));
+                            " must rise in that order, the middle section starting below the bracket's foot "
+                            "V(15) - V(13) - V(14) = " +
+                            Num(foot));
 }
 
 namespace {
@@ -37,7 +38,7 @@ namespace {
 // The model's solids the kernel can build: walls, bracket, boss and sections thicker than its
 // tolerance (a boss extent V(23) or waist V(24) of 0 takes the plain form), the boss narrower than
 // the clear width, and the body's sections rising from its lower end V(16) - V(17) through
-// V(21), V(22) and the waist's start V(25) to below the bracket's foot.
+// V(21), V(22) and the waist's start V(25), the middle section starting below the bracket's foot.
 void checkModelSizes(const char* routine, const std::function<double(int)>& V) {
     for (auto [k, what, least] : {std::tuple{12, "the clear width", 2 * kKernelTolerance},
                                   {14, "the wall thickness", kKernelTolerance},
@@ -104,7 +105,9 @@ int32_t IVMABRHLKT_SOLID1(int32_t* base, double* values, const char* style) {
     b3::line(p9, i3);
     b3::closeGroup();
     const int32_t b = LoopGroup({p17, p18, p19, p20});
-    const int32_t c = LoopGroup({p21, p22, p23, p24, p25, p26, p27, p28});
+    // A waist starting at or above the body's top is not there: the middle section runs up to the top.
+    const int32_t c = y25 + kKernelTolerance < top ? LoopGroup({p21, p22, p23, p24, p25, p26, p27, p28})
+                                                   : LoopGroup({p21, p22, p23, p24, P(0, top, V(20) / 2), p28});
     const int32_t sa = b3::surface(b3::contour({a})), sb = b3::surface(b3::contour({b})),
                   sc = b3::surface(b3::contour({c}));
     const int32_t az = b3::axis(p1, {0, 0, 1}), ay = b3::axis(p21, {0, 1, 0});

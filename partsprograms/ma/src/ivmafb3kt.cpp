@@ -91,6 +91,7 @@ void checkConedBody(const MotorRequest& r) {
     if (saddle) RequireAbove(routine, "the saddle width V(18)", v(18), model ? kKernelTolerance : 0);
     RequireAbove(routine, "the body diameter V(20)", v(20), simplified ? kKernelTolerance : 0);
     RequireAbove(routine, "the body's length V(11)", v(11), kKernelTolerance);
+    CheckFarEndFace(routine, v(17), v(20));
     // The simplified model's body has no chamfer, the end views draw none.
     const double c = simplified || r.view == 4 || r.view == 5 ? 0 : ChamferLength(routine, v(17), v(20), v(37));
     double start = 0;
@@ -249,6 +250,13 @@ bool conedBodyDispatch(MotorRequest& r) {
 }
 
 }  // namespace
+
+void CheckFarEndFace(const char* routine, double V17, double V20) {
+    const double wall = V20 / 100;
+    if (!(V17 < V20 - 2 * wall))
+        Refuse(routine, "the far end face V(17) = " + Num(V17) + " must be below the shell's inner diameter " +
+                            "V(20) - 2 V(20)/100 = " + Num(V20 - 2 * wall));
+}
 
 double ChamferLength(const char* routine, double V17, double V20, double V37) {
     RequireAngleBetween(routine, "chamfer angle V(37)", V37, 0, 180);

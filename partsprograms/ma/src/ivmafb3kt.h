@@ -41,6 +41,9 @@ inline bool HasFrontSection(double V16, double V21) { return V21 != 0 && V16 != 
 // The axial length (V20 - V17) / 2 tan(90 - V37) of the far end's chamfer, 0 for an end square to
 // the axis: an angle V37 not strictly between 0 and 180 degrees is refused for the routine.
 double ChamferLength(const char* routine, double V17, double V20, double V37);
+// The far end face V17 inside the shell's inner diameter V20 - 2 V20/100: wider, the model's end
+// wall has no face and the views' chamfer turns back past the end.
+void CheckFarEndFace(const char* routine, double V17, double V20);
 
 // The height of the circular segment that the chord V18 cuts from the circle V20, and the
 // crossing height sqrt((V20/2)^2 - (V18/2)^2) of its ends: a chord longer than the diameter, or

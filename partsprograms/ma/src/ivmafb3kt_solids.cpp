@@ -46,9 +46,7 @@ int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front, const char* r
     // leaves the fillets at its edge no side to round, and the kernel's one turned past the axis.
     const double l = V(11), r = V(20) / 2, wall = V(20) / 100, e17 = V(17) / 2 <= kKernelTolerance ? 0 : V(17) / 2;
     const double f = V(13);
-    if (!(V(17) < V(20) - 2 * wall))
-        Refuse(routine, "the far end face V(17) = " + Num(V(17)) + " must be below the shell's inner diameter " +
-                            "V(20) - 2 V(20)/100 = " + Num(V(20) - 2 * wall));
+    CheckFarEndFace(routine, V(17), V(20));
     std::vector<std::array<double, 2>> xy;
     std::vector<double> radii;  // radii[i] rounds the corner after side i, at point i + 1
     if (!front) {

@@ -251,6 +251,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder radius V(14) = 50 must span from the shell's edge "
                   "(V(13), V(11)/2) to the end plate's (V(18), V(22)/2), 383.275 apart"},
+        // An end plate so small that the detailed model's shoulder cannot reach it: the views and
+        // the simplified model, which end the shoulder elsewhere, refuse it too (they drew it).
+        {.values = "IVMABRFBKT",
+         .label = "smallplate",
+         .changes = "V(22) = 20",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the shoulder radius V(14) = 50 must span from the shell's edge "
+                  "(V(13), V(11)/2) to the end plate's (V(18), V(22)/2), 102.956 apart"},
         {.values = "IVMABRFBKT",
          .label = "noribs",
          .changes = "V(21) = 0",

@@ -70,7 +70,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault =
              "IVMABRHLKT: IVMABRHLKT_VIEW4: the outer arc V(13) + V(14) = 40 about V(15) = 0 does not meet the side "
-             "under the bracket V(24)/2 = 72 between y = -50 and -20 (V(16) = 40, V(17) = 200, V(25) = 110)"},
+             "under the bracket V(24)/2 = 72 between y = -50 and 0 (V(16) = 40, V(17) = 200, V(25) = 110)"},
         {.values = "IVMABRHLKT",
          .label = "largearcs",
          .changes = "V(13) = 120",
@@ -140,8 +140,29 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVMABRHLKT: IVMABRHLKT_VIEW1: the body's sections from its lower end V(16) - V(17) = -160 up V(21) "
-                  "= 20, V(22) = 120 and to the waist at -50 (V(25) = 110) must rise in that order below the bracket's "
-                  "foot V(15) - V(13) - V(14)/2 = -35"},
+                  "= 20, V(22) = 120 and to the waist at -50 (V(25) = 110) must rise in that order, the middle section "
+                  "starting below the bracket's foot V(15) - V(13) - V(14) = -40"},
+        // A waist starting above the bracket's foot (y = -10) lies behind the bracket: the middle
+        // section runs up to the bracket in every code.
+        {.values = "IVMABRHLKT",
+         .label = "hiddenwaist",
+         .changes = "V(25) = 150",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kFork, kBoss, kBoss2, kBody}},
+        {.values = "IVMABRHLKT",
+         .label = "hiddenwaist",
+         .changes = "V(25) = 150",
+         .code = 21,
+         .at = kLower,
+         .extents = kView2},
+        {.values = "IVMABRHLKT",
+         .label = "hiddenwaist",
+         .changes = "V(25) = 150",
+         .code = 41,
+         .at = kLower,
+         .extents = kView4},
         {.values = "IVMABRHLKT",
          .label = "thinboss",
          .changes = "V(23) = 0.001",
@@ -172,6 +193,17 @@ TEST(IVMABRHLKT, PlainForm) {
     EXPECT_EQ(kTable.result("IVMABRHLKT-plain", 61).drawing.circleRadii(), (std::multiset<double>{20, 25}));
     EXPECT_EQ(kTable.result("IVMABRHLKT", 41).drawing.arcsOfRadius(3), 2);
     EXPECT_EQ(kTable.result("IVMABRHLKT-plain", 41).drawing.arcsOfRadius(3), 0);
+}
+
+// A hidden waist: view 2's middle section steps out to the bracket at its foot y = -40, view 4's
+// meets the outer arc of radius 40 at x = 22; neither draws the side 18 off the axis.
+TEST(IVMABRHLKT, HiddenWaist) {
+    const auto& v2 = kTable.result("IVMABRHLKT", 21, "hiddenwaist").drawing;
+    const auto& v4 = kTable.result("IVMABRHLKT", 41, "hiddenwaist").drawing;
+    EXPECT_EQ(v2.lineEndsAt(22, -40), 2);
+    EXPECT_EQ(v2.lineEndsAt(18, -40), 0);
+    EXPECT_EQ(v4.lineEndsAt(22, -130), 3);
+    EXPECT_EQ(v4.lineEndsAt(18, -10), 0);
 }
 
 // V(23) = 0: the boss in view 3 spans the bracket's full extent and has no sides.

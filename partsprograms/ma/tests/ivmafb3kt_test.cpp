@@ -239,7 +239,8 @@ const parttest::Table kTable(
         {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 21, .at = kInfo},
         {.values = "IVMAFB3KT", .label = "pointedend", .changes = "V(17) = 0", .code = 31, .at = kInfo},
         // An end face wider than the shell's inside: the shell's outline crossed itself and the kernel
-        // built no hood. The views draw the flared end.
+        // built no hood; the views' chamfer ran back past the end face, crossing the sides. Every
+        // code refuses it.
         {.values = "IVMAFB3KT",
          .label = "flaredend",
          .changes = "V(17) = 320",
@@ -247,7 +248,13 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the far end face V(17) = 320 must be below the shell's inner "
                   "diameter V(20) - 2 V(20)/100 = 117.6"},
-        {.values = "IVMAFB3KT", .label = "flaredend", .changes = "V(17) = 320", .code = 21, .at = kInfo},
+        {.values = "IVMAFB3KT",
+         .label = "flaredend",
+         .changes = "V(17) = 320",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW237_B: the far end face V(17) = 320 must be below the shell's inner "
+                  "diameter V(20) - 2 V(20)/100 = 117.6"},
         // A chamfer too short for its two fillets: the kernel left the outer end face's fillet out and
         // turned the inner one inside out (delivered), or built no hood (V(17) = 112).
         {.values = "IVMAFB3KT",
