@@ -52,10 +52,6 @@ void checkRecessedBody(const MotorRequest& r) {
     if (!(v(11) - v(19) - v(12) > kKernelTolerance))
         Refuse(routine, "the step face V(12) = " + Num(v(12)) +
                             " must lie before the ring line V(11) - V(19) = " + Num(v(11) - v(19)));
-    // The simplified model runs the first section on to the pins' end V12 + V21, before the ring.
-    if (!detailed && !(v(12) + v(21) < v(11) - v(19) - kKernelTolerance))
-        Refuse(routine, "the pins' end V(12) + V(21) = " + Num(v(12) + v(21)) +
-                            " must lie before the ring line V(11) - V(19) = " + Num(v(11) - v(19)));
     if (v(15) != 0) RequireAbove(routine, "the recess's diameter V(15)", v(15), 2 * kKernelTolerance, " (0: none)");
 }
 

@@ -19,15 +19,21 @@ namespace {
 // The heads the model's list of 12 solids holds besides its three solids of revolution.
 constexpr int32_t kMostHeads = 9;
 
-// The three solids of revolution about +x through q: the first section to x = front (reaching
-// the axis at x = foot), the second from its step at V12 to the ring line, and the ring.
+// The three solids of revolution about +x through q: the first section to x = front, the second
+// from its step at V12 to the ring line, and the ring. A front at or past the ring line (the
+// simplified model's pins reaching into the ring) ends the first section on that line, the
+// second section's profile closing there.
 std::vector<int32_t> turnedBody(int32_t q, double V11, double V12, double V13, double V14, double V15, double V19,
                                 double front, const char* style) {
     auto P = [q](double x, double y) { return b3::at(q, {x, y, 0}); };
+    const double ring = V11 - V19;
+    const bool toRing = front >= ring - kKernelTolerance;
+    if (toRing) front = ring;
     const int32_t p2 = P(0, -V13 / 2), p3 = P(front, -V13 / 2), p4 = P(front, 0), p5 = P(V12, -V14 / 2),
-                  p6 = P(V11 - V19, -V14 / 2), p7 = P(V11 - V19, 0), p8 = P(V11, -V14 / 2), p9 = P(V11, -V15 / 2),
-                  p10 = P(V11 - V19, -V15 / 2);
-    const int32_t a = b3::polygonGroup({q, p2, p3, p4}), b = b3::polygonGroup({p4, p5, p6, p7}),
+                  p6 = P(ring, -V14 / 2), p7 = toRing ? p4 : P(ring, 0), p8 = P(V11, -V14 / 2), p9 = P(V11, -V15 / 2),
+                  p10 = P(ring, -V15 / 2);
+    const int32_t a = b3::polygonGroup({q, p2, p3, p4}),
+                  b = toRing ? b3::polygonGroup({p4, p5, p6}) : b3::polygonGroup({p4, p5, p6, p7}),
                   c = b3::polygonGroup({p10, p6, p8, p9});
     std::vector<int32_t> surfaces;
     for (int32_t g : {a, b, c}) surfaces.push_back(b3::surface(b3::contour({g})));

@@ -109,15 +109,9 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVMARSKT: IVMARSKT_SOLID11: the pins' length V(21) = 0.001 must be above 0.001"},
-        // Mode 3 runs the first section on to the pins' end at 42: a ring line before it crossed
-        // the second section's outline (the kernel built no solid); just after it, it builds.
-        {.values = "IVMARSKT",
-         .label = "longring",
-         .changes = "V(19) = 40",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVMARSKT: IVMARSKT_SOLID13: the pins' end V(12) + V(21) = 42 must lie before the ring line V(11) - "
-                  "V(19) = 40"},
+        // Mode 3 runs the first section on to the pins' end at 42: a ring line before it ends the
+        // section there (it crossed the second section's outline and was refused).
+        {.values = "IVMARSKT", .label = "longring", .changes = "V(19) = 40", .code = 13, .at = kBom, .solids = 3},
         {.values = "IVMARSKT", .label = "ringafterpins", .changes = "V(19) = 37", .code = 13, .at = kBom, .solids = 3},
         // A recess wider than the second section: the models refused it, view 5 drew its circle
         // outside the section's.
