@@ -1,6 +1,7 @@
 // IVSYFPKT: the root of the plate with two bars and its hand-over to the view routines and the
 // 3D models. It draws the views 2, 5, 6 and 7; view 5 inside a quarter turn of the reference
 // position and its turn back. The simplified model is built without a driver and without a set.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -67,10 +68,10 @@ const ValueRule kFpRules[] = {
     // of the arc's centre (the 2D interface failed at V(32) = 120 on the main set).
     {32, "the arms' outer width", '<', "V(14) + 4 V(21) + 4 V(22)"},
     {32, "the arms' outer width", '>', "V(14)"},
-    // The model's plate carries its holes through its top face, the plate inset by its rounded edge
-    // V(24) all round: a hole reaching into the rounded edge would leave the edge uncut.
-    {13, "the holes' pitch across", '<', "V(11) - 2 V(24) - V(19)"},
-    {16, "the holes' pitch along", '<', "V(12) - 2 V(24) - V(19)"},
+    // The holes lie inside the plate (the views draw them as whole circles); those reaching into
+    // the rounded edge the model cuts out of the edge too.
+    {13, "the holes' pitch across", '<', "V(11) - V(19)"},
+    {16, "the holes' pitch along", '<', "V(12) - V(19)"},
 };
 
 // The recess's pieces keep clear of the four holes V(19) (a hole cutting into the recess's outline
@@ -99,9 +100,23 @@ void refuseRecessOnHoles(const Request& r) {
                                    p.along + " = " + Num(p.alongValue) + " below V(16) - V(19) = " + Num(HL));
 }
 
+// A hole beyond both straight edges' ends lies off the corner's rounding V(24): it must lie inside
+// that arc, which the views draw whole and the model cuts the hole in.
+void refuseHolesPastCorners(const Request& r) {
+    const double ex = r.V(13) / 2 - (r.V(11) / 2 - r.V(24)), ey = r.V(16) / 2 - (r.V(12) / 2 - r.V(24));
+    if (ex <= 0 || ey <= 0) return;
+    const double reach = std::hypot(ex, ey) + r.V(19) / 2;
+    if (reach >= r.V(24))
+        Refuse("IVSYFPKT", "the holes V(19) = " + Num(r.V(19)) + " at V(13) = " + Num(r.V(13)) +
+                               " by V(16) = " + Num(r.V(16)) + " reach " + Num(reach) +
+                               " from the centre of the plate's corner V(24) = " + Num(r.V(24)) +
+                               ": they must lie inside it");
+}
+
 bool fpHandOver(const Request& r) {
     CheckValueRules("IVSYFPKT", r.v, r.view, kFpRules);
     refuseRecessOnHoles(r);
+    refuseHolesPastCorners(r);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *PW = c.v.at(11), *PL = c.v.at(12), *HW = c.v.at(13), *RW = c.v.at(14), *RL = c.v.at(15);

@@ -82,7 +82,7 @@ const parttest::Table kTable(
          .extents = kPlan},
         // PartValues(33) is not read.
         {.values = "IVSYFPKT", .label = "value33", .changes = "V(33) = 0", .code = 71, .at = kInfoA, .extents = kPlan},
-        // Holes wider than the plate's edge allows (at x = -/+50 in a plate 120 wide): refused by name
+        // Holes reaching past the plate's edge (at x = -/+50 in a plate 120 wide): refused by name
         // before anything is built (the kernel refused the plate's layers, reported as not built), in
         // every code (the views drew them).
         {.values = "IVSYFPKT",
@@ -90,13 +90,35 @@ const parttest::Table kTable(
          .changes = "V(19) = 36",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the holes' pitch across V(13) = 100 must be below V(11) - 2 V(24) - V(19) = 74"},
+         .fault = "IVSYFPKT: the holes' pitch across V(13) = 100 must be below V(11) - V(19) = 84"},
+        // Holes reaching into the rounded edge (50 + 4.5 past 60 - 6) are bored out of the edge and
+        // every layer (they were refused); the views draw them as in the main set.
         {.values = "IVSYFPKT",
-         .label = "holesacrossedge",
+         .label = "holesinedge",
          .changes = "V(24) = 6",
-         .code = 21,
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .boxes = {Box{-60, -21, -135, 60, -15, 35}, Box{-60, -22.5, -135, 60, -21, 35},
+                   Box{-54, -21, -129, 54, -15, 29}, kLower, kBar1, kBar2},
+         .whole = kWhole},
+        {.values = "IVSYFPKT", .label = "holesinedge", .changes = "V(24) = 6", .code = 21, .at = kInfoA},
+        // Holes at the plate's corners (x -/+55.25 and 50 -/+80.25 in a plate rounded by 7 about
+        // x -/+53 and 50 -/+78) reaching past the corner's arc: refused by name in every code.
+        {.values = "IVSYFPKT",
+         .label = "holespastcorner",
+         .changes = "V(13) = 110.5\nV(16) = 160.5\nV(24) = 7",
+         .code = 71,
          .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the holes' pitch across V(13) = 100 must be below V(11) - 2 V(24) - V(19) = 99"},
+         .fault = "IVSYFPKT: the holes V(19) = 9 at V(13) = 110.5 by V(16) = 160.5 reach 7.68198 from the centre "
+                  "of the plate's corner V(24) = 7: they must lie inside it"},
+        {.values = "IVSYFPKT",
+         .label = "holesatcorner",
+         .changes = "V(13) = 110.5\nV(16) = 160.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .whole = kWhole},
         // A recess wider than the plate (the model left the plate's lower half out), arms beyond the
         // holes (view 7 failed in a 2D routine): refused naming the rule.
         {.values = "IVSYFPKT",
