@@ -2,6 +2,7 @@
 // body's style, the socket heads, cylinders and the ring attachment in the fittings' style; and
 // the models of IVSYVS1KT with their drivers. The detailed model adds eleven socket heads, the
 // simplified one lengthens the housing by the small screws' head height instead.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -69,8 +70,13 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
                         pt(0, mid + ft, -fw), pt(0, mid - ft, -fw), pt(0, yb, -hw)});
     const int32_t block = polygonSurface({pt(hl, -half, -be), pt(hl, -half, be), pt(hl, -side, bw), pt(hl, side, bw),
                                           pt(hl, half, be), pt(hl, half, -be), pt(hl, side, -bw), pt(hl, -side, -bw)});
-    const int32_t lug = polygonSurface({pt(hl, yl, bw), pt(hl, lugMid - lt, V(LugOuterZ)),
-                                        pt(hl, lugMid + lt, V(LugOuterZ)), pt(hl, yl + V(LugHeight), bw)});
+    // A lug whose outer face lies in the block's side (V(27) = V(17)/2) has no thickness: its
+    // profile is a line, and the model goes without it.
+    const bool lugStandsOut = std::fabs(V(LugOuterZ) - bw) >= kKernelTolerance;
+    const int32_t lug = lugStandsOut
+                            ? polygonSurface({pt(hl, yl, bw), pt(hl, lugMid - lt, V(LugOuterZ)),
+                                              pt(hl, lugMid + lt, V(LugOuterZ)), pt(hl, yl + V(LugHeight), bw)})
+                            : 0;
     // The rib's upper corners lie RibBaseHeight above the block's bottom face, inside the block.
     const int32_t rib = polygonSurface({pt(hl, yb + V(RibBaseHeight), rw), pt(V(RibEnd), -half + V(RibBaseHeight), rw),
                                         pt(hl, -half + V(RibBaseHeight), rw)});
@@ -86,8 +92,12 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
     m.body("housing", extrude(housing, D1, detailed ? hl : hl + V(ScrewHeadHeight)));
     bodyStyle();
     m.body("block", extrude(block, D1, tl - hl));
-    bodyStyle();
-    m.body("lug", extrude(lug, D1, tl - hl - V(LugEndGap)));
+    if (lugStandsOut) {
+        bodyStyle();
+        m.body("lug", extrude(lug, D1, tl - hl - V(LugEndGap)));
+    } else {
+        build3d::optionalPiece("the lug", "V(27) = V(17)/2: no thickness", [] { return 0; });
+    }
     bodyStyle();
     m.body("rib", extrude(rib, D2, V(RibWidth)));
     bodyStyle();

@@ -26,11 +26,12 @@ int32_t turnedCopy(int32_t entity, int32_t point, double degrees) {
 int32_t arcR3P(double r, int32_t a, int32_t b, int32_t c) { return ARCR3P(&r, &a, &b, &c, &constr); }
 
 // The disc outline from X3 over X1 and X2 to X4 and back to X3, the third flat between X5 and X6
-// for "Pos.2", open between X2 and X4 for another POS: its group.
-int32_t discOutline(double r, int32_t V, const int32_t X[7], const Texts& t) {
+// for "Pos.2", open between X2 and X4 for another POS: its group. A disc without flats (flats at
+// or past its rim) has X1 = X2 and X3 = X4 on its rim.
+int32_t discOutline(double r, int32_t V, const int32_t X[7], const Texts& t, bool flats) {
     const int32_t g = draw2d::openGroup();
     draw2d::arc(r, X[3], X[1], V);
-    draw2d::line(X[1], X[2]);
+    if (flats) draw2d::line(X[1], X[2]);
     if (t.pos1()) {
         draw2d::arc(r, X[2], X[4], V);
     } else if (t.pos2()) {
@@ -38,7 +39,7 @@ int32_t discOutline(double r, int32_t V, const int32_t X[7], const Texts& t) {
         draw2d::line(X[5], X[6]);
         draw2d::arc(r, X[6], X[4], V);
     }
-    draw2d::line(X[4], X[3]);
+    if (flats) draw2d::line(X[4], X[3]);
     draw2d::closeGroup(g);
     return g;
 }
@@ -46,7 +47,6 @@ int32_t discOutline(double r, int32_t V, const int32_t X[7], const Texts& t) {
 // The crossings the views take with the disc and the hub must exist; refused before anything is
 // drawn.
 void checkFlats(const char* routine, const Values& v, double thirdFlatWithin, const char* within) {
-    if (!(v.S < v.D1)) Refuse(routine, "the flats S = " + Num(v.S) + " must lie inside the disc D1 = " + Num(v.D1));
     if (!(std::abs(v.E) < thirdFlatWithin / 2))
         Refuse(routine, "the third flat E = " + Num(v.E) + " must cut the " + within + " = " + Num(thirdFlatWithin));
 }
@@ -89,12 +89,12 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
     const int32_t M = draw2d::line(A1, A2);
     const int32_t K1 = draw2d::circle(r1, V), K2 = draw2d::circle(v.D2 / 2, V);
     const int32_t LG2 = draw2d::line(G1, G2), LG3 = draw2d::line(G1, G3);
-    const bool cutsHub = v.E < v.D2 / 2;
+    const bool cutsHub = v.E < v.D2 / 2, flats = v.S < v.D1;
     const int32_t X[10] = {0,
-                           draw2d::crossing(draw2d::line(F1, F2), K1),
-                           draw2d::crossing(draw2d::line(F1, F3), K1),
-                           draw2d::crossing(draw2d::line(F4, F5), K1),
-                           draw2d::crossing(draw2d::line(F4, F6), K1),
+                           flats ? draw2d::crossing(draw2d::line(F1, F2), K1) : F1,
+                           flats ? draw2d::crossing(draw2d::line(F1, F3), K1) : F1,
+                           flats ? draw2d::crossing(draw2d::line(F4, F5), K1) : F4,
+                           flats ? draw2d::crossing(draw2d::line(F4, F6), K1) : F4,
                            draw2d::crossing(LG2, K1),
                            draw2d::crossing(LG3, K1),
                            cutsHub ? draw2d::crossing(LG2, K2) : 0,
@@ -111,14 +111,14 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
     if (slot) {
         const int32_t U = draw2d::line(T[2], T[3]), W = draw2d::line(T[5], T[4]);
         Q = draw2d::line(X[5], X[6]);
-        Y1 = draw2d::crossing(U, t.K1 == '1' ? draw2d::line(X[1], X[2]) : K1);
+        Y1 = draw2d::crossing(U, t.K1 == '1' && flats ? draw2d::line(X[1], X[2]) : K1);
         if (t.K2 == '2')
             Y3 = draw2d::crossing(Q, arcR3P(b, T[4], T[2], T[1]));
         else
             Y2 = draw2d::crossing(W, t.K2 == '1' ? Q : K1);
     }
 
-    const int32_t Go = discOutline(r1, V, X, t);
+    const int32_t Go = discOutline(r1, V, X, t, flats);
     const int32_t C1 = draw2d::contour(Go);
     const int32_t Gh = draw2d::openGroup();
     if (t.pos1() || (t.pos2() && !cutsHub)) draw2d::circle(v.D2 / 2, V);
@@ -210,14 +210,15 @@ void view7(Pen pen, int32_t P, const Values& v, const Texts& t) {
     const int32_t V = draw2d::normalAt(C0, 1.0);
     const int32_t K = draw2d::circle(r1, V);
     const int32_t F1 = pt(0, s), F4 = pt(0, -s), G1 = pt(-v.E, 0);
+    const bool flats = v.S < v.D1;
     const int32_t X[7] = {0,
-                          draw2d::crossing(draw2d::line(F1, pt(r1, s)), K),
-                          draw2d::crossing(draw2d::line(F1, pt(-r1, s)), K),
-                          draw2d::crossing(draw2d::line(F4, pt(r1, -s)), K),
-                          draw2d::crossing(draw2d::line(F4, pt(-r1, -s)), K),
+                          flats ? draw2d::crossing(draw2d::line(F1, pt(r1, s)), K) : F1,
+                          flats ? draw2d::crossing(draw2d::line(F1, pt(-r1, s)), K) : F1,
+                          flats ? draw2d::crossing(draw2d::line(F4, pt(r1, -s)), K) : F4,
+                          flats ? draw2d::crossing(draw2d::line(F4, pt(-r1, -s)), K) : F4,
                           draw2d::crossing(draw2d::line(G1, pt(-v.E, r1)), K),
                           draw2d::crossing(draw2d::line(G1, pt(-v.E, -r1)), K)};
-    const int32_t G = discOutline(r1, V, X, t);
+    const int32_t G = discOutline(r1, V, X, t, flats);
     const int32_t C = draw2d::contour(G);
     centreCross(C0, v);
     draw2d::silhouette(C);

@@ -19,9 +19,10 @@ namespace tivrend::sy::ah {
 namespace {
 
 // PartValues 11 to 28 in the order of the family's values; 21 is not read.
+// Flats S at or past the disc's rim D1 leave the disc round: the views draw it with S = D1.
 Values valuesOf(const Request& r) {
-    return {r.V(11), r.V(12), r.V(13), r.V(14), r.V(15), r.V(16), r.V(17), r.V(18), r.V(19),
-            r.V(20), r.V(22), r.V(23), r.V(24), r.V(25), r.V(26), r.V(27), r.V(28)};
+    return {r.V(11), r.V(12), r.V(13), r.V(14), r.V(15), r.V(16), r.V(17), std::min(r.V(18), r.V(13)), r.V(19), r.V(20),
+            r.V(22), r.V(23), r.V(24), r.V(25), r.V(26), r.V(27), r.V(28)};
 }
 
 // POS: the first five characters of PartTexts(31), its leading blanks moved to the end; K1 and K2
@@ -68,8 +69,6 @@ void lugs(Pen pen, int32_t O, const Values& v, const Texts& t) {
 // What the values keep for the views to close, each rule in the views whose drawing it concerns:
 // the pieces of some size (fillets of 0 are none).
 const ValueRule kAhRules[] = {
-    // The flats cut the disc, as the front and rear views draw them; every view refuses the same.
-    {18, "the flats", '<', "V(13)"},
     {12, "the hub", '>', "0", InViews({3, 4, 5, 6})},
     {13, "the disc", '>', "0", InViews({3, 6})},
     {14, "the disc's length", '>', "0", InViews({3, 4, 5, 6})},
@@ -104,7 +103,7 @@ bool handOver(const Request& r) {
     }
 }
 
-double halfFlats(const Request& r) { return -0.5 * r.V(18); }
+double halfFlats(const Request& r) { return -0.5 * std::min(r.V(18), r.V(13)); }
 double hubEnd(const Request& r) { return -r.V(16); }
 
 const Family kFamily{"IVSYAHKT ",   34,

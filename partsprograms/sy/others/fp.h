@@ -25,6 +25,19 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
                     double* ArmRadius, double* RecessRadius, double* ArmOuterWidth, double* HolePitchW,
                     double* HolePitchL, double* HoleDia);
 
+// How the holes V(19) at the pitches V(13) by V(16) meet the edge of the plate V(11) by V(12): inside
+// it, or notching its sides (across) or its ends (along), the notch `half` wide either side of the
+// hole's centre on the edge; `halfTop` the same where the rounded top edge V(24) meets the top face.
+struct FpHoleNotch {
+    bool across = false, along = false;
+    double half = 0, halfTop = 0;
+};
+FpHoleNotch fpHoleNotch(double PW, double PL, double HW, double HL, double HD, double PR);
+// The notches' visible edges in the side view 5 (across notches, seen on the plate's side) or the
+// end view 6 (along notches, on its end), drawn where the view routine has drawn; none without.
+void fpNotchEdges(int32_t point, int32_t width, int32_t font, int view, double PW, double PL, double HW, double HL,
+                  double HD, double PR, double PT, double TH, double PO);
+
 // The detailed model's values, in the order of the driver's arguments after the origin.
 struct FpModelValues {
     double PlateWidth, PlateLength, HolePitchW, RecessWidth, RecessLength, HolePitchL, PlateOffset, ArmSpan, HoleDia,

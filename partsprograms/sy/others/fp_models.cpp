@@ -94,18 +94,39 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
     std::vector<int32_t> holesM;
     for (int32_t c : holesR) holesM.push_back(shifted(c, {0, PR - 0.5 * v.PlateThickness, 0}));
 
-    const int32_t S2 = surface(C2, {holesR[0], holesR[1], holesR[2], holesR[3], Cw});
-    const int32_t S3 = surface(C3, {holesR[0], holesR[1], holesR[2], holesR[3], Cw});
-    const int32_t S4 = surface(C4, {Cr, holesM[0], holesM[1], holesM[2], holesM[3]});
+    // Holes inside the top layer (clear of the rounded edge all round) are holes of its faces; holes
+    // reaching into the rounded edge are cut out of every layer and the edge as bores through the
+    // whole plate.
+    const bool inTopLayer =
+        v.HolePitchW + v.HoleDia < v.PlateWidth - 2 * PR && v.HolePitchL + v.HoleDia < v.PlateLength - 2 * PR;
+    const std::vector<int32_t> facesHoles =
+        inTopLayer ? std::vector<int32_t>{holesR[0], holesR[1], holesR[2], holesR[3], Cw} : std::vector<int32_t>{Cw};
+    const int32_t S2 = surface(C2, facesHoles);
+    const int32_t S3 = surface(C3, facesHoles);
+    const int32_t S4 = inTopLayer ? surface(C4, {Cr, holesM[0], holesM[1], holesM[2], holesM[3]}) : surface(C4, {Cr});
     const int32_t S5 = surface(C5);
 
     surfaceStyle({style, static_cast<size_t>(styleLength)});
     double radius = PR;
     int32_t s1 = S1;
-    const int32_t edge = SLD_PIPE(&edgePath, &s1, &radius, &cad);
-    const int32_t upper = extrude(S2, {0, -1, 0}, 0.5 * v.PlateThickness - PR);
-    const int32_t top = extrude(S3, {0, 1, 0}, PR);
-    const int32_t bottom = extrude(S4, {0, -1, 0}, 0.5 * v.PlateThickness);
+    int32_t edge = SLD_PIPE(&edgePath, &s1, &radius, &cad);
+    int32_t upper = extrude(S2, {0, -1, 0}, 0.5 * v.PlateThickness - PR);
+    int32_t top = extrude(S3, {0, 1, 0}, PR);
+    int32_t bottom = extrude(S4, {0, -1, 0}, 0.5 * v.PlateThickness);
+    if (!inTopLayer) {
+        // The bores run from a plate's thickness above its top face to as far below its bottom.
+        const double above = yT + v.PlateThickness;
+        const std::vector<int32_t> boreRims =
+            holeContours(pt(-v.HolePitchW / 2, above, zc + v.HolePitchL / 2), v.HoleDia, v.HolePitchW, v.HolePitchL);
+        for (int32_t* layer : {&edge, &upper, &top, &bottom}) {
+            for (int32_t rim : boreRims) {
+                if (*layer == 0) break;
+                surfaceStyle({style, static_cast<size_t>(styleLength)});
+                int32_t bore = extrude(surface(rim), {0, -1, 0}, 3 * v.PlateThickness);
+                *layer = bore != 0 ? DIFFERENCE_SLD(layer, &bore, &cad) : 0;
+            }
+        }
+    }
     const int32_t bar = extrude(S5, {0, -1, 0}, 2.0 * (v.TotalHeight - v.PlateThickness));
     const int32_t bar2 = bar != 0 ? shifted(bar, {0, 0, v.BarLength - v.BarSpan}) : 0;
     return gatherBuilt("IVSYFPKT_SOLID11",

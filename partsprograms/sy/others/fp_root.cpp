@@ -1,6 +1,7 @@
 // IVSYFPKT: the root of the plate with two bars and its hand-over to the view routines and the
 // 3D models. It draws the views 2, 5, 6 and 7; view 5 inside a quarter turn of the reference
 // position and its turn back. The simplified model is built without a driver and without a set.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -67,10 +68,9 @@ const ValueRule kFpRules[] = {
     // of the arc's centre (the 2D interface failed at V(32) = 120 on the main set).
     {32, "the arms' outer width", '<', "V(14) + 4 V(21) + 4 V(22)"},
     {32, "the arms' outer width", '>', "V(14)"},
-    // The model's plate carries its holes through its top face, the plate inset by its rounded edge
-    // V(24) all round: a hole reaching into the rounded edge would leave the edge uncut.
-    {13, "the holes' pitch across", '<', "V(11) - 2 V(24) - V(19)"},
-    {16, "the holes' pitch along", '<', "V(12) - 2 V(24) - V(19)"},
+    // The holes' centres lie on the plate: a hole reaching past its edge notches it (refuseHoleNotches).
+    {13, "the holes' pitch across", '<', "V(11)"},
+    {16, "the holes' pitch along", '<', "V(12)"},
 };
 
 // The recess's pieces keep clear of the four holes V(19) (a hole cutting into the recess's outline
@@ -99,9 +99,46 @@ void refuseRecessOnHoles(const Request& r) {
                                    p.along + " = " + Num(p.alongValue) + " below V(16) - V(19) = " + Num(HL));
 }
 
+// Holes inside the plate clear its corners' arcs V(24); holes reaching past its edge notch either
+// its sides or its ends, clear of the touching case (a sliver), of the corners' arcs and of each
+// other: the views draw the notches' arcs in the outline, the model bores the holes through it.
+void refuseHoleNotches(const Request& r) {
+    const double PW = r.V(11), PL = r.V(12), HW = r.V(13), HL = r.V(16), HD = r.V(19), PR = r.V(24);
+    const std::string holes = "the holes V(19) = " + Num(HD) + " at V(13) = " + Num(HW) + " by V(16) = " + Num(HL);
+    const double dx = PW / 2 - HW / 2, dy = PL / 2 - HL / 2, rad = HD / 2;
+    if (std::fabs(dx - rad) < kKernelTolerance || std::fabs(dy - rad) < kKernelTolerance)
+        Refuse("IVSYFPKT", holes + " touch the plate's edge: (V(11) - V(13))/2 = " + Num(dx) +
+                               " and (V(12) - V(16))/2 = " + Num(dy) + " must differ from V(19)/2 = " + Num(rad));
+    const FpHoleNotch n = fpHoleNotch(PW, PL, HW, HL, HD, PR);
+    if (!n.across && !n.along) {
+        const double ex = HW / 2 - (PW / 2 - PR), ey = HL / 2 - (PL / 2 - PR);
+        if (ex <= 0 || ey <= 0) return;
+        const double reach = std::hypot(ex, ey) + rad;
+        if (reach >= PR)
+            Refuse("IVSYFPKT", holes + " reach " + Num(reach) + " from the centre of the plate's corner V(24) = " +
+                                   Num(PR) + ": they must lie inside it");
+        return;
+    }
+    if (n.across && rad > dy)
+        Refuse("IVSYFPKT", holes + " notch both the plate's sides and its ends: (V(11) - V(13))/2 = " + Num(dx) +
+                               " or (V(12) - V(16))/2 = " + Num(dy) + " must be above V(19)/2 = " + Num(rad));
+    // Along the notched edge: the hole inside its straight part, clear of the other hole's notch.
+    const double pitch = n.across ? HL : HW, edge = n.across ? PL : PW;
+    const char* pitchName = n.across ? "V(16)" : "V(13)";
+    const char* edgeName = n.across ? "V(12)" : "V(11)";
+    if (!(pitch + HD < edge - 2 * PR - kKernelTolerance))
+        Refuse("IVSYFPKT", holes + " notch the plate's " + (n.across ? "sides" : "ends") +
+                               " into its corners' arcs: " + pitchName + " + V(19) = " + Num(pitch + HD) +
+                               " must be below " + edgeName + " - 2 V(24) = " + Num(edge - 2 * PR));
+    if (!(pitch > HD + kKernelTolerance))
+        Refuse("IVSYFPKT", holes + " notch the plate's " + (n.across ? "sides" : "ends") + " into each other: " +
+                               pitchName + " = " + Num(pitch) + " must be above V(19) = " + Num(HD));
+}
+
 bool fpHandOver(const Request& r) {
     CheckValueRules("IVSYFPKT", r.v, r.view, kFpRules);
     refuseRecessOnHoles(r);
+    refuseHoleNotches(r);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *PW = c.v.at(11), *PL = c.v.at(12), *HW = c.v.at(13), *RW = c.v.at(14), *RL = c.v.at(15);
@@ -129,9 +166,13 @@ bool fpHandOver(const Request& r) {
     case 5:
         turnZ(90.0);
         IVSYFPKT_VIEW5(&w, &f, &p, BL, BS, TH, PT, PL, HL, HD, PR, PO);
+        fpNotchEdges(p, r.width, r.font, 5, *PW, *PL, *HW, *HL, *HD, *PR, *PT, *TH, *PO);
         turnZ(-90.0);
         return true;
-    case 6: IVSYFPKT_VIEW6(&w, &f, &p, BW, TH, PT, PW, HW, HD); return true;
+    case 6:
+        IVSYFPKT_VIEW6(&w, &f, &p, BW, TH, PT, PW, HW, HD);
+        fpNotchEdges(p, r.width, r.font, 6, *PW, *PL, *HW, *HL, *HD, *PR, *PT, *TH, *PO);
+        return true;
     case 7: IVSYFPKT_VIEW7(&w, &f, &p, PL, PW, PR, RL, RW, PO, AW, WL, WW, WR, AR, RR, AO, HW, HL, HD); return true;
     default: return false;
     }

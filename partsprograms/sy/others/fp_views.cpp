@@ -3,6 +3,8 @@
 // built up to the plate's centre and mirrored there; the end view across the width (6). Hidden
 // edges in line type 4 and width 3, centre lines in type 5 and width 2, which the routines leave
 // set when they return.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -34,11 +36,49 @@ int32_t halfRectangle(int32_t O, double w, double y0, double y1, double r) {
     return g;
 }
 
+// The plate's half outline x <= 0 with the notches its holes (at -HW/2, c -/+ HL/2) cut into its
+// side or its ends: the arcs of the holes inside the plate take the place of the edge between the
+// notch's ends. Without notches the rectangle's half outline.
+int32_t notchedHalfPlate(int32_t O, double c, double PW, double PL, double PR, double HW, double HL, double HD) {
+    const FpHoleNotch n = fpHoleNotch(PW, PL, HW, HL, HD, PR);
+    const double pw = PW / 2, y0 = c - PL / 2, y1 = c + PL / 2, hw = HW / 2, r = HD / 2, e = n.half;
+    const double yl = c - HL / 2, yu = c + HL / 2;
+    if (!n.across && !n.along) return halfRectangle(O, PW, y0, y1, PR);
+    auto p = [O](double x, double y) { return draw2d::at(O, x, y); };
+    const int32_t a = p(0, y0), b = p(-pw, y0), cc = p(-pw, y1), d = p(0, y1);
+    if (n.across) {
+        const int32_t L1 = p(-pw, yl - e), L2 = p(-hw + r, yl), L3 = p(-pw, yl + e);
+        const int32_t U1 = p(-pw, yu - e), U2 = p(-hw + r, yu), U3 = p(-pw, yu + e);
+        const int32_t g = draw2d::openGroup();
+        const int32_t l1 = draw2d::line(a, b), l2 = draw2d::line(b, L1);
+        draw2d::arcThrough(L1, L2, L3);
+        draw2d::line(L3, U1);
+        draw2d::arcThrough(U1, U2, U3);
+        const int32_t l3 = draw2d::line(U3, cc), l4 = draw2d::line(cc, d);
+        draw2d::fillet(l1, l2, PR);
+        draw2d::fillet(l3, l4, PR);
+        draw2d::closeGroup(g);
+        return g;
+    }
+    const int32_t L1 = p(-hw + e, y0), L2 = p(-hw, yl + r), L3 = p(-hw - e, y0);
+    const int32_t U1 = p(-hw - e, y1), U2 = p(-hw, yu - r), U3 = p(-hw + e, y1);
+    const int32_t g = draw2d::openGroup();
+    draw2d::line(a, L1);
+    draw2d::arcThrough(L1, L2, L3);
+    const int32_t l1 = draw2d::line(L3, b), l2 = draw2d::line(b, cc), l3 = draw2d::line(cc, U1);
+    draw2d::arcThrough(U1, U2, U3);
+    draw2d::line(U3, d);
+    draw2d::fillet(l1, l2, PR);
+    draw2d::fillet(l2, l3, PR);
+    draw2d::closeGroup(g);
+    return g;
+}
+
 // The plate's and the window's half outlines mirrored about the axis, one silhouette of both:
 // {plate, its mirror, window, its mirror}.
 std::vector<int32_t> plateWithWindow(int32_t O, int32_t axis, double c, double PW, double PL, double PR, double WW,
-                                     double WL, double WR) {
-    const int32_t G1 = halfRectangle(O, PW, c - PL / 2, c + PL / 2, PR);
+                                     double WL, double WR, double HW, double HL, double HD) {
+    const int32_t G1 = notchedHalfPlate(O, c, PW, PL, PR, HW, HL, HD);
     const int32_t M1 = draw2d::mirror(G1, axis);
     const int32_t K1 = draw2d::contour({G1, M1});
     const int32_t G3 = halfRectangle(O, WW, c + WL / 2, c - WL / 2, WR);
@@ -85,7 +125,10 @@ void IVSYFPKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* BarLe
     const int32_t C0 = draw2d::at(O, 0, c);
     const int32_t axis = draw2d::line(draw2d::at(O, 0, c - PL / 2), draw2d::at(O, 0, c + PL / 2));
     const std::vector<int32_t> plate =
-        plateWithWindow(O, axis, c, *PlateWidth, PL, *PlateRadius, *WindowWidth, *WindowLength, *WindowRadius);
+        plateWithWindow(O, axis, c, *PlateWidth, PL, *PlateRadius, *WindowWidth, *WindowLength, *WindowRadius,
+                        *HolePitchW, *HolePitchL, *HoleDia);
+    const FpHoleNotch notch = fpHoleNotch(*PlateWidth, PL, *HolePitchW, *HolePitchL, *HoleDia, *PlateRadius);
+    const bool wholeHoles = !notch.across && !notch.along;  // else the outline draws the holes' arcs
 
     const double yb[2] = {c + BS / 2, c - BS / 2}, dl[2] = {-BL, BL};
     const bool bars = *TotalHeight > *PlateThickness;
@@ -100,8 +143,10 @@ void IVSYFPKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* BarLe
     if (bars)
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < 3; ++k) draw2d::line(B[4 * i + k], B[4 * i + k + 1]);
-    draw2d::circle(*HoleDia / 2, h.n1);
-    draw2d::circle(*HoleDia / 2, h.n2);
+    if (wholeHoles) {
+        draw2d::circle(*HoleDia / 2, h.n1);
+        draw2d::circle(*HoleDia / 2, h.n2);
+    }
     draw2d::closeGroup(G2);
     const int32_t M2 = draw2d::mirror(G2, axis);
     draw2d::fixAll({plate[0], plate[1], G2, plate[2], plate[3], M2});
@@ -137,7 +182,8 @@ void IVSYFPKT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* BarLe
     const int32_t G2 = draw2d::openGroup();
     draw2d::line(P5, P8);
     hidden();
-    draw2d::line(P9, P10);
+    // A hole notching the plate's end shows no edge beyond that end.
+    if (*HolePitchL / 2 + r < *PlateLength / 2) draw2d::line(P9, P10);
     draw2d::line(P11, P12);
     centre();
     draw2d::line(P13, P14);
@@ -174,10 +220,12 @@ void IVSYFPKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* BarWi
     const int32_t G2 = draw2d::openGroup();
     draw2d::line(Q7, Q2);
     hidden();
-    draw2d::line(R1, R2);
+    // A hole notching the plate's side shows no edge beyond that side.
+    const bool outerEdges = hw + r < pw;
+    if (outerEdges) draw2d::line(R1, R2);
     draw2d::line(R3, R4);
     draw2d::line(R5, R6);
-    draw2d::line(R7, R8);
+    if (outerEdges) draw2d::line(R7, R8);
     centre();
     draw2d::line(R9, R10);
     draw2d::line(R11, R12);
@@ -199,7 +247,10 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
     const Holes h = holes(O, c, *HolePitchW, *HolePitchL);
     const int32_t axis = draw2d::line(pt(0, c - PL / 2), pt(0, c + PL / 2));
     const std::vector<int32_t> plate =
-        plateWithWindow(O, axis, c, *PlateWidth, PL, *PlateRadius, *WindowWidth, *WindowLength, *WindowRadius);
+        plateWithWindow(O, axis, c, *PlateWidth, PL, *PlateRadius, *WindowWidth, *WindowLength, *WindowRadius,
+                        *HolePitchW, *HolePitchL, *HoleDia);
+    const FpHoleNotch notch = fpHoleNotch(*PlateWidth, PL, *HolePitchW, *HolePitchL, *HoleDia, *PlateRadius);
+    const bool wholeHoles = !notch.across && !notch.along;  // else the outline draws the holes' arcs
 
     const int32_t E1 = pt(0, c + b), E2 = pt(-a, c + b), E3 = pt(-a, PO), E4 = pt(-a - aw, PO - aw);
     const int32_t E5 = pt(-a - aw / 1.5, PO - 0.5 * aw), E6 = pt(-ao, PO - aw), E7 = pt(-ao, aw);
@@ -219,12 +270,52 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
     draw2d::fillet(L3, U2, *ArmRadius);
     const int32_t L4 = draw2d::line(E9, E11), L5 = draw2d::line(E11, E12);
     draw2d::fillet(L4, L5, *RecessRadius);
-    draw2d::circle(*HoleDia / 2, h.n1);
-    draw2d::circle(*HoleDia / 2, h.n2);
+    if (wholeHoles) {
+        draw2d::circle(*HoleDia / 2, h.n1);
+        draw2d::circle(*HoleDia / 2, h.n2);
+    }
     draw2d::closeGroup(G3);
     const int32_t M3 = draw2d::mirror(G3, axis);
     draw2d::fixAll({plate[0], plate[1], plate[2], plate[3], G3, M3});
     crosses(h, C0, *HoleDia, *PlateWidth, PL);
+}
+
+FpHoleNotch fpHoleNotch(double PW, double PL, double HW, double HL, double HD, double PR) {
+    const double r = HD / 2, dx = PW / 2 - HW / 2, dy = PL / 2 - HL / 2;
+    FpHoleNotch n;
+    n.across = r > dx;
+    n.along = !n.across && r > dy;
+    const double depth = n.across ? dx : dy;
+    if (n.across || n.along) {
+        n.half = std::sqrt(std::max(0.0, r * r - depth * depth));
+        n.halfTop = std::sqrt(std::max(0.0, r * r - (depth - PR) * (depth - PR)));
+    }
+    return n;
+}
+
+void fpNotchEdges(int32_t point, int32_t width, int32_t font, int view, double PW, double PL, double HW, double HL,
+                  double HD, double PR, double PT, double TH, double PO) {
+    const FpHoleNotch n = fpHoleNotch(PW, PL, HW, HL, HD, PR);
+    if (!(view == 5 ? n.across : n.along)) return;
+    // Each notch's ends run up the face from the bottom to the rounded edge, then across that edge
+    // to the top face: view 5 sees the side's notches at c -/+ HL/2, view 6 the end's at -/+ HW/2.
+    const double h = PT - TH, mid = view == 5 ? PO / 2 : 0.0, pitch = view == 5 ? HL / 2 : HW / 2;
+    std::vector<int32_t> ends;  // per edge: its bottom, its bend, its top
+    for (double at : {mid - pitch, mid + pitch})
+        for (double side : {-1.0, 1.0}) {
+            ends.push_back(draw2d::at(point, at + side * n.half, -TH));
+            ends.push_back(draw2d::at(point, at + side * n.half, h - PR));
+            ends.push_back(draw2d::at(point, at + side * n.halfTop, h));
+        }
+    draw2d::setDefaults(font, width);
+    const int32_t g = draw2d::openGroup();
+    for (size_t i = 0; i < ends.size(); i += 3) {
+        draw2d::line(ends[i], ends[i + 1]);
+        if (PR > 0) draw2d::line(ends[i + 1], ends[i + 2]);
+    }
+    draw2d::closeGroup(g);
+    draw2d::fix(g);
+    centre();  // the view routines leave the centre lines' style set
 }
 
 }  // namespace tivrend::sy

@@ -102,8 +102,30 @@ const parttest::Table kTable(
         view("IVSYAHKT-90", 61, kInfoB, std::nullopt),
         // A type outside the tables draws the main view alone.
         {.values = "IVSYAHKT", .label = "typ85", .changes = "V(11) = 85", .code = 21, .at = kInfoA, .extents = kFront},
-        // The crossings of the front and rear views with the disc and the hub must exist.
-        refused("flats", "V(18) = 220", 21, "IVSYAHKT: the flats V(18) = 220 must be below V(13) = 200"),
+        // Flats at or past the disc's rim leave it round: the front and rear views draw its circle
+        // whole (the rim slot ends on it, the third flat cuts it), the side views its full height
+        // across them (every view refused them).
+        {.values = "IVSYAHKT",
+         .label = "noflats",
+         .changes = "V(18) = 220",
+         .code = 21,
+         .at = parttest::Point{0, -100},
+         .extents = parttest::Extents{-110, -110, 110, 110}},
+        {.values = "IVSYAHKT",
+         .label = "noflats",
+         .changes = "V(18) = 200",
+         .code = 41,
+         .at = parttest::Point{0, -100}},
+        {.values = "IVSYAHKT-pos2",
+         .label = "noflats",
+         .changes = "V(18) = 220",
+         .code = 71,
+         .at = parttest::Point{0, -100}},
+        {.values = "IVSYAHKT-K10",
+         .label = "noflats",
+         .changes = "V(18) = 220",
+         .code = 21,
+         .at = parttest::Point{0, -100}},
         // A third flat past the hub's near side leaves the hub whole; past its far side it would cut
         // the hub away from the disc's centre.
         {.values = "IVSYAHKT", .label = "thirdflatpasthub", .changes = "V(25) = 60", .code = 21, .at = kInfoA},

@@ -82,21 +82,85 @@ const parttest::Table kTable(
          .extents = kPlan},
         // PartValues(33) is not read.
         {.values = "IVSYFPKT", .label = "value33", .changes = "V(33) = 0", .code = 71, .at = kInfoA, .extents = kPlan},
-        // Holes wider than the plate's edge allows (at x = -/+50 in a plate 120 wide): refused by name
-        // before anything is built (the kernel refused the plate's layers, reported as not built), in
-        // every code (the views drew them).
+        // Holes wider than both the plate's side and its end allow (at x = -/+50 in a plate 120
+        // wide, y = 50 -/+ 70 in one 170 long): refused by name before anything is built (the kernel
+        // refused the plate's layers, reported as not built), in every code (the views drew them).
         {.values = "IVSYFPKT",
          .label = "holesacrossedge",
          .changes = "V(19) = 36",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the holes' pitch across V(13) = 100 must be below V(11) - 2 V(24) - V(19) = 74"},
+         .fault = "IVSYFPKT: the holes V(19) = 36 at V(13) = 100 by V(16) = 140 notch both the plate's sides and its "
+                  "ends: (V(11) - V(13))/2 = 10 or (V(12) - V(16))/2 = 15 must be above V(19)/2 = 18"},
+        // Holes past the plate's sides (x = -/+56, 4.5 wide, the side at 60) or its ends (y = 50
+        // -/+ 81 against 85) notch them: the plans draw the notches' arcs in the outline, the side
+        // and end views the notches' edges, the model bores the holes through the plate (its rounded
+        // edge in four pieces). They were refused.
         {.values = "IVSYFPKT",
-         .label = "holesacrossedge",
-         .changes = "V(24) = 6",
+         .label = "sidenotches",
+         .changes = "V(13) = 112",
+         .code = 11,
+         .at = kBom,
+         .whole = kWhole,
+         .stepSolids = 9},
+        {.values = "IVSYFPKT",
+         .label = "sidenotches",
+         .changes = "V(13) = 112",
+         .code = 21,
+         .at = kInfoA,
+         .counts = {{"CIRCLE", 0}}},
+        {.values = "IVSYFPKT", .label = "sidenotches", .changes = "V(13) = 112", .code = 51, .at = kInfoA},
+        {.values = "IVSYFPKT",
+         .label = "endnotches",
+         .changes = "V(16) = 162",
+         .code = 11,
+         .at = kBom,
+         .whole = kWhole,
+         .stepSolids = 9},
+        {.values = "IVSYFPKT", .label = "endnotches", .changes = "V(16) = 162", .code = 61, .at = kInfoB},
+        {.values = "IVSYFPKT", .label = "endnotches", .changes = "V(16) = 162", .code = 71, .at = kInfoA},
+        // A hole touching the plate's edge would leave a sliver; notches reaching the corners' arcs
+        // the outline cannot take: refused by name in every code.
+        {.values = "IVSYFPKT",
+         .label = "holestouchside",
+         .changes = "V(13) = 111",
          .code = 21,
          .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the holes' pitch across V(13) = 100 must be below V(11) - 2 V(24) - V(19) = 99"},
+         .fault = "IVSYFPKT: the holes V(19) = 9 at V(13) = 111 by V(16) = 140 touch the plate's edge: (V(11) - "
+                  "V(13))/2 = 4.5 and (V(12) - V(16))/2 = 15 must differ from V(19)/2 = 4.5"},
+        {.values = "IVSYFPKT",
+         .label = "notchesincorners",
+         .changes = "V(13) = 112\nV(16) = 155",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the holes V(19) = 9 at V(13) = 112 by V(16) = 155 notch the plate's sides into its "
+                  "corners' arcs: V(16) + V(19) = 164 must be below V(12) - 2 V(24) = 160"},
+        {.values = "IVSYFPKT",
+         .label = "holesinedge",
+         .changes = "V(24) = 6",
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .boxes = {Box{-60, -21, -135, 60, -15, 35}, Box{-60, -22.5, -135, 60, -21, 35},
+                   Box{-54, -21, -129, 54, -15, 29}, kLower, kBar1, kBar2},
+         .whole = kWhole},
+        {.values = "IVSYFPKT", .label = "holesinedge", .changes = "V(24) = 6", .code = 21, .at = kInfoA},
+        // Holes at the plate's corners (x -/+55.25 and 50 -/+80.25 in a plate rounded by 7 about
+        // x -/+53 and 50 -/+78) reaching past the corner's arc: refused by name in every code.
+        {.values = "IVSYFPKT",
+         .label = "holespastcorner",
+         .changes = "V(13) = 110.5\nV(16) = 160.5\nV(24) = 7",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the holes V(19) = 9 at V(13) = 110.5 by V(16) = 160.5 reach 7.68198 from the centre "
+                  "of the plate's corner V(24) = 7: they must lie inside it"},
+        {.values = "IVSYFPKT",
+         .label = "holesatcorner",
+         .changes = "V(13) = 110.5\nV(16) = 160.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .whole = kWhole},
         // A recess wider than the plate (the model left the plate's lower half out), arms beyond the
         // holes (view 7 failed in a 2D routine): refused naming the rule.
         {.values = "IVSYFPKT",

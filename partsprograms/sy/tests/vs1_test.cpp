@@ -87,6 +87,24 @@ const parttest::Table kTable(
             // A pad that ends on the housing's front face (220 - 120 = 100) has no length: the top
             // view draws none (its fillets failed in a 2D routine on lines of no length).
             {.values = "IVSYVS1KT", .label = "nopad", .changes = "V(35) = 120", .code = 31, .at = kB},
+            // A lug whose outer face lies in the block's side has no thickness: both models go
+            // without it, naming the value (its flat profile raised a kernel message box and the
+            // lug was not built); the views draw its lines on the block's side.
+            {.values = "IVSYVS1KT",
+             .label = "flatlug",
+             .changes = "V(27) = 45\nV(28) = 260",
+             .code = 11,
+             .note = "left out the lug (V(27) = V(17)/2: no thickness)",
+             .at = kBom,
+             .solids = 5 + 2 + 44},
+            {.values = "IVSYVS1KT",
+             .label = "flatlug",
+             .changes = "V(27) = 45\nV(28) = 260",
+             .code = 13,
+             .note = "left out the lug (V(27) = V(17)/2: no thickness)",
+             .at = kBom,
+             .solids = 7},
+            {.values = "IVSYVS1KT", .label = "flatlug", .changes = "V(27) = 45\nV(28) = 260", .code = 51, .at = kA},
             // Every code refuses a collar wider than the ring, which the ring's side and front views
             // cannot draw.
             {.values = "IVSYVS1KT",
