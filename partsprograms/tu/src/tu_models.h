@@ -59,6 +59,10 @@ void IVTUFUKT_VIEW13(int32_t* origin, const Values& v, std::string_view code);
 void RefuseFuBodyEnd(const char* routine, double end, double face);
 int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code, const std::string& style1,
                          const std::string& style2);
+// The checks each model makes before it builds anything, by its own arguments: the root makes them
+// first for a model, before the checks every code shares.
+void RefuseFuSolid11(const Values& d);
+void RefuseFuSolid13(const Values& e);
 int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style);
 int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, double* h2);
 Values IVTUFUKT_SOLID11_ARGS(const Values& v);
