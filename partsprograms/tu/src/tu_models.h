@@ -36,6 +36,9 @@ void IVTUGH1KT_VIEW13(const Values& v, std::string_view position);
 int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& style, std::string_view position);
 int32_t IVTUGH1KT_SOLID11(int32_t* origin, const Values& a, const std::string& style1, const std::string& style2,
                           std::string_view variant, std::string_view position);
+// Refuses (naming the values) a size whose foot outlines of the detailed model run back over
+// themselves, by the model's arguments: both models check it, for one answer.
+void RequireGh1FeetOutlines(const Values& a);
 // The end of a threaded hole of the detailed IVTUGH2KT model at the point, along +x.
 int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, double* angle);
 // The lug and the rib of the detailed IVTUGH1KT model: each the group of its solids.

@@ -488,6 +488,8 @@ bool gh1HandOver(const Request& r) {
     Values asDrawn = r.v;
     const ViewArgs housing = Gh1HousingArgs(asDrawn);
     if (r.view == 1) RequireGh1HousingFits(housing);
+    // The detailed model checks its foot outlines with its own rules; the simplified one after them.
+    if (r.view == 1 && r.mode != 1) RequireGh1FeetOutlines(IVTUGH1KT_SOLID11_ARGS(r.v));
     const bool served = gh1Draw(r);
     if (served && r.view >= 3 && r.view <= 6) RequireGh1HousingFits(housing);
     return served;
