@@ -5,10 +5,12 @@
 // then lays the flange outline at a higher level.
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 #include "tu_views.h"
 
 namespace tivrend::tu {
@@ -41,10 +43,33 @@ void requireCrossings(const ViewArgs& a) {
                       {"the bottom rib's other side", r2, r3, "V(27), V(29) and V(30)", 21, a(5)}},
                      {0, 0}, "the shaft axis");
 }
+
+// The window's inner flank (a18 = V(31) inside the foot's flank, from the side wall's top a12 =
+// V(32) above the base) is joined to the hub a5 = V(21) by the fillet a24 = V(33): an arc of that
+// radius touches both only while the flank's line passes the hub by less than twice the radius.
+void requireInnerFlankFillet(const ViewArgs& a) {
+    const XY j3{-a(11) / 2 + a(18), -a(8) + a(12)};
+    // The shaft axis' distance from the flank's line, counted towards the axis' side.
+    const double pass = -j3.x * kCos20 + j3.y * kSin20, hub = a(5) / 2, reach = hub + 2 * a(24);
+    const double tol = 1e-9 * (1 + std::fabs(reach));
+    const std::string flank =
+        "the foot's inner flank, placed by V(11), V(31), V(15) and V(32), passes " + Num(pass) + " from the shaft axis";
+    if (!(pass < reach - tol))
+        Refuse("IVTUFUKT_VIEW2", flank + ", beyond V(21)/2 + 2 V(33) = " + Num(reach) + ": the fillet V(33) = " +
+                                     Num(a(24)) + " cannot join it to the body V(21) = " + Num(a(5)));
+    if (!(pass > -hub + tol))
+        Refuse("IVTUFUKT_VIEW2", flank + " on the far side of the body V(21) = " + Num(a(5)) +
+                                     ": the fillet V(33) cannot join it to the body's side towards the foot");
+}
 }  // namespace
 
-void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a) {
+void RequireFuView2(const ViewArgs& a) {
     requireCrossings(a);
+    requireInnerFlankFillet(a);
+}
+
+void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a) {
+    RequireFuView2(a);
     const int32_t w = *width, f = *font;
     setDefaults(f, w);
     auto P = [&](double x, double y) { return at(*point, x, y); };

@@ -141,8 +141,7 @@ Values fromSimplified(const Values& e) {
 
 }  // namespace
 
-int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code, const std::string& style1,
-                         const std::string& style2) {
+void RefuseFuSolid11(const Values& d) {
     const char* routine = "IVTUFUKT_SOLID11";
     checkLimits(routine, d, true);
     // Solids a value alone makes thick: thinner than the model's file holds, they come out flat (the
@@ -153,6 +152,12 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
                                {"the screw heads' height V(39)", d(27)},
                                {"the screw heads' diameter V(40)", d(28)}})
         RequireThickness(routine, name, value, "far end V(24) + V(25)", d(15) + d(14));
+}
+
+int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code, const std::string& style1,
+                         const std::string& style2) {
+    const char* routine = "IVTUFUKT_SOLID11";
+    RefuseFuSolid11(d);
     const double alpha = lean(code);
     Frame m(origin, d, code);
     auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };
@@ -349,12 +354,18 @@ void RefuseFuBaseHoles(const Values& e) {
                             SizedBy(V, "the base plate", {11, 38, 25, 24, 35}));
 }
 
-int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style) {
+void RefuseFuSolid13(const Values& e) {
     const char* routine = "IVTUFUKT_SOLID13";
     const Values d = fromSimplified(e);
     checkLimits(routine, d, false);
     checkFuSolid13Pieces(routine, e, d);
     RefuseFuBaseHoles(e);
+}
+
+int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style) {
+    const char* routine = "IVTUFUKT_SOLID13";
+    const Values d = fromSimplified(e);
+    RefuseFuSolid13(e);
     const double alpha = lean(code);
     Frame m(origin, d, code);
     auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };

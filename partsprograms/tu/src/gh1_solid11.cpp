@@ -124,6 +124,41 @@ void checkGh1FootFillets(const Values& a) {
                                             " for the fillets at its ends");
 }
 
+// The foot outlines G1 to G4 in the plane z = zT, before G2 to G4 round their corners.
+struct GH1Feet {
+    std::vector<std::pair<double, double>> g[4];
+};
+GH1Feet gh1FeetOutlines(const Values& a) {
+    const double h = a(18) / 2, s16 = std::sin(kQuarter) * a(16);
+    GH1Feet feet;
+    const double lug = a(5) - a(4) - a(64) - a(2), inner = a(65) - a(66) - a(48);
+    feet.g[0] = {{-a(2), a(64)},
+                 {-a(50), a(36) - a(40)},
+                 {-a(49), a(5) - a(4)},
+                 {-a(49), a(64)},
+                 {-a(48), a(64)},
+                 {-a(48), a(5) - a(4)},
+                 {inner, h},
+                 {h - s16, h},
+                 {-h, s16 - h},
+                 {-h, a(66)},
+                 {-a(2), a(65)},
+                 {lug, a(65)},
+                 {lug, a(64)}};
+    feet.g[1] = {{a(48), a(5) - a(4)}, {a(48), a(64)}, {a(49), a(64)}, {a(49), s16 - h + 1},
+                 {h, s16 - h + 1},     {h, s16 - h},   {s16 - h, h},   {-inner, h}};
+    const double low = a(5) - 2 * a(4) - a(64);
+    feet.g[2] = {
+        {-a(2), -a(65)},         {-h, -a(66)},         {-h, h - s16},   {h - s16, -h},
+        {-a(58) / 2, -h},        {-a(58) / 2, -a(57)}, {inner, -a(57)}, {-a(48), -a(4)},
+        {-a(48), low},           {-a(49), low},        {-a(49), -a(4)}, {-a(50), a(5) - 2 * a(4) - a(36) + a(40)},
+        {-a(50), a(40) - a(36)}, {-a(2), -a(64)},      {lug, -a(64)},   {lug, -a(65)}};
+    feet.g[3] = {{h, h - s16},     {h, a(43) - a(40)},  {a(51), a(43) - a(40)}, {a(51), -a(40)},
+                 {a(49), -a(40)},  {a(49), low},        {a(48), low},           {a(48), -a(4)},
+                 {-inner, -a(57)}, {a(58) / 2, -a(57)}, {a(58) / 2, -h},        {s16 - h, -h}};
+    return feet;
+}
+
 void checkGh1Solid11Domain(const Values& a, bool v04) {
     checkGh1Plate(a, v04);
     checkGh1FootFillets(a);
@@ -149,9 +184,22 @@ void checkGh1Solid11Domain(const Values& a, bool v04) {
         Refuse("IVTUGH1KT_SOLID11", "the foot edge V(11) = " + Num(a(2)) +
                                         " equals the housing face V(59): "
                                         "block B2's slanted edge has no run");
+    RequireGh1FeetOutlines(a);
 }
 
 }  // namespace
+
+// The foot outlines bound faces: an outline that runs back over itself (the lug's edge V(74)
+// below the cone's end V(75) beside it) leaves the kernel no face.
+void RequireGh1FeetOutlines(const Values& a) {
+    const Values V = Gh1Solid11Values(a);
+    const GH1Feet feet = gh1FeetOutlines(a);
+    for (const auto& g : feet.g)
+        simplified::RequireOutline("IVTUGH1KT_SOLID11",
+                                   SizedBy(V, "the foot plate", {11, 13, 14, 25, 27, 32, 36, 37, 38, 45, 49,
+                                                                 52, 57, 58, 59, 60, 66, 67, 73, 74, 75}),
+                                   g);
+}
 
 // One lug: a rectangle in the plane through R = point + (x, y, z) normal to y, extruded along -y
 // by the depth and turned about the z line through R; mode 1 with a hole of diameter d, mode 2
@@ -265,33 +313,13 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                                          P(xS, -a(31), zM - a(26) / 2), P(xS, a(30), zM - a(26) / 2)};
 
     // The foot outlines at z = zT.
-    const double s16 = s * a(16);
     auto T = [&](double x, double y) { return P(x, y, zT); };
+    const GH1Feet feet = gh1FeetOutlines(a);
     const double lug = a(5) - a(4) - a(64) - a(2), inner = a(65) - a(66) - a(48);
-    const std::vector<int32_t> G1{T(-a(2), a(64)),
-                                  T(-a(50), a(36) - a(40)),
-                                  T(-a(49), a(5) - a(4)),
-                                  T(-a(49), a(64)),
-                                  T(-a(48), a(64)),
-                                  T(-a(48), a(5) - a(4)),
-                                  T(inner, h),
-                                  T(h - s16, h),
-                                  T(-h, s16 - h),
-                                  T(-h, a(66)),
-                                  T(-a(2), a(65)),
-                                  T(lug, a(65)),
-                                  T(lug, a(64))};
-    const std::vector<int32_t> G2{T(a(48), a(5) - a(4)), T(a(48), a(64)), T(a(49), a(64)), T(a(49), s16 - h + 1),
-                                  T(h, s16 - h + 1),     T(h, s16 - h),   T(s16 - h, h),   T(-inner, h)};
-    const double low = a(5) - 2 * a(4) - a(64);
-    const std::vector<int32_t> G3{
-        T(-a(2), -a(65)),         T(-h, -a(66)),         T(-h, h - s16),   T(h - s16, -h),
-        T(-a(58) / 2, -h),        T(-a(58) / 2, -a(57)), T(inner, -a(57)), T(-a(48), -a(4)),
-        T(-a(48), low),           T(-a(49), low),        T(-a(49), -a(4)), T(-a(50), a(5) - 2 * a(4) - a(36) + a(40)),
-        T(-a(50), a(40) - a(36)), T(-a(2), -a(64)),      T(lug, -a(64)),   T(lug, -a(65))};
-    const std::vector<int32_t> G4{T(h, h - s16),     T(h, a(43) - a(40)),  T(a(51), a(43) - a(40)), T(a(51), -a(40)),
-                                  T(a(49), -a(40)),  T(a(49), low),        T(a(48), low),           T(a(48), -a(4)),
-                                  T(-inner, -a(57)), T(a(58) / 2, -a(57)), T(a(58) / 2, -h),        T(s16 - h, -h)};
+    std::vector<int32_t> G[4];
+    for (int k = 0; k < 4; ++k)
+        for (auto [x, y] : feet.g[k]) G[k].push_back(T(x, y));
+    const std::vector<int32_t>&G1 = G[0], &G2 = G[1], &G3 = G[2], &G4 = G[3];
     const double zW = zM + a(29) / 2, zB = zM + a(26) / 2, zH = zM + a(8) / 2;
     const std::vector<int32_t> R1{P(-a(50), a(40) - a(36), zW), P(-a(2), -a(64), zW), P(lug, -a(64), zW)};
     const std::vector<int32_t> R2{P(lug, -a(65), zW), P(-a(2), -a(65), zW), P(-h, -a(66), zW)};

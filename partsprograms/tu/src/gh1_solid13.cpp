@@ -173,6 +173,22 @@ std::vector<build3d::Planar> holeOutline(const PlateHole& h, double radius, doub
     return {at(from, -radius), at(depth, -radius), at(depth, radius), at(from, radius)};
 }
 
+// Whether the hole's outline (a rectangle in the plate's plane, as the cut makes it) meets the
+// plate's outline soundly where it is not inside: clear of it, or crossing its edges at two points
+// only (one notch), every corner of either outline clear of the other's sides.
+bool notchesSoundly(const std::vector<build3d::Planar>& outline, const std::vector<build3d::Planar>& hole) {
+    int crossings = 0;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++)
+        for (size_t k = 0, l = hole.size() - 1; k < hole.size(); l = k++) {
+            const build3d::Planar a = outline[j], b = outline[i], c = hole[l], d = hole[k];
+            if (!(build3d::distanceToSide(a, b, c) >= kKernelTolerance) ||
+                !(build3d::distanceToSide(c, d, a) >= kKernelTolerance))
+                return false;
+            crossings += build3d::sidesApart(a, b, c, d) == 0 ? 1 : 0;
+        }
+    return crossings == 0 || crossings == 2;
+}
+
 // The housing plates' holes (of no size or no depth: none) each inside both plates (the end face's
 // may notch them), clear of their sides but for the face it enters, and clear of each other: holes that run into each
 // other meet along a curve the kernel does not always cut, and a hole that leaves its plate cuts away a piece of it or
@@ -197,12 +213,17 @@ void checkGh1Solid13Holes(const Values& a, std::string_view position) {
                                -a(30)}}) {
         std::vector<build3d::Planar> outline;
         for (auto [x, y] : plateOutline(a, y18)) outline.push_back({x, y});
-        // The end face's holes run along the plate's end beside the flange ring's slanting edge: one
-        // that passes the edge notches it, or runs beside the plate and bores nothing.
+        // A top or foot face hole inside the plate bores it; one that runs out across the plate's
+        // edges (the recess beside the face, the slanting edges beyond it) notches it, one beside the
+        // plate bores nothing. Only a hole whose sides touch the plate's, or that crosses its edges more
+        // than once in and out (it might cut the plate apart), is refused.
         for (const PlateHole& h : bored)
             if (h.inward.u == 0 &&
-                !build3d::polygonInOutline(outline, holeOutline(h, r, mouth, a(47)), kKernelTolerance))
-                Refuse(routine, holes + h.name + " does not lie inside " + plate);
+                !build3d::polygonInOutline(outline, holeOutline(h, r, mouth, a(47)), kKernelTolerance) &&
+                !notchesSoundly(outline, holeOutline(h, r, -kBeyond, a(47))))
+                Refuse(routine, holes + h.name + " touches the edges of " + plate +
+                                    " or crosses them more than once in and out: it must lie inside the plate, " +
+                                    "across one stretch of its edges or clear of it, each by " + Num(kKernelTolerance));
     }
     // Across the plates: each plate lies between V(38)/2 + V(32) - V(36) and V(38)/2 + V(32) from the
     // mid plane, its holes' axes V(17)/2 from it. A hole wider than its place in the plate breaks out

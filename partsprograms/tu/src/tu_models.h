@@ -36,6 +36,9 @@ void IVTUGH1KT_VIEW13(const Values& v, std::string_view position);
 int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& style, std::string_view position);
 int32_t IVTUGH1KT_SOLID11(int32_t* origin, const Values& a, const std::string& style1, const std::string& style2,
                           std::string_view variant, std::string_view position);
+// Refuses (naming the values) a size whose foot outlines of the detailed model run back over
+// themselves, by the model's arguments: both models check it, for one answer.
+void RequireGh1FeetOutlines(const Values& a);
 // The end of a threaded hole of the detailed IVTUGH2KT model at the point, along +x.
 int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, double* angle);
 // The lug and the rib of the detailed IVTUGH1KT model: each the group of its solids.
@@ -59,6 +62,10 @@ void IVTUFUKT_VIEW13(int32_t* origin, const Values& v, std::string_view code);
 void RefuseFuBodyEnd(const char* routine, double end, double face);
 int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code, const std::string& style1,
                          const std::string& style2);
+// The checks each model makes before it builds anything, by its own arguments: the root makes them
+// first for a model, before the checks every code shares.
+void RefuseFuSolid11(const Values& d);
+void RefuseFuSolid13(const Values& e);
 int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style);
 int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, double* h2);
 Values IVTUFUKT_SOLID11_ARGS(const Values& v);

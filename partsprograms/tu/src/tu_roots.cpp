@@ -488,6 +488,8 @@ bool gh1HandOver(const Request& r) {
     Values asDrawn = r.v;
     const ViewArgs housing = Gh1HousingArgs(asDrawn);
     if (r.view == 1) RequireGh1HousingFits(housing);
+    // The detailed model checks its foot outlines with its own rules; the simplified one after them.
+    if (r.view == 1 && r.mode != 1) RequireGh1FeetOutlines(IVTUGH1KT_SOLID11_ARGS(r.v));
     const bool served = gh1Draw(r);
     if (served && r.view >= 3 && r.view <= 6) RequireGh1HousingFits(housing);
     return served;
@@ -515,6 +517,17 @@ bool fuHandOver(const Request& r) {
     if (r.view == 3) RefuseFuBodyEnd("IVTUFUKT_VIEW3", v(23), v(22));
     if (r.view == 4) RefuseFuBodyEnd("IVTUFUKT_VIEW4", v(23), v(22));
     if (r.view == 6) RefuseFuBodyEnd("IVTUFUKT_VIEW6", v(23), v(22));
+    // A model's own checks come first; then view 2's lines and fillets that end on the flange circle
+    // and the body, for one answer in every code.
+    if (r.view == 1) {
+        if (r.mode == 1)
+            RefuseFuSolid11(IVTUFUKT_SOLID11_ARGS(v));
+        else
+            RefuseFuSolid13(IVTUFUKT_SOLID13_ARGS(v));
+    }
+    const ViewArgs end =
+        ArgsOf(v, {18, 21, 17, 19, 15, 34, 38, 11, 32, 29, 27, 28, 20, 40, 31, 14, 37, 13, 16, 30, 33});
+    RequireFuView2(end);
     switch (r.view) {
     case 1: {
         int32_t p = Origin3d();
@@ -524,10 +537,7 @@ bool fuHandOver(const Request& r) {
             IVTUFUKT_VIEW13(&p, v, code);
         return true;
     }
-    case 2:
-        IVTUFUKT_VIEW2(&W, &F, &O,
-                       ArgsOf(v, {18, 21, 17, 19, 15, 34, 38, 11, 32, 29, 27, 28, 20, 40, 31, 14, 37, 13, 16, 30, 33}));
-        return true;
+    case 2: IVTUFUKT_VIEW2(&W, &F, &O, end); return true;
     case 3:
         turnZ(180);
         IVTUFUKT_VIEW3(&W, &F, &O, plan, total);

@@ -288,6 +288,10 @@ void FootHolesEndOn(const std::vector<int32_t>& points, bool tapped, double d);
 // IVTUFUKT along the shaft axis, by the arguments of the root's lists: view 2 whole, and the foot
 // of view 7 below the flange outline the root lays over it.
 void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+// Refuses (naming the values) a size whose view 2 cannot be drawn: a line that misses the circle it
+// ends on, or an inner flank too far from the body for its fillet. Every code checks it, by the
+// arguments of view 2.
+void RequireFuView2(const ViewArgs& a);
 void IVTUFUKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
 // IVTUFUKT in plan (views 3 and 6, the foot with the flange block), the hub with its ribs and screws
 // (the second routine of view 3), one rib (views 3 and 4) and the side view. The routines that take

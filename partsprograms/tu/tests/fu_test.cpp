@@ -147,6 +147,11 @@ const parttest::Table kFU(
         refused("wideribs", "V(28) = 110  # top ribs wider than the body (100)", 11,
                 "IVTUFUKT: IVTUFUKT_SOLID11: the top ribs' width V(28) = 110 exceeds the body "
                 "V(21) = 100"),
+        // The simplified model has no ribs: view 2's diagonal lines along them miss the body, which
+        // every code checks.
+        refused("wideribs", "V(28) = 110", 13,
+                "IVTUFUKT: IVTUFUKT_VIEW2: the outer diagonal line from (-38.8909, -38.8909) to (-103.891, "
+                "26.1091), placed by V(17) and V(28), does not meet the circle V(21) = 100"),
         // The simplified base plate: its outline, its thickness and its holes, checked before it is built;
         // holes of no size are left out.
         refused("notchwide", "V(38) = 400  # the notch wider than the foot", 13,
@@ -238,6 +243,22 @@ const parttest::Table kFU(
                     "50.8579), placed by V(17), V(27) and V(28), does not meet the circle V(21) = 400"),
         refusedView("wideribpair", "V(28) = 240", 21,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-77.7817, -77.7817)"),
+        // The same lines in every code: one answer for a size view 2 cannot draw.
+        refusedView("hubbeyonddiagonals", "V(21) = 400", 61,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-14.1421, -14.1421)"),
+        refusedView("flankbelowflange", "V(15) = 600", 41,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -560)"),
+        // The window's inner flank joins the body through the fillet V(33) = 10 only while it passes
+        // the axis within V(21)/2 + 2 V(33) (the 2D interface failed, naming no value), in every
+        // code. The main set's flank passes 45.07 from the axis.
+        refused("innerflankpastfillet", "V(21) = 50\nV(28) = 40  # the body 25 + 20 from the axis", 13,
+                "IVTUFUKT: IVTUFUKT_VIEW2: the foot's inner flank, placed by V(11), V(31), V(15) and V(32), passes "
+                "45.0707 from the shaft axis, beyond V(21)/2 + 2 V(33) = 45: the fillet V(33) = 10 cannot join it "
+                "to the body V(21) = 50"),
+        refusedView("innerflankpastfillet", "V(21) = 50\nV(28) = 40", 21,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's inner flank, placed by V(11), V(31), V(15) and V(32), "
+                    "passes 45.0707"),
+        drawnView("innerflankinfillet", "V(21) = 54\nV(28) = 40  # the body 27 + 20 from the axis", 21),
         // View 7's square-circle end outline refuses by the family's rule, naming the values.
         refusedView("endcirclebeyondcorners", "V(18) = 184", 71,
                     "IVTUFUKT: the flange square V(17) = 130 must be narrower than the flange circle V(18) = 184 "

@@ -260,12 +260,14 @@ const parttest::Table kGH1Simplified("IVTUGH1KT",
                                                     "top face's hole at x = -V(22) = -130"),
                                          gh1("plateholesapart", "V(81) = 110"),
                                          gh1("endholesdeep", "V(81) = 120\nT(80) = \"1L \""),
-                                         // A hole beside the lugs leaves its plate; holes of no depth are
-                                         // none, at the kernel's tolerance they are refused.
-                                         gh1Refused("plateholebesidelug", "V(22) = 520",
-                                                    "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = "
-                                                    "30 deep: the top face's hole at x = -V(22) = -520 does not lie "
-                                                    "inside the lower housing plate (from V(11) = 250"),
+                                         // A hole far beside the lugs bores nothing, as in the detailed
+                                         // model; holes of no depth are none, at the kernel's tolerance
+                                         // they are refused.
+                                         gh1("plateholebesidelug", "V(22) = 520"),
+                                         // Off the lugs (110..150): across the lug's edge a hole notches
+                                         // it, in the recess beside it it bores nothing.
+                                         gh1("holeacrosslug", "V(23) = 112  # the holes 103..121"),
+                                         gh1("holeinrecess", "V(23) = 97  # the holes 88..106"),
                                          gh1("noholedepth", "V(81) = 0"),
                                          // The end face's holes at y = 90, 18 across, past the flange ring's
                                          // edge at 88.5 notch the plates (the detailed model draws the size).

@@ -637,6 +637,23 @@ const parttest::Table kGH1(
          .code = 11,
          .at = kGH1Bom,
          .solids = 91},
+        // A cone's end V(75) above the lug's edge V(74) makes the detailed model's foot outline run
+        // back over itself (the kernel did not build it): refused by name in both models.
+        {.values = "IVTUGH1KT",
+         .label = "footrunsback",
+         .changes = "V(75) = 69",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250, V(13) = 180, V(14) = 360, V(25) = 200, V(27) = "
+                  "160, V(32) = 20, V(36) = 20, V(37) = 200, V(38) = 160, V(45) = 260, V(49) = 100, V(52) = 30, V(57) "
+                  "= 110, V(58) = 150, V(59) = 200, V(60) = 200, V(66) = 120, V(67) = 100, V(73) = 100, V(74) = 60, "
+                  "V(75) = 69) cannot be built: its outline has the side from (-150, 100) to (-110, 100) meeting"},
+        {.values = "IVTUGH1KT",
+         .label = "footrunsback",
+         .changes = "V(75) = 69",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"},
         gh1("IVTUGH1KT-views", 21),
         gh1("IVTUGH1KT-views", 71),
         // Seen from behind the holes at x = -120 show at x = 120.
