@@ -145,6 +145,12 @@ bool baseInRecess(const Values& V, const HousingModel& k) {
     return k.chamferHoles && k.basePads && V(71) / 2 + V(60) / 2 <= V(25) / 2;
 }
 
+bool basePadsFit(const Values& V, const HousingModel& k) {
+    if (!k.basePads) return false;
+    const double m = 1.3 * V(60), z = V(71) / 2;
+    return !baseOnChamfer(V, k) && !baseInRecess(V, k) && V(24) / 2 + m / 2 < z && z < k.baseCorner - m / 2;
+}
+
 double baseHoleStart(const Values& V, const HousingModel& k) {
     if (baseInRecess(V, k)) return -V(65) + V(51);
     if (!baseOnChamfer(V, k)) return -V(65);
@@ -168,6 +174,24 @@ std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
     }
     outline.erase(outline.begin());
     return outline;
+}
+
+std::vector<SidePoint> baseOutline(const Values& V, const HousingModel& k) {
+    std::vector<SidePoint> base{
+        {-V(65) + V(51), V(25) / 2, false}, {-V(65), V(24) / 2, false}, {-V(65), k.baseCorner, false}};
+    if (!basePadsFit(V, k)) return base;
+    // The pad's box, 1.3 V(60) square under the base, is cut in with the outline turned a quarter
+    // (across becomes the rising coordinate).
+    const auto turn = [](const SidePoint& p) { return SidePoint{p.z, -p.y, false}; };
+    std::vector<SidePoint> turned;
+    for (const SidePoint& p : base) turned.push_back(turn(p));
+    turned.push_back(turn(sideOutline(V, k).front()));
+    const double m = 1.3 * V(60), z = V(71) / 2;
+    turned = cutBox(turned, {z - m / 2, z + m / 2, V(65) - m});
+    turned.pop_back();
+    base.clear();
+    for (const SidePoint& p : turned) base.push_back({-p.z, p.y, false});
+    return base;
 }
 
 }  // namespace tivrend::te

@@ -281,8 +281,33 @@ const parttest::Table kTable(
          .changes = "V(66) = 348",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base pads, 1.3 V(60) = 15.6 wide at V(71)/2 = 75 either side, "
-                  "must lie on the bottom face, 42 either side of the axis"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base recess V(24) = 120 wide (V(25) = 80 at its top) must "
+                  "lie within the bottom face, 42 either side of the axis"},
+        // Base holes on the bottom face whose pads would reach over the recess's side (60) or past
+        // the base's corner (90) are cut into the housing without their pads, in every code; a hole
+        // across either edge has no face to start on.
+        {.values = kMain,
+         .label = "padsoverrecess",
+         .changes = "V(71) = 133  # holes 60.5 to 72.5 aside, their pads from 58.7 over the recess's side",
+         .code = 11,
+         .note = "left out the base pads (their 1.3 V(60) = 15.6 at V(71)/2 = 66.5 would reach past the bottom "
+                 "face, from V(24)/2 = 60 to 90)",
+         .at = kBom,
+         .solids = 39},
+        {.values = kMain, .label = "padsoverrecess", .changes = "V(71) = 133", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "padspastcorner",
+         .changes = "V(71) = 167  # holes 77.5 to 89.5 aside, their pads to 91.3, past the corner",
+         .code = 13,
+         .at = kBom},
+        {.values = kMain, .label = "padspastcorner", .changes = "V(71) = 167", .code = 61, .at = kBelow},
+        {.values = kMain,
+         .label = "holeacrossrecess",
+         .changes = "V(71) = 126",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the base holes of thread V(60) = 12 at V(71)/2 = 63 either side "
+                  "must lie wholly on the bottom face, from the base recess V(24)/2 = 60 to 90"},
         {.values = kMain,
          .label = "upperonchamfer",
          .changes = "V(56) = 110  # the upper row on the top chamfer, the lower one on its face",
