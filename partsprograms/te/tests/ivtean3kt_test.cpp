@@ -237,7 +237,18 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the lower side holes at -V(57) = -95 of thread V(60) = 12, off the "
                   "side faces from -90 to 90 (V(19) = 180 high), must lie wholly on the lower chamfer from -134.4 to "
-                  "-98"},
+                  "-92.3431"},
+        // The side faces' corners rounded by V(52) = 8 reach 8 tan 22.5 = 3.3 along the 45-degree
+        // chamfers, 2.3 in height: a row 4 past the faces' ends starts on the chamfer, in every code.
+        {.values = kMain,
+         .label = "holesbythefillet",
+         .changes = "V(56) = 100\nV(57) = 100  # rows from 94 to 106 either way, the chamfers' flat from 92.3",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer); "
+                 "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "holesbythefillet", .changes = "V(56) = 100\nV(57) = 100", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "holesonchamfers",
          .changes = "V(56) = 110\nV(57) = 110  # both rows on the chamfers, 20 past the side faces",
