@@ -95,19 +95,26 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         const double chDy = topY - top, chDz = V(16) / 2 - side, chRun = std::hypot(chDy, chDz);
         const double topRise = chRun > 0 ? filletRise(V(49), chDy / chRun, chDz / chRun, 0, -1, chDy, chDz) : V(49);
         const double from = lower ? -V(65) + m : head + headRise, to = lower ? foot - footRise : topY - topRise;
-        if (from <= row.y - r && row.y + r <= to) continue;
+        // A row whose axes lie on the chamfer may reach across the side faces' plain corner onto
+        // them: its holes are bored in from both faces. A corner the waist makes is kept clear.
+        const bool acrossCorner = lower ? !e.lowerOnChamfer : !e.upperOnChamfer;
+        if (lower ? from <= row.y - r && (acrossCorner || row.y + r <= to)
+                  : (acrossCorner || from <= row.y - r) && row.y + r <= to)
+            continue;
+        // Where the row may cross the side faces' corner, the chamfer's other end alone bounds it.
+        const std::string sideEnd =
+            "where the side faces' corner rounded by V(52) = " + Num(V(52)) + " or the waist meets it";
+        const std::string farEnd = lower ? "above the base pads, 1.3 V(60) high"
+                                         : "below where the top's rounded by V(49) = " + Num(V(49)) + " does";
+        const std::string span = acrossCorner ? (lower ? " above " + Num(from) : " below " + Num(to))
+                                              : " from " + Num(from) + " to " + Num(to);
+        const std::string why = acrossCorner ? farEnd
+                                             : (lower ? farEnd + ", and below " : "past ") + sideEnd +
+                                                   (lower ? std::string() : ", " + farEnd);
         Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
-                            ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) +
-                            " (V(19) = " + Num(V(19)) + " high), must lie wholly on the " + (lower ? "lower" : "top") +
-                            " chamfer from " + Num(from) + " to " + Num(to) +
-                            (lower ? " (above the base pads, 1.3 V(60) high, and below where the side faces' corner "
-                                     "rounded by V(52) = "
-                                   : " (past where the side faces' corner rounded by V(52) = ") +
-                            Num(V(52)) +
-                            (lower ? " or the waist meets it)"
-                                   : " or the waist meets it, below where the top's rounded by V(49) = " + Num(V(49)) +
-                                         " does)") +
-                            ": a hole across the chamfer's end has no face to start on");
+                            ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) + " (V(19) = " +
+                            Num(V(19)) + " high), must lie on the " + (lower ? "lower" : "top") + " chamfer" + span +
+                            " (" + why + "): a hole across the chamfer's end has no face to start on");
     }
 }
 

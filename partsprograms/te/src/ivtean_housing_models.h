@@ -48,6 +48,8 @@ bool onSideFace(const Values& V, const HousingModel& k, double y);
 // side faces, on the chamfer beyond their end where the row lies off them (below their foot: the
 // lower chamfer, above their upper end: the top chamfer).
 double sideHoleStart(const Values& V, const HousingModel& k, double y);
+// The same as the end views draw the section, its side faces' corners rounded by V(52).
+double sideHoleStartDrawn(const Values& V, const HousingModel& k, double y);
 // Whether the base holes of housing k (with chamferHoles) lie off the bottom face, their thread
 // V(60) past the base's corner k.baseCorner at V(71)/2 across: on the lower chamfers, where they
 // start baseHoleStart above the axis.

@@ -230,14 +230,24 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 41},
         {.values = kMain, .label = "padsinwaist", .changes = "V(56) = 65", .code = 21, .at = kBelow},
+        // A row with its axes on the chamfer may reach across the side faces' plain corner: its
+        // holes notch the corner, and the end view starts each line on the rounded outline.
         {.values = kMain,
-         .label = "holesoffside",
-         .changes = "V(57) = 95",
+         .label = "holesacrosscorner",
+         .changes = "V(56) = 93\nV(57) = 95  # rows from 87 to 99 and -101 to -89, across the corners at 90",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer); "
+                 "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "holesacrosscorner", .changes = "V(56) = 93\nV(57) = 95", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "holesacrosstop",
+         .changes = "V(56) = 145",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the lower side holes at -V(57) = -95 of thread V(60) = 12, off the "
-                  "side faces from -90 to 90 (V(19) = 180 high), must lie wholly on the lower chamfer from -134.4 to "
-                  "-92.3431"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the upper side holes at V(56) = 145 of thread V(60) = 12, off the "
+                  "side faces from -90 to 90 (V(19) = 180 high), must lie on the top chamfer below 147.071"},
         // The side faces' corners rounded by V(52) = 8 reach 8 tan 22.5 = 3.3 along the 45-degree
         // chamfers, 2.3 in height: a row 4 past the faces' ends starts on the chamfer, in every code.
         {.values = kMain,
