@@ -1,6 +1,7 @@
 // IVTEFU2KT: the side view (2), the views from above and below (3, 6) and the end views (4, 5).
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -112,8 +113,11 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
     line(p9, p22);
     line(p22, p24);
     styledLine(p22, p23, 2, 1);
-    for (const HoleEdges& e : {e1, e2}) {
-        styledLine(e.a, e.c, 3, 4);
+    // A hole that notches the foot's end at the shoulder has no edge ahead of it (past the front
+    // face it runs on up into the housing there).
+    const double r40 = *v40 / 2;
+    for (const auto& [e, x] : {std::pair{e1, -*v42 - *v43}, {e2, -*v42}}) {
+        if (x - r40 >= -S) styledLine(e.a, e.c, 3, 4);
         styledLine(e.b, e.d, 3, 4);
     }
     closeGroup(inner);
