@@ -93,10 +93,11 @@ private:
 // Each foot (x from the shoulder V(19) - V(42) - V(43) - V(44) to the front face V(20); z from its
 // inner edge V(27)/2 to its outer one, V(39)/2 at the front face and V(20) sin V(16) less at the
 // shoulder) holds two holes of diameter V(40) at z = V(38)/2, V(43) apart, the rear one V(42) ahead
-// of the rear face. A hole whose centre lies on the foot may reach past its end at the front face
-// or at the shoulder: it notches the end (footHoleNotches). Holes into each other, past the
-// foot's edges along it, or off it, leave the foot no face: refused before anything is built,
-// with the values that place them.
+// of the rear face. Behind the front face the housing stands on the feet's plane as wide as the
+// feet up to the rear body, V(29) before the rear face: a hole may lie there, bored up into the
+// housing, or across the front face, and one whose centre lies on the foot may notch its end at
+// the shoulder. Holes into each other, across the feet's edges along them, or off them, leave
+// them no face: refused before anything is built, with the values that place them.
 void checkFootHoles(const char* routine, const Values& v) {
     const double shoulder = v(19) - v(42) - v(43) - v(44), outer = v(39) / 2, inner = v(27) / 2;
     const double taper = std::sin(v(16) * kDegToRad) * v(20), radius = v(40) / 2;
@@ -104,21 +105,22 @@ void checkFootHoles(const char* routine, const Values& v) {
     if (!build3d::holesApart({front, rear}, v(40)))
         Refuse(routine, "the foot holes of diameter V(40) = " + Num(v(40)) + " must lie apart: V(43) = " + Num(v(43)) +
                             " is not more than their diameter");
-    // The foot with its ends moved out by the holes' radius, its outer edge running on.
+    // The foot with its end at the shoulder moved out by the holes' radius, its outer edge running
+    // on, and the housing behind it up to the rear body.
     const double slope = v(20) > shoulder ? taper / (v(20) - shoulder) : 0;
-    const double from = shoulder - radius, to = v(20) + radius;
+    const double from = shoulder - radius, to = std::max(v(20), v(19) - v(29));
     const std::vector<build3d::Planar> reach{
-        {from, outer - taper - slope * radius}, {to, outer + slope * radius}, {to, inner}, {from, inner}};
+        {from, outer - taper - slope * radius}, {v(20), outer}, {to, outer}, {to, inner}, {from, inner}};
     const auto onFoot = [&](const build3d::Planar& c) {
-        return shoulder < c.u && c.u < v(20) && build3d::circleInside(reach, c, radius);
+        return shoulder < c.u && build3d::circleInside(reach, c, radius);
     };
     if (!onFoot(front) || !onFoot(rear))
         Refuse(routine, "the foot holes of diameter V(40) = " + Num(v(40)) + " at z = V(38)/2 = " + Num(v(38) / 2) +
                             ", x = V(19) - V(42) - V(43) = " + Num(front.u) + " and V(19) - V(42) = " + Num(rear.u) +
                             " must lie on the feet (x from V(19) - V(42) - V(43) - V(44) = " + Num(shoulder) +
-                            " to V(20) = " + Num(v(20)) + ", which they may notch, z from V(27)/2 = " + Num(inner) +
-                            " to V(39)/2 = " + Num(outer) + " less V(20) sin V(16) = " + Num(taper) +
-                            " at the shoulder)");
+                            ", which they may notch, to the rear body V(19) - V(29) = " + Num(to) +
+                            ", z from V(27)/2 = " + Num(inner) + " to V(39)/2 = " + Num(outer) +
+                            " less V(20) sin V(16) = " + Num(taper) + " at the shoulder)");
 }
 
 bool footHoleInside(const Values& v, double x) {
@@ -305,19 +307,26 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     const double holeX[2] = {xHole, xHole + v(43)};
     for (int i = 0; i < 2; ++i) {
         if (i == 0 ? frontInside : rearInside) continue;
-        // The bore from 1 above the foot's top to 1 below its underside, and its mirror image; past
-        // the front face it runs on up into the housing, which stands on the feet's plane there.
-        const int32_t above = M::shifted(i == 0 ? n6 : n7, 0, 1, 0);
-        const int32_t bore = M::face(M::contour(M::circle(holeRadius, above)));
-        housing();
-        int32_t b1 = M::extrude(bore, dyDown, v(41) + 2), b2 = M::shifted(b1, 0, 0, -v(38));
-        if (holeX[i] + holeRadius > v(20)) {
-            int32_t c1 = M::shifted(b1, 0, 0, 0), c2 = M::shifted(b2, 0, 0, 0);
+        // Through the foot, the bore from 1 above its top to 1 below its underside; past the front
+        // face, into the housing standing on the feet's plane there, the feet's thickness up from 1
+        // below the underside; each with its mirror image.
+        const int32_t centre = i == 0 ? n6 : n7;
+        const bool inFoot = holeX[i] - holeRadius<v(20), inHousing = holeX[i] + holeRadius> v(20);
+        auto boreFrom = [&](double dy, double depth) {
+            const int32_t face = M::face(M::contour(M::circle(holeRadius, M::shifted(centre, 0, dy, 0))));
+            housing();
+            return M::extrude(face, dyDown, depth);
+        };
+        int32_t b1 = inFoot ? boreFrom(1, v(41) + 2) : 0, b2 = inFoot ? M::shifted(b1, 0, 0, -v(38)) : 0;
+        if (inHousing) {
+            int32_t c1 = boreFrom(0, v(41) + 1), c2 = M::shifted(c1, 0, 0, -v(38));
             s3 = DIFFERENCE_SLD(&s3, &c1, &cad);
             s3 = DIFFERENCE_SLD(&s3, &c2, &cad);
         }
-        s10 = DIFFERENCE_SLD(&s10, &b1, &cad);
-        s11 = DIFFERENCE_SLD(&s11, &b2, &cad);
+        if (inFoot) {
+            s10 = DIFFERENCE_SLD(&s10, &b1, &cad);
+            s11 = DIFFERENCE_SLD(&s11, &b2, &cad);
+        }
     }
     housing();
     int32_t s12 = M::extrude(a6, dzBack, v(23));
