@@ -37,12 +37,18 @@ using build3d::Vec;
 
 // The closed chain of lines through the points, in a group of its own.
 
-// The base holes where they lie off the bottom face, on the lower chamfers (housing k with
-// chamferHoles): cut up into the housing, solids[0], from the chamfer, 1.3 V(60) deep as a pad's,
-// their rings starting on the chamfer; no pads.
+// The base holes where their pads have no place (housing k with chamferHoles): off the bottom
+// face, on the lower chamfers or under the base recess's top, or on the bottom face with pads that
+// would reach over the recess's side or past the base's corner. They are cut up into the housing,
+// solids[0], from where they start, 1.3 V(60) deep as a pad's, their rings starting there; no pads.
 void chamferBaseHoles(int32_t O, const Values& V, const HousingModel& k, const std::string& Sb, const std::string& Sr,
                       std::vector<Built>& solids) {
-    build3d::optionalPiece("the base pads", "the base holes lie off the bottom face", [] { return 0; });
+    const std::string because = baseOnChamfer(V, k) || baseInRecess(V, k)
+                                    ? std::string("the base holes lie off the bottom face")
+                                    : "their 1.3 V(60) = " + Num(1.3 * V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
+                                          " would reach past the bottom face, from V(24)/2 = " + Num(V(24) / 2) +
+                                          " to " + Num(k.baseCorner);
+    build3d::optionalPiece("the base pads", because, [] { return 0; });
     const double m = 1.3 * V(60), wx = V(36) - V(59) - V(58), y = baseHoleStart(V, k), z = V(71) / 2;
     const double depth = y + V(65) + m;
     auto at = [&](double px, double py, double pz) { return build3d::at(O, {px, py, pz}); };
@@ -129,7 +135,7 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
     ++group;
     for (int32_t id : far) add("far side", id);
     if (!k.basePads) return;
-    if (baseOnChamfer(V, k) || baseInRecess(V, k)) {
+    if (!basePadsFit(V, k)) {
         chamferBaseHoles(O, V, k, Sb, Sr, solids);
         return;
     }
@@ -170,22 +176,12 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     for (const SidePoint& p : outline) half.push_back(at(0, p.y, p.z));
     std::vector<int32_t> section = half;
     for (auto p = half.rbegin(); p != half.rend(); ++p) section.push_back(mirrored(*p, M));
-    const int32_t C1 = at(0, -V(65), V(24) / 2), C2 = at(0, -V(65) + V(51), V(25) / 2);
-    const int32_t D2 = mirrored(C2, M), D1 = mirrored(C1, M);
-    const int32_t C3 = at(0, -V(65), k.baseCorner), D3 = mirrored(C3, M);
-    // The notches of the base pads at z = +-V(71)/2, between the base recess and the corners.
-    std::vector<int32_t> padRight, padLeft;
-    if (k.basePads && !baseOnChamfer(V, k) && !baseInRecess(V, k)) {
-        const double z = V(71) / 2;
-        padRight = {at(0, -V(65), z - m / 2), at(0, -V(65) + m, z - m / 2), at(0, -V(65) + m, z + m / 2),
-                    at(0, -V(65), z + m / 2)};
-        for (auto p = padRight.rbegin(); p != padRight.rend(); ++p) padLeft.push_back(mirrored(*p, M));
-    }
-    section.push_back(D3);
-    section.insert(section.end(), padLeft.begin(), padLeft.end());
-    for (int32_t p : {D1, D2, C2, C1}) section.push_back(p);
-    section.insert(section.end(), padRight.begin(), padRight.end());
-    section.push_back(C3);
+    // The base, from the recess's top corner out to the base's corner, with the base pads' notches,
+    // then its mirror image across, run the other way.
+    std::vector<int32_t> baseRight;
+    for (const SidePoint& p : baseOutline(V, k)) baseRight.push_back(at(0, p.y, p.z));
+    for (auto p = baseRight.rbegin(); p != baseRight.rend(); ++p) section.push_back(mirrored(*p, M));
+    section.insert(section.end(), baseRight.begin(), baseRight.end());
     const double fx = V(36) - V(32), e = (V(12) - V(14)) / 2;
     const std::vector<int32_t> flange{
         at(fx, -V(15), V(13) / 2),        at(fx, -V(15) + e, V(11) / 2),     at(fx, V(12) - V(15) - e, V(11) / 2),
@@ -284,7 +280,7 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         for (int32_t id : row) far.push_back(shifted(id, {0, 0, m - V(67)}));
         for (int32_t id : far) all.push_back(id);
         for (int32_t id : far) all.push_back(shifted(id, {0, -V(56) - V(57), 0}));
-        if (k.basePads && (baseOnChamfer(V, k) || baseInRecess(V, k))) {
+        if (k.basePads && !basePadsFit(V, k)) {
             chamferBaseHoles(O, V, k, Sb, Sr, solids);
         } else if (k.basePads) {
             // The pads of the base: the upper side pad turned down about its hole row's axis
@@ -458,17 +454,21 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
     if (V(58) != 0) bores.push_back({first + V(58), 0});
     bool inside = true;
     for (const build3d::Planar& b : bores) inside = inside && build3d::circleInside(lug, b, V(60) / 2);
-    // The base pads, m wide about z = +-V(71)/2, lie on the bottom face between the base recess and
-    // the face's edge, k.baseCorner from the axis.
+    // The base holes, V(60) about z = +-V(71)/2, on the bottom face between the base recess and the
+    // base's corner k.baseCorner start on it: their pads where these fit there, else none. A hole
+    // across the recess's side or the corner has no face to start on.
     // Base holes off the bottom face lie on the lower chamfers: checkChamferHoles holds them.
-    const bool onBottom = !baseOnChamfer(V, k) && !baseInRecess(V, k);
-    if (k.basePads &&
-        !(onBottom ? V(24) / 2 + m / 2 < V(71) / 2 && V(71) / 2 < k.baseCorner - m / 2 && V(25) / 2 < k.baseCorner
-                   : V(24) / 2 < k.baseCorner && V(25) / 2 < k.baseCorner))
-        Refuse(routine, "the base pads, 1.3 V(60) = " + Num(m) + " wide at V(71)/2 = " + Num(V(71) / 2) +
-                            " either side, must lie on the bottom face, " + Num(k.baseCorner) +
-                            " either side of the axis (V(16), V(19), V(66), V(67)), beside the base recess V(24) = " +
-                            Num(V(24)) + " (V(25) = " + Num(V(25)) + " at its top)");
+    if (k.basePads && !(V(24) / 2 < k.baseCorner && V(25) / 2 < k.baseCorner))
+        Refuse(routine, "the base recess V(24) = " + Num(V(24)) + " wide (V(25) = " + Num(V(25)) +
+                            " at its top) must lie within the bottom face, " + Num(k.baseCorner) +
+                            " either side of the axis (V(16), V(19), V(66), V(67))");
+    const bool onBottom = k.basePads && !baseOnChamfer(V, k) && !baseInRecess(V, k);
+    if (onBottom && !(V(24) / 2 <= V(71) / 2 - V(60) / 2 && V(71) / 2 + V(60) / 2 <= k.baseCorner))
+        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
+                            " either side must lie wholly on the bottom face, from the base recess V(24)/2 = " +
+                            Num(V(24) / 2) + " to " + Num(k.baseCorner) +
+                            " (V(16), V(19), V(66), V(67)), or wholly off it: a hole across its edge has no face "
+                            "to start on");
     if (!inside || !build3d::holesApart(bores, V(60)))
         Refuse(routine, "the side holes of thread V(60) = " + Num(V(60)) + ", V(58) = " + Num(V(58)) +
                             " apart with the first V(59) + V(58) = " + Num(V(59) + V(58)) +

@@ -2,6 +2,7 @@
 // and rounded corners, 27 solids) with the output-side component of its design code, and the
 // simplified model. x runs along the shaft axis from the shaft end, y up, z across.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -54,6 +55,17 @@ void checkChamferBaseHoles(const char* routine, const Values& V, const HousingMo
                             " across from " + Num(std::min(e.lowerCorner.y, e.lower.y)) + " up");
 }
 
+// How far in height a fillet of radius R reaches along the edge (dy, dz) of the section from the
+// corner where the section turns between the unit directions (ay, az) and (by, bz): its tangent
+// length R tan(turn / 2), as the end views and the model round the corner.
+double filletRise(double R, double ay, double az, double by, double bz, double dy, double dz) {
+    const double length = std::hypot(dy, dz);
+    if (!(R > 0)) return 0;
+    if (!(length > 0)) return R;
+    const double turn = std::acos(std::clamp(ay * by + az * bz, -1.0, 1.0));
+    return R * std::tan(turn / 2) * std::fabs(dy) / length;
+}
+
 }  // namespace
 
 void checkChamferHoles(const char* routine, const Values& V, const HousingModel& k) {
@@ -70,18 +82,39 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         // The chamfer's run in height, less the ends the views and the model round or fill (a waist
         // that reaches the chamfer ends it where it crosses it).
         const double foot = e.lowerOnChamfer ? e.lower.y : k.sideFoot, head = e.upperOnChamfer ? e.upper.y : top;
-        const double from = lower ? -V(65) + m : head + V(52), to = lower ? foot - V(52) : V(66) - V(65) - V(49);
-        if (from <= row.y - r && row.y + r <= to) continue;
+        // The side faces' corners, rounded by V(52) in the end views, and the top's, by V(49), reach
+        // their tangent lengths along the chamfer (a corner the waist makes keeps V(52) in full).
+        const double side = V(67) / 2, topY = V(66) - V(65);
+        const double lowDy = -V(65) - foot, lowDz = k.baseCorner - side, lowRun = std::hypot(lowDy, lowDz);
+        const double upDy = topY - head, upDz = V(16) / 2 - side, upRun = std::hypot(upDy, upDz);
+        const double footRise = e.lowerOnChamfer || !(lowRun > 0)
+                                    ? V(52)
+                                    : filletRise(V(52), -1, 0, lowDy / lowRun, lowDz / lowRun, lowDy, lowDz);
+        const double headRise =
+            e.upperOnChamfer || !(upRun > 0) ? V(52) : filletRise(V(52), 1, 0, upDy / upRun, upDz / upRun, upDy, upDz);
+        const double chDy = topY - top, chDz = V(16) / 2 - side, chRun = std::hypot(chDy, chDz);
+        const double topRise = chRun > 0 ? filletRise(V(49), chDy / chRun, chDz / chRun, 0, -1, chDy, chDz) : V(49);
+        const double from = lower ? -V(65) + m : head + headRise, to = lower ? foot - footRise : topY - topRise;
+        // A row whose axes lie on the chamfer may reach across the side faces' plain corner onto
+        // them: its holes are bored in from both faces. A corner the waist makes is kept clear.
+        const bool acrossCorner = lower ? !e.lowerOnChamfer : !e.upperOnChamfer;
+        if (lower ? from <= row.y - r && (acrossCorner || row.y + r <= to)
+                  : (acrossCorner || from <= row.y - r) && row.y + r <= to)
+            continue;
+        // Where the row may cross the side faces' corner, the chamfer's other end alone bounds it.
+        const std::string sideEnd =
+            "where the side faces' corner rounded by V(52) = " + Num(V(52)) + " or the waist meets it";
+        const std::string farEnd = lower ? "above the base pads, 1.3 V(60) high"
+                                         : "below where the top's rounded by V(49) = " + Num(V(49)) + " does";
+        const std::string span = acrossCorner ? (lower ? " above " + Num(from) : " below " + Num(to))
+                                              : " from " + Num(from) + " to " + Num(to);
+        const std::string why = acrossCorner ? farEnd
+                                             : (lower ? farEnd + ", and below " : "past ") + sideEnd +
+                                                   (lower ? std::string() : ", " + farEnd);
         Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
-                            ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) +
-                            " (V(19) = " + Num(V(19)) + " high), must lie wholly on the " + (lower ? "lower" : "top") +
-                            " chamfer from " + Num(from) + " to " + Num(to) +
-                            (lower ? " (above the base pads, 1.3 V(60) high, and V(52) = " : " (V(52) = ") +
-                            Num(V(52)) +
-                            (lower ? " below the side faces' rounded corner or the waist)"
-                                   : " past the side faces' rounded corner or the waist, V(49) = " + Num(V(49)) +
-                                         " below the top's)") +
-                            ": a hole across the chamfer's end has no face to start on");
+                            ", off the side faces from " + Num(k.sideFoot) + " to " + Num(top) + " (V(19) = " +
+                            Num(V(19)) + " high), must lie on the " + (lower ? "lower" : "top") + " chamfer" + span +
+                            " (" + why + "): a hole across the chamfer's end has no face to start on");
     }
 }
 

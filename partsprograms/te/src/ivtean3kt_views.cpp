@@ -210,7 +210,7 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P22 = at(R, -V(54), V(53));
     // The side holes start where their rows meet the section: on the side faces, or on a chamfer.
     const HousingModel k = an3Housing(V);
-    const double upperAt = sideHoleStart(V, k, V(56)), lowerAt = sideHoleStart(V, k, -V(57));
+    const double upperAt = sideHoleStartDrawn(V, k, V(56)), lowerAt = sideHoleStartDrawn(V, k, -V(57));
     const int32_t P23 = at(R, upperAt, V(56)), P24 = at(R, lowerAt, -V(57));
     const int32_t P25 = at(R, upperAt - 0.52 * V(62), V(56)), P26 = at(R, lowerAt - 0.52 * V(62), -V(57));
     const int32_t M25 = mirror(P23, Y), M27 = mirror(P25, Y), M28 = mirror(P26, Y);
@@ -244,7 +244,7 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     // A row on a chamfer starts on it, each of its lines at its own offset.
     const bool sideFace = onSideFace(V, k, V(56)), baseChamfer = baseOnChamfer(V, k);
     const double rise = (k.sideFoot + V(65)) / (V(67) / 2 - k.baseCorner);
-    const auto sideStart = [&](double u) { return upperAt - sideHoleStart(V, k, V(56) + u); };
+    const auto sideStart = [&](double u) { return upperAt - sideHoleStartDrawn(V, k, V(56) + u); };
     const auto baseStart = [&](double u) { return (V(71) / 2 + u - k.baseCorner) * rise - V(65) - baseAt; };
     const auto side = [&](int32_t hole, double turn, double sign) {
         if (sideFace)

@@ -31,6 +31,9 @@ struct SidePoint {
 // The right half of the housing k's section, from the side faces' foot up to the top face's
 // corner, with the pads' notches cut in where k has pads: the points of the outline in order.
 std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k);
+// The right half of the housing k's base from the base recess's top corner down its side and
+// along the bottom face to the base's corner, with the base pads' notches cut in where they fit.
+std::vector<SidePoint> baseOutline(const Values& V, const HousingModel& k);
 // The waist's ends on the section: its corners on its face V(26)/2 and the ends of its lines, at
 // the apexes -V(39) and V(40) on the side faces, or, for an apex at or past the side faces' foot
 // or upper end, where the line crosses the chamfer there (fits false: it does not cross it).
@@ -45,6 +48,8 @@ bool onSideFace(const Values& V, const HousingModel& k, double y);
 // side faces, on the chamfer beyond their end where the row lies off them (below their foot: the
 // lower chamfer, above their upper end: the top chamfer).
 double sideHoleStart(const Values& V, const HousingModel& k, double y);
+// The same as the end views draw the section, its side faces' corners rounded by V(52).
+double sideHoleStartDrawn(const Values& V, const HousingModel& k, double y);
 // Whether the base holes of housing k (with chamferHoles) lie off the bottom face, their thread
 // V(60) past the base's corner k.baseCorner at V(71)/2 across: on the lower chamfers, where they
 // start baseHoleStart above the axis.
@@ -53,6 +58,10 @@ bool baseOnChamfer(const Values& V, const HousingModel& k);
 // they start V(51) above the base.
 bool baseInRecess(const Values& V, const HousingModel& k);
 double baseHoleStart(const Values& V, const HousingModel& k);
+// Whether the base pads of housing k, 1.3 V(60) square about z = +-V(71)/2, fit on the bottom face
+// between the base recess V(24) and the base's corner. Where they do not and the holes' thread
+// does, the holes are cut into the housing from the bottom face without pads.
+bool basePadsFit(const Values& V, const HousingModel& k);
 // Refuses, naming them, rows of side holes off the side faces whose thread V(60) does not lie
 // wholly on the chamfer there, clear of its ends (the end views round the side
 // faces' corners by V(52), the model the top face's by V(49), the base pads stand 1.3 V(60) high)

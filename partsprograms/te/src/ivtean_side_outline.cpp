@@ -137,12 +137,36 @@ double sideHoleStart(const Values& V, const HousingModel& k, double y) {
     return side + (V(16) / 2 - side) * (y - upper) / (V(66) - V(65) - upper);
 }
 
+double sideHoleStartDrawn(const Values& V, const HousingModel& k, double y) {
+    const double z = sideHoleStart(V, k, y), R = V(52), side = V(67) / 2;
+    if (!(R > 0) || !k.chamferHoles) return z;
+    // Each corner of a side face with its chamfer, (c, side), the chamfer running to (qy, qz); the
+    // fillet's centre lies R in from the side face, T = R tan(turn / 2) from the corner along it.
+    const auto onFillet = [&](double c, double qy, double qz, double up) -> double {
+        const double dy = qy - c, dz = qz - side, length = std::hypot(dy, dz);
+        if (!(length > 0)) return z;
+        const double turn = std::acos(std::clamp(-up * dy / length, -1.0, 1.0));
+        const double T = R * std::tan(turn / 2), cy = c + up * T, reach = c + T * dy / length;
+        if (!(std::min(cy, reach) < y && y < std::max(cy, reach))) return z;
+        return side - R + std::sqrt(std::max(0.0, R * R - (y - cy) * (y - cy)));
+    };
+    const double top = k.sideFoot + V(19);
+    if (y < (k.sideFoot + top) / 2) return onFillet(k.sideFoot, -V(65), k.baseCorner, 1);
+    return onFillet(top, V(66) - V(65), V(16) / 2, -1);
+}
+
 bool baseOnChamfer(const Values& V, const HousingModel& k) {
     return k.chamferHoles && k.basePads && V(71) / 2 - V(60) / 2 >= k.baseCorner;
 }
 
 bool baseInRecess(const Values& V, const HousingModel& k) {
     return k.chamferHoles && k.basePads && V(71) / 2 + V(60) / 2 <= V(25) / 2;
+}
+
+bool basePadsFit(const Values& V, const HousingModel& k) {
+    if (!k.basePads) return false;
+    const double m = 1.3 * V(60), z = V(71) / 2;
+    return !baseOnChamfer(V, k) && !baseInRecess(V, k) && V(24) / 2 + m / 2 < z && z < k.baseCorner - m / 2;
 }
 
 double baseHoleStart(const Values& V, const HousingModel& k) {
@@ -168,6 +192,24 @@ std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
     }
     outline.erase(outline.begin());
     return outline;
+}
+
+std::vector<SidePoint> baseOutline(const Values& V, const HousingModel& k) {
+    std::vector<SidePoint> base{
+        {-V(65) + V(51), V(25) / 2, false}, {-V(65), V(24) / 2, false}, {-V(65), k.baseCorner, false}};
+    if (!basePadsFit(V, k)) return base;
+    // The pad's box, 1.3 V(60) square under the base, is cut in with the outline turned a quarter
+    // (across becomes the rising coordinate).
+    const auto turn = [](const SidePoint& p) { return SidePoint{p.z, -p.y, false}; };
+    std::vector<SidePoint> turned;
+    for (const SidePoint& p : base) turned.push_back(turn(p));
+    turned.push_back(turn(sideOutline(V, k).front()));
+    const double m = 1.3 * V(60), z = V(71) / 2;
+    turned = cutBox(turned, {z - m / 2, z + m / 2, V(65) - m});
+    turned.pop_back();
+    base.clear();
+    for (const SidePoint& p : turned) base.push_back({-p.z, p.y, false});
+    return base;
 }
 
 }  // namespace tivrend::te

@@ -40,9 +40,12 @@ int32_t IVTEFU2KT_SOLID13(int32_t* base, const Values& v, char* housingStyle, in
 // Refuses for `routine` flanks at V(26) that miss the middle body's lower arc: the models and the
 // end views (4, 5) share it.
 void checkFlanks(const char* routine, const Values& v);
-// Refuses for `routine` foot holes into each other or across a foot's edge: the models and the
-// plan views (3, 6) share it.
+// Refuses for `routine` foot holes into each other, off the feet and the housing standing on their
+// plane behind them, or across their edges along them (their end at the shoulder they may notch):
+// the models and the views share it.
 void checkFootHoles(const char* routine, const Values& v);
+// Whether the foot hole at x along the axis lies wholly on its foot (else it notches an end).
+bool footHoleInside(const Values& v, double x);
 // The bodies' sections, which the models check before anything is built (screws: the coloured
 // model's screw heads besides).
 void checkBodies(const char* routine, const Values& v, bool screws);

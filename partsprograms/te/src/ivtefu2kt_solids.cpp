@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -92,8 +93,11 @@ private:
 // Each foot (x from the shoulder V(19) - V(42) - V(43) - V(44) to the front face V(20); z from its
 // inner edge V(27)/2 to its outer one, V(39)/2 at the front face and V(20) sin V(16) less at the
 // shoulder) holds two holes of diameter V(40) at z = V(38)/2, V(43) apart, the rear one V(42) ahead
-// of the rear face. Holes into each other or across the foot's edge leave the foot no face:
-// refused before anything is built, with the values that place them.
+// of the rear face. Behind the front face the housing stands on the feet's plane as wide as the
+// feet up to the rear body, V(29) before the rear face: a hole may lie there, bored up into the
+// housing, or across the front face, and one whose centre lies on the foot may notch its end at
+// the shoulder. Holes into each other, across the feet's edges along them, or off them, leave
+// them no face: refused before anything is built, with the values that place them.
 void checkFootHoles(const char* routine, const Values& v) {
     const double shoulder = v(19) - v(42) - v(43) - v(44), outer = v(39) / 2, inner = v(27) / 2;
     const double taper = std::sin(v(16) * kDegToRad) * v(20), radius = v(40) / 2;
@@ -101,14 +105,30 @@ void checkFootHoles(const char* routine, const Values& v) {
     if (!build3d::holesApart({front, rear}, v(40)))
         Refuse(routine, "the foot holes of diameter V(40) = " + Num(v(40)) + " must lie apart: V(43) = " + Num(v(43)) +
                             " is not more than their diameter");
-    const std::vector<build3d::Planar> foot{
-        {shoulder, outer - taper}, {v(20), outer}, {v(20), inner}, {shoulder, inner}};
-    if (!build3d::circleInside(foot, front, radius) || !build3d::circleInside(foot, rear, radius))
+    // The foot with its end at the shoulder moved out by the holes' radius, its outer edge running
+    // on, and the housing behind it up to the rear body.
+    const double slope = v(20) > shoulder ? taper / (v(20) - shoulder) : 0;
+    const double from = shoulder - radius, to = std::max(v(20), v(19) - v(29));
+    const std::vector<build3d::Planar> reach{
+        {from, outer - taper - slope * radius}, {v(20), outer}, {to, outer}, {to, inner}, {from, inner}};
+    const auto onFoot = [&](const build3d::Planar& c) {
+        return shoulder < c.u && build3d::circleInside(reach, c, radius);
+    };
+    if (!onFoot(front) || !onFoot(rear))
         Refuse(routine, "the foot holes of diameter V(40) = " + Num(v(40)) + " at z = V(38)/2 = " + Num(v(38) / 2) +
                             ", x = V(19) - V(42) - V(43) = " + Num(front.u) + " and V(19) - V(42) = " + Num(rear.u) +
-                            " must lie inside the feet (x from V(19) - V(42) - V(43) - V(44) = " + Num(shoulder) +
-                            " to V(20) = " + Num(v(20)) + ", z from V(27)/2 = " + Num(inner) + " to V(39)/2 = " +
-                            Num(outer) + " less V(20) sin V(16) = " + Num(taper) + " at the shoulder)");
+                            " must lie on the feet (x from V(19) - V(42) - V(43) - V(44) = " + Num(shoulder) +
+                            ", which they may notch, to the rear body V(19) - V(29) = " + Num(to) +
+                            ", z from V(27)/2 = " + Num(inner) + " to V(39)/2 = " + Num(outer) +
+                            " less V(20) sin V(16) = " + Num(taper) + " at the shoulder)");
+}
+
+bool footHoleInside(const Values& v, double x) {
+    const double shoulder = v(19) - v(42) - v(43) - v(44), outer = v(39) / 2, inner = v(27) / 2;
+    const double taper = std::sin(v(16) * kDegToRad) * v(20);
+    const std::vector<build3d::Planar> foot{
+        {shoulder, outer - taper}, {v(20), outer}, {v(20), inner}, {shoulder, inner}};
+    return build3d::circleInside(foot, {x, v(38) / 2}, v(40) / 2);
 }
 
 namespace {
@@ -248,7 +268,13 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     int32_t t5 = M::contour(f5), t5m = M::contour(f5m), t6 = M::contour(f6);
     int32_t t6h = M::contour(c6), t7h = M::contour(c7), t8h = M::contour(c8), t9h = M::contour(c9);
     int32_t a1 = M::face(t1), a2 = M::face(t2), a3 = M::face(t3), a4 = M::face(t4);
-    int32_t a5 = M::face(t5, {t6h, t7h}), a5m = M::face(t5m, {t8h, t9h}), a6 = M::face(t6);
+    // A hole wholly on its foot is a hole of the foot's face; one that notches an end is bored
+    // through the foot after it is built.
+    const bool frontInside = footHoleInside(v, xHole), rearInside = footHoleInside(v, xHole + v(43));
+    std::vector<int32_t> holes1, holes2;
+    if (frontInside) holes1.push_back(t6h), holes2.push_back(t8h);
+    if (rearInside) holes1.push_back(t7h), holes2.push_back(t9h);
+    int32_t a5 = M::face(t5, holes1), a5m = M::face(t5m, holes2), a6 = M::face(t6);
     int32_t dx = M::direction(1, 0, 0), dyDown = M::direction(0, -1, 0), dzBack = M::direction(0, 0, -1);
     int32_t ax = 0;
     {
@@ -278,6 +304,30 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     int32_t s10 = M::extrude(a5, dyDown, v(41));
     housing();
     int32_t s11 = M::extrude(a5m, dyDown, v(41));
+    const double holeX[2] = {xHole, xHole + v(43)};
+    for (int i = 0; i < 2; ++i) {
+        if (i == 0 ? frontInside : rearInside) continue;
+        // Through the foot, the bore from 1 above its top to 1 below its underside; past the front
+        // face, into the housing standing on the feet's plane there, the feet's thickness up from 1
+        // below the underside; each with its mirror image.
+        const int32_t centre = i == 0 ? n6 : n7;
+        const bool inFoot = holeX[i] - holeRadius<v(20), inHousing = holeX[i] + holeRadius> v(20);
+        auto boreFrom = [&](double dy, double depth) {
+            const int32_t face = M::face(M::contour(M::circle(holeRadius, M::shifted(centre, 0, dy, 0))));
+            housing();
+            return M::extrude(face, dyDown, depth);
+        };
+        int32_t b1 = inFoot ? boreFrom(1, v(41) + 2) : 0, b2 = inFoot ? M::shifted(b1, 0, 0, -v(38)) : 0;
+        if (inHousing) {
+            int32_t c1 = boreFrom(0, v(41) + 1), c2 = M::shifted(c1, 0, 0, -v(38));
+            s3 = DIFFERENCE_SLD(&s3, &c1, &cad);
+            s3 = DIFFERENCE_SLD(&s3, &c2, &cad);
+        }
+        if (inFoot) {
+            s10 = DIFFERENCE_SLD(&s10, &b1, &cad);
+            s11 = DIFFERENCE_SLD(&s11, &b2, &cad);
+        }
+    }
     housing();
     int32_t s12 = M::extrude(a6, dzBack, v(23));
     double zero = 0, turn = v(22), back = -2 * v(22);

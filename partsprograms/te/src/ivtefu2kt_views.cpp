@@ -1,6 +1,8 @@
 // IVTEFU2KT: the side view (2), the views from above and below (3, 6) and the end views (4, 5).
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -101,6 +103,12 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
     polygon({p11, p12, p13, p14, p15, p16, p17, p18, p4});
     closeGroup(outline);
 
+    // Under the housing past the front face a hole ends at the feet's top: its end line from the
+    // face or its near edge (made before the groups, which draw every point made in them).
+    const double r40 = *v40 / 2;
+    int32_t topFrom[2] = {e1.a, e2.a};
+    for (const auto& [i, x, h] : {std::tuple{0, -*v42 - *v43, h1}, {1, -*v42, h2}})
+        if (x - r40 < front && x + r40 > front) topFrom[i] = at(h, front - x, *v41 / 2);
     int32_t inner = openGroup();
     line(p11, p14);
     line(p19, p20);
@@ -112,9 +120,12 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
     line(p9, p22);
     line(p22, p24);
     styledLine(p22, p23, 2, 1);
-    for (const HoleEdges& e : {e1, e2}) {
-        styledLine(e.a, e.c, 3, 4);
+    // A hole that notches the foot's end at the shoulder has no edge ahead of it (past the front
+    // face it runs on up into the housing there).
+    for (const auto& [e, x, top] : {std::tuple{e1, -*v42 - *v43, topFrom[0]}, {e2, -*v42, topFrom[1]}}) {
+        if (x - r40 >= -S) styledLine(e.a, e.c, 3, 4);
         styledLine(e.b, e.d, 3, 4);
+        if (x + r40 > front) styledLine(top, e.b, 3, 4);
     }
     closeGroup(inner);
 
@@ -187,9 +198,35 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     }
     closeGroup(outline);
 
+    // From above, a hole that reaches past the front face under the housing standing there shows
+    // only its part on the foot, up to the face (its ends made before the groups, which draw every
+    // point made in them); one wholly past it is hidden (-1).
+    const double r40 = *v40 / 2;
+    struct Hole {
+        int32_t normal;
+        double z;
+        int32_t from, to;
+    } holes[4] = {{w1, *v38 / 2, 0, 0}, {w2, *v38 / 2, 0, 0}, {w3, -*v38 / 2, 0, 0}, {w4, -*v38 / 2, 0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        const double past = front + *v42 + (i % 2 == 1 ? *v43 : 0);
+        if (!fromAbove || !(past < r40)) continue;
+        if (!(past > -r40)) {
+            holes[i].from = -1;
+            continue;
+        }
+        const double h = std::sqrt(r40 * r40 - past * past);
+        holes[i].from = at(r, front, holes[i].z + h);
+        holes[i].to = at(r, front, holes[i].z - h);
+    }
     int32_t inner = openGroup();
     line(p10, p13);
-    for (int32_t w : {w1, w2, w3, w4}) circle(*v40 / 2, w);
+    for (int i = 0; i < 4; ++i) {
+        const auto& [w, z, from, to] = holes[i];
+        if (from == 0)
+            circle(r40, w);
+        else if (from > 0)
+            arc(r40, from, to, w);
+    }
     if (fromAbove) {
         line(p47, p39);
         line(p32, p36);

@@ -403,14 +403,23 @@ void checkSection(const char* routine, const Values& V, const char* section, con
 }
 
 // The foot edge ahead of the foot: the band V(25) wide along its slanted edge (V(24) long at V(26)
-// from V(23)/2 on the underside) must stand on it, its lower corner above the underside.
+// from V(23)/2 on the underside) must stand on it, its lower corner above the underside, and its
+// lines must meet the underside and the foot's top V(64) - V(67) within the foot's width V(11)/2,
+// where the edge's section closes.
 void checkFootEdgeBand(const char* routine, const Values& V) {
     const double ca = std::cos(V(26) * kDegToRad), sa = std::sin(V(26) * kDegToRad);
     const double lowerY = -V(67) + V(24) * sa - V(25) / 2 * ca;
+    const std::string band = "the slanted foot edge's band, V(25) = " + Num(V(25)) +
+                             " wide along V(24) = " + Num(V(24)) + " at V(26) = " + Num(V(26)) + " degrees";
     if (!(V(24) * sa > 0 && lowerY > -V(67)))
-        Refuse(routine, "the slanted foot edge's band, V(25) = " + Num(V(25)) + " wide along V(24) = " + Num(V(24)) +
-                            " at V(26) = " + Num(V(26)) + " degrees, must stand on the edge: its lower corner, at " +
-                            Num(lowerY) + ", lies on or below the foot underside -V(67) = " + Num(-V(67)));
+        Refuse(routine, band + ", must stand on the edge: its lower corner, at " + Num(lowerY) +
+                            ", lies on or below the foot underside -V(67) = " + Num(-V(67)));
+    const double h = V(25) / 2, rise = V(64) - h * ca;
+    const double lowerZ = V(23) / 2 - h / sa, upperZ = V(23) / 2 + h * sa - rise / sa * ca;
+    if (!(lowerZ < V(11) / 2 && upperZ < V(11) / 2))
+        Refuse(routine, band + " from V(23)/2 = " + Num(V(23) / 2) + ", must meet the underside and the foot's top " +
+                            "within the foot's width V(11)/2 = " + Num(V(11) / 2) + ": its lines meet them at " +
+                            Num(lowerZ) + " and " + Num(upperZ) + " across");
 }
 
 // The foot plates beside the housing, from the face to the far-end section, hold the foot holes.
@@ -526,6 +535,7 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
 void checkFu3Shape(const char* routine, const Values& v) {
     checkSimplifiedFootHoles(routine, v);
     checkSections(routine, v);
+    checkFootEdgeBand(routine, v);
     checkFootPlates(routine, v);
 }
 

@@ -230,14 +230,35 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 41},
         {.values = kMain, .label = "padsinwaist", .changes = "V(56) = 65", .code = 21, .at = kBelow},
+        // A row with its axes on the chamfer may reach across the side faces' plain corner: its
+        // holes notch the corner, and the end view starts each line on the rounded outline.
         {.values = kMain,
-         .label = "holesoffside",
-         .changes = "V(57) = 95",
+         .label = "holesacrosscorner",
+         .changes = "V(56) = 93\nV(57) = 95  # rows from 87 to 99 and -101 to -89, across the corners at 90",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer); "
+                 "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "holesacrosscorner", .changes = "V(56) = 93\nV(57) = 95", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "holesacrosstop",
+         .changes = "V(56) = 145",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the lower side holes at -V(57) = -95 of thread V(60) = 12, off the "
-                  "side faces from -90 to 90 (V(19) = 180 high), must lie wholly on the lower chamfer from -134.4 to "
-                  "-98"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the upper side holes at V(56) = 145 of thread V(60) = 12, off the "
+                  "side faces from -90 to 90 (V(19) = 180 high), must lie on the top chamfer below 147.071"},
+        // The side faces' corners rounded by V(52) = 8 reach 8 tan 22.5 = 3.3 along the 45-degree
+        // chamfers, 2.3 in height: a row 4 past the faces' ends starts on the chamfer, in every code.
+        {.values = kMain,
+         .label = "holesbythefillet",
+         .changes = "V(56) = 100\nV(57) = 100  # rows from 94 to 106 either way, the chamfers' flat from 92.3",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer); "
+                 "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "holesbythefillet", .changes = "V(56) = 100\nV(57) = 100", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "holesonchamfers",
          .changes = "V(56) = 110\nV(57) = 110  # both rows on the chamfers, 20 past the side faces",
@@ -281,8 +302,33 @@ const parttest::Table kTable(
          .changes = "V(66) = 348",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base pads, 1.3 V(60) = 15.6 wide at V(71)/2 = 75 either side, "
-                  "must lie on the bottom face, 42 either side of the axis"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base recess V(24) = 120 wide (V(25) = 80 at its top) must "
+                  "lie within the bottom face, 42 either side of the axis"},
+        // Base holes on the bottom face whose pads would reach over the recess's side (60) or past
+        // the base's corner (90) are cut into the housing without their pads, in every code; a hole
+        // across either edge has no face to start on.
+        {.values = kMain,
+         .label = "padsoverrecess",
+         .changes = "V(71) = 133  # holes 60.5 to 72.5 aside, their pads from 58.7 over the recess's side",
+         .code = 11,
+         .note = "left out the base pads (their 1.3 V(60) = 15.6 at V(71)/2 = 66.5 would reach past the bottom "
+                 "face, from V(24)/2 = 60 to 90)",
+         .at = kBom,
+         .solids = 39},
+        {.values = kMain, .label = "padsoverrecess", .changes = "V(71) = 133", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "padspastcorner",
+         .changes = "V(71) = 167  # holes 77.5 to 89.5 aside, their pads to 91.3, past the corner",
+         .code = 13,
+         .at = kBom},
+        {.values = kMain, .label = "padspastcorner", .changes = "V(71) = 167", .code = 61, .at = kBelow},
+        {.values = kMain,
+         .label = "holeacrossrecess",
+         .changes = "V(71) = 126",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the base holes of thread V(60) = 12 at V(71)/2 = 63 either side "
+                  "must lie wholly on the bottom face, from the base recess V(24)/2 = 60 to 90"},
         {.values = kMain,
          .label = "upperonchamfer",
          .changes = "V(56) = 110  # the upper row on the top chamfer, the lower one on its face",

@@ -238,9 +238,46 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the foot holes of diameter V(40) = 72 at z = V(38)/2 = 140, x "
-                  "= V(19) - V(42) - V(43) = 130 and V(19) - V(42) = 270 must lie inside the feet (x from V(19) "
-                  "- V(42) - V(43) - V(44) = 100 to V(20) = 300, z from V(27)/2 = 110 to V(39)/2 = 170 less "
-                  "V(20) sin V(16) = 10.4698 at the shoulder)"},
+                  "= V(19) - V(42) - V(43) = 130 and V(19) - V(42) = 270 must lie on the feet (x from V(19) "
+                  "- V(42) - V(43) - V(44) = 100, which they may notch, to the rear body V(19) - V(29) = 420, z "
+                  "from V(27)/2 = 110 to V(39)/2 = 170 less V(20) sin V(16) = 10.4698 at the shoulder)"},
+        // A hole may reach past the foot's end: at the shoulder it notches the foot, past the front
+        // face it runs on up into the housing standing on the feet's plane there, or lies in it
+        // alone; in every code.
+        {.values = "IVTEFU2KT",
+         .label = "holepastfront",
+         .changes = "V(42) = 205  # rear holes at x = 295, 286 to 304, past the front face (300)",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT", .label = "holepastfront", .changes = "V(42) = 205", .code = 21, .at = kBelowAxis},
+        // Seen from above, those holes show their part on the feet alone, up to the front face.
+        {.values = "IVTEFU2KT", .label = "holepastfront", .changes = "V(42) = 205", .code = 31, .at = kBelowRibs},
+        {.values = "IVTEFU2KT",
+         .label = "holepastshoulder",
+         .changes = "V(44) = 5\nV(42) = 255  # front holes at x = 105, 96 to 114, past the shoulder (100)",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTEFU2KT",
+         .label = "holepastshoulder",
+         .changes = "V(44) = 5\nV(42) = 255",
+         .code = 31,
+         .at = kBelowRibs},
+        {.values = "IVTEFU2KT",
+         .label = "holeunderhousing",
+         .changes = "V(42) = 180  # rear holes at x = 320, 311 to 329, under the housing",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT", .label = "holeunderhousing", .changes = "V(42) = 180", .code = 31, .at = kBelowRibs},
+        {.values = "IVTEFU2KT", .label = "holeunderhousing", .changes = "V(42) = 180", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU2KT",
+         .label = "holeintorearbody",
+         .changes = "V(42) = 85",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the foot holes of diameter V(40) = 18 at z = V(38)/2 = 140"},
         // Every code checks the part's shape the models need, so that a size gets one answer: the
         // plan view refuses those foot holes, the side view flanks that meet no lower arc.
         {.values = "IVTEFU2KT",

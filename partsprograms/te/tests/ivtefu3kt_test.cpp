@@ -293,6 +293,16 @@ const parttest::Table kTable(
                   "across and V(39) - V(42) = 300, less V(71) = 200 from the face must lie apart, inside "
                   "the foot plates from the face to V(39) - V(34) = 340, between the housing V(28)/2 = 160 "
                   "and the foot V(11)/2 = 200"},
+        // A slanted foot edge starting past the foot's width left the detailed model's foot edges
+        // unbuilt, naming no value, while the views drew them: every code refuses it by name.
+        {.values = kMain,
+         .label = "footedgepastfoot",
+         .changes = "V(23) = 448",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the slanted foot edge's band, V(25) = 20 wide along V(24) = 50 at "
+                  "V(26) = 30 degrees from V(23)/2 = 224, must meet the underside and the foot's top within the "
+                  "foot's width V(11)/2 = 200"},
         {.values = kMain,
          .label = "wideband",
          .changes = "V(25) = 80",
