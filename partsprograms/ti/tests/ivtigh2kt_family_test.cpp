@@ -294,6 +294,10 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "notchtorim", "V(38) = 160"),
         model("IVTIGH2KT", 12, "pointedflat", "V(43) = 0"),
         model("IVTIGH2KT", 12, "pointednotch", "V(45) = 0"),
+        // The underside's flanks between the feet and the lugs' sloped sides at the -x end meet before
+        // they reach the underside and V(49): the housing's outline ends them in a wedge there.
+        model("IVTIGH2KT", 12, "feetwedge", "V(24) = 139.5"),
+        model("IVTIGH2KT", 12, "lugwedge", "V(15) = 190"),
         // The coloured housing's cover edges slant at V53: along y they have no tangent.
         refused("alongy", "V(53) = 90", 11,
                 "IVTIGH2KT_SOLID11: the cover edges' slant V53 = 90 degrees has no tangent: it runs along y"),
