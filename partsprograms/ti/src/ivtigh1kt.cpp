@@ -277,10 +277,6 @@ const ValueRule kGh1SizeRules[] = {
     {18, "the underside below the axis, where the feet end past the body's lower edge,", '>', "V(65)"},
     {19, "the overall height, the top bosses rising past the body's upper edge V(65) above the axis,", '>',
      "V(18) + V(65)"},
-    // The upper boss edge at x = V(49) meets the step's notch V(69)/4 wide at the right side: past
-    // it the front views draw the edge outside the housing and the coloured model's middle plate
-    // crosses itself.
-    {49, "the upper boss edge, inside the notch of the right side V(16),", '<', "V(16) - V(69)/4"},
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
@@ -357,8 +353,24 @@ void checkShaftArc(const RootRequest& r) {
                                 Num(r.V(30) / 2) + ": the arc must reach the ends of the flats");
 }
 
+// The front views' upper boss edge rises from x = V(49) on the right-hand boss's taper V(51) to the
+// top, tan V(51) (V(17) - V(42))/2 further out: it must end there inside the right side V(16) (past
+// it the edge stands out of the housing). The coloured model's middle plate ends at the notch's
+// inner line V(16) - V(69)/4 and takes the edge only up to it. Every code checks it.
+// A taper outside -90 to 90 degrees is refused where the taper is drawn.
+void checkUpperBossEdge(const RootRequest& r) {
+    if (!(std::fabs(r.V(51)) < 90)) return;
+    const double end = r.V(49) + std::tan(r.V(51) * kDegToRad) * (r.V(17) - r.V(42)) / 2;
+    if (!(end <= r.V(16)))
+        Refuse("IVTIGH1KT", "the upper boss edge from V(49) = " + Num(r.V(49)) +
+                                " on the taper V(51) = " + Num(r.V(51)) +
+                                " degrees reaches the top at V(49) + tan V(51) (V(17) - V(42))/2 = " + Num(end) +
+                                ": it must end inside the right side V(16) = " + Num(r.V(16)));
+}
+
 bool gh1Dispatch(RootRequest& r) {
     checkLeftRib(r);
+    checkUpperBossEdge(r);
     checkShaftArc(r);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1SizeRules);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);
