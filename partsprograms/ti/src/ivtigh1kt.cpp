@@ -274,6 +274,11 @@ const ValueRule kGh1CoverRules[] = {
 // no length, and turned inwards the underside and the overall height would not be the part's. The
 // simplified model refuses them too, so that a size has one answer.
 const ValueRule kGh1SizeRules[] = {
+    // The upper boss edge rises from x = V(49) on the right-hand boss's taper to the top: the front
+    // views end it on the right side V(16) where it would reach the top past that side, the coloured
+    // model's middle plate (which ends at the notch's inner line V(16) - V(69)/4) takes it up to its
+    // own side. An edge at or past the right side lies outside the housing.
+    {49, "the upper boss edge, inside the right side,", '<', "V(16)"},
     {18, "the underside below the axis, where the feet end past the body's lower edge,", '>', "V(65)"},
     {19, "the overall height, the top bosses rising past the body's upper edge V(65) above the axis,", '>',
      "V(18) + V(65)"},
@@ -353,24 +358,8 @@ void checkShaftArc(const RootRequest& r) {
                                 Num(r.V(30) / 2) + ": the arc must reach the ends of the flats");
 }
 
-// The front views' upper boss edge rises from x = V(49) on the right-hand boss's taper V(51) to the
-// top, tan V(51) (V(17) - V(42))/2 further out: it must end there inside the right side V(16) (past
-// it the edge stands out of the housing). The coloured model's middle plate ends at the notch's
-// inner line V(16) - V(69)/4 and takes the edge only up to it. Every code checks it.
-// A taper outside -90 to 90 degrees is refused where the taper is drawn.
-void checkUpperBossEdge(const RootRequest& r) {
-    if (!(std::fabs(r.V(51)) < 90)) return;
-    const double end = r.V(49) + std::tan(r.V(51) * kDegToRad) * (r.V(17) - r.V(42)) / 2;
-    if (!(end <= r.V(16)))
-        Refuse("IVTIGH1KT", "the upper boss edge from V(49) = " + Num(r.V(49)) +
-                                " on the taper V(51) = " + Num(r.V(51)) +
-                                " degrees reaches the top at V(49) + tan V(51) (V(17) - V(42))/2 = " + Num(end) +
-                                ": it must end inside the right side V(16) = " + Num(r.V(16)));
-}
-
 bool gh1Dispatch(RootRequest& r) {
     checkLeftRib(r);
-    checkUpperBossEdge(r);
     checkShaftArc(r);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1SizeRules);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);

@@ -456,23 +456,24 @@ const parttest::Table kTable(
          .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "widerflats", .changes = "V(30) = 70", .code = 21, .at = kFrontInfo},
         // Every code refuses a face the front views cannot draw (the side views and the coloured model
-        // drew a hub of 129.5), and an upper boss edge whose top end lies past the right side (the
-        // views drew it standing out of the housing). Past the notch's inner line V(16) - V(69)/4 =
-        // 122.5 but ending inside the right side it draws, the coloured model's middle plate running
-        // along the boss's top to that line (it crossed itself and was refused).
+        // drew a hub of 129.5), and an upper boss edge V(49) at or past the right side V(16) (the
+        // views drew it standing out of the housing). Inside it the edge draws: past the notch's inner
+        // line V(16) - V(69)/4 = 122.5 the coloured model's middle plate runs along the boss's top to
+        // that line (it crossed itself), and an edge whose top end would lie past the right side ends
+        // on that side in the front views.
         refusedView(
             41, "widehubside", "V(31) = 129.5",
             "IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 60 wide, must end on the hub "
             "circle V(31) = 129.5"),
         refusedModel(11, "widehubmodel", "V(31) = 129.5", "IVTIGH1KT_VIEW27: the end face's flats"),
-        refusedView(21, "bossedgepastnotch", "V(49) = 147",
-                    "the upper boss edge from V(49) = 147 on the taper V(51) = 10 degrees reaches the top at V(49) + "
-                    "tan V(51) (V(17) - V(42))/2 = 151.408: it must end inside the right side V(16) = 130"),
-        refusedModel(11, "bossedgepastside", "V(49) = 126",
-                     "the upper boss edge from V(49) = 126 on the taper V(51) = 10 degrees reaches the top at V(49) + "
-                     "tan V(51) (V(17) - V(42))/2 = 130.408: it must end inside the right side V(16) = 130"),
+        refusedView(21, "bossedgepastside", "V(49) = 147",
+                    "the upper boss edge, inside the right side, V(49) = 147 must be below V(16) = 130"),
+        refusedModel(11, "bossedgeonside", "V(49) = 130",
+                     "the upper boss edge, inside the right side, V(49) = 130 must be below V(16) = 130"),
         {.values = "IVTIGH1KT", .label = "bossedgeinnotch", .changes = "V(49) = 125.5", .code = 11, .at = kBom},
-        {.values = "IVTIGH1KT", .label = "bossedgeinnotch", .changes = "V(49) = 125.5", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 71, .at = kFrontInfo},
         // Flats of no distance across end where their edges meet the circle on the far side.
         {.values = "IVTIGH1KT", .label = "noflats", .changes = "V(32) = 0", .code = 71, .at = kFrontInfo},
         // The front views' housing refuses a lower-left chamfer without height (its slope would
