@@ -292,22 +292,26 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         housing = DIFFERENCE_SLD(&housing, &cut, &construction);
     }
     for (int32_t bore : bores) housing = housing && bore ? difference(housing, bore) : 0;
-    return build3d::gatherBuilt(kName,
-                                {{sizedBy("foot plate", {{17, *a22},
-                                                         {21, *a23},
-                                                         {22, A25},
-                                                         {23, A12},
-                                                         {24, A11},
-                                                         {25, A26},
-                                                         {47, A15},
-                                                         {48, A14},
-                                                         {50, A29},
-                                                         {51, *a27},
-                                                         {58, A28}}),
-                                  footPlate},
-                                 {"housing", housing},
-                                 {"cylinder", cylinder}},
-                                missing);
+    return build3d::gatherBuilt(
+        kName,
+        {{sizedBy("foot plate", {{17, *a22},
+                                 {21, *a23},
+                                 {22, A25},
+                                 {23, A12},
+                                 {24, A11},
+                                 {25, A26},
+                                 {47, A15},
+                                 {48, A14},
+                                 {50, A29},
+                                 {51, *a27},
+                                 {58, A28}}),
+          footPlate},
+         {sizedBy("housing", {{15, A1},   {16, A2},  {18, A6},  {19, *a5},  {22, A25},  {23, A12}, {24, A11},
+                              {26, *a17}, {27, A9},  {28, A10}, {32, *a19}, {35, *a18}, {47, A15}, {48, A14},
+                              {49, A16},  {55, *a7}, {62, A4},  {63, A3},   {65, A8},   {85, *a13}}),
+          housing},
+         {"cylinder", cylinder}},
+        missing);
 }
 
 void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {

@@ -318,6 +318,9 @@ const parttest::Table kTable(
         // they reach the underside and V(49): the housing's outline ends them in a wedge there.
         model("IVTIGH2KT", 12, "feetwedge", "V(24) = 139.5"),
         model("IVTIGH2KT", 12, "lugwedge", "V(15) = 190"),
+        // A recessed line -V(49) inside the first foot's outer end sends the lower lug's flank below
+        // the base: the kernel builds no housing, and the refusal names the values that place it.
+        refused("recessinfoot", "V(49) = 82.5", 13, "IVTIGH2KT_SOLID13: the housing (from V(15) = 150, V(16) = 200"),
         // The coloured housing's cover edges slant at V53: along y they have no tangent.
         refused("alongy", "V(53) = 90", 11,
                 "IVTIGH2KT_SOLID11: the cover edges' slant V53 = 90 degrees has no tangent: it runs along y"),
