@@ -274,13 +274,14 @@ const ValueRule kGh1CoverRules[] = {
 // no length, and turned inwards the underside and the overall height would not be the part's. The
 // simplified model refuses them too, so that a size has one answer.
 const ValueRule kGh1SizeRules[] = {
+    // The upper boss edge rises from x = V(49) on the right-hand boss's taper to the top: the front
+    // views end it on the right side V(16) where it would reach the top past that side, the coloured
+    // model's middle plate (which ends at the notch's inner line V(16) - V(69)/4) takes it up to its
+    // own side. An edge at or past the right side lies outside the housing.
+    {49, "the upper boss edge, inside the right side,", '<', "V(16)"},
     {18, "the underside below the axis, where the feet end past the body's lower edge,", '>', "V(65)"},
     {19, "the overall height, the top bosses rising past the body's upper edge V(65) above the axis,", '>',
      "V(18) + V(65)"},
-    // The upper boss edge at x = V(49) meets the step's notch V(69)/4 wide at the right side: past
-    // it the front views draw the edge outside the housing and the coloured model's middle plate
-    // crosses itself.
-    {49, "the upper boss edge, inside the notch of the right side V(16),", '<', "V(16) - V(69)/4"},
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out

@@ -64,6 +64,16 @@ void recess(std::vector<Xy>& plate, bool acrossX, Xy wall, Xy foot, Xy start, Xy
         plate.insert(plate.end(), {wall, foot, start, end, otherFoot, otherWall});
 }
 
+// The upper right-hand boss edge, from P24 at x = V49 by P25 to P26 on the plate's right side x = xe
+// (the notch's inner line): an edge at or past that side leaves the outline running along the
+// boss's top V64 to the side, the step beyond it going with the notch.
+void appendUpperBossEdge(std::vector<Xy>& outline, Xy p24, Xy p25, Xy p26, double xe) {
+    if (p24.x < xe)
+        outline.insert(outline.end(), {p24, p25, p26});
+    else
+        outline.push_back({xe, p24.y});
+}
+
 // The slots run at the angle from the x axis; along it they would never meet the lower side.
 void checkSlotAngle(const char* name, double angle) {
     if (!(std::abs(std::sin(angle * kDegToRad)) > 1e-6))
@@ -140,7 +150,7 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         plate.insert(plate.end(), {*y, P23});
     else
         plate.insert(plate.end(), {P38, P22, P23});
-    plate.insert(plate.end(), {P24, P25, P26});
+    appendUpperBossEdge(plate, P24, P25, P26, xe);
     if (!outline::isSimple(plate)) {
         static const int kPlaced[][2] = {{15, 16}, {16, 10}, {18, 12}, {19, 27}, {22, 29}, {24, 5},  {39, 15},
                                          {40, 6},  {41, 7},  {49, 23}, {52, 13}, {53, 14}, {55, 28}, {56, 17},
@@ -154,8 +164,9 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // The covers: the outline without the pads, with the four slots cut in; slots that do not
     // cut it cleanly (an inner end outside it, an edge that meets no side) or that would leave an
     // outline crossing itself are refused.
-    std::vector<Xy> cover = {P2,  P3,  P5,  P4,  P6,  P7,  P8,  P9,  P10, P11, P12, P13, P14,
-                             P15, P16, P17, P18, P19, P20, P21, P22, P23, P24, P25, P26};
+    std::vector<Xy> cover = {P2,  P3,  P5,  P4,  P6,  P7,  P8,  P9,  P10, P11, P12,
+                             P13, P14, P15, P16, P17, P18, P19, P20, P21, P22, P23};
+    appendUpperBossEdge(cover, P24, P25, P26, xe);
     const auto mirror = [](Xy p) { return Xy{p.x, -p.y}; };
     const struct {
         Xy a, b, direction;

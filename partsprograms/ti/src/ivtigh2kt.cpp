@@ -260,6 +260,10 @@ const ValueRule kGh2Rules[] = {
     // The side components' ribs, V36 wide, end where they meet the plate's circle V38 (in every
     // code, as above: the front views' rib edges miss that circle too).
     {36, "the left cover's height", '<', "V(38)"},
+    // The end face -V15 holds two lugs whose flanks slope in to the recessed line -V49 between and
+    // beyond them: a line at or past the end face turns the flanks outwards, crossing the lugs'
+    // edges (in every code: the front views drew them crossed, the simplified model refused them).
+    {49, "the recessed line x = -V(49) behind the end face's lugs, inside the end face -V(15),", '<', "V(15)"},
     {70, "the lobes", '>', "0", InViews({3, 4, 5})},
     {95, "the hexagon bodies", '>', "0", InViews({4})},
 };
@@ -315,13 +319,19 @@ const ValueRule kGh2DetailedRules[] = {
 // The rules one code finds in its own construction that hold for the part whatever the code draws,
 // so that a size gets one answer: the lobes of views 3 to 5 (which check them themselves), the
 // holes the models drill on V11 into the side plate V38, the top corners' step that the models'
-// plates take outside the spigot edges (the coloured model checks it itself), the foot plate that
-// views 3 to 6 and the simplified model draw holding the foot holes (the front views show neither).
+// plates take outside the spigot edges (the coloured model checks it itself), the top face on the
+// upper part, the foot plate that views 3 to 6 and the simplified model draw holding the foot holes
+// (the front views show neither).
 void checkGh2Sizes(const RootRequest& r) {
     if (r.view == 2 || r.view == 7) CheckFootPlate("IVTIGH2KT", r);
     if (r.view < 3 || r.view > 5)
         CheckLugLobes("IVTIGH2KT_VIEW345", r.V(67), r.V(69), r.V(70), r.V(71), r.V(50), r.V(38), r.V(14), r.V(72));
     if (r.view != 1) RequireHoleRing("IVTIGH2KT", "the plate's holes", r.V(20), r.V(11), "the plate", "V38", r.V(38));
+    // The top face V62 wide sits on the upper part V63 wide between 45-degree chamfers: a wider top
+    // turns them outwards past the upper part's sides (at V62 = V63 there are none).
+    if (!(r.V(62) <= r.V(63)))
+        Refuse("IVTIGH2KT", "the top face V62 = " + Num(r.V(62)) + " must not be wider than the upper part V63 = " +
+                                Num(r.V(63)) + ": its 45-degree chamfers would turn outwards past the part's sides");
     if (r.code != 11 && !(r.V(62) >= r.V(57)))
         Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +
                                 " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +

@@ -313,18 +313,17 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const int32_t f3 = build3d::surface(
         distinctCornerContour(R, {{-a[16], y0, zt}, {-a[16], y1, zt}, {-a[16], y1, zb}, {-a[16], y0, zb}}), padHoles);
     const double zq = zh - a[61] / 2;
-    const int32_t f4 =
-        rightPlace == PadHole::Across
-            ? bittenPadFace(R, xr0, xr1, zq, zp, -a[12], xRightHoles, zh, a[8], holeRadius)
-            : build3d::surface(distinctCornerContour(
-                                   R, {{xr1, -a[12], zp}, {xr1, -a[12], zq}, {xr0, -a[12], zq}, {xr0, -a[12], zp}}),
-                               rightHoles);
-    const int32_t f5 =
-        leftPlace == PadHole::Across
-            ? bittenPadFace(R, xl0, xl1, zq, zp, -a[12], xLeftHoles, zh, a[8], holeRadius)
-            : build3d::surface(distinctCornerContour(
-                                   R, {{xl1, -a[12], zp}, {xl1, -a[12], zq}, {xl0, -a[12], zq}, {xl0, -a[12], zp}}),
-                               leftHoles);
+    // A lower-face pad's face from x0 to x1: bitten where its foot holes cross its side, else
+    // drilled by the holes that lie inside it.
+    const auto padFace = [&](double x0, double x1, PadHole place, double xHoles, const std::vector<int32_t>& holes) {
+        return place == PadHole::Across
+                   ? bittenPadFace(R, x0, x1, zq, zp, -a[12], xHoles, zh, a[8], holeRadius)
+                   : build3d::surface(distinctCornerContour(
+                                          R, {{x1, -a[12], zp}, {x1, -a[12], zq}, {x0, -a[12], zq}, {x0, -a[12], zp}}),
+                                      holes);
+    };
+    const int32_t f4 = padFace(xr0, xr1, rightPlace, xRightHoles, rightHoles);
+    const int32_t f5 = padFace(xl0, xl1, leftPlace, xLeftHoles, leftHoles);
     const int32_t f6 = build3d::surface(distinctCornerContour(R, g6), {hole(R, {0, -a[35], 0}, z, y, a[34])});
     const int32_t f7 = build3d::surface(distinctCornerContour(R, g7), {hole(R, {0, -a[35], -a[25]}, z, y, a[34])});
 

@@ -40,6 +40,16 @@ int32_t difference(int32_t solid, int32_t cutter) {
     return DIFFERENCE_SLD(&solid, &cutter, &construction);
 }
 
+// A piece's name with the values that size it, for the message when the kernel does not build it.
+std::string sizedBy(const char* piece, std::initializer_list<std::pair<int, double>> sizes) {
+    std::string text = std::string(piece) + " (from ";
+    const char* separator = "";
+    for (const auto& [k, x] : sizes) {
+        text.append(separator).append("V(" + std::to_string(k) + ") = ").append(Num(x));
+        separator = ", ";
+    }
+    return text + ")";
+}
 // A face's outline must not cross itself: refused naming the values that place its corners.
 void requireSimple(const char* name, const char* what, const std::vector<std::pair<double, double>>& corners,
                    std::initializer_list<std::pair<int, double>> placed) {
@@ -154,7 +164,18 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const int32_t cutPlate = plate && notch ? difference(plate, notch) : 0;
     std::vector<build3d::Built> solids = {{"rib bar", bar}, {"lug", lug}};
     if (*a2 > 0) solids.push_back({"small end disc", smallDisc});
-    solids.push_back({"plate", cutPlate});
+    solids.push_back({sizedBy("plate", {{11, *a1},
+                                        {13, *a9},
+                                        {14, *a15},
+                                        {20, *a6},
+                                        {31, *a16},
+                                        {37, *a14},
+                                        {38, *a3},
+                                        {41, *a11},
+                                        {42, *a12},
+                                        {43, *a4},
+                                        {45, *a13}}),
+                      cutPlate});
     if (!flange) solids.push_back({"large end disc", largeDisc && notch ? difference(largeDisc, notch) : 0});
     return build3d::gatherBuilt(kName, solids, missing);
 }
@@ -221,36 +242,45 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     SolidFrame g2({1, 0, 0}, {0, 0, 1}, {0, 0, *a21 / 2 - A24 / 2});
     const int32_t cylinder = Extrude(g2, build3d::surface(CircleContour(g2, *a33, 0, -*a34)), -1, *a21, lightGrey());
     const double slant = (A1 - A16) / T, top = *a5 - A6;
-    const std::vector<std::pair<double, double>> corners = {{foot2 - A15 / 2, -A6},
-                                                            {foot2 - A15 / 2, A25 - A6},
-                                                            {foot2 + A15 / 2, A25 - A6},
-                                                            {foot2 + A15 / 2, -A6},
-                                                            {foot2 + A15 / 2 + rise + 0.5, under},
-                                                            {A2, under},
-                                                            {A2, *a19 + under},
-                                                            {A2 - *a20 + *a36 - *a37, *a19 + under},
-                                                            {A2 - *a37, *a35},
-                                                            {A2 - *a36, *a35},
-                                                            {A3 / 2, *a7},
-                                                            {A3 / 2, top - (A3 - A4) / 2},
-                                                            {A4 / 2, top},
-                                                            {-A4 / 2, top},
-                                                            {-A3 / 2, top - (A3 - A4) / 2},
-                                                            {-A3 / 2, *a7},
-                                                            {-A1, A9 + A8 / 2},
-                                                            {-A1, A9 - A8 / 2},
-                                                            {-A16, A9 - A8 / 2 - slant},
-                                                            {-A16, -A10 + A8 / 2 + slant},
-                                                            {-A1, -A10 + A8 / 2},
-                                                            {-A1, -A10 - A8 / 2},
-                                                            {-A16, -A10 - A8 / 2 - slant},
-                                                            {-A16, -A6 + (A16 - A12 - A14 / 2) / T},
-                                                            {-A12 - A14 / 2, -A6},
-                                                            {-A12 - A14 / 2, A25 - A6},
-                                                            {-A12 + A14 / 2, A25 - A6},
-                                                            {-A12 + A14 / 2, -A6},
-                                                            {-A12 + A14 / 2 + rise, under},
-                                                            {foot2 - A15 / 2 - rise, under}};
+    std::vector<std::pair<double, double>> corners = {{foot2 - A15 / 2, -A6},
+                                                      {foot2 - A15 / 2, A25 - A6},
+                                                      {foot2 + A15 / 2, A25 - A6},
+                                                      {foot2 + A15 / 2, -A6},
+                                                      {foot2 + A15 / 2 + rise + 0.5, under},
+                                                      {A2, under},
+                                                      {A2, *a19 + under},
+                                                      {A2 - *a20 + *a36 - *a37, *a19 + under},
+                                                      {A2 - *a37, *a35},
+                                                      {A2 - *a36, *a35},
+                                                      {A3 / 2, *a7},
+                                                      {A3 / 2, top - (A3 - A4) / 2},
+                                                      {A4 / 2, top},
+                                                      {-A4 / 2, top},
+                                                      {-A3 / 2, top - (A3 - A4) / 2},
+                                                      {-A3 / 2, *a7}};
+    // The two lugs at the -x end slope back from -A1 to -A16 on the sides facing each other; lugs
+    // so close that these sides meet before -A16 leave a wedge between them ending where they meet.
+    const double lugGap = (A9 + A10 - A8) / 2;
+    corners.insert(corners.end(), {{-A1, A9 + A8 / 2}, {-A1, A9 - A8 / 2}});
+    if (lugGap > 0 && lugGap < slant)
+        corners.push_back({-A1 + lugGap * T, (A9 - A10) / 2});
+    else
+        corners.insert(corners.end(), {{-A16, A9 - A8 / 2 - slant}, {-A16, -A10 + A8 / 2 + slant}});
+    corners.insert(corners.end(), {{-A1, -A10 + A8 / 2},
+                                   {-A1, -A10 - A8 / 2},
+                                   {-A16, -A10 - A8 / 2 - slant},
+                                   {-A16, -A6 + (A16 - A12 - A14 / 2) / T},
+                                   {-A12 - A14 / 2, -A6},
+                                   {-A12 - A14 / 2, A25 - A6},
+                                   {-A12 + A14 / 2, A25 - A6},
+                                   {-A12 + A14 / 2, -A6}});
+    // Between the feet the underside rises by its flanks to `under`; feet so close that the flanks
+    // meet below it leave a wedge between them ending where they meet.
+    const double footGap = (foot2 - A15 / 2 - (-A12 + A14 / 2)) / 2;
+    if (footGap > 0 && footGap < rise)
+        corners.push_back({-A12 + A14 / 2 + footGap, -A6 + footGap * T});
+    else
+        corners.insert(corners.end(), {{-A12 + A14 / 2 + rise, under}, {foot2 - A15 / 2 - rise, under}});
     requireSimple(kName, "housing", corners,
                   {{15, A1}, {16, A2},  {18, A6},   {19, *a5},  {22, A25},  {23, A12},  {24, A11},  {26, *a17},
                    {27, A9}, {28, A10}, {32, *a19}, {35, *a18}, {47, A15},  {48, A14},  {49, A16},  {55, *a7},
@@ -262,8 +292,26 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         housing = DIFFERENCE_SLD(&housing, &cut, &construction);
     }
     for (int32_t bore : bores) housing = housing && bore ? difference(housing, bore) : 0;
-    return build3d::gatherBuilt(kName, {{"foot plate", footPlate}, {"housing", housing}, {"cylinder", cylinder}},
-                                missing);
+    return build3d::gatherBuilt(
+        kName,
+        {{sizedBy("foot plate", {{17, *a22},
+                                 {21, *a23},
+                                 {22, A25},
+                                 {23, A12},
+                                 {24, A11},
+                                 {25, A26},
+                                 {47, A15},
+                                 {48, A14},
+                                 {50, A29},
+                                 {51, *a27},
+                                 {58, A28}}),
+          footPlate},
+         {sizedBy("housing", {{15, A1},   {16, A2},  {18, A6},  {19, *a5},  {22, A25},  {23, A12}, {24, A11},
+                              {26, *a17}, {27, A9},  {28, A10}, {32, *a19}, {35, *a18}, {47, A15}, {48, A14},
+                              {49, A16},  {55, *a7}, {62, A4},  {63, A3},   {65, A8},   {85, *a13}}),
+          housing},
+         {"cylinder", cylinder}},
+        missing);
 }
 
 void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {

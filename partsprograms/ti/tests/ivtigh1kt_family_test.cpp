@@ -355,8 +355,8 @@ const parttest::Table kTable(
         // So is a step wider than the simplified housing (its lower right corner passes the feet),
         // refused first by the coloured housing's outline, which every code checks.
         refusedModel(13, "widestep", "V(69) = 300",
-                     "the upper boss edge, inside the notch of the right side V(16), V(49) = 120 must be below V(16) - "
-                     "V(69)/4 = 55"),
+                     "IVTIGH1KT_SOLID13: the step edge's start V52 - V53 = 70 does not lie between V40 + V41 = 30 and "
+                     "V16 - V69/4 = 55: the lower outline crosses itself"),
         // A body's lower edge V65 close to the step V64 (or above it) lets the right foot's outer
         // slope run into the step: the simplified housing's outline turns where they cross (it was
         // refused as crossing itself, the other codes drew the size).
@@ -456,16 +456,24 @@ const parttest::Table kTable(
          .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "widerflats", .changes = "V(30) = 70", .code = 21, .at = kFrontInfo},
         // Every code refuses a face the front views cannot draw (the side views and the coloured model
-        // drew a hub of 129.5), and an upper boss edge past the right side's notch (the coloured
-        // model's middle plate crossed itself, the views drew it past the right side).
+        // drew a hub of 129.5), and an upper boss edge V(49) at or past the right side V(16) (the
+        // views drew it standing out of the housing). Inside it the edge draws: past the notch's inner
+        // line V(16) - V(69)/4 = 122.5 the coloured model's middle plate runs along the boss's top to
+        // that line (it crossed itself), and an edge whose top end would lie past the right side ends
+        // on that side in the front views.
         refusedView(
             41, "widehubside", "V(31) = 129.5",
             "IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 60 wide, must end on the hub "
             "circle V(31) = 129.5"),
         refusedModel(11, "widehubmodel", "V(31) = 129.5", "IVTIGH1KT_VIEW27: the end face's flats"),
-        refusedView(21, "bossedgepastnotch", "V(49) = 147",
-                    "the upper boss edge, inside the notch of the right side V(16), V(49) = 147 must be below V(16) - "
-                    "V(69)/4 = 122.5"),
+        refusedView(21, "bossedgepastside", "V(49) = 147",
+                    "the upper boss edge, inside the right side, V(49) = 147 must be below V(16) = 130"),
+        refusedModel(11, "bossedgeonside", "V(49) = 130",
+                     "the upper boss edge, inside the right side, V(49) = 130 must be below V(16) = 130"),
+        {.values = "IVTIGH1KT", .label = "bossedgeinnotch", .changes = "V(49) = 125.5", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 71, .at = kFrontInfo},
         // Flats of no distance across end where their edges meet the circle on the far side.
         {.values = "IVTIGH1KT", .label = "noflats", .changes = "V(32) = 0", .code = 71, .at = kFrontInfo},
         // The front views' housing refuses a lower-left chamfer without height (its slope would

@@ -183,9 +183,10 @@ const parttest::Table kTable(
         refused("spigotonstep", "V(62) = 160", 61,
                 "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the foot step V(62)/2 = 80 has "
                 "no length: the two must differ"),
+        // A top V(63) = 160 under the top face V(62) = 200 is refused before view 3 draws it.
         refused("spigotontop", "V(63) = 160", 31,
-                "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the top V(63)/2 = 80 has no "
-                "length: the two must differ"),
+                "the top face V62 = 200 must not be wider than the upper part V63 = 160: its 45-degree chamfers "
+                "would turn outwards past the part's sides"),
         {.values = "IVTIGH2KT", .label = "shortstep", .changes = "V(62) = 160.5", .code = 31, .at = kSideInfo},
         side("IVTIGH2KT", 41, "nofillets", "V(89) = 0"),
         // The foot plate at the feet V(25) no wider than the top face V(51) = 120: refused by the
@@ -199,6 +200,25 @@ const parttest::Table kTable(
         refused("wideface", "V(33) = 210", 51,
                 "the body's end face, chamfered at 45 degrees from the body's diameter, V(33) = 210 must be below "
                 "V(31) = 200"),
+        // The top face V(62) wider than the upper part V(63) would turn its chamfers outwards (the
+        // front views drew them so, the simplified model refused them): every code refuses it. As wide
+        // as the upper part it has no chamfers and draws.
+        refused("widetop", "V(62) = 230", 21,
+                "the top face V62 = 230 must not be wider than the upper part V63 = 220: its 45-degree chamfers "
+                "would turn outwards past the part's sides"),
+        refused("widetop", "V(62) = 230", 13,
+                "the top face V62 = 230 must not be wider than the upper part V63 = 220: its 45-degree chamfers "
+                "would turn outwards past the part's sides"),
+        front("IVTIGH2KT", 21, true, "flushtop", "V(62) = 220"),
+        side("IVTIGH2KT", 31, "flushtop", "V(62) = 220"),
+        model("IVTIGH2KT", 12, "flushtop", "V(62) = 220"),
+        // The recessed line -V(49) between the lugs at the end face -V(15): at or past the end face the
+        // lugs' flanks turn outwards and cross (drawn crossed in the front views once).
+        refused("flushlugs", "V(49) = 150", 71,
+                "the recessed line x = -V(49) behind the end face's lugs, inside the end face -V(15), V(49) = 150 "
+                "must be below V(15) = 150"),
+        front("IVTIGH2KT", 71, true, "shallowrecess", "V(49) = 149"),
+        model("IVTIGH2KT", 12, "shallowrecess", "V(49) = 149"),
         // A shoulder step V80 - (V32 - V26 - V35) = 3 shorter than its two fillets V89 = 3: they
         // share it (error 123 in ARCF2E once); the spigot edge's drop V51 - V61 of no length is
         // drawn without its line and fillet.
@@ -294,6 +314,13 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "notchtorim", "V(38) = 160"),
         model("IVTIGH2KT", 12, "pointedflat", "V(43) = 0"),
         model("IVTIGH2KT", 12, "pointednotch", "V(45) = 0"),
+        // The underside's flanks between the feet and the lugs' sloped sides at the -x end meet before
+        // they reach the underside and V(49): the housing's outline ends them in a wedge there.
+        model("IVTIGH2KT", 12, "feetwedge", "V(24) = 139.5"),
+        model("IVTIGH2KT", 12, "lugwedge", "V(15) = 190"),
+        // A recessed line -V(49) inside the first foot's outer end sends the lower lug's flank below
+        // the base: the kernel builds no housing, and the refusal names the values that place it.
+        refused("recessinfoot", "V(49) = 82.5", 13, "IVTIGH2KT_SOLID13: the housing (from V(15) = 150, V(16) = 200"),
         // The coloured housing's cover edges slant at V53: along y they have no tangent.
         refused("alongy", "V(53) = 90", 11,
                 "IVTIGH2KT_SOLID11: the cover edges' slant V53 = 90 degrees has no tangent: it runs along y"),
