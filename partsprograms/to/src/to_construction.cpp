@@ -55,7 +55,11 @@ std::vector<UV> cutNotch(const std::vector<UV>& edge, const EdgeNotch& n) {
         }
         if (i + 1 == edge.size()) break;
         const UV& b = edge[i + 1];
-        if (a.u == b.u) continue;
+        if (a.u == b.u) {
+            // An upright side within the notch (a recess of the edge) that crosses its floor.
+            if (inside(a.u) && (a.v - n.floor) * (b.v - n.floor) < 0) addPoint(out, {a.u, n.floor});
+            continue;
+        }
         // Where the segment crosses a side of the notch or its floor within it, in x order.
         std::vector<UV> cuts;
         for (double side : {n.from, n.to})

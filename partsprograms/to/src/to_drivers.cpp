@@ -151,13 +151,13 @@ const ValueRule kFootHolesMeetBosses[] = {
 
 // The same for IVTOAN1KT2's simplified model, whose bosses are V(48) wide about x = +-V(72)/2. The
 // bottom edge of its right boss ends V(49) short of the boss's right flank and rises from there to
-// the bottom steps V(39): a hole near that flank opens partly into the rise, still a hole of the
-// foot, as on the main set.
-const ValueRule kKT2FootHolesInBosses[] = {
-    {24, "the feet's distance, their holes V(74) across within the bosses V(48) wide at V(72)/2,", '>',
-     "V(72) - V(48) + V(74)"},
-    {24, "the feet's distance, their holes V(74) across within the bosses V(48) wide at V(72)/2,", '<',
-     "V(72) + V(48) - V(74)"},
+// the bottom steps V(39): a hole near that flank, or one that runs past a boss's flank, opens
+// partly into the rise or the step, still a hole of the foot.
+const ValueRule kKT2FootHolesMeetBosses[] = {
+    {24, "the feet's distance, their holes V(74) across cutting into the bosses V(48) wide at V(72)/2,", '>',
+     "V(72) - V(48) - V(74)"},
+    {24, "the feet's distance, their holes V(74) across cutting into the bosses V(48) wide at V(72)/2,", '<',
+     "V(72) + V(48) + V(74)"},
 };
 
 // The foot holes of the IVTOAN1 simplified models, where the variant code asks for them: holes of
@@ -369,7 +369,7 @@ void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void RequireIVTOAN1KT2SimplifiedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
-    requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true, kKT2FootHolesInBosses);
+    requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true, kKT2FootHolesMeetBosses);
     if (VariantCode(code, codeLength).isAnyOf({"7VH", "8", "7V", "7H"}))
         requireFlangeHolesAboveFlat("IVTOAN1KT2_SOLID13", v);
 }
