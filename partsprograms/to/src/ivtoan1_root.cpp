@@ -164,6 +164,7 @@ void checkAn1Solids(const An1Family& f, const te::Request& r, const char code[3]
 bool An1HandOver(const An1Family& f, const te::Request& r) {
     CheckValueRules(f.setName, r.v, r.view, f.rules);
     CheckValueRules(f.setName, r.v, r.view, kAn1ComponentRules);
+    if (f.everyCode) f.everyCode(r.v);
     char code[3];
     An1VariantCode(r.texts, code);
     checkAn1Solids(f, r, code);

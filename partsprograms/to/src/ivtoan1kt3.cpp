@@ -125,7 +125,8 @@ const An1Family kDFlangeUnit{"IVTOAN1KT3",
                              kDFlangeSolidRules,
                              kDFlangeSimplifiedRules,
                              RequireIVTOAN1KT3DetailedSizes,
-                             RequireIVTOAN1KT3SimplifiedSizes};
+                             RequireIVTOAN1KT3SimplifiedSizes,
+                             [](const Values& v) { RequireIVTOAN1KT3NotchStep("IVTOAN1KT3_VIEW36", v); }};
 
 bool dFlangeHandOver(const te::Request& r) { return An1HandOver(kDFlangeUnit, r); }
 

@@ -179,16 +179,24 @@ const parttest::Table kKT3(
          .solids = 52},
         // Views 3 and 6 step the long faces V(17)/2 - V(14) = 80 to the foot notch's fixed edge
         // 76 and fillet that step by 2 at the long face: a step of 0 or of 2 either way leaves the
-        // fillet no side (the interface failed naming no value); 1.5 and 2.5 draw.
+        // fillet no side (the interface failed naming no value); 1.5 and 2.5 draw. Every code
+        // refuses those sizes (the models built them while these views refused), so that a size
+        // gets one answer.
         to_test::refusedRun("IVTOAN1KT3", "notchStepAtFillet", "V(14) = 22", 31,
-                            "IVTOAN1KT3_VIEW3: the notch step from the long faces V(17)/2 - V(14) = 78 to the foot "
+                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 78 to the foot "
                             "notch's edge = 76 is as long as its fillet = 2 at its end, which leaves it no side: "
                             "the two lengths must differ by more than 0.001"),
         to_test::refusedRun("IVTOAN1KT3", "noNotchStep", "V(14) = 24", 61,
-                            "IVTOAN1KT3_VIEW6: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
+                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
+                            "notch's edge = 76 has no length: the two must differ by more than 0.001"),
+        to_test::refusedRun("IVTOAN1KT3", "noNotchStep", "V(14) = 24", 11,
+                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
+                            "notch's edge = 76 has no length: the two must differ by more than 0.001"),
+        to_test::refusedRun("IVTOAN1KT3", "noNotchStep", "V(14) = 24", 13,
+                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
                             "notch's edge = 76 has no length: the two must differ by more than 0.001"),
         to_test::refusedRun("IVTOAN1KT3", "notchStepUp", "V(17) = 148\nV(14) = 0", 31,
-                            "IVTOAN1KT3_VIEW3: the notch step from the long faces V(17)/2 - V(14) = 74 to the foot "
+                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 74 to the foot "
                             "notch's edge = 76 is as long as its fillet = 2 at its end, which leaves it no side: "
                             "the two lengths must differ by more than 0.001"),
         {.values = "IVTOAN1KT3", .label = "notchStepBelowFillet", .changes = "V(14) = 22.5", .code = 31, .at = kOrigin},
