@@ -85,16 +85,14 @@ const ValueRule kTorqueArmSolidRules[] = {
 // boss's outer top corner, V(25) + V(35)/2 left of the axis (leaning back over the boss where it
 // ends past that corner), and ends before the boss's inner side, which steps down by
 // (V(37) - V(43))/2 from its inner top corner V(25) - V(35)/2 left of the axis; the left end's half-height V(43)
-// lies below the top edge V(37), which steps down to it by (V(37) - V(43))/2 beside each boss, the
-// inner steps meeting before the axis; the right end V(41) and the lower right corner's set-back
+// lies below the top edge V(37), which steps down to it by (V(37) - V(43))/2 beside each boss (inner
+// steps that would meet beyond the axis meet at it); the right end V(41) and the lower right corner's set-back
 // V(27) from it lie beyond the right boss's step.
 const ValueRule kTorqueArmSimplifiedRules[] = {
     {22, "the rib blocks' thickness", '>', "0.001"},
     {53, "the left part's length, ending before the left boss's inner side,", '<',
      "V(40) - V(25) + V(35)/2 + V(37)/2 - V(43)/2"},
     {43, "the left end's half-height", '<', "V(37)"},
-    {37, "the top edge, its steps of (V(37) - V(43))/2 beside the bosses V(35) wide at V(25) meeting before the axis,",
-     '<', "V(43) + 2 V(25) - V(35)"},
     {41, "the right end, beyond the right boss's step,", '>', "V(25) + V(35)/2 + V(37)/2 - V(43)/2"},
     {27, "the lower right corner's set-back, beyond the right boss's step,", '<',
      "V(41) - V(25) - V(35)/2 - V(37)/2 + V(43)/2"},

@@ -26,13 +26,21 @@ const parttest::Table kKT1(
         // The simplified model's housing block has an outline of its own: the left end V(43) high
         // steps up to the top edge beside each boss, and the lower right corner is set back by
         // V(27). Bosses at the axis and a set-back past the right boss were refused saying only
-        // that the housing block was not built; a set-back of 170 still builds. Foot holes that
+        // that the housing block was not built; a set-back of 170 still builds. Steps beside the
+        // bosses' inner sides that would meet beyond the axis (a top edge of 165, the steps 47.5
+        // wide against the inner sides 45 from the axis) meet at it and build (they were refused). Foot holes that
         // meet, or top and bottom ones that reach each other, left the block open: refused by name
         // where the code holes the feet top and bottom; holes from the top alone build. The flange
         // is checked as in the coloured model (its collars were not built).
         to_test::refusedRun("IVTOAN1KT1", "bossesAtAxis", "V(25) = 0", 13,
-                            "the top edge, its steps of (V(37) - V(43))/2 beside the bosses V(35) wide at V(25) "
-                            "meeting before the axis, V(37) = 110 must be below V(43) + 2 V(25) - V(35) = 10"),
+                            "IVTOAN1KT1_SOLID13: the feet's distance, their holes V(74) across cutting into the "
+                            "bosses V(35) wide at V(25), V(24) = 150 must be below 2 V(25) + V(35) + V(74) = 78"),
+        {.values = "IVTOAN1KT1",
+         .label = "simplifiedStepsMeetAtAxis",
+         .changes = "V(37) = 165",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         to_test::refusedRun("IVTOAN1KT1", "longCornerSetBack", "V(27) = 280", 13,
                             "the lower right corner's set-back, beyond the right boss's step, V(27) = 280 must be "
                             "below V(41) - V(25) - V(35)/2 - V(37)/2 + V(43)/2 = 175"),
