@@ -24,15 +24,16 @@ int32_t tangencyPoint(int32_t point, int32_t circle) {
 // The pin runs down from the arm's end face a9 below the axis, a13 at the arm's thickness and
 // then at its own diameter a11 to the domed tip a14 below the axis. A tip nearer than the dome's
 // radius to the upper part's end leaves the lower part no length: the dome, cut where the upper
-// part ends, sits on it. A tip at or above that end would run the pin's outline back across
-// itself, a collar revolved inside out.
-void checkPin(const char* model, double a9, double a13, double a14) {
-    const double upperEnd = a9 + a13;
-    if (!(a14 - upperEnd > kKernelTolerance))
-        Refuse(model, "the pin's tip V(88) = " + Num(a14) + " must lie below V(87) + V(84) = " + Num(upperEnd) +
-                          " by more than " + Num(kKernelTolerance) + ": the arm's end face V(87) = " + Num(a9) +
-                          " and the pin's upper part V(84) = " + Num(a13) + " below the hub's axis");
+// part ends, sits on it. A tip at or above that end ends the upper part there, flat; a tip at or
+// above the arm's end face leaves no pin.
+void checkPin(const char* model, double a9, double a14) {
+    if (!(a14 - a9 > kKernelTolerance))
+        Refuse(model, "the pin's tip V(88) = " + Num(a14) + " must lie below the arm's end face V(87) = " + Num(a9) +
+                          " by more than " + Num(kKernelTolerance));
 }
+
+// The pin's tip lies within its upper part (at or above the upper part's end a9 + a13).
+bool tipInUpperPart(double a9, double a13, double a14) { return !(a14 - (a9 + a13) > kKernelTolerance); }
 
 // Where the pin's outline leaves the upper part's end (at depth zs) for its lower part: the lower
 // part's start (radius r at zs) or, where the dome's centre zc lies above zs, the dome's circle
@@ -45,8 +46,8 @@ double pinStepRadius(double r, double zc, double zs) {
 // The component's shape the views draw and the models build alike: the pin below the arm, the
 // bore inside the hub, the arm's straight part outside the boss and the hub's core ahead of P.
 void checkShape(const char* model, double a2, double a3, double a4, double a6, double a7, double a8, double a9,
-                double a10, double a13, double a14) {
-    checkPin(model, a9, a13, a14);
+                double a10, double a14) {
+    checkPin(model, a9, a14);
     if (!(a7 < a6))
         Refuse(model, "the hub's bore V(79) = " + Num(a7) + " must be less than the hub's diameter V(78) = " + Num(a6));
     RequireArmOutsideBoss(model, a6, a8, a10);
@@ -67,7 +68,7 @@ bool An1BoreThroughHub(double x0) { return x0 <= kKernelTolerance; }
 namespace {}  // namespace
 
 void RequireAn1ComponentShape(const char* routine, const Values& v) {
-    checkShape(routine, v(40), v(58), v(59), v(78), v(79), v(86), v(87), v(91), v(84), v(88));
+    checkShape(routine, v(40), v(58), v(59), v(78), v(79), v(86), v(87), v(91), v(88));
 }
 
 void RequireArmOutsideBoss(const char* routine, double boss, double from, double width) {
@@ -83,7 +84,7 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 const char* style, int32_t styleLength, std::string* missing) {
     const char* model = "IVTOAN1KT1_SOLID1_PART1";
-    checkShape(model, *a2, *a3, *a4, *a6, *a7, *a8, *a9, *a10, *a13, *a14);
+    checkShape(model, *a2, *a3, *a4, *a6, *a7, *a8, *a9, *a10, *a14);
     // Sizes the kernel builds nothing of: the arm's thickness (the pin's upper part as wide), the
     // width of its straight part, the pin's diameter (0 for either builds: the arm runs to a point,
     // the pin has no lower part); a bore V(79) not inside the hub V(78) leaves the hub's half
@@ -126,13 +127,21 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
         build3d::closeGroup();
         armArea = build3d::surface(build3d::contour({group}));
     }
-    // 6. The pin's half section with its domed tip.
+    // 6. The pin's half section with its domed tip, or the upper part alone ending flat at a tip
+    // that lies within it.
     const int32_t pinGroup = build3d::openGroup();
-    build3d::line(B, N1);
-    build3d::line(N1, N2);
-    build3d::line(N2, N3);
-    if (lowerPart) build3d::line(N3, N4);
-    build3d::arc(*a11 / 2, N4, N5, PT, 0);
+    if (tipInUpperPart(*a9, *a13, *a14)) {
+        const int32_t end = m.point(xm, *a5 / 2, -*a14);
+        build3d::line(B, N1);
+        build3d::line(N1, end);
+        build3d::line(end, N5);
+    } else {
+        build3d::line(B, N1);
+        build3d::line(N1, N2);
+        build3d::line(N2, N3);
+        if (lowerPart) build3d::line(N3, N4);
+        build3d::arc(*a11 / 2, N4, N5, PT, 0);
+    }
     build3d::line(N5, B);
     build3d::closeGroup();
     const int32_t pinArea = build3d::surface(build3d::contour({pinGroup}));

@@ -135,15 +135,6 @@ const ValueRule kAn1ComponentRules[] = {
     {89, "the bracket's bore", '>', "0", InViews({4})},
 };
 
-// The housing outline of every coloured model: each foot notch, V(74) + 2 wide about x = V(24)/2,
-// lies within its boss's top edge, V(35) wide about x = V(25), or the outline crosses itself.
-const ValueRule kAn1HousingRules[] = {
-    {24, "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at V(25),", '<',
-     "2 V(25) + V(35) - V(74) - 2"},
-    {24, "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at V(25),", '>',
-     "2 V(25) - V(35) + V(74) + 2"},
-};
-
 // The rules of the part's solids hold in every code, the views drawing the same housing, flanges,
 // foot holes and component as the models build: a size either model cannot build is refused by
 // every code alike. Each model's own rules come first, so that it names the rule its own solids
@@ -151,7 +142,6 @@ const ValueRule kAn1HousingRules[] = {
 void checkAn1Solids(const An1Family& f, const te::Request& r, const char code[3]) {
     const auto detailed = [&] {
         CheckValueRules(f.setName, r.v, 1, f.modelRules);
-        CheckValueRules(f.setName, r.v, 1, kAn1HousingRules);
         f.detailedSizes(r.v, code, 3);
     };
     const auto simplified = [&] {
@@ -174,6 +164,7 @@ void checkAn1Solids(const An1Family& f, const te::Request& r, const char code[3]
 bool An1HandOver(const An1Family& f, const te::Request& r) {
     CheckValueRules(f.setName, r.v, r.view, f.rules);
     CheckValueRules(f.setName, r.v, r.view, kAn1ComponentRules);
+    if (f.everyCode) f.everyCode(r.v);
     char code[3];
     An1VariantCode(r.texts, code);
     checkAn1Solids(f, r, code);

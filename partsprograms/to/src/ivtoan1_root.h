@@ -40,6 +40,8 @@ struct An1Family {
     // own), on the values and the variant code.
     void (*detailedSizes)(const Values& v, const char* code, int32_t codeLength);
     void (*simplifiedSizes)(const Values& v, const char* code, int32_t codeLength);
+    // The checks of a view routine that every code makes, so that a size gets one answer (none: 0).
+    void (*everyCode)(const Values& v) = nullptr;
 };
 
 // The variant code is one of the codes, compared on three characters.

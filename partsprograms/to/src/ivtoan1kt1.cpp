@@ -42,15 +42,23 @@ const ValueRule kTorqueArmModelRules[] = {
     {89, "the bracket's bore", '>', "0.001"},
     {94, "the left end's chamfer", '>', "0.001", 0, true},
     // The housing outline runs round without crossing itself: the top edge V(37) steps down by 45
-    // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis, and
-    // beyond the right boss as far as the right end's set-back V(42), which rises by 45 degrees to
-    // its upper edge V(61); the foot notches V(73) deep at the top and bottom keep apart. The end
-    // lugs and webs fill the right end's rise (below V(47) they are turned inside out), and the
-    // swept ribs' section, V(18)/2 - V(19)/2 narrower at its top, fits the bosses' width.
+    // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis
+    // (steps that meet before they reach V(47) meet at the axis), and beyond the right boss as far
+    // as the right end's set-back V(42), which rises by 45 degrees to its upper edge V(61); the
+    // foot notches V(73) deep at the top and bottom keep apart. Each foot notch, V(74) + 2 wide
+    // about x = V(24)/2, cuts into its boss's top edge, V(35) wide about x = V(25) (where it runs
+    // past the boss it ends at the step beside it, or runs past the housing's end) and the two keep
+    // apart. The end lugs and webs fill the right
+    // end's rise (below V(47) they are turned inside out), and the swept ribs' section, V(18)/2 -
+    // V(19)/2 narrower at its top, fits the bosses' width.
     {47, "the steps between the bosses", '<', "V(37)"},
-    {47, "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,", '>',
-     "V(37) - V(25) + V(35)/2"},
+    {25, "the bosses' distance, their inner edges V(35)/2 inside it apart at the axis,", '>', "V(35)/2"},
     {73, "the foot notches' depth", '<', "V(37)"},
+    {24, "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide at V(25),", '<',
+     "2 V(25) + V(35) + V(74) + 2"},
+    {24, "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide at V(25),", '>',
+     "2 V(25) - V(35) - V(74) - 2"},
+    {24, "the feet's distance, their notches V(74) + 2 wide keeping apart,", '>', "V(74) + 2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
     {61, "the right end's upper edge", '>', "V(47)"},
     {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
@@ -77,16 +85,14 @@ const ValueRule kTorqueArmSolidRules[] = {
 // boss's outer top corner, V(25) + V(35)/2 left of the axis (leaning back over the boss where it
 // ends past that corner), and ends before the boss's inner side, which steps down by
 // (V(37) - V(43))/2 from its inner top corner V(25) - V(35)/2 left of the axis; the left end's half-height V(43)
-// lies below the top edge V(37), which steps down to it by (V(37) - V(43))/2 beside each boss, the
-// inner steps meeting before the axis; the right end V(41) and the lower right corner's set-back
+// lies below the top edge V(37), which steps down to it by (V(37) - V(43))/2 beside each boss (inner
+// steps that would meet beyond the axis meet at it); the right end V(41) and the lower right corner's set-back
 // V(27) from it lie beyond the right boss's step.
 const ValueRule kTorqueArmSimplifiedRules[] = {
     {22, "the rib blocks' thickness", '>', "0.001"},
     {53, "the left part's length, ending before the left boss's inner side,", '<',
      "V(40) - V(25) + V(35)/2 + V(37)/2 - V(43)/2"},
     {43, "the left end's half-height", '<', "V(37)"},
-    {37, "the top edge, its steps of (V(37) - V(43))/2 beside the bosses V(35) wide at V(25) meeting before the axis,",
-     '<', "V(43) + 2 V(25) - V(35)"},
     {41, "the right end, beyond the right boss's step,", '>', "V(25) + V(35)/2 + V(37)/2 - V(43)/2"},
     {27, "the lower right corner's set-back, beyond the right boss's step,", '<',
      "V(41) - V(25) - V(35)/2 - V(37)/2 + V(43)/2"},

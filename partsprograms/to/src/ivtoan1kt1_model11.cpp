@@ -59,43 +59,35 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const double nl = -*a9 / 2 - *a35 / 2 - 1, nr = -*a9 / 2 + *a35 / 2 + 1;  // the left notch's sides
     const int32_t C = m.point(0, 0, zC), F = m.point(0, 0, -*a3);
 
-    // Step 1: the housing outline.
-    std::vector<Vec> k1 = {{xL, *a21, zT},
-                           {-*a10 - *a14 / 2, *a16, zT},
-                           {nl, *a16, zT},
-                           {nl, *a16 - *a34, zT},
-                           {nr, *a16 - *a34, zT},
-                           {nr, *a16, zT},
-                           {-*a10 + *a14 / 2, *a16, zT},
-                           {-*a10 + *a14 / 2 + d, *a24, zT},
-                           {*a10 - *a14 / 2 - d, *a24, zT},
-                           {*a10 - *a14 / 2, *a16, zT},
-                           {-nr, *a16, zT},
-                           {-nr, *a16 - *a34, zT},
-                           {-nl, *a16 - *a34, zT},
-                           {-nl, *a16, zT},
-                           {*a10 + *a14 / 2, *a16, zT},
-                           {*a10 + *a14 / 2 + d, *a24, zT},
-                           {*a19 - *a20, *a24, zT},
-                           {*a19 - *a20 + (*a28 - *a24), *a28, zT},
-                           {*a19, *a28, zT},
-                           {*a19, -*a24, zT},
-                           {*a10 + *a14 / 2 + d, -*a24, zT},
-                           {*a10 + *a14 / 2, -*a16, zT},
-                           {-nl, -*a16, zT},
-                           {-nl, -*a16 + *a34, zT},
-                           {-nr, -*a16 + *a34, zT},
-                           {-nr, -*a16, zT},
-                           {*a10 - *a14 / 2, -*a16, zT},
-                           {*a10 - *a14 / 2 - d, -*a24, zT},
-                           {-*a10 + *a14 / 2 + d, -*a24, zT},
-                           {-*a10 + *a14 / 2, -*a16, zT},
-                           {nr, -*a16, zT},
-                           {nr, -*a16 + *a34, zT},
-                           {nl, -*a16 + *a34, zT},
-                           {nl, -*a16, zT},
-                           {-*a10 - *a14 / 2, -*a16, zT},
-                           {xL, -*a21, zT}};
+    // Step 1: the housing outline: its upper edge from the left end over the bosses and the steps
+    // between them to the right end's rise, its lower edge back from the right end, each with the
+    // foot notches cut into it. Steps between the bosses that meet before they reach V(47) meet at
+    // the axis, 45 degrees down from the bosses' inner edges.
+    const double x8 = -*a10 + *a14 / 2 + d, x9 = *a10 - *a14 / 2 - d;
+    std::vector<UV> top = {{xL, *a21}, {-*a10 - *a14 / 2, *a16}, {-*a10 + *a14 / 2, *a16}};
+    std::vector<UV> bottom = {{xL, -*a21}, {-*a10 - *a14 / 2, -*a16}, {-*a10 + *a14 / 2, -*a16}};
+    if (x8 < x9) {
+        top.insert(top.end(), {{x8, *a24}, {x9, *a24}});
+        bottom.insert(bottom.end(), {{x8, -*a24}, {x9, -*a24}});
+    } else {
+        const double meet = *a16 - (*a10 - *a14 / 2);
+        top.push_back({0, meet});
+        bottom.push_back({0, -meet});
+    }
+    top.insert(top.end(), {{*a10 - *a14 / 2, *a16},
+                           {*a10 + *a14 / 2, *a16},
+                           {*a10 + *a14 / 2 + d, *a24},
+                           {*a19 - *a20, *a24},
+                           {*a19 - *a20 + (*a28 - *a24), *a28},
+                           {*a19, *a28}});
+    bottom.insert(bottom.end(), {{*a10 - *a14 / 2, -*a16}, {*a10 + *a14 / 2, -*a16}, {*a10 + *a14 / 2 + d, -*a24}});
+    bottom.push_back({*a19, -*a24});
+    const double floor = *a16 - *a34;
+    top = NotchedUpperEdge(top, {{nl, nr, floor}, {-nr, -nl, floor}});
+    bottom = NotchedLowerEdge(bottom, {{nl, nr, -*a16 + *a34}, {-nr, -nl, -*a16 + *a34}});
+    std::vector<Vec> k1;
+    for (const UV& p : top) k1.push_back({p.u, p.v, zT});
+    for (auto p = bottom.rbegin(); p != bottom.rend(); ++p) k1.push_back({p->u, p->v, zT});
     std::vector<int32_t> k1Points;
     for (const Vec& p : k1) k1Points.push_back(m.point(p.x, p.y, p.z));
 

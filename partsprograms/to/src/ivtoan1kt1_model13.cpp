@@ -30,30 +30,31 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     // The housing block.
     SolidFrame housingFrame({1, 0, 0}, {0, 0, 1}, {0, 0, zF});
     const double bl = -*a5 - *a9 / 2, bm = -*a5 + *a9 / 2;  // the left boss's sides
-    const int32_t housingArea = frameLoopArea(housingFrame, {{-*a2, *a3 - *a4},
-                                                             {-*a2 + *a4, *a3},
-                                                             {*a15 - *a2, *a3},
-                                                             {bl, *a1},
-                                                             {bm, *a1},
-                                                             {bm + h, *a3},
-                                                             {-bm - h, *a3},
-                                                             {-bm, *a1},
-                                                             {-bl, *a1},
-                                                             {-bl + h, *a11},
-                                                             {*a13, *a11},
-                                                             {*a13, -*a16},
-                                                             {*a13 - *a14, -*a16},
-                                                             {*a13 - *a17, -*a12},
-                                                             {-bl + h, -*a12},
-                                                             {-bl, -*a8},
-                                                             {-bm, -*a8},
-                                                             {-bm - h, -*a12},
-                                                             {bm + h, -*a12},
-                                                             {bm, -*a8},
-                                                             {bl, -*a8},
-                                                             {*a15 - *a2, -*a12},
-                                                             {-*a2 + *a4, -*a12},
-                                                             {-*a2, -*a12 + *a4}});
+    // The steps beside the bosses' inner sides, top and bottom, that meet before the axis would
+    // reach their depth only beyond it: they meet at the axis.
+    const bool meet = !(bm + h < -bm - h);
+    std::vector<UV> outline = {{-*a2, *a3 - *a4}, {-*a2 + *a4, *a3}, {*a15 - *a2, *a3}, {bl, *a1}, {bm, *a1}};
+    if (meet)
+        outline.push_back({0, *a1 + 2 * bm});
+    else
+        outline.insert(outline.end(), {{bm + h, *a3}, {-bm - h, *a3}});
+    outline.insert(outline.end(), {{-bm, *a1},
+                                   {-bl, *a1},
+                                   {-bl + h, *a11},
+                                   {*a13, *a11},
+                                   {*a13, -*a16},
+                                   {*a13 - *a14, -*a16},
+                                   {*a13 - *a17, -*a12},
+                                   {-bl + h, -*a12},
+                                   {-bl, -*a8},
+                                   {-bm, -*a8}});
+    if (meet)
+        outline.push_back({0, -*a8 + (*a8 - *a12) * -bm / h});
+    else
+        outline.insert(outline.end(), {{-bm - h, -*a12}, {bm + h, -*a12}});
+    outline.insert(outline.end(),
+                   {{bm, -*a8}, {bl, -*a8}, {*a15 - *a2, -*a12}, {-*a2 + *a4, -*a12}, {-*a2, -*a12 + *a4}});
+    const int32_t housingArea = frameLoopArea(housingFrame, outline);
     const int32_t block = extrudeSimplified(housingFrame, housingArea, -1, *a7);
     // The hub.
     SolidFrame hubFrame({1, 0, 0}, {0, 0, 1}, {0, 0, 0});

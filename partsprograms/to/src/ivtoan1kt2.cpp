@@ -76,6 +76,14 @@ const ValueRule kSideStubModelRules[] = {
     {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
     {18, "the width over the bosses and bars, the swept ribs' section within the bosses' width,", '<',
      "V(19) + 2 V(35)"},
+    // Each foot notch, V(74) + 2 wide about x = V(24)/2, cuts into its boss's edge, V(35) wide about
+    // x = V(25) (where it runs past the boss it ends at the step beside it, or runs past the
+    // housing's left end), and the two keep apart.
+    {24, "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide at V(25),", '<',
+     "2 V(25) + V(35) + V(74) + 2"},
+    {24, "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide at V(25),", '>',
+     "2 V(25) - V(35) - V(74) - 2"},
+    {24, "the feet's distance, their notches V(74) + 2 wide keeping apart,", '>', "V(74) + 2"},
 };
 
 // Sizes and places of the solids both models build from the same values: at the kernel's tolerance

@@ -56,21 +56,36 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const double bl = -*a10 - *a14 / 2, br = *a14 / 2 - *a10;                 // the left boss's sides
     const double top = *a15 - *a22, low = *a16 - *a17;                        // the 45-degree steps
 
-    // Step 1: the housing outline.
-    const std::vector<Vec> k1 = {
-        {-*a18, *a15 - *a33, zT}, {bl, *a15, zT},           {nl, *a15, zT},
-        {nl, *a15 - *a30, zT},    {nr, *a15 - *a30, zT},    {nr, *a15, zT},
-        {br, *a15, zT},           {br + top, *a22, zT},     {-br - top, *a22, zT},
-        {-br, *a15, zT},          {-nr, *a15, zT},          {-nr, *a15 - *a30, zT},
-        {-nl, *a15 - *a30, zT},   {-nl, *a15, zT},          {-bl, *a15, zT},
-        {-bl + top, *a22, zT},    {*a19 - *a20, *a22, zT},  {*a19 - *a20 - (*a22 - *a24), *a24, zT},
-        {*a19, *a24, zT},         {*a19, -*a21, zT},        {-bl + (*a16 - *a21), -*a21, zT},
-        {-bl, -*a16, zT},         {-nl, -*a16, zT},         {-nl, -*a16 + *a30, zT},
-        {-nr, -*a16 + *a30, zT},  {-nr, -*a16, zT},         {-br, -*a16, zT},
-        {-br - low, -*a17, zT},   {-br - low, -*a34, zT},   {br + low, -*a34, zT},
-        {br + low, -*a17, zT},    {br, -*a16, zT},          {nr, -*a16, zT},
-        {nr, -*a16 + *a30, zT},   {nl, -*a16 + *a30, zT},   {nl, -*a16, zT},
-        {bl, -*a16, zT},          {-*a18, -*a16 + *a33, zT}};
+    // Step 1: the housing outline: its upper edge from the left end over the bosses to the right
+    // end, its lower edge back from the right end past the flange flat's recess between the
+    // bosses, each with the foot notches cut into it.
+    const std::vector<UV> upperEdge = NotchedUpperEdge({{-*a18, *a15 - *a33},
+                                                        {bl, *a15},
+                                                        {br, *a15},
+                                                        {br + top, *a22},
+                                                        {-br - top, *a22},
+                                                        {-br, *a15},
+                                                        {-bl, *a15},
+                                                        {-bl + top, *a22},
+                                                        {*a19 - *a20, *a22},
+                                                        {*a19 - *a20 - (*a22 - *a24), *a24},
+                                                        {*a19, *a24}},
+                                                       {{nl, nr, *a15 - *a30}, {-nr, -nl, *a15 - *a30}});
+    const std::vector<UV> lowerEdge = NotchedLowerEdge({{-*a18, -*a16 + *a33},
+                                                        {bl, -*a16},
+                                                        {br, -*a16},
+                                                        {br + low, -*a17},
+                                                        {br + low, -*a34},
+                                                        {-br - low, -*a34},
+                                                        {-br - low, -*a17},
+                                                        {-br, -*a16},
+                                                        {-bl, -*a16},
+                                                        {-bl + (*a16 - *a21), -*a21},
+                                                        {*a19, -*a21}},
+                                                       {{nl, nr, -*a16 + *a30}, {-nr, -nl, -*a16 + *a30}});
+    std::vector<Vec> k1;
+    for (const UV& p : upperEdge) k1.push_back({p.u, p.v, zT});
+    for (auto p = lowerEdge.rbegin(); p != lowerEdge.rend(); ++p) k1.push_back({p->u, p->v, zT});
     std::vector<int32_t> k1Points;
     for (const Vec& p : k1) k1Points.push_back(m.point(p.x, p.y, p.z));
 

@@ -39,13 +39,23 @@ const ValueRule kDFlangeModelRules[] = {
     {34, "the mid plate's thickness", '>', "0.001"},
     {73, "the foot notches' depth", '>', "0.001"},
     // The housing outline runs round without crossing itself (its top edge as both models' rules
-    // below have it): the bottom edge V(38) steps up to V(46) between the bosses; the foot notches
-    // V(73) deep at the top and bottom keep apart. The swept ribs' section, V(18)/2 - V(19)/2
-    // narrower at its top, fits the bosses' width.
+    // below have it): the bottom edge V(38) steps up to V(46) between the bosses (steps that meet
+    // before they reach it meet at the axis); the foot notches V(73) deep at the top and bottom
+    // keep apart. Each foot notch, V(74) + 2 wide about x = V(24)/2, cuts into its boss's edge,
+    // V(35) wide about x = V(25) (where it runs past the boss it ends at the step beside it, or
+    // runs past the housing's left end), the two keep apart and the right one lies before the
+    // right end's step V(41) - V(42). The swept ribs' section, V(18)/2 - V(19)/2 narrower at its
+    // top, fits the bosses' width.
     {46, "the lower steps between the bosses", '<', "V(38)"},
-    {46, "the lower steps between the bosses, 45 degrees up from their inner edges,", '>', "V(38) - V(25) + V(35)/2"},
     {73, "the foot notches' depth", '<', "V(37)/2 + V(38)/2"},
     {18, "the ribs' and block's thickness, the swept ribs' section within the bosses' width,", '<', "V(19) + 2 V(35)"},
+    {24, "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide at V(25),", '<',
+     "2 V(25) + V(35) + V(74) + 2"},
+    {24, "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide at V(25),", '>',
+     "2 V(25) - V(35) - V(74) - 2"},
+    {24, "the feet's distance, their notches V(74) + 2 wide keeping apart,", '>', "V(74) + 2"},
+    {24, "the feet's distance, the right notch V(74) + 2 wide before the right end's step V(41) - V(42),", '<',
+     "2 V(41) - 2 V(42) - V(74) - 2"},
 };
 
 // Sizes and places of the solids both models build from the same values: at the kernel's tolerance
@@ -85,14 +95,14 @@ const ValueRule kDFlangeSolidRules[] = {
 };
 
 // The simplified model's block and rib blocks, V(18) and V(22) thick, and its housing outline's
-// lower half: the bottom edge V(38) steps up by 45 degrees to V(39) between the bosses and, by as
-// much, beyond the left boss before the left end -V(40); the lower right corner's set-back V(50)
-// from the right end V(41) lies beyond the right boss.
+// lower half: the bottom edge V(38) steps up by 45 degrees to V(39) between the bosses (steps that
+// meet before they reach it meet at the axis) and, by as much, beyond the left boss before the
+// left end -V(40); the lower right corner's set-back V(50) from the right end V(41) lies beyond
+// the right boss.
 const ValueRule kDFlangeSimplifiedRules[] = {
     {18, "the housing block's thickness", '>', "0.001"},
     {22, "the rib blocks' thickness", '>', "0.001"},
     {39, "the lower steps between the bosses", '<', "V(38)"},
-    {39, "the lower steps between the bosses, 45 degrees up from their inner edges,", '>', "V(38) - V(25) + V(35)/2"},
     {40, "the left end, beyond the left boss's lower step,", '>', "V(25) + V(35)/2 + V(38) - V(39)"},
     {50, "the lower right corner's set-back, beyond the right boss,", '<', "V(41) - V(25) - V(35)/2"},
 };
@@ -115,7 +125,8 @@ const An1Family kDFlangeUnit{"IVTOAN1KT3",
                              kDFlangeSolidRules,
                              kDFlangeSimplifiedRules,
                              RequireIVTOAN1KT3DetailedSizes,
-                             RequireIVTOAN1KT3SimplifiedSizes};
+                             RequireIVTOAN1KT3SimplifiedSizes,
+                             [](const Values& v) { RequireIVTOAN1KT3NotchStep("IVTOAN1KT3_VIEW36", v); }};
 
 bool dFlangeHandOver(const te::Request& r) { return An1HandOver(kDFlangeUnit, r); }
 

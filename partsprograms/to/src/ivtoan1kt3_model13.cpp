@@ -51,28 +51,29 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     SolidFrame housingFrame({1, 0, 0}, {0, 0, 1}, {0, 0, -(*a13 - *a1) / 2});
     const double bl = -*a11 - *a12 / 2, br = *a12 / 2 - *a11;  // the left boss's sides
     const double low = *a3 - *a4, high = *a2 - *a14;           // the 45-degree steps
-    const int32_t housingArea = frameLoopArea(housingFrame, {{-*a5, -*a4},
-                                                             {bl - low, -*a4},
-                                                             {bl, -*a3},
-                                                             {br, -*a3},
-                                                             {br + low, -*a4},
-                                                             {-br - low, -*a4},
-                                                             {-br, -*a3},
-                                                             {-bl, -*a3},
-                                                             {*a8 - *a6, -*a7},
-                                                             {*a8, -*a7},
-                                                             {*a8, *a9},
-                                                             {*a8 - 16, *a9},
-                                                             {*a8 - *a15, *a9 - (*a15 - 16)},
-                                                             {*a8 - *a15, *a14 + 2},
-                                                             {-bl + high, *a14},
-                                                             {-bl, *a2},
-                                                             {-br, *a2},
-                                                             {-br - high, *a10},
-                                                             {br + high, *a10},
-                                                             {br, *a2},
-                                                             {bl, *a2},
-                                                             {-*a5, *a2 - *a16}});
+    // Lower steps between the bosses that meet before they reach V(39) meet at the axis.
+    std::vector<UV> outline = {{-*a5, -*a4}, {bl - low, -*a4}, {bl, -*a3}, {br, -*a3}};
+    if (br + low < -br - low)
+        outline.insert(outline.end(), {{br + low, -*a4}, {-br - low, -*a4}});
+    else
+        outline.push_back({0, -*a3 - br});
+    outline.insert(outline.end(), {{-br, -*a3},
+                                   {-bl, -*a3},
+                                   {*a8 - *a6, -*a7},
+                                   {*a8, -*a7},
+                                   {*a8, *a9},
+                                   {*a8 - 16, *a9},
+                                   {*a8 - *a15, *a9 - (*a15 - 16)},
+                                   {*a8 - *a15, *a14 + 2},
+                                   {-bl + high, *a14},
+                                   {-bl, *a2},
+                                   {-br, *a2},
+                                   {-br - high, *a10},
+                                   {br + high, *a10},
+                                   {br, *a2},
+                                   {bl, *a2},
+                                   {-*a5, *a2 - *a16}});
+    const int32_t housingArea = frameLoopArea(housingFrame, outline);
     const int32_t block = extrudeSimplified(housingFrame, housingArea, -1, *a1);
     // The foot holes: cylinders 0.1 longer than the hole, through the top or the bottom face;
     // the first top one is made for every code.

@@ -21,13 +21,20 @@ namespace {
 constexpr double kNotchEdge = 76.0;   // the foot notch's edge, fixed below the long faces
 constexpr double kNotchFillet = 2.0;  // the radius of the notch step's fillet at the long face
 
+}  // namespace
+
 // The long faces at V(17)/2 - V(14) step to the foot notch's fixed edge 76 along a side the fillet
 // of radius 2 at the long face trims first: a step of 0 has no side, one of 2 either way is trimmed
 // to nothing, and the interface cannot fillet it with the notch edge. Refused by name.
+void RequireIVTOAN1KT3NotchStep(const char* routine, const Values& v) {
+    RequireStep(routine, "the notch step", {"the long faces V(17)/2 - V(14)", v(17) / 2 - v(14)},
+                {"the foot notch's edge", kNotchEdge}, {"its fillet", kNotchFillet});
+}
+
+namespace {
+
 void requireNotchStep(const Values& v, bool top) {
-    RequireStep(top ? "IVTOAN1KT3_VIEW3" : "IVTOAN1KT3_VIEW6", "the notch step",
-                {"the long faces V(17)/2 - V(14)", v(17) / 2 - v(14)}, {"the foot notch's edge", kNotchEdge},
-                {"its fillet", kNotchFillet});
+    RequireIVTOAN1KT3NotchStep(top ? "IVTOAN1KT3_VIEW3" : "IVTOAN1KT3_VIEW6", v);
 }
 
 void dFlangeViews36(const An1View& call, bool top) {

@@ -28,6 +28,81 @@ std::vector<int32_t> framePoints(build3d::SolidFrame& frame, const std::vector<U
 
 }  // namespace
 
+namespace {
+
+// The edge's height at x on the segment from a to b (a.u != b.u).
+double heightAt(const UV& a, const UV& b, double x) { return a.v + (b.v - a.v) * (x - a.u) / (b.u - a.u); }
+
+void addPoint(std::vector<UV>& out, UV p) {
+    if (out.empty() || out.back().u != p.u || out.back().v != p.v) out.push_back(p);
+}
+
+std::vector<UV> cutNotch(const std::vector<UV>& edge, const EdgeNotch& n) {
+    std::vector<UV> out;
+    const auto inside = [&](double x) { return x > n.from && x < n.to; };
+    for (size_t i = 0; i < edge.size(); ++i) {
+        const UV& a = edge[i];
+        if (a.u == n.from && a.v > n.floor) {
+            addPoint(out, a);
+            addPoint(out, {a.u, n.floor});
+        } else if (a.u == n.to && a.v > n.floor) {
+            addPoint(out, {a.u, n.floor});
+            addPoint(out, a);
+        } else if (!inside(a.u) || a.v <= n.floor) {
+            addPoint(out, a);
+        } else if (i == 0 || i + 1 == edge.size()) {
+            addPoint(out, {a.u, n.floor});  // the edge's end within the notch: the notch runs past it
+        }
+        if (i + 1 == edge.size()) break;
+        const UV& b = edge[i + 1];
+        if (a.u == b.u) {
+            // An upright side within the notch (a recess of the edge) that crosses its floor.
+            if (inside(a.u) && (a.v - n.floor) * (b.v - n.floor) < 0) addPoint(out, {a.u, n.floor});
+            continue;
+        }
+        // Where the segment crosses a side of the notch or its floor within it, in x order.
+        std::vector<UV> cuts;
+        for (double side : {n.from, n.to})
+            if (side > a.u && side < b.u) {
+                const double y = heightAt(a, b, side);
+                if (y > n.floor) {
+                    if (side == n.from) {
+                        cuts.push_back({side, y});
+                        cuts.push_back({side, n.floor});
+                    } else {
+                        cuts.push_back({side, n.floor});
+                        cuts.push_back({side, y});
+                    }
+                }
+            }
+        if ((a.v - n.floor) * (b.v - n.floor) < 0) {
+            const double x = a.u + (b.u - a.u) * (n.floor - a.v) / (b.v - a.v);
+            if (inside(x)) cuts.push_back({x, n.floor});
+        }
+        std::stable_sort(cuts.begin(), cuts.end(), [](const UV& p, const UV& q) { return p.u < q.u; });
+        for (const UV& p : cuts) addPoint(out, p);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<UV> NotchedUpperEdge(const std::vector<UV>& edge, const std::vector<EdgeNotch>& notches) {
+    std::vector<UV> out = edge;
+    for (const EdgeNotch& n : notches) out = cutNotch(out, n);
+    return out;
+}
+
+std::vector<UV> NotchedLowerEdge(const std::vector<UV>& edge, const std::vector<EdgeNotch>& notches) {
+    std::vector<UV> flipped;
+    for (const UV& p : edge) flipped.push_back({p.u, -p.v});
+    std::vector<EdgeNotch> up;
+    for (const EdgeNotch& n : notches) up.push_back({n.from, n.to, -n.floor});
+    std::vector<UV> out;
+    for (const UV& p : NotchedUpperEdge(flipped, up)) out.push_back({p.u, -p.v});
+    return out;
+}
+
 void setSimplifiedStyle() { build3d::surfaceStyle(build3d::styleField(kSimplifiedStyle, kSimplifiedStyleWidth)); }
 
 VariantCode::VariantCode(const char* text, int32_t length) : text_(3, ' ') {

@@ -125,6 +125,20 @@ void RequirePlateHoles(const char* model, double side, double corner, double bor
 // sharp; a negative radius or one of half the side or more (the sides of no length) is refused.
 void RequirePlateCorners(const char* routine, double side, double cut);
 
+// A foot notch cut down into the upper edge of a housing outline: over [from, to] along x the edge
+// runs no higher than the floor.
+struct EdgeNotch {
+    double from, to, floor;
+};
+// The upper edge of an outline, its points running in x order (y its height over x), with the
+// notches cut into it. Where the edge lies above a notch's floor the notch's sides drop to it; where
+// it lies below (a step beside the boss that the notch runs into) the edge stays as it is, so the
+// notch ends at the step; a notch that runs past an end of the edge lowers that end to its floor.
+// Points that come to lie on a floor are left out.
+std::vector<UV> NotchedUpperEdge(const std::vector<UV>& edge, const std::vector<EdgeNotch>& notches);
+// The same for a lower edge, its points in x order: the notches cut up into it to their floors.
+std::vector<UV> NotchedLowerEdge(const std::vector<UV>& edge, const std::vector<EdgeNotch>& notches);
+
 // The upper right corner of the IVTOAN1KT3 housing: a 45-degree chamfer from 16 inside the right
 // end down to the corner's step V(42) from it. A step of 16 or less turns the chamfer back over the
 // top edge, so that the housing's outline crosses itself: refused by name.

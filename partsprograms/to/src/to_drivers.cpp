@@ -130,26 +130,34 @@ void requireFootHoles(const char* routine, const Handed& v, const char* code, in
                                 ", V(74) = " + Num(v(74)) + ")");
 }
 
-// Where the foot holes of the IVTOAN1KT1 and IVTOAN1KT3 simplified models lie: each opens in the
-// top or bottom edge of a boss, V(35) wide about x = +-V(25) (the edges between and beside the
-// bosses lie lower), so its V(74) across about x = +-V(24)/2 lies within that boss's edge. A hole
-// beside it opens over the step between the bosses or beyond the housing's end and cuts nothing.
-const ValueRule kFootHolesInBosses[] = {
-    {24, "the feet's distance, their holes V(74) across within the bosses V(35) wide at V(25),", '>',
-     "2 V(25) - V(35) + V(74)"},
-    {24, "the feet's distance, their holes V(74) across within the bosses V(35) wide at V(25),", '<',
-     "2 V(25) + V(35) - V(74)"},
+// The mid plate of the IVTOAN1KT1 and IVTOAN1KT3 coloured models runs between its upper edge
+// -V(44) and its lower edge -V(39): edges at one height leave it flat.
+void requireMidPlate(const char* routine, const Handed& v) {
+    if (!(std::fabs(v(39) - v(44)) > kKernelTolerance))
+        Refuse(routine, "the mid plate's lower edge V(39) = " + Num(v(39)) +
+                            " must lie apart from its upper edge V(44) = " + Num(v(44)) + " by more than " +
+                            Num(kKernelTolerance) + ": the plate between them is flat");
+}
+
+// Where the foot holes of the IVTOAN1KT1 and IVTOAN1KT3 simplified models lie: each cuts into the
+// top or bottom edge of its boss, V(35) wide about x = +-V(25); a hole that runs past the boss opens into the
+// step beside it, still a hole of the foot, as the detailed model's notch there ends at the step.
+const ValueRule kFootHolesMeetBosses[] = {
+    {24, "the feet's distance, their holes V(74) across cutting into the bosses V(35) wide at V(25),", '>',
+     "2 V(25) - V(35) - V(74)"},
+    {24, "the feet's distance, their holes V(74) across cutting into the bosses V(35) wide at V(25),", '<',
+     "2 V(25) + V(35) + V(74)"},
 };
 
 // The same for IVTOAN1KT2's simplified model, whose bosses are V(48) wide about x = +-V(72)/2. The
 // bottom edge of its right boss ends V(49) short of the boss's right flank and rises from there to
-// the bottom steps V(39): a hole near that flank opens partly into the rise, still a hole of the
-// foot, as on the main set.
-const ValueRule kKT2FootHolesInBosses[] = {
-    {24, "the feet's distance, their holes V(74) across within the bosses V(48) wide at V(72)/2,", '>',
-     "V(72) - V(48) + V(74)"},
-    {24, "the feet's distance, their holes V(74) across within the bosses V(48) wide at V(72)/2,", '<',
-     "V(72) + V(48) - V(74)"},
+// the bottom steps V(39): a hole near that flank, or one that runs past a boss's flank, opens
+// partly into the rise or the step, still a hole of the foot.
+const ValueRule kKT2FootHolesMeetBosses[] = {
+    {24, "the feet's distance, their holes V(74) across cutting into the bosses V(48) wide at V(72)/2,", '>',
+     "V(72) - V(48) - V(74)"},
+    {24, "the feet's distance, their holes V(74) across cutting into the bosses V(48) wide at V(72)/2,", '<',
+     "V(72) + V(48) + V(74)"},
 };
 
 // The foot holes of the IVTOAN1 simplified models, where the variant code asks for them: holes of
@@ -258,6 +266,7 @@ void an2Simplified(int32_t* ref, const Values& values, const std::function<int32
 void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
     requireFootHoles("IVTOAN1KT1_SOLID11", v, code, codeLength);
+    requireMidPlate("IVTOAN1KT1_SOLID11", v);
     // The bracket is made of bevel pieces around its core: without a bevel they have no volume.
     if (!(v(94) > 0))
         Refuse("IVTOAN1KT1_SOLID11_PART1", "the bracket's bevel V(94) = " + Num(v(94)) + " must be greater than 0");
@@ -294,7 +303,7 @@ void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void RequireIVTOAN1KT1SimplifiedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
-    requireSimplifiedFootHoles("IVTOAN1KT1_SOLID13", v, code, codeLength, false, kFootHolesInBosses);
+    requireSimplifiedFootHoles("IVTOAN1KT1_SOLID13", v, code, codeLength, false, kFootHolesMeetBosses);
 }
 
 void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
@@ -360,7 +369,7 @@ void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void RequireIVTOAN1KT2SimplifiedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
-    requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true, kKT2FootHolesInBosses);
+    requireSimplifiedFootHoles("IVTOAN1KT2_SOLID13", v, code, codeLength, true, kKT2FootHolesMeetBosses);
     if (VariantCode(code, codeLength).isAnyOf({"7VH", "8", "7V", "7H"}))
         requireFlangeHolesAboveFlat("IVTOAN1KT2_SOLID13", v);
 }
@@ -382,6 +391,7 @@ void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int
 void RequireIVTOAN1KT3DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
     requireFootHoles("IVTOAN1KT3_SOLID11", v, code, codeLength);
+    requireMidPlate("IVTOAN1KT3_SOLID11", v);
     // The housing reaches along x from -V(40) to V(41), beyond the model's other sizes.
     RequireFixedThickness("IVTOAN1KT3_SOLID11", "the socket head's fixed edge rounding", 0.65,
                           "the housing's length V(40) + V(41)", v(40) + v(41));
@@ -406,7 +416,7 @@ void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& values, const char* code, int
 
 void RequireIVTOAN1KT3SimplifiedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
-    requireSimplifiedFootHoles("IVTOAN1KT3_SOLID13", v, code, codeLength, false, kFootHolesInBosses);
+    requireSimplifiedFootHoles("IVTOAN1KT3_SOLID13", v, code, codeLength, false, kFootHolesMeetBosses);
 }
 
 void IVTOAN1KT3_VIEW13(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {

@@ -54,16 +54,22 @@ const parttest::Table kComponent(
          .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part, V(91) = 30 wide from V(86) = 10 "
                   "below the hub's axis, has its corners 18.0278 from the axis, inside the boss circle V(78) = 50: "
                   "its edges have no tangent to it"},
-        // The pin's tip 90 below the axis, above the end of its upper part (210): its outline
-        // would run back across itself and revolve the collar between radius 8 and 10 inside out.
+        // The pin's tip 90 below the axis, above the arm's end face (150): there is no pin. A tip
+        // 160 below it, above the end of its upper part (170), ends the upper part there, flat (its
+        // outline ran back across itself and was refused).
         {.values = "IVTOAN1KT1",
-         .label = "tipAboveUpperPart",
+         .label = "tipAboveArm",
          .changes = "V(88) = 90",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie below V(87) + V(84) = 210 "
-                  "by more than 0.001: the arm's end face V(87) = 150 and the pin's upper part V(84) = 60 below the "
-                  "hub's axis"},
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie below the arm's end face "
+                  "V(87) = 150 by more than 0.001"},
+        {.values = "IVTOAN1KT1",
+         .label = "tipInUpperPart",
+         .changes = "V(82) = 90\nV(84) = 20\nV(88) = 160",
+         .code = 11,
+         .solids = 3,
+         .boxes = {kHub, kArm, Box{-140, -160, -10, -120, -150, 10}}},
         // The tip 4 below the upper part's end, less than the dome's radius 8: the lower part has no
         // length and the dome, cut where the upper part ends, sits on it (it was refused).
         {.values = "IVTOAN1KT1",

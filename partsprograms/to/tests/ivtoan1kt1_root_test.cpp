@@ -26,13 +26,21 @@ const parttest::Table kKT1(
         // The simplified model's housing block has an outline of its own: the left end V(43) high
         // steps up to the top edge beside each boss, and the lower right corner is set back by
         // V(27). Bosses at the axis and a set-back past the right boss were refused saying only
-        // that the housing block was not built; a set-back of 170 still builds. Foot holes that
+        // that the housing block was not built; a set-back of 170 still builds. Steps beside the
+        // bosses' inner sides that would meet beyond the axis (a top edge of 165, the steps 47.5
+        // wide against the inner sides 45 from the axis) meet at it and build (they were refused). Foot holes that
         // meet, or top and bottom ones that reach each other, left the block open: refused by name
         // where the code holes the feet top and bottom; holes from the top alone build. The flange
         // is checked as in the coloured model (its collars were not built).
         to_test::refusedRun("IVTOAN1KT1", "bossesAtAxis", "V(25) = 0", 13,
-                            "the top edge, its steps of (V(37) - V(43))/2 beside the bosses V(35) wide at V(25) "
-                            "meeting before the axis, V(37) = 110 must be below V(43) + 2 V(25) - V(35) = 10"),
+                            "IVTOAN1KT1_SOLID13: the feet's distance, their holes V(74) across cutting into the "
+                            "bosses V(35) wide at V(25), V(24) = 150 must be below 2 V(25) + V(35) + V(74) = 78"),
+        {.values = "IVTOAN1KT1",
+         .label = "simplifiedStepsMeetAtAxis",
+         .changes = "V(37) = 165",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         to_test::refusedRun("IVTOAN1KT1", "longCornerSetBack", "V(27) = 280", 13,
                             "the lower right corner's set-back, beyond the right boss's step, V(27) = 280 must be "
                             "below V(41) - V(25) - V(35)/2 - V(37)/2 + V(43)/2 = 175"),
@@ -72,19 +80,19 @@ const parttest::Table kKT1(
                             "72)"),
         to_test::refusedRun("IVTOAN1KT1", "noFlange", "V(13) = 0", 13,
                             "the flange and collar V(13) = 0 must be above 0.001"),
-        // The foot holes open in the bosses' top and bottom edges, V(35) = 60 wide about x = +-V(25)
-        // = 75: feet at the axis or four times as far apart put them over the step between the
-        // bosses or beyond the housing's ends, where they cut nothing (the model came without
-        // its foot holes); refused by name where the code holes the feet. Feet 188 apart (holes
-        // out to 103 against the bosses' 105, the coloured model's notches V(74) + 2 wide within
-        // them) build; feet at the axis, where the code holes none, are refused as the coloured
-        // model's feet are, so that every code answers alike.
+        // The foot holes cut into the bosses' top and bottom edges, V(35) = 60 wide about x =
+        // +-V(25) = 75: feet at the axis or four times as far apart put them over the step between
+        // the bosses or beyond the housing's ends, where they cut nothing (the model came without
+        // its foot holes); refused by name where the code holes the feet. Feet 188 apart build,
+        // and so do feet whose holes run past a boss's edge into the step beside it or past the
+        // housing's left end (below); feet at the axis, where the code holes none, are refused as
+        // the coloured model's feet are, so that every code answers alike.
         to_test::refusedRun("IVTOAN1KT1", "feetBetweenBosses", "V(24) = 0", 13,
-                            "IVTOAN1KT1_SOLID13: the feet's distance, their holes V(74) across within the bosses "
-                            "V(35) wide at V(25), V(24) = 0 must be above 2 V(25) - V(35) + V(74) = 108"),
+                            "IVTOAN1KT1_SOLID13: the feet's distance, their holes V(74) across cutting into the "
+                            "bosses V(35) wide at V(25), V(24) = 0 must be above 2 V(25) - V(35) - V(74) = 72"),
         to_test::refusedRun("IVTOAN1KT1", "feetBeyondBosses", "V(24) = 600", 13,
-                            "IVTOAN1KT1_SOLID13: the feet's distance, their holes V(74) across within the bosses "
-                            "V(35) wide at V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) = 192"),
+                            "IVTOAN1KT1_SOLID13: the feet's distance, their holes V(74) across cutting into the "
+                            "bosses V(35) wide at V(25), V(24) = 600 must be below 2 V(25) + V(35) + V(74) = 228"),
         {.values = "IVTOAN1KT1",
          .label = "feetNearBossEdge",
          .changes = "V(24) = 188",
@@ -114,23 +122,67 @@ const parttest::Table kKT1(
         {.values = "IVTOAN1KT1", .label = "thinRibBlocks", .changes = "V(97) = 0.001", .code = 51, .at = kBelow},
         to_test::refusedRun("IVTOAN1KT1", "flatLeftPart", "V(53) = 0.001", 11,
                             "the left part's length V(53) = 0.001 must be above 0.001"),
-        // The housing outline's foot notches lie within the bosses' top edges, and the flange's
-        // six holes apart and cutting into the flange: feet four times as far apart or
-        // closer than the bosses and holes on a bolt circle four times as large are refused by
-        // name (the kernel built no housing body or flange); bosses four times as far apart
-        // reach over the right end. Feet 185 apart (notches to 103.5 against the bosses' 105)
-        // and holes on the bolt circle 148 (to 81 against the flange's 82) build; holes four
-        // times as wide (to 93) cut notches through the flange's edge, in the models and the face
-        // views.
+        // The housing outline's foot notches cut into the bosses' top edges, and the flange's six
+        // holes lie apart and cut into the flange: feet four times as far apart or closer than the
+        // bosses and holes on a bolt circle four times as large are refused by name (the kernel
+        // built no housing body or flange); bosses four times as far apart reach over the right
+        // end. A notch that runs past its boss's edge ends at the step beside it, one past the
+        // housing's left end lowers the end to its floor (they were refused): feet 100 apart
+        // (notches from 40, the bosses' inner edges at 45), 205 (to 111.5, the outer ones at 105)
+        // and 220 (the left notch to -120, the left end at -110) build in both models. Holes on
+        // the bolt circle 148 (to 81 against the flange's 82) build; holes four times as wide (to
+        // 93) cut notches through the flange's edge, in the models and the face views.
         to_test::refusedRun("IVTOAN1KT1", "feetApart", "V(24) = 600", 11,
-                            "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
-                            "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 190"),
+                            "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide "
+                            "at V(25), V(24) = 600 must be below 2 V(25) + V(35) + V(74) + 2 = 230"),
         to_test::refusedRun("IVTOAN1KT1", "feetTogether", "V(24) = 60", 11,
-                            "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
-                            "V(25), V(24) = 60 must be above 2 V(25) - V(35) + V(74) + 2 = 110"),
+                            "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide "
+                            "at V(25), V(24) = 60 must be above 2 V(25) - V(35) - V(74) - 2 = 70"),
+        {.values = "IVTOAN1KT1",
+         .label = "feetPastInnerEdges",
+         .changes = "V(24) = 100",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "feetPastInnerEdges",
+         .changes = "V(24) = 100",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT1",
+         .label = "feetPastOuterEdges",
+         .changes = "V(24) = 205",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "feetPastOuterEdges",
+         .changes = "V(24) = 205",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT1",
+         .label = "feetPastLeftEnd",
+         .changes = "V(24) = 220",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "feetPastLeftEnd",
+         .changes = "V(24) = 220",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         to_test::refusedRun("IVTOAN1KT1", "bossesApart", "V(25) = 300", 11,
+                            "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide "
+                            "at V(25), V(24) = 150 must be above 2 V(25) - V(35) - V(74) - 2 = 520"),
+        to_test::refusedRun("IVTOAN1KT1", "bossesOverRightEnd", "V(24) = 600\nV(25) = 300", 11,
                             "the right end's set-back, beyond the right boss's step, V(42) = 60 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -70"),
+        to_test::refusedRun("IVTOAN1KT1", "flatMidPlate", "V(39) = 40", 13,
+                            "IVTOAN1KT1_SOLID11: the mid plate's lower edge V(39) = 40 must lie apart from its upper "
+                            "edge V(44) = 40 by more than 0.001: the plate between them is flat"),
         to_test::refusedRun("IVTOAN1KT1", "holesOutside", "V(69) = 520", 11,
                             "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = "
                             "520 must be below 0.98769 V(13) + V(75) = 177.957"),
@@ -138,26 +190,39 @@ const parttest::Table kKT1(
         {.values = "IVTOAN1KT1", .label = "wideHoles", .changes = "V(75) = 56", .code = 13, .at = kBom, .solids = 11},
         {.values = "IVTOAN1KT1", .label = "wideHoles", .changes = "V(75) = 56", .code = 21, .at = kBelow},
         // The housing outline does not cross itself, and the pieces over its right end and bosses
-        // fit them: steps between the bosses too deep to meet (bosses four times as wide, the top
-        // edge four times as high) or above the top edge, notches meeting across the housing, a
-        // set-back reaching over the right boss's step or too short for its rise, a right end
-        // below the steps (the end lugs inside out) and the swept ribs' section wider than the
-        // bosses (open solids) are refused by name; before, "the housing body was not built" or
-        // a wrong model was delivered. Steps of 66, notches 100 deep and a width of 190 build, and
-        // so do a set-back of 21, and one of 154 with the right end at 71.
+        // fit them: bosses four times as wide (meeting across the axis), steps above the top edge,
+        // notches meeting across the housing, a set-back reaching over the right boss's step or
+        // too short for its rise, a right end below the steps (the end lugs inside out) and the
+        // swept ribs' section wider than the bosses (open solids) are refused by name; before,
+        // "the housing body was not built" or a wrong model was delivered. Steps of 66, notches
+        // 100 deep and a width of 190 build, and so do a set-back of 21, and one of 154 with the
+        // right end at 71. Steps down to 40, 45 degrees down from the bosses' inner edges 45 from
+        // the axis, meet at the axis 65 from the top edge (they were refused) and build.
         to_test::refusedRun("IVTOAN1KT1", "wideBosses", "V(35) = 240", 11,
-                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
-                            "from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 155"),
+                            "the bosses' distance, their inner edges V(35)/2 inside it apart at the axis, V(25) = 75 "
+                            "must be above V(35)/2 = 120"),
+        {.values = "IVTOAN1KT1",
+         .label = "stepsMeetAtAxis",
+         .changes = "V(47) = 40",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "stepsMeetAtAxis",
+         .changes = "V(47) = 40",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         to_test::refusedRun("IVTOAN1KT1", "lowTop", "V(37) = 0.001", 11,
                             "the steps between the bosses V(47) = 70 must be below V(37) = 0.001"),
         to_test::refusedRun("IVTOAN1KT1", "highTop", "V(37) = 440", 11,
-                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
-                            "from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 395"),
+                            "the right end's set-back, beyond the right boss's step, V(42) = 60 must be below "
+                            "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -175"),
         to_test::refusedRun("IVTOAN1KT1", "stepsAboveTop", "V(47) = 280", 11,
                             "the steps between the bosses V(47) = 280 must be below V(37) = 110"),
         to_test::refusedRun("IVTOAN1KT1", "shallowSteps", "V(47) = 0.001", 11,
-                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
-                            "from the axis, V(47) = 0.001 must be above V(37) - V(25) + V(35)/2 = 65"),
+                            "the right end's set-back, holding its 45-degree rise, V(42) = 60 must be above "
+                            "V(61) - V(47) = 89.999"),
         to_test::refusedRun("IVTOAN1KT1", "deepNotches", "V(73) = 120", 11,
                             "the foot notches' depth V(73) = 120 must be below V(37) = 110"),
         to_test::refusedRun("IVTOAN1KT1", "longSetBack", "V(42) = 240", 11,
@@ -276,8 +341,8 @@ const parttest::Table kKT1(
         // above the arm's end in view 6 (which draws the arm from the side), foot holes whose
         // notches reach each other in view 3.
         to_test::refusedRun("IVTOAN1KT1", "pinAboveArm", "V(88) = 90", 61,
-                            "IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie below V(87) + V(84) = 210 "
-                            "by more than 0.001"),
+                            "IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie below the arm's end face "
+                            "V(87) = 150 by more than 0.001"),
         to_test::refusedRun("IVTOAN1KT1", "deepFootHoles", "V(73) = 120", 31,
                             "the foot notches' depth V(73) = 120 must be below V(37) = 110"),
         {.values = "IVTOAN1KT1",

@@ -43,20 +43,45 @@ const parttest::Table kKT2(
                             "IVTOAN1KT2_SOLID13: the housing block cannot hold its foot holes: the foot holes of "
                             "diameter V(74), V(24) apart along x, meet (V(24) = 0.001, V(67) = 40, V(68) = 0, V(73) "
                             "= 30, V(74) = 18)"),
-        // The simplified model's foot holes open in the bosses V(48) = 50 wide at +-V(72)/2 = 85:
+        // The simplified model's foot holes cut into the bosses V(48) = 50 wide at +-V(72)/2 = 85:
         // feet at the axis put them in the recess between the bosses, four times as far apart
         // beyond the housing's ends, where they cut nothing (the model came without its foot
-        // holes); refused by name where the code holes the feet. Feet 142 and 198 apart (holes
-        // from 62 and out to 108, the coloured model's notches within its bosses) build, the
+        // holes); refused by name where the code holes the feet. Feet 142 and 198 apart build, the
         // latter's bottom right holes opening into the rise beyond that boss's shorter bottom
-        // edge; feet at the axis, where the code holes none, are refused as the coloured model's
-        // are, so that every code answers alike.
+        // edge, and so do feet 110 and 235 apart, whose holes and the coloured model's notches run
+        // past the bosses' inner (60) and outer (110) edges into the steps and the flange flat's
+        // recess beside them (they were refused); feet at the axis, where the code holes none, are
+        // refused as the coloured model's are, so that every code answers alike.
         to_test::refusedRun("IVTOAN1KT2", "feetBetweenBosses", "V(24) = 0", 13,
-                            "IVTOAN1KT2_SOLID13: the feet's distance, their holes V(74) across within the bosses "
-                            "V(48) wide at V(72)/2, V(24) = 0 must be above V(72) - V(48) + V(74) = 138"),
+                            "IVTOAN1KT2_SOLID13: the feet's distance, their holes V(74) across cutting into the "
+                            "bosses V(48) wide at V(72)/2, V(24) = 0 must be above V(72) - V(48) - V(74) = 102"),
         to_test::refusedRun("IVTOAN1KT2", "feetBeyondBosses", "V(24) = 680", 13,
-                            "IVTOAN1KT2_SOLID13: the feet's distance, their holes V(74) across within the bosses "
-                            "V(48) wide at V(72)/2, V(24) = 680 must be below V(72) + V(48) - V(74) = 202"),
+                            "IVTOAN1KT2_SOLID13: the feet's distance, their holes V(74) across cutting into the "
+                            "bosses V(48) wide at V(72)/2, V(24) = 680 must be below V(72) + V(48) + V(74) = 238"),
+        {.values = "IVTOAN1KT2",
+         .label = "feetPastInnerEdges",
+         .changes = "V(24) = 110",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "feetPastInnerEdges",
+         .changes = "V(24) = 110",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT2",
+         .label = "feetPastOuterEdges",
+         .changes = "V(24) = 235",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "feetPastOuterEdges",
+         .changes = "V(24) = 235",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         {.values = "IVTOAN1KT2",
          .label = "feetNearInnerFlanks",
          .changes = "V(24) = 142",
@@ -101,8 +126,8 @@ const parttest::Table kKT2(
         {.values = "IVTOAN1KT2", .label = "notchedFlange", .changes = "V(69) = 125", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT2", .label = "notchedFlange", .changes = "V(69) = 125", .code = 71, .at = kBelow},
         to_test::refusedRun("IVTOAN1KT2", "feetApart", "V(24) = 600", 11,
-                            "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
-                            "V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) - 2 = 200"),
+                            "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide "
+                            "at V(25), V(24) = 600 must be below 2 V(25) + V(35) + V(74) + 2 = 240"),
         // Views 2 and 7 cut the face circle V(13) with the side bar's edge below the steps' line: a
         // flange of 150 reaches past it (the 2D interface's error 86, naming no value; then refused
         // in these views alone while every other code drew the size) and covers the edge, the steps'
@@ -325,9 +350,8 @@ const parttest::Table kKT2(
         parttest::scaledCopy({.values = "IVTOAN1KT2",
                               .code = 61,
                               .status = parttest::kRefused,
-                              .fault = "IVTOAN1KT2: the feet's distance, their notches V(74) + 2 wide within the "
-                                       "bosses V(35) wide at V(25), V(24) = 1.7 must be below 2 V(25) + V(35) - "
-                                       "V(74) - 2 = 0.02"},
+                              .fault = "IVTOAN1KT2: the feet's distance, their notches V(74) + 2 wide keeping "
+                                       "apart, V(24) = 1.7 must be above V(74) + 2 = 2.18"},
                              parttest::kHundredth, {31, 82}, to_test::roots()),
     },
     to_test::roots());

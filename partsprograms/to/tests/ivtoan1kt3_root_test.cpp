@@ -25,8 +25,9 @@ const parttest::Table kKT3(
         // The simplified model: flange holes of no diameter are none, as in the coloured model (the
         // flanges were not built); its housing outline's top edge is the coloured model's, checked
         // by the same rules (no top edge left the block open), and its bottom edge steps up to
-        // V(39) between the bosses: a bottom four times as deep turns those steps back (the block
-        // was not built), 125 still builds.
+        // V(39) between the bosses, meeting at the axis where they would reach it beyond: a
+        // bottom four times as deep is refused as its left end cannot rise to it (the block was
+        // not built), 125 still builds.
         {.values = "IVTOAN1KT3",
          .label = "noFlangeHoles",
          .changes = "V(75) = 0",
@@ -36,26 +37,51 @@ const parttest::Table kKT3(
         to_test::refusedRun("IVTOAN1KT3", "noTopEdge", "V(37) = 0", 13,
                             "the upper steps between the bosses V(47) = 70 must be below V(37) = 0"),
         to_test::refusedRun("IVTOAN1KT3", "deepBottom", "V(38) = 440", 13,
-                            "the lower steps between the bosses, 45 degrees up from their inner edges, V(39) = 70 "
-                            "must be above V(38) - V(25) + V(35)/2 = 380"),
+                            "the left end, beyond the left boss's lower step, V(40) = 250 must be above V(25) + "
+                            "V(35)/2 + V(38) - V(39) = 490"),
         {.values = "IVTOAN1KT3",
          .label = "deeperBottom",
          .changes = "V(38) = 125",
          .code = 13,
          .at = Point{0, -125, -50},  // the BOM point V(38) below the axis
          .solids = 13},
-        // Its foot holes open in the bosses' edges, V(35) = 60 wide about x = +-V(25) = 90: feet at
+        // Its foot holes cut into the bosses' edges, V(35) = 60 wide about x = +-V(25) = 90: feet at
         // the axis or four times as far apart put them over the step between the bosses or
         // beyond the housing's ends, where they cut nothing; refused by name where the code holes
-        // the feet. Feet 218 apart (holes out to 118 against the bosses' 120, the coloured
-        // model's notches within them) build; feet at the axis, where the code holes none, are
-        // refused as the coloured model's are, so that every code answers alike.
+        // the feet. Feet 218 apart build, and so do feet 110 and 235 apart, whose holes and
+        // notches run past the bosses' inner (60) and outer (120) edges into the steps beside
+        // them (they were refused); feet at the axis, where the code holes none, are refused as
+        // the coloured model's are, so that every code answers alike.
         to_test::refusedRun("IVTOAN1KT3", "feetBetweenBosses", "V(24) = 0", 13,
-                            "IVTOAN1KT3_SOLID13: the feet's distance, their holes V(74) across within the bosses "
-                            "V(35) wide at V(25), V(24) = 0 must be above 2 V(25) - V(35) + V(74) = 138"),
+                            "IVTOAN1KT3_SOLID13: the feet's distance, their holes V(74) across cutting into the "
+                            "bosses V(35) wide at V(25), V(24) = 0 must be above 2 V(25) - V(35) - V(74) = 102"),
         to_test::refusedRun("IVTOAN1KT3", "feetBeyondBosses", "V(24) = 600", 13,
-                            "IVTOAN1KT3_SOLID13: the feet's distance, their holes V(74) across within the bosses "
-                            "V(35) wide at V(25), V(24) = 600 must be below 2 V(25) + V(35) - V(74) = 222"),
+                            "IVTOAN1KT3_SOLID13: the feet's distance, their holes V(74) across cutting into the "
+                            "bosses V(35) wide at V(25), V(24) = 600 must be below 2 V(25) + V(35) + V(74) = 258"),
+        {.values = "IVTOAN1KT3",
+         .label = "feetPastInnerEdges",
+         .changes = "V(24) = 110",
+         .code = 11,
+         .at = kBom,
+         .solids = 52},
+        {.values = "IVTOAN1KT3",
+         .label = "feetPastInnerEdges",
+         .changes = "V(24) = 110",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVTOAN1KT3",
+         .label = "feetPastOuterEdges",
+         .changes = "V(24) = 235",
+         .code = 11,
+         .at = kBom,
+         .solids = 52},
+        {.values = "IVTOAN1KT3",
+         .label = "feetPastOuterEdges",
+         .changes = "V(24) = 235",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
         {.values = "IVTOAN1KT3",
          .label = "feetNearBossEdge",
          .changes = "V(24) = 218",
@@ -68,12 +94,12 @@ const parttest::Table kKT3(
          .code = 13,
          .status = parttest::kRefused,
          .fault = "IVTOAN1KT3: the feet's distance V(24) = 0 must be above 0.001"},
-        // Feet closer than their bosses leave the notches outside the bosses' top edges, and the
-        // bosses four times as far apart reach over the right end (the kernel built no housing
-        // body): refused by name.
+        // Feet so close that their notches miss the bosses' top edges, and the bosses four times
+        // as far apart reach over the right end (the kernel built no housing body): refused by
+        // name.
         to_test::refusedRun("IVTOAN1KT3", "feetTogether", "V(24) = 100", 11,
-                            "the feet's distance, their notches V(74) + 2 wide within the bosses V(35) wide at "
-                            "V(25), V(24) = 100 must be above 2 V(25) - V(35) + V(74) + 2 = 140"),
+                            "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide "
+                            "at V(25), V(24) = 100 must be above 2 V(25) - V(35) - V(74) - 2 = 100"),
         to_test::refusedRun("IVTOAN1KT3", "bossesApart", "V(25) = 300", 11,
                             "the right end's set-back, beyond the right boss's step, V(42) = 30 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -70"),
@@ -94,9 +120,30 @@ const parttest::Table kKT3(
         to_test::refusedRun("IVTOAN1KT3", "highTop", "V(37) = 440", 11,
                             "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - "
                             "V(35)/2 from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 380"),
+        // The lower steps between the bosses, 45 degrees up from the bosses' inner edges 60 from
+        // the axis, meet at the axis where they would reach V(46) and V(39) only beyond it: steps
+        // to 45 (65 above the bottom edge) build in both models (they were refused), and the
+        // bottom edge four times as far out is refused as the simplified model's left end
+        // cannot rise to it. The mid plate between -V(44) and -V(39) at one height would be flat
+        // (the model came without it, naming no value): refused by name.
         to_test::refusedRun("IVTOAN1KT3", "lowBottom", "V(38) = 440", 11,
-                            "the lower steps between the bosses, 45 degrees up from their inner edges, V(46) = 70 "
-                            "must be above V(38) - V(25) + V(35)/2 = 380"),
+                            "the left end, beyond the left boss's lower step, V(40) = 250 must be above V(25) + "
+                            "V(35)/2 + V(38) - V(39) = 490"),
+        {.values = "IVTOAN1KT3",
+         .label = "lowerStepsMeetAtAxis",
+         .changes = "V(39) = 45\nV(46) = 45",
+         .code = 11,
+         .at = kBom,
+         .solids = 52},
+        {.values = "IVTOAN1KT3",
+         .label = "lowerStepsMeetAtAxis",
+         .changes = "V(39) = 45\nV(46) = 45",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        to_test::refusedRun("IVTOAN1KT3", "flatMidPlate", "V(39) = 40", 13,
+                            "IVTOAN1KT3_SOLID11: the mid plate's lower edge V(39) = 40 must lie apart from its upper "
+                            "edge V(44) = 40 by more than 0.001: the plate between them is flat"),
         to_test::refusedRun("IVTOAN1KT3", "noRightEnd", "V(41) = 0", 11,
                             "the right end's set-back, beyond the right boss's step, V(42) = 30 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -160"),
@@ -132,16 +179,24 @@ const parttest::Table kKT3(
          .solids = 52},
         // Views 3 and 6 step the long faces V(17)/2 - V(14) = 80 to the foot notch's fixed edge
         // 76 and fillet that step by 2 at the long face: a step of 0 or of 2 either way leaves the
-        // fillet no side (the interface failed naming no value); 1.5 and 2.5 draw.
+        // fillet no side (the interface failed naming no value); 1.5 and 2.5 draw. Every code
+        // refuses those sizes (the models built them while these views refused), so that a size
+        // gets one answer.
         to_test::refusedRun("IVTOAN1KT3", "notchStepAtFillet", "V(14) = 22", 31,
-                            "IVTOAN1KT3_VIEW3: the notch step from the long faces V(17)/2 - V(14) = 78 to the foot "
+                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 78 to the foot "
                             "notch's edge = 76 is as long as its fillet = 2 at its end, which leaves it no side: "
                             "the two lengths must differ by more than 0.001"),
         to_test::refusedRun("IVTOAN1KT3", "noNotchStep", "V(14) = 24", 61,
-                            "IVTOAN1KT3_VIEW6: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
+                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
+                            "notch's edge = 76 has no length: the two must differ by more than 0.001"),
+        to_test::refusedRun("IVTOAN1KT3", "noNotchStep", "V(14) = 24", 11,
+                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
+                            "notch's edge = 76 has no length: the two must differ by more than 0.001"),
+        to_test::refusedRun("IVTOAN1KT3", "noNotchStep", "V(14) = 24", 13,
+                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 76 to the foot "
                             "notch's edge = 76 has no length: the two must differ by more than 0.001"),
         to_test::refusedRun("IVTOAN1KT3", "notchStepUp", "V(17) = 148\nV(14) = 0", 31,
-                            "IVTOAN1KT3_VIEW3: the notch step from the long faces V(17)/2 - V(14) = 74 to the foot "
+                            "IVTOAN1KT3_VIEW36: the notch step from the long faces V(17)/2 - V(14) = 74 to the foot "
                             "notch's edge = 76 is as long as its fillet = 2 at its end, which leaves it no side: "
                             "the two lengths must differ by more than 0.001"),
         {.values = "IVTOAN1KT3", .label = "notchStepBelowFillet", .changes = "V(14) = 22.5", .code = 31, .at = kOrigin},
