@@ -68,6 +68,16 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
 void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS, double* TF, double* DG, double* TR,
                       double* DB, double* DN, double* DT, double* DL, double* TG, double* LE, double* LH, double* DH,
                       double* LG, double* DP, double* DR, double* DD);
+// IVSYFL2KT's chamber for the screw heads inside the body: the screw circle V(27) less the heads
+// V(22) within the body's outer outline from the front bore's depth V(25) to the disc's back face
+// V(24) (L, LB, TF, LH, DH, DS, DP, DD), checked by every code.
+void Fl2CheckChamber(const char* routine, double L, double LB, double TF, double LH, double DH, double DS, double DP,
+                     double DD);
+// IVSYFL3KT: the bore the tapped holes of the arms' outer layer stay clear of, variant A (V11 = 50)
+// or B: the body's upper bore (40, 42) where its wall round it, out to V11, reaches the arms beside
+// a layer that lies between the lower bore step V25/2 and V25; else the lower bore the arms stand
+// on (47, 55), their inner edge.
+double Fl3HoleBore(double V11, double V25, double V13, double V15, double V24);
 // IVSYFL3KT: V11 to V22, V24, V25, V26, V28 and the mode (1 or 2) for the driver; the wrapper
 // without V19 and V20, with the mode 3 or 4.
 void IVSYFL3KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,

@@ -209,6 +209,7 @@ const ValueRule kFl2Rules[] = {
 
 bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
+    Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22));
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -305,7 +306,7 @@ void checkFl3Views(const Request& r) {
     const TappedHoleKeys holes{.circle = 12, .thread = 14};
     if (r.V(11) == 50.0) {
         // The end views draw the circle V(11) whole across the arms' roots: the holes' circles
-        // simply cross it (the holes stay clear of the bore 47 the arms stand on, in every code).
+        // simply cross it (their centres beyond the bore 47 the arms stand on, in every code).
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
         if (end) RequireArmFlanks("IVSYFL3KT", r.v, arms);
         if (r.mode == 1) RequireArmHoles("IVSYFL3KT", r.v, arms, {.circle = 12, .thread = 14, .acrossCircle = true});
@@ -333,13 +334,17 @@ void checkFl3Layers(const Request& r) {
 }
 
 // The flange with four arms stands them on the bore 47 (the models' own size): the tapped holes
-// V(14) on the circle V(12) in the arms stay clear of it in every code.
+// V(14) on the circle V(12) lie in the arms, their centres beyond that bore and their edges clear
+// of the body's bore beside them (a hole reaching the arm's inner edge notches it), in every code.
 void checkFl3ArmBore(const Request& r) {
     constexpr double kArmBore = 47;
-    if (r.V(11) == 50.0 && !(r.V(12) - r.V(14) > kArmBore))
+    if (r.V(11) != 50.0) return;
+    const double bore = Fl3HoleBore(50, r.V(25), r.V(13), r.V(15), r.V(24));
+    if (!(r.V(12) > kArmBore && r.V(12) - r.V(14) > bore))
         Refuse("IVSYFL3KT", "the tapped holes V(14) = " + Num(r.V(14)) + " on the circle V(12) = " + Num(r.V(12)) +
-                                " must stay clear of the bore " + Num(kArmBore) +
-                                " the arms stand on: V(12) - V(14) = " + Num(r.V(12) - r.V(14)) + " must be above it");
+                                " must have their centres beyond the bore " + Num(kArmBore) +
+                                " the arms stand on and their edges beyond the bore " + Num(bore) +
+                                " beside them: V(12) - V(14) = " + Num(r.V(12) - r.V(14)) + " must be above it");
 }
 
 bool fl3HandOver(const Request& r) {

@@ -136,25 +136,45 @@ std::vector<Row> rows() {
          .code = 13,
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the tapped holes V(14) = 8 on the circle V(12) = 60 must lie inside "
-                  "the arms: between the bore 55 and their ends 77.2"},
+                  "the arms: their centres beyond the bore 55, their edges beyond the bore 55 beside them"},
         {.values = "IVSYFL3KT-square",
          .label = "boreholes",
          .changes = "V(12) = 60",
          .code = 14,
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the tapped holes V(14) = 8 on the circle V(12) = 60 must lie inside "
-                  "the arms: between the bore 55 and their ends 77.2"},
+                  "the arms: their centres beyond the bore 55, their edges beyond the bore 55 beside them"},
         // Holes clear of the bore 47 the arms stand on but across the circle 50 drawn between the
         // arms: drawn crossing it in the end views, as the models build them (the views refused
-        // them); holes into the bore are refused in every code.
+        // them). Holes reaching into that bore notch the arms' inner edges, beside the body's wall
+        // round its upper bore 40: built in every mode (refused in every code), the hole cut from
+        // the layer; holes breaking into the bore 40 are refused in every code.
         {.values = "IVSYFL3KT", .label = "holesacrossarmcircle", .changes = "V(12) = 56", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT",
+         .label = "holesnotcharms",
+         .changes = "V(12) = 50\nV(14) = 9.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 34},
+        {.values = "IVSYFL3KT",
+         .label = "holesnotcharms",
+         .changes = "V(12) = 50\nV(14) = 9.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVSYFL3KT",
+         .label = "holesnotcharms",
+         .changes = "V(12) = 50\nV(14) = 9.5",
+         .code = 41,
+         .at = kInfo},
+        {.values = "IVSYFL3KT",
          .label = "holesintobore",
-         .changes = "V(12) = 54",
+         .changes = "V(12) = 48",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 54 must stay clear of the bore 47 the "
-                  "arms stand on: V(12) - V(14) = 46 must be above it"},
+         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 48 must have their centres beyond the "
+                  "bore 47 the arms stand on and their edges beyond the bore 40 beside them: V(12) - V(14) = 40 must "
+                  "be above it"},
         {.values = "IVSYFL3KT",
          .label = "holespastarms",
          .changes = "V(12) = 90.5",
