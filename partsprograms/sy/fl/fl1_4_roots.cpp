@@ -36,7 +36,7 @@ struct FlCall {
 // whose drawing or building it concerns (a rule where a view draws without it would refuse a sound
 // drawing). The model needs its pieces of some size, the front ring's bore inside the lobes' chord,
 // the claws inside the flange's neck V(27) - V(32) and the flange holes
-// between the gaps and the neck. View 4 draws a 20-degree sector of the hub: its gap and spoke
+// between the gaps and the flange's rim. View 4 draws a 20-degree sector of the hub: its gap and spoke
 // cross the hub bore's arc within it, its gap bottom lies outside the bore, and its spoke reaches the front ring's
 // bore; view 5 draws the front ring inside the flange with the lobes' chord across the slots.
 const ValueRule kFl1Rules[] = {
@@ -69,13 +69,9 @@ const ValueRule kFl1Rules[] = {
     {29, "the front ring's bore", '<', "V(11)"},
     {30, "the flange holes' circle", '>', "V(20) + V(33)", InViews({1})},
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
-    // The holes stay inside the neck's circle V(27) - V(32) as the kernel's faces of the neck and
-    // the disc take it, 20 chords whose middles lie 0.98769 of its radius from the axis: a hole
-    // closer to it crosses them (the neck and the disc are not built). In every code, so that a
-    // size has one answer (the views drew holes past the neck, and past the flange, that the
-    // models refused).
-    {30, "the flange holes' circle (their edge inside the neck's 20 sides)", '<',
-     "0.98769 V(27) - 0.98769 V(32) - V(33)"},
+    // The holes lie inside the flange's rim V(27), in every code (the views drew holes past it
+    // that the models refused); holes past the neck V(27) - V(32) notch it and its step.
+    {30, "the flange holes' circle", '<', "V(27) - V(33)"},
     {31, "the claws' length", '>', "0.001", InViews({1})},
     {32, "the flange's length", '>', "0.001", InViews({1})},
     {33, "the flange holes", '>', "0.001", InViews({1})},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "fl.h"
 #include "fl_drive.h"
 #include "mriso13584w/entrypoints.h"
@@ -31,6 +32,23 @@ int32_t fl1Arc3(int32_t a, int32_t b, int32_t c) {
 using namespace tivrend::build3d;
 
 const double s45 = std::sin(0.7853981573134661);  // 45 degrees in single-precision radians
+
+// The kernel takes a face's circular edge as 20 chords whose middles lie 0.98769 of its radius
+// from the centre: a hole loop reaching past them crosses the edge and the face is not built.
+constexpr double kFl1ChordMiddle = 0.98769;
+
+// Holes reaching past the neck's edge (or into the step beside it) cannot be loops of its face: the
+// flange is built whole about its bore and they are cut from it by cylinders through it, made by
+// `cylinder` turned by 90 degrees about P0 for each next hole.
+void fl1CutHoles(std::vector<Built>& solids, const std::vector<size_t>& which, int32_t cylinder, int32_t P0) {
+    for (int k = 0; k < 4; ++k) {
+        for (size_t i : which) {
+            int32_t& id = solids[i].id;
+            id = id == 0 || cylinder == 0 ? 0 : DIFFERENCE_SLD(&id, &cylinder, &cad);
+        }
+        cylinder = rotated(cylinder, P0, 0, 90, 0);
+    }
+}
 const double fl1C45 = std::cos(0.7853981573134661);
 
 struct Fl1Coloured {
@@ -205,10 +223,34 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
 
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
-    std::vector<Built> solids{{"front ring", extrude(FPL, {-1, 0, 0}, v.TP)},
-                              {"flange", extrude(FHB, {-1, 0, 0}, h)},
-                              {"flange neck", extrude(FHN, {-1, 0, 0}, h)},
-                              {"step", revolve(FT, AX)}};
+    std::vector<Built> solids{{"front ring", extrude(FPL, {-1, 0, 0}, v.TP)}};
+    if (v.DQ / 2 + v.DA / 2 < kFl1ChordMiddle * (v.DH / 2 - h)) {
+        solids.insert(solids.end(), {{"flange", extrude(FHB, {-1, 0, 0}, h)},
+                                     {"flange neck", extrude(FHN, {-1, 0, 0}, h)},
+                                     {"step", revolve(FT, AX)}});
+    } else {
+        // Holes that notch the neck: the flange's core about the gapped bore out to R0 (the holes'
+        // circle, or inside the neck between the gaps or the holes and it) and its ring from there
+        // out to the neck, the step and the flange's rim, both through the flange's length, the
+        // holes cut from those they reach (cut from the step alone, its strips between them came
+        // loose).
+        const double hi = v.DH / 2 - h, lo = std::max(v.DS / 2, v.DQ / 2 - v.DA / 2);
+        const double R0 = lo < hi ? std::min(v.DQ / 2, (lo + hi) / 2) : (v.DS / 2 + hi) / 2;
+        const int32_t CQ = build3d::contour({circ(R0)});
+        Shift(CQ, {-v.TP, 0, 0});
+        const double x1 = -v.TP, x2 = -(v.TP + h), x3 = -(v.TP + 2 * h);
+        solids.insert(
+            solids.end(),
+            {{"flange's core", extrude(surface(CQ, {gappedBore(-v.TP, false)}), {-1, 0, 0}, 2 * h)},
+             {"flange's ring", revolve(polygonSurface({pt(x1, R0, 0), pt(x1, v.DH / 2 - h, 0), pt(x2, v.DH / 2, 0),
+                                                       pt(x3, v.DH / 2, 0), pt(x3, R0, 0)}),
+                                       AX)}});
+        const int32_t PL3 = placement(E0, {-v.TP + 1, 0, 0}, {1, 0, 0}, {0, 0, 1});
+        const std::vector<size_t> reached =
+            v.DQ / 2 - v.DA / 2 < R0 ? std::vector<size_t>{1, 2} : std::vector<size_t>{2};
+        fl1CutHoles(solids, reached,
+                    extrude(surface(build3d::contour({circle(v.DA / 2, PL3, 0)})), {-1, 0, 0}, 2 * h + 2), P0);
+    }
     auto copies = [&](const char* name, int32_t first, int n, double step) {
         solids.push_back({name, first});
         for (int i = 1; i < n; ++i) solids.push_back({name, rotated(solids.back().id, P0, 0, step, 0)});
@@ -277,14 +319,36 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
     const int32_t bore = FB.circle(v.DB, 0, 0), outer = FB.circle(2 * disc, 0, 0);
     const int32_t h45 = FB.circle(v.DA, q, q), h135 = FB.circle(v.DA, -q, q), h225 = FB.circle(v.DA, -q, -q),
                   h315 = FB.circle(v.DA, q, -q);
+    // Holes that notch the disc's edge (within its 20 sides): the disc is one revolution with its
+    // stepped ring about the bore, the holes cut from it (cut from the ring alone, its strips
+    // between them came loose).
+    const bool inside = v.DQ / 2 + v.DA / 2 < kFl1ChordMiddle * disc;
     std::vector<int32_t> holes;
-    for (int32_t c : {bore, h135, h45, h225, h315}) holes.push_back(build3d::contour({c}));
+    for (int32_t c : {bore, h135, h45, h225, h315}) {
+        holes.push_back(build3d::contour({c}));
+        if (!inside) break;
+    }
     const int32_t face = surface(build3d::contour({outer}), holes);
     surfaceStyle(FixedStyle());
-    const int32_t flangeDisc = extrude(face, FB.normal(1), v.LH);
-    const int32_t ring =
-        Revolved(FA, {{-v.LC + v.LH, disc}, {-v.LC + v.LH / 2, v.DH / 2}, {-v.LC, v.DH / 2}, {-v.LC, disc}},
-                 {{3, 2}, {2, 1}, {3, 4}, {4, 1}});
+    int32_t flangeDisc = 0, ring = 0;
+    if (inside) {
+        flangeDisc = extrude(face, FB.normal(1), v.LH);
+        ring = Revolved(FA, {{-v.LC + v.LH, disc}, {-v.LC + v.LH / 2, v.DH / 2}, {-v.LC, v.DH / 2}, {-v.LC, disc}},
+                        {{3, 2}, {2, 1}, {3, 4}, {4, 1}});
+    } else {
+        flangeDisc = Revolved(FA,
+                              {{-v.LC, v.DB / 2},
+                               {-v.LC, v.DH / 2},
+                               {-v.LC + v.LH / 2, v.DH / 2},
+                               {-v.LC + v.LH, disc},
+                               {-v.LC + v.LH, v.DB / 2}},
+                              {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
+        SolidFrame FH({0, 1, 0}, {1, 0, 0}, {-v.LC - 1, 0, 0});
+        for (auto [cx, cy] : {std::pair{q, q}, {-q, q}, {-q, -q}, {q, -q}}) {
+            int32_t cutter = extrude(surface(build3d::contour({FH.circle(v.DA, cx, cy)})), FH.normal(1), v.LH + 2);
+            flangeDisc = flangeDisc == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&flangeDisc, &cutter, &cad);
+        }
+    }
     const FramePoints ribUp{{-v.TP, hr}, {-v.TP, disc}, {0, hr}}, ribDown{{0, -hr}, {-v.TP, -disc}, {-v.TP, -hr}};
     const FrameLines upLines{{2, 1}, {1, 3}, {3, 2}}, downLines{{1, 2}, {3, 1}, {2, 3}};
     const bool spokeQuad = v.DI > v.DB;
@@ -302,9 +366,9 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
     const int32_t spokeDownId =
         Extruded(FE, spokeDown,
                  spokeQuad ? FrameLines{{1, 2}, {3, 2}, {4, 1}, {3, 4}} : FrameLines{{1, 2}, {3, 2}, {3, 1}}, v.TW);
-    solids.insert(solids.end(), {{"flange disc", flangeDisc},
-                                 {"flange ring", ring},
-                                 {"rib +y", ribPY},
+    solids.insert(solids.end(), {{"flange disc", flangeDisc}});
+    if (inside) solids.push_back({"flange ring", ring});
+    solids.insert(solids.end(), {{"rib +y", ribPY},
                                  {"rib -y", ribMY},
                                  {"rib -z", ribMZ},
                                  {"rib +z", ribPZ},

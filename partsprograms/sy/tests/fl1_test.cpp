@@ -212,11 +212,24 @@ std::vector<Row> rows() {
         refused("lobefillets", "V(12) = 60", 51,
                 "the lobes' fillets V(16) = 4 must fit their sides between the front ring V(11) = 70 and the chord "
                 "circle V(12) = 60 beside the slot V(13) = 20"),
-        // Flange holes past the neck (and the flange): refused in the views as in the models (they
-        // were drawn).
+        // Flange holes past the flange: refused in the views as in the models (they were drawn).
+        // Holes past the neck notch it and its step, within the flange's rim: both models build
+        // them (they refused them), the flange in one piece about its bore (13) or as a core and a
+        // ring (11) that the holes are cut from.
         refused("holespastneck", "V(30) = 173.5", 51,
-                "the flange holes' circle (their edge inside the neck's 20 sides) V(30) = 173.5 must be below "
-                "0.98769 V(27) - 0.98769 V(32) - V(33) = 119.4"),
+                "the flange holes' circle V(30) = 173.5 must be below V(27) - V(33) = 141"),
+        {.values = "IVSYFL1KT",
+         .label = "holesnotchneck",
+         .changes = "V(30) = 140.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 43},
+        {.values = "IVSYFL1KT",
+         .label = "holesnotchneck",
+         .changes = "V(30) = 125",
+         .code = 13,
+         .at = kBom,
+         .solids = 12},
         // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
         refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
