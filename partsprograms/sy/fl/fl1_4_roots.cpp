@@ -289,16 +289,13 @@ const ValueRule kFl3Rules[] = {
     {28, "the screw heads' height", '>', "0.001", InViews({1})},
 };
 
-// The end views' flanges in the room their outlines need: the lug flange by V(17), V(19), V(18)
-// and V(27), the flange with four arms (V(11) = 50) by V(21), V(22), V(11) and V(27), the square
-// flange by V(11), V(22), V(21), V(23) and V(27); in mode 1, which draws them (the side view
-// hidden), the tapped holes V(14) on the circle V(12) within the arms or the square, in every view
-// alike (the models check them as they build them).
+// The end views' flanges in the room their outlines need (the lug flange by V(17), V(19), V(18)
+// and V(27) checked by every code in fl3HandOver), the flange with four arms (V(11) = 50) by V(21), V(22), V(11) and
+// V(27), the square flange by V(11), V(22), V(21), V(23) and V(27); in mode 1, which draws them (the side view hidden),
+// the tapped holes V(14) on the circle V(12) within the arms or the square, in every view alike (the models check them
+// as they build them).
 void checkFl3Views(const Request& r) {
     const bool end = r.view == 2 || r.view == 7;
-    if (end)
-        RequireLugFlanks("IVSYFL3KT", r.v,
-                         {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
     const TappedHoleKeys holes{.circle = 12, .thread = 14};
     if (r.V(11) == 50.0) {
         // The end views draw the circle V(11) whole across the arms' roots: the holes' circles
@@ -347,6 +344,10 @@ bool fl3HandOver(const Request& r) {
     CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
     checkFl3Layers(r);
     checkFl3ArmBore(r);
+    // The end views' lug flange and the models' lugs, the part's outline, in every code.
+    RequireLugFlanks("IVSYFL3KT", r.v,
+                     {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
+    Fl3CheckLugs("IVSYFL3KT", r.V(16), r.V(17), r.V(18));
     if (r.view != 1) checkFl3Views(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

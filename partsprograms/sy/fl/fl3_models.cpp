@@ -40,18 +40,32 @@ struct Values3 {
 // some of their sides.
 bool lugsFromMiddles(const Values3& v) { return v.V16 >= v.V17; }
 
+}  // namespace
+
+void Fl3CheckLugs(const char* routine, double V16, double V17, double V18) {
+    if (!(V16 * std::sqrt(2.0) > V17))
+        Refuse(routine, "the lugs' width V(16) = " + Num(V16) +
+                            " must be above V(17)/sqrt(2) = " + Num(V17 / std::sqrt(2.0)) +
+                            ", where the square's corners leave the body V(17) = " + Num(V17));
+    // Each lug's two sides run from the body circle (or the edge's middle) to the square's corner,
+    // where their fillet V18 takes V18 of each.
+    const bool middles = V16 >= V17;
+    const double lugSide = V16 / 2 - (middles ? 0.0 : std::sqrt(V17 * V17 / 4 - V16 * V16 / 4));
+    if (!(V18 < lugSide))
+        Refuse(routine, "the lugs' corner radius V(18) = " + Num(V18) + " must be below their sides " +
+                            (middles ? "V(16)/2" : "V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2)") + " = " + Num(lugSide));
+}
+
+namespace {
+
 void checkLines(const char* model, const Values3& v, double r2, bool lugs) {
-    if (!(v.V16 * std::sqrt(2.0) > v.V17))
+    if (lugs) {
+        Fl3CheckLugs(model, v.V16, v.V17, v.V18);
+    } else if (!(v.V16 * std::sqrt(2.0) > v.V17)) {
         Refuse(model, "the lugs' width V(16) = " + Num(v.V16) +
                           " must be above V(17)/sqrt(2) = " + Num(v.V17 / std::sqrt(2.0)) +
                           ", where the square's corners leave the body V(17) = " + Num(v.V17));
-    // Each lug's two sides run from the body circle (or the edge's middle) to the square's corner,
-    // where their fillet V18 takes V18 of each.
-    const double lugSide = v.V16 / 2 - (lugsFromMiddles(v) ? 0.0 : std::sqrt(v.V17 * v.V17 / 4 - v.V16 * v.V16 / 4));
-    if (lugs && !(v.V18 < lugSide))
-        Refuse(model, "the lugs' corner radius V(18) = " + Num(v.V18) + " must be below their sides " +
-                          (lugsFromMiddles(v) ? "V(16)/2" : "V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2)") + " = " +
-                          Num(lugSide));
+    }
     if (!(v.V22 < v.V21 && v.V22 / 2 < r2))
         Refuse(model, "the arms' width V(22) = " + Num(v.V22) +
                           " must be below their outer diameter V(21) = " + Num(v.V21) + " and the bore " + Num(2 * r2));

@@ -114,12 +114,20 @@ std::vector<Row> rows() {
         // A lugs' square as wide as the body or wider: each lug fills its quarter outside the body.
         {.values = "IVSYFL3KT", .label = "widelugs", .changes = "V(16) = 130", .code = 11, .at = kBom, .solids = 34},
         {.values = "IVSYFL3KT", .label = "widerlugs", .changes = "V(16) = 200", .code = 13, .at = kBom, .solids = 10},
+        // A square within the body has no lugs to build: refused in every code (the views drew
+        // their lugs about the bolt circle, the models refused).
         {.values = "IVSYFL3KT",
          .label = "narrowlugs",
          .changes = "V(16) = 91",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the lugs' width V(16) = 91 must be above V(17)/sqrt(2)"},
+         .fault = "IVSYFL3KT: the lugs' width V(16) = 91 must be above V(17)/sqrt(2)"},
+        {.values = "IVSYFL3KT",
+         .label = "narrowlugs",
+         .changes = "V(16) = 91",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the lugs' width V(16) = 91 must be above V(17)/sqrt(2)"},
         {.values = "IVSYFL3KT",
          .label = "widearms",
          .changes = "V(22) = 80",
@@ -300,6 +308,12 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL3KT: the flange body V(17) = 520 must be below 155.794, where the flanks still hold their "
                   "fillets V(27) = 5 before they touch the lugs (V(18) = 12, V(19) = 140)"},
+        {.values = "IVSYFL3KT",
+         .label = "widebody",
+         .changes = "V(17) = 520",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the flange body V(17) = 520 must be below 155.794"},
         {.values = "IVSYFL3KT", .label = "bodyfits", .changes = "V(17) = 150", .code = 71, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "wideflange",
@@ -368,8 +382,16 @@ std::vector<Row> rows() {
          .changes = "V(18) = 48",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the lugs' corner radius V(18) = 48 must be below their sides "
+         .fault = "IVSYFL3KT: the lugs' corner radius V(18) = 48 must be below their sides "
                   "V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2) = 35"},
+        // The same in every code, also the fixed-colour model, which has no lugs, and the views (one
+        // answer for the size).
+        {.values = "IVSYFL3KT",
+         .label = "roundlugs",
+         .changes = "V(18) = 48",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the lugs' corner radius V(18) = 48 must be below their sides"},
         {.values = "IVSYFL3KT", .label = "lugsround", .changes = "V(18) = 30", .code = 11, .at = kBom, .solids = 34},
         {.values = "IVSYFL3KT",
          .label = "wideheads",
