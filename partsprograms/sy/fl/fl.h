@@ -68,6 +68,9 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
 void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS, double* TF, double* DG, double* TR,
                       double* DB, double* DN, double* DT, double* DL, double* TG, double* LE, double* LH, double* DH,
                       double* LG, double* DP, double* DR, double* DD);
+// IVSYFL2KT's ribs of the simplified model between the rim's 45-degree line and the body: room
+// at one end at least (V(11), V(28), V(12), V(24), V(16), V(19)), checked by every code.
+void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH);
 // IVSYFL2KT's chamber for the screw heads inside the body: the screw circle V(27) less the heads
 // V(22) within the body's outer outline from the front bore's depth V(25) to the disc's back face
 // V(24) (L, LB, TF, LH, DH, DS, DP, DD), checked by every code.

@@ -204,12 +204,7 @@ Fl2Rib fl2Rib(const Fl2Fixed& v, double sign) {
 // The fixed-colour model's ribs stand where the rim's line lies outside the body's slope at one end
 // at least: a body reaching past it all along leaves them no room (they are not built).
 void fl2CheckRibRoom(const char* routine, const Fl2Fixed& v) {
-    const Fl2RibRoom room = fl2RibRoom(v);
-    if (!(room.start > 0.001 || room.end > 0.001))
-        Refuse(routine, "the ribs need the rim's line outside the body somewhere: the rim V(11)/2 - V(28) = " +
-                            Num(v.DF / 2 - v.LE) + " must lie above the rear hub V(12)/2 = " + Num(v.DS / 2) +
-                            " or the rim less the disc's front V(24) - V(16) above the front cylinder V(19)/2 = " +
-                            Num(v.DH / 2));
+    Fl2CheckRibRoom(routine, v.DF, v.LE, v.DS, v.L, v.TF, v.DH);
 }
 
 int32_t fl2FixedModel(const Fl2Fixed& v) {
@@ -314,6 +309,15 @@ void checkRibLength(const char* routine, double LH, double L, double TF) {
 }
 
 }  // namespace
+
+void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH) {
+    const double front = L - TF, rim = DF / 2 - LE;
+    if (!(rim - front - DH / 2 > 0.001 || rim - DS / 2 > 0.001))
+        Refuse(routine,
+               "the ribs need the rim's line outside the body somewhere: the rim V(11)/2 - V(28) = " + Num(rim) +
+                   " must lie above the rear hub V(12)/2 = " + Num(DS / 2) +
+                   " or the rim less the disc's front V(24) - V(16) above the front cylinder V(19)/2 = " + Num(DH / 2));
+}
 
 // The fixed-colour body's inner outline runs from the front bore DN back to the depth LB, out to
 // the chamber (DP - DD)/2 left for the screw heads, along it to the disc's back face L and in to the

@@ -193,7 +193,11 @@ std::vector<Row> rows() {
          .changes = "V(19) = 140\nV(12) = 150",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_SOLID13: the ribs need the rim's line outside the body somewhere"},
+         .fault = "IVSYFL2KT: the ribs need the rim's line outside the body somewhere"},
+        // The simplified model's ribs are the part's: every code refuses that size (the coloured
+        // model and the views drew it).
+        sytest::refusedRow("IVSYFL2KT", "noribroom", "V(19) = 140\nV(12) = 150", 21,
+                           "the ribs need the rim's line outside the body somewhere"),
         // A front bore wider than the front cylinder and a disc reaching the front face fold the
         // body's outline over itself in both models (the coloured one was built so, the simplified
         // body not built): refused by name.
