@@ -229,26 +229,23 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
                                      {"flange neck", extrude(FHN, {-1, 0, 0}, h)},
                                      {"step", revolve(FT, AX)}});
     } else {
-        // Holes that notch the neck: the flange's core about the gapped bore out to R0 (the holes'
-        // circle, or inside the neck between the gaps or the holes and it) and its ring from there
-        // out to the neck, the step and the flange's rim, both through the flange's length, the
-        // holes cut from those they reach (cut from the step alone, its strips between them came
-        // loose).
-        const double hi = v.DH / 2 - h, lo = std::max(v.DS / 2, v.DQ / 2 - v.DA / 2);
-        const double R0 = lo < hi ? std::min(v.DQ / 2, (lo + hi) / 2) : (v.DS / 2 + hi) / 2;
+        // Holes that notch the neck: the flange about its gapped bore without the holes' loops,
+        // the neck as its core about the gapped bore out to R0 (between the gaps and the holes)
+        // and a ring from there out to the neck and the step, the holes cut from the flange and
+        // the ring (cut from the step alone, its strips between them came loose).
+        const double hi = v.DH / 2 - h, inner = v.DQ / 2 - v.DA / 2;
+        const double R0 = std::min((v.DS / 2 + inner) / 2, (v.DS / 2 + hi) / 2);
         const int32_t CQ = build3d::contour({circ(R0)});
         Shift(CQ, {-v.TP, 0, 0});
-        const double x1 = -v.TP, x2 = -(v.TP + h), x3 = -(v.TP + 2 * h);
+        const double x1 = -v.TP, x2 = -(v.TP + h);
         solids.insert(
             solids.end(),
-            {{"flange's core", extrude(surface(CQ, {gappedBore(-v.TP, false)}), {-1, 0, 0}, 2 * h)},
-             {"flange's ring", revolve(polygonSurface({pt(x1, R0, 0), pt(x1, v.DH / 2 - h, 0), pt(x2, v.DH / 2, 0),
-                                                       pt(x3, v.DH / 2, 0), pt(x3, R0, 0)}),
-                                       AX)}});
+            {{"flange", extrude(surface(CHB, {gappedBore(-(v.TP + h), true)}), {-1, 0, 0}, h)},
+             {"flange neck", extrude(surface(CQ, {gappedBore(-v.TP, false)}), {-1, 0, 0}, h)},
+             {"step",
+              revolve(polygonSurface({pt(x1, R0, 0), pt(x1, hi, 0), pt(x2, v.DH / 2, 0), pt(x2, R0, 0)}), AX)}});
         const int32_t PL3 = placement(E0, {-v.TP + 1, 0, 0}, {1, 0, 0}, {0, 0, 1});
-        const std::vector<size_t> reached =
-            v.DQ / 2 - v.DA / 2 < R0 ? std::vector<size_t>{1, 2} : std::vector<size_t>{2};
-        fl1CutHoles(solids, reached,
+        fl1CutHoles(solids, {1, 3},
                     extrude(surface(build3d::contour({circle(v.DA / 2, PL3, 0)})), {-1, 0, 0}, 2 * h + 2), P0);
     }
     auto copies = [&](const char* name, int32_t first, int n, double step) {
@@ -319,9 +316,9 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
     const int32_t bore = FB.circle(v.DB, 0, 0), outer = FB.circle(2 * disc, 0, 0);
     const int32_t h45 = FB.circle(v.DA, q, q), h135 = FB.circle(v.DA, -q, q), h225 = FB.circle(v.DA, -q, -q),
                   h315 = FB.circle(v.DA, q, -q);
-    // Holes that notch the disc's edge (within its 20 sides): the disc is one revolution with its
-    // stepped ring about the bore, the holes cut from it (cut from the ring alone, its strips
-    // between them came loose).
+    // Holes that notch the disc's edge (within its 20 sides): the disc and its stepped ring are two
+    // rings about the bore, behind the step and along it, that the holes are cut from (cut from the
+    // ring alone, its strips between them came loose).
     const bool inside = v.DQ / 2 + v.DA / 2 < kFl1ChordMiddle * disc;
     std::vector<int32_t> holes;
     for (int32_t c : {bore, h135, h45, h225, h315}) {
@@ -336,17 +333,16 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
         ring = Revolved(FA, {{-v.LC + v.LH, disc}, {-v.LC + v.LH / 2, v.DH / 2}, {-v.LC, v.DH / 2}, {-v.LC, disc}},
                         {{3, 2}, {2, 1}, {3, 4}, {4, 1}});
     } else {
-        flangeDisc = Revolved(FA,
-                              {{-v.LC, v.DB / 2},
-                               {-v.LC, v.DH / 2},
-                               {-v.LC + v.LH / 2, v.DH / 2},
-                               {-v.LC + v.LH, disc},
-                               {-v.LC + v.LH, v.DB / 2}},
-                              {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
+        const double mid = -v.LC + v.LH / 2;
+        flangeDisc = Revolved(FA, {{-v.LC, v.DB / 2}, {-v.LC, v.DH / 2}, {mid, v.DH / 2}, {mid, v.DB / 2}},
+                              {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+        ring = Revolved(FA, {{mid, v.DB / 2}, {mid, v.DH / 2}, {-v.LC + v.LH, disc}, {-v.LC + v.LH, v.DB / 2}},
+                        {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
         SolidFrame FH({0, 1, 0}, {1, 0, 0}, {-v.LC - 1, 0, 0});
         for (auto [cx, cy] : {std::pair{q, q}, {-q, q}, {-q, -q}, {q, -q}}) {
             int32_t cutter = extrude(surface(build3d::contour({FH.circle(v.DA, cx, cy)})), FH.normal(1), v.LH + 2);
-            flangeDisc = flangeDisc == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&flangeDisc, &cutter, &cad);
+            for (int32_t* id : {&flangeDisc, &ring})
+                *id = *id == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(id, &cutter, &cad);
         }
     }
     const FramePoints ribUp{{-v.TP, hr}, {-v.TP, disc}, {0, hr}}, ribDown{{0, -hr}, {-v.TP, -disc}, {-v.TP, -hr}};
@@ -366,9 +362,9 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
     const int32_t spokeDownId =
         Extruded(FE, spokeDown,
                  spokeQuad ? FrameLines{{1, 2}, {3, 2}, {4, 1}, {3, 4}} : FrameLines{{1, 2}, {3, 2}, {3, 1}}, v.TW);
-    solids.insert(solids.end(), {{"flange disc", flangeDisc}});
-    if (inside) solids.push_back({"flange ring", ring});
-    solids.insert(solids.end(), {{"rib +y", ribPY},
+    solids.insert(solids.end(), {{"flange disc", flangeDisc},
+                                 {"flange ring", ring},
+                                 {"rib +y", ribPY},
                                  {"rib -y", ribMY},
                                  {"rib -z", ribMZ},
                                  {"rib +z", ribPZ},

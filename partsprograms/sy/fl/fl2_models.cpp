@@ -99,21 +99,25 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
     std::vector<Built> solids{{"disc", extrude(F1, {-1, 0, 0}, v.TF - v.LE)}};
-    // A stage that cannot hold the holes is one piece with its cone, a ring about the bore, that
-    // the holes notch (cut from the stage and the cone apart, the cone's strips between them came
-    // loose).
+    // A stage that cannot hold the holes is built with its cone as two rings about the bore, its
+    // back and front halves, that the holes notch (cut from the stage and the cone apart, the
+    // cone's strips between them came loose).
     const bool wholeStage = coned && !holesFit(r3);
     if (wholeStage) {
+        const double mid = -(front + v.LE / 2), rm = (v.DF / 2 + r3) / 2;
         solids.push_back(
             {"coned stage",
-             revolve(polygonSurface({pt(-H, v.DB / 2), pt(-H, v.DF / 2), pt(-front, r3), pt(-front, v.DB / 2)}), AX)});
+             revolve(polygonSurface({pt(-H, v.DB / 2), pt(-H, v.DF / 2), pt(mid, rm), pt(mid, v.DB / 2)}), AX)});
+        solids.push_back(
+            {"cone",
+             revolve(polygonSurface({pt(mid, v.DB / 2), pt(mid, rm), pt(-front, r3), pt(-front, v.DB / 2)}), AX)});
     } else if (coned) {
         solids.push_back({"coned stage", extrude(F2, {-1, 0, 0}, v.LE)});
         solids.push_back({"cone", revolve(F3, AX)});
     }
     std::vector<size_t> cut;
     if (!holesFit(v.DF / 2)) cut.push_back(0);
-    if (wholeStage) cut.push_back(1);
+    if (wholeStage) cut.insert(cut.end(), {1, 2});
     if (!cut.empty()) {
         // One cylinder a little longer than the disc at each hole, from in front of the stage.
         const int32_t PL3 = placement(P0, {-front + 1, v.DT / 2, 0}, {1, 0, 0}, {0, 0, 1});
@@ -228,22 +232,22 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     }
     const int32_t face = surface(build3d::contour({outer}), holes);
     surfaceStyle(FixedStyle());
-    // A disc whose holes notch the rim is one piece with it, a ring about the bore (the rim's strips
-    // between the holes came loose when cut apart from the disc).
+    // A disc whose holes notch the rim is built as two rings about the bore, behind the rim's
+    // chamfer and along it, that the holes are cut from (the rim's strips between the holes came
+    // loose when cut apart from the disc).
     const bool wholeDisc = !inside && v.LE != 0;
-    const int32_t disc =
-        wholeDisc
-            ? Revolved(
-                  GB,
-                  {{-v.L, v.DB / 2}, {-v.L, v.DF / 2}, {-(front + v.LE), v.DF / 2}, {-front, rim}, {-front, v.DB / 2}},
-                  {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}})
-            : extrude(face, GA.normal(1), v.TF);
+    const double back = -(front + v.LE);
+    const int32_t disc = wholeDisc
+                             ? Revolved(GB, {{-v.L, v.DB / 2}, {-v.L, v.DF / 2}, {back, v.DF / 2}, {back, v.DB / 2}},
+                                        {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
+                             : extrude(face, GA.normal(1), v.TF);
     // A chamfer of no size is none: the disc reaches DF and there is no rim.
     const int32_t rimId =
-        v.LE == 0 || wholeDisc
-            ? 0
-            : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
-                       {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
+        v.LE == 0   ? 0
+        : wholeDisc ? Revolved(GB, {{back, v.DB / 2}, {back, v.DF / 2}, {-front, rim}, {-front, v.DB / 2}},
+                               {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
+                    : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
+                               {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
     const Fl2Rib ribUp = fl2Rib(v, 1), ribDown = fl2Rib(v, -1);
     const double foot = -(v.L + v.LS - v.LG);
     const FramePoints smallUp{{-v.LB, v.DR / 2}, {foot, v.DG / 2}, {-1.2 * v.LB, v.DG / 2}};
@@ -289,9 +293,9 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
         std::vector<int32_t> cutters;
         for (auto [cx, cy] : {std::pair{-q, q}, {q, q}, {-q, -q}, {q, -q}})
             cutters.push_back(extrude(surface(build3d::contour({GH.circle(v.DL, cx, cy)})), GH.normal(1), v.TF + 2));
-        fl2CutHoles(solids, {0}, cutters);
+        fl2CutHoles(solids, wholeDisc ? std::vector<size_t>{0, 1} : std::vector<size_t>{0}, cutters);
     }
-    if (v.LE == 0 || wholeDisc) solids.erase(solids.begin() + 1);
+    if (v.LE == 0) solids.erase(solids.begin() + 1);
     std::string missing;
     const int32_t group = gatherBuilt("IVSYFL2KT_SOLID13", solids, &missing);
     if (!missing.empty()) throw PartFault(missing);

@@ -214,8 +214,8 @@ std::vector<Row> rows() {
                 "circle V(12) = 60 beside the slot V(13) = 20"),
         // Flange holes past the flange: refused in the views as in the models (they were drawn).
         // Holes past the neck notch it and its step, within the flange's rim: both models build
-        // them (they refused them), the flange in one piece about its bore (13) or as a core and a
-        // ring (11) that the holes are cut from.
+        // them (they refused them), cut from rings about the bore (13) or from the flange and a ring
+        // about the neck's core (11), as many solids as the main set's.
         refused("holespastneck", "V(30) = 173.5", 51,
                 "the flange holes' circle V(30) = 173.5 must be below V(27) - V(33) = 141"),
         {.values = "IVSYFL1KT",
@@ -223,13 +223,13 @@ std::vector<Row> rows() {
          .changes = "V(30) = 140.9",
          .code = 11,
          .at = kBom,
-         .solids = 43},
+         .solids = 44},
         {.values = "IVSYFL1KT",
          .label = "holesnotchneck",
          .changes = "V(30) = 125",
          .code = 13,
          .at = kBom,
-         .solids = 12},
+         .solids = 13},
         // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
         refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),

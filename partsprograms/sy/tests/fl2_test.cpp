@@ -78,9 +78,9 @@ std::vector<Row> rows() {
          .fault = "IVSYFL2KT: IVSYFL2KT_SOLID11: the hole count N = 0 must lie between 1 and 8"},
         // Model 13's holes within a quarter of their disc's edge (71.75 of 72): the kernel, which
         // tells the loops apart in chords, took the wall for none. Holes reaching into the chords
-        // are cut from the disc built in one piece with its rim (12 solids); half a unit less keeps
-        // them in the disc's face.
-        {.values = "IVSYFL2KT", .label = "holesatedge", .changes = "V(14) = 132", .code = 13, .at = kBom, .solids = 12},
+        // are cut from the disc and its rim, built as two rings about the bore; half a unit less
+        // keeps them in the disc's face.
+        {.values = "IVSYFL2KT", .label = "holesatedge", .changes = "V(14) = 132", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVSYFL2KT", .label = "holesnearedge", .changes = "V(14) = 131", .code = 13, .at = kBom},
         // A coned stage of no depth is none: model 11 builds the disc over the whole thickness
         // without stage and cone (13 body solids), model 13 the disc out to 160 without the rim
@@ -127,22 +127,22 @@ std::vector<Row> rows() {
          .fault = "IVSYFL2KT: the small ribs' outer diameter (standing on the disc's bore) V(30) = 62 must be above "
                   "V(21) = 180"},
         // Holes across the rim's chamfer (model 13) and the coned stage and into the cone (model
-        // 11) notch them: both models build them, as the views draw them, the stage in one piece
-        // with its rim or cone (the strips between the holes came loose when cut apart).
+        // 11) notch them: both models build them, as the views draw them, the stage and its rim or
+        // cone as two rings about the bore (cut apart, the strips between the holes came loose).
         {.values = "IVSYFL2KT",
          .label = "holesacrossedge",
          .changes = "V(14) = 145",
          .code = 13,
          .at = kBom,
-         .solids = 12,
+         .solids = 13,
          .whole = Box{-65, -80, -80, 0, 80, 80}},
         {.values = "IVSYFL2KT",
          .label = "holesacrossedge",
          .changes = "V(14) = 148",
          .code = 11,
          .at = kBom,
-         .solids = 38,
-         .styles = {{kBody, 14}, {kHeads, 24}},
+         .solids = 39,
+         .styles = {{kBody, 15}, {kHeads, 24}},
          .whole = Box{-65, -80, -80, 0, 80, 80}},
         // Holes past the disc's rim: refused in every code (the views drew them in the air).
         {.values = "IVSYFL2KT",
