@@ -57,6 +57,9 @@ void IVSYFL4KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                      double* V17, double* V28, double* V18, double* V19, double* V22);
 
 // 3D drivers of view code 11 (P, the point at the origin, first), wrappers of view code 13.
+// IVSYFL1KT's front ring: the chord that ends the notch between two lobes (on the circle V(12)
+// between the slots V(13) and V(14)) passes outside the ring's bore V(29), checked by every code.
+void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, double WZ, double DI);
 void IVSYFL1KT_VIEW11(int32_t* P0, double* DP, double* DL, double* WY, double* WZ, double* TR, double* DF, double* DB,
                       double* WS, double* DS, double* DW, double* LC, double* TP, double* TW, double* DT, double* RS,
                       double* DH, double* DC, double* DI, double* DQ, double* LK, double* LH, double* DA, double* DD);

@@ -119,6 +119,7 @@ bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
     checkFl1GapFillets(r);
     checkFl1LobeFillets(r);
+    Fl1CheckNotchChord("IVSYFL1KT", r.V(11), r.V(12), r.V(13), r.V(14), r.V(29));
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -421,8 +422,9 @@ const ValueRule kFl4Rules[] = {
     {20, "the notches", '<', "V(24)/1.4143", InViews({1, 4})},
     {21, "the bolt circle", '>', "0", InViews({4})},
     {26, "the overall length", '>', "0", InViews({2})},
-    // The model's gussets end on the hub at -V(28), in front of the plate.
-    {26, "the overall length", '>', "V(28) + V(16) + V(15)", InViews({1})},
+    // The model's gussets end on the hub at -V(28), in front of the plate and the claws: the part's
+    // length, in every code (the views drew what the models refused).
+    {26, "the overall length", '>', "V(28) + V(16) + V(15)"},
     {27, "the screw heads", '>', "0.001", InViews({1})},
     {27, "the hub's length", '>', "0", InViews({2})},
     {28, "the screw holes", '>', "0", InViews({4})},

@@ -80,18 +80,7 @@ void checkWidths(const Fl1Coloured& v) {
                                                 " must be narrower than the circle " + name + " = " + Num(D));
     // The gaps run from the gap bottom DS in to the hub bore, and the spokes stand on the bore.
     checkBoreBelow("IVSYFL1KT_SOLID11", v.DB, {{"the gap bottom DS", v.DS}, {"the spoke height DW", v.DW}});
-    // The front ring's notch between two lobes ends in a chord from the slot WY's side to the slot
-    // WZ's, both on the circle DL: the chord passes outside the front ring's bore DI. A circle DL
-    // no smaller than the ring leaves it round, without notches.
-    if (!(v.DL < v.DP)) return;
-    const double y3 = std::sqrt(v.DL * v.DL / 4 - v.WY * v.WY / 4), z4 = std::sqrt(v.DL * v.DL / 4 - v.WZ * v.WZ / 4);
-    const double dy = v.WZ / 2 - y3, dz = v.WY / 2 - z4;  // from (y3, WY/2) to (WZ/2, z4)
-    const double chord = std::fabs(y3 * dz + v.WY / 2 * dy) / std::hypot(dy, dz);
-    if (!(chord > v.DI / 2))
-        Refuse("IVSYFL1KT_SOLID11", "the front ring's notch, its chord on the circle DL = " + Num(v.DL) +
-                                        " between the slots WY = " + Num(v.WY) + " and WZ = " + Num(v.WZ) +
-                                        ", passes " + Num(chord) +
-                                        " from the axis: within the front ring's bore DI/2 = " + Num(v.DI / 2));
+    Fl1CheckNotchChord("IVSYFL1KT_SOLID11", v.DP, v.DL, v.WY, v.WZ, v.DI);
 }
 
 // A spoke's outer edge runs from the front ring's bore DI at the front ring's back -TP to DW at the
@@ -381,6 +370,20 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
 }
 
 }  // namespace
+
+// The front ring's notch between two lobes ends in a chord from the slot WY's side to the slot
+// WZ's, both on the circle DL: the chord passes outside the front ring's bore DI. A circle DL no
+// smaller than the ring leaves it round, without notches.
+void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, double WZ, double DI) {
+    if (!(DL < DP) || !(WY < DL) || !(WZ < DL)) return;
+    const double y3 = std::sqrt(DL * DL / 4 - WY * WY / 4), z4 = std::sqrt(DL * DL / 4 - WZ * WZ / 4);
+    const double dy = WZ / 2 - y3, dz = WY / 2 - z4;  // from (y3, WY/2) to (WZ/2, z4)
+    const double chord = std::fabs(y3 * dz + WY / 2 * dy) / std::hypot(dy, dz);
+    if (!(chord > DI / 2))
+        Refuse(routine, "the front ring's notch, its chord on the circle V(12) = " + Num(DL) +
+                            " between the slots V(13) = " + Num(WY) + " and V(14) = " + Num(WZ) + ", passes " +
+                            Num(chord) + " from the axis: within the front ring's bore V(29)/2 = " + Num(DI / 2));
+}
 
 void IVSYFL1KT_VIEW11(int32_t* P0, double* DP, double* DL, double* WY, double* WZ, double* TR, double* DF, double* DB,
                       double* WS, double* DS, double* DW, double* LC, double* TP, double* TW, double* DT, double* RS,

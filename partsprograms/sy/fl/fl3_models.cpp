@@ -105,17 +105,16 @@ void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double
     if (!A && !(v.V22 > endFillets))
         Refuse(model, "the arms' width V(22) = " + Num(v.V22) + " must exceed " + Num(endFillets) +
                           ", the room of the two fillets of radius 1 at their ends");
-    // Inside the ends by a hundredth of their reach: the kernel takes the ends' arcs by their
-    // chords, which a hole closer to them crosses (the outer layers are not built). Towards the
-    // axis a hole may notch the arm's inner edge on the bore, its centre in the arm, where the
-    // outer layer stands beside the body's wall round the upper bore r1 (Fl3HoleBore).
+    // Inside the ends: a hole within a hundredth of their reach crosses the chords the kernel takes
+    // the ends' arcs by, and is cut from the built layer (as a loop of its face the outer layers
+    // were not built). Towards the axis a hole may notch the arm's inner edge on the bore, its centre in the arm, where
+    // the outer layer stands beside the body's wall round the upper bore r1 (Fl3HoleBore).
     const double inner = Fl3HoleBore(v.V11, v.V25, v.V13, v.V15, v.V24) / 2;
-    if (!(v.V12 / 2 > r2 && v.V12 / 2 - v.V14 / 2 > inner && v.V12 / 2 + v.V14 / 2 < 0.99 * reach && v.V14 < v.V22))
+    if (!(v.V12 / 2 > r2 && v.V12 / 2 - v.V14 / 2 > inner && v.V12 / 2 + v.V14 / 2 < reach && v.V14 < v.V22))
         Refuse(model, "the tapped holes V(14) = " + Num(v.V14) + " on the circle V(12) = " + Num(v.V12) +
                           " must lie inside the arms: their centres beyond the bore " + Num(2 * r2) +
                           ", their edges beyond the bore " + Num(2 * inner) + " beside them and before their ends " +
-                          Num(2 * reach) + " (V(21) = " + Num(v.V21) +
-                          ", less a hundredth), narrower than V(22) = " + Num(v.V22));
+                          Num(2 * reach) + " (V(21) = " + Num(v.V21) + "), narrower than V(22) = " + Num(v.V22));
 }
 
 // The bore V11 runs from the body's upper face up to the bore step at V25, where the section steps
@@ -231,8 +230,9 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     }
     const int32_t K1 = build3d::contour({G1}), K2 = build3d::contour({G2}), K2o = shifted(K2, {0, 0, Hi});
     const int32_t K3 = build3d::contour({C3}), K4 = build3d::contour({G3});
-    // A hole that reaches the arm's inner edge on the bore notches it: cut from the layer once built.
-    const bool notch = holes && !(v.V12 / 2 - v.V14 / 2 > r2);
+    // A hole that reaches the arm's inner edge on the bore notches it, one within a hundredth of the
+    // arm's end crosses the end's chords: cut from the layer once built.
+    const bool notch = holes && !(v.V12 / 2 - v.V14 / 2 > r2 && v.V12 / 2 + v.V14 / 2 < 0.99 * fl3ArmReach(v, A));
     const int32_t F1 = surface(K1), F2 = surface(K2), F3 = holes && !notch ? surface(K2o, {K3}) : surface(K2o),
                   F4 = surface(K4);
     const int32_t X = axis(O, {0, 0, 1});

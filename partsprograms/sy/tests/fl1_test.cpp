@@ -84,15 +84,17 @@ std::vector<Row> rows() {
          .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the slot WY = 60 must be narrower than the circle DL = 56"},
         // The front ring's notch ends in a chord on the circle DL between the slots: a chord that
         // passes inside the ring's bore DI leaves the ring's face crossed by its hole (the front
-        // ring was not built, naming no value); 55 keeps it outside.
+        // ring was not built, naming no value); 55 keeps it outside. Every code refuses it (the
+        // views and the simplified model drew that ring).
         {.values = "IVSYFL1KT",
          .label = "notchinbore",
          .changes = "V(12) = 47.5\nV(13) = 17\nV(14) = 18\nV(29) = 45",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the front ring's notch, its chord on the circle DL = 47.5 between "
-                  "the slots WY = 17 and WZ = 18, passes 21.7999 from the axis: within the front ring's bore DI/2 = "
-                  "22.5"},
+         .fault = "IVSYFL1KT: the front ring's notch, its chord on the circle V(12) = 47.5 between the slots V(13) = "
+                  "17 and V(14) = 18, passes 21.7999 from the axis: within the front ring's bore V(29)/2 = 22.5"},
+        refused("notchinbore", "V(12) = 47.5\nV(13) = 17\nV(14) = 18\nV(29) = 45", 51,
+                "the front ring's notch, its chord on the circle V(12) = 47.5"),
         {.values = "IVSYFL1KT", .label = "notch55", .changes = "V(12) = 55", .code = 11, .at = kBom},
         // Claws as wide as the front ring (70) continue its cylinder in the simplified model (with
         // the flange's front face behind the ring's back its body folded back over the step between

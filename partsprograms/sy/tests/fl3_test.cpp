@@ -183,6 +183,14 @@ std::vector<Row> rows() {
          .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 48 must have their centres beyond the "
                   "bore 47 the arms stand on and their edges beyond the bore 40 beside them: V(12) - V(14) = 40 must "
                   "be above it"},
+        // A hole within a hundredth of the arm's round end crosses the chords of its arc: cut from
+        // the layer (the models refused it, the views drew it).
+        {.values = "IVSYFL3KT",
+         .label = "holesatarmends",
+         .changes = "V(12) = 71",
+         .code = 11,
+         .at = kBom,
+         .solids = 34},
         {.values = "IVSYFL3KT",
          .label = "holespastarms",
          .changes = "V(12) = 90.5",

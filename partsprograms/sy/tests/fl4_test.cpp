@@ -58,6 +58,13 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL4KT: the U-slots' ends V(14) = 130 must be above V(25) + V(17) = 260"},
+        // An overall length short of the gussets' end, the plate and the claws (20 + 12 + 20): the
+        // models refused it, the views drew it; every code refuses it.
+        sytest::refusedRow("IVSYFL4KT", "shortbody", "V(26) = 50", 11,
+                           "the overall length V(26) = 50 must be above V(28) + V(16) + V(15) = 52"),
+        sytest::refusedRow("IVSYFL4KT", "shortbody", "V(26) = 50", 21,
+                           "the overall length V(26) = 50 must be above V(28) + V(16) + V(15) = 52"),
+        {.values = "IVSYFL4KT", .label = "bodyfits", .changes = "V(26) = 53", .code = 21, .at = kInfo},
         // U-slot ends whose centres lie past the rim's crossing with their flanks (149 past
         // leg(150, 17.5) = 148.98): refused in every code (the models' faces turned back on
         // themselves).
