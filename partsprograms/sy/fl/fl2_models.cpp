@@ -13,6 +13,7 @@
 #include "cad_flag.h"
 #include "fl.h"
 #include "fl_drive.h"
+#include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
