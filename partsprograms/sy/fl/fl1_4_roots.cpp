@@ -64,10 +64,14 @@ const ValueRule kFl1Rules[] = {
     {28, "the claws", '<', "V(27)", InViews({4})},
     {29, "the front ring's bore", '>', "0.001", InViews({1})},
     {29, "the front ring's bore", '>', "0", InViews({4, 5})},
-    {29, "the front ring's bore", '<', "V(20)", InViews({4})},
+    // View 4's sector draws the spoke from the front ring's bore in to the gap bottom's arc: the
+    // bore inside the gap bottom, the part's outline, in every code (the others drew what it refused).
+    {29, "the front ring's bore", '<', "V(20)"},
     {29, "the front ring's bore", '<', "V(12)"},
     {29, "the front ring's bore", '<', "V(11)"},
-    {30, "the flange holes' circle", '>', "V(20) + V(33)", InViews({1})},
+    // The flange holes clear the gaps out to the gap bottom V(20): the part's, in every code (the
+    // views drew holes across the gaps that the models refused).
+    {30, "the flange holes' circle", '>', "V(20) + V(33)"},
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
     // The holes lie inside the flange's rim V(27), in every code (the views drew holes past it
     // that the models refused); holes past the neck V(27) - V(32) notch it and its step.
@@ -85,10 +89,10 @@ const ValueRule kFl1Rules[] = {
     {17, "the hub bore", '<', "V(21)"},
 };
 
-// The model's gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle,
-// a half circle.
+// The gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle, a half
+// circle; in every code (view 4 drew the fillets the models refused).
 void checkFl1GapFillets(const Request& r) {
-    if (r.view == 1 && r.V(26) > r.V(18) / 2)
+    if (r.V(26) > r.V(18) / 2)
         Refuse("IVSYFL1KT",
                "the gap-bottom fillets V(26) = " + Num(r.V(26)) + " must be at most V(18)/2 = " + Num(r.V(18) / 2));
 }

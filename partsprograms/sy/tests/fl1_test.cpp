@@ -232,6 +232,8 @@ std::vector<Row> rows() {
          .code = 13,
          .at = kBom,
          .solids = 13},
+        refused("borepastgapbottom", "V(29) = 58\nV(20) = 49", 11,
+                "the front ring's bore V(29) = 58 must be below V(20) = 49"),
         // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
         refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
@@ -239,6 +241,9 @@ std::vector<Row> rows() {
         refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),
         refused("noholecircle", "V(30) = 0", 11, "the flange holes' circle V(30) = 0 must be above V(20) + V(33) = 69"),
         refused("widefillets", "V(26) = 4", 11, "the gap-bottom fillets V(26) = 4 must be at most V(18)/2 = 1.5"),
+        refused("widefillets", "V(26) = 4", 41, "the gap-bottom fillets V(26) = 4 must be at most V(18)/2 = 1.5"),
+        refused("holesingaps", "V(20) = 119.5", 51,
+                "the flange holes' circle V(30) = 110 must be above V(20) + V(33) = 128.5"),
         // Fillets of half the gap meet in its middle: a round gap bottom (it was refused in the
         // models alone).
         {.values = "IVSYFL1KT", .label = "roundgapbottom", .changes = "V(26) = 1.5", .code = 11, .at = kBom},
