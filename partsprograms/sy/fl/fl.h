@@ -57,6 +57,9 @@ void IVSYFL4KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                      double* V17, double* V28, double* V18, double* V19, double* V22);
 
 // 3D drivers of view code 11 (P, the point at the origin, first), wrappers of view code 13.
+// IVSYFL1KT's front ring: the chord that ends the notch between two lobes (on the circle V(12)
+// between the slots V(13) and V(14)) passes outside the ring's bore V(29), checked by every code.
+void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, double WZ, double DI);
 void IVSYFL1KT_VIEW11(int32_t* P0, double* DP, double* DL, double* WY, double* WZ, double* TR, double* DF, double* DB,
                       double* WS, double* DS, double* DW, double* LC, double* TP, double* TW, double* DT, double* RS,
                       double* DH, double* DC, double* DI, double* DQ, double* LK, double* LH, double* DA, double* DD);
@@ -68,6 +71,23 @@ void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* D
 void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS, double* TF, double* DG, double* TR,
                       double* DB, double* DN, double* DT, double* DL, double* TG, double* LE, double* LH, double* DH,
                       double* LG, double* DP, double* DR, double* DD);
+// IVSYFL2KT's ribs of the simplified model between the rim's 45-degree line and the body: room
+// at one end at least (V(11), V(28), V(12), V(24), V(16), V(19)), checked by every code.
+void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH);
+// IVSYFL2KT's chamber for the screw heads inside the body: the screw circle V(27) less the heads
+// V(22) within the body's outer outline from the front bore's depth V(25) to the disc's back face
+// V(24) (L, LB, TF, LH, DH, DS, DP, DD), checked by every code.
+void Fl2CheckChamber(const char* routine, double L, double LB, double TF, double LH, double DH, double DS, double DP,
+                     double DD);
+// IVSYFL3KT: the bore the tapped holes of the arms' outer layer stay clear of, variant A (V11 = 50)
+// or B: the body's upper bore (40, 42) where its wall round it, out to V11, reaches the arms beside
+// a layer that lies between the lower bore step V25/2 and V25; else the lower bore the arms stand
+// on (47, 55), their inner edge.
+// IVSYFL3KT's lugs on the square V16 outside the body V17, their corners rounded by V18: the
+// square's corners beyond the body and the fillet within the lugs' sides, checked by every code
+// (the end views draw the part with its lugs).
+void Fl3CheckLugs(const char* routine, double V16, double V17, double V18);
+double Fl3HoleBore(double V11, double V25, double V13, double V15, double V24);
 // IVSYFL3KT: V11 to V22, V24, V25, V26, V28 and the mode (1 or 2) for the driver; the wrapper
 // without V19 and V20, with the mode 3 or 4.
 void IVSYFL3KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,

@@ -36,7 +36,7 @@ struct FlCall {
 // whose drawing or building it concerns (a rule where a view draws without it would refuse a sound
 // drawing). The model needs its pieces of some size, the front ring's bore inside the lobes' chord,
 // the claws inside the flange's neck V(27) - V(32) and the flange holes
-// between the gaps and the neck. View 4 draws a 20-degree sector of the hub: its gap and spoke
+// between the gaps and the flange's rim. View 4 draws a 20-degree sector of the hub: its gap and spoke
 // cross the hub bore's arc within it, its gap bottom lies outside the bore, and its spoke reaches the front ring's
 // bore; view 5 draws the front ring inside the flange with the lobes' chord across the slots.
 const ValueRule kFl1Rules[] = {
@@ -64,18 +64,18 @@ const ValueRule kFl1Rules[] = {
     {28, "the claws", '<', "V(27)", InViews({4})},
     {29, "the front ring's bore", '>', "0.001", InViews({1})},
     {29, "the front ring's bore", '>', "0", InViews({4, 5})},
-    {29, "the front ring's bore", '<', "V(20)", InViews({4})},
+    // View 4's sector draws the spoke from the front ring's bore in to the gap bottom's arc: the
+    // bore inside the gap bottom, the part's outline, in every code (the others drew what it refused).
+    {29, "the front ring's bore", '<', "V(20)"},
     {29, "the front ring's bore", '<', "V(12)"},
     {29, "the front ring's bore", '<', "V(11)"},
-    {30, "the flange holes' circle", '>', "V(20) + V(33)", InViews({1})},
+    // The flange holes clear the gaps out to the gap bottom V(20): the part's, in every code (the
+    // views drew holes across the gaps that the models refused).
+    {30, "the flange holes' circle", '>', "V(20) + V(33)"},
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
-    // The holes stay inside the neck's circle V(27) - V(32) as the kernel's faces of the neck and
-    // the disc take it, 20 chords whose middles lie 0.98769 of its radius from the axis: a hole
-    // closer to it crosses them (the neck and the disc are not built). In every code, so that a
-    // size has one answer (the views drew holes past the neck, and past the flange, that the
-    // models refused).
-    {30, "the flange holes' circle (their edge inside the neck's 20 sides)", '<',
-     "0.98769 V(27) - 0.98769 V(32) - V(33)"},
+    // The holes lie inside the flange's rim V(27), in every code (the views drew holes past it
+    // that the models refused); holes past the neck V(27) - V(32) notch it and its step.
+    {30, "the flange holes' circle", '<', "V(27) - V(33)"},
     {31, "the claws' length", '>', "0.001", InViews({1})},
     {32, "the flange's length", '>', "0.001", InViews({1})},
     {33, "the flange holes", '>', "0.001", InViews({1})},
@@ -89,10 +89,10 @@ const ValueRule kFl1Rules[] = {
     {17, "the hub bore", '<', "V(21)"},
 };
 
-// The model's gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle,
-// a half circle.
+// The gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle, a half
+// circle; in every code (view 4 drew the fillets the models refused).
 void checkFl1GapFillets(const Request& r) {
-    if (r.view == 1 && r.V(26) > r.V(18) / 2)
+    if (r.V(26) > r.V(18) / 2)
         Refuse("IVSYFL1KT",
                "the gap-bottom fillets V(26) = " + Num(r.V(26)) + " must be at most V(18)/2 = " + Num(r.V(18) / 2));
 }
@@ -123,6 +123,7 @@ bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
     checkFl1GapFillets(r);
     checkFl1LobeFillets(r);
+    Fl1CheckNotchChord("IVSYFL1KT", r.V(11), r.V(12), r.V(13), r.V(14), r.V(29));
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -209,6 +210,8 @@ const ValueRule kFl2Rules[] = {
 
 bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
+    Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22));
+    Fl2CheckRibRoom("IVSYFL2KT", r.V(11), r.V(28), r.V(12), r.V(24), r.V(16), r.V(19));
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -292,20 +295,17 @@ const ValueRule kFl3Rules[] = {
     {28, "the screw heads' height", '>', "0.001", InViews({1})},
 };
 
-// The end views' flanges in the room their outlines need: the lug flange by V(17), V(19), V(18)
-// and V(27), the flange with four arms (V(11) = 50) by V(21), V(22), V(11) and V(27), the square
-// flange by V(11), V(22), V(21), V(23) and V(27); in mode 1, which draws them (the side view
-// hidden), the tapped holes V(14) on the circle V(12) within the arms or the square, in every view
-// alike (the models check them as they build them).
+// The end views' flanges in the room their outlines need (the lug flange by V(17), V(19), V(18)
+// and V(27) checked by every code in fl3HandOver), the flange with four arms (V(11) = 50) by V(21), V(22), V(11) and
+// V(27), the square flange by V(11), V(22), V(21), V(23) and V(27); in mode 1, which draws them (the side view hidden),
+// the tapped holes V(14) on the circle V(12) within the arms or the square, in every view alike (the models check them
+// as they build them).
 void checkFl3Views(const Request& r) {
     const bool end = r.view == 2 || r.view == 7;
-    if (end)
-        RequireLugFlanks("IVSYFL3KT", r.v,
-                         {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
     const TappedHoleKeys holes{.circle = 12, .thread = 14};
     if (r.V(11) == 50.0) {
         // The end views draw the circle V(11) whole across the arms' roots: the holes' circles
-        // simply cross it (the holes stay clear of the bore 47 the arms stand on, in every code).
+        // simply cross it (their centres beyond the bore 47 the arms stand on, in every code).
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
         if (end) RequireArmFlanks("IVSYFL3KT", r.v, arms);
         if (r.mode == 1) RequireArmHoles("IVSYFL3KT", r.v, arms, {.circle = 12, .thread = 14, .acrossCircle = true});
@@ -333,19 +333,27 @@ void checkFl3Layers(const Request& r) {
 }
 
 // The flange with four arms stands them on the bore 47 (the models' own size): the tapped holes
-// V(14) on the circle V(12) in the arms stay clear of it in every code.
+// V(14) on the circle V(12) lie in the arms, their centres beyond that bore and their edges clear
+// of the body's bore beside them (a hole reaching the arm's inner edge notches it), in every code.
 void checkFl3ArmBore(const Request& r) {
     constexpr double kArmBore = 47;
-    if (r.V(11) == 50.0 && !(r.V(12) - r.V(14) > kArmBore))
+    if (r.V(11) != 50.0) return;
+    const double bore = Fl3HoleBore(50, r.V(25), r.V(13), r.V(15), r.V(24));
+    if (!(r.V(12) > kArmBore && r.V(12) - r.V(14) > bore))
         Refuse("IVSYFL3KT", "the tapped holes V(14) = " + Num(r.V(14)) + " on the circle V(12) = " + Num(r.V(12)) +
-                                " must stay clear of the bore " + Num(kArmBore) +
-                                " the arms stand on: V(12) - V(14) = " + Num(r.V(12) - r.V(14)) + " must be above it");
+                                " must have their centres beyond the bore " + Num(kArmBore) +
+                                " the arms stand on and their edges beyond the bore " + Num(bore) +
+                                " beside them: V(12) - V(14) = " + Num(r.V(12) - r.V(14)) + " must be above it");
 }
 
 bool fl3HandOver(const Request& r) {
     CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
     checkFl3Layers(r);
     checkFl3ArmBore(r);
+    // The end views' lug flange and the models' lugs, the part's outline, in every code.
+    RequireLugFlanks("IVSYFL3KT", r.v,
+                     {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
+    Fl3CheckLugs("IVSYFL3KT", r.V(16), r.V(17), r.V(18));
     if (r.view != 1) checkFl3Views(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -413,13 +421,18 @@ const ValueRule kFl4Rules[] = {
     {18, "the square hub", '>', "0", InViews({5})},
     {18, "the square hub", '>', "V(13)"},
     {18, "the square hub", '<', "V(11)/1.4143"},
+    // The simplified model's rib cross round the square hub cuts its inner corners at 45 degrees,
+    // (V(18) + V(19))/sqrt 8 from the axis, outside the hub bore: the part's, in every code (the
+    // other codes drew what model 13 refused).
+    {18, "the square hub (with the ribs V(19) round the hub bore)", '>', "1.414214 V(13) - V(19)"},
     {19, "the gussets", '>', "0.001", InViews({1})},
     {20, "the notches", '>', "0.001", InViews({1})},
     {20, "the notches", '<', "V(24)/1.4143", InViews({1, 4})},
     {21, "the bolt circle", '>', "0", InViews({4})},
     {26, "the overall length", '>', "0", InViews({2})},
-    // The model's gussets end on the hub at -V(28), in front of the plate.
-    {26, "the overall length", '>', "V(28) + V(16) + V(15)", InViews({1})},
+    // The model's gussets end on the hub at -V(28), in front of the plate and the claws: the part's
+    // length, in every code (the views drew what the models refused).
+    {26, "the overall length", '>', "V(28) + V(16) + V(15)"},
     {27, "the screw heads", '>', "0.001", InViews({1})},
     {27, "the hub's length", '>', "0", InViews({2})},
     {28, "the screw holes", '>', "0", InViews({4})},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "fl.h"
 #include "fl_drive.h"
 #include "mriso13584w/entrypoints.h"
@@ -31,6 +32,23 @@ int32_t fl1Arc3(int32_t a, int32_t b, int32_t c) {
 using namespace tivrend::build3d;
 
 const double s45 = std::sin(0.7853981573134661);  // 45 degrees in single-precision radians
+
+// The kernel takes a face's circular edge as 20 chords whose middles lie 0.98769 of its radius
+// from the centre: a hole loop reaching past them crosses the edge and the face is not built.
+constexpr double kFl1ChordMiddle = 0.98769;
+
+// Holes reaching past the neck's edge (or into the step beside it) cannot be loops of its face: the
+// flange is built whole about its bore and they are cut from it by cylinders through it, made by
+// `cylinder` turned by 90 degrees about P0 for each next hole.
+void fl1CutHoles(std::vector<Built>& solids, const std::vector<size_t>& which, int32_t cylinder, int32_t P0) {
+    for (int k = 0; k < 4; ++k) {
+        for (size_t i : which) {
+            int32_t& id = solids[i].id;
+            id = id == 0 || cylinder == 0 ? 0 : DIFFERENCE_SLD(&id, &cylinder, &cad);
+        }
+        cylinder = rotated(cylinder, P0, 0, 90, 0);
+    }
+}
 const double fl1C45 = std::cos(0.7853981573134661);
 
 struct Fl1Coloured {
@@ -62,18 +80,7 @@ void checkWidths(const Fl1Coloured& v) {
                                                 " must be narrower than the circle " + name + " = " + Num(D));
     // The gaps run from the gap bottom DS in to the hub bore, and the spokes stand on the bore.
     checkBoreBelow("IVSYFL1KT_SOLID11", v.DB, {{"the gap bottom DS", v.DS}, {"the spoke height DW", v.DW}});
-    // The front ring's notch between two lobes ends in a chord from the slot WY's side to the slot
-    // WZ's, both on the circle DL: the chord passes outside the front ring's bore DI. A circle DL
-    // no smaller than the ring leaves it round, without notches.
-    if (!(v.DL < v.DP)) return;
-    const double y3 = std::sqrt(v.DL * v.DL / 4 - v.WY * v.WY / 4), z4 = std::sqrt(v.DL * v.DL / 4 - v.WZ * v.WZ / 4);
-    const double dy = v.WZ / 2 - y3, dz = v.WY / 2 - z4;  // from (y3, WY/2) to (WZ/2, z4)
-    const double chord = std::fabs(y3 * dz + v.WY / 2 * dy) / std::hypot(dy, dz);
-    if (!(chord > v.DI / 2))
-        Refuse("IVSYFL1KT_SOLID11", "the front ring's notch, its chord on the circle DL = " + Num(v.DL) +
-                                        " between the slots WY = " + Num(v.WY) + " and WZ = " + Num(v.WZ) +
-                                        ", passes " + Num(chord) +
-                                        " from the axis: within the front ring's bore DI/2 = " + Num(v.DI / 2));
+    Fl1CheckNotchChord("IVSYFL1KT_SOLID11", v.DP, v.DL, v.WY, v.WZ, v.DI);
 }
 
 // A spoke's outer edge runs from the front ring's bore DI at the front ring's back -TP to DW at the
@@ -205,10 +212,31 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
 
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
-    std::vector<Built> solids{{"front ring", extrude(FPL, {-1, 0, 0}, v.TP)},
-                              {"flange", extrude(FHB, {-1, 0, 0}, h)},
-                              {"flange neck", extrude(FHN, {-1, 0, 0}, h)},
-                              {"step", revolve(FT, AX)}};
+    std::vector<Built> solids{{"front ring", extrude(FPL, {-1, 0, 0}, v.TP)}};
+    if (v.DQ / 2 + v.DA / 2 < kFl1ChordMiddle * (v.DH / 2 - h)) {
+        solids.insert(solids.end(), {{"flange", extrude(FHB, {-1, 0, 0}, h)},
+                                     {"flange neck", extrude(FHN, {-1, 0, 0}, h)},
+                                     {"step", revolve(FT, AX)}});
+    } else {
+        // Holes that notch the neck: the flange about its gapped bore without the holes' loops,
+        // the neck as its core about the gapped bore out to R0 (between the gaps and the holes)
+        // and a ring from there out to the neck and the step, the holes cut from the flange and
+        // the ring (cut from the step alone, its strips between them came loose).
+        const double hi = v.DH / 2 - h, inner = v.DQ / 2 - v.DA / 2;
+        const double R0 = std::min((v.DS / 2 + inner) / 2, (v.DS / 2 + hi) / 2);
+        const int32_t CQ = build3d::contour({circ(R0)});
+        Shift(CQ, {-v.TP, 0, 0});
+        const double x1 = -v.TP, x2 = -(v.TP + h);
+        solids.insert(
+            solids.end(),
+            {{"flange", extrude(surface(CHB, {gappedBore(-(v.TP + h), true)}), {-1, 0, 0}, h)},
+             {"flange neck", extrude(surface(CQ, {gappedBore(-v.TP, false)}), {-1, 0, 0}, h)},
+             {"step",
+              revolve(polygonSurface({pt(x1, R0, 0), pt(x1, hi, 0), pt(x2, v.DH / 2, 0), pt(x2, R0, 0)}), AX)}});
+        const int32_t PL3 = placement(E0, {-v.TP + 1, 0, 0}, {1, 0, 0}, {0, 0, 1});
+        fl1CutHoles(solids, {1, 3},
+                    extrude(surface(build3d::contour({circle(v.DA / 2, PL3, 0)})), {-1, 0, 0}, 2 * h + 2), P0);
+    }
     auto copies = [&](const char* name, int32_t first, int n, double step) {
         solids.push_back({name, first});
         for (int i = 1; i < n; ++i) solids.push_back({name, rotated(solids.back().id, P0, 0, step, 0)});
@@ -277,14 +305,35 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
     const int32_t bore = FB.circle(v.DB, 0, 0), outer = FB.circle(2 * disc, 0, 0);
     const int32_t h45 = FB.circle(v.DA, q, q), h135 = FB.circle(v.DA, -q, q), h225 = FB.circle(v.DA, -q, -q),
                   h315 = FB.circle(v.DA, q, -q);
+    // Holes that notch the disc's edge (within its 20 sides): the disc and its stepped ring are two
+    // rings about the bore, behind the step and along it, that the holes are cut from (cut from the
+    // ring alone, its strips between them came loose).
+    const bool inside = v.DQ / 2 + v.DA / 2 < kFl1ChordMiddle * disc;
     std::vector<int32_t> holes;
-    for (int32_t c : {bore, h135, h45, h225, h315}) holes.push_back(build3d::contour({c}));
+    for (int32_t c : {bore, h135, h45, h225, h315}) {
+        holes.push_back(build3d::contour({c}));
+        if (!inside) break;
+    }
     const int32_t face = surface(build3d::contour({outer}), holes);
     surfaceStyle(FixedStyle());
-    const int32_t flangeDisc = extrude(face, FB.normal(1), v.LH);
-    const int32_t ring =
-        Revolved(FA, {{-v.LC + v.LH, disc}, {-v.LC + v.LH / 2, v.DH / 2}, {-v.LC, v.DH / 2}, {-v.LC, disc}},
-                 {{3, 2}, {2, 1}, {3, 4}, {4, 1}});
+    int32_t flangeDisc = 0, ring = 0;
+    if (inside) {
+        flangeDisc = extrude(face, FB.normal(1), v.LH);
+        ring = Revolved(FA, {{-v.LC + v.LH, disc}, {-v.LC + v.LH / 2, v.DH / 2}, {-v.LC, v.DH / 2}, {-v.LC, disc}},
+                        {{3, 2}, {2, 1}, {3, 4}, {4, 1}});
+    } else {
+        const double mid = -v.LC + v.LH / 2;
+        flangeDisc = Revolved(FA, {{-v.LC, v.DB / 2}, {-v.LC, v.DH / 2}, {mid, v.DH / 2}, {mid, v.DB / 2}},
+                              {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+        ring = Revolved(FA, {{mid, v.DB / 2}, {mid, v.DH / 2}, {-v.LC + v.LH, disc}, {-v.LC + v.LH, v.DB / 2}},
+                        {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+        SolidFrame FH({0, 1, 0}, {1, 0, 0}, {-v.LC - 1, 0, 0});
+        for (auto [cx, cy] : {std::pair{q, q}, {-q, q}, {-q, -q}, {q, -q}}) {
+            int32_t cutter = extrude(surface(build3d::contour({FH.circle(v.DA, cx, cy)})), FH.normal(1), v.LH + 2);
+            for (int32_t* id : {&flangeDisc, &ring})
+                *id = *id == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(id, &cutter, &cad);
+        }
+    }
     const FramePoints ribUp{{-v.TP, hr}, {-v.TP, disc}, {0, hr}}, ribDown{{0, -hr}, {-v.TP, -disc}, {-v.TP, -hr}};
     const FrameLines upLines{{2, 1}, {1, 3}, {3, 2}}, downLines{{1, 2}, {3, 1}, {2, 3}};
     const bool spokeQuad = v.DI > v.DB;
@@ -321,6 +370,20 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
 }
 
 }  // namespace
+
+// The front ring's notch between two lobes ends in a chord from the slot WY's side to the slot
+// WZ's, both on the circle DL: the chord passes outside the front ring's bore DI. A circle DL no
+// smaller than the ring leaves it round, without notches.
+void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, double WZ, double DI) {
+    if (!(DL < DP) || !(WY < DL) || !(WZ < DL)) return;
+    const double y3 = std::sqrt(DL * DL / 4 - WY * WY / 4), z4 = std::sqrt(DL * DL / 4 - WZ * WZ / 4);
+    const double dy = WZ / 2 - y3, dz = WY / 2 - z4;  // from (y3, WY/2) to (WZ/2, z4)
+    const double chord = std::fabs(y3 * dz + WY / 2 * dy) / std::hypot(dy, dz);
+    if (!(chord > DI / 2))
+        Refuse(routine, "the front ring's notch, its chord on the circle V(12) = " + Num(DL) +
+                            " between the slots V(13) = " + Num(WY) + " and V(14) = " + Num(WZ) + ", passes " +
+                            Num(chord) + " from the axis: within the front ring's bore V(29)/2 = " + Num(DI / 2));
+}
 
 void IVSYFL1KT_VIEW11(int32_t* P0, double* DP, double* DL, double* WY, double* WZ, double* TR, double* DF, double* DB,
                       double* WS, double* DS, double* DW, double* LC, double* TP, double* TW, double* DT, double* RS,

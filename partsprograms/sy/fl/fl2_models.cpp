@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "fl.h"
 #include "fl_drive.h"
+#include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
@@ -23,6 +25,21 @@ namespace {
 using namespace tivrend::build3d;
 
 const double fl2C45 = std::cos(0.7853981573134661);
+
+// The kernel takes a face's circular edge as 20 chords whose middles lie 0.98769 of its radius
+// from the centre: a hole loop reaching past them crosses the edge and the face is not built.
+constexpr double kFl2ChordMiddle = 0.98769;
+
+// Holes that reach past the edge of a stage (or into the cone or rim beside it) cannot be loops of
+// its face: the stage is built whole and the holes are cut from it, and from the piece beside it,
+// by cylinders through the disc's whole thickness.
+void fl2CutHoles(std::vector<Built>& solids, const std::vector<size_t>& which, const std::vector<int32_t>& cutters) {
+    for (size_t i : which)
+        for (int32_t cutter : cutters) {
+            int32_t& id = solids[i].id;
+            id = id == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&id, &cutter, &cad);
+        }
+}
 
 struct Fl2Coloured {
     double DF, DS, DN, DT, LS, TF, DL, N, DH, TR, DB, DG, L, LB, TG, LE, LH, DR, LG;
@@ -47,12 +64,16 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const int32_t PL2 = placement(P0, {0, v.DT / 2, 0}, {1, 0, 0}, {0, 0, 1});
     // A stage: its outer circle, the bore and the holes, the holes turned by 180/N and then by
     // 360/N each; the contours moved to the stage's front face.
+    // A stage whose edge the holes reach past (within its 20 sides) holds the bore alone.
+    const double reach = v.DT / 2 + v.DL / 2;
+    auto holesFit = [&](double outer) { return reach < kFl2ChordMiddle * outer; };
     auto stage = [&](double outer, double dx) {
         const int32_t O = build3d::contour({circle(outer, PL1, 0)});
         Shift(O, {dx, 0, 0});
         Array<int32_t, 1, 9> table("hole table");
         table(1) = build3d::contour({circle(v.DB / 2, PL1, 0)});
         Shift(table(1), {dx, 0, 0});
+        if (!holesFit(outer)) return surface(O, {table(1)});
         table(2) = build3d::contour({circle(v.DL / 2, PL2, 0)});
         Shift(table(2), {dx, 0, 0});
         rotate(table(2), P0, 0, 180 / v.N, 0);
@@ -79,9 +100,33 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
     std::vector<Built> solids{{"disc", extrude(F1, {-1, 0, 0}, v.TF - v.LE)}};
-    if (coned) {
+    // A stage that cannot hold the holes is built with its cone as two rings about the bore, its
+    // back and front halves, that the holes notch (cut from the stage and the cone apart, the
+    // cone's strips between them came loose).
+    const bool wholeStage = coned && !holesFit(r3);
+    if (wholeStage) {
+        const double mid = -(front + v.LE / 2), rm = (v.DF / 2 + r3) / 2;
+        solids.push_back(
+            {"coned stage",
+             revolve(polygonSurface({pt(-H, v.DB / 2), pt(-H, v.DF / 2), pt(mid, rm), pt(mid, v.DB / 2)}), AX)});
+        solids.push_back(
+            {"cone",
+             revolve(polygonSurface({pt(mid, v.DB / 2), pt(mid, rm), pt(-front, r3), pt(-front, v.DB / 2)}), AX)});
+    } else if (coned) {
         solids.push_back({"coned stage", extrude(F2, {-1, 0, 0}, v.LE)});
         solids.push_back({"cone", revolve(F3, AX)});
+    }
+    std::vector<size_t> cut;
+    if (!holesFit(v.DF / 2)) cut.push_back(0);
+    if (wholeStage) cut.insert(cut.end(), {1, 2});
+    if (!cut.empty()) {
+        // One cylinder a little longer than the disc at each hole, from in front of the stage.
+        const int32_t PL3 = placement(P0, {-front + 1, v.DT / 2, 0}, {1, 0, 0}, {0, 0, 1});
+        std::vector<int32_t> cutters{
+            extrude(surface(build3d::contour({circle(v.DL / 2, PL3, 0)})), {-1, 0, 0}, v.TF + 2)};
+        rotate(cutters[0], P0, 0, 180 / v.N, 0);
+        for (int k = 1; k < static_cast<int>(v.N); ++k) cutters.push_back(rotated(cutters.back(), P0, 0, step, 0));
+        fl2CutHoles(solids, cut, cutters);
     }
     solids.push_back({"front body", revolve(F4, AX)});
     solids.push_back({"rear hub", revolve(F5, AX)});
@@ -114,35 +159,6 @@ void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, dou
         Refuse(routine, "the holes V(17) = " + Num(DL) + " on the circle V(14) = " + Num(DT) +
                             " must lie between the bore V(21) = " + Num(DB) + " and the disc's edge " + Num(face) +
                             (clear ? ", inside its 20 sides (0.98769 of it)" : ""));
-}
-
-// The fixed-colour body's inner outline runs from the front bore DN back to the depth LB, out to
-// the chamber (DP - DD)/2 left for the screw heads, along it to the disc's back face L and in to the
-// disc's bore: the depth lies within the part (before L) and the chamber above the axis and below
-// the body's outer outline (the front cylinder DH back to LH, the slope, the hub DS from the disc's
-// front face L - TF) all along it.
-void fl2CheckChamber(const char* routine, double L, double LB, double TF, double LH, double DH, double DS, double DP,
-                     double DD) {
-    if (!((LB == 0 || LB > 0.001) && LB < L))
-        Refuse(routine, "the front bore's depth V(25) = " + Num(LB) +
-                            " must be 0 (none) or lie above 0.001, and below the disc's back face V(24) = " + Num(L));
-    const double chamber = DP / 2 - DD / 2, front = L - TF;
-    if (!(chamber > 0.001))
-        Refuse(routine, "the chamber (V(27) - V(22))/2 = " + Num(chamber) +
-                            " left for the screw heads must be above 0.001 (V(27) = " + Num(DP) +
-                            ", V(22) = " + Num(DD) + ")");
-    auto outer = [&](double depth) {
-        if (depth <= LH) return DH / 2;
-        if (depth >= front) return DS / 2;
-        return DH / 2 + (DS / 2 - DH / 2) * (depth - LH) / (front - LH);
-    };
-    double least = std::min(outer(LB), outer(L));
-    for (double depth : {LH, front})
-        if (depth > LB && depth < L) least = std::min(least, outer(depth));
-    if (!(chamber < least))
-        Refuse(routine, "the chamber (V(27) - V(22))/2 = " + Num(chamber) + " must be below the body's outer radius " +
-                            Num(least) + " from the front bore's depth V(25) = " + Num(LB) +
-                            " to the disc's back face V(24) = " + Num(L));
 }
 
 struct Fl2Fixed {
@@ -193,12 +209,7 @@ Fl2Rib fl2Rib(const Fl2Fixed& v, double sign) {
 // The fixed-colour model's ribs stand where the rim's line lies outside the body's slope at one end
 // at least: a body reaching past it all along leaves them no room (they are not built).
 void fl2CheckRibRoom(const char* routine, const Fl2Fixed& v) {
-    const Fl2RibRoom room = fl2RibRoom(v);
-    if (!(room.start > 0.001 || room.end > 0.001))
-        Refuse(routine, "the ribs need the rim's line outside the body somewhere: the rim V(11)/2 - V(28) = " +
-                            Num(v.DF / 2 - v.LE) + " must lie above the rear hub V(12)/2 = " + Num(v.DS / 2) +
-                            " or the rim less the disc's front V(24) - V(16) above the front cylinder V(19)/2 = " +
-                            Num(v.DH / 2));
+    Fl2CheckRibRoom(routine, v.DF, v.LE, v.DS, v.L, v.TF, v.DH);
 }
 
 int32_t fl2FixedModel(const Fl2Fixed& v) {
@@ -212,16 +223,32 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     const int32_t h315 = GA.circle(v.DL, q, -q), h225 = GA.circle(v.DL, -q, -q), h135 = GA.circle(v.DL, -q, q),
                   h45 = GA.circle(v.DL, q, q);
     const int32_t K0 = GA.point(0, 0), outer = GA.circle(2 * rim, 0, 0), bore = GA.circle(v.DB, 0, 0);
+    // Holes reaching past the rim's inner edge (within its 20 sides) are cut from the disc and the
+    // rim afterwards.
+    const bool inside = v.DT / 2 + v.DL / 2 < kFl2ChordMiddle * rim;
     std::vector<int32_t> holes;
-    for (int32_t c : {bore, h135, h45, h225, h315}) holes.push_back(build3d::contour({c}));
+    for (int32_t c : {bore, h135, h45, h225, h315}) {
+        holes.push_back(build3d::contour({c}));
+        if (!inside) break;
+    }
     const int32_t face = surface(build3d::contour({outer}), holes);
     surfaceStyle(FixedStyle());
-    const int32_t disc = extrude(face, GA.normal(1), v.TF);
+    // A disc whose holes notch the rim is built as two rings about the bore, behind the rim's
+    // chamfer and along it, that the holes are cut from (the rim's strips between the holes came
+    // loose when cut apart from the disc).
+    const bool wholeDisc = !inside && v.LE != 0;
+    const double back = -(front + v.LE);
+    const int32_t disc = wholeDisc
+                             ? Revolved(GB, {{-v.L, v.DB / 2}, {-v.L, v.DF / 2}, {back, v.DF / 2}, {back, v.DB / 2}},
+                                        {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
+                             : extrude(face, GA.normal(1), v.TF);
     // A chamfer of no size is none: the disc reaches DF and there is no rim.
     const int32_t rimId =
-        v.LE == 0 ? 0
-                  : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
-                             {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
+        v.LE == 0   ? 0
+        : wholeDisc ? Revolved(GB, {{back, v.DB / 2}, {back, v.DF / 2}, {-front, rim}, {-front, v.DB / 2}},
+                               {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
+                    : Revolved(GB, {{-v.L, v.DF / 2}, {-front, rim}, {-v.L, rim}, {-(front + v.LE), v.DF / 2}},
+                               {{1, 3}, {1, 4}, {3, 2}, {4, 2}});
     const Fl2Rib ribUp = fl2Rib(v, 1), ribDown = fl2Rib(v, -1);
     const double foot = -(v.L + v.LS - v.LG);
     const FramePoints smallUp{{-v.LB, v.DR / 2}, {foot, v.DG / 2}, {-1.2 * v.LB, v.DG / 2}};
@@ -261,6 +288,14 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
                               {"small rib +y turned -60", rotated(smallPY, K0, 0, -60, 0)},
                               {"small rib -y turned +60", rotated(smallMY, K0, 0, 60, 0)},
                               {"small rib -y turned -60", rotated(smallMY, K0, 0, -60, 0)}};
+    if (!inside) {
+        // One cylinder a little longer than the disc at each hole, from behind its back face.
+        SolidFrame GH({0, 1, 0}, {1, 0, 0}, {-v.L - 1, 0, 0});
+        std::vector<int32_t> cutters;
+        for (auto [cx, cy] : {std::pair{-q, q}, {q, q}, {-q, -q}, {q, -q}})
+            cutters.push_back(extrude(surface(build3d::contour({GH.circle(v.DL, cx, cy)})), GH.normal(1), v.TF + 2));
+        fl2CutHoles(solids, wholeDisc ? std::vector<size_t>{0, 1} : std::vector<size_t>{0}, cutters);
+    }
     if (v.LE == 0) solids.erase(solids.begin() + 1);
     std::string missing;
     const int32_t group = gatherBuilt("IVSYFL2KT_SOLID13", solids, &missing);
@@ -280,13 +315,50 @@ void checkRibLength(const char* routine, double LH, double L, double TF) {
 
 }  // namespace
 
+void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH) {
+    const double front = L - TF, rim = DF / 2 - LE;
+    if (!(rim - front - DH / 2 > 0.001 || rim - DS / 2 > 0.001))
+        Refuse(routine,
+               "the ribs need the rim's line outside the body somewhere: the rim V(11)/2 - V(28) = " + Num(rim) +
+                   " must lie above the rear hub V(12)/2 = " + Num(DS / 2) +
+                   " or the rim less the disc's front V(24) - V(16) above the front cylinder V(19)/2 = " + Num(DH / 2));
+}
+
+// The fixed-colour body's inner outline runs from the front bore DN back to the depth LB, out to
+// the chamber (DP - DD)/2 left for the screw heads, along it to the disc's back face L and in to the
+// disc's bore: the depth lies within the part (before L) and the chamber above the axis and below
+// the body's outer outline (the front cylinder DH back to LH, the slope, the hub DS from the disc's
+// front face L - TF) all along it. The screw heads stand in that chamber in every code.
+void Fl2CheckChamber(const char* routine, double L, double LB, double TF, double LH, double DH, double DS, double DP,
+                     double DD) {
+    if (!((LB == 0 || LB > 0.001) && LB < L))
+        Refuse(routine, "the front bore's depth V(25) = " + Num(LB) +
+                            " must be 0 (none) or lie above 0.001, and below the disc's back face V(24) = " + Num(L));
+    const double chamber = DP / 2 - DD / 2, front = L - TF;
+    if (!(chamber > 0.001))
+        Refuse(routine, "the chamber (V(27) - V(22))/2 = " + Num(chamber) +
+                            " left for the screw heads must be above 0.001 (V(27) = " + Num(DP) +
+                            ", V(22) = " + Num(DD) + ")");
+    auto outer = [&](double depth) {
+        if (depth <= LH) return DH / 2;
+        if (depth >= front) return DS / 2;
+        return DH / 2 + (DS / 2 - DH / 2) * (depth - LH) / (front - LH);
+    };
+    double least = std::min(outer(LB), outer(L));
+    for (double depth : {LH, front})
+        if (depth > LB && depth < L) least = std::min(least, outer(depth));
+    if (!(chamber < least))
+        Refuse(routine, "the chamber (V(27) - V(22))/2 = " + Num(chamber) + " must be below the body's outer radius " +
+                            Num(least) + " from the front bore's depth V(25) = " + Num(LB) +
+                            " to the disc's back face V(24) = " + Num(L));
+}
+
 void IVSYFL2KT_VIEW11(int32_t* P0, double* DF, double* DS, double* DN, double* DT, double* LS, double* TF, double* DL,
                       double* N, double* DH, double* TR, double* DB, double* DD, double* DG, double* L, double* LB,
                       double* TG, double* DP, double* LE, double* LH, double* DR, double* LG) {
     const Fl2Coloured v{*DF, *DS, *DN, *DT, *LS, *TF, *DL, *N, *DH, *TR, *DB, *DG, *L, *LB, *TG, *LE, *LH, *DR, *LG};
     fl2CheckConedStage("IVSYFL2KT_VIEW11", *LE, *TF);
-    const double H = *L - *TF + *LE;
-    fl2CheckDiscHoles("IVSYFL2KT_VIEW11", *DB, *DL, *DT, std::min(*DF, *DF - (*DF - *DT) * *LE / H), true);
+    fl2CheckDiscHoles("IVSYFL2KT_VIEW11", *DB, *DL, *DT, *DF);
     const int32_t P = *P0;
     const double dp = *DP, dd = *DD, tf = *TF, front = *L - *TF;
     DriveFlange(
@@ -305,8 +377,8 @@ void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS,
                       double* LG, double* DP, double* DR, double* DD) {
     fl2CheckConedStage("IVSYFL2KT_VIEW13", *LE, *TF);
     checkRibLength("IVSYFL2KT_VIEW13", *LH, *L, *TF);
-    fl2CheckDiscHoles("IVSYFL2KT_VIEW13", *DB, *DL, *DT, *DF - 2 * *LE);
-    fl2CheckChamber("IVSYFL2KT_VIEW13", *L, *LB, *TF, *LH, *DH, *DS, *DP, *DD);
+    fl2CheckDiscHoles("IVSYFL2KT_VIEW13", *DB, *DL, *DT, *DF);
+    Fl2CheckChamber("IVSYFL2KT_VIEW13", *L, *LB, *TF, *LH, *DH, *DS, *DP, *DD);
     FixInOpenSet(fl2FixedModel(
         {*DF, *DS, *L, *LB, *LS, *TF, *DG, *TR, *DB, *DN, *DT, *DL, *TG, *LE, *LH, *DH, *LG, *DP, *DR, *DD}));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "cad_flag.h"
 #include "fl.h"
 #include "fl_drive.h"
 #include "mriso13584w/entrypoints.h"
@@ -39,18 +40,32 @@ struct Values3 {
 // some of their sides.
 bool lugsFromMiddles(const Values3& v) { return v.V16 >= v.V17; }
 
+}  // namespace
+
+void Fl3CheckLugs(const char* routine, double V16, double V17, double V18) {
+    if (!(V16 * std::sqrt(2.0) > V17))
+        Refuse(routine, "the lugs' width V(16) = " + Num(V16) +
+                            " must be above V(17)/sqrt(2) = " + Num(V17 / std::sqrt(2.0)) +
+                            ", where the square's corners leave the body V(17) = " + Num(V17));
+    // Each lug's two sides run from the body circle (or the edge's middle) to the square's corner,
+    // where their fillet V18 takes V18 of each.
+    const bool middles = V16 >= V17;
+    const double lugSide = V16 / 2 - (middles ? 0.0 : std::sqrt(V17 * V17 / 4 - V16 * V16 / 4));
+    if (!(V18 < lugSide))
+        Refuse(routine, "the lugs' corner radius V(18) = " + Num(V18) + " must be below their sides " +
+                            (middles ? "V(16)/2" : "V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2)") + " = " + Num(lugSide));
+}
+
+namespace {
+
 void checkLines(const char* model, const Values3& v, double r2, bool lugs) {
-    if (!(v.V16 * std::sqrt(2.0) > v.V17))
+    if (lugs) {
+        Fl3CheckLugs(model, v.V16, v.V17, v.V18);
+    } else if (!(v.V16 * std::sqrt(2.0) > v.V17)) {
         Refuse(model, "the lugs' width V(16) = " + Num(v.V16) +
                           " must be above V(17)/sqrt(2) = " + Num(v.V17 / std::sqrt(2.0)) +
                           ", where the square's corners leave the body V(17) = " + Num(v.V17));
-    // Each lug's two sides run from the body circle (or the edge's middle) to the square's corner,
-    // where their fillet V18 takes V18 of each.
-    const double lugSide = v.V16 / 2 - (lugsFromMiddles(v) ? 0.0 : std::sqrt(v.V17 * v.V17 / 4 - v.V16 * v.V16 / 4));
-    if (lugs && !(v.V18 < lugSide))
-        Refuse(model, "the lugs' corner radius V(18) = " + Num(v.V18) + " must be below their sides " +
-                          (lugsFromMiddles(v) ? "V(16)/2" : "V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2)") + " = " +
-                          Num(lugSide));
+    }
     if (!(v.V22 < v.V21 && v.V22 / 2 < r2))
         Refuse(model, "the arms' width V(22) = " + Num(v.V22) +
                           " must be below their outer diameter V(21) = " + Num(v.V21) + " and the bore " + Num(2 * r2));
@@ -90,13 +105,16 @@ void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double
     if (!A && !(v.V22 > endFillets))
         Refuse(model, "the arms' width V(22) = " + Num(v.V22) + " must exceed " + Num(endFillets) +
                           ", the room of the two fillets of radius 1 at their ends");
-    // Inside the ends by a hundredth of their reach: the kernel takes the ends' arcs by their
-    // chords, which a hole closer to them crosses (the outer layers are not built).
-    if (!(v.V12 / 2 - v.V14 / 2 > r2 && v.V12 / 2 + v.V14 / 2 < 0.99 * reach && v.V14 < v.V22))
+    // Inside the ends: a hole within a hundredth of their reach crosses the chords the kernel takes
+    // the ends' arcs by, and is cut from the built layer (as a loop of its face the outer layers
+    // were not built). Towards the axis a hole may notch the arm's inner edge on the bore, its centre in the arm, where
+    // the outer layer stands beside the body's wall round the upper bore r1 (Fl3HoleBore).
+    const double inner = Fl3HoleBore(v.V11, v.V25, v.V13, v.V15, v.V24) / 2;
+    if (!(v.V12 / 2 > r2 && v.V12 / 2 - v.V14 / 2 > inner && v.V12 / 2 + v.V14 / 2 < reach && v.V14 < v.V22))
         Refuse(model, "the tapped holes V(14) = " + Num(v.V14) + " on the circle V(12) = " + Num(v.V12) +
-                          " must lie inside the arms: between the bore " + Num(2 * r2) + " and their ends " +
-                          Num(2 * reach) + " (V(21) = " + Num(v.V21) +
-                          ", less a hundredth), narrower than V(22) = " + Num(v.V22));
+                          " must lie inside the arms: their centres beyond the bore " + Num(2 * r2) +
+                          ", their edges beyond the bore " + Num(2 * inner) + " beside them and before their ends " +
+                          Num(2 * reach) + " (V(21) = " + Num(v.V21) + "), narrower than V(22) = " + Num(v.V22));
 }
 
 // The bore V11 runs from the body's upper face up to the bore step at V25, where the section steps
@@ -212,7 +230,11 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     }
     const int32_t K1 = build3d::contour({G1}), K2 = build3d::contour({G2}), K2o = shifted(K2, {0, 0, Hi});
     const int32_t K3 = build3d::contour({C3}), K4 = build3d::contour({G3});
-    const int32_t F1 = surface(K1), F2 = surface(K2), F3 = holes ? surface(K2o, {K3}) : surface(K2o), F4 = surface(K4);
+    // A hole that reaches the arm's inner edge on the bore notches it, one within a hundredth of the
+    // arm's end crosses the end's chords: cut from the layer once built.
+    const bool notch = holes && !(v.V12 / 2 - v.V14 / 2 > r2 && v.V12 / 2 + v.V14 / 2 < 0.99 * fl3ArmReach(v, A));
+    const int32_t F1 = surface(K1), F2 = surface(K2), F3 = holes && !notch ? surface(K2o, {K3}) : surface(K2o),
+                  F4 = surface(K4);
     const int32_t X = axis(O, {0, 0, 1});
     if (style) surfaceStyle(*style);
     std::vector<Built> solids{{"body", revolve(F1, X)}};
@@ -222,6 +244,16 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     };
     four("arm's inner layer", extrude(F2, {0, 0, 1}, Hi));
     four("arm's outer layer", extrude(F3, {0, 0, 1}, Ho));
+    if (notch) {
+        // A cylinder a little longer than the layer at each hole.
+        const int32_t C5 = circle(v.V14 / 2, shifted(Y1, {0, v.V12 / 2, Hi - 1}), 0);
+        int32_t cutter = extrude(surface(build3d::contour({C5})), {0, 0, 1}, Ho + 2);
+        for (size_t i = solids.size() - 4; i < solids.size(); ++i) {
+            int32_t& id = solids[i].id;
+            id = id == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&id, &cutter, &cad);
+            cutter = rotated(cutter, O, 90, 0, 0);
+        }
+    }
     if (lugs) four("lug", extrude(F4, {0, 0, 1}, v.V24));
     if (marks) {
         int32_t at21 = P21;
@@ -246,6 +278,13 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
 }
 
 }  // namespace
+
+double Fl3HoleBore(double V11, double V25, double V13, double V15, double V24) {
+    const bool A = V11 == 50.0;
+    const double r2 = A ? 47 : 55, r1 = A ? 40 : 42;
+    const double bottom = A ? V25 - V13 - V15 : V24;  // the outer layer's lower face
+    return bottom >= V25 / 2 && V13 >= 0 && V11 >= r2 ? r1 : r2;
+}
 
 void IVSYFL3KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                       double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V24,

@@ -83,6 +83,13 @@ void checkFl5Slots(const char* family, const Request& r, bool round) {
         Refuse(family, "the slots' outer ends V(14) + V(17) = " + Num(V14 + V17) +
                            " must not touch the corner circle V(11) = " + Num(V11) +
                            ": they lie inside it or open through it");
+    // The models' top plate takes the corner circle's arcs by 20 chords per turn, their middles
+    // 0.98769 of its radius from the axis: a slot ending inside the circle but past them crosses the
+    // plate's outline (the plate was not built). In every code, the part's outline.
+    if (!Fl5TopPlateSquare(V11, V32) && V14 + V17 < V11 && !(V14 + V17 < 0.98769 * V11))
+        Refuse(family, "the slots' outer ends V(14) + V(17) = " + Num(V14 + V17) +
+                           " must lie inside the corner circle's 20 chords 0.98769 V(11) = " + Num(0.98769 * V11) +
+                           " or open through the circle V(11) = " + Num(V11));
     if (touches(V18 - V17, V12))
         Refuse(family, "the slots' inner ends V(18) - V(17) = " + Num(V18 - V17) + " must not touch the bore V(12) = " +
                            Num(V12) + ": they clear it or end on the spigot in it");

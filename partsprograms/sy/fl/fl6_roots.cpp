@@ -368,6 +368,14 @@ void fl6CheckHoles(const char* family, const Request& r, double fillet) {
         Refuse(family, "the tapped holes V(19) = " + Num(r.V(19)) + " on the circle V(18) = " + Num(r.V(18)) +
                            " must not touch the flange's rim V(17) = " + Num(r.V(17)) +
                            ": they lie inside it or notch it");
+    // The models take the rim's circle by 20 chords whose middles lie 0.98769 of its radius from
+    // the axis: a hole inside the rim but past them crosses the flange's outline (the flange was not
+    // built, naming no value). In every code, the part's outline.
+    if (reach < R && !(reach < 0.98769 * R))
+        Refuse(family,
+               "the tapped holes V(19) = " + Num(r.V(19)) + " on the circle V(18) = " + Num(r.V(18)) +
+                   " must lie inside the 20 chords of the flange's rim, V(18) + V(19) = " + Num(r.V(18) + r.V(19)) +
+                   " below 0.98769 V(17) = " + Num(0.98769 * r.V(17)) + ", or notch the rim V(17)");
     const Fl6Notch n = Fl6NotchOf(r.V(17), r.V(18), r.V(19));
     if (!n.cuts || fillet < 0 || !(r.V(31) < r.V(17))) return;
     const double wall = std::asin(r.V(31) / r.V(17)) * 180 / M_PI;  // the slot wall's angle off the slot's axis

@@ -84,15 +84,17 @@ std::vector<Row> rows() {
          .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the slot WY = 60 must be narrower than the circle DL = 56"},
         // The front ring's notch ends in a chord on the circle DL between the slots: a chord that
         // passes inside the ring's bore DI leaves the ring's face crossed by its hole (the front
-        // ring was not built, naming no value); 55 keeps it outside.
+        // ring was not built, naming no value); 55 keeps it outside. Every code refuses it (the
+        // views and the simplified model drew that ring).
         {.values = "IVSYFL1KT",
          .label = "notchinbore",
          .changes = "V(12) = 47.5\nV(13) = 17\nV(14) = 18\nV(29) = 45",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the front ring's notch, its chord on the circle DL = 47.5 between "
-                  "the slots WY = 17 and WZ = 18, passes 21.7999 from the axis: within the front ring's bore DI/2 = "
-                  "22.5"},
+         .fault = "IVSYFL1KT: the front ring's notch, its chord on the circle V(12) = 47.5 between the slots V(13) = "
+                  "17 and V(14) = 18, passes 21.7999 from the axis: within the front ring's bore V(29)/2 = 22.5"},
+        refused("notchinbore", "V(12) = 47.5\nV(13) = 17\nV(14) = 18\nV(29) = 45", 51,
+                "the front ring's notch, its chord on the circle V(12) = 47.5"),
         {.values = "IVSYFL1KT", .label = "notch55", .changes = "V(12) = 55", .code = 11, .at = kBom},
         // Claws as wide as the front ring (70) continue its cylinder in the simplified model (with
         // the flange's front face behind the ring's back its body folded back over the step between
@@ -212,11 +214,26 @@ std::vector<Row> rows() {
         refused("lobefillets", "V(12) = 60", 51,
                 "the lobes' fillets V(16) = 4 must fit their sides between the front ring V(11) = 70 and the chord "
                 "circle V(12) = 60 beside the slot V(13) = 20"),
-        // Flange holes past the neck (and the flange): refused in the views as in the models (they
-        // were drawn).
+        // Flange holes past the flange: refused in the views as in the models (they were drawn).
+        // Holes past the neck notch it and its step, within the flange's rim: both models build
+        // them (they refused them), cut from rings about the bore (13) or from the flange and a ring
+        // about the neck's core (11), as many solids as the main set's.
         refused("holespastneck", "V(30) = 173.5", 51,
-                "the flange holes' circle (their edge inside the neck's 20 sides) V(30) = 173.5 must be below "
-                "0.98769 V(27) - 0.98769 V(32) - V(33) = 119.4"),
+                "the flange holes' circle V(30) = 173.5 must be below V(27) - V(33) = 141"),
+        {.values = "IVSYFL1KT",
+         .label = "holesnotchneck",
+         .changes = "V(30) = 140.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVSYFL1KT",
+         .label = "holesnotchneck",
+         .changes = "V(30) = 125",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        refused("borepastgapbottom", "V(29) = 58\nV(20) = 49", 11,
+                "the front ring's bore V(29) = 58 must be below V(20) = 49"),
         // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
         refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
@@ -224,6 +241,9 @@ std::vector<Row> rows() {
         refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),
         refused("noholecircle", "V(30) = 0", 11, "the flange holes' circle V(30) = 0 must be above V(20) + V(33) = 69"),
         refused("widefillets", "V(26) = 4", 11, "the gap-bottom fillets V(26) = 4 must be at most V(18)/2 = 1.5"),
+        refused("widefillets", "V(26) = 4", 41, "the gap-bottom fillets V(26) = 4 must be at most V(18)/2 = 1.5"),
+        refused("holesingaps", "V(20) = 119.5", 51,
+                "the flange holes' circle V(30) = 110 must be above V(20) + V(33) = 128.5"),
         // Fillets of half the gap meet in its middle: a round gap bottom (it was refused in the
         // models alone).
         {.values = "IVSYFL1KT", .label = "roundgapbottom", .changes = "V(26) = 1.5", .code = 11, .at = kBom},

@@ -77,15 +77,10 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL2KT: IVSYFL2KT_SOLID11: the hole count N = 0 must lie between 1 and 8"},
         // Model 13's holes within a quarter of their disc's edge (71.75 of 72): the kernel, which
-        // tells the loops apart in chords, takes the wall for none; the refusal names the values
-        // of the disc's contours (it named none). Half a unit builds.
-        {.values = "IVSYFL2KT",
-         .label = "holesatedge",
-         .changes = "V(14) = 132",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_SOLID13: the disc (its edge V(11) - 2 V(28) = 144, the holes V(17) = 11 on "
-                  "the circle V(14) = 132, the bore V(21) = 45) was not built"},
+        // tells the loops apart in chords, took the wall for none. Holes reaching into the chords
+        // are cut from the disc and its rim, built as two rings about the bore; half a unit less
+        // keeps them in the disc's face.
+        {.values = "IVSYFL2KT", .label = "holesatedge", .changes = "V(14) = 132", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVSYFL2KT", .label = "holesnearedge", .changes = "V(14) = 131", .code = 13, .at = kBom},
         // A coned stage of no depth is none: model 11 builds the disc over the whole thickness
         // without stage and cone (13 body solids), model 13 the disc out to 160 without the rim
@@ -131,20 +126,24 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL2KT: the small ribs' outer diameter (standing on the disc's bore) V(30) = 62 must be above "
                   "V(21) = 180"},
+        // Holes across the rim's chamfer (model 13) and the coned stage and into the cone (model
+        // 11) notch them: both models build them, as the views draw them, the stage and its rim or
+        // cone as two rings about the bore (cut apart, the strips between the holes came loose).
         {.values = "IVSYFL2KT",
          .label = "holesacrossedge",
          .changes = "V(14) = 145",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the holes V(17) = 11 on the circle V(14) = 145 must lie between the "
-                  "bore V(21) = 45 and the disc's edge 144"},
+         .at = kBom,
+         .solids = 13,
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
         {.values = "IVSYFL2KT",
          .label = "holesacrossedge",
-         .changes = "V(14) = 145",
+         .changes = "V(14) = 148",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW11: the holes V(17) = 11 on the circle V(14) = 145 must lie between the "
-                  "bore V(21) = 45 and the disc's edge 156.25"},
+         .at = kBom,
+         .solids = 39,
+         .styles = {{kBody, 15}, {kHeads, 24}},
+         .whole = Box{-65, -80, -80, 0, 80, 80}},
         // Holes past the disc's rim: refused in every code (the views drew them in the air).
         {.values = "IVSYFL2KT",
          .label = "holespastrim",
@@ -194,7 +193,11 @@ std::vector<Row> rows() {
          .changes = "V(19) = 140\nV(12) = 150",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_SOLID13: the ribs need the rim's line outside the body somewhere"},
+         .fault = "IVSYFL2KT: the ribs need the rim's line outside the body somewhere"},
+        // The simplified model's ribs are the part's: every code refuses that size (the coloured
+        // model and the views drew it).
+        sytest::refusedRow("IVSYFL2KT", "noribroom", "V(19) = 140\nV(12) = 150", 21,
+                           "the ribs need the rim's line outside the body somewhere"),
         // A front bore wider than the front cylinder and a disc reaching the front face fold the
         // body's outline over itself in both models (the coloured one was built so, the simplified
         // body not built): refused by name.
@@ -212,13 +215,14 @@ std::vector<Row> rows() {
          .fault = "IVSYFL2KT: the disc's back face V(24) = 16 must be above V(16) = 16"},
         // The simplified body's inner outline: the front bore's depth within the part (0: none) and the
         // chamber (V(27) - V(22))/2 between the axis and the body's outer outline (the body was not
-        // built); a chamber just inside the rear hub's radius 50 builds.
+        // built); a chamber just inside the rear hub's radius 50 builds. The screw heads stand in that
+        // chamber: every code refuses it (the other codes drew what model 13 refused).
         {.values = "IVSYFL2KT",
          .label = "deepfrontbore",
          .changes = "V(25) = 120",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the front bore's depth V(25) = 120 must be 0 (none) or lie above "
+         .fault = "IVSYFL2KT: the front bore's depth V(25) = 120 must be 0 (none) or lie above "
                   "0.001, and below the disc's back face V(24) = 40"},
         {.values = "IVSYFL2KT", .label = "nofrontbore", .changes = "V(25) = 0", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVSYFL2KT",
@@ -226,15 +230,17 @@ std::vector<Row> rows() {
          .changes = "V(27) = 0",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the chamber (V(27) - V(22))/2 = -7 left for the screw heads must be "
+         .fault = "IVSYFL2KT: the chamber (V(27) - V(22))/2 = -7 left for the screw heads must be "
                   "above 0.001"},
         {.values = "IVSYFL2KT",
          .label = "widechamber",
          .changes = "V(27) = 320",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the chamber (V(27) - V(22))/2 = 153 must be below the body's outer "
+         .fault = "IVSYFL2KT: the chamber (V(27) - V(22))/2 = 153 must be below the body's outer "
                   "radius 50"},
+        sytest::refusedRow("IVSYFL2KT", "widechamber", "V(27) = 320", 41,
+                           "the chamber (V(27) - V(22))/2 = 153 must be below the body's outer radius 50"),
         {.values = "IVSYFL2KT", .label = "chamber49", .changes = "V(27) = 112", .code = 13, .at = kBom},
         // A taper of 90 degrees runs endlessly in the side and rear views: refused naming the angle
         // (the side view was drawn hundreds of millions long, the rear view failed in the 2D

@@ -114,12 +114,20 @@ std::vector<Row> rows() {
         // A lugs' square as wide as the body or wider: each lug fills its quarter outside the body.
         {.values = "IVSYFL3KT", .label = "widelugs", .changes = "V(16) = 130", .code = 11, .at = kBom, .solids = 34},
         {.values = "IVSYFL3KT", .label = "widerlugs", .changes = "V(16) = 200", .code = 13, .at = kBom, .solids = 10},
+        // A square within the body has no lugs to build: refused in every code (the views drew
+        // their lugs about the bolt circle, the models refused).
         {.values = "IVSYFL3KT",
          .label = "narrowlugs",
          .changes = "V(16) = 91",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the lugs' width V(16) = 91 must be above V(17)/sqrt(2)"},
+         .fault = "IVSYFL3KT: the lugs' width V(16) = 91 must be above V(17)/sqrt(2)"},
+        {.values = "IVSYFL3KT",
+         .label = "narrowlugs",
+         .changes = "V(16) = 91",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the lugs' width V(16) = 91 must be above V(17)/sqrt(2)"},
         {.values = "IVSYFL3KT",
          .label = "widearms",
          .changes = "V(22) = 80",
@@ -136,25 +144,53 @@ std::vector<Row> rows() {
          .code = 13,
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the tapped holes V(14) = 8 on the circle V(12) = 60 must lie inside "
-                  "the arms: between the bore 55 and their ends 77.2"},
+                  "the arms: their centres beyond the bore 55, their edges beyond the bore 55 beside them"},
         {.values = "IVSYFL3KT-square",
          .label = "boreholes",
          .changes = "V(12) = 60",
          .code = 14,
          .status = kRefused,
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the tapped holes V(14) = 8 on the circle V(12) = 60 must lie inside "
-                  "the arms: between the bore 55 and their ends 77.2"},
+                  "the arms: their centres beyond the bore 55, their edges beyond the bore 55 beside them"},
         // Holes clear of the bore 47 the arms stand on but across the circle 50 drawn between the
         // arms: drawn crossing it in the end views, as the models build them (the views refused
-        // them); holes into the bore are refused in every code.
+        // them). Holes reaching into that bore notch the arms' inner edges, beside the body's wall
+        // round its upper bore 40: built in every mode (refused in every code), the hole cut from
+        // the layer; holes breaking into the bore 40 are refused in every code.
         {.values = "IVSYFL3KT", .label = "holesacrossarmcircle", .changes = "V(12) = 56", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT",
+         .label = "holesnotcharms",
+         .changes = "V(12) = 50\nV(14) = 9.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 34},
+        {.values = "IVSYFL3KT",
+         .label = "holesnotcharms",
+         .changes = "V(12) = 50\nV(14) = 9.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVSYFL3KT",
+         .label = "holesnotcharms",
+         .changes = "V(12) = 50\nV(14) = 9.5",
+         .code = 41,
+         .at = kInfo},
+        {.values = "IVSYFL3KT",
          .label = "holesintobore",
-         .changes = "V(12) = 54",
+         .changes = "V(12) = 48",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 54 must stay clear of the bore 47 the "
-                  "arms stand on: V(12) - V(14) = 46 must be above it"},
+         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 48 must have their centres beyond the "
+                  "bore 47 the arms stand on and their edges beyond the bore 40 beside them: V(12) - V(14) = 40 must "
+                  "be above it"},
+        // A hole within a hundredth of the arm's round end crosses the chords of its arc: cut from
+        // the layer (the models refused it, the views drew it).
+        {.values = "IVSYFL3KT",
+         .label = "holesatarmends",
+         .changes = "V(12) = 71",
+         .code = 11,
+         .at = kBom,
+         .solids = 34},
         {.values = "IVSYFL3KT",
          .label = "holespastarms",
          .changes = "V(12) = 90.5",
@@ -280,6 +316,12 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL3KT: the flange body V(17) = 520 must be below 155.794, where the flanks still hold their "
                   "fillets V(27) = 5 before they touch the lugs (V(18) = 12, V(19) = 140)"},
+        {.values = "IVSYFL3KT",
+         .label = "widebody",
+         .changes = "V(17) = 520",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the flange body V(17) = 520 must be below 155.794"},
         {.values = "IVSYFL3KT", .label = "bodyfits", .changes = "V(17) = 150", .code = 71, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "wideflange",
@@ -348,8 +390,16 @@ std::vector<Row> rows() {
          .changes = "V(18) = 48",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the lugs' corner radius V(18) = 48 must be below their sides "
+         .fault = "IVSYFL3KT: the lugs' corner radius V(18) = 48 must be below their sides "
                   "V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2) = 35"},
+        // The same in every code, also the fixed-colour model, which has no lugs, and the views (one
+        // answer for the size).
+        {.values = "IVSYFL3KT",
+         .label = "roundlugs",
+         .changes = "V(18) = 48",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the lugs' corner radius V(18) = 48 must be below their sides"},
         {.values = "IVSYFL3KT", .label = "lugsround", .changes = "V(18) = 30", .code = 11, .at = kBom, .solids = 34},
         {.values = "IVSYFL3KT",
          .label = "wideheads",

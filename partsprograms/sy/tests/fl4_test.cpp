@@ -58,6 +58,13 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL4KT: the U-slots' ends V(14) = 130 must be above V(25) + V(17) = 260"},
+        // An overall length short of the gussets' end, the plate and the claws (20 + 12 + 20): the
+        // models refused it, the views drew it; every code refuses it.
+        sytest::refusedRow("IVSYFL4KT", "shortbody", "V(26) = 50", 11,
+                           "the overall length V(26) = 50 must be above V(28) + V(16) + V(15) = 52"),
+        sytest::refusedRow("IVSYFL4KT", "shortbody", "V(26) = 50", 21,
+                           "the overall length V(26) = 50 must be above V(28) + V(16) + V(15) = 52"),
+        {.values = "IVSYFL4KT", .label = "bodyfits", .changes = "V(26) = 53", .code = 21, .at = kInfo},
         // U-slot ends whose centres lie past the rim's crossing with their flanks (149 past
         // leg(150, 17.5) = 148.98): refused in every code (the models' faces turned back on
         // themselves).
@@ -128,14 +135,13 @@ std::vector<Row> rows() {
         {.values = "IVSYFL4KT", .label = "platehole113", .changes = "V(28) = 17", .code = 13, .at = kBom, .solids = 4},
         // A small square hub and thin ribs around the bore 40: the rib cross's corners between its
         // arms, (V(18) + V(19))/sqrt 8 from the axis, inside the bore left the cross unbuilt naming no
-        // value; refused by name, and just outside the bore it builds.
-        {.values = "IVSYFL4KT",
-         .label = "crossinbore",
-         .changes = "V(18) = 43",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVSYFL4KT: IVSYFL4KT_SOLID13: the square hub V(18) = 43 and the ribs V(19) = 10 must together be "
-                  "above sqrt 2 times the hub bore V(13) = 56.5685"},
+        // value; refused by name in every code (the other codes drew it), and just outside the bore
+        // it builds.
+        sytest::refusedRow("IVSYFL4KT", "crossinbore", "V(18) = 43", 13,
+                           "the square hub (with the ribs V(19) round the hub bore) V(18) = 43 must be above 1.414214 "
+                           "V(13) - V(19) = 46.5686"),
+        sytest::refusedRow("IVSYFL4KT", "crossinbore", "V(18) = 43", 41,
+                           "the square hub (with the ribs V(19) round the hub bore) V(18) = 43 must be above"),
         {.values = "IVSYFL4KT",
          .label = "crossoutsidebore",
          .changes = "V(18) = 47",

@@ -121,6 +121,24 @@ std::vector<Row> rows1() {
                  .status = parttest::kRefused,
                  .fault = "IVSYFL5KT1: the slot ends' outer circle V(14) = 180 must be below sqrt 2 (V(32) - V(17)) = "
                           "178.191"});
+    // Slots ending inside the corner circle but past its 20 chords (144 of 144.5) crossed the
+    // models' plate outline, which was not built naming no value: refused by name in every code;
+    // inside the chords (145.8) they build.
+    for (int code : {11, 21})
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = "slotsinchords",
+                     .changes = "V(11) = 144.5",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault =
+                         "IVSYFL5KT1: the slots' outer ends V(14) + V(17) = 144 must lie inside the corner circle's "
+                         "20 chords 0.98769 V(11) = 142.721"});
+    r.push_back({.values = "IVSYFL5KT1",
+                 .label = "slotsinsidechords",
+                 .changes = "V(11) = 145.8",
+                 .code = 11,
+                 .at = Point{0, -72.9, 0},
+                 .solids = 7});
     // Just inside the corner circle's diagonal view 2 draws.
     r.push_back(
         {.values = "IVSYFL5KT1", .label = "corners197", .changes = "V(11) = 197", .code = 21, .at = Point{0, -98.5}});
