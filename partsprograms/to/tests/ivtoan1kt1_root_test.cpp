@@ -37,9 +37,9 @@ const parttest::Table kKT1(
                             "bosses V(35) wide at V(25), V(24) = 150 must be below 2 V(25) + V(35) + V(74) = 78"),
         {.values = "IVTOAN1KT1",
          .label = "simplifiedStepsMeetAtAxis",
-         .changes = "V(37) = 165",
+         .changes = "V(37) = 165\nV(38) = 165",
          .code = 13,
-         .at = kBom,
+         .at = Point{0, -165, -50},
          .solids = 11},
         to_test::refusedRun("IVTOAN1KT1", "longCornerSetBack", "V(27) = 280", 13,
                             "the lower right corner's set-back, beyond the right boss's step, V(27) = 280 must be "
@@ -257,6 +257,28 @@ const parttest::Table kKT1(
         // The bracket's core, 120 x 80 about the bore's axis, holds the bore: a bore four times
         // as wide or a bevel four times as large (the core 20 high) leave it no wall; a bore of 78
         // still builds.
+        // Views 2 and 7 mirror the bosses' details from the top edge V(37): lower bosses ending
+        // above that mirror left them hanging below the outline; every code refuses it, and a
+        // bottom below it still draws.
+        {.values = "IVTOAN1KT1",
+         .label = "shortLowerBosses",
+         .changes = "V(38) = 100",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: the lower bosses' bottom, below the details mirrored from the top edge, V(38) = 100 "
+                  "must be above V(37) - 0.001 = 109.999"},
+        {.values = "IVTOAN1KT1",
+         .label = "shortLowerBosses",
+         .changes = "V(38) = 100",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: the lower bosses' bottom, below the details mirrored from the top edge, V(38) = 100 "
+                  "must be above V(37) - 0.001 = 109.999"},
+        {.values = "IVTOAN1KT1",
+         .label = "longLowerBosses",
+         .changes = "V(38) = 135",
+         .code = 21,
+         .at = Point{0, -135}},
         {.values = "IVTOAN1KT1",
          .label = "boreWiderThanCore",
          .changes = "V(89) = 160",
