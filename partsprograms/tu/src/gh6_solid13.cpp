@@ -98,6 +98,25 @@ Corners bodyOutline(const Values& e) {
                        between[1],
                        {e(17) - e(29) / 2, -e(1)},
                        {e(17) + e(29) / 2, -e(1)}};
+    // A boss wider at its top V43 than the pad V45 it stands in leans out over the pad's sides: where
+    // its sides pass outside the pad's corners on the top edge they meet the 45-degree rise on the
+    // right and the top edge on the left, and the pad's sides are inside the boss.
+    const double pad = e(3) - e(1), boss = e(2) - e(1), lean = (e(8) - e(9)) / 2;
+    if (lean > 0 && top > pad && boss > top) {
+        const double reach = lean * (top - pad) / (boss - pad);
+        const auto [x6, y6] = outline[5];
+        // The right side x = xs + lean (y - pad)/(boss - pad) against the rise from (x6, y6) to (xs, top).
+        const double k = lean / (boss - pad), m = (x6 - xs) / (y6 - top);
+        const double y = (x6 - m * y6 - xs + k * pad) / (k - m);
+        if (y6 < top && y > y6 && y < top) {
+            outline[6] = {xs + k * (y - pad), y};
+            outline[7] = outline[6];
+        }
+        if (xs - e(9) - reach > -e(5)) {
+            outline[10] = {xs - e(9) - reach, top};
+            outline[11] = outline[10];
+        }
+    }
     // A slope ended on the corner line itself (side corners in the side face) leaves one corner.
     outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
     return outline;
