@@ -79,8 +79,11 @@ void Housing::points() {
     P[20] = Q(a17 - a16, a19 - a6);
     P[21] = Q(a17 - a16, a18 - a6);
     P[22] = Q(a17 - a16 + (a18 - a6 - a23), a23);
-    P[23] = Q(a17 - a22 - (a23 - a24), a23);
-    P[24] = Q(a17 - a22, a24);
+    // The right end part's side rises to its corner at a24 and on at 45 degrees to the line at a23;
+    // a corner at or above that line ends the side on it (the 45-degree line has no length).
+    const double corner = a24 < a23 ? a24 : a23;
+    P[23] = Q(a17 - a22 - (a23 - corner), a23);
+    P[24] = Q(a17 - a22, corner);
     P[25] = Q(a17 - a22, a27 - a25 - a26);
     P[26] = Q(a17, a27 - a25 - a26);
     P[27] = Q(a17, -a28);
@@ -132,7 +135,9 @@ void Housing::outline() {
         {2, 3},   {2, 5},   {3, 4},   {5, 6},   {6, 7},   {7, 8},   {8, 10},  {9, 10},  {9, 11},  {11, 12}, {12, 14},
         {13, 14}, {13, 15}, {15, 16}, {16, 17}, {17, 18}, {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24},
         {24, 25}, {25, 26}, {26, 27}, {27, 28}, {29, 30}, {30, 28}, {31, 32}, {31, 34}, {32, 33}, {33, 29}, {34, 4}};
-    for (const auto& l : kLines) line(P[l[0]], P[l[1]]);
+    const bool sideOnLine = !(a(24) < a(23));
+    for (const auto& l : kLines)
+        if (!(sideOnLine && l[0] == 23)) line(P[l[0]], P[l[1]]);
 }
 
 void Housing::details() {

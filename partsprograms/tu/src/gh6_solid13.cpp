@@ -52,40 +52,74 @@ double sideStep(const Values& e) {
 Corners bodyOutline(const Values& e) {
     const double xs = e(6) - e(7), x0 = e(6) - e(19), top = e(4) - e(1);
     const double step = sideStep(e);
+    // The right part's side x = V14 - V57 rises to its corner at y = V50, from which the outline goes
+    // up at 45 degrees to the step at y = V47; a corner at or above the step ends the side on the
+    // step itself.
+    const double rightCorner = std::min(e(23), e(22));
     // Between the bottom feet the outline rises at 45 degrees from their inner edges to the
     // underside y = -V55; feet so deep that the two rises meet below it end in their meeting point.
     const double left = e(1) - e(16) - e(21) + e(29) / 2, right = -e(1) + e(17) + e(21) - e(29) / 2;
     const double xm = (e(17) - e(16)) / 2, ym = -e(1) + (e(17) + e(16) - e(29)) / 2;
     const std::pair<double, double> between[2] = {left <= right ? std::pair{left, -e(21)} : std::pair{xm, ym},
                                                   left <= right ? std::pair{right, -e(21)} : std::pair{xm, ym}};
-    return {{e(1) + e(17) - e(20) + e(29) / 2, -e(20)},
-            {x0 - e(27) / 2 + e(33) / 2, -e(20)},
-            {x0, -e(20) + e(27) / 2 - e(33) / 2},
-            {x0, e(23)},
-            {x0 - e(22) + e(23), e(22)},
-            {top >= e(22) ? top + xs - e(22) : xs, e(22)},
-            {xs, e(4) - e(1)},
-            {xs, e(3) - e(1)},
-            {xs - e(9) / 2 + e(8) / 2, e(2) - e(1)},
-            {xs - e(9) / 2 - e(8) / 2, e(2) - e(1)},
-            {xs - e(9), e(3) - e(1)},
-            {xs - e(9), e(4) - e(1)},
-            {-e(5), e(4) - e(1)},
-            {-e(5), e(30) - e(32) / 2},
-            {-e(5), e(30) - e(32) / 2 - step},
-            {-e(5), step - e(31) + e(32) / 2},
-            {-e(5), -e(31) + e(32) / 2},
-            {-e(5), -e(31) - e(32) / 2},
-            {-e(26), -step - e(31) - e(32) / 2},
-            {-e(26), -e(20) + e(27) / 2 - e(33) / 2},
-            {-e(26) + e(27) / 2 - e(33) / 2, -e(20)},
-            {-e(1) - e(16) + e(20) - e(29) / 2, -e(20)},
-            {-e(16) - e(29) / 2, -e(1)},
-            {-e(16) + e(29) / 2, -e(1)},
-            between[0],
-            between[1],
-            {e(17) - e(29) / 2, -e(1)},
-            {e(17) + e(29) / 2, -e(1)}};
+    // Below the lower side foot the outline slopes by the step from the side face x = -V13 to the
+    // side corners at x = -V53 and runs down them to the lower chamfer. A slope that would pass
+    // below the chamfer's start (a long step, a low foot) ends on the chamfer's level, from where
+    // the outline runs along it to the corner line.
+    const double footBottom = -e(31) - e(32) / 2, chamferTop = -e(20) + e(27) / 2 - e(33) / 2;
+    std::pair<double, double> corner{-e(26), footBottom - step};
+    if (corner.second < chamferTop && footBottom > chamferTop)
+        corner = {-e(5) + (e(5) - e(26)) * (footBottom - chamferTop) / step, chamferTop};
+    Corners outline = {{e(1) + e(17) - e(20) + e(29) / 2, -e(20)},
+                       {x0 - e(27) / 2 + e(33) / 2, -e(20)},
+                       {x0, -e(20) + e(27) / 2 - e(33) / 2},
+                       {x0, rightCorner},
+                       {x0 - e(22) + rightCorner, e(22)},
+                       {top >= e(22) ? top + xs - e(22) : xs, e(22)},
+                       {xs, e(4) - e(1)},
+                       {xs, e(3) - e(1)},
+                       {xs - e(9) / 2 + e(8) / 2, e(2) - e(1)},
+                       {xs - e(9) / 2 - e(8) / 2, e(2) - e(1)},
+                       {xs - e(9), e(3) - e(1)},
+                       {xs - e(9), e(4) - e(1)},
+                       {-e(5), e(4) - e(1)},
+                       {-e(5), e(30) - e(32) / 2},
+                       {-e(5), e(30) - e(32) / 2 - step},
+                       {-e(5), step - e(31) + e(32) / 2},
+                       {-e(5), -e(31) + e(32) / 2},
+                       {-e(5), -e(31) - e(32) / 2},
+                       corner,
+                       {-e(26), chamferTop},
+                       {-e(26) + e(27) / 2 - e(33) / 2, -e(20)},
+                       {-e(1) - e(16) + e(20) - e(29) / 2, -e(20)},
+                       {-e(16) - e(29) / 2, -e(1)},
+                       {-e(16) + e(29) / 2, -e(1)},
+                       between[0],
+                       between[1],
+                       {e(17) - e(29) / 2, -e(1)},
+                       {e(17) + e(29) / 2, -e(1)}};
+    // A boss wider at its top V43 than the pad V45 it stands in leans out over the pad's sides: where
+    // its sides pass outside the pad's corners on the top edge they meet the 45-degree rise on the
+    // right and the top edge on the left, and the pad's sides are inside the boss.
+    const double pad = e(3) - e(1), boss = e(2) - e(1), lean = (e(8) - e(9)) / 2;
+    if (lean > 0 && top > pad && boss > top) {
+        const double reach = lean * (top - pad) / (boss - pad);
+        const auto [x6, y6] = outline[5];
+        // The right side x = xs + lean (y - pad)/(boss - pad) against the rise from (x6, y6) to (xs, top).
+        const double k = lean / (boss - pad), m = (x6 - xs) / (y6 - top);
+        const double y = (x6 - m * y6 - xs + k * pad) / (k - m);
+        if (y6 < top && y > y6 && y < top) {
+            outline[6] = {xs + k * (y - pad), y};
+            outline[7] = outline[6];
+        }
+        if (xs - e(9) - reach > -e(5)) {
+            outline[10] = {xs - e(9) - reach, top};
+            outline[11] = outline[10];
+        }
+    }
+    // A slope ended on the corner line itself (side corners in the side face) leaves one corner.
+    outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
+    return outline;
 }
 
 // The octagonal block's outline in the plane of the +x end.

@@ -238,6 +238,29 @@ const parttest::Table
               .code = 13,
               .solids = 2 + 5 + 5 + 1,
               .boxes = {kOctagon}},
+             // The right part's corner V(50) above the step V(47) ends its side on the step; a
+             // side slope (steps of 30 met in the gap) passing below the lower chamfer's start (-130)
+             // ends on that level.
+             {.values = "IVTUGH6KT",
+              .label = "cornerabovestep",
+              .changes = "V(50) = 110",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
+             {.values = "IVTUGH6KT",
+              .label = "slopepastchamfer",
+              .changes = "V(13) = 250",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
+             // A boss 220 wide at its top on the pad 200 wide leans out past the pad's corners on
+             // the top edge: its sides meet the rise and the top edge there.
+             {.values = "IVTUGH6KT",
+              .label = "bossleansout",
+              .changes = "V(43) = 220",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
              // The end flanges' cut starts at the flat V(28) in the end face: at the axis height its
              // edge lies where a cut no wider than the plate touches the plate's rim.
              {.values = "IVTUGH6KT",

@@ -138,6 +138,9 @@ const parttest::Table kGH6(
         // face makes its steps point out.
         {.values = "IVTUGH6KT", .label = "edgeatwall", .changes = "V(56) = 170", .code = 71, .at = kInfo},
         {.values = "IVTUGH6KT", .label = "edgebeyondside", .changes = "V(56) = 210", .code = 21, .at = kInfo},
+        // The right end part's corner V(50) above the line V(47) ends its side on that line, in the
+        // views as in the simplified model.
+        {.values = "IVTUGH6KT", .label = "cornerabovestep", .changes = "V(50) = 110", .code = 71, .at = kInfo},
         // The detailed body's side face runs in V(53) - V(52) while it rises V(13) - V(52) from the
         // lower side foot, and falls V(53) - V(52) from the upper one: at the gap 60 between the feet
         // both slopes reach the wall's inner face at one point.
