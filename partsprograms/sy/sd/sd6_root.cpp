@@ -30,7 +30,9 @@ const ValueRule kSd6Rules[] = {
     {14, "the base", '>', "V(13)"},
     {16, "the pin", '>', "0", InViews({5})},
     {16, "the pin", '>', "0.001", InViews({1})},
-    {16, "the pin", '<', "V(11)", InViews({2, 3, 6})},
+    // The pin stands within the head: the head's fillet onto it, M = V(11)/2 - V(16)/2 at most,
+    // has no size otherwise. The side views draw it, and every code refuses the same.
+    {16, "the pin", '<', "V(11)"},
     {17, "the end part", '>', "0", InViews({5})},
     {17, "the end part", '>', "0.001", InViews({1})},
     {18, "the end part's length", '>', "0.001", InViews({1})},

@@ -179,16 +179,22 @@ struct SquareFigure {
 
 // The end views' body: the semicircular top about R, the lower arcs about (0, -V13) down to the
 // base line y = -V14 and the sides. A base at or below the lower arcs' lowest point cuts nothing:
-// the body ends in the lower half circle.
+// the body ends in the lower half circle; a base at or above their centre cuts the straight sides
+// (the body has no lower arcs), as in the models.
 struct BodyFigure {
     int32_t V1, V2, E5, E6, E7, E8, X1 = 0, X2 = 0;
     double h;
-    bool cut;
+    bool arcs, cut;
     BodyFigure(const char* routine, int32_t R, double V11, double V13, double V14)
-        : h(V11 / 2), cut(V14 - V13 < V11 / 2) {
+        : h(V11 / 2), arcs(V14 > V13), cut(V14 - V13 < V11 / 2) {
         const int32_t E2 = at(R, 0, -V13);
         V1 = normalAt(R), V2 = normalAt(E2);
-        E5 = at(R, -h, -V13), E6 = at(R, -h, 0), E7 = at(R, h, -V13), E8 = at(R, h, 0);
+        E6 = at(R, -h, 0), E8 = at(R, h, 0);
+        if (!arcs) {  // the sides end on the base
+            E5 = at(R, -h, -V14), E7 = at(R, h, -V14);
+            return;
+        }
+        E5 = at(R, -h, -V13), E7 = at(R, h, -V13);
         if (!cut) return;
         const XY m{0, -V13}, x1 = circleCrossing(routine, {-h, -V14}, {h, -V14}, m, h),
                              x2 = circleCrossing(routine, {h, -V14}, {-h, -V14}, m, h);
@@ -196,7 +202,9 @@ struct BodyFigure {
     }
     void draw() const {
         arc(h, E8, E6, V1);
-        if (cut) {
+        if (!arcs) {
+            line(E5, E7);
+        } else if (cut) {
             arc(h, E5, X1, V2);
             arc(h, X2, E7, V2);
             line(X1, X2);
@@ -207,14 +215,6 @@ struct BodyFigure {
         line(E7, E8);
     }
 };
-
-// The base line lies below the lower arcs' centre: on the centre the arcs have no length (the 2D
-// interface failed sorting the outline).
-void checkBase(const char* routine, double V13, double V14) {
-    if (!(V14 - V13 > 0))
-        Refuse(routine, "the base V(14) - V(13) = " + Num(V14 - V13) +
-                            " must lie above 0 (the base V(14) below the lower arcs' centre V(13))");
-}
 
 // The crossing's y of the shaft's circle (radius V17/2 about (0, a)) with the square's side at
 // x = -V16/2 run from (-V16/2, from) to (-V16/2, to).
@@ -310,7 +310,6 @@ void IVSYSD7KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                      double* V15, double* V30, double* V29, double* V17, double* V16, double* V18) {
     const char* routine = "IVSYSD7KT_VIEW4";
     (void)V28, (void)V29, (void)V30;
-    checkBase(routine, *V13, *V14);
     const double a = *V15 - *V14;
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);
@@ -336,7 +335,6 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                      double* V15, double* V30, double* V32, double* V29, double* V23, double* V17, double* V16,
                      double* V18, double* V25, double* V24) {
     const char* routine = "IVSYSD7KT_VIEW5";
-    checkBase(routine, *V13, *V14);
     const double a = *V15 - *V14;
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);

@@ -140,6 +140,15 @@ std::vector<Row> rows() {
          .styles = {{kBody, 5}, {kHeads, 8}}},
     };
     r.insert(r.end(), more.begin(), more.end());
+    // A pin wider than the head leaves the head's fillet onto it no size: the models and the end
+    // views, which drew it while the side views refused it, refuse it the same.
+    for (int code : {11, 13, 41})
+        r.push_back({.values = "IVSYSD6KT",
+                     .label = "widepin",
+                     .changes = "V(16) = 88.5",
+                     .code = code,
+                     .status = kRefused,
+                     .fault = "IVSYSD6KT: the pin V(16) = 88.5 must be below V(11) = 80"});
     return r;
 }
 
