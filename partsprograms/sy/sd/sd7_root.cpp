@@ -45,10 +45,10 @@ const ValueRule kSd7Rules[] = {
 };
 
 // A square section as wide as the shaft or wider stands out of it as a step: the corners' circle
-// then cuts its corners only, never its sides, in every code. (Within a narrower square section's
-// shaft the circle cuts the corners away to it: the shaft stays round.)
+// then cuts its corners only, never its sides, in every code. (Within the shaft the circle cuts the
+// corners away to it, however wide the square section: the shaft stays round.)
 void checkStep(const Request& r) {
-    if (r.V(16) >= r.V(17) && !(r.V(18) > r.V(16)))
+    if (r.V(16) >= r.V(17) && r.V(18) > r.V(17) && !(r.V(18) > r.V(16)))
         Refuse("IVSYSD7KT", "the corners' circle V(18) = " + Num(r.V(18)) + " must be above V(16) = " + Num(r.V(16)) +
                                 ", the square section standing out of the shaft V(17) = " + Num(r.V(17)));
 }

@@ -91,7 +91,8 @@ void checkLink(const char* model, const Link& l) {
         Refuse(model, "the slots " + S + " = " + Num(l.S) + " must be narrower than the hub " + D + " = " + Num(l.D) +
                           (l.kind == Link::kSD4 ? " and the jaws " + DJ + " = " + Num(l.DJ)
                                                 : ", the jaws " + DJ + " = " + Num(l.DJ) + " above 0"));
-    if (step && !(l.S < l.DJ))
+    // A corners' circle within the hub leaves it round, however wide the square section.
+    if (step && l.DJ > l.D && !(l.S < l.DJ))
         Refuse(model, "the square section " + S + " = " + Num(l.S) + " standing out of the hub " + D + " = " +
                           Num(l.D) + " must be narrower than the jaws' circle " + DJ + " = " + Num(l.DJ));
     if (l.kind == Link::kSD4) checkSd4Neck(model, l);
@@ -178,7 +179,8 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     // IVSYSD4KT's jaws' circle inside the hub makes grooves along the hub's corners: the hub is the
     // end views' profile extruded; as wide as the hub, the jaws are none.
     const bool sd4 = l.kind == Link::kSD4, grooved = sd4 && l.DJ < l.D && !sameCircle(l.DJ, l.D),
-               stepped = l.kind == Link::kSD7 && l.S >= l.D, roundHub = l.kind == Link::kSD7 && !stepped && l.DJ <= l.D,
+               roundHub = l.kind == Link::kSD7 && l.DJ <= l.D,
+               stepped = l.kind == Link::kSD7 && l.S >= l.D && !roundHub,
                jawsBuilt = jaws && !stepped && !roundHub && !(sd4 && (grooved || sameCircle(l.DJ, l.D)));
     const int32_t hubFace = grooved ? groovedHubFace(P0, l)
                             : stepped
