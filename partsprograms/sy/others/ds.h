@@ -35,8 +35,8 @@ void checkHubOverArm(const Values& v);
 // The flanks' tangent from the arm root to the hub, for the model built by the routine.
 void checkFlankTangent(const Values& v, const char* routine);
 // The hub's end faces HUB_DC across, inside the chamfers: a ring about the bore, within the hub
-// (for the coloured model 0.2 within it).
-void checkHubEndFaces(const Values& v, const char* routine, bool model = false);
+// (at the hub itself: no chamfers).
+void checkHubEndFaces(const Values& v, const char* routine);
 // The coloured model's flanks follow the hub's chamfers, (HUB_L - HUB_LC)/2 long at each end: they
 // must have a length (without it the flanks' outline runs back over itself, and they were not
 // built).

@@ -3,6 +3,7 @@
 // with its cross bore, a web sector of 82 degrees about the arm direction, and one socket-head
 // screw per screw position on the far face, in the set "IVSYDSKT ". Mode 3: four extrusions from
 // absolute points (arm plate, spigot, hub with flanks, the envelope of hub and screw heads).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -49,7 +50,9 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     auto pt = [O3](double x, double y, double z) { return at(O3, {x, y, z}); };
     const double dc = v.HUB_DC / 2, ft = R - v.FLANK_T;
     const int32_t H1 = pt(0, v.HUB_BORE / 2, 0), H2 = pt(0, v.HUB_BORE / 2, zf), H3 = pt(0, dc, zf);
-    const int32_t H4 = pt(0, R, zf - c), H5 = pt(0, R, sl + c), H6 = pt(0, dc + 0.1, sl);
+    // The spigot's side's chamfer ends 0.1 above the end faces, at most at the hub: end faces at the
+    // hub's own diameter leave it no chamfer, as the views draw it.
+    const int32_t H4 = pt(0, R, zf - c), H5 = pt(0, R, sl + c), H6 = pt(0, std::min(dc + 0.1, R), sl);
     const int32_t H7 = pt(0, v.SPIGOT_D / 2, sl), H8 = pt(0, v.SPIGOT_D / 2, 0);
     const double fy[8] = {dc, R, R, dc, ft + d, ft, ft, ft + d};
     const double fz[8] = {sl, sl + c, zf - c, zf, zf, zf - c, sl + c, sl};
@@ -241,17 +244,13 @@ void checkFlankTangent(const Values& v, const char* routine) {
                             Num(v.ARM_X) + ", ARM_H = " + Num(v.ARM_H) + ") must touch it off the arm's axis");
 }
 
-// The views draw the end faces' circle HUB_DC between the bore and the hub (at the hub's own
-// diameter the hub has no chamfers); the coloured model chamfers the hub from it up to HUB_D, on the
-// spigot's side from 0.1 above it, and wants it 0.2 or more below the hub.
-void checkHubEndFaces(const Values& v, const char* routine, bool model) {
-    const double top = model ? v.HUB_D - 0.2 : v.HUB_D;
-    if (v.HUB_DC > v.HUB_BORE && v.HUB_DC <= top) return;
-    Refuse(routine, "the hub's end faces HUB_DC = " + Num(v.HUB_DC) +
-                        " must lie above the bore HUB_BORE = " + Num(v.HUB_BORE) +
-                        (model ? " and 0.2 or more below the hub HUB_D = " + Num(v.HUB_D) +
-                                     ", where the model's chamfer ends 0.1 above them"
-                               : " and at most at the hub HUB_D = " + Num(v.HUB_D)));
+// The views and models draw the end faces' circle HUB_DC between the bore and the hub (at the hub's
+// own diameter the hub has no chamfers; the coloured model's chamfer on the spigot's side, from
+// 0.1 above it, then ends at the hub).
+void checkHubEndFaces(const Values& v, const char* routine) {
+    if (v.HUB_DC > v.HUB_BORE && v.HUB_DC <= v.HUB_D) return;
+    Refuse(routine, "the hub's end faces HUB_DC = " + Num(v.HUB_DC) + " must lie above the bore HUB_BORE = " +
+                        Num(v.HUB_BORE) + " and at most at the hub HUB_D = " + Num(v.HUB_D));
 }
 
 void checkHubChamfers(const Values& v, const char* routine) {

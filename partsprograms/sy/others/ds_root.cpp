@@ -109,7 +109,7 @@ bool handOver(const Request& r) {
         if (r.mode == 1) {
             checkScrewCountForModel(v);
             checkFlankTangent(v, "IVSYDSKT_SOLID11");
-            checkHubEndFaces(v, "IVSYDSKT_VIEW11", true);
+            checkHubEndFaces(v, "IVSYDSKT_VIEW11");
             checkHubChamfers(v, "IVSYDSKT_SOLID11");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
             checkFork(v);

@@ -11,6 +11,7 @@
 #include "draw2d.h"
 #include "sd.h"
 #include "sd_cross_face.h"
+#include "sd_foot_fillets.h"
 #include "sd_slotted_hub.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
@@ -211,8 +212,9 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         const int32_t n3 = line(N2m, N1m), n4 = line(N1m, N1), n5 = line(N1, N2);
         line(N2, N3);
         const int32_t n7 = line(N3, N5);
-        fillet(n3, n4, V(24));
-        fillet(n4, n5, V(24));
+        const double foot = gussetFootFillet(V);
+        fillet(n3, n4, foot);
+        fillet(n4, n5, foot);
         fillet(left, n1, V(24));
         fillet(n7, right, V(24));
     }

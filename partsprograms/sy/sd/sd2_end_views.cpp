@@ -10,6 +10,7 @@
 #include "draw2d.h"
 #include "sd.h"
 #include "sd_cross_face.h"
+#include "sd_foot_fillets.h"
 #include "sd_slotted_hub.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
@@ -105,8 +106,9 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         const int32_t s3 = line(j3, j2), s4 = line(j2, p41), s5 = line(p41, p42);
         line(p42, p43);
         const int32_t s7 = line(p43, p45);
-        fillet(s3, s4, V(24));
-        fillet(s4, s5, V(24));
+        const double foot = gussetFootFillet(V);
+        fillet(s3, s4, foot);
+        fillet(s4, s5, foot);
         fillet(k2, s1, V(24));
         fillet(s7, k1, V(24));
     }

@@ -25,9 +25,8 @@ const ValueRule kSd4Rules[] = {
     // V(13)); at or beyond that circle's lowest point it cuts nothing and the plate ends in the half
     // circle (the models and the end views alike).
     {14, "the lower edge", '>', "0"},
-    // The slots V(16) lie within the hub V(17): the model cuts them there and the views draw the
-    // shaft end's square inside its circle; every code refuses the same.
-    {16, "the slots", '<', "V(17)"},
+    // Slots V(16) as wide as the hub V(17) or wider leave no jaws: the hub is the square with its
+    // corners cut by the jaws' circle, standing out of the neck (the models and the views alike).
     {11, "the plate", '>', "0", InViews({3, 6})},
     {16, "the slots", '>', "0", InViews({2, 3, 4, 5, 6})},
     // The square's corners stand out of the hub's circle: a hub reaching them leaves no jaws and no

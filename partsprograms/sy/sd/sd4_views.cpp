@@ -25,19 +25,24 @@ double stepFillet(double r, double step) { return std::min(r, std::fabs(step) / 
 
 struct Shaft {
     double k, t, u, t2;
+    // The square as wide as the circle V17 or wider stands out of it: the shaft end is the square
+    // with its corners cut by the circle V18 (t and t2 have no meaning).
+    bool stands;
 };
 
-// The shaft end's lengths; the square V16 must lie within the circles V17 and V18.
+// The shaft end's lengths; the square V16 must lie within the circle V18.
 Shaft shaft(const char* routine, double V16, double V17, double V18) {
-    if (!(V16 >= 0 && V17 >= V16))
+    if (!(V16 >= 0 && V17 > 0))
         Refuse(routine,
-               "the shaft end V(17) = " + Num(V17) + " must not be narrower than its square V(16) = " + Num(V16));
+               "the shaft end V(17) = " + Num(V17) + " and its square V(16) = " + Num(V16) + " must be above 0");
     if (!(V18 >= V16))
         Refuse(routine,
                "the corners' circle V(18) = " + Num(V18) + " must not be smaller than the square V(16) = " + Num(V16));
     // A corners' circle reaching the square's corners cuts none: they stay whole (u = k).
-    const double k = V16 / 2, t = std::sqrt(V17 * V17 / 4 - k * k), u = std::min(std::sqrt(V18 * V18 / 4 - k * k), k);
-    return {k, t, u, 0.7 * k + 0.3 * t};
+    const double k = V16 / 2, u = std::min(std::sqrt(V18 * V18 / 4 - k * k), k);
+    if (V16 >= V17) return {k, 0, u, 0, true};
+    const double t = std::sqrt(V17 * V17 / 4 - k * k);
+    return {k, t, u, 0.7 * k + 0.3 * t, false};
 }
 
 void screwSide(int32_t at0, int32_t W, int32_t F, double length, double diameter, double behind) {
@@ -54,12 +59,26 @@ struct ShaftProfile {
     std::vector<int32_t> p;
     double r17, r18, r;
     bool wholeCorners;
+    bool stands;
     ShaftProfile(int32_t A, const Shaft& s, double V17, double V18, double V20)
-        : VA(normalAt(A)), r17(V17 / 2), r18(V18 / 2), r(V20), wholeCorners(s.u >= s.k) {
+        : VA(normalAt(A)), r17(V17 / 2), r18(V18 / 2), r(V20), wholeCorners(s.u >= s.k), stands(s.stands) {
         const double k = s.k, t = s.t, u = s.u;
+        if (stands) {  // the square's sides from u to -u, the circle V18's arcs across the corners
+            for (auto [x, y] : std::vector<std::pair<double, double>>{
+                     {u, k}, {-u, k}, {-k, u}, {-k, -u}, {-u, -k}, {u, -k}, {k, -u}, {k, u}})
+                p.push_back(at(A, x, y));
+            return;
+        }
         for (auto [x, y] : GroovedShaftCorners(k, t, u)) p.push_back(at(A, x, y));
     }
     void draw() const {
+        if (stands) {
+            for (size_t i = 0; i < 8; i += 2) {
+                draw2d::line(p[i], p[i + 1]);
+                if (!wholeCorners) arc(r18, p[i + 1], p[(i + 2) % 8], VA);
+            }
+            return;
+        }
         // Jaws as wide as the hub are none: the shaft end is the circle V17.
         if (std::fabs(r18 - r17) <= 1e-9 * r17) {
             circle(r17, VA);
@@ -98,12 +117,39 @@ using tivrend::sy::sd::ViewFrame;
 void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V14, double* V15, double* V16,
                      double* V17, double* V19, double* V20, double* V21, double* V22, double* V26, double* V27,
                      double* V28) {
-    const auto s = tivrend::sy::sd::shaft("IVSYSD4KT_VIEW2", *V16, *V17, *V17);
+    const auto s = tivrend::sy::sd::shaft("IVSYSD4KT_VIEW2", *V16, *V17, std::max(*V16, *V17));
     const double r = *V20, xs = *V19 - *V21, top = *V12 - *V14;
     const int32_t E = at(*R, 0, *V15 - *V14);
     ViewFrame frame(*W, *F, 2);
     auto P = [E](double x, double y) { return at(E, x, y); };
     const int32_t E2 = P(*V19, 0), M = line(E, E2), C = P(*V19 / 2, 0);
+    if (s.stands) {
+        // The square stands out of the neck's circle V17 from x = xs on: the outline steps out to
+        // it there, below and (where the plate's top is lower) above; the shoulder's line at xs up
+        // to the middle of the step at the top, as the jaws' shoulder line runs.
+        const double a = *V15 - *V14, k = s.k;
+        const int32_t Q1 = P(*V19, k), Q2 = P(xs, k), Q3 = at(*R, xs, top), Q4 = at(*R, 0, top), Q5 = at(*R, 0, -*V14),
+                      Q6 = at(*R, *V22, -*V14), Q7 = P(*V22, -*V17 / 2), Q8 = P(xs, -*V17 / 2), Q9 = P(xs, -k),
+                      Q10 = P(*V19, -k);
+        const double rs = tivrend::sy::sd::stepFillet(r, a + k - top);
+        const int32_t S1 = P(xs, -k), S2 = at(*R, xs, (top + a + k) / 2);
+        const int32_t outline = openGroup();
+        const std::vector<int32_t> o = closedLines({Q10, Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9});
+        fillet(o[1], o[2], rs);
+        fillet(o[2], o[3], rs);
+        fillet(o[5], o[6], r / 3);
+        closeGroup(outline);
+        const int32_t edges = openGroup();
+        line(S1, S2);
+        closeGroup(edges);
+        centreLine(C, 1.05 * *V19 / 2, 0, 1);
+        silhouette(outline);
+        fixAll({outline, edges});
+        frame.raise();
+        tivrend::sy::sd::screwSide(P(*V22, -*V26), *W, *F, *V27, *V28, *V22);
+        frame.finish();
+        return;
+    }
     const int32_t P1 = P(*V19, *V17 / 2), P2 = P(xs, *V17 / 2), P3 = at(*R, xs, top), P4 = at(*R, 0, top),
                   P5 = at(*R, 0, -*V14), P6 = at(*R, *V22, -*V14), P7 = P(*V22, -*V17 / 2), P8 = P(*V19, -*V17 / 2);
     const int32_t H1 = P(xs, s.k), H2 = P(*V19, s.k), H3 = P(xs, s.t2), H4 = P(*V19, s.t2), H5 = P(xs, s.t),
@@ -147,7 +193,7 @@ void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
 void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V16, double* V17,
                       double* V19, double* V20, double* V21, double* V22, double* V24, double* V25, double* V27,
                       double* V28) {
-    const auto s = tivrend::sy::sd::shaft("IVSYSD4KT_VIEW36", *V16, *V17, *V17);
+    const auto s = tivrend::sy::sd::shaft("IVSYSD4KT_VIEW36", *V16, *V17, std::max(*V16, *V17));
     const double r = *V20, xs = *V19 - *V21;
     setDefaults(*F, *W);
     auto P = [R](double x, double y) { return at(*R, x, y); };
@@ -162,6 +208,28 @@ void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
     const Pair P1 = pair(*V19, *V17 / 2), P2 = pair(xs, *V17 / 2), P3 = pair(xs, *V11 / 2), P4 = pair(0, *V11 / 2);
     const int32_t S1 = P(*V22, *V25), S2 = P(*V22, -*V24);
     const Pair Q = pair(*V22, *V11 / 2), N = pair(xs, (*V17 / 2 + *V11 / 2) / 2);
+    if (s.stands) {
+        // The square stands out of the circle V17: its sides are the outline from x = xs on, the
+        // shoulder's line at xs out to the middle of the step, as between the hub and the plate.
+        const Pair Q1 = pair(*V19, s.k), Q2 = pair(xs, s.k), X = pair(xs, (s.k + *V11 / 2) / 2);
+        const int32_t outline = openGroup();
+        const std::vector<int32_t> o = closedLines({Q1.m, Q1.p, Q2.p, P3.p, P4.p, P4.m, P3.m, Q2.m});
+        const double rs = tivrend::sy::sd::stepFillet(r, s.k - *V11 / 2);
+        for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {5, 6}, {6, 7}}) fillet(o[a], o[b], rs);
+        closeGroup(outline);
+        const int32_t edges = openGroup();
+        line(X.p, X.m);
+        if (*view == 6) line(Q.p, Q.m);
+        closeGroup(edges);
+        if (*view == 6) {
+            tivrend::sy::sd::screwSide(S1, *W, *F, *V27, *V28, *V22);
+            tivrend::sy::sd::screwSide(S2, *W, *F, *V27, *V28, *V22);
+        }
+        centreLine(C, 1.05 * *V19 / 2, 0, 1);
+        silhouette(outline);
+        fixAll({outline, edges});
+        return;
+    }
     const Pair H1 = pair(xs, s.k), H2 = pair(*V19, s.k), H3 = pair(xs, s.t2), H4 = pair(*V19, s.t2), H5 = pair(xs, s.t),
                H6 = pair(*V19, s.t);
     const int32_t L3 = line(H5.p, H5.m), L2 = line(H3.p, H3.m), L1 = line(H1.p, H1.m);

@@ -4,6 +4,7 @@
 // close. It makes the second reference point R2 on the pin's axis, the head fillet M, the half
 // width S of the head's bottom flat and, for views 2 and 6, the corner table of the turned cross
 // bore, then hands over.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -30,7 +31,6 @@ const ValueRule kSd6Rules[] = {
     {14, "the base", '>', "V(13)"},
     {16, "the pin", '>', "0", InViews({5})},
     {16, "the pin", '>', "0.001", InViews({1})},
-    {16, "the pin", '<', "V(11)", InViews({2, 3, 6})},
     {17, "the end part", '>', "0", InViews({5})},
     {17, "the end part", '>', "0.001", InViews({1})},
     {18, "the end part's length", '>', "0.001", InViews({1})},
@@ -53,7 +53,8 @@ bool sd6HandOver(const Request& r) {
     int32_t R2 = PNTCAB(&zero, &y2, &zero, &none);
     double* T = r.viewValueAdded;
     double h = r.V(11) / 2, h12 = r.V(12) / 2, r16 = r.V(16) / 2, r17 = r.V(17) / 2;
-    double M = h - r16 < r.V(20) ? h - r16 : r.V(20);
+    // A pin as wide as the head or wider leaves the head's fillet onto it no size: none.
+    double M = std::max(0.0, h - r16 < r.V(20) ? h - r16 : r.V(20));
     const double drop = r.V(14) - r.V(13);                     // above 0: kSd6Rules
     double S = drop < h ? std::sqrt(h * h - drop * drop) : 0;  // the base's half width; none: no cut
     // ya1, ya2, yb1, yb2, yc1, yc2, then xa1, xa2, xb1, xb2, xc1, xc2.

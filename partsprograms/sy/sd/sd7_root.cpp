@@ -20,11 +20,11 @@ namespace {
 // draw the square about the shaft's axis, wherever V(15) puts it), the
 // body shorter than the shaft beyond the square section, and the model's pieces of some size.
 const ValueRule kSd7Rules[] = {
-    // The base line V(14) lies below the centre of the body's lower arcs (radius V(11)/2 about
-    // V(13)): on it the arcs have no length. At or beyond their lowest point it cuts nothing and the
-    // body ends in the lower half circle (the models and the end views alike); every code refuses the
-    // same.
-    {14, "the base", '>', "V(13)"},
+    // The base line V(14) lies below the body's upper half circle's centre. Below the centre of the
+    // lower arcs (radius V(11)/2 about V(13)) it cuts them, at or beyond their lowest point it cuts
+    // nothing and the body ends in the lower half circle, above their centre it cuts the straight
+    // sides (the models and the end views alike).
+    {14, "the base", '>', "0"},
     {16, "the square section", '>', "0", InViews({2, 3, 4, 5, 6})},
     {17, "the shaft", '>', "0.001", InViews({2, 3, 4, 5, 6})},
     {19, "the square section's length", '>', "0.001", InViews({1})},
@@ -45,10 +45,10 @@ const ValueRule kSd7Rules[] = {
 };
 
 // A square section as wide as the shaft or wider stands out of it as a step: the corners' circle
-// then cuts its corners only, never its sides, in every code. (Within a narrower square section's
-// shaft the circle cuts the corners away to it: the shaft stays round.)
+// then cuts its corners only, never its sides, in every code. (Within the shaft the circle cuts the
+// corners away to it, however wide the square section: the shaft stays round.)
 void checkStep(const Request& r) {
-    if (r.V(16) >= r.V(17) && !(r.V(18) > r.V(16)))
+    if (r.V(16) >= r.V(17) && r.V(18) > r.V(17) && !(r.V(18) > r.V(16)))
         Refuse("IVSYSD7KT", "the corners' circle V(18) = " + Num(r.V(18)) + " must be above V(16) = " + Num(r.V(16)) +
                                 ", the square section standing out of the shaft V(17) = " + Num(r.V(17)));
 }

@@ -105,13 +105,13 @@ std::vector<int32_t> squareSection(int32_t R, double xs, double xe, double a, do
     return {G, mirror(G, A)};
 }
 
-// A square section as wide as the shaft or wider stands out of it as a step. The outline's points
-// from the shaft's top at the body's face x0 round the step and the square section's end at xe to
-// the shaft's bottom, about the axis at y = a.
-bool stepped(double V16, double V17) { return V16 >= V17; }
-// A corners' circle within the shaft cuts a narrower square section's corners away to the shaft:
-// the shaft stays round to its end.
-bool roundEnd(double V16, double V17, double V18) { return V16 < V17 && V18 <= V17; }
+// A corners' circle within the shaft cuts the square section's corners away to the shaft, however
+// wide the section: the shaft stays round to its end.
+bool roundEnd(double V18, double V17) { return V18 <= V17; }
+// A square section as wide as the shaft or wider stands out of it as a step, unless the shaft stays
+// round. The outline's points from the shaft's top at the body's face x0 round the step and the
+// square section's end at xe to the shaft's bottom, about the axis at y = a.
+bool stepped(double V16, double V17, double V18) { return V16 >= V17 && !roundEnd(V18, V17); }
 std::vector<int32_t> steppedOutline(int32_t R, double x0, double xs, double xe, double a, double r17, double k) {
     auto P = [R](double x, double y) { return at(R, x, y); };
     return {P(x0, a + r17), P(xs, a + r17), P(xs, a + k),   P(xe, a + k),
@@ -137,11 +137,11 @@ struct SquareFigure {
     double r;
     bool cut, step, round;
     SquareFigure(const char* routine, int32_t E10, double V16, double V17, double V18, const Square& s)
-        : V3(normalAt(E10)), r(V17 / 2), cut(s.c > 0), step(stepped(V16, V17)), round(roundEnd(V16, V17, V18)) {
+        : V3(normalAt(E10)), r(V17 / 2), cut(s.c > 0), step(stepped(V16, V17, V18)), round(roundEnd(V18, V17)) {
         const double k = s.k, c = s.c;
         const XY m{0, 0}, S1{-k, -k}, S2{-k, k}, S3{k, k}, S4{k, -k};
         const XY ends[9][2] = {{}, {S1, S2}, {S2, S1}, {S2, S3}, {S3, S2}, {S3, S4}, {S4, S3}, {S4, S1}, {S1, S4}};
-        for (int i = 1; i <= 8 && !step; ++i) {
+        for (int i = 1; i <= 8 && !step && !round; ++i) {
             const XY y = circleCrossing(routine, ends[i][0], ends[i][1], m, r);
             Y[i] = at(E10, y.x, y.y);
         }
@@ -179,16 +179,22 @@ struct SquareFigure {
 
 // The end views' body: the semicircular top about R, the lower arcs about (0, -V13) down to the
 // base line y = -V14 and the sides. A base at or below the lower arcs' lowest point cuts nothing:
-// the body ends in the lower half circle.
+// the body ends in the lower half circle; a base at or above their centre cuts the straight sides
+// (the body has no lower arcs), as in the models.
 struct BodyFigure {
     int32_t V1, V2, E5, E6, E7, E8, X1 = 0, X2 = 0;
     double h;
-    bool cut;
+    bool arcs, cut;
     BodyFigure(const char* routine, int32_t R, double V11, double V13, double V14)
-        : h(V11 / 2), cut(V14 - V13 < V11 / 2) {
+        : h(V11 / 2), arcs(V14 > V13), cut(V14 - V13 < V11 / 2) {
         const int32_t E2 = at(R, 0, -V13);
         V1 = normalAt(R), V2 = normalAt(E2);
-        E5 = at(R, -h, -V13), E6 = at(R, -h, 0), E7 = at(R, h, -V13), E8 = at(R, h, 0);
+        E6 = at(R, -h, 0), E8 = at(R, h, 0);
+        if (!arcs) {  // the sides end on the base
+            E5 = at(R, -h, -V14), E7 = at(R, h, -V14);
+            return;
+        }
+        E5 = at(R, -h, -V13), E7 = at(R, h, -V13);
         if (!cut) return;
         const XY m{0, -V13}, x1 = circleCrossing(routine, {-h, -V14}, {h, -V14}, m, h),
                              x2 = circleCrossing(routine, {h, -V14}, {-h, -V14}, m, h);
@@ -196,7 +202,9 @@ struct BodyFigure {
     }
     void draw() const {
         arc(h, E8, E6, V1);
-        if (cut) {
+        if (!arcs) {
+            line(E5, E7);
+        } else if (cut) {
             arc(h, E5, X1, V2);
             arc(h, X2, E7, V2);
             line(X1, X2);
@@ -207,14 +215,6 @@ struct BodyFigure {
         line(E7, E8);
     }
 };
-
-// The base line lies below the lower arcs' centre: on the centre the arcs have no length (the 2D
-// interface failed sorting the outline).
-void checkBase(const char* routine, double V13, double V14) {
-    if (!(V14 - V13 > 0))
-        Refuse(routine, "the base V(14) - V(13) = " + Num(V14 - V13) +
-                            " must lie above 0 (the base V(14) below the lower arcs' centre V(13))");
-}
 
 // The crossing's y of the shaft's circle (radius V17/2 about (0, a)) with the square's side at
 // x = -V16/2 run from (-V16/2, from) to (-V16/2, to).
@@ -228,8 +228,8 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
                      double* V17, double* V20, double* V16, double* V18, double* V19, double* V21, double* V30,
                      double* V32, double* V31, double* V22, double* V24, double* V25, double* V23) {
     const char* routine = "IVSYSD7KT_VIEW2";
-    const bool step = stepped(*V16, *V17);
-    const double a = *V15 - *V14, y13 = step ? 0 : sideCrossing(routine, a, *V16, *V17, -*V16 / 2, *V16 / 2);
+    const bool round = roundEnd(*V18, *V17), step = stepped(*V16, *V17, *V18);
+    const double a = *V15 - *V14, y13 = step || round ? 0 : sideCrossing(routine, a, *V16, *V17, -*V16 / 2, *V16 / 2);
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);
     auto P = [R](double x, double y) { return at(*R, x, y); };
@@ -243,8 +243,8 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
     const int32_t P25 = P(*V26, a - arm.y1), P26 = P(*V26, a - arm.y2), P27 = P(*V20 - *V22, a - shaft.y1),
                   P28 = P(*V20 - *V22, a - shaft.y2), P29 = P(*V26, a - shaft.y2);
     const int32_t A = line(P10, P20);
-    const std::vector<int32_t> G = roundEnd(*V16, *V17, *V18) ? std::vector<int32_t>{}
-                                   : step                     ? steppedCuts(*R, *V20 - *V19, *V20, a, s, A)
+    const std::vector<int32_t> G = round  ? std::vector<int32_t>{}
+                                   : step ? steppedCuts(*R, *V20 - *V19, *V20, a, s, A)
                                           : squareSection(*R, *V20 - *V19, *V20, a, a - y13, s, *V21, *W, A, false);
     const std::vector<int32_t> outline =
         step ? joined(joined({P2, P3, P4}, steppedOutline(*R, *V26, *V20 - *V19, *V20, a, r17, s.k)), {P9})
@@ -280,8 +280,8 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
 
 void IVSYSD7KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V11, double* V26, double* V20,
                      double* V16, double* V19, double* V21, double* V18) {
-    const bool step = stepped(*V16, *V17);
-    const double y12 = step ? 0 : sideCrossing("IVSYSD7KT_VIEW3", 0, *V16, *V17, *V16 / 2, -*V16 / 2);
+    const bool round = roundEnd(*V18, *V17), step = stepped(*V16, *V17, *V18);
+    const double y12 = step || round ? 0 : sideCrossing("IVSYSD7KT_VIEW3", 0, *V16, *V17, *V16 / 2, -*V16 / 2);
     const Square s = square(*V16, *V18);
     setDefaults(*F, *W);
     auto P = [R](double x, double y) { return at(*R, x, y); };
@@ -289,8 +289,8 @@ void IVSYSD7KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     const int32_t Q2 = P(0, -h), Q3 = P(0, h), Q4 = P(*V26, h), Q5 = P(*V26, r17), Q6 = P(*V20, r17),
                   Q7 = P(*V20, -r17), Q8 = P(*V26, -r17), Q9 = P(*V26, -h), Q19 = P(*V20, 0), Q20 = P(*V20 / 2, 0);
     const int32_t A = line(*R, Q19);
-    const std::vector<int32_t> G = roundEnd(*V16, *V17, *V18) ? std::vector<int32_t>{}
-                                   : step                     ? steppedCuts(*R, *V20 - *V19, *V20, 0, s, A)
+    const std::vector<int32_t> G = round  ? std::vector<int32_t>{}
+                                   : step ? steppedCuts(*R, *V20 - *V19, *V20, 0, s, A)
                                           : squareSection(*R, *V20 - *V19, *V20, 0, y12, s, *V21, *W, A, true);
     const std::vector<int32_t> outline =
         step ? joined(joined({Q2, Q3, Q4}, steppedOutline(*R, *V26, *V20 - *V19, *V20, 0, r17, s.k)), {Q9})
@@ -310,7 +310,6 @@ void IVSYSD7KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                      double* V15, double* V30, double* V29, double* V17, double* V16, double* V18) {
     const char* routine = "IVSYSD7KT_VIEW4";
     (void)V28, (void)V29, (void)V30;
-    checkBase(routine, *V13, *V14);
     const double a = *V15 - *V14;
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);
@@ -336,7 +335,6 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                      double* V15, double* V30, double* V32, double* V29, double* V23, double* V17, double* V16,
                      double* V18, double* V25, double* V24) {
     const char* routine = "IVSYSD7KT_VIEW5";
-    checkBase(routine, *V13, *V14);
     const double a = *V15 - *V14;
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);
@@ -373,8 +371,8 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
 void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V11, double* V26, double* V20,
                      double* V16, double* V19, double* V28, double* V32, double* V31, double* V21, double* V29,
                      double* V18, double* V22, double* V24, double* V23, double* V25) {
-    const bool step = stepped(*V16, *V17);
-    const double y12 = step ? 0 : sideCrossing("IVSYSD7KT_VIEW6", 0, *V16, *V17, *V16 / 2, -*V16 / 2);
+    const bool round = roundEnd(*V18, *V17), step = stepped(*V16, *V17, *V18);
+    const double y12 = step || round ? 0 : sideCrossing("IVSYSD7KT_VIEW6", 0, *V16, *V17, *V16 / 2, -*V16 / 2);
     const Square s = square(*V16, *V18);
     Layers layers(*W, *F);
     auto P = [R](double x, double y) { return at(*R, x, y); };
@@ -388,8 +386,8 @@ void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     const int32_t T26 = P(*V26, arm.y1), T27 = P(*V26, arm.y2), T28 = P(*V20 - *V22, shaft.y1),
                   T29 = P(*V20 - *V22, shaft.y2), T30 = P(*V26, shaft.y2), T31 = P((*V20 + *V26) / 2, 0);
     const int32_t A = line(*R, T23);
-    const std::vector<int32_t> G = roundEnd(*V16, *V17, *V18) ? std::vector<int32_t>{}
-                                   : step                     ? steppedCuts(*R, *V20 - *V19, *V20, 0, s, A)
+    const std::vector<int32_t> G = round  ? std::vector<int32_t>{}
+                                   : step ? steppedCuts(*R, *V20 - *V19, *V20, 0, s, A)
                                           : squareSection(*R, *V20 - *V19, *V20, 0, y12, s, *V21, *W, A, true);
     const std::vector<int32_t> M = closedLines({T17, T18, T19, T20});
     const std::vector<int32_t> outline =

@@ -99,6 +99,10 @@ const ValueRule kSd8Rules2[] = {
     // part leaves it no thickness (the fixed-colour model lost it naming no value); every code
     // refuses the same.
     {18, "the cylinder's length", '<', "V(19)"},
+    // The ribs run along the cylinder from the plate's face X - LC to their tips X - JR: tips at the
+    // face or behind it leave them no length (the models failed naming no value, the side view drew
+    // them inside the plate); every code refuses the same.
+    {28, "the ribs' tips from the end", '<', "V(18)"},
     {19, "the overall length", '>', "0", InViews({2})},
     {24, "the ribs", '>', "0.001", InViews({1})},
     {26, "the screw heads' height", '>', "0", InViews({2, 6})},
@@ -229,6 +233,8 @@ const ValueRule kSd8Rules4[] = {
     {20, "the cylinder's length", '>', "0", InViews({2, 3, 6})},
     // The plate X - LC thick, as IVSYSD8KT2's.
     {20, "the cylinder's length", '<', "V(21)"},
+    // The ribs' tips in front of the plate's face, as IVSYSD8KT2's.
+    {30, "the ribs' tips from the end", '<', "V(20)"},
     {21, "the overall length", '>', "0", InViews({2})},
     {26, "the ribs", '>', "0.001", InViews({1})},
     {28, "the screw heads' height", '>', "0", InViews({2, 6})},

@@ -12,4 +12,9 @@ namespace tivrend::sy::sd {
 // take, naming the fillets and the line (the view is not read).
 void checkFootFillets(const char* routine, const Values& V, int32_t view);
 
+// The radius of the fillets V(24) on the gusset foot in view 5: its top, V(21) wide, takes two and
+// its sides, V(27) high, one at their top; larger fillets meet on the top's middle or take the
+// whole sides.
+double gussetFootFillet(const Values& V);
+
 }  // namespace tivrend::sy::sd

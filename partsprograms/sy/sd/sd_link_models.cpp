@@ -85,13 +85,15 @@ void checkLink(const char* model, const Link& l) {
     // IVSYSD4KT's jaws' circle may lie inside the hub: the jaws are then grooves along its corners.
     // IVSYSD7KT's square section may be wider than the hub: it stands out of it as a step, its
     // corners cut where the jaws' circle crosses its sides.
-    const bool step = l.kind == Link::kSD7 && l.S >= l.D;
+    // IVSYSD4KT's slots as wide as the hub or wider leave it the square S with its corners cut.
+    const bool step = (l.kind == Link::kSD7 || l.kind == Link::kSD4) && l.S >= l.D;
     // IVSYSD7KT's jaws' circle within the hub cuts the jaws away: the hub stays round.
     if (jaws && !step && !(l.S >= 0 && l.S < l.D && (l.kind == Link::kSD4 ? l.S < l.DJ : l.DJ > 0)))
         Refuse(model, "the slots " + S + " = " + Num(l.S) + " must be narrower than the hub " + D + " = " + Num(l.D) +
                           (l.kind == Link::kSD4 ? " and the jaws " + DJ + " = " + Num(l.DJ)
                                                 : ", the jaws " + DJ + " = " + Num(l.DJ) + " above 0"));
-    if (step && !(l.S < l.DJ))
+    // A corners' circle within the hub leaves it round, however wide the square section.
+    if (step && l.DJ > l.D && !(l.S < l.DJ))
         Refuse(model, "the square section " + S + " = " + Num(l.S) + " standing out of the hub " + D + " = " +
                           Num(l.D) + " must be narrower than the jaws' circle " + DJ + " = " + Num(l.DJ));
     if (l.kind == Link::kSD4) checkSd4Neck(model, l);
@@ -178,7 +180,8 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     // IVSYSD4KT's jaws' circle inside the hub makes grooves along the hub's corners: the hub is the
     // end views' profile extruded; as wide as the hub, the jaws are none.
     const bool sd4 = l.kind == Link::kSD4, grooved = sd4 && l.DJ < l.D && !sameCircle(l.DJ, l.D),
-               stepped = l.kind == Link::kSD7 && l.S >= l.D, roundHub = l.kind == Link::kSD7 && !stepped && l.DJ <= l.D,
+               roundHub = l.kind == Link::kSD7 && l.DJ <= l.D,
+               stepped = (l.kind == Link::kSD7 && l.S >= l.D && !roundHub) || (sd4 && l.S >= l.D),
                jawsBuilt = jaws && !stepped && !roundHub && !(sd4 && (grooved || sameCircle(l.DJ, l.D)));
     const int32_t hubFace = grooved ? groovedHubFace(P0, l)
                             : stepped
@@ -275,8 +278,9 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, l.LJ));
         for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) jaw = add(name, rotated(jaw, HU1, 0, 90, 0));
     } else if (jaws) {
-        const std::string why = stepped ? "the square section " + LinkName(l.keys.S, "S") + " = " + Num(l.S) +
-                                              " stands out of the hub " + LinkName(l.keys.D, "D") + " = " + Num(l.D) +
+        const std::string why = stepped ? (sd4 ? "the slots " : "the square section ") + LinkName(l.keys.S, "S") +
+                                              " = " + Num(l.S) + (sd4 ? " stand" : " stands") + " out of the hub " +
+                                              LinkName(l.keys.D, "D") + " = " + Num(l.D) +
                                               ": the hub is the square with its corners cut"
                                         : "the jaws' circle " + LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) +
                                               (grooved || roundHub ? " lies inside the hub " : " is the hub ") +

@@ -187,9 +187,9 @@ const parttest::Table kTable(
                 "root (ARM_X = 60, ARM_H = 30) must touch it off the arm's axis"),
         // The end faces' diameter HUB_DC is no chamfer: from just outside the bore to the hub the
         // hub's chamfers are as deep or as shallow as that (the flank plates' chamfers, as deep, then
-        // stand out beyond the hub); at the hub's own diameter the views draw no chamfer, the model,
-        // whose chamfer on the spigot's side ends 0.1 above HUB_DC, refuses it; 0 is refused by
-        // every code that draws it.
+        // stand out beyond the hub); at the hub's own diameter no code draws a chamfer (the model,
+        // whose chamfer on the spigot's side ends 0.1 above HUB_DC, refused it while the views drew
+        // it); 0 is refused by every code that draws it.
         {.values = "IVSYDSKT",
          .label = "shallowchamfer",
          .changes = "V(17) = 59.5",
@@ -222,9 +222,7 @@ const parttest::Table kTable(
          .code = 21,
          .at = kInfoA,
          .extents = kFront},
-        refused("nochamfer", "V(17) = 60", 11,
-                "IVSYDSKT: IVSYDSKT_VIEW11: the hub's end faces HUB_DC = 60 must lie above the bore HUB_BORE = 30 "
-                "and 0.2 or more below the hub HUB_D = 60, where the model's chamfer ends 0.1 above them"),
+        {.values = "IVSYDSKT", .label = "nochamfer", .changes = "V(17) = 60", .code = 11, .at = kBom, .solids = 29},
     });
 PARTTEST_FAMILY_TABLE(IVSYDSKT, kTable);
 

@@ -273,8 +273,9 @@ const parttest::Table kTable(
                 // width rounds the end whole, more crossed the two fillets (30), ran them past the
                 // end's lines (41) or, at the whole width, failed in the 2D routine (40). In view 5
                 // they round the gusset foot's top (V(21) = 60) at both ends and its sides (V(27) =
-                // 15) at their top: a fillet of 16 ran past the sides' foot. Every code refuses what
-                // those views cannot take (the side views and the model drew it).
+                // 15) at their top: fillets larger than those take the whole sides or meet on the
+                // top's middle (a fillet of 16 ran past the sides' foot, refused before). Every code
+                // refuses what view 3 cannot take (the side views and the model drew it).
                 {"footfillets", "V(24) = 40", 31,
                  "IVSYSD1KT: the fillets V(24) = 40 must be at most V(26)/2 = 20: they round both ends of the boss's "
                  "foot and would cross"},
@@ -285,13 +286,9 @@ const parttest::Table kTable(
                  "IVSYSD1KT: the fillets V(24) = 41 must be at most V(26)/2 = 20: they round both ends of the boss's "
                  "foot and would cross"},
                 {"footfillets20", "V(24) = 20\nV(27) = 40", 31, "", kHalfWidth},
-                {"gussetfillets16", "V(24) = 16", 51,
-                 "IVSYSD1KT: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's sides, "
-                 "V(27) high, and would run past their end"},
+                {"gussetfillets16", "V(24) = 16", 51, "", kInfo},
                 {"gussetfillets15", "V(24) = 15", 51, "", kInfo},
-                {"gussettop31", "V(24) = 31\nV(27) = 40\nV(26) = 70", 51,
-                 "IVSYSD1KT: the fillets V(24) = 31 must be at most V(21)/2 = 30: they round both ends of the gusset "
-                 "foot's top and would cross"},
+                {"gussettop31", "V(24) = 31\nV(27) = 40\nV(26) = 70", 51, "", kInfo},
                 {"gussettop30", "V(24) = 30\nV(27) = 40\nV(26) = 70", 51, "", kInfo},
                 {"sidefillets40", "V(24) = 40", 21,
                  "IVSYSD1KT: the fillets V(24) = 40 must be at most V(26)/2 = 20: they round both ends of the boss's "
@@ -385,9 +382,7 @@ const parttest::Table kTableO(
                  "IVSYSD1KTO: the fillets V(24) = 30 must be at most V(26)/2 = 20: they round both ends of the "
                  "boss's foot and would cross"},
                 {"footfillets20", "V(24) = 20\nV(27) = 40", 31, "", kHalfWidth},
-                {"gussetfillets16", "V(24) = 16", 51,
-                 "IVSYSD1KTO: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's "
-                 "sides, V(27) high, and would run past their end"},
+                {"gussetfillets16", "V(24) = 16", 51, "", kInfo},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KTO, kTableO);
 

@@ -233,7 +233,8 @@ const parttest::Table kTable(
                 {"thinbody", "V(34) = 0.001", 11, "IVSYSD2KT: the body's thickness V(34) = 0.001 must be above 0.001"},
                 // The fillets V(24) round both ends of the boss's foot V(26) = 30 in view 3 (more than
                 // half of it crossed them; its whole width failed in the 2D routine) and the gusset
-                // foot's sides, V(27) = 15 high, at their top in view 5.
+                // foot's sides, V(27) = 15 high, at their top in view 5, where larger fillets take the
+                // whole sides (refused before).
                 {"footfillets16", "V(24) = 16", 31,
                  "IVSYSD2KT: the fillets V(24) = 16 must be at most V(26)/2 = 15: they round both ends of the boss's "
                  "foot and would cross"},
@@ -241,9 +242,7 @@ const parttest::Table kTable(
                  "IVSYSD2KT: the fillets V(24) = 30 must be at most V(26)/2 = 15: they round both ends of the boss's "
                  "foot and would cross"},
                 {"footfillets15", "V(24) = 15", 31, "", kHalfWidth},
-                {"gussetfillets16", "V(24) = 16\nV(26) = 40", 51,
-                 "IVSYSD2KT: the fillets V(24) = 16 must be at most V(27) = 15: they round the gusset foot's sides, "
-                 "V(27) high, and would run past their end"},
+                {"gussetfillets16", "V(24) = 16\nV(26) = 40", 51, "", kInfo},
                 // Every code refuses them alike (the model built what views 3 and 5 refused).
                 {"footfillets16", "V(24) = 16", 11,
                  "IVSYSD2KT: the fillets V(24) = 16 must be at most V(26)/2 = 15: they round both ends of the boss's "
@@ -284,6 +283,9 @@ const parttest::Table kTableO(
             {.values = "IVSYSD2KTO-N60", .code = 21, .at = kInfo, .counts = {{"LINE w2 f5", 1 + 5}}},
             {.values = "IVSYSD2KTO-N599", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 8 + 6}}},
             {.values = "IVSYSD2KTO-N60", .code = 51, .at = kInfo, .counts = {{"CIRCLE", 10 + 6}}},
+            // A gusset foot lower than the fillets V(24) = 10: they take its whole sides in view 5
+            // (refused before).
+            {.values = "IVSYSD2KTO", .label = "lowfoot", .changes = "V(27) = 8", .code = 51, .at = kInfo},
             // Values outside the family.
             {.values = "IVSYSD2KTO",
              .label = "jawsinside",

@@ -72,12 +72,31 @@ std::vector<Row> rows() {
         // Values outside the family: the square beyond the circles, the plate wider than the hub,
         // the cut above the second half circle's centre, the corners' circle inside the bar; the base
         // below the lower arcs and the lower edge below the half circle, which cut nothing.
+        // Slots wider than the hub (refused before): the hub is the square 60 with its corners cut
+        // by the jaws' circle, on the neck 50, no jaws; the side views draw the square's sides at
+        // +-30, flush with the plate's top.
         {.values = "IVSYSD4KT",
          .label = "thinshaft",
          .changes = "V(17) = 50",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVSYSD4KT: the slots V(16) = 60 must be below V(17) = 50"},
+         .at = kInfo,
+         .extents = Extents{-4.2, -100, 123, 30}},
+        {.values = "IVSYSD4KT", .label = "thinshaft", .changes = "V(17) = 50", .code = 31, .at = kHalfWidth},
+        {.values = "IVSYSD4KT",
+         .label = "thinshaft",
+         .changes = "V(17) = 50",
+         .code = 51,
+         .at = kInfo,
+         .counts = {{"CIRCLE", 2}}},
+        {.values = "IVSYSD4KT",
+         .label = "thinshaft",
+         .changes = "V(17) = 50",
+         .code = 11,
+         .note = "left out the jaws (the slots S = 60 stand out of the hub D = 50: the hub is the square with its "
+                 "corners cut)",
+         .at = kBom,
+         .solids = 11,
+         .boxes = {Box{70, -30, -30, 120, 30, 30}}},
         // A corners' circle reaching the square's corners (V16 sqrt 2 = 84.85) cuts none: the end
         // views keep them whole and the jaws fill them (its arcs ran nearly round the hub).
         {.values = "IVSYSD4KT",

@@ -106,12 +106,9 @@ std::vector<Row> rows() {
         {.values = "IVSYSD6KT", .label = "flushpin", .changes = "V(16) = 40", .code = 21, .at = kInfo},
         {.values = "IVSYSD6KT", .label = "flushpin", .changes = "V(16) = 40", .code = 31, .at = kHalfWidth},
         {.values = "IVSYSD6KT", .label = "flushpin", .changes = "V(16) = 40", .code = 61, .at = kHalfWidth},
-        {.values = "IVSYSD6KT",
-         .label = "widepin",
-         .changes = "V(16) = 200",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYSD6KT: the pin V(16) = 200 must be below V(11) = 80"},
+        // A pin wider than the head (refused in the side views, drawn by the models and the end
+        // views): the head's fillet onto it has no size, none is drawn; every code draws it.
+        {.values = "IVSYSD6KT", .label = "widepin", .changes = "V(16) = 200", .code = 21, .at = kInfo},
         // A plate as thick as the ribs are long (80 = 120 - 40) leaves them no length: the model
         // goes without them, saying so, and keeps its neck; at 60 they stand.
         {.values = "IVSYSD6KT",
@@ -140,6 +137,12 @@ std::vector<Row> rows() {
          .styles = {{kBody, 5}, {kHeads, 8}}},
     };
     r.insert(r.end(), more.begin(), more.end());
+    // So also a pin a little wider than the head, from above and below.
+    for (int code : {31, 61})
+        r.push_back(
+            {.values = "IVSYSD6KT", .label = "widepin88", .changes = "V(16) = 88.5", .code = code, .at = kHalfWidth});
+    r.push_back(
+        {.values = "IVSYSD6KT", .label = "widepin88", .changes = "V(16) = 88.5", .code = 11, .at = kBom, .solids = 13});
     return r;
 }
 

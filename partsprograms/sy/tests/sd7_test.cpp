@@ -65,23 +65,35 @@ std::vector<Row> rows() {
          .whole = Box{0, -90, -40, 120, 40, 40}},
         // V16 = V18 / sqrt 2: the square's diagonal is the circle V18, no corner is cut (c = 0).
         {.values = "IVSYSD7KT", .label = "nocut", .changes = "V(16) = 56.568542494923804", .code = 51, .at = kInfo},
-        // The simplified model's cut through the base's half circle at its very centre (the base
-        // V(14) on the lower arcs' centre V(13)): the model failed with the kernel's message that
-        // the contour was not closed, naming no value; half a unit beyond the centre builds.
+        // The base V(14) on the lower arcs' centre V(13) or above it (refused before: the end views'
+        // arcs had no length, error 97 in SORT_EL naming no value, and the simplified model's contour
+        // did not close): the base cuts the straight sides, the body has no lower arcs, in every
+        // code. With the base 30 below the axis the end view's body ends there, the shaft's circle
+        // reaching 5 below it, the vertical centre line (d/2 + 30)/2 + 2 about y = d/2 - 30.
         {.values = "IVSYSD7KT",
          .label = "cutatcentre",
          .changes = "V(14) = 60\nV(15) = 60",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYSD7KT: the base V(14) = 60 must be above V(13) = 60"},
-        // The end views' base on the lower arcs' centre left the arcs no length (error 97 in
-        // SORT_EL, naming no value): refused by name in every code; half a unit below draws.
+         .at = Point{0, -60, 0},
+         .solids = 4},
         {.values = "IVSYSD7KT",
          .label = "cutatcentre",
          .changes = "V(14) = 60\nV(15) = 60",
          .code = 51,
-         .status = kRefused,
-         .fault = "IVSYSD7KT: the base V(14) = 60 must be above V(13) = 60"},
+         .at = Point{0, -60},
+         .counts = {{"CIRCLE", 2}}},
+        {.values = "IVSYSD7KT",
+         .label = "baseabovearcs",
+         .changes = "V(14) = 30\nV(15) = 30\nV(12) = 70",
+         .code = 41,
+         .at = Point{0, -30},
+         .extents = Extents{-42, -35, 42, kHalfD - 30 + (kHalfD + 30) / 2 + 2}},
+        {.values = "IVSYSD7KT",
+         .label = "baseabovearcs",
+         .changes = "V(14) = 30\nV(15) = 30\nV(12) = 70",
+         .code = 11,
+         .at = Point{0, -30, 0},
+         .solids = 17},
         {.values = "IVSYSD7KT",
          .label = "cutpastcentre",
          .changes = "V(14) = 60.5\nV(15) = 60",
@@ -162,6 +174,28 @@ std::vector<Row> rows() {
          .at = kInfo,
          .counts = {{"CIRCLE", 3}}},
         {.values = "IVSYSD7KT", .label = "roundsmall", .changes = "V(18) = 55", .code = 41, .at = kInfo},
+        // So also beside a square section wider than the shaft (refused before, the corners' circle
+        // not above the square): the corners are cut away to the shaft, no step stands out.
+        {.values = "IVSYSD7KT",
+         .label = "widesquareround",
+         .changes = "V(16) = 74\nV(18) = 56",
+         .code = 11,
+         .note = "left out the jaws (the jaws' circle V(18) = 56 lies inside the hub V(17) = 70: the hub stays round)",
+         .at = kBom,
+         .solids = 13,
+         .boxes = {Box{80, -35, -35, 120, 35, 35}}},
+        {.values = "IVSYSD7KT",
+         .label = "widesquareround",
+         .changes = "V(16) = 74\nV(18) = 56",
+         .code = 51,
+         .at = kInfo,
+         .counts = {{"CIRCLE", 3}}},
+        {.values = "IVSYSD7KT",
+         .label = "widesquareround",
+         .changes = "V(16) = 74\nV(18) = 56",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSide},
         {.values = "IVSYSD7KT",
          .label = "thickribs",
          .changes = "V(25) = 80",

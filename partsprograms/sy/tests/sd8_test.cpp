@@ -216,10 +216,37 @@ const parttest::Table kTable2(
              .fault = "IVSYSD8KT2: the front face's edge from the plate's top V(12) - V(16) = 33 to the cylinder's top "
                       "V(17)/2 = 25 must hold its two fillets 2 V(15) = 16 and have a length"},
             {.values = "IVSYSD8KT2", .label = "lowplate", .changes = "V(12) = 60", .code = 21, .at = Point{0, -60}},
+            // Rib tips at the plate's face (JR = LC = 60) leave the ribs no length: the models failed
+            // naming no value, and tips behind it drew the ribs inside the plate in the side view.
+            // Every code refuses them by name; half a unit in front of the face builds.
+            {.values = "IVSYSD8KT2",
+             .label = "ribsatface",
+             .changes = "V(28) = 60",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYSD8KT2: the ribs' tips from the end V(28) = 60 must be below V(18) = 60"},
+            {.values = "IVSYSD8KT2",
+             .label = "ribsbehindface",
+             .changes = "V(28) = 70",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYSD8KT2: the ribs' tips from the end V(28) = 70 must be below V(18) = 60"},
+            {.values = "IVSYSD8KT2",
+             .label = "ribsnearface",
+             .changes = "V(28) = 59.5",
+             .code = 11,
+             .at = Point{0, -60, 0},
+             .solids = 12},
+            // A cylinder 0.001 long draws, the ribs' tips in front of the plate's face.
+            {.values = "IVSYSD8KT2",
+             .label = "small18",
+             .changes = "V(18) = 0.001\nV(28) = 0.0005",
+             .code = 21,
+             .at = Point{0, -60}},
         } +
         sytest::zeroSizeRows("IVSYSD8KT2", {{11, 51, "the plate's straight part"},
                                             {13, 41, "the plate's back edge", Point{0, -60}},
-                                            {18, 21, "the cylinder's length", Point{0, -60}}}));
+                                            {18, 21, "the cylinder's length"}}));
 PARTTEST_FAMILY_TABLE(IVSYSD8KT2, kTable2);
 
 // IVSYSD8KT3 also with the jawed end view's worked example (hub 80, slots 40, jaws 100), whose
@@ -374,7 +401,13 @@ const parttest::Table kTable4(
         sytest::zeroSizeRows("IVSYSD8KT4", {{11, 41, "the plate's straight part"},
                                             {13, 51, "the plate's back edge"},
                                             {17, 61, "the slots"},
-                                            {20, 31, "the cylinder's length", Point{0, -60}}}));
+                                            {20, 31, "the cylinder's length"}}) +
+        std::vector<Row>{// A cylinder 0.001 long draws, the ribs' tips in front of the plate's face.
+                         {.values = "IVSYSD8KT4",
+                          .label = "small20",
+                          .changes = "V(20) = 0.001\nV(30) = 0.0005",
+                          .code = 31,
+                          .at = Point{0, -60}}});
 PARTTEST_FAMILY_TABLE(IVSYSD8KT4, kTable4);
 
 const parttest::Table
