@@ -345,6 +345,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the web plate",
                                    "2 V(82) - V(37) = 0 with V(82) = " + Num(r.V(82)) + ": plates of no thickness",
                                    [] { return 0; });
+        // The pads run from their inner faces V(82) out to the flange's sides V(15)/2: where the two
+        // meet they have no thickness, nor the pad ribs beside them, and the model goes without
+        // both, saying so.
+        if (std::fabs(0.5 * r.V(15) - r.V(82)) < kKernelTolerance)
+            build3d::optionalPiece("the pads and the pad ribs",
+                                   "V(82) = V(15)/2 = " + Num(r.V(82)) + ": pads of no thickness", [] { return 0; });
         // The pads' holes across a pad's edge, cut as notches, or clear beside it hold no thread
         // marker, and the model goes without those, saying so.
         if (!padHolesOpen.empty())

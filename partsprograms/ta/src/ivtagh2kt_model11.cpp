@@ -91,7 +91,8 @@ private:
     // A8 + A9 where those meet, the stiffeners 27, 28 and 37 (and 33 and 35) where they have no
     // height (or width), the end webs 22 and 26 from -A49 to A34 - A7 where those meet, the web
     // plates 68 to 71 of thickness 2 A70 - A25 where that is 0, the slanted gussets 15 and 16 where
-    // they have no thickness, the cut plate 38 from A3 to A48 where those meet.
+    // they have no thickness, the cut plate 38 from A3 to A48 where those meet, the pads 3 to 6 and
+    // the pad ribs 53 to 60 from A70 to A6/2 where those meet.
     bool leftOut_[72] = {};
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
@@ -177,6 +178,13 @@ private:
                               {A(65) - A(49), 0.5 * A(6), A(65), -A(87)},
                               {A(50), -A(70), A(51), A(86)},
                               {A(65) - A(49), -A(70), A(65), -A(87)}};
+        // The pads run from the inner faces A70 out to the flange's sides A6/2: where those meet they
+        // have no thickness, nor the pad ribs beside them, and the housing goes without both.
+        if (std::fabs(0.5 * A(6) - A(70)) < kKernelTolerance) {
+            for (int k = 3; k <= 6; ++k) leftOut_[k] = true;
+            for (int k = 53; k <= 60; ++k) leftOut_[k] = true;
+            return;
+        }
         int32_t n = tapped ? 1 : 0;
         for (int k = 0; k < 4; ++k) {
             double x0 = 0.5 * A(67) - 0.5 * A(52), y = kPads[k].y, z = kPads[k].z, height = A(6), length = A(52);
@@ -368,6 +376,7 @@ private:
     // 53 to 60. The pad ribs: odd indices below, even above; 1, 2, 5, 6 from x = 0, the others
     // from A67; 1 to 4 on the second pad row, 5 to 8 on the first.
     void padRibs(int32_t* s) {
+        if (leftOut_[53]) return;
         for (int32_t k = 1; k <= 8; ++k) {
             const double up = k % 2 == 0 ? 1 : -1;
             const bool atEnd = k == 3 || k == 4 || k == 7 || k == 8, secondRow = k <= 4;
