@@ -129,10 +129,10 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_VIEW2: a rib from the lower rib's end V(80) = 200 to the pocket wall V(14) + V(58) - V(60) = "
             "200 has no length: the two must differ"),
     drawn("lowribshort", "V(80) = 199.5", 21),
-    // View 6's lug edge before the housing's rear edge drew the lug's lines out past the housing.
-    refused("lugpastrear", "V(76) = 290.5", 61,
-            "IVTAGH1KT1_VIEW6: the lug's left edge V(14) - (V(64) - V(65))/2 - V(76) = 99.5 must not lie before the "
-            "housing's rear edge V(14) - V(64) = 100: V(76) = 290.5 may be at most (V(64) + V(65))/2 = 290"),
+    // View 6's lug edge before the housing's rear edge drew the lug's lines out past the housing;
+    // it ends on the rear edge (it was refused there, though every other code drew the size).
+    drawn("lugpastrear", "V(76) = 290.5", 61),
+    drawn("lugfarpastrear", "V(76) = 540", 61),
     drawn("lugonrear", "V(76) = 290", 61),
     refused("ribless", "V(64) = 200", 31,
             "IVTAGH1KT1_VIEW3: a rib from the housing's base V(14) - V(64) = 200 to the pocket wall V(14) + V(58) - "
