@@ -264,18 +264,16 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // V(68): where the two meet they have no area and are not built.
     RequireStep("IVTAGH2KT_SOLID11", "the stiffeners' height", {"the step V(66)", r.V(66)},
                 {"the shoulder V(68)", r.V(68)});
-    // The end webs 22 and 26 run out from the walls V(37)/2 to V(15)/2 at their foot and to V(44)/2
-    // at their top: with the two on opposite sides of the walls their outline crosses itself (the
-    // webs were not built).
-    if ((r.V(44) - r.V(37)) * (r.V(15) - r.V(37)) < 0)
-        Refuse(housing, "the end webs' top V(44)/2 = " + Num(0.5 * r.V(44)) + " must lie beyond the walls V(37)/2 = " +
-                            Num(0.5 * r.V(37)) + " on the side of their foot V(15)/2 = " + Num(0.5 * r.V(15)) +
-                            ": the webs run out from the walls to both");
     // The housing's walls, (V(36) - V(37))/2 thick between its height and the inner height, carry
     // the corner blocks, wedges and end lugs: of no thickness or less those folded over (the end
     // lugs were reported not built, naming no value).
     RequireAbove(housing, "the housing's walls (V(36) - V(37))/2", 0.5 * (r.V(36) - r.V(37)), kKernelTolerance,
                  ": the corner blocks, wedges and end lugs stand on them");
+    // The flange's lugs and the end webs run out from the housing's height V(36) to the flange's
+    // width V(15), as in the simplified model and the views.
+    if (!(r.V(15) > r.V(36)))
+        Refuse(housing, "the flange's width V(15) = " + Num(r.V(15)) + " must exceed the housing's height V(36) = " +
+                            Num(r.V(36)) + ": its lugs run out from it at 45 degrees");
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -477,6 +475,14 @@ void RequireFlangeAndBody(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the housing block's length V(79)", r.V(79), kKernelTolerance);
 }
 
+// The housing's walls lie between its height V(36) and the inner height V(37): the views draw
+// the inner lines inside the outline, the detailed model stands its corner blocks, wedges and end
+// lugs on the walls (and says so in its own words).
+void RequireHousingWalls(const char* routine, const RootRequest& r) {
+    RequireAbove(routine, "the housing's walls (V(36) - V(37))/2", 0.5 * (r.V(36) - r.V(37)), kKernelTolerance,
+                 ": the inner height V(37) must lie within the housing's height V(36)");
+}
+
 }  // namespace
 
 void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEnd, Shafts shafts) {
@@ -519,6 +525,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireBoredSection(housing, r);
         RequireSidePlate(housing, r);
         RequireLugs(housing, r);
+        RequireHousingWalls(housing, r);
         int32_t body = housing13(r, missing);
         if (body != 0) FIX_ENT(&one, &body);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
@@ -733,6 +740,13 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts) {
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
+    RequireHousingWalls(routine.c_str(), r);
+    // The flange's lugs run out at 45 degrees from the housing's height V(36) to the flange's
+    // width V(15), as in both models (a narrower flange drew them back across the housing).
+    if (!(r.V(15) > r.V(36)))
+        Refuse(routine.c_str(), "the flange's width V(15) = " + Num(r.V(15)) +
+                                    " must exceed the housing's height V(36) = " + Num(r.V(36)) +
+                                    ": its lugs run out from it at 45 degrees");
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
 }
 

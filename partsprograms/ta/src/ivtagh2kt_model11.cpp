@@ -256,10 +256,21 @@ private:
         // no height and the housing goes without them.
         leftOut_[22] = leftOut_[26] = std::fabs(yw + A(49)) < kKernelTolerance;
         if (leftOut_[22]) return;
-        int32_t W[4] = {p(0, -A(49), 0.5 * A(6)), p(0, yw, 0.5 * A(33)), p(0, yw, 0.5 * A(25)),
-                        p(0, -A(49), 0.5 * A(25))};
-        s[22] = prism({W[0], W[1], W[2], W[3]}, D[1], A(67));
-        s[26] = prism({mirrored(W[0]), mirrored(W[1]), mirrored(W[2]), mirrored(W[3])}, D[1], A(67));
+        // The webs run out from the walls A25/2 to A6/2 at their foot and to A33/2 at their top:
+        // with the two on opposite sides of the walls the web ends where its outer side crosses
+        // them, a triangle on the foot.
+        const double foot = 0.5 * A(6), top = 0.5 * A(33), wall = 0.5 * A(25);
+        std::vector<int32_t> W;
+        if ((top - wall) * (foot - wall) < 0) {
+            const double y = -A(49) + (foot - wall) / (foot - top) * (yw + A(49));
+            W = {p(0, -A(49), foot), p(0, y, wall), p(0, -A(49), wall)};
+        } else {
+            W = {p(0, -A(49), foot), p(0, yw, top), p(0, yw, wall), p(0, -A(49), wall)};
+        }
+        s[22] = prism(W, D[1], A(67));
+        std::vector<int32_t> mirror;
+        for (int32_t q : W) mirror.push_back(mirrored(q));
+        s[26] = prism(mirror, D[1], A(67));
     }
 
     // 27 to 37. The stiffeners about the bored plate.
