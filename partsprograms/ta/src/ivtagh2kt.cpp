@@ -269,6 +269,10 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // lugs were reported not built, naming no value).
     RequireAbove(housing, "the housing's walls (V(36) - V(37))/2", 0.5 * (r.V(36) - r.V(37)), kKernelTolerance,
                  ": the corner blocks, wedges and end lugs stand on them");
+    // The pad ribs run from the body's ends V(79) out to the pads' ends V(63), as the lugs do in
+    // view 6: where the two meet they have no length (the pads and their ribs were reported not
+    // built, naming no value).
+    RequireStep(housing, "each pad rib", {"the pads' length V(63)", r.V(63)}, {"the body's length V(79)", r.V(79)});
     // The flange's lugs and the end webs run out from the housing's height V(36) to the flange's
     // width V(15), as in the simplified model and the views.
     if (!(r.V(15) > r.V(36)))
