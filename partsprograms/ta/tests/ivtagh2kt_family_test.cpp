@@ -284,6 +284,16 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 17},
         refused13("shortboss", "V(57) = 0.001", "the boss's length V(57) = 0.001 must be above 0.001"),
+        // End components' rib plates of no length (the two were reported not built, naming no
+        // value), refused as the detailed model refuses its arms.
+        {.values = "IVTAGH2KT",
+         .label = "noribplates13",
+         .changes = "V(71) = 50",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the end components' rib plates from their start V(71) = 50 to "
+                  "the shaft end's length (V(14) - V(79))/2 = 50 has no length: the two must differ by more than "
+                  "0.001"},
         refused13("narrowflange", "V(15) = 0",
                   "the flange's width V(15) = 0 must exceed the housing's height V(36) = 400: its lugs run out from "
                   "it at 45 degrees"),
