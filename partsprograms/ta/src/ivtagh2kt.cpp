@@ -168,9 +168,18 @@ void RequireRibWedges(const char* routine, const RootRequest& r) {
                             Num(r.V(14)) + " holds no wedge slanted by less than " + Num(4 * thinnest));
 }
 
+// The shaft ends' components run from the housing block, V(79) long about the middle, out to the
+// overall length V(14): with the block as long or longer they have no length or run back into
+// it (the views drew them inside the body, the simplified model's hub came out inside out).
+void RequireShaftEnds(const char* routine, const RootRequest& r) {
+    RequireAbove(routine, "the shaft ends' length (V(14) - V(79))/2", 0.5 * (r.V(14) - r.V(79)), kKernelTolerance,
+                 ": the end components run from the housing block V(79) long out to the overall length V(14)");
+}
+
 }  // namespace
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
+    RequireShaftEnds("IVTAGH2KT_SOLID11_PART1", r);
     RequireRibAngle("IVTAGH2KT_SOLID11", r);
     RequireRibWedges("IVTAGH2KT_SOLID11", r);
     RequireBoss("IVTAGH2KT_SOLID11", r);
@@ -491,6 +500,7 @@ void RequireHousingWalls(const char* routine, const RootRequest& r) {
 
 void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEnd, Shafts shafts) {
     const char* housing = housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13";
+    RequireShaftEnds("IVTAGH2KT_SOLID13_PART1", r);
     // The flange body's outline steps V(45) beyond its face: without the step two of its lines
     // lie on one another and the flange body has no face.
     if (!(r.V(45) > 0)) Refuse(housing, "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
@@ -748,6 +758,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts) {
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
+    RequireShaftEnds(routine.c_str(), r);
     RequireHousingWalls(routine.c_str(), r);
     // The flange's lugs run out at 45 degrees from the housing's height V(36) to the flange's
     // width V(15), as in both models (a narrower flange drew them back across the housing).

@@ -188,6 +188,16 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH3KT: IVTAGH3KT_VIEW6: the flange's width V(15) = 390 must exceed the housing's height V(36) = "
                   "400: its lugs run out from it at 45 degrees"},
+        // A housing block longer than the overall length drew the shaft ends inside the body, and
+        // the simplified model's hub came out inside out on an every-length size: every code
+        // refuses it.
+        {.values = "IVTAGH3KT",
+         .label = "noshaftends",
+         .changes = "V(79) = 420",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the shaft ends' length (V(14) - V(79))/2 = -10 must be above 0.001: the "
+                  "end components run from the housing block V(79) long out to the overall length V(14)"},
         {.values = "IVTAGH3KT",
          .label = "wallsout",
          .changes = "V(37) = 410",
