@@ -273,6 +273,12 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
+    // The end views draw the blind holes into the ribs' faces, as the simplified model drills them:
+    // ribs lower than the sides between them are grooves, and the holes and the ribs' lines were
+    // drawn across each other (or failed in SORT_EL, naming no value).
+    if (blindHoles && (r.view == 4 || r.view == 5) && !(r.V(15) > r.V(36)))
+        Refuse(routine.c_str(), "the ribs' height (V(15) - V(36))/2 = " + Num(0.5 * (r.V(15) - r.V(36))) +
+                                    " must be above 0: the blind holes are drilled into the ribs' faces");
     RequireTangentStart(routine.c_str(), r);
     // Views 3, 4 and 5 step in from the ribs' faces V(36) to the inner level V(37), filleted at
     // both ends: at one height the step has no length (error 123 in ARCF2E, 121 in PNTI2E).

@@ -73,7 +73,9 @@ public:
         taperedPieces(s);
         s[22] = shifted(s[20], D[2], A(49) + A(50) - A(51));
         s[26] = shifted(s[24], D[2], A(49) + A(50) - A(51));
-        if (shellLeftOut_.empty())
+        if (noGroove()) {
+            // Nothing to build along the groove.
+        } else if (shellLeftOut_.empty())
             shell(s);
         else
             build3d::optionalPiece("the housing's filleted shell 51", shellLeftOut_, [&] {
@@ -85,9 +87,9 @@ public:
         // A shell the model may go without is named by the host when it is not built.
         std::vector<Built> solids;
         for (int k = 1; k <= 61; ++k)
-            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(flatEnds() && (k == 56 || k == 60 || k == 61)) &&
-                !(flatWeb() && (k == 14 || k == 17 || k == 18)) && !(flatLowerBlocks() && (k == 8 || k == 10)) &&
-                !(flatUpperBlocks() && (k == 9 || k == 11)))
+            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(noGroove() && alongGroove(k)) &&
+                !(flatEnds() && (k == 56 || k == 60 || k == 61)) && !(flatWeb() && (k == 14 || k == 17 || k == 18)) &&
+                !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -289,8 +291,8 @@ private:
     // cylinder from A5 - A67 to A52.
     void platesHeadAndCylinder(int32_t* s) {
         body();
-        s[38] = chamferedPlate(X48, A(19) - A(7), A(46) - A(48) - A(67) + A(5), 0.5 * A(25) - 0.5 * A(27), 0,
-                               0.5 * A(68), A(72), -A(73));
+        const double plate1 = noGroove() ? X48 : A(46) - A(48) - A(67) + A(5);
+        s[38] = chamferedPlate(X48, A(19) - A(7), plate1, 0.5 * A(25) - 0.5 * A(27), 0, 0.5 * A(68), A(72), -A(73));
         accent();
         const Vec q2{X72, 0.5 * A(75) - A(7), A(71)};
         int32_t head = socketHead(q2);
@@ -299,7 +301,7 @@ private:
         accent();
         int32_t q3 = p(A(5) - A(67), 0, 0);
         double d = A(76), length = XC;
-        s[40] = CYL_DIAMETER_GEN(&q3, &d, &length);
+        if (!noGroove()) s[40] = CYL_DIAMETER_GEN(&q3, &d, &length);
     }
 
     // 41 to 50. The tapered pieces in the corners.
@@ -326,7 +328,7 @@ private:
             s[47 + k] = IVTAGH_SOLID_PART5(&B, &q, &x, &y, &zk, &length, &below, &above, &h, &t);
         }
         for (int k = 0; k < 2; ++k) {
-            int32_t q = k == 0 ? 2 : 1, slot = 1;
+            int32_t q = k == 0 ? 2 : 1, slot = noGroove() ? 0 : 1;
             double x = X48, y = A(23) - A(7), zk = k == 0 ? z : -z, length = X48;
             double below = A(23) - A(7) - A(43) - A(42), above = A(22) - A(23), h = HT, t = A(59);
             double slotLength = XC, slotAngle = A(39), offset = A(23) - A(26);
@@ -394,15 +396,24 @@ private:
     void endPlatesAndBlock(int32_t* s) {
         const double chamfer = 0.5 * A(25) - 0.5 * A(17), y9 = A(8) + A(9);
         body();
-        s[52] = chamferedPlate(A(52), y9, XC, chamfer, 1, 0.5 * A(76), 0, 0);
+        if (!noGroove()) s[52] = chamferedPlate(A(52), y9, XC, chamfer, 1, 0.5 * A(76), 0, 0);
         body();
-        s[53] = chamferedPlate(A(5) - A(67), y9, A(48) - A(46) - A(67) + A(5) - A(52), chamfer, 0, 0.5 * A(68), A(72),
-                               -A(73));
+        const double start3 = noGroove() ? A(52) : A(5) - A(67);
+        const double plate3 = noGroove() ? A(48) - A(46) : A(48) - A(46) - A(67) + A(5) - A(52);
+        s[53] = chamferedPlate(start3, y9, plate3, chamfer, 0, 0.5 * A(68), A(72), -A(73));
         double x = X48, y = A(34) - A(7), z = -0.5 * A(24), a = A(48) - A(47), b = A(7) - A(34) - A(49);
         double h = 0.5 * A(24) - 0.5 * A(25);
         s[54] = SLD_BLOCK_CORNER(&B, &x, &y, &z, &a, &b, &h);
         s[55] = shifted(s[54], D[5], 0.5 * A(24) + 0.5 * A(25));
     }
+
+    // The shell 51, the cylinder 40, chamfered plate 52 (which the cylinder passes through) and
+    // end piece 58 run XC along the groove from the base, and the tapered pieces 49 and 50 hold
+    // the shell's slot as long: a groove ending at the base or before it has none of them (the
+    // driver says so); chamfered plate 38, from X48 back to the groove's end XC, then ends at the
+    // base, and plate 53, from the cylinder's start A52 - XC on to X48, at the main block.
+    bool noGroove() const { return !(XC > kKernelTolerance); }
+    static bool alongGroove(int k) { return k == 40 || k == 51 || k == 52 || k == 58; }
 
     // The end pieces 56, 60 and 61 rise from A35 to A34 below the base: where those meet they have
     // no height and the housing goes without them (the driver says so).
@@ -424,7 +435,7 @@ private:
             s[56] = prism({p(A(52), y35, -h32), p(A(52), y35, h32), p(A(52), y34, h32), p(A(52), y34, -h32)}, D[4],
                           A(5) - A(67));
         s[57] = prism({U5, U6, U7, U8}, D[4], 0.5 * A(53) - 0.5 * A(52) + A(5) - A(67));
-        s[58] = prism({p(0, y34, A(37)), p(XC, -A(7), A(37)), p(XC, y34, A(37))}, D[3], 2 * A(37));
+        if (!noGroove()) s[58] = prism({p(0, y34, A(37)), p(XC, -A(7), A(37)), p(XC, y34, A(37))}, D[3], 2 * A(37));
         s[59] = prism({U12, U6, p(XM, y35, inset)}, D[3], A(32) - 2 * A(35));
         if (flatEnds()) return;
         s[60] = prism({U12, U6, U7}, D[8], A(34) - A(35));

@@ -291,13 +291,11 @@ void drawView6(int32_t* width, int32_t* font, int32_t ref, const double* a, bool
     const double m = a[6] - (a[7] - a[16]) / 2, n = a[6] - a[7] + (a[7] - a[16]) / 2;
     const double yq = a[19] / 2 - (a[18] - a[19]) / 2, back = a[6] - a[7];
     // The lug's left edge V(76) before the foot lines' right end m stands on the housing, which
-    // begins at its rear edge V(14) - V(64): an edge before it draws the lug's lines across the
-    // housing's edge, out in the air.
-    if (m - a[17] < back - kKernelTolerance)
-        Refuse(second ? "IVTAGH6KT1_VIEW6" : "IVTAGH1KT1_VIEW6",
-               "the lug's left edge V(14) - (V(64) - V(65))/2 - V(76) = " + Num(m - a[17]) +
-                   " must not lie before the housing's rear edge V(14) - V(64) = " + Num(back) +
-                   ": V(76) = " + Num(a[17]) + " may be at most (V(64) + V(65))/2 = " + Num((a[7] + a[16]) / 2));
+    // begins at its rear edge V(14) - V(64): an edge reaching past it ends there (its lines drawn
+    // on would cross the housing's edge out into the air), where its line up to the foot's outer
+    // side V(15)/2 lies on that edge, which the outline draws and rounds at the corner.
+    const bool onRear = m - a[17] < back;
+    const double left = onRear ? back : m - a[17], outer = onRear ? a[18] / 2 : a[10] / 2;
     const double xy[29][2] = {{0, 0},
                               {0, 0},
                               {0, 0},
@@ -311,9 +309,9 @@ void drawView6(int32_t* width, int32_t* font, int32_t ref, const double* a, bool
                               {0, 0},
                               {0, 0},
                               {0, 0},
-                              {m - a[17], a[10] / 2},
-                              {m - a[17], a[18] / 2},
-                              {m - a[17], a[19] / 2},
+                              {left, outer},
+                              {left, a[18] / 2},
+                              {left, a[19] / 2},
                               {m - a[20], a[10] / 2},
                               {m - a[20], a[18] / 2},
                               {m - a[20], a[19] / 2},

@@ -35,6 +35,16 @@ std::string styleText(const char* name) { return build3d::styleField(name, 40); 
 // point to X48, y from the hub's V(33)/2 to V(31) - V(17), its step at X58 to V(67)) holds its bore.
 // Otherwise the shell's outline or the plate's face runs across itself or its hole, and neither is
 // built.
+// The shell, the cylinder, chamfered plate 52 and end piece 58 run V(80) - V(14) + V(64) along the
+// groove from the housing's base: with the groove's end at the base or before it (the groove not
+// reaching into the housing) the model goes without them, and this says why; empty otherwise.
+std::string GrooveLeftOut(const RootRequest& r) {
+    const double along = r.V(80) - r.V(14) + r.V(64);
+    if (along > kKernelTolerance) return {};
+    return "the groove's end V(80) = " + Num(r.V(80)) +
+           " at or before the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) + ": no groove in the housing";
+}
+
 void RequireShellAndBore(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     const double s46 = r.V(46), s38 = r.V(38), s35 = r.V(35);
@@ -57,12 +67,8 @@ void RequireShellAndBore(RootRequest& r) {
                             " must then lie beyond the step's height V(67) = " + Num(y67) +
                             " seen from the hub's top edge V(33)/2 = " + Num(hub));
     // The cylinder runs from the groove's end V(14) - V(80) to the main block's start V(64), both
-    // from the housing's base, and the shell as long from the base.
-    const double XC = r.V(80) - r.V(14) + r.V(64);
-    if (!(XC > 0))
-        Refuse(routine, "the groove's end V(14) - V(80) = " + Num(r.V(14) - r.V(80)) +
-                            " from the housing's base must lie before the main block's start V(64) = " + Num(r.V(64)) +
-                            " (the cylinder and the shell are V(80) - V(14) + V(64) long)");
+    // from the housing's base, and the shell as long from the base: a groove ending at the base or
+    // before it has neither, and the model goes without them (GrooveLeftOut).
     // A bore inside the plate is a hole in its face, one across its edge cut out of it, one clear
     // beside it cuts nothing; a bore touching an edge (the hub's top V(33)/2 one of them) left a
     // sliver or a face of no width.
@@ -79,6 +85,7 @@ void RequireShellAndBore(RootRequest& r) {
 // piece's end that holds a wedge's whole section would cut the wedge away, and the piece would
 // come out empty. The pieces' arguments as the housing passes them.
 void RequireSlotLeavesTaperedPieces(RootRequest& r) {
+    if (!GrooveLeftOut(r).empty()) return;
     double X48 = r.V(64) + r.V(58) - r.V(60), y = r.V(35) - r.V(17), below = r.V(35) - r.V(17) - r.V(55) - r.V(54);
     double above = r.V(34) - r.V(35), h = 0.5 * r.V(36) - 0.5 * r.V(37), taper = r.V(71);
     double slot = r.V(80) - r.V(14) + r.V(64), angle = r.V(51), offset = r.V(35) - r.V(38);
@@ -342,8 +349,9 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     RequireSlotLeavesTaperedPieces(r);
     // A tab closing along the shell's side leaves the shell out, and the housing is built on
     // without it; otherwise the shell's outline must make a solid.
-    const std::string shellLeftOut = ShellLeftOut(r);
-    if (shellLeftOut.empty()) RequireShellOutline(r);
+    const std::string grooveLeftOut = GrooveLeftOut(r);
+    const std::string shellLeftOut = grooveLeftOut.empty() ? ShellLeftOut(r) : std::string();
+    if (grooveLeftOut.empty() && shellLeftOut.empty()) RequireShellOutline(r);
     gh1::RequireRibPlatesStart((std::string(r.row->root) + "_SOLID11").c_str(), r);
     std::string footHolesOpen;
     if (wiring.code == 6 || wiring.code == 8)
@@ -377,6 +385,11 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (!footHolesOpen.empty())
             build3d::optionalPiece("the red sleeves of the foot holes",
                                    footHolesOpen + ": holes across a plate's edge or clear of it", [] { return 0; });
+        if (!grooveLeftOut.empty())
+            build3d::optionalPiece(
+                "the filleted shell 51, the cylinder 40, chamfered plate 52, end piece 58 and the "
+                "shell's slot in the tapered pieces 49 and 50",
+                grooveLeftOut, [] { return 0; });
         // Ribs of no taper have flanks square to their base: the tapered pieces' wedges are none,
         // and the model goes without them, saying so.
         if (r.V(71) == 0)

@@ -168,9 +168,18 @@ void RequireRibWedges(const char* routine, const RootRequest& r) {
                             Num(r.V(14)) + " holds no wedge slanted by less than " + Num(4 * thinnest));
 }
 
+// The shaft ends' components run from the housing block, V(79) long about the middle, out to the
+// overall length V(14): with the block as long or longer they have no length or run back into
+// it (the views drew them inside the body, the simplified model's hub came out inside out).
+void RequireShaftEnds(const char* routine, const RootRequest& r) {
+    RequireAbove(routine, "the shaft ends' length (V(14) - V(79))/2", 0.5 * (r.V(14) - r.V(79)), kKernelTolerance,
+                 ": the end components run from the housing block V(79) long out to the overall length V(14)");
+}
+
 }  // namespace
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
+    RequireShaftEnds("IVTAGH2KT_SOLID11_PART1", r);
     RequireRibAngle("IVTAGH2KT_SOLID11", r);
     RequireRibWedges("IVTAGH2KT_SOLID11", r);
     RequireBoss("IVTAGH2KT_SOLID11", r);
@@ -264,18 +273,20 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // V(68): where the two meet they have no area and are not built.
     RequireStep("IVTAGH2KT_SOLID11", "the stiffeners' height", {"the step V(66)", r.V(66)},
                 {"the shoulder V(68)", r.V(68)});
-    // The end webs 22 and 26 run out from the walls V(37)/2 to V(15)/2 at their foot and to V(44)/2
-    // at their top: with the two on opposite sides of the walls their outline crosses itself (the
-    // webs were not built).
-    if ((r.V(44) - r.V(37)) * (r.V(15) - r.V(37)) < 0)
-        Refuse(housing, "the end webs' top V(44)/2 = " + Num(0.5 * r.V(44)) + " must lie beyond the walls V(37)/2 = " +
-                            Num(0.5 * r.V(37)) + " on the side of their foot V(15)/2 = " + Num(0.5 * r.V(15)) +
-                            ": the webs run out from the walls to both");
     // The housing's walls, (V(36) - V(37))/2 thick between its height and the inner height, carry
     // the corner blocks, wedges and end lugs: of no thickness or less those folded over (the end
     // lugs were reported not built, naming no value).
     RequireAbove(housing, "the housing's walls (V(36) - V(37))/2", 0.5 * (r.V(36) - r.V(37)), kKernelTolerance,
                  ": the corner blocks, wedges and end lugs stand on them");
+    // The pad ribs run from the body's ends V(79) out to the pads' ends V(63), as the lugs do in
+    // view 6: where the two meet they have no length (the pads and their ribs were reported not
+    // built, naming no value).
+    RequireStep(housing, "each pad rib", {"the pads' length V(63)", r.V(63)}, {"the body's length V(79)", r.V(79)});
+    // The flange's lugs and the end webs run out from the housing's height V(36) to the flange's
+    // width V(15), as in the simplified model and the views.
+    if (!(r.V(15) > r.V(36)))
+        Refuse(housing, "the flange's width V(15) = " + Num(r.V(15)) + " must exceed the housing's height V(36) = " +
+                            Num(r.V(36)) + ": its lugs run out from it at 45 degrees");
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -345,6 +356,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the web plate",
                                    "2 V(82) - V(37) = 0 with V(82) = " + Num(r.V(82)) + ": plates of no thickness",
                                    [] { return 0; });
+        // The pads run from their inner faces V(82) out to the flange's sides V(15)/2: where the two
+        // meet they have no thickness, nor the pad ribs beside them, and the model goes without
+        // both, saying so.
+        if (std::fabs(0.5 * r.V(15) - r.V(82)) < kKernelTolerance)
+            build3d::optionalPiece("the pads and the pad ribs",
+                                   "V(82) = V(15)/2 = " + Num(r.V(82)) + ": pads of no thickness", [] { return 0; });
         // The pads' holes across a pad's edge, cut as notches, or clear beside it hold no thread
         // marker, and the model goes without those, saying so.
         if (!padHolesOpen.empty())
@@ -471,10 +488,19 @@ void RequireFlangeAndBody(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the housing block's length V(79)", r.V(79), kKernelTolerance);
 }
 
+// The housing's walls lie between its height V(36) and the inner height V(37): the views draw
+// the inner lines inside the outline, the detailed model stands its corner blocks, wedges and end
+// lugs on the walls (and says so in its own words).
+void RequireHousingWalls(const char* routine, const RootRequest& r) {
+    RequireAbove(routine, "the housing's walls (V(36) - V(37))/2", 0.5 * (r.V(36) - r.V(37)), kKernelTolerance,
+                 ": the inner height V(37) must lie within the housing's height V(36)");
+}
+
 }  // namespace
 
 void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEnd, Shafts shafts) {
     const char* housing = housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13";
+    RequireShaftEnds("IVTAGH2KT_SOLID13_PART1", r);
     // The flange body's outline steps V(45) beyond its face: without the step two of its lines
     // lie on one another and the flange body has no face.
     if (!(r.V(45) > 0)) Refuse(housing, "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
@@ -486,6 +512,10 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
     // The shaft ends' cylinder, V(16) across, as in the detailed model.
     if (shaftEnd && shafts != Shafts::None)
         RequireFeatureSize("IVTAGH4KT_SOLID13_PART1", "the shaft cylinder's diameter", 16, r.V(16), 0.5, "its radius");
+    // The end components' rib plates run from V(71) to the shaft end's length (V(14) - V(79))/2:
+    // where the two meet they have no length (they were reported not built, naming no value).
+    RequireStep("IVTAGH2KT_SOLID13_PART1", "the end components' rib plates", {"their start V(71)", r.V(71)},
+                {"the shaft end's length (V(14) - V(79))/2", 0.5 * r.V(14) - 0.5 * r.V(79)});
     auto v = [&r](int32_t k) { return r.v.at(k); };
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const double d = r.V(96);
@@ -513,6 +543,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireBoredSection(housing, r);
         RequireSidePlate(housing, r);
         RequireLugs(housing, r);
+        RequireHousingWalls(housing, r);
         int32_t body = housing13(r, missing);
         if (body != 0) FIX_ENT(&one, &body);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
@@ -727,6 +758,14 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts) {
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
+    RequireShaftEnds(routine.c_str(), r);
+    RequireHousingWalls(routine.c_str(), r);
+    // The flange's lugs run out at 45 degrees from the housing's height V(36) to the flange's
+    // width V(15), as in both models (a narrower flange drew them back across the housing).
+    if (!(r.V(15) > r.V(36)))
+        Refuse(routine.c_str(), "the flange's width V(15) = " + Num(r.V(15)) +
+                                    " must exceed the housing's height V(36) = " + Num(r.V(36)) +
+                                    ": its lugs run out from it at 45 degrees");
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
 }
 

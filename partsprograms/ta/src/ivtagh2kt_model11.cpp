@@ -91,7 +91,8 @@ private:
     // A8 + A9 where those meet, the stiffeners 27, 28 and 37 (and 33 and 35) where they have no
     // height (or width), the end webs 22 and 26 from -A49 to A34 - A7 where those meet, the web
     // plates 68 to 71 of thickness 2 A70 - A25 where that is 0, the slanted gussets 15 and 16 where
-    // they have no thickness, the cut plate 38 from A3 to A48 where those meet.
+    // they have no thickness, the cut plate 38 from A3 to A48 where those meet, the pads 3 to 6 and
+    // the pad ribs 53 to 60 from A70 to A6/2 where those meet.
     bool leftOut_[72] = {};
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
@@ -177,6 +178,13 @@ private:
                               {A(65) - A(49), 0.5 * A(6), A(65), -A(87)},
                               {A(50), -A(70), A(51), A(86)},
                               {A(65) - A(49), -A(70), A(65), -A(87)}};
+        // The pads run from the inner faces A70 out to the flange's sides A6/2: where those meet they
+        // have no thickness, nor the pad ribs beside them, and the housing goes without both.
+        if (std::fabs(0.5 * A(6) - A(70)) < kKernelTolerance) {
+            for (int k = 3; k <= 6; ++k) leftOut_[k] = true;
+            for (int k = 53; k <= 60; ++k) leftOut_[k] = true;
+            return;
+        }
         int32_t n = tapped ? 1 : 0;
         for (int k = 0; k < 4; ++k) {
             double x0 = 0.5 * A(67) - 0.5 * A(52), y = kPads[k].y, z = kPads[k].z, height = A(6), length = A(52);
@@ -248,10 +256,21 @@ private:
         // no height and the housing goes without them.
         leftOut_[22] = leftOut_[26] = std::fabs(yw + A(49)) < kKernelTolerance;
         if (leftOut_[22]) return;
-        int32_t W[4] = {p(0, -A(49), 0.5 * A(6)), p(0, yw, 0.5 * A(33)), p(0, yw, 0.5 * A(25)),
-                        p(0, -A(49), 0.5 * A(25))};
-        s[22] = prism({W[0], W[1], W[2], W[3]}, D[1], A(67));
-        s[26] = prism({mirrored(W[0]), mirrored(W[1]), mirrored(W[2]), mirrored(W[3])}, D[1], A(67));
+        // The webs run out from the walls A25/2 to A6/2 at their foot and to A33/2 at their top:
+        // with the two on opposite sides of the walls the web ends where its outer side crosses
+        // them, a triangle on the foot.
+        const double foot = 0.5 * A(6), top = 0.5 * A(33), wall = 0.5 * A(25);
+        std::vector<int32_t> W;
+        if ((top - wall) * (foot - wall) < 0) {
+            const double y = -A(49) + (foot - wall) / (foot - top) * (yw + A(49));
+            W = {p(0, -A(49), foot), p(0, y, wall), p(0, -A(49), wall)};
+        } else {
+            W = {p(0, -A(49), foot), p(0, yw, top), p(0, yw, wall), p(0, -A(49), wall)};
+        }
+        s[22] = prism(W, D[1], A(67));
+        std::vector<int32_t> mirror;
+        for (int32_t q : W) mirror.push_back(mirrored(q));
+        s[26] = prism(mirror, D[1], A(67));
     }
 
     // 27 to 37. The stiffeners about the bored plate.
@@ -368,6 +387,7 @@ private:
     // 53 to 60. The pad ribs: odd indices below, even above; 1, 2, 5, 6 from x = 0, the others
     // from A67; 1 to 4 on the second pad row, 5 to 8 on the first.
     void padRibs(int32_t* s) {
+        if (leftOut_[53]) return;
         for (int32_t k = 1; k <= 8; ++k) {
             const double up = k % 2 == 0 ? 1 : -1;
             const bool atEnd = k == 3 || k == 4 || k == 7 || k == 8, secondRow = k <= 4;

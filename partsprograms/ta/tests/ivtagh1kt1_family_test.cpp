@@ -129,10 +129,10 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_VIEW2: a rib from the lower rib's end V(80) = 200 to the pocket wall V(14) + V(58) - V(60) = "
             "200 has no length: the two must differ"),
     drawn("lowribshort", "V(80) = 199.5", 21),
-    // View 6's lug edge before the housing's rear edge drew the lug's lines out past the housing.
-    refused("lugpastrear", "V(76) = 290.5", 61,
-            "IVTAGH1KT1_VIEW6: the lug's left edge V(14) - (V(64) - V(65))/2 - V(76) = 99.5 must not lie before the "
-            "housing's rear edge V(14) - V(64) = 100: V(76) = 290.5 may be at most (V(64) + V(65))/2 = 290"),
+    // View 6's lug edge before the housing's rear edge drew the lug's lines out past the housing;
+    // it ends on the rear edge (it was refused there, though every other code drew the size).
+    drawn("lugpastrear", "V(76) = 290.5", 61),
+    drawn("lugfarpastrear", "V(76) = 540", 61),
     drawn("lugonrear", "V(76) = 290", 61),
     refused("ribless", "V(64) = 200", 31,
             "IVTAGH1KT1_VIEW3: a rib from the housing's base V(14) - V(64) = 200 to the pocket wall V(14) + V(58) - "
@@ -178,8 +178,8 @@ const std::vector<parttest::Row> kEdgeRows{
      .code = 41,
      .at = kLow,
      .counts = {{"ARC", 30}}},
-    // The detailed model: pieces thinner than its file holds, the cylinder and shell of no length
-    // (built inside out), the bored plate's outline folding over itself (not built).
+    // The detailed model: pieces thinner than its file holds, the bored plate's outline folding
+    // over itself (not built).
     refused("thinplugs", "V(88) = 0.001", 11, "IVTAGH1KT1_SOLID11: the plugs' diameter V(88) = 0.001" + kThinnest),
     refused("thinribs", "V(30) = 0.001", 11,
             "IVTAGH1KT1_SOLID11_PART1: the hub's rib thickness V(30) = 0.001" + kThinnest),
@@ -202,11 +202,18 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID11: with V(82) = 0.001 the foot ribs' run (V(15) - V(37))/2 tan (V(82)/2) = "
             "0.000349066" +
                 kThinnest),
-    // The message named the housing's base V(14) - V(64), which the groove's end is not held
-    // against: the main block's start V(64) is.
-    refused("nogroove", "V(80) = 0", 11,
-            "IVTAGH1KT1_SOLID11: the groove's end V(14) - V(80) = 400 from the housing's base must lie before the "
-            "main block's start V(64) = 300 (the cylinder and the shell are V(80) - V(14) + V(64) long)"),
+    // A groove ending before the housing's base (the views draw it so) has no shell, cylinder,
+    // chamfered plate 52 or end piece 58 along it: the model goes without the four, saying so (it
+    // was refused, though every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "nogroove",
+     .changes = "V(80) = 0",
+     .code = 11,
+     .note = "left out the filleted shell 51, the cylinder 40, chamfered plate 52, end piece 58 and the shell's slot "
+             "in the tapered pieces 49 and 50 (the groove's end V(80) = 0 at or before the housing's base V(14) - "
+             "V(64) = 100: no groove in the housing)",
+     .at = kBom,
+     .solids = 85 + 5 - 4},
     // The shell's slot cuts the tapered pieces 49 and 50 (x 0 to 160 on the housing's base). On the
     // housing's own arrangement its section holds the lower piece's wedge whole: running to the
     // pieces' end it would cut the wedge away (the kernel's difference came out empty, naming no

@@ -186,6 +186,11 @@ const parttest::Table kTable(
                        "the housing's walls (V(36) - V(37))/2 = -20 must be above 0.001: the corner blocks, wedges and "
                        "end lugs stand on them"),
         refusedHousing("thinbore", "V(80) = 0.001", "the bore's diameter V(80) = 0.001 must be above 0.001"),
+        // Pad ribs from the body's ends to pads as long as the body have no length (the pads and
+        // their ribs were reported not built, naming no value); view 6 refuses the lugs' end so.
+        refusedHousing("padribsnone", "V(63) = 300",
+                       "each pad rib from the pads' length V(63) = 300 to the body's length V(79) = 300 has no length: "
+                       "the two must differ by more than 0.001"),
         refusedHousing("thinstiffener", "V(65) = 0.001",
                        "the stiffeners' middle V(65) = 0.001 must lie above 0.001 and below the bored plate's "
                        "thickness V(20) = 20"),
@@ -279,6 +284,16 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 17},
         refused13("shortboss", "V(57) = 0.001", "the boss's length V(57) = 0.001 must be above 0.001"),
+        // End components' rib plates of no length (the two were reported not built, naming no
+        // value), refused as the detailed model refuses its arms.
+        {.values = "IVTAGH2KT",
+         .label = "noribplates13",
+         .changes = "V(71) = 50",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the end components' rib plates from their start V(71) = 50 to "
+                  "the shaft end's length (V(14) - V(79))/2 = 50 has no length: the two must differ by more than "
+                  "0.001"},
         refused13("narrowflange", "V(15) = 0",
                   "the flange's width V(15) = 0 must exceed the housing's height V(36) = 400: its lugs run out from "
                   "it at 45 degrees"),

@@ -177,6 +177,41 @@ const parttest::Table kTable(
          .code = 31,
          .status = parttest::kRefused,
          .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the housing sections' height V(36) = 0 must be above 0"},
+        // A flange narrower than the housing, or inner walls beyond its height, drew the lugs back
+        // across the housing and the inner lines outside it: every code refuses them as the models
+        // did (the views drew them); the pads of no thickness (V(82) = V(15)/2) the detailed model
+        // goes without, saying so (it was refused, naming no value).
+        {.values = "IVTAGH3KT",
+         .label = "narrowflange",
+         .changes = "V(15) = 390",
+         .code = 61,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW6: the flange's width V(15) = 390 must exceed the housing's height V(36) = "
+                  "400: its lugs run out from it at 45 degrees"},
+        // A housing block longer than the overall length drew the shaft ends inside the body, and
+        // the simplified model's hub came out inside out on an every-length size: every code
+        // refuses it.
+        {.values = "IVTAGH3KT",
+         .label = "noshaftends",
+         .changes = "V(79) = 420",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the shaft ends' length (V(14) - V(79))/2 = -10 must be above 0.001: the "
+                  "end components run from the housing block V(79) long out to the overall length V(14)"},
+        {.values = "IVTAGH3KT",
+         .label = "wallsout",
+         .changes = "V(37) = 410",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH3KT_SOLID13: the housing's walls (V(36) - V(37))/2 = -5 must be above 0.001: the "
+                  "inner height V(37) must lie within the housing's height V(36)"},
+        {.values = "IVTAGH3KT",
+         .label = "flatpads",
+         .changes = "V(82) = 230",
+         .code = 11,
+         .note = "left out the pads and the pad ribs (V(82) = V(15)/2 = 230: pads of no thickness)",
+         .at = kBom,
+         .solids = 121 - 4 * 3 - 8 * 2},  // four pads with two markers each, eight ribs of two prisms
         // The bores' edges in font 4: two bores, two edges each, on both sides.
         {.values = "IVTAGH3KT",
          .label = "hex20",

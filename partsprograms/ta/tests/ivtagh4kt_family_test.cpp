@@ -43,14 +43,24 @@ const parttest::Table kTable(
         // cylinder at x = 0 (12) and the plain end at V(14) (5), as the end component's table counts them.
         {.values = "IVTAGH4KT", .code = 11, .at = kBom, .solids = 120, .boxes = {kShaft1, kFlangeDisc1, kDisc2}},
         // End webs whose top V(44)/2 lies inside the walls V(37)/2 while their foot V(15)/2 lies
-        // outside: refused naming the three (the webs were reported not built, naming no value).
+        // outside end where their outer side crosses the walls, a triangle on the foot (their
+        // outline crossed itself and they were reported not built, naming no value; then refused,
+        // though every view drew the size).
         {.values = "IVTAGH4KT",
          .label = "crossedwebs",
-         .changes = "V(37) = 445.5\nV(44) = 431",
+         .changes = "V(37) = 395\nV(44) = 380",
          .code = 11,
+         .at = kBom,
+         .solids = 120},
+        // Inner walls beyond the housing's height: refused in every code (the views drew the inner
+        // lines outside the outline).
+        {.values = "IVTAGH4KT",
+         .label = "wallsout",
+         .changes = "V(37) = 445.5",
+         .code = 31,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the end webs' top V(44)/2 = 215.5 must lie beyond the walls V(37)/2 = "
-                  "222.75 on the side of their foot V(15)/2 = 230"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW3: the housing's walls (V(36) - V(37))/2 = -22.75 must be above 0.001: the "
+                  "inner height V(37) must lie within the housing's height V(36)"},
         // The slanted gussets from (-180, 180) to (-185, 200), slanting towards (V(31) - V(17), 160):
         // on one line at V(31) = 25 they have no thickness, and the model goes without them, saying
         // so (they came out flat, naming no value).

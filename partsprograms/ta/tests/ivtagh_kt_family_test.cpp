@@ -244,6 +244,11 @@ const parttest::Table kGh7kt1(
             refusedView("IVTAGH7KT1", "grooves13", "V(15) = 180", 13,
                         "IVTAGH7KT1_SOLID13: the ribs' height (V(15) - V(36))/2 = -10 must be above 0: the blind "
                         "holes are drilled into the ribs' faces"),
+            // The end views drew the holes and the ribs' lines across each other (or failed in
+            // SORT_EL, naming no value): they refuse them as the simplified model does.
+            refusedView("IVTAGH7KT1", "grooves41", "V(15) = 180", 41,
+                        "IVTAGH7KT1_VIEW4: the ribs' height (V(15) - V(36))/2 = -10 must be above 0: the blind "
+                        "holes are drilled into the ribs' faces"),
             // The bored plate's bore V(21) = 20 at V(11) = 60 touched the hub's top edge V(33)/2 = 50:
             // the plate was not built, naming no value; half a unit higher it builds.
             refusedView("IVTAGH7KT1", "boreonhub", "V(11) = 60", 11,
