@@ -38,16 +38,17 @@ using build3d::Vec;
 // The closed chain of lines through the points, in a group of its own.
 
 // The base holes where their pads have no place (housing k with chamferHoles): off the bottom
-// face, on the lower chamfers or under the base recess's top, or on the bottom face with pads that
-// would reach over the recess's side or past the base's corner. They are cut up into the housing,
+// face, on the lower chamfers or under the base recess's top, across its edges, or on the bottom
+// face with pads that would reach over the recess's side or past the base's corner. They are cut up into the housing,
 // solids[0], from where they start, 1.3 V(60) deep as a pad's, their rings starting there; no pads.
 void chamferBaseHoles(int32_t O, const Values& V, const HousingModel& k, const std::string& Sb, const std::string& Sr,
                       std::vector<Built>& solids) {
-    const std::string because = baseOnChamfer(V, k) || baseInRecess(V, k)
-                                    ? std::string("the base holes lie off the bottom face")
-                                    : "their 1.3 V(60) = " + Num(1.3 * V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
-                                          " would reach past the bottom face, from V(24)/2 = " + Num(V(24) / 2) +
-                                          " to " + Num(k.baseCorner);
+    const std::string because =
+        baseOnChamfer(V, k) || baseInRecess(V, k) ? std::string("the base holes lie off the bottom face")
+        : baseAcrossEdge(V, k)
+            ? std::string("the base holes lie across an edge of the bottom face")
+            : "their 1.3 V(60) = " + Num(1.3 * V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
+                  " would reach past the bottom face, from V(24)/2 = " + Num(V(24) / 2) + " to " + Num(k.baseCorner);
     build3d::optionalPiece("the base pads", because, [] { return 0; });
     const double m = 1.3 * V(60), wx = V(36) - V(59) - V(58), y = baseHoleStart(V, k), z = V(71) / 2;
     const double depth = y + V(65) + m;

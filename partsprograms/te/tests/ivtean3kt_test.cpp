@@ -327,8 +327,7 @@ const parttest::Table kTable(
          .label = "holeacrossrecess",
          .changes = "V(71) = 126  # holes 57 to 69 aside, across the recess's side (60)",
          .code = 11,
-         .note = "left out the base pads (their 1.3 V(60) = 15.6 at V(71)/2 = 63 would reach past the bottom "
-                 "face, from V(24)/2 = 60 to 90)",
+         .note = "left out the base pads (the base holes lie across an edge of the bottom face)",
          .at = kBom,
          .solids = 39},
         {.values = kMain, .label = "holeacrossrecess", .changes = "V(71) = 126", .code = 21, .at = kBelow},
@@ -337,7 +336,7 @@ const parttest::Table kTable(
          .label = "holeacrosscorner",
          .changes = "V(71) = 184  # holes 86 to 98 aside, across the corner (90), their axes on the chamfer",
          .code = 11,
-         .note = "left out the base pads (the base holes lie off the bottom face)",
+         .note = "left out the base pads (the base holes lie across an edge of the bottom face)",
          .at = kBom,
          .solids = 39},
         {.values = kMain, .label = "holeacrosscorner", .changes = "V(71) = 184", .code = 41, .at = kBelow},
