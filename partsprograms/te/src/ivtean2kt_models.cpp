@@ -38,16 +38,17 @@ using build3d::Vec;
 // The closed chain of lines through the points, in a group of its own.
 
 // The base holes where their pads have no place (housing k with chamferHoles): off the bottom
-// face, on the lower chamfers or under the base recess's top, or on the bottom face with pads that
-// would reach over the recess's side or past the base's corner. They are cut up into the housing,
+// face, on the lower chamfers or under the base recess's top, across its edges, or on the bottom
+// face with pads that would reach over the recess's side or past the base's corner. They are cut up into the housing,
 // solids[0], from where they start, 1.3 V(60) deep as a pad's, their rings starting there; no pads.
 void chamferBaseHoles(int32_t O, const Values& V, const HousingModel& k, const std::string& Sb, const std::string& Sr,
                       std::vector<Built>& solids) {
-    const std::string because = baseOnChamfer(V, k) || baseInRecess(V, k)
-                                    ? std::string("the base holes lie off the bottom face")
-                                    : "their 1.3 V(60) = " + Num(1.3 * V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
-                                          " would reach past the bottom face, from V(24)/2 = " + Num(V(24) / 2) +
-                                          " to " + Num(k.baseCorner);
+    const std::string because =
+        baseOnChamfer(V, k) || baseInRecess(V, k) ? std::string("the base holes lie off the bottom face")
+        : baseAcrossEdge(V, k)
+            ? std::string("the base holes lie across an edge of the bottom face")
+            : "their 1.3 V(60) = " + Num(1.3 * V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
+                  " would reach past the bottom face, from V(24)/2 = " + Num(V(24) / 2) + " to " + Num(k.baseCorner);
     build3d::optionalPiece("the base pads", because, [] { return 0; });
     const double m = 1.3 * V(60), wx = V(36) - V(59) - V(58), y = baseHoleStart(V, k), z = V(71) / 2;
     const double depth = y + V(65) + m;
@@ -455,20 +456,12 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
     bool inside = true;
     for (const build3d::Planar& b : bores) inside = inside && build3d::circleInside(lug, b, V(60) / 2);
     // The base holes, V(60) about z = +-V(71)/2, on the bottom face between the base recess and the
-    // base's corner k.baseCorner start on it: their pads where these fit there, else none. A hole
-    // across the recess's side or the corner has no face to start on.
-    // Base holes off the bottom face lie on the lower chamfers: checkChamferHoles holds them.
+    // base's corner k.baseCorner start on it: their pads where these fit there, else none. Holes
+    // across an edge of the bottom face or off it: checkChamferHoles holds them.
     if (k.basePads && !(V(24) / 2 < k.baseCorner && V(25) / 2 < k.baseCorner))
         Refuse(routine, "the base recess V(24) = " + Num(V(24)) + " wide (V(25) = " + Num(V(25)) +
                             " at its top) must lie within the bottom face, " + Num(k.baseCorner) +
                             " either side of the axis (V(16), V(19), V(66), V(67))");
-    const bool onBottom = k.basePads && !baseOnChamfer(V, k) && !baseInRecess(V, k);
-    if (onBottom && !(V(24) / 2 <= V(71) / 2 - V(60) / 2 && V(71) / 2 + V(60) / 2 <= k.baseCorner))
-        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
-                            " either side must lie wholly on the bottom face, from the base recess V(24)/2 = " +
-                            Num(V(24) / 2) + " to " + Num(k.baseCorner) +
-                            " (V(16), V(19), V(66), V(67)), or wholly off it: a hole across its edge has no face "
-                            "to start on");
     if (!inside || !build3d::holesApart(bores, V(60)))
         Refuse(routine, "the side holes of thread V(60) = " + Num(V(60)) + ", V(58) = " + Num(V(58)) +
                             " apart with the first V(59) + V(58) = " + Num(V(59) + V(58)) +

@@ -25,16 +25,26 @@ HousingModel an3Housing(const Values& V) {
 
 namespace {
 
-// The base holes off the bottom face: wholly on the lower chamfer, below the side faces' rounded
-// corner, and clear of the lower side holes, V(62) deep as the views drill them.
+// The base holes off the bottom face or across its edges: on the lower chamfer below the side
+// faces' rounded corner and clear of the lower side holes, V(62) deep as the views drill them;
+// on the base recess's sloping side clear of its rounded top.
 void checkChamferBaseHoles(const char* routine, const Values& V, const HousingModel& k) {
     // Under the recess's top face the two rows need its flat, the fillets V(46) off, between them.
     if (baseInRecess(V, k) && !(V(60) / 2 < V(71) / 2 && V(71) / 2 + V(60) / 2 <= V(25) / 2 - V(46)))
         Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
                             ", under the base recess's top V(25) = " + Num(V(25)) +
                             ", must lie apart within it, V(46) = " + Num(V(46)) + " clear of its rounded edges");
-    if (!baseOnChamfer(V, k)) return;
     const double r = V(60) / 2, m = 1.3 * V(60), z = V(71) / 2, side = V(67) / 2, y = baseHoleStart(V, k);
+    // Across the recess's side a hole starts on that sloping side and the bottom face; the end
+    // views round the recess's top edges by V(46).
+    const double topEdge = V(25) / 2 + (V(25) > 0 ? V(46) : 0);
+    if (baseAcrossEdge(V, k) && z - r < V(24) / 2 && !(V(25) < V(24) && z - r >= topEdge))
+        Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(z) +
+                            " either side, across the base recess's side from V(24)/2 = " + Num(V(24) / 2) +
+                            " (V(51) = " + Num(V(51)) + " deep), must stay on that sloping side, out from its top " +
+                            "V(25)/2 = " + Num(V(25) / 2) + " rounded by V(46): from " + Num(topEdge) +
+                            ": a hole across the rounded edge has no face to start on");
+    if (!baseOnChamfer(V, k) && !(baseAcrossEdge(V, k) && z + r > k.baseCorner)) return;
     const double lowerStart = sideHoleStart(V, k, -V(57)), reach = std::max(m, V(62));
     // A waist that reaches the lower chamfer ends it where it crosses it.
     const WaistEnds e = waistEnds(V, k);

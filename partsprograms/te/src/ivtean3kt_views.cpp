@@ -66,6 +66,7 @@ struct SlantedHole {
     double ix, iy;  // the axis's direction into the housing
     double nx, ny;  // the offsets' direction, square to it
     std::function<double(double)> start;
+    std::vector<double> bends{};  // offsets where the mouth turns (a hole across an edge)
 };
 
 void slantedTappedHole(int32_t R, const Values& V, const SlantedHole& h, std::vector<int32_t>& groups) {
@@ -81,7 +82,11 @@ void slantedTappedHole(int32_t R, const Values& V, const SlantedHole& h, std::ve
         return Run{pt(u, from), pt(u, to), to - from > kKernelTolerance};
     };
     const Run core[2] = {run(c, l), run(-c, l)}, thread[2] = {run(-e, k), run(e, k)};
-    const int32_t m1 = pt(-e, h.start(-e)), m2 = pt(e, h.start(e)), tip = pt(0, l + c / std::tan(kRad60));
+    std::vector<int32_t> mouth{pt(-e, h.start(-e))};
+    for (double u : h.bends)
+        if (-e < u && u < e) mouth.push_back(pt(u, h.start(u)));
+    mouth.push_back(pt(e, h.start(e)));
+    const int32_t tip = pt(0, l + c / std::tan(kRad60));
     const int32_t k1 = pt(-e, k), k2 = pt(e, k);
     auto draw = [](const Run& r) {
         if (r.drawn) line(r.from, r.to);
@@ -94,7 +99,7 @@ void slantedTappedHole(int32_t R, const Values& V, const SlantedHole& h, std::ve
     };
     setDefaults(4, 2);
     const int32_t group = openGroup();
-    line(m1, m2);
+    for (size_t i = 1; i < mouth.size(); ++i) line(mouth[i - 1], mouth[i]);
     bore();
     closeGroup(group);
     groups.push_back(group);
@@ -252,9 +257,15 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
         else
             slantedTappedHole(R, V, {sign * upperAt, V(56), -sign, 0, 0, 1, sideStart}, groups);
     };
+    // A row across an edge of the bottom face is drilled from it; its lines past the edge start
+    // on the recess's side or the chamfer, the mouth turning at the edge.
+    const auto edgeStart = [&](double u) { return baseUnderside(V, k, V(71) / 2 + u) - baseAt; };
+    const std::vector<double> bends{V(24) / 2 - V(71) / 2, k.baseCorner - V(71) / 2};
     const auto base = [&](int32_t hole, double sign) {
         if (baseChamfer)
             slantedTappedHole(R, V, {sign * V(71) / 2, baseAt, 0, 1, sign, 0, baseStart}, groups);
+        else if (baseAcrossEdge(V, k))
+            slantedTappedHole(R, V, {sign * V(71) / 2, baseAt, 0, 1, sign, 0, edgeStart, bends}, groups);
         else
             tappedHole(hole, V, 180.0, groups);
     };

@@ -58,6 +58,13 @@ bool baseOnChamfer(const Values& V, const HousingModel& k);
 // they start V(51) above the base.
 bool baseInRecess(const Values& V, const HousingModel& k);
 double baseHoleStart(const Values& V, const HousingModel& k);
+// The height of housing k's underside at z across: the base recess's top and its sloping side,
+// the bottom face, the lower chamfer past the base's corner.
+double baseUnderside(const Values& V, const HousingModel& k, double z);
+// Whether the base holes (with chamferHoles) lie across an edge of the bottom face, their axes on
+// it: drilled from the bottom face, their lines past the edge start on the recess's side or the
+// lower chamfer.
+bool baseAcrossEdge(const Values& V, const HousingModel& k);
 // Whether the base pads of housing k, 1.3 V(60) square about z = +-V(71)/2, fit on the bottom face
 // between the base recess V(24) and the base's corner. Where they do not and the holes' thread
 // does, the holes are cut into the housing from the bottom face without pads.

@@ -171,8 +171,22 @@ bool basePadsFit(const Values& V, const HousingModel& k) {
 
 double baseHoleStart(const Values& V, const HousingModel& k) {
     if (baseInRecess(V, k)) return -V(65) + V(51);
-    if (!baseOnChamfer(V, k)) return -V(65);
-    return -V(65) + (V(71) / 2 - k.baseCorner) * (k.sideFoot + V(65)) / (V(67) / 2 - k.baseCorner);
+    if (!k.chamferHoles || !k.basePads) return -V(65);
+    return baseUnderside(V, k, V(71) / 2);
+}
+
+double baseUnderside(const Values& V, const HousingModel& k, double z) {
+    const double bottom = -V(65), wall = V(24) / 2 - V(25) / 2;
+    if (z > k.baseCorner) return bottom + (z - k.baseCorner) * (k.sideFoot + V(65)) / (V(67) / 2 - k.baseCorner);
+    if (z >= V(24) / 2) return bottom;
+    if (!(wall > 0) || z <= V(25) / 2) return bottom + V(51);
+    return bottom + V(51) * (V(24) / 2 - z) / wall;
+}
+
+bool baseAcrossEdge(const Values& V, const HousingModel& k) {
+    const double z = V(71) / 2, r = V(60) / 2;
+    return k.chamferHoles && k.basePads && !baseOnChamfer(V, k) && !baseInRecess(V, k) &&
+           (z - r < V(24) / 2 || z + r > k.baseCorner);
 }
 
 std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {

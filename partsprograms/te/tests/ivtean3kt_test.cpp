@@ -305,8 +305,9 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base recess V(24) = 120 wide (V(25) = 80 at its top) must "
                   "lie within the bottom face, 42 either side of the axis"},
         // Base holes on the bottom face whose pads would reach over the recess's side (60) or past
-        // the base's corner (90) are cut into the housing without their pads, in every code; a hole
-        // across either edge has no face to start on.
+        // the base's corner (90) are cut into the housing without their pads, in every code; so are
+        // holes across either edge, drilled from the face their axes meet, their lines past the edge
+        // starting on the recess's sloping side or the chamfer.
         {.values = kMain,
          .label = "padsoverrecess",
          .changes = "V(71) = 133  # holes 60.5 to 72.5 aside, their pads from 58.7 over the recess's side",
@@ -324,11 +325,30 @@ const parttest::Table kTable(
         {.values = kMain, .label = "padspastcorner", .changes = "V(71) = 167", .code = 61, .at = kBelow},
         {.values = kMain,
          .label = "holeacrossrecess",
-         .changes = "V(71) = 126",
-         .code = 21,
+         .changes = "V(71) = 126  # holes 57 to 69 aside, across the recess's side (60)",
+         .code = 11,
+         .note = "left out the base pads (the base holes lie across an edge of the bottom face)",
+         .at = kBom,
+         .solids = 39},
+        {.values = kMain, .label = "holeacrossrecess", .changes = "V(71) = 126", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "holeacrossrecess", .changes = "V(71) = 126", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "holeacrosscorner",
+         .changes = "V(71) = 184  # holes 86 to 98 aside, across the corner (90), their axes on the chamfer",
+         .code = 11,
+         .note = "left out the base pads (the base holes lie across an edge of the bottom face)",
+         .at = kBom,
+         .solids = 39},
+        {.values = kMain, .label = "holeacrosscorner", .changes = "V(71) = 184", .code = 41, .at = kBelow},
+        // Across the recess's side up to its top edge, rounded by V(46) in the end views.
+        {.values = kMain,
+         .label = "holeacrossrecesstop",
+         .changes = "V(71) = 100  # holes 44 to 56 aside, the recess's top edge rounded to 45",
+         .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the base holes of thread V(60) = 12 at V(71)/2 = 63 either side "
-                  "must lie wholly on the bottom face, from the base recess V(24)/2 = 60 to 90"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the base holes of thread V(60) = 12 at V(71)/2 = 50 either side, "
+                  "across the base recess's side from V(24)/2 = 60 (V(51) = 10 deep), must stay on that sloping "
+                  "side, out from its top V(25)/2 = 40 rounded by V(46): from 45"},
         {.values = kMain,
          .label = "upperonchamfer",
          .changes = "V(56) = 110  # the upper row on the top chamfer, the lower one on its face",
