@@ -3,6 +3,7 @@
 // the flange; the front views 2 and 7 are composed here from the housing outline, the end face
 // (this family's plain one or the flanged one of the TA series), the corner ribs, the centre
 // lines and the tapped holes.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -327,6 +328,38 @@ void checkLeftRib(const RootRequest& r) {
                                 " must slope to meet the boss's end x = -V(66): V(67) must differ from V(15)");
 }
 
+// The front views' lower-right rib runs at 45 degrees from its end down to the chamfer from the
+// step edge (V52 - V53, -V64) to the foot's outer corner ((V24 + V39)/2, -V18), and its sides (the
+// outline V36 wide, the inner outline V37 wide) end where they cross that chamfer's line. A side
+// parallel to it never meets it, one crossing it past the foot's corner runs out of the housing and
+// one crossing it before its own start runs backwards: every code refuses those sizes, so that one
+// size has one answer.
+void checkRibChamfer(const RootRequest& r) {
+    const double s = std::sin(r.V(33) * kDegToRad);
+    const double x22 = r.V(52) - r.V(53), y22 = -r.V(64), x21 = (r.V(24) + r.V(39)) / 2, y21 = -r.V(18);
+    const std::string chamfer =
+        "the lower-right rib's sides must end on the chamfer from the step edge V(52) - V(53) = " + Num(x22) +
+        " down to the foot's corner (V(24) + V(39))/2 = " + Num(x21) + ": ";
+    const struct {
+        double width, end;
+        const char* side;
+    } kSides[] = {{r.V(36), r.V(34), "the rib's side (width V(36))"},
+                  {r.V(37), r.V(35), "the inner outline's side (width V(37))"}};
+    for (const auto& side : kSides) {
+        // The side is the line x + y = -width s from its end, whose x - y is 2 end s.
+        const double f22 = x22 + y22 + side.width * s, f21 = x21 + y21 + side.width * s;
+        const double scale = std::max({std::fabs(x21 - x22), std::fabs(y21 - y22), 1.0});
+        if (std::fabs(f22 - f21) < 1e-9 * scale)
+            Refuse("IVTIGH1KT", chamfer + "that chamfer runs at 45 degrees, parallel to " + side.side);
+        const double t = f22 / (f22 - f21);
+        if (t > 1 + 1e-9)
+            Refuse("IVTIGH1KT", chamfer + std::string(side.side) + " crosses its line past the foot's corner");
+        const double x = x22 + t * (x21 - x22), y = y22 + t * (y21 - y22);
+        if (x - y <= 2 * side.end * s)
+            Refuse("IVTIGH1KT", chamfer + std::string(side.side) + " crosses its line before the rib's end");
+    }
+}
+
 // The front views' end face: its flats, V(32) across and V(30) wide, end on the hub circle V(31),
 // each flat's edges running from its corner in towards the middle by the hub's radius. Where the
 // edges miss the circle or end before it the face cannot be drawn; every code refuses that size
@@ -360,6 +393,7 @@ void checkShaftArc(const RootRequest& r) {
 
 bool gh1Dispatch(RootRequest& r) {
     checkLeftRib(r);
+    checkRibChamfer(r);
     checkShaftArc(r);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1SizeRules);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);
