@@ -329,35 +329,19 @@ void checkLeftRib(const RootRequest& r) {
 }
 
 // The front views' lower-right rib runs at 45 degrees from its end down to the chamfer from the
-// step edge (V52 - V53, -V64) to the foot's outer corner ((V24 + V39)/2, -V18), and its sides (the
-// outline V36 wide, the inner outline V37 wide) end where they cross that chamfer's line. A side
-// parallel to it never meets it, one crossing it past the foot's corner runs out of the housing and
-// one crossing it before its own start runs backwards: every code refuses those sizes, so that one
-// size has one answer.
+// step edge (V52 - V53, -V64) to the foot's outer corner ((V24 + V39)/2, -V18), and its sides end
+// where they cross that chamfer's line. A chamfer at 45 degrees runs parallel to them and they never
+// meet it: every code refuses that size, so that one size has one answer.
 void checkRibChamfer(const RootRequest& r) {
-    const double s = std::sin(r.V(33) * kDegToRad);
-    const double x22 = r.V(52) - r.V(53), y22 = -r.V(64), x21 = (r.V(24) + r.V(39)) / 2, y21 = -r.V(18);
-    const std::string chamfer =
-        "the lower-right rib's sides must end on the chamfer from the step edge V(52) - V(53) = " + Num(x22) +
-        " down to the foot's corner (V(24) + V(39))/2 = " + Num(x21) + ": ";
-    const struct {
-        double width, end;
-        const char* side;
-    } kSides[] = {{r.V(36), r.V(34), "the rib's side (width V(36))"},
-                  {r.V(37), r.V(35), "the inner outline's side (width V(37))"}};
-    for (const auto& side : kSides) {
-        // The side is the line x + y = -width s from its end, whose x - y is 2 end s.
-        const double f22 = x22 + y22 + side.width * s, f21 = x21 + y21 + side.width * s;
-        const double scale = std::max({std::fabs(x21 - x22), std::fabs(y21 - y22), 1.0});
-        if (std::fabs(f22 - f21) < 1e-9 * scale)
-            Refuse("IVTIGH1KT", chamfer + "that chamfer runs at 45 degrees, parallel to " + side.side);
-        const double t = f22 / (f22 - f21);
-        if (t > 1 + 1e-9)
-            Refuse("IVTIGH1KT", chamfer + std::string(side.side) + " crosses its line past the foot's corner");
-        const double x = x22 + t * (x21 - x22), y = y22 + t * (y21 - y22);
-        if (x - y <= 2 * side.end * s)
-            Refuse("IVTIGH1KT", chamfer + std::string(side.side) + " crosses its line before the rib's end");
-    }
+    const double across = (r.V(24) + r.V(39)) / 2 - (r.V(52) - r.V(53)), rise = r.V(18) - r.V(64);
+    const double scale = std::max({std::fabs(across), std::fabs(rise), 1.0});
+    if (std::fabs(across - rise) < 1e-9 * scale)
+        Refuse("IVTIGH1KT", "the lower-right rib's sides must end on the chamfer from the step edge V(52) - V(53) = " +
+                                Num(r.V(52) - r.V(53)) +
+                                " down to the foot's corner (V(24) + V(39))/2 = " + Num((r.V(24) + r.V(39)) / 2) +
+                                ": that chamfer runs at 45 degrees, parallel to the ribs: (V(24) + V(39))/2 - V(52) + "
+                                "V(53) must differ from V(18) - V(64) = " +
+                                Num(rise));
 }
 
 // The front views' end face: its flats, V(32) across and V(30) wide, end on the hub circle V(31),
@@ -393,10 +377,10 @@ void checkShaftArc(const RootRequest& r) {
 
 bool gh1Dispatch(RootRequest& r) {
     checkLeftRib(r);
-    checkRibChamfer(r);
     checkShaftArc(r);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1SizeRules);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);
+    checkRibChamfer(r);
     if (r.view == 1) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1DetailedRules);
     if (r.code != 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1CoverRules);
