@@ -3,6 +3,7 @@
 // the flange; the front views 2 and 7 are composed here from the housing outline, the end face
 // (this family's plain one or the flanged one of the TA series), the corner ribs, the centre
 // lines and the tapped holes.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -327,6 +328,22 @@ void checkLeftRib(const RootRequest& r) {
                                 " must slope to meet the boss's end x = -V(66): V(67) must differ from V(15)");
 }
 
+// The front views' lower-right rib runs at 45 degrees from its end down to the chamfer from the
+// step edge (V52 - V53, -V64) to the foot's outer corner ((V24 + V39)/2, -V18), and its sides end
+// where they cross that chamfer's line. A chamfer at 45 degrees runs parallel to them and they never
+// meet it: every code refuses that size, so that one size has one answer.
+void checkRibChamfer(const RootRequest& r) {
+    const double across = (r.V(24) + r.V(39)) / 2 - (r.V(52) - r.V(53)), rise = r.V(18) - r.V(64);
+    const double scale = std::max({std::fabs(across), std::fabs(rise), 1.0});
+    if (std::fabs(across - rise) < 1e-9 * scale)
+        Refuse("IVTIGH1KT", "the lower-right rib's sides must end on the chamfer from the step edge V(52) - V(53) = " +
+                                Num(r.V(52) - r.V(53)) +
+                                " down to the foot's corner (V(24) + V(39))/2 = " + Num((r.V(24) + r.V(39)) / 2) +
+                                ": that chamfer runs at 45 degrees, parallel to the ribs: (V(24) + V(39))/2 - V(52) + "
+                                "V(53) must differ from V(18) - V(64) = " +
+                                Num(rise));
+}
+
 // The front views' end face: its flats, V(32) across and V(30) wide, end on the hub circle V(31),
 // each flat's edges running from its corner in towards the middle by the hub's radius. Where the
 // edges miss the circle or end before it the face cannot be drawn; every code refuses that size
@@ -363,6 +380,7 @@ bool gh1Dispatch(RootRequest& r) {
     checkShaftArc(r);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1SizeRules);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);
+    checkRibChamfer(r);
     if (r.view == 1) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1DetailedRules);
     if (r.code != 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1CoverRules);

@@ -34,12 +34,10 @@ const ValueRule kGh3Rules[] = {
     // V55 - 0.34 V26 - 0.66 V51 + 3, must be more than 0.
     {55, "the ribs' and lugs' set-back from the far end", '>', "0.34 V(26) + 0.66 V(51) - 3"},
     {95, "the feet's underside below the output axis", '>', "V(12)"},
-    // The tie bars' and the ring segment's dovetail, V68 wide V113 above the feet's underside,
-    // narrows at 45 degrees up to the arch tops V12: there it must keep a width (views 4 and 5 draw
-    // it, the coloured model builds it).
-    {95,
-     "the feet's underside, the dovetail V(68) wide V(113) above it narrowing at 45 degrees to the arch tops V(12),",
-     '<', "V(12) + V(68)/2 + V(113)"},
+    // The foot walls rise from the feet to their top V59 + V101 below the output axis, past the
+    // arch tops V12: arch tops at or above that top (less the wall's 1 step) leave the wall's
+    // outline crossing itself (the coloured model), in every code so that a size has one answer.
+    {12, "the arch tops, below the foot walls' top,", '>', "V(59) + V(101) - 1"},
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},

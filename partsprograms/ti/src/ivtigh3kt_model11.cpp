@@ -349,17 +349,30 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t fixed1 = FixedGusset(sweep, V, 1), fixed2 = FixedGusset(sweep, V, 2);
 
     const double dov = V(12) + V(68) / 2 - V(95) + V(113), foot = -V(95) + V(113);
+    // The tie bar's and the ring segment's dovetail, V68 wide at the foot V95 - V113 below the axis,
+    // narrows at 45 degrees to the arch tops V12, where it is 2 dov wide: a dovetail whose flanks
+    // meet at or before the arch tops has no neck and is not there; both pieces go without it and
+    // the model says so.
+    const bool dovetail = dov > 0;
+    if (!dovetail)
+        build3d::optionalPiece("the tie bar's and the ring segment's dovetail",
+                               "its flanks meet before the arch tops: V(12) + V(68)/2 - V(95) + V(113) = " + Num(dov),
+                               [] { return 0; });
     SolidFrame fLower = alongX({0, 0, ZM});
-    const int32_t lowerTie = sweep(fLower,
-                                   {{-V(12), dov},
-                                    {-V(12), -V(69) / 2},
-                                    {foot, V(68) / 2},
-                                    {-V(22) + 1, -V(69) / 2},
-                                    {foot, -V(68) / 2},
-                                    {-V(12), V(69) / 2},
-                                    {-V(22) + 1, V(69) / 2},
-                                    {-V(12), -dov}},
-                                   {{4, 2}, {1, 6}, {8, 5}, {7, 4}, {3, 1}, {2, 8}, {6, 7}, {5, 3}}, 1, xi);
+    const int32_t lowerTie =
+        dovetail ? sweep(fLower,
+                         {{-V(12), dov},
+                          {-V(12), -V(69) / 2},
+                          {foot, V(68) / 2},
+                          {-V(22) + 1, -V(69) / 2},
+                          {foot, -V(68) / 2},
+                          {-V(12), V(69) / 2},
+                          {-V(22) + 1, V(69) / 2},
+                          {-V(12), -dov}},
+                         {{4, 2}, {1, 6}, {8, 5}, {7, 4}, {3, 1}, {2, 8}, {6, 7}, {5, 3}}, 1, xi)
+                 : sweep(fLower,
+                         {{-V(12), -V(69) / 2}, {-V(22) + 1, -V(69) / 2}, {-V(22) + 1, V(69) / 2}, {-V(12), V(69) / 2}},
+                         {{2, 1}, {3, 2}, {4, 3}, {1, 4}}, 1, xi);
     const int32_t drum = Drum(step, V);
     const double inner = V(87) / 2 + V(76) - V(77);
     SolidFrame fUpper = alongX({0, 0, ZM});
@@ -405,25 +418,27 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     // A dovetail whose 45-degree flanks meet the arch tops V12 past the ring's sides cuts them
     // below the top, at V12 - (flank - V28/2): the ring keeps no top face there.
     const double cut = V(12) - (flank - half);
-    const int32_t ringFace = flank < half
-                                 ? ProfileFace(fRing,
-                                               {{ZM - half, V(12)},
-                                                {ZM + flank, V(12)},
-                                                {ZM - flank, V(12)},
-                                                {ZM + half, V(12)},
-                                                {ZM - V(68) / 2, ridge},
-                                                {ZM - half, 0},
-                                                {ZM + V(68) / 2, ridge},
-                                                {ZM + half, 0}},
-                                               {{1, 3}, {6, 1}, {2, 4}, {3, 5}, {7, 2}, {5, 7}, {6, 8}, {8, 4}})
-                                 : ProfileFace(fRing,
-                                               {{ZM - half, cut},
-                                                {ZM - V(68) / 2, ridge},
-                                                {ZM - half, 0},
-                                                {ZM + V(68) / 2, ridge},
-                                                {ZM + half, 0},
-                                                {ZM + half, cut}},
-                                               {{3, 1}, {1, 2}, {2, 4}, {4, 6}, {6, 5}, {5, 3}});
+    const int32_t ringFace =
+        flank <= 0     ? ProfileFace(fRing, {{ZM - half, 0}, {ZM + half, 0}, {ZM + half, V(12)}, {ZM - half, V(12)}},
+                                     {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
+        : flank < half ? ProfileFace(fRing,
+                                     {{ZM - half, V(12)},
+                                      {ZM + flank, V(12)},
+                                      {ZM - flank, V(12)},
+                                      {ZM + half, V(12)},
+                                      {ZM - V(68) / 2, ridge},
+                                      {ZM - half, 0},
+                                      {ZM + V(68) / 2, ridge},
+                                      {ZM + half, 0}},
+                                     {{1, 3}, {6, 1}, {2, 4}, {3, 5}, {7, 2}, {5, 7}, {6, 8}, {8, 4}})
+                       : ProfileFace(fRing,
+                                     {{ZM - half, cut},
+                                      {ZM - V(68) / 2, ridge},
+                                      {ZM - half, 0},
+                                      {ZM + V(68) / 2, ridge},
+                                      {ZM + half, 0},
+                                      {ZM + half, cut}},
+                                     {{3, 1}, {1, 2}, {2, 4}, {4, 6}, {6, 5}, {5, 3}});
     const int32_t ring = step.revolve(fRing, ringFace, -2, 5, -135.0);
 
     // The values each piece is built from, named where the kernel does not build it.

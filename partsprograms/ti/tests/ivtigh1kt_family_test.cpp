@@ -316,6 +316,21 @@ const parttest::Table kTable(
         // left boss reaching that far.
         refusedModel(11, "farboss", "V(66) = 440",
                      "the left boss's reach V(66) = 440 must be below 2 V(65) + V(67) = 288"),
+        // The lower-right rib's sides end on the chamfer from the step edge to the foot's corner:
+        // with the feet 60 wide that chamfer runs at 45 degrees, parallel to them (the front views
+        // failed in the 2D routines naming no value). Every code refuses that size; feet 50 wide
+        // still draw.
+        {.values = "IVTIGH1KT",
+         .label = "ribparallelchamfer",
+         .changes = "V(39) = 60",
+         .code = 71,
+         .status = kRefused,
+         .fault = "the lower-right rib's sides must end on the chamfer from the step edge V(52) - V(53) = 70 down to "
+                  "the foot's corner (V(24) + V(39))/2 = 90: that chamfer runs at 45 degrees, parallel to the ribs",
+         .at = kFrontInfo},
+        refusedModel(11, "ribparallelchamfer", "V(39) = 60",
+                     "the lower-right rib's sides must end on the chamfer from the step edge V(52) - V(53) = 70"),
+        {.values = "IVTIGH1KT", .label = "widefeet", .changes = "V(39) = 50", .code = 71, .at = kFrontInfo},
         // The views draw the outlines the coloured model builds: refused on the same values, before
         // anything is drawn.
         {.values = "IVTIGH1KT",

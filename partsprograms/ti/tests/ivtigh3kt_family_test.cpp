@@ -395,14 +395,31 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .label = "footholesdeepenough", .changes = "V(123) = 2.45", .code = 11, .at = kBom},
         refused("screwsockets", "V(103) = 0.96", 11,
                 "IVTIGH3KT_VIEW11: the socket screws' heads V103 = 0.96 must be above"),
-        // Arch tops so near the axis that the dovetail's 45-degree sides meet before they reach them; and
-        // feet so low, in every code.
+        // Arch tops so near the axis that they lie above the foot walls' top, in every code.
         refused("archtops", "V(12) = 0.01", 11,
-                "the feet's underside, the dovetail V(68) wide V(113) above it narrowing at 45 degrees to the arch "
-                "tops V(12), V(95) = 220 must be below V(12) + V(68)/2 + V(113) = 55.01"),
-        refused("lowfeet", "V(95) = 235", 41,
-                "the feet's underside, the dovetail V(68) wide V(113) above it narrowing at 45 degrees to the arch "
-                "tops V(12), V(95) = 235 must be below V(12) + V(68)/2 + V(113) = 235"),
+                "the arch tops, below the foot walls' top, V(12) = 0.01 must be above V(59) + V(101) - 1 = 119"),
+        refused("archtops", "V(12) = 119", 41,
+                "the arch tops, below the foot walls' top, V(12) = 119 must be above V(59) + V(101) - 1 = 119"),
+        {.values = "IVTIGH3KT",
+         .label = "archtopsbelowwalls",
+         .changes = "V(12) = 119.5",
+         .code = 11,
+         .note = "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: "
+                 "V(12) + V(68)/2 - V(95) + V(113) = -45.5)",
+         .at = Point{0, -119.5, -50},
+         .solids = 34 + 28 + 4},
+        // Feet so low (or the dovetail's foot so near the arch tops) that the dovetail's 45-degree
+        // flanks meet before they reach the arch tops: the tie bar and the ring segment go without
+        // it, named, and the views draw the part.
+        {.values = "IVTIGH3KT",
+         .label = "nodovetail",
+         .changes = "V(113) = 10",
+         .code = 11,
+         .note = "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: "
+                 "V(12) + V(68)/2 - V(95) + V(113) = -5)",
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT", .label = "lowfeet", .changes = "V(95) = 235", .code = 41, .at = kShaftInfo},
         {.values = "IVTIGH3KT", .label = "lowerfeet", .changes = "V(95) = 234.5", .code = 11, .at = kBom},
         {.values = "IVTIGH3KT",
          .label = "nearlimits",
