@@ -166,6 +166,9 @@ const ValueRule kSd8Rules3[] = {
     {17, "the slots", '<', "V(18)"},
     {19, "the jaws", '>', "V(18)"},
     {20, "the front face's distance from the end", '>', "0", InViews({2})},
+    // The plate runs from the front face to the end, X - U thick: a front face at or past the end
+    // leaves it none (the fixed-colour model lost it, naming no value); every code refuses the same.
+    {20, "the front face's distance from the end", '<', "V(22)"},
     {21, "the cylinder's length", '>', "0.001", InViews({1})},
     {21, "the cylinder's length", '>', "0", InViews({2, 3, 6})},
     {22, "the overall length", '>', "0", InViews({3, 6})},
@@ -295,6 +298,9 @@ const ValueRule kSd8Rules5[] = {
     {17, "the slots", '<', "V(18)"},
     {19, "the jaws", '>', "V(18)"},
     {20, "the front face's distance from the end", '>', "0", InViews({2})},
+    // The plate runs from the front face to the end, X - U thick: a front face at or past the end
+    // leaves it none (the fixed-colour model lost it, naming no value); every code refuses the same.
+    {20, "the front face's distance from the end", '<', "V(22)"},
     {21, "the cylinder's length", '>', "0.001", InViews({1})},
     {21, "the cylinder's length", '>', "0", InViews({2, 3, 6})},
     {22, "the overall length", '>', "0", InViews({3, 6})},

@@ -290,6 +290,14 @@ const parttest::Table
                      .at = Point{0, -75, 0},
                      .solids = 14,
                      .styles = {{kBody, 6}, {kHeads, 8}}},
+                    // A front face at the end leaves the plate X - U no thickness (the fixed-colour
+                    // model lost it, naming no value): every code refuses it.
+                    {.values = "IVSYSD8KT3",
+                     .label = "frontatend",
+                     .changes = "V(20) = 90",
+                     .code = 21,
+                     .status = kRefused,
+                     .fault = "IVSYSD8KT3: the front face's distance from the end V(20) = 90 must be below V(22) = 90"},
                     // Jaws no wider than the hub: the fixed-colour hub's arcs have no place.
                     {.values = "IVSYSD8KT3",
                      .label = "flushjaws",
@@ -433,6 +441,14 @@ const parttest::Table
                        .boxes = {kPlate13, kCylinder20},
                        .whole = Box{0, -60, -60, 90, 80, 60}}}) +
                 std::vector<Row>{
+                    // A front face at the end leaves the plate X - U no thickness (the fixed-colour
+                    // model lost it, naming no value): every code refuses it.
+                    {.values = "IVSYSD8KT5",
+                     .label = "frontatend",
+                     .changes = "V(20) = 90",
+                     .code = 11,
+                     .status = kRefused,
+                     .fault = "IVSYSD8KT5: the front face's distance from the end V(20) = 90 must be below V(22) = 90"},
                     {.values = "IVSYSD8KT5",
                      .label = "wideslots",
                      .changes = "V(17) = 50",

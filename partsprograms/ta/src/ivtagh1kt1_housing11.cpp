@@ -89,7 +89,8 @@ public:
         for (int k = 1; k <= 61; ++k)
             if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(noGroove() && alongGroove(k)) &&
                 !(flatEnds() && (k == 56 || k == 60 || k == 61)) && !(flatWeb() && (k == 14 || k == 17 || k == 18)) &&
-                !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)))
+                !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)) &&
+                !(flatEndPiece() && (k == 59 || k == 60 || k == 61)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -425,6 +426,9 @@ private:
     // 11 A18 - A7 - A50 from A50: of no run they have no volume.
     bool flatLowerBlocks() const { return std::fabs(A(49) + A(50) - 2 * A(51)) < kKernelTolerance; }
     bool flatUpperBlocks() const { return std::fabs(A(18) - A(7) - A(50)) < kKernelTolerance; }
+    // The end pieces 59, 60 and 61 run from the main block's start A52 to XM, halfway to A53: with
+    // the two on one station they have no length.
+    bool flatEndPiece() const { return std::fabs(A(53) - A(52)) < kKernelTolerance; }
 
     // 56 to 61. The end pieces between the shell and the main block.
     void endPieces(int32_t* s) {
@@ -436,6 +440,7 @@ private:
                           A(5) - A(67));
         s[57] = prism({U5, U6, U7, U8}, D[4], 0.5 * A(53) - 0.5 * A(52) + A(5) - A(67));
         if (!noGroove()) s[58] = prism({p(0, y34, A(37)), p(XC, -A(7), A(37)), p(XC, y34, A(37))}, D[3], 2 * A(37));
+        if (flatEndPiece()) return;
         s[59] = prism({U12, U6, p(XM, y35, inset)}, D[3], A(32) - 2 * A(35));
         if (flatEnds()) return;
         s[60] = prism({U12, U6, U7}, D[8], A(34) - A(35));

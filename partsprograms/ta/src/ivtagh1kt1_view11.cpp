@@ -399,6 +399,11 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(46) - r.V(47)) < kKernelTolerance)
             build3d::optionalPiece("the end pieces 56, 60 and 61",
                                    "V(46) = V(47) = " + Num(r.V(47)) + ": end pieces of no height", [] { return 0; });
+        // The end pieces 59, 60 and 61 run from the main block's start V(64) halfway to V(65): with
+        // the two on one station they have no length, and the model goes without them, saying so.
+        if (std::fabs(r.V(64) - r.V(65)) < kKernelTolerance)
+            build3d::optionalPiece("the end pieces 59, 60 and 61",
+                                   "V(64) = V(65) = " + Num(r.V(65)) + ": end pieces of no length", [] { return 0; });
         // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they have
         // no volume, and the model goes without them, saying so.
         if (std::fabs(r.V(31) - r.V(32)) < kKernelTolerance)

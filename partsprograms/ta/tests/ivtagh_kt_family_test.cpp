@@ -295,6 +295,16 @@ const parttest::Table kGh8kt1(
              .note = "left out the end pieces 56, 60 and 61 (V(46) = V(47) = 20: end pieces of no height)",
              .at = kBom,
              .solids = 105 - 3},
+            // The end pieces 59, 60 and 61 run from the main block's start V(64) halfway to V(65):
+            // on one station they have no length, three solids fewer, said so (end piece 59 was not
+            // built, naming no value).
+            {.values = "IVTAGH8KT1",
+             .label = "flatendpieces59",
+             .changes = "V(65) = 300",
+             .code = 11,
+             .note = "left out the end pieces 59, 60 and 61 (V(64) = V(65) = 300: end pieces of no length)",
+             .at = kBom,
+             .solids = 105 - 3},
             // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they
             // have no volume, three solids fewer, said so (web piece 14 was not built, naming no value).
             {.values = "IVTAGH8KT1",
