@@ -208,19 +208,17 @@ void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
     const Pair P1 = pair(*V19, *V17 / 2), P2 = pair(xs, *V17 / 2), P3 = pair(xs, *V11 / 2), P4 = pair(0, *V11 / 2);
     const int32_t S1 = P(*V22, *V25), S2 = P(*V22, -*V24);
     const Pair Q = pair(*V22, *V11 / 2), N = pair(xs, (*V17 / 2 + *V11 / 2) / 2);
-    if (s.stands) {
-        // The square stands out of the circle V17: its sides are the outline from x = xs on, the
-        // shoulder's line at xs out to the middle of the step, as between the hub and the plate.
-        const Pair Q1 = pair(*V19, s.k), Q2 = pair(xs, s.k), X = pair(xs, (s.k + *V11 / 2) / 2);
+    // The outline through the eight corners, its four step corners rounded to fit the step.
+    auto steppedOutline = [&](const std::vector<int32_t>& corners, double step) {
         const int32_t outline = openGroup();
-        const std::vector<int32_t> o = closedLines({Q1.m, Q1.p, Q2.p, P3.p, P4.p, P4.m, P3.m, Q2.m});
-        const double rs = tivrend::sy::sd::stepFillet(r, s.k - *V11 / 2);
+        const std::vector<int32_t> o = closedLines(corners);
+        const double rs = tivrend::sy::sd::stepFillet(r, step);
         for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {5, 6}, {6, 7}}) fillet(o[a], o[b], rs);
         closeGroup(outline);
-        const int32_t edges = openGroup();
-        line(X.p, X.m);
-        if (*view == 6) line(Q.p, Q.m);
-        closeGroup(edges);
+        return outline;
+    };
+    // View 6's screws, the centre line, the silhouette and the groups fixed.
+    auto finish = [&](int32_t outline, int32_t edges) {
         if (*view == 6) {
             tivrend::sy::sd::screwSide(S1, *W, *F, *V27, *V28, *V22);
             tivrend::sy::sd::screwSide(S2, *W, *F, *V27, *V28, *V22);
@@ -228,17 +226,24 @@ void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
         centreLine(C, 1.05 * *V19 / 2, 0, 1);
         silhouette(outline);
         fixAll({outline, edges});
+    };
+    if (s.stands) {
+        // The square stands out of the circle V17: its sides are the outline from x = xs on, the
+        // shoulder's line at xs out to the middle of the step, as between the hub and the plate.
+        const Pair Q1 = pair(*V19, s.k), Q2 = pair(xs, s.k), X = pair(xs, (s.k + *V11 / 2) / 2);
+        const int32_t outline = steppedOutline({Q1.m, Q1.p, Q2.p, P3.p, P4.p, P4.m, P3.m, Q2.m}, s.k - *V11 / 2);
+        const int32_t edges = openGroup();
+        line(X.p, X.m);
+        if (*view == 6) line(Q.p, Q.m);
+        closeGroup(edges);
+        finish(outline, edges);
         return;
     }
     const Pair H1 = pair(xs, s.k), H2 = pair(*V19, s.k), H3 = pair(xs, s.t2), H4 = pair(*V19, s.t2), H5 = pair(xs, s.t),
                H6 = pair(*V19, s.t);
     const int32_t L3 = line(H5.p, H5.m), L2 = line(H3.p, H3.m), L1 = line(H1.p, H1.m);
 
-    const int32_t outline = openGroup();
-    const std::vector<int32_t> o = closedLines({P1.m, P1.p, P2.p, P3.p, P4.p, P4.m, P3.m, P2.m});
-    const double rs = tivrend::sy::sd::stepFillet(r, (*V17 - *V11) / 2);
-    for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {5, 6}, {6, 7}}) fillet(o[a], o[b], rs);
-    closeGroup(outline);
+    const int32_t outline = steppedOutline({P1.m, P1.p, P2.p, P3.p, P4.p, P4.m, P3.m, P2.m}, (*V17 - *V11) / 2);
 
     const int32_t edges = openGroup();
     const int32_t b = line(H2.p, H1.p), c = line(H4.p, H3.p), d = line(H3.m, H4.m), e = line(H1.m, H2.m),
@@ -257,13 +262,7 @@ void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
         restyle({fillet(f, n2, r), fillet(n1, g, r)}, 2, 1);
     }
     closeGroup(edges);
-    if (*view == 6) {
-        tivrend::sy::sd::screwSide(S1, *W, *F, *V27, *V28, *V22);
-        tivrend::sy::sd::screwSide(S2, *W, *F, *V27, *V28, *V22);
-    }
-    centreLine(C, 1.05 * *V19 / 2, 0, 1);
-    silhouette(outline);
-    fixAll({outline, edges});
+    finish(outline, edges);
 }
 
 void IVSYSD4KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
