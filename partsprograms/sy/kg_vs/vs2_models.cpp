@@ -37,8 +37,12 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
                         pt(0, mid + ft, -fw), pt(0, mid - ft, -fw), pt(0, yb, -hw)});
     const int32_t block = polygonSurface({pt(x0, yn, -bb), pt(x0, yn, bb), pt(x0, yn + V(ChamferHeight), bw),
                                           pt(x0, yk, bw), pt(x0, yk, -bw), pt(x0, yn + V(ChamferHeight), -bw)});
-    const int32_t neck = polygonSurface({pt(hl, yn, li), pt(hl, ys, li), pt(hl, ys, bd), pt(hl, yk, bd),
-                                         pt(hl, yk, -bd), pt(hl, ys, -bd), pt(hl, ys, -pi), pt(hl, yn, -pi)});
+    // The neck's upper zone, as wide as the boss, stands LugInnerZ - BossDiameter/2 high on its lower
+    // zone: a boss as wide as that zone or wider leaves it no height, and the neck is its lower zone.
+    const int32_t neck = ys < yk - kKernelTolerance
+                             ? polygonSurface({pt(hl, yn, li), pt(hl, ys, li), pt(hl, ys, bd), pt(hl, yk, bd),
+                                               pt(hl, yk, -bd), pt(hl, ys, -bd), pt(hl, ys, -pi), pt(hl, yn, -pi)})
+                             : polygonSurface({pt(hl, yn, li), pt(hl, yk, li), pt(hl, yk, -pi), pt(hl, yn, -pi)});
     const int32_t lug = polygonSurface({pt(hl, yl, li), pt(hl, yl, fw), pt(hl, ym, fw), pt(hl, ym, li)});
     // A pad of no width (the neck's lower zone out to its outer face) is none.
     const bool withPad = pi < po;

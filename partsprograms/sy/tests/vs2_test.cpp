@@ -96,6 +96,15 @@ const parttest::Table kTable(
             {.values = "IVSYVS2KT", .code = 22, .status = kNotServed},
             // The neck's lower zone out to the pad's outer face leaves the pad no width: left out of
             // both models (it was "not built", naming no value); beyond it refused in every code.
+            // A boss as wide as the neck's lower zone or wider (V(29)/2 = 30 past LugInnerZ = 25)
+            // leaves the neck's upper zone no height: the neck is its lower zone (it crossed itself
+            // and was not built, naming no value).
+            {.values = "IVSYVS2KT",
+             .label = "wideboss",
+             .changes = "V(29) = 60",
+             .code = 11,
+             .at = kBom,
+             .solids = 8 + 2 + 8},
             {.values = "IVSYVS2KT",
              .label = "nopad",
              .changes = "V(35) = 55",

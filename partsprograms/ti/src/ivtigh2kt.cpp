@@ -332,6 +332,12 @@ void checkGh2Sizes(const RootRequest& r) {
     if (!(r.V(62) <= r.V(63)))
         Refuse("IVTIGH2KT", "the top face V62 = " + Num(r.V(62)) + " must not be wider than the upper part V63 = " +
                                 Num(r.V(63)) + ": its 45-degree chamfers would turn outwards past the part's sides");
+    // The coloured model's ledge runs from the inner edges' start V76 to the end face V35 + V26:
+    // on one level it has no height, and its blocks and ribs are not built.
+    if (std::fabs(r.V(76) - r.V(35) - r.V(26)) < kKernelTolerance)
+        Refuse("IVTIGH2KT", "the inner edges' start V76 = " + Num(r.V(76)) +
+                                " must not lie on the end face V35 + V26 = " + Num(r.V(35) + r.V(26)) +
+                                ": the model's ledge between them has no height");
     if (r.code != 11 && !(r.V(62) >= r.V(57)))
         Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +
                                 " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +

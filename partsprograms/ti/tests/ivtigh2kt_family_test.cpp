@@ -203,6 +203,11 @@ const parttest::Table kTable(
         // The top face V(62) wider than the upper part V(63) would turn its chamfers outwards (the
         // front views drew them so, the simplified model refused them): every code refuses it. As wide
         // as the upper part it has no chamfers and draws.
+        // The inner edges' start on the end face leaves the coloured model's ledge no height (its
+        // blocks and rib groups were not built, naming no value): every code refuses it.
+        refused("flatledge", "V(76) = 70", 11,
+                "the inner edges' start V76 = 70 must not lie on the end face V35 + V26 = 70: the model's ledge "
+                "between them has no height"),
         refused("widetop", "V(62) = 230", 21,
                 "the top face V62 = 230 must not be wider than the upper part V63 = 220: its 45-degree chamfers "
                 "would turn outwards past the part's sides"),

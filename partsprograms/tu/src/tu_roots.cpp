@@ -283,6 +283,16 @@ void refuseJawSlots(const Values& v) {
                             ", which holds the hub V(30) = " + Num(v(30)) + ": V(31)/sqrt 2 must be above V(29)/2");
 }
 
+// The pads, V(35) square, stand V(20) apart about the middle: no further apart than they are wide
+// they meet there, and the front view's outline ran along itself (error 97 in SORT_EL). One answer
+// in every code.
+void refuseMeetingPads(const Values& v) {
+    if (!(v(20) > v(35)))
+        Refuse("IVTUGH2KT_VIEW2", "the feet's and holes' distance apart V(20) = " + Num(v(20)) +
+                                      " must be above the pads' size V(35) = " + Num(v(35)) +
+                                      ": the pads, V(35) square about the middle, meet there");
+}
+
 // A size gets one answer in every code: each code makes the checks of the detailed model (its feet
 // holes by the model's mounting position among them), the simplified model's foot plates, the housing outline's fillets
 // of views 2 and 7, view 4's crossings with the circles about the input axis and the flange adapter's flanks and
@@ -305,6 +315,7 @@ bool groupHandOver(const Request& r) {
     // The housing's end outline and the input boss's slots: one answer in every code.
     requireHousingFillets(r.v);
     refuseJawSlots(r.v);
+    refuseMeetingPads(r.v);
     if (r.view == 1) {
         checkGroupSize<detailed, how>(r);
         if (r.mode == 1) {

@@ -543,6 +543,10 @@ const parttest::Table kGH5("IVTUGH5KT", {
                                         });
 PARTTEST_FAMILY_TABLE(IVTUGH5KT, kGH5);
 
+const char* const kPadsMeet =
+    "IVTUGH4KT1: IVTUGH2KT_VIEW2: the feet's and holes' distance apart V(20) = 40 must be above the pads' size "
+    "V(35) = 40: the pads, V(35) square about the middle, meet there";
+
 const parttest::Table kGH41("IVTUGH4KT1",
                             {
                                 detailed("IVTUGH4KT1", 33),
@@ -553,6 +557,16 @@ const parttest::Table kGH41("IVTUGH4KT1",
                                 view("IVTUGH4KT1", 31),
                                 view("IVTUGH4KT1", 41),
                                 view("IVTUGH4KT1", 51),
+                                // Pads as wide as they stand apart meet in the middle (view 2 failed
+                                // with error 97 in SORT_EL): every code refuses them.
+                                refusedView("IVTUGH4KT1", "padsmeet", "V(20) = 40", 21, kPadsMeet),
+                                {.values = "IVTUGH4KT1",
+                                 .label = "padsmeet",
+                                 .changes = "V(20) = 40",
+                                 .code = 11,
+                                 .status = kRefused,
+                                 .fault = kPadsMeet,
+                                 .at = kGroupBom},
                                 {.values = "IVTUGH4KT1",
                                  .label = "noflats",
                                  .changes = "V(31) = 0",
