@@ -3,6 +3,7 @@
 // POS3 = PartTexts(97)(1:3) names the band faces with the flange face (views 2 and 7) and the
 // pockets (views 3 to 6), and " 8 " and "6L " add the hexagon bodies; POS2 = PartTexts(96)(1:2)
 // "60" selects the second form of the shaft end.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
