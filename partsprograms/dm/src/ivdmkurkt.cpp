@@ -346,7 +346,9 @@ void IVDMKURKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* B, d
     setDefaultWidth(2);
     const int32_t l1314 = line(U(13), U(14)), l1415 = line(U(14), U(15)), l1417 = line(U(14), U(17)),
                   l1516 = line(U(15), U(16));
-    const int32_t corner = fillet(l1415, l1516, *rc);
+    // A lower-face edge ending on the side step (xb = xs) runs up that step's line and the outline
+    // turns back down it: no corner to round there.
+    const int32_t corner = std::fabs(*xb - *xs) > kKernelTolerance ? fillet(l1415, l1516, *rc) : 0;
     const int32_t outline = [&] {
         setDefaultWidth(*width);
         return roundedOutline({U(5), U(6), U(7), U(8)}, *ra);

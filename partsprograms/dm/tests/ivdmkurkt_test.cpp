@@ -56,6 +56,9 @@ const parttest::Table kTable(
         {.values = "IVDMKURKT", .code = 61, .at = kBelow, .extents = kView6},
         {.values = "IVDMKURKT", .code = 71, .at = kBelow, .extents = kView7},
         {.values = "IVDMKURKT", .code = 73, .at = kBelow, .extents = kView7},
+        // The lower-face edge ending on the side step (V(43) = V(44)): view 7's outline runs up the
+        // step and back down it, with no corner to round (error 123 in ARCF2E, naming no value).
+        {.values = "IVDMKURKT", .label = "edgeonstep", .changes = "V(43) = 195", .code = 71, .at = kBelow},
         // The mode test of the frame comes first: 12 and 14 give 3 before any record.
         {.values = "IVDMKURKT", .code = 12, .status = kNotServed},
         {.values = "IVDMKURKT", .code = 14, .status = kNotServed},
