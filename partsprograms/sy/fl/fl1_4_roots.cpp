@@ -417,8 +417,10 @@ const ValueRule kFl4Rules[] = {
     // cutting into the flange: every code.
     {17, "the U-slots", '<', "V(11)"},
     {14, "the U-slots' ends (cutting into the flange)", '<', "V(11) + V(17)"},
-    // The fixed-colour model's plate hole V(21) - V(28) lies inside the flange.
-    {21, "the bolt circle", '<', "V(11) + V(28)"},
+    // The screws on the bolt circle stand in the U-slots, their axes beyond the slots' inner ends
+    // (nearer the axis their heads lay inside the plate) and inside the flange.
+    {21, "the bolt circle, the screws in the U-slots,", '>', "V(14) - V(17)"},
+    {21, "the bolt circle, the screws' axes inside the flange,", '<', "V(11)"},
     {14, "the U-slots' ends", '>', "0", InViews({4, 5})},
     {15, "the claws' length", '>', "0.001", InViews({1})},
     {16, "the plate's thickness", '>', "0.001", InViews({1})},
