@@ -67,7 +67,7 @@ const ValueRule kFl1Rules[] = {
     // View 4's sector draws the spoke from the front ring's bore in to the gap bottom's arc: the
     // bore inside the gap bottom, the part's outline, in every code (the others drew what it refused).
     {29, "the front ring's bore", '<', "V(20)"},
-    {29, "the front ring's bore", '<', "V(12)"},
+    {29, "the front ring's bore, the ring whole between its lobes,", '<', "V(12)"},
     {29, "the front ring's bore", '<', "V(11)"},
     // The flange holes clear the gaps out to the gap bottom V(20): the part's, in every code (the
     // views drew holes across the gaps that the models refused).
@@ -411,7 +411,7 @@ const ValueRule kFl4Rules[] = {
     {13, "the hub bore", '>', "0.001", InViews({1})},
     {13, "the hub bore", '>', "0", InViews({4, 5})},
     {13, "the hub bore", '<', "V(24)"},
-    {14, "the U-slots' ends", '>', "V(25) + V(17)"},
+    {14, "the U-slots' ends, clear of the notches on their diagonals,", '>', "V(25) + V(17)"},
     // The U-slots' flanks run in from the flange's rim to their round ends; ends reaching past the
     // flanks' crossing with the rim (leg(V(11), V(17)) across) notch the rim, their round ends still
     // cutting into the flange: every code.

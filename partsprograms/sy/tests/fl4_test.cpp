@@ -57,7 +57,9 @@ std::vector<Row> rows() {
          .changes = "V(17) = 170",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL4KT: the U-slots' ends V(14) = 130 must be above V(25) + V(17) = 260"},
+         .fault =
+             "IVSYFL4KT: the U-slots' ends, clear of the notches on their diagonals, V(14) = 130 must be above V(25) + "
+             "V(17) = 260"},
         // An overall length short of the gussets' end, the plate and the claws (20 + 12 + 20): the
         // models refused it, the views drew it; every code refuses it.
         sytest::refusedRow("IVSYFL4KT", "shortbody", "V(26) = 50", 11,
@@ -144,7 +146,9 @@ std::vector<Row> rows() {
          .changes = "V(14) = 100",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL4KT: the U-slots' ends V(14) = 100 must be above V(25) + V(17) = 106"},
+         .fault =
+             "IVSYFL4KT: the U-slots' ends, clear of the notches on their diagonals, V(14) = 100 must be above V(25) + "
+             "V(17) = 106"},
         {.values = "IVSYFL4KT", .label = "slotsbeyond", .changes = "V(14) = 107", .code = 11, .at = kBom},
         // The screw heads' edge rounding V(27)/10 stays shallower than their socket V(16)/2 (at 64
         // the heads lost their socket layer without a word).
