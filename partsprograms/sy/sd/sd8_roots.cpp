@@ -43,6 +43,10 @@ const ValueRule kSd8Rules1[] = {
     {17, "the cylinder", '>', "0", InViews({4, 5})},
     {17, "the cylinder", '>', "0.001", InViews({1})},
     {19, "the cylinder's length", '>', "0.001", InViews({1})},
+    // The plate runs from the front face to the end, X - U thick: a front face at or past the end
+    // leaves it none (the fixed-colour model lost it, naming no value); every code refuses the same,
+    // as IVSYSD8KT3's.
+    {18, "the front face's distance from the end", '<', "V(20)"},
     {24, "the tab's end", '>', "0", InViews({4, 5})},
     {25, "the tab's root", '>', "0.001", InViews({1})},
     {27, "the screw heads' height", '>', "0", InViews({2, 6})},

@@ -116,6 +116,22 @@ const parttest::Table
                                      .boxes = {kTabPlate13, kCylinder20},
                                      .whole = Box{0, -75, -60, 90, 80, 60}}}) +
                               std::vector<Row>{
+                                  // A front face at the end leaves the plate X - U no thickness (the
+                                  // fixed-colour model lost it, naming no value, while the other codes
+                                  // drew it): every code refuses it; 5 before the end it builds.
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "frontatend",
+                                   .changes = "V(18) = 90",
+                                   .code = 13,
+                                   .status = kRefused,
+                                   .fault = "IVSYSD8KT1: the front face's distance from the end V(18) = 90 must be "
+                                            "below V(20) = 90"},
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "front85",
+                                   .changes = "V(18) = 85",
+                                   .code = 13,
+                                   .at = Point{0, -75, 0},
+                                   .solids = 2},
                                   // A tab whose root at the back edge has no width hangs on the
                                   // plate by an edge: refused by name (the models were built so).
                                   {.values = "IVSYSD8KT1",
