@@ -249,8 +249,9 @@ void checkFlankTangent(const Values& v, const char* routine) {
 // 0.1 above it, then ends at the hub).
 void checkHubEndFaces(const Values& v, const char* routine) {
     if (v.HUB_DC > v.HUB_BORE && v.HUB_DC <= v.HUB_D) return;
-    Refuse(routine, "the hub's end faces HUB_DC = " + Num(v.HUB_DC) + " must lie above the bore HUB_BORE = " +
-                        Num(v.HUB_BORE) + " and at most at the hub HUB_D = " + Num(v.HUB_D));
+    Refuse(routine, "the hub's end faces HUB_DC V(17) = " + Num(v.HUB_DC) +
+                        " must lie above the bore HUB_BORE V(19) = " + Num(v.HUB_BORE) +
+                        " and at most at the hub HUB_D V(16) = " + Num(v.HUB_D));
 }
 
 void checkHubChamfers(const Values& v, const char* routine) {

@@ -23,14 +23,14 @@ Values valuesOf(const Request& r) {
 }
 
 // What the values keep for the views and model to close, the part's shape in every code and the
-// pieces of some size in the codes that draw or build them: the lugs' spans nested in the base (outer span, inner span,
-// notch), the bolt holes inside the lugs and the base, the lugs' ends before their start, the opening inside the lugs'
-// inner span, and the model's pieces of some size; in the views, the filleted outlines of the notch, the lugs' ends,
-// the plates, their gap and the lugs' depth of some size.
+// pieces of some size in the codes that draw or build them: the lugs' spans nested (outer span, inner span, notch; the
+// outer span may spread beyond the base's width, the flanks slanting outwards), the bolt holes inside the lugs and the
+// base, the lugs' ends before their start, the opening inside the lugs' inner span, and the model's pieces of some
+// size; in the views, the filleted outlines of the notch, the lugs' ends, the plates, their gap and the lugs' depth of
+// some size.
 const ValueRule kFp2Rules[] = {
     {11, "the base's width", '>', "0", InViews({3, 6})},
     {11, "the base's width", '>', "0.001", InViews({1})},
-    {11, "the base's width", '>', "V(13)"},
     {12, "the base's length", '>', "0.001", InViews({1})},
     {13, "the lugs' outer span", '>', "0.001", InViews({1})},
     {13, "the lugs' outer span", '>', "V(14)"},

@@ -146,10 +146,14 @@ void view2(int32_t W, int32_t F, int32_t O, const Values& v) {
     const double xn = xb - 0.5 * v.NotchWidth, xo = xb - 0.5 * v.LugSpanOuter, xi = xb - 0.5 * v.LugSpanInner;
     const double xh = xb - 0.5 * v.HolePitchX, rb = 0.5 * v.BoreDia, tw = 0.5 * v.TopWidth;
     auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
-    const int32_t A1 = pt(xb, yr), A2 = pt(xn, yr), A3 = pt(xn, -d), A4 = pt(xb - 0.5 * v.BaseWidth, -d);
-    const int32_t A5 = pt(xb - 0.5 * v.BaseWidth, -t), A6 = pt(-tw, -t), A7 = pt(-tw, 0), A8 = pt(tw, 0);
+    // The lugs' slanted flanks run from the base's sides at their start to the outer span at their
+    // ends: seen along them, the farther of the two is the outline and the nearer an edge on it (lugs
+    // spreading beyond the base put their ends outside).
+    const double xw = xb - 0.5 * v.BaseWidth, xs = std::min(xw, xo), xe = std::max(xw, xo);
+    const int32_t A1 = pt(xb, yr), A2 = pt(xn, yr), A3 = pt(xn, -d), A4 = pt(xs, -d);
+    const int32_t A5 = pt(xs, -t), A6 = pt(-tw, -t), A7 = pt(-tw, 0), A8 = pt(tw, 0);
     const int32_t A9 = pt(tw, -t), A10 = pt(xb, -t);
-    const int32_t B1 = pt(xo, -d), B2 = pt(xo, -t), B3 = pt(xo + r, -t), B4 = pt(xi, -d), B5 = pt(xi, -t);
+    const int32_t B1 = pt(xe, -d), B2 = pt(xe, -t), B3 = pt(xe + r, -t), B4 = pt(xi, -d), B5 = pt(xi, -t);
     const int32_t B6 = pt(xi - r, -t), B8 = pt(xn, -t), B9 = pt(xn - r, -t);
     const int32_t H1 = pt(xh - rb, -d), H2 = pt(xh - rb, -t), H3 = pt(xh + rb, -d), H4 = pt(xh + rb, -t);
 

@@ -15,6 +15,9 @@ inline bool zdSquareCorner(double w, double r) { return r * r >= 2 * w * w; }
 // Whether the flats, w from the axis, lie at or beyond the core circle of radius R: the core stays
 // inside the rounded square, which alone makes the section.
 inline bool zdCoreInside(double w, double R) { return w >= R; }
+// Whether the core circle of radius R reaches the corner circle of radius r: it covers the corners,
+// and the bar is round (every view and both models).
+inline bool zdRound(double R, double r) { return R >= r; }
 
 void IVSYZDKT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* B1, double* D3,
                       double* D4, double* L1, double* L2, double* L3);

@@ -23,20 +23,10 @@ namespace {
 using namespace tivrend::build3d;
 
 // A corner circle past the flats' corner leaves the corner square, flats beyond the core leave it
-// inside the rounded square. The corners stand
-// out of the core only while the core circle D1 is below the corner circle D2 (as in the
-// simplified model; at D1 = D2 the prisms have no thickness and were not built).
-void checkDetailed(double D2, double D1) {
-    if (!(D1 < D2))
-        Refuse("IVSYZDKT_VIEW11",
-               "the core circle D1 = " + Num(D1) + " must be below the corner circle D2 = " + Num(D2));
-}
-
-// The rounded bar needs s = sqrt(r² - R²) real; a corner circle beyond the square's corners
-// (D2 > sqrt(2) D1) leaves the square whole.
-void checkSimplified(double D2, double D1) {
-    if (!(D1 > 0 && D1 <= D2))
-        Refuse("IVSYZDKT_SOLID13", "the corner circle D2 = " + Num(D2) + " must not be below D1 = " + Num(D1));
+// inside the rounded square. The corners stand out of the core only while the core circle D1 is
+// below the corner circle D2; at or beyond it the core covers them and the bar is round.
+void checkSimplified(double D1) {
+    if (!(D1 > 0)) Refuse("IVSYZDKT_SOLID13", "the core circle D1 = " + Num(D1) + " must be above 0");
 }
 
 // The placement matrix of the simplified model: local x along global y, local y along global z,
@@ -76,8 +66,11 @@ int32_t backCylinder(double x0, double D, double length) {
 // The square bar of side D1 whose corners the circle D2 about its axis rounds off; a circle past
 // the corners cuts none of them.
 int32_t roundedBar(double D2, double D1, double L1) {
-    const double R = D1 / 2, r = D2 / 2, s = std::sqrt(r * r - R * R);
+    const double R = D1 / 2, r = D2 / 2;
     Placed at(0);
+    // A corner circle no wider than the core: the bar is round, the core circle D1.
+    if (zdRound(R, r)) return extrude(surface(build3d::contour({circle(R, at.placement(), 1)})), at.axis(1), L1);
+    const double s = std::sqrt(r * r - R * R);
     if (s > R) {
         const int32_t Q1 = at.point(-R, -R), Q2 = at.point(R, -R), Q3 = at.point(R, R), Q4 = at.point(-R, R);
         const int32_t c = build3d::contour(
@@ -131,7 +124,9 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
     } else {
         prism.push_back(build3d::crossing(La, C1));
     }
-    const int32_t corner = polygonSurface(prism);
+    // A core at or beyond the corner circle covers the corners: the bar is round, the core alone.
+    const bool round = zdRound(R, r);
+    const int32_t corner = round ? 0 : polygonSurface(prism);
     int32_t stepSection = 0;
     // An end section as long as L2 leaves the step no length: the section runs from the bar's end.
     if (step && xs > *L1)
@@ -143,17 +138,26 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
 
     surfaceStyle(styleName);
     const int32_t body = revolve(core, AX);
-    surfaceStyle(styleName);
-    int32_t E1 = extrude(corner, {1, 0, 0}, *L1);
-    double zero = 0, quarter = 90;
-    int32_t E2 = DUP_ROTATE_ENT(&E1, &Bc, &zero, &quarter, &zero, &cad);
-    int32_t E3 = DUP_ROTATE_ENT(&E2, &Bc, &zero, &quarter, &zero, &cad);
-    int32_t E4 = DUP_ROTATE_ENT(&E3, &Bc, &zero, &quarter, &zero, &cad);
-    std::vector<Built> solids{{"core", body},
-                              {"corner prism", E1},
-                              {"second corner prism", E2},
-                              {"third corner prism", E3},
-                              {"fourth corner prism", E4}};
+    int32_t E1 = 0, E2 = 0, E3 = 0, E4 = 0;
+    if (round) {
+        optionalPiece("the corner prisms",
+                      "the core circle V(13) = " + Num(*D1) + " reaches the corner circle V(11) = " + Num(*D2) +
+                          ": the bar is round",
+                      [] { return 0; });
+    } else {
+        surfaceStyle(styleName);
+        E1 = extrude(corner, {1, 0, 0}, *L1);
+        double zero = 0, quarter = 90;
+        E2 = DUP_ROTATE_ENT(&E1, &Bc, &zero, &quarter, &zero, &cad);
+        E3 = DUP_ROTATE_ENT(&E2, &Bc, &zero, &quarter, &zero, &cad);
+        E4 = DUP_ROTATE_ENT(&E3, &Bc, &zero, &quarter, &zero, &cad);
+    }
+    std::vector<Built> solids{{"core", body}};
+    if (!round)
+        solids.insert(solids.end(), {{"corner prism", E1},
+                                     {"second corner prism", E2},
+                                     {"third corner prism", E3},
+                                     {"fourth corner prism", E4}});
     if (step) {
         surfaceStyle(styleName);
         solids.push_back({"step", revolve(stepSection, AX)});
@@ -163,7 +167,7 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
 
 int32_t IVSYZDKT_SOLID13(double* D2, double* D1, double* D3, double* D4, double* L1, double* L2, double* L3,
                          std::string* missing) {
-    checkSimplified(*D2, *D1);
+    checkSimplified(*D1);
     const std::string style = build3d::styleField("solid_surface_deepskyblue4", 35);
     // Without a step the two cylinders would not be gathered, and without an end section (D4 = 0)
     // the end cylinder: they are not built (a cylinder of diameter 0 has no contour).
@@ -187,7 +191,6 @@ int32_t IVSYZDKT_SOLID13(double* D2, double* D1, double* D3, double* D4, double*
 
 void IVSYZDKT_VIEW11(int32_t* origin, double* D2, double* B1, double* D1, double* D3, double* D4, double* L1,
                      double* L2, double* L3) {
-    checkDetailed(*D2, *D1);
     const std::string style = build3d::styleField("solid_surface_DeepSkyBlue4", 40);
     buildInSet("IVSYZDKT ", [&](std::string* missing) {
         int32_t P = at(*origin, {0, 0, 0});

@@ -21,9 +21,8 @@ const ValueRule kZdRules[] = {
     // The flats cut the corner circle (at or beyond it they would be none, the bar round); flats at
     // or beyond the core circle leave it inside the rounded square. Every code refuses the same.
     {12, "the flats", '<', "V(11)"},
-    // The corners stand out of the core only while the core circle is below the corner circle, as
-    // both models build them; every code refuses the same.
-    {13, "the core circle", '<', "V(11)"},
+    // A core circle at or beyond the corner circle covers the corners: the bar is round, in every
+    // view and both models.
     {14, "the step", '>', "0.001", InViews({1}), true},
     {15, "the end section", '>', "0.001", InViews({1}), true},
     {16, "the bar's length", '>', "0", InViews({2, 3, 6})},

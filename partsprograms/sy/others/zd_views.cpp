@@ -24,7 +24,7 @@ void checkSection(const char* routine, double D1, double D2, double B1) {
     const double w = B1 / 2, r = D2 / 2;
     if (!(B1 > 0 && B1 < D2))
         Refuse(routine, "the flats B1 = " + Num(B1) + " must be wider than 0 and below D2 = " + Num(D2));
-    if (!zdSquareCorner(w, r) && !(std::sqrt(r * r - w * w) <= D1))
+    if (!zdRound(D1 / 2, r) && !zdSquareCorner(w, r) && !(std::sqrt(r * r - w * w) <= D1))
         Refuse(routine, "the corner circle D2 = " + Num(D2) + " reaches beyond D1 = " + Num(D1) +
                             " along the flats B1 = " + Num(B1));
 }
@@ -69,6 +69,13 @@ int32_t contourOf(std::vector<int32_t> ids) {
 // The section seen along the axis, one corner a quadrant: the groups G, N1, N2, N3 drawn with
 // their outline as silhouette, not yet fixed.
 std::vector<int32_t> endSection(const Section& s, int32_t O, double D1) {
+    if (zdRound(s.R, s.r)) {  // the core covering the corners: its circle alone
+        const int32_t G = draw2d::openGroup();
+        circle(s.R, s.Z);
+        closeGroup(G);
+        silhouette(contourOf({G}));
+        return {G};
+    }
     const int32_t H2 = at(O, 0, -s.w), Lh = draw2d::line(at(O, -D1, -s.w), H2);
     const bool square = zdSquareCorner(s.w, s.r);
     const int32_t J1 = square ? at(O, -s.w, -s.w) : draw2d::crossing(s.Lv, s.K2);
@@ -95,7 +102,7 @@ std::vector<int32_t> endSection(const Section& s, int32_t O, double D1) {
 
 // The centre cross to the section's outer reach: the corner circle, or the square corner it passes.
 void centreCross(const Section& s) {
-    double r = zdSquareCorner(s.w, s.r) ? std::sqrt(2.0) * s.w : s.r;
+    double r = zdRound(s.R, s.r) ? s.R : zdSquareCorner(s.w, s.r) ? std::sqrt(2.0) * s.w : s.r;
     int32_t c = s.C, mode = 2, font = kCentreFont, width = kCentreWidth;
     LIN_CENTER_CROSS(&c, &r, &r, &mode, &font, &width);
 }
@@ -110,10 +117,12 @@ void IVSYZDKT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* D1,
     const int32_t O = *point, W = *width, F = *font;
     const Section s = startSection(W, F, O, *D1, *D2, *B1);
     // A square corner's edge lies on the flat's, drawn once. Flats beyond the core make the outline
-    // themselves, and no core bulges between them.
-    const bool square = zdSquareCorner(s.w, s.r), inside = zdCoreInside(s.w, s.R);
-    const double y1 = square ? -s.w : yOf(draw2d::crossing(s.Lv, s.K2));
-    const double y2 = inside ? 0.0 : yOf(draw2d::crossing(s.Lv, s.K1)), out = inside ? s.w : s.R;
+    // themselves, and no core bulges between them. A round bar (the core covering the corners) shows
+    // its outline alone.
+    const bool round = zdRound(s.R, s.r);
+    const bool square = zdSquareCorner(s.w, s.r), inside = !round && zdCoreInside(s.w, s.R);
+    const double y1 = round || square ? -s.w : yOf(draw2d::crossing(s.Lv, s.K2));
+    const double y2 = round || inside ? 0.0 : yOf(draw2d::crossing(s.Lv, s.K1)), out = inside ? s.w : s.R;
     const double xs = *L1 + *L2 - *L3, xe = *L1 + *L2;
     auto pt = [O](double x, double y) { return at(O, x, y); };
     const int32_t P1 = pt(0, -out), P2 = pt(*L1, -out), P3 = pt(0, -s.w), P4 = pt(*L1, -s.w);
@@ -140,9 +149,9 @@ void IVSYZDKT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* D1,
     silhouette(contourOf({G1, M1}));
 
     const int32_t G2 = draw2d::openGroup();
-    if (!inside) draw2d::line(P3, P4);
-    if (!square) draw2d::line(P5, P6);
-    if (!inside) {
+    if (!round && !inside) draw2d::line(P3, P4);
+    if (!round && !square) draw2d::line(P5, P6);
+    if (!round && !inside) {
         setDefaultWidth(2);
         draw2d::line(P7, P8);
         setDefaultWidth(W);

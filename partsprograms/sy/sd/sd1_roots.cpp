@@ -30,8 +30,9 @@ const ValueRule kSd1BodyRules[] = {
     {23, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
     // The jaws' circle crosses the slots' sides: beyond the hub V(18) the jaws stand out of it,
     // inside it the slots' floors stand out as a cross on it, as large as the hub there are none;
-    // every code builds the same.
-    {19, "the jaws", '>', "V(17)"},
+    // every code builds the same. A circle within the slots' crossing square (V(17) sqrt 2 across)
+    // meets no side: the views' corners on it and the model's hub face have no place.
+    {19, "the jaws", '>', "1.41421356 V(17)"},
     // The boss stands on the body's top, V(12) - V(16) above the axis: a top no higher leaves it
     // no height (the model's boss is not built, the views draw it flat).
     {30, "the boss's top above the axis", '>', "V(12) - V(16)"},

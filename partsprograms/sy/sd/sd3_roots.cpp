@@ -28,8 +28,9 @@ const ValueRule kSd3BodyRules[] = {
     {22, "the hub's end", '>', "0", InViews({2, 3, 6, 7})},
     // The jaws' circle crosses the slots' sides: beyond the hub V(18) the jaws stand out of it,
     // inside it the slots' floors stand out as a cross on it, as large as the hub there are none;
-    // every code builds the same.
-    {19, "the jaws", '>', "V(17)"},
+    // every code builds the same. A circle within the slots' crossing square (V(17) sqrt 2 across)
+    // meets no side: the views' corners on it and the model's hub face have no place.
+    {19, "the jaws", '>', "1.41421356 V(17)"},
     // The slots lie within the hub, the gusset below it narrower than the hub's chord beside the
     // lower slot and reaching down past the hub's circle: the end views draw the gusset's sides
     // meeting that circle; every code refuses the same.

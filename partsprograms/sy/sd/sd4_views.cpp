@@ -123,6 +123,15 @@ void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
     ViewFrame frame(*W, *F, 2);
     auto P = [E](double x, double y) { return at(E, x, y); };
     const int32_t E2 = P(*V19, 0), M = line(E, E2), C = P(*V19 / 2, 0);
+    // The centre line, the silhouette and the groups fixed, then the screw drawn over the frame.
+    auto finish = [&](int32_t outline, int32_t edges) {
+        centreLine(C, 1.05 * *V19 / 2, 0, 1);
+        silhouette(outline);
+        fixAll({outline, edges});
+        frame.raise();
+        tivrend::sy::sd::screwSide(P(*V22, -*V26), *W, *F, *V27, *V28, *V22);
+        frame.finish();
+    };
     if (s.stands) {
         // The square stands out of the neck's circle V17 from x = xs on: the outline steps out to
         // it there, below and (where the plate's top is lower) above; the shoulder's line at xs up
@@ -142,12 +151,7 @@ void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
         const int32_t edges = openGroup();
         line(S1, S2);
         closeGroup(edges);
-        centreLine(C, 1.05 * *V19 / 2, 0, 1);
-        silhouette(outline);
-        fixAll({outline, edges});
-        frame.raise();
-        tivrend::sy::sd::screwSide(P(*V22, -*V26), *W, *F, *V27, *V28, *V22);
-        frame.finish();
+        finish(outline, edges);
         return;
     }
     const int32_t P1 = P(*V19, *V17 / 2), P2 = P(xs, *V17 / 2), P3 = at(*R, xs, top), P4 = at(*R, 0, top),
@@ -182,12 +186,7 @@ void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
     restyle({s12, fillet(s12, L4, r)}, 2, 1);
     closeGroup(edges);
 
-    centreLine(C, 1.05 * *V19 / 2, 0, 1);
-    silhouette(outline);
-    fixAll({outline, edges});
-    frame.raise();
-    tivrend::sy::sd::screwSide(P(*V22, -*V26), *W, *F, *V27, *V28, *V22);
-    frame.finish();
+    finish(outline, edges);
 }
 
 void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V16, double* V17,

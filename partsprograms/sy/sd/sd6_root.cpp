@@ -24,11 +24,11 @@ namespace {
 // What the values keep for the views and model to close, each rule in the views whose drawing or
 // building it concerns: the pin narrower than the head, and the pieces of some size.
 const ValueRule kSd6Rules[] = {
-    // The base V(14) lies below the centre of the head's lower half circle (radius V(11)/2 about
-    // V(13)): above it the views would show a whole circle crossed by a line. Cutting the circle it
-    // leaves a flat; at or beyond its lowest point it cuts nothing and the head ends in the half
-    // circle (the models and the end views alike).
-    {14, "the base", '>', "V(13)"},
+    // The base V(14) lies below the head's upper half circle's centre. Below the centre of its lower
+    // half circle (radius V(11)/2 about V(13)) it cuts that circle and leaves a flat, at or beyond
+    // its lowest point it cuts nothing and the head ends in the half circle, at or above its centre
+    // it cuts the straight sides (the models and the end views alike).
+    {14, "the base", '>', "0"},
     {16, "the pin", '>', "0", InViews({5})},
     {16, "the pin", '>', "0.001", InViews({1})},
     {17, "the end part", '>', "0", InViews({5})},
@@ -55,8 +55,10 @@ bool sd6HandOver(const Request& r) {
     double h = r.V(11) / 2, h12 = r.V(12) / 2, r16 = r.V(16) / 2, r17 = r.V(17) / 2;
     // A pin as wide as the head or wider leaves the head's fillet onto it no size: none.
     double M = std::max(0.0, h - r16 < r.V(20) ? h - r16 : r.V(20));
-    const double drop = r.V(14) - r.V(13);                     // above 0: kSd6Rules
-    double S = drop < h ? std::sqrt(h * h - drop * drop) : 0;  // the base's half width; none: no cut
+    // The base's half width where it cuts the lower half circle; none: no cut. At or above the
+    // circle's centre the base runs across the straight sides.
+    const double drop = r.V(14) - r.V(13);
+    double S = drop <= 0 ? h : drop < h ? std::sqrt(h * h - drop * drop) : 0;
     // ya1, ya2, yb1, yb2, yc1, yc2, then xa1, xa2, xb1, xb2, xc1, xc2.
     double c[12] = {};
     if (r.view == 2 || r.view == 6) {

@@ -149,20 +149,29 @@ void IVSYSD6KT_VIEW45(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t*
         p18 = P(-*V26, -*V28);
         p19 = P(*V27, -*V28);
     }
-    // A base that cuts nothing leaves the lower half circle whole, through its lowest point.
+    // A base that cuts nothing leaves the lower half circle whole, through its lowest point; one at
+    // or above the lower half circle's centre cuts the head's straight sides, as the models build it.
+    const bool arcs = *V14 > *V13;
     const int32_t bottom = *S > 0 ? 0 : P(0, low - *h);
+    const int32_t b1 = arcs ? 0 : P(-*h, -*V15), b2 = arcs ? 0 : P(*h, -*V15);
     const int32_t g = openGroup();
     arcThrough(p3, p4, p5);
-    line(p5, p6);
-    if (*S > 0) {
-        arcThrough(p6, p7, p8);
-        line(p8, p9);
-        arcThrough(p9, p10, p11);
+    if (!arcs) {
+        line(p5, b1);
+        line(b1, b2);
+        line(b2, p3);
     } else {
-        arcThrough(p6, p7, bottom);
-        arcThrough(bottom, p10, p11);
+        line(p5, p6);
+        if (*S > 0) {
+            arcThrough(p6, p7, p8);
+            line(p8, p9);
+            arcThrough(p9, p10, p11);
+        } else {
+            arcThrough(p6, p7, bottom);
+            arcThrough(bottom, p10, p11);
+        }
+        line(p11, p3);
     }
-    line(p11, p3);
     closeGroup(g);
     contourSilhouette(g);
     fix(g);

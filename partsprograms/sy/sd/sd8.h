@@ -19,6 +19,10 @@ namespace tivrend::sy {
 
 // End views (4 and 5): the plain cylinder end (the jawed one is IVTUGH2KT_VIEW45) and the plates.
 void IVSYSD8KT1_VIEW45(int32_t* W, int32_t* F, int32_t* R, double* D);
+// The jawed cylinder's end of KT3 to KT5: jaws beyond the cylinder D as IVTUGH2KT_VIEW45 draws them;
+// jaws as large as it are none (the plain end); a jaws' circle DJ inside it leaves the slots'
+// floors on the cylinder's circle standing out as a cross on the core DJ, as the models build it.
+void sd8JawedEnd(int32_t* W, int32_t* F, int32_t* R, double* D, double* S, double* DJ);
 void IVSYSD8KT1_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* B, double* K, double* C,
                       double* H, double* G, double* FT, double* RF, double* D);
 void IVSYSD8KT3_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* B, double* K, double* C,

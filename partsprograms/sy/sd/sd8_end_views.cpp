@@ -2,6 +2,7 @@
 // the plate, y up from the back edge (y = -E) to the front edge (y = L - E). The plate's right
 // half is drawn with its fillets and mirrored about the vertical through the axis; view 5 adds
 // the two screw heads and, in the rib families, the two ribs.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "draw2d.h"
 #include "sd8.h"
 #include "sd8_draw.h"
+#include "sd_cross_face.h"
+#include "sd_slotted_hub.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
@@ -128,6 +131,40 @@ void IVSYSD8KT1_VIEW45(int32_t* W, int32_t* F, int32_t* R, double* D) {
     const int32_t Z1 = at(*R, -r - 3, 0), Z2 = at(*R, r + 3, 0), Z3 = at(*R, 0, r + 3), Z4 = at(*R, 0, -r - 3);
     const int32_t G1 = openGroup();
     circle(r, N);
+    closeGroup(G1);
+    contourSilhouette(G1);
+    const int32_t G2 = openGroup();
+    sd8::centreLines({{Z1, Z2}, {Z3, Z4}});
+    closeGroup(G2);
+    fixAll({G1, G2});
+}
+
+void sd8JawedEnd(int32_t* W, int32_t* F, int32_t* R, double* D, double* S, double* DJ) {
+    const sd::Jaws jaws = sd::jawsAgainstHub(*D, *DJ);
+    if (jaws == sd::Jaws::kBeyond) {
+        IVTUGH2KT_VIEW45(W, F, R, D, S, DJ);
+        return;
+    }
+    if (jaws == sd::Jaws::kNone) {
+        IVSYSD8KT1_VIEW45(W, F, R, D);
+        return;
+    }
+    setDefaults(*F, *W);
+    const double r1 = *D / 2, r2 = *DJ / 2, k = *S / 2, h1 = std::sqrt(r1 * r1 - k * k),
+                 h2 = std::sqrt(r2 * r2 - k * k);
+    const int32_t N = normalAt(at(*R, 0, 0));
+    // The corners of one quarter, mirrored by the signs: on the lying slot's side at the cylinder's
+    // and the jaws' circles, then on the upright slot's side at the jaws' and the cylinder's.
+    // A jaws' circle within the slots' crossing square (h2 at most k) leaves the plain cross: both
+    // corners on it are the square's corner.
+    auto corners = [&](double sx, double sy) {
+        const int32_t a = at(*R, sx * std::max(h2, k), sy * k), b = h2 > k ? at(*R, sx * k, sy * h2) : a;
+        return sd::Corners{at(*R, sx * h1, sy * k), a, b, at(*R, sx * k, sy * h1)};
+    };
+    const sd::Corners q = corners(1, 1), qm = corners(-1, 1), qmy = corners(-1, -1), qy = corners(1, -1);
+    const int32_t Z1 = at(*R, -r1 - 3, 0), Z2 = at(*R, r1 + 3, 0), Z3 = at(*R, 0, r1 + 3), Z4 = at(*R, 0, -r1 - 3);
+    const int32_t G1 = openGroup();
+    sd::crossFace(q, qm, qmy, qy, r1, r2, N);
     closeGroup(G1);
     contourSilhouette(G1);
     const int32_t G2 = openGroup();

@@ -77,8 +77,8 @@ int32_t cylinder(double X, double D, double LC, int32_t* centre) {
 }
 
 void checkHub(const char* model, double D, double DJ) {
-    if (!(D > 0 && DJ > D))
-        Refuse(model, "the jaws' diameter DJ = " + Num(DJ) + " must be above the hub D = " + Num(D) + " > 0");
+    if (!(D > 0 && DJ > 0))
+        Refuse(model, "the jaws' diameter DJ = " + Num(DJ) + " and the hub D = " + Num(D) + " must be above 0");
 }
 void checkRibs(const char* model, double D, double TR) {
     if (!(TR > 0 && TR < D))
@@ -88,8 +88,11 @@ void checkRibs(const char* model, double D, double TR) {
 // The hub with jaws from X back to X - LC: four lines across the hub at y, z = +-D/2 and four arcs
 // of the jaw circle between them, counter-clockwise from the start point (the longer way). The
 // curves in contour order: the plain one, or that of IVSYSD8KT4_SOLID13. A jaw circle that
-// reaches the corners (DJ at least the diagonal D sqrt 2) cuts nothing: the hub is the square.
+// reaches the corners (DJ at least the diagonal D sqrt 2) cuts nothing: the hub is the square. One
+// no wider than the hub has no jaws standing out (the slots' floors reach the hub's circle): the
+// hub stands in as the cylinder D, which the ribs meet.
 int32_t sd8Hub(double X, double D, double DJ, double LC, bool ribOrder, int32_t* centre) {
+    if (DJ <= D) return cylinder(X, D, LC, centre);
     SolidFrame mc = endFrame(X);
     const double h = D / 2, s = std::sqrt(DJ * DJ / 4 - D * D / 4);
     if (s >= h) {

@@ -13,6 +13,7 @@
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "sd8.h"
+#include "sd_slotted_hub.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 
@@ -31,12 +32,13 @@ struct Shape {
 };
 
 // The jaws' corners are the crossings of the slot walls with the hub circle D and the jaw circle
-// DJ: they exist only for S < D < DJ (the walls run out to the jaw circle, however far beyond the
-// hub it lies).
+// DJ: beyond the hub (the walls run out to the jaw circle, however far beyond it lies) the jaws
+// stand out of it; a jaw circle inside the hub, still wider than the slots, leaves the slots' floors
+// standing out as a cross on it.
 void checkJaws(const char* model, double S, double D, double DJ) {
     if (!(S > 0 && S < D))
         Refuse(model, "the slot S = " + Num(S) + " must be wider than 0 and narrower than the cylinder D = " + Num(D));
-    if (!(DJ > D)) Refuse(model, "the jaws' diameter DJ = " + Num(DJ) + " must be above the cylinder D = " + Num(D));
+    if (!(DJ > S)) Refuse(model, "the jaws' diameter DJ = " + Num(DJ) + " must be above the slot S = " + Num(S));
 }
 
 // The radii of the plate's corners in outline order: the back-edge corners and the front
@@ -64,7 +66,9 @@ int32_t sd8ColouredModel(const char* model, int32_t P, const Shape& s, std::stri
     for (size_t i = Q.size(); i-- > 0;) Q.push_back(mirrored(Q[i], ML));
     const int32_t S1 = pt(inner, 0, 0), S2 = pt(inner, 0, s.D / 2), S3 = pt(s.X, 0, s.D / 2), S4 = pt(s.X, 0, 0);
     int32_t K1 = 0, K2 = 0, K3 = 0, K4 = 0;
-    if (s.jaws) {
+    const sd::Jaws jaws = s.jaws ? sd::jawsAgainstHub(s.D, s.jaws[1]) : sd::Jaws::kNone;
+    const bool jawsStand = s.jaws && jaws == sd::Jaws::kBeyond;
+    if (jawsStand) {
         const double S = s.jaws[0], DJ = s.jaws[1];
         int32_t o = S1, x = pt(inner + 1, 0, 0), z = pt(inner, 0, 1), cad = 0;
         const int32_t PJ = A2P_3_PNT(&o, &x, &z, &cad);
@@ -83,8 +87,10 @@ int32_t sd8ColouredModel(const char* model, int32_t P, const Shape& s, std::stri
     }
 
     const int32_t outline = filletedSurface(Q, plateRadii(s));
-    const int32_t section = polygonSurface({S1, S2, S3, S4});
-    const int32_t jawSection = s.jaws ? polygonSurface({K1, K2, K3, K4}) : 0;
+    const bool cross = s.jaws && jaws == sd::Jaws::kInside;
+    const int32_t section =
+        cross ? sd::crossedHubFace(O, inner, 0, s.jaws[0], s.D, s.jaws[1]) : polygonSurface({S1, S2, S3, S4});
+    const int32_t jawSection = jawsStand ? polygonSurface({K1, K2, K3, K4}) : 0;
     const int32_t ribSection = s.ribs ? polygonSurface({G1, G2, G3}) : 0;
     const int32_t AX = axis(S1, {1, 0, 0});
 
@@ -92,8 +98,10 @@ int32_t sd8ColouredModel(const char* model, int32_t P, const Shape& s, std::stri
     surfaceStyle(body);
     solids.push_back({"plate", extrude(outline, {1, 0, 0}, s.T)});
     surfaceStyle(body);
-    solids.push_back({"cylinder", revolve(section, AX)});
-    if (s.jaws) {
+    solids.push_back({"cylinder", cross ? extrude(section, {1, 0, 0}, s.LC) : revolve(section, AX)});
+    if (s.jaws && !jawsStand)
+        optionalPiece("the jaws", sd::jawsLeftOut(jaws, "V(19)", s.jaws[1], "V(18)", s.D), [] { return 0; });
+    if (jawsStand) {
         surfaceStyle(body);
         int32_t jaw = extrude(jawSection, {1, 0, 0}, s.LC);
         solids.push_back({"first jaw", jaw});

@@ -29,8 +29,9 @@ struct Sd8Call {
 };
 
 // What each family's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns: the slots inside the hub and the jaws beyond it (the end views
-// and the model build them; every view refuses a size they cannot take, so all codes answer alike),
+// drawing or building it concerns: the slots inside the hub and the jaws' circle wider than the
+// slots, crossing their sides (beyond the hub the jaws stand out of it, inside it the slots' floors
+// stand out as a cross; the end views and the models build the same, so all codes answer alike),
 // the model's plate, cylinder, hub, ribs and screw heads of some size (a plate's straight part or
 // back edge of 0 is none) and its tab's root wider than a point (the tab would hang on an edge), and the sizes whose
 // filleted outline or lines the views draw of some size (the end views' plate straight part, back edge and tab end; the
@@ -42,6 +43,10 @@ const ValueRule kSd8Rules1[] = {
     {17, "the cylinder", '>', "0", InViews({4, 5})},
     {17, "the cylinder", '>', "0.001", InViews({1})},
     {19, "the cylinder's length", '>', "0.001", InViews({1})},
+    // The plate runs from the front face to the end, X - U thick: a front face at or past the end
+    // leaves it none (the fixed-colour model lost it, naming no value); every code refuses the same,
+    // as IVSYSD8KT3's.
+    {18, "the front face's distance from the end", '<', "V(20)"},
     {24, "the tab's end", '>', "0", InViews({4, 5})},
     {25, "the tab's root", '>', "0.001", InViews({1})},
     {27, "the screw heads' height", '>', "0", InViews({2, 6})},
@@ -164,7 +169,7 @@ const ValueRule kSd8Rules3[] = {
     {17, "the slots", '>', "0", InViews({2, 3, 6})},
     {18, "the hub", '>', "0.001", InViews({1, 4, 5})},
     {17, "the slots", '<', "V(18)"},
-    {19, "the jaws", '>', "V(18)"},
+    {19, "the jaws", '>', "V(17)"},
     {20, "the front face's distance from the end", '>', "0", InViews({2})},
     // The plate runs from the front face to the end, X - U thick: a front face at or past the end
     // leaves it none (the fixed-colour model lost it, naming no value); every code refuses the same.
@@ -201,7 +206,7 @@ bool sd8HandOver3(const Request& r) {
         return true;
     case 3: IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17)); return true;
     case 4:
-        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        sd8JawedEnd(W, F, R, V(18), V(17), V(19));
         RaiseViewValue(r);
         IVSYSD8KT3_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(27), V(26), V(28), V(15), V(18));
         return true;
@@ -209,7 +214,7 @@ bool sd8HandOver3(const Request& r) {
         IVSYSD8KT1_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(27), V(26), V(28), V(15), V(18), V(23), V(24),
                          V(30));
         RaiseViewValue(r);
-        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        sd8JawedEnd(W, F, R, V(18), V(17), V(19));
         return true;
     case 6:
         IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17));
@@ -231,7 +236,7 @@ const ValueRule kSd8Rules4[] = {
     {17, "the slots", '>', "0", InViews({2, 3, 6})},
     {18, "the hub", '>', "0.001", InViews({1, 4, 5})},
     {17, "the slots", '<', "V(18)"},
-    {19, "the jaws", '>', "V(18)"},
+    {19, "the jaws", '>', "V(17)"},
     {20, "the cylinder's length", '>', "0.001", InViews({1})},
     {20, "the cylinder's length", '>', "0", InViews({2, 3, 6})},
     // The plate X - LC thick, as IVSYSD8KT2's.
@@ -268,14 +273,14 @@ bool sd8HandOver4(const Request& r) {
         return true;
     case 3: IVSYSD8KT4_VIEW3(W, F, R, V(11), V(21), V(20), V(18), V(17), V(15)); return true;
     case 4:
-        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        sd8JawedEnd(W, F, R, V(18), V(17), V(19));
         RaiseViewValue(r);
         IVSYSD8KT2_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15));
         return true;
     case 5:
         IVSYSD8KT2_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(22), V(23), V(29), V(25), V(24), V(26));
         RaiseViewValue(r);
-        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        sd8JawedEnd(W, F, R, V(18), V(17), V(19));
         return true;
     case 6:
         IVSYSD8KT4_VIEW6(W, F, R, V(11), V(21), V(20), V(18), V(25), V(24), V(30), V(26), V(22), V(17), V(15), V(28),
@@ -296,7 +301,7 @@ const ValueRule kSd8Rules5[] = {
     {17, "the slots", '>', "0", InViews({2, 3, 6})},
     {18, "the hub", '>', "0.001", InViews({1, 4, 5})},
     {17, "the slots", '<', "V(18)"},
-    {19, "the jaws", '>', "V(18)"},
+    {19, "the jaws", '>', "V(17)"},
     {20, "the front face's distance from the end", '>', "0", InViews({2})},
     // The plate runs from the front face to the end, X - U thick: a front face at or past the end
     // leaves it none (the fixed-colour model lost it, naming no value); every code refuses the same.
@@ -330,14 +335,14 @@ bool sd8HandOver5(const Request& r) {
         return true;
     case 3: IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17)); return true;
     case 4:
-        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        sd8JawedEnd(W, F, R, V(18), V(17), V(19));
         RaiseViewValue(r);
         IVSYSD8KT2_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15));
         return true;
     case 5:
         IVSYSD8KT5_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(23), V(24), V(27));
         RaiseViewValue(r);
-        IVTUGH2KT_VIEW45(W, F, R, V(18), V(17), V(19));
+        sd8JawedEnd(W, F, R, V(18), V(17), V(19));
         return true;
     case 6:
         IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17));

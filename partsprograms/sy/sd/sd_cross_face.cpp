@@ -22,7 +22,9 @@ void crossFace(const Corners& q, const Corners& qm, const Corners& qmy, const Co
         draw2d::arc(r1, floorFrom, floorTo, normal);
         const int32_t in = fromUpright ? b[2] : b[1], out = fromUpright ? b[1] : b[2];
         draw2d::line(floorTo, in);
-        draw2d::arc(r2, in, out, normal);
+        // A jaws' circle within the slots' crossing square shows no arc: its two corners are the
+        // square's corner, one point.
+        if (in != out) draw2d::arc(r2, in, out, normal);
         draw2d::line(out, fromUpright ? b[0] : b[3]);
     }
 }

@@ -2,7 +2,9 @@
 // hub's circle r1: the slots' floors on the hub's circle stand out as a cross on the core r2. The
 // corners in the upper right quarter: q[0] and q[1] where the hub's and the jaws' circles cross the
 // lying slot's upper side, q[2] and q[3] where the jaws' and the hub's circles cross the upright
-// slot's right side; qm mirrored about the vertical, qy about the horizontal, qmy about both.
+// slot's right side; qm mirrored about the vertical, qy about the horizontal, qmy about both. A
+// jaws' circle no wider than the slots' crossing square (r2 at most the slot's half width times
+// sqrt 2) leaves the plain cross: q[1] and q[2] are then the square's corner, the same point.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -19,7 +19,9 @@ Jaws jawsAgainstHub(double D, double DJ) {
 
 int32_t crossedHubFace(int32_t P0, double XJ, double YA, double S, double D, double DJ) {
     using namespace tivrend::build3d;
-    const double k = S / 2, h = std::sqrt(D * D / 4 - k * k), j = std::sqrt(DJ * DJ / 4 - k * k);
+    // A circle DJ no wider than the slots' crossing square (DJ at most S sqrt 2) lies inside the
+    // cross: the face is the plain cross, its corners on the circle the square's corners.
+    const double k = S / 2, h = std::sqrt(D * D / 4 - k * k), j = std::max(k, std::sqrt(DJ * DJ / 4 - k * k));
     // The frame's x runs along y, its y along z: counterclockwise in it is the views' sense.
     const int32_t PH = placement(P0, {XJ, YA, 0}, {1, 0, 0}, {0, 1, 0});
     std::vector<int32_t> p;
@@ -39,7 +41,8 @@ int32_t crossedHubFace(int32_t P0, double XJ, double YA, double S, double D, dou
                         {h, k},
                         {j, k},
                         {k, j}})
-        p.push_back(at(P0, {XJ, YA + y, z}));
+        // The second end of an arc DJ of no length is its first.
+        p.push_back(j <= k && p.size() % 4 == 3 ? p.back() : at(P0, {XJ, YA + y, z}));
     return hubEndFace(p, PH, D, DJ);
 }
 
@@ -49,6 +52,7 @@ int32_t hubEndFace(const std::vector<int32_t>& p, int32_t PH, double D, double D
     for (size_t i = 0; i < 16; ++i) {
         const int32_t from = p[i], to = p[(i + 1) % 16];
         const size_t kind = i % 4;  // 0 arc D, 1 line, 2 arc DJ, 3 line
+        if (from == to) continue;   // the cross's corner where the circle DJ shows no arc
         if (kind % 2 == 1)
             build3d::line(from, to);
         else

@@ -205,17 +205,17 @@ const parttest::Table kTable(
          .whole = kWhole},
         {.values = "IVSYDSKT", .label = "deepchamfer", .changes = "V(17) = 31", .code = 11, .at = kBom, .solids = 29},
         refused("noendface", "V(17) = 0", 21,
-                "IVSYDSKT: IVSYDSKT_VIEW27: the hub's end faces HUB_DC = 0 must lie above the bore HUB_BORE = 30 and "
-                "at most at the hub HUB_D = 60"),
+                "IVSYDSKT: IVSYDSKT_VIEW27: the hub's end faces HUB_DC V(17) = 0 must lie above the bore HUB_BORE "
+                "V(19) = 30 and at most at the hub HUB_D V(16) = 60"),
         refused("noendface", "V(17) = 0", 71,
-                "IVSYDSKT: IVSYDSKT_VIEW27: the hub's end faces HUB_DC = 0 must lie above the bore HUB_BORE = 30 and "
-                "at most at the hub HUB_D = 60"),
+                "IVSYDSKT: IVSYDSKT_VIEW27: the hub's end faces HUB_DC V(17) = 0 must lie above the bore HUB_BORE "
+                "V(19) = 30 and at most at the hub HUB_D V(16) = 60"),
         refused("noendface", "V(17) = 0", 31,
-                "IVSYDSKT: IVSYDSKT_VIEW3: the hub's end faces HUB_DC = 0 must lie above the bore HUB_BORE = 30 and "
-                "at most at the hub HUB_D = 60"),
+                "IVSYDSKT: IVSYDSKT_VIEW3: the hub's end faces HUB_DC V(17) = 0 must lie above the bore HUB_BORE "
+                "V(19) = 30 and at most at the hub HUB_D V(16) = 60"),
         refused("noendface", "V(17) = 0", 41,
-                "IVSYDSKT: IVSYDSKT_VIEW45: the hub's end faces HUB_DC = 0 must lie above the bore HUB_BORE = 30 and "
-                "at most at the hub HUB_D = 60"),
+                "IVSYDSKT: IVSYDSKT_VIEW45: the hub's end faces HUB_DC V(17) = 0 must lie above the bore HUB_BORE "
+                "V(19) = 30 and at most at the hub HUB_D V(16) = 60"),
         {.values = "IVSYDSKT",
          .label = "nochamfer",
          .changes = "V(17) = 60",

@@ -194,6 +194,16 @@ const parttest::Table kTable(
                 "meets the lug's end V(13)/2 - V(14)/2 = 40 at 8.1301 degrees, too sharp for the fillet "
                 "V(28) = 5"),
         {.values = "IVSYFP2KT", .label = "slantedbase", .changes = "V(11) = 290", .code = 11, .at = kBom, .solids = 13},
+        // Lugs spreading beyond the base (outer span 240 over the base 200, the flanks slanting
+        // outwards): the end view takes their ends as its outline and the base's sides as the edges
+        // on it (it was refused, though it builds); so far that the slanted edge turns across, refused.
+        {.values = "IVSYFP2KT", .label = "spreadlugs", .changes = "V(13) = 240", .code = 11, .at = kBom, .solids = 13},
+        {.values = "IVSYFP2KT", .label = "spreadlugs", .changes = "V(13) = 240", .code = 21, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "spreadlugs", .changes = "V(13) = 240", .code = 31, .at = kInfo},
+        refused("spreadlugs290", "V(13) = 290", 21,
+                "IVSYFP2KT: IVSYFP2KT_SOLID11: the base's slanted edge from x = 2.5 (V(15)/2 and the lug flanks' "
+                "slope (V(11) - V(13)) / (V(12) - V(19)) = -1.125) to the lugs' inner span V(14)/2 starts past the "
+                "axis"),
         // The lugs' sides from their start to their end (V(19) - V(20))/2 hold the fillets of their inner
         // ends: shorter (4.5), the lugs were not built, naming no value; as long as the radius (5), they build.
         refused("shortlugside", "V(19) = 109", 11,

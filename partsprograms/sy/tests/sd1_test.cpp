@@ -130,6 +130,24 @@ const parttest::Table kTable(
              .at = kBom,
              .solids = 48},
             {.values = "IVSYSD1KT", .label = "jawsinside", .changes = "V(19) = 70", .code = 51, .at = kInfo},
+            // A jaws' circle within the slots' crossing square 30 sqrt 2 meets no slot's side (the end
+            // view drew the whole circle over the cross, the model lost its hub naming no value): every
+            // code refuses it; just outside the square the cross draws and builds.
+            {.values = "IVSYSD1KT",
+             .label = "jawsinsquare",
+             .changes = "V(19) = 35",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYSD1KT: the jaws V(19) = 35 must be above 1.41421356 V(17) = 42.4264"},
+            {.values = "IVSYSD1KT", .label = "jawsbysquare", .changes = "V(19) = 43", .code = 51, .at = kInfo},
+            {.values = "IVSYSD1KT",
+             .label = "jawsbysquare",
+             .changes = "V(19) = 43",
+             .code = 11,
+             .note = "left out the jaws (the jaws' circle V(19) = 43 lies inside the hub V(18) = 80: the slots' "
+                     "floors stand out as a cross)",
+             .at = kBom,
+             .solids = 48},
             // Jaws' circle beyond the end piece's diagonal 80 sqrt 2: it cuts no corner, the end
             // piece is the whole square (it was not built); a hub of no size is refused by name.
             {.values = "IVSYSD1KT",
@@ -163,7 +181,7 @@ const parttest::Table kTable(
              .solids = 6},
             {.values = "IVSYSD1KT",
              .label = "wideslots",
-             .changes = "V(17) = 80",
+             .changes = "V(17) = 80\nV(19) = 120",
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD1KT: IVSYSD1KT_SOLID11: the slots V(17) = 80 must be narrower than the hub V(18) = 80"},
@@ -335,7 +353,7 @@ const parttest::Table kTableO(
              .solids = 4},
             {.values = "IVSYSD1KTO",
              .label = "wideslots",
-             .changes = "V(17) = 90",
+             .changes = "V(17) = 90\nV(19) = 130",
              .code = 21,
              .status = kRefused,
              .fault = "IVSYSD1KTO: IVSYSD1KTO_VIEW2: the slots V(17) = 90 must lie within the hub V(18) = 80"},
@@ -344,7 +362,7 @@ const parttest::Table kTableO(
              .changes = "V(17) = 70\nV(19) = 60",
              .code = 51,
              .status = kRefused,
-             .fault = "IVSYSD1KTO: the jaws V(19) = 60 must be above V(17) = 70"},
+             .fault = "IVSYSD1KTO: the jaws V(19) = 60 must be above 1.41421356 V(17) = 98.9949"},
             // A boss's foot as wide as the hub meets no hub circle in the end views: every code refuses
             // it (the end views alone did, the other codes drew a hub 40 with it).
             {.values = "IVSYSD1KTO",

@@ -123,7 +123,7 @@ const parttest::Table kTable(
             // Values outside the family.
             {.values = "IVSYSD3KT",
              .label = "wideslots",
-             .changes = "V(17) = 90\nV(19) = 100",
+             .changes = "V(17) = 90\nV(19) = 130",
              .code = 21,
              .status = kRefused,
              .fault = "IVSYSD3KT: the slots V(17) = 90 must be below V(18) = 80"},
@@ -305,7 +305,7 @@ const parttest::Table kTableO(
             // Values outside the family.
             {.values = "IVSYSD3KTO",
              .label = "wideslots",
-             .changes = "V(17) = 90\nV(19) = 100",
+             .changes = "V(17) = 90\nV(19) = 130",
              .code = 71,
              .status = kRefused,
              .fault = "IVSYSD3KTO: the slots V(17) = 90 must be below V(18) = 80"},

@@ -78,14 +78,23 @@ std::vector<Row> rows() {
          .solids = 13,
          .whole = Box{0, -80, -40, 120, 40, 40}},
         // Values outside the family: the cross bore wider than the end part. A base above the arcs'
-        // centre leaves no flat: refused in every code alike (the views drew a whole circle crossed
-        // by a line, the models refused it).
+        // centre cuts the head's straight sides (it was refused in every code, the end views having
+        // drawn a whole circle crossed by a line): the end views draw the sides down to it, as both
+        // models build the head.
         {.values = "IVSYSD6KT",
          .label = "highflat",
          .changes = "V(14) = 50",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVSYSD6KT: the base V(14) = 50 must be above V(13) = 60"},
+         .code = 41,
+         .at = Point{0, -50},
+         .counts = {{"ARC", 1}, {"LINE w1", 3}, {"CIRCLE", 0}}},
+        {.values = "IVSYSD6KT", .label = "highflat", .changes = "V(14) = 50", .code = 53, .at = Point{0, -50}},
+        {.values = "IVSYSD6KT",
+         .label = "highflat",
+         .changes = "V(14) = 50",
+         .code = 11,
+         .at = Point{0, -50, 0},
+         .solids = 13,
+         .whole = Box{0, -50, -40, 120, 75, 40}},
         {.values = "IVSYSD6KT",
          .label = "touchingflat",
          .changes = "V(14) = 100",

@@ -116,6 +116,22 @@ const parttest::Table
                                      .boxes = {kTabPlate13, kCylinder20},
                                      .whole = Box{0, -75, -60, 90, 80, 60}}}) +
                               std::vector<Row>{
+                                  // A front face at the end leaves the plate X - U no thickness (the
+                                  // fixed-colour model lost it, naming no value, while the other codes
+                                  // drew it): every code refuses it; 5 before the end it builds.
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "frontatend",
+                                   .changes = "V(18) = 90",
+                                   .code = 13,
+                                   .status = kRefused,
+                                   .fault = "IVSYSD8KT1: the front face's distance from the end V(18) = 90 must be "
+                                            "below V(20) = 90"},
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "front85",
+                                   .changes = "V(18) = 85",
+                                   .code = 13,
+                                   .at = Point{0, -75, 0},
+                                   .solids = 2},
                                   // A tab whose root at the back edge has no width hangs on the
                                   // plate by an edge: refused by name (the models were built so).
                                   {.values = "IVSYSD8KT1",
@@ -298,13 +314,32 @@ const parttest::Table
                      .code = 21,
                      .status = kRefused,
                      .fault = "IVSYSD8KT3: the front face's distance from the end V(20) = 90 must be below V(22) = 90"},
-                    // Jaws no wider than the hub: the fixed-colour hub's arcs have no place.
+                    // Jaws as large as the hub are none: the fixed-colour hub is the cylinder. A jaws'
+                    // circle inside the hub leaves the slots' floors standing out as a cross, in the
+                    // end view and the coloured model (the jaws left out, saying so).
                     {.values = "IVSYSD8KT3",
                      .label = "flushjaws",
                      .changes = "V(19) = 50",
                      .code = 13,
-                     .status = kRefused,
-                     .fault = "IVSYSD8KT3: the jaws V(19) = 50 must be above V(18) = 50"},
+                     .at = Point{0, -75, 0},
+                     .solids = 2,
+                     .boxes = {kTabPlate13, kCylinder20}},
+                    {.values = "IVSYSD8KT3",
+                     .label = "jawsinside",
+                     .changes = "V(19) = 46",
+                     .code = 11,
+                     .note = "left out the jaws (the jaws' circle V(19) = 46 lies inside the hub V(18) = 50: the "
+                             "slots' floors stand out as a cross)",
+                     .at = Point{0, -75, 0},
+                     .solids = 10,
+                     .boxes = {kTabPlate, kCylinder20}},
+                    {.values = "IVSYSD8KT3",
+                     .label = "jawsinside",
+                     .changes = "V(19) = 46",
+                     .code = 51,
+                     .at = Point{0, -75},
+                     .counts = {{"ARC", 16}, {"CIRCLE", 2}},
+                     .extents = kTabEnd},
                     // Jaws beyond the hub's diagonal 50 sqrt 2 cut no corner: the fixed-colour hub is the
                     // whole square (it was not built); a hub and a tab's root of no size are refused by name.
                     {.values = "IVSYSD8KT3",
@@ -331,7 +366,7 @@ const parttest::Table
                      .changes = "V(19) = 0.001",
                      .code = 41,
                      .status = kRefused,
-                     .fault = "IVSYSD8KT3: the jaws V(19) = 0.001 must be above V(18) = 50"},
+                     .fault = "IVSYSD8KT3: the jaws V(19) = 0.001 must be above V(17) = 30"},
                 } +
                 sytest::zeroSizeRows("IVSYSD8KT3", {{17, 31, "the slots"},
                                                     {17, 21, "the slots", Point{0, -75}},
@@ -381,8 +416,10 @@ const parttest::Table kTable4(
              .label = "flushjaws",
              .changes = "V(19) = 50",
              .code = 11,
-             .status = kRefused,
-             .fault = "IVSYSD8KT4: the jaws V(19) = 50 must be above V(18) = 50"},
+             .note = "left out the jaws (the jaws' circle V(19) = 50 is the hub V(18) = 50)",
+             .at = Point{0, -60, 0},
+             .solids = 12,
+             .boxes = {kPlate, kCylinder40}},
             // The end views' slots inside the hub and jaws beyond it, a cylinder of some length: refused
             // naming the rule (the views failed in a 2D routine, the model came out flat); slots just
             // inside the hub still draw.
@@ -393,12 +430,14 @@ const parttest::Table kTable4(
              .status = kRefused,
              .fault = "IVSYSD8KT4: the slots V(17) = 120 must be below V(18) = 50"},
             {.values = "IVSYSD8KT4", .label = "slots49", .changes = "V(17) = 49", .code = 41, .at = Point{0, -60}},
+            // A hub 200 across the plate 120, its jaws' circle 58 inside it: the slots' floors stand
+            // out as a cross over the plate.
             {.values = "IVSYSD8KT4",
              .label = "widehub",
              .changes = "V(18) = 200",
              .code = 51,
-             .status = kRefused,
-             .fault = "IVSYSD8KT4: the jaws V(19) = 58 must be above V(18) = 200"},
+             .at = Point{0, -60},
+             .counts = {{"ARC", 12}, {"CIRCLE", 2}}},
             {.values = "IVSYSD8KT4",
              .label = "flatcylinder",
              .changes = "V(20) = 0.001",
@@ -478,6 +517,31 @@ const parttest::Table
                      .solids = 14,
                      .styles = {{kBody, 6}, {kHeads, 8}},
                      .whole = Box{0, -60, -60, 90, 80, 60}},
+                    // A jaws' circle 35 within the slots' crossing square 30 sqrt 2: the plain cross,
+                    // its four arcs on the hub's circle, in the end view and the coloured model.
+                    {.values = "IVSYSD8KT5",
+                     .label = "plaincross",
+                     .changes = "V(19) = 35",
+                     .code = 11,
+                     .note = "left out the jaws (the jaws' circle V(19) = 35 lies inside the hub V(18) = 50: the "
+                             "slots' floors stand out as a cross)",
+                     .at = Point{0, -60, 0},
+                     .solids = 10,
+                     .boxes = {kPlate, kCylinder20}},
+                    {.values = "IVSYSD8KT5",
+                     .label = "plaincross",
+                     .changes = "V(19) = 35",
+                     .code = 53,
+                     .at = Point{0, -60},
+                     .counts = {{"ARC", 8}, {"CIRCLE", 2}},
+                     .extents = kPlainEnd},
+                    {.values = "IVSYSD8KT5",
+                     .label = "plaincross",
+                     .changes = "V(19) = 35",
+                     .code = 13,
+                     .at = Point{0, -60, 0},
+                     .solids = 2,
+                     .boxes = {kPlate13, kCylinder20}},
                     {.values = "IVSYSD8KT5",
                      .label = "noheads",
                      .changes = "V(27) = 0",
@@ -509,6 +573,16 @@ TEST(IVSYSD8KT1_Models, WorkedExample) {
     }
     const auto fixed = kTable1.result("IVSYSD8KT1", 13, "example").model->boxes();
     EXPECT_TRUE(parttest::holds(fixed, {0, -40, -30, 26, 70, 30}));
+}
+
+// The plain cross of the coloured model: two arms 30 wide across the hub's circle 50, each
+// 2 (15 sqrt(25² - 15²) + 25² asin(15/25)) in area, less their common square 30², along the
+// cylinder's length 70.
+TEST(IVSYSD8KT5_Models, PlainCross) {
+    const parttest::Result& coloured = kTable5.result("IVSYSD8KT5", 11, "plaincross");
+    if (!coloured.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double arm = 2 * (15 * 20 + 25 * 25 * std::asin(0.6));
+    EXPECT_NEAR(coloured.model->volumeWithBox(kCylinder20), (2 * arm - 900) * 70, 1);
 }
 
 // The fixed-colour hub's contour crosses itself: four lines across the hub at y, z = +-D/2 and

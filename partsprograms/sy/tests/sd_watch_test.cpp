@@ -34,7 +34,7 @@ const parttest::Table kWatch2("IVSYSD2KT",
                                   {.values = "IVSYSD2KT", .code = 51, .at = kInfo},
                                   {.values = "IVSYSD2KT",
                                    .label = "wideslots",
-                                   .changes = "V(17) = 90",
+                                   .changes = "V(17) = 90\nV(19) = 130",
                                    .code = 21,
                                    .status = kRefused,
                                    .fault = "IVSYSD2KT: IVSYSD2KT_VIEW2: the slots V(17) = 90 must lie within the hub "

@@ -159,14 +159,34 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVSYZDKT: the flats V(12) = 50 must be below V(11) = 50"},
-        // The detailed model's corners stand out of the core only below the corner circle (a core of
-        // 160 left the four corner prisms not built, naming no value); just inside it builds.
+        // The corners stand out of the core only below the corner circle (a core of 160 left the
+        // detailed model's four corner prisms not built, naming no value; then every code refused
+        // it): at or beyond it the core covers them and the bar is round, its circle the end views'
+        // outline and the side view's; both models build the core alone. Just inside it builds the
+        // corners.
         {.values = "IVSYZDKT",
          .label = "widecore",
          .changes = "V(13) = 160",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYZDKT: the core circle V(13) = 160 must be below V(11) = 50"},
+         .note = "left out the corner prisms (the core circle V(13) = 160 reaches the corner circle V(11) = 50: the "
+                 "bar is round)",
+         .at = parttest::Point{0, -80, 0},
+         .solids = 2,
+         .boxes = {Box{0, -80, -80, 80, 80, 80}, kStep}},
+        {.values = "IVSYZDKT",
+         .label = "roundbar",
+         .changes = "V(13) = 55",
+         .code = 21,
+         .at = parttest::Point{0, -27.5},
+         .counts = {{"LINE f1", 18}},
+         .extents = parttest::Extents{-3, -27.5, 113, 27.5}},
+        {.values = "IVSYZDKT",
+         .label = "roundbar",
+         .changes = "V(13) = 55",
+         .code = 41,
+         .at = parttest::Point{0, -27.5},
+         .counts = {{"CIRCLE", 1}, {"ARC", 0}},
+         .extents = parttest::Extents{-27.5, -27.5, 27.5, 27.5}},
         {.values = "IVSYZDKT",
          .label = "core49",
          .changes = "V(13) = 49",
@@ -182,8 +202,9 @@ const parttest::Table kTable(
          .label = "cornerinsidecore",
          .changes = "V(11) = 38\nV(12) = 30",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYZDKT: the core circle V(13) = 40 must be below V(11) = 38"},
+         .at = kBom,
+         .solids = 3,
+         .boxes = {kCore}},
         {.values = "IVSYZDKT",
          .label = "noendsection",
          .changes = "V(15) = 0",
