@@ -149,10 +149,10 @@ public:
     }
     // Where the hole i (from 0) of the pattern lies on the shoulder's cross: inside an arm clear of
     // its sides, clear of the shoulder in the gap between two arms and their fillet, or across an
-    // arm's side or fillet.
+    // arm's side or fillet. The first hole lies on +y, or half a pitch back from it.
     enum class OnArms { Inside, Clear, Across };
     OnArms holeOnArms(int i) const {
-        const double angle = (i + (a_.F == 1.0 ? 0.5 : 0.0)) * (360.0 / a_.N) * kDegToRad;
+        const double angle = (i - (a_.F == 1.0 ? 0.5 : 0.0)) * (360.0 / a_.N) * kDegToRad;
         const double y = std::fabs(a_.Dp / 2 * std::cos(angle)), z = std::fabs(a_.Dp / 2 * std::sin(angle));
         const double h = a_.Dh / 2, wy = a_.W / 2, uz = a_.U / 2, r = a_.R;
         if (z + h < uz || y + h < wy) return OnArms::Inside;
@@ -186,11 +186,14 @@ public:
         }
         return contours;
     }
-    bool allHolesInside(int n) const {
+    // The numbers (from 1) of the holes that do not lie inside an arm, "2, 3" ("" none).
+    std::string holesOffArms(int n) const {
+        std::string list;
         for (int i = 0; i < n; ++i)
-            if (holeOnArms(i) != OnArms::Inside) return false;
-        return true;
+            if (holeOnArms(i) != OnArms::Inside) list += (list.empty() ? "" : ", ") + std::to_string(i + 1);
+        return list;
     }
+    bool allHolesInside(int n) const { return holesOffArms(n).empty(); }
     int32_t cutOut(int32_t shoulder, const std::vector<int32_t>& cutters) const {
         const double through = (a_.X2 - a_.X0) + (a_.X1 - a_.X2) + 2;
         for (int32_t contour : cutters) {
@@ -240,7 +243,17 @@ int32_t cornerShoulder(const char* routine, int32_t* P, const AddOn& a, bool hol
     const int32_t outline = c.cornerOutline();
     const int32_t shaftContour = build3d::contour({shaftProfile}), ribContour = build3d::contour({ribProfile});
     std::vector<int32_t> rings, holeContours, cutters;
-    if (holes) holeContours = c.allHolesInside(n) ? c.holePattern(n, rings) : c.notchedPattern(n, rings, cutters);
+    if (holes && !c.allHolesInside(n)) {
+        // The shoulder's values as the flange-mounted families hand them over.
+        build3d::optionalPiece("the red rings of the shoulder holes " + c.holesOffArms(n),
+                               "of thread diameter V(64) = " + Num(a.Dh) + " on the pitch circle V(69) = " + Num(a.Dp) +
+                                   ", they lie across or beside the arms V(21) = " + Num(a.U) +
+                                   " and V(22) = " + Num(a.W) + " wide: notches or no holes",
+                               [] { return 0; });
+        holeContours = c.notchedPattern(n, rings, cutters);
+    } else if (holes) {
+        holeContours = c.holePattern(n, rings);
+    }
     const int32_t shaftSurface = build3d::surface(shaftContour), ribSurface = build3d::surface(ribContour);
     const int32_t shoulderSurface = build3d::surface(outline, holeContours);
     const int32_t shaft = c.shaft(shaftSurface), rib = c.rib(ribSurface);

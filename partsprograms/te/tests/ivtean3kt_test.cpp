@@ -109,9 +109,23 @@ const parttest::Table kTable(
          .label = "narrowarm",
          .changes = "V(22) = 53.5",
          .code = 11,
+         .note = "left out the red rings of the shoulder holes 2, 3, 5, 6 (of thread diameter V(64) = 8 on the pitch "
+                 "circle V(69) = 96, they lie across or beside the arms V(21) = 60 and V(22) = 53.5 wide: notches or "
+                 "no holes)",
          .at = kBom,
          .solids = 37,
          .styles = styles(20, 14, 3)},
+        // Half a pitch on, the holes 1, 2, 4 and 5 lie 24 off the other arm's axis and cross its side
+        // at V(21) = 52.
+        {.values = kMain,
+         .label = "halfpitcharm",
+         .changes = "V(70) = 1\nV(21) = 52",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 1, 2, 4, 5 (of thread diameter V(64) = 8 on the pitch "
+                 "circle V(69) = 96, they lie across or beside the arms V(21) = 52 and V(22) = 60 wide: notches or "
+                 "no holes)",
+         .at = kBom,
+         .solids = 37},
         {.values = kMain, .label = "arm57", .changes = "V(22) = 57", .code = 11, .at = kBom, .solids = 41},
         {.values = kMain, .label = "narrowarm", .changes = "V(22) = 53.5", .code = 21, .at = kBelow, .extents = kSide},
         // Every code refuses what one of them cannot make: a shoulder wider than the boss (the end
@@ -151,7 +165,15 @@ const parttest::Table kTable(
         // Holes of 22 lie within the simplified model's shoulder and across the detailed model's
         // arms, which notch them: every code draws them.
         {.values = kMain, .label = "shoulderholesin", .changes = "V(64) = 22", .code = 13, .at = kBom, .solids = 7},
-        {.values = kMain, .label = "shoulderholesin", .changes = "V(64) = 22", .code = 11, .at = kBom, .solids = 37},
+        {.values = kMain,
+         .label = "shoulderholesin",
+         .changes = "V(64) = 22",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 2, 3, 5, 6 (of thread diameter V(64) = 22 on the pitch "
+                 "circle V(69) = 96, they lie across or beside the arms V(21) = 60 and V(22) = 60 wide: notches or "
+                 "no holes)",
+         .at = kBom,
+         .solids = 37},
         {.values = kMain,
          .label = "flathousing13",
          .changes = "V(66) = 0.001",
