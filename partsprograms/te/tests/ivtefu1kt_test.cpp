@@ -114,15 +114,15 @@ const parttest::Table kTable(
         {.values = kTwoRibs, .code = 41, .at = kBelowAxis, .extents = kEnd},
         {.values = kTwoRibs, .code = 61, .at = kBelowFoot, .extents = kPlan},
         // The band's top 70 level with the far bosses' middle V(33) + V(32)/2: the side view's line
-        // across the bosses never met the band (error 121 in PNTI2E, naming no value); half a unit
-        // higher it draws.
+        // across the bosses never met the band (error 121 in PNTI2E, naming no value; then refused
+        // in that view alone): the band's line at the section now runs up from its top, and the
+        // view draws as it does half a unit higher.
         {.values = "IVTEFU1KT",
          .label = "bossesAtBandTop",
          .changes = "V(33) = 60",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the band's drop from the band's top V(13)/2 + V(15)/2 - V(16) = 70 to "
-                  "the far bosses' middle V(33) + V(32)/2 = 70 has no length"},
+         .at = kBelowAxis,
+         .extents = kSide},
         {.values = "IVTEFU1KT", .label = "bossesAboveBandTop", .changes = "V(33) = 60.5", .code = 21, .at = kBelowAxis},
         {.values = "IVTEFU1KT", .label = "near20", .changes = kNearTwenty, .code = 13, .at = kBom, .solids = 5},
         {.values = "IVTEFU1KT",
