@@ -57,6 +57,9 @@ int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, 
 // (view 2), and a variant code V(42) other than 4, 5 and 6. The root runs checkAn1Size first in
 // every code (view 1 to 6): the rules the code's own routine does not check itself.
 void checkAn1Size(const char* routine, int32_t view, const Values& V);
+// The flange's V(37) holes V(38) on the circle midway between the shaft V(34) and the rim V(33):
+// apart, clear of both and within the rim's 20 sides.
+void checkAn1FlangeHoles(const char* routine, const Values& V);
 void checkAn1Underside(const char* routine, const Values& V);
 void checkAn1FootWidth(const char* routine, const Values& V);
 // The foot block's end V(23) must lie off the housing's front face V(13) - V(14) (ending on it,

@@ -68,18 +68,7 @@ void checkSolids(const char* model, const Values& V, bool detailed) {
         Refuse(model, "the housing's underside V(12) = " + Num(V(12)) +
                           " below the axis must cut its lower arcs V(11) = " + Num(V(11)) + " about V(26) = " +
                           Num(V(26)) + " below it: V(12) - V(26) = " + Num(V(12) - V(26)) + " must be less than V(11)");
-    RequireFeatureSize(model, "the flange holes' diameter", 38, V(38), 0.5, "their radius");
-    const double pitch = (V(33) + V(34)) / 4, count = std::trunc(V(37));
-    if (!(V(33) - V(34) > 2 * V(38)) || (count >= 2 && !(2 * pitch * std::sin(180 / count * kDegToRad) > V(38))))
-        Refuse(model, "the flange holes of diameter V(38) = " + Num(V(38)) + ", V(37) = " + Num(V(37)) +
-                          " on the circle midway between the shaft V(34) = " + Num(V(34)) +
-                          " and the flange's rim V(33) = " + Num(V(33)) + ", must lie apart, clear of both");
-    // The kernel makes the rim's circle of 20 straight sides, whose middles lie cos 9 degrees of its
-    // radius from the axis: a hole reaching past them meets the rim (the flange was not built).
-    if (const double reach = 2 * pitch + V(38), sides = kRimSides * V(33); !(reach < sides))
-        Refuse(model, "the flange holes of diameter V(38) = " + Num(V(38)) + " on the circle (V(33) + V(34))/2 = " +
-                          Num(2 * pitch) + " reach " + Num(reach) + " across: they must lie within the flange's rim, " +
-                          "a circle of 20 sides, 0.98769 V(33) = " + Num(sides));
+    checkAn1FlangeHoles(model, V);
     std::vector<std::pair<const char*, double>> thicknesses{
         {"the lower arc's radius V(11)", V(11)},  {"the hub's diameter V(15)", V(15)},
         {"the web's thickness V(18)", V(18)},     {"the foot block's width V(19)", V(19)},
@@ -257,6 +246,23 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
 }
 
 }  // namespace
+
+// The flange's holes between the shaft and the rim and apart; every code checks them (the end
+// views drew the holes the models could not cut).
+void checkAn1FlangeHoles(const char* model, const Values& V) {
+    RequireFeatureSize(model, "the flange holes' diameter", 38, V(38), 0.5, "their radius");
+    const double pitch = (V(33) + V(34)) / 4, count = std::trunc(V(37));
+    if (!(V(33) - V(34) > 2 * V(38)) || (count >= 2 && !(2 * pitch * std::sin(180 / count * kDegToRad) > V(38))))
+        Refuse(model, "the flange holes of diameter V(38) = " + Num(V(38)) + ", V(37) = " + Num(V(37)) +
+                          " on the circle midway between the shaft V(34) = " + Num(V(34)) +
+                          " and the flange's rim V(33) = " + Num(V(33)) + ", must lie apart, clear of both");
+    // The kernel makes the rim's circle of 20 straight sides, whose middles lie cos 9 degrees of its
+    // radius from the axis: a hole reaching past them meets the rim (the flange was not built).
+    if (const double reach = 2 * pitch + V(38), sides = kRimSides * V(33); !(reach < sides))
+        Refuse(model, "the flange holes of diameter V(38) = " + Num(V(38)) + " on the circle (V(33) + V(34))/2 = " +
+                          Num(2 * pitch) + " reach " + Num(reach) + " across: they must lie within the flange's rim, " +
+                          "a circle of 20 sides, 0.98769 V(33) = " + Num(sides));
+}
 
 int32_t IVTEAN1KT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
                           double* v17, double* v18, double* v19, double* v20, double* v23, double* v24, double* v26,

@@ -267,6 +267,7 @@ void checkAn1Size(const char* routine, int32_t view, const Values& V) {
     if (view != 1 && view != 4 && view != 5) checkAn1WebOnArc(routine, V);
     if (view != 2) requireWebTangent(routine, V);
     checkAn1FootLength(routine, V);
+    checkAn1FlangeHoles(routine, V);
     // The flange runs from its front face V(35) to its rear face V(36): level, it is no flange (the
     // models have no solid for it, the views drew it as a line).
     if (!(std::fabs(V(36) - V(35)) > kKernelTolerance))

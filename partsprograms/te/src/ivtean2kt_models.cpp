@@ -470,30 +470,6 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
                             Num(fx));
 }
 
-namespace {
-
-// The shoulder with the inner rectangle is a cross: an arm V(21) wide along y and one V(22) wide
-// along z, their inner corners filleted. Each of its V(63) holes (the first on +y, or half a pitch
-// on with V(70) = 1) must lie inside one arm clear of its sides (a hole across an arm's side
-// leaves the shoulder's outline crossing itself: it was not built). A count beyond the pattern's
-// holes is refused by the pattern.
-void checkHolesInArms(const char* routine, const Values& V) {
-    const int n = static_cast<int>(std::trunc(V(63)));
-    if (n > kMaxPatternHoles) return;  // refused by the pattern, naming the count
-    const double pitch = 360.0 / n, r = V(69) / 2, h = V(64) / 2;
-    for (int i = 0; i < n; ++i) {
-        const double angle = (i + (V(70) == 1.0 ? 0.5 : 0.0)) * pitch * kDegToRad;
-        const double y = std::fabs(r * std::cos(angle)), z = std::fabs(r * std::sin(angle));
-        if (z + h < V(21) / 2 || y + h < V(22) / 2) continue;
-        Refuse(routine, "the shoulder hole " + std::to_string(i + 1) + " of thread diameter V(64) = " + Num(V(64)) +
-                            " on the pitch circle V(69) = " + Num(V(69)) + ", at " + Num(y) + " and " + Num(z) +
-                            " from the shoulder's axes, must lie inside its arm V(21) = " + Num(V(21)) +
-                            " wide or its arm V(22) = " + Num(V(22)) + " wide, clear of their sides");
-    }
-}
-
-}  // namespace
-
 void checkShoulderCornerFillet(const char* routine, const Values& V, double code, double detail) {
     const bool plain = detail == 6.0 || detail == 9.0, holes = detail == 7.0;
     if (!(plain || holes) || !(code >= 50 || code == 10.0 || code == 30.0)) return;
@@ -532,7 +508,6 @@ void checkOutputComponent(const char* routine, const Values& V, double code, dou
             Refuse(routine, "the shoulder holes of thread diameter V(64) = " + Num(V(64)) + ", V(63) = " + Num(V(63)) +
                                 " on the pitch circle V(69) = " + Num(V(69)) +
                                 ", must lie apart, inside the shoulder V(20) = " + Num(V(20)));
-        if (code >= 50 || code == 10.0 || code == 30.0) checkHolesInArms(routine, V);
     }
 }
 

@@ -77,11 +77,12 @@ int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& 
 // `front` to the face, the strips and edge bands from the face to `body`, the bands from `band`
 // across.
 struct FootPieces {
-    double front, body, band;
+    double front, body, band, edge;
 };
 
 // The foot holes not inside their strips, bored V(60) down through each foot piece they cross: the
-// strip, the edge band beside it, the foot end ahead of the face (solids 2 to 7 in their order).
+// strip, the edge band beside it, the foot end ahead of the face (solids 2 to 7 in their order),
+// and the housing body's foot under its rounded edge (solid 0) where they cut into that edge.
 void boreFootHoles(const Values& V, const int32_t (&Y)[4], const double (&x)[4], const bool (&inStrip)[4],
                    const FootPieces& f, const std::string& style, std::vector<Built>& solids) {
     const double r = V(64) / 2, c = V(37) / 2;
@@ -89,9 +90,9 @@ void boreFootHoles(const Values& V, const int32_t (&Y)[4], const double (&x)[4],
         if (inStrip[i] || (i % 2 == 1 && V(65) == 0)) continue;  // holes at one place are one hole
         const size_t side = i < 2 ? 0 : 1;
         const bool alongBody = x[i] + r > 0 && x[i] - r < f.body, ahead = x[i] - r < 0;
-        const bool pieces[3] = {alongBody, alongBody && c + r > f.band, ahead};
-        const size_t index[3] = {2 + side, 4 + side, 6 + side};
-        for (int k = 0; k < 3; ++k) {
+        const bool pieces[4] = {alongBody, alongBody && c + r > f.band, ahead, alongBody && c - r < f.edge};
+        const size_t index[4] = {2 + side, 4 + side, 6 + side, 0};
+        for (int k = 0; k < 4; ++k) {
             if (!pieces[k]) continue;
             build3d::surfaceStyle(style);
             int32_t bore =
@@ -216,7 +217,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     solids.push_back({"foot edge band 2", solid(style, S6, D1, body)});
     solids.push_back({"foot end 1", solid(style, S7, D1, -front)});
     solids.push_back({"foot end 2", solid(style, S8, D1, -front)});
-    boreFootHoles(V, Y, holeX, inStrip, {front, body, outer}, style, solids);
+    boreFootHoles(V, Y, holeX, inStrip, {front, body, outer, inner}, style, solids);
     build3d::surfaceStyle(plugStyle);
     double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
     int32_t plugAt = P58;
@@ -308,15 +309,16 @@ void checkFootEnds(const char* routine, const Values& V) {
 }
 
 // The foot holes lie in the foot beside the housing: from the foot's start V(63) ahead of the first
-// one to the end section, from the housing's rounded edge out to the foot's side (ahead of the
-// face in the foot ends, across the edge bands: the model bores them through each piece). A hole
+// one to the end section, from the housing's wall out to the foot's side (ahead of the face in the
+// foot ends, across the edge bands, into the housing's edge rounded by V(54): the model bores them
+// through each piece; under the wall a hole would have no mouth). A hole
 // whose centre lies inside the foot may notch its side or its far end, clear of the corners the
 // plans round by V(51) (and of the end section above the far end); one inside keeps within their
 // rounding.
 void checkFootStrips(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double body = V(40) - V(35), second = V(40) - V(43), first = second - V(65), start = first - V(63);
-    const double inner = V(66) / 2 + V(54), outer = V(11) / 2, f = std::max(V(51), 0.0), r = V(64) / 2;
+    const double inner = V(66) / 2, outer = V(11) / 2, f = std::max(V(51), 0.0), r = V(64) / 2;
     std::vector<build3d::Planar> centres{{first, V(37) / 2}};
     if (V(65) != 0) centres.push_back({second, V(37) / 2});  // holes at one place are one hole
     auto inFoot = [&](build3d::Planar c) {
@@ -336,7 +338,7 @@ void checkFootStrips(const char* routine, const Values& V) {
                    " across, V(40) - V(43) = " + Num(second) + " and V(65) = " + Num(V(65)) +
                    " before it from the face, must lie apart, inside the foot from its start V(63) = " + Num(V(63)) +
                    " before the first, with their centres before the end section V(40) - V(35) = " + Num(body) +
-                   ", from the housing's rounded edge V(66)/2 + V(54) = " + Num(inner) +
+                   ", from the housing's wall V(66)/2 = " + Num(inner) +
                    " with their centres inside the foot's side V(11)/2 = " + Num(outer) +
                    ", clear of its corners rounded by V(51) = " + Num(V(51)) +
                    " and of the end section V(12) = " + Num(V(12)));

@@ -117,10 +117,6 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const double end = V(41), face = V(41) - V(40), section = V(41) - V(35);
     const double footStart = V(41) - V(43) - V(65) - V(63), footTop = V(60) - V(61);
     const double bandTop = V(13) - V(16) - (V(13) / 2 - V(15) / 2);
-    // The end section's band drops from its top to the far bosses' middle, where the line across
-    // the bosses crosses it: level with that middle, the two never cross (error 121 in PNTI2E).
-    RequireStep("IVTEFU1KT_VIEW2", "the band's drop", {"the band's top V(13)/2 + V(15)/2 - V(16)", bandTop},
-                {"the far bosses' middle V(33) + V(32)/2", V(33) + V(32) / 2});
     const double flank = TanDeg(V(46)), waist = TanDeg(V(34)) * V(36);
     const double shoulder = std::sin(V(27) * kDegToRad) * 0.4 * V(25) + V(60) - V(61);
 
@@ -183,7 +179,12 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P70 = mirror(P62, L2), P71 = mirror(P63, L2), P72 = mirror(P61, L2);
     int32_t L15 = line(P54, P57), L16 = line(P66, P68), L17 = line(P51, P58), L18 = line(P63, P71);
     const int32_t L19 = line(P6, P51), L20 = line(P71, P72);
-    const int32_t P73 = at(P4, -V(35), 0), P74 = at(P2, -V(35), 0);
+    // The end section's band drops from its top along the section's face, the line from its top
+    // to the far bosses' middle, to where the line across the bosses crosses it; level with that
+    // middle the line runs up from its top by the section's height V(13) instead (of no length it
+    // crosses nothing: error 121 in PNTI2E).
+    const bool level = !(std::fabs(bandTop - (V(33) + V(32) / 2)) > kKernelTolerance);
+    const int32_t P73 = at(P4, -V(35), 0), P74 = level ? at(R, section, bandTop + V(13)) : at(P2, -V(35), 0);
     const int32_t L21 = line(P14, P73), L22 = line(P8, P74);
     const int32_t P75 = crossing(L20, L21), P76 = crossing(L19, L22);
 

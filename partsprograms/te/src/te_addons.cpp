@@ -147,6 +147,61 @@ public:
         }
         return contours;
     }
+    // Where the hole i (from 0) of the pattern lies on the shoulder's cross: inside an arm clear of
+    // its sides, clear of the shoulder in the gap between two arms and their fillet, or across an
+    // arm's side or fillet. The first hole lies on +y, or half a pitch back from it.
+    enum class OnArms { Inside, Clear, Across };
+    OnArms holeOnArms(int i) const {
+        const double angle = (i - (a_.F == 1.0 ? 0.5 : 0.0)) * (360.0 / a_.N) * kDegToRad;
+        const double y = std::fabs(a_.Dp / 2 * std::cos(angle)), z = std::fabs(a_.Dp / 2 * std::sin(angle));
+        const double h = a_.Dh / 2, wy = a_.W / 2, uz = a_.U / 2, r = a_.R;
+        if (z + h < uz || y + h < wy) return OnArms::Inside;
+        if (y - h < wy || z - h < uz) return OnArms::Across;
+        const bool pastFillet = y - h >= wy + r || z - h >= uz + r;
+        return pastFillet || std::hypot(y - wy - r, z - uz - r) <= r - h ? OnArms::Clear : OnArms::Across;
+    }
+    // The pattern where some hole does not lie inside an arm: a hole inside is a contour of the
+    // shoulder's face with its red ring; one across an arm's side is a cylinder through the
+    // shoulder, cut out of it as a notch, with no ring (its thread is broken open); one in the gap
+    // between the arms cuts nothing.
+    std::vector<int32_t> notchedPattern(int n, std::vector<int32_t>& rings, std::vector<int32_t>& cutters) const {
+        const double p = 360.0 / a_.N, length = (a_.X2 - a_.X0) + (a_.X1 - a_.X2);
+        const bool half = a_.F == 1.0;
+        const int32_t Qh = shifted(Q_, {0, a_.Dp / 2, 0});
+        if (half) rotate(Qh, C_, 0, -p / 2, 0);
+        int32_t c = build3d::circle(a_.Dh / 2, Qh, 0);
+        int32_t G = at(a_.X1 - a_.X2, a_.Dp / 2, 0);
+        if (half) rotate(G, C_, 0, -p / 2, 0);
+        std::vector<int32_t> contours;
+        for (int i = 0; i < n; ++i) {
+            if (i > 0) c = rotated(c, C_, 0, p, 0), G = rotated(G, C_, 0, p, 0);
+            const OnArms on = holeOnArms(i);
+            if (on == OnArms::Inside) {
+                contours.push_back(build3d::contour({c}));
+                double d1 = a_.Dh, d2 = 0.84 * a_.Dh, ringLength = length, angle = 45;
+                rings.push_back(SLD_RING_TRAPEZOID(&G, &d1, &d2, &ringLength, &angle, a_.Sr.data(), 40));
+            } else if (on == OnArms::Across) {
+                cutters.push_back(build3d::contour({shifted(c, {-1, 0, 0})}));
+            }
+        }
+        return contours;
+    }
+    // The numbers (from 1) of the holes that do not lie inside an arm, "2, 3" ("" none).
+    std::string holesOffArms(int n) const {
+        std::string list;
+        for (int i = 0; i < n; ++i)
+            if (holeOnArms(i) != OnArms::Inside) list += (list.empty() ? "" : ", ") + std::to_string(i + 1);
+        return list;
+    }
+    bool allHolesInside(int n) const { return holesOffArms(n).empty(); }
+    int32_t cutOut(int32_t shoulder, const std::vector<int32_t>& cutters) const {
+        const double through = (a_.X2 - a_.X0) + (a_.X1 - a_.X2) + 2;
+        for (int32_t contour : cutters) {
+            int32_t cutter = build3d::extrude(build3d::surface(contour), kXPlus, through);
+            shoulder = shoulder == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&shoulder, &cutter, &cad);
+        }
+        return shoulder;
+    }
     int32_t shoulder(int32_t surface, bool style) const {
         if (style) build3d::surfaceStyle(a_.Sb);
         return build3d::extrude(surface, kXPlus, (a_.X2 - a_.X0) + (a_.X1 - a_.X2));
@@ -187,14 +242,24 @@ int32_t cornerShoulder(const char* routine, int32_t* P, const AddOn& a, bool hol
     c.shoulderPlacement();
     const int32_t outline = c.cornerOutline();
     const int32_t shaftContour = build3d::contour({shaftProfile}), ribContour = build3d::contour({ribProfile});
-    std::vector<int32_t> rings, holeContours;
-    if (holes) holeContours = c.holePattern(n, rings);
+    std::vector<int32_t> rings, holeContours, cutters;
+    if (holes && !c.allHolesInside(n)) {
+        // The shoulder's values as the flange-mounted families hand them over.
+        build3d::optionalPiece("the red rings of the shoulder holes " + c.holesOffArms(n),
+                               "of thread diameter V(64) = " + Num(a.Dh) + " on the pitch circle V(69) = " + Num(a.Dp) +
+                                   ", they lie across or beside the arms V(21) = " + Num(a.U) +
+                                   " and V(22) = " + Num(a.W) + " wide: notches or no holes",
+                               [] { return 0; });
+        holeContours = c.notchedPattern(n, rings, cutters);
+    } else if (holes) {
+        holeContours = c.holePattern(n, rings);
+    }
     const int32_t shaftSurface = build3d::surface(shaftContour), ribSurface = build3d::surface(ribContour);
     const int32_t shoulderSurface = build3d::surface(outline, holeContours);
     const int32_t shaft = c.shaft(shaftSurface), rib = c.rib(ribSurface);
     std::vector<Built> solids{{"shaft", shaft}, {"rib", rib}};
     for (const Built& b : named(c.copies(rib, 3), "rib copy")) solids.push_back(b);
-    solids.push_back({"shoulder", c.shoulder(shoulderSurface, !holes)});
+    solids.push_back({"shoulder", c.cutOut(c.shoulder(shoulderSurface, !holes), cutters)});
     for (const Built& b : named(rings, "ring")) solids.push_back(b);
     return build3d::gatherBuilt(routine, solids, missing);
 }

@@ -231,6 +231,16 @@ const parttest::Table kTable(
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the flange holes of diameter V(38) = 72, V(37) = 6 on the circle "
                   "midway between the shaft V(34) = 40 and the flange's rim V(33) = 200, must lie apart, clear of "
                   "both"},
+        // A rim inside the shaft leaves the holes no room: the end views drew them while the models
+        // refused; every code refuses them by name.
+        {.values = "IVTEAN1KT",
+         .label = "rimonshaft",
+         .changes = "V(33) = 1",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the flange holes of diameter V(38) = 18, V(37) = 6 on the circle "
+                  "midway between the shaft V(34) = 40 and the flange's rim V(33) = 1, must lie apart, clear of "
+                  "both"},
         // The kernel makes the flange's rim of 20 straight sides: holes 1 clear of the rim (V(34) =
         // 160: holes on the circle 180, reaching 198 across) met its sides, and the part said only
         // that the flange was not built. Holes reaching 195.5 across build.

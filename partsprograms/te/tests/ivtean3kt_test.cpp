@@ -101,28 +101,35 @@ const parttest::Table kTable(
          .code = 51,
          .at = kBelow,
          .extents = kEnd5},
-        // The shoulder is a cross of arms V(21) and V(22) wide; its six holes (48 from the axis,
-        // 8 across) must lie inside an arm: the second, 24 off the arm along z, crosses its side at
-        // V(22) = 53.5 (the shoulder was not built, naming no value) and lies inside at 57.
+        // The shoulder is a cross of arms V(21) and V(22) wide; of its six holes (48 from the axis,
+        // 8 across) the four 24 off the arm along z cross its side at V(22) = 53.5: they are cut out
+        // of the shoulder as notches with no ring (37 solids, 4 rings fewer), and lie inside at 57.
+        // The views draw the holes on the pitch circle as they stand.
         {.values = kMain,
          .label = "narrowarm",
          .changes = "V(22) = 53.5",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder hole 2 of thread diameter V(64) = 8 on the pitch circle "
-                  "V(69) = 96, at 24 and 41.5692 from the shoulder's axes, must lie inside its arm V(21) = 60 wide or "
-                  "its arm V(22) = 53.5 wide, clear of their sides"},
-        {.values = kMain, .label = "arm57", .changes = "V(22) = 57", .code = 11, .at = kBom, .solids = 41},
-        // Every code refuses what one of them cannot make: the holes past the arm (the detailed
-        // model alone refused them), a shoulder wider than the boss (the end view alone).
+         .note = "left out the red rings of the shoulder holes 2, 3, 5, 6 (of thread diameter V(64) = 8 on the pitch "
+                 "circle V(69) = 96, they lie across or beside the arms V(21) = 60 and V(22) = 53.5 wide: notches or "
+                 "no holes)",
+         .at = kBom,
+         .solids = 37,
+         .styles = styles(20, 14, 3)},
+        // Half a pitch on, the holes 1, 2, 4 and 5 lie 24 off the other arm's axis and cross its side
+        // at V(21) = 52.
         {.values = kMain,
-         .label = "narrowarm",
-         .changes = "V(22) = 53.5",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder hole 2 of thread diameter V(64) = 8 on the pitch circle "
-                  "V(69) = 96, at 24 and 41.5692 from the shoulder's axes, must lie inside its arm V(21) = 60 wide or "
-                  "its arm V(22) = 53.5 wide, clear of their sides"},
+         .label = "halfpitcharm",
+         .changes = "V(70) = 1\nV(21) = 52",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 1, 2, 4, 5 (of thread diameter V(64) = 8 on the pitch "
+                 "circle V(69) = 96, they lie across or beside the arms V(21) = 52 and V(22) = 60 wide: notches or "
+                 "no holes)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "arm57", .changes = "V(22) = 57", .code = 11, .at = kBom, .solids = 41},
+        {.values = kMain, .label = "narrowarm", .changes = "V(22) = 53.5", .code = 21, .at = kBelow, .extents = kSide},
+        // Every code refuses what one of them cannot make: a shoulder wider than the boss (the end
+        // view alone).
         {.values = kMain,
          .label = "wideshoulder",
          .changes = "V(20) = 170",
@@ -155,15 +162,18 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the shoulder's six holes V(64) = 23 on their circle V(69) = 96 "
                   "must lie apart (V(64) below V(69)/2) and within the shoulder, a circle of 20 sides: V(69) + V(64) "
                   "= 119 must be below 0.98769 V(20) = 118.523"},
-        // Holes of 22 lie within the simplified model's shoulder but past the detailed model's arms,
-        // which the simplified model built: every code refuses them now.
+        // Holes of 22 lie within the simplified model's shoulder and across the detailed model's
+        // arms, which notch them: every code draws them.
+        {.values = kMain, .label = "shoulderholesin", .changes = "V(64) = 22", .code = 13, .at = kBom, .solids = 7},
         {.values = kMain,
          .label = "shoulderholesin",
          .changes = "V(64) = 22",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the shoulder hole 2 of thread diameter V(64) = 22 on the pitch "
-                  "circle V(69) = 96, at 24 and 41.5692 from the shoulder's axes, must lie inside its arm"},
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 2, 3, 5, 6 (of thread diameter V(64) = 22 on the pitch "
+                 "circle V(69) = 96, they lie across or beside the arms V(21) = 60 and V(22) = 60 wide: notches or "
+                 "no holes)",
+         .at = kBom,
+         .solids = 37},
         {.values = kMain,
          .label = "flathousing13",
          .changes = "V(66) = 0.001",

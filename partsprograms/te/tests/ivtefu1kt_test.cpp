@@ -114,15 +114,15 @@ const parttest::Table kTable(
         {.values = kTwoRibs, .code = 41, .at = kBelowAxis, .extents = kEnd},
         {.values = kTwoRibs, .code = 61, .at = kBelowFoot, .extents = kPlan},
         // The band's top 70 level with the far bosses' middle V(33) + V(32)/2: the side view's line
-        // across the bosses never met the band (error 121 in PNTI2E, naming no value); half a unit
-        // higher it draws.
+        // across the bosses never met the band (error 121 in PNTI2E, naming no value; then refused
+        // in that view alone): the band's line at the section now runs up from its top, and the
+        // view draws as it does half a unit higher.
         {.values = "IVTEFU1KT",
          .label = "bossesAtBandTop",
          .changes = "V(33) = 60",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the band's drop from the band's top V(13)/2 + V(15)/2 - V(16) = 70 to "
-                  "the far bosses' middle V(33) + V(32)/2 = 70 has no length"},
+         .at = kBelowAxis,
+         .extents = kSide},
         {.values = "IVTEFU1KT", .label = "bossesAboveBandTop", .changes = "V(33) = 60.5", .code = 21, .at = kBelowAxis},
         {.values = "IVTEFU1KT", .label = "near20", .changes = kNearTwenty, .code = 13, .at = kBom, .solids = 5},
         {.values = "IVTEFU1KT",
@@ -157,9 +157,19 @@ const parttest::Table kTable(
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 201 across, "
                   "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside the foot "
                   "from its start V(63) = 80 before the first, with their centres before the end section V(40) - "
-                  "V(35) = 320, from the housing's rounded edge V(66)/2 + V(54) = 135 with their centres inside the "
+                  "V(35) = 320, from the housing's wall V(66)/2 = 130 with their centres inside the "
                   "foot's side V(11)/2 = 200, clear of its corners rounded by V(51) = 10 and of the end section "
                   "V(12) = 200"},
+        // Holes 1.5 off the housing's wall (130) cut into its edge rounded by V(54) = 5 and are bored
+        // through the housing body's foot as well; 1 under the wall they are refused in every code.
+        {.values = "IVTEFU1KT", .label = "holesatwall", .changes = "V(37) = 283", .code = 11, .at = kBom, .solids = 22},
+        {.values = "IVTEFU1KT", .label = "holesatwall", .changes = "V(37) = 283", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT",
+         .label = "holesunderwall",
+         .changes = "V(37) = 279",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the foot holes of diameter V(64) = 22 at V(37)/2 = 139.5 across"},
         // Holes ahead of the housing face (in the foot ends) or reaching into the foot's edge bands
         // are bored through the pieces they cross.
         {.values = "IVTEFU1KT",
@@ -349,7 +359,7 @@ const parttest::Table kTable(
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot holes of diameter V(64) = 22 at V(37)/2 = 660 "
                   "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside "
                   "the foot from its start V(63) = 80 before the first, with their centres before the end section "
-                  "V(40) - V(35) = 320, from the housing's rounded edge V(66)/2 + V(54) = 135 with their centres "
+                  "V(40) - V(35) = 320, from the housing's wall V(66)/2 = 130 with their centres "
                   "inside the foot's side V(11)/2 = 200, clear of its corners rounded by V(51) = 10 and of the end "
                   "section V(12) = 200"},
         {.values = "IVTEFU1KT",
