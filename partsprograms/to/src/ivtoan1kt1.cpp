@@ -61,9 +61,6 @@ const ValueRule kTorqueArmModelRules[] = {
     {24, "the feet's distance, their notches V(74) + 2 wide keeping apart,", '>', "V(74) + 2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
     {61, "the right end's upper edge", '>', "V(47)"},
-    // Views 2 and 7 mirror the bosses' details from the top edge V(37) to the lower bosses, whose
-    // bottom is V(38): one above the mirror leaves those details hanging below the outline.
-    {38, "the lower bosses' bottom, below the details mirrored from the top edge,", '>', "V(37) - 0.001"},
     {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
     {18, "the width over the face ribs, the swept ribs' section within the bosses' width,", '<', "V(19) + 2 V(35)"},
 };

@@ -139,6 +139,34 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
     const int32_t F1 = round(L27, L30, w), F2 = round(L28, L31, 2), F3 = round(L25, L33, 2), F4 = round(L26, L29, w);
     const int32_t L34 = thin(P103, P107), L35 = wide(P104, P111), L36 = wide(P98, P112);
     const int32_t L37 = thin(P108, P109), L38 = thin(P109, P110), F5 = round(L37, L38, 2);
+    // The lower half's band meets the lower bosses' bottom V(38), the lower edge V(39) and the
+    // lower steps V(46): where they mirror the upper ones the upper details are mirrored, else the
+    // lower details are drawn to their own edges.
+    const bool mirrored = V(38) == V(37) && V(39) == V(43) && V(46) == V(47);
+    std::vector<int32_t> lowerBand, lowerSteps;
+    if (!mirrored) {
+        auto D = [&](double x, double y) { return Q(x, -y); };  // the upper half's (x, y), drawn below
+        const double y113L =
+            x9 == x8 ? V(38) : V(38) + (V(39) - V(38)) * (x90 - x8) / (x9 - x8);  // on the flank P23-P22
+        const int32_t Q92 = D(x92, -2 * c - x92), Q93 = D(x31, -2 * h - x31), Q94 = D(x88, 2 * h - x88);
+        const int32_t Q95 = D(x90, 2 * c - x90), Q96 = D(x96, y96), Q97 = D(x97, y97);
+        const int32_t Q98 = D(-V(22) / 2, V(97)), Q99 = D(x97, y97 + 1.3 * V(49));
+        const int32_t Q100 = D(-V(22) / 2 - V(49), V(97) + 0.7 * kSingle0p7071 * V(49));
+        const int32_t Q101 = D(-V(22) / 2 - V(49), V(46)), Q102 = D(x96 - kSingle1p3 * V(49), y96);
+        const int32_t Q103 = D(u + 0.3 * V(49), V(22) / 2 + V(49)), Q104 = D(-V(51) / 2, V(22) / 2);
+        const int32_t Q107 = D(u, V(22) / 2 + V(49)), Q108 = D(-u, V(22) / 2 + V(49));
+        const int32_t Q109 = D(x42 - V(49), V(22) / 2 + V(49)), Q110 = D(x42 - V(49), V(46));
+        const int32_t K21 = thin(O(25), Q92), K22 = thin(D(x90, y113L), Q95), K23 = wide(D(x31, V(38)), Q93);
+        const int32_t K24 = wide(D(x88, V(38)), Q94), K25 = thin(Q92, Q102), K26 = wide(Q93, Q96);
+        const int32_t K27 = wide(Q94, Q97), K28 = thin(Q95, Q99), K29 = wide(Q96, Q104), K30 = wide(Q97, Q98);
+        const int32_t K31 = thin(Q99, Q100), K32 = thin(Q100, Q101), K33 = thin(Q102, Q103);
+        const int32_t K1 = round(K27, K30, w), K2 = round(K28, K31, 2), K3 = round(K25, K33, 2);
+        const int32_t K4 = round(K26, K29, w);
+        const int32_t K34 = thin(Q103, Q107), K35 = wide(Q104, P111), K36 = wide(Q98, D(0, V(97)));
+        lowerBand = {K21, K22, K23, K24, K25, K26, K27, K28, K29, K30, K31, K32, K33, K1, K2, K3, K4, K34, K35, K36};
+        const int32_t K37 = thin(Q108, Q109), K38 = thin(Q109, Q110);
+        lowerSteps = {K37, K38, round(K37, K38, 2)};
+    }
     setDefaultWidth(w);
 
     const bool face =
@@ -158,8 +186,10 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
     const int32_t G2 = openGroup();
     const int32_t GRP1 =
         gather({L21, L22, L23, L24, L25, L26, L27, L28, L29, L30, L31, L32, L33, F1, F2, F3, F4, L34, L35, L36});
-    const int32_t M1 = mirror(GRP1, L19), M2 = mirror(GRP1, L20), M3 = mirror(M1, L20);
-    const int32_t GRP2 = gather({L37, L38, F5}), M4 = mirror(GRP2, L20);
+    const int32_t M1 = mirror(GRP1, L19);
+    const int32_t M2 = mirrored ? mirror(GRP1, L20) : gather(lowerBand);
+    const int32_t M3 = mirrored ? mirror(M1, L20) : mirror(M2, L19);
+    const int32_t GRP2 = gather({L37, L38, F5}), M4 = mirrored ? mirror(GRP2, L20) : gather(lowerSteps);
     if (notched)
         notches->draw();
     else

@@ -257,23 +257,25 @@ const parttest::Table kKT1(
         // The bracket's core, 120 x 80 about the bore's axis, holds the bore: a bore four times
         // as wide or a bevel four times as large (the core 20 high) leave it no wall; a bore of 78
         // still builds.
-        // Views 2 and 7 mirror the bosses' details from the top edge V(37): lower bosses ending
-        // above that mirror left them hanging below the outline; every code refuses it, and a
-        // bottom below it still draws.
+        // Views 2 and 7 draw the lower half's details to the lower bosses' own bottom V(38), the
+        // lower edge V(39) and the lower steps V(46): lower bosses shorter than the upper ones,
+        // refused while the upper details were mirrored down, draw and build in every code.
         {.values = "IVTOAN1KT1",
          .label = "shortLowerBosses",
-         .changes = "V(38) = 100",
+         .changes = "V(38) = 90\nV(39) = 60\nV(46) = 55",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVTOAN1KT1: the lower bosses' bottom, below the details mirrored from the top edge, V(38) = 100 "
-                  "must be above V(37) - 0.001 = 109.999"},
+         .at = Point{0, -90}},
         {.values = "IVTOAN1KT1",
          .label = "shortLowerBosses",
-         .changes = "V(38) = 100",
+         .changes = "V(38) = 90\nV(39) = 60\nV(46) = 55",
+         .code = 71,
+         .at = Point{0, -90}},
+        {.values = "IVTOAN1KT1",
+         .label = "shortLowerBosses",
+         .changes = "V(38) = 90\nV(39) = 60\nV(46) = 55",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTOAN1KT1: the lower bosses' bottom, below the details mirrored from the top edge, V(38) = 100 "
-                  "must be above V(37) - 0.001 = 109.999"},
+         .at = Point{0, -90, -50},
+         .solids = 110},
         {.values = "IVTOAN1KT1",
          .label = "longLowerBosses",
          .changes = "V(38) = 135",
@@ -608,6 +610,22 @@ TEST(IVTOAN1KT1_Root, BandLinesRiseIntoTheLeftBoss) {
                             {-100.0, 110.0},
                             {-50.0, 110.0}})
             EXPECT_GT(d.lineEndsAt(x, y), 0) << code << " (" << x << ", " << y << ")";
+    }
+}
+
+// With the lower bosses' bottom at 90, the lower edge at 60 and the lower steps at 55 (the upper
+// ones 110, 70 and 70) the lower half's band lines rise from the lower left boss's bottom at
+// x = -100 and -50, the outer one from the lower edge at the left end x = -110, and the short
+// line beside the right end's strip ends on the lower step; none hangs at the mirror of the upper
+// ones. View 7 holds the same lines mirrored in x.
+TEST(IVTOAN1KT1_Root, LowerBandLinesMeetTheLowerBosses) {
+    for (int code : {21, 71}) {
+        const auto& d = kKT1.result("IVTOAN1KT1", code, "shortLowerBosses").drawing;
+        const double side = code == 71 ? -1 : 1;  // view 7 mirrored in x
+        for (auto [x, y] : {std::pair{-100.0, -90.0}, {-50.0, -90.0}, {-110.0, -60.0}, {230.0, -55.0}})
+            EXPECT_GT(d.lineEndsAt(side * x, y), 0) << code << " (" << x << ", " << y << ")";
+        for (auto [x, y] : {std::pair{-100.0, -110.0}, {-50.0, -110.0}, {-110.0, -70.0}, {230.0, -70.0}})
+            EXPECT_EQ(d.lineEndsAt(side * x, y), 0) << code << " (" << x << ", " << y << ")";
     }
 }
 
