@@ -108,18 +108,50 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         {.values = family, .label = "noBoss", .changes = "V(93) = 0", .code = 13, .at = kBom, .solids = solids13 - 1},
         // Profiles the kernel turns or sweeps into no solid or a wrong one, refused by name before
         // anything is built: a collar whose chamfer reaches into the bore (its ring crosses the
-        // axis), a domed foot whose lower part ends above the foot plate's bottom, a housing too
-        // short for its inner outline, rounded corners longer than their sides, sockets wider than
-        // their heads' faces, tangents from a point inside the circle they should touch. A dome wider
-        // than its lower part is long (60 in radius against 18) hangs as its cap alone, in the models
-        // and in the side and face views.
+        // axis), a housing too short for its inner outline, rounded corners longer than their sides,
+        // sockets wider than their heads' faces, tangents from a point inside the circle they should
+        // touch. A dome wider than its lower part is long (60 in radius against 18) hangs as its cap
+        // alone, in the models and in the side and face views.
         to_test::refusedRun(family.c_str(), "collarInBore", "V(41) = 0.001", 11,
                             "the collar V(41) = 0.001 must be above V(42) + 2 V(53) = 70"),
         to_test::refusedRun(family.c_str(), "collarChamferInBore", "V(41) = 70", 13,
                             "the collar V(41) = 70 must be above V(42) + 2 V(53) = 70"),
-        to_test::refusedRun(family.c_str(), "thickFootPlate", "V(76) = 40", 11,
-                            "the dome's bottom below the axis, below its upper part, V(80) = 170 must be above "
-                            "V(77) + V(76) + V(75) + 0.001 = 182.001"),
+        // A domed foot whose bottom V(80) = 170 lies within the foot plate (its bottom at 140 + 40)
+        // stands nowhere below it: the models go on without it, the side and face views draw the
+        // plate's bottom across (every code refused it). One ending 1 below the plate, within the
+        // upper part's height 2, is that part alone, ended flat.
+        {.values = family,
+         .label = "thickFootPlate",
+         .changes = "V(76) = 40",
+         .code = 11,
+         .note = "left out the domed foot (its bottom V(80) = 170 lies within the foot plate, whose bottom is at "
+                 "V(77) + V(76) = 180)",
+         .at = kBom,
+         .solids = solids11 - 1},
+        {.values = family,
+         .label = "thickFootPlate",
+         .changes = "V(76) = 40",
+         .code = 13,
+         .note = "left out the domed foot (its bottom V(80) = 170 lies within the foot plate, whose bottom is at "
+                 "V(77) + V(76) = 180)",
+         .at = kBom,
+         .solids = solids13 - 1},
+        {.values = family, .label = "thickFootPlate", .changes = "V(76) = 40", .code = 31, .at = kOrigin},
+        {.values = family, .label = "thickFootPlate", .changes = "V(76) = 40", .code = 41, .at = kBelow},
+        {.values = family,
+         .label = "footInUpperPart",
+         .changes = "V(80) = 151",
+         .code = 11,
+         .at = kBom,
+         .solids = solids11},
+        {.values = family,
+         .label = "footInUpperPart",
+         .changes = "V(80) = 151",
+         .code = 13,
+         .at = kBom,
+         .solids = solids13},
+        {.values = family, .label = "footInUpperPart", .changes = "V(80) = 151", .code = 61, .at = kOrigin},
+        {.values = family, .label = "footInUpperPart", .changes = "V(80) = 151", .code = 51, .at = kBelow},
         {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 11, .at = kBom, .solids = solids11},
         {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 13, .at = kBom, .solids = solids13},
         {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 31, .at = kOrigin},
@@ -622,6 +654,21 @@ TEST(IVTOAN2KT1_Root, ArmEndIsOneHalfCircle) {
     }
     EXPECT_EQ(arcs, 2);
     EXPECT_NEAR(sweep, 180, 1e-6);
+}
+
+// The domed foot's dome, the two fillets of radius 15 in the side and face views, is not drawn
+// where the foot stands nowhere below the plate (V(76) = 40) or ends within its upper part
+// (V(80) = 151): that part, 60 across about x = -260, ends flat 1 below the plate's bottom at
+// 220 from P1 (view 6 mirrored in y).
+TEST(IVTOAN2KT1_Root, DomedFootEndsWhereItsBottomLies) {
+    for (auto [main, code] : {std::pair{33, 31}, {41, 41}}) {
+        EXPECT_EQ(kKT1.result("IVTOAN2KT1", main).drawing.arcsOfRadius(15), 2) << main;
+        EXPECT_EQ(kKT1.result("IVTOAN2KT1", code, "thickFootPlate").drawing.arcsOfRadius(15), 0) << code;
+    }
+    const parttest::Drawing& d = kKT1.result("IVTOAN2KT1", 61, "footInUpperPart").drawing;
+    EXPECT_EQ(d.arcsOfRadius(15), 0);
+    EXPECT_EQ(d.lineEndsAt(-290, -221), 2);
+    EXPECT_EQ(d.lineEndsAt(-230, -221), 2);
 }
 
 // With V108 = 100 the notch radius is (130 - 100)/4 = 7.5, each notch centred on the rim, 50
