@@ -249,11 +249,12 @@ void RequirePlateHoles(const char* model, double side, double corner, double bor
 
 void RequirePlateCorners(const char* routine, double side, double cut) {
     const double radius = std::sqrt(2 * side * side) - cut;
-    if (!(radius >= 0 && radius < side / 2))
+    if (!(radius >= 0))
         Refuse(routine, "the plate's corner radius sqrt 2 V(36) - V(40) = " + Num(radius) +
-                            " must lie from 0 to below half the plate's side V(36)/2 = " + Num(side / 2) +
-                            " (V(40) = " + Num(cut) + ")");
+                            " must not be below 0 (V(36) = " + Num(side) + ", V(40) = " + Num(cut) + ")");
 }
+
+bool PlateIsDisc(double side, double cut) { return std::sqrt(2 * side * side) - cut >= side / 2 - kKernelTolerance; }
 
 void RequireCornerStep(const char* model, double step) {
     if (!(step > 16))

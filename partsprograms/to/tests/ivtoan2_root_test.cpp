@@ -169,18 +169,19 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                             "the housing wall, rounding the boss of length 10 by as much, V(50) = 16 must be below 10"),
         to_test::refusedRun(family.c_str(), "shallowLipTop", "V(82) = 4", 11,
                             "the lip top's depth below the top face V(82) = 4 must be above V(50) + 0.5 = 4.5"),
-        modelRefused(family, "largePlate", "V(36) = 800", 11, "IVTOAN2KT1_SOLID11",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = 931.371 must lie from 0 to below half "
-                     "the plate's side V(36)/2 = 400 (V(40) = 200)"),
+        // The plate's corners rounded by sqrt 2 V(36) - V(40): half the side or more (931 against
+        // 400, or a user's 111.1 against 110) leaves the disc of diameter V(36), in the model and in
+        // view 2 (both refused it); below 0 is refused.
+        {.values = family, .label = "largePlate", .changes = "V(36) = 800", .code = 11, .at = kBom, .solids = solids11},
+        {.values = family, .label = "largePlate", .changes = "V(36) = 800", .code = 21, .at = kBelow},
+        {.values = family, .label = "discPlate", .changes = "V(36) = 220", .code = 11, .at = kBom, .solids = solids11},
+        {.values = family, .label = "discPlate", .changes = "V(36) = 220", .code = 21, .at = kBelow},
         modelRefused(family, "plateCutPastCorners", "V(40) = 800", 11, "IVTOAN2KT1_SOLID11",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must lie from 0 to below half "
-                     "the plate's side V(36)/2 = 100 (V(40) = 800)"),
+                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must not be below 0 (V(36) = 200, "
+                     "V(40) = 800)"),
         modelRefused(family, "plateCutPastCorners", "V(40) = 800", 21, "IVTOAN2KT1_VIEW2",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must lie from 0 to below half the "
-                     "plate's side V(36)/2 = 100 (V(40) = 800)"),
-        modelRefused(family, "largePlate", "V(36) = 800", 21, "IVTOAN2KT1_VIEW2",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = 931.371 must lie from 0 to below half the "
-                     "plate's side V(36)/2 = 400 (V(40) = 200)"),
+                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must not be below 0 (V(36) = 200, "
+                     "V(40) = 800)"),
         // Views 4 and 5 join the circles V(124) and V(71) by tangents: one circle may not hold the
         // other (their radii differ by 100 against the axes' 67.5 apart); 174 still leaves them apart.
         modelRefused(family, "wideSteps", "V(124) = 240", 41, "IVTOAN2KT1_VIEW45",
@@ -654,6 +655,16 @@ TEST(IVTOAN2KT1_Root, ArmEndIsOneHalfCircle) {
     }
     EXPECT_EQ(arcs, 2);
     EXPECT_NEAR(sweep, 180, 1e-6);
+}
+
+// A plate rounded by half its side or more is the disc of diameter V(36) in view 2: a circle of
+// radius 400 (110), where the square's sides and corners were.
+TEST(IVTOAN2KT1_Root, RoundPlateIsADisc) {
+    for (auto [label, radius] : {std::pair{"largePlate", 400.0}, {"discPlate", 110.0}}) {
+        const auto radii = kKT1.result("IVTOAN2KT1", 21, label).drawing.circleRadii();
+        EXPECT_EQ(radii.count(radius), 1u) << label;
+    }
+    EXPECT_EQ(kKT1.result("IVTOAN2KT1", 21).drawing.circleRadii().count(100.0), 0u);
 }
 
 // The domed foot's dome, the two fillets of radius 15 in the side and face views, is not drawn
