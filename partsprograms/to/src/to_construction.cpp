@@ -262,4 +262,18 @@ void RequireCornerStep(const char* model, double step) {
                           " must be more than 16, where its 45-degree chamfer starts");
 }
 
+std::vector<int32_t> An1HousingOutline(const RelativeModel& m, const std::vector<UV>& upper,
+                                       const std::vector<UV>& lower, const An1FootNotches& notches, double z,
+                                       const std::vector<UV>& upperTail) {
+    const double nl = notches.left(), nr = notches.right();
+    const double upperFloor = notches.top - notches.depth, lowerFloor = -notches.bottom + notches.depth;
+    std::vector<UV> top = NotchedUpperEdge(upper, {{nl, nr, upperFloor}, {-nr, -nl, upperFloor}});
+    top.insert(top.end(), upperTail.begin(), upperTail.end());
+    const std::vector<UV> bottom = NotchedLowerEdge(lower, {{nl, nr, lowerFloor}, {-nr, -nl, lowerFloor}});
+    std::vector<int32_t> points;
+    for (const UV& p : top) points.push_back(m.point(p.u, p.v, z));
+    for (auto p = bottom.rbegin(); p != bottom.rend(); ++p) points.push_back(m.point(p->u, p->v, z));
+    return points;
+}
+
 }  // namespace tivrend::to
