@@ -276,6 +276,10 @@ const parttest::Table kKT1(
          .code = 11,
          .at = Point{0, -90, -50},
          .solids = 110},
+        // A left end V(43) = 55 high, below where the band's outer line reaches the vertical line
+        // x = V(53) - V(40): the line ends on the boss's outer flank, inside the face.
+        {.values = "IVTOAN1KT1", .label = "lowLeftEnd", .changes = "V(43) = 55", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "lowLeftEnd", .changes = "V(43) = 55", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT1",
          .label = "longLowerBosses",
          .changes = "V(38) = 135",
@@ -626,6 +630,21 @@ TEST(IVTOAN1KT1_Root, LowerBandLinesMeetTheLowerBosses) {
             EXPECT_GT(d.lineEndsAt(side * x, y), 0) << code << " (" << x << ", " << y << ")";
         for (auto [x, y] : {std::pair{-100.0, -110.0}, {-50.0, -110.0}, {-110.0, -70.0}, {230.0, -70.0}})
             EXPECT_EQ(d.lineEndsAt(side * x, y), 0) << code << " (" << x << ", " << y << ")";
+    }
+}
+
+// The band's outer line x + y = -2c (c = 0.7071 x 35) turns up at x = -110 to y = 60.5; with the
+// left end's edge at 55 it leaves the face through the boss's outer flank, from (-110, 55) to
+// (-105, 110), and ends there instead of standing above the edge. The lower half, its edge at 70,
+// keeps the turn.
+TEST(IVTOAN1KT1_Root, BandOuterLineEndsOnTheOutline) {
+    const double k = -2 * 0.707099974155426 * 35, t = (k + 110 - 55) / (5 + 55);
+    for (int code : {21, 71}) {
+        const auto& d = kKT1.result("IVTOAN1KT1", code, "lowLeftEnd").drawing;
+        const double side = code == 71 ? -1 : 1;  // view 7 mirrored in x
+        EXPECT_EQ(d.lineEndsAt(side * (-110 + 5 * t), 55 + 55 * t, 1e-6), 1) << code;
+        EXPECT_EQ(d.lineEndsAt(side * -110, k + 110), 0) << code;
+        EXPECT_EQ(d.lineEndsAt(side * -110, -(k + 110)), 2) << code;
     }
 }
 
