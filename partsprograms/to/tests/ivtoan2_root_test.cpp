@@ -481,19 +481,13 @@ std::vector<parttest::Row> kt2Rows() {
     r.push_back(
         {.values = "IVTOAN2KT2", .label = "lowerFlatOutside", .changes = "V(113) = 70", .code = 61, .at = kOrigin});
     r.push_back({.values = "IVTOAN2KT2", .label = "flats59", .changes = "V(112) = 59", .code = 61, .at = kOrigin});
-    // A flat exactly the fillet V(50) = 4 inside the shaft's radius 60 left the step to it no side
-    // between its two fillets (error 123 in ARCF2E): refused naming the flat; half a unit either
-    // way draws.
+    // A flat exactly the fillet V(50) = 4 inside the shaft's radius 60: the first fillet takes the
+    // whole step and the second corner stays sharp (views 3 and 6 refused it, error 123 in ARCF2E
+    // before that, while every other code drew the size); half a unit either way draws too.
     r.push_back(
-        to_test::refusedRun("IVTOAN2KT2", "upperFlatOneFilletIn", "V(112) = 56", 31,
-                            "IVTOAN2KT2_VIEW36: the step from the shaft's radius V(108)/2 = 60 to the flat V(112) = "
-                            "56 is as long as the fillet V(50) = 4 at its end, which leaves it no side: the "
-                            "two lengths must differ by more than 0.001"));
+        {.values = "IVTOAN2KT2", .label = "upperFlatOneFilletIn", .changes = "V(112) = 56", .code = 31, .at = kOrigin});
     r.push_back(
-        to_test::refusedRun("IVTOAN2KT2", "lowerFlatOneFilletIn", "V(113) = 56", 61,
-                            "IVTOAN2KT2_VIEW36: the step from the shaft's radius V(108)/2 = 60 to the flat V(113) = "
-                            "56 is as long as the fillet V(50) = 4 at its end, which leaves it no side: the "
-                            "two lengths must differ by more than 0.001"));
+        {.values = "IVTOAN2KT2", .label = "lowerFlatOneFilletIn", .changes = "V(113) = 56", .code = 61, .at = kOrigin});
     r.push_back({.values = "IVTOAN2KT2",
                  .label = "upperFlatBesideFillet",
                  .changes = "V(112) = 55.5",
