@@ -261,12 +261,19 @@ void an2Simplified(int32_t* ref, const Values& values, const std::function<int32
     });
 }
 
+// The ribs along the body's faces (IVTOAN1KT2: its bosses) stand out of them by a share of V(18) -
+// V(19): with the two alike they have no height and come out flat.
+void requireRibsStandOut(const char* model, const Handed& v, const char* ribs) {
+    RequireStep(model, ribs, {"the housing body's thickness V(19)", v(19)}, {"the width over them V(18)", v(18)}, {});
+}
+
 }  // namespace
 
 void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
     requireFootHoles("IVTOAN1KT1_SOLID11", v, code, codeLength);
     requireMidPlate("IVTOAN1KT1_SOLID11", v);
+    requireRibsStandOut("IVTOAN1KT1_SOLID11", v, "the face ribs' rise");
     // The bracket is made of bevel pieces around its core: without a bevel they have no volume.
     if (!(v(94) > 0))
         Refuse("IVTOAN1KT1_SOLID11_PART1", "the bracket's bevel V(94) = " + Num(v(94)) + " must be greater than 0");
@@ -341,6 +348,7 @@ void RequireIVTOAN1KT2DetailedSizes(const Values& values, const char* code, int3
     const Handed v(values);
     requireFootHoles("IVTOAN1KT2_SOLID11", v, code, codeLength);
     requireFlangeHolesAboveFlat("IVTOAN1KT2_SOLID11", v);
+    requireRibsStandOut("IVTOAN1KT2_SOLID11", v, "the bosses' rise");
     // The flange's flat, V(96) below the axis, ends on the flange's circle within the housing's
     // recess between the bottom steps: its chord is cut from the recess's width.
     const double recess = v(25) - v(35) / 2 - v(38) + v(39), reach = std::hypot(recess, v(96));
@@ -392,6 +400,7 @@ void RequireIVTOAN1KT3DetailedSizes(const Values& values, const char* code, int3
     const Handed v(values);
     requireFootHoles("IVTOAN1KT3_SOLID11", v, code, codeLength);
     requireMidPlate("IVTOAN1KT3_SOLID11", v);
+    requireRibsStandOut("IVTOAN1KT3_SOLID11", v, "the swept ribs' rise");
     // The housing reaches along x from -V(40) to V(41), beyond the model's other sizes.
     RequireFixedThickness("IVTOAN1KT3_SOLID11", "the socket head's fixed edge rounding", 0.65,
                           "the housing's length V(40) + V(41)", v(40) + v(41));

@@ -180,6 +180,15 @@ const parttest::Table kKT1(
         to_test::refusedRun("IVTOAN1KT1", "bossesOverRightEnd", "V(24) = 600\nV(25) = 300", 11,
                             "the right end's set-back, beyond the right boss's step, V(42) = 60 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -70"),
+        // A body V(19) as thick as the width over the face ribs V(18) leaves the ribs no height (the
+        // coloured model's face ribs were not built, naming no value, while the views drew it):
+        // refused by every code; a body 1 thicker or thinner builds.
+        to_test::refusedRun("IVTOAN1KT1", "ribsFlush", "V(19) = 100", 11,
+                            "IVTOAN1KT1_SOLID11: the face ribs' rise from the housing body's thickness V(19) = 100 "
+                            "to the width over them V(18) = 100 has no length"),
+        to_test::refusedRun("IVTOAN1KT1", "ribsFlush", "V(19) = 100", 31,
+                            "IVTOAN1KT1_SOLID11: the face ribs' rise from the housing body's thickness V(19) = 100"),
+        {.values = "IVTOAN1KT1", .label = "ribsSunk", .changes = "V(19) = 101", .code = 11, .at = kBom, .solids = 110},
         to_test::refusedRun("IVTOAN1KT1", "flatMidPlate", "V(39) = 40", 13,
                             "IVTOAN1KT1_SOLID11: the mid plate's lower edge V(39) = 40 must lie apart from its upper "
                             "edge V(44) = 40 by more than 0.001: the plate between them is flat"),
