@@ -8,6 +8,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "build3d.h"
 
 namespace tivrend::dm {
 
@@ -70,9 +73,24 @@ void CheckStemTop(const char* routine, double v12, double v14, double v30);
 // below the square; reaching the diagonal or past it, it cuts nothing (CornerUncut) and the
 // flange keeps its corners.
 void CheckFlangeCorner(const char* routine, double v28, double v35);
-// The flange's holes V32 (0: none) on the pitch circle V42, apart from each other and inside the
-// flange's square V28 and its corner circle V50.
+// The flange's holes V32 (0: none) on the pitch circle V42, apart from each other, and inside the
+// flange (the square V28 with the corners the circle V50 cuts) or across its edge, notching it.
 void CheckFlangeHoles(const char* routine, double v28, double v32, double v42, double v50);
+// How the flange's holes V32 at (+-h, +-h) on the pitch circle V42 meet the flange, the square V28
+// with the corners the circle of the diameter `corner` cuts (V50 in the model, V35 in view 5).
+build3d::HoleIn FlangeHoleMeets(double v28, double corner, double v42, double v32);
+// A piece of what view 5 draws: the line from a to b, or the arc from a through mid to b.
+struct FlangePiece {
+    build3d::Planar a, mid, b;
+    bool straight;
+};
+// The flange's edge in the first quadrant where a hole crosses it: the top side from x = xs to the
+// corner circle, its arc, the right side from the circle down to y = ys, less what lies inside the
+// hole; and the hole's arcs inside the flange.
+struct FlangeNotch {
+    std::vector<FlangePiece> edges, hole;
+};
+FlangeNotch NotchedFlangeQuarter(double v28, double corner, double v42, double v32, double xs, double ys);
 // The model's stem, a cylinder of the diameter V14 (above the kernel's tolerance, not wider than the
 // top body V30) from the plate's top V49 + 2 up to V11 + V12: refused, naming the values, where it
 // would have no length (a set a hundredth the size turned it inside out).

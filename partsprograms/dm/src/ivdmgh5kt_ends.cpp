@@ -130,6 +130,14 @@ int32_t vectorAt(int32_t p, double dz) {
 int32_t shortArc(double r, int32_t a, int32_t b, int32_t c) { return ARCR3P(&r, &a, &b, &c, &constr); }
 int32_t circleAbout(double r, int32_t vector) { return circle(r, vector); }
 
+// A piece of the flange's notched edge or of a hole's arc, in the upper quadrant (side 1) or
+// mirrored into the lower one (-1).
+int32_t drawn(int32_t o, const FlangePiece& piece, double side) {
+    auto point = [&](build3d::Planar p) { return at(o, p.u, side * p.v); };
+    return piece.straight ? line(point(piece.a), point(piece.b))
+                          : arcThrough(point(piece.a), point(piece.mid), point(piece.b));
+}
+
 // The end views: what both draw, the plate's half width and the flange's details of view 5.
 struct EndValues {
     double v50, v51, v28, v29, v49, v11, v12, v30, v14, v33, v26;
@@ -232,8 +240,9 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
                                                    : std::span<const Fillet>(onCircle))
         if (first != 0) outline.push_back(fillet(first, second, radius));
 
-    std::vector<int32_t> inner;
+    std::vector<int32_t> inner, holeArcs;
     int32_t hole = 0;
+    bool notched = false, noHoles = false;
     if (!flange) {
         inner = {line(q1, p22), line(p18, p21), topInside ? line(x6, p19) : line(x6, x7),
                  topInside ? line(p19, p20) : line(x8, p20)};
@@ -246,11 +255,31 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
         const bool flangeUncut = CornerUncut(e.v28, flange->v35);
         const int32_t x9 = flangeUncut ? p5 : crossing(c35, s1), x10 = flangeUncut ? p5 : crossing(c35, s2),
                       p24 = below(x10), p25 = flangeUncut ? p24 : below(x9);
-        if (!flangeUncut) inner = {arc(r35, x9, x10, zMinus), arc(r35, p24, p25, zMinus)};
         const int32_t low = round ? at(o, 0, -q) : p12;
-        for (auto [a, b] :
-             {std::pair{round ? p4 : top1, x9}, {round ? p6 : x4, x10}, {round ? p6 : p9, p24}, {low, p25}})
-            inner.push_back(line(a, b));
+        // The corner circle V35 of the view may differ from the model's V50: holes that miss the
+        // view's flange are not drawn.
+        const build3d::HoleIn meets =
+            flange->v32 == 0 ? build3d::HoleIn::Clear : FlangeHoleMeets(e.v28, flange->v35, flange->v42, flange->v32);
+        notched = meets == build3d::HoleIn::Across;
+        noHoles = meets == build3d::HoleIn::Clear;
+        if (notched) {
+            // Holes across the flange's edge notch it: its edges run to the holes, and of the holes
+            // the arcs inside the flange are drawn.
+            auto x = [&](int32_t p) { return offsetFrom(p, o).first; };
+            const double ys = round ? 0 : offsetFrom(x4, o).second;
+            const FlangeNotch upper = NotchedFlangeQuarter(e.v28, flange->v35, flange->v42, flange->v32,
+                                                           round ? 0 : x(top1), ys),
+                              lower = NotchedFlangeQuarter(e.v28, flange->v35, flange->v42, flange->v32,
+                                                           round ? 0 : x(p12), ys);
+            for (const FlangePiece& piece : upper.edges) inner.push_back(drawn(o, piece, 1));
+            for (const FlangePiece& piece : lower.edges) inner.push_back(drawn(o, piece, -1));
+            for (const FlangePiece& piece : upper.hole) holeArcs.push_back(drawn(o, piece, 1));
+        } else {
+            if (!flangeUncut) inner = {arc(r35, x9, x10, zMinus), arc(r35, p24, p25, zMinus)};
+            for (auto [a, b] :
+                 {std::pair{round ? p4 : top1, x9}, {round ? p6 : x4, x10}, {round ? p6 : p9, p24}, {low, p25}})
+                inner.push_back(line(a, b));
+        }
         inner.push_back(line(q1, p22));
         inner.push_back(line(p18, p21));
         const int32_t h1 = at(o, h, h);
@@ -271,8 +300,8 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     mirror(gather(inner), m);
     if (flange) {
         // Holes, the top body's end face and the spigot of no diameter are none.
-        if (flange->v32 != 0) {
-            const int32_t h1 = circleAbout(flange->v32 / 2, hole), h2 = mirror(h1, m);
+        if (!noHoles && (!notched || !holeArcs.empty())) {
+            const int32_t h1 = notched ? gather(holeArcs) : circleAbout(flange->v32 / 2, hole), h2 = mirror(h1, m);
             mirror(h1, n);
             mirror(h2, n);
         }

@@ -57,7 +57,7 @@ void checkFrontEndFillets(const char* routine, const Values& v) {
 // The model's solids: the housing, plate and flange of some size, the front end's cylinder V21,
 // the spigot V41 (0: none) longer than its edge fillet, the top body's start chamfer V47 within
 // its radius, the flange's taper as the views take it, the flange's holes V32 (0: none) apart from
-// each other and inside the flange's square and its corner circle.
+// each other and inside the flange or across its edge.
 void checkModel(const char* routine, const Values& v) {
     for (auto [k, what] : {std::pair{20, "the housing length"},
                            {24, "the flange thickness"},
@@ -77,32 +77,18 @@ void checkModel(const char* routine, const Values& v) {
     CheckFlangeHoles(routine, v(28), v(32), v(42), v(50));
 }
 
-}  // namespace
+// How far a bore starts before the flange's rear face and ends past its front face.
+constexpr double kBeyond = 1.0;
 
-// The flange's holes V32 (0: none) on the pitch circle V42, apart from each other and inside the
-// flange's square V28 and its corner circle V50.
-void CheckFlangeHoles(const char* routine, double v28, double v32, double v42, double v50) {
-    if (v32 == 0) return;
-    RequireAbove(routine, "the flange holes' diameter V32", v32, 2 * kKernelTolerance, " (0: none)");
-    const double h = v42 / 2 / std::sqrt(2.0);
-    if (!(h > v32 / 2) || !(h + v32 / 2 < v28 / 2))
-        Refuse(routine, "the flange holes V32 = " + Num(v32) + " on the pitch circle V42 = " + Num(v42) +
-                            " must lie apart from each other and inside the flange's square V28 = " + Num(v28));
-    // The holes lie on the diagonals, where the corner circle V50 cuts the square's corners.
-    if (!(v42 + v32 < v50))
-        Refuse(routine, "the flange holes V32 = " + Num(v32) + " on the pitch circle V42 = " + Num(v42) +
-                            " must lie inside the corner circle V50 = " + Num(v50) + ": V42 + V32 = " + Num(v42 + v32) +
-                            " must be below it");
-    // The kernel builds the flange's face within the chords of its corner arcs, whose middles lie
-    // (V28/2 + sqrt(V50^2 - V28^2)/2)/sqrt(2) from the axis on the diagonals: a hole reaching past
-    // a chord leaves the flange unbuilt.
-    const double chord = (v28 / 2 + std::sqrt(std::fmax(0.0, v50 * v50 - v28 * v28)) / 2) / std::sqrt(2.0);
-    if (!(v42 / 2 + v32 / 2 < chord))
-        Refuse(routine, "the flange holes V32 = " + Num(v32) + " on the pitch circle V42 = " + Num(v42) +
-                            " must lie inside the chords of the flange's corner arcs: (V42 + V32)/2 = " +
-                            Num(v42 / 2 + v32 / 2) +
-                            " must be below (V28/2 + sqrt(V50^2 - V28^2)/2)/sqrt(2) = " + Num(chord));
+// Holes inside the flange and inside the chords of its corner arcs are holes of its face.
+bool holesOfFace(double v28, double v50, double v42, double v32) {
+    if (FlangeHoleMeets(v28, v50, v42, v32) != b3::HoleIn::Inside) return false;
+    if (CornerUncut(v28, v50)) return true;
+    const double chord = (v28 / 2 + std::sqrt(v50 * v50 - v28 * v28) / 2) / std::sqrt(2.0);
+    return v42 / 2 + v32 / 2 < chord;
 }
+
+}  // namespace
 
 void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v16, double* v17,
                      double* v18, double* v20, double* v21, double* v22, double* v23, double* v24, double* v25,
@@ -160,8 +146,11 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     const double xa = *v20, xb = xa + *v21, xc = xb + *v24, xd = xb + *v22, xe = xd + *v23;
     const int32_t p21 = P(xa, r51, 0), p22 = P(xb, r51, 0), p23 = P(xc, r51 - t, 0), p24 = P(xd, *v41 / 2, 0),
                   p25 = P(xe, *v41 / 2, 0), p26 = P(xe, 0, 0), p27 = P(xa, 0, 0);
-    // The holes at (+-h, +-h) on the flange's rear face.
-    const int32_t pl2 = b3::placement(p0, {xb, h, h}, {1, 0, 0}, {0, 1, 0});
+    // The holes at (+-h, +-h) on the flange's rear face: holes of its face inside the chords of its
+    // corner arcs, within which the kernel builds the face; past them or across the flange's edge,
+    // bored through the flange.
+    const bool bored = *v32 != 0 && !holesOfFace(*v28, *v50, *v42, *v32);
+    const int32_t pl2 = b3::placement(p0, {bored ? xb - kBeyond : xb, h, h}, {1, 0, 0}, {0, 1, 0});
     std::vector<int32_t> holes;
     if (*v32 != 0) {
         const int32_t hole = b3::circle(*v32 / 2, pl2, 0);
@@ -235,12 +224,19 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     std::vector<int32_t> holeContours;
     for (int32_t c : holes) holeContours.push_back(b3::contour({c}));
     const int32_t section = b3::surface(ct1), frontFace = b3::surface(ct2), plateFace = b3::surface(ct4),
-                  bodyFace = b3::surface(ct5), flangeFace = b3::surface(ct3, holeContours);
+                  bodyFace = b3::surface(ct5),
+                  flangeFace = b3::surface(ct3, bored ? std::vector<int32_t>{} : holeContours);
     const int32_t ax1 = b3::axis(p0, {1, 0, 0}), ax2 = b3::axis(p38, {1, 0, 0});
     b3::surfaceStyle(std::string(styleA, 40));
     const int32_t housing = b3::extrude(section, {1, 0, 0}, *v20);
     const int32_t frontEnd = b3::revolve(frontFace, ax1);
-    const int32_t flange = b3::extrude(flangeFace, {1, 0, 0}, *v24);
+    int32_t flange = b3::extrude(flangeFace, {1, 0, 0}, *v24);
+    if (bored)
+        for (int32_t c : holeContours) {
+            int32_t bore = b3::extrude(b3::surface(c), {1, 0, 0}, *v24 + 2 * kBeyond);
+            int32_t cad = 0;
+            if (flange != 0) flange = DIFFERENCE_SLD(&flange, &bore, &cad);
+        }
     b3::surfaceStyle(std::string(styleB, 40));
     const int32_t plate = b3::extrude(plateFace, {0, 1, 0}, 2);
     double d = *v14, length = *v11 + *v12 - *v49 - 2;

@@ -130,7 +130,7 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
                              " must be shorter than the fittings' length 1.2 V23 - 0.6 V13 = " + Num(length));
 }
 
-// Views 4 and 5: the flanks of radius V20 join the side step's edge (V12/2 across, V48 below the
+// The end profile of views 4 and 5: the flanks of radius V20 join the side step's edge (V12/2 across, V48 below the
 // crown's top) to the lower face's end (V46/2 across, V21 + hb below it), and the edge arc V45
 // spans the side steps, V12 less two thirds of the raised face's fillet V24/50 across.
 void checkEndProfile(const char* root, const Values& v, const KurktRequest& k) {
@@ -182,7 +182,9 @@ KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
     k.hb = v(19) * (1 - std::cos((std::asin(0.5 * v(46) / v(19)) / kDegToRad) * kDegToRad));
     checkSizes(root, v);
     if (r.view == 1) checkModel(root, v, k);
-    if (r.view == 4 || r.view == 5) checkEndProfile(root, v, k);
+    // The end profile's flank and edge arc are drawn in views 4 and 5 only, but a size whose profile
+    // cannot be drawn is refused in every code, for one answer.
+    checkEndProfile(root, v, k);
     // Views 3 and 6 draw the wall's side up to its top.
     if (r.view == 3 || r.view == 6) RequireAbove(root, "the wall's top V49", v(49), 0);
     // Views 2 and 7 draw fitting 3 V35 wide and fittings 1 and 2 as wide as their bore V32.

@@ -137,28 +137,32 @@ const parttest::Table kTable(
              "the pedestal's side V29 = 60 (at 57.6628)"},
         {.values = "IVDMGH5KT", .label = "pedestal60", .changes = "V(49) = 60", .code = 41, .at = kBelow},
         // The flange holes lie on the diagonals, where the corner circle V50 cuts the square's
-        // corners: reaching to 64 from the axis, they cross a corner circle of 120.5 (the flange was
-        // not built, naming no value) and lie inside one of 129.
+        // corners: reaching to 64 from the axis, they cross a corner circle of 120.5 and notch the
+        // flange's corners (bored through the flange; view 5 draws their arcs inside the flange),
+        // and lie inside one of 129.
         {.values = "IVDMGH5KT",
          .label = "holesoutside",
          .changes = "V(50) = 120.5",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 8 on the pitch circle V42 = 120 must lie inside "
-                  "the corner circle V50 = 120.5: V42 + V32 = 128 must be below it"},
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVDMGH5KT",
+         .label = "holesoutside",
+         .changes = "V(50) = 120.5\nV(35) = 120.5",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
         {.values = "IVDMGH5KT", .label = "corner129", .changes = "V(50) = 129", .code = 11, .at = kBom, .solids = 6},
         // A deep corner cut (square 120, corner circle 141.5): the kernel builds the flange's face within
         // its corner arcs' chords, 68.94 from the axis; holes reaching to 70 left the flange unbuilt,
-        // naming no value; to 68 they build (the pedestal on the square's top beside the circle's
-        // bulge of 50).
+        // naming no value: past the chords they are bored through the flange; to 68 they are holes of
+        // its face (the pedestal on the square's top beside the circle's bulge of 50).
         {.values = "IVDMGH5KT",
          .label = "deepcorners",
          .changes = "V(28) = 120\nV(50) = 141.5\nV(42) = 132",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 8 on the pitch circle V42 = 132 must lie inside "
-                  "the chords of the flange's corner arcs: (V42 + V32)/2 = 70 must be below (V28/2 + sqrt(V50^2 - "
-                  "V28^2)/2)/sqrt(2) = 68.9364"},
+         .at = kBom,
+         .solids = 6},
         {.values = "IVDMGH5KT",
          .label = "deepcornerholes",
          .changes = "V(28) = 120\nV(50) = 141.5\nV(42) = 128",
@@ -238,16 +242,38 @@ const parttest::Table kTable(
         {.values = "IVDMGH5KT", .label = "uncut", .changes = "V(50) = 150", .code = 21, .at = kBelow},
         {.values = "IVDMGH5KT", .label = "uncut", .changes = "V(50) = 150", .code = 51, .at = kBelow, .ownInfo = 1},
         {.values = "IVDMGH5KT", .label = "uncutedge", .changes = "V(50) = 141.42", .code = 41, .at = kBelow},
-        // Every code runs the checks of the end views and the model first: holes outside the flange's
-        // square, which only the model refused, are refused by the side view too.
+        // Every code runs the checks of the end views and the model first: holes that miss the flange
+        // (their centres 70.7 out on the diagonals, 32.7 beyond its corner arc) or touch its corner arc (64 +
+        // 4 from the axis), which only the model refused, are refused by the side view too; holes
+        // across the square's side notch it in every code.
         {.values = "IVDMGH5KT",
-         .label = "holesoutsidesquare",
-         .changes = "V(42) = 141.5",
+         .label = "holesoffflange",
+         .changes = "V(42) = 200",
          .code = 21,
          .status = kRefused,
-         .fault =
-             "IVDMGH5KT: IVDMGH5KT_VIEW27: the flange holes V32 = 8 on the pitch circle V42 = 141.5 must lie apart "
-             "from each other and inside the flange's square V28 = 100"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the flange holes V32 = 8 on the pitch circle V42 = 200 must reach "
+                  "into the flange, the square V28 = 100 with the corners the circle V50 = 136 cuts"},
+        {.values = "IVDMGH5KT",
+         .label = "holestouching",
+         .changes = "V(42) = 128",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 8 on the pitch circle V42 = 128 touch the "
+                  "edge of the flange, the square V28 = 100 with the corners the circle V50 = 136 cuts: they must "
+                  "lie inside it or cross its edge"},
+        {.values = "IVDMGH5KT",
+         .label = "holesoutsidesquare",
+         .changes = "V(42) = 132",
+         .code = 11,
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVDMGH5KT", .label = "holesoutsidesquare", .changes = "V(42) = 132", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT",
+         .label = "holesoutsidesquare",
+         .changes = "V(42) = 132",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
         {.values = "IVDMGH5KT",
          .label = "nostem",
          .changes = "V(14) = 0",
@@ -413,13 +439,15 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the housing length V20 = 0 must be above 0.001"},
+        // Holes of 32 on the pitch circle 120 notch the corners deeply; of 90 they run into each other.
+        {.values = "IVDMGH5KT", .label = "wideholes", .changes = "V(32) = 32", .code = 11, .at = kBom, .solids = 6},
         {.values = "IVDMGH5KT",
-         .label = "wideholes",
-         .changes = "V(32) = 32",
+         .label = "holesmeeting",
+         .changes = "V(32) = 90",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 32 on the pitch circle V42 = 120 must lie apart "
-                  "from each other and inside the flange's square V28 = 100"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 90 on the pitch circle V42 = 120 must lie apart "
+                  "from each other: V42/sqrt(2) = 84.8528 must be above V32"},
         {.values = "IVDMGH5KT",
          .label = "thinspigot",
          .changes = "V(41) = 0.001",

@@ -265,10 +265,18 @@ const parttest::Table kTable(
          .styles = {{kBlue, 8}, {kGray, 9}}},
         // Views 4 and 5: flanks shorter than half their chord, an edge arc narrower than the side
         // steps' span (the views failed in the 2D interface); at half the chord and span they draw.
+        // The other codes, which draw no flank, refuse them too (they drew the size).
         {.values = "IVDMKURKT",
          .label = "wideside",
          .changes = "V(12) = 560",
          .code = 41,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the flank radius V20 = 30 must be at least half the flank's chord 110.77 (from V12, "
+                  "V46, V21, V48)"},
+        {.values = "IVDMKURKT",
+         .label = "wideside",
+         .changes = "V(12) = 560",
+         .code = 11,
          .status = kRefused,
          .fault = "IVDMKURKT: the flank radius V20 = 30 must be at least half the flank's chord 110.77 (from V12, "
                   "V46, V21, V48)"},

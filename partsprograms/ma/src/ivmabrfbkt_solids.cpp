@@ -67,6 +67,8 @@ void checkShellDetailed(const char* routine, double V11, double V12, double V13,
         Refuse(routine, "the arm inner diameter V(16) = " + Num(V16) + " must be below the outer V(19) = " + Num(V19));
     checkArmsAndRibs(routine, V20, V21);
     RequireAbove(routine, "the end plate diameter V(22)", V22, 2 * kKernelTolerance);
+    // What the views refuse of the shell, its shoulder and arms, so that a size has one answer.
+    checkShellOutline(routine, V11, V12, V13, V14, V15, V17, V18, V19);
     // The fins' edge runs from the shell's edge in to the arms' outer end.
     if (!(V19 < V11 - 2 * kKernelTolerance))
         Refuse(routine, "the arms' outer diameter V(19) = " + Num(V19) +
@@ -167,6 +169,9 @@ void IVMABRFBKT_SOLID13(double* DA, double* DC, double* XA, double* RA, double* 
     checkShellSimplified(routine, *DA, *DC, *XA, *RA, *LB, *WP, *T1, *T2, *DM);
     // What the detailed model refuses of its shoulder, so that a size has one answer.
     if (*DM != 0) checkShoulderToEndPlate(routine, *DA, *XA, *RA, *LB, *DM);
+    // And what the views refuse of the shell, its shoulder and arms (the simplified model's plates
+    // have no ribs' edge).
+    checkShellOutline(routine, *DA, *DC, *XA, *RA, 0, *XP, *LB, *WP);
     const double x4 = std::fmin(*LB, *XA + std::sqrt(*RA * *RA - (*DM - *DC) / 2 * ((*DM - *DC) / 2)));
     const std::string style = SimpleStyle("solid_surface_DeepSkyBlue4");
     b3::SolidFrame body({1, 0, 0}, {0, 0, 1}, {0, 0, 0});

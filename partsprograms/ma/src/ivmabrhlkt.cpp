@@ -58,6 +58,7 @@ bool forkedBracketDispatch(MotorRequest& r) {
         const auto byNumber = [&v](int k) { return v(k); };
         CheckView4Arcs(routine.c_str(), byNumber);
         CheckForkArcs(routine.c_str(), v(12), v(13));
+        CheckBossInFork(routine.c_str(), v(11), v(12));
         CheckBodySections(routine.c_str(), byNumber);
     }
     switch (r.view) {

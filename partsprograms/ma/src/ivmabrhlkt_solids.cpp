@@ -21,6 +21,11 @@ void CheckForkArcs(const char* routine, double V12, double V13) {
                             ": the legs never meet the fork's arcs");
 }
 
+void CheckBossInFork(const char* routine, double V11, double V12) {
+    if (!(V12 - V11 > 2 * kKernelTolerance))
+        Refuse(routine, "the boss V(11) = " + Num(V11) + " must be narrower than the clear width V(12) = " + Num(V12));
+}
+
 void CheckBodySections(const char* routine, const std::function<double(int)>& V) {
     const bool plain = V(24) == 0.0;
     const double yb = V(16) - V(17), y25 = plain ? V(15) - V(13) - 3 * V(14) : yb + V(25), foot = V(15) - V(13) - V(14);
@@ -51,9 +56,7 @@ void checkModelSizes(const char* routine, const std::function<double(int)>& V) {
             RequireAbove(routine, std::string(what) + " V(" + std::to_string(k) + ")", V(k), 2 * kKernelTolerance,
                          " (0: the plain form)");
     if (V(21) != 0) RequireAbove(routine, "the lower section height V(21)", V(21), kKernelTolerance, " (0: none)");
-    if (!(V(12) - V(11) > 2 * kKernelTolerance))
-        Refuse(routine,
-               "the boss V(11) = " + Num(V(11)) + " must be narrower than the clear width V(12) = " + Num(V(12)));
+    CheckBossInFork(routine, V(11), V(12));
     CheckBodySections(routine, V);
 }
 

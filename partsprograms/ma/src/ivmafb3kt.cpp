@@ -92,6 +92,8 @@ void checkConedBody(const MotorRequest& r) {
     RequireAbove(routine, "the body diameter V(20)", v(20), simplified ? kKernelTolerance : 0);
     RequireAbove(routine, "the body's length V(11)", v(11), kKernelTolerance);
     CheckFarEndFace(routine, v(17), v(20));
+    CheckHoodFillets(
+        routine, [&v](int k) { return v(k); }, ChamferLength(routine, v(17), v(20), v(37)), front);
     // The simplified model's body has no chamfer, the end views draw none.
     const double c = simplified || r.view == 4 || r.view == 5 ? 0 : ChamferLength(routine, v(17), v(20), v(37));
     double start = 0;

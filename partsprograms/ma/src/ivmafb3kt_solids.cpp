@@ -1,6 +1,7 @@
 // IVMAFB3KT in 3D: the drivers of the modes 1, 2 and 3 and their models.
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,19 +37,18 @@ double filletReach(const std::array<double, 2>& a, const std::array<double, 2>& 
     return FilletTakes(ux, uy, wx, wy, radius);
 }
 
+}  // namespace
+
 // The hood's half-section (y the radius) with its four fillets of radius V13 at the chamfer's
 // corners: the plain one (eight points) or the one with the front section and the cone (twelve).
-// The end face must lie inside the shell's wall, and the two fillets of each side of the chamfer
-// must fit on it together; otherwise the outline crosses itself or the kernel leaves a fillet out
-// and turns the other inside out.
-int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front, const char* routine) {
-    // An end face no wider than the kernel's tolerance is a point on the axis: a face of its width
-    // leaves the fillets at its edge no side to round, and the kernel's one turned past the axis.
+// An end face no wider than the kernel's tolerance is a point on the axis: a face of its width
+// leaves the fillets at its edge no side to round, and the kernel's one turned past the axis.
+HoodSection HoodHalfSection(const std::function<double(int)>& V, double c, bool front) {
     const double l = V(11), r = V(20) / 2, wall = V(20) / 100, e17 = V(17) / 2 <= kKernelTolerance ? 0 : V(17) / 2;
     const double f = V(13);
-    CheckFarEndFace(routine, V(17), V(20));
-    std::vector<std::array<double, 2>> xy;
-    std::vector<double> radii;  // radii[i] rounds the corner after side i, at point i + 1
+    HoodSection h;
+    auto& xy = h.xy;
+    auto& radii = h.radii;
     if (!front) {
         xy = {{0, r}, {l - c, r}, {l, e17}, {l, 0}, {l - wall, 0}, {l - wall, e17}, {l - c, r - wall}, {0, r - wall}};
         radii = {f, f, 0, 0, f, f, 0, 0};
@@ -72,8 +72,15 @@ int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front, const char* r
               {0, r16 - wall}};
         radii = {0, 0, f, f, 0, 0, f, f, 0, 0, 0, 0};
     }
+    return h;
+}
+
+void CheckHoodFillets(const char* routine, const std::function<double(int)>& V, double c, bool front) {
+    const HoodSection h = HoodHalfSection(V, c, front);
+    const auto& xy = h.xy;
+    const double f = V(13);
     const size_t n = xy.size();
-    auto radiusAt = [&](size_t i) { return radii[(i + n - 1) % n]; };
+    auto radiusAt = [&](size_t i) { return h.radii[(i + n - 1) % n]; };
     auto reach = [&](size_t i) { return filletReach(xy[(i + n - 1) % n], xy[i], xy[(i + 1) % n], radiusAt(i)); };
     for (size_t i = 0; i < n; ++i) {
         const size_t j = (i + 1) % n;
@@ -84,9 +91,20 @@ int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front, const char* r
                                 Num(side) + " long (from the shell V(20) = " + Num(V(20)) +
                                 " to the end face V(17) = " + Num(V(17)) + " at V(37) = " + Num(V(37)) + " degrees)");
     }
+}
+
+namespace {
+
+// The hood's half-section as a face. The end face must lie inside the shell's wall, and the two
+// fillets of each side of the chamfer must fit on it together; otherwise the outline crosses
+// itself or the kernel leaves a fillet out and turns the other inside out.
+int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front, const char* routine) {
+    CheckFarEndFace(routine, V(17), V(20));
+    CheckHoodFillets(routine, V, c, front);
+    const HoodSection h = HoodHalfSection(V, c, front);
     std::vector<int32_t> points;
-    for (const auto& [x, y] : xy) points.push_back(b3::at(q, {x, y, 0}));
-    return b3::filletedSurface(points, radii);
+    for (const auto& [x, y] : h.xy) points.push_back(b3::at(q, {x, y, 0}));
+    return b3::filletedSurface(points, h.radii);
 }
 
 int32_t polyline(std::vector<int32_t> points) {

@@ -30,7 +30,11 @@ bool domedCapDispatch(MotorRequest& r) {
     }
     case 2: IVMASHKT_VIEW2(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16)); return true;
     case 4:
-    case 5: IVMASHKT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(12), v.at(13)); return true;
+    case 5:
+        // The end views draw no dome, but refuse the one the other codes cannot close, for one answer.
+        DomeHeight("IVMASHKT_VIEW45", v(11), v(16));
+        IVMASHKT_VIEW45(&o, &w, &f, &view, v.at(11), v.at(12), v.at(13));
+        return true;
     default: return false;
     }
 }

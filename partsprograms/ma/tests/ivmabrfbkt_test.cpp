@@ -180,7 +180,22 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 5},
-        {.values = "IVMABRFBKT", .label = "centreonaxis", .changes = "V(12) = 0", .code = 11, .at = kBom, .solids = 10},
+        // A centre on the axis with a shoulder that spans to the end (111.8 of 2 V14 = 120) and arms it
+        // reaches (V19/2 = 45 of V14 = 60); with V14 = 50 and the arms of 160 the shoulder never meets
+        // their outer line, which the views refuse, and so do the models.
+        {.values = "IVMABRFBKT",
+         .label = "centreonaxis",
+         .changes = "V(12) = 0\nV(14) = 60\nV(19) = 90",
+         .code = 11,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVMABRFBKT",
+         .label = "centreonaxiswidearms",
+         .changes = "V(12) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the shoulder radius V(14) = 50 is below |V(19) - V(12)|/2 = 80: the "
+                  "arms' outer line never meets the shoulder"},
         {.values = "IVMABRFBKT",
          .label = "nolength",
          .changes = "V(18) = 0",
@@ -270,7 +285,12 @@ const parttest::Table kTable(
         // no shell or a torn one) and starts before the overall length (else the shell ran on to
         // x = 290 and back); its arms' plate inside the shell (else the ribs' forked plate
         // crossed itself) and of some thickness.
-        simplifiedModel("centreonaxis", "V(12) = 0"),
+        {.values = "IVMABRFBKT",
+         .label = "centreonaxis",
+         .changes = "V(12) = 0\nV(14) = 60\nV(19) = 90",
+         .code = 13,
+         .at = kBom,
+         .solids = 5},
         {.values = "IVMABRFBKT",
          .label = "lateshoulder",
          .changes = "V(13) = 240",

@@ -55,6 +55,16 @@ const parttest::Table kTable(
         // View 4's arcs must meet the walls and the side under the bracket: a body of no length, a side
         // four times as wide, arcs four times as large are refused by name (the view failed with an
         // error of the 2D interface); walls of no width still draw.
+        // The boss between the walls: at the clear width the pads have no thickness, wider they stood
+        // inside the walls in view 4 while the model refused; every code refuses it.
+        {.values = "IVMABRHLKT", .label = "wideboss", .changes = "V(11) = 39", .code = 41, .at = kLower},
+        {.values = "IVMABRHLKT",
+         .label = "bossoverwalls",
+         .changes = "V(11) = 40.5",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVMABRHLKT: IVMABRHLKT_VIEW4: the boss V(11) = 40.5 must be narrower than the clear width V(12) = 40"},
         {.values = "IVMABRHLKT",
          .label = "nobody",
          .changes = "V(17) = 0",

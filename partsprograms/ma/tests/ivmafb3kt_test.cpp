@@ -256,7 +256,23 @@ const parttest::Table kTable(
          .fault = "IVMAFB3KT: IVMAFB3KT_VIEW237_B: the far end face V(17) = 320 must be below the shell's inner "
                   "diameter V(20) - 2 V(20)/100 = 117.6"},
         // A chamfer too short for its two fillets: the kernel left the outer end face's fillet out and
-        // turned the inner one inside out (delivered), or built no hood (V(17) = 112).
+        // turned the inner one inside out (delivered), or built no hood (V(17) = 112); view 2 drew
+        // the chamfer turned back, and the codes that draw no chamfer drew the size: every code
+        // refuses it.
+        {.values = "IVMAFB3KT",
+         .label = "shortchamfer",
+         .changes = "V(17) = 116",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW237_B: the chamfer's fillets V(13) = 4 need 3.3812 of it, but it is "
+                  "2.3094 long (from the shell V(20) = 120 to the end face V(17) = 116 at V(37) = 60 degrees)"},
+        {.values = "IVMAFB3KT",
+         .label = "shortchamfer",
+         .changes = "V(17) = 116",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID13: the chamfer's fillets V(13) = 4 need 3.3812 of it, but it is "
+                  "2.3094 long (from the shell V(20) = 120 to the end face V(17) = 116 at V(37) = 60 degrees)"},
         {.values = "IVMAFB3KT",
          .label = "shortchamfer",
          .changes = "V(17) = 116",

@@ -77,6 +77,14 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMASHKT: IVMASHKT_VIEW2: the dome radius V(16) = 29 is below V(11)/2 = 30: the dome cannot close "
                   "the cylinder"},
+        // The end views, which draw no dome, refuse it too (they drew the size).
+        {.values = "IVMASHKT",
+         .label = "narrowdome",
+         .changes = "V(16) = 29",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMASHKT: IVMASHKT_VIEW45: the dome radius V(16) = 29 is below V(11)/2 = 30: the dome cannot "
+                  "close the cylinder"},
         {.values = "IVMASHKT",
          .label = "narrowdome",
          .changes = "V(16) = 29",

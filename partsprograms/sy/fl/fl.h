@@ -96,6 +96,15 @@ void IVSYFL3KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double*
 void IVSYFL3KT_VIEW13(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                       double* V17, double* V18, double* V21, double* V22, double* V24, double* V25, double* V26,
                       double* V28, int32_t* mode);
+// IVSYFL4KT's U-slots V17 wide whose round ends, centred on the circle V14, reach past the
+// crossing of their flanks with the flange's rim V11 (V14 at or beyond leg(V11, V17)): each is a
+// round notch in the rim, the end's circle from one crossing with the rim to the other. `along`
+// and `across` place the crossings from the axis, along the slot's axis and across it.
+struct Fl4Notch {
+    bool notch = false;
+    double along = 0, across = 0;
+};
+Fl4Notch Fl4SlotNotch(double V11, double V14, double V17);
 void IVSYFL4KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                       double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V24,
                       double* V25, double* V26, double* V27, double* V28);

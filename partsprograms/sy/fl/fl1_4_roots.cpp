@@ -67,7 +67,7 @@ const ValueRule kFl1Rules[] = {
     // View 4's sector draws the spoke from the front ring's bore in to the gap bottom's arc: the
     // bore inside the gap bottom, the part's outline, in every code (the others drew what it refused).
     {29, "the front ring's bore", '<', "V(20)"},
-    {29, "the front ring's bore", '<', "V(12)"},
+    {29, "the front ring's bore, the ring whole between its lobes,", '<', "V(12)"},
     {29, "the front ring's bore", '<', "V(11)"},
     // The flange holes clear the gaps out to the gap bottom V(20): the part's, in every code (the
     // views drew holes across the gaps that the models refused).
@@ -392,28 +392,35 @@ bool fl3HandOver(const Request& r) {
 
 // What IVSYFL4KT's values keep for its views and model to close, each rule in the views whose
 // drawing or building it concerns: the model's pieces of some size, its U-slots' round ends
-// beyond the notches' ends, the claws between the plate's hole and the notches, the hub bore in
-// the hole and in the square hub, and notches narrow enough to cross the hole's arc between the
-// claws (half their width below V(24)/2 at 45 degrees), the claws, the bore and the U-slots'
-// rules in every code (the part's shape, whichever view shows it); the U-slot ends inside the flange (the
-// model's plate is not built with slots of no length, the end views' ends leave it) and the end
+// beyond the notches' ends, the claws beyond the plate's hole and clear of the screw holes, the
+// notches out of the hole, the hub bore in the hole and in the square hub, and notches narrow
+// enough to cross the hole's arc between the claws (half their width below V(24)/2 at 45 degrees),
+// the claws, the bore and the U-slots' rules in every code (the part's shape, whichever view shows
+// it); the U-slots cutting into the flange (round ends reaching past the rim notch it) and the end
 // views' square hub's corners inside it.
 const ValueRule kFl4Rules[] = {
-    // The U-slots' round ends lie inside the flange, or the slots are none: every code.
-    {11, "the flange", '>', "V(14)"},
     // Claws no thicker than nothing cannot exist: refused in every code.
     {12, "the claws' outer diameter", '>', "V(24)"},
     {12, "the claws' outer diameter", '>', "0", InViews({2})},
-    {12, "the claws' outer diameter", '<', "V(25)"},
+    // The claws may reach past the notches' ends V(25) (their flanks run on along the notches'
+    // sides), but stay clear of the screw holes V(28) on the bolt circle V(21), which the claws' end
+    // view shows in front of the plate: every code, the part's shape.
+    {12, "the claws' outer diameter, clear of the screw holes,", '<', "V(21) - V(28)"},
+    // The notches reach out of the plate's hole V(24) into the plate.
+    {25, "the notches' ends", '>', "V(24)"},
     {13, "the hub bore", '>', "0.001", InViews({1})},
     {13, "the hub bore", '>', "0", InViews({4, 5})},
     {13, "the hub bore", '<', "V(24)"},
-    {14, "the U-slots' ends", '>', "V(25) + V(17)"},
-    // The U-slots' flanks run in from the flange's rim to their round ends: they cross the rim,
-    // leg(V(11), V(17)) across, beyond the ends' centres (else the ends reach past the rim and the
-    // flanks run backwards: the models' faces turned back on themselves).
+    {14, "the U-slots' ends, clear of the notches on their diagonals,", '>', "V(25) + V(17)"},
+    // The U-slots' flanks run in from the flange's rim to their round ends; ends reaching past the
+    // flanks' crossing with the rim (leg(V(11), V(17)) across) notch the rim, their round ends still
+    // cutting into the flange: every code.
     {17, "the U-slots", '<', "V(11)"},
-    {14, "the U-slots' ends", '<', "leg(V(11), V(17))"},
+    {14, "the U-slots' ends (cutting into the flange)", '<', "V(11) + V(17)"},
+    // The screws on the bolt circle stand in the U-slots, their axes beyond the slots' inner ends
+    // (nearer the axis their heads lay inside the plate) and inside the flange.
+    {21, "the bolt circle, the screws in the U-slots,", '>', "V(14) - V(17)"},
+    {21, "the bolt circle, the screws' axes inside the flange,", '<', "V(11)"},
     {14, "the U-slots' ends", '>', "0", InViews({4, 5})},
     {15, "the claws' length", '>', "0.001", InViews({1})},
     {16, "the plate's thickness", '>', "0.001", InViews({1})},
@@ -438,8 +445,20 @@ const ValueRule kFl4Rules[] = {
     {28, "the screw holes", '>', "0", InViews({4})},
 };
 
+// U-slots whose round ends notch the flange's rim end on it before the lines at 45 degrees
+// between them, where the neighbouring notches would meet: every code, the part's outline.
+void fl4CheckNotches(const Request& r) {
+    const Fl4Notch n = Fl4SlotNotch(r.V(11), r.V(14), r.V(17));
+    if (n.notch && !(n.across < n.along))
+        Refuse("IVSYFL4KT", "the U-slots V(17) = " + Num(r.V(17)) + " with their round ends on the circle V(14) = " +
+                                Num(r.V(14)) + " notch the flange's rim V(11) = " + Num(r.V(11)) + " " + Num(n.across) +
+                                " either side of their axes, " + Num(n.along) +
+                                " out: the notches must end on the rim before the lines at 45 degrees between them");
+}
+
 bool fl4HandOver(const Request& r) {
     CheckValueRules("IVSYFL4KT", r.v, r.view, kFl4Rules);
+    fl4CheckNotches(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

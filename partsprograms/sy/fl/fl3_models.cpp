@@ -128,12 +128,12 @@ void fl3CheckBore(const char* model, const Values3& v, double r1) {
 
 // The cap of the bore 50 is a cup 1 thick standing on the lower bore step V25/2 up to
 // V26 + V22 - 1.75: its top must lie above the step by more than its thickness, else its section
-// folds and the kernel builds no cap.
-void fl3CheckCap(const char* model, const Values3& v) {
-    const double top = v.V26 + v.V22 - 1.75;
-    if (!(top - 1 > v.V25 / 2))
-        Refuse(model, "the cap's top V(26) + V(22) - 1.75 = " + Num(top) +
-                          " must lie more than its thickness 1 above the lower bore step V(25)/2 = " + Num(v.V25 / 2));
+// folds and the kernel builds no cap. A cap without that room is none: the model goes on without
+// it (no view draws it), saying so.
+bool fl3CapRoom(const Values3& v) { return v.V26 + v.V22 - 1.75 - 1 > v.V25 / 2; }
+std::string fl3NoCapRoom(const Values3& v) {
+    return "its top V(26) + V(22) - 1.75 = " + Num(v.V26 + v.V22 - 1.75) +
+           " is not more than its thickness 1 above the lower bore step V(25)/2 = " + Num(v.V25 / 2);
 }
 
 // `top` is the level of the body's upper face (V24, or V24 + V28 for the fixed-colour model);
@@ -160,7 +160,7 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     const double zK = A ? v.V26 : 0;
     const double Hi = A ? v.V25 - v.V13 - v.V26 - v.V15 : v.V24, Ho = A ? v.V15 : v.V25 - v.V13 - v.V24;
     fl3CheckArms(model, v, A, r2, Hi, Ho);
-    if (A) fl3CheckCap(model, v);
+    const bool capRoom = fl3CapRoom(v);
     auto P = [O](double x, double y, double z) { return at(O, {x, y, z}); };
     const double cap = v.V26 + v.V22 - 1.75;
     const int32_t P1 = P(0, v.V17 / 2, 0), P2 = P(0, v.V17 / 2, top), P3 = P(0, v.V11 / 2, top),
@@ -223,7 +223,7 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     build3d::fillet(side1, side2, v.V18);
     closeGroup();
     int32_t G4 = 0;
-    if (A) {
+    if (A && capRoom) {
         const int32_t P22 = P(0, r1, cap), P23 = P(0, 0, cap), P24 = P(0, 0, cap - 1), P25 = P(0, r3, cap - 1),
                       P26 = P(0, r3, v.V25 / 2);
         G4 = polygonGroup({P6, P22, P23, P24, P25, P26});
@@ -263,10 +263,12 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
         four("thread mark", mark);
     }
     surfaceStyle("solid_surface_DarkSlateGray");
-    const int32_t capId = A ? revolve(surface(build3d::contour({G4})), X) : 0;
-    if (A && marks) solids.push_back({"cap", capId});
+    const int32_t capId = !A        ? 0
+                          : capRoom ? revolve(surface(build3d::contour({G4})), X)
+                                    : build3d::optionalPiece("the cap", fl3NoCapRoom(v), [] { return 0; });
+    if (A && capRoom && marks) solids.push_back({"cap", capId});
     const int32_t group = gatherBuilt(model, solids, missing);
-    if (A && !marks) {
+    if (A && capRoom && !marks) {
         if (capId == 0) {
             *missing += (missing->empty() ? "" : "; ") + std::string(model) + ": the cap was not built";
         } else if (group != 0) {

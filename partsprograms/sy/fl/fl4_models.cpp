@@ -21,6 +21,13 @@
 
 namespace tivrend::sy {
 
+Fl4Notch Fl4SlotNotch(double V11, double V14, double V17) {
+    const double R = V11 / 2, c = V14 / 2, w = V17 / 2;
+    if (!(c > 0) || c * c + w * w < R * R) return {};
+    const double along = (c * c + R * R - w * w) / (2 * c);
+    return {true, along, std::sqrt(std::max(0.0, R * R - along * along))};
+}
+
 namespace {
 
 using namespace tivrend::build3d;
@@ -64,7 +71,11 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
                   P27 = P(X1 - 0.5, v.V11 / 2 + e + 1, 0), P28 = P(X1, 0, 0);
     const int32_t Y1 = placement(O, {X0, 0, 0}, {1, 0, 0}, {0, 0, 1});
     const int32_t C1 = circle(v.V11 / 2, Y1, 0), C2 = circle(v.V24 / 2, Y1, 0);
-    const int32_t Q1 = build3d::crossing(C1, build3d::line(P4, P5)), Q2 = build3d::crossing(C1, build3d::line(P6, P7));
+    // U-slots whose round ends reach past the flanks' crossing with the rim notch it: the end's arc
+    // runs between its two crossings with the rim.
+    const Fl4Notch notch = Fl4SlotNotch(v.V11, v.V14, v.V17);
+    const int32_t Q1 = notch.notch ? P(X0, notch.along, -notch.across) : build3d::crossing(C1, build3d::line(P4, P5)),
+                  Q2 = notch.notch ? P(X0, notch.along, notch.across) : build3d::crossing(C1, build3d::line(P6, P7));
     const int32_t Y2 = placement(O, {X0, v.V14 / 2, 0}, {1, 0, 0}, {0, 0, 1});
     const int32_t L3 = build3d::line(P11, P12), L4 = build3d::line(P13, P14);
     const int32_t Q3 = build3d::crossing(C2, L3), Q4 = build3d::crossing(C2, L4);
@@ -73,8 +84,15 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     const int32_t M2 = rotated(L5, P1, 0, 45, 0), Q7 = build3d::crossing(C1, M2), Q8 = build3d::crossing(C2, M2);
     const int32_t Y3 = placement(O, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
     const int32_t C3 = circle(v.V13 / 2, Y3, 0), C4 = circle(v.V12 / 2, Y1, 0);
-    const int32_t Q9 = build3d::crossing(C4, L3);
-    const int32_t M3 = rotated(L4, P1, 0, -90, 0), Q10 = build3d::crossing(C4, M3), Q11 = build3d::crossing(C2, M3);
+    // The claws' flanks run along the notches' sides from the hole V24 out to the claws' circle V12;
+    // claws reaching past the notches' ends V25 take the sides drawn on from the axis out beyond it.
+    const bool past = !(v.V12 < v.V25);
+    const double far = std::max(v.V12, v.V25) / 2 + 1;
+    const int32_t S3 = past ? build3d::line(P(X0, far, -v.V20 / 2), P12) : L3;
+    const int32_t S4 = past ? build3d::line(P(X0, far, v.V20 / 2), P14) : L4;
+    const int32_t Q9 = build3d::crossing(C4, S3);
+    const int32_t M3 = rotated(L4, P1, 0, -90, 0);
+    const int32_t Q10 = build3d::crossing(C4, past ? rotated(S4, P1, 0, -90, 0) : M3), Q11 = build3d::crossing(C2, M3);
 
     auto quarters = [O](int32_t first) {
         std::vector<int32_t> g{first};
@@ -83,9 +101,13 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     };
     const int32_t G1 = build3d::openGroup();
     arc(v.V11 / 2, Q7, Q2, Y1, 0);
-    build3d::line(Q2, P7);
-    arc(v.V17 / 2, P7, P5, Y2, 1);
-    build3d::line(P5, Q1);
+    if (notch.notch) {
+        arc(v.V17 / 2, Q2, Q1, Y2, 1);
+    } else {
+        build3d::line(Q2, P7);
+        arc(v.V17 / 2, P7, P5, Y2, 1);
+        build3d::line(P5, Q1);
+    }
     arc(v.V11 / 2, Q1, Q5, Y1, 0);
     closeGroup();
     const std::vector<int32_t> outline = quarters(G1);
@@ -186,9 +208,18 @@ int32_t fl4FixedWithQuarters(const Fl4Fixed& v, int32_t hub, int32_t cross, doub
     const bool onWall = R * R >= w * w + c * c;
     const double ay = onWall ? std::sqrt(R * R - w * w) : (R * R - w * w + c * c) / (2 * c);
     const double ax = onWall ? w : std::sqrt(std::max(0.0, R * R - ay * ay));
+    const Fl4Notch notch = Fl4SlotNotch(v.V11, v.V14, v.V17);
     // The quarter between the slot along +y and the one along +x (before the plate's turn by 45).
-    std::vector<Piece> quarter{Arc(0, 0, p, w, w, p), Arc(0, 0, ay, ax, ax, ay)};
-    if (onWall) {
+    std::vector<Piece> quarter;
+    if (notch.notch) {
+        // Round ends notching the rim (the hole inside the flange: inside the ends' circles too).
+        const double a = notch.along, h = notch.across;
+        quarter = {Arc(0, 0, a, h, h, a), Arc(0, 0, ay, ax, ax, ay), Arc(0, c, ax, ay, h, a), Arc(c, 0, a, h, ay, ax)};
+    } else {
+        quarter = {Arc(0, 0, p, w, w, p), Arc(0, 0, ay, ax, ax, ay)};
+    }
+    if (notch.notch) {
+    } else if (onWall) {
         quarter.insert(quarter.end(), {Line(w, p, ax, ay), Line(ay, ax, p, w)});
     } else {
         quarter.insert(quarter.end(),
@@ -259,13 +290,24 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
     int32_t C = 0;
     // A hole on the slots' inner ends leaves the quarters meeting at the ends' tips, each whole.
     if (hole >= v.V14 - v.V17) return fl4FixedWithQuarters(v, hub, cross, hole);
+    const Fl4Notch notch = Fl4SlotNotch(v.V11, v.V14, v.V17);
+    const double a = notch.along, h = notch.across;
     const int32_t plate =
-        plateSolid(X1,
-                   {Line(-w, -c, -w, -p), Line(w, p, w, c), Arc(0, -c, w, -c, -w, -c), Arc(0, 0, w, -p, p, -w),
-                    Arc(0, c, -w, c, w, c), Arc(-c, 0, -c, -w, -c, w), Line(w, -c, w, -p), Line(c, w, p, w),
-                    Arc(0, 0, -p, -w, -w, -p), Line(-p, -w, -c, -w), Arc(c, 0, c, w, c, -w), Arc(0, 0, p, w, w, p),
-                    Line(-p, w, -c, w), Line(c, -w, p, -w), Arc(0, 0, -w, p, -p, w), Line(-w, p, -w, c)},
-                   hole, v.V16, -1, &C);
+        notch.notch
+            // The round ends notch the rim: each end's arc between its crossings with the rim, the rim's
+            // arcs between the notches.
+            ? plateSolid(X1,
+                         {Arc(0, -c, h, -a, -h, -a), Arc(0, 0, -a, -h, -h, -a), Arc(-c, 0, -a, -h, -a, h),
+                          Arc(0, 0, -h, a, -a, h), Arc(0, c, -h, a, h, a), Arc(0, 0, a, h, h, a),
+                          Arc(c, 0, a, h, a, -h), Arc(0, 0, h, -a, a, -h)},
+                         hole, v.V16, -1, &C)
+            : plateSolid(X1,
+                         {Line(-w, -c, -w, -p), Line(w, p, w, c), Arc(0, -c, w, -c, -w, -c), Arc(0, 0, w, -p, p, -w),
+                          Arc(0, c, -w, c, w, c), Arc(-c, 0, -c, -w, -c, w), Line(w, -c, w, -p), Line(c, w, p, w),
+                          Arc(0, 0, -p, -w, -w, -p), Line(-p, -w, -c, -w), Arc(c, 0, c, w, c, -w),
+                          Arc(0, 0, p, w, w, p), Line(-p, w, -c, w), Line(c, -w, p, -w), Arc(0, 0, -w, p, -p, w),
+                          Line(-w, p, -w, c)},
+                         hole, v.V16, -1, &C);
     SolidFrame ringFrame({0, 1, 0}, {1, 0, 0}, {-v.V26, 0, 0});
     const int32_t ringFace =
         surface(build3d::contour({ringFrame.circle(v.V12, 0, 0)}), {build3d::contour({ringFrame.circle(v.V24, 0, 0)})});

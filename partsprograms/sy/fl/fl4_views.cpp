@@ -2,6 +2,7 @@
 // semicircular ends centred on the circle V14), seen from the claws (view 4) and from the square
 // hub (view 5), and the side view. The end views build one quarter about the 45-degree diagonal
 // and mirror it about the axes.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -43,18 +44,29 @@ struct Slotted {
         NQ = normalAt(Q);
         const int32_t C1 = circle(V11 / 2, N1), C2 = circle(V17 / 2, NQ);
         const int32_t K1 = draw2d::line(F1, F3), K2 = draw2d::line(F4, F2);
-        E1 = draw2d::crossing(C1, K1);
-        E2 = draw2d::crossing(C1, K2);
-        E3 = draw2d::crossing(C2, K1);
-        E4 = draw2d::crossing(C2, K2);
+        notch = Fl4SlotNotch(V11, V14, V17).notch;
+        if (notch) {
+            // The slot's end crosses the rim itself: a round notch between the two crossings (the
+            // crossing of the end circle with the rim lies right of the way from the first circle's
+            // centre to the second's).
+            E1 = E3 = draw2d::crossing(C2, C1);
+            E2 = E4 = draw2d::crossing(C1, C2);
+        } else {
+            E1 = draw2d::crossing(C1, K1);
+            E2 = draw2d::crossing(C1, K2);
+            E3 = draw2d::crossing(C2, K1);
+            E4 = draw2d::crossing(C2, K2);
+        }
         My = draw2d::line(R0, A);
         Mx = draw2d::line(R0, B);
         flangeCircle = C1;
     }
     int32_t flangeCircle = 0;
+    bool notch = false;
 
     // One quarter of the outline: the flange arcs either side of the slot, its end and flanks.
     std::vector<int32_t> quarter() const {
+        if (notch) return {arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(V17 / 2, E3, E4, NQ)};
         return {arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(V17 / 2, E3, E4, NQ), draw2d::line(E1, E3),
                 draw2d::line(E4, E2)};
     }
@@ -95,17 +107,24 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const int32_t C3 = circle(*V24 / 2, o.N1), C4 = circle(*V12 / 2, o.N1);
     // The notches' sides as construction lines from the axis out, so that they reach the claws' inner
     // circle V24 and the circle V12 however near the bore V13 comes to V24.
+    // Claws reaching past the notches' ends V25 take the sides drawn on beyond them, the claws' flanks
+    // seen whole and the notches' ends between them.
+    const bool past = !(*V12 < *V25);
+    const double far = std::max(*V12, *V25) / 2 + 1;
     const int32_t K3 = draw2d::line(T3, o.diagonal(0, g)), K4 = draw2d::line(o.diagonal(0, -g), T2);
-    const int32_t U1 = draw2d::crossing(C3, K3), U2 = draw2d::crossing(C4, K3), U3 = draw2d::crossing(C3, K4),
-                  U4 = draw2d::crossing(C4, K4);
+    const int32_t L3 = past ? draw2d::line(o.diagonal(far, g), o.diagonal(0, g)) : K3,
+                  L4 = past ? draw2d::line(o.diagonal(0, -g), o.diagonal(far, -g)) : K4;
+    const int32_t U1 = draw2d::crossing(C3, K3), U2 = draw2d::crossing(C4, L3), U3 = draw2d::crossing(C3, K4),
+                  U4 = draw2d::crossing(C4, L4);
     const std::vector<int32_t> outer = o.quarter();
-    std::vector<int32_t> inner{arc(*V12 / 2, X12, U4, o.N1), arc(*V12 / 2, U2, Y12, o.N1), arc(*V24 / 2, X24, U3, o.N1),
-                               arc(*V24 / 2, U1, Y24, o.N1), draw2d::line(T2, T3),         draw2d::line(T3, U1),
+    std::vector<int32_t> inner{arc(*V12 / 2, X12, U4, o.N1), arc(*V12 / 2, U2, Y12, o.N1),
+                               arc(*V24 / 2, X24, U3, o.N1), arc(*V24 / 2, U1, Y24, o.N1),
+                               draw2d::line(T2, T3),         draw2d::line(past ? U2 : T3, U1),
                                circle(*V28 / 2, NH)};
     setDefaults(kCentreFont, kCentreWidth);
     inner.push_back(draw2d::line(Z1, Z2));
     setDefaults(*F, *W);
-    inner.push_back(draw2d::line(U3, T2));
+    inner.push_back(draw2d::line(U3, past ? U4 : T2));
     const int32_t G1 = o.outline(outer, *V13);
     const int32_t G2 = draw2d::openGroup();
     o.mirrored(inner);

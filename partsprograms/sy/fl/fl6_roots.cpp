@@ -162,7 +162,7 @@ bool handOver(const Request& r, Fl6Kind kind) {
 const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
-    {25, "the flange's inner face", '<', "V(11)"},
+    {25, "the flange's inner face, the flange of some thickness,", '<', "V(11)"},
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
@@ -175,7 +175,7 @@ const ValueRule kFl6Rules1[] = {
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
     // A tapped hole reaching past the flange's rim notches it; its centre stays within the flange,
     // where the thread turned about it over the hole's part within the flange stays inside.
-    {18, "the tapped holes' pitch circle", '<', "V(17)"},
+    {18, "the tapped holes' pitch circle, their centres on the flange,", '<', "V(17)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
@@ -201,7 +201,7 @@ const ValueRule kFl6Rules1[] = {
     {34, "the tapped holes' core", '>', "0", InViews({5})},
     // The key stands out of the shaft: its top V(20) - V(22)/2 above the axis lies beyond the shaft's
     // circle at the key's edges (the end view's key runs from that circle to its top).
-    {20, "the key's top", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
+    {20, "the key's top, standing out of its keyway,", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
     // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
     // (V(19) - V(34))/2 at either face of the flange.
     {34, "the tapped holes' core", '<', "V(19)"},
@@ -210,7 +210,7 @@ const ValueRule kFl6Rules1[] = {
 const ValueRule kFl6Rules2[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
-    {25, "the flange's inner face", '<', "V(11)"},
+    {25, "the flange's inner face, the flange of some thickness,", '<', "V(11)"},
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
@@ -223,7 +223,7 @@ const ValueRule kFl6Rules2[] = {
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
     // A tapped hole reaching past the flange's rim notches it; its centre stays within the flange,
     // where the thread turned about it over the hole's part within the flange stays inside.
-    {18, "the tapped holes' pitch circle", '<', "V(17)"},
+    {18, "the tapped holes' pitch circle, their centres on the flange,", '<', "V(17)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
@@ -237,8 +237,8 @@ const ValueRule kFl6Rules2[] = {
     {26, "the first step's length", '>', "0.001", InViews({1})},
     {27, "the screws' circle", '>', "0", InViews({5})},
     // The screws stand on the flange: inside its flats and its corner circle.
-    {27, "the screws' circle", '<', "V(31)"},
-    {27, "the screws' circle", '<', "V(17)"},
+    {27, "the screws' circle, the screws on the flange between its flats,", '<', "V(31)"},
+    {27, "the screws' circle, the screws on the flange inside its corner circle,", '<', "V(17)"},
     {28, "the spigot's bore", '>', "0", InViews({5})},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the screw circles", '>', "0", InViews({5})},
@@ -250,7 +250,7 @@ const ValueRule kFl6Rules2[] = {
     {34, "the tapped holes' core", '>', "0", InViews({5})},
     // The key stands out of the shaft: its top V(20) - V(22)/2 above the axis lies beyond the shaft's
     // circle at the key's edges (the end view's key runs from that circle to its top).
-    {20, "the key's top", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
+    {20, "the key's top, standing out of its keyway,", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
     // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
     // (V(19) - V(34))/2 at either face of the flange.
     {34, "the tapped holes' core", '<', "V(19)"},
@@ -259,7 +259,7 @@ const ValueRule kFl6Rules2[] = {
 const ValueRule kFl6Rules3[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
-    {25, "the flange's inner face", '<', "V(11)"},
+    {25, "the flange's inner face, the flange of some thickness,", '<', "V(11)"},
     // The collar runs from the first step's end V(26) to the flange's inner face V(25): one of no
     // length leaves the side views' corner fillets between two lines on one line.
     {25, "the flange's inner face", '>', "V(26)"},
@@ -273,7 +273,7 @@ const ValueRule kFl6Rules3[] = {
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
     // A tapped hole reaching past the flange's rim notches it; its centre stays within the flange,
     // where the thread turned about it over the hole's part within the flange stays inside.
-    {18, "the tapped holes' pitch circle", '<', "V(17)"},
+    {18, "the tapped holes' pitch circle, their centres on the flange,", '<', "V(17)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
@@ -300,7 +300,7 @@ const ValueRule kFl6Rules3[] = {
     {34, "the tapped holes' core", '>', "0", InViews({5})},
     // The key stands out of the shaft: its top V(20) - V(22)/2 above the axis lies beyond the shaft's
     // circle at the key's edges (the end view's key runs from that circle to its top).
-    {20, "the key's top", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
+    {20, "the key's top, standing out of its keyway,", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
     // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
     // (V(19) - V(34))/2 at either face of the flange.
     {34, "the tapped holes' core", '<', "V(19)"},

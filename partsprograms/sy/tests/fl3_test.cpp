@@ -229,8 +229,9 @@ std::vector<Row> rows() {
          .fault = "IVSYFL3KT: the arms' outer layer V(25) - V(13) - V(24) = 0 must be greater than 0"},
         // The modes without tapped holes (2 and 4) reach the body, arms and cap with values the
         // holes' rule refused first in modes 1 and 3: a bore of 0 or no wider than the bore below its
-        // step (the body's section crossed itself), arms of no width, a cap whose top V(26) + V(22) -
-        // 1.75 sinks to its lower end at V(25)/2 (each was reported not built, naming no value).
+        // step (the body's section crossed itself), arms of no width (each was reported not built,
+        // naming no value); a cap whose top V(26) + V(22) - 1.75 sinks to its lower end at V(25)/2
+        // is left out with a note.
         {.values = "IVSYFL3KT",
          .label = "nobore",
          .changes = "V(11) = 0",
@@ -260,9 +261,10 @@ std::vector<Row> rows() {
          .label = "lowcap",
          .changes = "V(22) = 2.5  # 30 + 2.5 - 2.75 below 30\nV(14) = 2  # the holes narrower than the arms",
          .code = 14,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the cap's top V(26) + V(22) - 1.75 = 30.75 must lie more than its "
-                  "thickness 1 above the lower bore step V(25)/2 = 30"},
+         .note = "left out the cap (its top V(26) + V(22) - 1.75 = 30.75 is not more than its thickness 1 above "
+                 "the lower bore step V(25)/2 = 30)",
+         .at = kBom,
+         .solids = 9},
         {.values = "IVSYFL3KT",
          .label = "capjustabove",
          .changes = "V(22) = 3\nV(14) = 2",
@@ -274,16 +276,20 @@ std::vector<Row> rows() {
         // (both flange variants).
         {.values = "IVSYFL3KT", .label = "nofillets", .changes = "V(27) = 0", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT-square", .label = "nofillets", .changes = "V(27) = 0", .code = 71, .at = kInfo},
-        // A bore step above the cap's top (the cap was not built), a bolt circle of 0 (the end view
-        // failed in a 2D routine): refused naming the rule. A body lower than half the bore step's
-        // level leaves the bore's tube standing above its upper face, a sound model (it was refused).
+        // A bore step above the cap's top leaves the cap, which no view draws, out of the model with a
+        // note (the models refused it while the views drew it; the cap was not built); a bolt circle of
+        // 0 (the end view failed in a 2D routine) is refused naming the rule. A body lower than half the
+        // bore step's level leaves the bore's tube standing above its upper face, a sound model (it
+        // was refused).
         {.values = "IVSYFL3KT",
          .label = "highstep",
          .changes = "V(25) = 240",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the cap's top V(26) + V(22) - 1.75 = 48.25 must lie more than its "
-                  "thickness 1 above the lower bore step V(25)/2 = 120"},
+         .note = "left out the cap (its top V(26) + V(22) - 1.75 = 48.25 is not more than its thickness 1 above "
+                 "the lower bore step V(25)/2 = 120)",
+         .at = kBom,
+         .solids = 33},
+        {.values = "IVSYFL3KT", .label = "highstep", .changes = "V(25) = 240", .code = 41, .at = kInfo},
         {.values = "IVSYFL3KT", .label = "lowbody", .changes = "V(24) = 24", .code = 11, .at = kBom, .solids = 34},
         {.values = "IVSYFL3KT", .label = "lowbody", .changes = "V(24) = 24", .code = 13, .at = kBom, .solids = 10},
         {.values = "IVSYFL3KT",

@@ -57,7 +57,9 @@ std::vector<Row> rows() {
          .changes = "V(17) = 170",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL4KT: the U-slots' ends V(14) = 130 must be above V(25) + V(17) = 260"},
+         .fault =
+             "IVSYFL4KT: the U-slots' ends, clear of the notches on their diagonals, V(14) = 130 must be above V(25) + "
+             "V(17) = 260"},
         // An overall length short of the gussets' end, the plate and the claws (20 + 12 + 20): the
         // models refused it, the views drew it; every code refuses it.
         sytest::refusedRow("IVSYFL4KT", "shortbody", "V(26) = 50", 11,
@@ -66,20 +68,70 @@ std::vector<Row> rows() {
                            "the overall length V(26) = 50 must be above V(28) + V(16) + V(15) = 52"),
         {.values = "IVSYFL4KT", .label = "bodyfits", .changes = "V(26) = 53", .code = 21, .at = kInfo},
         // U-slot ends whose centres lie past the rim's crossing with their flanks (149 past
-        // leg(150, 17.5) = 148.98): refused in every code (the models' faces turned back on
-        // themselves).
+        // leg(150, 17.5) = 148.98, 170 and 175.9 on the flange 160) notch the rim with their round
+        // ends, the screws on a bolt circle in them (they were refused in every code); ends clear of
+        // the rim cut nothing, and notches reaching the lines at 45 degrees between them would meet:
+        // refused in every code. The end views' centre circle through the notches' centres reaches
+        // past the flange's centre lines. Screws short of the slots' inner ends, their heads in the
+        // plate (the models built them so), or with their axes past the rim are refused in every
+        // code.
         {.values = "IVSYFL4KT",
          .label = "slotendsatrim",
-         .changes = "V(11) = 150\nV(14) = 149\nV(17) = 17.5",
+         .changes = "V(11) = 150\nV(14) = 149\nV(17) = 17.5\nV(21) = 140",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYFL4KT: the U-slots' ends V(14) = 149 must be below leg(V(11), V(17)) = 148.976"},
+         .at = Point{0, -75, 0},
+         .solids = 4},
         {.values = "IVSYFL4KT",
          .label = "slotendsatrim",
-         .changes = "V(11) = 150\nV(14) = 149\nV(17) = 17.5",
+         .changes = "V(11) = 150\nV(14) = 149\nV(17) = 17.5\nV(21) = 140",
          .code = 41,
-         .status = kRefused,
-         .fault = "IVSYFL4KT: the U-slots' ends V(14) = 149 must be below leg(V(11), V(17)) = 148.976"},
+         .at = Point{0, -75}},
+        {.values = "IVSYFL4KT",
+         .label = "slotnotches",
+         .changes = "V(14) = 170\nV(21) = 158",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT",
+         .label = "slotnotches",
+         .changes = "V(14) = 170\nV(21) = 158",
+         .code = 13,
+         .at = kBom,
+         .solids = 4},
+        {.values = "IVSYFL4KT",
+         .label = "slotnotches",
+         .changes = "V(14) = 170\nV(21) = 158",
+         .code = 41,
+         .at = kInfo,
+         .extents = parttest::Extents{-85, -85, 85, 85}},
+        {.values = "IVSYFL4KT",
+         .label = "slotnotches",
+         .changes = "V(14) = 170\nV(21) = 158",
+         .code = 51,
+         .at = kInfo,
+         .extents = parttest::Extents{-85, -85, 85, 85}},
+        {.values = "IVSYFL4KT",
+         .label = "shallownotches",
+         .changes = "V(14) = 175.9\nV(21) = 159.95",
+         .code = 13,
+         .at = kBom,
+         .solids = 4},
+        sytest::refusedRow("IVSYFL4KT", "screwsinplate", "V(14) = 170", 11,
+                           "the bolt circle, the screws in the U-slots, V(21) = 130 must be above V(14) - V(17) = 154"),
+        sytest::refusedRow("IVSYFL4KT", "screwsinplate", "V(14) = 170", 41,
+                           "the bolt circle, the screws in the U-slots, V(21) = 130 must be above V(14) - V(17) = 154"),
+        sytest::refusedRow(
+            "IVSYFL4KT", "screwsoutside", "V(21) = 160", 13,
+            "the bolt circle, the screws' axes inside the flange, V(21) = 160 must be below V(11) = 160"),
+        sytest::refusedRow("IVSYFL4KT", "slotsoutside", "V(14) = 180", 11,
+                           "the U-slots' ends (cutting into the flange) V(14) = 180 must be below V(11) + V(17) = 176"),
+        sytest::refusedRow("IVSYFL4KT", "slotsoutside", "V(14) = 180", 41,
+                           "the U-slots' ends (cutting into the flange) V(14) = 180 must be below V(11) + V(17) = 176"),
+        sytest::refusedRow(
+            "IVSYFL4KT", "notchesmeet",
+            "V(13) = 10\nV(24) = 12\nV(25) = 14\nV(12) = 13\nV(20) = 4\nV(17) = 158\nV(14) = 173", 13,
+            "the U-slots V(17) = 158 with their round ends on the circle V(14) = 173 notch the flange's rim "
+            "V(11) = 160"),
         {.values = "IVSYFL4KT",
          .label = "widenotches",
          .changes = "V(20) = 60",
@@ -94,7 +146,9 @@ std::vector<Row> rows() {
          .changes = "V(14) = 100",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL4KT: the U-slots' ends V(14) = 100 must be above V(25) + V(17) = 106"},
+         .fault =
+             "IVSYFL4KT: the U-slots' ends, clear of the notches on their diagonals, V(14) = 100 must be above V(25) + "
+             "V(17) = 106"},
         {.values = "IVSYFL4KT", .label = "slotsbeyond", .changes = "V(14) = 107", .code = 11, .at = kBom},
         // The screw heads' edge rounding V(27)/10 stays shallower than their socket V(16)/2 (at 64
         // the heads lost their socket layer without a word).
@@ -109,8 +163,8 @@ std::vector<Row> rows() {
         // said "Contour not closed"); U-slots too narrow for their round ends are refused by name (the
         // plate was not built); a plate's hole V(21) - V(28) past the slots' inner ends (114) cuts the
         // plate into four quarters, crossing the slots' round ends (130) or their walls (140 on the
-        // bolt circle 160), or meeting at their tips (110 on ends 130 - 20): built (it was refused or,
-        // on the tips, not built in this model alone).
+        // bolt circle 159, the screws inside the flange), or meeting at their tips (110 on ends 130 - 20): built (it
+        // was refused or, on the tips, not built in this model alone).
         {.values = "IVSYFL4KT",
          .label = "sharphub",
          .changes = "V(22) = 0",
@@ -125,7 +179,12 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID13: the U-slots V(17) = 0.001 must be above 0.002"},
         {.values = "IVSYFL4KT", .label = "wideplatehole", .changes = "V(28) = 0", .code = 13, .at = kBom, .solids = 7},
-        {.values = "IVSYFL4KT", .label = "platehole140", .changes = "V(21) = 160", .code = 13, .at = kBom, .solids = 7},
+        {.values = "IVSYFL4KT",
+         .label = "platehole140",
+         .changes = "V(21) = 159\nV(28) = 19",
+         .code = 13,
+         .at = kBom,
+         .solids = 7},
         {.values = "IVSYFL4KT",
          .label = "plateholeonslotends",
          .changes = "V(17) = 20",
@@ -155,12 +214,30 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL4KT: the notches V(20) = 60 must be below V(24)/1.4143 = 39.5956"},
         {.values = "IVSYFL4KT", .label = "notches39", .changes = "V(20) = 39", .code = 41, .at = kInfo},
+        // Claws past the notches' ends 90 run their flanks on along the notches' sides (the model said
+        // "Contour not closed", view 4 failed in a 2D routine, both refused by the notches' ends); they
+        // stay clear of the screw holes 20 on the bolt circle 130, in every code.
+        {.values = "IVSYFL4KT",
+         .label = "clawspastnotches",
+         .changes = "V(12) = 100",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT",
+         .label = "clawspastnotches",
+         .changes = "V(12) = 100",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
         {.values = "IVSYFL4KT",
          .label = "wideclaws",
          .changes = "V(12) = 320",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYFL4KT: the claws' outer diameter V(12) = 320 must be below V(25) = 90"},
+         .fault = "IVSYFL4KT: the claws' outer diameter, clear of the screw holes, V(12) = 320 must be below V(21) - "
+                  "V(28) = 110"},
+        sytest::refusedRow("IVSYFL4KT", "notchesinhole", "V(25) = 50", 11,
+                           "the notches' ends V(25) = 50 must be above V(24) = 56"),
         {.values = "IVSYFL4KT",
          .label = "nobore",
          .changes = "V(13) = 0",

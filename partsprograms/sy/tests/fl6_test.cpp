@@ -154,7 +154,8 @@ std::vector<Row> rows1() {
     // from the axis) leaves the collar whole in the end view, with either shaft end (it was refused
     // in view 5 alone); one beyond it breaks the collar.
     r.push_back(refusedAs("IVSYFL6KT1", "lowkey", "V(20) = 35", 11,
-                          "the key's top V(20) = 35 must be above V(22)/2 + leg(V(22)/2, V(21)/2) = 39.0788"));
+                          "the key's top, standing out of its keyway, V(20) = 35 must be above V(22)/2 + leg(V(22)/2, "
+                          "V(21)/2) = 39.0788"));
     for (const char* values : {"IVSYFL6KT1", "IVSYFL6KT1-80plus"})
         r.push_back({.values = values, .label = "key39.5", .changes = "V(20) = 39.5", .code = 51, .at = Point{0, -70}});
     r.push_back(
@@ -183,8 +184,9 @@ std::vector<Row> rows1() {
         r.push_back(refusedAs("IVSYFL6KT1", "spigotnowall", "V(28) = 98", code,
                               "the spigot V(16) = 98 must differ from its bore V(28) = 98: the ring between them has "
                               "no wall"));
-    r.push_back(refusedAs("IVSYFL6KT1", "holespastrim", "V(18) = 165", 13,
-                          "the tapped holes' pitch circle V(18) = 165 must be below V(17) = 160"));
+    r.push_back(refusedAs(
+        "IVSYFL6KT1", "holespastrim", "V(18) = 165", 13,
+        "the tapped holes' pitch circle, their centres on the flange, V(18) = 165 must be below V(17) = 160"));
     r.push_back(refusedAs("IVSYFL6KT1", "holesonrim", "V(18) = 152", 51,
                           "the tapped holes V(19) = 8 on the circle V(18) = 152 must not touch the flange's rim "
                           "V(17) = 160: they lie inside it or notch it"));
@@ -228,8 +230,9 @@ std::vector<Row> rows2() {
     }
     // The screws on the circle 140 stand past flats 130 apart: refused in every code.
     for (int code : {11, 51})
-        r.push_back(refusedAs("IVSYFL6KT2", "screwspastflats", "V(31) = 130", code,
-                              "the screws' circle V(27) = 140 must be below V(31) = 130"));
+        r.push_back(refusedAs(
+            "IVSYFL6KT2", "screwspastflats", "V(31) = 130", code,
+            "the screws' circle, the screws on the flange between its flats, V(27) = 140 must be below V(31) = 130"));
     // The screw heads' edge rounding V(33)/10 stays shallower than their socket V(32)/2 (at 52 the
     // heads lost their socket layer without a word); the model without heads (13) still builds.
     r.push_back(refusedAs("IVSYFL6KT2", "wideheads", "V(33) = 52", 11,
@@ -253,8 +256,9 @@ std::vector<Row> rows2() {
                               "the flange's inner face V(25) = 49.5 must be below V(11) - V(19) + V(34) = 48.8"));
     r.push_back(
         {.values = "IVSYFL6KT2", .label = "flange1.5", .changes = "V(25) = 48.5", .code = 11, .at = Point{0, -60, 0}});
-    r.push_back(refusedAs("IVSYFL6KT2", "flangeturned", "V(25) = 60", 21,
-                          "the flange's inner face V(25) = 60 must be below V(11) = 50"));
+    r.push_back(
+        refusedAs("IVSYFL6KT2", "flangeturned", "V(25) = 60", 21,
+                  "the flange's inner face, the flange of some thickness, V(25) = 60 must be below V(11) = 50"));
     // Tapped holes M8 on the diagonals' circle 176 notch the corner arcs on the circle 180 (refused
     // in every code before).
     for (int code : {11, 13, 51})

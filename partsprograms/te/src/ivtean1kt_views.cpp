@@ -256,6 +256,12 @@ void checkAn1Underside(const char* routine, const Values& V) {
 void checkAn1Size(const char* routine, int32_t view, const Values& V) {
     if (view != 2 && V(42) != 4.0 && V(42) != 5.0 && V(42) != 6.0)
         Refuse(routine, "variant code V(42) = " + Num(V(42)) + " is none of 4, 5 and 6");
+    // The end views draw the housing's upper half-cylinder and the flange as arcs and circles about
+    // the axis: of no radius they have no outline (the 2D interface failed, naming no value).
+    RequireAbove(routine, "the housing's upper half-cylinder's radius V(17)", V(17), kKernelTolerance,
+                 ": the end views' outline runs round it");
+    RequireAbove(routine, "the flange's radius V(33)/2", V(33) / 2, kKernelTolerance,
+                 ": the end views draw its circle");
     if (view == 2) checkAn1Underside(routine, V);
     if (view != 1) checkAn1FootWidth(routine, V);
     if (view != 1 && view != 4 && view != 5) checkAn1WebOnArc(routine, V);

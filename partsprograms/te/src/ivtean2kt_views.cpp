@@ -3,6 +3,7 @@
 // x = V(37); the housing face lies at V(37) - V(36), the flange's inner face at V(37) - V(32).
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "draw2d.h"
@@ -149,15 +150,29 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     fillet(L6, L37, V(46));
     line(X3, X1);
     line(X4, X2);
-    const std::vector<int32_t> bandEdges{line(P33, P34), line(P31, P6),  line(M1, M2), line(M5, M6),
-                                         line(P39, P40), line(P37, P36), line(M7, M9), line(M10, M12)};
+    // A band piece ending at the housing face (V(35) = V(36)) has no straight edges there and its
+    // chamfers stand upright in the face, in line with its end: the face's line is all of it.
+    const bool faceEnd = V(36) - V(35) == 0;
+    std::vector<int32_t> bandEdges;
+    for (auto [a, b, atFace] : {std::tuple{P33, P34, true},
+                                {P31, P6, false},
+                                {M1, M2, true},
+                                {M5, M6, false},
+                                {P39, P40, true},
+                                {P37, P36, false},
+                                {M7, M9, true},
+                                {M10, M12, false}})
+        if (!(faceEnd && atFace)) bandEdges.push_back(line(a, b));
     restyle(bandEdges, 2, 1);
-    const int32_t L50 = line(P33, P35), L51 = line(M3, M1), L52 = line(P39, P41), L53 = line(M8, M7);
+    const int32_t L50 = faceEnd ? 0 : line(P33, P35), L51 = faceEnd ? 0 : line(M3, M1);
+    const int32_t L52 = faceEnd ? 0 : line(P39, P41), L53 = faceEnd ? 0 : line(M8, M7);
     const int32_t L54 = line(P6, P32), L55 = line(M4, M6), L56 = line(P36, P38), L57 = line(M11, M12);
-    fillet(L50, L13, V(48));
-    fillet(L13, L51, V(48));
-    fillet(L52, L14, V(48));
-    fillet(L14, L53, V(48));
+    if (!faceEnd) {
+        fillet(L50, L13, V(48));
+        fillet(L13, L51, V(48));
+        fillet(L52, L14, V(48));
+        fillet(L14, L53, V(48));
+    }
     fillet(L54, L15, V(48));
     fillet(L15, L55, V(48));
     fillet(L56, L16, V(48));

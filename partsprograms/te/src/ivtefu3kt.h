@@ -35,6 +35,17 @@ void checkTapers(const char* routine, const Values& v);
 // foot plates and in the simplified model's foot (the detailed model checks them itself).
 void checkFu3Shape(const char* routine, const Values& v);
 
+// The bands' top line in a section of the housing, from its inner end (inner across, V(45) up) to
+// the housing's side V(28)/2 at V(45) + V(35) tan V(46): it ends there while that lies below the
+// side face's upper end `corner`; at or above it, it ends where it crosses the top chamfer that
+// runs from the corner up to the top's edge (V(17)/2 across, at `top`). fits: it crosses the
+// chamfer below the top's edge, its inner end inside the section.
+struct BandTop {
+    double y, z;
+    bool onChamfer, fits;
+};
+BandTop bandTop(const Values& v, double inner, double corner, double top);
+
 // The detailed 3D model with its output component in the family's set (view code 11), and the
 // simplified model (13), from the origin point.
 void IVTEFU3KT_VIEW11(int32_t* p3, const Values& v);

@@ -30,6 +30,8 @@ struct EndSection {
     int32_t MV, BA, BB, M1, C2, O[8], O_[8], H, H_, Hc[4], Hc_[4];
     int32_t L1, L2, L1m, L2m, U1, U2, U1m, U2m, L1_, L2_, L1m_, L2m_, U1_, U2_, U1m_, U2m_;
     int32_t T1, T2, T1_, T2_, K1, K1_;
+    // The line the bands' top ends on at T2: up the side face to O6, or up the top chamfer to O7.
+    int32_t T2end, T2end_;
 };
 
 EndSection endSection(int32_t P, const Values& V) {
@@ -75,7 +77,10 @@ void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
     e.U2m_ = mirror(e.U2m, e.MV);
     e.U1m_ = mirror(e.U1m, e.MV);
     e.T1 = at(P, inner, V(45));
-    e.T2 = at(P, V(28) / 2, V(45) + V(35) * TanDeg(V(46)));
+    const BandTop b = bandTop(V, inner, V(56) - V(67), V(68) - V(67));
+    e.T2 = b.onChamfer ? at(P, b.z, b.y) : at(P, V(28) / 2, V(45) + V(35) * TanDeg(V(46)));
+    e.T2end = b.onChamfer ? e.O[7] : e.O[6];
+    e.T2end_ = b.onChamfer ? e.O_[7] : e.O_[6];
     e.T2_ = mirror(e.T2, e.MV);
     e.T1_ = mirror(e.T1, e.MV);
     e.K1 = at(P, V(28) / 2, V(18) - V(67));
@@ -238,7 +243,7 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t Q0 = at(P, V(28) / 2, 0), MH = line(Q0, mirror(Q0, e.MV));
     const int32_t Z = at(P, -V(60), V(59));
     const ShaftBoss boss = shaftBoss(P, V, e.MV, MH);
-    const int32_t LT2 = line(e.T2, e.O[6]), LT2_ = line(e.T2_, e.O_[6]);
+    const int32_t LT2 = line(e.T2, e.T2end), LT2_ = line(e.T2_, e.T2end_);
 
     const bool hundred = V(75) == 100.0;
     int32_t D = 0;
@@ -309,9 +314,9 @@ void farEndView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bo
                   G5 = at(P, 0, V(13) - V(16));
     const int32_t G4_ = mirror(G4, e.MV), G3_ = mirror(G3, e.MV), G2_ = mirror(G2, e.MV), G1_ = mirror(G1, e.MV);
     endSectionRest(e, P, V, inner);
-    const int32_t LT2_ = line(e.T2_, e.O_[6]);
+    const int32_t LT2_ = line(e.T2_, e.T2end_);
     const int32_t LG1_ = variant ? 0 : line(G2_, e.T1_), LG1 = variant ? 0 : line(G2, e.T1);
-    const int32_t LT2 = line(e.T2, e.O[6]);
+    const int32_t LT2 = line(e.T2, e.T2end);
 
     double level = 0;
     int32_t D = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,6 +200,22 @@ int32_t plug(int32_t at, const Values& V) {
 
 namespace {
 
+// The polygon (z, y) cut to the side of the line f(z, y) = 0 where f has the sign of inside.
+std::vector<std::pair<double, double>> clipped(const std::vector<std::pair<double, double>>& polygon,
+                                               const std::function<double(double, double)>& f, double inside) {
+    std::vector<std::pair<double, double>> out;
+    const auto keep = [&](std::pair<double, double> p) { return f(p.first, p.second) * inside >= 0; };
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const auto a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        if (keep(a)) out.push_back(a);
+        if (keep(a) != keep(b)) {
+            const double fa = f(a.first, a.second), fb = f(b.first, b.second), t = fa / (fa - fb);
+            out.push_back({a.first + t * (b.first - a.first), a.second + t * (b.second - a.second)});
+        }
+    }
+    return out;
+}
+
 // The detailed main model from the centre P1 of the housing's shaft-side face: 17 solids for
 // size 100 (with the side wall and the side block), 15 otherwise.
 int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundred, const std::string& Sb,
@@ -214,13 +231,19 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     const int32_t O = build3d::at(*P1, {0, 0, 0});
     auto at = [&](double x, double y, double z) { return build3d::at(O, {x, y, z}); };
     // The cross-sections at the face (A) and at the top's step (C), each mirrored across.
+    // The bands' top ends on the side face, or across the top chamfer where it lies above the side
+    // face's upper end y6.
     auto section = [&](double x, double y6, double y7) {
         const int32_t M = build3d::line(at(x, -V(67), 0), at(x, V(68) - V(67), 0));
-        std::vector<int32_t> p{at(x, -V(67), half28), at(x, yB - V(35) * t33, half28),
-                               at(x, yB, half83),     at(x, V(45), half83),
-                               at(x, yT, half28),     at(x, y6, half28),
-                               at(x, y7, V(17) / 2)};
-        for (int i = 6; i >= 0; --i) p.push_back(mirrored(p[static_cast<size_t>(i)], M));
+        std::vector<int32_t> p{at(x, -V(67), half28), at(x, yB - V(35) * t33, half28), at(x, yB, half83),
+                               at(x, V(45), half83)};
+        const BandTop b = bandTop(V, half83, y6, y7);
+        if (b.onChamfer)
+            p.push_back(at(x, b.y, b.z));
+        else
+            p.insert(p.end(), {at(x, yT, half28), at(x, y6, half28)});
+        p.push_back(at(x, y7, V(17) / 2));
+        for (size_t i = p.size(); i-- > 0;) p.push_back(mirrored(p[i], M));
         const int32_t r1 = at(x, -V(67), V(58) / 2), r2 = at(x, V(55) - V(67), V(58) / 2 - V(55));
         const int32_t r3 = mirrored(r2, M), r4 = mirrored(r1, M);
         p.insert(p.end(), {r4, r3, r2, r1});
@@ -248,7 +271,15 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     const int32_t T9 = build3d::at(T2, {0, -h * s1, -h * c1}), T10 = build3d::at(T1, {0, -h * s1, -h * c1});
     const int32_t T11 = build3d::crossing(build3d::line(T9, T10), build3d::line(M3a, T3));
     const int32_t M4 = build3d::line(at(xR, yT, 0), at(xS, yT, 0));
-    const std::vector<int32_t> B{at(xR, yT, half83), at(xR, yT, half28), at(xS, yT, half28), at(xS, yT, half83)};
+    // The band bosses stand on the housing's middle, whose section is C's: where the bands' top
+    // lies above its side face's upper end, a boss's top corner would stand out of the top
+    // chamfer, so the boss is its section (in to V(83)/2, down to its foot) cut by the chamfer and
+    // the top, run along the axis.
+    const double stepCorner = V(43) + V(56) - V(67) - V(68), stepTop = V(43) - V(67);
+    const bool bossCut = yT > stepCorner;
+    const double bossFoot = -(V(29) + V(30) + V(31));
+    std::vector<int32_t> B;
+    if (!bossCut) B = {at(xR, yT, half83), at(xR, yT, half28), at(xS, yT, half28), at(xS, yT, half83)};
     int32_t K1 = at(V(61) / 2, V(59), -V(60));
     int32_t K2 = at(V(39) - V(40) + V(62), V(68) - V(67) - V(61) / 2, V(63));
     const std::vector<int32_t> C = section(V(57), V(43) + V(56) - V(67) - V(68), V(43) - V(67));
@@ -269,7 +300,25 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     }
     build3d::closeGroup();
     const int32_t G4m = mirrored(G4, M3);
-    const int32_t G5 = build3d::polygonGroup(B), G5m = mirrored(G5, M4);
+    int32_t G5 = 0, G5m = 0;
+    if (bossCut) {
+        // The boss's section (z across, y up), cut by the chamfer's line and by the top.
+        std::vector<std::pair<double, double>> q{{half83, bossFoot}, {half28, bossFoot}, {half28, yT}, {half83, yT}};
+        const double cz = V(17) / 2 - half28, cy = stepTop - stepCorner;
+        q = clipped(
+            q, [&](double z, double y) { return cz * (y - stepCorner) - cy * (z - half28); },
+            cz * (bossFoot - stepCorner));
+        q = clipped(
+            q, [&](double, double y) { return y - stepTop; }, bossFoot - stepTop);
+        for (double side : {1.0, -1.0}) {
+            std::vector<int32_t> points;
+            for (auto [z, y] : q) points.push_back(at(xR, y, side * z));
+            (side > 0 ? G5 : G5m) = build3d::polygonGroup(points);
+        }
+    } else {
+        G5 = build3d::polygonGroup(B);
+        G5m = mirrored(G5, M4);
+    }
     const int32_t G6 = build3d::polygonGroup(C);
     const int32_t G7 = build3d::polygonGroup(D), G7m = mirrored(G7, M6);
     const int32_t G7s = shifted(G7, {V(38) - V(35), 0, 0}), G7sm = shifted(G7m, {V(38) - V(35), 0, 0});
@@ -315,14 +364,15 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         return build3d::extrude(surface, d, depth);
     };
     const build3d::Vec xPlus{1, 0, 0}, yMinus{0, -1, 0}, xMinus{-1, 0, 0};
-    std::vector<Built> solids{{"housing at the face", solid(a1, xPlus, V(57))},
-                              {"far-end section", solid(a2, xPlus, V(34))},
-                              {"foot plate 1", solid(a3, yMinus, V(64))},
-                              {"foot plate 2", solid(a3m, yMinus, V(64))},
-                              {"foot edge 1", solid(a4, xPlus, V(42) + V(69) + V(71) - V(39))},
-                              {"foot edge 2", solid(a4m, xPlus, V(42) + V(69) + V(71) - V(39))},
-                              {"band boss 1", solid(a5, yMinus, V(29) + V(30) + V(31) + yT)},
-                              {"band boss 2", solid(a5m, yMinus, V(29) + V(30) + V(31) + yT)}};
+    std::vector<Built> solids{
+        {"housing at the face", solid(a1, xPlus, V(57))},
+        {"far-end section", solid(a2, xPlus, V(34))},
+        {"foot plate 1", solid(a3, yMinus, V(64))},
+        {"foot plate 2", solid(a3m, yMinus, V(64))},
+        {"foot edge 1", solid(a4, xPlus, V(42) + V(69) + V(71) - V(39))},
+        {"foot edge 2", solid(a4m, xPlus, V(42) + V(69) + V(71) - V(39))},
+        {"band boss 1", bossCut ? solid(a5, xPlus, xS - xR) : solid(a5, yMinus, V(29) + V(30) + V(31) + yT)},
+        {"band boss 2", bossCut ? solid(a5m, xPlus, xS - xR) : solid(a5m, yMinus, V(29) + V(30) + V(31) + yT)}};
     double d = V(61), hh = 0.65 * V(61), across = 0.5 * V(61), depth = 0.1 * V(61), edge = 0.1 * V(61);
     build3d::surfaceStyle(Sa);
     solids.push_back({"socket head 1", SLD_SOCKET_HEAD(&K1, &d, &hh, &across, &depth, &edge)});
@@ -354,6 +404,21 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
 
 }  // namespace
 
+BandTop bandTop(const Values& V, double inner, double corner, double top) {
+    const double side = V(28) / 2, yT = V(45) + V(35) * TanDeg(V(46));
+    if (yT < corner) return {yT, side, false, true};
+    // The band's top from (inner, V(45)) by (az, ay), s of the way; the chamfer from (side, corner)
+    // by (bz, by), u of the way.
+    const double az = side - inner, ay = yT - V(45), bz = V(17) / 2 - side, by = top - corner;
+    const double cz = side - inner, cy = corner - V(45), det = bz * ay - az * by;
+    if (det == 0) return {yT, side, true, false};
+    const double s = (bz * cy - cz * by) / det, u = (az * cy - ay * cz) / det;
+    // Its inner end lies inside the section: under the chamfer, or under the top inside its edge.
+    const double over = inner > V(17) / 2 && bz != 0 ? corner + (inner - side) / bz * by : top;
+    const bool fits = V(45) < over && s > 0 && s <= 1 && u >= 0 && u < 1;
+    return {corner + u * by, side + u * bz, true, fits};
+}
+
 void checkFootEdge(const char* routine, const Values& V) {
     RequireAngleBetween(routine, "slanted foot edge's angle V(26)", V(26), 0, 180);
 }
@@ -375,7 +440,8 @@ struct Mark {
 // underside, past the bands' notch, to the top's corner, and in to the top: each mark above the ones
 // before it on its line, or the outline crosses itself. Its recess in the underside, V(55) high under 45 degrees, lies
 // inside the housing and narrows to a width.
-void checkSection(const char* routine, const Values& V, const char* section, const Mark& corner, const Mark& top) {
+void checkSection(const char* routine, const Values& V, const char* section, const Mark& corner, const Mark& top,
+                  const std::vector<std::pair<const char*, double>>& inners) {
     const double yB = -V(29) - V(30) - V(32);
     const std::vector<Mark> marks{
         {"the foot underside -V(67)", -V(67)},
@@ -388,12 +454,23 @@ void checkSection(const char* routine, const Values& V, const char* section, con
         top};
     // The notch's corners lie on its inner side, the bands' foot and top on the housing's side.
     // A recess of no height (V(55) = 0) is none.
+    // The bands' top at or above the side face's upper end ends on the top chamfer instead.
+    const bool onChamfer = !(marks[5].y < corner.y);
     for (auto [low, high] : {std::pair{0, 1}, {0, 2}, {0, 3}, {2, 5}, {3, 4}, {5, 6}, {5, 7}}) {
         const Mark &a = marks[static_cast<size_t>(low)], &b = marks[static_cast<size_t>(high)];
+        if (onChamfer && low == 5) continue;
         if (!(a.y < b.y || (low == 0 && high == 1 && a.y == b.y)))
             Refuse(routine, std::string("in the housing's section ") + section + ", " + a.name + " = " + Num(a.y) +
                                 " is not below " + b.name + " = " + Num(b.y));
     }
+    if (onChamfer)
+        for (const auto& [name, inner] : inners)
+            if (!bandTop(V, inner, corner.y, top.y).fits)
+                Refuse(routine, std::string("in the housing's section ") + section + ", the bands' top line from " +
+                                    name + " = " + Num(inner) + " at V(45) = " + Num(V(45)) + " to " + marks[5].name +
+                                    " = " + Num(marks[5].y) + ", above " + corner.name + " = " + Num(corner.y) +
+                                    ", must start inside the section and cross the top chamfer below " + top.name +
+                                    " = " + Num(top.y) + " at V(17)/2 = " + Num(V(17) / 2));
     RequireThickness(routine, "the housing's width at the bands' notches V(83)", V(83), "length V(40)", V(40));
     if (!(V(58) / 2 > V(55) && V(58) < V(28)))
         Refuse(routine, "the recess in the foot underside, V(58) = " + Num(V(58)) + " wide and V(55) = " + Num(V(55)) +
@@ -448,11 +525,14 @@ void checkFootPlates(const char* routine, const Values& V) {
 
 // The housing's sections at the face and at the top's step.
 void checkSections(const char* routine, const Values& V) {
+    // The end views draw the face's section, the bands' top from V(83)/2 (view 4 and the size-100
+    // view 5) or V(12)/2 (view 5); the model's bands start at V(83)/2 in both sections.
     checkSection(routine, V, "at the face", {"the boss edges' end V(56) - V(67)", V(56) - V(67)},
-                 {"the top at the face V(68) - V(67)", V(68) - V(67)});
+                 {"the top at the face V(68) - V(67)", V(68) - V(67)},
+                 {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}});
     checkSection(routine, V, "at the top's step",
                  {"the boss edges' end V(43) + V(56) - V(67) - V(68)", V(43) + V(56) - V(67) - V(68)},
-                 {"the top at the step V(43) - V(67)", V(43) - V(67)});
+                 {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}});
 }
 
 // The detailed model's solids before anything is built: the sections, the foot plates and edges,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "build3d.h"
 #include "draw2d.h"
 #include "ivtew1kt_views.h"
 #include "mriso13584w/entrypoints.h"
@@ -155,18 +156,21 @@ void halfTurn(double angle) {
     REFPOS(&none, &none, &none, r);
 }
 
-// A key of no length (V(17) = 0) or no width (V(18) = 0) is none: the shaft is drawn and built
-// without it.
-bool keyed(const Request& r) { return r.V(17) != 0.0 && r.V(18) != 0.0; }
+// V(16) is the shaft's diameter plus the key's height: a key whose top does not stand out of the
+// shaft by more than the kernel's tolerance shows nothing beside it.
+bool keyStandsOut(const Request& r) { return r.V(16) - r.V(11) > kKernelTolerance; }
+
+// A key of no length (V(17) = 0) or no width (V(18) = 0) is none, and so is a key that does not
+// stand out of the shaft: the shaft is drawn and built without it (the models say so where the
+// key was asked for).
+bool keyAsked(const Request& r) { return r.V(17) != 0.0 && r.V(18) != 0.0; }
+bool keyed(const Request& r) { return keyAsked(r) && keyStandsOut(r); }
 
 // The shaft and the collar have a radius and a length, the key a half width, each more than the
 // kernel's tolerance (a narrower profile is no plane, a shorter line none); the key of the views
 // and the detailed model is at least as long as it is wide, its ends half circles across it (the
 // simplified model's key is a plain block, as long as that). The shaft is narrower than its
-// collar, and V(16) is the shaft's diameter plus the key's height: a key that does not stand out
-// of the shaft is none the views and the models could show (the end views' key meets no shaft);
-// view 7, which does not draw the key, refuses that size too, so that every code answers alike.
-// Refused naming the value.
+// collar. Refused naming the value.
 void requireShape(const Request& r) {
     const char* routine = "IVTEW1KT";
     struct Size {
@@ -192,7 +196,6 @@ void requireShape(const Request& r) {
     if (!(r.V(11) < r.V(12)))
         Refuse(routine, "the shaft's diameter V(11) = " + Num(r.V(11)) +
                             " must be less than the collar's V(12) = " + Num(r.V(12)));
-    requireSize({"the key's height V(16) - V(11)", r.V(16) - r.V(11), keyed(r)});
     if (keyed(r) && !simplified && !(r.V(17) >= r.V(18)))
         Refuse(routine, "the key's length V(17) = " + Num(r.V(17)) + " must be at least its width V(18) = " +
                             Num(r.V(18)) + ": its ends are half circles across it");
@@ -216,12 +219,16 @@ bool w1HandOver(const Request& r) {
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();
+        if (keyAsked(c) && !withKey)
+            build3d::optionalPiece("the key",
+                                   "V(16) - V(11) = " + Num(c.V(16) - c.V(11)) + ": no height above the shaft",
+                                   [] { return 0; });
         if (c.mode == 1)
             IVTEW1KT_VIEW11(&p3, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
                             withKey ? c.v.at(17) : &noKey, c.v.at(18));
         else
-            IVTEW1KT_VIEW13(c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16), c.v.at(17),
-                            c.v.at(18));
+            IVTEW1KT_VIEW13(c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
+                            withKey ? c.v.at(17) : &noKey, c.v.at(18));
         return true;
     }
     case 2:

@@ -303,6 +303,30 @@ const parttest::Table kTable(
         // The underside meets the lower arc 50 from the axis: a flange of 90, narrower than that,
         // draws (the end views were refused: the underside's construction line ended at the rim).
         {.values = "IVTEAN1KT", .label = "smallflange", .changes = "V(33) = 90", .code = 51, .at = kA},
+        // An upper half-cylinder or a flange of no radius leaves the end views no outline (the 2D
+        // interface's arc and circle failed, naming no value, while the other codes drew or built):
+        // every code refuses it by name; half a unit draws.
+        {.values = "IVTEAN1KT",
+         .label = "noupperhalf",
+         .changes = "V(17) = 0",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the housing's upper half-cylinder's radius V(17) = 0 must be above "
+                  "0.001: the end views' outline runs round it"},
+        {.values = "IVTEAN1KT",
+         .label = "noupperhalf",
+         .changes = "V(17) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the housing's upper half-cylinder's radius V(17) = 0"},
+        {.values = "IVTEAN1KT", .label = "thinupperhalf", .changes = "V(17) = 0.5", .code = 51, .at = kA},
+        {.values = "IVTEAN1KT",
+         .label = "noflange",
+         .changes = "V(33) = 0",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW5: the flange's radius V(33)/2 = 0 must be above 0.001: the end views "
+                  "draw its circle"},
         // The lower arc cuts the foot block's corners only where the block is wider than the flat
         // underside, 2 x 50: variant 5 with a block of 90 stands on the flat whole and is the plain
         // block (the models' foot block was not built, view 4's crossing failed), one of 110 is cut.

@@ -102,6 +102,11 @@ const parttest::Table kTable(
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the flange's inner edge from its chamfer V(12)/2 + V(14)/2 - V(15) = "
                   "120 to the housing's top V(66) - V(65) = 120 has no length"},
         {.values = kMain, .label = "topAboveChamfer", .changes = "V(66) = 270.5", .code = 21, .at = kBelow},
+        // A band piece ending at the housing face (V(35) = V(36)): its chamfers stand in the face, in
+        // line with the band's end, and their fillets failed (error 123 in ARCF2E, naming no value);
+        // the face's line is the band's end, and half a unit off the chamfers draw again.
+        {.values = kMain, .label = "bandsAtFace", .changes = "V(35) = 300", .code = 21, .at = kBelow, .extents = kSide},
+        {.values = kMain, .label = "bandsNearFace", .changes = "V(35) = 299.5", .code = 21, .at = kBelow},
         // The output component's shoulder rounds its inner rectangle's corners by V(23) between sides
         // of sqrt(60^2 - 30^2) - 30 = 21.96 out to its circle: a fillet of 22 left an invalid solid,
         // one of 25 a model without it (the kernel made no fillet), naming no value; every code

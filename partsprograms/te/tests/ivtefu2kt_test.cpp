@@ -364,6 +364,24 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the ribs' ends V(13) - V(21) = 70 must lie beyond the middle "
                   "body V(14) = 100"},
+        // A middle body whose top arc the ribs' sides (V(23)/2 either side of their axes) meet below
+        // the axis or not at all: the end views failed in the 2D interface ("error 3 in
+        // TsKrnlIntrLinarcN", naming no value); every code refuses it, and a size just inside draws.
+        {.values = "IVTEFU2KT",
+         .label = "narrowmiddle",
+         .changes = "V(14) = 0.001",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the middle body V(14) = 0.001 times cos V(22) = 0.000866025 must be "
+                  "more than half the ribs' thickness V(23)/2 = 8: the ribs' sides start on its top arc, above the "
+                  "axis"},
+        {.values = "IVTEFU2KT",
+         .label = "narrowmiddle",
+         .changes = "V(14) = 9",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the middle body V(14) = 9 times cos V(22) = 7.79423"},
+        {.values = "IVTEFU2KT", .label = "narrowmiddle", .changes = "V(14) = 9.5", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU2KT",
          .label = "narrowarcs",
          .changes = "V(15) = 80\nV(11) = 120",

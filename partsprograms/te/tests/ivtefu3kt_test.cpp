@@ -241,15 +241,37 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW7: the camber V(46) = 90 must lie strictly between -90 and 90 "
                   "degrees"},
-        // A camber steep enough to lift the bands past the bosses' edges leaves the housing's
-        // section no shape the detailed model could build: every code refuses it.
+        // A camber steep enough to lift the bands' top line past the top chamfer, out through the top,
+        // leaves the housing's section no shape the detailed model could build: every code refuses it.
         {.values = kMain,
          .label = "steepcamber",
          .changes = "V(46) = 80",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: in the housing's section at the face, the bands' top V(45) + V(35) "
-                  "tan V(46) = 563.703 is not below the boss edges' end V(56) - V(67) = 120"},
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: in the housing's section at the face, the bands' top line from "
+                  "V(83)/2 = 100 at V(45) = 110 to the bands' top V(45) + V(35) tan V(46) = 563.703, above the "
+                  "boss edges' end V(56) - V(67) = 120, must start inside the section and cross the top chamfer "
+                  "below the top at the face V(68) - V(67) = 130 at V(17)/2 = 130"},
+        // Side faces ending below the bands' top (V(56) - V(67) = 105 at the face, 120 at the top's
+        // step, under the bands' top 117): the bands end on the top chamfer, the band bosses cut by
+        // it (every code refused these sizes, most every-length sizes among them).
+        {.values = kMain,
+         .label = "bandsonchamfer",
+         .changes = "V(56) = 355\nV(18) = 355\nV(43) = 385",
+         .code = 41,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "bandsonchamfer",
+         .changes = "V(56) = 355\nV(18) = 355\nV(43) = 385",
+         .code = 51,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "bandsonchamfer",
+         .changes = "V(56) = 355\nV(18) = 355\nV(43) = 385",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0)},
         {.values = kMain, .label = "camber7", .changes = "V(46) = 7", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "flatfootedge",

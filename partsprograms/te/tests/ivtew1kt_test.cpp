@@ -109,10 +109,9 @@ const parttest::Table
                refused("shortkey", "V(17) = 5", 11,
                        "the key's length V(17) = 5 must be at least its width V(18) = 12: its ends are half "
                        "circles across it"),
-               // A shaft as wide as its collar or wider, and a key whose top V(16) (the shaft's
-               // diameter plus the key's height) lies inside the shaft: the end views failed in the 2D
-               // interface ("error 86 in TsKrnlIntrLinarcN", the key's side meeting no shaft), the other
-               // views and the models were delivered.
+               // A shaft as wide as its collar or wider: the end views failed in the 2D interface
+               // ("error 86 in TsKrnlIntrLinarcN", the key's side meeting no shaft), the other views
+               // and the models were delivered.
                refused("wideshaft", "V(11) = 160", 41,
                        "the shaft's diameter V(11) = 160 must be less than the collar's V(12) = 60"),
                refused("wideshaft", "V(11) = 70", 11,
@@ -121,15 +120,39 @@ const parttest::Table
                        "the shaft's diameter V(11) = 70 must be less than the collar's V(12) = 60"),
                refused("hugeshaft", "V(11) = 1e308", 13,
                        "the shaft's diameter V(11) = 1e+308 must be less than the collar's V(12) = 60"),
-               refused("sunkkey", "V(11) = 48.5", 41,
-                       "the key's height V(16) - V(11) = -5.5 must be more than the kernel's tolerance 0.001"),
-               refused("sunkkey", "V(16) = 36", 53,
-                       "the key's height V(16) - V(11) = -4 must be more than the kernel's tolerance 0.001"),
-               refused("sunkkey", "V(16) = 36", 11,
-                       "the key's height V(16) - V(11) = -4 must be more than the kernel's tolerance 0.001"),
-               // View 7 draws no key, yet refuses the size as every other code does.
-               refused("sunkkey", "V(11) = 48.5", 71,
-                       "the key's height V(16) - V(11) = -5.5 must be more than the kernel's tolerance 0.001"),
+               // A key whose top V(16) (the shaft's diameter plus the key's height) lies inside the
+               // shaft shows nothing: every code draws and builds the shaft without it, the models
+               // with a note (it was refused; before that the end views failed in the 2D interface).
+               {.values = "IVTEW1KT",
+                .label = "sunkkey",
+                .changes = "V(11) = 48.5",
+                .code = 41,
+                .at = kInfo,
+                .counts = {{"CIRCLE", 2}, {"LINE", 2}},
+                .extents = kEnd},
+               {.values = "IVTEW1KT",
+                .label = "sunkkey",
+                .changes = "V(16) = 36",
+                .code = 21,
+                .at = kInfo,
+                .counts = {{"ARC", 0}},
+                .extents = kSide},
+               {.values = "IVTEW1KT",
+                .label = "sunkkey",
+                .changes = "V(16) = 36",
+                .code = 11,
+                .note = "left out the key (V(16) - V(11) = -4: no height above the shaft)",
+                .at = kBom,
+                .solids = 2,
+                .boxes = {kShaft, kCollar}},
+               {.values = "IVTEW1KT",
+                .label = "sunkkey",
+                .changes = "V(11) = 48.5",
+                .code = 13,
+                .note = "left out the key (V(16) - V(11) = -5.5: no height above the shaft)",
+                .at = kBom,
+                .solids = 2},
+               {.values = "IVTEW1KT", .label = "sunkkey", .changes = "V(11) = 48.5", .code = 71, .at = kInfo},
                // Beside the limits: a shaft just narrower than its collar, a key just standing out.
                {.values = "IVTEW1KT",
                 .label = "shaftnearcollar",
