@@ -93,6 +93,9 @@ const ValueRule kTorqueArmSimplifiedRules[] = {
     {53, "the left part's length, ending before the left boss's inner side,", '<',
      "V(40) - V(25) + V(35)/2 + V(37)/2 - V(43)/2"},
     {43, "the left end's half-height", '<', "V(37)"},
+    // Views 2 and 7 draw the lower half to its own edges: the lower edge V(39) steps down to the
+    // lower bosses' bottom V(38) as the upper edge V(43) rises to the top V(37).
+    {39, "the lower edge, above the lower bosses' bottom,", '<', "V(38)"},
     {41, "the right end, beyond the right boss's step,", '>', "V(25) + V(35)/2 + V(37)/2 - V(43)/2"},
     {27, "the lower right corner's set-back, beyond the right boss's step,", '<',
      "V(41) - V(25) - V(35)/2 - V(37)/2 + V(43)/2"},

@@ -271,20 +271,34 @@ const parttest::Table kKT1(
         // refused while the upper details were mirrored down, draw and build in every code.
         {.values = "IVTOAN1KT1",
          .label = "shortLowerBosses",
-         .changes = "V(38) = 90\nV(39) = 60\nV(46) = 55",
+         .changes = "V(38) = 100\nV(39) = 60\nV(46) = 55",
          .code = 21,
-         .at = Point{0, -90}},
+         .at = Point{0, -100}},
         {.values = "IVTOAN1KT1",
          .label = "shortLowerBosses",
-         .changes = "V(38) = 90\nV(39) = 60\nV(46) = 55",
+         .changes = "V(38) = 100\nV(39) = 60\nV(46) = 55",
          .code = 71,
-         .at = Point{0, -90}},
+         .at = Point{0, -100}},
         {.values = "IVTOAN1KT1",
          .label = "shortLowerBosses",
-         .changes = "V(38) = 90\nV(39) = 60\nV(46) = 55",
+         .changes = "V(38) = 100\nV(39) = 60\nV(46) = 55",
          .code = 11,
-         .at = Point{0, -90, -50},
+         .at = Point{0, -100, -50},
          .solids = 110},
+        // The band's inner lines rise at x = -100 and -50 to the bosses' top and bottom, which must
+        // lie beyond 85.4 where they reach them; its second outer line at x = -40 to the bosses'
+        // inner flank, from the top V(37) (bottom V(38)) at x = -45 to the edge V(43) (V(39)) at -25,
+        // which must lie beyond 89.5 there: short of either the lines stood past the outline. Every
+        // code refuses it; lower bosses of 97 (the flank at 90.25) draw.
+        to_test::refusedRun("IVTOAN1KT1", "bandOverTop", "V(37) = 80", 21,
+                            "IVTOAN1KT1_VIEW27: the bosses' top V(37) = 80 must lie beyond 85.355, where the "
+                            "diagonal band's inner lines"),
+        to_test::refusedRun("IVTOAN1KT1", "shallowLowerBosses", "V(38) = 80", 11,
+                            "IVTOAN1KT1_VIEW27: the lower bosses' bottom V(38) = 80 must lie beyond 85.355"),
+        to_test::refusedRun("IVTOAN1KT1", "lowerFlankShort", "V(38) = 95", 71,
+                            "IVTOAN1KT1_VIEW27: the lower bosses' bottom V(38) = 95 and the lower edge V(39) = 70 put "
+                            "the bosses' inner flank 88.75 from the axis at x = -40: it must lie beyond 89.497"),
+        {.values = "IVTOAN1KT1", .label = "lowerFlankAtBand", .changes = "V(38) = 97", .code = 21, .at = Point{0, -97}},
         // A left end V(43) = 55 high, below where the band's outer line reaches the vertical line
         // x = V(53) - V(40): the line ends on the boss's outer flank, inside the face.
         {.values = "IVTOAN1KT1", .label = "lowLeftEnd", .changes = "V(43) = 55", .code = 21, .at = kBelow},
@@ -626,7 +640,7 @@ TEST(IVTOAN1KT1_Root, BandLinesRiseIntoTheLeftBoss) {
     }
 }
 
-// With the lower bosses' bottom at 90, the lower edge at 60 and the lower steps at 55 (the upper
+// With the lower bosses' bottom at 100, the lower edge at 60 and the lower steps at 55 (the upper
 // ones 110, 70 and 70) the lower half's band lines rise from the lower left boss's bottom at
 // x = -100 and -50, the outer one from the lower edge at the left end x = -110, and the short
 // line beside the right end's strip ends on the lower step; none hangs at the mirror of the upper
@@ -635,7 +649,7 @@ TEST(IVTOAN1KT1_Root, LowerBandLinesMeetTheLowerBosses) {
     for (int code : {21, 71}) {
         const auto& d = kKT1.result("IVTOAN1KT1", code, "shortLowerBosses").drawing;
         const double side = code == 71 ? -1 : 1;  // view 7 mirrored in x
-        for (auto [x, y] : {std::pair{-100.0, -90.0}, {-50.0, -90.0}, {-110.0, -60.0}, {230.0, -55.0}})
+        for (auto [x, y] : {std::pair{-100.0, -100.0}, {-50.0, -100.0}, {-110.0, -60.0}, {230.0, -55.0}})
             EXPECT_GT(d.lineEndsAt(side * x, y), 0) << code << " (" << x << ", " << y << ")";
         for (auto [x, y] : {std::pair{-100.0, -110.0}, {-50.0, -110.0}, {-110.0, -70.0}, {230.0, -70.0}})
             EXPECT_EQ(d.lineEndsAt(side * x, y), 0) << code << " (" << x << ", " << y << ")";
