@@ -61,9 +61,6 @@ const ValueRule kTorqueArmModelRules[] = {
     {24, "the feet's distance, their notches V(74) + 2 wide keeping apart,", '>', "V(74) + 2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
     {61, "the right end's upper edge", '>', "V(47)"},
-    // Views 2 and 7 mirror the bosses' details from the top edge V(37) to the lower bosses, whose
-    // bottom is V(38): one above the mirror leaves those details hanging below the outline.
-    {38, "the lower bosses' bottom, below the details mirrored from the top edge,", '>', "V(37) - 0.001"},
     {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
     {18, "the width over the face ribs, the swept ribs' section within the bosses' width,", '<', "V(19) + 2 V(35)"},
 };
@@ -96,6 +93,9 @@ const ValueRule kTorqueArmSimplifiedRules[] = {
     {53, "the left part's length, ending before the left boss's inner side,", '<',
      "V(40) - V(25) + V(35)/2 + V(37)/2 - V(43)/2"},
     {43, "the left end's half-height", '<', "V(37)"},
+    // Views 2 and 7 draw the lower half to its own edges: the lower edge V(39) steps down to the
+    // lower bosses' bottom V(38) as the upper edge V(43) rises to the top V(37).
+    {39, "the lower edge, above the lower bosses' bottom,", '<', "V(38)"},
     {41, "the right end, beyond the right boss's step,", '>', "V(25) + V(35)/2 + V(37)/2 - V(43)/2"},
     {27, "the lower right corner's set-back, beyond the right boss's step,", '<',
      "V(41) - V(25) - V(35)/2 - V(37)/2 + V(43)/2"},

@@ -56,7 +56,9 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const double zT = -(*a5 - *a7) / 2, zB = -(*a5 + *a7) / 2, zC = -*a5 / 2;
     const double xL = *a15 - *a18 + *a37, d = *a16 - *a24, u = (*a6 - *a7) / 2, q = (*a6 - *a7) / 4;
     const double w = std::sqrt((*a2 / 2) * (*a2 / 2) - (*a8 / 2) * (*a8 / 2)), s = *a10 - *a14 / 2 - d + 5;
-    const double nl = -*a9 / 2 - *a35 / 2 - 1, nr = -*a9 / 2 + *a35 / 2 + 1;  // the left notch's sides
+    // The foot notches V(74) + 2 wide about x = -+V(24)/2, V(73) deep into the top and bottom edges.
+    const An1FootNotches notches{*a9 / 2, *a35, *a34, *a16, *a16};
+    const double nl = notches.left(), nr = notches.right();
     const int32_t C = m.point(0, 0, zC), F = m.point(0, 0, -*a3);
 
     // Step 1: the housing outline: its upper edge from the left end over the bosses and the steps
@@ -82,14 +84,7 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                            {*a19, *a28}});
     bottom.insert(bottom.end(), {{*a10 - *a14 / 2, -*a16}, {*a10 + *a14 / 2, -*a16}, {*a10 + *a14 / 2 + d, -*a24}});
     bottom.push_back({*a19, -*a24});
-    const double floor = *a16 - *a34;
-    top = NotchedUpperEdge(top, {{nl, nr, floor}, {-nr, -nl, floor}});
-    bottom = NotchedLowerEdge(bottom, {{nl, nr, -*a16 + *a34}, {-nr, -nl, -*a16 + *a34}});
-    std::vector<Vec> k1;
-    for (const UV& p : top) k1.push_back({p.u, p.v, zT});
-    for (auto p = bottom.rbegin(); p != bottom.rend(); ++p) k1.push_back({p->u, p->v, zT});
-    std::vector<int32_t> k1Points;
-    for (const Vec& p : k1) k1Points.push_back(m.point(p.x, p.y, p.z));
+    const std::vector<int32_t> k1Points = An1HousingOutline(m, top, bottom, notches, zT);
 
     // Circles: the foot holes, hub, flange, flange holes and collar.
     const Vec nY{0, 1, 0}, rX{1, 0, 0}, nZ{0, 0, 1}, rY{0, 1, 0};

@@ -52,42 +52,39 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const double xr = *a19 - *a23 + (*a22 - *a24) / 2;  // the right web's middle, 6 and 4 to its left
     const int32_t C = m.point(0, 0, zC), F = m.point(0, 0, -*a3), W = m.point(-5, *a24, zC - *a13 / 2),
                   R9 = m.point(xr - 6, -*a17, zC - *a13 / 2), R0 = m.point(xr - 4, 0, zC);
-    const double nl = -*a9 / 2 - *a31 / 2 - 1, nr = -*a9 / 2 + *a31 / 2 + 1;  // the left notch's sides
-    const double bl = -*a10 - *a14 / 2, br = *a14 / 2 - *a10;                 // the left boss's sides
-    const double top = *a15 - *a22, low = *a16 - *a17;                        // the 45-degree steps
+    // The foot notches V(74) + 2 wide about x = -+V(24)/2, V(73) deep into the top and bottom edges.
+    const An1FootNotches notches{*a9 / 2, *a31, *a30, *a15, *a16};
+    const double nl = notches.left(), nr = notches.right();
+    const double bl = -*a10 - *a14 / 2, br = *a14 / 2 - *a10;  // the left boss's sides
+    const double top = *a15 - *a22, low = *a16 - *a17;         // the 45-degree steps
 
     // Step 1: the housing outline: its upper edge from the left end over the bosses to the right
     // end, its lower edge back from the right end past the flange flat's recess between the
     // bosses, each with the foot notches cut into it.
-    const std::vector<UV> upperEdge = NotchedUpperEdge({{-*a18, *a15 - *a33},
-                                                        {bl, *a15},
-                                                        {br, *a15},
-                                                        {br + top, *a22},
-                                                        {-br - top, *a22},
-                                                        {-br, *a15},
-                                                        {-bl, *a15},
-                                                        {-bl + top, *a22},
-                                                        {*a19 - *a20, *a22},
-                                                        {*a19 - *a20 - (*a22 - *a24), *a24},
-                                                        {*a19, *a24}},
-                                                       {{nl, nr, *a15 - *a30}, {-nr, -nl, *a15 - *a30}});
-    const std::vector<UV> lowerEdge = NotchedLowerEdge({{-*a18, -*a16 + *a33},
-                                                        {bl, -*a16},
-                                                        {br, -*a16},
-                                                        {br + low, -*a17},
-                                                        {br + low, -*a34},
-                                                        {-br - low, -*a34},
-                                                        {-br - low, -*a17},
-                                                        {-br, -*a16},
-                                                        {-bl, -*a16},
-                                                        {-bl + (*a16 - *a21), -*a21},
-                                                        {*a19, -*a21}},
-                                                       {{nl, nr, -*a16 + *a30}, {-nr, -nl, -*a16 + *a30}});
-    std::vector<Vec> k1;
-    for (const UV& p : upperEdge) k1.push_back({p.u, p.v, zT});
-    for (auto p = lowerEdge.rbegin(); p != lowerEdge.rend(); ++p) k1.push_back({p->u, p->v, zT});
-    std::vector<int32_t> k1Points;
-    for (const Vec& p : k1) k1Points.push_back(m.point(p.x, p.y, p.z));
+    const std::vector<int32_t> k1Points = An1HousingOutline(m,
+                                                            {{-*a18, *a15 - *a33},
+                                                             {bl, *a15},
+                                                             {br, *a15},
+                                                             {br + top, *a22},
+                                                             {-br - top, *a22},
+                                                             {-br, *a15},
+                                                             {-bl, *a15},
+                                                             {-bl + top, *a22},
+                                                             {*a19 - *a20, *a22},
+                                                             {*a19 - *a20 - (*a22 - *a24), *a24},
+                                                             {*a19, *a24}},
+                                                            {{-*a18, -*a16 + *a33},
+                                                             {bl, -*a16},
+                                                             {br, -*a16},
+                                                             {br + low, -*a17},
+                                                             {br + low, -*a34},
+                                                             {-br - low, -*a34},
+                                                             {-br - low, -*a17},
+                                                             {-br, -*a16},
+                                                             {-bl, -*a16},
+                                                             {-bl + (*a16 - *a21), -*a21},
+                                                             {*a19, -*a21}},
+                                                            notches, zT);
 
     // Circles: the foot holes, shaft, flanges and flange holes.
     const Vec nY{0, 1, 0}, rX{1, 0, 0}, nZ{0, 0, 1}, rY{0, 1, 0};

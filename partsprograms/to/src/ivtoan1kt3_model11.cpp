@@ -38,25 +38,19 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const double s = std::sin(kRad45) * *a28 / 2;
     const double y0 = *a2 / 2 - (*a2 / 2 - std::sqrt((*a2 / 2) * (*a2 / 2) - (*a8 / 2) * (*a8 / 2)));
     const int32_t F = m.point(0, 0, -*a3), C = m.point(0, 0, zC);
-    const double nl = -*a9 / 2 - *a31 / 2 - 1, nr = -*a9 / 2 + *a31 / 2 + 1;  // the left notches' sides
-    const double bl = -*a10 - *a14 / 2, br = *a14 / 2 - *a10;                 // the left boss's sides
-    const double up = *a15 - *a23, down = *a16 - *a22;                        // the 45-degree steps
+    // The foot notches V(74) + 2 wide about x = -+V(24)/2, V(73) deep into the top and bottom edges.
+    const An1FootNotches notches{*a9 / 2, *a31, *a30, *a15, *a16};
+    const double nl = notches.left(), nr = notches.right();
+    const double bl = -*a10 - *a14 / 2, br = *a14 / 2 - *a10;  // the left boss's sides
+    const double up = *a15 - *a23, down = *a16 - *a22;         // the 45-degree steps
 
     // Step 1: the housing outline (the constants are fixed lengths): its upper edge from the left
     // end over the bosses to the right end's step, its lower edge back from the right end, each
     // with the foot notches cut into it. Lower steps between the bosses that meet before they
     // reach V(46) meet at the axis, 45 degrees up from the bosses' inner edges.
-    std::vector<UV> upperEdge = NotchedUpperEdge({{-*a18, 60},
-                                                  {bl, *a15},
-                                                  {br, *a15},
-                                                  {br + up, *a23},
-                                                  {-br - up, *a23},
-                                                  {-br, *a15},
-                                                  {-bl, *a15},
-                                                  {-bl + up, *a23},
-                                                  {*a19 - *a20, *a23 + 2}},
-                                                 {{nl, nr, *a15 - *a30}, {-nr, -nl, *a15 - *a30}});
-    upperEdge.insert(upperEdge.end(), {{*a19 - *a20, *a25 - (*a20 - 16)}, {*a19 - 16, *a25}, {*a19, *a25}});
+    const std::vector<UV> upperEdge = {{-*a18, 60},     {bl, *a15},       {br, *a15},
+                                       {br + up, *a23}, {-br - up, *a23}, {-br, *a15},
+                                       {-bl, *a15},     {-bl + up, *a23}, {*a19 - *a20, *a23 + 2}};
     std::vector<UV> lowerEdge = {{-*a18, -48}, {bl, -*a16}, {br, -*a16}};
     if (br + down < -br - down) {
         lowerEdge.insert(lowerEdge.end(), {{br + down, -*a22}, {-br - down, -*a22}});
@@ -64,12 +58,8 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         lowerEdge.push_back({0, -*a16 - br});
     }
     lowerEdge.insert(lowerEdge.end(), {{-br, -*a16}, {-bl, -*a16}, {*a19 - *a24, -*a21}, {*a19, -*a21}});
-    lowerEdge = NotchedLowerEdge(lowerEdge, {{nl, nr, -*a16 + *a30}, {-nr, -nl, -*a16 + *a30}});
-    std::vector<Vec> outline;
-    for (const UV& p : upperEdge) outline.push_back({p.u, p.v, zT});
-    for (auto p = lowerEdge.rbegin(); p != lowerEdge.rend(); ++p) outline.push_back({p->u, p->v, zT});
-    std::vector<int32_t> k1;
-    for (const Vec& p : outline) k1.push_back(m.point(p.x, p.y, p.z));
+    const std::vector<int32_t> k1 = An1HousingOutline(
+        m, upperEdge, lowerEdge, notches, zT, {{*a19 - *a20, *a25 - (*a20 - 16)}, {*a19 - 16, *a25}, {*a19, *a25}});
 
     // Circles: the foot holes, hub, flange and flange holes (the holes only with a diameter).
     const Vec nY{0, 1, 0}, rX{1, 0, 0}, nZ{0, 0, 1}, rY{0, 1, 0};

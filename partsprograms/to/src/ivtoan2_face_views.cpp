@@ -10,6 +10,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "to_construction.h"
 #include "to_models.h"
 #include "to_view_details.h"
 
@@ -78,8 +79,12 @@ void IVTOAN2KT1_VIEW2(const An2Args& a) {
     const int32_t G2 = openGroup();
     circleAt(P1, a(14));
     circleAt(P1, a(15));
-    // The square's corners: the interface refuses a radius of 0 or less (V36 sqrt 2 <= V40).
-    roundedRectangle(P7, P8, P9, P10, 2 * std::sqrt(2 * half * half) - a(13));
+    // The square's corners: the interface refuses a radius of 0 or less (V36 sqrt 2 <= V40); one of
+    // half the side or more leaves the disc of diameter V36.
+    if (PlateIsDisc(a(12), a(13)))
+        circleAt(P1, a(12));
+    else
+        roundedRectangle(P7, P8, P9, P10, 2 * std::sqrt(2 * half * half) - a(13));
     for (Centre h : H) circleAt(h, a(17));
     setDefaults(kCentreFont, kCentreWidth);
     line(P7, P9);
@@ -166,13 +171,16 @@ void IVTOAN2KT1_VIEW45(const An2Args& a) {
     const int32_t P11 = crossing(line(C, D), line(P9, P10));
     const int32_t P12 = at(Q, x10, -R), P13 = at(Q, x10, R);
     // The domed foot's lower part, a(14) across, ends in a dome of its radius; where it is no longer
-    // than that radius, the dome's cap alone hangs below the upper part.
+    // than that radius, the dome's cap alone hangs below the upper part. A foot whose bottom a(15)
+    // lies within the foot plate is none; one ending within the upper part's height a(12) is that
+    // part alone, ended flat at its bottom.
+    const bool foot = An2FootBelowPlate(a(15) + x11);
     const double rho = a(14) / 2, lower = a(15) + x12;
-    const bool capOnly = An2DomeCapOnly(rho, lower);
-    const double side = capOnly ? An2DomeCapRadius(rho, lower) : rho;
-    const int32_t P14 = at(Q, x11, -a(13) / 2), P15 = at(Q, x12, -a(13) / 2), P16 = at(Q, x12, -side);
+    const bool dome = An2FootLowerPart(lower), capOnly = dome && An2DomeCapOnly(rho, lower);
+    const double side = capOnly ? An2DomeCapRadius(rho, lower) : rho, xu = dome ? x12 : -a(15);
+    const int32_t P14 = at(Q, x11, -a(13) / 2), P15 = at(Q, xu, -a(13) / 2), P16 = at(Q, x12, -side);
     const int32_t P17 = at(Q, -a(15), -rho), P18 = at(Q, -a(15), rho);
-    const int32_t P19 = at(Q, x12, side), P20 = at(Q, x12, a(13) / 2), P21 = at(Q, x11, a(13) / 2);
+    const int32_t P19 = at(Q, x12, side), P20 = at(Q, xu, a(13) / 2), P21 = at(Q, x11, a(13) / 2);
     const int32_t domeBottom = capOnly ? at(Q, -a(15), 0) : 0;
     const int32_t P22 = at(Q, x10, a(16) / 2), P23 = at(Q, 0, a(16) / 2);
     const int32_t P24 = at(Q, x10, -a(16) / 2), P25 = at(Q, 0, -a(16) / 2);
@@ -186,10 +194,14 @@ void IVTOAN2KT1_VIEW45(const An2Args& a) {
     arc(a(9) / 2, B, C, N2);
     const int32_t toP11 = line(C, P11);
     touching(P7, C1);
-    line(P7, P14);
+    if (foot) line(P7, P14);
     const int32_t top = line(P11, P9);
     fillet(toP11, top, 2.0);
-    if (capOnly) {
+    if (!foot) {
+        line(P7, P9);
+    } else if (!dome) {
+        LinesThrough({P14, P15, P20, P21, P9});
+    } else if (capOnly) {
         LinesThrough({P14, P15, P16});
         arcThrough(P16, domeBottom, P19);
         LinesThrough({P19, P20, P21, P9});
@@ -206,7 +218,8 @@ void IVTOAN2KT1_VIEW45(const An2Args& a) {
     circleAt(hub, a(5));
     circleAt(hub, a(6));
     arc(a(9) / 2, C, B, N2);
-    for (auto [p, q] : {std::pair{P9, P13}, {P12, P13}, {P14, P21}, {P16, P19}, {P22, P26}, {P24, P27}}) line(p, q);
+    for (auto [p, q] : {std::pair{P9, P13}, {P12, P13}, {P14, P21}, {P16, P19}, {P22, P26}, {P24, P27}})
+        if ((p != P14 || foot) && (p != P16 || dome)) line(p, q);
     closeGroup(G2);
     fixAll({G1, G2});
 

@@ -123,7 +123,11 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t core = RelativeModel::loopArea({p7, p8, p9, p10});
     const int32_t upperWall = filleted({p14, p12, p13, p5}, {*a22, 0, 0, 0});
     const int32_t collarArea = RelativeModel::loopArea(collar);
-    const int32_t plateArea = filleted(plate, {rP, rP, rP, rP}, holes);
+    // Corners rounded by half the side or more leave the disc of diameter a9.
+    const int32_t plateArea =
+        PlateIsDisc(*a9, *a13)
+            ? build3d::surface(build3d::contour({m.circle({0, 0, Z1}, nZ, rX, *a9 / 2)}), contoursOf(holes))
+            : filleted(plate, {rP, rP, rP, rP}, holes);
     const int32_t bossArea = filleted(boss, {0, 0.99 * *a22, *a22, 0, 0, 0});
     const int32_t lugArea = filleted(lug, {0, 0.99 * *a42, 0, 0});
 

@@ -201,8 +201,7 @@ const ValueRule kAn2Kt1ModelRules[] = {
 };
 // The solids of both models: the sizes of the plate, the boss, the side component and the socket
 // head's cylinder, which at the kernel's tolerance make no solid or a flat one; the collar's chamfer
-// V(53) ends outside the bore V(42); the domed foot's lower part, rounded by V(62)/2 (its dome's
-// cap alone where it is shorter), stands below its upper part and the foot plate.
+// V(53) ends outside the bore V(42).
 const ValueRule kAn2SolidRules[] = {
     {15, "the domed foot's axis", '>', "0.001"},
     {24, "the second cylinder's narrow steps", '>', "0.001"},
@@ -219,7 +218,6 @@ const ValueRule kAn2SolidRules[] = {
     {123, "the main cylinder's second step", '>', "0.001"},
     {124, "the main cylinder's first and third steps", '>', "0.001"},
     {41, "the collar", '>', "V(42) + 2 V(53)"},
-    {80, "the dome's bottom below the axis, below its upper part,", '>', "V(77) + V(76) + V(75) + 0.001"},
 };
 const ValueRule kAn2Kt2ModelRules[] = {
     {110, "the lugs' width", '>', "0"},

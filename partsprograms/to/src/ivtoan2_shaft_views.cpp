@@ -94,13 +94,13 @@ std::vector<int32_t> lugDetail(int32_t Q, double length, double diameter) {
 bool flatCutsShaft(double flat, double radius) { return flat < radius - kKernelTolerance; }
 
 // The shaft's circle steps to each flat along a side that the fillets V(50) at both its ends trim
-// in turn: a step of exactly one fillet leaves the second fillet a side of no length, which the
-// interface cannot round. Refused naming the flat, the shaft and the fillet.
+// in turn: a step of exactly one fillet is taken whole by the first, and the second corner stays
+// sharp. A step of no length is refused naming the flat and the shaft.
 void requireFlatSteps(const An2Args& a) {
     const StepEnd shaft{"the shaft's radius V(108)/2", a(4) / 2};
     for (const StepEnd& flat : {StepEnd{"the flat V(112)", a(6)}, StepEnd{"the flat V(113)", a(9)}})
         if (flatCutsShaft(flat.at, shaft.at))
-            RequireStep("IVTOAN2KT2_VIEW36", "the step", shaft, flat, {"the fillet V(50)", a(10)});
+            RequireStep("IVTOAN2KT2_VIEW36", "the step", shaft, flat, {"the fillet V(50)", 0});
 }
 
 }  // namespace

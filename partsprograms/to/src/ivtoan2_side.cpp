@@ -117,11 +117,21 @@ public:
         build3d::closeGroup();
         return area(group);
     }
+    // The domed foot below the foot plate's bottom Zf, down to a29 below the axis: none where its
+    // bottom lies at the plate's bottom or above it (0), its upper part alone, ended flat at the
+    // bottom, where that lies within the upper part's height a27.
     int32_t domedFoot(int32_t footAxis) const {
         const double* a = a_;
+        const double below = a[29] + Zf;
+        if (!An2FootBelowPlate(below)) return 0;
         // The lower part, a19 across, ends in a dome of its radius: where it is shorter than that
         // radius, the dome's cap alone hangs below the upper part.
-        const double rho = a[19] / 2, lower = a[29] + Zf - a[27];
+        const double rho = a[19] / 2, lower = below - a[27];
+        if (!An2FootLowerPart(lower)) {
+            const std::vector<int32_t> p =
+                m_.points({{XF, 0, Zf}, {XF, a[17] / 3, Zf}, {XF, a[17] / 3, -a[29]}, {XF, 0, -a[29]}});
+            return build3d::revolve(area(build3d::polygonGroup(p)), footAxis);
+        }
         if (An2DomeCapOnly(rho, lower)) {
             const double cap = An2DomeCapRadius(rho, lower);
             const double zc = -a[29] + rho, t = std::atan2(cap, rho - lower) / 2;
@@ -163,6 +173,15 @@ private:
     int32_t P_;
     const double* a_;
 };
+
+// A foot whose bottom V(80) lies at the foot plate's bottom V(77) + V(76) or above it stands
+// nowhere below the plate: the component goes on without it.
+void footLeftOut(const double* a) {
+    build3d::optionalPiece("the domed foot",
+                           "its bottom V(80) = " + Num(a[29]) + " lies within the foot plate, whose bottom is at " +
+                               "V(77) + V(76) = " + Num(a[26] + a[28]),
+                           [] { return 0; });
+}
 
 // The values of arguments 2 to 35 by their number: a[n] is argument n.
 std::array<double, 36> byNumber(std::initializer_list<const double*> from2) {
@@ -270,17 +289,13 @@ int32_t detailed(int32_t P, const double* a, std::string* missing) {
         SideComponent::extrude(c.area(c.circleAcross({-a[31], a[22], -a[20]}, a[21])), kAlongX, a[31]);
     const int32_t cylinderB = c.cylinderB(a[23] / 2, a[16]);
     const int32_t dome = c.domedFoot(footAxis);
-    return build3d::gatherBuilt("IVTOAN2KT1_SOLID11_PART2",
-                                {{"main cylinder", main},
-                                 {"second cylinder", second},
-                                 {"end plate", endPlate},
-                                 {"bracket", bracket},
-                                 {"foot plate", foot},
-                                 {"web", web},
-                                 {"cylinder A", cylinderA},
-                                 {"cylinder B", cylinderB},
-                                 {"domed foot", dome}},
-                                missing);
+    if (dome == 0) footLeftOut(a);
+    std::vector<build3d::Built> solids = {{"main cylinder", main},   {"second cylinder", second},
+                                          {"end plate", endPlate},   {"bracket", bracket},
+                                          {"foot plate", foot},      {"web", web},
+                                          {"cylinder A", cylinderA}, {"cylinder B", cylinderB}};
+    if (dome != 0) solids.push_back({"domed foot", dome});
+    return build3d::gatherBuilt("IVTOAN2KT1_SOLID11_PART2", solids, missing);
 }
 
 int32_t simplified(int32_t P, const double* a, std::string* missing) {
@@ -316,14 +331,14 @@ int32_t simplified(int32_t P, const double* a, std::string* missing) {
     const int32_t foot = SideComponent::extrude(c.footPlate(b1, b6, &footAxis), kAlongZ, a[28] + a[33] / 2);
     const int32_t cylinderB = c.cylinderB(a[23] / 2 + 5.2, a[16] + a[31]);
     const int32_t dome = c.domedFoot(footAxis);
-    return build3d::gatherBuilt("IVTOAN2KT1_SOLID13_PART1",
-                                {{"main cylinder", main},
-                                 {"second cylinder", second},
-                                 {"joined plate", plate},
-                                 {"foot plate", foot},
-                                 {"cylinder B", cylinderB},
-                                 {"domed foot", dome}},
-                                missing);
+    if (dome == 0) footLeftOut(a);
+    std::vector<build3d::Built> solids = {{"main cylinder", main},
+                                          {"second cylinder", second},
+                                          {"joined plate", plate},
+                                          {"foot plate", foot},
+                                          {"cylinder B", cylinderB}};
+    if (dome != 0) solids.push_back({"domed foot", dome});
+    return build3d::gatherBuilt("IVTOAN2KT1_SOLID13_PART1", solids, missing);
 }
 
 }  // namespace
@@ -336,6 +351,10 @@ void RequireAn2SideShape(const Values& v, bool simplifiedFirst) {
     checkSide(simplifiedFirst ? "IVTOAN2KT1_SOLID13_PART1" : "IVTOAN2KT1_SOLID11_PART2", a.data());
     checkJoinedPlate("IVTOAN2KT1_SOLID13_PART1", a.data());
 }
+
+bool An2FootBelowPlate(double below) { return below > kKernelTolerance; }
+
+bool An2FootLowerPart(double lower) { return lower > kKernelTolerance; }
 
 bool An2DomeCapOnly(double rho, double lower) { return lower < rho + kKernelTolerance; }
 

@@ -44,17 +44,20 @@ void sideOutline(const An2Args& a, bool top) {
     pt(16, -a(20) - 8, a(19));
     pt(17, -a(20) - 8, armBase);
     pt(18, -a(20) - a(30) / 2, armBase);
-    pt(19, -a(20) - a(30) / 2, armBase + a(24));
     // The domed foot's lower part, a(21) across, ends in a dome of its radius; where it is no longer
-    // than that radius, the dome's cap alone hangs below the upper part.
+    // than that radius, the dome's cap alone hangs below the upper part. A foot whose bottom a(22)
+    // lies within the foot plate is none; one ending within the upper part's height a(24) is that
+    // part alone, ended flat at its bottom.
+    const bool foot = An2FootBelowPlate(a(22) - armBase);
     const double rho = a(21) / 2, lower = a(22) - armBase - a(24);
-    const bool capOnly = An2DomeCapOnly(rho, lower);
-    const double cap = An2DomeCapRadius(rho, lower);
+    const bool dome = An2FootLowerPart(lower), capOnly = dome && An2DomeCapOnly(rho, lower);
+    const double cap = dome ? An2DomeCapRadius(rho, lower) : rho;
+    pt(19, -a(20) - a(30) / 2, dome ? armBase + a(24) : a(22));
     pt(20, -a(20) - (capOnly ? cap : rho), armBase + a(24));
     pt(21, -a(20) - a(21) / 2, a(22));
     pt(22, -a(20) + a(21) / 2, a(22));
     pt(23, -a(20) + (capOnly ? cap : rho), armBase + a(24));
-    pt(24, -a(20) + a(30) / 2, armBase + a(24));
+    pt(24, -a(20) + a(30) / 2, dome ? armBase + a(24) : a(22));
     pt(25, -a(20) + a(30) / 2, armBase);
     pt(26, -XF, armBase);
     pt(27, -XF, y13 + band);
@@ -110,7 +113,16 @@ void sideOutline(const An2Args& a, bool top) {
                                          line(P[49], P[51]), line(P[51], P[52]), line(P[52], P[53]),
                                          line(P[53], P[54]), line(P[54], P[55])};
     const int32_t G1 = openGroup();
-    if (capOnly) {
+    if (!dome) {
+        // No lower part: the upper part P18-P19-P24-P25, or without a foot the plate's bottom
+        // from P17 straight on to P26.
+        std::vector<int32_t> points(P + 2, P + 18);
+        if (foot)
+            for (int32_t k : {18, 19, 24, 25}) points.push_back(P[k]);
+        points.insert(points.end(), P + 26, P + 40);
+        for (int32_t k : {59, 63, 2}) points.push_back(P[k]);
+        LinesThrough(points);
+    } else if (capOnly) {
         LinesThrough(std::vector<int32_t>(P + 2, P + 21));
         arcThrough(P[20], domeBottom, P[23]);
         std::vector<int32_t> points(P + 23, P + 40);
@@ -137,7 +149,8 @@ void sideOutline(const An2Args& a, bool top) {
             : std::vector<Pair>{{8, 11},  {12, 45}, {26, 41}, {18, 25}, {20, 23}, {15, 42}, {29, 40},
                                 {45, 49}, {34, 47}, {35, 48}, {38, 58}, {30, 43}, {13, 64}, {49, 50},
                                 {52, 5},  {53, 4},  {55, 56}, {56, 57}, {57, 58}, {58, 59}};
-    for (auto [p, q] : inner) line(P[p], P[q]);
+    for (auto [p, q] : inner)
+        if ((p != 20 || dome) && (p != 18 || foot)) line(P[p], P[q]);
     closeGroup(G3);
     fixAll({G1, G2, G3});
 

@@ -249,16 +249,31 @@ void RequirePlateHoles(const char* model, double side, double corner, double bor
 
 void RequirePlateCorners(const char* routine, double side, double cut) {
     const double radius = std::sqrt(2 * side * side) - cut;
-    if (!(radius >= 0 && radius < side / 2))
+    if (!(radius >= 0))
         Refuse(routine, "the plate's corner radius sqrt 2 V(36) - V(40) = " + Num(radius) +
-                            " must lie from 0 to below half the plate's side V(36)/2 = " + Num(side / 2) +
-                            " (V(40) = " + Num(cut) + ")");
+                            " must not be below 0 (V(36) = " + Num(side) + ", V(40) = " + Num(cut) + ")");
 }
+
+bool PlateIsDisc(double side, double cut) { return std::sqrt(2 * side * side) - cut >= side / 2 - kKernelTolerance; }
 
 void RequireCornerStep(const char* model, double step) {
     if (!(step > 16))
         Refuse(model, "the right end's corner step V(42) = " + Num(step) +
                           " must be more than 16, where its 45-degree chamfer starts");
+}
+
+std::vector<int32_t> An1HousingOutline(const RelativeModel& m, const std::vector<UV>& upper,
+                                       const std::vector<UV>& lower, const An1FootNotches& notches, double z,
+                                       const std::vector<UV>& upperTail) {
+    const double nl = notches.left(), nr = notches.right();
+    const double upperFloor = notches.top - notches.depth, lowerFloor = -notches.bottom + notches.depth;
+    std::vector<UV> top = NotchedUpperEdge(upper, {{nl, nr, upperFloor}, {-nr, -nl, upperFloor}});
+    top.insert(top.end(), upperTail.begin(), upperTail.end());
+    const std::vector<UV> bottom = NotchedLowerEdge(lower, {{nl, nr, lowerFloor}, {-nr, -nl, lowerFloor}});
+    std::vector<int32_t> points;
+    for (const UV& p : top) points.push_back(m.point(p.u, p.v, z));
+    for (auto p = bottom.rbegin(); p != bottom.rend(); ++p) points.push_back(m.point(p->u, p->v, z));
+    return points;
 }
 
 }  // namespace tivrend::to

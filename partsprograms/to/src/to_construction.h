@@ -122,8 +122,10 @@ void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleev
 // make no solid.
 void RequirePlateHoles(const char* model, double side, double corner, double bore, double hole);
 // The plate's corners, rounded to sqrt 2 V(36) - V(40) in the model and in view 2: 0 leaves them
-// sharp; a negative radius or one of half the side or more (the sides of no length) is refused.
+// sharp; a negative radius is refused. A radius of half the side or more leaves the sides no length:
+// the plate is then the disc of diameter V(36) (PlateIsDisc).
 void RequirePlateCorners(const char* routine, double side, double cut);
+bool PlateIsDisc(double side, double cut);
 
 // A foot notch cut down into the upper edge of a housing outline: over [from, to] along x the edge
 // runs no higher than the floor.
@@ -138,6 +140,21 @@ struct EdgeNotch {
 std::vector<UV> NotchedUpperEdge(const std::vector<UV>& edge, const std::vector<EdgeNotch>& notches);
 // The same for a lower edge, its points in x order: the notches cut up into it to their floors.
 std::vector<UV> NotchedLowerEdge(const std::vector<UV>& edge, const std::vector<EdgeNotch>& notches);
+
+// The foot notches of an AN1 housing outline, each family's own values: two in the upper edge and
+// two in the lower one, `width` + 2 wide about x = -+`centre`, `depth` deep from the top edge at
+// y = `top` and from the bottom edge at y = -`bottom`.
+struct An1FootNotches {
+    double centre, width, depth, top, bottom;
+    double left() const { return -centre - width / 2 - 1; }  // the left notches' sides
+    double right() const { return -centre + width / 2 + 1; }
+};
+// The points at z of the AN1 housing outline: its upper edge (in x order, `upperTail` added after
+// the notches are cut) and then its lower edge (in x order, taken back from the right end), the
+// foot notches cut into both.
+std::vector<int32_t> An1HousingOutline(const RelativeModel& m, const std::vector<UV>& upper,
+                                       const std::vector<UV>& lower, const An1FootNotches& notches, double z,
+                                       const std::vector<UV>& upperTail = {});
 
 // The upper right corner of the IVTOAN1KT3 housing: a 45-degree chamfer from 16 inside the right
 // end down to the corner's step V(42) from it. A step of 16 or less turns the chamfer back over the

@@ -131,6 +131,12 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
 // Refuses (naming the values) a side component of the IVTOAN2 families that either model cannot
 // build: the check every code of the two families makes, first the model's own where it builds.
 void RequireAn2SideShape(const Values& v, bool simplifiedFirst);
+// The domed foot of the IVTOAN2 side component stands `below` (V(80) - V(77) - V(76)) below the
+// foot plate's bottom: at 0 or less it stands nowhere (false) and is left out. Its upper part
+// V(75) high is followed by a lower part `lower` long (below - V(75)): with none (false) the upper
+// part alone ends flat at the foot's bottom.
+bool An2FootBelowPlate(double below);
+bool An2FootLowerPart(double lower);
 // The domed foot of the IVTOAN2 side component: its lower part, `lower` long and 2 rho across, ends
 // in a dome of radius rho. Where the part is no longer than rho (by the kernel's tolerance) the
 // dome's cap alone hangs below the upper part (true), its top An2DomeCapRadius across.

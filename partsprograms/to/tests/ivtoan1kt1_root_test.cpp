@@ -180,6 +180,15 @@ const parttest::Table kKT1(
         to_test::refusedRun("IVTOAN1KT1", "bossesOverRightEnd", "V(24) = 600\nV(25) = 300", 11,
                             "the right end's set-back, beyond the right boss's step, V(42) = 60 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -70"),
+        // A body V(19) as thick as the width over the face ribs V(18) leaves the ribs no height (the
+        // coloured model's face ribs were not built, naming no value, while the views drew it):
+        // refused by every code; a body 1 thicker or thinner builds.
+        to_test::refusedRun("IVTOAN1KT1", "ribsFlush", "V(19) = 100", 11,
+                            "IVTOAN1KT1_SOLID11: the face ribs' rise from the housing body's thickness V(19) = 100 "
+                            "to the width over them V(18) = 100 has no length"),
+        to_test::refusedRun("IVTOAN1KT1", "ribsFlush", "V(19) = 100", 31,
+                            "IVTOAN1KT1_SOLID11: the face ribs' rise from the housing body's thickness V(19) = 100"),
+        {.values = "IVTOAN1KT1", .label = "ribsSunk", .changes = "V(19) = 101", .code = 11, .at = kBom, .solids = 110},
         to_test::refusedRun("IVTOAN1KT1", "flatMidPlate", "V(39) = 40", 13,
                             "IVTOAN1KT1_SOLID11: the mid plate's lower edge V(39) = 40 must lie apart from its upper "
                             "edge V(44) = 40 by more than 0.001: the plate between them is flat"),
@@ -257,23 +266,43 @@ const parttest::Table kKT1(
         // The bracket's core, 120 x 80 about the bore's axis, holds the bore: a bore four times
         // as wide or a bevel four times as large (the core 20 high) leave it no wall; a bore of 78
         // still builds.
-        // Views 2 and 7 mirror the bosses' details from the top edge V(37): lower bosses ending
-        // above that mirror left them hanging below the outline; every code refuses it, and a
-        // bottom below it still draws.
+        // Views 2 and 7 draw the lower half's details to the lower bosses' own bottom V(38), the
+        // lower edge V(39) and the lower steps V(46): lower bosses shorter than the upper ones,
+        // refused while the upper details were mirrored down, draw and build in every code.
         {.values = "IVTOAN1KT1",
          .label = "shortLowerBosses",
-         .changes = "V(38) = 100",
+         .changes = "V(38) = 100\nV(39) = 60\nV(46) = 55",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVTOAN1KT1: the lower bosses' bottom, below the details mirrored from the top edge, V(38) = 100 "
-                  "must be above V(37) - 0.001 = 109.999"},
+         .at = Point{0, -100}},
         {.values = "IVTOAN1KT1",
          .label = "shortLowerBosses",
-         .changes = "V(38) = 100",
+         .changes = "V(38) = 100\nV(39) = 60\nV(46) = 55",
+         .code = 71,
+         .at = Point{0, -100}},
+        {.values = "IVTOAN1KT1",
+         .label = "shortLowerBosses",
+         .changes = "V(38) = 100\nV(39) = 60\nV(46) = 55",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTOAN1KT1: the lower bosses' bottom, below the details mirrored from the top edge, V(38) = 100 "
-                  "must be above V(37) - 0.001 = 109.999"},
+         .at = Point{0, -100, -50},
+         .solids = 110},
+        // The band's inner lines rise at x = -100 and -50 to the bosses' top and bottom, which must
+        // lie beyond 85.4 where they reach them; its second outer line at x = -40 to the bosses'
+        // inner flank, from the top V(37) (bottom V(38)) at x = -45 to the edge V(43) (V(39)) at -25,
+        // which must lie beyond 89.5 there: short of either the lines stood past the outline. Every
+        // code refuses it; lower bosses of 97 (the flank at 90.25) draw.
+        to_test::refusedRun("IVTOAN1KT1", "bandOverTop", "V(37) = 80", 21,
+                            "IVTOAN1KT1_VIEW27: the bosses' top V(37) = 80 must lie beyond 85.355, where the "
+                            "diagonal band's inner lines"),
+        to_test::refusedRun("IVTOAN1KT1", "shallowLowerBosses", "V(38) = 80", 11,
+                            "IVTOAN1KT1_VIEW27: the lower bosses' bottom V(38) = 80 must lie beyond 85.355"),
+        to_test::refusedRun("IVTOAN1KT1", "lowerFlankShort", "V(38) = 95", 71,
+                            "IVTOAN1KT1_VIEW27: the lower bosses' bottom V(38) = 95 and the lower edge V(39) = 70 put "
+                            "the bosses' inner flank 88.75 from the axis at x = -40: it must lie beyond 89.497"),
+        {.values = "IVTOAN1KT1", .label = "lowerFlankAtBand", .changes = "V(38) = 97", .code = 21, .at = Point{0, -97}},
+        // A left end V(43) = 55 high, below where the band's outer line reaches the vertical line
+        // x = V(53) - V(40): the line ends on the boss's outer flank, inside the face.
+        {.values = "IVTOAN1KT1", .label = "lowLeftEnd", .changes = "V(43) = 55", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "lowLeftEnd", .changes = "V(43) = 55", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT1",
          .label = "longLowerBosses",
          .changes = "V(38) = 135",
@@ -608,6 +637,37 @@ TEST(IVTOAN1KT1_Root, BandLinesRiseIntoTheLeftBoss) {
                             {-100.0, 110.0},
                             {-50.0, 110.0}})
             EXPECT_GT(d.lineEndsAt(x, y), 0) << code << " (" << x << ", " << y << ")";
+    }
+}
+
+// With the lower bosses' bottom at 100, the lower edge at 60 and the lower steps at 55 (the upper
+// ones 110, 70 and 70) the lower half's band lines rise from the lower left boss's bottom at
+// x = -100 and -50, the outer one from the lower edge at the left end x = -110, and the short
+// line beside the right end's strip ends on the lower step; none hangs at the mirror of the upper
+// ones. View 7 holds the same lines mirrored in x.
+TEST(IVTOAN1KT1_Root, LowerBandLinesMeetTheLowerBosses) {
+    for (int code : {21, 71}) {
+        const auto& d = kKT1.result("IVTOAN1KT1", code, "shortLowerBosses").drawing;
+        const double side = code == 71 ? -1 : 1;  // view 7 mirrored in x
+        for (auto [x, y] : {std::pair{-100.0, -100.0}, {-50.0, -100.0}, {-110.0, -60.0}, {230.0, -55.0}})
+            EXPECT_GT(d.lineEndsAt(side * x, y), 0) << code << " (" << x << ", " << y << ")";
+        for (auto [x, y] : {std::pair{-100.0, -110.0}, {-50.0, -110.0}, {-110.0, -70.0}, {230.0, -70.0}})
+            EXPECT_EQ(d.lineEndsAt(side * x, y), 0) << code << " (" << x << ", " << y << ")";
+    }
+}
+
+// The band's outer line x + y = -2c (c = 0.7071 x 35) turns up at x = -110 to y = 60.5; with the
+// left end's edge at 55 it leaves the face through the boss's outer flank, from (-110, 55) to
+// (-105, 110), and ends there instead of standing above the edge. The lower half, its edge at 70,
+// keeps the turn.
+TEST(IVTOAN1KT1_Root, BandOuterLineEndsOnTheOutline) {
+    const double k = -2 * 0.707099974155426 * 35, t = (k + 110 - 55) / (5 + 55);
+    for (int code : {21, 71}) {
+        const auto& d = kKT1.result("IVTOAN1KT1", code, "lowLeftEnd").drawing;
+        const double side = code == 71 ? -1 : 1;  // view 7 mirrored in x
+        EXPECT_EQ(d.lineEndsAt(side * (-110 + 5 * t), 55 + 55 * t, 1e-6), 1) << code;
+        EXPECT_EQ(d.lineEndsAt(side * -110, k + 110), 0) << code;
+        EXPECT_EQ(d.lineEndsAt(side * -110, -(k + 110)), 2) << code;
     }
 }
 

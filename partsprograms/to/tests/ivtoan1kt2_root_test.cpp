@@ -319,12 +319,16 @@ const parttest::Table kKT2(
          .solids = 76},
         {.values = "IVTOAN1KT2", .label = "6UX", .changes = "T(100) = \"6UX\"", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT2-6U", .code = 41, .at = kBelow},
-        // The body's faces V(19)/2 level with the bosses' sides V(18)/2 leave the filleted steps
-        // of views 4 and 5 no length (error 123 in ARCF2E, naming no value); half a unit apart,
+        // The body's faces V(19)/2 level with the bosses' sides V(18)/2 leave the bosses no height
+        // (the coloured model's bosses were not built, naming no value) and the filleted steps of
+        // views 4 and 5 no length (error 123 in ARCF2E): refused by every code; half a unit apart,
         // either way, they draw.
         to_test::refusedRun("IVTOAN1KT2", "bossesFlush", "V(18) = 80", 41,
-                            "IVTOAN1KT2_VIEW4: the step from the body's face V(19)/2 = 40 to the bosses' side "
-                            "V(18)/2 = 40 has no length"),
+                            "IVTOAN1KT2_SOLID11: the bosses' rise from the housing body's thickness V(19) = 80 to "
+                            "the width over them V(18) = 80 has no length"),
+        to_test::refusedRun("IVTOAN1KT2", "bossesFlush", "V(18) = 80", 11,
+                            "IVTOAN1KT2_SOLID11: the bosses' rise from the housing body's thickness V(19) = 80 to "
+                            "the width over them V(18) = 80 has no length"),
         {.values = "IVTOAN1KT2", .label = "bossesJustOut", .changes = "V(18) = 80.5", .code = 51, .at = kBelow},
         {.values = "IVTOAN1KT2", .label = "bossesIn", .changes = "V(18) = 78", .code = 41, .at = kBelow},
         // The recess flanks of views 3 and 6 slant by half V(31): at 0 they are upright and drawn

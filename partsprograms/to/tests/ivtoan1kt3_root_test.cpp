@@ -34,6 +34,14 @@ const parttest::Table kKT3(
          .code = 13,
          .at = kBom,
          .solids = 13},
+        // A body V(19) as thick as the ribs' width V(18) leaves the swept ribs no height (the
+        // coloured model's swept ribs were not built, naming no value, while the other codes drew
+        // it): refused by every code.
+        to_test::refusedRun("IVTOAN1KT3", "ribsFlush", "V(19) = 100", 11,
+                            "IVTOAN1KT3_SOLID11: the swept ribs' rise from the housing body's thickness V(19) = 100 "
+                            "to the width over them V(18) = 100 has no length"),
+        to_test::refusedRun("IVTOAN1KT3", "ribsFlush", "V(19) = 100", 21,
+                            "IVTOAN1KT3_SOLID11: the swept ribs' rise from the housing body's thickness V(19) = 100"),
         to_test::refusedRun("IVTOAN1KT3", "noTopEdge", "V(37) = 0", 13,
                             "the upper steps between the bosses V(47) = 70 must be below V(37) = 0"),
         to_test::refusedRun("IVTOAN1KT3", "deepBottom", "V(38) = 440", 13,

@@ -108,18 +108,50 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
         {.values = family, .label = "noBoss", .changes = "V(93) = 0", .code = 13, .at = kBom, .solids = solids13 - 1},
         // Profiles the kernel turns or sweeps into no solid or a wrong one, refused by name before
         // anything is built: a collar whose chamfer reaches into the bore (its ring crosses the
-        // axis), a domed foot whose lower part ends above the foot plate's bottom, a housing too
-        // short for its inner outline, rounded corners longer than their sides, sockets wider than
-        // their heads' faces, tangents from a point inside the circle they should touch. A dome wider
-        // than its lower part is long (60 in radius against 18) hangs as its cap alone, in the models
-        // and in the side and face views.
+        // axis), a housing too short for its inner outline, rounded corners longer than their sides,
+        // sockets wider than their heads' faces, tangents from a point inside the circle they should
+        // touch. A dome wider than its lower part is long (60 in radius against 18) hangs as its cap
+        // alone, in the models and in the side and face views.
         to_test::refusedRun(family.c_str(), "collarInBore", "V(41) = 0.001", 11,
                             "the collar V(41) = 0.001 must be above V(42) + 2 V(53) = 70"),
         to_test::refusedRun(family.c_str(), "collarChamferInBore", "V(41) = 70", 13,
                             "the collar V(41) = 70 must be above V(42) + 2 V(53) = 70"),
-        to_test::refusedRun(family.c_str(), "thickFootPlate", "V(76) = 40", 11,
-                            "the dome's bottom below the axis, below its upper part, V(80) = 170 must be above "
-                            "V(77) + V(76) + V(75) + 0.001 = 182.001"),
+        // A domed foot whose bottom V(80) = 170 lies within the foot plate (its bottom at 140 + 40)
+        // stands nowhere below it: the models go on without it, the side and face views draw the
+        // plate's bottom across (every code refused it). One ending 1 below the plate, within the
+        // upper part's height 2, is that part alone, ended flat.
+        {.values = family,
+         .label = "thickFootPlate",
+         .changes = "V(76) = 40",
+         .code = 11,
+         .note = "left out the domed foot (its bottom V(80) = 170 lies within the foot plate, whose bottom is at "
+                 "V(77) + V(76) = 180)",
+         .at = kBom,
+         .solids = solids11 - 1},
+        {.values = family,
+         .label = "thickFootPlate",
+         .changes = "V(76) = 40",
+         .code = 13,
+         .note = "left out the domed foot (its bottom V(80) = 170 lies within the foot plate, whose bottom is at "
+                 "V(77) + V(76) = 180)",
+         .at = kBom,
+         .solids = solids13 - 1},
+        {.values = family, .label = "thickFootPlate", .changes = "V(76) = 40", .code = 31, .at = kOrigin},
+        {.values = family, .label = "thickFootPlate", .changes = "V(76) = 40", .code = 41, .at = kBelow},
+        {.values = family,
+         .label = "footInUpperPart",
+         .changes = "V(80) = 151",
+         .code = 11,
+         .at = kBom,
+         .solids = solids11},
+        {.values = family,
+         .label = "footInUpperPart",
+         .changes = "V(80) = 151",
+         .code = 13,
+         .at = kBom,
+         .solids = solids13},
+        {.values = family, .label = "footInUpperPart", .changes = "V(80) = 151", .code = 61, .at = kOrigin},
+        {.values = family, .label = "footInUpperPart", .changes = "V(80) = 151", .code = 51, .at = kBelow},
         {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 11, .at = kBom, .solids = solids11},
         {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 13, .at = kBom, .solids = solids13},
         {.values = family, .label = "wideDome", .changes = "V(62) = 120", .code = 31, .at = kOrigin},
@@ -137,18 +169,19 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                             "the housing wall, rounding the boss of length 10 by as much, V(50) = 16 must be below 10"),
         to_test::refusedRun(family.c_str(), "shallowLipTop", "V(82) = 4", 11,
                             "the lip top's depth below the top face V(82) = 4 must be above V(50) + 0.5 = 4.5"),
-        modelRefused(family, "largePlate", "V(36) = 800", 11, "IVTOAN2KT1_SOLID11",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = 931.371 must lie from 0 to below half "
-                     "the plate's side V(36)/2 = 400 (V(40) = 200)"),
+        // The plate's corners rounded by sqrt 2 V(36) - V(40): half the side or more (931 against
+        // 400, or a user's 111.1 against 110) leaves the disc of diameter V(36), in the model and in
+        // view 2 (both refused it); below 0 is refused.
+        {.values = family, .label = "largePlate", .changes = "V(36) = 800", .code = 11, .at = kBom, .solids = solids11},
+        {.values = family, .label = "largePlate", .changes = "V(36) = 800", .code = 21, .at = kBelow},
+        {.values = family, .label = "discPlate", .changes = "V(36) = 220", .code = 11, .at = kBom, .solids = solids11},
+        {.values = family, .label = "discPlate", .changes = "V(36) = 220", .code = 21, .at = kBelow},
         modelRefused(family, "plateCutPastCorners", "V(40) = 800", 11, "IVTOAN2KT1_SOLID11",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must lie from 0 to below half "
-                     "the plate's side V(36)/2 = 100 (V(40) = 800)"),
+                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must not be below 0 (V(36) = 200, "
+                     "V(40) = 800)"),
         modelRefused(family, "plateCutPastCorners", "V(40) = 800", 21, "IVTOAN2KT1_VIEW2",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must lie from 0 to below half the "
-                     "plate's side V(36)/2 = 100 (V(40) = 800)"),
-        modelRefused(family, "largePlate", "V(36) = 800", 21, "IVTOAN2KT1_VIEW2",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = 931.371 must lie from 0 to below half the "
-                     "plate's side V(36)/2 = 400 (V(40) = 200)"),
+                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must not be below 0 (V(36) = 200, "
+                     "V(40) = 800)"),
         // Views 4 and 5 join the circles V(124) and V(71) by tangents: one circle may not hold the
         // other (their radii differ by 100 against the axes' 67.5 apart); 174 still leaves them apart.
         modelRefused(family, "wideSteps", "V(124) = 240", 41, "IVTOAN2KT1_VIEW45",
@@ -448,19 +481,13 @@ std::vector<parttest::Row> kt2Rows() {
     r.push_back(
         {.values = "IVTOAN2KT2", .label = "lowerFlatOutside", .changes = "V(113) = 70", .code = 61, .at = kOrigin});
     r.push_back({.values = "IVTOAN2KT2", .label = "flats59", .changes = "V(112) = 59", .code = 61, .at = kOrigin});
-    // A flat exactly the fillet V(50) = 4 inside the shaft's radius 60 left the step to it no side
-    // between its two fillets (error 123 in ARCF2E): refused naming the flat; half a unit either
-    // way draws.
+    // A flat exactly the fillet V(50) = 4 inside the shaft's radius 60: the first fillet takes the
+    // whole step and the second corner stays sharp (views 3 and 6 refused it, error 123 in ARCF2E
+    // before that, while every other code drew the size); half a unit either way draws too.
     r.push_back(
-        to_test::refusedRun("IVTOAN2KT2", "upperFlatOneFilletIn", "V(112) = 56", 31,
-                            "IVTOAN2KT2_VIEW36: the step from the shaft's radius V(108)/2 = 60 to the flat V(112) = "
-                            "56 is as long as the fillet V(50) = 4 at its end, which leaves it no side: the "
-                            "two lengths must differ by more than 0.001"));
+        {.values = "IVTOAN2KT2", .label = "upperFlatOneFilletIn", .changes = "V(112) = 56", .code = 31, .at = kOrigin});
     r.push_back(
-        to_test::refusedRun("IVTOAN2KT2", "lowerFlatOneFilletIn", "V(113) = 56", 61,
-                            "IVTOAN2KT2_VIEW36: the step from the shaft's radius V(108)/2 = 60 to the flat V(113) = "
-                            "56 is as long as the fillet V(50) = 4 at its end, which leaves it no side: the "
-                            "two lengths must differ by more than 0.001"));
+        {.values = "IVTOAN2KT2", .label = "lowerFlatOneFilletIn", .changes = "V(113) = 56", .code = 61, .at = kOrigin});
     r.push_back({.values = "IVTOAN2KT2",
                  .label = "upperFlatBesideFillet",
                  .changes = "V(112) = 55.5",
@@ -622,6 +649,31 @@ TEST(IVTOAN2KT1_Root, ArmEndIsOneHalfCircle) {
     }
     EXPECT_EQ(arcs, 2);
     EXPECT_NEAR(sweep, 180, 1e-6);
+}
+
+// A plate rounded by half its side or more is the disc of diameter V(36) in view 2: a circle of
+// radius 400 (110), where the square's sides and corners were.
+TEST(IVTOAN2KT1_Root, RoundPlateIsADisc) {
+    for (auto [label, radius] : {std::pair{"largePlate", 400.0}, {"discPlate", 110.0}}) {
+        const auto radii = kKT1.result("IVTOAN2KT1", 21, label).drawing.circleRadii();
+        EXPECT_EQ(radii.count(radius), 1u) << label;
+    }
+    EXPECT_EQ(kKT1.result("IVTOAN2KT1", 21).drawing.circleRadii().count(100.0), 0u);
+}
+
+// The domed foot's dome, the two fillets of radius 15 in the side and face views, is not drawn
+// where the foot stands nowhere below the plate (V(76) = 40) or ends within its upper part
+// (V(80) = 151): that part, 60 across about x = -260, ends flat 1 below the plate's bottom at
+// 220 from P1 (view 6 mirrored in y).
+TEST(IVTOAN2KT1_Root, DomedFootEndsWhereItsBottomLies) {
+    for (auto [main, code] : {std::pair{33, 31}, {41, 41}}) {
+        EXPECT_EQ(kKT1.result("IVTOAN2KT1", main).drawing.arcsOfRadius(15), 2) << main;
+        EXPECT_EQ(kKT1.result("IVTOAN2KT1", code, "thickFootPlate").drawing.arcsOfRadius(15), 0) << code;
+    }
+    const parttest::Drawing& d = kKT1.result("IVTOAN2KT1", 61, "footInUpperPart").drawing;
+    EXPECT_EQ(d.arcsOfRadius(15), 0);
+    EXPECT_EQ(d.lineEndsAt(-290, -221), 2);
+    EXPECT_EQ(d.lineEndsAt(-230, -221), 2);
 }
 
 // With V108 = 100 the notch radius is (130 - 100)/4 = 7.5, each notch centred on the rim, 50
