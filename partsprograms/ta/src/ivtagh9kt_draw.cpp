@@ -70,17 +70,17 @@ double filletRun(double r, double turn) { return r * std::tan(0.5 * turn); }
 
 }  // namespace
 
+double coneStepRun(double shoulder, double end, double angle) {
+    return std::fabs(end - shoulder) / (2 * std::fabs(std::tan((180 - angle) * kDegToRad)));
+}
+
 void checkConeStep(const char* routine, const Gh9View& v) {
     const double shoulder = v.PV(14), end = v.PV(19), angle = v.PV(76);
     const std::string step = "the shaft's conical step from the shoulder V(14) = " + Num(shoulder) +
                              " to the end V(19) = " + Num(end) + " at V(76) = " + Num(angle) + " degrees";
     if (shoulder == end) Refuse(routine, step + " has no height: the two must differ");
-    // Along the shaft the step runs (V(19) - V(14)) / (2 tan(180 - V(76))); straight up at 90.
-    const double run = angle == 90 ? 0 : (end - shoulder) / (2 * std::tan((180 - angle) * kDegToRad));
-    if (angle != 90 && !(run > 0))
-        Refuse(routine, step +
-                            " must run towards the shaft's end: above 90 degrees the end must be the wider, below "
-                            "90 the narrower");
+    // Along the shaft the step runs |V(19) - V(14)| / (2 |tan(180 - V(76))|); straight up at 90.
+    const double run = angle == 90 ? 0 : coneStepRun(shoulder, end, angle);
     // Each fillet takes filletRun of the step's turn from both lines at its corner.
     const double rise = 0.5 * std::fabs(end - shoulder), turn = std::atan2(rise, run);
     const double length = std::hypot(run, rise), need = filletRun(v.PV(75) + v.PV(77), turn);

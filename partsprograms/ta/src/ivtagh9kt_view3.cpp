@@ -232,7 +232,7 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
         Refuse("IVTAGH9KT_VIEW3", "the inner line V(50) = " + Num(v.PV(50)) +
                                       " must lie deeper than the shoulder V(14)/2 = " + Num(v.PV(14) / 2));
     const double xH = a[5] + a[9], xM = a[5] + a[13] + a[16], xE = a[5] + a[13] + a[22];
-    const double xK = xE - a[40] + (a[21] - a[39]) / (2 * std::tan((180 - a[41]) * kDegToRad));
+    const double xK = xE - a[40] + gh9::coneStepRun(a[39], a[21], a[41]);
     const double yL = -a[15] - a[37] * std::cos(30 * kDegToRad);
     // The inner line at yL ends in a fillet on the inner arc, a quarter from V(85)/2 down to
     // V(85)/2 + V(86) below the axis.

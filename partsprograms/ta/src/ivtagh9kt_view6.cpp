@@ -148,11 +148,10 @@ void view6(const Gh9View& v, bool twin) {
     } else {
         layers.next();
         slots();
-        const double t = std::tan((180 - PV(76)) * kDegToRad);
         p.set(51, {{H, -PV(14) / 2},
                    {H, 0},
                    {E - PV(80), -PV(14) / 2},
-                   {E - PV(80) + (PV(19) - PV(14)) / (2 * t), -PV(19) / 2},
+                   {E - PV(80) + gh9::coneStepRun(PV(14), PV(19), PV(76)), -PV(19) / 2},
                    {E, -PV(19) / 2},
                    {E, 0}});
         const int32_t z1 = ln(p, 56, 55), z2 = ln(p, 55, 54), z3 = ln(p, 54, 53), z4 = ln(p, 53, 51);

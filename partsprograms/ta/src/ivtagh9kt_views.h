@@ -82,6 +82,10 @@ void checkConeAngle(const char* routine, const Gh9View& v);
 // refused, naming them, where the step has no height, runs back from the shoulder (the angle tells
 // which way: above 90 degrees the end is the wider), or is too short for its fillets, or the end
 // beyond it too short for the second one (the fillets folded back over each other).
+// How far the shaft's conical step from the shoulder to the end runs along the shaft at the angle
+// V(76) between its face and the axis: forward, towards the shaft's end, whether the step widens
+// to the end or narrows to it (next to nothing at 90 degrees, a square step).
+double coneStepRun(double shoulder, double end, double angle);
 void checkConeStep(const char* routine, const Gh9View& v);
 // Views 2 and 7 draw the shaft beside the housing: above the axis from its shoulder (the top
 // edge's end V(30) + V(42) + V(33)) at V(82) to the conical step's foot V(80) before its end V(30) +
