@@ -190,10 +190,6 @@ constexpr ValueRule kGh9Rules[] = {
     // V(37) + V(36) leaves room for both (out of it the profile folds over itself).
     {33, "the corner radius", '<', "V(52)", InViews({1})},
     {36, "the side plate's length", '<', "V(37) - V(38) - 2 V(33)", InViews({1})},
-    // The side plate's hole V(32) about the height V(35) inside the plate, from V(22) + V(67)
-    // below to V(66) - V(67) above.
-    {32, "the side plate's hole diameter", '<', "2 V(66) - 2 V(67) - 2 V(35)", InViews({kSimplified, 1})},
-    {32, "the side plate's hole diameter", '<', "2 V(67) + 2 V(22) + 2 V(35)", InViews({kSimplified, 1})},
     // The first flange's four bolt holes V(65) apart on their circle (0: one hole on the axis).
     {63, "the bolt circle", '>', "1.41421356 V(65)", InViews({1}), true},
     // The housing's wall strips round both ends of its length by the wall's thickness (0: none).
@@ -269,9 +265,13 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     };
     // The rules hold for the plain unit's models and views (the "63" twin reads some of the
     // values otherwise or not at all).
-    if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
+    if (!twin && code == 11) {
+        CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
+        gh9::checkSidePlateHole("IVTAGH9KT_SOLID11", r.v);
+    }
     if (!twin && code == 13) {
         CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9Rules);
+        gh9::checkSidePlateHole("IVTAGH9KT_SOLID13", r.v);
         if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
             CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9SimplifiedHoleRules);
     }

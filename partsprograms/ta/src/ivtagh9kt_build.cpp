@@ -168,4 +168,43 @@ void fix(int32_t entity) {
     if (entity != 0) FIX_ENT(&one, &entity);
 }
 
+namespace {
+
+struct SidePlate {
+    double x0, xFar, low, top, corner;
+    // The outline with its rounded corner taken by its chord (inside the true outline).
+    std::vector<build3d::Planar> outline() const {
+        return {{x0, low}, {xFar, low}, {xFar, top}, {x0 + corner, top}, {x0, top - corner}};
+    }
+};
+
+}  // namespace
+
+int32_t sidePlateWithHole(const Frame& f, const std::vector<int32_t>& segments, double x0, double xFar, double low,
+                          double top, double corner, double hx, double hy, double hole, double depth) {
+    const SidePlate plate{x0, xFar, low, top, corner};
+    const HoleIn in = HoleMeetsOutline(plate.outline(), {hx, hy}, 0.5 * hole);
+    if (in == HoleIn::Inside) return extrudeStyled(f, segments, {f.circle(0.5 * hole, hx, hy)}, 1, depth);
+    const int32_t solid = extrudeStyled(f, segments, {}, 1, depth);
+    if (in == HoleIn::Clear || solid == 0) return solid;
+    // A cylinder from 1 before the plate's back face to 1 past its front.
+    const Frame c(FrameKind::Plan, {0, 0, -0.5 * depth - 1});
+    const int32_t cutter = extrudeStyled(c, {c.circle(0.5 * hole, hx, hy)}, {}, 1, depth + 2);
+    return cutter == 0 ? 0 : differenceStyled(solid, cutter);
+}
+
+void checkSidePlateHole(const char* model, const Values& v) {
+    const double x0 = v(30), xFar = v(30) + v(34) + v(36) + v(22), low = v(12) - v(67) - v(22);
+    const double top = v(12) - v(67) + v(66), hx = v(30) + v(34), hy = v(12) + v(35), r = 0.5 * v(32);
+    const SidePlate plate{x0, xFar, low, top, v(33)};
+    const HoleIn in = HoleMeetsOutline(plate.outline(), {hx, hy}, r);
+    if (in != HoleIn::Touching && !(in == HoleIn::Across && HoleCutsPlateApart(x0, xFar, low, top, {hx, hy}, r)))
+        return;
+    Refuse(model, "the side plate's hole V(32) = " + Num(v(32)) + " at V(34) = " + Num(v(34)) + ", V(35) = " +
+                      Num(v(35)) + " must lie inside the plate, reach into it across its edge or lie clear of it, " +
+                      "neither touching its edge nor cutting it through (the plate runs from " + Num(low) +
+                      " to " + Num(top) + " by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and from " + Num(x0) +
+                      " to " + Num(xFar) + " by V(30) and V(30) + V(34) + V(36) + V(22))");
+}
+
 }  // namespace tivrend::ta::gh9

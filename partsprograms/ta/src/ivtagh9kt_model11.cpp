@@ -209,7 +209,7 @@ private:
         auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
         std::vector<int32_t> l{build3d::line(P(6), P(4)), build3d::line(P(7), P(5)), build3d::line(P(1), P(6)),
                                arcAbout(f, P(2), S2, P(1), P(5)), build3d::line(P(4), P(7))};
-        return extrudeStyled(f, l, {f.circle(0.5 * A(22), A(20) + A(24), A(2) + A(25))}, 1, A(41));
+        return gh9::sidePlateWithHole(f, l, A(20), far, low, top, A(23), A(20) + A(24), A(2) + A(25), A(22), A(41));
     }
 
     int32_t endPiece() const {

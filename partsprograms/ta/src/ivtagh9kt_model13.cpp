@@ -179,8 +179,7 @@ private:
         std::vector<int32_t> l = lines(p, {{6, 4}, {7, 5}, {1, 6}});
         l.push_back(arcAbout(f, P(2), {A(14) + A(17), top - A(17)}, P(1), P(5)));
         l.push_back(build3d::line(P(4), P(7)));
-        int32_t hole = f.circle(0.5 * A(16), A(14) + A(18), A(2) + A(19));
-        return extrudeStyled(f, l, {hole}, 1, A(26));
+        return gh9::sidePlateWithHole(f, l, A(14), far, low, top, A(17), A(14) + A(18), A(2) + A(19), A(16), A(26));
     }
 
     int32_t endCover() const {

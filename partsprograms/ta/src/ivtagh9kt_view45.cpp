@@ -42,9 +42,12 @@ void checkView45Block(const char* routine, const Gh9View& v) {
 // The arc over C of radius A41 runs counterclockwise from its top to where its circle first meets
 // the upper body's outline: the fillet F3 (radius A18) at the top of the slanted side, which starts
 // the fixed 10 inside the housing's half-width A11, or, past the fillet's ends, the top line L2 or
-// the slanted side L1. The end is found here, by the angle from the top; a circle whose top lies
-// under the body's top line, or that meets none of the three, is refused before the view draws.
+// the slanted side L1. The end is found here, by the angle from the top. A circle inside the body,
+// under its top line and meeting none of the three, is hidden behind it: no arc. One that meets
+// none of them above the top line, or whose top the body hides while the circle meets its side, is
+// refused before the view draws.
 struct ArcOverFlangeEnd {
+    bool hidden = false;    // the circle lies behind the upper body: no arc
     bool onFillet = false;  // the end lies on F3, which the circle crosses once there
     double x = 0, y = 0;    // the end, from R
 };
@@ -101,6 +104,7 @@ ArcOverFlangeEnd arcOverFlangeEnd(const Gh9View& v) {
             }
         }
     }
+    if (piece < 0 && cy + r < top) return {true, false, 0, 0};
     if (!(std::isfinite(best) && cy + r > top && piece > 0))
         Refuse("IVTAGH9KT_VIEW4",
                "the arc over the flange centre of radius V(82) = " + Num(r) +
@@ -108,7 +112,7 @@ ArcOverFlangeEnd arcOverFlangeEnd(const Gh9View& v) {
                    ", and meet its outline (the top line, the fillet of radius V(52) = " + Num(a[18]) +
                    " or the side, which starts 10 inside the half-width V(50) = " + Num(a[11]) + " and leans V(53) = " +
                    Num(a[20]) + " degrees)");
-    return {piece == 3 && filletHits == 1, bx0, by0};
+    return {false, piece == 3 && filletHits == 1, bx0, by0};
 }
 
 void turn(int32_t entity, int32_t about, double a1, double a2, double a3) { ROTENT(&entity, &about, &a1, &a2, &a3); }
@@ -376,6 +380,8 @@ void view4(const Gh9View& v, bool twin) {
         setDefaultWidth(v.width);
         vLines.push_back(line(p7, p28));
         vLines.push_back(line(p8, p29));
+    }
+    if (!twin && !arcEnd.hidden) {
         const int32_t k3 = circle(a[41], v6);
         p31 = arcEnd.onFillet ? crossing(k3, f3) : at(v.ref, arcEnd.x, arcEnd.y);
         p30 = at(v.ref, 0, a[4] + a[41]);
@@ -399,7 +405,7 @@ void view4(const Gh9View& v, bool twin) {
         mirror(gather({vLines[0], vLines[1]}), x1);
         setDefaultWidth(v.width);
         mirror(gather({vLines[2], vLines[3]}), x1);
-        mirror(arc(a[41], p30, p31, v6), x1);
+        if (!arcEnd.hidden) mirror(arc(a[41], p30, p31, v6), x1);
         closeGroup(g4);
         fix(g4);
     }

@@ -123,14 +123,13 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW3: the shaft's conical step's angle V(76) = 180 must lie strictly between 0 and 180 "
                 "degrees"),
         // Views 3 and 6 draw the shaft's conical step from the shoulder V(14) = 120 to the end V(19)
-        // = 130 at V(76) = 135 degrees, which makes the end the wider. A shoulder as wide as the end,
-        // one wider (the step running back under the shoulder), or a step too short for its two
-        // fillets of 3 folded the outline back on itself (error 123 in ARCF2E, error 86 in
-        // TsKrnlIntrLinarcN at the bore's bottom, or drawn folded in view 6).
-        refused(31, "shoulderwider", "V(14) = 134",
-                "IVTAGH9KT_VIEW3: the shaft's conical step from the shoulder V(14) = 134 to the end V(19) = 130 at "
-                "V(76) = 135 degrees must run towards the shaft's end: above 90 degrees the end must be the wider, "
-                "below 90 the narrower"),
+        // = 130 at V(76) = 135 degrees, which makes the end the wider. A shoulder wider than the end
+        // tapers down to it at the same angle, towards the end (it ran back under the shoulder and
+        // was refused). A shoulder as wide as the end, or a step too short for its two fillets of 3,
+        // folded the outline back on itself (error 123 in ARCF2E, error 86 in TsKrnlIntrLinarcN at
+        // the bore's bottom, or drawn folded in view 6).
+        served("IVTAGH9KT", 31, kHalf, "shoulderwider", "V(14) = 134"),
+        served("IVTAGH9KT", 61, kHalf, "shoulderwider", "V(14) = 134"),
         refused(61, "shoulderasend", "V(14) = 130",
                 "IVTAGH9KT_VIEW6: the shaft's conical step from the shoulder V(14) = 130 to the end V(19) = 130 at "
                 "V(76) = 135 degrees has no height: the two must differ"),
@@ -181,22 +180,20 @@ const parttest::Table kTable(
         refused(41, "halfwidth0", "V(50) = 0",
                 "IVTAGH9KT_VIEW4_PART1: the block's length V(56) = 40 must be greater than 0 and at least the "
                 "difference 70 of the housing's half-widths V(50) = 0 and V(15) = 70"),
-        // The arc over C must cross the upper body's top fillet once; the body's side starts the
-        // fixed 10 inside V(50), so the set ten times larger is refused as well.
-        refused(41, "arcwide", "V(82) = 40",
-                "IVTAGH9KT_VIEW4: the arc over the flange centre of radius V(82) = 40 must cross the upper body's "
-                "top fillet of radius V(52) = 12 once, one of the fillet's ends inside it and the other outside, but "
-                "they lie 32.8417 and 26.0695 from the centre (the body's side starts 10 inside the half-width V(50) "
-                "= 72, leans V(53) = 48 degrees and rises V(66) = 30 from the housing's top line, V(67) = 20 below "
-                "the centre)"),
-        parttest::scaledCopy(
-            refused(41, "", "",
-                    "IVTAGH9KT_VIEW4: the arc over the flange centre of radius V(82) = 300 must cross the upper body's "
-                    "top fillet of radius V(52) = 120 once, one of the fillet's ends inside it and the other outside, "
-                    "but they lie 416.829 and 345.539 from the centre (the body's side starts 10 inside the "
-                    "half-width V(50) = 720, leans V(53) = 48 degrees and rises V(66) = 300 from the housing's top "
-                    "line, V(67) = 200 below the centre)"),
-            parttest::kTenfold, kNotLengths),
+        // The arc over C ends where its circle first meets the upper body's outline: the top
+        // fillet (the main set), the slanted side (a wider circle; it was refused, as was the set
+        // ten times larger, whose body's side starts the fixed 10 inside V(50)) or the top line.
+        // A circle under the body's top is hidden behind it: no arc (two arcs fewer, the mirrored
+        // pair).
+        served("IVTAGH9KT", 41, kLow, "arcwide", "V(82) = 40"),
+        parttest::scaledCopy(served("IVTAGH9KT", 41, kLow), parttest::kTenfold, kNotLengths),
+        {.values = "IVTAGH9KT", .code = 41, .at = kLow, .counts = {{"ARC", 29}}},
+        {.values = "IVTAGH9KT",
+         .label = "archidden",
+         .changes = "V(82) = 9",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"ARC", 27}}},
         served("IVTAGH9KT", 51, kLow),
         served("IVTAGH9KT", 51, kLow, "variant63", "T(94) = \"63\""),
         // The screw head's inner circle is the fixed 0.5 narrower than the head V(90).
@@ -293,9 +290,27 @@ const parttest::Table kTable(
                 "IVTAGH9KT_SOLID11: the corner radius V(33) = 40 must be below V(52) = 12"),
         refused(11, "rimrun", "V(36) = 240",
                 "IVTAGH9KT_SOLID11: the side plate's length V(36) = 240 must be below V(37) - V(38) - 2 V(33) = 130"),
+        // The side plate's hole across its top edge is cut out of it, a notch (it was refused); one
+        // through the plate's whole height would cut it in two.
         refused(11, "platehole", "V(32) = 64",
-                "IVTAGH9KT_SOLID11: the side plate's hole diameter V(32) = 64 must be below 2 V(66) - 2 V(67) - 2 "
-                "V(35) = 20"),
+                "IVTAGH9KT_SOLID11: the side plate's hole V(32) = 64 at V(34) = 100, V(35) = 0 must lie inside the "
+                "plate, reach into it across its edge or lie clear of it, neither touching its edge nor cutting it "
+                "through (the plate runs from 122 to 160 by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and "
+                "from 100 to 268 by V(30) and V(30) + V(34) + V(36) + V(22))"),
+        {.values = "IVTAGH9KT",
+         .label = "platenotch",
+         .changes = "V(32) = 24",
+         .code = 11,
+         .at = kBom,
+         .solids = 27 + 32 + 4,
+         .boxes = {{100, 122, -4, 268, 160, 4}}},
+        {.values = "IVTAGH9KT",
+         .label = "platenotch",
+         .changes = "V(32) = 24",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {{100, 122, -4, 268, 160, 4}}},
         refused(11, "boltcircle", "V(63) = 0.001",
                 "IVTAGH9KT_SOLID11: the bolt circle V(63) = 0.001 must be above 1.41421356 V(65) = 14.1421"),
         refused(11, "shorthousing", "V(42) = 0.001",
