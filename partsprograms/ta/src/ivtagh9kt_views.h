@@ -93,7 +93,24 @@ void checkConeStep(const char* routine, const Gh9View& v);
 // and down the step to -V(83), which runs to the end plate's face V(30) + V(42) + V(44). Refused,
 // naming the values, where a run is shorter than the fillets at its ends take of it (V(33) and
 // V(22) at the square corners, V(75) and V(77) at the step's): they folded back over each other.
-void checkShaftRuns(const char* routine, const Gh9View& v);
+// The shaft of views 21 and 71 (the plain routines) seen from the side, from where it leaves the
+// housing to its end: above the axis its shoulder P11 at V(30) + V(42) + V(33), the conical step's
+// foot P12 V(80) before the end V(30) + V(34) + V(37) on the main radius V(82) and its top P13 on
+// the end's V(19)/2; below it the step's top P16 and foot P17 on V(83) and the end plate's face P18
+// at V(30) + V(42) + V(44). A foot the housing (or the end plate) reaches over is hidden in it: the
+// shaft leaves the housing on its cone (P12 then halfway up the cone's visible part) or, past its
+// top, on its end diameter (P12 and P13 on it). Each fillet is the radius its set gives, or less
+// where its two lines are too short for it and the fillet at their other ends. Points x, y from the
+// reference point (the shaft axis at y = V(12)); the radii of the fillets at them.
+struct ShaftSide {
+    std::array<std::array<double, 2>, 3> up, low;  // P11, P12, P13 and P16, P17, P18
+    std::array<double, 3> upR, lowR;              // the fillets there
+    double lowFoot = 0;                            // the step's foot on V(83), hidden or not
+};
+// Refused on behalf of `routine`, naming the values: a step that runs back from its foot, a cone
+// whose top lies past the shaft's end, a shaft that does not leave the housing before its end.
+ShaftSide shaftSide(const char* routine, const Gh9View& v);
+
 // The sweep V(61) of the housing's bottom arc: the flank's end divides by its cosine, so it is
 // refused, naming it, unless it lies strictly between -90 and 90 degrees.
 void checkSweep(const char* routine, const Gh9View& v);

@@ -159,7 +159,7 @@ const parttest::Table kTable(
              "IVTAGH9KT: IVTAGH9KT_VIEW3_63: the bore line of diameter 140 lies outside the shaft of diameter 130"},
         // Four tapped holes (a circle each) besides the circles about R and P26, for the hole code
         // "7" and six blanks only.
-        {.values = "IVTAGH9KT", .code = 41, .at = kLow, .counts = {{"CIRCLE", 6}}},
+        {.values = "IVTAGH9KT", .code = 41, .at = kLow, .counts = {{"CIRCLE", 6}, {"ARC", 29}}},
         {.values = "IVTAGH9KT",
          .label = "code7x",
          .changes = "T(95) = \"7x\"",
@@ -183,11 +183,10 @@ const parttest::Table kTable(
         // The arc over C ends where its circle first meets the upper body's outline: the top
         // fillet (the main set), the slanted side (a wider circle; it was refused, as was the set
         // ten times larger, whose body's side starts the fixed 10 inside V(50)) or the top line.
-        // A circle under the body's top is hidden behind it: no arc (two arcs fewer, the mirrored
-        // pair).
+        // A circle under the body's top is hidden behind it: no arc (two arcs fewer than the main
+        // set's 29, the mirrored pair).
         served("IVTAGH9KT", 41, kLow, "arcwide", "V(82) = 40"),
         parttest::scaledCopy(served("IVTAGH9KT", 41, kLow), parttest::kTenfold, kNotLengths),
-        {.values = "IVTAGH9KT", .code = 41, .at = kLow, .counts = {{"ARC", 29}}},
         {.values = "IVTAGH9KT",
          .label = "archidden",
          .changes = "V(82) = 9",
@@ -425,38 +424,38 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW4: the output shaft's end V(19) = 520 meets the second flange's sides V(13) = 100 "
                 "at sqrt(V(19)^2 - V(13)^2) = 510.294, which must lie within its cut corners V(17) = 135"),
         served("IVTAGH9KT", 51, kLow, "bosswide", "V(19) = 160"),
-        // View 7: the conical step's ends on the shaft between its shoulder and its end (at 0.001
-        // degrees they lay two million to the left).
+        // Views 2 and 7: the conical step's top on the shaft before its end (at 0.001 degrees it
+        // lay two million to the right; with a shaft of main radius 0, refused by the models and
+        // view 4, 25 past the end face).
         refused(71, "cone0001", "V(76) = 0.001",
-                "IVTAGH9KT_VIEW7: the conical step at V(76) = 0.001 reaches x = -2.00363e+06 above the axis and x "
-                "= -1.2593e+06 below it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = 310 "
-                "(below: the end plate's face V(30) + V(42) + V(44) = 320) to its end V(30) + V(34) + V(37) = 370"),
-        // A square step's lower fillet V(75) and the end plate's corner V(22) = 8 share the thick
-        // part below the axis, 10 long: with V(75) = 3 they overlapped, with 1.5 they fit.
+                "IVTAGH9KT_VIEW7: the conical step's top at x = 2.00429e+06 (from its foot V(30) + V(34) + V(37) - "
+                "V(80) = 330 up from V(82) = 30 to V(19)/2 = 65 (V(76) = 0.001 degrees)) must lie on the shaft, "
+                "before its end V(30) + V(34) + V(37) = 370"),
+        refused(71, "shaftradius0", "V(82) = 0",
+                "IVTAGH9KT_VIEW7: the conical step's top at x = 395 (from its foot V(30) + V(34) + V(37) - V(80) = "
+                "330 up from V(82) = 0 to V(19)/2 = 65 (V(76) = 135 degrees)) must lie on the shaft, before its end "
+                "V(30) + V(34) + V(37) = 370"),
+        // A line too short for the fillets at its ends takes smaller ones, in proportion: the square
+        // step's lower fillet V(75) and the end plate's corner V(22) = 8 on the thick part below the
+        // axis, 10 long (they overlapped with V(75) = 3); the thick part above it, 11 long, with
+        // V(33) = 10 and V(75) = 3 (at 9.5 error 123 in ARCF2E). Both were refused.
         served("IVTAGH9KT", 71, kLow, "cone90", "V(76) = 90\nV(75) = 1.5"),
-        refused(71, "cone90folded", "V(76) = 90",
-                "IVTAGH9KT_VIEW7: the shaft's thick part below the axis, from the conical step to the end plate's "
-                "face V(30) + V(42) + V(44) = 320 (V(76) = 90 degrees) is 10 long and must take its fillets V(75) = 3 "
-                "and V(22) = 8, which take 11 of it"),
-        // Views 2 and 7 run the shaft's thick part from its shoulder 310 to the step's foot, filleted
-        // by V(33) = 10 and V(75) = 3 at its ends: 11 long the fillets folded over each other (at
-        // 9.5 error 123 in ARCF2E); 12 long it draws.
-        refused(71, "shortthick", "V(80) = 49",
-                "IVTAGH9KT_VIEW7: the shaft's thick part above the axis, from its shoulder V(30) + V(42) + V(33) = "
-                "310 to the conical step's foot V(30) + V(34) + V(37) - V(80) = 321 (V(76) = 135 degrees) is 11 long "
-                "and must take its fillets V(33) = 10 and V(75) = 3, which take 11.2426 of it"),
-        refused(21, "shortthick", "V(80) = 49",
-                "IVTAGH9KT_VIEW2: the shaft's thick part above the axis, from its shoulder V(30) + V(42) + V(33) = "
-                "310 to the conical step's foot V(30) + V(34) + V(37) - V(80) = 321 (V(76) = 135 degrees) is 11 long "
-                "and must take its fillets V(33) = 10 and V(75) = 3, which take 11.2426 of it"),
+        served("IVTAGH9KT", 71, kLow, "cone90folded", "V(76) = 90"),
+        served("IVTAGH9KT", 71, kLow, "shortthick", "V(80) = 49"),
+        served("IVTAGH9KT", 21, kLow, "shortthick", "V(80) = 49"),
         served("IVTAGH9KT", 71, kLow, "thickpart", "V(80) = 48"),
         served("IVTAGH9KT", 21, kLow, "thickpart", "V(80) = 48"),
-        // A shaft of main radius 0 (refused by the models and view 4) ran its cone 25 past the
-        // shaft's end face in view 7.
-        refused(71, "shaftradius0", "V(82) = 0",
-                "IVTAGH9KT_VIEW7: the conical step at V(76) = 135 reaches x = 395 above the axis and x = 382 below "
-                "it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = 310 (below: the end "
-                "plate's face V(30) + V(42) + V(44) = 320) to its end V(30) + V(34) + V(37) = 370"),
+        // A housing reaching over the step's foot (its shoulder at 340, the foot at 330): the shaft
+        // leaves it on its cone; over the cone's top (the shoulder at 368, the end plate's face at
+        // 363), on its end diameter; a thick part below the axis deeper than the end (V(83) = 70
+        // against 65) narrows to it. A housing past the shaft's end leaves no shaft to draw.
+        served("IVTAGH9KT", 21, kLow, "overfoot", "V(42) = 230"),
+        served("IVTAGH9KT", 71, kLow, "overfoot", "V(42) = 230"),
+        served("IVTAGH9KT", 71, kLow, "overtop", "V(42) = 258\nV(44) = 5"),
+        served("IVTAGH9KT", 21, kLow, "narrowbelow", "V(83) = 70"),
+        refused(21, "inhousing", "V(42) = 265",
+                "IVTAGH9KT_VIEW2: the shaft must leave the housing before its end V(30) + V(34) + V(37) = 370: its "
+                "shoulder V(30) + V(42) + V(33) = 375, the end plate's face V(30) + V(42) + V(44) = 385"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",
