@@ -226,11 +226,13 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     gh9::checkConeAngle("IVTAGH9KT_VIEW3", v);
     gh9::checkConeTop("IVTAGH9KT_VIEW3", v.PV(81));
     gh9::checkConeStep("IVTAGH9KT_VIEW3", v);
-    // The inner line runs V(50) below the axis and turns up to the shoulder V(14)/2 at xH: at or
-    // above the shoulder the outline folds back on itself.
-    if (!(v.PV(50) > v.PV(14) / 2))
+    // The inner line runs V(50) below the axis and turns by a fillet onto the housing's right face
+    // at xH, which runs on to the shoulder V(14)/2: up where the line lies deeper, down where the
+    // shoulder does, by a fillet no larger than that piece of the face. On the shoulder the face
+    // has no such piece to turn onto.
+    if (v.PV(50) == v.PV(14) / 2)
         Refuse("IVTAGH9KT_VIEW3", "the inner line V(50) = " + Num(v.PV(50)) +
-                                      " must lie deeper than the shoulder V(14)/2 = " + Num(v.PV(14) / 2));
+                                      " must lie deeper or less deep than the shoulder V(14)/2 = " + Num(v.PV(14) / 2));
     const double xH = a[5] + a[9], xM = a[5] + a[13] + a[16], xE = a[5] + a[13] + a[22];
     const double xK = xE - a[40] + gh9::coneStepRun(a[39], a[21], a[41]);
     const double yL = -a[15] - a[37] * std::cos(30 * kDegToRad);
@@ -314,7 +316,9 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
 
     layers.next();
     const int32_t l1514 = ln(p, 15, 14), l14s7 = ln(p, 14, S + 7), ls7s1 = ln(p, S + 7, S + 1);
-    const int32_t f14 = fillet(l1514, l14s7, a[11]), fs7 = fillet(l14s7, ls7s1, a[11]);
+    const double faceRun = std::fabs(a[10] - 0.5 * a[39]);
+    const int32_t f14 = fillet(l1514, l14s7, a[11]);
+    const int32_t fs7 = fillet(l14s7, ls7s1, a[11] <= faceRun ? a[11] : 0.999 * faceRun);
     const int32_t l9s3 = ln(p, 9, S + 3), bend = arc(a[11], p[S + 3], p[S + 5], s4);
     setDefaultWidth(2);
     const int32_t ls5s6 = ln(p, S + 5, S + 6), ls6s1 = ln(p, S + 6, S + 1);

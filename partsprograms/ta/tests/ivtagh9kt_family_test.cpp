@@ -113,12 +113,17 @@ const parttest::Table kTable(
          .code = 61,
          .at = kHalf,
          .counts = {{"ARC", 10}}},
-        // The cone's top on the shaft's end, refused as the models refuse it, and the inner line at
-        // or above the shoulder, where the outline would fold back on itself.
+        // The cone's top on the shaft's end, refused as the models refuse it. The inner line turns
+        // onto the housing's right face by its fillet: up to the shoulder where it lies deeper, down
+        // where it lies above it (on the axis it has no fillet at its left end; it was refused
+        // there), on the shoulder's height with nothing to turn onto.
         refused(31, "conetop0", "V(81) = 0",
                 "IVTAGH9KT_VIEW3: the shaft's cone top V(81) = 0 must lie before the shaft's end (above 0)"),
-        refused(31, "innerline0", "V(50) = 0",
-                "IVTAGH9KT_VIEW3: the inner line V(50) = 0 must lie deeper than the shoulder V(14)/2 = 60"),
+        served("IVTAGH9KT", 31, kHalf, "innerline0", "V(50) = 0"),
+        served("IVTAGH9KT", 31, kHalf, "innerlineabove", "V(50) = 55"),
+        refused(31, "innerlineonshoulder", "V(50) = 60",
+                "IVTAGH9KT_VIEW3: the inner line V(50) = 60 must lie deeper or less deep than the shoulder V(14)/2 = "
+                "60"),
         refused(31, "cone180", "V(76) = 180",
                 "IVTAGH9KT_VIEW3: the shaft's conical step's angle V(76) = 180 must lie strictly between 0 and 180 "
                 "degrees"),
