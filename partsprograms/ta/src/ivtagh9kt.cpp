@@ -216,10 +216,9 @@ constexpr ValueRule kGh9Rules[] = {
     {34, "the side block's hole position", '>', "V(32)/2", InViews({kSimplified})},
     {36, "the shaft block's distance behind the hole", '>', "V(32)/2 - V(22)", InViews({kSimplified})},
     {36, "the shaft block's distance behind the hole", '<', "V(42) + V(33) - V(34)", InViews({kSimplified})},
-    // The shaft runs from the housing's end to V(34) + V(37) from the front plate; its cone's foot
-    // V(80) before that end lies on it past its corner arc V(22) (both models check the foot
-    // against the cone's top with its fillets).
-    {37, "the shaft end's position", '>', "V(42) + V(33) - V(34) + V(80) + V(22)", InViews({kSimplified})},
+    // The shaft runs from V(33) past the housing's end to V(34) + V(37) from the front plate, in
+    // both models (where the housing reaches over its foot or its cone it starts on them).
+    {37, "the shaft end's position", '>', "V(42) + V(33) - V(34)", InViews({kSimplified, 1})},
     {56, "the sub-component block's width", '>', "0.001", InViews({kSimplified})},
     {71, "the sub-component block's length", '>', "0.001", InViews({kSimplified})},
 };

@@ -207,4 +207,15 @@ void checkSidePlateHole(const char* model, const Values& v) {
                       " to " + Num(xFar) + " by V(30) and V(30) + V(34) + V(36) + V(22))");
 }
 
+ShaftStart shaftStart(double edge, double mainRadius, double mainEnd, UV footAt, UV topAt, double endRadius) {
+    // A piece shorter than the kernel's tolerance is no piece.
+    constexpr double kRoom = 0.01;
+    if (mainEnd > edge + kRoom) return {ShaftStart::Edge, {}};
+    if (mainEnd > kRoom) return {ShaftStart::Main, {0, mainRadius}};
+    // On the cone's line through its fillets' ends (the foot fillet, where it reaches past the
+    // start, is left out with the main radius; the top fillet likewise with the cone).
+    if (topAt.u > kRoom) return {ShaftStart::Cone, {0, footAt.v + (0 - footAt.u) / (topAt.u - footAt.u) * (topAt.v - footAt.v)}};
+    return {ShaftStart::End, {0, endRadius}};
+}
+
 }  // namespace tivrend::ta::gh9

@@ -98,4 +98,18 @@ int32_t sidePlateWithHole(const Frame& f, const std::vector<int32_t>& segments, 
 // and V(22) the plate's top and bottom, V(36) its length and V(33) its corner.
 void checkSidePlateHole(const char* model, const Values& v);
 
+// Where the models' revolved shaft starts, at u = 0 of its frame (V(33) past the housing's end,
+// the shaft's end at u > 0): its profile runs from there round the start's edge of radius `edge`,
+// along the main radius `mainRadius` to the foot fillet's start at u = `mainEnd`, through the foot
+// fillet to `footAt` on the cone, along the cone to the top fillet's start `topAt`, through the top
+// fillet onto the end radius `endRadius`. A profile the housing reaches into starts later on it: on
+// the main radius where the edge round finds no room, on the cone (its line through `footAt` and
+// `topAt`) past the main radius's end, on the end radius past the cone's top; `at` is the start
+// face's outer end there, the edge left sharp against the housing.
+struct ShaftStart {
+    enum From { Edge, Main, Cone, End } from;
+    UV at;
+};
+ShaftStart shaftStart(double edge, double mainRadius, double mainEnd, UV footAt, UV topAt, double endRadius);
+
 }  // namespace tivrend::ta::gh9

@@ -217,6 +217,29 @@ private:
         auto fillet = [&](double radius, int centre, UV c, int from, int to) {
             if (radius != 0) l.push_back(arcAbout(f, P(centre), c, P(from), P(to)));
         };
+        const gh9::ShaftStart start = gh9::shaftStart(
+            A(9), A(46), L - A(44) - A(41) / g, {L - A(44) + (A(41) / g) * e, A(46) + (A(41) / g) * s},
+            {L - A(45) - (A(43) / g) * e, r7 - (A(43) / g) * s}, r7);
+        using From = gh9::ShaftStart::From;
+        if (start.from != From::Edge) {
+            // The housing reaches past the start's edge: the start face runs up to where the shaft
+            // then is, its edge sharp against the housing.
+            const int32_t st = f.point(start.at.u, start.at.v);
+            l = {build3d::line(P(2), P(11)), build3d::line(P(11), st), build3d::line(P(10), P(2))};
+            if (start.from == From::Main) {
+                l.push_back(build3d::line(st, P(9)));
+                fillet(A(41), 6, V6, 9, 3);
+                l.push_back(build3d::line(P(3), P(8)));
+            }
+            if (start.from == From::Cone) l.push_back(build3d::line(st, P(8)));
+            if (start.from == From::End) {
+                l.push_back(build3d::line(st, P(10)));
+            } else {
+                fillet(A(43), 1, V1, 5, 8);
+                l.push_back(build3d::line(P(5), P(10)));
+            }
+            return gh9::revolveStyled(f, l, 78.5, 98.5, 360, kBlue);
+        }
         fillet(A(43), 1, V1, 5, 8);
         for (auto [a, b] : {std::pair{3, 8}, {10, 2}}) l.push_back(build3d::line(P(a), P(b)));
         fillet(A(41), 6, V6, 9, 3);
