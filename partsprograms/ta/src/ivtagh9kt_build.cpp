@@ -202,9 +202,9 @@ void checkSidePlateHole(const char* model, const Values& v) {
         return;
     Refuse(model, "the side plate's hole V(32) = " + Num(v(32)) + " at V(34) = " + Num(v(34)) + ", V(35) = " +
                       Num(v(35)) + " must lie inside the plate, reach into it across its edge or lie clear of it, " +
-                      "neither touching its edge nor cutting it through (the plate runs from " + Num(low) +
-                      " to " + Num(top) + " by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and from " + Num(x0) +
-                      " to " + Num(xFar) + " by V(30) and V(30) + V(34) + V(36) + V(22))");
+                      "neither touching its edge nor cutting it through (the plate runs from " + Num(low) + " to " +
+                      Num(top) + " by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and from " + Num(x0) + " to " +
+                      Num(xFar) + " by V(30) and V(30) + V(34) + V(36) + V(22))");
 }
 
 ShaftStart shaftStart(double edge, double mainRadius, double mainEnd, UV footAt, UV topAt, double endRadius) {
@@ -214,7 +214,8 @@ ShaftStart shaftStart(double edge, double mainRadius, double mainEnd, UV footAt,
     if (mainEnd > kRoom) return {ShaftStart::Main, {0, mainRadius}};
     // On the cone's line through its fillets' ends (the foot fillet, where it reaches past the
     // start, is left out with the main radius; the top fillet likewise with the cone).
-    if (topAt.u > kRoom) return {ShaftStart::Cone, {0, footAt.v + (0 - footAt.u) / (topAt.u - footAt.u) * (topAt.v - footAt.v)}};
+    if (topAt.u > kRoom)
+        return {ShaftStart::Cone, {0, footAt.v + (0 - footAt.u) / (topAt.u - footAt.u) * (topAt.v - footAt.v)}};
     return {ShaftStart::End, {0, endRadius}};
 }
 

@@ -193,9 +193,10 @@ ShaftSide shaftSide(const char* routine, const Gh9View& v) {
     const double low = top - std::fabs(v.PV(19) / 2 - v.PV(83)) * t;
     const std::string angle = " (V(76) = " + Num(v.PV(76)) + " degrees)";
     if (!(top <= end))
-        Refuse(routine, "the conical step's top at x = " + Num(top) + " (from its foot V(30) + V(34) + V(37) - V(80) = " +
-                            Num(foot) + " up from V(82) = " + Num(v.PV(82)) + " to V(19)/2 = " + Num(v.PV(19) / 2) +
-                            angle + ") must lie on the shaft, before its end V(30) + V(34) + V(37) = " + Num(end));
+        Refuse(routine, "the conical step's top at x = " + Num(top) +
+                            " (from its foot V(30) + V(34) + V(37) - V(80) = " + Num(foot) +
+                            " up from V(82) = " + Num(v.PV(82)) + " to V(19)/2 = " + Num(v.PV(19) / 2) + angle +
+                            ") must lie on the shaft, before its end V(30) + V(34) + V(37) = " + Num(end));
     if (!(shoulder < end && face < end))
         Refuse(routine, "the shaft must leave the housing before its end V(30) + V(34) + V(37) = " + Num(end) +
                             ": its shoulder V(30) + V(42) + V(33) = " + Num(shoulder) +
@@ -206,9 +207,9 @@ ShaftSide shaftSide(const char* routine, const Gh9View& v) {
     // end's corner P14; below, from the end plate's lower corner P19 along the thick part on V(83)
     // and up the step to the end's corner P15.
     const double yT = h + 0.5 * v.PV(39);
-    const Side up = fittedSide({{shoulder - 1, yT}, {shoulder, yT}}, {0, 1},
-                               leaving(shoulder, {foot, yM}, {top, yE}, {end, yE}),
-                               {v.PV(33), v.PV(75), v.PV(77)}, {end, yE});
+    const Side up =
+        fittedSide({{shoulder - 1, yT}, {shoulder, yT}}, {0, 1}, leaving(shoulder, {foot, yM}, {top, yE}, {end, yE}),
+                   {v.PV(33), v.PV(75), v.PV(77)}, {end, yE});
     const Side down = fittedSide({{face, -v.PV(45)}}, {0}, leaving(face, {low, yL}, {top, yB}, {end, yB}),
                                  {v.PV(22), v.PV(75), v.PV(77)}, {end, yB});
     s.up = up.p;

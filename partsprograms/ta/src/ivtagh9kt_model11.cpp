@@ -371,8 +371,7 @@ private:
         const int32_t footEnd = foot ? P(k11) : P(k5), topEnd = top ? P(k3) : P(k14);
         const UV footAt = foot ? UV{D - A(70) + t65 * ck, t65 * sk + A(72)} : UV{D - A(70) - t65, A(72)};
         const UV topAt = top ? UV{D - A(71) - t67 * ck, 0.5 * A(9) - t67 * sk} : UV{D - A(71) + t67, 0.5 * A(9)};
-        const gh9::ShaftStart start =
-            gh9::shaftStart(A(12), A(72), D - A(70) - t65, footAt, topAt, 0.5 * A(9));
+        const gh9::ShaftStart start = gh9::shaftStart(A(12), A(72), D - A(70) - t65, footAt, topAt, 0.5 * A(9));
         using From = gh9::ShaftStart::From;
         if (start.from == From::Edge) {
             std::vector<int32_t> l{build3d::line(P(k8), P(k5)),    build3d::line(P(k10), P(k7)),
@@ -386,8 +385,7 @@ private:
         // The housing reaches past the start's edge: the start face runs up to where the shaft then
         // is, its edge sharp against the housing.
         const int32_t s = f.point(start.at.u, start.at.v);
-        std::vector<int32_t> l{build3d::line(P(k10), P(k7)), build3d::line(P(k7), s),
-                               build3d::line(P(k6), P(k10))};
+        std::vector<int32_t> l{build3d::line(P(k10), P(k7)), build3d::line(P(k7), s), build3d::line(P(k6), P(k10))};
         if (start.from == From::Main) {
             l.push_back(build3d::line(s, P(k5)));
             l.push_back(build3d::line(footEnd, topEnd));

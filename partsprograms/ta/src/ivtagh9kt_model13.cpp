@@ -217,9 +217,9 @@ private:
         auto fillet = [&](double radius, int centre, UV c, int from, int to) {
             if (radius != 0) l.push_back(arcAbout(f, P(centre), c, P(from), P(to)));
         };
-        const gh9::ShaftStart start = gh9::shaftStart(
-            A(9), A(46), L - A(44) - A(41) / g, {L - A(44) + (A(41) / g) * e, A(46) + (A(41) / g) * s},
-            {L - A(45) - (A(43) / g) * e, r7 - (A(43) / g) * s}, r7);
+        const gh9::ShaftStart start =
+            gh9::shaftStart(A(9), A(46), L - A(44) - A(41) / g, {L - A(44) + (A(41) / g) * e, A(46) + (A(41) / g) * s},
+                            {L - A(45) - (A(43) / g) * e, r7 - (A(43) / g) * s}, r7);
         using From = gh9::ShaftStart::From;
         if (start.from != From::Edge) {
             // The housing reaches past the start's edge: the start face runs up to where the shaft

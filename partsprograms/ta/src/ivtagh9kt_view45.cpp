@@ -110,8 +110,8 @@ ArcOverFlangeEnd arcOverFlangeEnd(const Gh9View& v) {
                "the arc over the flange centre of radius V(82) = " + Num(r) +
                    " must rise above the upper body's top, V(12) - V(67) + V(66) = " + Num(top) +
                    ", and meet its outline (the top line, the fillet of radius V(52) = " + Num(a[18]) +
-                   " or the side, which starts 10 inside the half-width V(50) = " + Num(a[11]) + " and leans V(53) = " +
-                   Num(a[20]) + " degrees)");
+                   " or the side, which starts 10 inside the half-width V(50) = " + Num(a[11]) +
+                   " and leans V(53) = " + Num(a[20]) + " degrees)");
     return {false, piece == 3 && filletHits == 1, bx0, by0};
 }
 

@@ -104,7 +104,7 @@ void checkConeStep(const char* routine, const Gh9View& v);
 // reference point (the shaft axis at y = V(12)); the radii of the fillets at them.
 struct ShaftSide {
     std::array<std::array<double, 2>, 3> up, low;  // P11, P12, P13 and P16, P17, P18
-    std::array<double, 3> upR, lowR;              // the fillets there
+    std::array<double, 3> upR, lowR;               // the fillets there
     double lowFoot = 0;                            // the step's foot on V(83), hidden or not
 };
 // Refused on behalf of `routine`, naming the values: a step that runs back from its foot, a cone

@@ -224,7 +224,8 @@ const parttest::Table kTable(
         // points on one line.
         refused(61, "foot0", "V(27) = 0", "IVTAGH9KT_VIEW6: the foot's ends' height V(27) = 0 must be greater than 0"),
         refused(
-            61, "cone0", "V(76) = 0",
+            61,
+            "cone0", "V(76) = 0",
             "IVTAGH9KT_VIEW6: the shaft's conical step's angle V(76) = 0 must lie strictly between 0 and 180 degrees"),
         // Sizes the model or a view cannot build or draw at 0 or at the kernel's tolerance, refused
         // naming them (a flange the kernel did not build, a wall that came out flat, the 2D
