@@ -152,6 +152,18 @@ const parttest::Table kTable(
         // there still drawn (their frames had no x axis and the view failed naming no value).
         served("IVTAGH9KT", 31, kHalf, "steponslot", "V(70) = 5"),
         served("IVTAGH9KT", 61, kHalf, "longerstep", "V(14) = 125"),
+        // A housing reaching to the step's foot or over it in view 6: the shaft leaves the housing's
+        // face on the step or on its end (with the foot on the face, error 39 in TsKrnlGetEtyp).
+        served("IVTAGH9KT", 61, kHalf, "footonface", "V(34) = 70"),
+        served("IVTAGH9KT", 31, kHalf, "foothidden", "V(34) = 67"),
+        served("IVTAGH9KT", 31, kHalf, "stephidden", "V(80) = 75"),
+        // View 3 draws the bore's bottom V(81) before the end across the shaft's outline, which
+        // begins at the housing's face (it drew the shoulder back past the face and folded).
+        refused(31, "boreinhousing", "V(34) = 65",
+                "IVTAGH9KT_VIEW3: the bore's bottom V(81) = 35 before the shaft's end V(30) + V(34) + V(37) = 335 "
+                "must lie past the housing's face V(30) + V(42) = 300"),
+        served("IVTAGH9KT", 61, kHalf, "foothidden", "V(34) = 67"),
+        served("IVTAGH9KT", 61, kHalf, "stephidden", "V(34) = 60"),
         // Below 90 degrees the step narrows to the end: the bore's bottom line meets the fillet at
         // its foot, which then curves below the end's line (error 86 in TsKrnlIntrLinarcN before).
         served("IVTAGH9KT", 31, kHalf, "narrowingstep", "V(76) = 45\nV(14) = 140"),
