@@ -186,9 +186,10 @@ constexpr ValueRule kGh9Rules[] = {
     {64, "the tube's bore", '<', "V(29)", InViews({kSimplified, 1})},
     // The bracket's notches at its middle and its ends V(73) apart leave a side between them.
     {69, "the bracket's notches' radius", '<', "V(73)/2", InViews({1})},
-    // The rim's corner arcs V(33) end off the axis inside its wall V(52), and its run V(38) -
-    // V(37) + V(36) leaves room for both (out of it the profile folds over itself).
-    {33, "the corner radius", '<', "V(52)", InViews({1})},
+    // The rim's run V(38) - V(37) + V(36) leaves room for its corner arcs V(33) (out of it the
+    // profile folds over itself); the side plate rounds its upper front corner by V(33) within its
+    // height V(66) + V(22).
+    {33, "the side plate's corner radius", '<', "V(66) + V(22)", InViews({1})},
     {36, "the side plate's length", '<', "V(37) - V(38) - 2 V(33)", InViews({1})},
     // The first flange's four bolt holes V(65) apart on their circle (0: one hole on the axis).
     {63, "the bolt circle", '>', "1.41421356 V(65)", InViews({1}), true},

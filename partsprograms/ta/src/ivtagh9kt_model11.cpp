@@ -225,7 +225,10 @@ private:
     // The rim's profile in the frame; `lowered` puts R5 and R6 at v = -A57 (the top run); `order`
     // 0 is the runs' segment order, 1 that of the second corner and the top run.
     std::vector<int32_t> rimProfile(const Frame& f, bool lowered, int order) const {
-        const double L = A(28) - A(27) + A(26), r = A(23), t = A(42), low = lowered ? -A(57) : 0;
+        // The corner arcs V(33), no larger than the wall V(52) leaves off the axis (the run's corners
+        // on the axis, about which the corners are revolved); the same in all five pieces.
+        const double L = A(28) - A(27) + A(26), r = std::min(A(23), 0.999 * A(42)), t = A(42),
+                     low = lowered ? -A(57) : 0;
         const UV R3{L + r, t - r}, R4{-r, t + r};
         std::vector<int32_t> p =
             points(f, {{L + r, t}, {0, t + r}, R3, R4, {L, low}, {1, low}, {L, t - r}, {-r, t}, {1, t + r}});

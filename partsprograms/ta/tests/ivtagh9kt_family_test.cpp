@@ -298,13 +298,14 @@ const parttest::Table kTable(
         refused(11, "notches", "V(69) = 16",
                 "IVTAGH9KT_SOLID11: the bracket's notches' radius V(69) = 16 must be below V(73)/2 = 7.5"),
         served("IVTAGH9KT", 11, kBom, "notchesapart", "V(69) = 7"),
-        // The rim's corner arcs inside its wall and its run leaving room for both; the side
-        // plate's hole inside the plate; the first flange's bolt holes apart (0: one on the axis);
-        // the wall strips round both ends of the housing; the end block past its notch
-        // (29 to 51 before the shaft's end); the revolved wall strips
-        // thicker than the file holds.
+        // The rim's run leaving room for its corner arcs; the side plate's hole inside the plate; the first flange's
+        // bolt holes apart (0: one on the axis); the wall strips round both ends of the housing; the end block past its
+        // notch (29 to 51 before the shaft's end); the revolved wall strips thicker than the file holds. The rim's
+        // corner arcs no larger than its wall V(52) leaves off the axis (a wall thinner than the corner radius was
+        // refused); the side plate's corner within its height.
+        served("IVTAGH9KT", 11, kBom, "rimwallthin", "V(52) = 7"),
         refused(11, "rimcorners", "V(33) = 40",
-                "IVTAGH9KT_SOLID11: the corner radius V(33) = 40 must be below V(52) = 12"),
+                "IVTAGH9KT_SOLID11: the side plate's corner radius V(33) = 40 must be below V(66) + V(22) = 38"),
         refused(11, "rimrun", "V(36) = 240",
                 "IVTAGH9KT_SOLID11: the side plate's length V(36) = 240 must be below V(37) - V(38) - 2 V(33) = 130"),
         // The side plate's hole across its top edge is cut out of it, a notch (it was refused); one
