@@ -161,7 +161,8 @@ const parttest::Table kTable(
         // begins at the housing's face (it drew the shoulder back past the face and folded).
         refused(31, "boreinhousing", "V(34) = 65",
                 "IVTAGH9KT_VIEW3: the bore's bottom V(81) = 35 before the shaft's end V(30) + V(34) + V(37) = 335 "
-                "must lie past the housing's face V(30) + V(42) = 300"),
+                "must lie past the housing's face V(30) + V(42) = 300, which reaches past the step's foot V(80) = "
+                "40 before the end"),
         served("IVTAGH9KT", 61, kHalf, "foothidden", "V(34) = 67"),
         served("IVTAGH9KT", 61, kHalf, "stephidden", "V(34) = 60"),
         // Below 90 degrees the step narrows to the end: the bore's bottom line meets the fillet at
