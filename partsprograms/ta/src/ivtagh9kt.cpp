@@ -196,9 +196,9 @@ constexpr ValueRule kGh9Rules[] = {
     // The housing's wall strips round both ends of its length by the wall's thickness (0: none).
     {42, "the housing's length", '>', "2 V(22)", InViews({1}), true},
     // The end block runs from the end plate's face to the shaft's end, its lower side V(83) below
-    // the shaft's axis stepped by a notch 29 to 51 before that end: the block must reach back past
-    // the notch (else the block was not built).
-    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 30", InViews({1})},
+    // the shaft's axis carrying a notch 29 to 51 before that end (a shorter block carries what of
+    // it lies on the block): its corner arc V(33) at the end plate leaves 1 of the lower side.
+    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - V(33) - 1", InViews({1})},
     // Views 4 and 5: the boss about the second flange's centre breaks its sides.
     {19, "the output shaft's end diameter", '>', "V(13)", InViews({4, 5})},
     // The simplified model's own pieces. Its shaft block is as high as the housing is wide and

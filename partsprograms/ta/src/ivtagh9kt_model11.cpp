@@ -423,8 +423,29 @@ private:
         // at whatever depth V(83) puts that side (the block's outline is chained through it).
         auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
         auto L2 = [&P](int i, int j) { return build3d::line(P(i), P(j)); };
-        std::vector<int32_t> l{
-            arcAbout(f, P(4), B5, P(2), P(5)), L2(7, 3), L2(1, 5), L2(6, 7), L2(1, 6), L2(9, 10), L2(10, 11), L2(8, 9)};
+        if (X0 < -30) {
+            std::vector<int32_t> l{arcAbout(f, P(4), B5, P(2), P(5)),
+                                   L2(7, 3),
+                                   L2(1, 5),
+                                   L2(6, 7),
+                                   L2(1, 6),
+                                   L2(9, 10),
+                                   L2(10, 11),
+                                   L2(8, 9)};
+            return extrudeStyled(f, l, {}, 1, A(4), kShaftBlue);
+        }
+        // A block shorter than the notch (30 to its rise): its lower side is what of the notch lies past the corner
+        // arc's end B3, from B3 up to the notch's line there (N1 and N2 lie before the block).
+        const double u3 = X0 + r, rise = u3 < -29 ? 4 * (u3 + 30) : 4 * (-u3) / 29;
+        const int32_t q = f.point(u3, rise - h);
+        std::vector<int32_t> l{arcAbout(f, P(4), B5, P(2), P(5)), L2(7, 3), L2(1, 5), L2(6, 7), L2(1, 6)};
+        l.push_back(build3d::line(P(2), q));
+        if (u3 < -29) {
+            l.push_back(build3d::line(q, P(10)));
+            l.push_back(L2(10, 11));
+        } else {
+            l.push_back(build3d::line(q, P(11)));
+        }
         return extrudeStyled(f, l, {}, 1, A(4), kShaftBlue);
     }
 
