@@ -107,45 +107,42 @@ std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q,
     return out;
 }
 
-void checkConeTop(const char* routine, double top, double fillet, double angle) {
-    const double reach = fillet > 0 ? fillet / std::tan(0.5 * angle * kDegToRad) : 0;
-    if (top > reach) return;
-    std::string why = "the shaft's cone top V(81) = " + Num(top) + " must lie before the shaft's end (above 0";
-    if (fillet > 0)
-        why += ", and above " + Num(reach) + ", the length its fillet V(77) = " + Num(fillet) +
-               " takes along the shaft at the cone angle V(76) = " + Num(angle);
-    Refuse(routine, why + ")");
+void checkConeTop(const char* routine, double top, double, double) {
+    if (top > 0) return;
+    Refuse(routine, "the shaft's cone top V(81) = " + Num(top) + " must lie before the shaft's end (above 0)");
 }
 
-void checkConeFoot(const char* routine, double foot, double top, double footFillet, double topFillet, double angle) {
-    // Each fillet's end lies fillet / tan(angle / 2) along the cone from its corner, which is
-    // cos(180 - angle) of that along the shaft (towards the end at the foot, back at the top).
-    const double half = 0.5 * angle * kDegToRad, along = -std::cos(angle * kDegToRad) / std::tan(half);
-    const double bound = top + std::max(0.0, (footFillet + topFillet) * along);
-    if (foot > bound) return;
-    std::string why = "the cone's foot V(80) = " + Num(foot) +
-                      " must lie further before the shaft's end than its top V(81) = " + Num(top);
-    if (bound > top)
-        why += " (above " + Num(bound) + ", with the lengths its fillets V(75) = " + Num(footFillet) +
-               " and V(77) = " + Num(topFillet) + " take along the shaft at the cone angle V(76) = " + Num(angle) +
-               "; else the cone's side between them runs backwards)";
-    Refuse(routine, why);
+void checkConeFoot(const char* routine, double foot, double top, double, double, double) {
+    if (foot > top) return;
+    Refuse(routine, "the cone's foot V(80) = " + Num(foot) +
+                        " must lie further before the shaft's end than its top V(81) = " + Num(top) +
+                        " (else the cone's side runs backwards)");
 }
 
 void checkConeRise(const char* routine, double mainRadius, double topRadius, const std::string& topName,
                    double footFillet, double topFillet, double angle) {
-    if (!(footFillet > 0 || topFillet > 0)) return;
-    // Each fillet's end lies fillet / tan(angle / 2) along the cone from its corner, which is
-    // sin(angle) of that across the shaft (out at the foot, in at the top).
-    const double across = std::sin(angle * kDegToRad) / std::tan(0.5 * angle * kDegToRad);
-    const double bound = topRadius - (footFillet + topFillet) * across;
-    if (mainRadius < bound) return;
+    if (!(footFillet > 0 || topFillet > 0) || mainRadius < topRadius) return;
     Refuse(routine, "the shaft's main radius V(82) = " + Num(mainRadius) + " must lie inside the cone's top " +
-                        topName + " = " + Num(topRadius) + " by more than its fillets V(75) = " + Num(footFillet) +
-                        " and V(77) = " + Num(topFillet) +
-                        " take across the shaft at the cone angle V(76) = " + Num(angle) + " (below " + Num(bound) +
-                        "; else the cone's side between them runs inwards and the fillet at its foot stands out "
-                        "of the shaft)");
+                        topName + " = " + Num(topRadius) + " with its fillets V(75) = " + Num(footFillet) +
+                        " and V(77) = " + Num(topFillet) + " at the cone angle V(76) = " + Num(angle) +
+                        " (else the fillet at its foot stands out of the shaft; without fillets the step may "
+                        "narrow)");
+}
+
+ConeFillets coneFillets(double foot, double top, double mainRadius, double topRadius, double footFillet,
+                        double topFillet, double angle) {
+    const double half = 0.5 * angle * kDegToRad, reach = 1 / std::tan(half);
+    // Along the shaft each fillet takes cos(180 - angle) of its reach (towards the end at the foot,
+    // back at the top), across it sin(angle).
+    const double along = -std::cos(angle * kDegToRad) * reach, across = std::sin(angle * kDegToRad) * reach;
+    const double both = footFillet + topFillet;
+    double f = 1;
+    if (both > 0 && along > 0 && both * along > 0.999 * (foot - top))
+        f = std::min(f, 0.999 * (foot - top) / (both * along));
+    if (both > 0 && both * across > 0.999 * (topRadius - mainRadius))
+        f = std::min(f, 0.999 * (topRadius - mainRadius) / (both * across));
+    if (topFillet > 0 && topFillet * reach > 0.999 * top) f = std::min(f, 0.999 * top / (topFillet * reach));
+    return {footFillet * f, topFillet * f};
 }
 
 int32_t revolveStyled(const Frame& f, const std::vector<int32_t>& segments, double u1, double u2, double angle,

@@ -351,9 +351,12 @@ private:
     int32_t outputShaft() const {
         Frame f(FrameKind::Plan, {A(20) + A(32) + A(23), A(2), 0});
         const double D = A(27) + A(24) - A(32) - A(23), half = 0.5 * kDegToRad * A(66);
-        const double t65 = A(65) / std::tan(half), t67 = A(67) / std::tan(half);
+        // The cone's fillets V(75), V(77), smaller where the cone leaves them too little room.
+        const gh9::ConeFillets cf = gh9::coneFillets(A(70), A(71), A(72), 0.5 * A(9), A(65), A(67), A(66));
+        const double t65 = cf.foot / std::tan(half), t67 = cf.top / std::tan(half);
         const double k = 180 * kDegToRad - kDegToRad * A(66), ck = std::cos(k), sk = std::sin(k);
-        const UV K1{D - A(70) - t65, A(72) + A(65)}, K9{D - A(71) + t67, 0.5 * A(9) - A(67)}, K12{A(12), A(72) - A(12)};
+        const UV K1{D - A(70) - t65, A(72) + cf.foot}, K9{D - A(71) + t67, 0.5 * A(9) - cf.top},
+            K12{A(12), A(72) - A(12)};
         std::vector<int32_t> p = points(f, {K1,
                                             {0, A(72) - A(12)},
                                             {D - A(71) - t67 * ck, 0.5 * A(9) - t67 * sk},
@@ -370,7 +373,7 @@ private:
         auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
         enum { k1 = 1, k2, k3, k5, k6, k7, k8, k9, k10, k11, k12, k14 };
         // A fillet of radius 0 is a sharp corner: its two ends are one point and no arc is drawn.
-        const bool foot = A(65) > 0, top = A(67) > 0;
+        const bool foot = cf.foot > 0, top = cf.top > 0;
         const int32_t footEnd = foot ? P(k11) : P(k5), topEnd = top ? P(k3) : P(k14);
         const UV footAt = foot ? UV{D - A(70) + t65 * ck, t65 * sk + A(72)} : UV{D - A(70) - t65, A(72)};
         const UV topAt = top ? UV{D - A(71) - t67 * ck, 0.5 * A(9) - t67 * sk} : UV{D - A(71) + t67, 0.5 * A(9)};

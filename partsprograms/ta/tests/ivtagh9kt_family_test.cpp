@@ -373,37 +373,29 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 13, kBom, "s-flatsnear", "V(19) = 134"),
         refused(13, "s-conetop", "V(81) = 140",
                 "IVTAGH9KT_SOLID13: the cone's foot V(80) = 40 must lie further before the shaft's end than its top "
-                "V(81) = 140 (above 141.757, with the lengths its fillets V(75) = 3 and V(77) = 3 take along the "
-                "shaft at the cone angle V(76) = 135; else the cone's side between them runs backwards)"),
+                "V(81) = 140 (else the cone's side runs backwards)"),
         // Both models: the fillets of 3 at a cone of 135 degrees take 1.757 along the shaft
-        // between the foot and the top 35 before the end; a foot within that built a cone whose
-        // side ran backwards.
-        refused(11, "conefillets", "V(80) = 36.7",
-                "IVTAGH9KT_SOLID11: the cone's foot V(80) = 36.7 must lie further before the shaft's end than its "
-                "top V(81) = 35 (above 36.7574, with the lengths its fillets V(75) = 3 and V(77) = 3 take along "
-                "the shaft at the cone angle V(76) = 135; else the cone's side between them runs backwards)"),
-        refused(13, "s-conefillets", "V(80) = 36.7",
-                "IVTAGH9KT_SOLID13: the cone's foot V(80) = 36.7 must lie further before the shaft's end than its "
-                "top V(81) = 35 (above 36.7574, with the lengths its fillets V(75) = 3 and V(77) = 3 take along "
-                "the shaft at the cone angle V(76) = 135; else the cone's side between them runs backwards)"),
+        // between the foot and the top 35 before the end; a foot within that (which was refused)
+        // takes smaller fillets, in proportion; a foot on the top is refused.
+        served("IVTAGH9KT", 11, kBom, "conefillets", "V(80) = 36.7"),
+        served("IVTAGH9KT", 13, kBom, "s-conefillets", "V(80) = 36.7"),
+        refused(11, "conefootontop", "V(80) = 35",
+                "IVTAGH9KT_SOLID11: the cone's foot V(80) = 35 must lie further before the shaft's end than its top "
+                "V(81) = 35 (else the cone's side runs backwards)"),
         served("IVTAGH9KT", 13, kBom, "s-conefilletsnear", "V(80) = 36.8"),
         // Without fillets only the top bounds the foot.
         served("IVTAGH9KT", 13, kBom, "s-sharpconenear", "V(75) = 0\nV(77) = 0\nV(80) = 35.1"),
         // Across the shaft the fillets take 1.757 of the cone's rise from the main radius V(82) to
         // the top's radius (V(19)/2 = 65 in the detailed model, V(17)/2 = 67.5 in the simplified):
-        // a main radius within that ran the cone's side inwards, and the fillet at its foot stood
-        // out of the shaft as a lip. Without fillets the step may narrow.
-        refused(11, "conerise", "V(82) = 63.3",
-                "IVTAGH9KT_SOLID11: the shaft's main radius V(82) = 63.3 must lie inside the cone's top radius V(19)/2 "
-                "= 65 by more than its fillets V(75) = 3 and V(77) = 3 take across the shaft at the cone angle V(76) = "
-                "135 (below 63.2426; else the cone's side between them runs inwards and the fillet at its foot "
-                "stands out of the shaft)"),
+        // a main radius within that takes smaller fillets (it was refused); one at the top's radius
+        // or beyond would stand the fillet at its foot out of the shaft as a lip. Without fillets
+        // the step may narrow.
+        served("IVTAGH9KT", 11, kBom, "conerise", "V(82) = 63.3"),
         served("IVTAGH9KT", 11, kBom, "conerisenear", "V(82) = 63.2"),
         refused(13, "s-conerise", "V(82) = 120",
                 "IVTAGH9KT_SOLID13: the shaft's main radius V(82) = 120 must lie inside the cone's top radius V(17)/2 "
-                "= 67.5 by more than its fillets V(75) = 3 and V(77) = 3 take across the shaft at the cone angle "
-                "V(76) = 135 (below 65.7426; else the cone's side between them runs inwards and the fillet at its "
-                "foot stands out of the shaft)"),
+                "= 67.5 with its fillets V(75) = 3 and V(77) = 3 at the cone angle V(76) = 135 (else the fillet at "
+                "its foot stands out of the shaft; without fillets the step may narrow)"),
         served("IVTAGH9KT", 13, kBom, "s-conerisenear", "V(82) = 65.7"),
         served("IVTAGH9KT", 13, kBom, "s-narrowstep", "V(75) = 0\nV(77) = 0\nV(82) = 100"),
         // A housing reaching over the shaft's start edge, its cone's foot or its top: the shaft
