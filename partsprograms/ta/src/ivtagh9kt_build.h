@@ -90,6 +90,19 @@ struct ConeFillets {
 ConeFillets coneFillets(double foot, double top, double mainRadius, double topRadius, double footFillet,
                         double topFillet, double angle);
 
+// The side plate (detailed model) or side block (simplified model), about z = 0: in the plan frame
+// f at z = -depth/2 (its back face) the outline of the segments from x0 to xFar, from `low` to `top`, its
+// upper front corner rounded by `corner`; its hole of diameter `hole` about (hx, hy) through it,
+// extruded by the depth. A hole inside the outline is a hole in its face; one across its edge is
+// cut out of the plate (a notch); one clear beside it cuts nothing.
+int32_t sidePlateWithHole(const Frame& f, const std::vector<int32_t>& segments, double x0, double xFar, double low,
+                          double top, double corner, double hx, double hy, double hole, double depth);
+// The hole must not touch the plate's edge (a sliver or a face of no width) nor cut the plate
+// through its whole height or length (it would fall apart). Refused on behalf of `model`, naming
+// the values, before anything is built: V(32) the hole, V(34) and V(35) its place, V(66), V(67)
+// and V(22) the plate's top and bottom, V(36) its length and V(33) its corner.
+void checkSidePlateHole(const char* model, const Values& v);
+
 // Where the models' revolved shaft starts, at u = 0 of its frame (V(33) past the housing's end,
 // the shaft's end at u > 0): its profile runs from there round the start's edge of radius `edge`,
 // along the main radius `mainRadius` to the foot fillet's start at u = `mainEnd`, through the foot
