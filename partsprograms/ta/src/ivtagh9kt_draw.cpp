@@ -81,17 +81,23 @@ void checkConeStep(const char* routine, const Gh9View& v) {
     if (shoulder == end) Refuse(routine, step + " has no height: the two must differ");
     // Along the shaft the step runs |V(19) - V(14)| / (2 |tan(180 - V(76))|); straight up at 90.
     const double run = angle == 90 ? 0 : coneStepRun(shoulder, end, angle);
-    // Each fillet takes filletRun of the step's turn from both lines at its corner.
+    if (!(v.PV(80) > run))
+        Refuse(routine, step + " runs " + Num(run) + " along the shaft: its foot V(80) = " + Num(v.PV(80)) +
+                            " before the shaft's end must lie further from the end, so that the end is left past it");
+}
+
+double coneStepFillets(const Gh9View& v) {
+    const double shoulder = v.PV(14), end = v.PV(19), angle = v.PV(76);
+    const double run = angle == 90 ? 0 : coneStepRun(shoulder, end, angle);
     const double rise = 0.5 * std::fabs(end - shoulder), turn = std::atan2(rise, run);
+    // Each fillet takes filletRun of the step's turn from both lines at its corner: both share the
+    // step, the top's V(77) the end beyond it.
     const double length = std::hypot(run, rise), need = filletRun(v.PV(75) + v.PV(77), turn);
-    if (need > length * (1 + 1e-9))
-        Refuse(routine, step + ", " + Num(length) + " long, must take its fillets V(75) = " + Num(v.PV(75)) +
-                            " and V(77) = " + Num(v.PV(77)) + ", which take " + Num(need) + " of it");
     const double beyond = v.PV(80) - run, second = filletRun(v.PV(77), turn);
-    if (second > beyond * (1 + 1e-9))
-        Refuse(routine, "the shaft's end beyond its conical step, V(80) - " + Num(run) + " = " + Num(beyond) +
-                            " long (V(80) = " + Num(v.PV(80)) + "), must take the step's fillet V(77) = " +
-                            Num(v.PV(77)) + ", which takes " + Num(second) + " of it");
+    double f = 1;
+    if (need > length) f = std::min(f, 0.999 * length / need);
+    if (second > beyond) f = std::min(f, 0.999 * beyond / second);
+    return f;
 }
 
 namespace {

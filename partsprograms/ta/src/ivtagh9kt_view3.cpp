@@ -222,10 +222,14 @@ double boreBottomHeight(double xb, double xK, double x8, const double* a) {
 }  // namespace
 
 void IVTAGH9KT_VIEW3(const Gh9View& v) {
-    const auto& a = v.a;
     gh9::checkConeAngle("IVTAGH9KT_VIEW3", v);
     gh9::checkConeTop("IVTAGH9KT_VIEW3", v.PV(81));
     gh9::checkConeStep("IVTAGH9KT_VIEW3", v);
+    // The step's fillets V(75) (A43) and V(77) (A46), smaller where the step leaves them too little.
+    std::array<double, 52> a = v.a;
+    const double fit = gh9::coneStepFillets(v);
+    a[43] *= fit;
+    a[46] *= fit;
     // The inner line runs V(50) below the axis and turns by a fillet onto the housing's right face
     // at xH, which runs on to the shoulder V(14)/2: up where the line lies deeper, down where the
     // shoulder does, by a fillet no larger than that piece of the face. On the shoulder the face

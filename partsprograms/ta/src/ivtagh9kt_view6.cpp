@@ -161,7 +161,9 @@ void view6(const Gh9View& v, bool twin) {
         p.set(51,
               {{H, xFoot >= H ? -PV(14) / 2 : y53}, {H, 0}, {x53, y53}, {x54, -PV(19) / 2}, {E, -PV(19) / 2}, {E, 0}});
         const int32_t z1 = ln(p, 56, 55), z2 = ln(p, 55, 54), z3 = ln(p, 54, 53), z4 = ln(p, 53, 51);
-        const int32_t zf1 = fillet(z2, z3, PV(77)), zf2 = fillet(z3, z4, PV(75));
+        // The step's fillets, smaller where the step leaves them too little.
+        const double fit = gh9::coneStepFillets(v);
+        const int32_t zf1 = fillet(z2, z3, PV(77) * fit), zf2 = fillet(z3, z4, PV(75) * fit);
         const int32_t z5 = ln(p, 51, 7);
         const int32_t zf3 = fillet(z4, z5, PV(33));
         // Without the fillet (none of V(33), or none on a shoulder of no length) the corner is the
@@ -178,7 +180,7 @@ void view6(const Gh9View& v, bool twin) {
 
         const int32_t w1 = ln(p, 51, 53), w2 = ln(p, 53, 54);
         // At a radius of 0 the corner at T53 stays sharp and is the fillet's start.
-        const int32_t foot = fillet(w1, w2, PV(75));
+        const int32_t foot = fillet(w1, w2, PV(75) * fit);
         int32_t s8 = foot != 0 ? beginOf(foot) : p[53];
         double x8 = 0, y8 = 0, z8 = 0, xr = 0, yr = 0, zr = 0;
         int32_t ref = v.ref;

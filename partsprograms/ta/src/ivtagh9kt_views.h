@@ -86,7 +86,12 @@ void checkConeAngle(const char* routine, const Gh9View& v);
 // V(76) between its face and the axis: forward, towards the shaft's end, whether the step widens
 // to the end or narrows to it (next to nothing at 90 degrees, a square step).
 double coneStepRun(double shoulder, double end, double angle);
+// Views 31 and 61: the step must have a height and leave the shaft's end past it (its foot V(80)
+// before the end further than the step runs). Refused, naming the values, before the view draws.
 void checkConeStep(const char* routine, const Gh9View& v);
+// The factor (1, or less) by which views 31 and 61 take the step's fillets V(75) at its foot and
+// V(77) at its top: both share the step, and the top's takes from the end beyond it.
+double coneStepFillets(const Gh9View& v);
 // Views 2 and 7 draw the shaft beside the housing: above the axis from its shoulder (the top
 // edge's end V(30) + V(42) + V(33)) at V(82) to the conical step's foot V(80) before its end V(30) +
 // V(34) + V(37), up the step to V(19)/2 and on to the end; below it back from the end along -V(19)/2

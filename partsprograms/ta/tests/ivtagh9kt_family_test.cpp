@@ -100,7 +100,7 @@ const parttest::Table kTable(
          .counts = {{"ARC", 30}}},
         // A cone of 90 degrees is a square step: its top fillet ends before the bore's bottom
         // line, which meets the shaft's end line (it sought the fillet, and the 2D routine failed).
-        // Its fillets of 2 fit on the step 5 high (those of 3 are refused below).
+        // Its fillets of 2 fit on the step 5 high (those of 3 take a share of it, below).
         {.values = "IVTAGH9KT",
          .label = "squarestep",
          .changes = "V(76) = 90\nV(75) = 2\nV(77) = 2",
@@ -138,15 +138,19 @@ const parttest::Table kTable(
         refused(61, "shoulderasend", "V(14) = 130",
                 "IVTAGH9KT_VIEW6: the shaft's conical step from the shoulder V(14) = 130 to the end V(19) = 130 at "
                 "V(76) = 135 degrees has no height: the two must differ"),
-        refused(61, "shortstep", "V(14) = 128",
-                "IVTAGH9KT_VIEW6: the shaft's conical step from the shoulder V(14) = 128 to the end V(19) = 130 at "
-                "V(76) = 135 degrees, 1.41421 long, must take its fillets V(75) = 3 and V(77) = 3, which take "
-                "2.48528 of it"),
-        // The square step's fillets of 3 overlap on the step 5 high: drawn with the step's line
-        // turned back between them.
-        refused(31, "squarestepfolded", "V(76) = 90",
+        // A step too short for its fillets of 3 (1.41 long, the fillets taking 2.49 of it) takes
+        // smaller ones in proportion (it was refused); a step whose foot V(80) lies no further
+        // before the end than the step runs leaves no end past it.
+        served("IVTAGH9KT", 61, kHalf, "shortstep", "V(14) = 128"),
+        served("IVTAGH9KT", 31, kHalf, "shortstep", "V(14) = 128"),
+        refused(31, "stepontheend", "V(80) = 5",
                 "IVTAGH9KT_VIEW3: the shaft's conical step from the shoulder V(14) = 120 to the end V(19) = 130 at "
-                "V(76) = 90 degrees, 5 long, must take its fillets V(75) = 3 and V(77) = 3, which take 6 of it"),
+                "V(76) = 135 degrees runs 5 along the shaft: its foot V(80) = 5 before the shaft's end must lie "
+                "further from the end, so that the end is left past it"),
+        // The square step's fillets of 3 overlap on the step 5 high (it was drawn with the step's
+        // line turned back between them, then refused): both take a share of the step.
+        served("IVTAGH9KT", 31, kHalf, "squarestepfolded", "V(76) = 90"),
+        served("IVTAGH9KT", 61, kHalf, "squarestepfolded", "V(76) = 90"),
         served("IVTAGH9KT", 31, kHalf, "longerstep", "V(14) = 125"),
         // The foot's block end steps V(70) on the slot's middle (V(74) - V(71))/2: the ellipses
         // there still drawn (their frames had no x axis and the view failed naming no value).
