@@ -199,8 +199,6 @@ constexpr ValueRule kGh9Rules[] = {
     // the shaft's axis carrying a notch 29 to 51 before that end (a shorter block carries what of
     // it lies on the block): its corner arc V(33) at the end plate leaves 1 of the lower side.
     {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - V(33) - 1", InViews({1})},
-    // Views 4 and 5: the boss about the second flange's centre breaks its sides.
-    {19, "the output shaft's end diameter", '>', "V(13)", InViews({4, 5})},
     // The simplified model's own pieces. Its shaft block is as high as the housing is wide and
     // rounds its far corners by V(52).
     {14, "the housing's width", '>', "2 V(52)", InViews({kSimplified})},
@@ -235,7 +233,8 @@ constexpr ValueRule kGh9SimplifiedHoleRules[] = {
 // Views 4 and 5 end the boss V(19) about the second flange's centre on the flange's sides, which
 // reach to the circle of its cut corners V(17): the boss must meet the sides within it.
 void checkBossInsideCorners(const char* routine, const Values& v) {
-    const double meets = std::sqrt(v(19) * v(19) - v(13) * v(13));
+    // A boss no wider than the side lies inside the square and breaks none of its sides.
+    const double meets = v(19) > v(13) ? std::sqrt(v(19) * v(19) - v(13) * v(13)) : 0;
     if (!(meets <= v(17)))
         Refuse(routine, "the output shaft's end V(19) = " + Num(v(19)) + " meets the second flange's sides V(13) = " +
                             Num(v(13)) + " at sqrt(V(19)^2 - V(13)^2) = " + Num(meets) +

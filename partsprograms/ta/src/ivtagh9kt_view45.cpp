@@ -221,6 +221,9 @@ Block blockOf(const Gh9View& v, int first) {
 // Whether the second flange's corner circle V(17) reaches past its corners (the side V(13) times
 // sqrt 2): then it cuts none and the flange is square.
 bool squareFlange(const Gh9View& v) { return v.a[6] >= std::sqrt(2) * v.a[7] - kKernelTolerance; }
+// A boss V(19) no wider than the flange's side V(13) lies inside the square: the sides run straight
+// from the axes to the corners.
+bool bossInside(const Gh9View& v) { return v.a[5] <= v.a[7]; }
 
 // The flange about C: the first quadrant's arcs and straight sides, mirrored about both axes, one
 // closed outline made a silhouette. p7 .. p10 are where the sides meet the boss and the corner
@@ -231,10 +234,12 @@ int32_t flange(const Gh9View& v, int32_t cw, int32_t topSide, int32_t rightSide,
     const auto& a = v.a;
     std::vector<int32_t> quarter;
     if (!squareFlange(v)) quarter.push_back(arc(0.5 * a[6], topCorner, rightCorner, cw));
-    const int32_t b4 = arc(0.5 * a[5], bossTop, topSide, cw);
-    const int32_t b5 = arc(0.5 * a[5], rightSide, bossRight, cw);
-    const int32_t s5 = line(topSide, topCorner), s6 = line(rightCorner, rightSide);
-    quarter.insert(quarter.end(), {b4, b5, s5, s6});
+    if (!bossInside(v)) {
+        quarter.push_back(arc(0.5 * a[5], bossTop, topSide, cw));
+        quarter.push_back(arc(0.5 * a[5], rightSide, bossRight, cw));
+    }
+    quarter.push_back(line(topSide, topCorner));
+    quarter.push_back(line(rightCorner, rightSide));
     const int32_t g = openGroup();
     const int32_t h = gather(quarter);
     const int32_t m = mirror(h, x1);
@@ -344,7 +349,7 @@ void view4(const Gh9View& v, bool twin) {
     const int32_t k1 = circle(0.5 * a[5], v3), k2 = circle(0.5 * a[6], v3);
     const int32_t n1 = ln(p, 1, 2), n2 = ln(p, 3, 4);
     const int32_t corner = squareFlange(v) ? at(v.ref, 0.5 * a[7], a[4] + 0.5 * a[7]) : 0;
-    const int32_t p5 = crossing(k1, n1), p6 = crossing(k1, n2);
+    const int32_t p5 = bossInside(v) ? p[1] : crossing(k1, n1), p6 = bossInside(v) ? p[3] : crossing(k1, n2);
     const int32_t p7 = corner != 0 ? corner : crossing(k2, n1), p8 = corner != 0 ? corner : crossing(k2, n2);
     int32_t p28 = 0, p29 = 0;
     if (!twin && p5 != 0 && p6 != 0 && p7 != 0) {
@@ -469,8 +474,8 @@ void IVTAGH9KT_VIEW5(const Gh9View& v) {
     const int32_t v1 = normalAt(p[1], -1), v2 = normalAt(c), v3 = normalAt(c, -1);
     const int32_t k1 = circle(a[5] / 2, v2), k2 = circle(a[6] / 2, v2);
     const int32_t n1 = ln(p, 3, 4), n2 = ln(p, 5, 6);
-    p.put(7, crossing(k1, n1));
-    p.put(8, crossing(k1, n2));
+    p.put(7, bossInside(v) ? p[3] : crossing(k1, n1));
+    p.put(8, bossInside(v) ? p[5] : crossing(k1, n2));
     const int32_t corner = squareFlange(v) ? at(v.ref, a[7] / 2, a[4] + a[7] / 2) : 0;
     p.put(9, corner != 0 ? corner : crossing(k2, n1));
     p.put(10, corner != 0 ? corner : crossing(k2, n2));

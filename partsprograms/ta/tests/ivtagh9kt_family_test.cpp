@@ -484,6 +484,11 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW4: the output shaft's end V(19) = 520 meets the second flange's sides V(13) = 100 "
                 "at sqrt(V(19)^2 - V(13)^2) = 510.294, which must lie within its cut corners V(17) = 135"),
         served("IVTAGH9KT", 51, kLow, "bosswide", "V(19) = 160"),
+        // A boss no wider than the flange's side lies inside the square: the sides run straight
+        // from the axes to the corner arcs (it was refused, the 2D routine finding no crossing).
+        served("IVTAGH9KT", 41, kLow, "bossinside", "V(19) = 92"),
+        served("IVTAGH9KT", 51, kLow, "bossinside", "V(19) = 92"),
+        served("IVTAGH9KT", 51, kLow, "bossonside", "V(19) = 100"),
         // Views 2 and 7: the conical step's top on the shaft before its end (at 0.001 degrees it
         // lay two million to the right; with a shaft of main radius 0, refused by the models and
         // view 4, 25 past the end face).
