@@ -199,6 +199,9 @@ constexpr ValueRule kGh9Rules[] = {
     // the shaft's axis carrying a notch 29 to 51 before that end (a shorter block carries what of
     // it lies on the block): its corner arc V(33) at the end plate leaves 1 of the lower side.
     {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - V(33) - 1", InViews({1})},
+    // The end plate (the simplified model's end cover) ends before the shaft's end, as views 21 and
+    // 71 check it with the shaft (else views 31 and 61 draw its face in the air past the shaft).
+    {44, "the end plate's thickness", '<', "V(34) + V(37) - V(42)", InViews({kSimplified, 3, 6})},
     // The simplified model's own pieces. Its shaft block is as high as the housing is wide and
     // rounds its far corners by V(52).
     {14, "the housing's width", '>', "2 V(52)", InViews({kSimplified})},

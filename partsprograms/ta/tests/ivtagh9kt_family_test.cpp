@@ -438,7 +438,11 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 11,
          .boxes = {{340, 85, -65, 370, 215, 65}}},
-        refused(13, "s-inhousing", "V(42) = 262",
+        refused(61, "endplatepastend", "V(42) = 258",
+                "IVTAGH9KT_VIEW6: the end plate's thickness V(44) = 20 must be below V(34) + V(37) - V(42) = 12"),
+        refused(13, "s-endplatepastend", "V(42) = 258",
+                "IVTAGH9KT_SOLID13: the end plate's thickness V(44) = 20 must be below V(34) + V(37) - V(42) = 12"),
+        refused(13, "s-inhousing", "V(42) = 262\nV(44) = 5",
                 "IVTAGH9KT_SOLID13: the shaft end's position V(37) = 170 must be above V(42) + V(33) - V(34) = 172"),
         refused(13, "s-shaftblock", "V(36) = 240",
                 "IVTAGH9KT_SOLID13: the shaft block's distance behind the hole V(36) = 240 must be below V(42) + "
