@@ -197,8 +197,9 @@ constexpr ValueRule kGh9Rules[] = {
     {42, "the housing's length", '>', "2 V(22)", InViews({1}), true},
     // The end block runs from the end plate's face to the shaft's end, its lower side V(83) below
     // the shaft's axis carrying a notch 29 to 51 before that end (a shorter block carries what of
-    // it lies on the block): its corner arc V(33) at the end plate leaves 1 of the lower side.
-    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - V(33) - 1", InViews({1})},
+    // it lies on the block, its corner arc V(33) at the end plate no larger than the block): the
+    // block at least 1 long.
+    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 1", InViews({1})},
     // The end plate (the simplified model's end cover) ends before the shaft's end, as views 21 and
     // 71 check it with the shaft (else views 31 and 61 draw its face in the air past the shaft).
     {44, "the end plate's thickness", '<', "V(34) + V(37) - V(42)", InViews({kSimplified, 3, 6})},

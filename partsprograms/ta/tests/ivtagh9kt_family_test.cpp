@@ -339,13 +339,13 @@ const parttest::Table kTable(
         refused(11, "shorthousing", "V(42) = 0.001",
                 "IVTAGH9KT_SOLID11: the housing's length V(42) = 0.001 must be above 2 V(22) = 16"),
         refused(11, "longhousing", "V(42) = 800",
-                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - V(33) "
-                "- 1 = -541"),
+                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 1 = "
+                "-531"),
         refused(11, "endplate", "V(44) = 80",
-                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 80 must be below V(37) + V(34) - V(42) - V(33) "
-                "- 1 = 59"),
+                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 80 must be below V(37) + V(34) - V(42) - 1 = "
+                "69"),
         // An end block shorter than its notch (15 long) carries what of the notch lies on it (it was
-        // refused below 30).
+        // refused below 30); one shorter than its corner arc V(33) takes a smaller arc.
         {.values = "IVTAGH9KT",
          .label = "shortendblock",
          .changes = "V(44) = 55",
@@ -353,6 +353,12 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 27 + 32 + 4,
          .boxes = {{354.9, 88, -60, 369.9, 150, 60}}},
+        {.values = "IVTAGH9KT",
+         .label = "shortestendblock",
+         .changes = "V(44) = 68.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 27 + 32 + 4},
         // The end block's notch follows its lower side down: the block, 50 long, ends V(83) + 10
         // below the shaft's axis (y = 150).
         {.values = "IVTAGH9KT",
