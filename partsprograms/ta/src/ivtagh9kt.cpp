@@ -186,24 +186,23 @@ constexpr ValueRule kGh9Rules[] = {
     {64, "the tube's bore", '<', "V(29)", InViews({kSimplified, 1})},
     // The bracket's notches at its middle and its ends V(73) apart leave a side between them.
     {69, "the bracket's notches' radius", '<', "V(73)/2", InViews({1})},
-    // The rim's corner arcs V(33) end off the axis inside its wall V(52), and its run V(38) -
-    // V(37) + V(36) leaves room for both (out of it the profile folds over itself).
-    {33, "the corner radius", '<', "V(52)", InViews({1})},
+    // The rim's run V(38) - V(37) + V(36) leaves room for its corner arcs V(33) (out of it the
+    // profile folds over itself); the side plate rounds its upper front corner by V(33) within its
+    // height V(66) + V(22).
+    {33, "the side plate's corner radius", '<', "V(66) + V(22)", InViews({1})},
     {36, "the side plate's length", '<', "V(37) - V(38) - 2 V(33)", InViews({1})},
-    // The side plate's hole V(32) about the height V(35) inside the plate, from V(22) + V(67)
-    // below to V(66) - V(67) above.
-    {32, "the side plate's hole diameter", '<', "2 V(66) - 2 V(67) - 2 V(35)", InViews({kSimplified, 1})},
-    {32, "the side plate's hole diameter", '<', "2 V(67) + 2 V(22) + 2 V(35)", InViews({kSimplified, 1})},
     // The first flange's four bolt holes V(65) apart on their circle (0: one hole on the axis).
     {63, "the bolt circle", '>', "1.41421356 V(65)", InViews({1}), true},
     // The housing's wall strips round both ends of its length by the wall's thickness (0: none).
     {42, "the housing's length", '>', "2 V(22)", InViews({1}), true},
     // The end block runs from the end plate's face to the shaft's end, its lower side V(83) below
-    // the shaft's axis stepped by a notch 29 to 51 before that end: the block must reach back past
-    // the notch (else the block was not built).
-    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 30", InViews({1})},
-    // Views 4 and 5: the boss about the second flange's centre breaks its sides.
-    {19, "the output shaft's end diameter", '>', "V(13)", InViews({4, 5})},
+    // the shaft's axis carrying a notch 29 to 51 before that end (a shorter block carries what of
+    // it lies on the block, its corner arc V(33) at the end plate no larger than the block): the
+    // block at least 1 long.
+    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 1", InViews({1})},
+    // The end plate (the simplified model's end cover) ends before the shaft's end, as views 21 and
+    // 71 check it with the shaft (else views 31 and 61 draw its face in the air past the shaft).
+    {44, "the end plate's thickness", '<', "V(34) + V(37) - V(42)", InViews({kSimplified, 3, 6})},
     // The simplified model's own pieces. Its shaft block is as high as the housing is wide and
     // rounds its far corners by V(52).
     {14, "the housing's width", '>', "2 V(52)", InViews({kSimplified})},
@@ -220,10 +219,9 @@ constexpr ValueRule kGh9Rules[] = {
     {34, "the side block's hole position", '>', "V(32)/2", InViews({kSimplified})},
     {36, "the shaft block's distance behind the hole", '>', "V(32)/2 - V(22)", InViews({kSimplified})},
     {36, "the shaft block's distance behind the hole", '<', "V(42) + V(33) - V(34)", InViews({kSimplified})},
-    // The shaft runs from the housing's end to V(34) + V(37) from the front plate; its cone's foot
-    // V(80) before that end lies on it past its corner arc V(22) (both models check the foot
-    // against the cone's top with its fillets).
-    {37, "the shaft end's position", '>', "V(42) + V(33) - V(34) + V(80) + V(22)", InViews({kSimplified})},
+    // The shaft runs from V(33) past the housing's end to V(34) + V(37) from the front plate, in
+    // both models (where the housing reaches over its foot or its cone it starts on them).
+    {37, "the shaft end's position", '>', "V(42) + V(33) - V(34)", InViews({kSimplified, 1})},
     {56, "the sub-component block's width", '>', "0.001", InViews({kSimplified})},
     {71, "the sub-component block's length", '>', "0.001", InViews({kSimplified})},
 };
@@ -239,7 +237,8 @@ constexpr ValueRule kGh9SimplifiedHoleRules[] = {
 // Views 4 and 5 end the boss V(19) about the second flange's centre on the flange's sides, which
 // reach to the circle of its cut corners V(17): the boss must meet the sides within it.
 void checkBossInsideCorners(const char* routine, const Values& v) {
-    const double meets = std::sqrt(v(19) * v(19) - v(13) * v(13));
+    // A boss no wider than the side lies inside the square and breaks none of its sides.
+    const double meets = v(19) > v(13) ? std::sqrt(v(19) * v(19) - v(13) * v(13)) : 0;
     if (!(meets <= v(17)))
         Refuse(routine, "the output shaft's end V(19) = " + Num(v(19)) + " meets the second flange's sides V(13) = " +
                             Num(v(13)) + " at sqrt(V(19)^2 - V(13)^2) = " + Num(meets) +
@@ -269,9 +268,13 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     };
     // The rules hold for the plain unit's models and views (the "63" twin reads some of the
     // values otherwise or not at all).
-    if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
+    if (!twin && code == 11) {
+        CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
+        gh9::checkSidePlateHole("IVTAGH9KT_SOLID11", r.v);
+    }
     if (!twin && code == 13) {
         CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9Rules);
+        gh9::checkSidePlateHole("IVTAGH9KT_SOLID13", r.v);
         if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
             CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9SimplifiedHoleRules);
     }

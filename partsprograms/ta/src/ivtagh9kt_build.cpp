@@ -107,45 +107,42 @@ std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q,
     return out;
 }
 
-void checkConeTop(const char* routine, double top, double fillet, double angle) {
-    const double reach = fillet > 0 ? fillet / std::tan(0.5 * angle * kDegToRad) : 0;
-    if (top > reach) return;
-    std::string why = "the shaft's cone top V(81) = " + Num(top) + " must lie before the shaft's end (above 0";
-    if (fillet > 0)
-        why += ", and above " + Num(reach) + ", the length its fillet V(77) = " + Num(fillet) +
-               " takes along the shaft at the cone angle V(76) = " + Num(angle);
-    Refuse(routine, why + ")");
+void checkConeTop(const char* routine, double top, double, double) {
+    if (top > 0) return;
+    Refuse(routine, "the shaft's cone top V(81) = " + Num(top) + " must lie before the shaft's end (above 0)");
 }
 
-void checkConeFoot(const char* routine, double foot, double top, double footFillet, double topFillet, double angle) {
-    // Each fillet's end lies fillet / tan(angle / 2) along the cone from its corner, which is
-    // cos(180 - angle) of that along the shaft (towards the end at the foot, back at the top).
-    const double half = 0.5 * angle * kDegToRad, along = -std::cos(angle * kDegToRad) / std::tan(half);
-    const double bound = top + std::max(0.0, (footFillet + topFillet) * along);
-    if (foot > bound) return;
-    std::string why = "the cone's foot V(80) = " + Num(foot) +
-                      " must lie further before the shaft's end than its top V(81) = " + Num(top);
-    if (bound > top)
-        why += " (above " + Num(bound) + ", with the lengths its fillets V(75) = " + Num(footFillet) +
-               " and V(77) = " + Num(topFillet) + " take along the shaft at the cone angle V(76) = " + Num(angle) +
-               "; else the cone's side between them runs backwards)";
-    Refuse(routine, why);
+void checkConeFoot(const char* routine, double foot, double top, double, double, double) {
+    if (foot > top) return;
+    Refuse(routine, "the cone's foot V(80) = " + Num(foot) +
+                        " must lie further before the shaft's end than its top V(81) = " + Num(top) +
+                        " (else the cone's side runs backwards)");
 }
 
 void checkConeRise(const char* routine, double mainRadius, double topRadius, const std::string& topName,
                    double footFillet, double topFillet, double angle) {
-    if (!(footFillet > 0 || topFillet > 0)) return;
-    // Each fillet's end lies fillet / tan(angle / 2) along the cone from its corner, which is
-    // sin(angle) of that across the shaft (out at the foot, in at the top).
-    const double across = std::sin(angle * kDegToRad) / std::tan(0.5 * angle * kDegToRad);
-    const double bound = topRadius - (footFillet + topFillet) * across;
-    if (mainRadius < bound) return;
+    if (!(footFillet > 0 || topFillet > 0) || mainRadius < topRadius) return;
     Refuse(routine, "the shaft's main radius V(82) = " + Num(mainRadius) + " must lie inside the cone's top " +
-                        topName + " = " + Num(topRadius) + " by more than its fillets V(75) = " + Num(footFillet) +
-                        " and V(77) = " + Num(topFillet) +
-                        " take across the shaft at the cone angle V(76) = " + Num(angle) + " (below " + Num(bound) +
-                        "; else the cone's side between them runs inwards and the fillet at its foot stands out "
-                        "of the shaft)");
+                        topName + " = " + Num(topRadius) + " with its fillets V(75) = " + Num(footFillet) +
+                        " and V(77) = " + Num(topFillet) + " at the cone angle V(76) = " + Num(angle) +
+                        " (else the fillet at its foot stands out of the shaft; without fillets the step may "
+                        "narrow)");
+}
+
+ConeFillets coneFillets(double foot, double top, double mainRadius, double topRadius, double footFillet,
+                        double topFillet, double angle) {
+    const double half = 0.5 * angle * kDegToRad, reach = 1 / std::tan(half);
+    // Along the shaft each fillet takes cos(180 - angle) of its reach (towards the end at the foot,
+    // back at the top), across it sin(angle).
+    const double along = -std::cos(angle * kDegToRad) * reach, across = std::sin(angle * kDegToRad) * reach;
+    const double both = footFillet + topFillet;
+    double f = 1;
+    if (both > 0 && along > 0 && both * along > 0.999 * (foot - top))
+        f = std::min(f, 0.999 * (foot - top) / (both * along));
+    if (both > 0 && both * across > 0.999 * (topRadius - mainRadius))
+        f = std::min(f, 0.999 * (topRadius - mainRadius) / (both * across));
+    if (topFillet > 0 && topFillet * reach > 0.999 * top) f = std::min(f, 0.999 * top / (topFillet * reach));
+    return {footFillet * f, topFillet * f};
 }
 
 int32_t revolveStyled(const Frame& f, const std::vector<int32_t>& segments, double u1, double u2, double angle,
@@ -166,6 +163,57 @@ void place(int32_t entity, int32_t origin, double angle, double dx, double dy, d
 void fix(int32_t entity) {
     int32_t one = 1;
     if (entity != 0) FIX_ENT(&one, &entity);
+}
+
+namespace {
+
+struct SidePlate {
+    double x0, xFar, low, top, corner;
+    // The outline with its rounded corner taken by its chord (inside the true outline).
+    std::vector<build3d::Planar> outline() const {
+        return {{x0, low}, {xFar, low}, {xFar, top}, {x0 + corner, top}, {x0, top - corner}};
+    }
+};
+
+}  // namespace
+
+int32_t sidePlateWithHole(const Frame& f, const std::vector<int32_t>& segments, double x0, double xFar, double low,
+                          double top, double corner, double hx, double hy, double hole, double depth) {
+    const SidePlate plate{x0, xFar, low, top, corner};
+    const HoleIn in = HoleMeetsOutline(plate.outline(), {hx, hy}, 0.5 * hole);
+    if (in == HoleIn::Inside) return extrudeStyled(f, segments, {f.circle(0.5 * hole, hx, hy)}, 1, depth);
+    const int32_t solid = extrudeStyled(f, segments, {}, 1, depth);
+    if (in == HoleIn::Clear || solid == 0) return solid;
+    // A cylinder from 1 before the plate's back face to 1 past its front.
+    const Frame c(FrameKind::Plan, {0, 0, -0.5 * depth - 1});
+    const int32_t cutter = extrudeStyled(c, {c.circle(0.5 * hole, hx, hy)}, {}, 1, depth + 2);
+    return cutter == 0 ? 0 : differenceStyled(solid, cutter);
+}
+
+void checkSidePlateHole(const char* model, const Values& v) {
+    const double x0 = v(30), xFar = v(30) + v(34) + v(36) + v(22), low = v(12) - v(67) - v(22);
+    const double top = v(12) - v(67) + v(66), hx = v(30) + v(34), hy = v(12) + v(35), r = 0.5 * v(32);
+    const SidePlate plate{x0, xFar, low, top, v(33)};
+    const HoleIn in = HoleMeetsOutline(plate.outline(), {hx, hy}, r);
+    if (in != HoleIn::Touching && !(in == HoleIn::Across && HoleCutsPlateApart(x0, xFar, low, top, {hx, hy}, r)))
+        return;
+    Refuse(model, "the side plate's hole V(32) = " + Num(v(32)) + " at V(34) = " + Num(v(34)) + ", V(35) = " +
+                      Num(v(35)) + " must lie inside the plate, reach into it across its edge or lie clear of it, " +
+                      "neither touching its edge nor cutting it through (the plate runs from " + Num(low) + " to " +
+                      Num(top) + " by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and from " + Num(x0) + " to " +
+                      Num(xFar) + " by V(30) and V(30) + V(34) + V(36) + V(22))");
+}
+
+ShaftStart shaftStart(double edge, double mainRadius, double mainEnd, UV footAt, UV topAt, double endRadius) {
+    // A piece shorter than the kernel's tolerance is no piece.
+    constexpr double kRoom = 0.01;
+    if (mainEnd > edge + kRoom) return {ShaftStart::Edge, {}};
+    if (mainEnd > kRoom) return {ShaftStart::Main, {0, mainRadius}};
+    // On the cone's line through its fillets' ends (the foot fillet, where it reaches past the
+    // start, is left out with the main radius; the top fillet likewise with the cone).
+    if (topAt.u > kRoom)
+        return {ShaftStart::Cone, {0, footAt.v + (0 - footAt.u) / (topAt.u - footAt.u) * (topAt.v - footAt.v)}};
+    return {ShaftStart::End, {0, endRadius}};
 }
 
 }  // namespace tivrend::ta::gh9

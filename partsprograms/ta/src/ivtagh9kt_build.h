@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ta_construction.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta::gh9 {
 
@@ -65,23 +66,55 @@ void checkBoltHoles(const char* model, const std::vector<UV>& corners, double ci
 // V(82)).
 void checkShaftRadius(const char* routine, double v82, double v22);
 // The shaft's cone meets its end diameter V(81) before the shaft's end (view 3 draws the bore's
-// bottom there). The models round it by a fillet of radius V(77) that reaches V(77) / tan(V(76) / 2)
-// towards the end (V(76) the cone's angle, already checked to lie between 0 and 180 degrees): a
-// fillet that reaches the end face or beyond folds the shaft's profile over itself and the shaft
-// comes out inside out. Refused, naming the values, before anything is built or drawn.
+// bottom there; the models' top fillet V(77) at the angle V(76) is fitted by coneFillets).
+// Refused, naming the value, before anything is built or drawn.
 void checkConeTop(const char* routine, double top, double fillet = 0, double angle = 90);
-// The cone's foot V(80) before the shaft's end lies further from it than its top V(81), by more
-// than the lengths the fillets V(75) at the foot and V(77) at the top take along the shaft at the
-// cone angle V(76) (for a cone that widens towards the end, V(76) above 90): else the cone's side
-// between the fillets runs backwards and the shaft's profile crosses itself (the models came out
-// with a wrong shaft and no word). Refused, naming the values, before anything is built.
+// The cone's foot V(80) before the shaft's end lies further from it than its top V(81): else the
+// cone's side runs backwards or straight across and the shaft's profile crosses itself. Refused,
+// naming the values, before anything is built.
 void checkConeFoot(const char* routine, double foot, double top, double footFillet, double topFillet, double angle);
 // With fillets at the cone's foot and top (V(75), V(77), not both 0) the cone widens from the
 // shaft's main radius V(82) to its top radius (named `topName`: the models read it from different
-// values) by more than the fillets take across the shaft at the angle V(76): else the cone's side
-// between them runs inwards and the fillet at the foot stands out of the shaft as a lip. Without
-// fillets the step may as well narrow. Refused, naming the values, before anything is built.
+// values): else the fillet at the foot stands out of the shaft as a lip. Without fillets the step
+// may as well narrow. Refused, naming the values, before anything is built.
 void checkConeRise(const char* routine, double mainRadius, double topRadius, const std::string& topName,
                    double footFillet, double topFillet, double angle);
+// The models' cone fillets: V(75) at the foot `foot` and V(77) at the top `top` before the shaft's
+// end, at the cone angle V(76), between the main radius and the top radius. Each fillet's end lies
+// fillet / tan(angle / 2) along the cone from its corner: the two must leave the cone's side
+// between them running forwards along the shaft and outwards across it, and the top fillet must end
+// before the end face. Where they do not, both are taken smaller in proportion.
+struct ConeFillets {
+    double foot, top;
+};
+ConeFillets coneFillets(double foot, double top, double mainRadius, double topRadius, double footFillet,
+                        double topFillet, double angle);
+
+// The side plate (detailed model) or side block (simplified model), about z = 0: in the plan frame
+// f at z = -depth/2 (its back face) the outline of the segments from x0 to xFar, from `low` to `top`, its
+// upper front corner rounded by `corner`; its hole of diameter `hole` about (hx, hy) through it,
+// extruded by the depth. A hole inside the outline is a hole in its face; one across its edge is
+// cut out of the plate (a notch); one clear beside it cuts nothing.
+int32_t sidePlateWithHole(const Frame& f, const std::vector<int32_t>& segments, double x0, double xFar, double low,
+                          double top, double corner, double hx, double hy, double hole, double depth);
+// The hole must not touch the plate's edge (a sliver or a face of no width) nor cut the plate
+// through its whole height or length (it would fall apart). Refused on behalf of `model`, naming
+// the values, before anything is built: V(32) the hole, V(34) and V(35) its place, V(66), V(67)
+// and V(22) the plate's top and bottom, V(36) its length and V(33) its corner.
+void checkSidePlateHole(const char* model, const Values& v);
+
+// Where the models' revolved shaft starts, at u = 0 of its frame (V(33) past the housing's end,
+// the shaft's end at u > 0): its profile runs from there round the start's edge of radius `edge`,
+// along the main radius `mainRadius` to the foot fillet's start at u = `mainEnd`, through the foot
+// fillet to `footAt` on the cone, along the cone to the top fillet's start `topAt`, through the top
+// fillet onto the end radius `endRadius`. A profile the housing reaches into starts later on it: on
+// the main radius where the edge round finds no room, on the cone (its line through `footAt` and
+// `topAt`) past the main radius's end, on the end radius past the cone's top; `at` is the start
+// face's outer end there, the edge left sharp against the housing.
+struct ShaftStart {
+    enum From { Edge, Main, Cone, End } from;
+    UV at;
+};
+ShaftStart shaftStart(double edge, double mainRadius, double mainEnd, UV footAt, UV topAt, double endRadius);
 
 }  // namespace tivrend::ta::gh9

@@ -70,69 +70,160 @@ double filletRun(double r, double turn) { return r * std::tan(0.5 * turn); }
 
 }  // namespace
 
+double coneStepRun(double shoulder, double end, double angle) {
+    return std::fabs(end - shoulder) / (2 * std::fabs(std::tan((180 - angle) * kDegToRad)));
+}
+
 void checkConeStep(const char* routine, const Gh9View& v) {
     const double shoulder = v.PV(14), end = v.PV(19), angle = v.PV(76);
     const std::string step = "the shaft's conical step from the shoulder V(14) = " + Num(shoulder) +
                              " to the end V(19) = " + Num(end) + " at V(76) = " + Num(angle) + " degrees";
     if (shoulder == end) Refuse(routine, step + " has no height: the two must differ");
-    // Along the shaft the step runs (V(19) - V(14)) / (2 tan(180 - V(76))); straight up at 90.
-    const double run = angle == 90 ? 0 : (end - shoulder) / (2 * std::tan((180 - angle) * kDegToRad));
-    if (angle != 90 && !(run > 0))
-        Refuse(routine, step +
-                            " must run towards the shaft's end: above 90 degrees the end must be the wider, below "
-                            "90 the narrower");
-    // Each fillet takes filletRun of the step's turn from both lines at its corner.
-    const double rise = 0.5 * std::fabs(end - shoulder), turn = std::atan2(rise, run);
-    const double length = std::hypot(run, rise), need = filletRun(v.PV(75) + v.PV(77), turn);
-    if (need > length * (1 + 1e-9))
-        Refuse(routine, step + ", " + Num(length) + " long, must take its fillets V(75) = " + Num(v.PV(75)) +
-                            " and V(77) = " + Num(v.PV(77)) + ", which take " + Num(need) + " of it");
-    const double beyond = v.PV(80) - run, second = filletRun(v.PV(77), turn);
-    if (second > beyond * (1 + 1e-9))
-        Refuse(routine, "the shaft's end beyond its conical step, V(80) - " + Num(run) + " = " + Num(beyond) +
-                            " long (V(80) = " + Num(v.PV(80)) + "), must take the step's fillet V(77) = " +
-                            Num(v.PV(77)) + ", which takes " + Num(second) + " of it");
+    // Along the shaft the step runs |V(19) - V(14)| / (2 |tan(180 - V(76))|); straight up at 90.
+    const double run = angle == 90 ? 0 : coneStepRun(shoulder, end, angle);
+    if (!(v.PV(80) > run))
+        Refuse(routine, step + " runs " + Num(run) + " along the shaft: its foot V(80) = " + Num(v.PV(80)) +
+                            " before the shaft's end must lie further from the end, so that the end is left past it");
 }
 
-void checkShaftRuns(const char* routine, const Gh9View& v) {
-    const double shoulder = v.PV(30) + v.PV(42) + v.PV(33), end = v.PV(30) + v.PV(34) + v.PV(37);
-    const double face = v.PV(30) + v.PV(42) + v.PV(44);
-    const double t = std::tan((v.PV(76) - 90) * kDegToRad);
-    const double foot = end - v.PV(80), top = foot + (v.PV(19) / 2 - v.PV(82)) * t;
-    const double low = top - (v.PV(19) / 2 - v.PV(83)) * t;
-    // The step's turns off the shaft's lines above and below the axis.
-    const double up = std::atan2(std::fabs(v.PV(19) / 2 - v.PV(82)), top - foot);
-    const double down = std::atan2(std::fabs(v.PV(19) / 2 - v.PV(83)), top - low);
-    auto fil = [](int32_t k, double r) { return "V(" + std::to_string(k) + ") = " + Num(r); };
-    struct Run {
-        std::string what;
-        double length, need;
-        std::string fillets;
-    };
-    const Run runs[] = {
-        {"the shaft's thick part above the axis, from its shoulder V(30) + V(42) + V(33) = " + Num(shoulder) +
-             " to the conical step's foot V(30) + V(34) + V(37) - V(80) = " + Num(foot),
-         foot - shoulder, v.PV(33) + filletRun(v.PV(75), up), fil(33, v.PV(33)) + " and " + fil(75, v.PV(75))},
-        {"the conical step above the axis, from V(82) = " + Num(v.PV(82)) + " to V(19)/2 = " + Num(v.PV(19) / 2),
-         std::hypot(top - foot, v.PV(19) / 2 - v.PV(82)), filletRun(v.PV(75) + v.PV(77), up),
-         fil(75, v.PV(75)) + " and " + fil(77, v.PV(77))},
-        {"the shaft's end beyond the conical step above the axis, to V(30) + V(34) + V(37) = " + Num(end), end - top,
-         filletRun(v.PV(77), up), fil(77, v.PV(77))},
-        {"the shaft's end beyond the conical step below the axis, to V(30) + V(34) + V(37) = " + Num(end), end - top,
-         filletRun(v.PV(77), down), fil(77, v.PV(77))},
-        {"the conical step below the axis, from V(19)/2 = " + Num(v.PV(19) / 2) + " to V(83) = " + Num(v.PV(83)),
-         std::hypot(top - low, v.PV(19) / 2 - v.PV(83)), filletRun(v.PV(75) + v.PV(77), down),
-         fil(75, v.PV(75)) + " and " + fil(77, v.PV(77))},
-        {"the shaft's thick part below the axis, from the conical step to the end plate's face V(30) + V(42) + "
-         "V(44) = " +
-             Num(face),
-         low - face, filletRun(v.PV(75), down) + v.PV(22), fil(75, v.PV(75)) + " and " + fil(22, v.PV(22))},
-    };
-    for (const Run& run : runs)
-        if (run.need > run.length + 1e-9 * std::fabs(end))
-            Refuse(routine, run.what + " (V(76) = " + Num(v.PV(76)) + " degrees) is " + Num(run.length) +
-                                " long and must take its fillets " + run.fillets + ", which take " + Num(run.need) +
-                                " of it");
+double coneStepFillets(const Gh9View& v) {
+    const double shoulder = v.PV(14), end = v.PV(19), angle = v.PV(76);
+    const double run = angle == 90 ? 0 : coneStepRun(shoulder, end, angle);
+    const double rise = 0.5 * std::fabs(end - shoulder), turn = std::atan2(rise, run);
+    // Each fillet takes filletRun of the step's turn from both lines at its corner: both share the
+    // step, the top's V(77) the end beyond it.
+    const double length = std::hypot(run, rise), need = filletRun(v.PV(75) + v.PV(77), turn);
+    const double beyond = v.PV(80) - run, second = filletRun(v.PV(77), turn);
+    double f = 1;
+    if (need > length) f = std::min(f, 0.999 * length / need);
+    if (second > beyond) f = std::min(f, 0.999 * beyond / second);
+    return f;
+}
+
+namespace {
+
+using XY = std::array<double, 2>;
+
+// The radii of the corners of the polyline (its first and last points are ends, their radii
+// unused), each cut down where the lines it lies between are too short for the fillets at both
+// their ends: the two fillets of a line share it in proportion to their runs.
+std::vector<double> fittedRadii(const std::vector<XY>& pts, std::vector<double> radii, std::vector<double>* runs) {
+    const size_t n = pts.size();
+    std::vector<double> run(n, 0), factor(n, 1);
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const double ax = pts[i][0] - pts[i - 1][0], ay = pts[i][1] - pts[i - 1][1];
+        const double bx = pts[i + 1][0] - pts[i][0], by = pts[i + 1][1] - pts[i][1];
+        const double turn = std::fabs(std::atan2(ax * by - ay * bx, ax * bx + ay * by));
+        run[i] = filletRun(radii[i], turn);
+    }
+    // A point on the line through its neighbours is no corner: the fillets at the corners either
+    // side of it share the whole line.
+    std::vector<size_t> corners{0};
+    for (size_t i = 1; i + 1 < n; ++i)
+        if (run[i] > 0 || radii[i] == 0) corners.push_back(i);
+    corners.push_back(n - 1);
+    for (size_t k = 0; k + 1 < corners.size(); ++k) {
+        const size_t i = corners[k], j = corners[k + 1];
+        const double length = std::hypot(pts[j][0] - pts[i][0], pts[j][1] - pts[i][1]);
+        const double need = run[i] + run[j];
+        if (need > length) {
+            // A hair inside the line, so that the fillets do not meet in one point.
+            const double f = 0.999 * length / need;
+            factor[i] = std::min(factor[i], f);
+            factor[j] = std::min(factor[j], f);
+        }
+    }
+    for (size_t i = 0; i < n; ++i) radii[i] *= factor[i], run[i] *= factor[i];
+    *runs = run;
+    return radii;
+}
+
+XY between(XY a, XY b, double f) { return {a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1])}; }
+
+// One side of the shaft from where it leaves the housing at x = `from`: its foot, top and end
+// (x along the shaft, y off the axis), the foot and top moved onto what shows of the shaft: 0 as
+// they are, 1 the foot on the cone's visible part, 2 foot and top on the end diameter.
+struct Leaving {
+    std::array<XY, 3> p;
+    int hidden;
+};
+Leaving leaving(double from, XY foot, XY top, XY end) {
+    if (foot[0] > from) return {{XY{from, foot[1]}, foot, top}, 0};
+    if (top[0] > from) {
+        const XY start{from, foot[1] + (from - foot[0]) / (top[0] - foot[0]) * (top[1] - foot[1])};
+        return {{start, between(start, top, 0.5), top}, 1};
+    }
+    const XY start{from, top[1]};
+    return {{start, between(start, end, 1.0 / 3), between(start, end, 2.0 / 3)}, 2};
+}
+
+// The side's three points and their fillets, fitted with the corners before it (`before`, their
+// radii `beforeR`) and its end corner (no fillet). A point moved onto a line is no corner: it is
+// put between the tangent points of the fillets at that line's ends, so that no piece of the line
+// is left beyond a fillet.
+struct Side {
+    std::array<XY, 3> p;
+    std::array<double, 3> r;
+};
+Side fittedSide(std::vector<XY> pts, std::vector<double> radii, const Leaving& l, std::array<double, 3> r, XY end) {
+    const size_t k = pts.size();
+    pts.insert(pts.end(), l.p.begin(), l.p.end());
+    pts.push_back(end);
+    radii.insert(radii.end(), r.begin(), r.end());
+    radii.push_back(0);
+    std::vector<double> run;
+    const std::vector<double> fit = fittedRadii(pts, radii, &run);
+    Side side{l.p, {fit[k], fit[k + 1], fit[k + 2]}};
+    const XY start = l.p[0];
+    if (l.hidden == 1) {
+        const double a = run[k], b = run[k + 2];
+        side.p[1] = between(start, l.p[2], a + b > 0 ? a / (a + b) : 0.5);
+    } else if (l.hidden == 2) {
+        const double length = std::hypot(end[0] - start[0], end[1] - start[1]);
+        const XY t = between(start, end, length > 0 ? run[k] / length : 0);
+        side.p[1] = between(t, end, 1.0 / 3);
+        side.p[2] = between(t, end, 2.0 / 3);
+    }
+    return side;
+}
+
+}  // namespace
+
+ShaftSide shaftSide(const char* routine, const Gh9View& v) {
+    const double h = v.PV(12), shoulder = v.PV(30) + v.PV(42) + v.PV(33), face = v.PV(30) + v.PV(42) + v.PV(44);
+    // The step runs towards the shaft's end, widening to it or narrowing, above the axis from the
+    // main radius V(82) and below it from V(83) to the end's V(19)/2, at the angle V(76) between its
+    // face and the axis.
+    const double end = v.PV(30) + v.PV(34) + v.PV(37), t = std::fabs(std::tan((v.PV(76) - 90) * kDegToRad));
+    const double foot = end - v.PV(80), top = foot + std::fabs(v.PV(19) / 2 - v.PV(82)) * t;
+    const double low = top - std::fabs(v.PV(19) / 2 - v.PV(83)) * t;
+    const std::string angle = " (V(76) = " + Num(v.PV(76)) + " degrees)";
+    if (!(top <= end))
+        Refuse(routine, "the conical step's top at x = " + Num(top) +
+                            " (from its foot V(30) + V(34) + V(37) - V(80) = " + Num(foot) +
+                            " up from V(82) = " + Num(v.PV(82)) + " to V(19)/2 = " + Num(v.PV(19) / 2) + angle +
+                            ") must lie on the shaft, before its end V(30) + V(34) + V(37) = " + Num(end));
+    if (!(shoulder < end && face < end))
+        Refuse(routine, "the shaft must leave the housing before its end V(30) + V(34) + V(37) = " + Num(end) +
+                            ": its shoulder V(30) + V(42) + V(33) = " + Num(shoulder) +
+                            ", the end plate's face V(30) + V(42) + V(44) = " + Num(face));
+    const double yM = h + v.PV(82), yE = h + v.PV(19) / 2, yL = h - v.PV(83), yB = h - v.PV(19) / 2;
+    ShaftSide s;
+    // The fillets with their neighbours: above, from the housing's top corner P10 (radius 1) to the
+    // end's corner P14; below, from the end plate's lower corner P19 along the thick part on V(83)
+    // and up the step to the end's corner P15.
+    const double yT = h + 0.5 * v.PV(39);
+    const Side up =
+        fittedSide({{shoulder - 1, yT}, {shoulder, yT}}, {0, 1}, leaving(shoulder, {foot, yM}, {top, yE}, {end, yE}),
+                   {v.PV(33), v.PV(75), v.PV(77)}, {end, yE});
+    const Side down = fittedSide({{face, -v.PV(45)}}, {0}, leaving(face, {low, yL}, {top, yB}, {end, yB}),
+                                 {v.PV(22), v.PV(75), v.PV(77)}, {end, yB});
+    s.up = up.p;
+    s.upR = up.r;
+    s.low = {down.p[2], down.p[1], down.p[0]};
+    s.lowR = {down.r[2], down.r[1], down.r[0]};
+    s.lowFoot = low;
+    return s;
 }
 
 void checkSweep(const char* routine, const Gh9View& v) {

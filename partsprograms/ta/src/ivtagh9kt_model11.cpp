@@ -209,7 +209,7 @@ private:
         auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
         std::vector<int32_t> l{build3d::line(P(6), P(4)), build3d::line(P(7), P(5)), build3d::line(P(1), P(6)),
                                arcAbout(f, P(2), S2, P(1), P(5)), build3d::line(P(4), P(7))};
-        return extrudeStyled(f, l, {f.circle(0.5 * A(22), A(20) + A(24), A(2) + A(25))}, 1, A(41));
+        return gh9::sidePlateWithHole(f, l, A(20), far, low, top, A(23), A(20) + A(24), A(2) + A(25), A(22), A(41));
     }
 
     int32_t endPiece() const {
@@ -225,7 +225,10 @@ private:
     // The rim's profile in the frame; `lowered` puts R5 and R6 at v = -A57 (the top run); `order`
     // 0 is the runs' segment order, 1 that of the second corner and the top run.
     std::vector<int32_t> rimProfile(const Frame& f, bool lowered, int order) const {
-        const double L = A(28) - A(27) + A(26), r = A(23), t = A(42), low = lowered ? -A(57) : 0;
+        // The corner arcs V(33), no larger than the wall V(52) leaves off the axis (the run's corners
+        // on the axis, about which the corners are revolved); the same in all five pieces.
+        const double L = A(28) - A(27) + A(26), r = std::min(A(23), 0.999 * A(42)), t = A(42),
+                     low = lowered ? -A(57) : 0;
         const UV R3{L + r, t - r}, R4{-r, t + r};
         std::vector<int32_t> p =
             points(f, {{L + r, t}, {0, t + r}, R3, R4, {L, low}, {1, low}, {L, t - r}, {-r, t}, {1, t + r}});
@@ -348,9 +351,12 @@ private:
     int32_t outputShaft() const {
         Frame f(FrameKind::Plan, {A(20) + A(32) + A(23), A(2), 0});
         const double D = A(27) + A(24) - A(32) - A(23), half = 0.5 * kDegToRad * A(66);
-        const double t65 = A(65) / std::tan(half), t67 = A(67) / std::tan(half);
+        // The cone's fillets V(75), V(77), smaller where the cone leaves them too little room.
+        const gh9::ConeFillets cf = gh9::coneFillets(A(70), A(71), A(72), 0.5 * A(9), A(65), A(67), A(66));
+        const double t65 = cf.foot / std::tan(half), t67 = cf.top / std::tan(half);
         const double k = 180 * kDegToRad - kDegToRad * A(66), ck = std::cos(k), sk = std::sin(k);
-        const UV K1{D - A(70) - t65, A(72) + A(65)}, K9{D - A(71) + t67, 0.5 * A(9) - A(67)}, K12{A(12), A(72) - A(12)};
+        const UV K1{D - A(70) - t65, A(72) + cf.foot}, K9{D - A(71) + t67, 0.5 * A(9) - cf.top},
+            K12{A(12), A(72) - A(12)};
         std::vector<int32_t> p = points(f, {K1,
                                             {0, A(72) - A(12)},
                                             {D - A(71) - t67 * ck, 0.5 * A(9) - t67 * sk},
@@ -367,20 +373,45 @@ private:
         auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
         enum { k1 = 1, k2, k3, k5, k6, k7, k8, k9, k10, k11, k12, k14 };
         // A fillet of radius 0 is a sharp corner: its two ends are one point and no arc is drawn.
-        const bool foot = A(65) > 0, top = A(67) > 0;
+        const bool foot = cf.foot > 0, top = cf.top > 0;
         const int32_t footEnd = foot ? P(k11) : P(k5), topEnd = top ? P(k3) : P(k14);
-        std::vector<int32_t> l{build3d::line(P(k8), P(k5)),    build3d::line(P(k10), P(k7)),
-                               build3d::line(footEnd, topEnd), arcAbout(f, P(k12), K12, P(k8), P(k2)),
-                               build3d::line(P(k7), P(k2)),    build3d::line(P(k6), P(k10)),
-                               build3d::line(P(k14), P(k6))};
-        if (foot) l.push_back(arcAbout(f, P(k1), K1, P(k5), P(k11)));
-        if (top) l.push_back(arcAbout(f, P(k9), K9, P(k14), P(k3)));
+        const UV footAt = foot ? UV{D - A(70) + t65 * ck, t65 * sk + A(72)} : UV{D - A(70) - t65, A(72)};
+        const UV topAt = top ? UV{D - A(71) - t67 * ck, 0.5 * A(9) - t67 * sk} : UV{D - A(71) + t67, 0.5 * A(9)};
+        const gh9::ShaftStart start = gh9::shaftStart(A(12), A(72), D - A(70) - t65, footAt, topAt, 0.5 * A(9));
+        using From = gh9::ShaftStart::From;
+        if (start.from == From::Edge) {
+            std::vector<int32_t> l{build3d::line(P(k8), P(k5)),    build3d::line(P(k10), P(k7)),
+                                   build3d::line(footEnd, topEnd), arcAbout(f, P(k12), K12, P(k8), P(k2)),
+                                   build3d::line(P(k7), P(k2)),    build3d::line(P(k6), P(k10)),
+                                   build3d::line(P(k14), P(k6))};
+            if (foot) l.push_back(arcAbout(f, P(k1), K1, P(k5), P(k11)));
+            if (top) l.push_back(arcAbout(f, P(k9), K9, P(k14), P(k3)));
+            return gh9::revolveStyled(f, l, 78.5, 98.5, 360, kShaftBlue);
+        }
+        // The housing reaches past the start's edge: the start face runs up to where the shaft then
+        // is, its edge sharp against the housing.
+        const int32_t s = f.point(start.at.u, start.at.v);
+        std::vector<int32_t> l{build3d::line(P(k10), P(k7)), build3d::line(P(k7), s), build3d::line(P(k6), P(k10))};
+        if (start.from == From::Main) {
+            l.push_back(build3d::line(s, P(k5)));
+            l.push_back(build3d::line(footEnd, topEnd));
+            if (foot) l.push_back(arcAbout(f, P(k1), K1, P(k5), P(k11)));
+        }
+        if (start.from == From::Cone) l.push_back(build3d::line(s, topEnd));
+        if (start.from == From::End) {
+            l.push_back(build3d::line(s, P(k6)));
+        } else {
+            l.push_back(build3d::line(P(k14), P(k6)));
+            if (top) l.push_back(arcAbout(f, P(k9), K9, P(k14), P(k3)));
+        }
         return gh9::revolveStyled(f, l, 78.5, 98.5, 360, kShaftBlue);
     }
 
     int32_t endBlock() const {
         Frame f(FrameKind::Plan, {A(20) + A(24) + A(27), A(2), -0.5 * A(4)});
-        const double X0 = -A(27) - A(24) + A(32) + A(34), r = A(23), h = A(73);
+        // Its corner arc V(33) at the end plate, no larger than the block leaves (its lower side at
+        // least half of 1 long).
+        const double X0 = -A(27) - A(24) + A(32) + A(34), r = std::min(A(23), 0.999 * (-X0 - 0.6)), h = A(73);
         const UV B5{X0 + r, -h - r};
         std::vector<int32_t> p = points(f, {{X0 - kSingle0p1, -h - r},
                                             {X0 + r, -h},
@@ -397,8 +428,29 @@ private:
         // at whatever depth V(83) puts that side (the block's outline is chained through it).
         auto P = [&p](int k) { return p[static_cast<size_t>(k - 1)]; };
         auto L2 = [&P](int i, int j) { return build3d::line(P(i), P(j)); };
-        std::vector<int32_t> l{
-            arcAbout(f, P(4), B5, P(2), P(5)), L2(7, 3), L2(1, 5), L2(6, 7), L2(1, 6), L2(9, 10), L2(10, 11), L2(8, 9)};
+        if (X0 < -30) {
+            std::vector<int32_t> l{arcAbout(f, P(4), B5, P(2), P(5)),
+                                   L2(7, 3),
+                                   L2(1, 5),
+                                   L2(6, 7),
+                                   L2(1, 6),
+                                   L2(9, 10),
+                                   L2(10, 11),
+                                   L2(8, 9)};
+            return extrudeStyled(f, l, {}, 1, A(4), kShaftBlue);
+        }
+        // A block shorter than the notch (30 to its rise): its lower side is what of the notch lies past the corner
+        // arc's end B3, from B3 up to the notch's line there (N1 and N2 lie before the block).
+        const double u3 = X0 + r, rise = u3 < -29 ? 4 * (u3 + 30) : 4 * (-u3) / 29;
+        const int32_t q = f.point(u3, rise - h);
+        std::vector<int32_t> l{arcAbout(f, P(4), B5, P(2), P(5)), L2(7, 3), L2(1, 5), L2(6, 7), L2(1, 6)};
+        l.push_back(build3d::line(P(2), q));
+        if (u3 < -29) {
+            l.push_back(build3d::line(q, P(10)));
+            l.push_back(L2(10, 11));
+        } else {
+            l.push_back(build3d::line(q, P(11)));
+        }
         return extrudeStyled(f, l, {}, 1, A(4), kShaftBlue);
     }
 

@@ -179,8 +179,7 @@ private:
         std::vector<int32_t> l = lines(p, {{6, 4}, {7, 5}, {1, 6}});
         l.push_back(arcAbout(f, P(2), {A(14) + A(17), top - A(17)}, P(1), P(5)));
         l.push_back(build3d::line(P(4), P(7)));
-        int32_t hole = f.circle(0.5 * A(16), A(14) + A(18), A(2) + A(19));
-        return extrudeStyled(f, l, {hole}, 1, A(26));
+        return gh9::sidePlateWithHole(f, l, A(14), far, low, top, A(17), A(14) + A(18), A(2) + A(19), A(16), A(26));
     }
 
     int32_t endCover() const {
@@ -198,17 +197,19 @@ private:
         const double L = A(21) + A(18) - A(23) - A(17), g = std::tan(0.5 * A(42) * kDegToRad);
         const double e = std::cos(kDegToRad * (180 - A(42))), s = std::sin(kDegToRad * (180 - A(42)));
         const double r7 = 0.5 * A(7);
-        const UV V1{L - A(45) + A(43) / g, r7 - A(43)}, V4{A(9), A(46) - A(9)},
-            V6{L - A(44) - A(41) / g, A(46) + A(41)};
+        // The cone's fillets V(75), V(77), smaller where the cone leaves them too little room.
+        const gh9::ConeFillets cf = gh9::coneFillets(A(44), A(45), A(46), r7, A(41), A(43), A(42));
+        const UV V1{L - A(45) + cf.top / g, r7 - cf.top}, V4{A(9), A(46) - A(9)},
+            V6{L - A(44) - cf.foot / g, A(46) + cf.foot};
         std::vector<int32_t> p = points(f, {V1,
                                             {L, 0},
-                                            {L - A(44) + (A(41) / g) * e, A(46) + (A(41) / g) * s},
+                                            {L - A(44) + (cf.foot / g) * e, A(46) + (cf.foot / g) * s},
                                             V4,
-                                            {L - A(45) + A(43) / g, r7},
+                                            {L - A(45) + cf.top / g, r7},
                                             V6,
                                             {0, A(46) - A(9)},
-                                            {L - A(45) - (A(43) / g) * e, r7 - (A(43) / g) * s},
-                                            {L - A(44) - A(41) / g, A(46)},
+                                            {L - A(45) - (cf.top / g) * e, r7 - (cf.top / g) * s},
+                                            {L - A(44) - cf.foot / g, A(46)},
                                             {L, r7},
                                             {0, 0},
                                             {A(9), A(46)}});
@@ -218,9 +219,32 @@ private:
         auto fillet = [&](double radius, int centre, UV c, int from, int to) {
             if (radius != 0) l.push_back(arcAbout(f, P(centre), c, P(from), P(to)));
         };
-        fillet(A(43), 1, V1, 5, 8);
+        const gh9::ShaftStart start = gh9::shaftStart(A(9), A(46), L - A(44) - cf.foot / g,
+                                                      {L - A(44) + (cf.foot / g) * e, A(46) + (cf.foot / g) * s},
+                                                      {L - A(45) - (cf.top / g) * e, r7 - (cf.top / g) * s}, r7);
+        using From = gh9::ShaftStart::From;
+        if (start.from != From::Edge) {
+            // The housing reaches past the start's edge: the start face runs up to where the shaft
+            // then is, its edge sharp against the housing.
+            const int32_t st = f.point(start.at.u, start.at.v);
+            l = {build3d::line(P(2), P(11)), build3d::line(P(11), st), build3d::line(P(10), P(2))};
+            if (start.from == From::Main) {
+                l.push_back(build3d::line(st, P(9)));
+                fillet(cf.foot, 6, V6, 9, 3);
+                l.push_back(build3d::line(P(3), P(8)));
+            }
+            if (start.from == From::Cone) l.push_back(build3d::line(st, P(8)));
+            if (start.from == From::End) {
+                l.push_back(build3d::line(st, P(10)));
+            } else {
+                fillet(cf.top, 1, V1, 5, 8);
+                l.push_back(build3d::line(P(5), P(10)));
+            }
+            return gh9::revolveStyled(f, l, 78.5, 98.5, 360, kBlue);
+        }
+        fillet(cf.top, 1, V1, 5, 8);
         for (auto [a, b] : {std::pair{3, 8}, {10, 2}}) l.push_back(build3d::line(P(a), P(b)));
-        fillet(A(41), 6, V6, 9, 3);
+        fillet(cf.foot, 6, V6, 9, 3);
         for (auto [a, b] : {std::pair{12, 9}, {5, 10}}) l.push_back(build3d::line(P(a), P(b)));
         fillet(A(9), 4, V4, 12, 7);
         for (auto [a, b] : {std::pair{11, 7}, {2, 11}}) l.push_back(build3d::line(P(a), P(b)));

@@ -21,10 +21,8 @@ void IVTAGH9KT_VIEW2(const Gh9View& v) {
     gh9::checkConeAngle("IVTAGH9KT_VIEW2", v);
     gh9::defaults(v);
     const double yT = a[8] + 0.5 * a[9], x0 = a[5] + a[20], xR = x0 + a[12];
-    const double t = std::tan((a[22] - 90) * kDegToRad);
-    const double xC = xR - a[21] + (0.5 * a[15] - a[19]) * t, xL = xC - (0.5 * a[15] - a[23]) * t;
     const double xB = x0 + a[13], xH = a[5] + a[10], xE = xH + a[11];
-    gh9::checkShaftRuns("IVTAGH9KT_VIEW2", v);
+    const gh9::ShaftSide shaft = gh9::shaftSide("IVTAGH9KT_VIEW2", v);
     Points p(v.ref, 59);
     p.set(1, {{0, 0.5 * a[4]},
               {a[5] - a[6], 0.5 * a[4]},
@@ -36,14 +34,14 @@ void IVTAGH9KT_VIEW2(const Gh9View& v) {
               {xB + 0.5 * a[14], yT + a[18]},
               {xB + 0.5 * a[14], yT},
               {xH + a[17], yT},
-              {xH + a[17], a[8] + a[19]},
-              {xR - a[21], a[8] + a[19]},
-              {xC, a[8] + 0.5 * a[15]},
+              shaft.up[0],
+              shaft.up[1],
+              shaft.up[2],
               {xR, a[8] + 0.5 * a[15]},
               {xR, a[8] - 0.5 * a[15]},
-              {xC, a[8] - 0.5 * a[15]},
-              {xL, a[8] - a[23]},
-              {xE, a[8] - a[23]},
+              shaft.low[0],
+              shaft.low[1],
+              shaft.low[2],
               {xE, -a[24]},
               {xH, -a[24]},
               {xH, -a[16]},
@@ -66,7 +64,7 @@ void IVTAGH9KT_VIEW2(const Gh9View& v) {
               {xH, -a[30] - 0.5 * a[14]},
               {xE, a[8] - 0.5 * a[23]},
               {xE + a[17], a[8] - 0.5 * a[23]},
-              {xL + 2, a[8] - a[23] - 3},
+              {shaft.lowFoot + 2, a[8] - a[23] - 3},
               {xR - a[21], a[8] - a[19]},
               {xH, a[8]},
               {xR, a[8]},
@@ -105,12 +103,12 @@ void IVTAGH9KT_VIEW2(const Gh9View& v) {
     auto corner = [&](int k, double r) { fillet(s[static_cast<size_t>(k - 2)], s[static_cast<size_t>(k - 1)], r); };
     corner(5, a[17]);
     corner(10, 1);
-    corner(11, a[17]);
-    corner(12, a[26]);
-    corner(13, a[27]);
-    corner(16, a[27]);
-    corner(17, a[26]);
-    corner(18, a[25]);
+    corner(11, shaft.upR[0]);
+    corner(12, shaft.upR[1]);
+    corner(13, shaft.upR[2]);
+    corner(16, shaft.lowR[0]);
+    corner(17, shaft.lowR[1]);
+    corner(18, shaft.lowR[2]);
     corner(21, a[25]);
     corner(22, a[25]);
     closeGroup(outline);

@@ -222,17 +222,35 @@ double boreBottomHeight(double xb, double xK, double x8, const double* a) {
 }  // namespace
 
 void IVTAGH9KT_VIEW3(const Gh9View& v) {
-    const auto& a = v.a;
     gh9::checkConeAngle("IVTAGH9KT_VIEW3", v);
     gh9::checkConeTop("IVTAGH9KT_VIEW3", v.PV(81));
     gh9::checkConeStep("IVTAGH9KT_VIEW3", v);
-    // The inner line runs V(50) below the axis and turns up to the shoulder V(14)/2 at xH: at or
-    // above the shoulder the outline folds back on itself.
-    if (!(v.PV(50) > v.PV(14) / 2))
+    // The step's fillets V(75) (A43) and V(77) (A46), smaller where the step leaves them too little.
+    std::array<double, 52> a = v.a;
+    const double fit = gh9::coneStepFillets(v);
+    a[43] *= fit;
+    a[46] *= fit;
+    // The inner line runs V(50) below the axis and turns by a fillet onto the housing's right face
+    // at xH, which runs on to the shoulder V(14)/2: up where the line lies deeper, down where the
+    // shoulder does, by a fillet no larger than that piece of the face. On the shoulder the face
+    // has no such piece to turn onto.
+    if (v.PV(50) == v.PV(14) / 2)
         Refuse("IVTAGH9KT_VIEW3", "the inner line V(50) = " + Num(v.PV(50)) +
-                                      " must lie deeper than the shoulder V(14)/2 = " + Num(v.PV(14) / 2));
+                                      " must lie deeper or less deep than the shoulder V(14)/2 = " + Num(v.PV(14) / 2));
     const double xH = a[5] + a[9], xM = a[5] + a[13] + a[16], xE = a[5] + a[13] + a[22];
-    const double xK = xE - a[40] + (a[21] - a[39]) / (2 * std::tan((180 - a[41]) * kDegToRad));
+    const double xK = xE - a[40] + gh9::coneStepRun(a[39], a[21], a[41]);
+    // A step's foot V(80) before the end that the housing reaches over is hidden in it: the shaft
+    // leaves the housing's face at S8, on the step's line or, past its top, on the end.
+    const bool hiddenFoot = xE - a[40] < xH;
+    // Where the housing hides the step's foot, the bore's bottom line V(81) before the end crosses
+    // the shaft's outline outside the housing.
+    if (hiddenFoot && !(xE - a[42] > xH))
+        Refuse("IVTAGH9KT_VIEW3", "the bore's bottom V(81) = " + Num(a[42]) +
+                                      " before the shaft's end V(30) + V(34) + V(37) = " + Num(xE) +
+                                      " must lie past the housing's face V(30) + V(42) = " + Num(xH) +
+                                      ", which reaches past the step's foot V(80) = " + Num(a[40]) + " before the end");
+    const double y8 =
+        xK > xH ? -0.5 * a[39] + (xH - xE + a[40]) / (xK - xE + a[40]) * 0.5 * (a[39] - a[21]) : -0.5 * a[21];
     const double yL = -a[15] - a[37] * std::cos(30 * kDegToRad);
     // The inner line at yL ends in a fillet on the inner arc, a quarter from V(85)/2 down to
     // V(85)/2 + V(86) below the axis.
@@ -258,14 +276,15 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
                   {xM, -0.5 * a[15] - a[11]},
                   {xM, -0.5 * a[39]},
                   {xH, -a[10]},
-                  {xE - a[40], -0.5 * a[39]},
-                  {xK, -0.5 * a[21]},
+                  hiddenFoot ? std::array<double, 2>{xH, y8} : std::array<double, 2>{xE - a[40], -0.5 * a[39]},
+                  {std::max(xK, xH), -0.5 * a[21]},
                   {xE - a[42], 0}});
     // T1: where the fillet at S8 leaves S1-S8; T2: where the fillet at S9 meets S24-S25. A fillet
     // of radius 0 leaves the corner sharp: T1 is S8, and S24-S25 runs to the corner's side it meets.
     // S25 lies on the shaft's outer line: the end's where the step widens to it, the shoulder's
     // where it narrows (the fillet then curves below the end's line).
     const int32_t t1 = [&] {
+        if (hiddenFoot) return p[S + 8];
         int32_t f = fillet(ln(p, S + 1, S + 8), ln(p, S + 8, S + 9), a[43]), constr = kConstruction;
         return f == 0 ? p[S + 8] : PNTBEN(&f, &constr);
     }();
@@ -314,7 +333,9 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
 
     layers.next();
     const int32_t l1514 = ln(p, 15, 14), l14s7 = ln(p, 14, S + 7), ls7s1 = ln(p, S + 7, S + 1);
-    const int32_t f14 = fillet(l1514, l14s7, a[11]), fs7 = fillet(l14s7, ls7s1, a[11]);
+    const double faceRun = std::fabs(a[10] - 0.5 * a[39]);
+    const int32_t f14 = fillet(l1514, l14s7, a[11]);
+    const int32_t fs7 = fillet(l14s7, ls7s1, a[11] <= faceRun ? a[11] : 0.999 * faceRun);
     const int32_t l9s3 = ln(p, 9, S + 3), bend = arc(a[11], p[S + 3], p[S + 5], s4);
     setDefaultWidth(2);
     const int32_t ls5s6 = ln(p, S + 5, S + 6), ls6s1 = ln(p, S + 6, S + 1);
@@ -330,18 +351,46 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     foot(v, p, f);
     fix(gather(widthThreeLines(v, p)));
 
-    const int32_t l1817 = ln(p, 18, 17), l17s9 = ln(p, 17, S + 9), ls9s8 = ln(p, S + 9, S + 8);
-    const int32_t ls8s1 = ln(p, S + 8, S + 1);
-    const int32_t fs9 = fillet(l17s9, ls9s8, a[46]), fs8 = fillet(ls9s8, ls8s1, a[43]);
-    const int32_t ls1s2 = ln(p, S + 1, S + 2);
-    g = openGroup();
-    mirror(gather({l1817, l17s9, ls9s8, ls8s1, fs9, fs8, ls1s2}), axis);
-    closeGroup(g);
-    contourSilhouette(g);
-    g = openGroup();
-    mirror(gather({l1817, l17s9, ls9s8, ls8s1, fs9, fs8}), axis);
-    closeGroup(g);
-    fix(g);
+    if (hiddenFoot) {
+        // The shaft leaves the housing's face at S8, on its step (S9 the step's top) or on its end
+        // (S8 and S9 both there): the face runs from S8 up to the axis, its corner with the step
+        // sharp; the step's top fillet no larger than the step leaves.
+        const bool onStep = xK > xH;
+        const int32_t l1817 = ln(p, 18, 17), l17s9 = ln(p, 17, onStep ? S + 9 : S + 8);
+        std::vector<int32_t> chain{l1817, l17s9};
+        if (onStep) {
+            const int32_t ls9s8 = ln(p, S + 9, S + 8);
+            const double step = std::hypot(xK - xH, y8 + 0.5 * a[21]);
+            const double turn = std::atan2(std::fabs(y8 + 0.5 * a[21]), xK - xH);
+            const double room = 0.999 * step / std::tan(0.5 * turn);
+            chain.push_back(ls9s8);
+            chain.push_back(fillet(l17s9, ls9s8, std::min(a[46], room)));
+        }
+        const int32_t face = ln(p, S + 8, S + 2);
+        std::vector<int32_t> outline = chain;
+        outline.push_back(face);
+        g = openGroup();
+        mirror(gather(outline), axis);
+        closeGroup(g);
+        contourSilhouette(g);
+        g = openGroup();
+        mirror(gather(chain), axis);
+        closeGroup(g);
+        fix(g);
+    } else {
+        const int32_t l1817 = ln(p, 18, 17), l17s9 = ln(p, 17, S + 9), ls9s8 = ln(p, S + 9, S + 8);
+        const int32_t ls8s1 = ln(p, S + 8, S + 1);
+        const int32_t fs9 = fillet(l17s9, ls9s8, a[46]), fs8 = fillet(ls9s8, ls8s1, a[43]);
+        const int32_t ls1s2 = ln(p, S + 1, S + 2);
+        g = openGroup();
+        mirror(gather({l1817, l17s9, ls9s8, ls8s1, fs9, fs8, ls1s2}), axis);
+        closeGroup(g);
+        contourSilhouette(g);
+        g = openGroup();
+        mirror(gather({l1817, l17s9, ls9s8, ls8s1, fs9, fs8}), axis);
+        closeGroup(g);
+        fix(g);
+    }
 
     g = openGroup();
     ln(p, S + 12, S + 13);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "draw2d.h"
 #include "ivtagh9kt_build.h"
@@ -38,30 +39,80 @@ void checkView45Block(const char* routine, const Gh9View& v) {
                             " of the housing's half-widths V(50) = " + Num(v.PV(50)) + " and V(15) = " + Num(v.PV(15)));
 }
 
-// The arc over C of radius A41 ends where its circle meets the fillet F3 (radius A18) at the top
-// of the upper body's slanted side, which starts the fixed 10 inside the housing's half-width
-// A11: the circle must cross that fillet once, so one of the fillet's ends lies inside it and the
-// other outside. Values for which it does not (it meets the fillet twice or not at all, as the
-// fixed 10 makes it for a set scaled far from the main one) are refused before the view draws.
-void checkArcOverFlange(const Gh9View& v) {
+// The arc over C of radius A41 runs counterclockwise from its top to where its circle first meets
+// the upper body's outline: the fillet F3 (radius A18) at the top of the slanted side, which starts
+// the fixed 10 inside the housing's half-width A11, or, past the fillet's ends, the top line L2 or
+// the slanted side L1. The end is found here, by the angle from the top. A circle inside the body,
+// under its top line and meeting none of the three, is hidden behind it: no arc. One that meets
+// none of them above the top line, or whose top the body hides while the circle meets its side, is
+// refused before the view draws.
+struct ArcOverFlangeEnd {
+    bool hidden = false;    // the circle lies behind the upper body: no arc
+    bool onFillet = false;  // the end lies on F3, which the circle crosses once there
+    double x = 0, y = 0;    // the end, from R
+};
+
+ArcOverFlangeEnd arcOverFlangeEnd(const Gh9View& v) {
     const auto& a = v.a;
-    const double t = a[4] - a[12];
-    const double x17 = -a[11] + 10 + a[19] * std::tan(a[20] * kDegToRad), y17 = t + a[19];
+    const double r = a[41], cy = a[4], t = a[4] - a[12], top = t + a[19];
+    const double x16 = -a[11] + 10, x17 = x16 + a[19] * std::tan(a[20] * kDegToRad), y17 = top;
     // Unit directions from P17 down the slanted side to P16 and along the top to P18 (x = 0).
-    const double sx = -a[19] * std::tan(a[20] * kDegToRad), sy = -a[19], sl = std::hypot(sx, sy);
+    const double sx = x16 - x17, sy = t - y17, sl = std::hypot(sx, sy);
     const double ux = sx / sl, uy = sy / sl, wx = x17 < 0 ? 1.0 : -1.0;
     const double half = 0.5 * std::acos(std::clamp(ux * wx, -1.0, 1.0));
-    const double reach = a[18] / std::tan(half);
-    const double d1 = std::hypot(x17 + reach * ux, y17 + reach * uy - a[4]);
-    const double d2 = std::hypot(x17 + reach * wx, y17 - a[4]);
-    if (!(std::isfinite(d1) && std::isfinite(d2) && (d1 - a[41]) * (d2 - a[41]) < 0))
+    const double reach = a[18] / std::tan(half), out = a[18] / std::sin(half);
+    const double t1x = x17 + reach * ux, t1y = y17 + reach * uy, t2x = x17 + reach * wx, t2y = y17;
+    const double bx = ux + wx, by = uy, bl = std::hypot(bx, by);
+    const double fx = x17 + out * bx / bl, fy = y17 + out * by / bl;
+    // The angle from the circle's top, counterclockwise, of a point on it.
+    const auto angle = [&](double x, double y) {
+        const double th = std::atan2(-x, y - cy);
+        return th < 0 ? th + 2 * std::numbers::pi : th;
+    };
+    double best = 1e300, bx0 = 0, by0 = 0;
+    int piece = -1, filletHits = 0;
+    const auto take = [&](double x, double y, int which) {
+        const double th = angle(x, y);
+        if (th > 1e-9 && th < best) best = th, bx0 = x, by0 = y, piece = which;
+    };
+    // The straight pieces: L2 from T2 to the axis, L1 from P16 to T1.
+    const auto segment = [&](double px, double py, double qx, double qy, int which) {
+        const double dx = qx - px, dy = qy - py, ex = px, ey = py - cy;
+        const double qa = dx * dx + dy * dy, qb = 2 * (ex * dx + ey * dy), qc = ex * ex + ey * ey - r * r;
+        const double disc = qb * qb - 4 * qa * qc;
+        if (!(qa > 0 && disc >= 0)) return;
+        for (double sgn : {-1.0, 1.0}) {
+            const double s = (-qb + sgn * std::sqrt(disc)) / (2 * qa);
+            if (s >= 0 && s <= 1) take(px + s * dx, py + s * dy, which);
+        }
+    };
+    segment(t2x, t2y, 0, top, 2);
+    segment(x16, t, t1x, t1y, 1);
+    // The fillet: the circles' crossings that lie on its arc from T1 to T2.
+    const double dx = fx - 0, dy = fy - cy, d = std::hypot(dx, dy);
+    if (a[18] > 0 && d > 0 && d <= r + a[18] && d >= std::fabs(r - a[18])) {
+        const double m = (r * r - a[18] * a[18] + d * d) / (2 * d), h = std::sqrt(std::max(0.0, r * r - m * m));
+        const double mx = m * dx / d, my = cy + m * dy / d;
+        const auto cross = [](double ax, double ay, double bx1, double by1) { return ax * by1 - ay * bx1; };
+        const double span = cross(t1x - fx, t1y - fy, t2x - fx, t2y - fy);
+        for (double sgn : {-1.0, 1.0}) {
+            const double x = mx - sgn * h * dy / d, y = my + sgn * h * dx / d;
+            if (cross(t1x - fx, t1y - fy, x - fx, y - fy) * span >= 0 &&
+                cross(x - fx, y - fy, t2x - fx, t2y - fy) * span >= 0) {
+                ++filletHits;
+                take(x, y, 3);
+            }
+        }
+    }
+    if (piece < 0 && cy + r < top) return {true, false, 0, 0};
+    if (!(std::isfinite(best) && cy + r > top && piece > 0))
         Refuse("IVTAGH9KT_VIEW4",
-               "the arc over the flange centre of radius V(82) = " + Num(a[41]) +
-                   " must cross the upper body's top fillet of radius V(52) = " + Num(a[18]) +
-                   " once, one of the fillet's ends inside it and the other outside, but they lie " + Num(d1) +
-                   " and " + Num(d2) + " from the centre (the body's side starts 10 inside the half-width V(50) = " +
-                   Num(a[11]) + ", leans V(53) = " + Num(a[20]) + " degrees and rises V(66) = " + Num(a[19]) +
-                   " from the housing's top line, V(67) = " + Num(a[12]) + " below the centre)");
+               "the arc over the flange centre of radius V(82) = " + Num(r) +
+                   " must rise above the upper body's top, V(12) - V(67) + V(66) = " + Num(top) +
+                   ", and meet its outline (the top line, the fillet of radius V(52) = " + Num(a[18]) +
+                   " or the side, which starts 10 inside the half-width V(50) = " + Num(a[11]) +
+                   " and leans V(53) = " + Num(a[20]) + " degrees)");
+    return {false, piece == 3 && filletHits == 1, bx0, by0};
 }
 
 void turn(int32_t entity, int32_t about, double a1, double a2, double a3) { ROTENT(&entity, &about, &a1, &a2, &a3); }
@@ -170,6 +221,9 @@ Block blockOf(const Gh9View& v, int first) {
 // Whether the second flange's corner circle V(17) reaches past its corners (the side V(13) times
 // sqrt 2): then it cuts none and the flange is square.
 bool squareFlange(const Gh9View& v) { return v.a[6] >= std::sqrt(2) * v.a[7] - kKernelTolerance; }
+// A boss V(19) no wider than the flange's side V(13) lies inside the square: the sides run straight
+// from the axes to the corners.
+bool bossInside(const Gh9View& v) { return v.a[5] <= v.a[7]; }
 
 // The flange about C: the first quadrant's arcs and straight sides, mirrored about both axes, one
 // closed outline made a silhouette. p7 .. p10 are where the sides meet the boss and the corner
@@ -180,10 +234,12 @@ int32_t flange(const Gh9View& v, int32_t cw, int32_t topSide, int32_t rightSide,
     const auto& a = v.a;
     std::vector<int32_t> quarter;
     if (!squareFlange(v)) quarter.push_back(arc(0.5 * a[6], topCorner, rightCorner, cw));
-    const int32_t b4 = arc(0.5 * a[5], bossTop, topSide, cw);
-    const int32_t b5 = arc(0.5 * a[5], rightSide, bossRight, cw);
-    const int32_t s5 = line(topSide, topCorner), s6 = line(rightCorner, rightSide);
-    quarter.insert(quarter.end(), {b4, b5, s5, s6});
+    if (!bossInside(v)) {
+        quarter.push_back(arc(0.5 * a[5], bossTop, topSide, cw));
+        quarter.push_back(arc(0.5 * a[5], rightSide, bossRight, cw));
+    }
+    quarter.push_back(line(topSide, topCorner));
+    quarter.push_back(line(rightCorner, rightSide));
     const int32_t g = openGroup();
     const int32_t h = gather(quarter);
     const int32_t m = mirror(h, x1);
@@ -238,7 +294,7 @@ void view4(const Gh9View& v, bool twin) {
     if (!twin) gh9::checkShaftRadius(routine, v.PV(82), v.PV(22));
     const Block block = blockOf(v, 30);
     checkView45Block("IVTAGH9KT_VIEW4_PART1", v);
-    if (!twin) checkArcOverFlange(v);
+    const ArcOverFlangeEnd arcEnd = twin ? ArcOverFlangeEnd{} : arcOverFlangeEnd(v);
     const double dB = twin ? a[41] : a[42];
     const std::string hole = v.hole;
 
@@ -293,7 +349,7 @@ void view4(const Gh9View& v, bool twin) {
     const int32_t k1 = circle(0.5 * a[5], v3), k2 = circle(0.5 * a[6], v3);
     const int32_t n1 = ln(p, 1, 2), n2 = ln(p, 3, 4);
     const int32_t corner = squareFlange(v) ? at(v.ref, 0.5 * a[7], a[4] + 0.5 * a[7]) : 0;
-    const int32_t p5 = crossing(k1, n1), p6 = crossing(k1, n2);
+    const int32_t p5 = bossInside(v) ? p[1] : crossing(k1, n1), p6 = bossInside(v) ? p[3] : crossing(k1, n2);
     const int32_t p7 = corner != 0 ? corner : crossing(k2, n1), p8 = corner != 0 ? corner : crossing(k2, n2);
     int32_t p28 = 0, p29 = 0;
     if (!twin && p5 != 0 && p6 != 0 && p7 != 0) {
@@ -329,8 +385,10 @@ void view4(const Gh9View& v, bool twin) {
         setDefaultWidth(v.width);
         vLines.push_back(line(p7, p28));
         vLines.push_back(line(p8, p29));
+    }
+    if (!twin && !arcEnd.hidden) {
         const int32_t k3 = circle(a[41], v6);
-        p31 = crossing(k3, f3);
+        p31 = arcEnd.onFillet ? crossing(k3, f3) : at(v.ref, arcEnd.x, arcEnd.y);
         p30 = at(v.ref, 0, a[4] + a[41]);
     }
 
@@ -352,7 +410,7 @@ void view4(const Gh9View& v, bool twin) {
         mirror(gather({vLines[0], vLines[1]}), x1);
         setDefaultWidth(v.width);
         mirror(gather({vLines[2], vLines[3]}), x1);
-        mirror(arc(a[41], p30, p31, v6), x1);
+        if (!arcEnd.hidden) mirror(arc(a[41], p30, p31, v6), x1);
         closeGroup(g4);
         fix(g4);
     }
@@ -416,8 +474,8 @@ void IVTAGH9KT_VIEW5(const Gh9View& v) {
     const int32_t v1 = normalAt(p[1], -1), v2 = normalAt(c), v3 = normalAt(c, -1);
     const int32_t k1 = circle(a[5] / 2, v2), k2 = circle(a[6] / 2, v2);
     const int32_t n1 = ln(p, 3, 4), n2 = ln(p, 5, 6);
-    p.put(7, crossing(k1, n1));
-    p.put(8, crossing(k1, n2));
+    p.put(7, bossInside(v) ? p[3] : crossing(k1, n1));
+    p.put(8, bossInside(v) ? p[5] : crossing(k1, n2));
     const int32_t corner = squareFlange(v) ? at(v.ref, a[7] / 2, a[4] + a[7] / 2) : 0;
     p.put(9, corner != 0 ? corner : crossing(k2, n1));
     p.put(10, corner != 0 ? corner : crossing(k2, n2));

@@ -3,6 +3,7 @@
 // foot (mirrored about the housing's middle), the rectangle on the housing's right face, the shaft
 // and the centre lines. The twin puts a plain shaft into the outline and adds the collar; the
 // plain routine draws the shaft on its own with the conical step and the detail of its end.
+#include <algorithm>
 #include <cmath>
 
 #include "draw2d.h"
@@ -148,18 +149,26 @@ void view6(const Gh9View& v, bool twin) {
     } else {
         layers.next();
         slots();
-        const double t = std::tan((180 - PV(76)) * kDegToRad);
-        p.set(51, {{H, -PV(14) / 2},
-                   {H, 0},
-                   {E - PV(80), -PV(14) / 2},
-                   {E - PV(80) + (PV(19) - PV(14)) / (2 * t), -PV(19) / 2},
-                   {E, -PV(19) / 2},
-                   {E, 0}});
+        // The shoulder V(14)/2 from the housing's face H to the step's foot V(80) before the end,
+        // the step to the end's V(19)/2. A foot the housing reaches over is hidden in it: the shaft
+        // leaves the housing on the step (its foot then at H, on the step's line) or, past the
+        // step's top, on the end (foot and top at H).
+        const double xFoot = E - PV(80), xTop = xFoot + gh9::coneStepRun(PV(14), PV(19), PV(76));
+        const double x53 = std::max(xFoot, H), x54 = std::max(xTop, H);
+        const double y53 = xFoot >= H || xTop <= H ? (xFoot >= H ? -PV(14) / 2 : -PV(19) / 2)
+                                                   : -PV(14) / 2 + (H - xFoot) / (xTop - xFoot) * (PV(14) - PV(19)) / 2;
+        // Where the foot is hidden the shaft's outline meets the housing's face at (H, y53).
+        p.set(51,
+              {{H, xFoot >= H ? -PV(14) / 2 : y53}, {H, 0}, {x53, y53}, {x54, -PV(19) / 2}, {E, -PV(19) / 2}, {E, 0}});
         const int32_t z1 = ln(p, 56, 55), z2 = ln(p, 55, 54), z3 = ln(p, 54, 53), z4 = ln(p, 53, 51);
-        const int32_t zf1 = fillet(z2, z3, PV(77)), zf2 = fillet(z3, z4, PV(75));
+        // The step's fillets, smaller where the step leaves them too little.
+        const double fit = gh9::coneStepFillets(v);
+        const int32_t zf1 = fillet(z2, z3, PV(77) * fit), zf2 = fillet(z3, z4, PV(75) * fit);
         const int32_t z5 = ln(p, 51, 7);
         const int32_t zf3 = fillet(z4, z5, PV(33));
-        const int32_t z6 = line(endOf(zf3), p[52]);
+        // Without the fillet (none of V(33), or none on a shoulder of no length) the corner is the
+        // line's start.
+        const int32_t z6 = line(zf3 != 0 ? endOf(zf3) : p[51], p[52]);
         const int32_t g4 = openGroup();
         mirror(gather({z1, z2, z3, z4, zf1, zf2, zf3, z6}), x1);
         closeGroup(g4);
@@ -171,7 +180,7 @@ void view6(const Gh9View& v, bool twin) {
 
         const int32_t w1 = ln(p, 51, 53), w2 = ln(p, 53, 54);
         // At a radius of 0 the corner at T53 stays sharp and is the fillet's start.
-        const int32_t foot = fillet(w1, w2, PV(75));
+        const int32_t foot = fillet(w1, w2, PV(75) * fit);
         int32_t s8 = foot != 0 ? beginOf(foot) : p[53];
         double x8 = 0, y8 = 0, z8 = 0, xr = 0, yr = 0, zr = 0;
         int32_t ref = v.ref;

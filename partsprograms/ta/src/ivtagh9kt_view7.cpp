@@ -136,29 +136,18 @@ void view7(const Gh9View& v, bool twin) {
     std::vector<int32_t> shaft;  // the shaft's points of the outline, W1 .. W9 or W1' .. W5'
     std::vector<int32_t> bore;   // the detail lines at the shaft end, mirrored about the axis
     int32_t axis = 0;
+    gh9::ShaftSide side{};
     if (!twin) {
-        const double t = std::tan((PV(76) - 90) * kDegToRad);
-        const double xs = E - PV(80) + (PV(19) / 2 - PV(82)) * t, xu = xs - (PV(19) / 2 - PV(83)) * t;
-        // The conical step's outer and lower ends lie on the shaft between its shoulder (the end
-        // plate below) and its end: out of it the outline runs back across itself, at angles near 0
-        // or 180 thousands of times the shaft's length.
-        if (!(xs >= h1 + PV(33) && xs <= E && xu >= h2 && xu <= E))
-            Refuse("IVTAGH9KT_VIEW7",
-                   "the conical step at V(76) = " + Num(PV(76)) + " reaches x = " + Num(xs) +
-                       " above the axis and x = " + Num(xu) +
-                       " below it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = " +
-                       Num(h1 + PV(33)) + " (below: the end plate's face V(30) + V(42) + V(44) = " + Num(h2) +
-                       ") to its end V(30) + V(34) + V(37) = " + Num(E));
-        gh9::checkShaftRuns("IVTAGH9KT_VIEW7", v);
+        side = gh9::shaftSide("IVTAGH9KT_VIEW7", v);
         p.set(31, {{h1 + PV(33), top},
-                   {h1 + PV(33), h + PV(82)},
-                   {E - PV(80), h + PV(82)},
-                   {xs, h + PV(19) / 2},
+                   side.up[0],
+                   side.up[1],
+                   side.up[2],
                    {E, h + PV(19) / 2},
                    {E, h - PV(19) / 2},
-                   {xs, h - PV(19) / 2},
-                   {xu, h - PV(83)},
-                   {h2, h - PV(83)}});
+                   side.low[0],
+                   side.low[1],
+                   side.low[2]});
         p.set(41, {{E, h + PV(40) / 2},
                    {E - PV(38), h + PV(40) / 2},
                    {E - PV(81), h + PV(40) / 2 - 10},
@@ -178,7 +167,7 @@ void view7(const Gh9View& v, bool twin) {
                    {h1 + PV(33), h - PV(67) - 1},
                    {h2, h - PV(83) / 2},
                    {h2 + PV(33), h - PV(83) / 2},
-                   {xu + 2, h - PV(83) - 3}});
+                   {side.lowFoot + 2, h - PV(83) - 3}});
         p.set(71, {{h1, h}, {E, h}});
         for (int k = 31; k <= 39; ++k) shaft.push_back(p[k]);
         axis = ln(p, 71, 72);
@@ -231,12 +220,12 @@ void view7(const Gh9View& v, bool twin) {
     if (!twin) {
         corner(4, PV(33));
         corner(9, 1);
-        corner(10, PV(33));
-        corner(11, PV(75));
-        corner(12, PV(77));
-        corner(15, PV(77));
-        corner(16, PV(75));
-        corner(17, PV(22));
+        corner(10, side.upR[0]);
+        corner(11, side.upR[1]);
+        corner(12, side.upR[2]);
+        corner(15, side.lowR[0]);
+        corner(16, side.lowR[1]);
+        corner(17, side.lowR[2]);
     } else {
         corner(4, PV(33));
         corner(9, PV(33));

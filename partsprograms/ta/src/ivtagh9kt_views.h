@@ -82,14 +82,40 @@ void checkConeAngle(const char* routine, const Gh9View& v);
 // refused, naming them, where the step has no height, runs back from the shoulder (the angle tells
 // which way: above 90 degrees the end is the wider), or is too short for its fillets, or the end
 // beyond it too short for the second one (the fillets folded back over each other).
+// How far the shaft's conical step from the shoulder to the end runs along the shaft at the angle
+// V(76) between its face and the axis: forward, towards the shaft's end, whether the step widens
+// to the end or narrows to it (next to nothing at 90 degrees, a square step).
+double coneStepRun(double shoulder, double end, double angle);
+// Views 31 and 61: the step must have a height and leave the shaft's end past it (its foot V(80)
+// before the end further than the step runs). Refused, naming the values, before the view draws.
 void checkConeStep(const char* routine, const Gh9View& v);
+// The factor (1, or less) by which views 31 and 61 take the step's fillets V(75) at its foot and
+// V(77) at its top: both share the step, and the top's takes from the end beyond it.
+double coneStepFillets(const Gh9View& v);
 // Views 2 and 7 draw the shaft beside the housing: above the axis from its shoulder (the top
 // edge's end V(30) + V(42) + V(33)) at V(82) to the conical step's foot V(80) before its end V(30) +
 // V(34) + V(37), up the step to V(19)/2 and on to the end; below it back from the end along -V(19)/2
 // and down the step to -V(83), which runs to the end plate's face V(30) + V(42) + V(44). Refused,
 // naming the values, where a run is shorter than the fillets at its ends take of it (V(33) and
 // V(22) at the square corners, V(75) and V(77) at the step's): they folded back over each other.
-void checkShaftRuns(const char* routine, const Gh9View& v);
+// The shaft of views 21 and 71 (the plain routines) seen from the side, from where it leaves the
+// housing to its end: above the axis its shoulder P11 at V(30) + V(42) + V(33), the conical step's
+// foot P12 V(80) before the end V(30) + V(34) + V(37) on the main radius V(82) and its top P13 on
+// the end's V(19)/2; below it the step's top P16 and foot P17 on V(83) and the end plate's face P18
+// at V(30) + V(42) + V(44). A foot the housing (or the end plate) reaches over is hidden in it: the
+// shaft leaves the housing on its cone (P12 then halfway up the cone's visible part) or, past its
+// top, on its end diameter (P12 and P13 on it). Each fillet is the radius its set gives, or less
+// where its two lines are too short for it and the fillet at their other ends. Points x, y from the
+// reference point (the shaft axis at y = V(12)); the radii of the fillets at them.
+struct ShaftSide {
+    std::array<std::array<double, 2>, 3> up, low;  // P11, P12, P13 and P16, P17, P18
+    std::array<double, 3> upR, lowR;               // the fillets there
+    double lowFoot = 0;                            // the step's foot on V(83), hidden or not
+};
+// Refused on behalf of `routine`, naming the values: a step that runs back from its foot, a cone
+// whose top lies past the shaft's end, a shaft that does not leave the housing before its end.
+ShaftSide shaftSide(const char* routine, const Gh9View& v);
+
 // The sweep V(61) of the housing's bottom arc: the flank's end divides by its cosine, so it is
 // refused, naming it, unless it lies strictly between -90 and 90 degrees.
 void checkSweep(const char* routine, const Gh9View& v);

@@ -100,7 +100,7 @@ const parttest::Table kTable(
          .counts = {{"ARC", 30}}},
         // A cone of 90 degrees is a square step: its top fillet ends before the bore's bottom
         // line, which meets the shaft's end line (it sought the fillet, and the 2D routine failed).
-        // Its fillets of 2 fit on the step 5 high (those of 3 are refused below).
+        // Its fillets of 2 fit on the step 5 high (those of 3 take a share of it, below).
         {.values = "IVTAGH9KT",
          .label = "squarestep",
          .changes = "V(76) = 90\nV(75) = 2\nV(77) = 2",
@@ -113,41 +113,62 @@ const parttest::Table kTable(
          .code = 61,
          .at = kHalf,
          .counts = {{"ARC", 10}}},
-        // The cone's top on the shaft's end, refused as the models refuse it, and the inner line at
-        // or above the shoulder, where the outline would fold back on itself.
+        // The cone's top on the shaft's end, refused as the models refuse it. The inner line turns
+        // onto the housing's right face by its fillet: up to the shoulder where it lies deeper, down
+        // where it lies above it (on the axis it has no fillet at its left end; it was refused
+        // there), on the shoulder's height with nothing to turn onto.
         refused(31, "conetop0", "V(81) = 0",
                 "IVTAGH9KT_VIEW3: the shaft's cone top V(81) = 0 must lie before the shaft's end (above 0)"),
-        refused(31, "innerline0", "V(50) = 0",
-                "IVTAGH9KT_VIEW3: the inner line V(50) = 0 must lie deeper than the shoulder V(14)/2 = 60"),
+        served("IVTAGH9KT", 31, kHalf, "innerline0", "V(50) = 0"),
+        served("IVTAGH9KT", 31, kHalf, "innerlineabove", "V(50) = 55"),
+        refused(31, "innerlineonshoulder", "V(50) = 60",
+                "IVTAGH9KT_VIEW3: the inner line V(50) = 60 must lie deeper or less deep than the shoulder V(14)/2 = "
+                "60"),
         refused(31, "cone180", "V(76) = 180",
                 "IVTAGH9KT_VIEW3: the shaft's conical step's angle V(76) = 180 must lie strictly between 0 and 180 "
                 "degrees"),
         // Views 3 and 6 draw the shaft's conical step from the shoulder V(14) = 120 to the end V(19)
-        // = 130 at V(76) = 135 degrees, which makes the end the wider. A shoulder as wide as the end,
-        // one wider (the step running back under the shoulder), or a step too short for its two
-        // fillets of 3 folded the outline back on itself (error 123 in ARCF2E, error 86 in
-        // TsKrnlIntrLinarcN at the bore's bottom, or drawn folded in view 6).
-        refused(31, "shoulderwider", "V(14) = 134",
-                "IVTAGH9KT_VIEW3: the shaft's conical step from the shoulder V(14) = 134 to the end V(19) = 130 at "
-                "V(76) = 135 degrees must run towards the shaft's end: above 90 degrees the end must be the wider, "
-                "below 90 the narrower"),
+        // = 130 at V(76) = 135 degrees, which makes the end the wider. A shoulder wider than the end
+        // tapers down to it at the same angle, towards the end (it ran back under the shoulder and
+        // was refused). A shoulder as wide as the end, or a step too short for its two fillets of 3,
+        // folded the outline back on itself (error 123 in ARCF2E, error 86 in TsKrnlIntrLinarcN at
+        // the bore's bottom, or drawn folded in view 6).
+        served("IVTAGH9KT", 31, kHalf, "shoulderwider", "V(14) = 134"),
+        served("IVTAGH9KT", 61, kHalf, "shoulderwider", "V(14) = 134"),
         refused(61, "shoulderasend", "V(14) = 130",
                 "IVTAGH9KT_VIEW6: the shaft's conical step from the shoulder V(14) = 130 to the end V(19) = 130 at "
                 "V(76) = 135 degrees has no height: the two must differ"),
-        refused(61, "shortstep", "V(14) = 128",
-                "IVTAGH9KT_VIEW6: the shaft's conical step from the shoulder V(14) = 128 to the end V(19) = 130 at "
-                "V(76) = 135 degrees, 1.41421 long, must take its fillets V(75) = 3 and V(77) = 3, which take "
-                "2.48528 of it"),
-        // The square step's fillets of 3 overlap on the step 5 high: drawn with the step's line
-        // turned back between them.
-        refused(31, "squarestepfolded", "V(76) = 90",
+        // A step too short for its fillets of 3 (1.41 long, the fillets taking 2.49 of it) takes
+        // smaller ones in proportion (it was refused); a step whose foot V(80) lies no further
+        // before the end than the step runs leaves no end past it.
+        served("IVTAGH9KT", 61, kHalf, "shortstep", "V(14) = 128"),
+        served("IVTAGH9KT", 31, kHalf, "shortstep", "V(14) = 128"),
+        refused(31, "stepontheend", "V(80) = 5",
                 "IVTAGH9KT_VIEW3: the shaft's conical step from the shoulder V(14) = 120 to the end V(19) = 130 at "
-                "V(76) = 90 degrees, 5 long, must take its fillets V(75) = 3 and V(77) = 3, which take 6 of it"),
+                "V(76) = 135 degrees runs 5 along the shaft: its foot V(80) = 5 before the shaft's end must lie "
+                "further from the end, so that the end is left past it"),
+        // The square step's fillets of 3 overlap on the step 5 high (it was drawn with the step's
+        // line turned back between them, then refused): both take a share of the step.
+        served("IVTAGH9KT", 31, kHalf, "squarestepfolded", "V(76) = 90"),
+        served("IVTAGH9KT", 61, kHalf, "squarestepfolded", "V(76) = 90"),
         served("IVTAGH9KT", 31, kHalf, "longerstep", "V(14) = 125"),
         // The foot's block end steps V(70) on the slot's middle (V(74) - V(71))/2: the ellipses
         // there still drawn (their frames had no x axis and the view failed naming no value).
         served("IVTAGH9KT", 31, kHalf, "steponslot", "V(70) = 5"),
         served("IVTAGH9KT", 61, kHalf, "longerstep", "V(14) = 125"),
+        // A housing reaching to the step's foot or over it in view 6: the shaft leaves the housing's
+        // face on the step or on its end (with the foot on the face, error 39 in TsKrnlGetEtyp).
+        served("IVTAGH9KT", 61, kHalf, "footonface", "V(34) = 70"),
+        served("IVTAGH9KT", 31, kHalf, "foothidden", "V(34) = 67"),
+        served("IVTAGH9KT", 31, kHalf, "stephidden", "V(80) = 75"),
+        // View 3 draws the bore's bottom V(81) before the end across the shaft's outline, which
+        // begins at the housing's face (it drew the shoulder back past the face and folded).
+        refused(31, "boreinhousing", "V(34) = 65",
+                "IVTAGH9KT_VIEW3: the bore's bottom V(81) = 35 before the shaft's end V(30) + V(34) + V(37) = 335 "
+                "must lie past the housing's face V(30) + V(42) = 300, which reaches past the step's foot V(80) = "
+                "40 before the end"),
+        served("IVTAGH9KT", 61, kHalf, "foothidden", "V(34) = 67"),
+        served("IVTAGH9KT", 61, kHalf, "stephidden", "V(34) = 60"),
         // Below 90 degrees the step narrows to the end: the bore's bottom line meets the fillet at
         // its foot, which then curves below the end's line (error 86 in TsKrnlIntrLinarcN before).
         served("IVTAGH9KT", 31, kHalf, "narrowingstep", "V(76) = 45\nV(14) = 140"),
@@ -160,7 +181,7 @@ const parttest::Table kTable(
              "IVTAGH9KT: IVTAGH9KT_VIEW3_63: the bore line of diameter 140 lies outside the shaft of diameter 130"},
         // Four tapped holes (a circle each) besides the circles about R and P26, for the hole code
         // "7" and six blanks only.
-        {.values = "IVTAGH9KT", .code = 41, .at = kLow, .counts = {{"CIRCLE", 6}}},
+        {.values = "IVTAGH9KT", .code = 41, .at = kLow, .counts = {{"CIRCLE", 6}, {"ARC", 29}}},
         {.values = "IVTAGH9KT",
          .label = "code7x",
          .changes = "T(95) = \"7x\"",
@@ -181,22 +202,19 @@ const parttest::Table kTable(
         refused(41, "halfwidth0", "V(50) = 0",
                 "IVTAGH9KT_VIEW4_PART1: the block's length V(56) = 40 must be greater than 0 and at least the "
                 "difference 70 of the housing's half-widths V(50) = 0 and V(15) = 70"),
-        // The arc over C must cross the upper body's top fillet once; the body's side starts the
-        // fixed 10 inside V(50), so the set ten times larger is refused as well.
-        refused(41, "arcwide", "V(82) = 40",
-                "IVTAGH9KT_VIEW4: the arc over the flange centre of radius V(82) = 40 must cross the upper body's "
-                "top fillet of radius V(52) = 12 once, one of the fillet's ends inside it and the other outside, but "
-                "they lie 32.8417 and 26.0695 from the centre (the body's side starts 10 inside the half-width V(50) "
-                "= 72, leans V(53) = 48 degrees and rises V(66) = 30 from the housing's top line, V(67) = 20 below "
-                "the centre)"),
-        parttest::scaledCopy(
-            refused(41, "", "",
-                    "IVTAGH9KT_VIEW4: the arc over the flange centre of radius V(82) = 300 must cross the upper body's "
-                    "top fillet of radius V(52) = 120 once, one of the fillet's ends inside it and the other outside, "
-                    "but they lie 416.829 and 345.539 from the centre (the body's side starts 10 inside the "
-                    "half-width V(50) = 720, leans V(53) = 48 degrees and rises V(66) = 300 from the housing's top "
-                    "line, V(67) = 200 below the centre)"),
-            parttest::kTenfold, kNotLengths),
+        // The arc over C ends where its circle first meets the upper body's outline: the top
+        // fillet (the main set), the slanted side (a wider circle; it was refused, as was the set
+        // ten times larger, whose body's side starts the fixed 10 inside V(50)) or the top line.
+        // A circle under the body's top is hidden behind it: no arc (two arcs fewer than the main
+        // set's 29, the mirrored pair).
+        served("IVTAGH9KT", 41, kLow, "arcwide", "V(82) = 40"),
+        parttest::scaledCopy(served("IVTAGH9KT", 41, kLow), parttest::kTenfold, kNotLengths),
+        {.values = "IVTAGH9KT",
+         .label = "archidden",
+         .changes = "V(82) = 9",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"ARC", 27}}},
         served("IVTAGH9KT", 51, kLow),
         served("IVTAGH9KT", 51, kLow, "variant63", "T(94) = \"63\""),
         // The screw head's inner circle is the fixed 0.5 narrower than the head V(90).
@@ -223,7 +241,8 @@ const parttest::Table kTable(
         // points on one line.
         refused(61, "foot0", "V(27) = 0", "IVTAGH9KT_VIEW6: the foot's ends' height V(27) = 0 must be greater than 0"),
         refused(
-            61, "cone0", "V(76) = 0",
+            61,
+            "cone0", "V(76) = 0",
             "IVTAGH9KT_VIEW6: the shaft's conical step's angle V(76) = 0 must lie strictly between 0 and 180 degrees"),
         // Sizes the model or a view cannot build or draw at 0 or at the kernel's tolerance, refused
         // naming them (a flange the kernel did not build, a wall that came out flat, the 2D
@@ -284,28 +303,62 @@ const parttest::Table kTable(
         refused(11, "notches", "V(69) = 16",
                 "IVTAGH9KT_SOLID11: the bracket's notches' radius V(69) = 16 must be below V(73)/2 = 7.5"),
         served("IVTAGH9KT", 11, kBom, "notchesapart", "V(69) = 7"),
-        // The rim's corner arcs inside its wall and its run leaving room for both; the side
-        // plate's hole inside the plate; the first flange's bolt holes apart (0: one on the axis);
-        // the wall strips round both ends of the housing; the end block past its notch
-        // (29 to 51 before the shaft's end); the revolved wall strips
-        // thicker than the file holds.
+        // The rim's run leaving room for its corner arcs; the side plate's hole inside the plate; the first flange's
+        // bolt holes apart (0: one on the axis); the wall strips round both ends of the housing; the end block past its
+        // notch (29 to 51 before the shaft's end); the revolved wall strips thicker than the file holds. The rim's
+        // corner arcs no larger than its wall V(52) leaves off the axis (a wall thinner than the corner radius was
+        // refused); the side plate's corner within its height.
+        served("IVTAGH9KT", 11, kBom, "rimwallthin", "V(52) = 7"),
         refused(11, "rimcorners", "V(33) = 40",
-                "IVTAGH9KT_SOLID11: the corner radius V(33) = 40 must be below V(52) = 12"),
+                "IVTAGH9KT_SOLID11: the side plate's corner radius V(33) = 40 must be below V(66) + V(22) = 38"),
         refused(11, "rimrun", "V(36) = 240",
                 "IVTAGH9KT_SOLID11: the side plate's length V(36) = 240 must be below V(37) - V(38) - 2 V(33) = 130"),
+        // The side plate's hole across its top edge is cut out of it, a notch (it was refused); one
+        // through the plate's whole height would cut it in two.
         refused(11, "platehole", "V(32) = 64",
-                "IVTAGH9KT_SOLID11: the side plate's hole diameter V(32) = 64 must be below 2 V(66) - 2 V(67) - 2 "
-                "V(35) = 20"),
+                "IVTAGH9KT_SOLID11: the side plate's hole V(32) = 64 at V(34) = 100, V(35) = 0 must lie inside the "
+                "plate, reach into it across its edge or lie clear of it, neither touching its edge nor cutting it "
+                "through (the plate runs from 122 to 160 by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and "
+                "from 100 to 268 by V(30) and V(30) + V(34) + V(36) + V(22))"),
+        {.values = "IVTAGH9KT",
+         .label = "platenotch",
+         .changes = "V(32) = 24",
+         .code = 11,
+         .at = kBom,
+         .solids = 27 + 32 + 4,
+         .boxes = {{100, 122, -4, 268, 160, 4}}},
+        {.values = "IVTAGH9KT",
+         .label = "platenotch",
+         .changes = "V(32) = 24",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {{100, 122, -4, 268, 160, 4}}},
         refused(11, "boltcircle", "V(63) = 0.001",
                 "IVTAGH9KT_SOLID11: the bolt circle V(63) = 0.001 must be above 1.41421356 V(65) = 14.1421"),
         refused(11, "shorthousing", "V(42) = 0.001",
                 "IVTAGH9KT_SOLID11: the housing's length V(42) = 0.001 must be above 2 V(22) = 16"),
         refused(11, "longhousing", "V(42) = 800",
-                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 30 = "
-                "-560"),
+                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 1 = "
+                "-531"),
         refused(11, "endplate", "V(44) = 80",
-                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 80 must be below V(37) + V(34) - V(42) - 30 = "
-                "40"),
+                "IVTAGH9KT_SOLID11: the end plate's thickness V(44) = 80 must be below V(37) + V(34) - V(42) - 1 = "
+                "69"),
+        // An end block shorter than its notch (15 long) carries what of the notch lies on it (it was
+        // refused below 30); one shorter than its corner arc V(33) takes a smaller arc.
+        {.values = "IVTAGH9KT",
+         .label = "shortendblock",
+         .changes = "V(44) = 55",
+         .code = 11,
+         .at = kBom,
+         .solids = 27 + 32 + 4,
+         .boxes = {{354.9, 88, -60, 369.9, 150, 60}}},
+        {.values = "IVTAGH9KT",
+         .label = "shortestendblock",
+         .changes = "V(44) = 68.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 27 + 32 + 4},
         // The end block's notch follows its lower side down: the block, 50 long, ends V(83) + 10
         // below the shaft's axis (y = 150).
         {.values = "IVTAGH9KT",
@@ -330,42 +383,73 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 13, kBom, "s-flatsnear", "V(19) = 134"),
         refused(13, "s-conetop", "V(81) = 140",
                 "IVTAGH9KT_SOLID13: the cone's foot V(80) = 40 must lie further before the shaft's end than its top "
-                "V(81) = 140 (above 141.757, with the lengths its fillets V(75) = 3 and V(77) = 3 take along the "
-                "shaft at the cone angle V(76) = 135; else the cone's side between them runs backwards)"),
+                "V(81) = 140 (else the cone's side runs backwards)"),
         // Both models: the fillets of 3 at a cone of 135 degrees take 1.757 along the shaft
-        // between the foot and the top 35 before the end; a foot within that built a cone whose
-        // side ran backwards.
-        refused(11, "conefillets", "V(80) = 36.7",
-                "IVTAGH9KT_SOLID11: the cone's foot V(80) = 36.7 must lie further before the shaft's end than its "
-                "top V(81) = 35 (above 36.7574, with the lengths its fillets V(75) = 3 and V(77) = 3 take along "
-                "the shaft at the cone angle V(76) = 135; else the cone's side between them runs backwards)"),
-        refused(13, "s-conefillets", "V(80) = 36.7",
-                "IVTAGH9KT_SOLID13: the cone's foot V(80) = 36.7 must lie further before the shaft's end than its "
-                "top V(81) = 35 (above 36.7574, with the lengths its fillets V(75) = 3 and V(77) = 3 take along "
-                "the shaft at the cone angle V(76) = 135; else the cone's side between them runs backwards)"),
+        // between the foot and the top 35 before the end; a foot within that (which was refused)
+        // takes smaller fillets, in proportion; a foot on the top is refused.
+        served("IVTAGH9KT", 11, kBom, "conefillets", "V(80) = 36.7"),
+        served("IVTAGH9KT", 13, kBom, "s-conefillets", "V(80) = 36.7"),
+        refused(11, "conefootontop", "V(80) = 35",
+                "IVTAGH9KT_SOLID11: the cone's foot V(80) = 35 must lie further before the shaft's end than its top "
+                "V(81) = 35 (else the cone's side runs backwards)"),
         served("IVTAGH9KT", 13, kBom, "s-conefilletsnear", "V(80) = 36.8"),
         // Without fillets only the top bounds the foot.
         served("IVTAGH9KT", 13, kBom, "s-sharpconenear", "V(75) = 0\nV(77) = 0\nV(80) = 35.1"),
         // Across the shaft the fillets take 1.757 of the cone's rise from the main radius V(82) to
         // the top's radius (V(19)/2 = 65 in the detailed model, V(17)/2 = 67.5 in the simplified):
-        // a main radius within that ran the cone's side inwards, and the fillet at its foot stood
-        // out of the shaft as a lip. Without fillets the step may narrow.
-        refused(11, "conerise", "V(82) = 63.3",
-                "IVTAGH9KT_SOLID11: the shaft's main radius V(82) = 63.3 must lie inside the cone's top radius V(19)/2 "
-                "= 65 by more than its fillets V(75) = 3 and V(77) = 3 take across the shaft at the cone angle V(76) = "
-                "135 (below 63.2426; else the cone's side between them runs inwards and the fillet at its foot "
-                "stands out of the shaft)"),
+        // a main radius within that takes smaller fillets (it was refused); one at the top's radius
+        // or beyond would stand the fillet at its foot out of the shaft as a lip. Without fillets
+        // the step may narrow.
+        served("IVTAGH9KT", 11, kBom, "conerise", "V(82) = 63.3"),
         served("IVTAGH9KT", 11, kBom, "conerisenear", "V(82) = 63.2"),
         refused(13, "s-conerise", "V(82) = 120",
                 "IVTAGH9KT_SOLID13: the shaft's main radius V(82) = 120 must lie inside the cone's top radius V(17)/2 "
-                "= 67.5 by more than its fillets V(75) = 3 and V(77) = 3 take across the shaft at the cone angle "
-                "V(76) = 135 (below 65.7426; else the cone's side between them runs inwards and the fillet at its "
-                "foot stands out of the shaft)"),
+                "= 67.5 with its fillets V(75) = 3 and V(77) = 3 at the cone angle V(76) = 135 (else the fillet at "
+                "its foot stands out of the shaft; without fillets the step may narrow)"),
         served("IVTAGH9KT", 13, kBom, "s-conerisenear", "V(82) = 65.7"),
         served("IVTAGH9KT", 13, kBom, "s-narrowstep", "V(75) = 0\nV(77) = 0\nV(82) = 100"),
-        refused(13, "s-conefoot", "V(80) = 160",
-                "IVTAGH9KT_SOLID13: the shaft end's position V(37) = 170 must be above V(42) + V(33) - V(34) + "
-                "V(80) + V(22) = 278"),
+        // A housing reaching over the shaft's start edge, its cone's foot or its top: the shaft
+        // starts there on its main radius, its cone or its end radius, the edge sharp against the
+        // housing (the cone's foot inside the housing was refused). A housing past the shaft's end
+        // leaves no shaft.
+        {.values = "IVTAGH9KT",
+         .label = "s-conefoot",
+         .changes = "V(80) = 160",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {{310, 85, -65, 370, 215, 65}}},
+        {.values = "IVTAGH9KT",
+         .label = "startonmain",
+         .changes = "V(42) = 218",
+         .code = 11,
+         .at = kBom,
+         .boxes = {{328, 85, -65, 370, 215, 65}}},
+        {.values = "IVTAGH9KT",
+         .label = "startoncone",
+         .changes = "V(42) = 222\nV(44) = 5",
+         .code = 11,
+         .at = kBom,
+         .boxes = {{332, 85, -65, 370, 215, 65}}},
+        {.values = "IVTAGH9KT",
+         .label = "startonend",
+         .changes = "V(42) = 230\nV(44) = 5",
+         .code = 11,
+         .at = kBom,
+         .boxes = {{340, 85, -65, 370, 215, 65}}},
+        {.values = "IVTAGH9KT",
+         .label = "s-startonend",
+         .changes = "V(42) = 230\nV(44) = 5",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {{340, 85, -65, 370, 215, 65}}},
+        refused(61, "endplatepastend", "V(42) = 258",
+                "IVTAGH9KT_VIEW6: the end plate's thickness V(44) = 20 must be below V(34) + V(37) - V(42) = 12"),
+        refused(13, "s-endplatepastend", "V(42) = 258",
+                "IVTAGH9KT_SOLID13: the end plate's thickness V(44) = 20 must be below V(34) + V(37) - V(42) = 12"),
+        refused(13, "s-inhousing", "V(42) = 262\nV(44) = 5",
+                "IVTAGH9KT_SOLID13: the shaft end's position V(37) = 170 must be above V(42) + V(33) - V(34) = 172"),
         refused(13, "s-shaftblock", "V(36) = 240",
                 "IVTAGH9KT_SOLID13: the shaft block's distance behind the hole V(36) = 240 must be below V(42) + "
                 "V(33) - V(34) = 110"),
@@ -410,38 +494,43 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW4: the output shaft's end V(19) = 520 meets the second flange's sides V(13) = 100 "
                 "at sqrt(V(19)^2 - V(13)^2) = 510.294, which must lie within its cut corners V(17) = 135"),
         served("IVTAGH9KT", 51, kLow, "bosswide", "V(19) = 160"),
-        // View 7: the conical step's ends on the shaft between its shoulder and its end (at 0.001
-        // degrees they lay two million to the left).
+        // A boss no wider than the flange's side lies inside the square: the sides run straight
+        // from the axes to the corner arcs (it was refused, the 2D routine finding no crossing).
+        served("IVTAGH9KT", 41, kLow, "bossinside", "V(19) = 92"),
+        served("IVTAGH9KT", 51, kLow, "bossinside", "V(19) = 92"),
+        served("IVTAGH9KT", 51, kLow, "bossonside", "V(19) = 100"),
+        // Views 2 and 7: the conical step's top on the shaft before its end (at 0.001 degrees it
+        // lay two million to the right; with a shaft of main radius 0, refused by the models and
+        // view 4, 25 past the end face).
         refused(71, "cone0001", "V(76) = 0.001",
-                "IVTAGH9KT_VIEW7: the conical step at V(76) = 0.001 reaches x = -2.00363e+06 above the axis and x "
-                "= -1.2593e+06 below it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = 310 "
-                "(below: the end plate's face V(30) + V(42) + V(44) = 320) to its end V(30) + V(34) + V(37) = 370"),
-        // A square step's lower fillet V(75) and the end plate's corner V(22) = 8 share the thick
-        // part below the axis, 10 long: with V(75) = 3 they overlapped, with 1.5 they fit.
+                "IVTAGH9KT_VIEW7: the conical step's top at x = 2.00429e+06 (from its foot V(30) + V(34) + V(37) - "
+                "V(80) = 330 up from V(82) = 30 to V(19)/2 = 65 (V(76) = 0.001 degrees)) must lie on the shaft, "
+                "before its end V(30) + V(34) + V(37) = 370"),
+        refused(71, "shaftradius0", "V(82) = 0",
+                "IVTAGH9KT_VIEW7: the conical step's top at x = 395 (from its foot V(30) + V(34) + V(37) - V(80) = "
+                "330 up from V(82) = 0 to V(19)/2 = 65 (V(76) = 135 degrees)) must lie on the shaft, before its end "
+                "V(30) + V(34) + V(37) = 370"),
+        // A line too short for the fillets at its ends takes smaller ones, in proportion: the square
+        // step's lower fillet V(75) and the end plate's corner V(22) = 8 on the thick part below the
+        // axis, 10 long (they overlapped with V(75) = 3); the thick part above it, 11 long, with
+        // V(33) = 10 and V(75) = 3 (at 9.5 error 123 in ARCF2E). Both were refused.
         served("IVTAGH9KT", 71, kLow, "cone90", "V(76) = 90\nV(75) = 1.5"),
-        refused(71, "cone90folded", "V(76) = 90",
-                "IVTAGH9KT_VIEW7: the shaft's thick part below the axis, from the conical step to the end plate's "
-                "face V(30) + V(42) + V(44) = 320 (V(76) = 90 degrees) is 10 long and must take its fillets V(75) = 3 "
-                "and V(22) = 8, which take 11 of it"),
-        // Views 2 and 7 run the shaft's thick part from its shoulder 310 to the step's foot, filleted
-        // by V(33) = 10 and V(75) = 3 at its ends: 11 long the fillets folded over each other (at
-        // 9.5 error 123 in ARCF2E); 12 long it draws.
-        refused(71, "shortthick", "V(80) = 49",
-                "IVTAGH9KT_VIEW7: the shaft's thick part above the axis, from its shoulder V(30) + V(42) + V(33) = "
-                "310 to the conical step's foot V(30) + V(34) + V(37) - V(80) = 321 (V(76) = 135 degrees) is 11 long "
-                "and must take its fillets V(33) = 10 and V(75) = 3, which take 11.2426 of it"),
-        refused(21, "shortthick", "V(80) = 49",
-                "IVTAGH9KT_VIEW2: the shaft's thick part above the axis, from its shoulder V(30) + V(42) + V(33) = "
-                "310 to the conical step's foot V(30) + V(34) + V(37) - V(80) = 321 (V(76) = 135 degrees) is 11 long "
-                "and must take its fillets V(33) = 10 and V(75) = 3, which take 11.2426 of it"),
+        served("IVTAGH9KT", 71, kLow, "cone90folded", "V(76) = 90"),
+        served("IVTAGH9KT", 71, kLow, "shortthick", "V(80) = 49"),
+        served("IVTAGH9KT", 21, kLow, "shortthick", "V(80) = 49"),
         served("IVTAGH9KT", 71, kLow, "thickpart", "V(80) = 48"),
         served("IVTAGH9KT", 21, kLow, "thickpart", "V(80) = 48"),
-        // A shaft of main radius 0 (refused by the models and view 4) ran its cone 25 past the
-        // shaft's end face in view 7.
-        refused(71, "shaftradius0", "V(82) = 0",
-                "IVTAGH9KT_VIEW7: the conical step at V(76) = 135 reaches x = 395 above the axis and x = 382 below "
-                "it: both must lie on the shaft, from its shoulder V(30) + V(42) + V(33) = 310 (below: the end "
-                "plate's face V(30) + V(42) + V(44) = 320) to its end V(30) + V(34) + V(37) = 370"),
+        // A housing reaching over the step's foot (its shoulder at 340, the foot at 330): the shaft
+        // leaves it on its cone; over the cone's top (the shoulder at 368, the end plate's face at
+        // 363), on its end diameter; a thick part below the axis deeper than the end (V(83) = 70
+        // against 65) narrows to it. A housing past the shaft's end leaves no shaft to draw.
+        served("IVTAGH9KT", 21, kLow, "overfoot", "V(42) = 230"),
+        served("IVTAGH9KT", 71, kLow, "overfoot", "V(42) = 230"),
+        served("IVTAGH9KT", 71, kLow, "overtop", "V(42) = 258\nV(44) = 5"),
+        served("IVTAGH9KT", 21, kLow, "narrowbelow", "V(83) = 70"),
+        refused(21, "inhousing", "V(42) = 265",
+                "IVTAGH9KT_VIEW2: the shaft must leave the housing before its end V(30) + V(34) + V(37) = 370: its "
+                "shoulder V(30) + V(42) + V(33) = 375, the end plate's face V(30) + V(42) + V(44) = 385"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",

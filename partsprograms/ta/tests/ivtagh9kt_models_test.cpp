@@ -99,17 +99,13 @@ const parttest::Table
                   refused("IVTAGH9KT-3d", "shaft0", "V(82) = 0",
                           "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's main radius V(82) = 0 must "
                           "be greater than the radius of its corner arc V(22) = 8"),
-                  // The cone's top on the shaft's end, or so near it that the
-                  // fillet there (3 at 45 degrees takes 7.24264) reaches the end
-                  // face: the profile folds over itself.
+                  // The cone's top on the shaft's end: the profile folds over itself. So near it
+                  // that the fillet there (3 at 45 degrees takes 7.24264) would reach the end
+                  // face, the fillets are smaller (it was refused).
                   refused("IVTAGH9KT-3d", "conetop0", "V(81) = 0",
                           "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone top V(81) = 0 must lie "
-                          "before the shaft's end (above 0, and above 7.24264, the length its "
-                          "fillet V(77) = 3 takes along the shaft at the cone angle V(76) = 45)"),
-                  refused("IVTAGH9KT-3d", "conetop5", "V(81) = 5",
-                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone top V(81) = 5 must lie "
-                          "before the shaft's end (above 0, and above 7.24264, the length its "
-                          "fillet V(77) = 3 takes along the shaft at the cone angle V(76) = 45)"),
+                          "before the shaft's end (above 0)"),
+                  row("IVTAGH9KT-3d", "conetop5", "V(81) = 5", 24 + 3, 8 * 4, 4),
                   // The cushion drawn 2 inside a pad of a tenth of its width; the
                   // core's top so low that the bolt holes lie outside it.
                   refused("IVTAGH9KT-3d", "smallpad", "V(56) = 4",
@@ -173,14 +169,8 @@ const parttest::Table kSimplified("GH9M13",
                                               "must be greater than the radius of its corner arc V(22) = 8"),
                                       refused("IVTAGH9KT-3d", "conetop0", "V(81) = 0",
                                               "IVTAGH9KT: IVTAGH9KT_SOLID13: the shaft's cone top V(81) = 0 must "
-                                              "lie before the shaft's end (above 0, and above 7.24264, the length "
-                                              "its fillet V(77) = 3 takes along the shaft at the cone angle V(76) "
-                                              "= 45)"),
-                                      refused("IVTAGH9KT-3d", "conetop5", "V(81) = 5",
-                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the shaft's cone top V(81) = 5 must "
-                                              "lie before the shaft's end (above 0, and above 7.24264, the length "
-                                              "its fillet V(77) = 3 takes along the shaft at the cone angle V(76) "
-                                              "= 45)"),
+                                              "lie before the shaft's end (above 0)"),
+                                      row("IVTAGH9KT-3d", "conetop5", "V(81) = 5", 8 + 1, 2, 0),
                                       // Bolt holes across the square flange's corner cuts notch them.
                                       row("IVTAGH9KT-3d", "notched", "V(60) = 128", 8 + 1, 2, 0),
                                       // Without a fillet the cone's top may come right up to the end.
