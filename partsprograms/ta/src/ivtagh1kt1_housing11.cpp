@@ -90,7 +90,8 @@ public:
             if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(noGroove() && alongGroove(k)) &&
                 !(flatEnds() && (k == 56 || k == 60 || k == 61)) && !(flatWeb() && (k == 14 || k == 17 || k == 18)) &&
                 !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)) &&
-                !(flatEndPiece() && (k == 59 || k == 60 || k == 61)))
+                !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) && !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
+                !(flatEndBlock() && (k == 54 || k == 55)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -272,8 +273,11 @@ private:
         const double thin = h10 - h54;
         body();
         int32_t G3 = p(X58, y21, h54), G6 = p(X58, y21, -h54);
-        s[27] = prism({p(X3, y21, h10 - h54), p(X58, y21, h10), G3}, D[8], A(55) - y21);
-        s[28] = prism({p(X3, y21, -(h10 - h54)), p(X58, y21, -h10), G6}, D[8], A(55) - y21);
+        if (!flatSeat()) {
+            s[27] = prism({p(X3, y21, h10 - h54), p(X58, y21, h10), G3}, D[8], A(55) - y21);
+            s[28] = prism({p(X3, y21, -(h10 - h54)), p(X58, y21, -h10), G6}, D[8], A(55) - y21);
+            s[37] = prism({p(X3, y21, h54), G3, G6, p(X3, y21, -h54)}, D[8], A(55) - y21);
+        }
         int32_t H1 = p(XS, A(55), h10), H2 = p(XS, A(57), h10), H3 = p(XS, y9, h54), H4 = p(XS, y9, -h54);
         int32_t H5 = p(XS, A(57), -h10);
         s[29] = prism({H1, H2, H3, H4, H5, p(XS, A(55), -h10)}, D[1], A(3) - A(48) - A(8) - A(9) + A(55));
@@ -281,11 +285,10 @@ private:
         s[30] = prism({p(XS, A(55), h54), H3, J1}, D[3], A(54));
         s[31] = prism({H1, H2, J2}, D[3], thin);
         s[32] = shifted(s[31], D[3], A(10) - h54);
-        s[33] = prism({J1, J2, H2}, D[3], thin);
+        if (!flatSeat()) s[33] = prism({J1, J2, H2}, D[3], thin);
         s[34] = prism({J1, H2, H3}, D[3], thin);
-        s[35] = prism({J3, J4, H5}, D[5], thin);
+        if (!flatSeat()) s[35] = prism({J3, J4, H5}, D[5], thin);
         s[36] = prism({J3, H5, H4}, D[5], thin);
-        s[37] = prism({p(X3, y21, h54), G3, G6, p(X3, y21, -h54)}, D[8], A(55) - y21);
     }
 
     // 38 to 40. Chamfered plate 1 from X48 to XC; the second socket head turned to +y; the
@@ -404,6 +407,7 @@ private:
         s[53] = chamferedPlate(start3, y9, plate3, chamfer, 0, 0.5 * A(68), A(72), -A(73));
         double x = X48, y = A(34) - A(7), z = -0.5 * A(24), a = A(48) - A(47), b = A(7) - A(34) - A(49);
         double h = 0.5 * A(24) - 0.5 * A(25);
+        if (flatEndBlock()) return;
         s[54] = SLD_BLOCK_CORNER(&B, &x, &y, &z, &a, &b, &h);
         s[55] = shifted(s[54], D[5], 0.5 * A(24) + 0.5 * A(25));
     }
@@ -429,6 +433,12 @@ private:
     // The end pieces 59, 60 and 61 run from the main block's start A52 to XM, halfway to A53: with
     // the two on one station they have no length.
     bool flatEndPiece() const { return std::fabs(A(53) - A(52)) < kKernelTolerance; }
+    // The seat pieces 27, 28 and 37 run from the seat's inner plane X3 to the bored plate's step
+    // X58, and the pieces 33 and 35 slope across that run: on one station 27, 28 and 37 have no
+    // length and the faces of 33 and 35 lie along their extrusion.
+    bool flatSeat() const { return std::fabs(A(3) - A(58)) < kKernelTolerance; }
+    // The end block 54 and its copy 55 run A7 - A34 - A49 along y: of no run they have no volume.
+    bool flatEndBlock() const { return std::fabs(A(7) - A(34) - A(49)) < kKernelTolerance; }
 
     // 56 to 61. The end pieces between the shell and the main block.
     void endPieces(int32_t* s) {

@@ -404,6 +404,18 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(64) - r.V(65)) < kKernelTolerance)
             build3d::optionalPiece("the end pieces 59, 60 and 61",
                                    "V(64) = V(65) = " + Num(r.V(65)) + ": end pieces of no length", [] { return 0; });
+        // The seat pieces 27, 28, 33, 35 and 37 run from the seat's inner plane V(12) to the bored
+        // plate's step V(70), or slope across it: on one station they have no volume, and the model
+        // goes without them, saying so.
+        if (std::fabs(r.V(12) - r.V(70)) < kKernelTolerance)
+            build3d::optionalPiece("the seat pieces 27, 28, 33, 35 and 37",
+                                   "V(12) = V(70) = " + Num(r.V(70)) + ": seat pieces of no volume", [] { return 0; });
+        // The end block 54 and its copy 55 run V(17) - V(46) - V(61) along y: of no run they have
+        // no volume, and the model goes without them, saying so.
+        if (std::fabs(r.V(17) - r.V(46) - r.V(61)) < kKernelTolerance)
+            build3d::optionalPiece("the end blocks 54 and 55",
+                                   "V(17) = V(46) + V(61) = " + Num(r.V(46) + r.V(61)) + ": end blocks of no depth",
+                                   [] { return 0; });
         // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they have
         // no volume, and the model goes without them, saying so.
         if (std::fabs(r.V(31) - r.V(32)) < kKernelTolerance)
