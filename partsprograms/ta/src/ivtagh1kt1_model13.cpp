@@ -2,6 +2,7 @@
 // (a ribbed outline with the bore), the side plate, the grey cylinder in the bore and the
 // octagonal boss; IVTAGH7KT1 and its sisters put the rear section behind the front one and drill
 // four blind holes into each section from the rib faces.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -92,6 +93,13 @@ int32_t frontSection(const Values32& A) {
 int32_t sidePlate(const Values32& A) {
     Frame f(FrameKind::Plan, {A(17), 0, -0.5 * A(21)});
     const double xs = -A(26) + A(27), top = A(7) + A(8);
+    // Its 45-degree corner from the height A22 to the far edge; a corner at or above that edge is
+    // none, and the plate is square.
+    if (!(A(22) < top)) {
+        auto S = points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, top}});
+        int32_t hole = f.circle(0.5 * A(25), xs + A(24), A(23));
+        return extrudeStyled(f, lines(S, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), {hole}, 1, A(21), kBlue);
+    }
     auto S = points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}});
     auto outline = lines(S, {{1, 2}, {2, 3}, {4, 5}, {3, 4}, {5, 1}});
     int32_t hole = f.circle(0.5 * A(25), xs + A(24), A(23));
@@ -114,9 +122,8 @@ int32_t octagonalBoss(const Values32& A) {
 // themselves or the side plate's hole would leave the plate. Both sections run from the end face
 // y = -A6 past both ribs, so the rear section's end (its face at -A6 + A19, from -A6 + A20) and
 // the front section's taper (from -A6 + A9 to its tip at A7 + A8; a tip at or behind the taper's
-// start leaves a flat or notched end) lie beyond the second rib's outer flank A12 + T; the side
-// plate's 45-degree corner starts below its far edge. Every driver passes the same
-// values: named here by them, V(k).
+// start leaves a flat or notched end) lie beyond the second rib's outer flank A12 + T. Every
+// driver passes the same values: named here by them, V(k).
 void refuseOutlines(const char* model, const Values32& A) {
     const double flank = A(12) + std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2));
     // Short of the flank a section's end runs under the rib, which covers it: the section is built
@@ -184,11 +191,10 @@ void refuseOutlines(const char* model, const Values32& A) {
                               Num(0.5 * A(2)) + ", past the end face at -V(17) = " + Num(-A(6)) +
                               " and the ribs from -V(61) = " + Num(-A(11)) + " to V(62) = " + Num(A(12)));
     }
-    if (!(A(22) < top))
-        Refuse(model, "the side plate's 45-degree corner from V(67) = " + Num(A(22)) +
-                          " must start below its far edge V(18) + V(19) = " + Num(top));
     const double edge = -A(16) + A(27), xs = -A(26) + A(27);
-    const std::vector<build3d::Planar> plate{{edge, top}, {edge, 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}};
+    const std::vector<build3d::Planar> plate =
+        A(22) < top ? std::vector<build3d::Planar>{{edge, top}, {edge, 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}}
+                    : std::vector<build3d::Planar>{{edge, top}, {edge, 0}, {xs, 0}, {xs, top}};
     if (!build3d::circleInside(plate, {xs + A(24), A(23)}, 0.5 * A(25)))
         Refuse(model, "the side plate's hole V(21) = " + Num(A(25)) + " at V(13) = " + Num(A(24)) +
                           " from its edge and y = V(11) = " + Num(A(23)) +
@@ -242,7 +248,11 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     int32_t boss = octagonalBoss(A);
     int32_t front = frontSection(A);
     // A blind hole from a rib face: its cylinder reaches a35 into the section and 0.5 out of it.
-    const double xF = A(17) - *a37, xR = xF - *a36, r = 0.5 * *a38, depth = *a35 + 0.5;
+    // Ribs lower than the sides between them (A1 below A2) are grooves: the cylinder then reaches
+    // 0.5 past the sides' faces as well, so that a hole beside a groove's floor opens there and is
+    // never left shut inside the section.
+    const double xF = A(17) - *a37, xR = xF - *a36, r = 0.5 * *a38;
+    const double depth = *a35 + 0.5 + std::max(0.0, 0.5 * (A(2) - A(1)));
     auto hole = [&](double x, double y, bool upper) {
         Frame f(FrameKind::Plan, {x, y, upper ? 0.5 * A(1) - *a35 : -0.5 * A(1) + *a35});
         return extrudeStyled(f, {f.circle(r, 0, 0)}, {}, upper ? 1 : -1, depth, kBlue);

@@ -401,7 +401,7 @@ namespace {
 // its top V(18) + V(19), its corner cut at 45 degrees from the height V(66) (across the plate to
 // its far edge where the cut is as wide as the plate); its hole V(21) across (0: none) at V(13)
 // from its first edge and V(11) along y. Refused naming the values unless the plate has width,
-// height, thickness and its corner's height within it, and the hole lies inside it (a hole across
+// height, thickness and its corner above its bottom, and the hole lies inside it (a hole across
 // its edge or beside it leaves the plate no face).
 void RequireSidePlate(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the side plate's thickness V(20)", r.V(20), kKernelTolerance);
@@ -410,15 +410,16 @@ void RequireSidePlate(const char* routine, const RootRequest& r) {
         Refuse(routine, "the side plate's width V(12) - V(59) + 0.5 = " + Num(width) +
                             " must be greater than 0: it runs from V(12) = " + Num(r.V(12)) +
                             " before the boss's end to 0.5 past the bored section's start V(59) = " + Num(r.V(59)));
-    if (!(r.V(66) > bottom && r.V(66) <= top))
+    if (!(r.V(66) > bottom))
         Refuse(routine, "the side plate's corner height V(66) = " + Num(r.V(66)) +
-                            " must lie above its bottom V(34) - V(17) = " + Num(bottom) +
-                            " and not above its top V(18) + V(19) = " + Num(top));
-    // A corner cut as wide as the plate or wider runs across it to the far edge, below the top.
+                            " must lie above its bottom V(34) - V(17) = " + Num(bottom));
+    // A corner cut as wide as the plate or wider runs across it to the far edge, below the top; a
+    // corner at or above the top is none.
     if (r.V(21) == 0) return;
     RequireFeatureSize(routine, "the side plate's hole diameter", 21, r.V(21), 0.5, "its radius");
     const std::vector<build3d::Planar> corners =
-        top - r.V(66) < width
+        !(r.V(66) < top) ? std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, top}, {0, top}}
+        : top - r.V(66) < width
             ? std::vector<build3d::Planar>{{0, bottom},
                                            {width, bottom},
                                            {width, top},

@@ -197,9 +197,13 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         Frame f(FrameKind::Plan, {0, 0, -0.5 * A(26)});
         const double xs = X1 + A(19) - A(21), top = A(6) + A(7), width = X2 + 0.5 - xs;
         // Its corner cut at 45 degrees from the height A25 up to its top, or, where the cut is as
-        // wide as the plate or wider, across the plate to its far edge.
+        // wide as the plate or wider, across the plate to its far edge; a corner at or above the
+        // top is none, and the plate is square.
         std::vector<int32_t> outline;
-        if (top - A(25) < width) {
+        if (!(A(25) < top)) {
+            auto S = points(f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, top}, {X2 + 0.5, top}});
+            outline = lines(S, {{1, 2}, {4, 1}, {2, 3}, {3, 4}});
+        } else if (top - A(25) < width) {
             auto S = points(
                 f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, A(25)}, {xs + top - A(25), top}, {X2 + 0.5, top}});
             outline = lines(S, {{1, 2}, {5, 1}, {2, 3}, {4, 5}, {3, 4}});

@@ -194,6 +194,27 @@ const std::vector<parttest::Row> kEdgeRows{
              "V(28) + V(37)/2 = 430: wedges of no height)",
      .at = kBom,
      .solids = 85 + 5 - 2},
+    // The seat's inner plane V(12) on the bored plate's step V(70) leaves the seat pieces between
+    // them no volume, and V(17) = V(46) + V(61) the end blocks no depth: the kernel built none of
+    // them and the model was refused naming no value; it goes without them, saying so.
+    {.values = "IVTAGH1KT1",
+     .label = "seatonstep",
+     .changes = "V(70) = 380",
+     .code = 11,
+     .note = "left out the seat pieces 27, 28, 33, 35 and 37 (V(12) = V(70) = 380: seat pieces of no volume)",
+     .at = kBom,
+     .solids = 85 + 5 - 5},
+    {.values = "IVTAGH1KT1",
+     .label = "flatendblock",
+     .changes = "V(46) = 80",
+     .code = 11,
+     .note = "left out the end blocks 54 and 55 (V(17) = V(46) + V(61) = 200: end blocks of no depth)",
+     .at = kBom,
+     .solids = 85 + 5 - 2},
+    // The slotted tapered pieces 49 and 50 rise V(34) - V(35) = -10 from their station, below the
+    // taper's foot: their band folds through itself and is built as the two triangles meeting at
+    // the fold (the crossed band fell into two pieces in the file, or left a sliver after the cut).
+    {.values = "IVTAGH1KT1", .label = "foldedband", .changes = "V(34) = 310", .code = 11, .at = kBom, .solids = 85 + 5 + 2},
     refused("flattaper", "V(71) = 0.001", 11,
             "IVTAGH1KT1_SOLID11: with V(71) = 0.001 the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71) = "
             "0.000349066" +

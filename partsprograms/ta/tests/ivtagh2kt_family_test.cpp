@@ -355,10 +355,11 @@ const parttest::Table kTable(
                   "the side plate's width V(12) - V(59) + 0.5 = -169.5 must be greater than 0: it runs from V(12) = 0 "
                   "before the boss's end to 0.5 past the bored section's start V(59) = 170"),
         refused13("sideplatethin", "V(20) = 0.001", "the side plate's thickness V(20) = 0.001 must be above 0.001"),
-        refused13(
-            "sideplatelow", "V(66) = 680",
-            "the side plate's corner height V(66) = 680 must lie above its bottom V(34) - V(17) = -185 and not above "
-            "its top V(18) + V(19) = 200"),
+        // A corner at or above the plate's top is none: the plate is square (the model refused it
+        // where the views drew the size); one at or below its bottom would cut across the bottom edge.
+        {.values = "IVTAGH2KT", .label = "sideplatelow", .changes = "V(66) = 680", .code = 13, .at = kBom, .solids = 17},
+        refused13("sideplatebelow", "V(66) = -185",
+                  "the side plate's corner height V(66) = -185 must lie above its bottom V(34) - V(17) = -185"),
         // A corner cut wider than the plate (55 of 50.5) runs across it to the far edge, below the top.
         {.values = "IVTAGH2KT",
          .label = "sideplatecorner",

@@ -58,22 +58,14 @@ const parttest::Table
                    .code = 13,
                    .solids = 5,
                    .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
+                  // A corner at or above the plate's top is none: the plate is square (refused where
+                  // the views drew the size), also with a tip short of the flank.
                   {.values = "IVTAGH1KT1",
                    .label = "platecornerabovetop",
                    .changes = "V(19) = 0  # the plate's top at 150, below its corner's start (190)",
                    .code = 13,
-                   .status = parttest::kRefused,
-                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's 45-degree corner from V(67) = 190 must "
-                            "start below its far edge V(18) + V(19) = 150"},
-                  // A tip short of the flank: the front section's outline holds, the side plate's
-                  // corner then starts above the plate's top.
-                  {.values = "IVTAGH1KT1",
-                   .label = "tiponrib",
-                   .changes = "V(19) = -30",
-                   .code = 13,
-                   .status = parttest::kRefused,
-                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's 45-degree corner from V(67) = 190 must "
-                            "start below its far edge V(18) + V(19) = 120"},
+                   .solids = 5},
+                  {.values = "IVTAGH1KT1", .label = "tiponrib", .changes = "V(19) = -30", .code = 13, .solids = 5},
                   {.values = "IVTAGH1KT1",
                    .label = "holeoffplate",
                    .changes = "V(11) = -100",
