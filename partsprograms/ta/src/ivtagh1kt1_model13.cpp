@@ -90,20 +90,37 @@ int32_t frontSection(const Values32& A) {
     return extrudeStyled(f, outline, {bore}, -1, A(16) - A(27), kBlue);
 }
 
+// The side plate's corners (x, y): its 45-degree corner from the height A22 to the far edge; a
+// corner at or above that edge is none, and the plate is square.
+std::vector<build3d::Planar> sidePlateCorners(const Values32& A) {
+    const double edge = -A(16) + A(27), xs = -A(26) + A(27), top = A(7) + A(8);
+    if (!(A(22) < top)) return {{edge, top}, {edge, 0}, {xs, 0}, {xs, top}};
+    return {{edge, top}, {edge, 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}};
+}
+
+// The side plate's hole: inside the plate a hole in its face; across its edge cut out of it as a
+// notch, a cylinder from 1 before the plate's face to 1 past its back; clear beside it none.
 int32_t sidePlate(const Values32& A) {
     Frame f(FrameKind::Plan, {A(17), 0, -0.5 * A(21)});
     const double xs = -A(26) + A(27), top = A(7) + A(8);
-    // Its 45-degree corner from the height A22 to the far edge; a corner at or above that edge is
-    // none, and the plate is square.
+    const build3d::Planar centre{xs + A(24), A(23)};
+    const HoleIn meets = HoleMeetsOutline(sidePlateCorners(A), centre, 0.5 * A(25));
+    std::vector<int32_t> outline;
     if (!(A(22) < top)) {
         auto S = points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, top}});
-        int32_t hole = f.circle(0.5 * A(25), xs + A(24), A(23));
-        return extrudeStyled(f, lines(S, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), {hole}, 1, A(21), kBlue);
+        outline = lines(S, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+    } else {
+        auto S =
+            points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}});
+        outline = lines(S, {{1, 2}, {2, 3}, {4, 5}, {3, 4}, {5, 1}});
     }
-    auto S = points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}});
-    auto outline = lines(S, {{1, 2}, {2, 3}, {4, 5}, {3, 4}, {5, 1}});
-    int32_t hole = f.circle(0.5 * A(25), xs + A(24), A(23));
-    return extrudeStyled(f, outline, {hole}, 1, A(21), kBlue);
+    std::vector<int32_t> holes;
+    if (meets == HoleIn::Inside) holes.push_back(f.circle(0.5 * A(25), centre.u, centre.v));
+    int32_t plate = extrudeStyled(f, outline, holes, 1, A(21), kBlue);
+    if (meets != HoleIn::Across || plate == 0) return plate;
+    Frame g(FrameKind::Plan, {A(17), 0, -0.5 * A(21) - 1});
+    int32_t cutter = extrudeStyled(g, {g.circle(0.5 * A(25), centre.u, centre.v)}, {}, 1, A(21) + 2, kBlue);
+    return cutter == 0 ? 0 : differenceStyled(plate, cutter);
 }
 
 int32_t greyCylinder(const Values32& A) {
@@ -191,15 +208,15 @@ void refuseOutlines(const char* model, const Values32& A) {
                               Num(0.5 * A(2)) + ", past the end face at -V(17) = " + Num(-A(6)) +
                               " and the ribs from -V(61) = " + Num(-A(11)) + " to V(62) = " + Num(A(12)));
     }
-    const double edge = -A(16) + A(27), xs = -A(26) + A(27);
-    const std::vector<build3d::Planar> plate =
-        A(22) < top ? std::vector<build3d::Planar>{{edge, top}, {edge, 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}}
-                    : std::vector<build3d::Planar>{{edge, top}, {edge, 0}, {xs, 0}, {xs, top}};
-    if (!build3d::circleInside(plate, {xs + A(24), A(23)}, 0.5 * A(25)))
+    // The side plate's hole lies inside it, reaches into it across its edge (a notch) or lies
+    // clear of it; touching an edge it left a sliver or a face of no width.
+    const double xs = -A(26) + A(27);
+    if (HoleMeetsOutline(sidePlateCorners(A), {xs + A(24), A(23)}, 0.5 * A(25)) == HoleIn::Touching)
         Refuse(model, "the side plate's hole V(21) = " + Num(A(25)) + " at V(13) = " + Num(A(24)) +
                           " from its edge and y = V(11) = " + Num(A(23)) +
-                          " does not lie inside the plate (x from V(58) - V(12) = " + Num(xs) +
-                          " to V(58) - V(60) = " + Num(edge) + ", y from 0 to V(18) + V(19) = " + Num(top) + ")");
+                          " must lie inside the plate (x from V(58) - V(12) = " + Num(xs) + " to V(58) - V(60) = " +
+                          Num(-A(16) + A(27)) + ", y from 0 to V(18) + V(19) = " + Num(top) +
+                          "), reach into it across its edge or lie clear of it, not touching it nor over all of it");
 }
 
 Values32 read32(double* const* in) {

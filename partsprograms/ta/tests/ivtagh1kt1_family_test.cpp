@@ -386,14 +386,9 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1_SOLID13: the rear section's end face V(32) - V(17) = -195 must lie beyond the second "
                   "rib's outer flank V(62) + T = 258.038"},
-        // The side plate's hole on the plate's edge.
-        {.values = "IVTAGH1KT1",
-         .label = "platehole0",
-         .changes = "V(11) = 0",
-         .code = 13,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1_SOLID13: the side plate's hole V(21) = 20 at V(13) = 60 from its edge and y = V(11) = 0 "
-                  "does not lie inside the plate"},
+        // The side plate's hole across the plate's edge is cut out of it as a notch (refused where
+        // the views drew the size).
+        {.values = "IVTAGH1KT1", .label = "platehole0", .changes = "V(11) = 0", .code = 13, .at = kBom, .solids = 10},
         // The slot angle along the base line: the lower tab's closing side runs along it and has no
         // end there, so the housing is built without its shell, and says so naming V(51); the slot
         // of tapered piece 50 has no width and cuts nothing. At 90 degrees that tab crosses the

@@ -66,13 +66,16 @@ const parttest::Table
                    .code = 13,
                    .solids = 5},
                   {.values = "IVTAGH1KT1", .label = "tiponrib", .changes = "V(19) = -30", .code = 13, .solids = 5},
+                  // The side plate's hole clear beside the plate is none (refused where the views
+                  // drew the size); one touching its edge is refused.
+                  {.values = "IVTAGH1KT1", .label = "holeoffplate", .changes = "V(11) = -100", .code = 13, .solids = 5},
                   {.values = "IVTAGH1KT1",
-                   .label = "holeoffplate",
-                   .changes = "V(11) = -100",
+                   .label = "holeonplateedge",
+                   .changes = "V(11) = -10",
                    .code = 13,
                    .status = parttest::kRefused,
                    .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's hole V(21) = 20 at V(13) = 60 from its "
-                            "edge and y = V(11) = -100 does not lie inside the plate"},
+                            "edge and y = V(11) = -10 must lie inside the plate"},
               },
               modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1, kGh1Table);
