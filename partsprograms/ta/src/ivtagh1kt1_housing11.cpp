@@ -87,7 +87,7 @@ public:
         // A shell the model may go without is named by the host when it is not built.
         std::vector<Built> solids;
         for (int k = 1; k <= 61; ++k)
-            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(noGroove() && alongGroove(k)) &&
+            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(k == 2 && noPlate()) && !(noGroove() && alongGroove(k)) &&
                 !(flatEnds() && (k == 56 || k == 60 || k == 61)) && !(flatWeb() && (k == 14 || k == 17 || k == 18)) &&
                 !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)) &&
                 !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) && !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
@@ -158,6 +158,8 @@ private:
                      D[1], A(46));
         const double z = 0.5 * A(10), y21 = 0.5 * A(21), y19 = A(19) - A(7);
         const std::vector<build3d::Planar> plate = gh1::BoredPlateOutline(X58, X48, y21, A(55), y19);
+        // A plate of no size is none (the driver says so).
+        if (plate.empty()) return;
         std::vector<int32_t> corners;
         for (build3d::Planar c : plate) corners.push_back(p(c.u, c.v, z));
         int32_t outline = build3d::polygonGroup(corners);
@@ -432,6 +434,9 @@ private:
     bool flatUpperBlocks() const { return std::fabs(A(18) - A(7) - A(50)) < kKernelTolerance; }
     // The end pieces 59, 60 and 61 run from the main block's start A52 to XM, halfway to A53: with
     // the two on one station they have no length.
+    // The bored plate 2: none where its step lies before its start and its top not beyond the
+    // step's height.
+    bool noPlate() const { return gh1::BoredPlateOutline(X58, X48, 0.5 * A(21), A(55), A(19) - A(7)).empty(); }
     bool flatEndPiece() const { return std::fabs(A(53) - A(52)) < kKernelTolerance; }
     // The seat pieces 27, 28 and 37 run from the seat's inner plane X3 to the bored plate's step
     // X58, and the pieces 33 and 35 slope across that run: on one station 27, 28 and 37 have no

@@ -45,6 +45,18 @@ std::string GrooveLeftOut(const RootRequest& r) {
            " at or before the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) + ": no groove in the housing";
 }
 
+// Why the bored plate 2 has no size, or nothing: its step at x = V(64) + V(58) - V(70) before its
+// start (x = 0) and its top V(31) - V(17) not beyond the step's height V(67), seen from the hub's
+// top edge V(33)/2.
+std::string BoredPlateLeftOut(const RootRequest& r) {
+    const double E = r.V(64) + r.V(58), X58 = E - r.V(70), X48 = E - r.V(60), hub = 0.5 * r.V(33);
+    const double y67 = r.V(67), y31 = r.V(31) - r.V(17);
+    if (!gh1::BoredPlateOutline(X58, X48, hub, y67, y31).empty()) return {};
+    return "its step at x = V(64) + V(58) - V(70) = " + Num(X58) + " before its start (x = 0) and its top V(31) - V(17) = " +
+           Num(y31) + " not beyond the step's height V(67) = " + Num(y67) + " seen from the hub's top edge V(33)/2 = " +
+           Num(hub) + ": a plate of no size";
+}
+
 void RequireShellAndBore(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     const double s46 = r.V(46), s38 = r.V(38), s35 = r.V(35);
@@ -61,11 +73,9 @@ void RequireShellAndBore(RootRequest& r) {
     if (plate.empty() && !(std::fabs(y31 - hub) > kKernelTolerance))
         Refuse(routine, "the bored plate's top V(31) - V(17) = " + Num(y31) + " must differ from the hub's top edge " +
                             "V(33)/2 = " + Num(hub) + " by more than " + Num(kKernelTolerance));
-    if (plate.empty())
-        Refuse(routine, "the bored plate's step at x = V(64) + V(58) - V(70) = " + Num(X58) +
-                            " lies before its start (x = 0): its top V(31) - V(17) = " + Num(y31) +
-                            " must then lie beyond the step's height V(67) = " + Num(y67) +
-                            " seen from the hub's top edge V(33)/2 = " + Num(hub));
+    // A plate whose step lies before its start and whose top does not reach beyond the step's
+    // height has no size: the model goes without it (BoredPlateLeftOut), and its bore with it.
+    if (plate.empty()) return;
     // The cylinder runs from the groove's end V(14) - V(80) to the main block's start V(64), both
     // from the housing's base, and the shell as long from the base: a groove ending at the base or
     // before it has neither, and the model goes without them (GrooveLeftOut).
@@ -416,6 +426,8 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             build3d::optionalPiece("the end blocks 54 and 55",
                                    "V(17) = V(46) + V(61) = " + Num(r.V(46) + r.V(61)) + ": end blocks of no depth",
                                    [] { return 0; });
+        const std::string plateLeftOut = BoredPlateLeftOut(r);
+        if (!plateLeftOut.empty()) build3d::optionalPiece("the bored plate 2", plateLeftOut, [] { return 0; });
         // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they have
         // no volume, and the model goes without them, saying so.
         if (std::fabs(r.V(31) - r.V(32)) < kKernelTolerance)

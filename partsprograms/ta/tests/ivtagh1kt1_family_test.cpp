@@ -211,6 +211,18 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the end blocks 54 and 55 (V(17) = V(46) + V(61) = 200: end blocks of no depth)",
      .at = kBom,
      .solids = 85 + 5 - 2},
+    // The bored plate's step before its start (x = -5) and its top (195) short of the step's
+    // height: nothing of the plate is left, and the model goes without it, saying so (it was
+    // refused where every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "noboredplate",
+     .changes = "V(70) = 345\nV(67) = 196",
+     .code = 11,
+     .note = "left out the bored plate 2 (its step at x = V(64) + V(58) - V(70) = -5 before its start (x = 0) and its "
+             "top V(31) - V(17) = 195 not beyond the step's height V(67) = 196 seen from the hub's top edge V(33)/2 = "
+             "50: a plate of no size)",
+     .at = kBom,
+     .solids = 85 + 5 - 1},
     // The slotted tapered pieces 49 and 50 rise V(34) - V(35) = -10 from their station, below the
     // taper's foot: their band folds through itself and is built as the two triangles meeting at
     // the fold (the crossed band fell into two pieces in the file, or left a sliver after the cut).
