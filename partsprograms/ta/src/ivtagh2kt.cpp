@@ -310,6 +310,13 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the slanted stiffeners 34 and 36",
                                    "V(18) + V(19) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height",
                                    [] { return 0; });
+        // The plate stiffeners 29, 30, 34 and 36 rise from the step V(66) to the side plate's top
+        // V(18) + V(19): where the two meet they have no volume and the model goes without them,
+        // saying so.
+        if (std::fabs(r.V(18) + r.V(19) - r.V(66)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 29, 30, 34 and 36",
+                                   "V(18) + V(19) = V(66) = " + Num(r.V(66)) + ": stiffeners of no height",
+                                   [] { return 0; });
         // The plate stiffeners 31 and 32 run from the slanted stiffeners' foot V(12) - V(18) - V(19)
         // + V(66) before the boss's end to the bored plate's start V(69): where the two meet they
         // have no width and the model goes without them, saying so.

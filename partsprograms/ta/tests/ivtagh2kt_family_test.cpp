@@ -90,6 +90,15 @@ const parttest::Table kTable(
          .note = "left out the slanted stiffeners 34 and 36 (V(18) + V(19) = V(68) = 190: stiffeners of no height)",
          .at = kBom,
          .solids = 113 - 2},
+        // The side plate's top V(18) + V(19) on the step V(66): the plate stiffeners between them
+        // have no volume, four solids fewer, and the model says so (it failed naming no value).
+        {.values = "IVTAGH2KT",
+         .label = "plateontop",
+         .changes = "V(19) = -55",
+         .code = 11,
+         .note = "left out the plate stiffeners 29, 30, 34 and 36 (V(18) + V(19) = V(66) = 170: stiffeners of no height)",
+         .at = kBom,
+         .solids = 113 - 4},
         // Outer ribs at 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVTAGH2KT",
          .label = "rightangle",
