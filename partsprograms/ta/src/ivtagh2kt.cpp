@@ -408,8 +408,7 @@ namespace {
 // its top V(18) + V(19), its corner cut at 45 degrees from the height V(66) (across the plate to
 // its far edge where the cut is as wide as the plate); its hole V(21) across (0: none) at V(13)
 // from its first edge and V(11) along y. Refused naming the values unless the plate has width,
-// height, thickness and its corner above its bottom, and the hole lies inside it (a hole across
-// its edge or beside it leaves the plate no face).
+// height, thickness and its corner above its bottom, and the hole does not touch its edge.
 void RequireSidePlate(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the side plate's thickness V(20)", r.V(20), kKernelTolerance);
     const double width = r.V(12) - r.V(59) + 0.5, bottom = r.V(34) - r.V(17), top = r.V(18) + r.V(19);
@@ -433,12 +432,15 @@ void RequireSidePlate(const char* routine, const RootRequest& r) {
                                            {top - r.V(66), top},
                                            {0, r.V(66)}}
             : std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, r.V(66) + width}, {0, r.V(66)}};
-    if (!build3d::circleInside(corners, {r.V(13), r.V(11)}, 0.5 * r.V(21)))
+    // A hole inside the plate is a hole in its face, one across its edge is cut out of it as a
+    // notch, one clear beside it is none; touching the edge it left a sliver or a face of no width.
+    if (HoleMeetsOutline(corners, {r.V(13), r.V(11)}, 0.5 * r.V(21)) == HoleIn::Touching)
         Refuse(routine, "the side plate's hole of diameter V(21) = " + Num(r.V(21)) + " at V(13) = " + Num(r.V(13)) +
                             " from the plate's first edge and V(11) = " + Num(r.V(11)) +
                             " along y must lie inside the plate, " + Num(width) +
                             " wide (V(12) - V(59) + 0.5), from y = " + Num(bottom) + " (V(34) - V(17)) to " + Num(top) +
-                            " (V(18) + V(19)), its corner cut from V(66) = " + Num(r.V(66)));
+                            " (V(18) + V(19)), its corner cut from V(66) = " + Num(r.V(66)) +
+                            ", reach into it across its edge or lie clear of it, not touching it nor over all of it");
 }
 
 // The simplified housing's bored section, V(36) high about the axis: its tip at y = V(32) - V(17),

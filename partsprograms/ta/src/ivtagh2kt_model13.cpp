@@ -211,9 +211,29 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
             auto S = points(f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, A(25)}, {X2 + 0.5, A(25) + width}});
             outline = lines(S, {{1, 2}, {4, 1}, {2, 3}, {3, 4}});
         }
-        std::vector<int32_t> holes;  // a hole of diameter 0 is none
-        if (A(24) > 0) holes.push_back(f.circle(0.5 * A(24), xs + A(23), A(22)));
+        // Its hole (of diameter 0 none): inside the plate a hole in its face; across its edge cut
+        // out of it as a notch, a cylinder from 1 before the plate to 1 past it; clear beside it
+        // none.
+        const double bottom = y0 + A(10);
+        const std::vector<build3d::Planar> corners =
+            !(A(25) < top) ? std::vector<build3d::Planar>{{xs, bottom}, {X2 + 0.5, bottom}, {X2 + 0.5, top}, {xs, top}}
+            : top - A(25) < width
+                ? std::vector<build3d::Planar>{{xs, bottom},
+                                               {X2 + 0.5, bottom},
+                                               {X2 + 0.5, top},
+                                               {xs + top - A(25), top},
+                                               {xs, A(25)}}
+                : std::vector<build3d::Planar>{{xs, bottom}, {X2 + 0.5, bottom}, {X2 + 0.5, A(25) + width}, {xs, A(25)}};
+        const HoleIn meets =
+            A(24) > 0 ? HoleMeetsOutline(corners, {xs + A(23), A(22)}, 0.5 * A(24)) : HoleIn::Clear;
+        std::vector<int32_t> holes;
+        if (meets == HoleIn::Inside) holes.push_back(f.circle(0.5 * A(24), xs + A(23), A(22)));
         s[8] = extrudeStyled(f, outline, holes, 1, A(26), kBlue);
+        if (meets == HoleIn::Across && s[8] != 0) {
+            Frame g(FrameKind::Plan, {0, 0, -0.5 * A(26) - 1});
+            int32_t cutter = extrudeStyled(g, {g.circle(0.5 * A(24), xs + A(23), A(22))}, {}, 1, A(26) + 2, kBlue);
+            s[8] = cutter == 0 ? 0 : differenceStyled(s[8], cutter);
+        }
     }
     return s;
 }

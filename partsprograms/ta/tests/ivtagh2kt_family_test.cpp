@@ -376,11 +376,15 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 17},
-        refused13(
-            "sideplatehole", "V(13) = 0",
-            "the side plate's hole of diameter V(21) = 20 at V(13) = 0 from the plate's first edge and V(11) = 0 "
-            "along y must lie inside the plate, 50.5 wide (V(12) - V(59) + 0.5), from y = -185 (V(34) - V(17)) to "
-            "200 (V(18) + V(19)), its corner cut from V(66) = 170"),
+        // The side plate's hole across its edge is cut out of it as a notch, one clear beside it is
+        // none (both were refused where the views drew the size); one touching the edge is refused.
+        {.values = "IVTAGH2KT", .label = "sideplatehole", .changes = "V(13) = 0", .code = 13, .at = kBom, .solids = 17},
+        {.values = "IVTAGH2KT", .label = "sideplatehole70", .changes = "V(13) = 70", .code = 13, .at = kBom, .solids = 17},
+        refused13("sideplateholeonedge", "V(13) = 60.5",
+                  "the side plate's hole of diameter V(21) = 20 at V(13) = 60.5 from the plate's first edge and V(11) = "
+                  "0 along y must lie inside the plate, 50.5 wide (V(12) - V(59) + 0.5), from y = -185 (V(34) - V(17)) "
+                  "to 200 (V(18) + V(19)), its corner cut from V(66) = 170, reach into it across its edge or lie clear "
+                  "of it, not touching it nor over all of it"),
         // A flange body without its step has two lines on one another and no face.
         {.values = "IVTAGH2KT",
          .label = "nostep",
