@@ -264,11 +264,16 @@ void RequireViewValues(const RootRequest& r) {
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
     RequireTangentStart(routine.c_str(), r);
-    // Views 3, 4 and 5 step in from the ribs' faces V(36) to the inner level V(37), filleted at
-    // both ends: at one height the step has no length (error 123 in ARCF2E, 121 in PNTI2E).
-    if (r.view >= 3 && r.view <= 5)
-        RequireStep(routine.c_str(), "the ribs' inner step", {"the height between the ribs V(36)", r.V(36)},
-                    {"the inner level V(37)", r.V(37)});
+    // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
+    // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step
+    // in from one to the other, filleted at both ends. An inner level at or beyond the outer one
+    // leaves the pieces no depth (the detailed model refused it while the other codes drew the
+    // size, at one height the views' step failed in ARCF2E or PNTI2E).
+    if (!(r.V(36) - r.V(37) > kKernelTolerance))
+        Refuse(routine.c_str(), "the inner level V(37) = " + Num(r.V(37)) +
+                                    " must lie below the height between the ribs V(36) = " + Num(r.V(36)) +
+                                    " by more than " + Num(kKernelTolerance) +
+                                    ": the tapered pieces and the ribs' inner step stand between the two");
     if (r.view == 2 || r.view == 3 || r.view == 6) RequireBaseStep(routine.c_str(), r, flangeHub);
     switch (r.view) {
     case 2: {
