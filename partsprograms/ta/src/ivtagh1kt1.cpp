@@ -263,6 +263,12 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
+    // The end views draw the blind holes into the ribs' faces: ribs lower than the sides between
+    // them are grooves, whose lines the holes' symbols were drawn across (error 97 in SORT_EL,
+    // naming no value). The simplified model drills them into the grooves' floors.
+    if (blindHoles && (r.view == 4 || r.view == 5) && !(r.V(15) > r.V(36)))
+        Refuse(routine.c_str(), "the ribs' height (V(15) - V(36))/2 = " + Num(0.5 * (r.V(15) - r.V(36))) +
+                                    " must be above 0: the end views draw the blind holes from the ribs' faces");
     RequireTangentStart(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step

@@ -239,13 +239,15 @@ const parttest::Table kGh7kt1(
                         "V(67))/2 = 200 to the pocket wall V(14) + V(58) - V(60) = 200 has no length: the two must "
                         "differ"),
             {.values = "IVTAGH7KT1", .label = "collarnearwall", .changes = "V(67) = 150.5", .code = 31, .at = kHalf},
-            // Ribs lower than the sides are grooves: the blind holes are drilled into the grooves'
-            // floors, their cylinders reaching past the sides' faces too (the cut sections came out
-            // inside out where a hole missed a floor; the end views refused the size while views 2,
-            // 3, 6 and the detailed model drew it).
+            // Ribs lower than the sides are grooves: the simplified model drills the blind holes
+            // into the grooves' floors, their cylinders reaching past the sides' faces too (it
+            // refused the size, the cut sections having come out inside out where a hole missed a
+            // floor). The end views drew the holes' symbols across the grooves' lines (or failed in
+            // SORT_EL, naming no value): they refuse the size.
             {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
-            {.values = "IVTAGH7KT1", .label = "grooves41", .changes = "V(15) = 180", .code = 41, .at = kLow},
-            {.values = "IVTAGH7KT1", .label = "grooves51", .changes = "V(15) = 180", .code = 51, .at = kLow},
+            refusedView("IVTAGH7KT1", "grooves41", "V(15) = 180", 41,
+                        "IVTAGH7KT1_VIEW4: the ribs' height (V(15) - V(36))/2 = -10 must be above 0: the end views "
+                        "draw the blind holes from the ribs' faces"),
             // The bored plate's bore V(21) = 20 at V(11) = 60 touched the hub's top edge V(33)/2 = 50:
             // the plate was not built, naming no value; half a unit higher it builds.
             refusedView("IVTAGH7KT1", "boreonhub", "V(11) = 60", 11,
