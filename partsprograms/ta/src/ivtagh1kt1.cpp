@@ -312,9 +312,7 @@ void RequireViewValues(const RootRequest& r) {
         RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         RequireCollarStep(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         return;
-    case 4:
-        RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub);
-        return;
+    case 4: RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub); return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
     default: return;
     }

@@ -87,10 +87,11 @@ public:
         // A shell the model may go without is named by the host when it is not built.
         std::vector<Built> solids;
         for (int k = 1; k <= 61; ++k)
-            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(k == 2 && noPlate()) && !(noGroove() && alongGroove(k)) &&
-                !(flatEnds() && (k == 56 || k == 60 || k == 61)) && !(flatWeb() && (k == 14 || k == 17 || k == 18)) &&
-                !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)) &&
-                !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) && !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
+            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(k == 2 && noPlate()) &&
+                !(noGroove() && alongGroove(k)) && !(flatEnds() && (k == 56 || k == 60 || k == 61)) &&
+                !(flatWeb() && (k == 14 || k == 17 || k == 18)) && !(flatLowerBlocks() && (k == 8 || k == 10)) &&
+                !(flatUpperBlocks() && (k == 9 || k == 11)) && !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
+                !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
                 !(flatEndBlock() && (k == 54 || k == 55)))
                 solids.push_back({entryName(k), s[k]});
         return solids;

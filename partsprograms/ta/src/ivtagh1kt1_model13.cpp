@@ -110,8 +110,7 @@ int32_t sidePlate(const Values32& A) {
         auto S = points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, top}});
         outline = lines(S, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
     } else {
-        auto S =
-            points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}});
+        auto S = points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}});
         outline = lines(S, {{1, 2}, {2, 3}, {4, 5}, {3, 4}, {5, 1}});
     }
     std::vector<int32_t> holes;
@@ -214,8 +213,8 @@ void refuseOutlines(const char* model, const Values32& A) {
     if (HoleMeetsOutline(sidePlateCorners(A), {xs + A(24), A(23)}, 0.5 * A(25)) == HoleIn::Touching)
         Refuse(model, "the side plate's hole V(21) = " + Num(A(25)) + " at V(13) = " + Num(A(24)) +
                           " from its edge and y = V(11) = " + Num(A(23)) +
-                          " must lie inside the plate (x from V(58) - V(12) = " + Num(xs) + " to V(58) - V(60) = " +
-                          Num(-A(16) + A(27)) + ", y from 0 to V(18) + V(19) = " + Num(top) +
+                          " must lie inside the plate (x from V(58) - V(12) = " + Num(xs) +
+                          " to V(58) - V(60) = " + Num(-A(16) + A(27)) + ", y from 0 to V(18) + V(19) = " + Num(top) +
                           "), reach into it across its edge or lie clear of it, not touching it nor over all of it");
 }
 

@@ -52,9 +52,10 @@ std::string BoredPlateLeftOut(const RootRequest& r) {
     const double E = r.V(64) + r.V(58), X58 = E - r.V(70), X48 = E - r.V(60), hub = 0.5 * r.V(33);
     const double y67 = r.V(67), y31 = r.V(31) - r.V(17);
     if (!gh1::BoredPlateOutline(X58, X48, hub, y67, y31).empty()) return {};
-    return "its step at x = V(64) + V(58) - V(70) = " + Num(X58) + " before its start (x = 0) and its top V(31) - V(17) = " +
-           Num(y31) + " not beyond the step's height V(67) = " + Num(y67) + " seen from the hub's top edge V(33)/2 = " +
-           Num(hub) + ": a plate of no size";
+    return "its step at x = V(64) + V(58) - V(70) = " + Num(X58) +
+           " before its start (x = 0) and its top V(31) - V(17) = " + Num(y31) +
+           " not beyond the step's height V(67) = " + Num(y67) + " seen from the hub's top edge V(33)/2 = " + Num(hub) +
+           ": a plate of no size";
 }
 
 void RequireShellAndBore(RootRequest& r) {

@@ -217,15 +217,14 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         const double bottom = y0 + A(10);
         const std::vector<build3d::Planar> corners =
             !(A(25) < top) ? std::vector<build3d::Planar>{{xs, bottom}, {X2 + 0.5, bottom}, {X2 + 0.5, top}, {xs, top}}
-            : top - A(25) < width
-                ? std::vector<build3d::Planar>{{xs, bottom},
-                                               {X2 + 0.5, bottom},
-                                               {X2 + 0.5, top},
-                                               {xs + top - A(25), top},
-                                               {xs, A(25)}}
-                : std::vector<build3d::Planar>{{xs, bottom}, {X2 + 0.5, bottom}, {X2 + 0.5, A(25) + width}, {xs, A(25)}};
-        const HoleIn meets =
-            A(24) > 0 ? HoleMeetsOutline(corners, {xs + A(23), A(22)}, 0.5 * A(24)) : HoleIn::Clear;
+            : top - A(25) < width ? std::vector<build3d::Planar>{{xs, bottom},
+                                                                 {X2 + 0.5, bottom},
+                                                                 {X2 + 0.5, top},
+                                                                 {xs + top - A(25), top},
+                                                                 {xs, A(25)}}
+                                  : std::vector<build3d::Planar>{
+                                        {xs, bottom}, {X2 + 0.5, bottom}, {X2 + 0.5, A(25) + width}, {xs, A(25)}};
+        const HoleIn meets = A(24) > 0 ? HoleMeetsOutline(corners, {xs + A(23), A(22)}, 0.5 * A(24)) : HoleIn::Clear;
         std::vector<int32_t> holes;
         if (meets == HoleIn::Inside) holes.push_back(f.circle(0.5 * A(24), xs + A(23), A(22)));
         s[8] = extrudeStyled(f, outline, holes, 1, A(26), kBlue);

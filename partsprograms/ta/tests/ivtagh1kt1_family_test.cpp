@@ -226,7 +226,12 @@ const std::vector<parttest::Row> kEdgeRows{
     // The slotted tapered pieces 49 and 50 rise V(34) - V(35) = -10 from their station, below the
     // taper's foot: their band folds through itself and is built as the two triangles meeting at
     // the fold (the crossed band fell into two pieces in the file, or left a sliver after the cut).
-    {.values = "IVTAGH1KT1", .label = "foldedband", .changes = "V(34) = 310", .code = 11, .at = kBom, .solids = 85 + 5 + 2},
+    {.values = "IVTAGH1KT1",
+     .label = "foldedband",
+     .changes = "V(34) = 310",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5 + 2},
     refused("flattaper", "V(71) = 0.001", 11,
             "IVTAGH1KT1_SOLID11: with V(71) = 0.001 the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71) = "
             "0.000349066" +

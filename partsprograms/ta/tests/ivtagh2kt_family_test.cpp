@@ -96,7 +96,8 @@ const parttest::Table kTable(
          .label = "plateontop",
          .changes = "V(19) = -55",
          .code = 11,
-         .note = "left out the plate stiffeners 29, 30, 34 and 36 (V(18) + V(19) = V(66) = 170: stiffeners of no height)",
+         .note =
+             "left out the plate stiffeners 29, 30, 34 and 36 (V(18) + V(19) = V(66) = 170: stiffeners of no height)",
          .at = kBom,
          .solids = 113 - 4},
         // Outer ribs at 90 degrees would take an infinite tangent: every solid would come out flat.
@@ -366,7 +367,12 @@ const parttest::Table kTable(
         refused13("sideplatethin", "V(20) = 0.001", "the side plate's thickness V(20) = 0.001 must be above 0.001"),
         // A corner at or above the plate's top is none: the plate is square (the model refused it
         // where the views drew the size); one at or below its bottom would cut across the bottom edge.
-        {.values = "IVTAGH2KT", .label = "sideplatelow", .changes = "V(66) = 680", .code = 13, .at = kBom, .solids = 17},
+        {.values = "IVTAGH2KT",
+         .label = "sideplatelow",
+         .changes = "V(66) = 680",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
         refused13("sideplatebelow", "V(66) = -185",
                   "the side plate's corner height V(66) = -185 must lie above its bottom V(34) - V(17) = -185"),
         // A corner cut wider than the plate (55 of 50.5) runs across it to the far edge, below the top.
@@ -379,12 +385,18 @@ const parttest::Table kTable(
         // The side plate's hole across its edge is cut out of it as a notch, one clear beside it is
         // none (both were refused where the views drew the size); one touching the edge is refused.
         {.values = "IVTAGH2KT", .label = "sideplatehole", .changes = "V(13) = 0", .code = 13, .at = kBom, .solids = 17},
-        {.values = "IVTAGH2KT", .label = "sideplatehole70", .changes = "V(13) = 70", .code = 13, .at = kBom, .solids = 17},
-        refused13("sideplateholeonedge", "V(13) = 60.5",
-                  "the side plate's hole of diameter V(21) = 20 at V(13) = 60.5 from the plate's first edge and V(11) = "
-                  "0 along y must lie inside the plate, 50.5 wide (V(12) - V(59) + 0.5), from y = -185 (V(34) - V(17)) "
-                  "to 200 (V(18) + V(19)), its corner cut from V(66) = 170, reach into it across its edge or lie clear "
-                  "of it, not touching it nor over all of it"),
+        {.values = "IVTAGH2KT",
+         .label = "sideplatehole70",
+         .changes = "V(13) = 70",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
+        refused13(
+            "sideplateholeonedge", "V(13) = 60.5",
+            "the side plate's hole of diameter V(21) = 20 at V(13) = 60.5 from the plate's first edge and V(11) = "
+            "0 along y must lie inside the plate, 50.5 wide (V(12) - V(59) + 0.5), from y = -185 (V(34) - V(17)) "
+            "to 200 (V(18) + V(19)), its corner cut from V(66) = 170, reach into it across its edge or lie clear "
+            "of it, not touching it nor over all of it"),
         // A flange body without its step has two lines on one another and no face.
         {.values = "IVTAGH2KT",
          .label = "nostep",
