@@ -92,6 +92,7 @@ public:
                 !(flatWeb() && (k == 14 || k == 17 || k == 18)) && !(flatLowerBlocks() && (k == 8 || k == 10)) &&
                 !(flatUpperBlocks() && (k == 9 || k == 11)) && !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
                 !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
+                !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
                 !(flatEndBlock() && (k == 54 || k == 55)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
@@ -283,14 +284,22 @@ private:
         }
         int32_t H1 = p(XS, A(55), h10), H2 = p(XS, A(57), h10), H3 = p(XS, y9, h54), H4 = p(XS, y9, -h54);
         int32_t H5 = p(XS, A(57), -h10);
-        s[29] = prism({H1, H2, H3, H4, H5, p(XS, A(55), -h10)}, D[1], A(3) - A(48) - A(8) - A(9) + A(55));
+        const double depth29 = A(3) - A(48) - A(8) - A(9) + A(55);
+        // With the shoulder A57 on the step A55, piece 29 is the quadrilateral without its shoulder,
+        // and the pieces 31 to 33 and 35, which rise from one to the other, have no volume.
+        if (flatShoulder())
+            s[29] = prism({H1, H3, H4, p(XS, A(55), -h10)}, D[1], depth29);
+        else
+            s[29] = prism({H1, H2, H3, H4, H5, p(XS, A(55), -h10)}, D[1], depth29);
         int32_t J1 = p(X3, A(55), h54), J2 = p(X58, A(55), h10), J3 = p(X3, A(55), -h54), J4 = p(X58, A(55), -h10);
         s[30] = prism({p(XS, A(55), h54), H3, J1}, D[3], A(54));
-        s[31] = prism({H1, H2, J2}, D[3], thin);
-        s[32] = shifted(s[31], D[3], A(10) - h54);
-        if (!flatSeat()) s[33] = prism({J1, J2, H2}, D[3], thin);
+        if (!flatShoulder()) {
+            s[31] = prism({H1, H2, J2}, D[3], thin);
+            s[32] = shifted(s[31], D[3], A(10) - h54);
+        }
+        if (!flatSeat() && !flatShoulder()) s[33] = prism({J1, J2, H2}, D[3], thin);
         s[34] = prism({J1, H2, H3}, D[3], thin);
-        if (!flatSeat()) s[35] = prism({J3, J4, H5}, D[5], thin);
+        if (!flatSeat() && !flatShoulder()) s[35] = prism({J3, J4, H5}, D[5], thin);
         s[36] = prism({J3, H5, H4}, D[5], thin);
     }
 
@@ -443,6 +452,9 @@ private:
     // X58, and the pieces 33 and 35 slope across that run: on one station 27, 28 and 37 have no
     // length and the faces of 33 and 35 lie along their extrusion.
     bool flatSeat() const { return std::fabs(A(3) - A(58)) < kKernelTolerance; }
+    // Seat piece 29's shoulder runs from the step A55 to A57, and the pieces 31 to 33 and 35 rise
+    // across it: with the two on one height the shoulder is none.
+    bool flatShoulder() const { return std::fabs(A(55) - A(57)) < kKernelTolerance; }
     // The end block 54 and its copy 55 run A7 - A34 - A49 along y: of no run they have no volume.
     bool flatEndBlock() const { return std::fabs(A(7) - A(34) - A(49)) < kKernelTolerance; }
 

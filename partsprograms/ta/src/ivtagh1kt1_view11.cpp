@@ -164,7 +164,6 @@ void RequireSeatPieces(RootRequest& r) {
     const double top = r.V(18) + r.V(19);
     const StepEnd step{"the bored plate's step V(67)", r.V(67)}, shoulder{"the shoulder V(69)", r.V(69)};
     const StepEnd seatTop{"the seat pieces' top V(18) + V(19)", top};
-    RequireStep(routine, "seat piece 29's shoulder", step, shoulder);
     RequireStep(routine, "seat piece 29's shoulder", shoulder, seatTop);
     RequireStep(routine, "the seat pieces' height", step, seatTop);
     RequireStep(routine, "the seat pieces' side",
@@ -421,6 +420,12 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(12) - r.V(70)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 27, 28, 33, 35 and 37",
                                    "V(12) = V(70) = " + Num(r.V(70)) + ": seat pieces of no volume", [] { return 0; });
+        // Seat piece 29's shoulder runs from the bored plate's step V(67) to V(69), and the seat
+        // pieces 31, 32, 33 and 35 rise across it: with the two on one height they have no volume,
+        // and the model goes without them, saying so.
+        if (std::fabs(r.V(67) - r.V(69)) < kKernelTolerance)
+            build3d::optionalPiece("the seat pieces 31, 32, 33 and 35",
+                                   "V(67) = V(69) = " + Num(r.V(69)) + ": seat pieces of no volume", [] { return 0; });
         // The end block 54 and its copy 55 run V(17) - V(46) - V(61) along y: of no run they have
         // no volume, and the model goes without them, saying so.
         if (std::fabs(r.V(17) - r.V(46) - r.V(61)) < kKernelTolerance)

@@ -211,6 +211,16 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the end blocks 54 and 55 (V(17) = V(46) + V(61) = 200: end blocks of no depth)",
      .at = kBom,
      .solids = 85 + 5 - 2},
+    // Seat piece 29's shoulder V(69) on the bored plate's step V(67): the shoulder and the seat
+    // pieces 31, 32, 33 and 35 rising across it have no volume, and the model goes without them,
+    // saying so (it was refused where every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "shoulderonstep",
+     .changes = "V(69) = 190",
+     .code = 11,
+     .note = "left out the seat pieces 31, 32, 33 and 35 (V(67) = V(69) = 190: seat pieces of no volume)",
+     .at = kBom,
+     .solids = 85 + 5 - 4},
     // The bored plate's step before its start (x = -5) and its top (195) short of the step's
     // height: nothing of the plate is left, and the model goes without it, saying so (it was
     // refused where every view drew the size).
