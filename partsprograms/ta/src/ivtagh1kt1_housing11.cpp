@@ -73,8 +73,8 @@ public:
         taperedPieces(s);
         s[22] = shifted(s[20], D[2], A(49) + A(50) - A(51));
         s[26] = shifted(s[24], D[2], A(49) + A(50) - A(51));
-        if (noGroove()) {
-            // Nothing to build along the groove.
+        if (noGroove() || foldedShell()) {
+            // Nothing to build along the groove, or no shell (the driver says so).
         } else if (shellLeftOut_.empty())
             shell(s);
         else
@@ -430,6 +430,12 @@ private:
     // driver says so); chamfered plate 38, from X48 back to the groove's end XC, then ends at the
     // base, and plate 53, from the cylinder's start A52 - XC on to X48, at the main block.
     bool noGroove() const { return !(XC > kKernelTolerance); }
+    // The shell's lower tab A26 out of the run from its upper tab A34 on to its chamfer A23 folds
+    // its outline back over itself: the housing goes without it.
+    bool foldedShell() const {
+        const double s46 = A(34), s38 = A(26), s35 = A(23);
+        return s46 < s35 && !(s46 < s38 && s38 < s35);
+    }
     static bool alongGroove(int k) { return k == 40 || k == 51 || k == 52 || k == 58; }
 
     // The end pieces 56, 60 and 61 rise from A35 to A34 below the base: where those meet they have

@@ -58,10 +58,23 @@ std::string BoredPlateLeftOut(const RootRequest& r) {
            ": a plate of no size";
 }
 
+// Why the shell 51 has no outline: its lower tab's station V(38) out of the run from the upper
+// tab's V(46) on to the chamfer's V(35) (its outline would fold back over itself); the housing
+// goes without it.
+std::string ShellStationsFold(const RootRequest& r) {
+    const double s46 = r.V(46), s38 = r.V(38), s35 = r.V(35);
+    if (!(s46 < s35) || (s46 < s38 && s38 < s35)) return {};
+    return "its stations V(46) = " + Num(s46) + ", V(38) = " + Num(s38) + " and V(35) = " + Num(s35) +
+           " do not run one way along its side: its outline would fold back over itself";
+}
+
 void RequireShellAndBore(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
+    // Only the lower tab V(38) out of the run from the upper tab V(46) on to the chamfer V(35)
+    // leaves the shell out (ShellStationsFold); a chamfer at or before the upper tab turns the
+    // pieces standing on the shell's side back as well.
     const double s46 = r.V(46), s38 = r.V(38), s35 = r.V(35);
-    if (!((s46 < s38 && s38 < s35) || (s46 > s38 && s38 > s35)))
+    if (!(s46 < s35) && !(s46 > s38 && s38 > s35))
         Refuse(routine, "the shell's stations V(46) = " + Num(s46) + ", V(38) = " + Num(s38) +
                             " and V(35) = " + Num(s35) + " must run one way along its side");
     const double E = r.V(64) + r.V(58), X58 = E - r.V(70), X48 = E - r.V(60), hub = 0.5 * r.V(33);
@@ -360,7 +373,10 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     // A tab closing along the shell's side leaves the shell out, and the housing is built on
     // without it; otherwise the shell's outline must make a solid.
     const std::string grooveLeftOut = GrooveLeftOut(r);
-    const std::string shellLeftOut = grooveLeftOut.empty() ? ShellLeftOut(r) : std::string();
+    const std::string stationsFold = grooveLeftOut.empty() ? ShellStationsFold(r) : std::string();
+    const std::string shellLeftOut = !grooveLeftOut.empty()  ? std::string()
+                                     : !stationsFold.empty() ? stationsFold
+                                                             : ShellLeftOut(r);
     if (grooveLeftOut.empty() && shellLeftOut.empty()) RequireShellOutline(r);
     gh1::RequireRibPlatesStart((std::string(r.row->root) + "_SOLID11").c_str(), r);
     std::string footHolesOpen;
@@ -432,6 +448,8 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             build3d::optionalPiece("the end blocks 54 and 55",
                                    "V(17) = V(46) + V(61) = " + Num(r.V(46) + r.V(61)) + ": end blocks of no depth",
                                    [] { return 0; });
+        if (!stationsFold.empty())
+            build3d::optionalPiece("the housing's filleted shell 51", stationsFold, [] { return 0; });
         const std::string plateLeftOut = BoredPlateLeftOut(r);
         if (!plateLeftOut.empty()) build3d::optionalPiece("the bored plate 2", plateLeftOut, [] { return 0; });
         // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they have

@@ -211,6 +211,17 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the end blocks 54 and 55 (V(17) = V(46) + V(61) = 200: end blocks of no depth)",
      .at = kBom,
      .solids = 85 + 5 - 2},
+    // The shell's lower tab V(38) = 330 past its chamfer V(35) = 320: the shell's outline would fold
+    // back over itself, and the housing goes without the shell, saying so (it was refused where
+    // every view drew the size, also where no groove held a shell).
+    {.values = "IVTAGH1KT1",
+     .label = "foldedshell",
+     .changes = "V(38) = 330",
+     .code = 11,
+     .note = "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 330 and V(35) = 320 do not "
+             "run one way along its side: its outline would fold back over itself)",
+     .at = kBom,
+     .solids = 85 + 5 - 1},
     // Seat piece 29's shoulder V(69) on the bored plate's step V(67): the shoulder and the seat
     // pieces 31, 32, 33 and 35 rising across it have no volume, and the model goes without them,
     // saying so (it was refused where every view drew the size).
