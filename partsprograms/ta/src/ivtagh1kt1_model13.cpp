@@ -92,9 +92,15 @@ int32_t frontSection(const Values32& A) {
 
 // The side plate's corners (x, y): its 45-degree corner from the height A22 to the far edge; a
 // corner at or above that edge is none, and the plate is square.
+// A corner cut as wide as the plate or wider runs across it to the far edge, below the top.
+bool sidePlateCutAcross(const Values32& A) {
+    const double edge = -A(16) + A(27), xs = -A(26) + A(27), top = A(7) + A(8);
+    return A(22) < top && edge > xs && !(xs + top - A(22) < edge);
+}
 std::vector<build3d::Planar> sidePlateCorners(const Values32& A) {
     const double edge = -A(16) + A(27), xs = -A(26) + A(27), top = A(7) + A(8);
     if (!(A(22) < top)) return {{edge, top}, {edge, 0}, {xs, 0}, {xs, top}};
+    if (sidePlateCutAcross(A)) return {{edge, 0}, {xs, 0}, {xs, A(22)}, {edge, A(22) + edge - xs}};
     return {{edge, top}, {edge, 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}};
 }
 
@@ -106,8 +112,12 @@ int32_t sidePlate(const Values32& A) {
     const build3d::Planar centre{xs + A(24), A(23)};
     const HoleIn meets = HoleMeetsOutline(sidePlateCorners(A), centre, 0.5 * A(25));
     std::vector<int32_t> outline;
+    const double edge = -A(16) + A(27);
     if (!(A(22) < top)) {
-        auto S = points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, top}});
+        auto S = points(f, {{edge, top}, {edge, 0}, {xs, 0}, {xs, top}});
+        outline = lines(S, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+    } else if (sidePlateCutAcross(A)) {
+        auto S = points(f, {{edge, 0}, {xs, 0}, {xs, A(22)}, {edge, A(22) + edge - xs}});
         outline = lines(S, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
     } else {
         auto S = points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}});

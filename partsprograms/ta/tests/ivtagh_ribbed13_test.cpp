@@ -66,6 +66,10 @@ const parttest::Table
                    .code = 13,
                    .solids = 5},
                   {.values = "IVTAGH1KT1", .label = "tiponrib", .changes = "V(19) = -30", .code = 13, .solids = 5},
+                  // A corner cut wider than the plate (150 of 140) runs across it to the far edge,
+                  // below the top (its outline crossed itself: refused by the hole's rule, or the
+                  // plate not built, naming no value).
+                  {.values = "IVTAGH1KT1", .label = "platecutacross", .changes = "V(67) = 80", .code = 13, .solids = 5},
                   // The side plate's hole clear beside the plate is none (refused where the views
                   // drew the size); one touching its edge is refused.
                   {.values = "IVTAGH1KT1", .label = "holeoffplate", .changes = "V(11) = -100", .code = 13, .solids = 5},
