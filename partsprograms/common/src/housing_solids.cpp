@@ -267,7 +267,19 @@ SlabbedWedges slabbedWedges(int32_t quad, double X, double Y, double Z, double q
     const double C = 2 * s * std::cos(betaQ * tivrend::kDegToRad), Sn = 2 * s * std::sin(betaQ * tivrend::kDegToRad);
     const double x2 = (quad == 1 || quad == 2) ? X - q : X + q;
     const Vec v2{X, Y + r, Z}, v3{X, Y - hh, Z}, v4{X, Y - W, z4}, v5{x2, Y, z4}, v6{x2, Y - W, z4};
-    SlabbedWedges w{{{v3, v4, v6}, {v2, v5, v6, v3}}, quadrantDirection(quad), std::fabs(s), false, {}, 0, 0};
+    SlabbedWedges w{{{v3, v4, v6}}, quadrantDirection(quad), std::fabs(s), false, {}, 0, 0};
+    // The band 2-5-6-3 between the edge 2-3 and the edge 5-6 folds through itself where the two
+    // run opposite ways along y (the rise r falling below the taper's foot): its sides 2-5 and
+    // 6-3 cross, and it is built as the two triangles meeting at the fold.
+    const double near = r + hh, far = W;
+    if (near * far < 0) {
+        const double u = near / (near - far);
+        const Vec fold{v2.x + u * (v5.x - v2.x), v2.y + u * (v5.y - v2.y), v2.z + u * (v5.z - v2.z)};
+        w.sections.push_back({v2, fold, v3});
+        w.sections.push_back({fold, v5, v6});
+    } else {
+        w.sections.push_back({v2, v5, v6, v3});
+    }
     // The cutter's rectangle spans 2 Sn across the wedges' base plane and W along y: with either
     // at nothing (the slot's angle along the base plane, or no width along y) the slot has no
     // area and cuts nothing, and the wedges stay whole.

@@ -202,16 +202,6 @@ void RequireCollarStep(const char* routine, const RootRequest& r) {
                 {"the pocket wall V(14) + V(58) - V(60)", r.V(14) + r.V(58) - r.V(60)});
 }
 
-// View 4's third groove runs down from the inner edge by its depth V(42), across by its width V(43)
-// and back to the edge, square to each other; above the size code 30 (V(code)) its last side ends
-// on the edge, and a groove as deep as it is wide leaves that side no length (error 123 in ARCF2E).
-// A third groove of no depth or width is none.
-void RequireThirdGroove(const char* routine, const RootRequest& r, int32_t code) {
-    if (r.V(code) > 30 && r.V(42) > 0 && r.V(43) > 0)
-        RequireStep(routine, "the third groove's last side", {"its depth V(42)", r.V(42)},
-                    {"its width V(43)", r.V(43)});
-}
-
 // The hub's rib plates run from x = V(72) to the housing's base V(14) - V(64), and so do the shaft
 // end and its tangents forward to the lug at the base: a start at or past the base turns them and
 // the stub back across the lug and the housing's outline, and leaves the models' hub no length
@@ -273,18 +263,23 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
-    // The end views draw the blind holes into the ribs' faces, as the simplified model drills them:
-    // ribs lower than the sides between them are grooves, and the holes and the ribs' lines were
-    // drawn across each other (or failed in SORT_EL, naming no value).
+    // The end views draw the blind holes into the ribs' faces: ribs lower than the sides between
+    // them are grooves, whose lines the holes' symbols were drawn across (error 97 in SORT_EL,
+    // naming no value). The simplified model drills them into the grooves' floors.
     if (blindHoles && (r.view == 4 || r.view == 5) && !(r.V(15) > r.V(36)))
         Refuse(routine.c_str(), "the ribs' height (V(15) - V(36))/2 = " + Num(0.5 * (r.V(15) - r.V(36))) +
-                                    " must be above 0: the blind holes are drilled into the ribs' faces");
+                                    " must be above 0: the end views draw the blind holes from the ribs' faces");
     RequireTangentStart(routine.c_str(), r);
-    // Views 3, 4 and 5 step in from the ribs' faces V(36) to the inner level V(37), filleted at
-    // both ends: at one height the step has no length (error 123 in ARCF2E, 121 in PNTI2E).
-    if (r.view >= 3 && r.view <= 5)
-        RequireStep(routine.c_str(), "the ribs' inner step", {"the height between the ribs V(36)", r.V(36)},
-                    {"the inner level V(37)", r.V(37)});
+    // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
+    // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step
+    // in from one to the other, filleted at both ends. An inner level at or beyond the outer one
+    // leaves the pieces no depth (the detailed model refused it while the other codes drew the
+    // size, at one height the views' step failed in ARCF2E or PNTI2E).
+    if (!(r.V(36) - r.V(37) > kKernelTolerance))
+        Refuse(routine.c_str(), "the inner level V(37) = " + Num(r.V(37)) +
+                                    " must lie below the height between the ribs V(36) = " + Num(r.V(36)) +
+                                    " by more than " + Num(kKernelTolerance) +
+                                    ": the tapered pieces and the ribs' inner step stand between the two");
     if (r.view == 2 || r.view == 3 || r.view == 6) RequireBaseStep(routine.c_str(), r, flangeHub);
     switch (r.view) {
     case 2: {
@@ -317,10 +312,7 @@ void RequireViewValues(const RootRequest& r) {
         RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         RequireCollarStep(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         return;
-    case 4:
-        RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub);
-        RequireThirdGroove((family + "_VIEW4").c_str(), r, secondHub && !flangeHub && !blindHoles ? 95 : 92);
-        return;
+    case 4: RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub); return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
     default: return;
     }

@@ -8,6 +8,7 @@
 #include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -121,14 +122,18 @@ int32_t outlineGroup(const EndBody& b) {
     return g1;
 }
 
-// A groove of view 4: the lines a-b, b-c and c-d, and the fillets of the radius at b and c.
+// A groove of view 4: the lines a-b, b-c and c-d, and the fillets of the radius at b and c. A
+// groove whose side b-c ends on the inner edge (`closed`: c and d one point) has no side c-d, nor
+// a fillet at c.
 struct Groove {
     int32_t ab, bc, cd;
 };
-Groove grooveLines(int32_t a, int32_t b, int32_t c, int32_t d) { return {line(a, b), line(b, c), line(c, d)}; }
+Groove grooveLines(int32_t a, int32_t b, int32_t c, int32_t d, bool closed = false) {
+    return {line(a, b), line(b, c), closed ? 0 : line(c, d)};
+}
 void grooveFillets(const Groove& g, double r) {
     fillet(g.ab, g.bc, r);
-    fillet(g.bc, g.cd, r);
+    if (g.cd != 0) fillet(g.bc, g.cd, r);
 }
 
 }  // namespace
@@ -238,7 +243,10 @@ void EndView4(int32_t* width, int32_t* font, int32_t* point, const double* a, bo
     grooveFillets(second, a[30]);
     setDefaultWidth(2);
     Groove third{};
-    if (thirdDrawn) third = grooveLines(p[54], p[55], p[56], p[57]);
+    // Past the code 30 the third groove's last side runs back to the inner edge, (A38 - A33)/sqrt 2
+    // long: of a depth equal to its width the groove ends there.
+    const bool thirdClosed = code > 30 && std::fabs(a[38] - a[33]) < kKernelTolerance;
+    if (thirdDrawn) third = grooveLines(p[54], p[55], p[56], p[57], thirdClosed);
     setDefaultWidth(1);
     Groove fourth = grooveLines(p[58], p[59], p[60], p[61]);
     setDefaultWidth(2);

@@ -73,8 +73,8 @@ public:
         taperedPieces(s);
         s[22] = shifted(s[20], D[2], A(49) + A(50) - A(51));
         s[26] = shifted(s[24], D[2], A(49) + A(50) - A(51));
-        if (noGroove()) {
-            // Nothing to build along the groove.
+        if (noGroove() || foldedShell()) {
+            // Nothing to build along the groove, or no shell (the driver says so).
         } else if (shellLeftOut_.empty())
             shell(s);
         else
@@ -87,10 +87,13 @@ public:
         // A shell the model may go without is named by the host when it is not built.
         std::vector<Built> solids;
         for (int k = 1; k <= 61; ++k)
-            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(noGroove() && alongGroove(k)) &&
-                !(flatEnds() && (k == 56 || k == 60 || k == 61)) && !(flatWeb() && (k == 14 || k == 17 || k == 18)) &&
-                !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)) &&
-                !(flatEndPiece() && (k == 59 || k == 60 || k == 61)))
+            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(k == 2 && noPlate()) &&
+                !(noGroove() && alongGroove(k)) && !(flatEnds() && (k == 56 || k == 60 || k == 61)) &&
+                !(flatWeb() && (k == 14 || k == 17 || k == 18)) && !(flatLowerBlocks() && (k == 8 || k == 10)) &&
+                !(flatUpperBlocks() && (k == 9 || k == 11)) && !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
+                !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
+                !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
+                !(flatEndBlock() && (k == 54 || k == 55)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -157,6 +160,8 @@ private:
                      D[1], A(46));
         const double z = 0.5 * A(10), y21 = 0.5 * A(21), y19 = A(19) - A(7);
         const std::vector<build3d::Planar> plate = gh1::BoredPlateOutline(X58, X48, y21, A(55), y19);
+        // A plate of no size is none (the driver says so).
+        if (plate.empty()) return;
         std::vector<int32_t> corners;
         for (build3d::Planar c : plate) corners.push_back(p(c.u, c.v, z));
         int32_t outline = build3d::polygonGroup(corners);
@@ -272,20 +277,30 @@ private:
         const double thin = h10 - h54;
         body();
         int32_t G3 = p(X58, y21, h54), G6 = p(X58, y21, -h54);
-        s[27] = prism({p(X3, y21, h10 - h54), p(X58, y21, h10), G3}, D[8], A(55) - y21);
-        s[28] = prism({p(X3, y21, -(h10 - h54)), p(X58, y21, -h10), G6}, D[8], A(55) - y21);
+        if (!flatSeat()) {
+            s[27] = prism({p(X3, y21, h10 - h54), p(X58, y21, h10), G3}, D[8], A(55) - y21);
+            s[28] = prism({p(X3, y21, -(h10 - h54)), p(X58, y21, -h10), G6}, D[8], A(55) - y21);
+            s[37] = prism({p(X3, y21, h54), G3, G6, p(X3, y21, -h54)}, D[8], A(55) - y21);
+        }
         int32_t H1 = p(XS, A(55), h10), H2 = p(XS, A(57), h10), H3 = p(XS, y9, h54), H4 = p(XS, y9, -h54);
         int32_t H5 = p(XS, A(57), -h10);
-        s[29] = prism({H1, H2, H3, H4, H5, p(XS, A(55), -h10)}, D[1], A(3) - A(48) - A(8) - A(9) + A(55));
+        const double depth29 = A(3) - A(48) - A(8) - A(9) + A(55);
+        // With the shoulder A57 on the step A55, piece 29 is the quadrilateral without its shoulder,
+        // and the pieces 31 to 33 and 35, which rise from one to the other, have no volume.
+        if (flatShoulder())
+            s[29] = prism({H1, H3, H4, p(XS, A(55), -h10)}, D[1], depth29);
+        else
+            s[29] = prism({H1, H2, H3, H4, H5, p(XS, A(55), -h10)}, D[1], depth29);
         int32_t J1 = p(X3, A(55), h54), J2 = p(X58, A(55), h10), J3 = p(X3, A(55), -h54), J4 = p(X58, A(55), -h10);
         s[30] = prism({p(XS, A(55), h54), H3, J1}, D[3], A(54));
-        s[31] = prism({H1, H2, J2}, D[3], thin);
-        s[32] = shifted(s[31], D[3], A(10) - h54);
-        s[33] = prism({J1, J2, H2}, D[3], thin);
+        if (!flatShoulder()) {
+            s[31] = prism({H1, H2, J2}, D[3], thin);
+            s[32] = shifted(s[31], D[3], A(10) - h54);
+        }
+        if (!flatSeat() && !flatShoulder()) s[33] = prism({J1, J2, H2}, D[3], thin);
         s[34] = prism({J1, H2, H3}, D[3], thin);
-        s[35] = prism({J3, J4, H5}, D[5], thin);
+        if (!flatSeat() && !flatShoulder()) s[35] = prism({J3, J4, H5}, D[5], thin);
         s[36] = prism({J3, H5, H4}, D[5], thin);
-        s[37] = prism({p(X3, y21, h54), G3, G6, p(X3, y21, -h54)}, D[8], A(55) - y21);
     }
 
     // 38 to 40. Chamfered plate 1 from X48 to XC; the second socket head turned to +y; the
@@ -404,6 +419,7 @@ private:
         s[53] = chamferedPlate(start3, y9, plate3, chamfer, 0, 0.5 * A(68), A(72), -A(73));
         double x = X48, y = A(34) - A(7), z = -0.5 * A(24), a = A(48) - A(47), b = A(7) - A(34) - A(49);
         double h = 0.5 * A(24) - 0.5 * A(25);
+        if (flatEndBlock()) return;
         s[54] = SLD_BLOCK_CORNER(&B, &x, &y, &z, &a, &b, &h);
         s[55] = shifted(s[54], D[5], 0.5 * A(24) + 0.5 * A(25));
     }
@@ -414,6 +430,12 @@ private:
     // driver says so); chamfered plate 38, from X48 back to the groove's end XC, then ends at the
     // base, and plate 53, from the cylinder's start A52 - XC on to X48, at the main block.
     bool noGroove() const { return !(XC > kKernelTolerance); }
+    // The shell's lower tab A26 out of the run from its upper tab A34 on to its chamfer A23 folds
+    // its outline back over itself: the housing goes without it.
+    bool foldedShell() const {
+        const double s46 = A(34), s38 = A(26), s35 = A(23);
+        return s46 < s35 && !(s46 < s38 && s38 < s35);
+    }
     static bool alongGroove(int k) { return k == 40 || k == 51 || k == 52 || k == 58; }
 
     // The end pieces 56, 60 and 61 rise from A35 to A34 below the base: where those meet they have
@@ -428,7 +450,19 @@ private:
     bool flatUpperBlocks() const { return std::fabs(A(18) - A(7) - A(50)) < kKernelTolerance; }
     // The end pieces 59, 60 and 61 run from the main block's start A52 to XM, halfway to A53: with
     // the two on one station they have no length.
+    // The bored plate 2: none where its step lies before its start and its top not beyond the
+    // step's height.
+    bool noPlate() const { return gh1::BoredPlateOutline(X58, X48, 0.5 * A(21), A(55), A(19) - A(7)).empty(); }
     bool flatEndPiece() const { return std::fabs(A(53) - A(52)) < kKernelTolerance; }
+    // The seat pieces 27, 28 and 37 run from the seat's inner plane X3 to the bored plate's step
+    // X58, and the pieces 33 and 35 slope across that run: on one station 27, 28 and 37 have no
+    // length and the faces of 33 and 35 lie along their extrusion.
+    bool flatSeat() const { return std::fabs(A(3) - A(58)) < kKernelTolerance; }
+    // Seat piece 29's shoulder runs from the step A55 to A57, and the pieces 31 to 33 and 35 rise
+    // across it: with the two on one height the shoulder is none.
+    bool flatShoulder() const { return std::fabs(A(55) - A(57)) < kKernelTolerance; }
+    // The end block 54 and its copy 55 run A7 - A34 - A49 along y: of no run they have no volume.
+    bool flatEndBlock() const { return std::fabs(A(7) - A(34) - A(49)) < kKernelTolerance; }
 
     // 56 to 61. The end pieces between the shell and the main block.
     void endPieces(int32_t* s) {

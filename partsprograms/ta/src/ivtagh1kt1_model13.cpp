@@ -2,6 +2,7 @@
 // (a ribbed outline with the bore), the side plate, the grey cylinder in the bore and the
 // octagonal boss; IVTAGH7KT1 and its sisters put the rear section behind the front one and drill
 // four blind holes into each section from the rib faces.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -89,13 +90,46 @@ int32_t frontSection(const Values32& A) {
     return extrudeStyled(f, outline, {bore}, -1, A(16) - A(27), kBlue);
 }
 
+// The side plate's corners (x, y): its 45-degree corner from the height A22 to the far edge; a
+// corner at or above that edge is none, and the plate is square.
+// A corner cut as wide as the plate or wider runs across it to the far edge, below the top.
+bool sidePlateCutAcross(const Values32& A) {
+    const double edge = -A(16) + A(27), xs = -A(26) + A(27), top = A(7) + A(8);
+    return A(22) < top && edge > xs && !(xs + top - A(22) < edge);
+}
+std::vector<build3d::Planar> sidePlateCorners(const Values32& A) {
+    const double edge = -A(16) + A(27), xs = -A(26) + A(27), top = A(7) + A(8);
+    if (!(A(22) < top)) return {{edge, top}, {edge, 0}, {xs, 0}, {xs, top}};
+    if (sidePlateCutAcross(A)) return {{edge, 0}, {xs, 0}, {xs, A(22)}, {edge, A(22) + edge - xs}};
+    return {{edge, top}, {edge, 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}};
+}
+
+// The side plate's hole: inside the plate a hole in its face; across its edge cut out of it as a
+// notch, a cylinder from 1 before the plate's face to 1 past its back; clear beside it none.
 int32_t sidePlate(const Values32& A) {
     Frame f(FrameKind::Plan, {A(17), 0, -0.5 * A(21)});
     const double xs = -A(26) + A(27), top = A(7) + A(8);
-    auto S = points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}});
-    auto outline = lines(S, {{1, 2}, {2, 3}, {4, 5}, {3, 4}, {5, 1}});
-    int32_t hole = f.circle(0.5 * A(25), xs + A(24), A(23));
-    return extrudeStyled(f, outline, {hole}, 1, A(21), kBlue);
+    const build3d::Planar centre{xs + A(24), A(23)};
+    const HoleIn meets = HoleMeetsOutline(sidePlateCorners(A), centre, 0.5 * A(25));
+    std::vector<int32_t> outline;
+    const double edge = -A(16) + A(27);
+    if (!(A(22) < top)) {
+        auto S = points(f, {{edge, top}, {edge, 0}, {xs, 0}, {xs, top}});
+        outline = lines(S, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+    } else if (sidePlateCutAcross(A)) {
+        auto S = points(f, {{edge, 0}, {xs, 0}, {xs, A(22)}, {edge, A(22) + edge - xs}});
+        outline = lines(S, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+    } else {
+        auto S = points(f, {{-A(16) + A(27), top}, {-A(16) + A(27), 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}});
+        outline = lines(S, {{1, 2}, {2, 3}, {4, 5}, {3, 4}, {5, 1}});
+    }
+    std::vector<int32_t> holes;
+    if (meets == HoleIn::Inside) holes.push_back(f.circle(0.5 * A(25), centre.u, centre.v));
+    int32_t plate = extrudeStyled(f, outline, holes, 1, A(21), kBlue);
+    if (meets != HoleIn::Across || plate == 0) return plate;
+    Frame g(FrameKind::Plan, {A(17), 0, -0.5 * A(21) - 1});
+    int32_t cutter = extrudeStyled(g, {g.circle(0.5 * A(25), centre.u, centre.v)}, {}, 1, A(21) + 2, kBlue);
+    return cutter == 0 ? 0 : differenceStyled(plate, cutter);
 }
 
 int32_t greyCylinder(const Values32& A) {
@@ -114,9 +148,8 @@ int32_t octagonalBoss(const Values32& A) {
 // themselves or the side plate's hole would leave the plate. Both sections run from the end face
 // y = -A6 past both ribs, so the rear section's end (its face at -A6 + A19, from -A6 + A20) and
 // the front section's taper (from -A6 + A9 to its tip at A7 + A8; a tip at or behind the taper's
-// start leaves a flat or notched end) lie beyond the second rib's outer flank A12 + T; the side
-// plate's 45-degree corner starts below its far edge. Every driver passes the same
-// values: named here by them, V(k).
+// start leaves a flat or notched end) lie beyond the second rib's outer flank A12 + T. Every
+// driver passes the same values: named here by them, V(k).
 void refuseOutlines(const char* model, const Values32& A) {
     const double flank = A(12) + std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2));
     // Short of the flank a section's end runs under the rib, which covers it: the section is built
@@ -184,16 +217,15 @@ void refuseOutlines(const char* model, const Values32& A) {
                               Num(0.5 * A(2)) + ", past the end face at -V(17) = " + Num(-A(6)) +
                               " and the ribs from -V(61) = " + Num(-A(11)) + " to V(62) = " + Num(A(12)));
     }
-    if (!(A(22) < top))
-        Refuse(model, "the side plate's 45-degree corner from V(67) = " + Num(A(22)) +
-                          " must start below its far edge V(18) + V(19) = " + Num(top));
-    const double edge = -A(16) + A(27), xs = -A(26) + A(27);
-    const std::vector<build3d::Planar> plate{{edge, top}, {edge, 0}, {xs, 0}, {xs, A(22)}, {xs + top - A(22), top}};
-    if (!build3d::circleInside(plate, {xs + A(24), A(23)}, 0.5 * A(25)))
+    // The side plate's hole lies inside it, reaches into it across its edge (a notch) or lies
+    // clear of it; touching an edge it left a sliver or a face of no width.
+    const double xs = -A(26) + A(27);
+    if (HoleMeetsOutline(sidePlateCorners(A), {xs + A(24), A(23)}, 0.5 * A(25)) == HoleIn::Touching)
         Refuse(model, "the side plate's hole V(21) = " + Num(A(25)) + " at V(13) = " + Num(A(24)) +
                           " from its edge and y = V(11) = " + Num(A(23)) +
-                          " does not lie inside the plate (x from V(58) - V(12) = " + Num(xs) +
-                          " to V(58) - V(60) = " + Num(edge) + ", y from 0 to V(18) + V(19) = " + Num(top) + ")");
+                          " must lie inside the plate (x from V(58) - V(12) = " + Num(xs) +
+                          " to V(58) - V(60) = " + Num(-A(16) + A(27)) + ", y from 0 to V(18) + V(19) = " + Num(top) +
+                          "), reach into it across its edge or lie clear of it, not touching it nor over all of it");
 }
 
 Values32 read32(double* const* in) {
@@ -242,7 +274,11 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     int32_t boss = octagonalBoss(A);
     int32_t front = frontSection(A);
     // A blind hole from a rib face: its cylinder reaches a35 into the section and 0.5 out of it.
-    const double xF = A(17) - *a37, xR = xF - *a36, r = 0.5 * *a38, depth = *a35 + 0.5;
+    // Ribs lower than the sides between them (A1 below A2) are grooves: the cylinder then reaches
+    // 0.5 past the sides' faces as well, so that a hole beside a groove's floor opens there and is
+    // never left shut inside the section.
+    const double xF = A(17) - *a37, xR = xF - *a36, r = 0.5 * *a38;
+    const double depth = *a35 + 0.5 + std::max(0.0, 0.5 * (A(2) - A(1)));
     auto hole = [&](double x, double y, bool upper) {
         Frame f(FrameKind::Plan, {x, y, upper ? 0.5 * A(1) - *a35 : -0.5 * A(1) + *a35});
         return extrudeStyled(f, {f.circle(r, 0, 0)}, {}, upper ? 1 : -1, depth, kBlue);

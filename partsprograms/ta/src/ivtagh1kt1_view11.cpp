@@ -45,10 +45,36 @@ std::string GrooveLeftOut(const RootRequest& r) {
            " at or before the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) + ": no groove in the housing";
 }
 
+// Why the bored plate 2 has no size, or nothing: its step at x = V(64) + V(58) - V(70) before its
+// start (x = 0) and its top V(31) - V(17) not beyond the step's height V(67), seen from the hub's
+// top edge V(33)/2.
+std::string BoredPlateLeftOut(const RootRequest& r) {
+    const double E = r.V(64) + r.V(58), X58 = E - r.V(70), X48 = E - r.V(60), hub = 0.5 * r.V(33);
+    const double y67 = r.V(67), y31 = r.V(31) - r.V(17);
+    if (!gh1::BoredPlateOutline(X58, X48, hub, y67, y31).empty()) return {};
+    return "its step at x = V(64) + V(58) - V(70) = " + Num(X58) +
+           " before its start (x = 0) and its top V(31) - V(17) = " + Num(y31) +
+           " not beyond the step's height V(67) = " + Num(y67) + " seen from the hub's top edge V(33)/2 = " + Num(hub) +
+           ": a plate of no size";
+}
+
+// Why the shell 51 has no outline: its lower tab's station V(38) out of the run from the upper
+// tab's V(46) on to the chamfer's V(35) (its outline would fold back over itself); the housing
+// goes without it.
+std::string ShellStationsFold(const RootRequest& r) {
+    const double s46 = r.V(46), s38 = r.V(38), s35 = r.V(35);
+    if (!(s46 < s35) || (s46 < s38 && s38 < s35)) return {};
+    return "its stations V(46) = " + Num(s46) + ", V(38) = " + Num(s38) + " and V(35) = " + Num(s35) +
+           " do not run one way along its side: its outline would fold back over itself";
+}
+
 void RequireShellAndBore(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
+    // Only the lower tab V(38) out of the run from the upper tab V(46) on to the chamfer V(35)
+    // leaves the shell out (ShellStationsFold); a chamfer at or before the upper tab turns the
+    // pieces standing on the shell's side back as well.
     const double s46 = r.V(46), s38 = r.V(38), s35 = r.V(35);
-    if (!((s46 < s38 && s38 < s35) || (s46 > s38 && s38 > s35)))
+    if (!(s46 < s35) && !(s46 > s38 && s38 > s35))
         Refuse(routine, "the shell's stations V(46) = " + Num(s46) + ", V(38) = " + Num(s38) +
                             " and V(35) = " + Num(s35) + " must run one way along its side");
     const double E = r.V(64) + r.V(58), X58 = E - r.V(70), X48 = E - r.V(60), hub = 0.5 * r.V(33);
@@ -61,11 +87,9 @@ void RequireShellAndBore(RootRequest& r) {
     if (plate.empty() && !(std::fabs(y31 - hub) > kKernelTolerance))
         Refuse(routine, "the bored plate's top V(31) - V(17) = " + Num(y31) + " must differ from the hub's top edge " +
                             "V(33)/2 = " + Num(hub) + " by more than " + Num(kKernelTolerance));
-    if (plate.empty())
-        Refuse(routine, "the bored plate's step at x = V(64) + V(58) - V(70) = " + Num(X58) +
-                            " lies before its start (x = 0): its top V(31) - V(17) = " + Num(y31) +
-                            " must then lie beyond the step's height V(67) = " + Num(y67) +
-                            " seen from the hub's top edge V(33)/2 = " + Num(hub));
+    // A plate whose step lies before its start and whose top does not reach beyond the step's
+    // height has no size: the model goes without it (BoredPlateLeftOut), and its bore with it.
+    if (plate.empty()) return;
     // The cylinder runs from the groove's end V(14) - V(80) to the main block's start V(64), both
     // from the housing's base, and the shell as long from the base: a groove ending at the base or
     // before it has neither, and the model goes without them (GrooveLeftOut).
@@ -153,7 +177,6 @@ void RequireSeatPieces(RootRequest& r) {
     const double top = r.V(18) + r.V(19);
     const StepEnd step{"the bored plate's step V(67)", r.V(67)}, shoulder{"the shoulder V(69)", r.V(69)};
     const StepEnd seatTop{"the seat pieces' top V(18) + V(19)", top};
-    RequireStep(routine, "seat piece 29's shoulder", step, shoulder);
     RequireStep(routine, "seat piece 29's shoulder", shoulder, seatTop);
     RequireStep(routine, "the seat pieces' height", step, seatTop);
     RequireStep(routine, "the seat pieces' side",
@@ -350,7 +373,10 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     // A tab closing along the shell's side leaves the shell out, and the housing is built on
     // without it; otherwise the shell's outline must make a solid.
     const std::string grooveLeftOut = GrooveLeftOut(r);
-    const std::string shellLeftOut = grooveLeftOut.empty() ? ShellLeftOut(r) : std::string();
+    const std::string stationsFold = grooveLeftOut.empty() ? ShellStationsFold(r) : std::string();
+    const std::string shellLeftOut = !grooveLeftOut.empty()  ? std::string()
+                                     : !stationsFold.empty() ? stationsFold
+                                                             : ShellLeftOut(r);
     if (grooveLeftOut.empty() && shellLeftOut.empty()) RequireShellOutline(r);
     gh1::RequireRibPlatesStart((std::string(r.row->root) + "_SOLID11").c_str(), r);
     std::string footHolesOpen;
@@ -404,6 +430,28 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(64) - r.V(65)) < kKernelTolerance)
             build3d::optionalPiece("the end pieces 59, 60 and 61",
                                    "V(64) = V(65) = " + Num(r.V(65)) + ": end pieces of no length", [] { return 0; });
+        // The seat pieces 27, 28, 33, 35 and 37 run from the seat's inner plane V(12) to the bored
+        // plate's step V(70), or slope across it: on one station they have no volume, and the model
+        // goes without them, saying so.
+        if (std::fabs(r.V(12) - r.V(70)) < kKernelTolerance)
+            build3d::optionalPiece("the seat pieces 27, 28, 33, 35 and 37",
+                                   "V(12) = V(70) = " + Num(r.V(70)) + ": seat pieces of no volume", [] { return 0; });
+        // Seat piece 29's shoulder runs from the bored plate's step V(67) to V(69), and the seat
+        // pieces 31, 32, 33 and 35 rise across it: with the two on one height they have no volume,
+        // and the model goes without them, saying so.
+        if (std::fabs(r.V(67) - r.V(69)) < kKernelTolerance)
+            build3d::optionalPiece("the seat pieces 31, 32, 33 and 35",
+                                   "V(67) = V(69) = " + Num(r.V(69)) + ": seat pieces of no volume", [] { return 0; });
+        // The end block 54 and its copy 55 run V(17) - V(46) - V(61) along y: of no run they have
+        // no volume, and the model goes without them, saying so.
+        if (std::fabs(r.V(17) - r.V(46) - r.V(61)) < kKernelTolerance)
+            build3d::optionalPiece("the end blocks 54 and 55",
+                                   "V(17) = V(46) + V(61) = " + Num(r.V(46) + r.V(61)) + ": end blocks of no depth",
+                                   [] { return 0; });
+        if (!stationsFold.empty())
+            build3d::optionalPiece("the housing's filleted shell 51", stationsFold, [] { return 0; });
+        const std::string plateLeftOut = BoredPlateLeftOut(r);
+        if (!plateLeftOut.empty()) build3d::optionalPiece("the bored plate 2", plateLeftOut, [] { return 0; });
         // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they have
         // no volume, and the model goes without them, saying so.
         if (std::fabs(r.V(31) - r.V(32)) < kKernelTolerance)

@@ -310,6 +310,13 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the slanted stiffeners 34 and 36",
                                    "V(18) + V(19) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height",
                                    [] { return 0; });
+        // The plate stiffeners 29, 30, 34 and 36 rise from the step V(66) to the side plate's top
+        // V(18) + V(19): where the two meet they have no volume and the model goes without them,
+        // saying so.
+        if (std::fabs(r.V(18) + r.V(19) - r.V(66)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 29, 30, 34 and 36",
+                                   "V(18) + V(19) = V(66) = " + Num(r.V(66)) + ": stiffeners of no height",
+                                   [] { return 0; });
         // The plate stiffeners 31 and 32 run from the slanted stiffeners' foot V(12) - V(18) - V(19)
         // + V(66) before the boss's end to the bored plate's start V(69): where the two meet they
         // have no width and the model goes without them, saying so.
@@ -401,8 +408,7 @@ namespace {
 // its top V(18) + V(19), its corner cut at 45 degrees from the height V(66) (across the plate to
 // its far edge where the cut is as wide as the plate); its hole V(21) across (0: none) at V(13)
 // from its first edge and V(11) along y. Refused naming the values unless the plate has width,
-// height, thickness and its corner's height within it, and the hole lies inside it (a hole across
-// its edge or beside it leaves the plate no face).
+// height, thickness and its corner above its bottom, and the hole does not touch its edge.
 void RequireSidePlate(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the side plate's thickness V(20)", r.V(20), kKernelTolerance);
     const double width = r.V(12) - r.V(59) + 0.5, bottom = r.V(34) - r.V(17), top = r.V(18) + r.V(19);
@@ -410,27 +416,31 @@ void RequireSidePlate(const char* routine, const RootRequest& r) {
         Refuse(routine, "the side plate's width V(12) - V(59) + 0.5 = " + Num(width) +
                             " must be greater than 0: it runs from V(12) = " + Num(r.V(12)) +
                             " before the boss's end to 0.5 past the bored section's start V(59) = " + Num(r.V(59)));
-    if (!(r.V(66) > bottom && r.V(66) <= top))
+    if (!(r.V(66) > bottom))
         Refuse(routine, "the side plate's corner height V(66) = " + Num(r.V(66)) +
-                            " must lie above its bottom V(34) - V(17) = " + Num(bottom) +
-                            " and not above its top V(18) + V(19) = " + Num(top));
-    // A corner cut as wide as the plate or wider runs across it to the far edge, below the top.
+                            " must lie above its bottom V(34) - V(17) = " + Num(bottom));
+    // A corner cut as wide as the plate or wider runs across it to the far edge, below the top; a
+    // corner at or above the top is none.
     if (r.V(21) == 0) return;
     RequireFeatureSize(routine, "the side plate's hole diameter", 21, r.V(21), 0.5, "its radius");
     const std::vector<build3d::Planar> corners =
-        top - r.V(66) < width
+        !(r.V(66) < top) ? std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, top}, {0, top}}
+        : top - r.V(66) < width
             ? std::vector<build3d::Planar>{{0, bottom},
                                            {width, bottom},
                                            {width, top},
                                            {top - r.V(66), top},
                                            {0, r.V(66)}}
             : std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, r.V(66) + width}, {0, r.V(66)}};
-    if (!build3d::circleInside(corners, {r.V(13), r.V(11)}, 0.5 * r.V(21)))
+    // A hole inside the plate is a hole in its face, one across its edge is cut out of it as a
+    // notch, one clear beside it is none; touching the edge it left a sliver or a face of no width.
+    if (HoleMeetsOutline(corners, {r.V(13), r.V(11)}, 0.5 * r.V(21)) == HoleIn::Touching)
         Refuse(routine, "the side plate's hole of diameter V(21) = " + Num(r.V(21)) + " at V(13) = " + Num(r.V(13)) +
                             " from the plate's first edge and V(11) = " + Num(r.V(11)) +
                             " along y must lie inside the plate, " + Num(width) +
                             " wide (V(12) - V(59) + 0.5), from y = " + Num(bottom) + " (V(34) - V(17)) to " + Num(top) +
-                            " (V(18) + V(19)), its corner cut from V(66) = " + Num(r.V(66)));
+                            " (V(18) + V(19)), its corner cut from V(66) = " + Num(r.V(66)) +
+                            ", reach into it across its edge or lie clear of it, not touching it nor over all of it");
 }
 
 // The simplified housing's bored section, V(36) high about the axis: its tip at y = V(32) - V(17),

@@ -197,9 +197,13 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
         Frame f(FrameKind::Plan, {0, 0, -0.5 * A(26)});
         const double xs = X1 + A(19) - A(21), top = A(6) + A(7), width = X2 + 0.5 - xs;
         // Its corner cut at 45 degrees from the height A25 up to its top, or, where the cut is as
-        // wide as the plate or wider, across the plate to its far edge.
+        // wide as the plate or wider, across the plate to its far edge; a corner at or above the
+        // top is none, and the plate is square.
         std::vector<int32_t> outline;
-        if (top - A(25) < width) {
+        if (!(A(25) < top)) {
+            auto S = points(f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, top}, {X2 + 0.5, top}});
+            outline = lines(S, {{1, 2}, {4, 1}, {2, 3}, {3, 4}});
+        } else if (top - A(25) < width) {
             auto S = points(
                 f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, A(25)}, {xs + top - A(25), top}, {X2 + 0.5, top}});
             outline = lines(S, {{1, 2}, {5, 1}, {2, 3}, {4, 5}, {3, 4}});
@@ -207,9 +211,28 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
             auto S = points(f, {{X2 + 0.5, y0 + A(10)}, {xs, y0 + A(10)}, {xs, A(25)}, {X2 + 0.5, A(25) + width}});
             outline = lines(S, {{1, 2}, {4, 1}, {2, 3}, {3, 4}});
         }
-        std::vector<int32_t> holes;  // a hole of diameter 0 is none
-        if (A(24) > 0) holes.push_back(f.circle(0.5 * A(24), xs + A(23), A(22)));
+        // Its hole (of diameter 0 none): inside the plate a hole in its face; across its edge cut
+        // out of it as a notch, a cylinder from 1 before the plate to 1 past it; clear beside it
+        // none.
+        const double bottom = y0 + A(10);
+        const std::vector<build3d::Planar> corners =
+            !(A(25) < top) ? std::vector<build3d::Planar>{{xs, bottom}, {X2 + 0.5, bottom}, {X2 + 0.5, top}, {xs, top}}
+            : top - A(25) < width ? std::vector<build3d::Planar>{{xs, bottom},
+                                                                 {X2 + 0.5, bottom},
+                                                                 {X2 + 0.5, top},
+                                                                 {xs + top - A(25), top},
+                                                                 {xs, A(25)}}
+                                  : std::vector<build3d::Planar>{
+                                        {xs, bottom}, {X2 + 0.5, bottom}, {X2 + 0.5, A(25) + width}, {xs, A(25)}};
+        const HoleIn meets = A(24) > 0 ? HoleMeetsOutline(corners, {xs + A(23), A(22)}, 0.5 * A(24)) : HoleIn::Clear;
+        std::vector<int32_t> holes;
+        if (meets == HoleIn::Inside) holes.push_back(f.circle(0.5 * A(24), xs + A(23), A(22)));
         s[8] = extrudeStyled(f, outline, holes, 1, A(26), kBlue);
+        if (meets == HoleIn::Across && s[8] != 0) {
+            Frame g(FrameKind::Plan, {0, 0, -0.5 * A(26) - 1});
+            int32_t cutter = extrudeStyled(g, {g.circle(0.5 * A(24), xs + A(23), A(22))}, {}, 1, A(26) + 2, kBlue);
+            s[8] = cutter == 0 ? 0 : differenceStyled(s[8], cutter);
+        }
     }
     return s;
 }

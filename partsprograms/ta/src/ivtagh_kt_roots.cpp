@@ -94,11 +94,6 @@ int32_t blindHoles(RootRequest& r, std::string* missing) {
     const char* model = "IVTAGH7KT1_SOLID13";
     const std::string length = "length V(14) + V(58)", diameter = "V(" + std::to_string(f + 3) + ")",
                       depth = "V(" + std::to_string(f + 4) + ")";
-    // The holes are drilled into the ribs' faces: ribs lower than the sides between them are
-    // grooves, whose floors the holes may miss and leave shut inside the sections (inside out).
-    if (!(r.V(15) > r.V(36)))
-        Refuse(model, "the ribs' height (V(15) - V(36))/2 = " + Num(0.5 * (r.V(15) - r.V(36))) +
-                          " must be above 0: the blind holes are drilled into the ribs' faces");
     RequireThickness(model, "the blind holes' diameter " + diameter, r.V(f + 3), length, r.V(14) + r.V(58));
     RequireThickness(model, "the wall between the blind holes V(15) - 2 " + depth, r.V(15) - 2 * r.V(f + 4), length,
                      r.V(14) + r.V(58));

@@ -106,10 +106,12 @@ void RequireW4EndFaces(const char* routine, const Values& v) {
     const double r0 = W4EndFacesRadius(v);
     if (!(r0 > 0))
         Refuse(routine, "the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(r0) + " must be greater than 0");
-    if (!(v(18) < 2 * r0))
-        Refuse(routine,
-               "the bore V(18) = " + Num(v(18)) +
-                   " must be smaller than the end faces' diameter V(20) - 2 tan V(26) x V(27) = " + Num(2 * r0));
+    // A bore as wide as the end faces, within the kernel's tolerance (the chamfer's tangent in
+    // floating point), leaves the core a ring of no width, which the kernel does not build.
+    if (!(v(18) < 2 * r0 - kKernelTolerance))
+        Refuse(routine, "the bore V(18) = " + Num(v(18)) +
+                            " must be smaller than the end faces' diameter V(20) - 2 tan V(26) x V(27) = " +
+                            Num(2 * r0) + " by more than " + Num(kKernelTolerance));
 }
 
 void RequireW4Core(const char* routine, const Values& v) {
@@ -120,9 +122,10 @@ void RequireW4Core(const char* routine, const Values& v) {
     const double rc = reducedCore ? 0.5 * v(25) : r0;
     const std::string coreRadius = reducedCore ? "the reduced section's radius V(25)/2 = " + Num(rc)
                                                : "the end faces' radius V(20)/2 - tan V(26) x V(27) = " + Num(rc);
-    if (reducedCore && !(v(18) < v(25)))
+    if (reducedCore && !(v(18) < v(25) - kKernelTolerance))
         Refuse(routine, "the bore V(18) = " + Num(v(18)) +
-                            " must be smaller than the reduced section's diameter V(25) = " + Num(v(25)));
+                            " must be smaller than the reduced section's diameter V(25) = " + Num(v(25)) +
+                            " by more than " + Num(kKernelTolerance));
     if (!W4KeywayCuts(v(16), v(17), v(18))) return;  // no keyway, or one inside the bore
     // The keyway's corners V(16)/2 either side of its bottom inside the core, or its bottom past
     // the core's circle, into the rings about it. The kernel makes that circle of 20 straight

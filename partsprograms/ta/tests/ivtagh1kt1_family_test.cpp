@@ -194,6 +194,65 @@ const std::vector<parttest::Row> kEdgeRows{
              "V(28) + V(37)/2 = 430: wedges of no height)",
      .at = kBom,
      .solids = 85 + 5 - 2},
+    // The seat's inner plane V(12) on the bored plate's step V(70) leaves the seat pieces between
+    // them no volume, and V(17) = V(46) + V(61) the end blocks no depth: the kernel built none of
+    // them and the model was refused naming no value; it goes without them, saying so.
+    {.values = "IVTAGH1KT1",
+     .label = "seatonstep",
+     .changes = "V(70) = 380",
+     .code = 11,
+     .note = "left out the seat pieces 27, 28, 33, 35 and 37 (V(12) = V(70) = 380: seat pieces of no volume)",
+     .at = kBom,
+     .solids = 85 + 5 - 5},
+    {.values = "IVTAGH1KT1",
+     .label = "flatendblock",
+     .changes = "V(46) = 80",
+     .code = 11,
+     .note = "left out the end blocks 54 and 55 (V(17) = V(46) + V(61) = 200: end blocks of no depth)",
+     .at = kBom,
+     .solids = 85 + 5 - 2},
+    // The shell's lower tab V(38) = 330 past its chamfer V(35) = 320: the shell's outline would fold
+    // back over itself, and the housing goes without the shell, saying so (it was refused where
+    // every view drew the size, also where no groove held a shell).
+    {.values = "IVTAGH1KT1",
+     .label = "foldedshell",
+     .changes = "V(38) = 330",
+     .code = 11,
+     .note = "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 330 and V(35) = 320 do not "
+             "run one way along its side: its outline would fold back over itself)",
+     .at = kBom,
+     .solids = 85 + 5 - 1},
+    // Seat piece 29's shoulder V(69) on the bored plate's step V(67): the shoulder and the seat
+    // pieces 31, 32, 33 and 35 rising across it have no volume, and the model goes without them,
+    // saying so (it was refused where every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "shoulderonstep",
+     .changes = "V(69) = 190",
+     .code = 11,
+     .note = "left out the seat pieces 31, 32, 33 and 35 (V(67) = V(69) = 190: seat pieces of no volume)",
+     .at = kBom,
+     .solids = 85 + 5 - 4},
+    // The bored plate's step before its start (x = -5) and its top (195) short of the step's
+    // height: nothing of the plate is left, and the model goes without it, saying so (it was
+    // refused where every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "noboredplate",
+     .changes = "V(70) = 345\nV(67) = 196",
+     .code = 11,
+     .note = "left out the bored plate 2 (its step at x = V(64) + V(58) - V(70) = -5 before its start (x = 0) and its "
+             "top V(31) - V(17) = 195 not beyond the step's height V(67) = 196 seen from the hub's top edge V(33)/2 = "
+             "50: a plate of no size)",
+     .at = kBom,
+     .solids = 85 + 5 - 1},
+    // The slotted tapered pieces 49 and 50 rise V(34) - V(35) = -10 from their station, below the
+    // taper's foot: their band folds through itself and is built as the two triangles meeting at
+    // the fold (the crossed band fell into two pieces in the file, or left a sliver after the cut).
+    {.values = "IVTAGH1KT1",
+     .label = "foldedband",
+     .changes = "V(34) = 310",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5 + 2},
     refused("flattaper", "V(71) = 0.001", 11,
             "IVTAGH1KT1_SOLID11: with V(71) = 0.001 the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71) = "
             "0.000349066" +
@@ -365,14 +424,9 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1_SOLID13: the rear section's end face V(32) - V(17) = -195 must lie beyond the second "
                   "rib's outer flank V(62) + T = 258.038"},
-        // The side plate's hole on the plate's edge.
-        {.values = "IVTAGH1KT1",
-         .label = "platehole0",
-         .changes = "V(11) = 0",
-         .code = 13,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1_SOLID13: the side plate's hole V(21) = 20 at V(13) = 60 from its edge and y = V(11) = 0 "
-                  "does not lie inside the plate"},
+        // The side plate's hole across the plate's edge is cut out of it as a notch (refused where
+        // the views drew the size).
+        {.values = "IVTAGH1KT1", .label = "platehole0", .changes = "V(11) = 0", .code = 13, .at = kBom, .solids = 10},
         // The slot angle along the base line: the lower tab's closing side runs along it and has no
         // end there, so the housing is built without its shell, and says so naming V(51); the slot
         // of tapered piece 50 has no width and cuts nothing. At 90 degrees that tab crosses the

@@ -90,6 +90,16 @@ const parttest::Table kTable(
          .note = "left out the slanted stiffeners 34 and 36 (V(18) + V(19) = V(68) = 190: stiffeners of no height)",
          .at = kBom,
          .solids = 113 - 2},
+        // The side plate's top V(18) + V(19) on the step V(66): the plate stiffeners between them
+        // have no volume, four solids fewer, and the model says so (it failed naming no value).
+        {.values = "IVTAGH2KT",
+         .label = "plateontop",
+         .changes = "V(19) = -55",
+         .code = 11,
+         .note =
+             "left out the plate stiffeners 29, 30, 34 and 36 (V(18) + V(19) = V(66) = 170: stiffeners of no height)",
+         .at = kBom,
+         .solids = 113 - 4},
         // Outer ribs at 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVTAGH2KT",
          .label = "rightangle",
@@ -355,10 +365,16 @@ const parttest::Table kTable(
                   "the side plate's width V(12) - V(59) + 0.5 = -169.5 must be greater than 0: it runs from V(12) = 0 "
                   "before the boss's end to 0.5 past the bored section's start V(59) = 170"),
         refused13("sideplatethin", "V(20) = 0.001", "the side plate's thickness V(20) = 0.001 must be above 0.001"),
-        refused13(
-            "sideplatelow", "V(66) = 680",
-            "the side plate's corner height V(66) = 680 must lie above its bottom V(34) - V(17) = -185 and not above "
-            "its top V(18) + V(19) = 200"),
+        // A corner at or above the plate's top is none: the plate is square (the model refused it
+        // where the views drew the size); one at or below its bottom would cut across the bottom edge.
+        {.values = "IVTAGH2KT",
+         .label = "sideplatelow",
+         .changes = "V(66) = 680",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
+        refused13("sideplatebelow", "V(66) = -185",
+                  "the side plate's corner height V(66) = -185 must lie above its bottom V(34) - V(17) = -185"),
         // A corner cut wider than the plate (55 of 50.5) runs across it to the far edge, below the top.
         {.values = "IVTAGH2KT",
          .label = "sideplatecorner",
@@ -366,11 +382,21 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 17},
+        // The side plate's hole across its edge is cut out of it as a notch, one clear beside it is
+        // none (both were refused where the views drew the size); one touching the edge is refused.
+        {.values = "IVTAGH2KT", .label = "sideplatehole", .changes = "V(13) = 0", .code = 13, .at = kBom, .solids = 17},
+        {.values = "IVTAGH2KT",
+         .label = "sideplatehole70",
+         .changes = "V(13) = 70",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
         refused13(
-            "sideplatehole", "V(13) = 0",
-            "the side plate's hole of diameter V(21) = 20 at V(13) = 0 from the plate's first edge and V(11) = 0 "
-            "along y must lie inside the plate, 50.5 wide (V(12) - V(59) + 0.5), from y = -185 (V(34) - V(17)) to "
-            "200 (V(18) + V(19)), its corner cut from V(66) = 170"),
+            "sideplateholeonedge", "V(13) = 60.5",
+            "the side plate's hole of diameter V(21) = 20 at V(13) = 60.5 from the plate's first edge and V(11) = "
+            "0 along y must lie inside the plate, 50.5 wide (V(12) - V(59) + 0.5), from y = -185 (V(34) - V(17)) "
+            "to 200 (V(18) + V(19)), its corner cut from V(66) = 170, reach into it across its edge or lie clear "
+            "of it, not touching it nor over all of it"),
         // A flange body without its step has two lines on one another and no face.
         {.values = "IVTAGH2KT",
          .label = "nostep",

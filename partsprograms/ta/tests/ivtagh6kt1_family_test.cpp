@@ -236,15 +236,26 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 85 + 5 + 6 + 1},
-        // Views 3, 4 and 5 step in from the ribs' faces V(36) to the inner level V(37) = 160: at one
-        // height the step had no length (error 123 in ARCF2E, 121 in PNTI2E in view 4).
+        // The inner level V(37) = 160 lies inside the height between the ribs V(36): the detailed
+        // model's tapered pieces stand between the two, views 3, 4 and 5 step in from one to the
+        // other. At one height or beyond, every code refuses the size (views 3 to 5 failed in
+        // ARCF2E or PNTI2E at one height; beyond it the detailed model alone refused it).
         {.values = "IVTAGH6KT1",
          .label = "ribsflush",
          .changes = "V(36) = 160",
          .code = 51,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW5: the ribs' inner step from the height between the ribs V(36) = 160 to "
-                  "the inner level V(37) = 160 has no length: the two must differ"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW5: the inner level V(37) = 160 must lie below the height between the "
+                  "ribs V(36) = 160 by more than 0.001: the tapered pieces and the ribs' inner step stand between the "
+                  "two"},
+        {.values = "IVTAGH6KT1",
+         .label = "ribsbelowinner",
+         .changes = "V(36) = 150",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the inner level V(37) = 160 must lie below the height between the "
+                  "ribs V(36) = 150 by more than 0.001: the tapered pieces and the ribs' inner step stand between the "
+                  "two"},
         {.values = "IVTAGH6KT1", .label = "ribsnearflush", .changes = "V(36) = 160.5", .code = 51, .at = kLow},
         // The front plane at 0 puts the housing's base at V(14) - V(64) = -300, behind the start of
         // the shaft end's tangents at V(72) = 20: they were drawn back across the whole housing.

@@ -239,16 +239,15 @@ const parttest::Table kGh7kt1(
                         "V(67))/2 = 200 to the pocket wall V(14) + V(58) - V(60) = 200 has no length: the two must "
                         "differ"),
             {.values = "IVTAGH7KT1", .label = "collarnearwall", .changes = "V(67) = 150.5", .code = 31, .at = kHalf},
-            // Ribs lower than the sides are grooves, whose floors the blind holes may miss: the cut
-            // sections came out inside out (the holes shut inside them).
-            refusedView("IVTAGH7KT1", "grooves13", "V(15) = 180", 13,
-                        "IVTAGH7KT1_SOLID13: the ribs' height (V(15) - V(36))/2 = -10 must be above 0: the blind "
-                        "holes are drilled into the ribs' faces"),
-            // The end views drew the holes and the ribs' lines across each other (or failed in
-            // SORT_EL, naming no value): they refuse them as the simplified model does.
+            // Ribs lower than the sides are grooves: the simplified model drills the blind holes
+            // into the grooves' floors, their cylinders reaching past the sides' faces too (it
+            // refused the size, the cut sections having come out inside out where a hole missed a
+            // floor). The end views drew the holes' symbols across the grooves' lines (or failed in
+            // SORT_EL, naming no value): they refuse the size.
+            {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
             refusedView("IVTAGH7KT1", "grooves41", "V(15) = 180", 41,
-                        "IVTAGH7KT1_VIEW4: the ribs' height (V(15) - V(36))/2 = -10 must be above 0: the blind "
-                        "holes are drilled into the ribs' faces"),
+                        "IVTAGH7KT1_VIEW4: the ribs' height (V(15) - V(36))/2 = -10 must be above 0: the end views "
+                        "draw the blind holes from the ribs' faces"),
             // The bored plate's bore V(21) = 20 at V(11) = 60 touched the hub's top edge V(33)/2 = 50:
             // the plate was not built, naming no value; half a unit higher it builds.
             refusedView("IVTAGH7KT1", "boreonhub", "V(11) = 60", 11,
@@ -374,11 +373,9 @@ const parttest::Table kGh8kt1(
                         "inner step V(37)/2 = 98 has no length: the two must differ"),
             {.values = "IVTAGH8KT1", .label = "basenearribs", .changes = "V(15) = 197", .code = 31, .at = kHalf},
             {.values = "IVTAGH8KT1", .label = "basenearinner", .changes = "V(37) = 197", .code = 31, .at = kHalf},
-            // View 4's third groove as deep as it is wide (V(42) = 10) left its last side no length
-            // (error 123 in ARCF2E).
-            refusedView("IVTAGH8KT1", "squaregroove", "V(43) = 10", 41,
-                        "IVTAGH8KT1_VIEW4: the third groove's last side from its depth V(42) = 10 to its width V(43) = "
-                        "10 has no length: the two must differ"),
+            // View 4's third groove as deep as it is wide (V(42) = 10) ends on the inner edge: its
+            // last side, of no length, is none (error 123 in ARCF2E; refused in view 4 alone).
+            {.values = "IVTAGH8KT1", .label = "squaregroove", .changes = "V(43) = 10", .code = 41, .at = kLow},
             {.values = "IVTAGH8KT1", .label = "widegroove", .changes = "V(43) = 10.5", .code = 41, .at = kLow},
             // The flanged hub's sleeve list holds eleven: a twelfth hole is refused by name.
             {.values = "IVTAGH1KT1-housing11",

@@ -58,29 +58,28 @@ const parttest::Table
                    .code = 13,
                    .solids = 5,
                    .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
+                  // A corner at or above the plate's top is none: the plate is square (refused where
+                  // the views drew the size), also with a tip short of the flank.
                   {.values = "IVTAGH1KT1",
                    .label = "platecornerabovetop",
                    .changes = "V(19) = 0  # the plate's top at 150, below its corner's start (190)",
                    .code = 13,
-                   .status = parttest::kRefused,
-                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's 45-degree corner from V(67) = 190 must "
-                            "start below its far edge V(18) + V(19) = 150"},
-                  // A tip short of the flank: the front section's outline holds, the side plate's
-                  // corner then starts above the plate's top.
+                   .solids = 5},
+                  {.values = "IVTAGH1KT1", .label = "tiponrib", .changes = "V(19) = -30", .code = 13, .solids = 5},
+                  // A corner cut wider than the plate (150 of 140) runs across it to the far edge,
+                  // below the top (its outline crossed itself: refused by the hole's rule, or the
+                  // plate not built, naming no value).
+                  {.values = "IVTAGH1KT1", .label = "platecutacross", .changes = "V(67) = 80", .code = 13, .solids = 5},
+                  // The side plate's hole clear beside the plate is none (refused where the views
+                  // drew the size); one touching its edge is refused.
+                  {.values = "IVTAGH1KT1", .label = "holeoffplate", .changes = "V(11) = -100", .code = 13, .solids = 5},
                   {.values = "IVTAGH1KT1",
-                   .label = "tiponrib",
-                   .changes = "V(19) = -30",
-                   .code = 13,
-                   .status = parttest::kRefused,
-                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's 45-degree corner from V(67) = 190 must "
-                            "start below its far edge V(18) + V(19) = 120"},
-                  {.values = "IVTAGH1KT1",
-                   .label = "holeoffplate",
-                   .changes = "V(11) = -100",
+                   .label = "holeonplateedge",
+                   .changes = "V(11) = -10",
                    .code = 13,
                    .status = parttest::kRefused,
                    .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's hole V(21) = 20 at V(13) = 60 from its "
-                            "edge and y = V(11) = -100 does not lie inside the plate"},
+                            "edge and y = V(11) = -10 must lie inside the plate"},
               },
               modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1, kGh1Table);

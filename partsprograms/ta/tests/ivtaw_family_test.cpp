@@ -94,6 +94,15 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the bore V(18) = 200 must be smaller than the end faces' diameter "
                   "V(20) - 2 tan V(26) x V(27) = 74"},
+        // A bore as wide as the end faces (74, their 2 tan 45 x 3 chamfers a hair short of 6 in floating
+        // point) left the core a ring of no width: the keyed core was not built, naming no value.
+        {.values = "IVTAW4KT",
+         .label = "boreonfaces",
+         .changes = "V(18) = 74",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_SOLID1: the bore V(18) = 74 must be smaller than the end faces' diameter "
+                  "V(20) - 2 tan V(26) x V(27) = 74 by more than 0.001"},
         {.values = "IVTAW4KT",
          .label = "rightangle",
          .changes = "V(26) = 90",
