@@ -274,12 +274,10 @@ const ValueRule kGh1CoverRules[] = {
 // V(65) above its upper one: every code draws or builds them, at no height their outline lines have
 // no length, and turned inwards the underside and the overall height would not be the part's. The
 // simplified model refuses them too, so that a size has one answer.
+// The upper boss edge V(49) needs no rule: at or past the right side V(16) the front views run the
+// boss's top on to that side, the views 3 and 6 end the right-hand boss there and the coloured
+// model's middle plate takes it up to its own side.
 const ValueRule kGh1SizeRules[] = {
-    // The upper boss edge rises from x = V(49) on the right-hand boss's taper to the top: the front
-    // views end it on the right side V(16) where it would reach the top past that side, the coloured
-    // model's middle plate (which ends at the notch's inner line V(16) - V(69)/4) takes it up to its
-    // own side. An edge at or past the right side lies outside the housing.
-    {49, "the upper boss edge, inside the right side,", '<', "V(16)"},
     {18, "the underside below the axis, where the feet end past the body's lower edge,", '>', "V(65)"},
     {19, "the overall height, the top bosses rising past the body's upper edge V(65) above the axis,", '>',
      "V(18) + V(65)"},

@@ -60,6 +60,13 @@ parttest::Row side(const char* values, int code) {
             .extents = kExtents[view - 3]};
 }
 
+// A row of the main set with changed values.
+parttest::Row withChanges(parttest::Row row, const char* label, const char* changes) {
+    row.label = label;
+    row.changes = changes;
+    return row;
+}
+
 // A model refused for one changed value, with the message that names it.
 parttest::Row refusedModel(int code, const char* label, const char* changes, const char* fault) {
     return {.values = "IVTIGH1KT",
@@ -471,24 +478,45 @@ const parttest::Table kTable(
          .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "widerflats", .changes = "V(30) = 70", .code = 21, .at = kFrontInfo},
         // Every code refuses a face the front views cannot draw (the side views and the coloured model
-        // drew a hub of 129.5), and an upper boss edge V(49) at or past the right side V(16) (the
-        // views drew it standing out of the housing). Inside it the edge draws: past the notch's inner
-        // line V(16) - V(69)/4 = 122.5 the coloured model's middle plate runs along the boss's top to
-        // that line (it crossed itself), and an edge whose top end would lie past the right side ends
-        // on that side in the front views.
+        // drew a hub of 129.5).
         refusedView(
             41, "widehubside", "V(31) = 129.5",
             "IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 60 wide, must end on the hub "
             "circle V(31) = 129.5"),
         refusedModel(11, "widehubmodel", "V(31) = 129.5", "IVTIGH1KT_VIEW27: the end face's flats"),
-        refusedView(21, "bossedgepastside", "V(49) = 147",
-                    "the upper boss edge, inside the right side, V(49) = 147 must be below V(16) = 130"),
-        refusedModel(11, "bossedgeonside", "V(49) = 130",
-                     "the upper boss edge, inside the right side, V(49) = 130 must be below V(16) = 130"),
+        // The upper boss edge V(49) draws up to and past the right side V(16) = 130, and nothing of the
+        // boss lies outside the housing (the extents end at the centre line's V(16) + 3): past the
+        // notch's inner line V(16) - V(69)/4 = 122.5 the coloured model's middle plate runs along the
+        // boss's top to that line, a top end past the side ends on it in the front views, and at or
+        // past the side the front views run the boss's top on to it and the views 3 and 6 end the
+        // right-hand boss there (its taper reached past the side from V(49) = 127.4 on, the edge at or
+        // past it was refused in every code). At V(49) = 200 the boss lies wholly beyond the side.
         {.values = "IVTIGH1KT", .label = "bossedgeinnotch", .changes = "V(49) = 125.5", .code = 11, .at = kBom},
         {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 11, .at = kBom},
-        {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 21, .at = kFrontInfo},
-        {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 71, .at = kFrontInfo},
+        withChanges(front("IVTIGH1KT", 21), "bossedgetoside", "V(49) = 129.5"),
+        withChanges(front("IVTIGH1KT", 71), "bossedgetoside", "V(49) = 129.5"),
+        withChanges(side("IVTIGH1KT", 31), "bossedgetoside", "V(49) = 129.5"),
+        withChanges(side("IVTIGH1KT", 61), "bossedgetoside", "V(49) = 129.5"),
+        {.values = "IVTIGH1KT",
+         .label = "bossedgeonside",
+         .changes = "V(49) = 130",
+         .code = 11,
+         .at = kBom,
+         .whole = kModelBox},
+        withChanges(front("IVTIGH1KT", 21), "bossedgeonside", "V(49) = 130"),
+        withChanges(side("IVTIGH1KT", 61), "bossedgeonside", "V(49) = 130"),
+        {.values = "IVTIGH1KT",
+         .label = "bossedgepastside",
+         .changes = "V(49) = 147",
+         .code = 11,
+         .at = kBom,
+         .whole = kModelBox},
+        {.values = "IVTIGH1KT", .label = "bossedgepastside", .changes = "V(49) = 147", .code = 13, .at = kBom},
+        withChanges(front("IVTIGH1KT", 21), "bossedgepastside", "V(49) = 147"),
+        withChanges(front("IVTIGH1KT", 71), "bossedgepastside", "V(49) = 147"),
+        withChanges(side("IVTIGH1KT", 31), "bossedgepastside", "V(49) = 147"),
+        withChanges(side("IVTIGH1KT", 61), "bossedgepastside", "V(49) = 147"),
+        withChanges(side("IVTIGH1KT", 31), "bossbeyondside", "V(49) = 200"),
         // Flats of no distance across end where their edges meet the circle on the far side.
         {.values = "IVTIGH1KT", .label = "noflats", .changes = "V(32) = 0", .code = 71, .at = kFrontInfo},
         // The front views' housing refuses a lower-left chamfer without height (its slope would
