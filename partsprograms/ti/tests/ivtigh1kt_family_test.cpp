@@ -114,13 +114,15 @@ const parttest::Table kTable(
         coloured("IVTIGH1KT-1U", 2 * 5 + 15 + 24, 4),
         coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
         // Lower pads deeper than the underside's distance from the step (V(22) beyond V(18) - V(64)):
-        // the middle plate's outline runs along the step line to the pads' inner wall.
+        // the middle plate's outline runs along the step line to the pads' inner wall. (V(19) = 191 keeps
+        // the top at 100 and the front views' top chamfers shifted by K = 16.4 only: with the main set's
+        // 200 the shift was 32.7 and they crossed.)
         [] {
             parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
             row.label = "shallowunderside";
-            row.changes = "V(18) = 91\nV(25) = 262";
+            row.changes = "V(18) = 91\nV(19) = 191\nV(25) = 262";
             row.at = Point{0, -91, -220};
-            row.whole = parttest::Box{-110, -91, -440, 130, 109, 0};
+            row.whole = parttest::Box{-110, -91, -440, 130, 100, 0};
             return row;
         }(),
         // Slots at 30 degrees cut the covers' outline on other sides than at 45.
@@ -200,7 +202,7 @@ const parttest::Table kTable(
         // cross themselves: the coloured one pads without width or overlapping, a top not above the
         // upper step, a step edge starting left of the lower pads' middle, slots that do not cut
         // the covers cleanly (upright, the lower two meet); the simplified one top bosses without
-        // height and bosses that meet.
+        // height.
         // Sizes the views draw a circle, arc or side of: refused naming the value (the 2D interface
         // failed, naming none).
         refusedView(21, "noholecircle", "V(11) = 0", "the flange's hole circle V(11) = 0 must be above 0"),
@@ -239,12 +241,34 @@ const parttest::Table kTable(
         refusedView(61, "lowunderside", "V(18) = 90\nV(25) = 262",
                     "the underside below the axis, where the feet end past the body's lower edge, V(18) = 90 must "
                     "be above V(65) = 90"),
+        // The front views shift the top chamfers by K = (V19 - 2 V18) = V19 - 200 here: past 20 the left
+        // top pad's edges cross (the view drew its top crossing itself, the models built it), so every
+        // code refuses it; 15 still draws. The side chamfers' ends on the left side must lie inside the
+        // underside and the top (with V56 = 90 they met the left side 105 up, above the top at 92).
+        {.values = "IVTIGH1KT", .label = "hightop", .changes = "V(19) = 215", .code = 21, .at = kFrontInfo},
+        refusedView(21, "crossedtop", "V(19) = 247.5",
+                    "the top chamfers, shifted by K = (V(19) - 2 V(18)) |(V(24) + V(39))/2 - V(15)| / |(V(24) + "
+                    "V(56))/2 - V(18)| = 47.5 (V(19) = 247.5, V(18) = 100), must leave the left top pad a top face: "
+                    "its edges -(V(24) + V(39))/2 + K = -32.5 and -V(24)/2 + V(55)/2 - K = -87.5 cross"),
+        refusedModel(13, "crossedtop", "V(19) = 247.5", "the top chamfers, shifted by K = (V(19) - 2 V(18))"),
+        refusedModel(11, "crossedtop", "V(19) = 247.5", "the top chamfers, shifted by K = (V(19) - 2 V(18))"),
+        refusedModel(11, "sidechamferabovetop", "V(56) = 90\nV(19) = 192",
+                     "the side chamfers' ends on the left side, -+(V(24) + V(56))/2 = -+105, must lie between the "
+                     "underside -V(18) = -100 and the top V(19) - V(18) = 92"),
         refusedModel(11, "nospacing", "V(24) = 0",
                      "IVTIGH1KT_SOLID11: the lower pads, V39 = 40 wide about -+V24/2, overlap: V39 must be less than "
                      "V24 = 0"),
+        // The simplified model refuses the coloured housing's pads too (one answer for a size); its own
+        // bosses so close that their slopes meet end in a wedge there (it refused them).
         refusedModel(13, "nospacing", "V(24) = 0",
-                     "IVTIGH1KT_SOLID13: the top bosses at -V23 and V24 - V23 overlap: V24 = 0 must exceed V55 + 2 "
-                     "(V19 - V18 - V65) = 60"),
+                     "IVTIGH1KT_SOLID13: the lower pads, V39 = 40 wide about -+V24/2, overlap: V39 must be less than "
+                     "V24 = 0"),
+        {.values = "IVTIGH1KT",
+         .label = "closebosses",
+         .changes = "V(24) = 55\nV(66) = 85",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
         refusedModel(11, "upright", "V(33) = 90",
                      "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide do not cut the "
                      "cover's outline cleanly (an inner end outside it, an edge that meets no side or two slots "
