@@ -277,9 +277,11 @@ const parttest::Table kTable(
         refused("widecircle", "V(37) = 640", 71,
                 "IVTIGH2KT_VIEW27: the edge from (-40, -95) to (-40, 0) towards the circle of diameter V(37) = 640 "
                 "about the axis ends 317.49 before it"),
+        // (A flat below the plate is refused by the side plate's rule, which every view checks.)
         refused("lowcentre", "V(41) = 200", 21,
-                "IVTIGH2KT_VIEW27: the edge from (-40, -69.282) to (-20, -190) towards the circle of diameter V(38) = "
-                "120 about the axis meets it only behind its start"),
+                "the side plate's flat at y = V42 - V41 = -190, V43 = 40 wide, its sides slanting by V44 = 10 "
+                "degrees out to x = +-V45/2 = 60, must have its corners, 191.05 from the axis, inside the plate's "
+                "circle V38/2 = 60"),
         front("IVTIGH2KT", 21, true, "smallercircle", "V(37) = 150"),
         // The outer edges' slant V(60) runs by its tangent in every view: at 90 degrees it has no
         // value and is refused naming it; at 0 the edges are straight (the side views draw the bore
@@ -405,6 +407,12 @@ const parttest::Table kTable(
                 "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = -40, V43 = 120 wide, its sides "
                 "slanting by V44 = 10 degrees out to x = +-V45/2 = 60, must have its corners, 72.111 from the axis, "
                 "inside the plate's circle V38/2 = 60"),
+        // The views refuse what the coloured model refuses of the side plate (views 3 to 6 drew a
+        // flat whose corners lie outside the plate, which the front views could not draw).
+        refused("flatcornersout", "V(41) = 69.5\nV(71) = 128", 31,
+                "the side plate's flat at y = V42 - V41 = -59.5, V43 = 40 wide, its sides slanting by V44 = 10 "
+                "degrees out to x = +-V45/2 = 60, must have its corners, 62.7714 from the axis, inside the plate's "
+                "circle V38/2 = 60"),
         refused("steepflat", "V(41) = 0\nV(44) = 80\nV(30) = 1\nV(29) = 0", 11,
                 "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = 10, V43 = 40 wide, its sides "
                 "slanting by V44 = 80 degrees out to x = +-V45/2 = 60, must have its sides run away from the axis "
