@@ -347,6 +347,7 @@ void checkGh2Sizes(const RootRequest& r) {
         Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +
                                 " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +
                                 ": the models' plates take it outside them");
+    if (r.code != 11) CheckTopCorners("IVTIGH2KT", r);
 }
 
 bool gh2Dispatch(RootRequest& r) {
@@ -373,6 +374,18 @@ bool gh2Dispatch(RootRequest& r) {
 }
 
 }  // namespace
+
+// The upper part's sides rise from the top level V55 to the top corners, (V63 - V62)/2 below the
+// top V19 - V18: corners below that level turn the sides back down and the top crosses itself (the
+// simplified model refused it, the views drew it crossed), and at that level the coloured model's
+// end prisms have no height (they were not built).
+void CheckTopCorners(const char* name, const RootRequest& r) {
+    const double corners = r.V(19) - r.V(18) - (r.V(63) - r.V(62)) / 2;
+    if (!(corners > r.V(55) + kKernelTolerance))
+        Refuse(name, "the top corners, (V63 - V62)/2 = " + Num((r.V(63) - r.V(62)) / 2) +
+                         " below the top V19 - V18 = " + Num(r.V(19) - r.V(18)) + ", at " + Num(corners) +
+                         " must lie above the top level V55 = " + Num(r.V(55)));
+}
 
 }  // namespace tivrend::ti
 

@@ -179,15 +179,20 @@ const parttest::Table kTable(
         side("IVTIGH2KT", 31, "nofillets", "V(89) = 0"),
         // The lower edge of views 3 and 6 runs out from the spigot edge V(57)/2 = 80 to the foot step
         // V(62)/2 and the top V(63)/2: a run of no length failed in the fillet at its end (error 123
-        // in ARCF2E), naming no value; half a step longer it draws.
-        refused("spigotonstep", "V(62) = 160", 61,
+        // in ARCF2E), naming no value; half a step longer it draws. (The top level V(55) = 65 keeps the
+        // top corners, 30 below the top at 100, above it.)
+        refused("spigotonstep", "V(62) = 160\nV(55) = 65", 61,
                 "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the foot step V(62)/2 = 80 has "
                 "no length: the two must differ"),
         // A top V(63) = 160 under the top face V(62) = 200 is refused before view 3 draws it.
         refused("spigotontop", "V(63) = 160", 31,
                 "the top face V62 = 200 must not be wider than the upper part V63 = 160: its 45-degree chamfers "
                 "would turn outwards past the part's sides"),
-        {.values = "IVTIGH2KT", .label = "shortstep", .changes = "V(62) = 160.5", .code = 31, .at = kSideInfo},
+        {.values = "IVTIGH2KT",
+         .label = "shortstep",
+         .changes = "V(62) = 160.5\nV(55) = 65",
+         .code = 31,
+         .at = kSideInfo},
         side("IVTIGH2KT", 41, "nofillets", "V(89) = 0"),
         // The foot plate at the feet V(25) no wider than the top face V(51) = 120: refused by the
         // views that draw it as by the simplified model.
@@ -354,7 +359,7 @@ const parttest::Table kTable(
         refused("nostep", "V(62) = 0", 11,
                 "IVTIGH2KT_SOLID11: the top corners' step V62 = 0 must not be narrower than the spigot edges V57 = "
                 "160"),
-        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatstep", "V(62) = 160"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatstep", "V(62) = 160\nV(55) = 65"),
         // The lower-face pads' foot holes across a pad's edge left the kernel no pad face, and the
         // part named no value; a hole just inside both pads builds. A hole across one side cuts a
         // bite out of it (its centre on the side, or the pad moved by its bay V46 until its side
@@ -462,6 +467,19 @@ const parttest::Table kTable(
         refused("stepinside61", "V(62) = 154", 61,
                 "the top corners' step V62 = 154 must not be narrower than the spigot edges V57 = 160: the models' "
                 "plates take it outside them"),
+        // Top corners at or below the top level V55 = 75 (a top 85 high less the corners' 10): below it
+        // the views drew the top crossing itself and the simplified model refused it, at it the
+        // coloured model's end prisms were not built; every code refuses both, and corners just
+        // above it build.
+        refused("lowtop21", "V(19) = 190", 21,
+                "the top corners, (V63 - V62)/2 = 10 below the top V19 - V18 = 70, at 60 must lie above the top "
+                "level V55 = 75"),
+        refused("toplevel11", "V(19) = 205", 11,
+                "IVTIGH2KT_SOLID11: the top corners, (V63 - V62)/2 = 10 below the top V19 - V18 = 85, at 75 must lie "
+                "above the top "
+                "level V55 = 75"),
+        refused("toplevel13", "V(19) = 205", 13, "the top corners, (V63 - V62)/2 = 10 below the top"),
+        {.values = "IVTIGH2KT", .label = "abovetoplevel", .changes = "V(19) = 205.5", .code = 11, .at = kBom},
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
         refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),
