@@ -11,6 +11,7 @@
 
 #include "draw2d.h"
 #include "ivtigh3kt_draw.h"
+#include "ivtigh3kt_model_step.h"
 #include "ivtigh3kt_models.h"
 #include "ivtigh3kt_views.h"
 #include "ti_constants.h"
@@ -120,6 +121,9 @@ bool gh3Dispatch(RootRequest& r) {
     if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3DetailedRules);
     if (r.code == 11) checkLeftPlate(r);
     if (r.code > 13) CheckBossHoles("IVTIGH3KT", r.v);  // the models check them among their own rules
+    // The models' solids round their corners by the fixed 3: the rooms that takes, in every code, so
+    // that a size gets one answer (the views drew shaft sectors the models refused).
+    if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
     if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
