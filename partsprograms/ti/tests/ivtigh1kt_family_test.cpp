@@ -125,6 +125,15 @@ const parttest::Table kTable(
             row.whole = parttest::Box{-110, -91, -440, 130, 100, 0};
             return row;
         }(),
+        // An upper boss edge whose corner V16 - V68 lies past the middle plate's side V16 - V69/4 ends
+        // where it meets that side (the outline crossed itself, and the views drew the size).
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "bosscornerpastside";
+            row.changes = "V(68) = 5";
+            row.whole = kModelBox;
+            return row;
+        }(),
         // Slots at 30 degrees cut the covers' outline on other sides than at 45.
         [] {
             parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
