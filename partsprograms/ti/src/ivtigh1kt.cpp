@@ -26,6 +26,7 @@ namespace tivrend::ti {
 namespace {
 
 constexpr double kSingle1p3 = 1.2999999523162842;  // 1.3: drilled depth over thread depth
+constexpr double kTopShare = 0.9800000190734863;   // 0.98: the right top pad's outer edge
 
 // The position codes: the faces with tapped holes (seen from the side in the views 2, 4, 5 and
 // 7, end-on in the view that faces them), and the plain (unflanged) shaft ends. List A
@@ -274,12 +275,10 @@ const ValueRule kGh1CoverRules[] = {
 // V(65) above its upper one: every code draws or builds them, at no height their outline lines have
 // no length, and turned inwards the underside and the overall height would not be the part's. The
 // simplified model refuses them too, so that a size has one answer.
+// The upper boss edge V(49) needs no rule: at or past the right side V(16) the front views run the
+// boss's top on to that side, the views 3 and 6 end the right-hand boss there and the coloured
+// model's middle plate takes it up to its own side.
 const ValueRule kGh1SizeRules[] = {
-    // The upper boss edge rises from x = V(49) on the right-hand boss's taper to the top: the front
-    // views end it on the right side V(16) where it would reach the top past that side, the coloured
-    // model's middle plate (which ends at the notch's inner line V(16) - V(69)/4) takes it up to its
-    // own side. An edge at or past the right side lies outside the housing.
-    {49, "the upper boss edge, inside the right side,", '<', "V(16)"},
     {18, "the underside below the axis, where the feet end past the body's lower edge,", '>', "V(65)"},
     {19, "the overall height, the top bosses rising past the body's upper edge V(65) above the axis,", '>',
      "V(18) + V(65)"},
@@ -326,6 +325,45 @@ void checkLeftRib(const RootRequest& r) {
         Refuse("IVTIGH1KT", "the left rib from the side V(15) = " + Num(r.V(15)) +
                                 " to the boss edge V(67) = " + Num(r.V(67)) +
                                 " must slope to meet the boss's end x = -V(66): V(67) must differ from V(15)");
+}
+
+// The front views shift the top chamfers by K, the lower-left chamfer's run over its height times
+// the height by which the upper half exceeds the lower one. Shifted too far, the left chamfer runs
+// out past the left side, or a top pad's edges cross (the pad keeps no top face), or the pads cross
+// over the groove between them: the top is drawn crossing itself. The models build their tops
+// without the shift; every code refuses such a size, so that a size has one answer.
+void checkTopChamfers(const RootRequest& r) {
+    const double rise = std::fabs(-r.V(18) + (r.V(24) + r.V(56)) / 2);
+    if (rise == 0)
+        Refuse("IVTIGH1KT_VIEW27", "the lower-left chamfer has no height: V18 = (V24 + V56)/2 = " + Num(r.V(18)));
+    // The side chamfers run from the left side at -+(V24 + V56)/2 to the underside and the top.
+    const double side = (r.V(24) + r.V(56)) / 2, top = r.V(19) - r.V(18);
+    if (!(side < r.V(18) && side < top))
+        Refuse("IVTIGH1KT", "the side chamfers' ends on the left side, -+(V(24) + V(56))/2 = -+" + Num(side) +
+                                ", must lie between the underside -V(18) = " + Num(-r.V(18)) +
+                                " and the top V(19) - V(18) = " + Num(top));
+    const double k = (r.V(19) - 2 * r.V(18)) * std::fabs(-r.V(15) + (r.V(24) + r.V(39)) / 2) / rise;
+    const double x24 = r.V(24) / 2, x55 = r.V(55) / 2;
+    const double x34 = -(r.V(24) + r.V(39)) / 2 + k, x35 = -x24 + x55 - k, x38 = x24 - x55 + k,
+                 x39 = kTopShare * (x24 + x55 - k);
+    const std::string shift =
+        "the top chamfers, shifted by K = (V(19) - 2 V(18)) |(V(24) + V(39))/2 - V(15)| / "
+        "|(V(24) + V(56))/2 - V(18)| = " +
+        Num(k) + " (V(19) = " + Num(r.V(19)) + ", V(18) = " + Num(r.V(18)) + "),";
+    if (!(x34 >= -r.V(15)))
+        Refuse("IVTIGH1KT", shift + " must leave the left one inside the left side -V(15) = " + Num(-r.V(15)) +
+                                ": it reaches the top at -(V(24) + V(39))/2 + K = " + Num(x34));
+    if (!(x34 < x35))
+        Refuse("IVTIGH1KT", shift + " must leave the left top pad a top face: its edges -(V(24) + V(39))/2 + K = " +
+                                Num(x34) + " and -V(24)/2 + V(55)/2 - K = " + Num(x35) + " cross");
+    if (!(x35 < x38))
+        Refuse("IVTIGH1KT", shift +
+                                " must leave the groove between the top pads open: their inner edges -V(24)/2 + "
+                                "V(55)/2 - K = " +
+                                Num(x35) + " and V(24)/2 - V(55)/2 + K = " + Num(x38) + " cross");
+    if (!(x38 < x39))
+        Refuse("IVTIGH1KT", shift + " must leave the right top pad a top face: its edges V(24)/2 - V(55)/2 + K = " +
+                                Num(x38) + " and 0.98 (V(24)/2 + V(55)/2 - K) = " + Num(x39) + " cross");
 }
 
 // The front views' lower-right rib runs at 45 degrees from its end down to the chamfer from the
@@ -396,6 +434,9 @@ bool gh1Dispatch(RootRequest& r) {
     // The tapped holes in the pads the code drills, which the coloured model checks after its
     // housing: the same answer in every code.
     if (r.code != 11) CheckPadHoles(r, d.code, "IVTIGH1KT");
+    // The front views' top, after the housing's outline rules that the models check too.
+    if (r.view == 1) CheckColouredHousing(r, r.mode == 1 ? "IVTIGH1KT_SOLID11" : "IVTIGH1KT_SOLID13");
+    checkTopChamfers(r);
     switch (r.view) {
     case 1:
         if (r.mode == 1)

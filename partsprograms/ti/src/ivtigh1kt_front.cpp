@@ -39,9 +39,11 @@ Crossing crossingOf(int32_t a, int32_t b, int32_t c, int32_t d) {
 }
 
 // The upper boss edge's top end: it rises from (x49, y64) by the taper's run t51 to the top, or
-// where that end lies past the right side x16, to the right side.
+// where that end lies past the right side x16, to the right side. An edge at or past the right
+// side has none: the boss's top y64 runs on to the side.
 template <class Point>
 int32_t upperBossEdgeEnd(Point P, double x49, double y64, double x16, double t51, double top) {
+    if (x49 >= x16) return 0;
     if (x49 + t51 <= x16) return P(x49 + t51, top);
     return P(x16, y64 + (x16 - x49) / t51 * (top - y64));
 }
@@ -87,9 +89,10 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
                   p34 = P(-(V24 + V39) / 2 + k, V19 - V18), p35 = P(-V24 / 2 + V55 / 2 - k, V19 - V18),
                   p36 = P(-q12.x, -q12.y), p37 = P(q12.x, -q12.y), p38 = P(V24 / 2 - V55 / 2 + k, V19 - V18),
                   p39 = P(kSingle0p98 * (V24 / 2 + V55 / 2 - k), V19 - V18), p40 = P(q9.x, -q9.y), p41 = P(V16, -q9.y),
-                  p42 = P(V52 - V53, V64), p43 = P(V49, V64), p44 = upperBossEdgeEnd(P, V49, V64, V16, t51, -q9.y),
-                  p45 = P(V16 - V69 / 4, -q9.y), p46 = P(V16 - V69 / 4, -q9.y - g), p47 = P(V16, -q9.y - g),
-                  p48 = P(V16 - V69 / 4, -V64), p49 = P(V16 - V69 / 4, -V64 + g), p50 = P(V16, -V64 + g);
+                  p42 = P(V52 - V53, V64), p43 = P(std::fmin(V49, V16), V64),
+                  p44 = upperBossEdgeEnd(P, V49, V64, V16, t51, -q9.y), p45 = P(V16 - V69 / 4, -q9.y),
+                  p46 = P(V16 - V69 / 4, -q9.y - g), p47 = P(V16, -q9.y - g), p48 = P(V16 - V69 / 4, -V64),
+                  p49 = P(V16 - V69 / 4, -V64 + g), p50 = P(V16, -V64 + g);
 
     const int32_t axis = line(p2, p19);
     const std::vector<int32_t> bosses = {line(p11, p24), line(p12, p11), line(p18, p29), line(p24, p13),
@@ -129,7 +132,7 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     line(p23, p7);
     line(p40, p42);
     line(p42, p43);
-    line(p43, p44);
+    if (p44 != 0) line(p43, p44);
     // The notches (V25 - V27)/2 deep at the right side: none where V25 = V27, the line across
     // without a fillet.
     const int32_t l4546 = ta::lineOrNone(p45, p46), l4647 = line(p46, p47);

@@ -66,12 +66,15 @@ void recess(std::vector<Xy>& plate, bool acrossX, Xy wall, Xy foot, Xy start, Xy
 
 // The upper right-hand boss edge, from P24 at x = V49 by P25 to P26 on the plate's right side x = xe
 // (the notch's inner line): an edge at or past that side leaves the outline running along the
-// boss's top V64 to the side, the step beyond it going with the notch.
+// boss's top V64 to the side, the step beyond it going with the notch; an edge whose corner P25
+// lies at or past the side (V68 within a quarter of the step V69) ends where it meets the side.
 void appendUpperBossEdge(std::vector<Xy>& outline, Xy p24, Xy p25, Xy p26, double xe) {
-    if (p24.x < xe)
+    if (!(p24.x < xe))
+        outline.push_back({xe, p24.y});
+    else if (p25.x < xe)
         outline.insert(outline.end(), {p24, p25, p26});
     else
-        outline.push_back({xe, p24.y});
+        outline.insert(outline.end(), {p24, {xe, p24.y + (p25.y - p24.y) * (xe - p24.x) / (p25.x - p24.x)}});
 }
 
 // The slots run at the angle from the x axis; along it they would never meet the lower side.

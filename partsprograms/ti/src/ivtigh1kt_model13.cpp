@@ -124,10 +124,16 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                                                       {-A6, second - A7 / 2 - (A1 - A6)},
                                                       {-A1, second - A7 / 2},
                                                       {-A1, second + A7 / 2}};
+    const auto xy = [&corners](size_t k) { return outline::Point{corners[k].first, corners[k].second}; };
+    // Two top bosses, feet or left bosses so close that their sloped sides (corners k - 1 to k and
+    // k + 1 to k + 2) cross before they reach the body's edge meet in a wedge there: both corners on
+    // the edge give way to the crossing (the one left twice goes below).
+    for (size_t k : {2, 14, 20})
+        if (const auto x = outline::segmentCrossing(xy(k - 1), xy(k), xy(k + 1), xy(k + 2)))
+            corners[k] = corners[k + 1] = {x->x, x->y};
     // Where the body's lower edge A15 lies above the step A11 or close below it, the right foot's
     // outer slope (corners 11 to 12) runs into the step's slope (9 to 10) or its bottom (8 to 9):
     // the outline turns where they cross, the foot taking the step's corner.
-    const auto xy = [&corners](size_t k) { return outline::Point{corners[k].first, corners[k].second}; };
     if (const auto x = outline::segmentCrossing(xy(9), xy(10), xy(11), xy(12))) {
         corners[10] = {x->x, x->y};
         corners.erase(corners.begin() + 11);

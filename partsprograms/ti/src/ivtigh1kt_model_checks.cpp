@@ -91,26 +91,12 @@ void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* n
 void CheckSimplifiedHousing(const RootRequest& r) {
     static const char* kName = "IVTIGH1KT_SOLID13";
     // The top bosses rise V(19) - V(18) - V(65) above the body's upper edge, the feet V(18) -
-    // V(65) below its lower one; the left bosses stand V(66) - V(15) out of the left side.
-    const double rise = r.V(19) - r.V(18) - r.V(65), drop = r.V(18) - r.V(65), out = r.V(66) - r.V(15);
+    // V(65) below its lower one. (Each row's two bosses, at -V(23) and V(24) - V(23), widen by
+    // their slopes: two so close that their slopes meet end in a wedge where they do.)
+    const double rise = r.V(19) - r.V(18) - r.V(65), drop = r.V(18) - r.V(65);
     if (!(rise > 0))
         Refuse(kName, "the top bosses have no height: V19 - V18 - V65 = " + Num(rise) + " must be above 0");
     if (!(drop > 0)) Refuse(kName, "the feet have no height: V18 - V65 = " + Num(drop) + " must be above 0");
-    // Each row's two bosses, at -V(23) and V(24) - V(23), widen by their slopes on both sides.
-    const struct {
-        int32_t width;
-        double widening;
-        const char* what;
-        const char* slope;
-    } rows[] = {{55, 2 * rise, "top bosses", "2 (V19 - V18 - V65)"},
-                {39, 2 * drop, "feet", "2 (V18 - V65)"},
-                {56, -2 * out, "left bosses", "2 (V15 - V66)"}};
-    for (const auto& row : rows) {
-        const double least = r.V(row.width) + row.widening;
-        if (!(r.V(24) > least))
-            Refuse(kName, std::string("the ") + row.what + " at -V23 and V24 - V23 overlap: V24 = " + Num(r.V(24)) +
-                              " must exceed V" + std::to_string(row.width) + " + " + row.slope + " = " + Num(least));
-    }
 }
 
 }  // namespace tivrend::ti

@@ -27,6 +27,10 @@ int32_t wideLine(int32_t a, int32_t b) {
     return l;
 }
 
+struct PlanPoint {
+    double x, y;
+};
+
 struct PlanValues {
     double V15, V17, V48, V39, V60, V36, V37, V38, V19, V24, V56, V42, V41, V16, V40, V43, V64, V49, V50, V69, V25, V27,
         V14;
@@ -61,11 +65,31 @@ void drawPlan(const char* routine, int32_t width, int32_t font, int32_t o, const
 
     const int32_t horizontal = line(p1, p6), vertical = line(p1, p15);
     std::vector<int32_t> lower = {line(p7, p8), line(p8, p9), line(p9, p10)};
-    const int32_t l6 = line(p24, p25), l7 = line(p22, p23);
-    const int32_t l8 = wideLine(p22, p30);
-    const int32_t l9 = line(p23, p24), l10 = line(p23, p32);
-    const int32_t l11 = wideLine(p25, p31);
-    const int32_t f1 = fillet(l7, l9, v.V60 / 2), f2 = fillet(l9, l6, v.V60 / 2);
+    // The right-hand boss reaches past the right side where the upper boss edge V49 lies at or
+    // near it: its lines end on the side, what lies beyond it is not drawn, and a corner cut off
+    // by the side gets no fillet.
+    const double x24 = v.V49 + (v.V17 - v.V42) * t / 2;
+    auto bossLine = [&](int32_t a, PlanPoint pa, int32_t b, PlanPoint pb, bool wide) -> int32_t {
+        if (pa.x >= v.V16 && pb.x >= v.V16) return 0;
+        if (pa.x > v.V16 || pb.x > v.V16) {
+            const int32_t s = P(v.V16, pa.y + (pb.y - pa.y) * (v.V16 - pa.x) / (pb.x - pa.x));
+            if (pa.x > v.V16)
+                a = s;
+            else
+                b = s;
+        }
+        return wide ? wideLine(a, b) : line(a, b);
+    };
+    const PlanPoint q22{v.V49 - v.V50, -v.V48 / 2}, q23{x23, -v.V42 / 2}, q24{x24, -v.V42 / 2}, q25{v.V49, -e},
+        q30{v.V49 - v.V50, -v.V42 / 2}, q31{v.V49, -v.V42 / 2}, q32{x23, 0};
+    auto corner = [&](int32_t first, int32_t second, PlanPoint at) {
+        return first != 0 && second != 0 && at.x < v.V16 ? fillet(first, second, v.V60 / 2) : 0;
+    };
+    const int32_t l6 = bossLine(p24, q24, p25, q25, false), l7 = bossLine(p22, q22, p23, q23, false);
+    const int32_t l8 = bossLine(p22, q22, p30, q30, true);
+    const int32_t l9 = bossLine(p23, q23, p24, q24, false), l10 = bossLine(p23, q23, p32, q32, false);
+    const int32_t l11 = bossLine(p25, q25, p31, q31, true);
+    const int32_t f1 = corner(l7, l9, q23), f2 = corner(l9, l6, q24);
     for (int32_t id : {l6, l7, l8, l9, l10, l11, f1, f2}) lower.push_back(id);
     for (int32_t id : {line(p26, p27), line(p27, p28), line(p28, p29)}) lower.push_back(id);
     if (view6) lower.push_back(line(P(v.V16 - v.V69, -e), P(v.V16 - v.V69, e)));

@@ -322,7 +322,7 @@ const ValueRule kGh2DetailedRules[] = {
 // holes the models drill on V11 into the side plate V38, the top corners' step that the models'
 // plates take outside the spigot edges (the coloured model checks it itself), the top face on the
 // upper part, the foot plate that views 3 to 6 and the simplified model draw holding the foot holes
-// (the front views show neither).
+// (the front views show neither), the side plate's flat inside the plate's circle.
 void checkGh2Sizes(const RootRequest& r) {
     if (r.view == 2 || r.view == 7) CheckFootPlate("IVTIGH2KT", r);
     if (r.view < 3 || r.view > 5)
@@ -339,10 +339,15 @@ void checkGh2Sizes(const RootRequest& r) {
         Refuse("IVTIGH2KT", "the inner edges' start V76 = " + Num(r.V(76)) +
                                 " must not lie on the end face V35 + V26 = " + Num(r.V(35) + r.V(26)) +
                                 ": the model's ledge between them has no height");
+    // The side plate's flat and its slanting sides, which the front views draw out to the plate's
+    // circle V38 and the coloured model cuts (and checks itself; the simplified model's notch ends on
+    // the circle V37 and has rules of its own).
+    if (r.view != 1) CheckSidePlate("IVTIGH2KT", r);
     if (r.code != 11 && !(r.V(62) >= r.V(57)))
         Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +
                                 " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +
                                 ": the models' plates take it outside them");
+    if (r.code != 11) CheckTopCorners("IVTIGH2KT", r);
 }
 
 bool gh2Dispatch(RootRequest& r) {
@@ -369,6 +374,18 @@ bool gh2Dispatch(RootRequest& r) {
 }
 
 }  // namespace
+
+// The upper part's sides rise from the top level V55 to the top corners, (V63 - V62)/2 below the
+// top V19 - V18: corners below that level turn the sides back down and the top crosses itself (the
+// simplified model refused it, the views drew it crossed), and at that level the coloured model's
+// end prisms have no height (they were not built).
+void CheckTopCorners(const char* name, const RootRequest& r) {
+    const double corners = r.V(19) - r.V(18) - (r.V(63) - r.V(62)) / 2;
+    if (!(corners > r.V(55) + kKernelTolerance))
+        Refuse(name, "the top corners, (V63 - V62)/2 = " + Num((r.V(63) - r.V(62)) / 2) +
+                         " below the top V19 - V18 = " + Num(r.V(19) - r.V(18)) + ", at " + Num(corners) +
+                         " must lie above the top level V55 = " + Num(r.V(55)));
+}
 
 }  // namespace tivrend::ti
 

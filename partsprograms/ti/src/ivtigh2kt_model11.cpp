@@ -74,6 +74,7 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
     if (!(r.V(62) >= r.V(57)))
         Refuse("IVTIGH2KT_SOLID11", "the top corners' step V62 = " + Num(r.V(62)) +
                                         " must not be narrower than the spigot edges V57 = " + Num(r.V(57)));
+    CheckTopCorners("IVTIGH2KT_SOLID11", r);
     checkLowerPadHoles(r);
     CheckSidePlate("IVTIGH2KT_SOLID11_PART1", r);
     CheckFlangeHoles("IVTIGH2KT_SOLID11_PART1", r, pos3);

@@ -11,6 +11,7 @@
 
 #include "draw2d.h"
 #include "ivtigh3kt_draw.h"
+#include "ivtigh3kt_model_step.h"
 #include "ivtigh3kt_models.h"
 #include "ivtigh3kt_views.h"
 #include "ti_constants.h"
@@ -87,19 +88,6 @@ const ValueRule kGh3DetailedRules[] = {
     {115, "the foot pads' height", '>', "0.001"},
 };
 
-// The coloured model's left plate rises from the ribs' root level V60 - V61/2 - V101, past the
-// 3 fillet there, to the near end's top V97: a root at or above the top leaves the plate's outline
-// crossing itself (the left plate was not built).
-void checkLeftPlate(const RootRequest& r) {
-    const double fillet = 3 / std::tan(kRad67p5), root = r.V(60) - r.V(61) / 2 - r.V(101),
-                 reach = root + fillet * std::sin(kRad45) + 1;
-    if (!(reach < r.V(97)))
-        Refuse("IVTIGH3KT_SOLID11", "the left plate from the ribs' root level V(60) - V(61)/2 - V(101) = " + Num(root) +
-                                        ", past its fillet to " + Num(reach) +
-                                        ", must rise to the near end's top V(97) = " + Num(r.V(97)) +
-                                        ": the root must lie below it");
-}
-
 bool gh3Dispatch(RootRequest& r) {
     if (ShortText(r, 1, 2) != "Z1") {
         r.refusal = 1;
@@ -118,8 +106,10 @@ bool gh3Dispatch(RootRequest& r) {
     if (r.V(65) > 0 && r.V(65) < 90) CheckNotchEnds("IVTIGH3KT", r.V(65), r.V(66), r.V(67), r.V(74));
     if (r.code == 11 || r.code == 13) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3DetailedRules);
-    if (r.code == 11) checkLeftPlate(r);
     if (r.code > 13) CheckBossHoles("IVTIGH3KT", r.v);  // the models check them among their own rules
+    // The models' solids round their corners by the fixed 3: the rooms that takes, in every code, so
+    // that a size gets one answer (the views drew shaft sectors the models refused).
+    if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
     if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {

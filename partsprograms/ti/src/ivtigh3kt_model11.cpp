@@ -300,15 +300,25 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                     {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}, -1, V(45) / 2 - 2);
     const int32_t block = step.difference(blockBody, blockCutter);
 
+    // The left plate rises from the ribs' root level yr, past the 3 fillet there, to the near end's
+    // top V97: a root at or above that top leaves it no height (its outline crossed itself), and the
+    // model goes without it.
     SolidFrame fLeft = across(zf);
-    const int32_t leftPlate = sweep(fLeft,
-                                    {{-V(45) / 2, yr - FTL - 1},
-                                     {-V(45) / 2 + FTC + 2, V(97)},
-                                     {-V(45) / 2, V(97)},
-                                     {-V(45) / 2 + FTC, yr + FTS - 1},
-                                     {-V(45) / 2 + FTC + 2, yr + FTS + 1},
-                                     {-V(45) / 2 + 3, yr - FTL - 1}},
-                                    {{5, 2}, {4, 5}, {4, 1, 6}, {2, 3}, {3, 1}}, -1, V(28));
+    const bool leftPlateStands = yr + FTS + 1 < V(97);
+    const int32_t leftPlate =
+        leftPlateStands ? sweep(fLeft,
+                                {{-V(45) / 2, yr - FTL - 1},
+                                 {-V(45) / 2 + FTC + 2, V(97)},
+                                 {-V(45) / 2, V(97)},
+                                 {-V(45) / 2 + FTC, yr + FTS - 1},
+                                 {-V(45) / 2 + FTC + 2, yr + FTS + 1},
+                                 {-V(45) / 2 + 3, yr - FTL - 1}},
+                                {{5, 2}, {4, 5}, {4, 1, 6}, {2, 3}, {3, 1}}, -1, V(28))
+                        : build3d::optionalPiece("the left plate",
+                                                 "the ribs' root level V(60) - V(61)/2 - V(101) = " + Num(yr) +
+                                                     ", past its fillet to " + Num(yr + FTS + 1) +
+                                                     ", does not lie below the near end's top V(97) = " + Num(V(97)),
+                                                 [] { return 0; });
 
     SolidFrame fCross = across(ZM - V(28) / 2 + V(29));
     const double pad = -V(95) + V(115);
@@ -480,6 +490,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
         {"-z boss", bossMinus},
         {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
         {"lower shaft sector", sectorDown}};
+    if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
     if (!sidePlates)
         std::erase_if(solids,
                       [](const build3d::Built& b) { return b.name.find("outer side plate") != std::string::npos; });

@@ -60,6 +60,13 @@ parttest::Row side(const char* values, int code) {
             .extents = kExtents[view - 3]};
 }
 
+// A row of the main set with changed values.
+parttest::Row withChanges(parttest::Row row, const char* label, const char* changes) {
+    row.label = label;
+    row.changes = changes;
+    return row;
+}
+
 // A model refused for one changed value, with the message that names it.
 parttest::Row refusedModel(int code, const char* label, const char* changes, const char* fault) {
     return {.values = "IVTIGH1KT",
@@ -107,13 +114,24 @@ const parttest::Table kTable(
         coloured("IVTIGH1KT-1U", 2 * 5 + 15 + 24, 4),
         coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
         // Lower pads deeper than the underside's distance from the step (V(22) beyond V(18) - V(64)):
-        // the middle plate's outline runs along the step line to the pads' inner wall.
+        // the middle plate's outline runs along the step line to the pads' inner wall. (V(19) = 191 keeps
+        // the top at 100 and the front views' top chamfers shifted by K = 16.4 only: with the main set's
+        // 200 the shift was 32.7 and they crossed.)
         [] {
             parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
             row.label = "shallowunderside";
-            row.changes = "V(18) = 91\nV(25) = 262";
+            row.changes = "V(18) = 91\nV(19) = 191\nV(25) = 262";
             row.at = Point{0, -91, -220};
-            row.whole = parttest::Box{-110, -91, -440, 130, 109, 0};
+            row.whole = parttest::Box{-110, -91, -440, 130, 100, 0};
+            return row;
+        }(),
+        // An upper boss edge whose corner V16 - V68 lies past the middle plate's side V16 - V69/4 ends
+        // where it meets that side (the outline crossed itself, and the views drew the size).
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "bosscornerpastside";
+            row.changes = "V(68) = 5";
+            row.whole = kModelBox;
             return row;
         }(),
         // Slots at 30 degrees cut the covers' outline on other sides than at 45.
@@ -193,7 +211,7 @@ const parttest::Table kTable(
         // cross themselves: the coloured one pads without width or overlapping, a top not above the
         // upper step, a step edge starting left of the lower pads' middle, slots that do not cut
         // the covers cleanly (upright, the lower two meet); the simplified one top bosses without
-        // height and bosses that meet.
+        // height.
         // Sizes the views draw a circle, arc or side of: refused naming the value (the 2D interface
         // failed, naming none).
         refusedView(21, "noholecircle", "V(11) = 0", "the flange's hole circle V(11) = 0 must be above 0"),
@@ -232,12 +250,34 @@ const parttest::Table kTable(
         refusedView(61, "lowunderside", "V(18) = 90\nV(25) = 262",
                     "the underside below the axis, where the feet end past the body's lower edge, V(18) = 90 must "
                     "be above V(65) = 90"),
+        // The front views shift the top chamfers by K = (V19 - 2 V18) = V19 - 200 here: past 20 the left
+        // top pad's edges cross (the view drew its top crossing itself, the models built it), so every
+        // code refuses it; 15 still draws. The side chamfers' ends on the left side must lie inside the
+        // underside and the top (with V56 = 90 they met the left side 105 up, above the top at 92).
+        {.values = "IVTIGH1KT", .label = "hightop", .changes = "V(19) = 215", .code = 21, .at = kFrontInfo},
+        refusedView(21, "crossedtop", "V(19) = 247.5",
+                    "the top chamfers, shifted by K = (V(19) - 2 V(18)) |(V(24) + V(39))/2 - V(15)| / |(V(24) + "
+                    "V(56))/2 - V(18)| = 47.5 (V(19) = 247.5, V(18) = 100), must leave the left top pad a top face: "
+                    "its edges -(V(24) + V(39))/2 + K = -32.5 and -V(24)/2 + V(55)/2 - K = -87.5 cross"),
+        refusedModel(13, "crossedtop", "V(19) = 247.5", "the top chamfers, shifted by K = (V(19) - 2 V(18))"),
+        refusedModel(11, "crossedtop", "V(19) = 247.5", "the top chamfers, shifted by K = (V(19) - 2 V(18))"),
+        refusedModel(11, "sidechamferabovetop", "V(56) = 90\nV(19) = 192",
+                     "the side chamfers' ends on the left side, -+(V(24) + V(56))/2 = -+105, must lie between the "
+                     "underside -V(18) = -100 and the top V(19) - V(18) = 92"),
         refusedModel(11, "nospacing", "V(24) = 0",
                      "IVTIGH1KT_SOLID11: the lower pads, V39 = 40 wide about -+V24/2, overlap: V39 must be less than "
                      "V24 = 0"),
+        // The simplified model refuses the coloured housing's pads too (one answer for a size); its own
+        // bosses so close that their slopes meet end in a wedge there (it refused them).
         refusedModel(13, "nospacing", "V(24) = 0",
-                     "IVTIGH1KT_SOLID13: the top bosses at -V23 and V24 - V23 overlap: V24 = 0 must exceed V55 + 2 "
-                     "(V19 - V18 - V65) = 60"),
+                     "IVTIGH1KT_SOLID13: the lower pads, V39 = 40 wide about -+V24/2, overlap: V39 must be less than "
+                     "V24 = 0"),
+        {.values = "IVTIGH1KT",
+         .label = "closebosses",
+         .changes = "V(24) = 55\nV(66) = 85",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
         refusedModel(11, "upright", "V(33) = 90",
                      "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide do not cut the "
                      "cover's outline cleanly (an inner end outside it, an edge that meets no side or two slots "
@@ -471,24 +511,45 @@ const parttest::Table kTable(
          .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "widerflats", .changes = "V(30) = 70", .code = 21, .at = kFrontInfo},
         // Every code refuses a face the front views cannot draw (the side views and the coloured model
-        // drew a hub of 129.5), and an upper boss edge V(49) at or past the right side V(16) (the
-        // views drew it standing out of the housing). Inside it the edge draws: past the notch's inner
-        // line V(16) - V(69)/4 = 122.5 the coloured model's middle plate runs along the boss's top to
-        // that line (it crossed itself), and an edge whose top end would lie past the right side ends
-        // on that side in the front views.
+        // drew a hub of 129.5).
         refusedView(
             41, "widehubside", "V(31) = 129.5",
             "IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 60 wide, must end on the hub "
             "circle V(31) = 129.5"),
         refusedModel(11, "widehubmodel", "V(31) = 129.5", "IVTIGH1KT_VIEW27: the end face's flats"),
-        refusedView(21, "bossedgepastside", "V(49) = 147",
-                    "the upper boss edge, inside the right side, V(49) = 147 must be below V(16) = 130"),
-        refusedModel(11, "bossedgeonside", "V(49) = 130",
-                     "the upper boss edge, inside the right side, V(49) = 130 must be below V(16) = 130"),
+        // The upper boss edge V(49) draws up to and past the right side V(16) = 130, and nothing of the
+        // boss lies outside the housing (the extents end at the centre line's V(16) + 3): past the
+        // notch's inner line V(16) - V(69)/4 = 122.5 the coloured model's middle plate runs along the
+        // boss's top to that line, a top end past the side ends on it in the front views, and at or
+        // past the side the front views run the boss's top on to it and the views 3 and 6 end the
+        // right-hand boss there (its taper reached past the side from V(49) = 127.4 on, the edge at or
+        // past it was refused in every code). At V(49) = 200 the boss lies wholly beyond the side.
         {.values = "IVTIGH1KT", .label = "bossedgeinnotch", .changes = "V(49) = 125.5", .code = 11, .at = kBom},
         {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 11, .at = kBom},
-        {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 21, .at = kFrontInfo},
-        {.values = "IVTIGH1KT", .label = "bossedgetoside", .changes = "V(49) = 129.5", .code = 71, .at = kFrontInfo},
+        withChanges(front("IVTIGH1KT", 21), "bossedgetoside", "V(49) = 129.5"),
+        withChanges(front("IVTIGH1KT", 71), "bossedgetoside", "V(49) = 129.5"),
+        withChanges(side("IVTIGH1KT", 31), "bossedgetoside", "V(49) = 129.5"),
+        withChanges(side("IVTIGH1KT", 61), "bossedgetoside", "V(49) = 129.5"),
+        {.values = "IVTIGH1KT",
+         .label = "bossedgeonside",
+         .changes = "V(49) = 130",
+         .code = 11,
+         .at = kBom,
+         .whole = kModelBox},
+        withChanges(front("IVTIGH1KT", 21), "bossedgeonside", "V(49) = 130"),
+        withChanges(side("IVTIGH1KT", 61), "bossedgeonside", "V(49) = 130"),
+        {.values = "IVTIGH1KT",
+         .label = "bossedgepastside",
+         .changes = "V(49) = 147",
+         .code = 11,
+         .at = kBom,
+         .whole = kModelBox},
+        {.values = "IVTIGH1KT", .label = "bossedgepastside", .changes = "V(49) = 147", .code = 13, .at = kBom},
+        withChanges(front("IVTIGH1KT", 21), "bossedgepastside", "V(49) = 147"),
+        withChanges(front("IVTIGH1KT", 71), "bossedgepastside", "V(49) = 147"),
+        withChanges(side("IVTIGH1KT", 31), "bossedgepastside", "V(49) = 147"),
+        withChanges(side("IVTIGH1KT", 61), "bossedgepastside", "V(49) = 147"),
+        withChanges(side("IVTIGH1KT", 31), "bossbeyondside", "V(49) = 200"),
         // Flats of no distance across end where their edges meet the circle on the far side.
         {.values = "IVTIGH1KT", .label = "noflats", .changes = "V(32) = 0", .code = 71, .at = kFrontInfo},
         // The front views' housing refuses a lower-left chamfer without height (its slope would

@@ -179,15 +179,20 @@ const parttest::Table kTable(
         side("IVTIGH2KT", 31, "nofillets", "V(89) = 0"),
         // The lower edge of views 3 and 6 runs out from the spigot edge V(57)/2 = 80 to the foot step
         // V(62)/2 and the top V(63)/2: a run of no length failed in the fillet at its end (error 123
-        // in ARCF2E), naming no value; half a step longer it draws.
-        refused("spigotonstep", "V(62) = 160", 61,
+        // in ARCF2E), naming no value; half a step longer it draws. (The top level V(55) = 65 keeps the
+        // top corners, 30 below the top at 100, above it.)
+        refused("spigotonstep", "V(62) = 160\nV(55) = 65", 61,
                 "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the foot step V(62)/2 = 80 has "
                 "no length: the two must differ"),
         // A top V(63) = 160 under the top face V(62) = 200 is refused before view 3 draws it.
         refused("spigotontop", "V(63) = 160", 31,
                 "the top face V62 = 200 must not be wider than the upper part V63 = 160: its 45-degree chamfers "
                 "would turn outwards past the part's sides"),
-        {.values = "IVTIGH2KT", .label = "shortstep", .changes = "V(62) = 160.5", .code = 31, .at = kSideInfo},
+        {.values = "IVTIGH2KT",
+         .label = "shortstep",
+         .changes = "V(62) = 160.5\nV(55) = 65",
+         .code = 31,
+         .at = kSideInfo},
         side("IVTIGH2KT", 41, "nofillets", "V(89) = 0"),
         // The foot plate at the feet V(25) no wider than the top face V(51) = 120: refused by the
         // views that draw it as by the simplified model.
@@ -277,9 +282,11 @@ const parttest::Table kTable(
         refused("widecircle", "V(37) = 640", 71,
                 "IVTIGH2KT_VIEW27: the edge from (-40, -95) to (-40, 0) towards the circle of diameter V(37) = 640 "
                 "about the axis ends 317.49 before it"),
+        // (A flat below the plate is refused by the side plate's rule, which every view checks.)
         refused("lowcentre", "V(41) = 200", 21,
-                "IVTIGH2KT_VIEW27: the edge from (-40, -69.282) to (-20, -190) towards the circle of diameter V(38) = "
-                "120 about the axis meets it only behind its start"),
+                "the side plate's flat at y = V42 - V41 = -190, V43 = 40 wide, its sides slanting by V44 = 10 "
+                "degrees out to x = +-V45/2 = 60, must have its corners, 191.05 from the axis, inside the plate's "
+                "circle V38/2 = 60"),
         front("IVTIGH2KT", 21, true, "smallercircle", "V(37) = 150"),
         // The outer edges' slant V(60) runs by its tangent in every view: at 90 degrees it has no
         // value and is refused naming it; at 0 the edges are straight (the side views draw the bore
@@ -352,7 +359,7 @@ const parttest::Table kTable(
         refused("nostep", "V(62) = 0", 11,
                 "IVTIGH2KT_SOLID11: the top corners' step V62 = 0 must not be narrower than the spigot edges V57 = "
                 "160"),
-        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatstep", "V(62) = 160"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flatstep", "V(62) = 160\nV(55) = 65"),
         // The lower-face pads' foot holes across a pad's edge left the kernel no pad face, and the
         // part named no value; a hole just inside both pads builds. A hole across one side cuts a
         // bite out of it (its centre on the side, or the pad moved by its bay V46 until its side
@@ -405,6 +412,12 @@ const parttest::Table kTable(
                 "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = -40, V43 = 120 wide, its sides "
                 "slanting by V44 = 10 degrees out to x = +-V45/2 = 60, must have its corners, 72.111 from the axis, "
                 "inside the plate's circle V38/2 = 60"),
+        // The views refuse what the coloured model refuses of the side plate (views 3 to 6 drew a
+        // flat whose corners lie outside the plate, which the front views could not draw).
+        refused("flatcornersout", "V(41) = 69.5\nV(71) = 128", 31,
+                "the side plate's flat at y = V42 - V41 = -59.5, V43 = 40 wide, its sides slanting by V44 = 10 "
+                "degrees out to x = +-V45/2 = 60, must have its corners, 62.7714 from the axis, inside the plate's "
+                "circle V38/2 = 60"),
         refused("steepflat", "V(41) = 0\nV(44) = 80\nV(30) = 1\nV(29) = 0", 11,
                 "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = 10, V43 = 40 wide, its sides "
                 "slanting by V44 = 80 degrees out to x = +-V45/2 = 60, must have its sides run away from the axis "
@@ -454,6 +467,19 @@ const parttest::Table kTable(
         refused("stepinside61", "V(62) = 154", 61,
                 "the top corners' step V62 = 154 must not be narrower than the spigot edges V57 = 160: the models' "
                 "plates take it outside them"),
+        // Top corners at or below the top level V55 = 75 (a top 85 high less the corners' 10): below it
+        // the views drew the top crossing itself and the simplified model refused it, at it the
+        // coloured model's end prisms were not built; every code refuses both, and corners just
+        // above it build.
+        refused("lowtop21", "V(19) = 190", 21,
+                "the top corners, (V63 - V62)/2 = 10 below the top V19 - V18 = 70, at 60 must lie above the top "
+                "level V55 = 75"),
+        refused("toplevel11", "V(19) = 205", 11,
+                "IVTIGH2KT_SOLID11: the top corners, (V63 - V62)/2 = 10 below the top V19 - V18 = 85, at 75 must lie "
+                "above the top "
+                "level V55 = 75"),
+        refused("toplevel13", "V(19) = 205", 13, "the top corners, (V63 - V62)/2 = 10 below the top"),
+        {.values = "IVTIGH2KT", .label = "abovetoplevel", .changes = "V(19) = 205.5", .code = 11, .at = kBom},
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
         refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),

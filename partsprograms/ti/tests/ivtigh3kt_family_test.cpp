@@ -287,6 +287,19 @@ const parttest::Table kTable(
         refused("narrowsector", "V(52) = 32", 13,
                 "IVTIGH3KT_VIEW13: the shaft sectors' length V52 - V26 + 0.1 = 2.1 (V52 = 32, V26 = 30) must be "
                 "greater than 3, the room their corners of the fixed radius 3 take"),
+        // A left plate whose root, past its fillet, lies at or above the near end's top has no height:
+        // the coloured model goes without it, naming it (it was refused there and drawn elsewhere).
+        {.values = "IVTIGH3KT",
+         .label = "leftplateout",
+         .changes = "V(60) = 148.5",
+         .code = 11,
+         .note = "left out the left plate (the ribs' root level V(60) - V(61)/2 - V(101) = 93.5, past its fillet to "
+                 "95.3787, does not lie below the near end's top V(97) = 60)",
+         .at = kBom},
+        // The views refuse what the models' rounded corners need (they drew the sector the models refused).
+        refused("narrowsector31", "V(52) = 32", 31,
+                "the shaft sectors' length V52 - V26 + 0.1 = 2.1 (V52 = 32, V26 = 30) must be greater than 3, the "
+                "room their corners of the fixed radius 3 take"),
         // The bosses' holes hold in every code (the simplified model and the views drew the bosses).
         refused("bosshole13", "V(56) = 31", 13,
                 "IVTIGH3KT_VIEW13: the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = "
