@@ -33,6 +33,9 @@ using simplified::extrudeAlong;
 using simplified::oneOf;
 
 constexpr double kQuarter = 0.7853981573134661;  // 45 degrees held in radians
+// A wedge no wider than this share of the model's largest coordinate at its thinnest comes out a
+// sliver in the model's file (which holds nothing thinner than twice a hundred-thousandth of it).
+constexpr double kWedgeShare = 2 * kThinnestSolidShare;
 
 int32_t contourOf(int32_t curves) {
     int32_t one = 1;
@@ -158,6 +161,23 @@ GH1Feet gh1FeetOutlines(const Values& a) {
                  {-inner, -a(57)}, {a(58) / 2, -a(57)}, {a(58) / 2, -h},        {s16 - h, -h}};
     return feet;
 }
+
+// The wedges R1 and R2 are triangles in the plane of the upper foot plates' underside; how wide
+// each is at its thinnest (twice its area over its longest side).
+double gh1WedgeThickness(const Values& a, size_t which) {
+    const double lug = a(5) - a(4) - a(64) - a(2);
+    const std::pair<double, double> t[2][3] = {{{-a(50), a(40) - a(36)}, {-a(2), -a(64)}, {lug, -a(64)}},
+                                               {{lug, -a(65)}, {-a(2), -a(65)}, {-a(18) / 2, -a(66)}}};
+    const auto& [p, q, r] = t[which];
+    const double area2 =
+        std::fabs((q.first - p.first) * (r.second - p.second) - (r.first - p.first) * (q.second - p.second));
+    const double longest = std::max({std::hypot(q.first - p.first, q.second - p.second),
+                                     std::hypot(r.first - q.first, r.second - q.second),
+                                     std::hypot(p.first - r.first, p.second - r.second)});
+    return longest > 0 ? area2 / longest : 0;
+}
+// The model's largest coordinate: its left end, its foot face, its top face or its depth.
+double gh1Reach(const Values& a) { return std::max({a(2), a(3), a(4), a(5) - a(4), a(28) + 2 * a(12)}); }
 
 void checkGh1Solid11Domain(const Values& a, bool v04) {
     checkGh1Plate(a, v04);
@@ -520,6 +540,19 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const double wedge = a(29) / 2 - a(54);
     if (wedge > 0)
         for (size_t i : {0u, 1u}) {
+            const double thinnest = gh1WedgeThickness(a, i);
+            if (thinnest <= kWedgeShare * gh1Reach(a)) {
+                // A wedge whose triangle has next to no area (its base, the lugs' depth V(14) -
+                // V(13) - V(73), or its rise V(74) - V(75) next to 0) would be a sliver.
+                const std::string rise = i == 0 ? "V(49) - V(45) + V(73) = " + Num(a(40) - a(36) + a(64))
+                                                : "V(74) - V(75) = " + Num(a(65) - a(66));
+                build3d::optionalPiece(
+                    i == 0 ? "the wedges below the flange ring's edge V(73)" : "the wedges below the cone's edge V(74)",
+                    "their triangle, V(14) - V(13) - V(73) = " + Num(a(5) - a(4) - a(64)) + " long and " + rise +
+                        " high, is " + Num(thinnest) + " across at its thinnest",
+                    [] { return 0; });
+                continue;
+            }
             const int32_t w = extrudeAlong(sBlocks[i], D1, wedge);
             list.push_back({sized("wedge", kWedge), w});
             list.push_back({sized("lower wedge", kWedge), copyAlong(w, D1, 2 * a(54) + wedge)});

@@ -668,6 +668,17 @@ const parttest::Table kGH1(
          .code = 13,
          .status = kRefused,
          .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"},
+        // The flange ring's edge V(73) at the top face leaves the wedge below the cone a needle (it
+        // came out flat in the model's file, failing the part): the model goes without it.
+        {.values = "IVTUGH1KT",
+         .label = "needlewedge",
+         .changes = "V(73) = 180.2",
+         .code = 11,
+         .note = "left out the wedges below the cone's edge V(74) (their triangle, V(14) - V(13) - V(73) = -0.2 long "
+                 "and V(74) - V(75) = 10 high, is 0.0117307 across at its thinnest)",
+         .at = kGH1Bom,
+         .solids = 89,
+         .stepSolids = 89},
         gh1("IVTUGH1KT-views", 21),
         gh1("IVTUGH1KT-views", 71),
         // Seen from behind the holes at x = -120 show at x = 120.
