@@ -507,6 +507,9 @@ bool gh1HandOver(const Request& r) {
     const bool served = gh1Draw(r);
     if (served && r.view >= 3 && r.view <= 6) RequireGh1HousingFits(housing);
     if (served && r.view != 1) RequireGh1PlanFits(asDrawn);
+    // The detailed model's foot outlines (a cone's end V(75) over the lug's edge V(74) runs one back
+    // over itself): the views give the models' answer.
+    if (served && r.view != 1) RequireGh1FeetOutlines(IVTUGH1KT_SOLID11_ARGS(r.v));
     return served;
 }
 

@@ -668,6 +668,9 @@ const parttest::Table kGH1(
          .code = 13,
          .status = kRefused,
          .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"},
+        // The views drew the size: they give the models' answer.
+        refusedView("IVTUGH1KT-views", "footrunsback", "V(75) = 69", 21,
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"),
         // The flange ring's edge V(73) at the top face leaves the wedge below the cone a needle (it
         // came out flat in the model's file, failing the part): the model goes without it.
         {.values = "IVTUGH1KT",
