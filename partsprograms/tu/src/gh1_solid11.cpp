@@ -209,6 +209,8 @@ void checkGh1Solid11Domain(const Values& a, bool v04) {
 
 }  // namespace
 
+void RequireGh1Plates(const Values& a, std::string_view variant) { checkGh1Plate(a, variant == "04"); }
+
 // The foot outlines bound faces: an outline that runs back over itself (the lug's edge V(74)
 // below the cone's end V(75) beside it) leaves the kernel no face.
 void RequireGh1FeetOutlines(const Values& a) {

@@ -510,6 +510,8 @@ bool gh1HandOver(const Request& r) {
     // The detailed model's foot outlines (a cone's end V(75) over the lug's edge V(74) runs one back
     // over itself): the views give the models' answer.
     if (served && r.view != 1) RequireGh1FeetOutlines(IVTUGH1KT_SOLID11_ARGS(r.v));
+    if (served && r.view != 1)
+        RequireGh1Plates(IVTUGH1KT_SOLID11_ARGS(r.v), std::string_view(PartTextAt(r.texts, 79), 2));
     return served;
 }
 

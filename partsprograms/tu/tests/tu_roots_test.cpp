@@ -671,6 +671,11 @@ const parttest::Table kGH1(
         // The views drew the size: they give the models' answer.
         refusedView("IVTUGH1KT-views", "footrunsback", "V(75) = 69", 21,
                     "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"),
+        // The plates' holes on a bolt circle beyond the plates' corner cuts: view 2 drew them across
+        // the square face's chamfers; every code gives the models' answer.
+        refusedView("IVTUGH1KT-views", "holesoverplates", "V(18) = 189", 21,
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = 189 do not "
+                    "lie inside the plates"),
         // The flange ring's edge V(73) at the top face leaves the wedge below the cone a needle (it
         // came out flat in the model's file, failing the part): the model goes without it.
         {.values = "IVTUGH1KT",
