@@ -752,6 +752,14 @@ const parttest::Table kGH1(
                   "of a side 9.5 long that ends in a second one"},
         refusedView("IVTUGH1KT-views", "lowpockets", "V(32) = 9.5", 21,
                     "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline"),
+        // Likewise the housing's chains of views 4 and 5 (the models drew the size).
+        {.values = "IVTUGH1KT",
+         .label = "shortsidestep",
+         .changes = "V(71) = 64.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
+                  "of a side 4.5 long that ends in a second one"},
         refusedView("IVTUGH1KT-views", "filletsacrosssides", "V(48) = 20", 61,
                     "IVTUGH1KT: IVTUGH1KT_VIEW6: the 2D fillets V(48) = 20 does not fit the outline: a fillet takes 20 "
                     "of a side 20 long that ends in a second one"),
