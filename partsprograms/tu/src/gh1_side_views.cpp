@@ -92,9 +92,35 @@ void requireView45Fits(const ViewArgs& a) {
     RequireChainFits({{a29 / 2, a40}, {a29 / 2 - a39, a40}, {a29 / 2 - a39, a28}, {0, a28}}, {{1, r48}, {2, r48}});
 }
 
+// The end flange's profiles of IVTUGH1KT_VIEW45_B and IVTUGH1KT_VIEW45_C, checked likewise.
+void requireView45BFits(const ViewArgs& a) {
+    const double a4 = a(4), a5 = a(5), a6 = a(6), a7 = a(7), a8 = a(8), a9 = a(9);
+    RequireFilletsFit(
+        "IVTUGH1KT_VIEW45_B", "the 2D fillets V(48)", a9,
+        {{-a4 / 2, -a5}, {-a6 / 2, a7 - a5}, {-a6 / 2, a8 - a5}, {a6 / 2, a8 - a5}, {a6 / 2, a7 - a5}, {a4 / 2, -a5}},
+        true, {{2, a9}, {3, a9}, {5, a9}, {0, a9}});
+}
+void requireView45CFits(const ViewArgs& a) {
+    const double a4 = a(4), a5 = a(5), a6 = a(6), a7 = a(7), a8 = a(8), a9 = a(9), a10 = a(10), a11 = a(11);
+    const Rounding full{a4, "IVTUGH1KT_VIEW45_C", "the 2D fillets V(48)"},
+        half{a4 / 2, "IVTUGH1KT_VIEW45_C", "the end flange's fillets V(48)/2"};
+    RequireChainFits({{0, a6 - a5},
+                      {-a7 / 2, a6 - a5},
+                      {-a7 / 2, -a5},
+                      {-a8 / 2, -a5},
+                      {-a9 / 2, a10 - a5},
+                      {-a9 / 2, a11 - a5},
+                      {0, a11 - a5}},
+                     {{1, half}, {2, half}, {3, half}, {5, full}});
+}
+
 }  // namespace
 
-void RequireGh1SideFits(Values& v) {
+void RequireGh1SideFits(Values& v, bool footVariant) {
+    if (footVariant)
+        requireView45BFits(ArgsOf(v, {46, 49, 44, 47, 45, 48, 37, 21, 13, 14, 50}));
+    else
+        requireView45CFits(ArgsOf(v, {48, 49, 78, 76, 46, 44, 47, 45, 37, 21, 13, 14, 50}));
     requireView45Fits(ArgsOf(v, {43, 17, 16, 32, 15, 47, 27, 37, 19, 21, 49, 45, 38, 36, 13, 14, 40, 31, 30, 33,
                                  39, 48, 63, 73, 74, 35, 75, 11, 72, 59, 25, 34, 42, 41, 29, 70, 71, 44, 58}));
 }

@@ -502,13 +502,14 @@ bool gh1HandOver(const Request& r) {
     if (r.view == 1) RequireGh1HousingFits(housing);
     // Views 3 and 6 round their chains with the fillets V(48) (checked alike in every code).
     if (r.view == 1) RequireGh1PlanFits(asDrawn);
-    if (r.view == 1) RequireGh1SideFits(asDrawn);
+    const bool footVariant = std::string_view(PartTextAt(r.texts, 79), 2) == "06";
+    if (r.view == 1) RequireGh1SideFits(asDrawn, footVariant);
     // The detailed model checks its foot outlines with its own rules; the simplified one after them.
     if (r.view == 1 && r.mode != 1) RequireGh1FeetOutlines(IVTUGH1KT_SOLID11_ARGS(r.v));
     const bool served = gh1Draw(r);
     if (served && r.view >= 3 && r.view <= 6) RequireGh1HousingFits(housing);
     if (served && r.view != 1) RequireGh1PlanFits(asDrawn);
-    if (served && r.view != 1) RequireGh1SideFits(asDrawn);
+    if (served && r.view != 1) RequireGh1SideFits(asDrawn, footVariant);
     // The detailed model's foot outlines (a cone's end V(75) over the lug's edge V(74) runs one back
     // over itself): the views give the models' answer.
     if (served && r.view != 1) RequireGh1FeetOutlines(IVTUGH1KT_SOLID11_ARGS(r.v));
