@@ -90,6 +90,23 @@ const parttest::Table kGH7("IVTUGH7KT",
                                 .styles = {{"solid_surface_red", 12 + 8}, {"solid_surface_azure3", 4 + 6}},
                                 .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
                                 .whole = kDetailed},
+                               // Bottom holes V(16)/2 between the feet are bored into nothing where the
+                               // underside between them lies above the feet's; below them they stayed
+                               // inside the body, a cavity the model's file held inside out.
+                               {.values = "IVTUGH7KT",
+                                .label = "holesbetweenfeet",
+                                .changes = "V(16) = 60",
+                                .code = 13,
+                                .solids = 2 + 5 + 5 + 1,
+                                .whole = kSimplified},
+                               {.values = "IVTUGH7KT",
+                                .label = "holecavity",
+                                .changes = "V(16) = 60\nV(55) = 160",
+                                .code = 13,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the bottom feet's hole V(90) = 14 at x = 30 "
+                                         "(V(16)/2 = 30), bored V(91) = 20 up from the feet's underside -V(11) = "
+                                         "-150, lies inside the body beside the feet"},
                                {.values = "IVTUGH7KT",
                                 .label = "feetatone",
                                 .changes = "V(34) = -115  # the left bottom foot on the right one",
