@@ -178,13 +178,30 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     const int32_t P14 = build3d::crossing(build3d::line(pt(-d(7) / 2, 0, 0), pt(-d(7) / 2, d(8) / 2, 0)), C1);
     const int32_t P16 = pt(-k * c - d(9), k * s, 0), P17 = pt(-k * c, k * s + d(9), 0);
     const int32_t Q2 = build3d::shifted(Q1, {-k * c, k * s, 0});
-    const int32_t lugGroup = build3d::openGroup();
-    build3d::line(P14, P16);
-    build3d::arc(d(9), P16, P17, Q2, 0);
-    build3d::line(P17, P13);
-    build3d::line(P13, P14);
-    build3d::closeGroup();
-    const int32_t lug = build3d::surface(build3d::contour({lugGroup}));
+    // The chord lies u0 out along the lug's diagonal, the screw k: a corner radius d9 too small
+    // for the arc's ends to reach beyond the chord leaves of the lug the sector of the arc that
+    // crosses it (the rest lies in the flange disc), and one whose arc stays inside the chord no lug.
+    const double w = std::sqrt(d(8) * d(8) / 4 - d(7) * d(7) / 4), u0 = (d(7) / 2 + w) * c;
+    const bool ends = k + d(9) * c > u0 + kKernelTolerance, reach = k + d(9) > u0 + 10 * kKernelTolerance;
+    const int32_t lugGroup = reach ? build3d::openGroup() : 0;
+    if (reach && ends) {
+        build3d::line(P14, P16);
+        build3d::arc(d(9), P16, P17, Q2, 0);
+        build3d::line(P17, P13);
+        build3d::line(P13, P14);
+    } else if (reach) {
+        const double out = u0 - k, across = std::sqrt(d(9) * d(9) - out * out);
+        const int32_t X1 = pt(-(k + out) * c - across * c, (k + out) * s - across * s, 0),
+                      X2 = pt(-(k + out) * c + across * c, (k + out) * s + across * s, 0);
+        // Closed through the screw's centre, inside the flange disc: a contour of one arc and its
+        // chord has only two corners to find its plane by.
+        const int32_t P15 = pt(-k * c, k * s, 0);
+        build3d::arc(d(9), X1, X2, Q2, 0);
+        build3d::line(X2, P15);
+        build3d::line(P15, X1);
+    }
+    if (reach) build3d::closeGroup();
+    const int32_t lug = reach ? build3d::surface(build3d::contour({lugGroup})) : 0;
 
     // The base: the middle plate and the two pads with their holes.
     const double far = m.far(), yf = m.yf, x26 = d(26) / 2, x1 = d(1) / 2;
@@ -231,11 +248,20 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     build3d::surfaceStyle(style1);
     add("body", kBody, build3d::revolve(body, m.axis()));
     build3d::surfaceStyle(style1);
-    int32_t lugSolid = build3d::extrude(lug, {0, 0, 1}, d(12));
-    add("first lug", kLug, lugSolid);
-    for (const char* name : {"second lug", "third lug", "fourth lug"}) {
-        lugSolid = build3d::rotated(lugSolid, m.P1, 90, 0, 0);
-        add(name, kLug, lugSolid);
+    if (reach) {
+        int32_t lugSolid = build3d::extrude(lug, {0, 0, 1}, d(12));
+        add("first lug", kLug, lugSolid);
+        for (const char* name : {"second lug", "third lug", "fourth lug"}) {
+            lugSolid = build3d::rotated(lugSolid, m.P1, 90, 0, 0);
+            add(name, kLug, lugSolid);
+        }
+    } else {
+        build3d::optionalPiece("the four lugs",
+                               "their corners V(20)/2 + V(19) = " + Num(k + d(9)) +
+                                   " out do not reach beyond the chord between the crossings of the square V(17) "
+                                   "with the flange circle V(18), " +
+                                   Num(u0) + " out",
+                               [] { return 0; });
     }
     for (auto [sx, sy] : {std::pair{1.0, -1.0}, {1.0, 1.0}, {-1.0, 1.0}, {-1.0, -1.0}}) {
         build3d::surfaceStyle(style2);

@@ -22,7 +22,70 @@ const std::vector<int> kTop = {62, 64, 11, 63, 59, 61, 27, 37, 19, 21, 12, 44, 7
 const std::vector<int> kBottom = {62, 64, 11, 63, 59, 27, 37, 19, 21, 12, 51, 44, 74, 75, 48, 60,
                                   68, 38, 57, 17, 25, 58, 36, 32, 14, 13, 49, 47, 30, 28, 31, 15};
 
+// The rounded chains of a twin by their offsets from its point, checked as drawPlan draws them:
+// fillets that do not fit a side are refused naming their value, before anything is drawn.
+void requirePlanFits(const ViewArgs& a, bool bottom) {
+    const std::vector<int>& elements = bottom ? kBottom : kTop;
+    auto s = [&](int n) {
+        return a(4 + static_cast<int>(std::find(elements.begin(), elements.end(), n) - elements.begin()));
+    };
+    const double d2 = (s(11) - s(59)) * (s(74) - s(75)) / (s(11) - s(27) / 2),
+                 d4 = (s(14) - s(13) - s(27) / 2) * (s(59) - s(58)) / (s(13) - s(49) + s(47)),
+                 yk = -s(37) / 4 - s(38) / 4 - s(36) / 2;
+    const double r = s(48), xr = s(12) - s(51), face = -s(15) / 2, hub = -s(37) / 2, xd = s(57) - d4;
+    const char* routine = bottom ? "IVTUGH1KT_VIEW6" : "IVTUGH1KT_VIEW3";
+    const Rounding rr{r, routine, "the 2D fillets V(48)"};
+    // Where the line from (x0, y0) to (x1, y1) crosses the end line x = -V(62).
+    auto onLeft = [&](double x0, double y0, double x1, double y1) {
+        return XY{-s(62), y0 + (y1 - y0) * (-s(62) - x0) / (x1 - x0)};
+    };
+    const double band = -s(38) / 2, pocket = -s(38) / 2 - s(36), pocketTop = pocket + s(32);
+    RequireChainFits({{-s(62), 0},
+                      onLeft(-s(11), -s(63), -s(59), -s(63) + d2),
+                      {-s(11), -s(63)},
+                      {-s(11), -s(58)},
+                      {-s(59), yk},
+                      {-s(59), face},
+                      {-s(27) / 2, face},
+                      {-s(27) / 2, hub},
+                      {-s(19) / 2, hub},
+                      {-s(19) / 2, hub - s(21)},
+                      {s(19) / 2, hub - s(21)},
+                      {s(19) / 2, hub},
+                      {s(27) / 2, hub},
+                      {s(27) / 2, face},
+                      {xr, face},
+                      {xr, -s(44) / 2},
+                      {s(12), -s(44) / 2},
+                      {s(12), 0}},
+                     {{1, rr}, {5, rr}});
+    if (bottom) {
+        RequireChainFits({{-s(59), band}, {-s(57) + d4, band}, {-s(57) + d4, -s(64)}}, {{1, rr}});
+        RequireChainFits({{s(60), band}, {xd, band}, {xd, -s(64)}}, {{1, rr}});
+        RequireChainFits({{xd, -s(17) / 2}, {xd, face}, {s(60), face}}, {{1, rr}});
+    } else {
+        RequireChainFits({{-s(62), 0}, onLeft(-s(11), band, -s(59), band + d2), {-s(11), band}}, {{1, rr}});
+        RequireChainFits({{-s(59), yk}, {-s(59), band}, {-s(57) + d4, band}, {-s(57) + d4, -s(64)}},
+                         {{1, rr}, {2, rr}});
+        RequireChainFits({{s(58), -s(69) / 2}, {xr, -s(69) / 2}, {xr, face}}, {{1, rr}});
+        RequireChainFits({{xd, -s(17) / 2}, {xd, face}, {s(58), face}, {s(58), band}, {xd, band}, {xd, -s(64)}},
+                         {{1, rr}, {2, rr}, {3, rr}, {4, rr}});
+        RequireChainFits({{s(61), -s(69) / 2}, {s(61), face}, {xr, face}}, {{1, rr}});
+    }
+    RequireChainFits({{-s(57) + d4, -s(17) / 2}, {-s(57) + d4, face}, {-s(27) / 2, face}}, {{1, rr}});
+    RequireFilletsFit(routine, "the 2D fillets V(48)", r,
+                      {{s(58), pocket}, {s(58), pocketTop}, {s(57), pocketTop}, {s(57), pocket}}, true,
+                      {{1, r}, {2, r}, {3, r}});
+    const double w = s(30) / 2, x0 = bottom ? s(60) : xr;
+    const Rounding mouth = bottom ? Rounding{r / 2, routine, "the hole slots' mouth fillets V(48)/2"} : rr;
+    RequireChainFits({{x0, -w}, {-s(59), -w}, {-s(59), w}, {x0, w}}, {{1, w}, {2, w}});
+    RequireChainFits(
+        {{r + w, -s(17) / 2}, {w, -s(17) / 2}, {w, face}, {-w, face}, {-w, -s(17) / 2}, {-r - w, -s(17) / 2}},
+        {{1, mouth}, {4, mouth}, {2, w}, {3, w}});
+}
+
 void drawPlan(int32_t width, int32_t font, int32_t R, const ViewArgs& a, bool bottom) {
+    requirePlanFits(a, bottom);
     const std::vector<int>& elements = bottom ? kBottom : kTop;
     auto s = [&](int n) {
         return a(4 + static_cast<int>(std::find(elements.begin(), elements.end(), n) - elements.begin()));
@@ -155,6 +218,11 @@ void IVTUGH1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* sid
 void IVTUGH1KT_VIEW6_B(int32_t* width, int32_t* font, int32_t* point, double* side, double* d) {
     setDefaults(*font, *width);
     HolesAtCorners(*point, *side / 2, *d, false);
+}
+
+void RequireGh1PlanFits(Values& v) {
+    requirePlanFits(IVTUGH1KT_VIEW3_ARGS(v), false);
+    requirePlanFits(IVTUGH1KT_VIEW6_ARGS(v), true);
 }
 
 ViewArgs IVTUGH1KT_VIEW3_ARGS(Values& v) {

@@ -33,6 +33,9 @@ using simplified::extrudeAlong;
 using simplified::oneOf;
 
 constexpr double kQuarter = 0.7853981573134661;  // 45 degrees held in radians
+// A wedge no wider than this share of the model's largest coordinate at its thinnest comes out a
+// sliver in the model's file (which holds nothing thinner than twice a hundred-thousandth of it).
+constexpr double kWedgeShare = 2 * kThinnestSolidShare;
 
 int32_t contourOf(int32_t curves) {
     int32_t one = 1;
@@ -159,6 +162,23 @@ GH1Feet gh1FeetOutlines(const Values& a) {
     return feet;
 }
 
+// The wedges R1 and R2 are triangles in the plane of the upper foot plates' underside; how wide
+// each is at its thinnest (twice its area over its longest side).
+double gh1WedgeThickness(const Values& a, size_t which) {
+    const double lug = a(5) - a(4) - a(64) - a(2);
+    const std::pair<double, double> t[2][3] = {{{-a(50), a(40) - a(36)}, {-a(2), -a(64)}, {lug, -a(64)}},
+                                               {{lug, -a(65)}, {-a(2), -a(65)}, {-a(18) / 2, -a(66)}}};
+    const auto& [p, q, r] = t[which];
+    const double area2 =
+        std::fabs((q.first - p.first) * (r.second - p.second) - (r.first - p.first) * (q.second - p.second));
+    const double longest = std::max({std::hypot(q.first - p.first, q.second - p.second),
+                                     std::hypot(r.first - q.first, r.second - q.second),
+                                     std::hypot(p.first - r.first, p.second - r.second)});
+    return longest > 0 ? area2 / longest : 0;
+}
+// The model's largest coordinate: its left end, its foot face, its top face or its depth.
+double gh1Reach(const Values& a) { return std::max({a(2), a(3), a(4), a(5) - a(4), a(28) + 2 * a(12)}); }
+
 void checkGh1Solid11Domain(const Values& a, bool v04) {
     checkGh1Plate(a, v04);
     checkGh1FootFillets(a);
@@ -188,6 +208,8 @@ void checkGh1Solid11Domain(const Values& a, bool v04) {
 }
 
 }  // namespace
+
+void RequireGh1Plates(const Values& a, std::string_view variant) { checkGh1Plate(a, variant == "04"); }
 
 // The foot outlines bound faces: an outline that runs back over itself (the lug's edge V(74)
 // below the cone's end V(75) beside it) leaves the kernel no face.
@@ -347,9 +369,14 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const int32_t g1 = build3d::polygonGroup(G1), g2 = filletedOutline(G2, cornersOf(8, 1, {3, 4}));
     const int32_t g3 = filletedOutline(G3, cornersOf(16, 1, {4, 5, 6}));
     const int32_t g4 = filletedOutline(G4, cornersOf(12, 1, {8, 9, 10}));
+    // A wedge's triangle of next to no area is not made (the kernel finds no plane in it).
+    bool wedgeThin[2];
+    for (size_t i : {0u, 1u}) wedgeThin[i] = gh1WedgeThickness(a, i) <= kWedgeShare * gh1Reach(a);
     std::vector<int32_t> blocks;
     for (const auto* outline : {&R1, &R2, &B1, &B2, &B3, &B4, &B5, &B6})
-        blocks.push_back(build3d::polygonGroup(*outline));
+        blocks.push_back(outline == &R1 && wedgeThin[0]   ? 0
+                         : outline == &R2 && wedgeThin[1] ? 0
+                                                          : build3d::polygonGroup(*outline));
     int32_t holeCircles[4];
     for (int k = 0; k < 4; ++k) {
         int32_t pl = A2P_3_PNT(&H[k][0], &H[k][1], &H[k][2], &cad);
@@ -362,7 +389,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const int32_t cF = contourOf(F), cM = contourOf(M), cT = contourOf(Tp), cSpigot = contourOf(spigotCircle);
     const int32_t cS = contourOf(S), cG1 = contourOf(g1), cG2 = contourOf(g2), cG3 = contourOf(g3), cG4 = contourOf(g4);
     std::vector<int32_t> cBlocks;
-    for (int32_t b : blocks) cBlocks.push_back(contourOf(b));
+    for (int32_t b : blocks) cBlocks.push_back(b != 0 ? contourOf(b) : 0);
     std::vector<int32_t> cHoles;
     for (int32_t circle : holeCircles) cHoles.push_back(contourOf(circle));
     const int32_t cBore = contourOf(boreCircle);
@@ -376,7 +403,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const int32_t sBore = build3d::surface(cBoreCopy);
     const int32_t sG[4] = {build3d::surface(cG1), build3d::surface(cG2), build3d::surface(cG3), build3d::surface(cG4)};
     std::vector<int32_t> sBlocks;
-    for (int32_t cb : cBlocks) sBlocks.push_back(build3d::surface(cb));
+    for (int32_t cb : cBlocks) sBlocks.push_back(cb != 0 ? build3d::surface(cb) : 0);
 
     // Each piece named with the values it is built from, for the message of a piece the kernel did
     // not build; a lug or rib its own routine could not build is named so too.
@@ -500,15 +527,24 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         {modeC, 180, -a(13), -a(4), zL, a(49) - a(13), a(13) - a(48), lower3, lower4},
         {modeC, 180, a(14), -a(4), zL, a(14) - a(48), a(49) - a(14), lower3, lower4},
     };
-    for (Lug l : lugs) {
-        build3d::surfaceStyle(style1);
-        int32_t at = *point;
-        double depth = a(5) - a(4) - a(64), d11 = a(11);
-        list.push_back({sized("lug", kLug), named("lug", kLug, [&] {
-                            return IVTUGH1KT_SOLID11_SUB1(&at, &l.mode, &l.turn, &l.x, &l.y, &l.z, &l.e1, &l.e2, &l.e3,
-                                                          &l.e4, &depth, &d11);
-                        })});
-    }
+    // The lugs stand from the flange ring's edge V(73) to the top face V(14) - V(13): at one level
+    // they have no depth, and the model goes without them.
+    const double lugDepth = a(5) - a(4) - a(64);
+    if (std::fabs(lugDepth) <= kWedgeShare * gh1Reach(a))
+        build3d::optionalPiece("the twelve lugs",
+                               "the flange ring's edge V(73) = " + Num(a(64)) +
+                                   " lies at the top face V(14) - V(13) = " + Num(a(5) - a(4)),
+                               [] { return 0; });
+    else
+        for (Lug l : lugs) {
+            build3d::surfaceStyle(style1);
+            int32_t at = *point;
+            double depth = lugDepth, d11 = a(11);
+            list.push_back({sized("lug", kLug), named("lug", kLug, [&] {
+                                return IVTUGH1KT_SOLID11_SUB1(&at, &l.mode, &l.turn, &l.x, &l.y, &l.z, &l.e1, &l.e2,
+                                                              &l.e3, &l.e4, &depth, &d11);
+                            })});
+        }
 
     // The foot plates and their lower copies, the wedges and the blocks.
     build3d::surfaceStyle(style1);
@@ -520,6 +556,19 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const double wedge = a(29) / 2 - a(54);
     if (wedge > 0)
         for (size_t i : {0u, 1u}) {
+            const double thinnest = gh1WedgeThickness(a, i);
+            if (wedgeThin[i]) {
+                // A wedge whose triangle has next to no area (its base, the lugs' depth V(14) -
+                // V(13) - V(73), or its rise V(74) - V(75) next to 0) would be a sliver.
+                const std::string rise = i == 0 ? "V(49) - V(45) + V(73) = " + Num(a(40) - a(36) + a(64))
+                                                : "V(74) - V(75) = " + Num(a(65) - a(66));
+                build3d::optionalPiece(
+                    i == 0 ? "the wedges below the flange ring's edge V(73)" : "the wedges below the cone's edge V(74)",
+                    "their triangle, V(14) - V(13) - V(73) = " + Num(a(5) - a(4) - a(64)) + " long and " + rise +
+                        " high, is " + Num(thinnest) + " across at its thinnest",
+                    [] { return 0; });
+                continue;
+            }
             const int32_t w = extrudeAlong(sBlocks[i], D1, wedge);
             list.push_back({sized("wedge", kWedge), w});
             list.push_back({sized("lower wedge", kWedge), copyAlong(w, D1, 2 * a(54) + wedge)});

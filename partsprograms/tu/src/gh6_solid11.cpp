@@ -51,20 +51,47 @@ int32_t polygonArea(const std::vector<int32_t>& points, std::vector<int32_t> hol
     return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), std::move(holes));
 }
 
+// The body's lower corner rises at 45 degrees from the left bottom foot's outer edge to the inner
+// wall x = -V(52); a wall at or over that edge leaves no room for it. Then the foot's outer face
+// goes on up to where the lower side foot's underside, slanting out from the wall to the side
+// face, passes over it; where that underside passes below the foot plate's recess, the recess's
+// top runs out to it and the plate's outer end stands out below the slant.
+bool wallOverFoot(const Values& d) { return d(32) <= d(17) + d(19) / 2 + kKernelTolerance; }
+std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
+    const double Dw = d(33) - d(32), low = -d(15) - d(16) / 2, t = d(7) >= kThinPlate ? d(7) : Dw;
+    const double x17o = -d(17) - d(19) / 2, recess = -d(1) + t;
+    const double meets = low - Dw + Dw * (d(17) + d(19) / 2 - d(32)) / (d(3) - d(32));
+    if (meets > recess + kKernelTolerance) return {{x17o, recess}, {x17o, meets}};
+    return {{-d(32) - (d(3) - d(32)) * (recess - low + Dw) / Dw, recess}};
+}
+
 // The body's inner wall x = -d32 with its walls d33 - d32 thick: it lies inside the side face
-// x = -d3 and beyond the left bottom foot's outer edge, from which the body's lower corner rises
-// to it at 45 degrees; elsewhere the body's outline crosses itself.
+// x = -d3. Over the left bottom foot (see lowerCorner) the foot lies inside the side face, and the
+// lower side foot's underside meets the foot plate's recess outside its inner edge.
 void checkInnerWall(const char* routine, const Values& d) {
     const double wall = d(32), foot = d(17) + d(19) / 2;
     if (!(d(33) > wall))
         Refuse(routine, "the walls V(53) - V(52) = " + Num(d(33) - wall) +
                             " must be thicker than 0 (V(53) = " + Num(d(33)) + ", V(52) = " + Num(wall) + ")");
-    if (!(wall > foot && wall < d(3)))
-        Refuse(routine, "the inner wall V(52) = " + Num(wall) +
-                            " must lie between the left bottom foot's outer edge V(34) + V(36)/2 = " + Num(foot) +
-                            " and the side face V(13) = " + Num(d(3)) +
-                            ": the body's lower corner rises at 45 degrees from the foot's outer edge to the wall, "
-                            "and a wall over the foot would stand in the foot plate's recess");
+    if (!(wall < d(3)))
+        Refuse(routine, "the inner wall V(52) = " + Num(wall) + " must lie inside the side face V(13) = " + Num(d(3)));
+    if (!wallOverFoot(d)) return;
+    if (!(foot < d(3)))
+        Refuse(routine, "the left bottom foot's outer edge V(34) + V(36)/2 = " + Num(foot) +
+                            " must lie inside the side face V(13) = " + Num(d(3)) +
+                            " (the inner wall V(52) = " + Num(wall) + " lies over the foot)");
+    const double t = d(7) >= kThinPlate ? d(7) : d(33) - wall, low = -d(15) - d(16) / 2;
+    const std::string recess = std::string("the foot plate's recess -V(11) + ") +
+                               (d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") + " = " + Num(-d(1) + t);
+    if (!(-d(1) + t < low - kKernelTolerance))
+        Refuse(routine, recess + " must lie below the lower side foot's underside -V(32) - V(33)/2 = " + Num(low) +
+                            " (the inner wall V(52) = " + Num(wall) + " lies over the left bottom foot)");
+    const double x = lowerCorner(d).back().first, inner = -d(17) + d(19) / 2;
+    if (!(x < inner - kKernelTolerance))
+        Refuse(routine, "the lower side foot's underside, slanting from the inner wall V(52) = " + Num(wall) +
+                            " (V(53) = " + Num(d(33)) + ") out to the side face V(13) = " + Num(d(3)) + ", meets " +
+                            recess + " at x = " + Num(x) +
+                            ", not outside the left bottom foot's inner edge -V(34) + V(36)/2 = " + Num(inner));
 }
 
 }  // namespace
@@ -124,15 +151,19 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
                                                       {x18i - Dw, inner},
                                                       {x17 + Dw, inner},
                                                       {x17, -d(1)},
-                                                      {x17, -d(1) + t},
-                                                      {x17o, -d(1) + t},
-                                                      {x17o, -d(1)},
-                                                      {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
-                                                      {-d(32), -d(15) - d(16) / 2 - Dw},
-                                                      {-d(3), -d(15) - d(16) / 2},
-                                                      {-d(3) + t, -d(15) - d(16) / 2},
-                                                      {-d(3) + t, -d(15) + d(16) / 2},
-                                                      {-d(3), -d(15) + d(16) / 2}};
+                                                      {x17, -d(1) + t}};
+    if (wallOverFoot(d)) {
+        for (const auto& corner : lowerCorner(d)) outline.push_back(corner);
+    } else {
+        outline.insert(outline.end(), {{x17o, -d(1) + t},
+                                       {x17o, -d(1)},
+                                       {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
+                                       {-d(32), -d(15) - d(16) / 2 - Dw}});
+    }
+    outline.insert(outline.end(), {{-d(3), -d(15) - d(16) / 2},
+                                   {-d(3) + t, -d(15) - d(16) / 2},
+                                   {-d(3) + t, -d(15) + d(16) / 2},
+                                   {-d(3), -d(15) + d(16) / 2}});
     for (const auto& corner : sideRecess(d)) outline.push_back(corner);
     outline.insert(outline.end(), {{-d(3), d(14) - d(16) / 2},
                                    {-d(3) + t, d(14) - d(16) / 2},
@@ -275,8 +306,18 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
          {xp + (top - d(28)) * tau, d(28)}},
         {{xr, yo}, {x18, yo}, {x18, yo - Dw}, {xr - Dw / 2, yo - Dw}, {xr, yo - Dw / 2}},
     };
+    // The lower corner's web W4 stands on the corner's 45-degree edge up to the inner wall: with the
+    // wall over the foot there is no such edge, and the model goes without the web.
+    const bool cornerWeb = !wallOverFoot(d);
+    if (!cornerWeb)
+        build3d::optionalPiece("the lower corner's web",
+                               "the inner wall V(52) = " + Num(d(32)) +
+                                   " lies over the left bottom foot's outer edge V(34) + V(36)/2 = " +
+                                   Num(d(17) + d(19) / 2) + ": the corner has no 45-degree edge",
+                               [] { return 0; });
     std::vector<int32_t> webAreas;
     for (const auto& w : webs) {
+        if (!cornerWeb && &w == &webs[3]) continue;
         std::vector<int32_t> points;
         for (auto [x, y] : w) points.push_back(pt(x, y, zw));
         webAreas.push_back(polygonArea(points));

@@ -147,6 +147,23 @@ void checkGh6Solid13Domain(const Values& e, std::string_view code) {
         if (bored && apart != 0 && !(apart > e(25)))
             Refuse(routine, std::string("the foot holes V(90) = ") + Num(e(25)) + " " + name + " = " + Num(apart) +
                                 " apart run into each other");
+    // A bottom hole at x = +-V(16)/2 beside its foot may end inside the body (where the underside
+    // between the feet lies below them): a cavity, which the model's file holds inside out.
+    if (foot) {
+        std::vector<build3d::Planar> body;
+        for (auto [x, y] : bodyOutline(e)) body.push_back({x, y});
+        const double r = e(25) / 2, top = -e(1) + e(28), bottom = -e(1) - 0.1;
+        for (double x : {e(35) / 2, -e(35) / 2})
+            if (build3d::polygonInOutline(body, {{x - r, bottom}, {x + r, bottom}, {x + r, top}, {x - r, top}},
+                                          kKernelTolerance))
+                Refuse(routine, "the bottom feet's hole V(90) = " + Num(e(25)) + " at x = " + Num(x) +
+                                    " (V(16)/2 = " + Num(e(35) / 2) + "), bored V(91) = " + Num(e(28)) +
+                                    " up from the feet's underside -V(11) = " + Num(-e(1)) +
+                                    ", lies inside the body beside the feet (V(34) = " + Num(e(16)) +
+                                    ", V(35) = " + Num(e(17)) + ", V(36) = " + Num(e(29)) +
+                                    ", the underside between them -V(55) = " + Num(-e(21)) +
+                                    "): it would be a closed cavity");
+    }
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ int32_t IVTUGH1KT_SOLID11(int32_t* origin, const Values& a, const std::string& s
 // Refuses (naming the values) a size whose foot outlines of the detailed model run back over
 // themselves, by the model's arguments: both models check it, for one answer.
 void RequireGh1FeetOutlines(const Values& a);
+// The plates' corner cuts (or, in the variant "04", their rounded corners) and their holes on the
+// bolt circle, which the views draw in the square face: checked in every code.
+void RequireGh1Plates(const Values& a, std::string_view variant);
 // The end of a threaded hole of the detailed IVTUGH2KT model at the point, along +x.
 int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, double* angle);
 // The lug and the rib of the detailed IVTUGH1KT model: each the group of its solids.

@@ -490,19 +490,31 @@ bool gh1Draw(const Request& r) {
     return true;
 }
 
-// The foot plates, the cone and the housing of views 2 and 7 with its fillets: one answer in every
-// code, a model checking them before it builds, views 3 to 6 after they have drawn (their own
-// checks first; views 2 and 7 check the housing as they draw it).
+// The foot plates, the cone, the housing of views 2 and 7 and the chains of views 3 and 6 with
+// their fillets: one answer in every code, a model checking them before it builds, the views after
+// they have drawn (their own checks first; views 2 and 7 check the housing as they draw it, views 3
+// and 6 their chains).
 bool gh1HandOver(const Request& r) {
     requireFootPlates(r.v);
     requireConeLength(r.v);
     Values asDrawn = r.v;
     const ViewArgs housing = Gh1HousingArgs(asDrawn);
     if (r.view == 1) RequireGh1HousingFits(housing);
+    // Views 3 and 6 round their chains with the fillets V(48) (checked alike in every code).
+    if (r.view == 1) RequireGh1PlanFits(asDrawn);
+    const bool footVariant = std::string_view(PartTextAt(r.texts, 79), 2) == "06";
+    if (r.view == 1) RequireGh1SideFits(asDrawn, footVariant);
     // The detailed model checks its foot outlines with its own rules; the simplified one after them.
     if (r.view == 1 && r.mode != 1) RequireGh1FeetOutlines(IVTUGH1KT_SOLID11_ARGS(r.v));
     const bool served = gh1Draw(r);
     if (served && r.view >= 3 && r.view <= 6) RequireGh1HousingFits(housing);
+    if (served && r.view != 1) RequireGh1PlanFits(asDrawn);
+    if (served && r.view != 1) RequireGh1SideFits(asDrawn, footVariant);
+    // The detailed model's foot outlines (a cone's end V(75) over the lug's edge V(74) runs one back
+    // over itself): the views give the models' answer.
+    if (served && r.view != 1) RequireGh1FeetOutlines(IVTUGH1KT_SOLID11_ARGS(r.v));
+    if (served && r.view != 1)
+        RequireGh1Plates(IVTUGH1KT_SOLID11_ARGS(r.v), std::string_view(PartTextAt(r.texts, 79), 2));
     return served;
 }
 

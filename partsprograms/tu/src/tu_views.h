@@ -275,6 +275,12 @@ void IVTUGH1KT_VIEW4_B(int32_t* width, int32_t* font, int32_t* point, const View
 void IVTUGH1KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
 void IVTUGH1KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
 ViewArgs IVTUGH1KT_VIEW3_ARGS(Values& v);
+// The top and bottom views' rounded chains, checked in every code: fillets that do not fit a side
+// are refused naming their value.
+void RequireGh1PlanFits(Values& v);
+// The housing's and the end flange's rounded chains in views 4 and 5 (the flange as a foot in the
+// variant "06"), checked in every code likewise.
+void RequireGh1SideFits(Values& v, bool footVariant);
 // The four holes of the top or foot face end-on at the corners of the square of the side given:
 // tapped, or plain.
 void IVTUGH1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* side, double* d);

@@ -186,6 +186,26 @@ const parttest::Table kFU(
         refused("notangent", "V(21) = 320  # body wider than the walls' reach: 110^2 + 100^2 < 160^2", 13,
                 "IVTUFUKT: IVTUFUKT_SOLID13: the side walls' tangent to the body V(21) = 320 does "
                 "not exist from the base block's edge (-100, -110)"),
+        // A lug's corner arc about its screw whose ends stay inside the flange circle's chord (the
+        // lug was not built in the detailed model, while the other codes drew the size): the lug is
+        // the arc's sector about the screw, 26.6 degrees either side of the diagonal; an arc that
+        // does not reach the chord leaves no lug, and the model says so.
+        {.values = "IVTUFUKT",
+         .label = "lugsector",
+         .changes = "V(19) = 10  # the arc 70 + 10 out, the chord 78.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 35,
+         .boxes = {kBody, Box{-49.4975 - 9.4904, 49.4975, 0, -49.4975, 49.4975 + 9.4904, 20}}},
+        {.values = "IVTUFUKT",
+         .label = "smallcorner",
+         .changes = "V(19) = 5",
+         .code = 11,
+         .note = "left out the four lugs (their corners V(20)/2 + V(19) = 75 out do not reach beyond the chord "
+                 "between the crossings of the square V(17) with the flange circle V(18), 78.9392 out)",
+         .at = kBom,
+         .solids = 31,
+         .boxes = {kBody}},
         // The simplified flange block is its square cut by the corner circle V(20)/2 + V(19): inside
         // the square's 80 the block is that circle, beyond its corners (113.1) the square.
         {.values = "IVTUFUKT",

@@ -90,6 +90,23 @@ const parttest::Table kGH7("IVTUGH7KT",
                                 .styles = {{"solid_surface_red", 12 + 8}, {"solid_surface_azure3", 4 + 6}},
                                 .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
                                 .whole = kDetailed},
+                               // Bottom holes V(16)/2 between the feet are bored into nothing where the
+                               // underside between them lies above the feet's; below them they stayed
+                               // inside the body, a cavity the model's file held inside out.
+                               {.values = "IVTUGH7KT",
+                                .label = "holesbetweenfeet",
+                                .changes = "V(16) = 60",
+                                .code = 13,
+                                .solids = 2 + 5 + 5 + 1,
+                                .whole = kSimplified},
+                               {.values = "IVTUGH7KT",
+                                .label = "holecavity",
+                                .changes = "V(16) = 60\nV(55) = 160",
+                                .code = 13,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the bottom feet's hole V(90) = 14 at x = 30 "
+                                         "(V(16)/2 = 30), bored V(91) = 20 up from the feet's underside -V(11) = "
+                                         "-150, lies inside the body beside the feet"},
                                {.values = "IVTUGH7KT",
                                 .label = "feetatone",
                                 .changes = "V(34) = -115  # the left bottom foot on the right one",
@@ -166,17 +183,46 @@ const parttest::Table
              simplified("IVTUGH6KT", ""),
              detailed("IVTUGH6KT", " 8 ", 24 + 48, 12),
              simplified("IVTUGH6KT", " 8 "),
-             // The inner wall x = -V(52) between the left bottom foot's outer edge (155) and the
-             // side face (200), its walls V(53) - V(52) thick; the simplified chamfers
-             // (V(56) - V(52))/2 from above 0 to the side face (V(56) = 200).
+             // The inner wall x = -V(52) inside the side face (200), its walls V(53) - V(52) thick;
+             // the simplified chamfers (V(56) - V(52))/2 from above 0 to the side face (V(56) =
+             // 200). A wall over the left bottom foot's outer edge (155) leaves the lower corner no
+             // 45-degree edge (the size was refused): the foot's outer face goes on up to the lower
+             // side foot's slanted underside, and the corner's web is left out.
+             {.values = "IVTUGH6KT",
+              .label = "walloverfoot",
+              .changes = "V(52) = 145\nV(53) = 165",
+              .code = 11,
+              .note = "left out the lower corner's web (the inner wall V(52) = 145 lies over the left bottom "
+                      "foot's outer edge V(34) + V(36)/2 = 155: the corner has no 45-degree edge)",
+              .solids = 12 + 5 + 48 - 1,
+              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+              .stepSolids = 12 + 5 + 48 - 1},
+             {.values = "IVTUGH6KT",
+              .label = "walloverfoot",
+              .changes = "V(52) = 145\nV(53) = 165",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon},
+              .whole = kSimplified},
+             // Walls 39 thick: the underside passes below the foot plate's recess (39 high), whose top
+             // runs out to it; walls so thick that the recess reaches above the lower side foot.
+             {.values = "IVTUGH6KT",
+              .label = "walloverrecess",
+              .changes = "V(52) = 151",
+              .code = 11,
+              .note = "left out the lower corner's web (the inner wall V(52) = 151 lies over the left bottom "
+                      "foot's outer edge V(34) + V(36)/2 = 155: the corner has no 45-degree edge)",
+              .solids = 12 + 5 + 48 - 1,
+              .boxes = {kOctagon, Box{-155, -150, -250, -75, -111, -50}},
+              .stepSolids = 12 + 5 + 48 - 1},
              {.values = "IVTUGH6KT",
               .label = "innerwallatzero",
               .changes = "V(52) = 0",
               .code = 11,
               .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the inner wall V(52) = 0 must lie between the "
-                       "left bottom foot's outer edge V(34) + V(36)/2 = 155 and the side face V(13) = "
-                       "200"},
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the foot plate's recess -V(11) + V(53) - V(52) = 40 must lie "
+                       "below the lower side foot's underside -V(32) - V(33)/2 = -110 (the inner wall V(52) = 0 lies "
+                       "over the left bottom foot)"},
              {.values = "IVTUGH6KT",
               .label = "nowall",
               .changes = "V(52) = 190",

@@ -668,6 +668,39 @@ const parttest::Table kGH1(
          .code = 13,
          .status = kRefused,
          .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"},
+        // The views drew the size: they give the models' answer.
+        refusedView("IVTUGH1KT-views", "footrunsback", "V(75) = 69", 21,
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"),
+        // The plates' holes on a bolt circle beyond the plates' corner cuts: view 2 drew them across
+        // the square face's chamfers; every code gives the models' answer.
+        refusedView("IVTUGH1KT-views", "holesoverplates", "V(18) = 189", 21,
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = 189 do not "
+                    "lie inside the plates"),
+        // The flange ring's edge V(73) at the top face leaves the wedge below the cone a needle (it
+        // came out flat in the model's file, failing the part): the model goes without it.
+        {.values = "IVTUGH1KT",
+         .label = "needlewedge",
+         .changes = "V(73) = 180.2",
+         .code = 11,
+         .note = "left out the wedges below the cone's edge V(74) (their triangle, V(14) - V(13) - V(73) = -0.2 long "
+                 "and V(74) - V(75) = 10 high, is 0.0117307 across at its thinnest)",
+         .at = kGH1Bom,
+         .solids = 89,
+         .stepSolids = 89},
+        // The flange ring's edge V(73) at the top face leaves the lugs no depth (the lug was not
+        // built, while the other codes drew the size): the model goes without them and the wedges.
+        {.values = "IVTUGH1KT",
+         .label = "nolugs",
+         .changes = "V(73) = 180",
+         .code = 11,
+         .note = "left out the twelve lugs (the flange ring's edge V(73) = 180 lies at the top face V(14) - V(13) = "
+                 "180); left out the wedges below the flange ring's edge V(73) (their triangle, V(14) - V(13) - V(73) "
+                 "= 0 long and V(49) - V(45) + V(73) = 20 high, is 0 across at its thinnest); left out the wedges "
+                 "below the cone's edge V(74) (their triangle, V(14) - V(13) - V(73) = 0 long and V(74) - V(75) = 10 "
+                 "high, is 0 across at its thinnest)",
+         .at = kGH1Bom,
+         .solids = 63,
+         .stepSolids = 63},
         gh1("IVTUGH1KT-views", 21),
         gh1("IVTUGH1KT-views", 71),
         // Seen from behind the holes at x = -120 show at x = 120.
@@ -708,6 +741,25 @@ const parttest::Table kGH1(
          .status = kRefused,
          .fault = "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes 40 "
                   "of a side 30 long that ends in a second one"},
+        // A pocket of views 3 and 6 lower than its fillets: every code gives their answer (the
+        // models and the other views drew the size).
+        {.values = "IVTUGH1KT",
+         .label = "lowpockets",
+         .changes = "V(32) = 9.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
+                  "of a side 9.5 long that ends in a second one"},
+        refusedView("IVTUGH1KT-views", "lowpockets", "V(32) = 9.5", 21,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline"),
+        // Likewise the housing's chains of views 4 and 5 (the models drew the size).
+        {.values = "IVTUGH1KT",
+         .label = "shortsidestep",
+         .changes = "V(71) = 64.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
+                  "of a side 4.5 long that ends in a second one"},
         refusedView("IVTUGH1KT-views", "filletsacrosssides", "V(48) = 20", 61,
                     "IVTUGH1KT: IVTUGH1KT_VIEW6: the 2D fillets V(48) = 20 does not fit the outline: a fillet takes 20 "
                     "of a side 20 long that ends in a second one"),
@@ -718,7 +770,11 @@ const parttest::Table kGH1(
         refusedView("IVTUGH1KT-06", "filletsbeyondsides", "V(48) = 40", 51,
                     "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
                     "40 of a side 40 long"),
-        gh1("IVTUGH1KT-06", 51, "filletsnearsides", "V(48) = 25"),
+        // View 5 holds fillets of 25 beside its sides 40 long, but the pockets of views 3 and 6 are 20
+        // high: every code gives their answer.
+        refusedView("IVTUGH1KT-06", "filletsnearsides", "V(48) = 25", 51,
+                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 25 does not fit the outline: a fillet takes "
+                    "25 of a side 20 long"),
         // A centre section wider than the plates leaves the fillets a side of 10.
         refusedView("IVTUGH1KT-views", "widecentre", "V(27) = 640", 31,
                     "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
