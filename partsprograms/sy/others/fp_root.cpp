@@ -68,9 +68,10 @@ const ValueRule kFpRules[] = {
     // of the arc's centre (the 2D interface failed at V(32) = 120 on the main set).
     {32, "the arms' outer width", '<', "V(14) + 4 V(21) + 4 V(22)"},
     {32, "the arms' outer width", '>', "V(14)"},
-    // The holes' centres lie on the plate: a hole reaching past its edge notches it (refuseHoleNotches).
-    {13, "the holes' pitch across", '<', "V(11)"},
-    {16, "the holes' pitch along", '<', "V(12)"},
+    // The holes reach into the plate: a hole reaching past its edge notches it, its centre on the
+    // plate or beyond its edge (refuseHoleNotches); a hole wholly beyond it would bore nothing.
+    {13, "the holes' pitch across", '<', "V(11) + V(19)"},
+    {16, "the holes' pitch along", '<', "V(12) + V(19)"},
 };
 
 // The recess's pieces keep clear of the four holes V(19) (a hole cutting into the recess's outline
@@ -109,6 +110,10 @@ void refuseHoleNotches(const Request& r) {
     if (std::fabs(dx - rad) < kKernelTolerance || std::fabs(dy - rad) < kKernelTolerance)
         Refuse("IVSYFPKT", holes + " touch the plate's edge: (V(11) - V(13))/2 = " + Num(dx) +
                                " and (V(12) - V(16))/2 = " + Num(dy) + " must differ from V(19)/2 = " + Num(rad));
+    // A centre beyond the edge by about the radius leaves a notch of no depth, a sliver.
+    if (std::fabs(dx + rad) < kKernelTolerance || std::fabs(dy + rad) < kKernelTolerance)
+        Refuse("IVSYFPKT", holes + " touch the plate's edge from outside: (V(13) - V(11))/2 = " + Num(-dx) +
+                               " and (V(16) - V(12))/2 = " + Num(-dy) + " must differ from V(19)/2 = " + Num(rad));
     const FpHoleNotch n = fpHoleNotch(PW, PL, HW, HL, HD, PR);
     if (!n.across && !n.along) {
         const double ex = HW / 2 - (PW / 2 - PR), ey = HL / 2 - (PL / 2 - PR);
