@@ -156,7 +156,7 @@ const parttest::Table kTable(
          .changes = "V(16) = 178.9995",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the holes V(19) = 9 at V(13) = 100 by V(16) = 178.9995 touch the plate's edge from "
+         .fault = "IVSYFPKT: the holes V(19) = 9 at V(13) = 100 by V(16) = 179 touch the plate's edge from "
                   "outside: (V(13) - V(11))/2 = -10 and (V(16) - V(12))/2 = 4.49975 must differ from V(19)/2 = 4.5"},
         // A hole touching the plate's edge would leave a sliver; notches reaching the corners' arcs
         // the outline cannot take: refused by name in every code.
