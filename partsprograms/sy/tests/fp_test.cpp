@@ -120,15 +120,16 @@ const parttest::Table kTable(
         {.values = "IVSYFPKT", .label = "endnotches", .changes = "V(16) = 162", .code = 61, .at = kInfoB},
         {.values = "IVSYFPKT", .label = "endnotches", .changes = "V(16) = 162", .code = 71, .at = kInfoA},
         // Holes whose centres lie beyond the plate's sides (x = -/+62.5) or ends (y = 50 -/+ 87) still
-        // reach into it and notch it as above (they were refused at the edge); a hole wholly beyond the
-        // edge, or touching it from outside, is refused by name.
+        // reach into it and notch it as above (they were refused at the edge); notches 2 deep leave the
+        // rounded edge V(24) = 5 whole (six solids). A hole wholly beyond the edge, or touching it from
+        // outside, is refused by name.
         {.values = "IVSYFPKT",
          .label = "sidenotchesbeyond",
          .changes = "V(13) = 125",
          .code = 11,
          .at = kBom,
          .whole = kWhole,
-         .stepSolids = 9},
+         .stepSolids = 6},
         {.values = "IVSYFPKT",
          .label = "sidenotchesbeyond",
          .changes = "V(13) = 125",
@@ -143,7 +144,7 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .whole = kWhole,
-         .stepSolids = 9},
+         .stepSolids = 6},
         {.values = "IVSYFPKT", .label = "endnotchesbeyond", .changes = "V(16) = 174", .code = 71, .at = kInfoA},
         {.values = "IVSYFPKT",
          .label = "holesbeyondside",
