@@ -252,10 +252,14 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
     const FpHoleNotch notch = fpHoleNotch(*PlateWidth, PL, *HolePitchW, *HolePitchL, *HoleDia, *PlateRadius);
     const bool wholeHoles = !notch.across && !notch.along;  // else the outline draws the holes' arcs
 
-    const int32_t E1 = pt(0, c + b), E2 = pt(-a, c + b), E3 = pt(-a, PO), E4 = pt(-a - aw, PO - aw);
+    // A window longer than the recess's middle opens its ends between the window's sides: they run
+    // from the window's outline out to the arms.
+    const double xw =
+        *WindowLength > *RecessLength ? fpWindowHalfWidthAt(*WindowWidth, *WindowLength, *WindowRadius, b) : 0.0;
+    const int32_t E1 = pt(-xw, c + b), E2 = pt(-a, c + b), E3 = pt(-a, PO), E4 = pt(-a - aw, PO - aw);
     const int32_t E5 = pt(-a - aw / 1.5, PO - 0.5 * aw), E6 = pt(-ao, PO - aw), E7 = pt(-ao, aw);
     const int32_t E8 = pt(-a - aw, aw), E9 = pt(-a, 0), E10 = pt(-a - 0.5 * aw, aw - aw / 1.5);
-    const int32_t E11 = pt(-a, c - b), E12 = pt(0, c - b);
+    const int32_t E11 = pt(-a, c - b), E12 = pt(-xw, c - b);
     double radius = aw;
     int32_t constr = draw2d::kConstruction;
     const int32_t G3 = draw2d::openGroup();
@@ -278,6 +282,12 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
     const int32_t M3 = draw2d::mirror(G3, axis);
     draw2d::fixAll({plate[0], plate[1], plate[2], plate[3], G3, M3});
     crosses(h, C0, *HoleDia, *PlateWidth, PL);
+}
+
+double fpWindowHalfWidthAt(double WW, double WL, double WR, double y) {
+    const double straight = WL / 2 - WR, past = std::fabs(y) - straight;
+    if (past <= 0) return WW / 2;
+    return WW / 2 - WR + std::sqrt(std::max(0.0, WR * WR - past * past));
 }
 
 FpHoleNotch fpHoleNotch(double PW, double PL, double HW, double HL, double HD, double PR) {

@@ -311,6 +311,44 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVSYFPKT: the arms' end radius V(22) = 5 must be below V(21)/1.5 + 0.001 = 4.99433"},
         {.values = "IVSYFPKT", .label = "arms7.5", .changes = "V(21) = 7.5", .code = 11, .at = kBom, .solids = 6},
+        // A window longer than the recess's middle (70 and 78 against 60) runs through the lower
+        // half beyond its ends: the model cuts it through (six solids), view 7 draws the ends from the
+        // window's sides out to the arms (it was refused). Too wide there for the ends' fillets, or
+        // past them by a sliver, it is refused in every code.
+        {.values = "IVSYFPKT",
+         .label = "windowpastrecess",
+         .changes = "V(31) = 70",
+         .code = 11,
+         .at = kBom,
+         .whole = kWhole,
+         .stepSolids = 6},
+        {.values = "IVSYFPKT", .label = "windowpastrecess", .changes = "V(31) = 70", .code = 71, .at = kInfoA},
+        {.values = "IVSYFPKT",
+         .label = "widewindowpastrecess",
+         .changes = "V(31) = 78\nV(28) = 50",
+         .code = 11,
+         .at = kBom,
+         .whole = kWhole,
+         .stepSolids = 6},
+        {.values = "IVSYFPKT",
+         .label = "widewindowpastrecess",
+         .changes = "V(31) = 78\nV(28) = 50",
+         .code = 71,
+         .at = kInfoA},
+        {.values = "IVSYFPKT",
+         .label = "windowpastrecessends",
+         .changes = "V(31) = 70\nV(28) = 56",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the window V(28) = 56 by V(31) = 70 passes the recess's ends V(15) = 60, 56 wide there: "
+                  "that must be below V(14) - 2 V(20) = 54, the ends and their fillets beside it"},
+        {.values = "IVSYFPKT",
+         .label = "windowslivers",
+         .changes = "V(31) = 60.001",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the window's length V(31) = 60.001 must be at most the recess's length V(15) = 60 or "
+                  "above it by more than 0.002"},
         // The detailed model's square window inside the recess across (a window of 90 in a recess
         // 100 long, its arms' outer sides at 80, was built closed along them by the lower half).
         {.values = "IVSYFPKT",
