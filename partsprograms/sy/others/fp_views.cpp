@@ -310,12 +310,17 @@ void fpNotchEdges(int32_t point, int32_t width, int32_t font, int view, double P
     // Each notch's ends run up the face from the bottom to the rounded edge, then across that edge
     // to the top face: view 5 sees the side's notches at c -/+ HL/2, view 6 the end's at -/+ HW/2.
     const double h = PT - TH, mid = view == 5 ? PO / 2 : 0.0, pitch = view == 5 ? HL / 2 : HW / 2;
+    // A notch that does not reach the top face ends on the rounded edge, where the hole's reach into
+    // the plate meets it.
+    const double depth = view == 5 ? PW / 2 - HW / 2 : PL / 2 - HL / 2, reach = HD / 2 + depth;
+    const double top =
+        n.halfTop > 0 || reach >= PR ? h : h - PR + std::sqrt(std::max(0.0, PR * PR - (PR - reach) * (PR - reach)));
     std::vector<int32_t> ends;  // per edge: its bottom, its bend, its top
     for (double at : {mid - pitch, mid + pitch})
         for (double side : {-1.0, 1.0}) {
             ends.push_back(draw2d::at(point, at + side * n.half, -TH));
             ends.push_back(draw2d::at(point, at + side * n.half, h - PR));
-            ends.push_back(draw2d::at(point, at + side * n.halfTop, h));
+            ends.push_back(draw2d::at(point, at + side * n.halfTop, top));
         }
     draw2d::setDefaults(font, width);
     const int32_t g = draw2d::openGroup();

@@ -145,6 +145,7 @@ const parttest::Table kTable(
          .at = kBom,
          .whole = kWhole,
          .stepSolids = 6},
+        {.values = "IVSYFPKT", .label = "endnotchesbeyond", .changes = "V(16) = 174", .code = 61, .at = kInfoB},
         {.values = "IVSYFPKT", .label = "endnotchesbeyond", .changes = "V(16) = 174", .code = 71, .at = kInfoA},
         {.values = "IVSYFPKT",
          .label = "holesbeyondside",
