@@ -33,6 +33,9 @@ struct FpHoleNotch {
     double half = 0, halfTop = 0;
 };
 FpHoleNotch fpHoleNotch(double PW, double PL, double HW, double HL, double HD, double PR);
+// The half width of the window (WW by WL, corners of radius WR, about its centre) at y from its
+// centre along its length, for |y| below WL/2.
+double fpWindowHalfWidthAt(double WW, double WL, double WR, double y);
 // The notches' visible edges in the side view 5 (across notches, seen on the plate's side) or the
 // end view 6 (along notches, on its end), drawn where the view routine has drawn; none without.
 void fpNotchEdges(int32_t point, int32_t width, int32_t font, int view, double PW, double PL, double HW, double HL,

@@ -127,6 +127,16 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
             }
         }
     }
+    if (v.WindowLength > v.RecessLength && bottom != 0) {
+        // A window longer than the recess's middle runs on through the lower half beyond its ends:
+        // cut as a prism from the plate's top face to below its bottom.
+        surfaceStyle({style, static_cast<size_t>(styleLength)});
+        const std::vector<int32_t> through{pt(-wl, yT, zc + wl), pt(wl, yT, zc + wl), pt(wl, yT, zc - wl),
+                                           pt(-wl, yT, zc - wl)};
+        const int32_t Cp = outline(through, {v.WindowRadius, v.WindowRadius, v.WindowRadius, v.WindowRadius});
+        int32_t prism = extrude(surface(Cp), {0, -1, 0}, 2 * v.PlateThickness);
+        bottom = prism != 0 ? DIFFERENCE_SLD(&bottom, &prism, &cad) : 0;
+    }
     const int32_t bar = extrude(S5, {0, -1, 0}, 2.0 * (v.TotalHeight - v.PlateThickness));
     const int32_t bar2 = bar != 0 ? shifted(bar, {0, 0, v.BarLength - v.BarSpan}) : 0;
     return gatherBuilt("IVSYFPKT_SOLID11",

@@ -57,7 +57,6 @@ const ValueRule kFpRules[] = {
     {27, "the bars", '>', "0.001", InViews({1})},
     {30, "the bars' length", '>', "0.001", InViews({1})},
     {31, "the window's length", '>', "0.001", InViews({1})},
-    {31, "the window's length", '<', "V(15)"},
     // The model cuts its window V(31) square through the upper layers and leaves the lower half's
     // recess open under it: the window must lie inside the recess across too, within its arms'
     // outer sides (wider, the lower half closed it along them).
@@ -68,9 +67,10 @@ const ValueRule kFpRules[] = {
     // of the arc's centre (the 2D interface failed at V(32) = 120 on the main set).
     {32, "the arms' outer width", '<', "V(14) + 4 V(21) + 4 V(22)"},
     {32, "the arms' outer width", '>', "V(14)"},
-    // The holes' centres lie on the plate: a hole reaching past its edge notches it (refuseHoleNotches).
-    {13, "the holes' pitch across", '<', "V(11)"},
-    {16, "the holes' pitch along", '<', "V(12)"},
+    // The holes reach into the plate: a hole reaching past its edge notches it, its centre on the
+    // plate or beyond its edge (refuseHoleNotches); a hole wholly beyond it would bore nothing.
+    {13, "the holes' pitch across", '<', "V(11) + V(19)"},
+    {16, "the holes' pitch along", '<', "V(12) + V(19)"},
 };
 
 // The recess's pieces keep clear of the four holes V(19) (a hole cutting into the recess's outline
@@ -109,6 +109,10 @@ void refuseHoleNotches(const Request& r) {
     if (std::fabs(dx - rad) < kKernelTolerance || std::fabs(dy - rad) < kKernelTolerance)
         Refuse("IVSYFPKT", holes + " touch the plate's edge: (V(11) - V(13))/2 = " + Num(dx) +
                                " and (V(12) - V(16))/2 = " + Num(dy) + " must differ from V(19)/2 = " + Num(rad));
+    // A centre beyond the edge by about the radius leaves a notch of no depth, a sliver.
+    if (std::fabs(dx + rad) < kKernelTolerance || std::fabs(dy + rad) < kKernelTolerance)
+        Refuse("IVSYFPKT", holes + " touch the plate's edge from outside: (V(13) - V(11))/2 = " + Num(-dx) +
+                               " and (V(16) - V(12))/2 = " + Num(-dy) + " must differ from V(19)/2 = " + Num(rad));
     const FpHoleNotch n = fpHoleNotch(PW, PL, HW, HL, HD, PR);
     if (!n.across && !n.along) {
         const double ex = HW / 2 - (PW / 2 - PR), ey = HL / 2 - (PL / 2 - PR);
@@ -135,10 +139,29 @@ void refuseHoleNotches(const Request& r) {
                                pitchName + " = " + Num(pitch) + " must be above V(19) = " + Num(HD));
 }
 
+// A window longer than the recess's middle V(15) runs through the lower half beyond its ends (the
+// model cuts it through, view 7 draws the ends from the window's sides): by more than the kernel's
+// tolerance (a sliver of the lower half is left), and narrower there than the recess's ends less
+// their fillets V(20), which view 7 draws.
+void refuseWindowPastRecess(const Request& r) {
+    const double RL = r.V(15), WL = r.V(31);
+    if (!(WL > RL)) return;
+    if (WL < RL + 2 * kKernelTolerance)
+        Refuse("IVSYFPKT", "the window's length V(31) = " + Num(WL) + " must be at most the recess's length V(15) = " +
+                               Num(RL) + " or above it by more than " + Num(2 * kKernelTolerance));
+    const double xw = fpWindowHalfWidthAt(r.V(28), WL, r.V(23), RL / 2), room = r.V(14) / 2 - r.V(20);
+    if (!(xw < room - kKernelTolerance))
+        Refuse("IVSYFPKT", "the window V(28) = " + Num(r.V(28)) + " by V(31) = " + Num(WL) +
+                               " passes the recess's ends V(15) = " + Num(RL) + ", " + Num(2 * xw) +
+                               " wide there: that must be below V(14) - 2 V(20) = " + Num(2 * room) +
+                               ", the ends and their fillets beside it");
+}
+
 bool fpHandOver(const Request& r) {
     CheckValueRules("IVSYFPKT", r.v, r.view, kFpRules);
     refuseRecessOnHoles(r);
     refuseHoleNotches(r);
+    refuseWindowPastRecess(r);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *PW = c.v.at(11), *PL = c.v.at(12), *HW = c.v.at(13), *RW = c.v.at(14), *RL = c.v.at(15);

@@ -252,10 +252,14 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
     const FpHoleNotch notch = fpHoleNotch(*PlateWidth, PL, *HolePitchW, *HolePitchL, *HoleDia, *PlateRadius);
     const bool wholeHoles = !notch.across && !notch.along;  // else the outline draws the holes' arcs
 
-    const int32_t E1 = pt(0, c + b), E2 = pt(-a, c + b), E3 = pt(-a, PO), E4 = pt(-a - aw, PO - aw);
+    // A window longer than the recess's middle opens its ends between the window's sides: they run
+    // from the window's outline out to the arms.
+    const double xw =
+        *WindowLength > *RecessLength ? fpWindowHalfWidthAt(*WindowWidth, *WindowLength, *WindowRadius, b) : 0.0;
+    const int32_t E1 = pt(-xw, c + b), E2 = pt(-a, c + b), E3 = pt(-a, PO), E4 = pt(-a - aw, PO - aw);
     const int32_t E5 = pt(-a - aw / 1.5, PO - 0.5 * aw), E6 = pt(-ao, PO - aw), E7 = pt(-ao, aw);
     const int32_t E8 = pt(-a - aw, aw), E9 = pt(-a, 0), E10 = pt(-a - 0.5 * aw, aw - aw / 1.5);
-    const int32_t E11 = pt(-a, c - b), E12 = pt(0, c - b);
+    const int32_t E11 = pt(-a, c - b), E12 = pt(-xw, c - b);
     double radius = aw;
     int32_t constr = draw2d::kConstruction;
     const int32_t G3 = draw2d::openGroup();
@@ -280,6 +284,12 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
     crosses(h, C0, *HoleDia, *PlateWidth, PL);
 }
 
+double fpWindowHalfWidthAt(double WW, double WL, double WR, double y) {
+    const double straight = WL / 2 - WR, past = std::fabs(y) - straight;
+    if (past <= 0) return WW / 2;
+    return WW / 2 - WR + std::sqrt(std::max(0.0, WR * WR - past * past));
+}
+
 FpHoleNotch fpHoleNotch(double PW, double PL, double HW, double HL, double HD, double PR) {
     const double r = HD / 2, dx = PW / 2 - HW / 2, dy = PL / 2 - HL / 2;
     FpHoleNotch n;
@@ -300,12 +310,17 @@ void fpNotchEdges(int32_t point, int32_t width, int32_t font, int view, double P
     // Each notch's ends run up the face from the bottom to the rounded edge, then across that edge
     // to the top face: view 5 sees the side's notches at c -/+ HL/2, view 6 the end's at -/+ HW/2.
     const double h = PT - TH, mid = view == 5 ? PO / 2 : 0.0, pitch = view == 5 ? HL / 2 : HW / 2;
+    // A notch that does not reach the top face ends on the rounded edge, where the hole's reach into
+    // the plate meets it.
+    const double depth = view == 5 ? PW / 2 - HW / 2 : PL / 2 - HL / 2, reach = HD / 2 + depth;
+    const double top =
+        n.halfTop > 0 || reach >= PR ? h : h - PR + std::sqrt(std::max(0.0, PR * PR - (PR - reach) * (PR - reach)));
     std::vector<int32_t> ends;  // per edge: its bottom, its bend, its top
     for (double at : {mid - pitch, mid + pitch})
         for (double side : {-1.0, 1.0}) {
             ends.push_back(draw2d::at(point, at + side * n.half, -TH));
             ends.push_back(draw2d::at(point, at + side * n.half, h - PR));
-            ends.push_back(draw2d::at(point, at + side * n.halfTop, h));
+            ends.push_back(draw2d::at(point, at + side * n.halfTop, top));
         }
     draw2d::setDefaults(font, width);
     const int32_t g = draw2d::openGroup();
