@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "draw2d.h"
@@ -122,21 +123,27 @@ void drawStyled(const std::vector<int32_t>& lines, int32_t width, int32_t font) 
     fixAll(lines);
 }
 
-}  // namespace
-
-void IVSYSD8KT1_VIEW45(int32_t* W, int32_t* F, int32_t* R, double* D) {
-    setDefaults(*F, *W);
-    const double r = *D / 2;
-    const int32_t P0 = at(*R, 0, 0), N = normalAt(P0);
-    const int32_t Z1 = at(*R, -r - 3, 0), Z2 = at(*R, r + 3, 0), Z3 = at(*R, 0, r + 3), Z4 = at(*R, 0, -r - 3);
+// An end view: the face `draw` makes as the outline's group with its silhouette, and the centre
+// lines 3 beyond the radius r about the point R.
+void endFace(int32_t R, double r, const std::function<void()>& draw) {
+    const int32_t Z1 = at(R, -r - 3, 0), Z2 = at(R, r + 3, 0), Z3 = at(R, 0, r + 3), Z4 = at(R, 0, -r - 3);
     const int32_t G1 = openGroup();
-    circle(r, N);
+    draw();
     closeGroup(G1);
     contourSilhouette(G1);
     const int32_t G2 = openGroup();
     sd8::centreLines({{Z1, Z2}, {Z3, Z4}});
     closeGroup(G2);
     fixAll({G1, G2});
+}
+
+}  // namespace
+
+void IVSYSD8KT1_VIEW45(int32_t* W, int32_t* F, int32_t* R, double* D) {
+    setDefaults(*F, *W);
+    const double r = *D / 2;
+    const int32_t P0 = at(*R, 0, 0), N = normalAt(P0);
+    endFace(*R, r, [&] { circle(r, N); });
 }
 
 void sd8JawedEnd(int32_t* W, int32_t* F, int32_t* R, double* D, double* S, double* DJ) {
@@ -162,15 +169,7 @@ void sd8JawedEnd(int32_t* W, int32_t* F, int32_t* R, double* D, double* S, doubl
         return sd::Corners{at(*R, sx * h1, sy * k), a, b, at(*R, sx * k, sy * h1)};
     };
     const sd::Corners q = corners(1, 1), qm = corners(-1, 1), qmy = corners(-1, -1), qy = corners(1, -1);
-    const int32_t Z1 = at(*R, -r1 - 3, 0), Z2 = at(*R, r1 + 3, 0), Z3 = at(*R, 0, r1 + 3), Z4 = at(*R, 0, -r1 - 3);
-    const int32_t G1 = openGroup();
-    sd::crossFace(q, qm, qmy, qy, r1, r2, N);
-    closeGroup(G1);
-    contourSilhouette(G1);
-    const int32_t G2 = openGroup();
-    sd8::centreLines({{Z1, Z2}, {Z3, Z4}});
-    closeGroup(G2);
-    fixAll({G1, G2});
+    endFace(*R, r1, [&] { sd::crossFace(q, qm, qmy, qy, r1, r2, N); });
 }
 
 void IVSYSD8KT1_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* B, double* K, double* C,
