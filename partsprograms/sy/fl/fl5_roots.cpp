@@ -130,6 +130,13 @@ void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
                        " (no larger than its square V(32) = " + Num(r.V(32)) +
                        "), where its edge stands above the hub's cylinder V(24)/2 - 2 = " + Num(r.V(24) / 2 - 2));
     }
+    // The ribs run from the hub's cylinder, V(24)/2 - 2 from the axis, out to the top plate's side
+    // (the round plate's edge is checked above): a side at or inside that cylinder leaves them no
+    // top edge (their outline crossed itself and the model built no rib).
+    if (const double reach = Fl5RibReach(r.V(11), r.V(32), r.V(29), r.V(30)); !round && !(reach > r.V(24) / 2 - 2))
+        Refuse(family, "the top plate's side V(32)/2 = " + Num(reach) +
+                           " must stand above the hub's cylinder V(24)/2 - 2 = " + Num(r.V(24) / 2 - 2) +
+                           ", where the ribs stand on it");
     if (Fl5TopPlateSquare(r.V(11), r.V(32))) {
         // On the square plate the slots' or notches' ends on the diagonal V(14) lie inside its
         // corners: a slot whole, V(17)/2 from both edges; a notch's end below its top edge.

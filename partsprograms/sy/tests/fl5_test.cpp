@@ -183,6 +183,22 @@ std::vector<Row> rows2() {
     std::vector<Row> r =
         rows("IVSYFL5KT2", 10,
              {{-70, 0, 78, g, 70, 90}, {-70, -70, 78, g, 0, 90}, {-g, 0, 78, 70, 70, 90}, {-g, -70, 78, 70, 0, 90}});
+    // A hub at the base plate wider than the top plate leaves the ribs no top edge: the model
+    // built no rib, naming no value; refused by name in every code, and a hub just inside the
+    // plate's side builds.
+    r.push_back({.values = "IVSYFL5KT2",
+                 .label = "hubpastplate",
+                 .changes = "V(24) = 168",
+                 .code = 11,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL5KT2: the top plate's side V(32)/2 = 70 must stand above the hub's cylinder V(24)/2 - "
+                          "2 = 82, where the ribs stand on it"});
+    r.push_back({.values = "IVSYFL5KT2",
+                 .label = "hubinplate",
+                 .changes = "V(24) = 142",
+                 .code = 11,
+                 .at = kBom,
+                 .solids = 10});
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "widerecess",
                  .changes = "V(13) = 240",
