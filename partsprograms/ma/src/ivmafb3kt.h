@@ -4,10 +4,8 @@
 // V12 before the far end, reaching V19 from the axis, its ends tapered, a saddle below it, and
 // the supplier's word mark on its outer face. The root's views, the 3D drivers and the models.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace tivrend::ma {
 
@@ -47,14 +45,6 @@ double ChamferLength(const char* routine, double V17, double V20, double V37);
 // The far end face V17 inside the shell's inner diameter V20 - 2 V20/100: wider, the model's end
 // wall has no face and the views' chamfer turns back past the end.
 void CheckFarEndFace(const char* routine, double V17, double V20);
-// The hood's half-section, y the radius: its corners and the fillet radius after each side (V13 at
-// the chamfer's corners), with the chamfer c long along the axis and with or without the front
-// section and its cone.
-struct HoodSection {
-    std::vector<std::array<double, 2>> xy;
-    std::vector<double> radii;
-};
-HoodSection HoodHalfSection(const std::function<double(int)>& V, double c, bool front);
 // The two fillets V13 of each side of the chamfer must fit on it together: otherwise the model's
 // outline crosses itself and the views' chamfer turns back. Every code refuses it, the codes that
 // draw no chamfer too, so that a size has one answer.

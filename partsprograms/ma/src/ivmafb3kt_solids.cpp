@@ -37,7 +37,11 @@ double filletReach(const std::array<double, 2>& a, const std::array<double, 2>& 
     return FilletTakes(ux, uy, wx, wy, radius);
 }
 
-}  // namespace
+// The hood's half-section, y the radius: its corners and the fillet radius after each side.
+struct HoodSection {
+    std::vector<std::array<double, 2>> xy;
+    std::vector<double> radii;
+};
 
 // The hood's half-section (y the radius) with its four fillets of radius V13 at the chamfer's
 // corners: the plain one (eight points) or the one with the front section and the cone (twelve).
@@ -75,8 +79,7 @@ HoodSection HoodHalfSection(const std::function<double(int)>& V, double c, bool 
     return h;
 }
 
-void CheckHoodFillets(const char* routine, const std::function<double(int)>& V, double c, bool front) {
-    const HoodSection h = HoodHalfSection(V, c, front);
+void checkFillets(const char* routine, const std::function<double(int)>& V, const HoodSection& h) {
     const auto& xy = h.xy;
     const double f = V(13);
     const size_t n = xy.size();
@@ -93,6 +96,12 @@ void CheckHoodFillets(const char* routine, const std::function<double(int)>& V, 
     }
 }
 
+}  // namespace
+
+void CheckHoodFillets(const char* routine, const std::function<double(int)>& V, double c, bool front) {
+    checkFillets(routine, V, HoodHalfSection(V, c, front));
+}
+
 namespace {
 
 // The hood's half-section as a face. The end face must lie inside the shell's wall, and the two
@@ -100,8 +109,8 @@ namespace {
 // itself or the kernel leaves a fillet out and turns the other inside out.
 int32_t hoodSurface(int32_t q, const Fb3& V, double c, bool front, const char* routine) {
     CheckFarEndFace(routine, V(17), V(20));
-    CheckHoodFillets(routine, V, c, front);
     const HoodSection h = HoodHalfSection(V, c, front);
+    checkFillets(routine, V, h);
     std::vector<int32_t> points;
     for (const auto& [x, y] : h.xy) points.push_back(b3::at(q, {x, y, 0}));
     return b3::filletedSurface(points, h.radii);
