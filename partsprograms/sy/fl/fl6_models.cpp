@@ -376,7 +376,7 @@ void fl6CheckThin(Fl6Kind kind, bool detailed, Drive& v) {
             Refuse(routine.c_str(), std::string(name) + " V(" + std::to_string(k) + ") = " + Num(v[k]) +
                                         " must be at least " + Num(kThinnest));
     // The key's round ends take its width V(21): a shorter key has no outline (0: no key).
-    if (v[14] != 0 && !(v[14] >= v[21]))
+    if (v[14] != 0 && Fl6KeyStandsOut(v[20], v[22], v[21]) && !(v[14] >= v[21]))
         Refuse(routine.c_str(), "the key's length V(14) = " + Num(v[14]) +
                                     " must be at least its width V(21) = " + Num(v[21]) + " (0: no key)");
     if (kind == Fl6Kind::square && detailed && !(v[33] >= kThinnest))
@@ -388,6 +388,13 @@ void fl6CheckThin(Fl6Kind kind, bool detailed, Drive& v) {
 void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
     const char* set = kind == Fl6Kind::square ? "IVSYFL6KT2" : "IVSYFL6KT1";
     fl6CheckThin(kind, detailed, v);
+    // A key within the shaft shows nothing: the shaft is built without it.
+    double noKey = 0;
+    const bool keyed = Fl6KeyStandsOut(v[20], v[22], v[21]);
+    if (v[14] != 0 && !keyed)
+        build3d::optionalPiece(
+            "the key", "V(20) = " + Num(v[20]) + ": its top within the shaft V(22) = " + Num(v[22]) + " at its edges",
+            [] { return 0; });
     buildInSet(set, [&](std::string* missing) {
         int32_t Q = at(P, {v[26] + v[11], 0, 0});
         std::vector<int32_t> K;
@@ -399,8 +406,8 @@ void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
         if (M != 0) FIX_ENT(&one, &M);
         std::string shaftStyle = styleField("solid_surface_Azure3", 40);
         double length = v[13] + 2;
-        int32_t H = IVTEW1KT_SOLID11(&Q, &v.S[22], &v.S[29], &length, &v.S[15], &v.S[13], v.dt, &v.S[14], &v.S[21],
-                                     shaftStyle.data(), 40);
+        int32_t H = IVTEW1KT_SOLID11(&Q, &v.S[22], &v.S[29], &length, &v.S[15], &v.S[13], v.dt,
+                                     keyed ? &v.S[14] : &noKey, &v.S[21], shaftStyle.data(), 40);
         if (H != 0) {
             rotate(H, Q, 180, 0, 0);
             FIX_ENT(&one, &H);

@@ -150,12 +150,23 @@ std::vector<Row> rows1() {
                           "the shaft V(22) = 40 must differ from its collar V(29) = 40: the shoulder between them is "
                           "a step of no height"));
     // The key stands out of the shaft, whose circle its edges cross 19.1 from the axis: a top below
-    // that is refused naming the rule in every code. A top inside the collar's circle (crossed 21.2
-    // from the axis) leaves the collar whole in the end view, with either shaft end (it was refused
-    // in view 5 alone); one beyond it breaks the collar.
-    r.push_back(refusedAs("IVSYFL6KT1", "lowkey", "V(20) = 35", 11,
-                          "the key's top, standing out of its keyway, V(20) = 35 must be above V(22)/2 + leg(V(22)/2, "
-                          "V(21)/2) = 39.0788"));
+    // that lies within the shaft, which every code draws and builds plain, the model saying so (it
+    // was refused in every code; the end views failed in a 2D routine). A top inside the collar's
+    // circle (crossed 21.2 from the axis) leaves the collar whole in the end view, with either shaft
+    // end (it was refused in view 5 alone); one beyond it breaks the collar.
+    for (const char* values : {"IVSYFL6KT1", "IVSYFL6KT1-80plus"})
+        for (int code : {11, 13, 21, 31, 51, 71})
+            r.push_back({.values = values,
+                         .label = "lowkey",
+                         .changes = "V(20) = 35",
+                         .code = code,
+                         .note = code < 20 ? "left out the key (V(20) = 35: its top within the shaft V(22) = 40 "
+                                             "at its edges)"
+                                           : "",
+                         .at = code < 20 ? Point{0, -70, 0} : Point{0, -70},
+                         .solids = code == 11   ? 10
+                                   : code == 13 ? 6
+                                                : -1});
     for (const char* values : {"IVSYFL6KT1", "IVSYFL6KT1-80plus"})
         r.push_back({.values = values, .label = "key39.5", .changes = "V(20) = 39.5", .code = 51, .at = Point{0, -70}});
     r.push_back(
