@@ -334,18 +334,19 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
         solids.push_back({"spigot ring", ring});
     }
     solids.push_back({"first step", b.kind == Fl6Kind::square ? revolve(FP, AX) : extrude(FS, {-1, 0, 0}, b.l1)});
-    if (b.threads) {
-        double dt1 = b.dt1, dt2 = b.dt2, L = b.x3 - b.x2, angle = 45;
-        // Each thread is a ring from the hole dt1 in to its core dt2, through the flange with a
-        // chamfer of (dt1 - dt2)/2 at either end.
-        const std::string routine = fl6Routine(b.kind, true);
-        if (!(dt2 < dt1))
-            Refuse(routine.c_str(),
-                   "the tapped holes' core V(34) = " + Num(dt2) + " must be below the holes V(19) = " + Num(dt1));
-        if (!(L > dt1 - dt2))
-            Refuse(routine.c_str(),
-                   "the flange V(11) - V(25) = " + Num(L) +
-                       " must be thicker than the threads' chamfers V(19) - V(34) = " + Num(dt1 - dt2));
+    double dt1 = b.dt1, dt2 = b.dt2, L = b.x3 - b.x2, angle = 45;
+    // Each thread is a ring from the hole dt1 in to its core dt2, through the flange with a chamfer
+    // of (dt1 - dt2)/2 at either end: a core not within the hole, or a flange no thicker than the
+    // two chamfers, leaves no ring; the model goes without the threads and says so.
+    const bool threadsFit = dt2 < dt1 && L > dt1 - dt2;
+    if (b.threads && !threadsFit)
+        build3d::optionalPiece("the four threads",
+                               dt2 < dt1
+                                   ? "the flange V(11) - V(25) = " + Num(L) +
+                                         " no thicker than their chamfers V(19) - V(34) = " + Num(dt1 - dt2)
+                                   : "their core V(34) = " + Num(dt2) + " not within the holes V(19) = " + Num(dt1),
+                               [] { return 0; });
+    if (b.threads && threadsFit) {
         int32_t o4 = O4;
         const int32_t t =
             notch.cuts ? fl6NotchThread(O4, b, L, notch.gamma) : SLD_TAPER_RED(&o4, &dt1, &dt2, &L, &angle);

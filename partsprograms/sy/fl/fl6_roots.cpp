@@ -170,9 +170,8 @@ bool handOver(const Request& r, Fl6Kind kind) {
 // codes that draw or build them, the part's shape (a flange of no thickness, tapped holes past the
 // flange's rim, the slots, seats, shaft and key between their neighbours) in every code: the model's pieces of some
 // size, the tapped holes inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and
-// reaching the collar, the washer seats off the first step's and the collar's rims,
-// the threads' chamfers within the flange; IVSYFL6KT2's corner circle between its flats and their diagonal;
-// IVSYFL6KT3's lugs between the slot ends and the slots.
+// reaching the collar, the washer seats off the first step's and the collar's rims; IVSYFL6KT2's corner circle between
+// its flats and their diagonal; IVSYFL6KT3's lugs between the slot ends and the slots.
 const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
@@ -213,10 +212,6 @@ const ValueRule kFl6Rules1[] = {
     {31, "the slots", '>', "0", InViews({5})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
-    // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
-    // (V(19) - V(34))/2 at either face of the flange.
-    {34, "the tapped holes' core", '<', "V(19)"},
-    {25, "the flange's inner face", '<', "V(11) - V(19) + V(34)"},
 };
 const ValueRule kFl6Rules2[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
@@ -254,15 +249,13 @@ const ValueRule kFl6Rules2[] = {
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the screw circles", '>', "0", InViews({5})},
     {31, "the flats", '>', "0.001", InViews({5})},
-    // The tapped holes on the diagonals lie inside the flats as well as the corner circle.
+    // The tapped holes on the diagonals lie inside the flats as well as the corner circle (their
+    // thread's three-quarter circle V(34) too where it is the larger).
     {31, "the flats", '>', "0.7071 V(18) + V(19)"},
+    {31, "the flats", '>', "0.7071 V(18) + V(34)"},
     {32, "the screw heads' length", '>', "0.001", InViews({1})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
-    // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
-    // (V(19) - V(34))/2 at either face of the flange.
-    {34, "the tapped holes' core", '<', "V(19)"},
-    {25, "the flange's inner face", '<', "V(11) - V(19) + V(34)"},
 };
 const ValueRule kFl6Rules3[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
@@ -306,10 +299,6 @@ const ValueRule kFl6Rules3[] = {
     {31, "the slots", '>', "0", InViews({5})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
-    // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
-    // (V(19) - V(34))/2 at either face of the flange.
-    {34, "the tapped holes' core", '<', "V(19)"},
-    {25, "the flange's inner face", '<', "V(11) - V(19) + V(34)"},
 };
 
 }  // namespace
@@ -369,6 +358,12 @@ void fl6CheckSpigot(const char* family, const Request& r) {
 // between the slots V(31) (IVSYFL6KT3: clear of the slot mouths' fillets V(31)/10).
 void fl6CheckHoles(const char* family, const Request& r, double fillet) {
     const double R = r.V(17) / 2, reach = r.V(18) / 2 + r.V(19) / 2;
+    // The end views draw each hole's thread as a three-quarter circle V(34): one larger than the
+    // hole lies inside the rim with it, or is cut back to the flange where the hole notches it.
+    if (r.V(34) > r.V(19) && reach < R && !(r.V(18) / 2 + r.V(34) / 2 < R))
+        Refuse(family, "the tapped holes' thread V(34) = " + Num(r.V(34)) + " on the circle V(18) = " + Num(r.V(18)) +
+                           " must lie inside the flange's rim V(17) = " + Num(r.V(17)) +
+                           ", or the holes V(19) = " + Num(r.V(19)) + " notch it");
     if (std::fabs(reach - R) <= 1e-9 * std::max(1.0, R))
         Refuse(family, "the tapped holes V(19) = " + Num(r.V(19)) + " on the circle V(18) = " + Num(r.V(18)) +
                            " must not touch the flange's rim V(17) = " + Num(r.V(17)) +
