@@ -35,7 +35,7 @@ struct FlCall {
 // ring leaves it round), a rule of one construction's own room in the views
 // whose drawing or building it concerns (a rule where a view draws without it would refuse a sound
 // drawing). The model needs its pieces of some size, the front ring's bore inside the lobes' chord,
-// the claws inside the flange's neck V(27) - V(32) and the flange holes
+// the claws within the flange's rim and the flange holes
 // between the gaps and the flange's rim. View 4 draws a 20-degree sector of the hub: its gap and spoke
 // cross the hub bore's arc within it, its gap bottom lies outside the bore, and its spoke reaches the front ring's
 // bore; view 5 draws the front ring inside the flange with the lobes' chord across the slots.
@@ -60,8 +60,9 @@ const ValueRule kFl1Rules[] = {
     {27, "the flange", '>', "0", InViews({2, 3})},
     {28, "the claws", '>', "0", InViews({2, 3})},
     {28, "the claws", '>', "V(17)", InViews({4})},
-    {28, "the claws", '<', "V(27) - V(32)", InViews({1})},
-    {28, "the claws", '<', "V(27)", InViews({4})},
+    // The claws stand on the flange's back face, within its rim (seen from them in view 4, built
+    // past the neck's width up to the rim): every code.
+    {28, "the claws", '<', "V(27)"},
     {29, "the front ring's bore", '>', "0.001", InViews({1})},
     {29, "the front ring's bore", '>', "0", InViews({4, 5})},
     // View 4's sector draws the spoke from the front ring's bore in to the gap bottom's arc: the

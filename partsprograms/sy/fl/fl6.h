@@ -29,6 +29,14 @@ struct Fl6Notch {
 };
 Fl6Notch Fl6NotchOf(double df, double dp, double d);
 
+// The key of width b on the shaft d, its top dt from the shaft's far side: it stands out of the
+// shaft where its top lies beyond the shaft's circle at its edges. One that does not lies within
+// the shaft, where nothing of it shows: the shaft is drawn and built without it.
+bool Fl6KeyStandsOut(double dt, double d, double b);
+// The output shaft end-on without its key: the collar dc and the shaft d, the larger the
+// silhouette, centre lines 10 % beyond it.
+void Fl6PlainShaftEnd(int32_t P, int32_t W, int32_t F, double d, double dc);
+
 // The body from the side: four steps along x from P, fillets x2/15 at the flange's inner face.
 void IVSYFL6KT1_VIEW237(int32_t* W, int32_t* F, int32_t* P, double* d1, double* l1, double* d2, double* x2, double* d3,
                         double* x3, double* d4, double* l4);

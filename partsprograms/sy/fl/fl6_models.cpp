@@ -334,18 +334,19 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
         solids.push_back({"spigot ring", ring});
     }
     solids.push_back({"first step", b.kind == Fl6Kind::square ? revolve(FP, AX) : extrude(FS, {-1, 0, 0}, b.l1)});
-    if (b.threads) {
-        double dt1 = b.dt1, dt2 = b.dt2, L = b.x3 - b.x2, angle = 45;
-        // Each thread is a ring from the hole dt1 in to its core dt2, through the flange with a
-        // chamfer of (dt1 - dt2)/2 at either end.
-        const std::string routine = fl6Routine(b.kind, true);
-        if (!(dt2 < dt1))
-            Refuse(routine.c_str(),
-                   "the tapped holes' core V(34) = " + Num(dt2) + " must be below the holes V(19) = " + Num(dt1));
-        if (!(L > dt1 - dt2))
-            Refuse(routine.c_str(),
-                   "the flange V(11) - V(25) = " + Num(L) +
-                       " must be thicker than the threads' chamfers V(19) - V(34) = " + Num(dt1 - dt2));
+    double dt1 = b.dt1, dt2 = b.dt2, L = b.x3 - b.x2, angle = 45;
+    // Each thread is a ring from the hole dt1 in to its core dt2, through the flange with a chamfer
+    // of (dt1 - dt2)/2 at either end: a core not within the hole, or a flange no thicker than the
+    // two chamfers, leaves no ring; the model goes without the threads and says so.
+    const bool threadsFit = dt2 < dt1 && L > dt1 - dt2;
+    if (b.threads && !threadsFit)
+        build3d::optionalPiece("the four threads",
+                               dt2 < dt1
+                                   ? "the flange V(11) - V(25) = " + Num(L) +
+                                         " no thicker than their chamfers V(19) - V(34) = " + Num(dt1 - dt2)
+                                   : "their core V(34) = " + Num(dt2) + " not within the holes V(19) = " + Num(dt1),
+                               [] { return 0; });
+    if (b.threads && threadsFit) {
         int32_t o4 = O4;
         const int32_t t =
             notch.cuts ? fl6NotchThread(O4, b, L, notch.gamma) : SLD_TAPER_RED(&o4, &dt1, &dt2, &L, &angle);
@@ -376,7 +377,7 @@ void fl6CheckThin(Fl6Kind kind, bool detailed, Drive& v) {
             Refuse(routine.c_str(), std::string(name) + " V(" + std::to_string(k) + ") = " + Num(v[k]) +
                                         " must be at least " + Num(kThinnest));
     // The key's round ends take its width V(21): a shorter key has no outline (0: no key).
-    if (v[14] != 0 && !(v[14] >= v[21]))
+    if (v[14] != 0 && Fl6KeyStandsOut(v[20], v[22], v[21]) && !(v[14] >= v[21]))
         Refuse(routine.c_str(), "the key's length V(14) = " + Num(v[14]) +
                                     " must be at least its width V(21) = " + Num(v[21]) + " (0: no key)");
     if (kind == Fl6Kind::square && detailed && !(v[33] >= kThinnest))
@@ -388,6 +389,13 @@ void fl6CheckThin(Fl6Kind kind, bool detailed, Drive& v) {
 void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
     const char* set = kind == Fl6Kind::square ? "IVSYFL6KT2" : "IVSYFL6KT1";
     fl6CheckThin(kind, detailed, v);
+    // A key within the shaft shows nothing: the shaft is built without it.
+    double noKey = 0;
+    const bool keyed = Fl6KeyStandsOut(v[20], v[22], v[21]);
+    if (v[14] != 0 && !keyed)
+        build3d::optionalPiece(
+            "the key", "V(20) = " + Num(v[20]) + ": its top within the shaft V(22) = " + Num(v[22]) + " at its edges",
+            [] { return 0; });
     buildInSet(set, [&](std::string* missing) {
         int32_t Q = at(P, {v[26] + v[11], 0, 0});
         std::vector<int32_t> K;
@@ -399,8 +407,8 @@ void fl6Drive(int32_t P, Drive v, Fl6Kind kind, bool detailed) {
         if (M != 0) FIX_ENT(&one, &M);
         std::string shaftStyle = styleField("solid_surface_Azure3", 40);
         double length = v[13] + 2;
-        int32_t H = IVTEW1KT_SOLID11(&Q, &v.S[22], &v.S[29], &length, &v.S[15], &v.S[13], v.dt, &v.S[14], &v.S[21],
-                                     shaftStyle.data(), 40);
+        int32_t H = IVTEW1KT_SOLID11(&Q, &v.S[22], &v.S[29], &length, &v.S[15], &v.S[13], v.dt,
+                                     keyed ? &v.S[14] : &noKey, &v.S[21], shaftStyle.data(), 40);
         if (H != 0) {
             rotate(H, Q, 180, 0, 0);
             FIX_ENT(&one, &H);

@@ -70,6 +70,11 @@ struct Fl6Call {
     }
 };
 
+// The key stands out of the shaft, its top V(20) - V(22)/2 from the axis beyond the shaft's circle
+// at its edges; one within the shaft shows nothing: the views draw the plain shaft, the models
+// build it without the key and say so.
+bool keyStandsOut(const Request& r) { return Fl6KeyStandsOut(r.V(20), r.V(22), r.V(21)); }
+
 bool handOver(const Request& r, Fl6Kind kind) {
     Fl6Call k(r, kind);
     auto S = [&k](int32_t n) { return k.S(n); };
@@ -101,9 +106,13 @@ bool handOver(const Request& r, Fl6Kind kind) {
     case 2:
     case 3: {
         const double x = r.view == 3 ? 180 : 0;
-        TurnSystem(180, x, 0);
-        te::IVTEW1KT_VIEW236(&k.A, &k.W, &k.F, &view, S(22), S(29), &l, S(15), S(13), S(20), S(14), S(21));
-        TurnSystem(-180, x, 0);
+        if (keyStandsOut(r)) {
+            TurnSystem(180, x, 0);
+            te::IVTEW1KT_VIEW236(&k.A, &k.W, &k.F, &view, S(22), S(29), &l, S(15), S(13), S(20), S(14), S(21));
+            TurnSystem(-180, x, 0);
+        } else {
+            te::IVTEW1KT_VIEW236_B(&k.A, &k.W, &k.F, S(22), S(29), &l, S(13));  // the plain shaft on +x
+        }
         RaiseViewValue(r);
         k.body();
         k.screws(r, 0);
@@ -124,7 +133,9 @@ bool handOver(const Request& r, Fl6Kind kind) {
     case 5:
         if (kind == Fl6Kind::slotted) {
             IVSYFL6KT1_VIEW5(&k.W, &k.F, &k.R, S(24), S(16), S(28), S(17), S(31), S(27), S(30), S(18), S(19), S(34));
-            if (r.V(13) == 80.0)
+            if (!keyStandsOut(r))
+                Fl6PlainShaftEnd(k.R, k.W, k.F, r.V(22), r.V(29));
+            else if (r.V(13) == 80.0)
                 IVSYFL6KT1_VIEW5_B(&k.R, &k.W, &k.F, S(22), S(29), S(20), S(21));
             else
                 IVMAWEKT_VIEW5(&k.R, &k.W, &k.F, S(22), S(29), S(20), S(21));
@@ -137,7 +148,10 @@ bool handOver(const Request& r, Fl6Kind kind) {
                                  r.viewValueAdded);
                 RaiseViewValue(r);
             }
-            IVSYFL6KT1_VIEW5_B(&k.R, &k.W, &k.F, S(22), S(29), S(20), S(21));
+            if (keyStandsOut(r))
+                IVSYFL6KT1_VIEW5_B(&k.R, &k.W, &k.F, S(22), S(29), S(20), S(21));
+            else
+                Fl6PlainShaftEnd(k.R, k.W, k.F, r.V(22), r.V(29));
         }
         return true;
     case 7:
@@ -156,9 +170,8 @@ bool handOver(const Request& r, Fl6Kind kind) {
 // codes that draw or build them, the part's shape (a flange of no thickness, tapped holes past the
 // flange's rim, the slots, seats, shaft and key between their neighbours) in every code: the model's pieces of some
 // size, the tapped holes inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and
-// reaching the collar, the washer seats off the first step's and the collar's rims, the key standing out of the shaft,
-// the threads' chamfers within the flange; IVSYFL6KT2's corner circle between its flats and their diagonal;
-// IVSYFL6KT3's lugs between the slot ends and the slots.
+// reaching the collar, the washer seats off the first step's and the collar's rims; IVSYFL6KT2's corner circle between
+// its flats and their diagonal; IVSYFL6KT3's lugs between the slot ends and the slots.
 const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
@@ -199,13 +212,6 @@ const ValueRule kFl6Rules1[] = {
     {31, "the slots", '>', "0", InViews({5})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
-    // The key stands out of the shaft: its top V(20) - V(22)/2 above the axis lies beyond the shaft's
-    // circle at the key's edges (the end view's key runs from that circle to its top).
-    {20, "the key's top, standing out of its keyway,", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
-    // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
-    // (V(19) - V(34))/2 at either face of the flange.
-    {34, "the tapped holes' core", '<', "V(19)"},
-    {25, "the flange's inner face", '<', "V(11) - V(19) + V(34)"},
 };
 const ValueRule kFl6Rules2[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
@@ -243,18 +249,13 @@ const ValueRule kFl6Rules2[] = {
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the screw circles", '>', "0", InViews({5})},
     {31, "the flats", '>', "0.001", InViews({5})},
-    // The tapped holes on the diagonals lie inside the flats as well as the corner circle.
+    // The tapped holes on the diagonals lie inside the flats as well as the corner circle (their
+    // thread's three-quarter circle V(34) too where it is the larger).
     {31, "the flats", '>', "0.7071 V(18) + V(19)"},
+    {31, "the flats", '>', "0.7071 V(18) + V(34)"},
     {32, "the screw heads' length", '>', "0.001", InViews({1})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
-    // The key stands out of the shaft: its top V(20) - V(22)/2 above the axis lies beyond the shaft's
-    // circle at the key's edges (the end view's key runs from that circle to its top).
-    {20, "the key's top, standing out of its keyway,", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
-    // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
-    // (V(19) - V(34))/2 at either face of the flange.
-    {34, "the tapped holes' core", '<', "V(19)"},
-    {25, "the flange's inner face", '<', "V(11) - V(19) + V(34)"},
 };
 const ValueRule kFl6Rules3[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
@@ -298,13 +299,6 @@ const ValueRule kFl6Rules3[] = {
     {31, "the slots", '>', "0", InViews({5})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
-    // The key stands out of the shaft: its top V(20) - V(22)/2 above the axis lies beyond the shaft's
-    // circle at the key's edges (the end view's key runs from that circle to its top).
-    {20, "the key's top, standing out of its keyway,", '>', "V(22)/2 + leg(V(22)/2, V(21)/2)"},
-    // The model's threads: a ring from the hole V(19) in to its core V(34), with a chamfer of
-    // (V(19) - V(34))/2 at either face of the flange.
-    {34, "the tapped holes' core", '<', "V(19)"},
-    {25, "the flange's inner face", '<', "V(11) - V(19) + V(34)"},
 };
 
 }  // namespace
@@ -364,6 +358,12 @@ void fl6CheckSpigot(const char* family, const Request& r) {
 // between the slots V(31) (IVSYFL6KT3: clear of the slot mouths' fillets V(31)/10).
 void fl6CheckHoles(const char* family, const Request& r, double fillet) {
     const double R = r.V(17) / 2, reach = r.V(18) / 2 + r.V(19) / 2;
+    // The end views draw each hole's thread as a three-quarter circle V(34): one larger than the
+    // hole lies inside the rim with it, or is cut back to the flange where the hole notches it.
+    if (r.V(34) > r.V(19) && reach < R && !(r.V(18) / 2 + r.V(34) / 2 < R))
+        Refuse(family, "the tapped holes' thread V(34) = " + Num(r.V(34)) + " on the circle V(18) = " + Num(r.V(18)) +
+                           " must lie inside the flange's rim V(17) = " + Num(r.V(17)) +
+                           ", or the holes V(19) = " + Num(r.V(19)) + " notch it");
     if (std::fabs(reach - R) <= 1e-9 * std::max(1.0, R))
         Refuse(family, "the tapped holes V(19) = " + Num(r.V(19)) + " on the circle V(18) = " + Num(r.V(18)) +
                            " must not touch the flange's rim V(17) = " + Num(r.V(17)) +

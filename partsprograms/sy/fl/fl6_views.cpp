@@ -2,6 +2,7 @@
 // about the axis, its contour the silhouette, the step edges and the axis) and the output shaft
 // end-on (IVSYFL6KT1_VIEW5_B: the shaft circle with its key, the collar circle the silhouette, or
 // the shaft's where the collar is no larger).
+#include <cmath>
 #include <cstdint>
 
 #include "draw2d.h"
@@ -66,6 +67,27 @@ void IVSYFL6KT1_VIEW5_B(int32_t* P, int32_t* W, int32_t* F, double* d, double* d
     draw2d::line(K2, K3);
     draw2d::line(K3, I2);
     if (collarOutside) circle(*d / 2, N);
+    closeGroup(G2);
+    centreLine(Z, 1.1 * outer / 2, 1.1 * outer / 2, 2);
+    silhouette(G1);
+    fixAll({G1, G2});
+}
+
+bool Fl6KeyStandsOut(double dt, double d, double b) {
+    const double r = d / 2, h = b / 2;
+    return dt - r > std::sqrt(std::fmax(0.0, r * r - h * h));
+}
+
+void Fl6PlainShaftEnd(int32_t P, int32_t W, int32_t F, double d, double dc) {
+    setDefaults(F, W);
+    const int32_t Z = at(P, 0, 0, 1), N = normalAt(P);
+    const bool collarOutside = dc > d;
+    const double outer = collarOutside ? dc : d;
+    const int32_t G1 = draw2d::openGroup();
+    circle(outer / 2, N);
+    closeGroup(G1);
+    const int32_t G2 = draw2d::openGroup();
+    if (collarOutside) circle(d / 2, N);  // a collar no larger lies hidden behind the shaft
     closeGroup(G2);
     centreLine(Z, 1.1 * outer / 2, 1.1 * outer / 2, 2);
     silhouette(G1);

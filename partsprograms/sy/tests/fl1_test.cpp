@@ -248,6 +248,13 @@ std::vector<Row> rows() {
         // models alone).
         {.values = "IVSYFL1KT", .label = "roundgapbottom", .changes = "V(26) = 1.5", .code = 11, .at = kBom},
         refused("noheads", "V(36) = 0.001", 11, "the screw heads V(36) = 0.001 must be above 0.001"),
+        // Claws past the neck 130 up to the flange's rim 150 stand on its back face in every code
+        // (the models refused them past the neck, the views drew them); at the rim every code refuses.
+        {.values = "IVSYFL1KT", .label = "wideclaws", .changes = "V(28) = 140", .code = 11, .at = kBom, .solids = 44},
+        {.values = "IVSYFL1KT", .label = "wideclaws", .changes = "V(28) = 140", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVSYFL1KT", .label = "wideclaws", .changes = "V(28) = 140", .code = 21, .at = kInfo},
+        refused("clawsonrim", "V(28) = 150", 11, "the claws V(28) = 150 must be below V(27) = 150"),
+        refused("clawsonrim", "V(28) = 150", 21, "the claws V(28) = 150 must be below V(27) = 150"),
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

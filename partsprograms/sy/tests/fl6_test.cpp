@@ -150,12 +150,23 @@ std::vector<Row> rows1() {
                           "the shaft V(22) = 40 must differ from its collar V(29) = 40: the shoulder between them is "
                           "a step of no height"));
     // The key stands out of the shaft, whose circle its edges cross 19.1 from the axis: a top below
-    // that is refused naming the rule in every code. A top inside the collar's circle (crossed 21.2
-    // from the axis) leaves the collar whole in the end view, with either shaft end (it was refused
-    // in view 5 alone); one beyond it breaks the collar.
-    r.push_back(refusedAs("IVSYFL6KT1", "lowkey", "V(20) = 35", 11,
-                          "the key's top, standing out of its keyway, V(20) = 35 must be above V(22)/2 + leg(V(22)/2, "
-                          "V(21)/2) = 39.0788"));
+    // that lies within the shaft, which every code draws and builds plain, the model saying so (it
+    // was refused in every code; the end views failed in a 2D routine). A top inside the collar's
+    // circle (crossed 21.2 from the axis) leaves the collar whole in the end view, with either shaft
+    // end (it was refused in view 5 alone); one beyond it breaks the collar.
+    for (const char* values : {"IVSYFL6KT1", "IVSYFL6KT1-80plus"})
+        for (int code : {11, 13, 21, 31, 51, 71})
+            r.push_back({.values = values,
+                         .label = "lowkey",
+                         .changes = "V(20) = 35",
+                         .code = code,
+                         .note = code < 20 ? "left out the key (V(20) = 35: its top within the shaft V(22) = 40 "
+                                             "at its edges)"
+                                           : "",
+                         .at = code < 20 ? Point{0, -70, 0} : Point{0, -70},
+                         .solids = code == 11   ? 10
+                                   : code == 13 ? 6
+                                                : -1});
     for (const char* values : {"IVSYFL6KT1", "IVSYFL6KT1-80plus"})
         r.push_back({.values = values, .label = "key39.5", .changes = "V(20) = 39.5", .code = 51, .at = Point{0, -70}});
     r.push_back(
@@ -170,6 +181,23 @@ std::vector<Row> rows1() {
                           "V(23) = 118: they lie inside it, cross it or pass outside it"));
     r.push_back(refusedAs("IVSYFL6KT1", "thincore", "V(34) = 0.001", 11,
                           "the tapped holes' core V(34) = 0.001 must be above 0.001"));
+    // A thread's three-quarter circle V(34) = 9.5 wider than its hole M8: the views draw it about
+    // the hole, the detailed model goes without the threads, which have no ring, and says so (it was
+    // refused in every code). One reaching past the flange's rim is refused in every code.
+    for (int code : {11, 13, 51})
+        r.push_back({.values = "IVSYFL6KT1",
+                     .label = "widecore",
+                     .changes = "V(34) = 9.5",
+                     .code = code,
+                     .note = code == 11 ? "left out the four threads (their core V(34) = 9.5 not within the holes "
+                                          "V(19) = 8)"
+                                        : "",
+                     .at = code == 51 ? Point{0, -70} : Point{0, -70, 0},
+                     .solids = code == 51 ? -1 : 7});
+    for (int code : {11, 51})
+        r.push_back(refusedAs("IVSYFL6KT1", "corepastrim", "V(34) = 22", code,
+                              "the tapped holes' thread V(34) = 22 on the circle V(18) = 140 must lie inside the "
+                              "flange's rim V(17) = 160, or the holes V(19) = 8 notch it"));
     // Tapped holes M8 on the circle 154 reach past the flange 158: they notch its rim, the threads
     // turned over the holes' part within it (refused in every code before). A hole's centre past
     // the rim, a hole touching it or a notch reaching the slots is refused in every code.
@@ -243,17 +271,29 @@ std::vector<Row> rows2() {
         {.values = "IVSYFL6KT2", .label = "wideheads", .changes = "V(33) = 52", .code = 13, .at = Point{0, -60, 0}});
     // The tapped holes' threads: a ring from the hole V(19) in to its core V(34), chamfered by half
     // the difference at both faces of the flange. A core as wide as the hole, or a flange thinner
-    // than the two chamfers, left the four threads not built, naming no value; the model without
-    // threads (13) takes both. A flange whose inner face V(25) lies beyond its outer face V(11) was
-    // drawn folded back over the collar.
-    // The model without threads (13) and the views took both; every code refuses them now, so that
-    // a size has one answer.
-    for (int code : {11, 13})
-        r.push_back(refusedAs("IVSYFL6KT2", "flatthreads", "V(19) = 8.5\nV(34) = 8.5", code,
-                              "the tapped holes' core V(34) = 8.5 must be below V(19) = 8.5"));
-    for (int code : {11, 21})
-        r.push_back(refusedAs("IVSYFL6KT2", "thinflange", "V(25) = 49.5", code,
-                              "the flange's inner face V(25) = 49.5 must be below V(11) - V(19) + V(34) = 48.8"));
+    // than the two chamfers, leaves no ring: the detailed model goes without the four threads and
+    // says so, the views and the model without threads (13) take both (they were refused in every
+    // code). A flange whose inner face V(25) lies beyond its outer face V(11) was drawn folded back
+    // over the collar.
+    for (const auto& [label, changes, note] :
+         {std::tuple{"flatthreads", "V(19) = 8.5\nV(34) = 8.5",
+                     "left out the four threads (their core V(34) = 8.5 not within the holes V(19) = 8.5)"},
+          std::tuple{"thinflange", "V(25) = 49.5",
+                     "left out the four threads (the flange V(11) - V(25) = 0.5 no thicker than their chamfers "
+                     "V(19) - V(34) = 1.2)"}})
+        for (int code : {11, 13, 21, 51})
+            r.push_back({.values = "IVSYFL6KT2",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .note = code == 11 ? note : "",
+                         .at = code < 20 ? Point{0, -60, 0} : Point{0, -60},
+                         .solids = code == 11 ? 4 + 3 + 16 : -1});
+    // A thread's three-quarter circle wider than its hole stays inside the flats: one crossing them
+    // is refused in every code.
+    for (int code : {11, 51})
+        r.push_back(refusedAs("IVSYFL6KT2", "corepastflats", "V(34) = 45", code,
+                              "the flats V(31) = 150 must be above 0.7071 V(18) + V(34) = 151.065"));
     r.push_back(
         {.values = "IVSYFL6KT2", .label = "flange1.5", .changes = "V(25) = 48.5", .code = 11, .at = Point{0, -60, 0}});
     r.push_back(
