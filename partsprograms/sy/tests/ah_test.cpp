@@ -136,10 +136,10 @@ const parttest::Table kTable(
         // Slots whose bottom D4 lies inside the hub are cut into its rim (every view refused them).
         {.values = "IVSYAHKT", .label = "slots", .changes = "V(17) = 80", .code = 21, .at = kInfoA, .extents = kFront},
         {.values = "IVSYAHKT", .label = "slots", .changes = "V(17) = 80", .code = 31, .at = kInfoB},
-        refused("slots", "V(22) = 110", 21,
+        refused("wideslots", "V(22) = 110", 21,
                 "IVSYAHKT: IVSYAHKT_VIEW2: the hub slots V(22) = 110 must be narrower than the hub V(12) = 110: their "
                 "sides start on its circle"),
-        refused("slots", "V(22) = 110", 31,
+        refused("wideslots", "V(22) = 110", 31,
                 "IVSYAHKT: IVSYAHKT_VIEW2: the hub slots V(22) = 110 must be narrower than the hub V(12) = 110: their "
                 "sides start on its circle"),
         refused("lugs", "V(19) = 200", 21,
