@@ -55,7 +55,8 @@ const RingBoltRules kSd1Ring({51, 52, 53, 54, 55, 56, 57, 58, 59}, kSdRingBoltVi
 // The bore V(33) is cut in the boss's top V(51): a bore as wide leaves the top no wall (0: no bore).
 // Every code refuses the same. (A boss's foot no wider than its top leaves the coloured model's red
 // ring in the bore no length: that model goes without it.)
-const ValueRule kSd1BossFoot[] = {{33, "the bore in the boss's top", '<', "V(51)", 0, true},
+const ValueRule kSd1BossFoot[] = {
+    {33, "the bore in the boss's top", '<', "V(51)", 0, true},
 };
 
 // IVSYSD1KTO: the bore's thread seen end-on, the boss's top and the screw heads.

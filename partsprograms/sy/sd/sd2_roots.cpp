@@ -58,7 +58,8 @@ const RingBoltRules kSd2Ring({53, 54, 55, 56, 57, 58, 59, 60, 61}, kSdRingBoltVi
 // The bore V(35) is cut in the boss's top V(53): a bore as wide leaves the top no wall (0: no bore).
 // Every code refuses the same. (A boss's foot no wider than its top leaves the coloured model's red
 // ring in the bore no length: that model goes without it.)
-const ValueRule kSd2BossFoot[] = {{35, "the bore in the boss's top", '<', "V(53)", 0, true},
+const ValueRule kSd2BossFoot[] = {
+    {35, "the bore in the boss's top", '<', "V(53)", 0, true},
 };
 
 // IVSYSD2KTO: the bore's thread seen end-on, the boss's top and the screw heads.

@@ -158,7 +158,8 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     const int32_t NK1 = Q(T, YH, 0);
     // A hub standing on the plate's face (X - LJ = T) has a neck of no length: it is left out, as is
     // IVSYSD4KT's where the hub reaches back into the plate.
-    const bool neckBuilt = std::fabs(XJ - T) > 1e-9 * std::max(1.0, std::fabs(l.X)) && !(l.kind == Link::kSD4 && XJ < T);
+    const bool neckBuilt =
+        std::fabs(XJ - T) > 1e-9 * std::max(1.0, std::fabs(l.X)) && !(l.kind == Link::kSD4 && XJ < T);
 
     const int32_t plateFace = face([&] {
         if (!lowerArcs) {

@@ -157,16 +157,18 @@ std::vector<parttest::Row> plainRows() {
              .changes = "V(34) = 21",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYKGKT1: the side plates' depth V(34) = 21 must be at most V(17)/2 = 20: the plates' bottom stays "
-                      "above the shaft's lowest line"},
+             .fault =
+                  "IVSYKGKT1: the side plates' depth V(34) = 21 must be at most V(17)/2 = 20: the plates' bottom stays "
+                  "above the shaft's lowest line"},
              // The views refuse what the models cannot build: one answer for the size.
              {.values = "IVSYKGKT1",
              .label = "deepplates",
              .changes = "V(34) = 21",
              .code = 21,
              .status = kRefused,
-             .fault = "IVSYKGKT1: the side plates' depth V(34) = 21 must be at most V(17)/2 = 20: the plates' bottom stays "
-                      "above the shaft's lowest line"},
+             .fault =
+                  "IVSYKGKT1: the side plates' depth V(34) = 21 must be at most V(17)/2 = 20: the plates' bottom stays "
+                  "above the shaft's lowest line"},
              // A ring attachment whose eye has no wire is refused by name (the kernel reported an open
              // contour and the eye was left out); without the attachment the wire is not read.
              {.values = "IVSYKGKT1",

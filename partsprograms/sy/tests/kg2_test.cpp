@@ -116,8 +116,9 @@ std::vector<parttest::Row> plainRows() {
              .changes = "V(34) = 21",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYKGKT2: the side plates' depth V(34) = 21 must be at most V(17)/2 = 20: the plates' bottom stays "
-                      "above the shaft's lowest line"},
+             .fault =
+                  "IVSYKGKT2: the side plates' depth V(34) = 21 must be at most V(17)/2 = 20: the plates' bottom stays "
+                  "above the shaft's lowest line"},
              // A ring attachment whose eye has no wire is refused by name (the kernel reported an open
              // contour and the eye was left out); without the attachment the wire is not read.
              {.values = "IVSYKGKT2",
