@@ -109,7 +109,7 @@ struct KgModel {
 // The model's group (solids left out that the kernel did not build, named in *missing).
 int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::string* missing);
 // Refuses a rib wider than the shaft and side plates reaching below it.
-void checkKgModel(const char* routine, const Values& V);
+void checkKgModel(const char* routine, const Values& V, double flatScale = 1.0);
 // The front face's eight small screws of IVSYKGKT2 and IVSYKGKT3: rows 4, 3 and 2 (-z), 1, 1, 2
 // and 3 (+z), the rows 2 and 3 both at z = -ScrewZ4 and ScrewZ3.
 std::vector<build3d::Vec> kg2Screws(const Values& V, double frontFace, double axisY);

@@ -149,17 +149,21 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
 // The shaft-end profile's rib and the side plates' bottom need the rib within the shaft and the
 // plates' bottom above the shaft's lowest line; the ring attachment's eye, when there is one, a wire
 // of some thickness.
-void checkKgModel(const char* routine, const Values& V) {
+void checkKgModel(const char* routine, const Values& V, double flatScale) {
     if (V(RingFlag) != 0.0 && !(V(RingValue7) > 0))
         Refuse(routine, "the ring's half wire V(" + std::to_string(RingValue7) + ") = " + Num(V(RingValue7)) +
                             " must be greater than 0 while the ring attachment is on (V(" + std::to_string(RingFlag) +
                             ") = " + Num(V(RingFlag)) + ")");
+    const std::string shaft = "V(" + std::to_string(ShaftDiameter) + ")";
     if (!(V(RibWidth) <= V(ShaftDiameter)))
-        Refuse(routine, "the rib RibWidth = " + Num(V(RibWidth)) +
-                            " is wider than the shaft ShaftDiameter = " + Num(V(ShaftDiameter)));
+        Refuse(routine, "the rib V(" + std::to_string(RibWidth) + ") = " + Num(V(RibWidth)) +
+                            " must be at most the shaft " + shaft + " = " + Num(V(ShaftDiameter)) +
+                            ": the shaft end's profile holds it");
     if (!(V(FlatDepth) <= 0.5 * V(ShaftDiameter)))
-        Refuse(routine, "the side plates' depth FlatDepth = " + Num(V(FlatDepth)) +
-                            " is greater than half the shaft ShaftDiameter = " + Num(V(ShaftDiameter)));
+        Refuse(routine, "the side plates' depth " + (flatScale == 1.0 ? "" : Num(flatScale) + " ") + "V(" +
+                            std::to_string(FlatDepth) + ") = " + Num(V(FlatDepth)) + " must be at most " + shaft +
+                            "/2 = " + Num(0.5 * V(ShaftDiameter)) +
+                            ": the plates' bottom stays above the shaft's lowest line");
 }
 
 std::vector<Vec> kg2Screws(const Values& V, double hl, double a) {

@@ -27,8 +27,8 @@ struct Pen {
     int32_t W, F;
 };
 
-// The front view's hub slots B2 wide cut the hub D2 and reach its slot circle D4 beyond their
-// crossings with the hub: the part's shape, refused in every view before anything is drawn.
+// The front view's hub slots B2 wide start on the hub's circle D2: narrower than the hub, refused in
+// every view before anything is drawn.
 void checkHubSlots(const Values& v);
 
 // Front view about P; `raise` steps the view value up before the rim slot.

@@ -64,9 +64,9 @@ void checkView2(const Values& v) {
 }  // namespace
 
 void checkHubSlots(const Values& v) {
-    if (!(v.B2 < v.D2 && v.D4 * v.D4 >= v.D2 * v.D2 - v.B2 * v.B2))
-        Refuse("IVSYAHKT_VIEW2", "the hub slots B2 = " + Num(v.B2) + " wide must cut the hub D2 = " + Num(v.D2) +
-                                     " and reach to D4 = " + Num(v.D4));
+    if (!(v.B2 < v.D2))
+        Refuse("IVSYAHKT_VIEW2", "the hub slots V(22) = " + Num(v.B2) + " must be narrower than the hub V(12) = " +
+                                     Num(v.D2) + ": their sides start on its circle");
 }
 
 namespace {
@@ -90,6 +90,9 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
     const int32_t K1 = draw2d::circle(r1, V), K2 = draw2d::circle(v.D2 / 2, V);
     const int32_t LG2 = draw2d::line(G1, G2), LG3 = draw2d::line(G1, G3);
     const bool cutsHub = v.E < v.D2 / 2, flats = v.S < v.D1;
+    // The slots' sides run from the hub's circle to their bottom D4/2 about the centre, out on the
+    // disc or into the hub: the side's line reaches the circle either way.
+    const bool slotsReachHub = v.D4 * v.D4 >= v.D2 * v.D2 - v.B2 * v.B2;
     const int32_t X[10] = {0,
                            flats ? draw2d::crossing(draw2d::line(F1, F2), K1) : F1,
                            flats ? draw2d::crossing(draw2d::line(F1, F3), K1) : F1,
@@ -99,7 +102,7 @@ void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::funct
                            draw2d::crossing(LG3, K1),
                            cutsHub ? draw2d::crossing(LG2, K2) : 0,
                            cutsHub ? draw2d::crossing(LG3, K2) : 0,
-                           draw2d::crossing(draw2d::line(N1, N2), K2)};
+                           draw2d::crossing(draw2d::line(N1, slotsReachHub ? N2 : pt(-v.D2 / 2, v.B2 / 2)), K2)};
     const int32_t N4 = draw2d::mirror(X[9], M), N5 = draw2d::mirror(N2, M), N6 = draw2d::mirror(N3, M);
     int32_t T[6] = {};
     for (int i = 1; i <= 5; ++i) T[i] = turnedCopy(S[i], C0, -v.W1);

@@ -3,6 +3,7 @@
 // the window outlines, the cross bore's edges and the centre lines; the upper half built, the
 // lower half its mirror image about the axis line. The screw heads and their pitch circle of the
 // front view.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -45,7 +46,7 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     const int32_t K1 = pt(xb, h + 3), K2 = pt(xb, -h - 3), K3 = pt(0, R + 3), K4 = pt(-R - 3, 0);
     const int32_t K5 = pt(v.ARM_L + 3, 0), H3 = pt(0, v.HUB_DC / 2), H4 = pt(-v.HUB_DC / 2, 0);
     const int32_t N1 = pt(v.WEB_X - v.WINDOW_STEP, h), N0 = pt(v.WEB_X - v.WINDOW_STEP, 0);
-    const int32_t M1 = pt(v.WEB_R1, 0), M2 = pt(v.WEB_R2, 0);
+    const int32_t M1 = pt(std::max(v.WEB_R1, R), 0), M2 = pt(std::max(v.WEB_R2, R), 0);
     const int32_t Vz = draw2d::normalAt(C0, 1.0), Vnz = draw2d::normalAt(C0, -1.0);
 
     const int32_t Ch = draw2d::circle(R, Vz);
@@ -105,12 +106,14 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     draw2d::setDefaults(F, W);
     draw2d::closeGroup(G2);
 
-    // The window outline at the faces.
+    // The window outline at the faces. A web's rim within the hub leaves the web inside it: the
+    // window reaches the hub's circle.
+    const double rim1 = std::max(v.WEB_R1, R), rim2 = std::max(v.WEB_R2, R);
     const int32_t Lw1 = moved(L3, vectorTo(R1, off(v.FLANK_T - v.WINDOW_STEP)));
     const int32_t Q2 = draw2d::crossing(L6, Lw1);
-    const int32_t Q3 = draw2d::crossing(arcR2P(v.WEB_R1, H2, E0, Vnz), Lw1);
+    const int32_t Q3 = draw2d::crossing(arcR2P(rim1, H2, E0, Vnz), Lw1);
     const int32_t G3 = draw2d::openGroup();
-    const int32_t Lw1a = draw2d::line(W0, Q2), Lw1b = draw2d::line(Q2, Q3), Aw1a = arcR2P(v.WEB_R1, Q3, M1, Vnz);
+    const int32_t Lw1a = draw2d::line(W0, Q2), Lw1b = draw2d::line(Q2, Q3), Aw1a = arcR2P(rim1, Q3, M1, Vnz);
     draw2d::fillet(Lw1a, Lw1b, v.FIL_R3);
     draw2d::fillet(Lw1b, Aw1a, v.FIL_R1);
     draw2d::closeGroup(G3);
@@ -119,9 +122,9 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     // The inner window outline.
     const int32_t Lw2 = moved(L3, vectorTo(R1, off(v.FLANK_T)));
     const int32_t Q4 = draw2d::crossing(draw2d::line(N1, N0), Lw2);
-    const int32_t Q5 = draw2d::crossing(arcR2P(v.WEB_R2, H2, E0, Vnz), Lw2);
+    const int32_t Q5 = draw2d::crossing(arcR2P(rim2, H2, E0, Vnz), Lw2);
     const int32_t G4 = draw2d::openGroup();
-    const int32_t Lw2a = draw2d::line(N0, Q4), Lw2b = draw2d::line(Q4, Q5), Aw2a = arcR2P(v.WEB_R2, Q5, M2, Vnz);
+    const int32_t Lw2a = draw2d::line(N0, Q4), Lw2b = draw2d::line(Q4, Q5), Aw2a = arcR2P(rim2, Q5, M2, Vnz);
     draw2d::fillet(Lw2a, Lw2b, v.FIL_R3);
     draw2d::fillet(Lw2b, Aw2a, v.FIL_R2);
     draw2d::closeGroup(G4);

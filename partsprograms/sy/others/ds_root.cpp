@@ -33,7 +33,7 @@ void turn(double degrees) {
 
 // What the values keep against each other for the views and models to close, each rule in the
 // views that draw what it is about: the cross bore lies in the arm plate (from WEB_X to the arm's
-// end) and within the arm's height, the arm's root and the web rims lie beyond the hub, the rims
+// end) and within the arm's height, the arm's root lies beyond the hub, the web's rims
 // before the arm's root, the screw heads narrower than the hub's radius.
 const ValueRule kDsRules[] = {
     // The cross bore lies in the arm plate and through its thickness in every code: the views drew
@@ -60,9 +60,7 @@ const ValueRule kDsRules[] = {
     // The flanks end at the arm's root, beyond the arm plate's start V(26) (before it the front
     // views drew the window across the root; the models check it after their own rules).
     {20, "the arm's root", '>', "V(26)"},
-    {21, "the web's rim at the faces", '>', "V(16)/2"},
     {21, "the web's rim at the faces", '<', "V(20)"},
-    {22, "the web's rim in the middle", '>', "V(16)/2"},
     {22, "the web's rim in the middle", '<', "V(20)"},
     {27, "the spigot", '>', "0.001", InViews({1})},
     {28, "the hub's length", '>', "0.001", InViews({1})},
@@ -96,12 +94,21 @@ const ValueRule kDs13Rules[] = {
     {19, "the hub's bore", '<', "V(27)", InViews({1}), true},
 };
 
+// A web's rim within the hub V(16) leaves the web inside it (the front views' window reaches the
+// hub's circle); the coloured model's web, its rim at 0.95 of the rim's radius, stands on the bore
+// V(19). Every code checks it after its own rules on the bore.
+const ValueRule kDsWebRules[] = {
+    {21, "the web's rim at the faces", '>', "0.5263158 V(19)"},
+    {22, "the web's rim in the middle", '>', "0.5263158 V(19)"},
+};
+
 bool handOver(const Request& r) {
     // The detailed model's own checks come first: they name the hub's and flanks' rules.
     const Values v = valuesOf(r);
     if (!(r.view == 1 && r.mode == 1)) {
         CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
         checkFork(v);
+        if (r.view != 1) CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);
     }
     const int32_t W = r.width, F = r.font, O = r.point2d;
     switch (r.view) {
@@ -114,10 +121,12 @@ bool handOver(const Request& r) {
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
             checkFork(v);
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
+            CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);
             model11(Origin3d(), v);
         } else {
             checkFlankTangent(v, "IVSYDSKT_SOLID13");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDs13Rules);
+            CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);
             checkHubEndFaces(v, "IVSYDSKT_SOLID13");
             checkHubChamfers(v, "IVSYDSKT_SOLID13");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);

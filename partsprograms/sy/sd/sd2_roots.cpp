@@ -56,12 +56,11 @@ const ValueRule kSd2BodyRules[] = {
 const RingBoltRules kSd2Ring({53, 54, 55, 56, 57, 58, 59, 60, 61}, kSdRingBoltViewsEveryCode);
 
 // The bore V(35) is cut in the boss's top V(53): a bore as wide leaves the top no wall (0: no bore).
-// The coloured model's red ring sits in the bore at the boss's top, as long as the boss's flank
-// runs, (foot - top)/2: a foot no wider than the top leaves it no length, and its inner face, a
-// fifth of that, needs a band the kernel keeps in a model reaching out to the hub's end V(23).
-// Every code refuses the same.
-const ValueRule kSd2BossFoot[] = {{35, "the bore in the boss's top", '<', "V(53)", 0, true},
-                                  {26, "the boss's foot", '>', "V(53) + 0.01 + 0.0002 V(23)"}};
+// Every code refuses the same. (A boss's foot no wider than its top leaves the coloured model's red
+// ring in the bore no length: that model goes without it.)
+const ValueRule kSd2BossFoot[] = {
+    {35, "the bore in the boss's top", '<', "V(53)", 0, true},
+};
 
 // IVSYSD2KTO: the bore's thread seen end-on, the boss's top and the screw heads.
 const ValueRule kSd2ORules[] = {

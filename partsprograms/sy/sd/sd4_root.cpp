@@ -33,6 +33,9 @@ const ValueRule kSd4Rules[] = {
     // square, while the side views draw the square's sides; every code refuses the same.
     {17, "the hub", '<', "1.41421356 V(16)", 0, false, 16},
     {19, "the hub's end face", '>', "0", InViews({2, 3, 6})},
+    // The hub may reach back into the plate V(22) thick (the coloured model then leaves its neck
+    // out); it reaches out in front of it in every code.
+    {19, "the hub's end face", '>', "V(22)"},
     {21, "the hub's length", '>', "0.001", InViews({1})},
     {21, "the hub's length", '>', "0", InViews({2, 3, 6})},
     {22, "the plate's thickness", '>', "0.001", InViews({1})},
@@ -119,7 +122,8 @@ void IVSYSD4KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double*
                  .Z2 = *V24,
                  .YS = *V26,
                  .KH = *V27,
-                 .DH = *V28};
+                 .DH = *V28,
+                 .keys = {.X = 19, .LJ = 21, .T = 22}};
     tivrend::sy::sd::linkDriver("IVSYSD4KT_SOLID11", "IVSYSD4KT", *P, l);
 }
 

@@ -145,12 +145,20 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     add("web", extrude(webFace, {0, 0, -1}, c.TW));
     surfaceStyle(style1);
     add("boss", revolve(bossFace, AB));
-    surfaceStyle(style3);
-    {
+    // The red ring in the bore runs as long as the boss's flank, (foot - top)/2: a foot no wider
+    // than the top (by a band the kernel keeps in a model reaching out to the hub's end) leaves it
+    // no length, and the model goes without it.
+    if (c.TW > c.DT + 0.01 + 0.0002 * c.X) {
+        surfaceStyle(style3);
         int32_t at0 = BO2;
         double d1 = c.DB, d2 = 0.84 * c.DB, length = c.TW / 2 - c.DT / 2, angle = redRingAngle(length, c.DB);
         const int32_t red = add("red part", SLD_TAPER_RED(&at0, &d1, &d2, &length, &angle));
         rotate(red, BO2, 270, 0, 0);
+    } else {
+        build3d::optionalPiece("the red part",
+                               "the boss's foot V(26) = " + Num(c.TW) + " is no wider than its top V(" +
+                                   std::to_string(c.kDT) + ") = " + Num(c.DT),
+                               [] { return 0; });
     }
     auto head = [&](int k, double D, double Hh, double s, double t, double r) {
         surfaceStyle(style2);

@@ -97,10 +97,11 @@ void checkLink(const char* model, const Link& l) {
         Refuse(model, "the square section " + S + " = " + Num(l.S) + " standing out of the hub " + D + " = " +
                           Num(l.D) + " must be narrower than the jaws' circle " + DJ + " = " + Num(l.DJ));
     if (l.kind == Link::kSD4) checkSd4Neck(model, l);
-    // A neck (IVSYSD4KT, IVSYSD6KT, IVSYSD7KT) runs from the plate's face to the hub: the hub stands
-    // in front of the plate. IVSYSD5KT's hub sits on the plate's face without one and may reach back
-    // into the plate, as the views draw it; it must reach out in front of it.
-    const bool neck = l.kind != Link::kSD5;
+    // A neck (IVSYSD6KT, IVSYSD7KT) runs from the plate's face to the hub: the hub stands in front of
+    // the plate. IVSYSD5KT's hub sits on the plate's face without one, and IVSYSD4KT's neck is left
+    // out where the hub reaches the plate: both may reach back into the plate, as the views draw
+    // it, and must reach out in front of it.
+    const bool neck = l.kind == Link::kSD6 || l.kind == Link::kSD7;
     if (!(l.LJ > 0 && l.T > 0 && l.D > 0 && (neck ? l.X - l.LJ > l.T - 1e-9 : l.X > l.T)))
         Refuse(model, neck ? "the hub from " + X + " - " + LJ + " = " + Num(l.X - l.LJ) + " to " + X + " = " +
                                  Num(l.X) + " must stand in front of the plate " + T + " = " + Num(l.T)
@@ -155,8 +156,10 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     const bool ribsBuilt = ribs && ribsHaveLength(l.X, l.JR, T);
     const double r = l.kind == Link::kSD6 ? l.DN : l.D;
     const int32_t NK1 = Q(T, YH, 0);
-    // A hub standing on the plate's face (X - LJ = T) has a neck of no length: it is left out.
-    const bool neckBuilt = std::fabs(XJ - T) > 1e-9 * std::max(1.0, std::fabs(l.X));
+    // A hub standing on the plate's face (X - LJ = T) has a neck of no length: it is left out, as is
+    // IVSYSD4KT's where the hub reaches back into the plate.
+    const bool neckBuilt =
+        std::fabs(XJ - T) > 1e-9 * std::max(1.0, std::fabs(l.X)) && !(l.kind == Link::kSD4 && XJ < T);
 
     const int32_t plateFace = face([&] {
         if (!lowerArcs) {
@@ -291,7 +294,11 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         build3d::optionalPiece("the jaws", why, [] { return 0; });
     }
     if (l.kind != Link::kSD5 && !neckBuilt) {
-        build3d::optionalPiece("the neck", "the hub stands on the plate's face X - LJ = " + Num(XJ) + " = T",
+        build3d::optionalPiece("the neck",
+                               XJ < T ? "the hub reaches back into the plate: " + LinkName(l.keys.X, "X") + " - " +
+                                            LinkName(l.keys.LJ, "LJ") + " = " + Num(XJ) + " is below " +
+                                            LinkName(l.keys.T, "T") + " = " + Num(T)
+                                      : "the hub stands on the plate's face X - LJ = " + Num(XJ) + " = T",
                                [] { return 0; });
     } else if (l.kind == Link::kSD4) {
         surfaceStyle(style1);

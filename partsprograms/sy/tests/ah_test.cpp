@@ -133,11 +133,15 @@ const parttest::Table kTable(
                 "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = -60 must lie beyond the hub's far side -D2/2 = -55"),
         refused("outsidedisc", "V(25) = 120", 71,
                 "IVSYAHKT: IVSYAHKT_VIEW7: the third flat E = 120 must cut the disc D1 = 200"),
-        refused("slots", "V(17) = 80", 21,
-                "IVSYAHKT: IVSYAHKT_VIEW2: the hub slots B2 = 16 wide must cut the hub D2 = 110 and reach to D4 = 80"),
-        // The side views drew those slots (one size, two answers): every view refuses them.
-        refused("slots", "V(17) = 80", 31,
-                "IVSYAHKT: IVSYAHKT_VIEW2: the hub slots B2 = 16 wide must cut the hub D2 = 110 and reach to D4 = 80"),
+        // Slots whose bottom D4 lies inside the hub are cut into its rim (every view refused them).
+        {.values = "IVSYAHKT", .label = "slots", .changes = "V(17) = 80", .code = 21, .at = kInfoA, .extents = kFront},
+        {.values = "IVSYAHKT", .label = "slots", .changes = "V(17) = 80", .code = 31, .at = kInfoB},
+        refused("wideslots", "V(22) = 110", 21,
+                "IVSYAHKT: IVSYAHKT_VIEW2: the hub slots V(22) = 110 must be narrower than the hub V(12) = 110: their "
+                "sides start on its circle"),
+        refused("wideslots", "V(22) = 110", 31,
+                "IVSYAHKT: IVSYAHKT_VIEW2: the hub slots V(22) = 110 must be narrower than the hub V(12) = 110: their "
+                "sides start on its circle"),
         refused("lugs", "V(19) = 200", 21,
                 "IVSYAHKT: IVSYAHKT_VIEW2_B: the lugs B = 200 must be narrower than the disc D1 = 200"),
         // A hub of no diameter, fillets too small to draw: refused naming the rule (the views failed

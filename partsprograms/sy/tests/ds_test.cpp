@@ -160,6 +160,13 @@ const parttest::Table kTable(
         refused("armrootonaxis", "V(20) = 0", 13, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),
         refused("wideweb", "V(21) = 144", 21,
                 "IVSYDSKT: the web's rim at the faces V(21) = 144 must be below V(20) = 60"),
+        // A web's rim within the hub leaves the web inside it: the window reaches the hub's circle
+        // (every code refused it); the coloured model's web stands on the bore.
+        {.values = "IVSYDSKT", .label = "webinhub", .changes = "V(21) = 20", .code = 21, .at = kInfoA},
+        {.values = "IVSYDSKT", .label = "webinhub", .changes = "V(22) = 25", .code = 71, .at = kInfoA},
+        {.values = "IVSYDSKT", .label = "webinhub", .changes = "V(21) = 20", .code = 11, .at = kBom, .solids = 29},
+        refused("webinbore", "V(21) = 15", 21,
+                "IVSYDSKT: the web's rim at the faces V(21) = 15 must be above 0.5263158 V(19) = 15.7895"),
         refused("noarmroot", "V(20) = 0", 71, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),
         // The arm's root before the arm plate's start V(26) = 50: the arm plate (13) and the arm (11)
         // were not built, naming no value; view 2 failed in a 2D routine at 50 and drew the window

@@ -150,22 +150,25 @@ std::vector<parttest::Row> plainRows() {
              .changes = "V(27) = 44",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYKGKT1: the rib RibWidth = 44 is wider than the shaft ShaftDiameter = 40"},
+             .fault = "IVSYKGKT1: the rib V(27) = 44 must be at most the shaft V(17) = 40: the shaft end's profile "
+                      "holds it"},
              {.values = "IVSYKGKT1",
              .label = "deepplates",
              .changes = "V(34) = 21",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYKGKT1: the side plates' depth FlatDepth = 21 is greater than half the "
-                      "shaft ShaftDiameter = 40"},
+             .fault =
+                  "IVSYKGKT1: the side plates' depth V(34) = 21 must be at most V(17)/2 = 20: the plates' bottom stays "
+                  "above the shaft's lowest line"},
              // The views refuse what the models cannot build: one answer for the size.
              {.values = "IVSYKGKT1",
              .label = "deepplates",
              .changes = "V(34) = 21",
              .code = 21,
              .status = kRefused,
-             .fault = "IVSYKGKT1: the side plates' depth FlatDepth = 21 is greater than half the "
-                      "shaft ShaftDiameter = 40"},
+             .fault =
+                  "IVSYKGKT1: the side plates' depth V(34) = 21 must be at most V(17)/2 = 20: the plates' bottom stays "
+                  "above the shaft's lowest line"},
              // A ring attachment whose eye has no wire is refused by name (the kernel reported an open
              // contour and the eye was left out); without the attachment the wire is not read.
              {.values = "IVSYKGKT1",

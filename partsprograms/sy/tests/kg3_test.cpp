@@ -115,15 +115,19 @@ std::vector<parttest::Row> allRows() {
              .changes = "V(27) = 52",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYKGKT3: IVSYKGKT3_VIEW11: the rib RibWidth = 52 is wider than the shaft ShaftDiameter = 50"},
+             .fault = "IVSYKGKT3: IVSYKGKT3_VIEW11: the rib V(27) = 52 must be at most the shaft V(17) = 50: the shaft "
+                      "end's profile "
+                      "holds it"},
              // 34 x 0.75 = 25.5: the scaled flat lies below the shaft.
              {.values = "IVSYKGKT3",
              .label = "deepflat",
              .changes = "V(34) = 34",
              .code = 13,
              .status = kRefused,
-             .fault = "IVSYKGKT3: IVSYKGKT3_VIEW13: the side plates' depth FlatDepth = 25.5 is greater than half "
-                      "the shaft ShaftDiameter = 50"},
+             .fault = "IVSYKGKT3: IVSYKGKT3_VIEW13: the side plates' depth 0.75 V(34) = 25.5 must be at most V(17)/2 = "
+                      "25: the plates' "
+                      "bottom stays "
+                      "above the shaft's lowest line"},
              // A ring attachment whose eye has no wire is refused by name (the kernel reported an open
              // contour and the eye was left out); without the attachment the wire is not read.
              {.values = "IVSYKGKT3",

@@ -185,8 +185,9 @@ const parttest::Table kTable(
              .fault = "IVSYSD2KT: the bore in the boss's top V(35) = 56 must be below V(53) = 24"},
             // The red ring in the boss's top is (V(26) - V(53))/2 long: a foot of 25 leaves it 0.5, too
             // short for two chamfers of 0.08 V(35) = 1.12 (it was refused in every code), and its
-            // chamfers take 0.4 of that each; a foot as wide as the top leaves it none, refused in every
-            // code alike; a foot of 29 leaves 2.5 and builds.
+            // chamfers take 0.4 of that each; a foot as wide as the top or narrower leaves it none: the
+            // coloured model goes without it and the views draw the boss (every code refused it); a
+            // foot of 29 leaves 2.5 and builds.
             {.values = "IVSYSD2KT",
              .label = "narrowbossfoot",
              .changes = "V(26) = 25",
@@ -199,14 +200,19 @@ const parttest::Table kTable(
              .label = "flushbossfoot",
              .changes = "V(26) = 24",
              .code = 11,
-             .status = kRefused,
-             .fault = "IVSYSD2KT: the boss's foot V(26) = 24 must be above V(53) + 0.01 + 0.0002 V(23) = 24.062"},
+             .note = "left out the red part (the boss's foot V(26) = 24 is no wider than its top V(53) = 24)",
+             .at = kBom,
+             .solids = 52,
+             .styles = {{kRed, 0}}},
+            {.values = "IVSYSD2KT", .label = "flushbossfoot", .changes = "V(26) = 24", .code = 41, .at = kInfo},
             {.values = "IVSYSD2KT",
-             .label = "flushbossfoot",
-             .changes = "V(26) = 24",
-             .code = 41,
-             .status = kRefused,
-             .fault = "IVSYSD2KT: the boss's foot V(26) = 24 must be above V(53) + 0.01 + 0.0002 V(23) = 24.062"},
+             .label = "narrowfoot",
+             .changes = "V(26) = 20",
+             .code = 11,
+             .note = "left out the red part (the boss's foot V(26) = 20 is no wider than its top V(53) = 24)",
+             .at = kBom,
+             .solids = 52},
+            {.values = "IVSYSD2KT", .label = "narrowfoot", .changes = "V(26) = 20", .code = 31, .at = kHalfWidth},
             {.values = "IVSYSD2KT",
              .label = "bossfoot29",
              .changes = "V(26) = 29",

@@ -256,6 +256,23 @@ std::vector<Row> rows() {
          .note = "left out the neck (the hub stands on the plate's face X - LJ = 20 = T)",
          .at = kBom,
          .solids = 14},
+        // A hub reaching back into the plate stands on it without a neck, as the views draw it (the
+        // coloured model alone refused it); one that does not reach out in front of the plate is
+        // refused in every code.
+        {.values = "IVSYSD4KT",
+         .label = "hubinplate",
+         .changes = "V(19) = 64",
+         .code = 11,
+         .note = "left out the neck (the hub reaches back into the plate: V(19) - V(21) = 14 is below V(22) = 20)",
+         .at = kBom,
+         .solids = 14},
+        {.values = "IVSYSD4KT", .label = "hubinplate", .changes = "V(19) = 64", .code = 13, .at = kBom, .solids = 2},
+        {.values = "IVSYSD4KT",
+         .label = "hubbehindface",
+         .changes = "V(19) = 20",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the hub's end face V(19) = 20 must be above V(22) = 20"},
         // The lower edge above the lower half circle's centre (or on it) cuts the plate's straight
         // sides: no lower arcs, in every code.
         {.values = "IVSYSD4KT",
