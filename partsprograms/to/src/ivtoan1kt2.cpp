@@ -74,9 +74,6 @@ const ValueRule kSideStubModelRules[] = {
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
     {61, "the right end's upper edge", '>', "V(47)"},
     {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
-    // The right end's lower edge V(44) rises by 45 degrees from the bottom edge V(38) past the right
-    // boss: one at or below the bottom ran the outline back across itself.
-    {44, "the right end's lower edge, rising from the bottom edge,", '<', "V(38)"},
     {18, "the width over the bosses and bars, the swept ribs' section within the bosses' width,", '<',
      "V(19) + 2 V(35)"},
     // Each foot notch, V(74) + 2 wide about x = V(24)/2, cuts into its boss's edge, V(35) wide about

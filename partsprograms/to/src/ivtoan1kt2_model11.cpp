@@ -60,7 +60,14 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
 
     // Step 1: the housing outline: its upper edge from the left end over the bosses to the right
     // end, its lower edge back from the right end past the flange flat's recess between the
-    // bosses, each with the foot notches cut into it.
+    // bosses, each with the foot notches cut into it. Past the right boss the lower edge steps by
+    // 45 degrees to the right end's lower edge V(44): up where it lies above the bottom edge V(38),
+    // down where the right end stands out below it, and at its level it runs on straight.
+    std::vector<UV> lowerEdge = {{-*a18, -*a16 + *a33}, {bl, -*a16},       {br, -*a16},
+                                 {br + low, -*a17},     {br + low, -*a34}, {-br - low, -*a34},
+                                 {-br - low, -*a17},    {-br, -*a16},      {-bl, -*a16}};
+    if (*a21 != *a16) lowerEdge.push_back({-bl + std::fabs(*a16 - *a21), -*a21});
+    lowerEdge.push_back({*a19, -*a21});
     const std::vector<int32_t> k1Points = An1HousingOutline(m,
                                                             {{-*a18, *a15 - *a33},
                                                              {bl, *a15},
@@ -73,18 +80,7 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                                                              {*a19 - *a20, *a22},
                                                              {*a19 - *a20 - (*a22 - *a24), *a24},
                                                              {*a19, *a24}},
-                                                            {{-*a18, -*a16 + *a33},
-                                                             {bl, -*a16},
-                                                             {br, -*a16},
-                                                             {br + low, -*a17},
-                                                             {br + low, -*a34},
-                                                             {-br - low, -*a34},
-                                                             {-br - low, -*a17},
-                                                             {-br, -*a16},
-                                                             {-bl, -*a16},
-                                                             {-bl + (*a16 - *a21), -*a21},
-                                                             {*a19, -*a21}},
-                                                            notches, zT);
+                                                            lowerEdge, notches, zT);
 
     // Circles: the foot holes, shaft, flanges and flange holes.
     const Vec nY{0, 1, 0}, rX{1, 0, 0}, nZ{0, 0, 1}, rY{0, 1, 0};

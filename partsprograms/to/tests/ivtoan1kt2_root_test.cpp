@@ -28,10 +28,20 @@ const parttest::Table kKT2(
         // was not built; bosses of 120 still build. Feet closer than their holes are wide left the
         // block open.
         // The right end's lower edge below the bottom edge ran the housing outline back across
-        // itself (the notched outline's housing body was not built, naming no value).
-        to_test::refusedRun("IVTOAN1KT2", "rightEndBelowBottom", "V(44) = 144", 11,
-                            "the right end's lower edge, rising from the bottom edge, V(44) = 144 must be below "
-                            "V(38) = 110"),
+        // itself (the notched outline's housing body was not built, naming no value, and later
+        // refused): it steps down to it past the right boss, or runs on straight at its level.
+        {.values = "IVTOAN1KT2",
+         .label = "rightEndBelowBottom",
+         .changes = "V(44) = 144",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "rightEndAtBottom",
+         .changes = "V(44) = 110",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
         to_test::refusedRun("IVTOAN1KT2", "narrowBosses", "V(48) = 0.001", 13,
                             "the bosses' width, holding their flank steps V(49), V(48) = 0.001 must be above V(49) "
                             "= 20"),
