@@ -60,15 +60,14 @@ const ValueRule kSideStubModelRules[] = {
     {47, "the steps between the bosses", '>', "0.001"},
     {73, "the foot notches' depth", '>', "0.001"},
     // The housing outline runs round without crossing itself: the top edge V(37) steps down by 45
-    // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis, and
-    // beyond the right boss as far as the right end's set-back V(42), which rises by 45 degrees to
-    // its upper edge V(61); the bottom edge V(38) steps up to V(39) between the bosses; the foot
-    // notches V(73) deep at the top and bottom keep apart. The corner blocks and webs fill the right
-    // end's rise (below V(47) they are turned inside out), and the swept ribs' section,
-    // V(18)/2 - V(19)/2 narrower at its top, fits the bosses' width.
+    // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis
+    // (steps that meet before they reach V(47) meet at the axis), and beyond the right boss as far
+    // as the right end's set-back V(42), which rises by 45 degrees to its upper edge V(61); the
+    // bottom edge V(38) steps up to V(39) between the bosses; the foot notches V(73) deep at the top
+    // and bottom keep apart. The corner blocks and webs fill the right end's rise (below V(47) they
+    // are turned inside out), and the swept ribs' section, V(18)/2 - V(19)/2 narrower at its top,
+    // fits the bosses' width.
     {47, "the steps between the bosses", '<', "V(37)"},
-    {47, "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,", '>',
-     "V(37) - V(25) + V(35)/2"},
     {39, "the bottom steps between the bosses, 45 degrees up from their inner edges,", '>', "V(38) - V(25) + V(35)/2"},
     {73, "the foot notches' depth", '<', "V(37)/2 + V(38)/2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},

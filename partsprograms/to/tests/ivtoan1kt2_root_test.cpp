@@ -212,13 +212,23 @@ const parttest::Table kKT2(
         // before, "the housing body was not built", "the front flange was not built" or a wrong
         // model was delivered. Values just inside the bounds build.
         to_test::refusedRun("IVTOAN1KT2", "wideBosses", "V(35) = 200", 11,
-                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
-                            "from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 125"),
+                            "the bottom steps between the bosses, 45 degrees up from their inner edges, V(39) = 100 "
+                            "must be above V(38) - V(25) + V(35)/2 = 125"),
         to_test::refusedRun("IVTOAN1KT2", "noTop", "V(37) = 0", 11,
                             "the steps between the bosses V(47) = 70 must be below V(37) = 0"),
         to_test::refusedRun("IVTOAN1KT2", "highTop", "V(37) = 440", 11,
-                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
-                            "from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 380"),
+                            "the right end's set-back, beyond the right boss's step, V(42) = 60 must be below V(41) "
+                            "- V(25) - V(35)/2 - V(37) + V(47) = -180"),
+        // Steps between the bosses that meet before they reach V(47) = 70, 45 degrees down from
+        // the bosses' inner edges 60 from the axis, meet at the axis (they were refused): a top of
+        // 140 meets at 80, one of 130 just at 70.
+        {.values = "IVTOAN1KT2", .label = "stepsMeet", .changes = "V(37) = 140", .code = 11, .at = kBom, .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "stepsMeetAtV47",
+         .changes = "V(37) = 130",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
         to_test::refusedRun("IVTOAN1KT2", "lowBottom", "V(38) = 440", 11,
                             "the bottom steps between the bosses, 45 degrees up from their inner edges, V(39) = "
                             "100 must be above V(38) - V(25) + V(35)/2 = 380"),
