@@ -195,10 +195,20 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     const int32_t D = build3d::direction({-1, 0, 0});
     const int32_t lugs = extrudeAlong(lugArea, D, *a8);
     build3d::rotate(lugs, *P, 0, 45, 0);
+    // A shaft that reaches the housing before its flats start runs on as the cylinder to the
+    // housing's face and has no flattened end: the model goes without it, and says so.
+    const double flatLength = *a5 - *a2 - *a9;
+    if (!(flatLength > kKernelTolerance)) {
+        build3d::optionalPiece("the shaft's flattened end",
+                               "V(115) - V(86) - V(116) = " + Num(flatLength) + ": the cylinder reaches the housing",
+                               [] { return int32_t{0}; });
+        return build3d::gatherBuilt(
+            model, {{"lug section", lugs}, {"cylinder", extrudeAlong(circle, D, *a5 - *a2 - *a8)}}, missing);
+    }
     return build3d::gatherBuilt(model,
                                 {{"lug section", lugs},
                                  {"cylinder", extrudeAlong(circle, D, *a9 - *a8)},
-                                 {"flattened end", extrudeAlong(flats, D, *a5 - *a2 - *a9)}},
+                                 {"flattened end", extrudeAlong(flats, D, flatLength)}},
                                 missing);
 }
 
