@@ -73,6 +73,11 @@ const ValueRule kSideStubModelRules[] = {
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
     {61, "the right end's upper edge", '>', "V(47)"},
     {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
+    // Views 2 and 7 run the diagonal band's lines V(61) long from beside the axis out to the face
+    // circle V(13): a circle beyond their reach leaves them short of it (the 2D interface failed,
+    // naming no value). Every code checks it.
+    {61, "the diagonal band's lines' length, reaching the face circle V(13) from V(48)/2 beside the axis,", '>',
+     "leg(V(13)/2, V(48)/2)"},
     {18, "the width over the bosses and bars, the swept ribs' section within the bosses' width,", '<',
      "V(19) + 2 V(35)"},
     // Each foot notch, V(74) + 2 wide about x = V(24)/2, cuts into its boss's edge, V(35) wide about
