@@ -99,11 +99,7 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         const int32_t pl = build3d::placement(*P, {0, 0, z}, nZ, rY);
         const int32_t circle = build3d::circle(*a2 / 2, pl, 0);
         if (!FlangeFace{*a2 / 2, *a34}.flattened()) return build3d::contour({circle});
-        // The chord's line runs from the housing's recess (V(25) - V(35)/2 - V(38) + V(39) each
-        // side) or, where the flat is wider than the recess, from just outside the circle: its
-        // ends lie outside the circle, for the line to cross it.
-        const double recess = *a10 - *a14 / 2 - low, half = std::sqrt(*a2 * *a2 / 4 - *a34 * *a34);
-        const double xc = recess > half ? recess : *a2 / 2 + 1;
+        const double xc = *a10 - *a14 / 2 - low;
         const int32_t a = m.point(xc, -*a34, z), b = m.point(-xc, -*a34, z);
         const int32_t R = build3d::crossing(build3d::line(a, b), circle),
                       Lp = build3d::crossing(build3d::line(b, a), circle);

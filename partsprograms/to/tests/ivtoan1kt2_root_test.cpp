@@ -256,23 +256,20 @@ const parttest::Table kKT2(
         {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 13, .at = kBom, .solids = 11},
         {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 41, .at = kBelow},
-        // A flange whose flat is wider than the housing's recess between the bottom steps builds
-        // (it was refused: the flat's chord ran from the recess's edges, inside the circle); views
-        // 2 and 7 run the diagonal band's lines V(61) long out to the face circle, and every code
-        // refuses one beyond their reach (the 2D interface failed, naming no value).
-        {.values = "IVTOAN1KT2",
-         .label = "flangeOverRecess",
-         .changes = "V(13) = 180",
-         .code = 11,
-         .at = kBom,
-         .solids = 90},
-        {.values = "IVTOAN1KT2", .label = "flangeOverRecess", .changes = "V(13) = 180", .code = 21, .at = kBelow},
-        to_test::refusedRun("IVTOAN1KT2", "flangeBeyondBand", "V(13) = 220", 11,
+        to_test::refusedRun("IVTOAN1KT2", "flangeOverRecess", "V(13) = 180", 11,
+                            "IVTOAN1KT2_SOLID11: the flange V(13) = 180 must be below 156.205: its flat V(96) = "
+                            "60 below the axis ends within the housing's recess, V(25) - V(35)/2 - V(38) + V(39) "
+                            "= 50 each side"),
+        // Views 2 and 7 run the diagonal band's lines V(61) long from V(48)/2 beside the axis out to
+        // the face circle: with V(61) = 60 and the circle 150 across they stopped short of it (the
+        // 2D interface failed, error 86, naming no value, where the models built); every code
+        // refuses it.
+        to_test::refusedRun("IVTOAN1KT2", "bandShortOfFace", "V(47) = 55\nV(61) = 60\nV(13) = 150", 11,
                             "the diagonal band's lines' length, reaching the face circle V(13) from V(48)/2 beside "
-                            "the axis, V(61) = 105 must be above leg(V(13)/2, V(48)/2) = 107.121"),
-        to_test::refusedRun("IVTOAN1KT2", "flangeBeyondBand", "V(13) = 220", 21,
+                            "the axis, V(61) = 60 must be above leg(V(13)/2, V(48)/2) = 70.7107"),
+        to_test::refusedRun("IVTOAN1KT2", "bandShortOfFace", "V(47) = 55\nV(61) = 60\nV(13) = 150", 21,
                             "the diagonal band's lines' length, reaching the face circle V(13) from V(48)/2 beside "
-                            "the axis, V(61) = 105 must be above"),
+                            "the axis, V(61) = 60 must be above"),
         // The flange's flat must pass below the tops of its lower bolt holes (40.63 below the axis
         // on the main set), in the detailed model and in the simplified one of a holed variant: a
         // flat above them leaves holes that miss the flange. A flat at 50 cuts the holes (to
