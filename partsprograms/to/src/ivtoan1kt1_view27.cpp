@@ -2,8 +2,10 @@
 // strips mirrored into the four quadrants, and by the variant code the six threaded holes on the
 // hole circle and the tapped holes of the upper and lower faces.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,80 @@ double halfChord(double r, double d, const char* what) {
     return std::sqrt(q);
 }
 
+using XY = std::pair<double, double>;
+
+// The housing's upper left edge as the band's lines meet it, `top` the bosses' top and `edge` the
+// edge beside them (the lower bosses' bottom and the lower edge in the lower half, drawn mirrored):
+// from the housing's left part up the left boss's outer flank, over its top, down its inner flank
+// and on between the bosses.
+std::vector<XY> bandEdge(const Values& v, double top, double edge) {
+    const double u = v(36) - v(40) + v(94), boss = (v(52) - v(51) + v(35)) / 2;
+    return {
+        {u, edge}, {-v(25) - v(35) / 2, top}, {-v(25) + v(35) / 2, top}, {-v(25) + boss, edge}, {v(25) - boss, edge}};
+}
+
+// The housing's edge above x, or nothing where the edge does not run over x.
+std::optional<double> edgeAbove(const std::vector<XY>& e, double x) {
+    for (size_t i = 0; i + 1 < e.size(); ++i) {
+        const auto [x0, y0] = e[i];
+        const auto [x1, y1] = e[i + 1];
+        if (std::min(x0, x1) <= x && x <= std::max(x0, x1))
+            return x0 == x1 ? std::max(y0, y1) : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+    }
+    return std::nullopt;
+}
+
+// Where the band's line from a by the face circle towards its turn b leaves the housing over the
+// edge `e` on its way: nothing where the turn lies within the housing (the line turns upright
+// there). The line may start beyond the edge, where the face circle stands out of it.
+std::optional<XY> bandExit(const std::vector<XY>& e, XY a, XY b, const std::string& what) {
+    const std::optional<double> above = edgeAbove(e, b.first);
+    if (above && b.second < *above) return std::nullopt;
+    double last = -1;
+    const double dx = b.first - a.first, dy = b.second - a.second;
+    for (size_t i = 0; i + 1 < e.size(); ++i) {
+        const double ex = e[i + 1].first - e[i].first, ey = e[i + 1].second - e[i].second;
+        const double d = dx * ey - dy * ex;
+        if (d == 0) continue;
+        const double wx = e[i].first - a.first, wy = e[i].second - a.second;
+        const double s = (wx * ey - wy * ex) / d, r = (wx * dy - wy * dx) / d;
+        if (s > 0 && s <= 1 && r >= 0 && r <= 1) last = std::max(last, s);
+    }
+    if (!(last > 0))
+        Refuse("IVTOAN1KT1_VIEW27", what + " = " + Num(b.first) + ", " + Num(b.second) +
+                                        " from the axis, stands beyond the housing's edge without meeting it");
+    return XY{a.first + last * dx, a.second + last * dy};
+}
+
+// The band's three lines in the upper left quarter, from the face circle to their turns: the inner
+// lines x + y = -2h and 2h turning at V(36) - V(40) + V(94) + V(49) and that + V(48), the second
+// outer line from 1.3 V(49) beyond the second inner one's circle point, turning at that + V(49).
+struct BandLines {
+    XY inner1, turn1, inner2, turn2, outer, turn3;
+};
+
+BandLines bandLines(const Values& v) {
+    const double R = v(13) / 2, h = kSingle0p7071 * v(48) / 2, c = kSingle0p7071 * (v(49) + v(48) / 2);
+    const double t = halfChord(R / std::sqrt(2.0), h, ("the diagonal band of width V(48) = " + Num(v(48))).c_str());
+    const double u = v(36) - v(40) + v(94), x31 = u + v(49), x88 = x31 + v(48), x90 = x88 + v(49);
+    return {{-h - t, -h + t},   {x31, -2 * h - x31},          {h - t, h + t},
+            {x88, 2 * h - x88}, {h - t, h + t + 1.3 * v(49)}, {x90, 2 * c - x90}};
+}
+
+// Each line's end where it meets the edge first, in the upper half (`top`, `edge`: V(37), V(43))
+// or the lower one (V(38), V(39)).
+std::array<std::optional<XY>, 3> bandExits(const Values& v, double top, double edge, const char* half) {
+    const std::vector<XY> e = bandEdge(v, top, edge);
+    const BandLines b = bandLines(v);
+    const std::string line = std::string("with ") + half + ", the diagonal band's ";
+    return {
+        bandExit(e, b.inner1, b.turn1, line + "first inner line, turning upright at x = V(36) - V(40) + V(94) + V(49)"),
+        bandExit(e, b.inner2, b.turn2,
+                 line + "second inner line, turning upright at x = V(36) - V(40) + V(94) + V(49) + V(48)"),
+        bandExit(e, b.outer, b.turn3,
+                 line + "second outer line, turning upright at x = V(36) - V(40) + V(94) + 2 V(49) + V(48)")};
+}
+
 void tappedHoles(int32_t w, int32_t f, int32_t a, int32_t b, int32_t axisA, int32_t axisB, double rotation,
                  const Values& v) {
     double E = v(74), S = kSingle0p8 * v(74), K = v(73), L = kSingle1p2 * v(73), alpha = 120, turn = rotation;
@@ -42,7 +118,20 @@ void tappedHoles(int32_t w, int32_t f, int32_t a, int32_t b, int32_t axisA, int3
     }
 }
 
+// The edges the band's lines meet in the upper and the lower half, named with their values.
+std::string upperEdges(const Values& v) {
+    return "the bosses' top V(37) = " + Num(v(37)) + " and the upper edge V(43) = " + Num(v(43));
+}
+std::string lowerEdges(const Values& v) {
+    return "the lower bosses' bottom V(38) = " + Num(v(38)) + " and the lower edge V(39) = " + Num(v(39));
+}
+
 }  // namespace
+
+void RequireIVTOAN1KT1Band(const Values& v) {
+    bandExits(v, v(37), v(43), upperEdges(v).c_str());
+    bandExits(v, v(38), v(39), lowerEdges(v).c_str());
+}
 
 void IVTOAN1KT1_VIEW27(const An1View& call) {
     const Values& v = call.r.v;
@@ -121,8 +210,15 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
     };
     const auto upperEnd = outerEnd(V(43), V(37));
     const int32_t P92 = upperEnd ? Q(upperEnd->first, upperEnd->second) : Q(x92, -2 * c - x92);
-    const int32_t P93 = Q(x31, -2 * h - x31), P94 = Q(x88, 2 * h - x88);
-    const int32_t P95 = Q(x90, 2 * c - x90);
+    // The band's lines that meet the edge before their turn end there, and have no upright part.
+    const auto upperExits = bandExits(v, V(37), V(43), upperEdges(v).c_str());
+    const auto lowerExits = bandExits(v, V(38), V(39), lowerEdges(v).c_str());
+    auto turn = [&](const std::optional<XY>& exit, double x, double y, bool below) {
+        return exit ? Q(exit->first, below ? -exit->second : exit->second) : Q(x, below ? -y : y);
+    };
+    const int32_t P93 = turn(upperExits[0], x31, -2 * h - x31, false),
+                  P94 = turn(upperExits[1], x88, 2 * h - x88, false);
+    const int32_t P95 = turn(upperExits[2], x90, 2 * c - x90, false);
     const double x96 = -h - t, y96 = -h + t, x97 = h - t, y97 = h + t;
     const int32_t P96 = Q(x96, y96), P97 = Q(x97, y97);
     const int32_t P98 = Q(-V(22) / 2, V(97)), P99 = Q(x97, y97 + 1.3 * V(49));
@@ -152,8 +248,8 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
         setDefaultWidth(width);
         return fillet(a, b, 5.0);
     };
-    const int32_t L21 = upperEnd ? 0 : thin(O(6), P92), L22 = thin(P113, P95), L23 = wide(P31, P93),
-                  L24 = wide(Q(x88, V(37)), P94);
+    const int32_t L21 = upperEnd ? 0 : thin(O(6), P92), L22 = upperExits[2] ? 0 : thin(P113, P95),
+                  L23 = upperExits[0] ? 0 : wide(P31, P93), L24 = upperExits[1] ? 0 : wide(Q(x88, V(37)), P94);
     const int32_t L25 = thin(P92, P102), L26 = wide(P93, P96), L27 = wide(P94, P97), L28 = thin(P95, P99);
     const int32_t L29 = wide(P96, P104), L30 = wide(P97, P98), L31 = thin(P99, P100), L32 = thin(P100, P101);
     const int32_t L33 = thin(P102, P103);
@@ -171,17 +267,18 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
             x9 == x8 ? V(38) : V(38) + (V(39) - V(38)) * (x90 - x8) / (x9 - x8);  // on the flank P23-P22
         const auto lowerEnd = outerEnd(V(39), V(38));
         const int32_t Q92 = lowerEnd ? D(lowerEnd->first, lowerEnd->second) : D(x92, -2 * c - x92),
-                      Q93 = D(x31, -2 * h - x31), Q94 = D(x88, 2 * h - x88);
-        const int32_t Q95 = D(x90, 2 * c - x90), Q96 = D(x96, y96), Q97 = D(x97, y97);
+                      Q93 = turn(lowerExits[0], x31, -2 * h - x31, true),
+                      Q94 = turn(lowerExits[1], x88, 2 * h - x88, true);
+        const int32_t Q95 = turn(lowerExits[2], x90, 2 * c - x90, true), Q96 = D(x96, y96), Q97 = D(x97, y97);
         const int32_t Q98 = D(-V(22) / 2, V(97)), Q99 = D(x97, y97 + 1.3 * V(49));
         const int32_t Q100 = D(-V(22) / 2 - V(49), V(97) + 0.7 * kSingle0p7071 * V(49));
         const int32_t Q101 = D(-V(22) / 2 - V(49), V(46)), Q102 = D(x96 - kSingle1p3 * V(49), y96);
         const int32_t Q103 = D(u + 0.3 * V(49), V(22) / 2 + V(49)), Q104 = D(-V(51) / 2, V(22) / 2);
         const int32_t Q107 = D(u, V(22) / 2 + V(49)), Q108 = D(-u, V(22) / 2 + V(49));
         const int32_t Q109 = D(x42 - V(49), V(22) / 2 + V(49)), Q110 = D(x42 - V(49), V(46));
-        const int32_t K21 = lowerEnd ? 0 : thin(O(25), Q92), K22 = thin(D(x90, y113L), Q95),
-                      K23 = wide(D(x31, V(38)), Q93);
-        const int32_t K24 = wide(D(x88, V(38)), Q94), K25 = thin(Q92, Q102), K26 = wide(Q93, Q96);
+        const int32_t K21 = lowerEnd ? 0 : thin(O(25), Q92), K22 = lowerExits[2] ? 0 : thin(D(x90, y113L), Q95),
+                      K23 = lowerExits[0] ? 0 : wide(D(x31, V(38)), Q93);
+        const int32_t K24 = lowerExits[1] ? 0 : wide(D(x88, V(38)), Q94), K25 = thin(Q92, Q102), K26 = wide(Q93, Q96);
         const int32_t K27 = wide(Q94, Q97), K28 = thin(Q95, Q99), K29 = wide(Q96, Q104), K30 = wide(Q97, Q98);
         const int32_t K31 = thin(Q99, Q100), K32 = thin(Q100, Q101), K33 = thin(Q102, Q103);
         const int32_t K1 = round(K27, K30, w), K2 = round(K28, K31, 2), K3 = round(K25, K33, 2);

@@ -60,23 +60,24 @@ const ValueRule kSideStubModelRules[] = {
     {47, "the steps between the bosses", '>', "0.001"},
     {73, "the foot notches' depth", '>', "0.001"},
     // The housing outline runs round without crossing itself: the top edge V(37) steps down by 45
-    // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis, and
-    // beyond the right boss as far as the right end's set-back V(42), which rises by 45 degrees to
-    // its upper edge V(61); the bottom edge V(38) steps up to V(39) between the bosses; the foot
-    // notches V(73) deep at the top and bottom keep apart. The corner blocks and webs fill the right
-    // end's rise (below V(47) they are turned inside out), and the swept ribs' section,
-    // V(18)/2 - V(19)/2 narrower at its top, fits the bosses' width.
+    // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis
+    // (steps that meet before they reach V(47) meet at the axis), and beyond the right boss as far
+    // as the right end's set-back V(42), which rises by 45 degrees to its upper edge V(61); the
+    // bottom edge V(38) steps up to V(39) between the bosses; the foot notches V(73) deep at the top
+    // and bottom keep apart. The corner blocks and webs fill the right end's rise (below V(47) they
+    // are turned inside out), and the swept ribs' section, V(18)/2 - V(19)/2 narrower at its top,
+    // fits the bosses' width.
     {47, "the steps between the bosses", '<', "V(37)"},
-    {47, "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,", '>',
-     "V(37) - V(25) + V(35)/2"},
     {39, "the bottom steps between the bosses, 45 degrees up from their inner edges,", '>', "V(38) - V(25) + V(35)/2"},
     {73, "the foot notches' depth", '<', "V(37)/2 + V(38)/2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
     {61, "the right end's upper edge", '>', "V(47)"},
     {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
-    // The right end's lower edge V(44) rises by 45 degrees from the bottom edge V(38) past the right
-    // boss: one at or below the bottom ran the outline back across itself.
-    {44, "the right end's lower edge, rising from the bottom edge,", '<', "V(38)"},
+    // Views 2 and 7 run the diagonal band's lines V(61) long from beside the axis out to the face
+    // circle V(13): a circle beyond their reach leaves them short of it (the 2D interface failed,
+    // naming no value). Every code checks it.
+    {61, "the diagonal band's lines' length, reaching the face circle V(13) from V(48)/2 beside the axis,", '>',
+     "leg(V(13)/2, V(48)/2)"},
     {18, "the width over the bosses and bars, the swept ribs' section within the bosses' width,", '<',
      "V(19) + 2 V(35)"},
     // Each foot notch, V(74) + 2 wide about x = V(24)/2, cuts into its boss's edge, V(35) wide about

@@ -60,31 +60,28 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
 
     // Step 1: the housing outline: its upper edge from the left end over the bosses to the right
     // end, its lower edge back from the right end past the flange flat's recess between the
-    // bosses, each with the foot notches cut into it.
-    const std::vector<int32_t> k1Points = An1HousingOutline(m,
-                                                            {{-*a18, *a15 - *a33},
-                                                             {bl, *a15},
-                                                             {br, *a15},
-                                                             {br + top, *a22},
-                                                             {-br - top, *a22},
-                                                             {-br, *a15},
-                                                             {-bl, *a15},
-                                                             {-bl + top, *a22},
-                                                             {*a19 - *a20, *a22},
-                                                             {*a19 - *a20 - (*a22 - *a24), *a24},
-                                                             {*a19, *a24}},
-                                                            {{-*a18, -*a16 + *a33},
-                                                             {bl, -*a16},
-                                                             {br, -*a16},
-                                                             {br + low, -*a17},
-                                                             {br + low, -*a34},
-                                                             {-br - low, -*a34},
-                                                             {-br - low, -*a17},
-                                                             {-br, -*a16},
-                                                             {-bl, -*a16},
-                                                             {-bl + (*a16 - *a21), -*a21},
-                                                             {*a19, -*a21}},
-                                                            notches, zT);
+    // bosses, each with the foot notches cut into it. Past the right boss the lower edge steps by
+    // 45 degrees to the right end's lower edge V(44): up where it lies above the bottom edge V(38),
+    // down where the right end stands out below it, and at its level it runs on straight.
+    std::vector<UV> lowerEdge = {{-*a18, -*a16 + *a33}, {bl, -*a16},       {br, -*a16},
+                                 {br + low, -*a17},     {br + low, -*a34}, {-br - low, -*a34},
+                                 {-br - low, -*a17},    {-br, -*a16},      {-bl, -*a16}};
+    if (*a21 != *a16) lowerEdge.push_back({-bl + std::fabs(*a16 - *a21), -*a21});
+    lowerEdge.push_back({*a19, -*a21});
+    // Steps between the bosses that meet before they reach V(47) meet at the axis, 45 degrees down
+    // from the bosses' inner edges.
+    std::vector<UV> upperEdge = {{-*a18, *a15 - *a33}, {bl, *a15}, {br, *a15}};
+    if (br + top < 0)
+        upperEdge.insert(upperEdge.end(), {{br + top, *a22}, {-br - top, *a22}});
+    else
+        upperEdge.push_back({0, *a15 + br});
+    upperEdge.insert(upperEdge.end(), {{-br, *a15},
+                                       {-bl, *a15},
+                                       {-bl + top, *a22},
+                                       {*a19 - *a20, *a22},
+                                       {*a19 - *a20 - (*a22 - *a24), *a24},
+                                       {*a19, *a24}});
+    const std::vector<int32_t> k1Points = An1HousingOutline(m, upperEdge, lowerEdge, notches, zT);
 
     // Circles: the foot holes, shaft, flanges and flange holes.
     const Vec nY{0, 1, 0}, rX{1, 0, 0}, nZ{0, 0, 1}, rY{0, 1, 0};
@@ -135,7 +132,11 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         m.loopArea({{-*a12 / 2 - 2, *a22, zT}, {-*a8 / 2, *a22, zo}, {*a8 / 2, *a22, zo}, {*a12 / 2 + 2, *a22, zT}});
     const int32_t areaK8 =
         m.loopArea({{*a11 / 4 + *a25, *a22, zT}, {*a19 - *a20, *a22, zo}, {*a19, *a22, zo}, {*a19, *a22, zT}});
-    const int32_t areaK9 = RelativeModel::loopArea({k1Points[16], k1Points[17], k1Points[18], m.point(*a19, *a22, zT)});
+    // The right end's rise, the upper edge's last three points (one fewer before them where the
+    // steps between the bosses meet at the axis).
+    const size_t rise = br + top < 0 ? 16 : 15;
+    const int32_t areaK9 =
+        RelativeModel::loopArea({k1Points[rise], k1Points[rise + 1], k1Points[rise + 2], m.point(*a19, *a22, zT)});
     const int32_t areaK10 = m.loopArea(
         {{-*a18, *a12 / 2 + 2, zT}, {-*a18, *a8 / 2, zo}, {-*a18, -*a8 / 2, zo}, {-*a18, -*a12 / 2 - 2, zT}});
     const double zr = -*a3 - *a4;

@@ -82,6 +82,11 @@ const ValueRule kDFlangeSolidRules[] = {
     {47, "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,",
      '>', "V(37) - V(25) + V(35)/2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
+    // The right end's upper corner is chamfered by 45 degrees from 16 inside the right end down to
+    // its step V(42): a step of 16 or less turns the chamfer back over the top edge. Both models and
+    // views 2 and 7 build that corner; every code refuses it, so that a size gets one answer (views
+    // 3 to 6 drew it).
+    {42, "the right end's corner step, beyond where its 45-degree chamfer starts,", '>', "16"},
     // The flanges run from the hub's faces V(14) in from its ends to the body's faces: the body
     // V(19) thick leaves them (V(17) - V(19))/2 - V(14) thick (before, "the front flange was not
     // built", naming no value).

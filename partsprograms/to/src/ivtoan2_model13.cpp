@@ -131,7 +131,13 @@ int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::
     else  // the shaft ends on the housing's face: the model goes without the stub, and says so
         build3d::optionalPiece("the shaft stub", std::string("its length ") + shaft.span + " = 0",
                                [] { return int32_t{0}; });
-    if (shaft.flattened) {
+    // A shaft stub that reaches back into the housing as far as the flattened end would has none.
+    const double flatLength = a[13] + a[29] - a[1] - a[33];
+    if (shaft.flattened && !(flatLength > kKernelTolerance))
+        build3d::optionalPiece("the flattened shaft end",
+                               "V(94) + V(115) - V(86) - V(116) = " + Num(flatLength) + ": the stub reaches as far",
+                               [] { return int32_t{0}; });
+    else if (shaft.flattened) {
         // The flattened end: the shaft's circle with two flats 2 a32 apart; flats at its radius or
         // beyond it cut nothing, and the end is round.
         SolidFrame Gf(alongY, alongX, {a[29] - a[33], a[30], Z3 - a[19]});
@@ -144,8 +150,7 @@ int32_t simplified(const char* model, const double* a, const Shaft& shaft, std::
         } else {
             outline = build3d::contour({Gf.circle(2 * half, 0, 0)});
         }
-        solids.push_back({"flattened shaft end",
-                          extrudeSimplified(Gf, build3d::surface(outline), -1, a[13] + a[29] - a[1] - a[33])});
+        solids.push_back({"flattened shaft end", extrudeSimplified(Gf, build3d::surface(outline), -1, flatLength)});
     }
     return build3d::gatherBuilt(model, solids, missing);
 }

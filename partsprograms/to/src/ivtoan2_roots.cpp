@@ -223,12 +223,14 @@ const ValueRule kAn2Kt2ModelRules[] = {
     {110, "the lugs' width", '>', "0"},
     {118, "the lug section's end", '>', "0.001"},
 };
-// The lugs stand out of the shaft: the coloured model's lug section is the shaft's circle with the
-// lugs' quarters on it, which refuses lugs inside it itself; the other codes refuse them too, so
+// The lugs stand out of the shaft, or lie inside it as slots: at the shaft's own diameter their
+// flanks have no length. The coloured model refuses that itself; the other codes refuse it too, so
 // that a size gets one answer.
-const ValueRule kAn2Kt2LugRules[] = {
-    {107, "the lugs", '>', "V(108)"},
-};
+void checkKt2LugHeight(const Values& v) {
+    if (v(107) == v(108))
+        Refuse("IVTOAN2KT2", "the lugs V(107) = " + Num(v(107)) + " must differ from the shaft V(108) = " +
+                                 Num(v(108)) + ": lugs or slots of no height have flanks of no length");
+}
 // And those of both IVTOAN2KT2 models: the shaft's flattened end.
 const ValueRule kAn2Kt2SolidRules[] = {
     {112, "the flats' distance from the axis", '>', "0.001"},
@@ -240,13 +242,19 @@ const ValueRule kAn2Kt2SimplifiedRules[] = {
 // The coloured model's shaft runs back from the shaft's end V(115): the lugs V(118) long, the
 // cylinder on to V(116), the flattened end on to the housing's end V(86); each a solid of some
 // length, in that order (a lug section V(116) of 0 is none). Pieces out of order ran back over
-// the one before them (the simplified model's flattened end was not built, naming no value).
+// the one before them (the simplified model's flattened end was not built, naming no value). A
+// shaft that reaches the housing before its flats start has no flattened end: the cylinder runs to
+// the housing, and the lugs end before it.
 void checkKt2ShaftPieces(const Values& v) {
     if (v(116) != 0 && !(v(116) - v(118) > kKernelTolerance))
         Refuse("IVTOAN2KT2", "the cylinder's end V(116) = " + Num(v(116)) +
                                  " must lie beyond the lugs' end V(118) = " + Num(v(118)) + " by more than " +
                                  Num(kKernelTolerance) + ": the cylinder runs on from the lugs");
-    if (!(v(115) - v(86) - v(116) > kKernelTolerance))
+    if (v(116) != 0 && !(v(115) - v(86) - v(118) > kKernelTolerance))
+        Refuse("IVTOAN2KT2", "the shaft's end V(115) = " + Num(v(115)) +
+                                 " must lie beyond V(86) + V(118) = " + Num(v(86) + v(118)) + " by more than " +
+                                 Num(kKernelTolerance) + ": the lugs end before the housing");
+    if (v(116) == 0 && !(v(115) - v(86) - v(116) > kKernelTolerance))
         Refuse("IVTOAN2KT2", "the shaft's end V(115) = " + Num(v(115)) +
                                  " must lie beyond V(86) + V(116) = " + Num(v(86) + v(116)) + " by more than " +
                                  Num(kKernelTolerance) + ": the flattened end runs from the cylinder to the housing");
@@ -323,7 +331,7 @@ void checkAn2Models(const te::Request& r, bool kt2) {
     CheckValueRules(family, r.v, 1, kt2 ? std::span<const ValueRule>(kAn2Kt2ModelRules) : kAn2Kt1ModelRules);
     CheckValueRules(family, r.v, 1, kAn2SolidRules);
     if (kt2) {
-        if (r.view != 1 || r.mode != 1) CheckValueRules(family, r.v, 1, kAn2Kt2LugRules);
+        if (r.view != 1 || r.mode != 1) checkKt2LugHeight(r.v);
         CheckValueRules(family, r.v, 1, kAn2Kt2SolidRules);
         CheckValueRules(family, r.v, 1, kAn2Kt2SimplifiedRules);
         checkKt2ShaftPieces(r.v);

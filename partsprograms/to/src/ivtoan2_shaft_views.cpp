@@ -113,7 +113,9 @@ void IVTOAN2KT2_VIEW36(const An2Args& a) {
     requireFlatSteps(a);
     setDefaults(f, w);
     const double xR = a(8) - a(7) - 2, r = a(4) / 2;
-    const bool upper = flatCutsShaft(a(6), r), lower = flatCutsShaft(a(9), r);
+    // Flats that would start at the shaft's drawn end or beyond it are none: the shaft runs round.
+    const bool flats = -a(12) > xR;
+    const bool upper = flats && flatCutsShaft(a(6), r), lower = flats && flatCutsShaft(a(9), r);
     auto pt = [&](double x, double y) { return at(a.Q, x, y); };
     const int32_t P1 = pt(0, 0), P2 = pt(0, r), P3 = pt(-a(12), r), P4 = pt(-a(12), a(6));
     const int32_t P5 = pt(xR, upper ? a(6) : r);
@@ -169,10 +171,13 @@ void IVTOAN2KT2_VIEW27(const An2Args& a) {
 
     const int32_t G2 = openGroup();
     mirror(gather(detail), axis);
-    line(S1, S2);
-    const int32_t S13 = line(S1, S3), S24 = line(S2, S4), S35 = line(S3, S5), S46 = line(S4, S6);
-    fillet(S13, S35, 2.0);
-    fillet(S24, S46, 2.0);
+    // The flats' lines, where the flats start before the shaft's drawn end.
+    if (-a(7) > xR) {
+        line(S1, S2);
+        const int32_t S13 = line(S1, S3), S24 = line(S2, S4), S35 = line(S3, S5), S46 = line(S4, S6);
+        fillet(S13, S35, 2.0);
+        fillet(S24, S46, 2.0);
+    }
     closeGroup(G2);
     fixAll({G1, G2});
     centreLine(P1, 10, 0, 1);

@@ -30,12 +30,15 @@ int32_t fourQuarters(int32_t quarter, int32_t P) {
 }
 
 // Where a lug's flank, the line from its outer corner (y0, w) towards (y1, w + t), first meets the
-// shaft's circle of radius R: its angle from the lug's middle in degrees, or -1 where it misses.
+// shaft's circle of radius R ahead of that corner: its angle from the lug's middle in degrees, or -1
+// where it misses. A slot's corner lies inside the circle, and its flank leaves it only forwards.
 double flankCrossing(double y0, double w, double y1, double t, double R) {
     const double dy = y1 - y0, a = dy * dy + t * t, b = 2 * (y0 * dy + w * t), c = y0 * y0 + w * w - R * R;
     const double disc = b * b - 4 * a * c;
     if (!(a > 0 && disc >= 0)) return -1;
-    const double u = (-b - std::sqrt(disc)) / (2 * a);
+    double u = (-b - std::sqrt(disc)) / (2 * a);
+    if (u < 0) u = (-b + std::sqrt(disc)) / (2 * a);
+    if (u < 0) return -1;
     return std::atan2(w + u * t, y0 + u * dy) / kDegToRad;
 }
 
@@ -118,10 +121,14 @@ int32_t IVTOAN2KT1_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
 int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                  double* a8, double* a9, double* a10, std::string* missing) {
     const char* model = "IVTOAN2KT2_SOLID11_PART1";
-    // The lugs stand out of the shaft (a3 > a4) and their tips fit the outer circle (a6 < a3);
-    // flats at the shaft's radius or beyond it (a10 >= a4/2) cut nothing: the end is round.
-    if (!(*a3 > *a4))
-        Refuse(model, "the lugs' outer diameter V(107) = " + Num(*a3) + " is not above the shaft's " + Num(*a4));
+    // The lugs stand out of the shaft (a3 > a4), or a diameter a3 below the shaft's makes them
+    // slots cut into it, their bottoms on that circle and their flanks narrowing by the same angle
+    // out to the shaft's circle; at a3 = a4 the flanks have no length. The lugs' tips or the slots'
+    // bottoms fit their circle (a6 < a3); flats at the shaft's radius or beyond it (a10 >= a4/2)
+    // cut nothing: the end is round.
+    if (*a3 == *a4)
+        Refuse(model, "the lugs' outer diameter V(107) = " + Num(*a3) +
+                          " is the shaft's: lugs or slots of no height have no flanks");
     if (!(*a6 < *a3))
         Refuse(model, "the lug width V(110) = " + Num(*a6) + " is not below the lugs' diameter " + Num(*a3));
     if (!(*a10 >= 0)) Refuse(model, "the flats' distance V(112) = " + Num(*a10) + " must not be below 0");
@@ -188,10 +195,20 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     const int32_t D = build3d::direction({-1, 0, 0});
     const int32_t lugs = extrudeAlong(lugArea, D, *a8);
     build3d::rotate(lugs, *P, 0, 45, 0);
+    // A shaft that reaches the housing before its flats start runs on as the cylinder to the
+    // housing's face and has no flattened end: the model goes without it, and says so.
+    const double flatLength = *a5 - *a2 - *a9;
+    if (!(flatLength > kKernelTolerance)) {
+        build3d::optionalPiece("the shaft's flattened end",
+                               "V(115) - V(86) - V(116) = " + Num(flatLength) + ": the cylinder reaches the housing",
+                               [] { return int32_t{0}; });
+        return build3d::gatherBuilt(
+            model, {{"lug section", lugs}, {"cylinder", extrudeAlong(circle, D, *a5 - *a2 - *a8)}}, missing);
+    }
     return build3d::gatherBuilt(model,
                                 {{"lug section", lugs},
                                  {"cylinder", extrudeAlong(circle, D, *a9 - *a8)},
-                                 {"flattened end", extrudeAlong(flats, D, *a5 - *a2 - *a9)}},
+                                 {"flattened end", extrudeAlong(flats, D, flatLength)}},
                                 missing);
 }
 

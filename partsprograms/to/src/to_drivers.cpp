@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "build3d.h"
+#include "ivtoan1kt1_views.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
@@ -262,34 +263,6 @@ void an2Simplified(int32_t* ref, const Values& values, const std::function<int32
     });
 }
 
-// Views 2 and 7 of IVTOAN1KT1: the diagonal band's inner lines rise at x = V(36) - V(40) + V(94) +
-// V(49) and that + V(48) from where they leave the band to the bosses' top V(37) (in the lower
-// half their bottom V(38)), and its second outer line at that + V(49) to the bosses' inner flank,
-// which runs from that edge to the housing's edge V(43) (V(39)); an edge short of those lines
-// leaves them hanging past the outline.
-void requireBandWithinBosses(const Handed& v) {
-    const double u = v(36) - v(40) + v(94), h = kSingle0p7071 * v(48) / 2, c = kSingle0p7071 * (v(49) + v(48) / 2);
-    const double x31 = u + v(49), x88 = x31 + v(48), x90 = x88 + v(49);
-    const double inner = std::max(-2 * h - x31, 2 * h - x88), outer = 2 * c - x90;
-    const double x8 = -v(25) + v(35) / 2, x9 = -v(25) + (v(52) - v(51) + v(35)) / 2;
-    for (auto [boss, edge, bossName, edgeName] : {std::tuple{37, 43, "the bosses' top", "the upper edge"},
-                                                  {38, 39, "the lower bosses' bottom", "the lower edge"}}) {
-        if (!(v(boss) > inner))
-            Refuse("IVTOAN1KT1_VIEW27", std::string(bossName) + " V(" + std::to_string(boss) + ") = " + Num(v(boss)) +
-                                            " must lie beyond " + Num(inner) +
-                                            ", where the diagonal band's inner lines, V(48) = " + Num(v(48)) +
-                                            " wide, reach it at x = V(36) - V(40) + V(94) + V(49) (+ V(48))");
-        const double along = x9 == x8 ? 0 : std::clamp((x90 - x8) / (x9 - x8), 0.0, 1.0);
-        const double flank = v(boss) + (v(edge) - v(boss)) * along;
-        if (!(flank > outer))
-            Refuse("IVTOAN1KT1_VIEW27", std::string(bossName) + " V(" + std::to_string(boss) + ") = " + Num(v(boss)) +
-                                            " and " + edgeName + " V(" + std::to_string(edge) + ") = " + Num(v(edge)) +
-                                            " put the bosses' inner flank " + Num(flank) +
-                                            " from the axis at x = " + Num(x90) + ": it must lie beyond " + Num(outer) +
-                                            ", where the diagonal band's second outer line reaches it");
-    }
-}
-
 // The ribs along the body's faces (IVTOAN1KT2: its bosses) stand out of them by a share of V(18) -
 // V(19): with the two alike they have no height and come out flat.
 void requireRibsStandOut(const char* model, const Handed& v, const char* ribs) {
@@ -303,7 +276,7 @@ void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int3
     requireFootHoles("IVTOAN1KT1_SOLID11", v, code, codeLength);
     requireMidPlate("IVTOAN1KT1_SOLID11", v);
     requireRibsStandOut("IVTOAN1KT1_SOLID11", v, "the face ribs' rise");
-    requireBandWithinBosses(v);
+    RequireIVTOAN1KT1Band(values);
     // The bracket is made of bevel pieces around its core: without a bevel they have no volume.
     if (!(v(94) > 0))
         Refuse("IVTOAN1KT1_SOLID11_PART1", "the bracket's bevel V(94) = " + Num(v(94)) + " must be greater than 0");

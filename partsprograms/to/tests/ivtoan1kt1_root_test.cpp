@@ -285,19 +285,30 @@ const parttest::Table kKT1(
          .code = 11,
          .at = Point{0, -100, -50},
          .solids = 110},
-        // The band's inner lines rise at x = -100 and -50 to the bosses' top and bottom, which must
-        // lie beyond 85.4 where they reach them; its second outer line at x = -40 to the bosses'
-        // inner flank, from the top V(37) (bottom V(38)) at x = -45 to the edge V(43) (V(39)) at -25,
-        // which must lie beyond 89.5 there: short of either the lines stood past the outline. Every
-        // code refuses it; lower bosses of 97 (the flank at 90.25) draw.
+        // The band's inner lines rise at x = -100 and -50 to the bosses' top and bottom; its second
+        // outer line at x = -40 to the bosses' inner flank, from the top V(37) (bottom V(38)) at
+        // x = -45 to the edge V(43) (V(39)) at -25: where the flank lies below its turn at 89.5 and
+        // the line never meets it, the line would stand past the outline. Every code refuses it;
+        // lower bosses of 97 (the flank at 90.25) draw, and lines that meet the edge before their
+        // turn end there (bandMeetsEdge below).
         to_test::refusedRun("IVTOAN1KT1", "bandOverTop", "V(37) = 80", 21,
-                            "IVTOAN1KT1_VIEW27: the bosses' top V(37) = 80 must lie beyond 85.355, where the "
-                            "diagonal band's inner lines"),
+                            "IVTOAN1KT1_VIEW27: with the bosses' top V(37) = 80 and the upper edge V(43) = 70, the "
+                            "diagonal band's second outer line, turning upright at x = V(36) - V(40) + V(94) + 2 "
+                            "V(49) + V(48) = -40, 89.497 from the axis, stands beyond the housing's edge"),
         to_test::refusedRun("IVTOAN1KT1", "shallowLowerBosses", "V(38) = 80", 11,
-                            "IVTOAN1KT1_VIEW27: the lower bosses' bottom V(38) = 80 must lie beyond 85.355"),
+                            "IVTOAN1KT1_VIEW27: with the lower bosses' bottom V(38) = 80 and the lower edge V(39) = "
+                            "70, the diagonal band's second outer line"),
         to_test::refusedRun("IVTOAN1KT1", "lowerFlankShort", "V(38) = 95", 71,
-                            "IVTOAN1KT1_VIEW27: the lower bosses' bottom V(38) = 95 and the lower edge V(39) = 70 put "
-                            "the bosses' inner flank 88.75 from the axis at x = -40: it must lie beyond 89.497"),
+                            "IVTOAN1KT1_VIEW27: with the lower bosses' bottom V(38) = 95 and the lower edge V(39) = "
+                            "70, the diagonal band's second outer line"),
+        {.values = "IVTOAN1KT1",
+         .label = "bandMeetsEdge",
+         .changes = "V(40) = 200",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1", .label = "bandMeetsEdge", .changes = "V(40) = 200", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "bandMeetsEdge", .changes = "V(40) = 200", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT1", .label = "lowerFlankAtBand", .changes = "V(38) = 97", .code = 21, .at = Point{0, -97}},
         // A left end V(43) = 55 high, below where the band's outer line reaches the vertical line
         // x = V(53) - V(40): the line ends on the boss's outer flank, inside the face.
@@ -653,6 +664,24 @@ TEST(IVTOAN1KT1_Root, LowerBandLinesMeetTheLowerBosses) {
             EXPECT_GT(d.lineEndsAt(side * x, y), 0) << code << " (" << x << ", " << y << ")";
         for (auto [x, y] : {std::pair{-100.0, -110.0}, {-50.0, -110.0}, {-110.0, -70.0}, {230.0, -70.0}})
             EXPECT_EQ(d.lineEndsAt(side * x, y), 0) << code << " (" << x << ", " << y << ")";
+    }
+}
+
+// With the left end at -200 the band's lines turn upright at x = -130, -80 and -70, above the
+// housing's edges there (they were refused): the first inner line x + y = -2h ends on the left
+// boss's outer flank from (-140, 70) to (-105, 110), the second one x + y = 2h on the boss's top
+// 110 at x = 2h - 110, and none stands upright there. The lower half is the upper one mirrored.
+TEST(IVTOAN1KT1_Root, BandLinesEndOnTheEdgeTheyMeet) {
+    const double h2 = 2 * 0.707099974155426 * 25, s = (-h2 + 140 - 70) / (35 + 40);
+    for (int code : {21, 71}) {
+        const auto& d = kKT1.result("IVTOAN1KT1", code, "bandMeetsEdge").drawing;
+        const double side = code == 71 ? -1 : 1;  // view 7 mirrored in x
+        for (double y : {1.0, -1.0}) {
+            EXPECT_GT(d.lineEndsAt(side * (-140 + 35 * s), y * (70 + 40 * s), 1e-6), 0) << code << " " << y;
+            EXPECT_GT(d.lineEndsAt(side * (h2 - 110), y * 110, 1e-6), 0) << code << " " << y;
+            EXPECT_EQ(d.lineEndsAt(side * -130, y * 110), 0) << code << " " << y;
+            EXPECT_EQ(d.lineEndsAt(side * -80, y * 110), 0) << code << " " << y;
+        }
     }
 }
 

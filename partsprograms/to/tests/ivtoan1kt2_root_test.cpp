@@ -28,10 +28,20 @@ const parttest::Table kKT2(
         // was not built; bosses of 120 still build. Feet closer than their holes are wide left the
         // block open.
         // The right end's lower edge below the bottom edge ran the housing outline back across
-        // itself (the notched outline's housing body was not built, naming no value).
-        to_test::refusedRun("IVTOAN1KT2", "rightEndBelowBottom", "V(44) = 144", 11,
-                            "the right end's lower edge, rising from the bottom edge, V(44) = 144 must be below "
-                            "V(38) = 110"),
+        // itself (the notched outline's housing body was not built, naming no value, and later
+        // refused): it steps down to it past the right boss, or runs on straight at its level.
+        {.values = "IVTOAN1KT2",
+         .label = "rightEndBelowBottom",
+         .changes = "V(44) = 144",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "rightEndAtBottom",
+         .changes = "V(44) = 110",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
         to_test::refusedRun("IVTOAN1KT2", "narrowBosses", "V(48) = 0.001", 13,
                             "the bosses' width, holding their flank steps V(49), V(48) = 0.001 must be above V(49) "
                             "= 20"),
@@ -202,13 +212,23 @@ const parttest::Table kKT2(
         // before, "the housing body was not built", "the front flange was not built" or a wrong
         // model was delivered. Values just inside the bounds build.
         to_test::refusedRun("IVTOAN1KT2", "wideBosses", "V(35) = 200", 11,
-                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
-                            "from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 125"),
+                            "the bottom steps between the bosses, 45 degrees up from their inner edges, V(39) = 100 "
+                            "must be above V(38) - V(25) + V(35)/2 = 125"),
         to_test::refusedRun("IVTOAN1KT2", "noTop", "V(37) = 0", 11,
                             "the steps between the bosses V(47) = 70 must be below V(37) = 0"),
         to_test::refusedRun("IVTOAN1KT2", "highTop", "V(37) = 440", 11,
-                            "the steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 "
-                            "from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 380"),
+                            "the right end's set-back, beyond the right boss's step, V(42) = 60 must be below V(41) "
+                            "- V(25) - V(35)/2 - V(37) + V(47) = -180"),
+        // Steps between the bosses that meet before they reach V(47) = 70, 45 degrees down from
+        // the bosses' inner edges 60 from the axis, meet at the axis (they were refused): a top of
+        // 140 meets at 80, one of 130 just at 70.
+        {.values = "IVTOAN1KT2", .label = "stepsMeet", .changes = "V(37) = 140", .code = 11, .at = kBom, .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "stepsMeetAtV47",
+         .changes = "V(37) = 130",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
         to_test::refusedRun("IVTOAN1KT2", "lowBottom", "V(38) = 440", 11,
                             "the bottom steps between the bosses, 45 degrees up from their inner edges, V(39) = "
                             "100 must be above V(38) - V(25) + V(35)/2 = 380"),
@@ -236,10 +256,20 @@ const parttest::Table kKT2(
         {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 13, .at = kBom, .solids = 11},
         {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 41, .at = kBelow},
-        to_test::refusedRun("IVTOAN1KT2", "flangeOverRecess", "V(13) = 544", 11,
-                            "IVTOAN1KT2_SOLID11: the flange V(13) = 544 must be below 156.205: its flat V(96) = "
+        to_test::refusedRun("IVTOAN1KT2", "flangeOverRecess", "V(13) = 180", 11,
+                            "IVTOAN1KT2_SOLID11: the flange V(13) = 180 must be below 156.205: its flat V(96) = "
                             "60 below the axis ends within the housing's recess, V(25) - V(35)/2 - V(38) + V(39) "
                             "= 50 each side"),
+        // Views 2 and 7 run the diagonal band's lines V(61) long from V(48)/2 beside the axis out to
+        // the face circle: with V(61) = 60 and the circle 150 across they stopped short of it (the
+        // 2D interface failed, error 86, naming no value, where the models built); every code
+        // refuses it.
+        to_test::refusedRun("IVTOAN1KT2", "bandShortOfFace", "V(47) = 55\nV(61) = 60\nV(13) = 150", 11,
+                            "the diagonal band's lines' length, reaching the face circle V(13) from V(48)/2 beside "
+                            "the axis, V(61) = 60 must be above leg(V(13)/2, V(48)/2) = 70.7107"),
+        to_test::refusedRun("IVTOAN1KT2", "bandShortOfFace", "V(47) = 55\nV(61) = 60\nV(13) = 150", 21,
+                            "the diagonal band's lines' length, reaching the face circle V(13) from V(48)/2 beside "
+                            "the axis, V(61) = 60 must be above"),
         // The flange's flat must pass below the tops of its lower bolt holes (40.63 below the axis
         // on the main set), in the detailed model and in the simplified one of a holed variant: a
         // flat above them leaves holes that miss the flange. A flat at 50 cuts the holes (to

@@ -282,25 +282,22 @@ const parttest::Table kKT3(
          .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "bossInside", .changes = "V(13) = 140\nV(97) = 75", .code = 71, .at = kBelow},
         // The right end's 45-degree chamfer starts 16 inside the end: a corner step V(42) of 16
-        // or less would fold the housing's outline over its top,
-        // in the models and in views 2 and 7 alike.
-        {.values = "IVTOAN1KT3",
-         .label = "shortCorner",
-         .changes = "V(42) = 16",
-         .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT3_SOLID11: the right end's corner step V(42) = 16 must be more than 16"},
-        {.values = "IVTOAN1KT3",
-         .label = "shortCorner",
-         .changes = "V(42) = 10",
-         .code = 71,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT3_VIEW27: the right end's corner step V(42) = 10 must be more than 16"},
+        // or less would fold the housing's outline over its top, in the models and in views 2 and
+        // 7 alike; every code refuses it (views 3 to 6 drew it).
+        to_test::refusedRun("IVTOAN1KT3", "shortCorner", "V(42) = 16", 11,
+                            "the right end's corner step, beyond where its 45-degree chamfer starts, V(42) = 16 must "
+                            "be above 16"),
+        to_test::refusedRun("IVTOAN1KT3", "shortCorner", "V(42) = 10", 71,
+                            "the right end's corner step, beyond where its 45-degree chamfer starts, V(42) = 10 must "
+                            "be above 16"),
+        to_test::refusedRun("IVTOAN1KT3", "shortCorner", "V(42) = 15", 41,
+                            "the right end's corner step, beyond where its 45-degree chamfer starts, V(42) = 15 must "
+                            "be above 16"),
         parttest::scaledCopy({.values = "IVTOAN1KT3",
                               .code = 13,
                               .status = parttest::kRefused,
-                              .fault = "IVTOAN1KT3_SOLID11: the foot insert cannot hold its holes: its small "
-                                       "hole of diameter 12 is not narrower than the insert"},
+                              .fault = "the right end's corner step, beyond where its 45-degree chamfer "
+                                       "starts, V(42) = 3 must be above 16"},
                              kTenth, {}),
     },
     to_test::roots());

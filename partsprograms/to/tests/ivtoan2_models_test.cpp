@@ -114,15 +114,15 @@ const parttest::Table kKT2(
          .solids = 14,
          .styles = {{"solid_surface_deepskyblue4", 7}, {"solid_surface_gray", 7}},
          .boxes = {kCollar, kPlate, kUpper, kLower, kBoss, kStub2, kFlats, kCylinder}},
-        // The lugs' outer diameter below the shaft's, their width beyond it; flats at the shaft's
-        // radius, or outside it, leave the end round (they were refused).
+        // The lugs' outer diameter below the shaft's makes them slots in the shaft's circle (they
+        // were refused); their width beyond it is refused; flats at the shaft's radius, or outside
+        // it, leave the end round (they were refused).
         {.values = "IVTOAN2KT2",
          .label = "lowLugs",
          .changes = "V(107) = 110",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTOAN2KT2: IVTOAN2KT2_SOLID11_PART1: the lugs' outer diameter V(107) = 110 is not above the "
-                  "shaft's 120"},
+         .solids = 53,
+         .boxes = {kLugs}},
         {.values = "IVTOAN2KT2",
          .label = "wideLugs",
          .changes = "V(110) = 140",

@@ -452,19 +452,54 @@ std::vector<parttest::Row> kt2Rows() {
                              "flanks' construction lines, V(110) apart and as long as the shaft V(108) = 120, within "
                              "them"));
     r.push_back({.values = "IVTOAN2KT2", .label = "widerLugs", .changes = "V(107) = 230", .code = 51, .at = kBelow});
-    // Lugs inside the shaft's circle: the coloured model has no lugs to build and refuses them, and
-    // the other codes refuse them too (the views drew them).
+    // A lugs' diameter below the shaft's makes them slots cut into it, in the models as in views 4
+    // and 5 (the codes refused them); at the shaft's own diameter their flanks have no length, and
+    // every code refuses it.
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "slots",
+                 .changes = "V(107) = 100\nV(110) = 30",
+                 .code = 11,
+                 .at = kBom,
+                 .solids = 53});
+    r.push_back(
+        {.values = "IVTOAN2KT2", .label = "slots", .changes = "V(107) = 113", .code = 13, .at = kBom, .solids = 14});
+    r.push_back({.values = "IVTOAN2KT2", .label = "slots", .changes = "V(107) = 113", .code = 41, .at = kBelow});
     for (int code : {13, 41})
-        r.push_back(to_test::refusedRun("IVTOAN2KT2", "lugsInShaft", "V(107) = 113", code,
-                                        "the lugs V(107) = 113 must be above V(108) = 120"));
+        r.push_back(to_test::refusedRun("IVTOAN2KT2", "flatLugs", "V(107) = 120", code,
+                                        "the lugs V(107) = 120 must differ from the shaft V(108) = 120: lugs or "
+                                        "slots of no height have flanks of no length"));
+    r.push_back(modelRefused("IVTOAN2KT2", "flatLugs", "V(107) = 120", 11, "IVTOAN2KT2_SOLID11_PART1",
+                             "the lugs' outer diameter V(107) = 120 is the shaft's: lugs or slots of no height have "
+                             "no flanks"));
     // The shaft runs back from its end V(115): lugs V(118) = 30, the cylinder on to V(116) = 60, the
     // flattened end on to the housing V(86) = 150. A shaft ending at 200, or lugs longer than the
     // cylinder's end, ran the pieces back over each other (the coloured model delivered them, the
-    // simplified one failed naming no value): every code refuses them; 211 still builds.
+    // simplified one failed naming no value), and were then refused. A shaft ending at 200 reaches
+    // the housing before its flats: the cylinder runs to it, the models go without the flattened
+    // end and say so, and the views draw no flats; lugs reaching the housing are refused by every
+    // code; 211 still builds whole.
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "shortShaft",
+                 .changes = "V(115) = 200",
+                 .code = 11,
+                 .note = "left out the shaft's flattened end (V(115) - V(86) - V(116) = -10: the cylinder reaches "
+                         "the housing)",
+                 .at = kBom,
+                 .solids = 52});
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "shortShaft",
+                 .changes = "V(115) = 200",
+                 .code = 13,
+                 .note = "left out the flattened shaft end (V(94) + V(115) - V(86) - V(116) = 0: the stub reaches "
+                         "as far)",
+                 .at = kBom,
+                 .solids = 13});
+    r.push_back({.values = "IVTOAN2KT2", .label = "shortShaft", .changes = "V(115) = 200", .code = 21, .at = kBelow});
+    r.push_back({.values = "IVTOAN2KT2", .label = "shortShaft", .changes = "V(115) = 200", .code = 61, .at = kOrigin});
     for (int code : {11, 13, 21})
-        r.push_back(to_test::refusedRun("IVTOAN2KT2", "shortShaft", "V(115) = 200", code,
-                                        "the shaft's end V(115) = 200 must lie beyond V(86) + V(116) = 210 by more "
-                                        "than 0.001: the flattened end runs from the cylinder to the housing"));
+        r.push_back(to_test::refusedRun("IVTOAN2KT2", "lugsInHousing", "V(115) = 175", code,
+                                        "the shaft's end V(115) = 175 must lie beyond V(86) + V(118) = 180 by more "
+                                        "than 0.001: the lugs end before the housing"));
     r.push_back(to_test::refusedRun("IVTOAN2KT2", "longLugs", "V(118) = 80", 11,
                                     "the cylinder's end V(116) = 60 must lie beyond the lugs' end V(118) = 80 by "
                                     "more than 0.001: the cylinder runs on from the lugs"));
