@@ -79,11 +79,11 @@ std::vector<double> FittedRadii(const std::vector<XY>& points, bool closed,
         byPoint[at] = static_cast<int>(i);
     }
     // Each side rounded at both ends whose two fillets together take more than its length (two
-    // that meet, as a slot's half circle, fit) shares
-    // it between them in the ratio of their radii, with a little straight line left between them.
-    // Radii only shrink, so a side once shared stays so.
+    // that meet, as a slot's half circle, fit) shares it between them in the ratio of their radii,
+    // with a little straight line left between them; a corner shrinks by the smaller share of its
+    // two sides, so that both still hold it.
     const size_t sides = closed ? n : n - 1;
-    bool shrunk = false;
+    std::vector<double> scale(corners.size(), 1.0);
     for (size_t s = 0; s < sides; ++s) {
         const int i = byPoint[s], j = byPoint[(s + 1) % n];
         if (i < 0 || j < 0) continue;
@@ -91,15 +91,15 @@ std::vector<double> FittedRadii(const std::vector<XY>& points, bool closed,
         const double a = perUnit[ui] * radii[ui], b = perUnit[uj] * radii[uj];
         const double length = std::hypot(points[(s + 1) % n].x - points[s].x, points[(s + 1) % n].y - points[s].y);
         if (a == 0 || b == 0 || a + b <= length + 1e-9 * std::max(1.0, length)) continue;
-        const double scale = 0.98 * length / (a + b);
-        radii[ui] *= scale;
-        radii[uj] *= scale;
-        shrunk = true;
+        const double share = 0.98 * length / (a + b);
+        scale[ui] = std::min(scale[ui], share);
+        scale[uj] = std::min(scale[uj], share);
     }
     // A fillet shrunk to nothing is left out.
-    if (shrunk)
-        for (double& r : radii)
-            if (r < kKernelTolerance * 10) r = 0;
+    for (size_t k = 0; k < radii.size(); ++k) {
+        radii[k] *= scale[k];
+        if (scale[k] < 1 && radii[k] < kKernelTolerance * 10) radii[k] = 0;
+    }
     return radii;
 }
 

@@ -727,58 +727,37 @@ const parttest::Table kGH1(
                     "IVTUGH1KT: IVTUGH1KT_VIEW2: the output shaft's diameter V(19) = 0 must be above 0"),
         refusedView("IVTUGH1KT", "nocentresection", "V(27) = 0", 61,
                     "IVTUGH1KT: IVTUGH1KT_VIEW6: the centre section's size V(27) = 0 must be above 0"),
-        // The 2D fillets V(48) round both ends of sides 20 to 40 long in every view: a fillet that takes
-        // such a side whole is refused naming V(48) (the 2D interface failed, naming no value); 0 draws
-        // sharp corners, the set's 10 and 5 fit.
-        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 21,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
-                    "40 of a side 30 long that ends in a second one"),
-        // The models give view 2's answer.
-        {.values = "IVTUGH1KT-views",
+        // The 2D fillets V(48) round both ends of sides 20 to 40 long in every view: fillets too large
+        // for a side shrink to share it, as a drafter draws them (the 2D interface failed, naming no
+        // value, and then the size was refused naming V(48)); 0 draws sharp corners, the set's 10
+        // and 5 fit.
+        gh1("IVTUGH1KT-views", 21, "filletsbeyondsides", "V(48) = 40"),
+        {.values = "IVTUGH1KT-views", .label = "filletsbeyondsides", .changes = "V(48) = 40", .code = 31, .at = kBase},
+        gh1("IVTUGH1KT-views", 41, "filletsbeyondsides", "V(48) = 40"),
+        gh1("IVTUGH1KT-views", 51, "filletsbeyondsides", "V(48) = 40"),
+        gh1("IVTUGH1KT-06", 51, "filletsbeyondsides", "V(48) = 40"),
+        {.values = "IVTUGH1KT-views", .label = "filletsacrosssides", .changes = "V(48) = 20", .code = 61, .at = kBase},
+        gh1("IVTUGH1KT-06", 51, "filletsnearsides", "V(48) = 25"),
+        // The models keep their own fillets: a size the views shrink their fillets for builds.
+        {.values = "IVTUGH1KT",
          .label = "filletsbeyondsides",
          .changes = "V(48) = 40",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes 40 "
-                  "of a side 30 long that ends in a second one"},
-        // A pocket of views 3 and 6 lower than its fillets: every code gives their answer (the
-        // models and the other views drew the size).
-        {.values = "IVTUGH1KT",
-         .label = "lowpockets",
-         .changes = "V(32) = 9.5",
-         .code = 11,
-         .status = kRefused,
-         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
-                  "of a side 9.5 long that ends in a second one"},
-        refusedView("IVTUGH1KT-views", "lowpockets", "V(32) = 9.5", 21,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline"),
-        // Likewise the housing's chains of views 4 and 5 (the models drew the size).
-        {.values = "IVTUGH1KT",
-         .label = "shortsidestep",
-         .changes = "V(71) = 64.5",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
-                  "of a side 4.5 long that ends in a second one"},
-        refusedView("IVTUGH1KT-views", "filletsacrosssides", "V(48) = 20", 61,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW6: the 2D fillets V(48) = 20 does not fit the outline: a fillet takes 20 "
-                    "of a side 20 long that ends in a second one"),
-        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 41,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW45_C: the end flange's fillets V(48)/2 = 20 does not fit the outline"),
-        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 51,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 40 does not fit the outline"),
-        refusedView("IVTUGH1KT-06", "filletsbeyondsides", "V(48) = 40", 51,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
-                    "40 of a side 40 long"),
-        // View 5 holds fillets of 25 beside its sides 40 long, but the pockets of views 3 and 6 are 20
-        // high: every code gives their answer.
-        refusedView("IVTUGH1KT-06", "filletsnearsides", "V(48) = 25", 51,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 25 does not fit the outline: a fillet takes "
-                    "25 of a side 20 long"),
-        // A centre section wider than the plates leaves the fillets a side of 10.
+         .at = kGH1Bom,
+         .solids = 11,
+         .styles = {{"solid_surface_azure3", 1}}},
+        // A pocket of views 3 and 6 lower than its fillets, and the housing's short side step of
+        // views 4 and 5: their fillets shrink too, in every code.
+        {.values = "IVTUGH1KT-views", .label = "lowpockets", .changes = "V(32) = 9.5", .code = 31, .at = kBase},
+        {.values = "IVTUGH1KT", .label = "lowpockets", .changes = "V(32) = 9.5", .code = 11, .at = kGH1Bom,
+         .solids = 91},
+        gh1("IVTUGH1KT-views", 41, "shortsidestep", "V(71) = 64.5"),
+        {.values = "IVTUGH1KT", .label = "shortsidestep", .changes = "V(71) = 64.5", .code = 13, .at = kGH1Bom,
+         .solids = 11},
+        // A centre section wider than the plates leaves the foot plates no outline, in every code.
         refusedView("IVTUGH1KT-views", "widecentre", "V(27) = 640", 31,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
-                    "of a side 10 long"),
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250, V(13) = 180, V(14) = 360, V(25) = "
+                    "200, V(27) = 640"),
         gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
         // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
