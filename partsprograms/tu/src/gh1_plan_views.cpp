@@ -146,9 +146,8 @@ void drawPlan(int32_t width, int32_t font, int32_t R, const ViewArgs& a, bool bo
 
     const int32_t p0 = P(s(58), pocket);
     // The pocket's fillets shrink to share a side too short for them.
-    const std::vector<double> pocketRadii =
-        FittedRadii({{s(58), pocket}, {s(58), pocketTop}, {s(57), pocketTop}, {s(57), pocket}}, true,
-                    {{1, r}, {2, r}, {3, r}});
+    const std::vector<double> pocketRadii = FittedRadii(
+        {{s(58), pocket}, {s(58), pocketTop}, {s(57), pocketTop}, {s(57), pocket}}, true, {{1, r}, {2, r}, {3, r}});
     const std::vector<int32_t> pocketLines =
         closedLines({p0, P(s(58), pocketTop), P(s(57), pocketTop), P(s(57), pocket)});
     std::vector<int32_t> pocketAll = pocketLines;

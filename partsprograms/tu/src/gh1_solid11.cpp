@@ -127,9 +127,93 @@ void checkGh1FootFillets(const Values& a) {
                                             " for the fillets at its ends");
 }
 
+using Corner = std::pair<double, double>;
+
+double signedArea(const std::vector<Corner>& p) {
+    double a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Corner &u = p[i], &w = p[(i + 1) % p.size()];
+        a += u.first * w.second - w.first * u.second;
+    }
+    return a / 2;
+}
+
+// Where the sides ab and cd meet: their crossing, or where they come nearest (the end of one
+// that touches the other).
+Corner meeting(Corner a, Corner b, Corner c, Corner d) {
+    const double rx = b.first - a.first, ry = b.second - a.second, sx = d.first - c.first, sy = d.second - c.second;
+    const double den = rx * sy - ry * sx;
+    if (std::fabs(den) > 1e-12 * std::max(1.0, std::hypot(rx, ry) * std::hypot(sx, sy))) {
+        const double t = std::clamp(((c.first - a.first) * sy - (c.second - a.second) * sx) / den, 0.0, 1.0);
+        return {a.first + t * rx, a.second + t * ry};
+    }
+    const build3d::Planar A{a.first, a.second}, B{b.first, b.second};
+    Corner best = c;
+    for (Corner q : {c, d})
+        if (build3d::distanceToSide(A, B, {q.first, q.second}) <
+            build3d::distanceToSide(A, B, {best.first, best.second}))
+            best = q;
+    return best;
+}
+
+// The foot outline G1 with the loops it runs back through taken out. Where the Part's corners
+// cross over (the rib beside the slot thinner than nothing where V(75) passes V(74), the lug's
+// wedge turned over), the outline splits at the crossing into two loops: the one that turns the
+// other way round, or bounds next to nothing, is no plate and is left out, with the fillets of
+// its corners (r, one radius a corner; the crossing's corner is sharp). An outline whose loops
+// both bound plate is kept as it is (and refused as it stands).
+void withoutBackLoops(std::vector<Corner>& p, std::vector<double>& r) {
+    const double whole = signedArea(p);
+    for (int pass = 0; pass < 8 && p.size() >= 4; ++pass) {
+        const size_t n = p.size();
+        bool split = false;
+        for (size_t i = 0; i < n && !split; ++i)
+            for (size_t j = i + 2; j < n && !split; ++j) {
+                if (i == 0 && j == n - 1) continue;
+                const Corner a = p[i], b = p[(i + 1) % n], c = p[j], d = p[(j + 1) % n];
+                if (build3d::sidesApart({a.first, a.second}, {b.first, b.second}, {c.first, c.second},
+                                        {d.first, d.second}) > kKernelTolerance)
+                    continue;
+                const Corner x = meeting(a, b, c, d);
+                std::vector<Corner> inner{x}, outer;
+                std::vector<double> innerR{0}, outerR;
+                for (size_t k = i + 1; k <= j; ++k) {
+                    inner.push_back(p[k]);
+                    innerR.push_back(r[k]);
+                }
+                for (size_t k = 0; k <= i; ++k) {
+                    outer.push_back(p[k]);
+                    outerR.push_back(r[k]);
+                }
+                outer.push_back(x);
+                outerR.push_back(0);
+                for (size_t k = j + 1; k < n; ++k) {
+                    outer.push_back(p[k]);
+                    outerR.push_back(r[k]);
+                }
+                const double ai = signedArea(inner), ao = signedArea(outer);
+                auto noPlate = [&](double area) {
+                    return area * whole <= 0 || std::fabs(area) <= 1e-6 * std::fabs(whole);
+                };
+                if (noPlate(ai) && !noPlate(ao)) {
+                    p = outer;
+                    r = outerR;
+                } else if (noPlate(ao) && !noPlate(ai)) {
+                    p = inner;
+                    r = innerR;
+                } else {
+                    return;
+                }
+                split = true;
+            }
+        if (!split) return;
+    }
+}
+
 // The foot outlines G1 to G4 in the plane z = zT, before G2 to G4 round their corners.
 struct GH1Feet {
     std::vector<std::pair<double, double>> g[4];
+    std::vector<double> r[4];  // the fillet radius at each corner, 0 for none
 };
 GH1Feet gh1FeetOutlines(const Values& a) {
     const double h = a(18) / 2, s16 = std::sin(kQuarter) * a(16);
@@ -159,6 +243,12 @@ GH1Feet gh1FeetOutlines(const Values& a) {
     feet.g[3] = {{h, h - s16},     {h, a(43) - a(40)},  {a(51), a(43) - a(40)}, {a(51), -a(40)},
                  {a(49), -a(40)},  {a(49), low},        {a(48), low},           {a(48), -a(4)},
                  {-inner, -a(57)}, {a(58) / 2, -a(57)}, {a(58) / 2, -h},        {s16 - h, -h}};
+    const std::initializer_list<size_t> rounded[4] = {{}, {3, 4}, {4, 5, 6}, {8, 9, 10}};
+    for (size_t k = 0; k < 4; ++k) {
+        feet.r[k].assign(feet.g[k].size(), 0.0);
+        for (size_t i : rounded[k]) feet.r[k][i] = 1;
+        withoutBackLoops(feet.g[k], feet.r[k]);
+    }
     return feet;
 }
 
@@ -366,9 +456,15 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const int32_t Tp =
         v04 ? filletedOutline(plate, std::vector<double>(4, 3 * (a(16) - a(18)) / 8)) : build3d::polygonGroup(plate);
     const int32_t S = build3d::polygonGroup(sideBlock);
-    const int32_t g1 = build3d::polygonGroup(G1), g2 = filletedOutline(G2, cornersOf(8, 1, {3, 4}));
-    const int32_t g3 = filletedOutline(G3, cornersOf(16, 1, {4, 5, 6}));
-    const int32_t g4 = filletedOutline(G4, cornersOf(12, 1, {8, 9, 10}));
+    // Each corner's radius in the order filletedOutline takes them: the corner after each line.
+    auto lineRadii = [](const std::vector<double>& atCorner) {
+        std::vector<double> radii(atCorner.size(), 0.0);
+        for (size_t i = 0; i < atCorner.size(); ++i) radii[(i + atCorner.size() - 1) % atCorner.size()] = atCorner[i];
+        return radii;
+    };
+    const int32_t g1 = build3d::polygonGroup(G1), g2 = filletedOutline(G2, lineRadii(feet.r[1]));
+    const int32_t g3 = filletedOutline(G3, lineRadii(feet.r[2]));
+    const int32_t g4 = filletedOutline(G4, lineRadii(feet.r[3]));
     // A wedge's triangle of next to no area is not made (the kernel finds no plane in it).
     bool wedgeThin[2];
     for (size_t i : {0u, 1u}) wedgeThin[i] = gh1WedgeThickness(a, i) <= kWedgeShare * gh1Reach(a);

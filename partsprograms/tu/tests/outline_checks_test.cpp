@@ -72,13 +72,23 @@ TEST(OutlineChecks, FilletsTooLargeForASideShrinkToShareIt) {
     } cases[] = {
         {"fillets that fit keep their radii", square, true, {{0, 10}, {1, 10}, {2, 5}}, {10, 10, 5}},
         {"a slot's half circle: two fillets that meet", slot, false, {{1, 5}, {2, 5}}, {5, 5}},
-        {"two fillets past a side share it", square, true, {{0, 15}, {1, 25}}, {0.98 * 20 * 15 / 40, 0.98 * 20 * 25 / 40}},
+        {"two fillets past a side share it",
+         square,
+         true,
+         {{0, 15}, {1, 25}},
+         {0.98 * 20 * 15 / 40, 0.98 * 20 * 25 / 40}},
         {"every side of a closed outline", square, true, {{0, 30}, {1, 30}, {2, 30}, {3, 30}}, {9.8, 9.8, 9.8, 9.8}},
         {"a side rounded at one end only keeps its radius", square, true, {{1, 45}}, {45}},
-        {"an open chain's inner side", {{0, 0}, {30, 0}, {30, 15}, {0, 15}}, false, {{1, 16}, {2, 8}},
+        {"an open chain's inner side",
+         {{0, 0}, {30, 0}, {30, 15}, {0, 15}},
+         false,
+         {{1, 16}, {2, 8}},
          {0.98 * 15 * 16 / 24, 0.98 * 15 * 8 / 24}},
-        {"a radius shrunk to nothing leaves the corner sharp", {{0, 0}, {10, 0}, {10, 0.001}, {0, 0.001}}, false,
-         {{1, 5}, {2, 5}}, {0, 0}},
+        {"a radius shrunk to nothing leaves the corner sharp",
+         {{0, 0}, {10, 0}, {10, 0.001}, {0, 0.001}},
+         false,
+         {{1, 5}, {2, 5}},
+         {0, 0}},
     };
     for (const Case& c : cases) {
         const std::vector<double> radii = FittedRadii(c.points, c.closed, c.corners);

@@ -651,25 +651,35 @@ const parttest::Table kGH1(
          .code = 11,
          .at = kGH1Bom,
          .solids = 91},
-        // A cone's end V(75) above the lug's edge V(74) makes the detailed model's foot outline run
-        // back over itself (the kernel did not build it): refused by name in both models.
+        // A cone's end V(75) above the lug's edge V(74) leans the rib beside the foot plate's slot back
+        // over the slot: the rib, thinner than nothing, is left out and the plate ends on the slanted
+        // edge (the kernel did not build the outline that ran back over itself), in every code.
         {.values = "IVTUGH1KT",
          .label = "footrunsback",
          .changes = "V(75) = 69",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91},
+        {.values = "IVTUGH1KT",
+         .label = "footrunsback",
+         .changes = "V(75) = 69",
+         .code = 13,
+         .at = kGH1Bom,
+         .solids = 11,
+         .styles = {{"solid_surface_azure3", 1}}},
+        gh1("IVTUGH1KT-views", 21, "footrunsback", "V(75) = 69"),
+        // A cone's end above the plates' top V(27)/2 crosses it with a loop of plate on either side: refused
+        // by name in both models.
+        {.values = "IVTUGH1KT",
+         .label = "footpasttop",
+         .changes = "V(75) = 85",
          .code = 11,
          .status = kRefused,
          .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250, V(13) = 180, V(14) = 360, V(25) = 200, V(27) = "
                   "160, V(32) = 20, V(36) = 20, V(37) = 200, V(38) = 160, V(45) = 260, V(49) = 100, V(52) = 30, V(57) "
                   "= 110, V(58) = 150, V(59) = 200, V(60) = 200, V(66) = 120, V(67) = 100, V(73) = 100, V(74) = 60, "
-                  "V(75) = 69) cannot be built: its outline has the side from (-150, 100) to (-110, 100) meeting"},
-        {.values = "IVTUGH1KT",
-         .label = "footrunsback",
-         .changes = "V(75) = 69",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"},
-        // The views drew the size: they give the models' answer.
-        refusedView("IVTUGH1KT-views", "footrunsback", "V(75) = 69", 21,
+                  "V(75) = 85) cannot be built: its outline has the side from (-135, 80) to (-61.4214, 80) meeting"},
+        refusedView("IVTUGH1KT-views", "footpasttop", "V(75) = 85", 21,
                     "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"),
         // The plates' holes on a bolt circle beyond the plates' corner cuts: view 2 drew them across
         // the square face's chamfers; every code gives the models' answer.
@@ -749,15 +759,23 @@ const parttest::Table kGH1(
         // A pocket of views 3 and 6 lower than its fillets, and the housing's short side step of
         // views 4 and 5: their fillets shrink too, in every code.
         {.values = "IVTUGH1KT-views", .label = "lowpockets", .changes = "V(32) = 9.5", .code = 31, .at = kBase},
-        {.values = "IVTUGH1KT", .label = "lowpockets", .changes = "V(32) = 9.5", .code = 11, .at = kGH1Bom,
+        {.values = "IVTUGH1KT",
+         .label = "lowpockets",
+         .changes = "V(32) = 9.5",
+         .code = 11,
+         .at = kGH1Bom,
          .solids = 91},
         gh1("IVTUGH1KT-views", 41, "shortsidestep", "V(71) = 64.5"),
-        {.values = "IVTUGH1KT", .label = "shortsidestep", .changes = "V(71) = 64.5", .code = 13, .at = kGH1Bom,
+        {.values = "IVTUGH1KT",
+         .label = "shortsidestep",
+         .changes = "V(71) = 64.5",
+         .code = 13,
+         .at = kGH1Bom,
          .solids = 11},
-        // A centre section wider than the plates leaves the foot plates no outline, in every code.
+        // A centre section wider than the plates' corner circle: the models' rule, in every code.
         refusedView("IVTUGH1KT-views", "widecentre", "V(27) = 640", 31,
-                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250, V(13) = 180, V(14) = 360, V(25) = "
-                    "200, V(27) = 640"),
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 200, which must "
+                    "lie between V(27)/sqrt 2 = 452.548 and V(27) sqrt 2 = 905.097"),
         gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
         // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
