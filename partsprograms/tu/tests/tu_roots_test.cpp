@@ -141,6 +141,15 @@ const parttest::Table kGH2(
         // holes 16 across cut 2.5 into the pads' upper ends, which they notch, in every code. 130 apart,
         // 15 off the middle of the pads 40 long, they notch the pads' lower ends and the upper strip's
         // ends 20 inside the housing's; 40 apart they lie beside the pads, 76 apart they touch their ends.
+        // Webs 90 wide on a boss circle 85 across: the lower web fills the circle's lower half (its
+        // sides met no circle; the size was refused), and the views draw the size.
+        {.values = "IVTUGH2KT",
+         .label = "webpastboss",
+         .changes = "V(30) = 85",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37},
+        view("IVTUGH2KT", 41, "webpastboss", "V(30) = 85"),
         view("IVTUGH2KT", 21, "holesoverpads", "V(35) = 25.5"),
         {.values = "IVTUGH2KT",
          .label = "holesoverpads",
