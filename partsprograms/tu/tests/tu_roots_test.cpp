@@ -83,7 +83,7 @@ const char* kLugBesideCircle =
     "V(13) and V(15), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along and "
     "V(15) up";
 const char* kRibBelowCircle =
-    "IVTUGH2KT: IVTUGH2KT_VIEW4: the second rib's top from (-90, -5) to (-180, -5), placed by V(34), V(15), V(37), "
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the second rib's top from (-90, -5) to (-210, -5), placed by V(34), V(15), V(37), "
     "V(38) and V(39), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along "
     "and V(15) up";
 const char* kNoJawFlats = "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must be above 0";
@@ -137,6 +137,16 @@ const parttest::Table kGH2(
         // An inner circle 72 across and ribs 38 apart: the third rib (50 to 60 high) passes below the
         // circle (64 to 136) and runs across the middle between its ends on the outer circle.
         view("IVTUGH2KT", 41, "ribbelowinner", "V(37) = 72\nV(38) = 48"),
+        // An inner circle 48.5 across: the ribs' tops reach out past V(37) from the middle to the outer
+        // circle they end on (their lines stopped V(37) out, short of it; the size was refused), in
+        // every code.
+        view("IVTUGH2KT", 41, "smallinner", "V(37) = 48.5"),
+        {.values = "IVTUGH2KT",
+         .label = "smallinner",
+         .changes = "V(37) = 48.5",
+         .code = 13,
+         .at = kGroupBom,
+         .solids = 9},
         // Pads 25.5 long leave the side holes (100 apart about the middle 90) 7.25 off their middle: the
         // holes 16 across cut 2.5 into the pads' upper ends, which they notch, in every code. 130 apart,
         // 15 off the middle of the pads 40 long, they notch the pads' lower ends and the upper strip's
