@@ -188,11 +188,22 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = "the side holes V(17) = 16 V(22) = 76 apart about the housing's middle V(34)/2 = 90 must lie "
                   "inside the side pads"},
-        // The simplified model's lower side foot from V(19) - V(13) - V(35)/2 = -15 up to (V(35) - V(20))/2 =
-        // -20 crosses its outline: refused in every code (the views and the detailed model drew it).
-        refusedView("IVTUGH2KT", "lowfootcrossed", "V(19) = 165", 21,
-                    "IVTUGH2KT_SOLID13: the foot plates (from V(35) = 40, V(20) = 80, V(13) = 160, V(19) = 165, "
-                    "V(14) = 150) cannot be built"),
+        // The simplified model's corner between the pads, from V(19) - V(13) - V(35)/2 = -15 down to the
+        // lower side pad's edge (V(35) - V(20))/2 = -20, turns over: that loop is left out and the pads
+        // meet (the outline crossed itself and the size was refused in every code), V(19) = 170 too.
+        view("IVTUGH2KT", 21, "lowfootcrossed", "V(19) = 165"),
+        {.values = "IVTUGH2KT",
+         .label = "lowfootcrossed",
+         .changes = "V(19) = 165",
+         .code = 13,
+         .at = kGroupBom,
+         .solids = 9},
+        {.values = "IVTUGH2KT",
+         .label = "lowfootpast",
+         .changes = "V(19) = 170",
+         .code = 13,
+         .at = kGroupBom,
+         .solids = 9},
         // Flats V(31)/2 = 77.5 from the boss's centre lie beyond the corners of its square 100 (70.7 out):
         // the corners stay sharp. A square 84.5 in the circle 117 meets it 1.8 short of its corners (the
         // kernel took the side's crossing on the far side of the centre: the boss was not built).
