@@ -218,9 +218,11 @@ void checkGh1Solid11Domain(const Values& a, bool v04) {
 
 void RequireGh1Plates(const Values& a, std::string_view variant) { checkGh1Plate(a, variant == "04"); }
 
-// The foot outlines bound faces: an outline that runs back over itself (the lug's edge V(74)
-// below the cone's end V(75) beside it) leaves the kernel no face.
+// The foot outlines bound faces, their fillets of radius 1 fit: an outline whose two loops both
+// hold plate (a cone's end V(75) above the plates' top) leaves the kernel no face.
 void RequireGh1FeetOutlines(const Values& a) {
+    // The plates' fillets of radius 1 first, as the detailed model checks them.
+    checkGh1FootFillets(a);
     const Values V = Gh1Solid11Values(a);
     const GH1Feet feet = gh1FeetOutlines(a);
     for (const auto& g : feet.g)
