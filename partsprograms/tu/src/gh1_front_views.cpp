@@ -29,36 +29,37 @@ bool dropEmptyLastSide(std::vector<XY>& points, std::vector<std::pair<int, Round
     return true;
 }
 
-// The fillets of the chain through the points must fit its sides, refused naming the value of its
-// first named radius.
-void requireNamedFits(const std::vector<XY>& xy, const std::vector<std::pair<int, Rounding>>& corners) {
-    if (xy.empty() || corners.empty()) return;
+// The fillets of the chain through the points, shrunk where a side is too short for them
+// (FittedRadii); those shrunk to nothing are left out.
+std::vector<std::pair<int, double>> fittedCorners(const std::vector<XY>& xy,
+                                                  const std::vector<std::pair<int, Rounding>>& corners) {
     std::vector<std::pair<int, double>> radii;
-    const Rounding* named = nullptr;
-    for (const auto& [k, r] : corners) {
-        radii.push_back({k, r.r});
-        if (!named && r.name) named = &r;
-    }
-    if (named) RequireFilletsFit(named->routine, named->name, named->r, xy, false, radii);
+    for (const auto& [k, r] : corners) radii.push_back({k, r.r});
+    if (xy.empty()) return radii;
+    const std::vector<double> fitted = FittedRadii(xy, false, radii);
+    std::vector<std::pair<int, double>> kept;
+    for (size_t i = 0; i < radii.size(); ++i)
+        if (fitted[i] > 0 || radii[i].second <= 0) kept.push_back({radii[i].first, fitted[i]});
+    return kept;
 }
 
 }  // namespace
 
 void RequireChainFits(std::vector<XY> points, std::vector<std::pair<int, Rounding>> corners) {
     dropEmptyLastSide(points, corners);
-    requireNamedFits(points, corners);
 }
 
 std::vector<int32_t> FilletedChain(std::vector<int32_t> points, std::vector<std::pair<int, Rounding>> corners) {
+    std::vector<std::pair<int, double>> radii;
     if (!points.empty()) {
         std::vector<XY> xy = OffsetsFrom(points, points.front());
         if (dropEmptyLastSide(xy, corners)) points.pop_back();
-        requireNamedFits(xy, corners);
+        radii = fittedCorners(xy, corners);
     }
     std::vector<int32_t> lines;
     for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(draw2d::line(points[i], points[i + 1]));
     std::vector<int32_t> all = lines;
-    for (const auto& [k, r] : corners) all.push_back(draw2d::fillet(lines[k - 1], lines[k], r.r));
+    for (const auto& [k, r] : radii) all.push_back(draw2d::fillet(lines[k - 1], lines[k], r));
     return all;
 }
 
@@ -195,7 +196,12 @@ Gh1Housing gh1Housing(const ViewArgs& a) {
                  j1m};
     // Line i runs from vertex i + 1 to vertex i + 2: vertex k, the point k - 1, lies between lines
     // k - 2 and k - 1.
-    for (int k : {6, 9, 12, 15, 16, 17, 21, 22, 24, 25}) h.rounded.push_back({k - 1, a23});
+    std::vector<std::pair<int, double>> rounded;
+    for (int k : {6, 9, 12, 15, 16, 17, 21, 22, 24, 25}) rounded.push_back({k - 1, a23});
+    // A side too short for its fillets has them shrunk to share it.
+    const std::vector<double> fitted = FittedRadii(h.outline, true, rounded);
+    for (size_t i = 0; i < rounded.size(); ++i)
+        if (fitted[i] > 0 || rounded[i].second <= 0) h.rounded.push_back({rounded[i].first, fitted[i]});
     h.bottom = {{{-a6, -a7},
                  {-a6 + d1, -a8},
                  {-a24 / 2, -a8},
@@ -219,7 +225,6 @@ Gh1Housing gh1Housing(const ViewArgs& a) {
 void RequireGh1HousingFits(const ViewArgs& a) {
     const Gh1Housing h = gh1Housing(a);
     for (const Chain* c : {&h.pocket, &h.side, &h.lower, &h.upper}) RequireChainFits(c->points, c->corners);
-    RequireFilletsFit("IVTUGH1KT_VIEW27", "the 2D fillets V(48)", a(23), h.outline, true, h.rounded);
     for (const Chain* c : {&h.bottom, &h.cone, &h.step, &h.roof, &h.right, &h.inner})
         RequireChainFits(c->points, c->corners);
 }

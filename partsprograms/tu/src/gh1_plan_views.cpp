@@ -39,7 +39,7 @@ void requirePlanFits(const ViewArgs& a, bool bottom) {
     auto onLeft = [&](double x0, double y0, double x1, double y1) {
         return XY{-s(62), y0 + (y1 - y0) * (-s(62) - x0) / (x1 - x0)};
     };
-    const double band = -s(38) / 2, pocket = -s(38) / 2 - s(36), pocketTop = pocket + s(32);
+    const double band = -s(38) / 2;
     RequireChainFits({{-s(62), 0},
                       onLeft(-s(11), -s(63), -s(59), -s(63) + d2),
                       {-s(11), -s(63)},
@@ -73,9 +73,6 @@ void requirePlanFits(const ViewArgs& a, bool bottom) {
         RequireChainFits({{s(61), -s(69) / 2}, {s(61), face}, {xr, face}}, {{1, rr}});
     }
     RequireChainFits({{-s(57) + d4, -s(17) / 2}, {-s(57) + d4, face}, {-s(27) / 2, face}}, {{1, rr}});
-    RequireFilletsFit(routine, "the 2D fillets V(48)", r,
-                      {{s(58), pocket}, {s(58), pocketTop}, {s(57), pocketTop}, {s(57), pocket}}, true,
-                      {{1, r}, {2, r}, {3, r}});
     const double w = s(30) / 2, x0 = bottom ? s(60) : xr;
     const Rounding mouth = bottom ? Rounding{r / 2, routine, "the hole slots' mouth fillets V(48)/2"} : rr;
     RequireChainFits({{x0, -w}, {-s(59), -w}, {-s(59), w}, {x0, w}}, {{1, w}, {2, w}});
@@ -148,13 +145,15 @@ void drawPlan(int32_t width, int32_t font, int32_t R, const ViewArgs& a, bool bo
     }
 
     const int32_t p0 = P(s(58), pocket);
-    RequireFilletsFit(routine, "the 2D fillets V(48)", r,
-                      {{s(58), pocket}, {s(58), pocketTop}, {s(57), pocketTop}, {s(57), pocket}}, true,
-                      {{1, r}, {2, r}, {3, r}});
+    // The pocket's fillets shrink to share a side too short for them.
+    const std::vector<double> pocketRadii = FittedRadii(
+        {{s(58), pocket}, {s(58), pocketTop}, {s(57), pocketTop}, {s(57), pocket}}, true, {{1, r}, {2, r}, {3, r}});
     const std::vector<int32_t> pocketLines =
         closedLines({p0, P(s(58), pocketTop), P(s(57), pocketTop), P(s(57), pocket)});
     std::vector<int32_t> pocketAll = pocketLines;
-    for (int k = 0; k < 3; ++k) pocketAll.push_back(fillet(pocketLines[k], pocketLines[k + 1], r));
+    for (int k = 0; k < 3; ++k)
+        if (pocketRadii[static_cast<size_t>(k)] > 0 || r <= 0)
+            pocketAll.push_back(fillet(pocketLines[k], pocketLines[k + 1], pocketRadii[static_cast<size_t>(k)]));
     const double w = s(30) / 2, x0 = bottom ? s(60) : xr;
     const Rounding mouth = bottom ? Rounding{r / 2, routine, "the hole slots' mouth fillets V(48)/2"} : rr;
     const std::vector<int32_t> sideSlot =

@@ -130,6 +130,7 @@ void checkGh1FootFillets(const Values& a) {
 // The foot outlines G1 to G4 in the plane z = zT, before G2 to G4 round their corners.
 struct GH1Feet {
     std::vector<std::pair<double, double>> g[4];
+    std::vector<double> r[4];  // the fillet radius at each corner, 0 for none
 };
 GH1Feet gh1FeetOutlines(const Values& a) {
     const double h = a(18) / 2, s16 = std::sin(kQuarter) * a(16);
@@ -159,6 +160,12 @@ GH1Feet gh1FeetOutlines(const Values& a) {
     feet.g[3] = {{h, h - s16},     {h, a(43) - a(40)},  {a(51), a(43) - a(40)}, {a(51), -a(40)},
                  {a(49), -a(40)},  {a(49), low},        {a(48), low},           {a(48), -a(4)},
                  {-inner, -a(57)}, {a(58) / 2, -a(57)}, {a(58) / 2, -h},        {s16 - h, -h}};
+    const std::initializer_list<size_t> rounded[4] = {{}, {3, 4}, {4, 5, 6}, {8, 9, 10}};
+    for (size_t k = 0; k < 4; ++k) {
+        feet.r[k].assign(feet.g[k].size(), 0.0);
+        for (size_t i : rounded[k]) feet.r[k][i] = 1;
+        simplified::WithoutBackLoops(feet.g[k], feet.r[k]);
+    }
     return feet;
 }
 
@@ -211,9 +218,11 @@ void checkGh1Solid11Domain(const Values& a, bool v04) {
 
 void RequireGh1Plates(const Values& a, std::string_view variant) { checkGh1Plate(a, variant == "04"); }
 
-// The foot outlines bound faces: an outline that runs back over itself (the lug's edge V(74)
-// below the cone's end V(75) beside it) leaves the kernel no face.
+// The foot outlines bound faces, their fillets of radius 1 fit: an outline whose two loops both
+// hold plate (a cone's end V(75) above the plates' top) leaves the kernel no face.
 void RequireGh1FeetOutlines(const Values& a) {
+    // The plates' fillets of radius 1 first, as the detailed model checks them.
+    checkGh1FootFillets(a);
     const Values V = Gh1Solid11Values(a);
     const GH1Feet feet = gh1FeetOutlines(a);
     for (const auto& g : feet.g)
@@ -366,9 +375,15 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const int32_t Tp =
         v04 ? filletedOutline(plate, std::vector<double>(4, 3 * (a(16) - a(18)) / 8)) : build3d::polygonGroup(plate);
     const int32_t S = build3d::polygonGroup(sideBlock);
-    const int32_t g1 = build3d::polygonGroup(G1), g2 = filletedOutline(G2, cornersOf(8, 1, {3, 4}));
-    const int32_t g3 = filletedOutline(G3, cornersOf(16, 1, {4, 5, 6}));
-    const int32_t g4 = filletedOutline(G4, cornersOf(12, 1, {8, 9, 10}));
+    // Each corner's radius in the order filletedOutline takes them: the corner after each line.
+    auto lineRadii = [](const std::vector<double>& atCorner) {
+        std::vector<double> radii(atCorner.size(), 0.0);
+        for (size_t i = 0; i < atCorner.size(); ++i) radii[(i + atCorner.size() - 1) % atCorner.size()] = atCorner[i];
+        return radii;
+    };
+    const int32_t g1 = build3d::polygonGroup(G1), g2 = filletedOutline(G2, lineRadii(feet.r[1]));
+    const int32_t g3 = filletedOutline(G3, lineRadii(feet.r[2]));
+    const int32_t g4 = filletedOutline(G4, lineRadii(feet.r[3]));
     // A wedge's triangle of next to no area is not made (the kernel finds no plane in it).
     bool wedgeThin[2];
     for (size_t i : {0u, 1u}) wedgeThin[i] = gh1WedgeThickness(a, i) <= kWedgeShare * gh1Reach(a);

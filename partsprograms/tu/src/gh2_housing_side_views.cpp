@@ -49,6 +49,15 @@ EndFace endFace(const HousingSide& v) {
     return {false, "the hub's top", {-a4, a11 / 2}, {-a4 / 2, a11 / 2}};
 }
 
+// Where a rib's line at the height y, drawn out from the middle xm, ends its construction: V(37)
+// beyond the middle, or, where the outer circle V(46) lies farther out (a small inner circle), at
+// V(46), so that the line reaches the circle it ends on.
+double ribReach(const HousingSide& v, double y) {
+    const double xm = -*v.length / 2, left = xm - *v.innerCircle;
+    if (MeetsCircle({xm, y}, {left, y}, {xm, *v.inputHeight}, *v.outerCircle / 2)) return left;
+    return std::min(left, xm - *v.outerCircle);
+}
+
 }  // namespace
 
 // View 4's lines that end on the circles about the input axis: the hub end face on the end circle
@@ -73,13 +82,13 @@ void RequireHousingSideCrossings(const HousingSide& v) {
         {end.what, end.from, end.to, "V(34), V(24) and V(15)", 27, a12},
         {"the hub line", {-a4, a11 / 2}, {xm, a11 / 2}, "V(34) and V(24)", 46, a14},
         {"the lug's side", lug.first, lug.second, "V(34), V(44), V(11), V(13) and V(15)", 46, a14},
-        {"the first rib's top", {xm, yR}, {left, yR}, kRib, 46, a14},
+        {"the first rib's top", {xm, yR}, {ribReach(v, yR), yR}, kRib, 46, a14},
         {"the first rib's foot", {xm, yR - a16}, {left, yR - a16}, kRibFoot, 37, a13},
-        {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 37, a13},
-        {"the second rib's top", {xm, yR - t}, {left, yR - t}, kRib2, 46, a14},
+        {"the second rib's top", {xm, yR - t}, {ribReach(v, yR - t), yR - t}, kRib2, 37, a13},
+        {"the second rib's top", {xm, yR - t}, {ribReach(v, yR - t), yR - t}, kRib2, 46, a14},
         {"the second rib's foot", {xm, yR - a16 - t}, {left, yR - a16 - t}, kRib2Foot, 37, a13},
-        {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 37, a13},
-        {"the third rib's top", {xm, yR - 2 * t}, {left, yR - 2 * t}, kRib2, 46, a14},
+        {"the third rib's top", {xm, yR - 2 * t}, {ribReach(v, yR - 2 * t), yR - 2 * t}, kRib2, 37, a13},
+        {"the third rib's top", {xm, yR - 2 * t}, {ribReach(v, yR - 2 * t), yR - 2 * t}, kRib2, 46, a14},
         {"the third rib's foot", {xm, yR - a16 - 2 * t}, {left, yR - a16 - 2 * t}, kRib2Foot, 37, a13}};
     std::erase_if(crossings, [&](const CircleCrossing& k) { return k.circle == 37 && k.from.y < a6 - a13 / 2; });
     RequireCrossings("IVTUGH2KT_VIEW4", crossings, {xm, a6},
@@ -110,7 +119,7 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     const int32_t q2 = meet(-a4, a11 / 2, xm, a11 / 2, k14);
     const auto [lugFrom, lugTo] = lugSide(v);
     const int32_t q3 = meet(lugFrom.x, lugFrom.y, lugTo.x, lugTo.y, k14);
-    const int32_t q4 = meet(xm, yR, left, yR, k14);
+    const int32_t q4 = meet(xm, yR, ribReach(v, yR), yR, k14);
     // A rib's line at the height y ends on the inner circle, or, below it, at the middle.
     auto innerOrMiddle = [&](int32_t ribLine, double y) {
         return y < a6 - a13 / 2 ? P(xm, y) : crossing(ribLine, k13);
@@ -119,10 +128,10 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     // The hub's top edge ends on the inner circle; one that passes it runs on to the middle.
     const bool hubMeetsInner = MeetsCircle({-a4, a11 / 2}, {xm, a11 / 2}, {xm, a6}, a13 / 2);
     const int32_t q6 = hubMeetsInner ? meet(-a4, a11 / 2, xm, a11 / 2, k13) : P(xm, a11 / 2);
-    const int32_t ribTop2 = line(P(xm, yR - t), P(left, yR - t));
+    const int32_t ribTop2 = line(P(xm, yR - t), P(ribReach(v, yR - t), yR - t));
     const int32_t q7 = innerOrMiddle(ribTop2, yR - t), q8 = crossing(ribTop2, k14);
     const int32_t q9 = innerOrMiddle(line(P(xm, yR - a16 - t), P(left, yR - a16 - t)), yR - a16 - t);
-    const int32_t ribTop3 = line(P(xm, yR - 2 * t), P(left, yR - 2 * t));
+    const int32_t ribTop3 = line(P(xm, yR - 2 * t), P(ribReach(v, yR - 2 * t), yR - 2 * t));
     const int32_t q10 = innerOrMiddle(ribTop3, yR - 2 * t), q11 = crossing(ribTop3, k14);
     const int32_t q12 = innerOrMiddle(line(P(xm, yR - a16 - 2 * t), P(left, yR - a16 - 2 * t)), yR - a16 - 2 * t);
     const int32_t q4d = at(q4, 0, -a16), q8d = at(q8, 0, -a16), q11d = at(q11, 0, -a16);

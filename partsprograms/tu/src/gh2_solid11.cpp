@@ -178,8 +178,6 @@ void RefuseGh2Solid11Size(const Values& q) {
     if (q(19) >= q(20) && !(chamfer < q(19) / 2))
         Refuse(routine, "the boss's flats V(31) = " + Num(q(21)) + " must cut its square V(29) = " + Num(q(19)) +
                             ", which holds its circle V(30) = " + Num(q(20)) + ": V(31)/sqrt 2 must be above V(29)/2");
-    if (!(q(27) <= q(20)))
-        Refuse(routine, "the web width V(37) = " + Num(q(27)) + " is wider than the boss circle V(30) = " + Num(q(20)));
     // The hub's profile runs back from the boss face x = V(16) - V(26) to its end V(16) - V(45), its
     // taper starting at V(16) - V(28): a taper start or an end inside the boss makes the outline
     // cross itself (a taper start beyond the end is sound).
@@ -345,12 +343,20 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     const int32_t QL = place(q(6) - q(37), q(1) - q(3), c, {0, 1, 0}, {1, 0, 0});
     const int32_t N1 = pt(-pad, q(5) - q(23), -q(24) + q(25)), N2 = pt(q(6) - q(22), q(5) - q(23), -q(24) + q(25)),
                   N3 = pt(q(6) - q(22), q(5) - q(23), -q(25)), N4 = pt(-pad, q(5) - q(23), -q(25));
-    // The lower web ends on the boss circle below the axis.
+    // The lower web ends on the boss circle below the axis. A web wider than the circle fills the
+    // circle's lower half: beside the circle there is no boss for it to stand on.
+    const bool webPastBoss = w > rho;
     const int32_t v0 = pt(xb, q(5) - rho, c - w), V3 = pt(xb, q(5), c - w), V4 = pt(xb, q(5), c + w);
     const int32_t lowerArc = build3d::arc(rho, pt(xb, q(5), c - rho), pt(xb, q(5), c + rho), QB, 0);
-    const Point3 v1 = coordinates(build3d::crossing(build3d::line(v0, V3), lowerArc));
-    const int32_t V1 = build3d::at(P2, {v1.x - P2at.x, v1.y - P2at.y, v1.z - P2at.z});
-    const int32_t V2 = build3d::at(P2, {v1.x - P2at.x, v1.y - P2at.y, w});
+    int32_t V1 = 0, V2 = 0;
+    if (webPastBoss) {
+        V1 = pt(xb, q(5), c - rho);
+        V2 = pt(xb, q(5), c + rho);
+    } else {
+        const Point3 v1 = coordinates(build3d::crossing(build3d::line(v0, V3), lowerArc));
+        V1 = build3d::at(P2, {v1.x - P2at.x, v1.y - P2at.y, v1.z - P2at.z});
+        V2 = build3d::at(P2, {v1.x - P2at.x, v1.y - P2at.y, w});
+    }
     const double zr = c - q(31) / 2;
     const int32_t R1 = pt(-pad, q(5) - q(23), zr), R2 = pt(-q(32), q(5) - q(23), zr),
                   R3 = pt(-q(33), q(5) - q(23) + q(33) - q(32), zr), R4 = pt(-q(33), q(10) / 2 - q(25) / 2, zr),
@@ -438,9 +444,13 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     });
     const int32_t inner = profile([&] { build3d::closedLines({N1, N2, N3, N4}); });
     const int32_t lowerWeb = profile([&] {
-        build3d::line(V1, V3);
-        build3d::line(V3, V4);
-        build3d::line(V4, V2);
+        if (webPastBoss) {
+            build3d::line(V1, V2);
+        } else {
+            build3d::line(V1, V3);
+            build3d::line(V3, V4);
+            build3d::line(V4, V2);
+        }
         build3d::arc(rho, V2, V1, QB, 1);
     });
     // Side holes across the ends of the upper strip and the side pads notch them.

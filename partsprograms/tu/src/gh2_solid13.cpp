@@ -40,24 +40,28 @@ int32_t squareCutByCircle(SolidFrame& f, double side, double diameter) {
 using Corners = std::vector<std::pair<double, double>>;
 
 // The outline of a foot plate in the plane of the output axis: the bottom pads, the side pads
-// and the corner between them.
+// and the corner between them. Where the lower side pad reaches down past the corner's top f, the
+// corner's edge beside it turns over: that loop is left out (WithoutBackLoops).
 Corners footOutline(const Values& a) {
     const double e = (a(11) + a(10)) / 2, f = a(17) - a(16) - a(10) / 2;
-    return {{-a(18), e},
-            {a(11) / 2, e},
-            {1.5 * a(10), a(11) / 2},
-            {1.5 * a(10), -a(16)},
-            {a(10) / 2, -a(16)},
-            {a(10) / 2, f},
-            {-a(10) / 2, f},
-            {-a(10) / 2, -a(16)},
-            {-1.5 * a(10), -a(16)},
-            {-1.5 * a(10), f},
-            {-a(18), f},
-            {-a(18), (a(10) - a(11)) / 2},
-            {-1.5 * a(10), (a(10) - a(11)) / 2},
-            {-1.5 * a(10), (a(11) - a(10)) / 2},
-            {-a(18), (a(11) - a(10)) / 2}};
+    Corners c = {{-a(18), e},
+                 {a(11) / 2, e},
+                 {1.5 * a(10), a(11) / 2},
+                 {1.5 * a(10), -a(16)},
+                 {a(10) / 2, -a(16)},
+                 {a(10) / 2, f},
+                 {-a(10) / 2, f},
+                 {-a(10) / 2, -a(16)},
+                 {-1.5 * a(10), -a(16)},
+                 {-1.5 * a(10), f},
+                 {-a(18), f},
+                 {-a(18), (a(10) - a(11)) / 2},
+                 {-1.5 * a(10), (a(10) - a(11)) / 2},
+                 {-1.5 * a(10), (a(11) - a(10)) / 2},
+                 {-a(18), (a(11) - a(10)) / 2}};
+    std::vector<double> radii(c.size(), 0.0);
+    WithoutBackLoops(c, radii);
+    return c;
 }
 Corners bridgeOutline(const Values& a) {
     const double e = (a(11) + a(10)) / 2;

@@ -63,6 +63,46 @@ std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool cl
     return std::nullopt;
 }
 
+std::vector<double> FittedRadii(const std::vector<XY>& points, bool closed,
+                                const std::vector<std::pair<int, double>>& corners) {
+    std::vector<double> radii;
+    for (const auto& c : corners) radii.push_back(c.second);
+    const size_t n = points.size();
+    if (n < 2) return radii;
+    // What the fillet at a corner takes of its sides per unit of radius.
+    std::vector<double> perUnit(corners.size(), 0.0);
+    std::vector<int> byPoint(n, -1);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const size_t at = static_cast<size_t>(corners[i].first);
+        if (at >= n || (!closed && (at == 0 || at == n - 1))) continue;
+        perUnit[i] = taken(points[(at + n - 1) % n], points[at], points[(at + 1) % n], 1.0);
+        byPoint[at] = static_cast<int>(i);
+    }
+    // Each side rounded at both ends whose two fillets together take more than its length (two
+    // that meet, as a slot's half circle, fit) shares it between them in the ratio of their radii,
+    // with a little straight line left between them; a corner shrinks by the smaller share of its
+    // two sides, so that both still hold it.
+    const size_t sides = closed ? n : n - 1;
+    std::vector<double> scale(corners.size(), 1.0);
+    for (size_t s = 0; s < sides; ++s) {
+        const int i = byPoint[s], j = byPoint[(s + 1) % n];
+        if (i < 0 || j < 0) continue;
+        const auto ui = static_cast<size_t>(i), uj = static_cast<size_t>(j);
+        const double a = perUnit[ui] * radii[ui], b = perUnit[uj] * radii[uj];
+        const double length = std::hypot(points[(s + 1) % n].x - points[s].x, points[(s + 1) % n].y - points[s].y);
+        if (a == 0 || b == 0 || a + b <= length + 1e-9 * std::max(1.0, length)) continue;
+        const double share = 0.98 * length / (a + b);
+        scale[ui] = std::min(scale[ui], share);
+        scale[uj] = std::min(scale[uj], share);
+    }
+    // A fillet shrunk to nothing is left out.
+    for (size_t k = 0; k < radii.size(); ++k) {
+        radii[k] *= scale[k];
+        if (scale[k] < 1 && radii[k] < kKernelTolerance * 10) radii[k] = 0;
+    }
+    return radii;
+}
+
 namespace {
 
 build3d::Planar planar(XY p) { return {p.x, p.y}; }

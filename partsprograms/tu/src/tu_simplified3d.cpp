@@ -1,6 +1,9 @@
 #include "tu_simplified3d.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "cad_flag.h"
 #include "mriso13584w/entrypoints.h"
@@ -54,6 +57,87 @@ int32_t gatherAll(const char* model, const std::vector<build3d::Built>& solids) 
     const int32_t group = build3d::gatherBuilt(model, solids, &missing);
     if (!missing.empty()) throw PartFault(missing);
     return group;
+}
+
+namespace {
+
+using Corner = std::pair<double, double>;
+
+double signedArea(const std::vector<Corner>& p) {
+    double a = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Corner &u = p[i], &w = p[(i + 1) % p.size()];
+        a += u.first * w.second - w.first * u.second;
+    }
+    return a / 2;
+}
+
+// Where the sides ab and cd meet: their crossing, or where they come nearest (the end of one
+// that touches the other).
+Corner meeting(Corner a, Corner b, Corner c, Corner d) {
+    const double rx = b.first - a.first, ry = b.second - a.second, sx = d.first - c.first, sy = d.second - c.second;
+    const double den = rx * sy - ry * sx;
+    if (std::fabs(den) > 1e-12 * std::max(1.0, std::hypot(rx, ry) * std::hypot(sx, sy))) {
+        const double t = std::clamp(((c.first - a.first) * sy - (c.second - a.second) * sx) / den, 0.0, 1.0);
+        return {a.first + t * rx, a.second + t * ry};
+    }
+    const build3d::Planar A{a.first, a.second}, B{b.first, b.second};
+    Corner best = c;
+    for (Corner q : {c, d})
+        if (build3d::distanceToSide(A, B, {q.first, q.second}) <
+            build3d::distanceToSide(A, B, {best.first, best.second}))
+            best = q;
+    return best;
+}
+
+}  // namespace
+
+void WithoutBackLoops(std::vector<Corner>& p, std::vector<double>& r) {
+    const double whole = signedArea(p);
+    for (int pass = 0; pass < 8 && p.size() >= 4; ++pass) {
+        const size_t n = p.size();
+        bool split = false;
+        for (size_t i = 0; i < n && !split; ++i)
+            for (size_t j = i + 2; j < n && !split; ++j) {
+                if (i == 0 && j == n - 1) continue;
+                const Corner a = p[i], b = p[(i + 1) % n], c = p[j], d = p[(j + 1) % n];
+                if (build3d::sidesApart({a.first, a.second}, {b.first, b.second}, {c.first, c.second},
+                                        {d.first, d.second}) > kKernelTolerance)
+                    continue;
+                const Corner x = meeting(a, b, c, d);
+                std::vector<Corner> inner{x}, outer;
+                std::vector<double> innerR{0}, outerR;
+                for (size_t k = i + 1; k <= j; ++k) {
+                    inner.push_back(p[k]);
+                    innerR.push_back(r[k]);
+                }
+                for (size_t k = 0; k <= i; ++k) {
+                    outer.push_back(p[k]);
+                    outerR.push_back(r[k]);
+                }
+                outer.push_back(x);
+                outerR.push_back(0);
+                for (size_t k = j + 1; k < n; ++k) {
+                    outer.push_back(p[k]);
+                    outerR.push_back(r[k]);
+                }
+                const double ai = signedArea(inner), ao = signedArea(outer);
+                auto noPlate = [&](double area) {
+                    return area * whole <= 0 || std::fabs(area) <= 1e-6 * std::fabs(whole);
+                };
+                if (noPlate(ai) && !noPlate(ao)) {
+                    p = outer;
+                    r = outerR;
+                } else if (noPlate(ao) && !noPlate(ai)) {
+                    p = inner;
+                    r = innerR;
+                } else {
+                    return;
+                }
+                split = true;
+            }
+        if (!split) return;
+    }
 }
 
 void RequireOutline(const char* routine, const std::string& piece,

@@ -45,6 +45,13 @@ bool oneOf(std::string_view text, std::initializer_list<std::string_view> codes)
 // The group of the model's solids; a solid the kernel did not build ends the part (PartFault).
 int32_t gatherAll(const char* model, const std::vector<build3d::Built>& solids);
 
+// The closed outline through the corners with the loops it runs back through taken out: where
+// two of its sides cross (a strip between two edges thinner than nothing, a wedge turned over),
+// the outline splits at the crossing into two loops, and the one that turns the other way round,
+// or bounds next to nothing, is no part of the face and is left out with its corners' radii (r,
+// one a corner; the crossing's corner gets 0). An outline whose two loops both bound the face is
+// kept as it is (RequireOutline refuses it).
+void WithoutBackLoops(std::vector<std::pair<double, double>>& corners, std::vector<double>& r);
 // Refuses for the routine a piece whose closed outline through the points cannot bound a face
 // (OutlineFault), naming the piece as `piece` gives it (with the values it comes from, SizedBy).
 void RequireOutline(const char* routine, const std::string& piece,

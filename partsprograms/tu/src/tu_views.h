@@ -30,6 +30,12 @@ struct FilletMisfit {
 // sides. A side rounded at one end only may run past its other end, as the 2D interface draws it.
 std::optional<FilletMisfit> FilletsMisfit(const std::vector<XY>& points, bool closed,
                                           const std::vector<std::pair<int, double>>& corners);
+// The corners' radii (in their order) with those of the fillets that do not fit shrunk as a
+// drafter shrinks them: where the two fillets of a side take more than its length, both shrink
+// in proportion until they share it; a radius shrunk below 0.01 is 0 (the corner is left sharp).
+// Fillets that fit keep their radii.
+std::vector<double> FittedRadii(const std::vector<XY>& points, bool closed,
+                                const std::vector<std::pair<int, double>>& corners);
 // Refuses for the routine when the fillets do not fit the outline, naming the value the radius
 // comes from: "the 2D fillet V(48) = 20 does not fit the outline: a fillet takes 20 of a side 20
 // long that ends in a second one".

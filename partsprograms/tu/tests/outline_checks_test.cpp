@@ -19,6 +19,7 @@ using tivrend::build3d::circleInOutline;
 using tivrend::build3d::Planar;
 using tivrend::build3d::polygonInOutline;
 using tivrend::tu::FilletsMisfit;
+using tivrend::tu::FittedRadii;
 using tivrend::tu::MeetsCircle;
 using tivrend::tu::OutlineFault;
 using tivrend::tu::XY;
@@ -56,6 +57,47 @@ TEST(OutlineChecks, FilletsTakeTheirTangentLengthOfBothSides) {
         if (misfit) {
             EXPECT_NEAR(misfit->taken, *c.taken, 1e-9) << c.label;
         }
+    }
+}
+
+TEST(OutlineChecks, FilletsTooLargeForASideShrinkToShareIt) {
+    const std::vector<XY> square = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+    const std::vector<XY> slot = {{0, 0}, {30, 0}, {30, 10}, {0, 10}};
+    struct Case {
+        const char* label;
+        std::vector<XY> points;
+        bool closed;
+        std::vector<std::pair<int, double>> corners;
+        std::vector<double> radii;
+    } cases[] = {
+        {"fillets that fit keep their radii", square, true, {{0, 10}, {1, 10}, {2, 5}}, {10, 10, 5}},
+        {"a slot's half circle: two fillets that meet", slot, false, {{1, 5}, {2, 5}}, {5, 5}},
+        {"two fillets past a side share it",
+         square,
+         true,
+         {{0, 15}, {1, 25}},
+         {0.98 * 20 * 15 / 40, 0.98 * 20 * 25 / 40}},
+        {"every side of a closed outline", square, true, {{0, 30}, {1, 30}, {2, 30}, {3, 30}}, {9.8, 9.8, 9.8, 9.8}},
+        {"a side rounded at one end only keeps its radius", square, true, {{1, 45}}, {45}},
+        {"an open chain's inner side",
+         {{0, 0}, {30, 0}, {30, 15}, {0, 15}},
+         false,
+         {{1, 16}, {2, 8}},
+         {0.98 * 15 * 16 / 24, 0.98 * 15 * 8 / 24}},
+        {"a radius shrunk to nothing leaves the corner sharp",
+         {{0, 0}, {10, 0}, {10, 0.001}, {0, 0.001}},
+         false,
+         {{1, 5}, {2, 5}},
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> radii = FittedRadii(c.points, c.closed, c.corners);
+        ASSERT_EQ(radii.size(), c.radii.size()) << c.label;
+        for (size_t i = 0; i < radii.size(); ++i) EXPECT_NEAR(radii[i], c.radii[i], 1e-9) << c.label << " corner " << i;
+        // What is drawn fits: no side is left to a fillet that takes it whole.
+        std::vector<std::pair<int, double>> fitted;
+        for (size_t i = 0; i < radii.size(); ++i) fitted.push_back({c.corners[i].first, radii[i]});
+        EXPECT_FALSE(FilletsMisfit(c.points, c.closed, fitted).has_value()) << c.label;
     }
 }
 

@@ -83,7 +83,7 @@ const char* kLugBesideCircle =
     "V(13) and V(15), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along and "
     "V(15) up";
 const char* kRibBelowCircle =
-    "IVTUGH2KT: IVTUGH2KT_VIEW4: the second rib's top from (-90, -5) to (-180, -5), placed by V(34), V(15), V(37), "
+    "IVTUGH2KT: IVTUGH2KT_VIEW4: the second rib's top from (-90, -5) to (-210, -5), placed by V(34), V(15), V(37), "
     "V(38) and V(39), does not meet the circle V(46) = 120 across about the input axis (-90, 100) at V(34)/2 along "
     "and V(15) up";
 const char* kNoJawFlats = "IVTUGH2KT: IVTUGH2KT_VIEW45: the jaws' flats V(31) = 0 must be above 0";
@@ -137,10 +137,29 @@ const parttest::Table kGH2(
         // An inner circle 72 across and ribs 38 apart: the third rib (50 to 60 high) passes below the
         // circle (64 to 136) and runs across the middle between its ends on the outer circle.
         view("IVTUGH2KT", 41, "ribbelowinner", "V(37) = 72\nV(38) = 48"),
+        // An inner circle 48.5 across: the ribs' tops reach out past V(37) from the middle to the outer
+        // circle they end on (their lines stopped V(37) out, short of it; the size was refused), in
+        // every code.
+        view("IVTUGH2KT", 41, "smallinner", "V(37) = 48.5"),
+        {.values = "IVTUGH2KT",
+         .label = "smallinner",
+         .changes = "V(37) = 48.5",
+         .code = 13,
+         .at = kGroupBom,
+         .solids = 9},
         // Pads 25.5 long leave the side holes (100 apart about the middle 90) 7.25 off their middle: the
         // holes 16 across cut 2.5 into the pads' upper ends, which they notch, in every code. 130 apart,
         // 15 off the middle of the pads 40 long, they notch the pads' lower ends and the upper strip's
         // ends 20 inside the housing's; 40 apart they lie beside the pads, 76 apart they touch their ends.
+        // Webs 90 wide on a boss circle 85 across: the lower web fills the circle's lower half (its
+        // sides met no circle; the size was refused), and the views draw the size.
+        {.values = "IVTUGH2KT",
+         .label = "webpastboss",
+         .changes = "V(30) = 85",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37},
+        view("IVTUGH2KT", 41, "webpastboss", "V(30) = 85"),
         view("IVTUGH2KT", 21, "holesoverpads", "V(35) = 25.5"),
         {.values = "IVTUGH2KT",
          .label = "holesoverpads",
@@ -169,11 +188,22 @@ const parttest::Table kGH2(
          .status = kRefused,
          .fault = "the side holes V(17) = 16 V(22) = 76 apart about the housing's middle V(34)/2 = 90 must lie "
                   "inside the side pads"},
-        // The simplified model's lower side foot from V(19) - V(13) - V(35)/2 = -15 up to (V(35) - V(20))/2 =
-        // -20 crosses its outline: refused in every code (the views and the detailed model drew it).
-        refusedView("IVTUGH2KT", "lowfootcrossed", "V(19) = 165", 21,
-                    "IVTUGH2KT_SOLID13: the foot plates (from V(35) = 40, V(20) = 80, V(13) = 160, V(19) = 165, "
-                    "V(14) = 150) cannot be built"),
+        // The simplified model's corner between the pads, from V(19) - V(13) - V(35)/2 = -15 down to the
+        // lower side pad's edge (V(35) - V(20))/2 = -20, turns over: that loop is left out and the pads
+        // meet (the outline crossed itself and the size was refused in every code), V(19) = 170 too.
+        view("IVTUGH2KT", 21, "lowfootcrossed", "V(19) = 165"),
+        {.values = "IVTUGH2KT",
+         .label = "lowfootcrossed",
+         .changes = "V(19) = 165",
+         .code = 13,
+         .at = kGroupBom,
+         .solids = 9},
+        {.values = "IVTUGH2KT",
+         .label = "lowfootpast",
+         .changes = "V(19) = 170",
+         .code = 13,
+         .at = kGroupBom,
+         .solids = 9},
         // Flats V(31)/2 = 77.5 from the boss's centre lie beyond the corners of its square 100 (70.7 out):
         // the corners stay sharp. A square 84.5 in the circle 117 meets it 1.8 short of its corners (the
         // kernel took the side's crossing on the far side of the centre: the boss was not built).
@@ -651,25 +681,44 @@ const parttest::Table kGH1(
          .code = 11,
          .at = kGH1Bom,
          .solids = 91},
-        // A cone's end V(75) above the lug's edge V(74) makes the detailed model's foot outline run
-        // back over itself (the kernel did not build it): refused by name in both models.
+        // A cone's end V(75) above the lug's edge V(74) leans the rib beside the foot plate's slot back
+        // over the slot: the rib, thinner than nothing, is left out and the plate ends on the slanted
+        // edge (the kernel did not build the outline that ran back over itself), in every code.
         {.values = "IVTUGH1KT",
          .label = "footrunsback",
          .changes = "V(75) = 69",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 91},
+        {.values = "IVTUGH1KT",
+         .label = "footrunsback",
+         .changes = "V(75) = 69",
+         .code = 13,
+         .at = kGH1Bom,
+         .solids = 11,
+         .styles = {{"solid_surface_azure3", 1}}},
+        gh1("IVTUGH1KT-views", 21, "footrunsback", "V(75) = 69"),
+        // G3's and G4's side V(66) - V(27)/2 = 1 holds no two fillets of radius 1: the simplified model
+        // gives the detailed model's answer (it built the size).
+        {.values = "IVTUGH1KT",
+         .label = "footsideshort",
+         .changes = "V(65) = 94\nV(66) = 81",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: the foot plates' fillets of radius 1 do not fit: V(66) - V(27)/2, G3's and "
+                  "G4's side = 1 must be at least 2"},
+        // A cone's end above the plates' top V(27)/2 crosses it with a loop of plate on either side: refused
+        // by name in both models.
+        {.values = "IVTUGH1KT",
+         .label = "footpasttop",
+         .changes = "V(75) = 85",
          .code = 11,
          .status = kRefused,
          .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250, V(13) = 180, V(14) = 360, V(25) = 200, V(27) = "
                   "160, V(32) = 20, V(36) = 20, V(37) = 200, V(38) = 160, V(45) = 260, V(49) = 100, V(52) = 30, V(57) "
                   "= 110, V(58) = 150, V(59) = 200, V(60) = 200, V(66) = 120, V(67) = 100, V(73) = 100, V(74) = 60, "
-                  "V(75) = 69) cannot be built: its outline has the side from (-150, 100) to (-110, 100) meeting"},
-        {.values = "IVTUGH1KT",
-         .label = "footrunsback",
-         .changes = "V(75) = 69",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"},
-        // The views drew the size: they give the models' answer.
-        refusedView("IVTUGH1KT-views", "footrunsback", "V(75) = 69", 21,
+                  "V(75) = 85) cannot be built: its outline has the side from (-135, 80) to (-61.4214, 80) meeting"},
+        refusedView("IVTUGH1KT-views", "footpasttop", "V(75) = 85", 21,
                     "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"),
         // The plates' holes on a bolt circle beyond the plates' corner cuts: view 2 drew them across
         // the square face's chamfers; every code gives the models' answer.
@@ -727,58 +776,46 @@ const parttest::Table kGH1(
                     "IVTUGH1KT: IVTUGH1KT_VIEW2: the output shaft's diameter V(19) = 0 must be above 0"),
         refusedView("IVTUGH1KT", "nocentresection", "V(27) = 0", 61,
                     "IVTUGH1KT: IVTUGH1KT_VIEW6: the centre section's size V(27) = 0 must be above 0"),
-        // The 2D fillets V(48) round both ends of sides 20 to 40 long in every view: a fillet that takes
-        // such a side whole is refused naming V(48) (the 2D interface failed, naming no value); 0 draws
-        // sharp corners, the set's 10 and 5 fit.
-        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 21,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
-                    "40 of a side 30 long that ends in a second one"),
-        // The models give view 2's answer.
-        {.values = "IVTUGH1KT-views",
+        // The 2D fillets V(48) round both ends of sides 20 to 40 long in every view: fillets too large
+        // for a side shrink to share it, as a drafter draws them (the 2D interface failed, naming no
+        // value, and then the size was refused naming V(48)); 0 draws sharp corners, the set's 10
+        // and 5 fit.
+        gh1("IVTUGH1KT-views", 21, "filletsbeyondsides", "V(48) = 40"),
+        {.values = "IVTUGH1KT-views", .label = "filletsbeyondsides", .changes = "V(48) = 40", .code = 31, .at = kBase},
+        gh1("IVTUGH1KT-views", 41, "filletsbeyondsides", "V(48) = 40"),
+        gh1("IVTUGH1KT-views", 51, "filletsbeyondsides", "V(48) = 40"),
+        gh1("IVTUGH1KT-06", 51, "filletsbeyondsides", "V(48) = 40"),
+        {.values = "IVTUGH1KT-views", .label = "filletsacrosssides", .changes = "V(48) = 20", .code = 61, .at = kBase},
+        gh1("IVTUGH1KT-06", 51, "filletsnearsides", "V(48) = 25"),
+        // The models keep their own fillets: a size the views shrink their fillets for builds.
+        {.values = "IVTUGH1KT",
          .label = "filletsbeyondsides",
          .changes = "V(48) = 40",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW27: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes 40 "
-                  "of a side 30 long that ends in a second one"},
-        // A pocket of views 3 and 6 lower than its fillets: every code gives their answer (the
-        // models and the other views drew the size).
+         .at = kGH1Bom,
+         .solids = 11,
+         .styles = {{"solid_surface_azure3", 1}}},
+        // A pocket of views 3 and 6 lower than its fillets, and the housing's short side step of
+        // views 4 and 5: their fillets shrink too, in every code.
+        {.values = "IVTUGH1KT-views", .label = "lowpockets", .changes = "V(32) = 9.5", .code = 31, .at = kBase},
         {.values = "IVTUGH1KT",
          .label = "lowpockets",
          .changes = "V(32) = 9.5",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
-                  "of a side 9.5 long that ends in a second one"},
-        refusedView("IVTUGH1KT-views", "lowpockets", "V(32) = 9.5", 21,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline"),
-        // Likewise the housing's chains of views 4 and 5 (the models drew the size).
+         .at = kGH1Bom,
+         .solids = 91},
+        gh1("IVTUGH1KT-views", 41, "shortsidestep", "V(71) = 64.5"),
         {.values = "IVTUGH1KT",
          .label = "shortsidestep",
          .changes = "V(71) = 64.5",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
-                  "of a side 4.5 long that ends in a second one"},
-        refusedView("IVTUGH1KT-views", "filletsacrosssides", "V(48) = 20", 61,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW6: the 2D fillets V(48) = 20 does not fit the outline: a fillet takes 20 "
-                    "of a side 20 long that ends in a second one"),
-        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 41,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW45_C: the end flange's fillets V(48)/2 = 20 does not fit the outline"),
-        refusedView("IVTUGH1KT-views", "filletsbeyondsides", "V(48) = 40", 51,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 40 does not fit the outline"),
-        refusedView("IVTUGH1KT-06", "filletsbeyondsides", "V(48) = 40", 51,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW45: the 2D fillets V(48) = 40 does not fit the outline: a fillet takes "
-                    "40 of a side 40 long"),
-        // View 5 holds fillets of 25 beside its sides 40 long, but the pockets of views 3 and 6 are 20
-        // high: every code gives their answer.
-        refusedView("IVTUGH1KT-06", "filletsnearsides", "V(48) = 25", 51,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 25 does not fit the outline: a fillet takes "
-                    "25 of a side 20 long"),
-        // A centre section wider than the plates leaves the fillets a side of 10.
+         .at = kGH1Bom,
+         .solids = 11},
+        // A centre section wider than the plates: the models' rules, in every code (the views check
+        // the foot plates' fillets first).
         refusedView("IVTUGH1KT-views", "widecentre", "V(27) = 640", 31,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW3: the 2D fillets V(48) = 10 does not fit the outline: a fillet takes 10 "
-                    "of a side 10 long"),
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plates' fillets of radius 1 do not fit: V(58) - V(27)/2, "
+                    "G2's step = -170 must be at least 2"),
         gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
         // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
