@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "dm_motor_root.h"
 #include "draw2d.h"
@@ -62,10 +63,10 @@ void checkModelRidge(const char* routine, const Values& v) {
 }
 
 // The two cones meet at a ridge between the step and the end face, no higher than the radius V25
-// behind the step and no lower than the end face. Where the view draws the flats' ends and the
-// flats V24 apart do not reach the ridge, they end on the falling cone, their top V23 above the
-// axis where the cone's radius is V24/2.
-void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
+// behind the step and no lower than the end face. Flats V24 apart that do not reach the ridge end
+// on the falling cone, their top V23 above the axis where the cone's radius is V24/2 (view 2 draws
+// that end; every code checks it, so that a size has one answer).
+void checkRidge(const char* routine, const Values& v) {
     const double V11 = v(11), V13 = v(13), V16 = v(16), V19 = v(19), V20 = v(20), V24 = v(24), V25 = v(25);
     const std::string cones = "the cones at V(19) = " + Num(V19) + " and V(20) = " + Num(V20) + " degrees";
     if (!(V19 >= 0 && V19 < 90) || !(V20 >= 0 && V20 < 90))
@@ -75,11 +76,11 @@ void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
     if (!(d > 0) || !(x > V13 && x <= V11) || !(y >= V16 / 2 && y <= V25))
         Refuse(routine, cones + " must meet between the step V(13) = " + Num(V13) + " and the end face V(11) = " +
                             Num(V11) + ", between the radii V(16) / 2 = " + Num(V16 / 2) + " and V(25) = " + Num(V25));
-    if (flatsMeetRidge && !(y > V24 / 2) && !(v(23) > 0 && V24 / 2 < V25))
+    if (!(y > V24 / 2) && V24 / 2 < V25 && !(v(23) > 0))
         Refuse(routine, cones + " meet at the radius " + Num(y) +
                             ", within half the width across the flats V(24) = " + Num(V24) +
                             ": the flats end on the falling cone, which needs their top V(23) = " + Num(v(23)) +
-                            " above the axis and V(24)/2 below the radius behind the step V(25) = " + Num(V25));
+                            " above the axis");
     // The views draw the ridge the model builds, so that a size has one answer.
     checkModelRidge(routine, v);
 }
@@ -107,9 +108,15 @@ void checkSections(const MotorRequest& r) {
     if (!(v(24) < v(12)))
         Refuse(routine.c_str(),
                "the flats V(24) = " + Num(v(24)) + " apart must lie within the body's diameter V(12) = " + Num(v(12)));
-    if (!(v(24) > least && v(24) / 2 < v(25) && v(23) < v(25)))
+    // Flats wider apart than the radius behind the step end on the step; their top must then lie
+    // within the cylinder's side where their planes cut it, so that each is a notch of the step's
+    // face.
+    const double h = v(24) / 2, side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
+    if (!(v(24) > least && v(23) < v(25) && (h < v(25) || std::fabs(v(23)) < side)))
         Refuse(routine.c_str(), "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +
-                                    ", must lie within the radius behind the step V(25) = " + Num(v(25)));
+                                    ", must lie within the radius behind the step V(25) = " + Num(v(25)) +
+                                    " and, ending on the step, within " + Num(side) +
+                                    " of the axis, where their planes cut the body's cylinder V(12)");
     if (model || r.view == 6) {
         if (!(v(22) < v(13)))
             Refuse(routine.c_str(),
@@ -123,7 +130,7 @@ void checkSections(const MotorRequest& r) {
     if (v(17) != 0) RequireAbove(routine.c_str(), "the hub diameter V(17)", v(17), 2 * kKernelTolerance, " (0: none)");
     checkModelRidge(routine.c_str(), v);
     // The model takes the views' ridge too, so that a size has one answer.
-    checkRidge(routine.c_str(), v, false);
+    checkRidge(routine.c_str(), v);
 }
 
 bool ridgedBodyDispatch(MotorRequest& r) {
@@ -136,26 +143,26 @@ bool ridgedBodyDispatch(MotorRequest& r) {
     switch (r.view) {
     case 1: IVMABRE2KT_VIEW1(V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V22, V23, V24); return true;
     case 2:
-        checkRidge("IVMABRE2KT_VIEW2", v, true);
+        checkRidge("IVMABRE2KT_VIEW2", v);
         IVMABRE2KT_VIEW2(&w, &f, &o, V12, V16, V11, V13, V19, V20, V25, V17, V18, V14, V15, V24, V22, V23);
         return true;
     case 3:
-        checkRidge("IVMABRE2KT_VIEW3", v, false);
+        checkRidge("IVMABRE2KT_VIEW3", v);
         dm::TurnSystem(90, 0, 0);
         IVMABRE2KT_VIEW3(&w, &f, &o, V25, V13, V16, V11, V12, V24, V17, V18, V20, V19, V15, V14);
         dm::TurnSystem(-90, 0, 0);
         return true;
     // The end views take the side views' ridge, so that the views give one answer for one size.
     case 4:
-        checkRidge("IVMABRE2KT_VIEW4", v, false);
+        checkRidge("IVMABRE2KT_VIEW4", v);
         IVMABRE2KT_VIEW4(&w, &f, &o, V12);
         return true;
     case 5:
-        checkRidge("IVMABRE2KT_VIEW5", v, false);
+        checkRidge("IVMABRE2KT_VIEW5", v);
         IVMABRE2KT_VIEW5(&w, &f, &o, V12, V25, V16, V17, V23, V24, V14);
         return true;
     case 6:
-        checkRidge("IVMABRE2KT_VIEW6", v, false);
+        checkRidge("IVMABRE2KT_VIEW6", v);
         dm::TurnSystem(-90, 0, 0);
         IVMABRE2KT_VIEW6(&w, &f, &o, V11, V13, V12, V16, V20, V19, V25, V23, V24, V22, V17, V18, V14, V15);
         dm::TurnSystem(90, 0, 0);
@@ -186,7 +193,8 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const double y15 = relative(p15, o).second;
     // Flats that reach the ridge end midway between it and the end face, as deep as they cut the
     // ridge; flats wider apart end on the falling cone where its radius is V24/2, at no depth.
-    const bool pastRidge = y7 > *V24 / 2;
+    // Flats wider apart than the radius behind the step end on the step itself.
+    const bool pastRidge = y7 > *V24 / 2, onStep = *V24 / 2 >= *V25;
     const double y16 = pastRidge ? relative(crossing(circle(y7, n), l3), o).second : 0.0;
     const double xEnd = pastRidge ? (*V11 + x7) / 2 : *V13 + (*V25 - *V24 / 2) / t20;
     const int32_t p8 = P(0, *V12 / 2), p9 = P(*V13, *V12 / 2), p10 = P(*V11, *V17 / 2), p11 = P(*V11 + *V18, *V17 / 2),
@@ -208,10 +216,10 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const int32_t g2 = openGroup();
     line(p9, p21);
     line(p10, p28);
-    const int32_t j1 = line(p17, p21), j2 = line(p19, p18), j3 = line(p20, p17);
+    const int32_t j1 = line(p17, p21), j2 = onStep ? 0 : line(p19, p18), j3 = line(p20, p17);
     line(p20, p23);
     line(p22, p23);
-    const int32_t j4 = line(p23, p27);
+    const int32_t j4 = onStep ? 0 : line(p23, p27);
     // The ridge's thick lines, cut where the flats cross it, or whole.
     setDefaultWidth(2);
     if (pastRidge) {
@@ -221,11 +229,16 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
         line(p25, p24);
     }
     setDefaultWidth(*width);
-    line(p21, p18);
-    const int32_t j5 = line(p27, p19);
-    fillet(j4, j5, *V14);
+    int32_t j5 = 0;
+    if (onStep) {
+        line(p21, p23);
+    } else {
+        line(p21, p18);
+        j5 = line(p27, p19);
+        fillet(j4, j5, *V14);
+    }
     fillet(j3, j1, *V14);
-    fillet(j5, j2, *V15);
+    if (!onStep) fillet(j5, j2, *V15);
     closeGroup(g2);
     fixAll({g1, g2});
     close(*width, *font, m, *V11 / 2 + 2, 0, 1);
@@ -288,16 +301,30 @@ void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const double reach = std::fmax(*V12 / 2, *V25);
     const int32_t r3 = P(0, *V23), r4 = P(reach, *V23), r5 = P(*V24 / 2, *V23), r6 = P(*V24 / 2, -reach),
                   r9 = P(0, *V25), r10 = P(0, -*V25);
-    const int32_t c1 = circle(*V25, n), r7 = crossing(c1, line(r3, r4)), r8 = crossing(c1, line(r5, r6)),
-                  la = line(r9, r10);
-    const int32_t b1 = arc(*V25, r7, r9, n), b2 = arc(*V25, r10, r8, n), b3 = line(r5, r8), b4 = line(r7, r5);
-    const int32_t f = fillet(b4, b3, *V14);
+    // Flats wider apart than the radius behind the step miss its circle: they notch the step's face
+    // from their top V23 and their plane V24/2 out to the body's circle, and the circle V25 is whole.
+    const double h = *V24 / 2, r = *V12 / 2;
+    const bool onStep = h >= *V25;
+    std::vector<int32_t> notch;
+    int32_t la = 0;
+    if (onStep) {
+        la = line(r9, r10);
+        const int32_t b3 = line(r5, P(h, -std::sqrt(r * r - h * h))),
+                      b4 = line(P(std::sqrt(r * r - *V23 * *V23), *V23), r5);
+        notch = {b3, b4, fillet(b4, b3, *V14)};
+    } else {
+        const int32_t c1 = circle(*V25, n), r7 = crossing(c1, line(r3, r4)), r8 = crossing(c1, line(r5, r6));
+        la = line(r9, r10);
+        const int32_t b1 = arc(*V25, r7, r9, n), b2 = arc(*V25, r10, r8, n), b3 = line(r5, r8), b4 = line(r7, r5);
+        notch = {b1, b2, b3, b4, fillet(b4, b3, *V14)};
+    }
     const int32_t g1 = openGroup();
     circle(*V12 / 2, n);
     closeGroup(g1);
     silhouette(contour(g1));
     const int32_t g2 = openGroup();
-    mirror(gather({b1, b2, b3, b4, f}), la);
+    mirror(gather(notch), la);
+    if (onStep) circle(*V25, n);
     // An end face or a hub of no diameter is none.
     if (*V16 != 0) circle(*V16 / 2, n);
     if (*V17 != 0) circle(*V17 / 2, n);

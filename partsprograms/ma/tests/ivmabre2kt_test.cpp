@@ -51,7 +51,6 @@ const parttest::Table kTable(
         // apart than the ridge end, in the side view, on the falling cone where its radius is
         // V(24)/2 (the side view was refused while every other code drew them): with the end face's
         // cone at 0 the ridge is 34.42 high, within the flats' 35; flats 80 apart end at x = 68.4.
-        // Flats 90 apart do not cut the body behind the step, as views 5 and the model refuse.
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 31, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 61, .at = kBelow},
@@ -69,23 +68,26 @@ const parttest::Table kTable(
          .code = 21,
          .at = kBelow,
          .extents = kView2},
+        // Flats wider apart than the radius behind the step end on the step: the side view draws
+        // them from V(22) to the step, view 5 their notch in the step's face outside a whole circle
+        // V(25), view 6 their lines to the step (every code refused them; view 6 also ran the lines
+        // of flats 80 apart past the falling cone to the rising one). Their top must lie where
+        // their planes cut the cylinder, within sqrt(50^2 - 45^2) = 21.79 of the axis.
+        {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 21, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 51, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 61, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 11, .at = kBom, .solids = 2},
+        {.values = "IVMABRE2KT", .label = "flatspastridge", .changes = "V(24) = 80", .code = 61, .at = kBelow},
         {.values = "IVMABRE2KT",
-         .label = "flatsatstep",
-         .changes = "V(24) = 90",
-         .code = 21,
+         .label = "flatsatstephigh",
+         .changes = "V(24) = 90\nV(23) = 25",
+         .code = 31,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats V(24) = 90 apart, reaching up to V(23) = 10, must lie "
-                  "within the radius behind the step V(25) = 45"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 90 apart, reaching up to V(23) = 25, must lie "
+                  "within the radius behind the step V(25) = 45 and, ending on the step, within 21.7945 of the axis"},
         // Every code takes the flats as the model and view 5 need them (views 3, 4 and 6 drew
         // them), the model's ridge (the views drew a body 66 long) and the views' (the model built
         // an end face 71 across, past the views' ridge).
-        {.values = "IVMABRE2KT",
-         .label = "flatsatstep",
-         .changes = "V(24) = 90",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 90 apart, reaching up to V(23) = 10, must lie "
-                  "within the radius behind the step V(25) = 45"},
         {.values = "IVMABRE2KT",
          .label = "shortbody",
          .changes = "V(11) = 66",
