@@ -35,31 +35,47 @@ void close(int32_t width, int32_t font, int32_t at, double hx, double hy, int32_
     centreLine(at, hx, hy, mode);
 }
 
-// The model's turned body falls at V(20) from the step's fillet V(14) (its end at V(13) + V(14),
-// V(12)/2 - V(14)) and rises at V(19) from the end face (V(11), V(16)/2); where the two meet, the
-// ridge's fillet V(15) takes a length of the falling one that must lie after the step's fillet, or
-// the kernel builds no body.
-void checkModelRidge(const char* routine, const Values& v) {
-    const double tu = std::tan(v(20) * kDegToRad), tw = std::tan(v(19) * kDegToRad);
-    const double x0 = v(13) + v(14), y0 = v(12) / 2 - v(14), x8 = v(11), y8 = v(16) / 2;
+}  // namespace
+
+ModelRidge ModelRidgeOf(double V11, double V12, double V13, double V14, double V15, double V16, double V19,
+                        double V20) {
+    ModelRidge r;
+    const double tu = std::tan(V20 * kDegToRad), tw = std::tan(V19 * kDegToRad);
+    const double x0 = V13 + V14, y0 = V12 / 2 - V14, x8 = V11, y8 = V16 / 2;
     // The falling line y = y0 - (x - x0) tu meets the rising one (x8 - s tw, y8 + s), s up from the
     // end face's edge (a cone at 0 degrees rises as the end face itself).
-    const double d = 1 - tw * tu, s = d > 0 ? (y0 - y8 - (x8 - x0) * tu) / d : 0, x = x8 - s * tw, y = y8 + s;
+    const double d = 1 - tw * tu, s = d > 0 ? (y0 - y8 - (x8 - x0) * tu) / d : 0;
+    r.x = x8 - s * tw;
+    r.y = y8 + s;
     const double ax = -1, ay = tu, bx = tw, by = -1;
     const double turn = std::acos((ax * bx + ay * by) / std::hypot(ax, ay) / std::hypot(bx, by));
-    const double take = v(15) / std::tan(turn / 2);
-    if (!(d > 0 && x > x0 && std::hypot(x - x0, y - y0) > take))
+    r.halfTurnTan = std::tan(turn / 2);
+    r.take = V15 / r.halfTurnTan;
+    r.fallRoom = std::hypot(r.x - x0, r.y - y0);
+    r.riseRoom = std::hypot(x8 - r.x, y8 - r.y);
+    r.meets = d > 0 && r.x > x0 && s > 0;
+    return r;
+}
+
+double ModelRidge::filletRadius(double V15) const {
+    const double room = std::fmin(fallRoom, riseRoom);
+    // Just short of the fit, so that the fillet's end stays on the shorter cone.
+    return take < room ? V15 : room * halfTurnTan * (1 - 1e-9);
+}
+
+namespace {
+
+// The model's ridge must lie between the step's fillet and the end face's edge; the ridge's fillet
+// V15 shrinks to what fits the shorter cone, but one of no size leaves the kernel no arc.
+void checkModelRidge(const char* routine, const Values& v) {
+    const ModelRidge rg = ModelRidgeOf(v(11), v(12), v(13), v(14), v(15), v(16), v(19), v(20));
+    const double x0 = v(13) + v(14);
+    if (!rg.meets || !(v(15) == 0 || rg.filletRadius(v(15)) > kKernelTolerance))
         Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
                             " degrees must meet after the step's fillet end V(13) + V(14) = " + Num(x0) +
-                            " with room for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
-                            " along each): they meet at " + Num(x));
-    // The fillet's other end lies on the rising cone, before the end face's edge (V(11), V(16)/2).
-    if (!(std::hypot(x8 - x, y8 - y) > take))
-        Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
-                            " degrees meet at " + Num(x) + ", " + Num(std::hypot(x8 - x, y8 - y)) +
-                            " before the end face's edge at V(11) = " + Num(x8) +
-                            ": too close for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
-                            " along each)");
+                            " and before the end face's edge at V(11) = " + Num(v(11)) +
+                            ", with room for the ridge's fillet V(15) = " + Num(v(15)) + ": they meet at " + Num(rg.x) +
+                            ", " + Num(rg.y));
 }
 
 // The two cones meet at a ridge between the step and the end face, no higher than the radius V25
