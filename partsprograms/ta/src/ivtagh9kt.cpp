@@ -282,6 +282,12 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
         const std::string routine = "IVTAGH9KT_VIEW" + std::to_string(code / 10);
         CheckValueRules(routine.c_str(), r.v, code / 10, kGh9Rules);
         if (code == 41 || code == 51) checkBossInsideCorners(routine.c_str(), r.v);
+        // The model's shaft, which views 2, 4 and 7 draw: its main radius about the corner arc,
+        // the cone's top V(81) before the end and its foot V(80) before the top, so that a size has
+        // one answer.
+        gh9::checkShaftRadius(routine.c_str(), r.v(82), r.v(22));
+        gh9::checkConeTop(routine.c_str(), r.v(81));
+        gh9::checkConeFoot(routine.c_str(), r.v(80), r.v(81), r.v(75), r.v(77), r.v(76));
     }
     if (code == 11 || code == 13) {
         // The bolt holes on the first flange's diagonals, where its corners are cut V(60)/2 from
