@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
@@ -11,17 +12,65 @@
 
 namespace tivrend::ta::gh9 {
 
-void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter,
-                    const std::string& outlineFrom) {
+namespace {
+
+// The outline through the corners with its arc in short chords, which lie inside the arc by far
+// less than the kernel's tolerance.
+std::vector<build3d::Planar> outlineWithArc(const std::vector<UV>& corners, size_t arcFrom) {
+    constexpr int kChords = 256;
     std::vector<build3d::Planar> outline;
-    for (const UV& c : corners) outline.push_back({c.u, c.v});
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const UV c = corners[k];
+        outline.push_back({c.u, c.v});
+        if (k != arcFrom) continue;
+        const UV d = corners[(k + 1) % corners.size()];
+        const double r = std::hypot(c.u, c.v), a = std::atan2(c.v, c.u);
+        const double sweep = std::remainder(std::atan2(d.v, d.u) - a, 2 * std::numbers::pi);
+        for (int i = 1; i < kChords; ++i) {
+            const double t = a + sweep * i / kChords;
+            outline.push_back({r * std::cos(t), r * std::sin(t)});
+        }
+    }
+    return outline;
+}
+
+}  // namespace
+
+void checkHousingOutline(const char* model, const std::vector<UV>& corners, size_t arcFrom,
+                         const std::string& outlineFrom) {
+    const std::vector<build3d::Planar> outline = outlineWithArc(corners, arcFrom);
+    const size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = i + 2; k < n; ++k) {
+            if (i == 0 && k == n - 1) continue;  // the last side meets the first at its start
+            if (build3d::sidesApart(outline[i], outline[(i + 1) % n], outline[k], outline[(k + 1) % n]) > 0) continue;
+            Refuse(model, outlineFrom + " crosses itself: its sides through (" + Num(outline[i].u) + ", " +
+                              Num(outline[i].v) + ") and (" + Num(outline[k].u) + ", " + Num(outline[k].v) + ") meet");
+        }
+}
+
+std::vector<bool> boltHolesInside(const char* model, const std::vector<UV>& corners, size_t arcFrom, double circle,
+                                  double diameter, const std::string& outlineFrom) {
+    const std::vector<build3d::Planar> outline = outlineWithArc(corners, arcFrom);
     const double q = 0.5 * std::sqrt(0.5 * circle * circle);
-    for (double u : {q, -q})
-        for (double v : {q, -q})
-            if (!build3d::circleInside(outline, {u, v}, 0.5 * diameter))
-                Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) +
-                                  " on the circle V(63) = " + Num(circle) + " must lie inside " + outlineFrom +
-                                  ", which leaves the hole at (" + Num(u) + ", " + Num(v) + ") outside");
+    std::vector<bool> inside;
+    for (const build3d::Planar centre : {build3d::Planar{q, q}, {q, -q}, {-q, q}, {-q, -q}}) {
+        const build3d::HoleIn meets = build3d::HoleMeetsOutline(outline, centre, 0.5 * diameter);
+        if (meets == build3d::HoleIn::Across || meets == build3d::HoleIn::Touching)
+            Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) +
+                              " on the circle V(63) = " + Num(circle) + " must lie inside " + outlineFrom +
+                              " or clear of it, which leaves the hole at (" + Num(centre.u) + ", " + Num(centre.v) +
+                              ") " + (meets == build3d::HoleIn::Across ? "across its edge" : "on its edge"));
+        inside.push_back(meets == build3d::HoleIn::Inside);
+    }
+    return inside;
+}
+
+std::vector<int32_t> holesInside(const std::vector<int32_t>& holes, const std::vector<bool>& inside) {
+    std::vector<int32_t> kept;
+    for (size_t k = 0; k < holes.size() && k < inside.size(); ++k)
+        if (inside[k]) kept.push_back(holes[k]);
+    return kept;
 }
 
 void checkShaftRadius(const char* routine, double v82, double v22) {

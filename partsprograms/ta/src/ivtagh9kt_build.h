@@ -53,12 +53,21 @@ void place(int32_t entity, int32_t origin, double angle, double dx, double dy, d
 // Fixes the one entity (nothing for 0).
 void fix(int32_t entity);
 
-// The four bolt holes of diameter V(65) at (+-q, +-q) on the circle V(63) (q = V(63) / sqrt 8)
-// must lie inside the housing outline through the corners (a convex outline, in order), named with
-// the values that place it: a hole that crosses the outline or lies beside it leaves the outline's
-// solid without a face. Refused through the model, naming the values, before anything is built.
-void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter,
-                    const std::string& outlineFrom);
+// The four bolt holes of diameter V(65) at (q, q), (q, -q), (-q, q) and (-q, -q) on the circle
+// V(63) (q = V(63) / sqrt 8) against the housing outline through the corners (in order), whose side
+// from corners[arcFrom] to the next is the arc about the frame's origin that bulges beyond their
+// chord: for each, whether it lies inside the outline (a hole of the outline's face). A hole clear
+// of the outline is no hole of that face (the flange in front keeps it); one across the outline or
+// touching it would leave the outline's solid without a face: refused through the model, naming
+// the values that place the outline, before anything is built.
+std::vector<bool> boltHolesInside(const char* model, const std::vector<UV>& corners, size_t arcFrom, double circle,
+                                  double diameter, const std::string& outlineFrom);
+// The housing outline above must not cross itself (else the kernel builds no face of it): refused
+// through the model, naming the values that place it.
+void checkHousingOutline(const char* model, const std::vector<UV>& corners, size_t arcFrom,
+                         const std::string& outlineFrom);
+// The holes among `holes` (in the order above) that lie inside.
+std::vector<int32_t> holesInside(const std::vector<int32_t>& holes, const std::vector<bool>& inside);
 
 // The output shaft's values that the models and the views refuse alike, naming them, on behalf of
 // `routine`: its main radius V(82) must be greater than the radius V(22) of its corner arc, which
