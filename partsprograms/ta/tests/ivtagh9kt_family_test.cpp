@@ -445,9 +445,10 @@ const parttest::Table kTable(
          .solids = 11,
          .boxes = {{340, 85, -65, 370, 215, 65}}},
         refused(61, "endplatepastend", "V(42) = 258",
-                "IVTAGH9KT_VIEW6: the end plate's thickness V(44) = 20 must be below V(34) + V(37) - V(42) = 12"),
+                "IVTAGH9KT_VIEW6: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 1 = 11"),
         refused(13, "s-endplatepastend", "V(42) = 258",
-                "IVTAGH9KT_SOLID13: the end plate's thickness V(44) = 20 must be below V(34) + V(37) - V(42) = 12"),
+                "IVTAGH9KT_SOLID13: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 1 = "
+                "11"),
         refused(13, "s-inhousing", "V(42) = 262\nV(44) = 5",
                 "IVTAGH9KT_SOLID13: the shaft end's position V(37) = 170 must be above V(42) + V(33) - V(34) = 172"),
         refused(13, "s-shaftblock", "V(36) = 240",
@@ -535,9 +536,12 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 71, kLow, "overfoot", "V(42) = 230"),
         served("IVTAGH9KT", 71, kLow, "overtop", "V(42) = 258\nV(44) = 5"),
         served("IVTAGH9KT", 21, kLow, "narrowbelow", "V(83) = 70"),
+        // Every code refuses an end plate past the shaft's end by the models' rule (views 41 and 51
+        // drew it).
         refused(21, "inhousing", "V(42) = 265",
-                "IVTAGH9KT_VIEW2: the shaft must leave the housing before its end V(30) + V(34) + V(37) = 370: its "
-                "shoulder V(30) + V(42) + V(33) = 375, the end plate's face V(30) + V(42) + V(44) = 385"),
+                "IVTAGH9KT_VIEW2: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 1 = 4"),
+        refused(41, "inhousing", "V(42) = 265",
+                "IVTAGH9KT_VIEW4: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 1 = 4"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",
