@@ -217,7 +217,6 @@ constexpr ValueRule kGh9Rules[] = {
     {33, "the side block's corner radius", '<', "V(66) + V(22)", InViews({kSimplified})},
     {34, "the side block's hole position", '>', "V(32)/2", InViews({kSimplified})},
     {36, "the shaft block's distance behind the hole", '>', "V(32)/2 - V(22)", InViews({kSimplified})},
-    {36, "the shaft block's distance behind the hole", '<', "V(42) + V(33) - V(34)", InViews({kSimplified})},
     // The shaft runs from V(33) past the housing's end to V(34) + V(37) from the front plate, in
     // every code (where the housing reaches over its foot or its cone it starts on them).
     {37, "the shaft end's position", '>', "V(42) + V(33) - V(34)"},

@@ -57,7 +57,17 @@ public:
         } else {
             int32_t tubeId = tube(A(14) + A(23) + A(24)), flange = squareFlange(), plate = frontPlate();
             int32_t block = sideBlock(), cover = endCover(), shaft = revolvedShaft(), body = housingBody();
-            int32_t shaftBlock = this->shaftBlock();
+            // The shaft block runs from V(36) behind the side block's hole to the housing's end: one
+            // that starts there or past it has no length, and the model goes without it, saying so.
+            const double blockLength = A(23) + A(17) - A(18) - A(20);
+            const bool noBlock = !(blockLength > kKernelTolerance);
+            int32_t shaftBlock = noBlock ? build3d::optionalPiece("the shaft block",
+                                                                  "V(36) = " + Num(A(20)) +
+                                                                      " reaches the housing's end V(42) + V(33) - "
+                                                                      "V(34) = " +
+                                                                      Num(A(23) + A(17) - A(18)),
+                                                                  [] { return 0; })
+                                         : this->shaftBlock();
             // Flats V(19) apart as wide as the shaft's end V(17) or wider cut nothing: the end is round.
             const bool flats = 0.5 * A(8) < 0.5 * A(7) - kKernelTolerance;
             int32_t cutter = flats ? squareCutter() : 0;
@@ -70,6 +80,7 @@ public:
                      {"housing body", body},
                      {"shaft block", shaftBlock},
                      {"square-ended shaft", cut}};
+            if (noBlock) std::erase_if(group, [](const Built& b) { return b.name == "shaft block"; });
         }
         double B1 = A(11), B2 = A(29), B3 = A(30), B4 = A(39), B5 = A(40);
         int32_t sub = IVTAGH9KT_SOLID13_SUB1(&B1, &B2, &B3, &B4, &B5);

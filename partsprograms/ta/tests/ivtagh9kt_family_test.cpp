@@ -451,9 +451,15 @@ const parttest::Table kTable(
                 "11"),
         refused(13, "s-inhousing", "V(42) = 262\nV(44) = 5",
                 "IVTAGH9KT_SOLID13: the shaft end's position V(37) = 170 must be above V(42) + V(33) - V(34) = 172"),
-        refused(13, "s-shaftblock", "V(36) = 240",
-                "IVTAGH9KT_SOLID13: the shaft block's distance behind the hole V(36) = 240 must be below V(42) + "
-                "V(33) - V(34) = 110"),
+        // A shaft block starting at or past the housing's end has no length: the simplified model
+        // goes without it, saying so (it was refused while views 2 to 7 drew the size).
+        {.values = "IVTAGH9KT",
+         .label = "s-shaftblock",
+         .changes = "V(36) = 240",
+         .code = 13,
+         .note = "left out the shaft block (V(36) = 240 reaches the housing's end V(42) + V(33) - V(34) = 110)",
+         .at = kBom,
+         .solids = 10},
         refused(13, "s-sidecorner", "V(33) = 40",
                 "IVTAGH9KT_SOLID13: the side block's corner radius V(33) = 40 must be below V(66) + V(22) = 38"),
         refused(13, "s-narrow", "V(14) = 20",
