@@ -121,7 +121,7 @@ public:
         gh9::checkHousingOutline(name, outline, 1, from);
         if (!holes_) return;
         checkRings(name);
-        coreHoles_ = gh9::boltHolesInside(name, outline, 1, A(53), A(55), from);
+        coreHoles_ = gh9::boltHolesOn(name, outline, 1, A(53), A(55), from);
     }
 
     // The red rings are 16 long whatever the set, and each end's 45-degree chamfer takes as much
@@ -139,7 +139,7 @@ public:
 private:
     const double* a_;
     bool twin_, holes_;
-    std::vector<bool> coreHoles_;  // which bolt holes lie inside the core's outline
+    std::vector<gh9::BoltHole> coreHoles_;  // how the bolt holes meet the core's outline
 
     double A(int n) const { return a_[n]; }
     Frame axial(double x, double y, double z) const { return Frame(FrameKind::Axial, {x, y, z}); }
@@ -195,6 +195,9 @@ private:
         const double r = 0.5 * A(55);
         int32_t c1 = f.circle(r, q, -q), c2 = f.circle(r, q, q), c3 = f.circle(r, -q, q), c4 = f.circle(r, -q, -q);
         std::vector<int32_t> holes = holes_ ? gh9::holesInside({c2, c1, c3, c4}, coreHoles_) : std::vector<int32_t>{};
+        // Holes across the outline's sides notch them.
+        if (holes_ && gh9::notchesOutline(coreHoles_))
+            l = gh9::notchedOutline(f, {h[1], h[6], h[4], h[2], h[3], h[5]}, 1, coreHoles_, r);
         return extrudeStyled(f, l, holes, 1, A(32) - 0.01);
     }
 

@@ -38,7 +38,7 @@ public:
         // The outline must not cross itself, with or without holes.
         gh9::checkHousingOutline(name, outline, 2, from);
         if (!holes_) return;
-        plateHoles_ = gh9::boltHolesInside(name, outline, 2, A(34), A(36), from);
+        plateHoles_ = gh9::boltHolesOn(name, outline, 2, A(34), A(36), from);
     }
 
     std::vector<Built> build() {
@@ -105,7 +105,7 @@ public:
 private:
     const Values& A;
     bool twin_, holes_;
-    std::vector<bool> plateHoles_;  // which bolt holes lie inside the front plate's outline
+    std::vector<gh9::BoltHole> plateHoles_;  // how the bolt holes meet the front plate's outline
     int32_t P0_ = 0;
 
     static int32_t at(double x, double y, double z) {
@@ -176,6 +176,11 @@ private:
     int32_t frontPlate() const {
         Frame f(FrameKind::Axial, {A(14), 0, 0});
         std::vector<int32_t> outline = housingOutline(f), holes = pattern(f);
+        // Holes across the outline's sides notch them.
+        if (holes_ && gh9::notchesOutline(plateHoles_)) {
+            const std::vector<UV> h = housingCorners();
+            outline = gh9::notchedOutline(f, {h[1], h[3], h[2], h[6], h[4], h[5]}, 2, plateHoles_, 0.5 * A(36));
+        }
         return extrudeStyled(f, outline, holes_ ? gh9::holesInside(holes, plateHoles_) : std::vector<int32_t>{}, 1, 16);
     }
 

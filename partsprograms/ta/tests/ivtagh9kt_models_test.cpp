@@ -118,6 +118,9 @@ const parttest::Table
                   // lie clear of it and are holes of the flange alone (both were refused).
                   row("IVTAGH9KT-3d", "lowtop", "V(50) = 0", 24 + 3, 8 * 4, 4),
                   row("IVTAGH9KT-3d", "thinwall", "V(23) = 44.5", 24 + 3, 8 * 4, 4),
+                  // A hole across one of the core's straight sides notches it (with the outline's
+                  // upper corner at V(15) = 51.5 a side crosses holes; it was refused).
+                  row("IVTAGH9KT", "lowcorner", "V(15) = 51.5", 24 + 3, 8 * 4, 4),
                   // Bolt holes across the first flange's corner cuts (128 across
                   // them, the holes reaching 130) notch the cuts; holes past the
                   // cuts altogether (100 across them) would bore nothing of it.
@@ -178,7 +181,9 @@ const parttest::Table kSimplified("GH9M13",
                                       // An outline that crosses itself builds no front plate (it was
                                       // refused naming no value where no holes were asked for):
                                       // refused naming the values that place it. Holes clear of it
-                                      // are holes of the flange alone; one across its edge is refused.
+                                      // are holes of the flange alone; one across a side notches it (the
+                                      // outline's corner at V(15) = 112 takes the lower side across the hole
+                                      // at (42.4, -42.4)).
                                       refused("IVTAGH9KT-3d", "lowtop", "V(50) = 0",
                                               "IVTAGH9KT: IVTAGH9KT_SOLID13: the housing outline (from V(12) = 150, "
                                               "V(15) = 70, V(22) = 8, V(23) = 80, V(50) = 0, V(59) = 60, V(61) = 25, "
@@ -188,9 +193,7 @@ const parttest::Table kSimplified("GH9M13",
                                               "V(15) = 0, V(22) = 8, V(23) = 80, V(50) = 60, V(59) = 60, V(61) = 25, "
                                               "V(67) = 20) crosses itself"),
                                       row("IVTAGH9KT-3d", "thinwall", "V(23) = 44.5", 8 + 1, 2, 0),
-                                      refused("IVTAGH9KT", "highcorner", "V(15) = 112",
-                                              "or clear of it, which leaves the hole at (42.4264, -42.4264) across "
-                                              "its edge"),
+                                      row("IVTAGH9KT", "highcorner", "V(15) = 112", 8 + 1, 2, 0),
                                   },
                                   modelParts());
 PARTTEST_FAMILY_TABLE(GH9M13, kSimplified);
