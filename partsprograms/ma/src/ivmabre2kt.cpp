@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "dm_motor_root.h"
 #include "draw2d.h"
@@ -34,38 +35,54 @@ void close(int32_t width, int32_t font, int32_t at, double hx, double hy, int32_
     centreLine(at, hx, hy, mode);
 }
 
-// The model's turned body falls at V(20) from the step's fillet V(14) (its end at V(13) + V(14),
-// V(12)/2 - V(14)) and rises at V(19) from the end face (V(11), V(16)/2); where the two meet, the
-// ridge's fillet V(15) takes a length of the falling one that must lie after the step's fillet, or
-// the kernel builds no body.
-void checkModelRidge(const char* routine, const Values& v) {
-    const double tu = std::tan(v(20) * kDegToRad), tw = std::tan(v(19) * kDegToRad);
-    const double x0 = v(13) + v(14), y0 = v(12) / 2 - v(14), x8 = v(11), y8 = v(16) / 2;
+}  // namespace
+
+ModelRidge ModelRidgeOf(double V11, double V12, double V13, double V14, double V15, double V16, double V19,
+                        double V20) {
+    ModelRidge r;
+    const double tu = std::tan(V20 * kDegToRad), tw = std::tan(V19 * kDegToRad);
+    const double x0 = V13 + V14, y0 = V12 / 2 - V14, x8 = V11, y8 = V16 / 2;
     // The falling line y = y0 - (x - x0) tu meets the rising one (x8 - s tw, y8 + s), s up from the
     // end face's edge (a cone at 0 degrees rises as the end face itself).
-    const double d = 1 - tw * tu, s = d > 0 ? (y0 - y8 - (x8 - x0) * tu) / d : 0, x = x8 - s * tw, y = y8 + s;
+    const double d = 1 - tw * tu, s = d > 0 ? (y0 - y8 - (x8 - x0) * tu) / d : 0;
+    r.x = x8 - s * tw;
+    r.y = y8 + s;
     const double ax = -1, ay = tu, bx = tw, by = -1;
     const double turn = std::acos((ax * bx + ay * by) / std::hypot(ax, ay) / std::hypot(bx, by));
-    const double take = v(15) / std::tan(turn / 2);
-    if (!(d > 0 && x > x0 && std::hypot(x - x0, y - y0) > take))
+    r.halfTurnTan = std::tan(turn / 2);
+    r.take = V15 / r.halfTurnTan;
+    r.fallRoom = std::hypot(r.x - x0, r.y - y0);
+    r.riseRoom = std::hypot(x8 - r.x, y8 - r.y);
+    r.meets = d > 0 && r.x > x0 && s > 0;
+    return r;
+}
+
+double ModelRidge::filletRadius(double V15) const {
+    const double room = std::fmin(fallRoom, riseRoom);
+    // Just short of the fit, so that the fillet's end stays on the shorter cone.
+    return take < room ? V15 : room * halfTurnTan * (1 - 1e-9);
+}
+
+namespace {
+
+// The model's ridge must lie between the step's fillet and the end face's edge; the ridge's fillet
+// V15 shrinks to what fits the shorter cone, but one of no size leaves the kernel no arc.
+void checkModelRidge(const char* routine, const Values& v) {
+    const ModelRidge rg = ModelRidgeOf(v(11), v(12), v(13), v(14), v(15), v(16), v(19), v(20));
+    const double x0 = v(13) + v(14);
+    if (!rg.meets || !(v(15) == 0 || rg.filletRadius(v(15)) > kKernelTolerance))
         Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
                             " degrees must meet after the step's fillet end V(13) + V(14) = " + Num(x0) +
-                            " with room for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
-                            " along each): they meet at " + Num(x));
-    // The fillet's other end lies on the rising cone, before the end face's edge (V(11), V(16)/2).
-    if (!(std::hypot(x8 - x, y8 - y) > take))
-        Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
-                            " degrees meet at " + Num(x) + ", " + Num(std::hypot(x8 - x, y8 - y)) +
-                            " before the end face's edge at V(11) = " + Num(x8) +
-                            ": too close for the ridge's fillet V(15) = " + Num(v(15)) + " (" + Num(take) +
-                            " along each)");
+                            " and before the end face's edge at V(11) = " + Num(v(11)) +
+                            ", with room for the ridge's fillet V(15) = " + Num(v(15)) + ": they meet at " + Num(rg.x) +
+                            ", " + Num(rg.y));
 }
 
 // The two cones meet at a ridge between the step and the end face, no higher than the radius V25
-// behind the step and no lower than the end face. Where the view draws the flats' ends and the
-// flats V24 apart do not reach the ridge, they end on the falling cone, their top V23 above the
-// axis where the cone's radius is V24/2.
-void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
+// behind the step and no lower than the end face. Flats V24 apart that do not reach the ridge end
+// on the falling cone, their top V23 above the axis where the cone's radius is V24/2 (view 2 draws
+// that end; every code checks it, so that a size has one answer).
+void checkRidge(const char* routine, const Values& v) {
     const double V11 = v(11), V13 = v(13), V16 = v(16), V19 = v(19), V20 = v(20), V24 = v(24), V25 = v(25);
     const std::string cones = "the cones at V(19) = " + Num(V19) + " and V(20) = " + Num(V20) + " degrees";
     if (!(V19 >= 0 && V19 < 90) || !(V20 >= 0 && V20 < 90))
@@ -75,11 +92,11 @@ void checkRidge(const char* routine, const Values& v, bool flatsMeetRidge) {
     if (!(d > 0) || !(x > V13 && x <= V11) || !(y >= V16 / 2 && y <= V25))
         Refuse(routine, cones + " must meet between the step V(13) = " + Num(V13) + " and the end face V(11) = " +
                             Num(V11) + ", between the radii V(16) / 2 = " + Num(V16 / 2) + " and V(25) = " + Num(V25));
-    if (flatsMeetRidge && !(y > V24 / 2) && !(v(23) > 0 && V24 / 2 < V25))
+    if (!(y > V24 / 2) && V24 / 2 < V25 && !(v(23) > 0))
         Refuse(routine, cones + " meet at the radius " + Num(y) +
                             ", within half the width across the flats V(24) = " + Num(V24) +
                             ": the flats end on the falling cone, which needs their top V(23) = " + Num(v(23)) +
-                            " above the axis and V(24)/2 below the radius behind the step V(25) = " + Num(V25));
+                            " above the axis");
     // The views draw the ridge the model builds, so that a size has one answer.
     checkModelRidge(routine, v);
 }
@@ -107,9 +124,15 @@ void checkSections(const MotorRequest& r) {
     if (!(v(24) < v(12)))
         Refuse(routine.c_str(),
                "the flats V(24) = " + Num(v(24)) + " apart must lie within the body's diameter V(12) = " + Num(v(12)));
-    if (!(v(24) > least && v(24) / 2 < v(25) && v(23) < v(25)))
+    // Flats wider apart than the radius behind the step end on the step; their top must then lie
+    // within the cylinder's side where their planes cut it, so that each is a notch of the step's
+    // face.
+    const double h = v(24) / 2, side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
+    if (!(v(24) > least && v(23) < v(25) && (h < v(25) || std::fabs(v(23)) < side)))
         Refuse(routine.c_str(), "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +
-                                    ", must lie within the radius behind the step V(25) = " + Num(v(25)));
+                                    ", must lie within the radius behind the step V(25) = " + Num(v(25)) +
+                                    " and, ending on the step, within " + Num(side) +
+                                    " of the axis, where their planes cut the body's cylinder V(12)");
     if (model || r.view == 6) {
         if (!(v(22) < v(13)))
             Refuse(routine.c_str(),
@@ -123,7 +146,7 @@ void checkSections(const MotorRequest& r) {
     if (v(17) != 0) RequireAbove(routine.c_str(), "the hub diameter V(17)", v(17), 2 * kKernelTolerance, " (0: none)");
     checkModelRidge(routine.c_str(), v);
     // The model takes the views' ridge too, so that a size has one answer.
-    checkRidge(routine.c_str(), v, false);
+    checkRidge(routine.c_str(), v);
 }
 
 bool ridgedBodyDispatch(MotorRequest& r) {
@@ -136,26 +159,26 @@ bool ridgedBodyDispatch(MotorRequest& r) {
     switch (r.view) {
     case 1: IVMABRE2KT_VIEW1(V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V22, V23, V24); return true;
     case 2:
-        checkRidge("IVMABRE2KT_VIEW2", v, true);
+        checkRidge("IVMABRE2KT_VIEW2", v);
         IVMABRE2KT_VIEW2(&w, &f, &o, V12, V16, V11, V13, V19, V20, V25, V17, V18, V14, V15, V24, V22, V23);
         return true;
     case 3:
-        checkRidge("IVMABRE2KT_VIEW3", v, false);
+        checkRidge("IVMABRE2KT_VIEW3", v);
         dm::TurnSystem(90, 0, 0);
         IVMABRE2KT_VIEW3(&w, &f, &o, V25, V13, V16, V11, V12, V24, V17, V18, V20, V19, V15, V14);
         dm::TurnSystem(-90, 0, 0);
         return true;
     // The end views take the side views' ridge, so that the views give one answer for one size.
     case 4:
-        checkRidge("IVMABRE2KT_VIEW4", v, false);
+        checkRidge("IVMABRE2KT_VIEW4", v);
         IVMABRE2KT_VIEW4(&w, &f, &o, V12);
         return true;
     case 5:
-        checkRidge("IVMABRE2KT_VIEW5", v, false);
+        checkRidge("IVMABRE2KT_VIEW5", v);
         IVMABRE2KT_VIEW5(&w, &f, &o, V12, V25, V16, V17, V23, V24, V14);
         return true;
     case 6:
-        checkRidge("IVMABRE2KT_VIEW6", v, false);
+        checkRidge("IVMABRE2KT_VIEW6", v);
         dm::TurnSystem(-90, 0, 0);
         IVMABRE2KT_VIEW6(&w, &f, &o, V11, V13, V12, V16, V20, V19, V25, V23, V24, V22, V17, V18, V14, V15);
         dm::TurnSystem(90, 0, 0);
@@ -186,7 +209,8 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const double y15 = relative(p15, o).second;
     // Flats that reach the ridge end midway between it and the end face, as deep as they cut the
     // ridge; flats wider apart end on the falling cone where its radius is V24/2, at no depth.
-    const bool pastRidge = y7 > *V24 / 2;
+    // Flats wider apart than the radius behind the step end on the step itself.
+    const bool pastRidge = y7 > *V24 / 2, onStep = *V24 / 2 >= *V25;
     const double y16 = pastRidge ? relative(crossing(circle(y7, n), l3), o).second : 0.0;
     const double xEnd = pastRidge ? (*V11 + x7) / 2 : *V13 + (*V25 - *V24 / 2) / t20;
     const int32_t p8 = P(0, *V12 / 2), p9 = P(*V13, *V12 / 2), p10 = P(*V11, *V17 / 2), p11 = P(*V11 + *V18, *V17 / 2),
@@ -208,10 +232,10 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const int32_t g2 = openGroup();
     line(p9, p21);
     line(p10, p28);
-    const int32_t j1 = line(p17, p21), j2 = line(p19, p18), j3 = line(p20, p17);
+    const int32_t j1 = line(p17, p21), j2 = onStep ? 0 : line(p19, p18), j3 = line(p20, p17);
     line(p20, p23);
     line(p22, p23);
-    const int32_t j4 = line(p23, p27);
+    const int32_t j4 = onStep ? 0 : line(p23, p27);
     // The ridge's thick lines, cut where the flats cross it, or whole.
     setDefaultWidth(2);
     if (pastRidge) {
@@ -221,11 +245,16 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
         line(p25, p24);
     }
     setDefaultWidth(*width);
-    line(p21, p18);
-    const int32_t j5 = line(p27, p19);
-    fillet(j4, j5, *V14);
+    int32_t j5 = 0;
+    if (onStep) {
+        line(p21, p23);
+    } else {
+        line(p21, p18);
+        j5 = line(p27, p19);
+        fillet(j4, j5, *V14);
+    }
     fillet(j3, j1, *V14);
-    fillet(j5, j2, *V15);
+    if (!onStep) fillet(j5, j2, *V15);
     closeGroup(g2);
     fixAll({g1, g2});
     close(*width, *font, m, *V11 / 2 + 2, 0, 1);
@@ -288,16 +317,30 @@ void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     const double reach = std::fmax(*V12 / 2, *V25);
     const int32_t r3 = P(0, *V23), r4 = P(reach, *V23), r5 = P(*V24 / 2, *V23), r6 = P(*V24 / 2, -reach),
                   r9 = P(0, *V25), r10 = P(0, -*V25);
-    const int32_t c1 = circle(*V25, n), r7 = crossing(c1, line(r3, r4)), r8 = crossing(c1, line(r5, r6)),
-                  la = line(r9, r10);
-    const int32_t b1 = arc(*V25, r7, r9, n), b2 = arc(*V25, r10, r8, n), b3 = line(r5, r8), b4 = line(r7, r5);
-    const int32_t f = fillet(b4, b3, *V14);
+    // Flats wider apart than the radius behind the step miss its circle: they notch the step's face
+    // from their top V23 and their plane V24/2 out to the body's circle, and the circle V25 is whole.
+    const double h = *V24 / 2, r = *V12 / 2;
+    const bool onStep = h >= *V25;
+    std::vector<int32_t> notch;
+    int32_t la = 0;
+    if (onStep) {
+        la = line(r9, r10);
+        const int32_t b3 = line(r5, P(h, -std::sqrt(r * r - h * h))),
+                      b4 = line(P(std::sqrt(r * r - *V23 * *V23), *V23), r5);
+        notch = {b3, b4, fillet(b4, b3, *V14)};
+    } else {
+        const int32_t c1 = circle(*V25, n), r7 = crossing(c1, line(r3, r4)), r8 = crossing(c1, line(r5, r6));
+        la = line(r9, r10);
+        const int32_t b1 = arc(*V25, r7, r9, n), b2 = arc(*V25, r10, r8, n), b3 = line(r5, r8), b4 = line(r7, r5);
+        notch = {b1, b2, b3, b4, fillet(b4, b3, *V14)};
+    }
     const int32_t g1 = openGroup();
     circle(*V12 / 2, n);
     closeGroup(g1);
     silhouette(contour(g1));
     const int32_t g2 = openGroup();
-    mirror(gather({b1, b2, b3, b4, f}), la);
+    mirror(gather(notch), la);
+    if (onStep) circle(*V25, n);
     // An end face or a hub of no diameter is none.
     if (*V16 != 0) circle(*V16 / 2, n);
     if (*V17 != 0) circle(*V17 / 2, n);

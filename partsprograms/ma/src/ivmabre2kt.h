@@ -24,6 +24,19 @@ void IVMABRE2KT_VIEW6(int32_t* width, int32_t* font, int32_t* R, double* V11, do
 // The model fixed into the set that is open, the construction table emptied.
 void IVMABRE2KT_VIEW1(double* V11, double* V12, double* V13, double* V14, double* V15, double* V16, double* V17,
                       double* V18, double* V19, double* V20, double* V22, double* V23, double* V24);
+// Where the model's cones meet: its turned body falls at V20 from the step's fillet end (V13 + V14,
+// V12/2 - V14) and rises at V19 from the end face's edge (V11, V16/2). `meets` holds where they meet
+// past the fillet's end and above the edge; `fallRoom` and `riseRoom` are the lengths of each cone
+// from the ridge to those ends, `take` the length of each the ridge's fillet V15 takes.
+struct ModelRidge {
+    double x = 0, y = 0, fallRoom = 0, riseRoom = 0, take = 0, halfTurnTan = 0;
+    bool meets = false;
+    // The ridge's fillet: V15, or, where a cone is too short for it, the largest that fits it, so
+    // that the fillet ends at the step's fillet or on the end face's edge.
+    double filletRadius(double V15) const;
+    bool filletShrunk(double V15) const { return filletRadius(V15) < V15; }
+};
+ModelRidge ModelRidgeOf(double V11, double V12, double V13, double V14, double V15, double V16, double V19, double V20);
 // The cylinder and the turned body, both with the flats cut by two prisms: the group of the two.
 int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, double* V15, double* V16, double* V17,
                           double* V18, double* V19, double* V20, double* V22, double* V23, double* V24);

@@ -1,6 +1,7 @@
 // IVMABRE2KT in 3D: the model (modes 1 and 3) and its wrapper.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "dm_motor3d.h"
 #include "ivmabre2kt.h"
@@ -53,13 +54,20 @@ int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, do
                   l5 = b3::line(b1, b6);
     const int32_t c1 = arcAbout(mi, *V13 + r14, r, b4, b10);
     const int32_t l6 = b3::line(b5, b9), l7 = b3::line(b10, b7);
-    const int32_t f = b3::fillet(l7, l3, *V15);
+    // The ridge's fillet, shrunk where a cone is too short for V15: it then ends on the end face's
+    // edge or at the step's fillet, and the line to that end is none.
+    const ModelRidge ridge = ModelRidgeOf(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20);
+    const double radius = ridge.filletRadius(*V15);
+    const bool toEdge = radius < *V15 && ridge.riseRoom <= ridge.fallRoom, toStep = radius < *V15 && !toEdge;
+    const int32_t f = b3::fillet(l7, l3, radius);
     int32_t sense = 0, fid = f;
     ARC_RETRIEVE_SENSE(&fid, &sense);
     const int32_t begin = PNT_BEGIN_ENT(&fid, &cad), end = PNT_END_ENT(&fid, &cad);
     const int32_t e1 = sense == 1 ? begin : end, e2 = sense == 1 ? end : begin;
-    const int32_t l8 = b3::line(e1, b8), l9 = b3::line(b10, e2);
-    const int32_t body = surfaceOf({l1, l2, l4, l5, c1, l6, f, l8, l9});
+    std::vector<int32_t> outline = {l1, l2, l4, l5, c1, l6, f};
+    if (!toEdge) outline.push_back(b3::line(e1, b8));
+    if (!toStep) outline.push_back(b3::line(b10, e2));
+    const int32_t body = surfaceOf(std::move(outline));
     double x0 = 4.0, x1 = 72.0, zero = 0;
     int32_t a0 = PNT_CARTESIAN_ABSOLUTE(&x0, &zero, &zero, &cad), a1 = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad);
     const int32_t axis = A1P_2_PNT(&a0, &a1, &cad);

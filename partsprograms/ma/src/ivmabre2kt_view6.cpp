@@ -29,9 +29,17 @@ void IVMABRE2KT_VIEW6(int32_t* width, int32_t* font, int32_t* R, double* V11, do
     double x1 = 0, y1 = 0, z1 = 0;
     CARPNT(&q1, &x1, &y1, &z1);
     y1 -= yR;
+    x1 -= xR;
     const int32_t p14 = P(0, *V11);
-    const int32_t q2 = crossing(line(p9, p10), line(q1, p4));
-    const int32_t p15 = P(0, y1 - *V15 / 2), p16 = P(*V24 / 2, y1 - *V15 / 2);
+    // The flats' line leaves the body where the outline's radius falls to V24/2: on the rising cone
+    // when they cut the ridge, on the falling one when they are wider apart than the ridge, at the
+    // step when they are wider apart than the radius behind it. The ridge's line ends on the flats
+    // or, where they do not reach it, on the outline.
+    const double h = *V24 / 2;
+    const int32_t q2 = h < x1     ? crossing(line(p9, p10), line(q1, p4))
+                       : h < *V25 ? crossing(line(p9, p10), line(p2, q1))
+                                  : P(h, *V13);
+    const int32_t p15 = P(0, y1 - *V15 / 2), p16 = P(std::fmin(h, x1), y1 - *V15 / 2);
     const int32_t q3 = crossing(line(p7, p6), line(p9, p8));
     const int32_t p17 = P(0, *V11 / 2);
     const int32_t axis = line(p1, p13);

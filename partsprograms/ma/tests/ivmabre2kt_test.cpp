@@ -51,7 +51,6 @@ const parttest::Table kTable(
         // apart than the ridge end, in the side view, on the falling cone where its radius is
         // V(24)/2 (the side view was refused while every other code drew them): with the end face's
         // cone at 0 the ridge is 34.42 high, within the flats' 35; flats 80 apart end at x = 68.4.
-        // Flats 90 apart do not cut the body behind the step, as views 5 and the model refuse.
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 31, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "flatendcone", .changes = "V(19) = 0", .code = 61, .at = kBelow},
@@ -69,30 +68,26 @@ const parttest::Table kTable(
          .code = 21,
          .at = kBelow,
          .extents = kView2},
+        // Flats wider apart than the radius behind the step end on the step: the side view draws
+        // them from V(22) to the step, view 5 their notch in the step's face outside a whole circle
+        // V(25), view 6 their lines to the step (every code refused them; view 6 also ran the lines
+        // of flats 80 apart past the falling cone to the rising one). Their top must lie where
+        // their planes cut the cylinder, within sqrt(50^2 - 45^2) = 21.79 of the axis.
+        {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 21, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 51, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 61, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatsatstep", .changes = "V(24) = 90", .code = 11, .at = kBom, .solids = 2},
+        {.values = "IVMABRE2KT", .label = "flatspastridge", .changes = "V(24) = 80", .code = 61, .at = kBelow},
         {.values = "IVMABRE2KT",
-         .label = "flatsatstep",
-         .changes = "V(24) = 90",
-         .code = 21,
+         .label = "flatsatstephigh",
+         .changes = "V(24) = 90\nV(23) = 25",
+         .code = 31,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats V(24) = 90 apart, reaching up to V(23) = 10, must lie "
-                  "within the radius behind the step V(25) = 45"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 90 apart, reaching up to V(23) = 25, must lie "
+                  "within the radius behind the step V(25) = 45 and, ending on the step, within 21.7945 of the axis"},
         // Every code takes the flats as the model and view 5 need them (views 3, 4 and 6 drew
         // them), the model's ridge (the views drew a body 66 long) and the views' (the model built
         // an end face 71 across, past the views' ridge).
-        {.values = "IVMABRE2KT",
-         .label = "flatsatstep",
-         .changes = "V(24) = 90",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW3: the flats V(24) = 90 apart, reaching up to V(23) = 10, must lie "
-                  "within the radius behind the step V(25) = 45"},
-        {.values = "IVMABRE2KT",
-         .label = "shortbody",
-         .changes = "V(11) = 66",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the model's cones at V(19) = 45 and V(20) = 10 degrees must meet "
-                  "after the step's fillet end V(13) + V(14) = 43"},
         {.values = "IVMABRE2KT",
          .label = "endface71",
          .changes = "V(16) = 71",
@@ -187,29 +182,38 @@ const parttest::Table kTable(
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the flats V(24) = 0 apart, reaching up to V(23) = 10, must lie within "
                   "the radius behind the step V(25) = 45"},
         // The model's cones meet 1.2 after the step's fillet at V(11) = 66, short of the 1.9 the
-        // ridge's fillet V(15) = 6 takes of each (the kernel built no body, naming no value); at 67
-        // they meet far enough on and the model builds.
+        // ridge's fillet V(15) = 6 takes of each: the fillet shrinks to what fits and ends at the
+        // step's fillet (the kernel built no body, then every code refused the size), as it ends on
+        // the end face's edge where the rising cone is the short one (sizes of the sweep, the end
+        // face's cone 0.3 long). At V(11) = 44 the cones meet before the step.
+        {.values = "IVMABRE2KT", .label = "shortbody", .changes = "V(11) = 66", .code = 11, .at = kBom, .solids = 2},
+        {.values = "IVMABRE2KT", .label = "shortbody", .changes = "V(11) = 66", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT",
-         .label = "shortbody",
-         .changes = "V(11) = 66",
+         .label = "shortridge",
+         .changes = "V(11) = 124\nV(12) = 95\nV(13) = 35.5\nV(15) = 7\nV(16) = 58.5\nV(25) = 52",
+         .code = 11,
+         .at = parttest::Point{0, -47.5, 0},
+         .solids = 2},
+        {.values = "IVMABRE2KT",
+         .label = "nobodyridge",
+         .changes = "V(11) = 44",
          .code = 11,
          .status = kRefused,
          .fault =
              "IVMABRE2KT: IVMABRE2KT_VIEW1: the model's cones at V(19) = 45 and V(20) = 10 degrees must meet after "
-             "the step's fillet end V(13) + V(14) = 43 with room for the ridge's fillet V(15) = 6 (1.89179 along "
-             "each): they meet at 44.2141"},
+             "the step's fillet end V(13) + V(14) = 43 and before the end face's edge at V(11) = 44"},
         {.values = "IVMABRE2KT", .label = "body67", .changes = "V(11) = 67", .code = 11, .at = kBom, .solids = 2},
         // An end face 72 across moves the model's ridge to x = 98.85, 1.63 along the rising cone
         // before the end face's edge, short of the fillet's 1.89 (the kernel built no body, naming no
-        // value).
+        // value): the fillet would shrink to fit, but the views' cones meet below the end face's radius
+        // 36, which every code refuses.
         {.values = "IVMABRE2KT",
          .label = "ridgeatend",
          .changes = "V(16) = 72",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the model's cones at V(19) = 45 and V(20) = 10 degrees meet at "
-                  "98.8474, 1.63002 before the end face's edge at V(11) = 100: too close for the ridge's fillet V(15) "
-                  "= 6"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
+                  "step V(13) = 40 and the end face V(11) = 100, between the radii V(16) / 2 = 36 and V(25) = 45"},
         // At 70 the model's ridge meets 3.35 before the end face's edge, but the views' cones (from the
         // step's radius V(25)) meet below its radius 35: the views refused it while the model built
         // it; the model takes the views' ridge now, so that the size has one answer.

@@ -181,8 +181,9 @@ constexpr ValueRule kGh9Rules[] = {
     {17, "the second flange's size across its cut corners", '>', "0.70710678 V(13)", InViews({1, 4, 5})},
     {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)", InViews({kSimplified, 1})},
     // ... and inside its flat sides V(28)/2 from the middle, V(63)/2 sqrt 2 + V(65)/2 off it along
-    // each side: a hole across the side left the flange unbuilt.
-    {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)", InViews({kSimplified, 1})},
+    // each side: a hole across the side left the flange unbuilt, and view 4 drew it out of the
+    // flange (every code, so that a size has one answer).
+    {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)"},
     {64, "the tube's bore", '<', "V(29)", InViews({kSimplified, 1})},
     // The bracket's notches at its middle and its ends V(73) apart leave a side between them.
     {69, "the bracket's notches' radius", '<', "V(73)/2", InViews({1})},
@@ -198,11 +199,9 @@ constexpr ValueRule kGh9Rules[] = {
     // The end block runs from the end plate's face to the shaft's end, its lower side V(83) below
     // the shaft's axis carrying a notch 29 to 51 before that end (a shorter block carries what of
     // it lies on the block, its corner arc V(33) at the end plate no larger than the block): the
-    // block at least 1 long.
-    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 1", InViews({1})},
-    // The end plate (the simplified model's end cover) ends before the shaft's end, as views 21 and
-    // 71 check it with the shaft (else views 31 and 61 draw its face in the air past the shaft).
-    {44, "the end plate's thickness", '<', "V(34) + V(37) - V(42)", InViews({kSimplified, 3, 6})},
+    // block at least 1 long. The end plate (the simplified model's end cover) ends before the
+    // shaft's end in every code (views 31 and 61 drew its face in the air past the shaft).
+    {44, "the end plate's thickness", '<', "V(37) + V(34) - V(42) - 1"},
     // The simplified model's own pieces. Its shaft block is as high as the housing is wide and
     // rounds its far corners by V(52).
     {14, "the housing's width", '>', "2 V(52)", InViews({kSimplified})},
@@ -218,10 +217,9 @@ constexpr ValueRule kGh9Rules[] = {
     {33, "the side block's corner radius", '<', "V(66) + V(22)", InViews({kSimplified})},
     {34, "the side block's hole position", '>', "V(32)/2", InViews({kSimplified})},
     {36, "the shaft block's distance behind the hole", '>', "V(32)/2 - V(22)", InViews({kSimplified})},
-    {36, "the shaft block's distance behind the hole", '<', "V(42) + V(33) - V(34)", InViews({kSimplified})},
     // The shaft runs from V(33) past the housing's end to V(34) + V(37) from the front plate, in
-    // both models (where the housing reaches over its foot or its cone it starts on them).
-    {37, "the shaft end's position", '>', "V(42) + V(33) - V(34)", InViews({kSimplified, 1})},
+    // every code (where the housing reaches over its foot or its cone it starts on them).
+    {37, "the shaft end's position", '>', "V(42) + V(33) - V(34)"},
     {56, "the sub-component block's width", '>', "0.001", InViews({kSimplified})},
     {71, "the sub-component block's length", '>', "0.001", InViews({kSimplified})},
 };
@@ -282,6 +280,12 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
         const std::string routine = "IVTAGH9KT_VIEW" + std::to_string(code / 10);
         CheckValueRules(routine.c_str(), r.v, code / 10, kGh9Rules);
         if (code == 41 || code == 51) checkBossInsideCorners(routine.c_str(), r.v);
+        // The model's shaft, which views 2, 4 and 7 draw: its main radius about the corner arc,
+        // the cone's top V(81) before the end and its foot V(80) before the top, so that a size has
+        // one answer.
+        gh9::checkShaftRadius(routine.c_str(), r.v(82), r.v(22));
+        gh9::checkConeTop(routine.c_str(), r.v(81));
+        gh9::checkConeFoot(routine.c_str(), r.v(80), r.v(81), r.v(75), r.v(77), r.v(76));
     }
     if (code == 11 || code == 13) {
         // The bolt holes on the first flange's diagonals, where its corners are cut V(60)/2 from

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
@@ -11,17 +12,166 @@
 
 namespace tivrend::ta::gh9 {
 
-void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter,
-                    const std::string& outlineFrom) {
+namespace {
+
+// The outline through the corners with its arc in short chords, which lie inside the arc by far
+// less than the kernel's tolerance.
+std::vector<build3d::Planar> outlineWithArc(const std::vector<UV>& corners, size_t arcFrom) {
+    constexpr int kChords = 256;
     std::vector<build3d::Planar> outline;
-    for (const UV& c : corners) outline.push_back({c.u, c.v});
-    const double q = 0.5 * std::sqrt(0.5 * circle * circle);
-    for (double u : {q, -q})
-        for (double v : {q, -q})
-            if (!build3d::circleInside(outline, {u, v}, 0.5 * diameter))
-                Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) +
-                                  " on the circle V(63) = " + Num(circle) + " must lie inside " + outlineFrom +
-                                  ", which leaves the hole at (" + Num(u) + ", " + Num(v) + ") outside");
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const UV c = corners[k];
+        outline.push_back({c.u, c.v});
+        if (k != arcFrom) continue;
+        const UV d = corners[(k + 1) % corners.size()];
+        const double r = std::hypot(c.u, c.v), a = std::atan2(c.v, c.u);
+        const double sweep = std::remainder(std::atan2(d.v, d.u) - a, 2 * std::numbers::pi);
+        for (int i = 1; i < kChords; ++i) {
+            const double t = a + sweep * i / kChords;
+            outline.push_back({r * std::cos(t), r * std::sin(t)});
+        }
+    }
+    return outline;
+}
+
+}  // namespace
+
+void checkHousingOutline(const char* model, const std::vector<UV>& corners, size_t arcFrom,
+                         const std::string& outlineFrom) {
+    const std::vector<build3d::Planar> outline = outlineWithArc(corners, arcFrom);
+    const size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = i + 2; k < n; ++k) {
+            if (i == 0 && k == n - 1) continue;  // the last side meets the first at its start
+            if (build3d::sidesApart(outline[i], outline[(i + 1) % n], outline[k], outline[(k + 1) % n]) > 0) continue;
+            Refuse(model, outlineFrom + " crosses itself: its sides through (" + Num(outline[i].u) + ", " +
+                              Num(outline[i].v) + ") and (" + Num(outline[k].u) + ", " + Num(outline[k].v) + ") meet");
+        }
+}
+
+namespace {
+
+// The sides of the outline with its arc in chords, each with the corner side it belongs to.
+struct ChordedOutline {
+    std::vector<build3d::Planar> points;
+    std::vector<size_t> owner;  // owner[j]: the corner side of the chord from points[j] to the next
+};
+
+ChordedOutline chorded(const std::vector<UV>& corners, size_t arcFrom) {
+    ChordedOutline c;
+    c.points = outlineWithArc(corners, arcFrom);
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const size_t chords = k == arcFrom ? c.points.size() - corners.size() + 1 : 1;
+        c.owner.insert(c.owner.end(), chords, k);
+    }
+    return c;
+}
+
+// Where the circle about `centre` crosses the straight side from a to b: the lengths from a, or
+// nothing where it does not cross it strictly within its ends.
+bool crossesWithin(UV a, UV b, UV centre, double r, double* s1, double* s2) {
+    const double du = b.u - a.u, dv = b.v - a.v, length = std::hypot(du, dv);
+    if (length == 0) return false;
+    const double tu = du / length, tv = dv / length;
+    const double s0 = (centre.u - a.u) * tu + (centre.v - a.v) * tv;
+    const double d = std::fabs((centre.u - a.u) * tv - (centre.v - a.v) * tu);
+    if (!(d < r - kKernelTolerance)) return false;
+    const double half = std::sqrt(r * r - d * d);
+    *s1 = s0 - half;
+    *s2 = s0 + half;
+    const double margin = 10 * kKernelTolerance;
+    return *s1 > margin && *s2 < length - margin;
+}
+
+}  // namespace
+
+std::vector<BoltHole> boltHolesOn(const char* model, const std::vector<UV>& corners, size_t arcFrom, double circle,
+                                  double diameter, const std::string& outlineFrom) {
+    const ChordedOutline outline = chorded(corners, arcFrom);
+    const size_t n = outline.points.size();
+    const double q = 0.5 * std::sqrt(0.5 * circle * circle), r = 0.5 * diameter;
+    std::vector<BoltHole> plan;
+    for (const UV centre : {UV{q, q}, {q, -q}, {-q, q}, {-q, -q}}) {
+        BoltHole hole{centre, build3d::HoleMeetsOutline(outline.points, {centre.u, centre.v}, r)};
+        if (hole.meets == build3d::HoleIn::Across) {
+            // A hole across one straight side alone, within its ends, notches that side.
+            std::vector<size_t> near;
+            for (size_t j = 0; j < n; ++j)
+                if (build3d::distanceToSide(outline.points[j], outline.points[(j + 1) % n], {centre.u, centre.v}) <
+                    r + kKernelTolerance)
+                    near.push_back(outline.owner[j]);
+            std::sort(near.begin(), near.end());
+            near.erase(std::unique(near.begin(), near.end()), near.end());
+            double s1 = 0, s2 = 0;
+            if (near.size() == 1 && near[0] != arcFrom &&
+                crossesWithin(corners[near[0]], corners[(near[0] + 1) % corners.size()], centre, r, &s1, &s2))
+                hole.side = near[0];
+            else
+                hole.meets = build3d::HoleIn::Touching;
+        }
+        if (hole.meets == build3d::HoleIn::Touching)
+            Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) +
+                              " on the circle V(63) = " + Num(circle) + " must lie inside " + outlineFrom +
+                              ", clear of it or across one of its straight sides within its ends, which leaves the "
+                              "hole at (" +
+                              Num(centre.u) + ", " + Num(centre.v) + ") on its edge or over a corner");
+        plan.push_back(hole);
+    }
+    return plan;
+}
+
+std::vector<int32_t> holesInside(const std::vector<int32_t>& holes, const std::vector<BoltHole>& plan) {
+    std::vector<int32_t> kept;
+    for (size_t k = 0; k < holes.size() && k < plan.size(); ++k)
+        if (plan[k].meets == build3d::HoleIn::Inside) kept.push_back(holes[k]);
+    return kept;
+}
+
+bool notchesOutline(const std::vector<BoltHole>& plan) {
+    return std::any_of(plan.begin(), plan.end(), [](const BoltHole& h) { return h.meets == build3d::HoleIn::Across; });
+}
+
+std::vector<int32_t> notchedOutline(const Frame& f, const std::vector<UV>& corners, size_t arcFrom,
+                                    const std::vector<BoltHole>& plan, double radius) {
+    double twiceArea = 0;
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const UV a = corners[k], b = corners[(k + 1) % corners.size()];
+        twiceArea += a.u * b.v - b.u * a.v;
+    }
+    const std::vector<int32_t> p = points(f, corners);
+    const int32_t origin = f.point(0, 0);
+    std::vector<int32_t> curves;
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const size_t next = (k + 1) % corners.size();
+        if (k == arcFrom) {
+            curves.push_back(arcAbout(f, origin, {0, 0}, p[k], p[next]));
+            continue;
+        }
+        // The holes across this side, in order along it: the side to each, the hole's arc inside
+        // the outline (on its left where the outline turns counter-clockwise), the side on.
+        std::vector<std::pair<double, UV>> across;
+        for (const BoltHole& h : plan) {
+            double s1 = 0, s2 = 0;
+            if (h.meets == build3d::HoleIn::Across && h.side == k &&
+                crossesWithin(corners[k], corners[next], h.centre, radius, &s1, &s2))
+                across.push_back({s1, h.centre});
+        }
+        std::sort(across.begin(), across.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        const UV a = corners[k], b = corners[next];
+        const double length = std::hypot(b.u - a.u, b.v - a.v), tu = (b.u - a.u) / length, tv = (b.v - a.v) / length;
+        int32_t from = p[k];
+        for (const auto& [start, centre] : across) {
+            double s1 = 0, s2 = 0;
+            crossesWithin(a, b, centre, radius, &s1, &s2);
+            const int32_t x1 = f.point(a.u + s1 * tu, a.v + s1 * tv), x2 = f.point(a.u + s2 * tu, a.v + s2 * tv);
+            const int32_t c = f.point(centre.u, centre.v);
+            curves.push_back(build3d::line(from, x1));
+            curves.push_back(twiceArea > 0 ? arcAbout(f, c, centre, x2, x1) : arcAbout(f, c, centre, x1, x2));
+            from = x2;
+        }
+        curves.push_back(build3d::line(from, p[next]));
+    }
+    return curves;
 }
 
 void checkShaftRadius(const char* routine, double v82, double v22) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "build3d.h"
 #include "ta_construction.h"
 #include "tivrend/values.h"
 
@@ -53,12 +54,33 @@ void place(int32_t entity, int32_t origin, double angle, double dx, double dy, d
 // Fixes the one entity (nothing for 0).
 void fix(int32_t entity);
 
-// The four bolt holes of diameter V(65) at (+-q, +-q) on the circle V(63) (q = V(63) / sqrt 8)
-// must lie inside the housing outline through the corners (a convex outline, in order), named with
-// the values that place it: a hole that crosses the outline or lies beside it leaves the outline's
-// solid without a face. Refused through the model, naming the values, before anything is built.
-void checkBoltHoles(const char* model, const std::vector<UV>& corners, double circle, double diameter,
-                    const std::string& outlineFrom);
+// The four bolt holes of diameter V(65) at (q, q), (q, -q), (-q, q) and (-q, -q) on the circle
+// V(63) (q = V(63) / sqrt 8) against the housing outline through the corners (in order), whose side
+// from corners[arcFrom] to the next is the arc about the frame's origin that bulges beyond their
+// chord: each inside the outline (a hole of the outline's face), clear of it (no hole of that face;
+// the flange in front keeps it) or across one straight side within its ends (`side`, notched by
+// it). A hole touching the outline, across its arc, two sides or a corner would leave the
+// outline's solid without a face: refused through the model, naming the values that place the
+// outline, before anything is built.
+struct BoltHole {
+    UV centre;
+    build3d::HoleIn meets;
+    size_t side = 0;
+};
+std::vector<BoltHole> boltHolesOn(const char* model, const std::vector<UV>& corners, size_t arcFrom, double circle,
+                                  double diameter, const std::string& outlineFrom);
+// The housing outline above must not cross itself (else the kernel builds no face of it): refused
+// through the model, naming the values that place it.
+void checkHousingOutline(const char* model, const std::vector<UV>& corners, size_t arcFrom,
+                         const std::string& outlineFrom);
+// The holes among `holes` (in the plan's order) that lie inside; whether any notches a side.
+std::vector<int32_t> holesInside(const std::vector<int32_t>& holes, const std::vector<BoltHole>& plan);
+bool notchesOutline(const std::vector<BoltHole>& plan);
+// The outline's sides in the frame, in order (the arc about the frame's origin), each side a hole
+// of the plan crosses notched by it: the side up to the hole, its arc inside the outline, the
+// side on.
+std::vector<int32_t> notchedOutline(const Frame& f, const std::vector<UV>& corners, size_t arcFrom,
+                                    const std::vector<BoltHole>& plan, double radius);
 
 // The output shaft's values that the models and the views refuse alike, naming them, on behalf of
 // `routine`: its main radius V(82) must be greater than the radius V(22) of its corner arc, which

@@ -194,15 +194,16 @@ ShaftSide shaftSide(const char* routine, const Gh9View& v) {
     // The step runs towards the shaft's end, widening to it or narrowing, above the axis from the
     // main radius V(82) and below it from V(83) to the end's V(19)/2, at the angle V(76) between its
     // face and the axis.
-    const double end = v.PV(30) + v.PV(34) + v.PV(37), t = std::fabs(std::tan((v.PV(76) - 90) * kDegToRad));
-    const double foot = end - v.PV(80), top = foot + std::fabs(v.PV(19) / 2 - v.PV(82)) * t;
+    const double end = v.PV(30) + v.PV(34) + v.PV(37), rise = std::fabs(v.PV(19) / 2 - v.PV(82)), foot = end - v.PV(80);
+    double t = std::fabs(std::tan((v.PV(76) - 90) * kDegToRad)), top = foot + rise * t;
+    // Where the angle carries the step's top past the shaft's end, the step rises to the model's top
+    // V(81) before the end, as the model's does, and the lower side at the same slope (every code
+    // holds the top between the end and the foot V(80)).
+    if (!(top <= end)) {
+        top = end - v.PV(81);
+        t = rise > 0 ? (top - foot) / rise : 0;
+    }
     const double low = top - std::fabs(v.PV(19) / 2 - v.PV(83)) * t;
-    const std::string angle = " (V(76) = " + Num(v.PV(76)) + " degrees)";
-    if (!(top <= end))
-        Refuse(routine, "the conical step's top at x = " + Num(top) +
-                            " (from its foot V(30) + V(34) + V(37) - V(80) = " + Num(foot) +
-                            " up from V(82) = " + Num(v.PV(82)) + " to V(19)/2 = " + Num(v.PV(19) / 2) + angle +
-                            ") must lie on the shaft, before its end V(30) + V(34) + V(37) = " + Num(end));
     if (!(shoulder < end && face < end))
         Refuse(routine, "the shaft must leave the housing before its end V(30) + V(34) + V(37) = " + Num(end) +
                             ": its shoulder V(30) + V(42) + V(33) = " + Num(shoulder) +

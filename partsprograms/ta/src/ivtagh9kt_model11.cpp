@@ -109,17 +109,19 @@ public:
         return result;
     }
 
-    // The core's bolt holes inside its outline: the corners H1, H6, H4, H2, H3, H5 in outline
-    // order (the arc from H6 to H4 bulges beyond their chord).
-    void checkHoles(const char* name) const {
-        if (!holes_) return;
-        const std::vector<UV> h = coreOutline(false);
-        checkRings(name);
+    // The core's bolt holes inside its outline or clear of it: the corners H1, H6, H4, H2, H3, H5
+    // in outline order (the arc from H6 to H4 bulges beyond their chord).
+    // The outline must not cross itself, with or without holes.
+    void checkHoles(const char* name) {
+        const std::vector<UV> h = coreOutline(false), outline{h[1], h[6], h[4], h[2], h[3], h[5]};
         // The outline's values by their numbers V(k) in the family's set (element a of the model).
         const Values placed{{12, a_ + 2},  {15, a_ + 5},  {22, a_ + 12}, {23, a_ + 13}, {50, a_ + 40},
                             {55, a_ + 45}, {56, a_ + 46}, {59, a_ + 49}, {61, a_ + 51}, {67, a_ + 57}};
-        gh9::checkBoltHoles(name, {h[1], h[6], h[4], h[2], h[3], h[5]}, A(53), A(55),
-                            SizedBy(placed, "the housing outline", {12, 15, 22, 23, 50, 55, 56, 59, 61, 67}));
+        const std::string from = SizedBy(placed, "the housing outline", {12, 15, 22, 23, 50, 55, 56, 59, 61, 67});
+        gh9::checkHousingOutline(name, outline, 1, from);
+        if (!holes_) return;
+        checkRings(name);
+        coreHoles_ = gh9::boltHolesOn(name, outline, 1, A(53), A(55), from);
     }
 
     // The red rings are 16 long whatever the set, and each end's 45-degree chamfer takes as much
@@ -137,6 +139,7 @@ public:
 private:
     const double* a_;
     bool twin_, holes_;
+    std::vector<gh9::BoltHole> coreHoles_;  // how the bolt holes meet the core's outline
 
     double A(int n) const { return a_[n]; }
     Frame axial(double x, double y, double z) const { return Frame(FrameKind::Axial, {x, y, z}); }
@@ -191,7 +194,10 @@ private:
                                build3d::line(P(1), P(6)), build3d::line(P(1), P(5))};
         const double r = 0.5 * A(55);
         int32_t c1 = f.circle(r, q, -q), c2 = f.circle(r, q, q), c3 = f.circle(r, -q, q), c4 = f.circle(r, -q, -q);
-        std::vector<int32_t> holes = holes_ ? std::vector<int32_t>{c2, c1, c3, c4} : std::vector<int32_t>{};
+        std::vector<int32_t> holes = holes_ ? gh9::holesInside({c2, c1, c3, c4}, coreHoles_) : std::vector<int32_t>{};
+        // Holes across the outline's sides notch them.
+        if (holes_ && gh9::notchesOutline(coreHoles_))
+            l = gh9::notchedOutline(f, {h[1], h[6], h[4], h[2], h[3], h[5]}, 1, coreHoles_, r);
         return extrudeStyled(f, l, holes, 1, A(32) - 0.01);
     }
 

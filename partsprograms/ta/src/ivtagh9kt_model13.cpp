@@ -26,17 +26,19 @@ class Model13 {
 public:
     Model13(const Values& values, bool twin, bool holes) : A(values), twin_(twin), holes_(holes) {}
 
-    // The front plate's bolt holes inside the housing outline: its corners 1, 3, 2, 6, 4, 5 in
-    // outline order (the arc from 2 to 6 bulges beyond their chord).
-    void checkHoles(const char* name) const {
-        if (!holes_) return;
-        const std::vector<UV> h = housingCorners();
+    // The front plate's bolt holes inside the housing outline or clear of it: its corners 1, 3, 2,
+    // 6, 4, 5 in outline order (the arc from 2 to 6 bulges beyond their chord).
+    void checkHoles(const char* name) {
+        const std::vector<UV> h = housingCorners(), outline{h[1], h[3], h[2], h[6], h[4], h[5]};
         // The outline's values by their numbers V(k) in the family's set (element a of the model).
         const double a2 = A(2), a5 = A(5), a9 = A(9), a10 = A(10), a25 = A(25), a31 = A(31), a33 = A(33), a38 = A(38);
         const Values placed{{12, &a2},  {15, &a5},  {22, &a9},  {23, &a10},
                             {50, &a25}, {59, &a31}, {61, &a33}, {67, &a38}};
-        gh9::checkBoltHoles(name, {h[1], h[3], h[2], h[6], h[4], h[5]}, A(34), A(36),
-                            SizedBy(placed, "the housing outline", {12, 15, 22, 23, 50, 59, 61, 67}));
+        const std::string from = SizedBy(placed, "the housing outline", {12, 15, 22, 23, 50, 59, 61, 67});
+        // The outline must not cross itself, with or without holes.
+        gh9::checkHousingOutline(name, outline, 2, from);
+        if (!holes_) return;
+        plateHoles_ = gh9::boltHolesOn(name, outline, 2, A(34), A(36), from);
     }
 
     std::vector<Built> build() {
@@ -55,7 +57,17 @@ public:
         } else {
             int32_t tubeId = tube(A(14) + A(23) + A(24)), flange = squareFlange(), plate = frontPlate();
             int32_t block = sideBlock(), cover = endCover(), shaft = revolvedShaft(), body = housingBody();
-            int32_t shaftBlock = this->shaftBlock();
+            // The shaft block runs from V(36) behind the side block's hole to the housing's end: one
+            // that starts there or past it has no length, and the model goes without it, saying so.
+            const double blockLength = A(23) + A(17) - A(18) - A(20);
+            const bool noBlock = !(blockLength > kKernelTolerance);
+            int32_t shaftBlock = noBlock ? build3d::optionalPiece("the shaft block",
+                                                                  "V(36) = " + Num(A(20)) +
+                                                                      " reaches the housing's end V(42) + V(33) - "
+                                                                      "V(34) = " +
+                                                                      Num(A(23) + A(17) - A(18)),
+                                                                  [] { return 0; })
+                                         : this->shaftBlock();
             // Flats V(19) apart as wide as the shaft's end V(17) or wider cut nothing: the end is round.
             const bool flats = 0.5 * A(8) < 0.5 * A(7) - kKernelTolerance;
             int32_t cutter = flats ? squareCutter() : 0;
@@ -68,6 +80,7 @@ public:
                      {"housing body", body},
                      {"shaft block", shaftBlock},
                      {"square-ended shaft", cut}};
+            if (noBlock) std::erase_if(group, [](const Built& b) { return b.name == "shaft block"; });
         }
         double B1 = A(11), B2 = A(29), B3 = A(30), B4 = A(39), B5 = A(40);
         int32_t sub = IVTAGH9KT_SOLID13_SUB1(&B1, &B2, &B3, &B4, &B5);
@@ -92,6 +105,7 @@ public:
 private:
     const Values& A;
     bool twin_, holes_;
+    std::vector<gh9::BoltHole> plateHoles_;  // how the bolt holes meet the front plate's outline
     int32_t P0_ = 0;
 
     static int32_t at(double x, double y, double z) {
@@ -162,7 +176,12 @@ private:
     int32_t frontPlate() const {
         Frame f(FrameKind::Axial, {A(14), 0, 0});
         std::vector<int32_t> outline = housingOutline(f), holes = pattern(f);
-        return extrudeStyled(f, outline, holes_ ? holes : std::vector<int32_t>{}, 1, 16);
+        // Holes across the outline's sides notch them.
+        if (holes_ && gh9::notchesOutline(plateHoles_)) {
+            const std::vector<UV> h = housingCorners();
+            outline = gh9::notchedOutline(f, {h[1], h[3], h[2], h[6], h[4], h[5]}, 2, plateHoles_, 0.5 * A(36));
+        }
+        return extrudeStyled(f, outline, holes_ ? gh9::holesInside(holes, plateHoles_) : std::vector<int32_t>{}, 1, 16);
     }
 
     int32_t sideBlock() const {

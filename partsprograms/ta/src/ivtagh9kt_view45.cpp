@@ -291,7 +291,6 @@ void view4(const Gh9View& v, bool twin) {
     const auto& a = v.a;
     const char* routine = twin ? "IVTAGH9KT_VIEW4_63" : "IVTAGH9KT_VIEW4";
     gh9::checkSweep(routine, v);
-    if (!twin) gh9::checkShaftRadius(routine, v.PV(82), v.PV(22));
     const Block block = blockOf(v, 30);
     checkView45Block("IVTAGH9KT_VIEW4_PART1", v);
     const ArcOverFlangeEnd arcEnd = twin ? ArcOverFlangeEnd{} : arcOverFlangeEnd(v);

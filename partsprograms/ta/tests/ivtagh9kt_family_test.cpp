@@ -143,7 +143,7 @@ const parttest::Table kTable(
         // before the end than the step runs leaves no end past it.
         served("IVTAGH9KT", 61, kHalf, "shortstep", "V(14) = 128"),
         served("IVTAGH9KT", 31, kHalf, "shortstep", "V(14) = 128"),
-        refused(31, "stepontheend", "V(80) = 5",
+        refused(31, "stepontheend", "V(80) = 5\nV(81) = 2",
                 "IVTAGH9KT_VIEW3: the shaft's conical step from the shoulder V(14) = 120 to the end V(19) = 130 at "
                 "V(76) = 135 degrees runs 5 along the shaft: its foot V(80) = 5 before the shaft's end must lie "
                 "further from the end, so that the end is left past it"),
@@ -445,14 +445,21 @@ const parttest::Table kTable(
          .solids = 11,
          .boxes = {{340, 85, -65, 370, 215, 65}}},
         refused(61, "endplatepastend", "V(42) = 258",
-                "IVTAGH9KT_VIEW6: the end plate's thickness V(44) = 20 must be below V(34) + V(37) - V(42) = 12"),
+                "IVTAGH9KT_VIEW6: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 1 = 11"),
         refused(13, "s-endplatepastend", "V(42) = 258",
-                "IVTAGH9KT_SOLID13: the end plate's thickness V(44) = 20 must be below V(34) + V(37) - V(42) = 12"),
+                "IVTAGH9KT_SOLID13: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 1 = "
+                "11"),
         refused(13, "s-inhousing", "V(42) = 262\nV(44) = 5",
                 "IVTAGH9KT_SOLID13: the shaft end's position V(37) = 170 must be above V(42) + V(33) - V(34) = 172"),
-        refused(13, "s-shaftblock", "V(36) = 240",
-                "IVTAGH9KT_SOLID13: the shaft block's distance behind the hole V(36) = 240 must be below V(42) + "
-                "V(33) - V(34) = 110"),
+        // A shaft block starting at or past the housing's end has no length: the simplified model
+        // goes without it, saying so (it was refused while views 2 to 7 drew the size).
+        {.values = "IVTAGH9KT",
+         .label = "s-shaftblock",
+         .changes = "V(36) = 240",
+         .code = 13,
+         .note = "left out the shaft block (V(36) = 240 reaches the housing's end V(42) + V(33) - V(34) = 110)",
+         .at = kBom,
+         .solids = 10},
         refused(13, "s-sidecorner", "V(33) = 40",
                 "IVTAGH9KT_SOLID13: the side block's corner radius V(33) = 40 must be below V(66) + V(22) = 38"),
         refused(13, "s-narrow", "V(14) = 20",
@@ -499,17 +506,24 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 41, kLow, "bossinside", "V(19) = 92"),
         served("IVTAGH9KT", 51, kLow, "bossinside", "V(19) = 92"),
         served("IVTAGH9KT", 51, kLow, "bossonside", "V(19) = 100"),
-        // Views 2 and 7: the conical step's top on the shaft before its end (at 0.001 degrees it
-        // lay two million to the right; with a shaft of main radius 0, refused by the models and
-        // view 4, 25 past the end face).
-        refused(71, "cone0001", "V(76) = 0.001",
-                "IVTAGH9KT_VIEW7: the conical step's top at x = 2.00429e+06 (from its foot V(30) + V(34) + V(37) - "
-                "V(80) = 330 up from V(82) = 30 to V(19)/2 = 65 (V(76) = 0.001 degrees)) must lie on the shaft, "
-                "before its end V(30) + V(34) + V(37) = 370"),
+        // Views 2 and 7: where the angle V(76) carries the conical step's top past the shaft's end
+        // (at 0.001 degrees two million to the right), the step rises to the model's top V(81) before
+        // the end as the model's does (they were refused while every other code drew the size). A
+        // shaft of main radius 0 is refused in every code, as the models and view 4 refused it; so
+        // are a cone's top on the end and its foot behind its top, as the models refused them.
+        served("IVTAGH9KT", 71, kLow, "cone0001", "V(76) = 0.001"),
+        served("IVTAGH9KT", 21, kLow, "cone0001", "V(76) = 0.001"),
+        served("IVTAGH9KT", 21, kLow, "shortfoot", "V(80) = 30\nV(81) = 20"),
+        served("IVTAGH9KT", 71, kLow, "shortfoot", "V(80) = 30\nV(81) = 20"),
         refused(71, "shaftradius0", "V(82) = 0",
-                "IVTAGH9KT_VIEW7: the conical step's top at x = 395 (from its foot V(30) + V(34) + V(37) - V(80) = "
-                "330 up from V(82) = 0 to V(19)/2 = 65 (V(76) = 135 degrees)) must lie on the shaft, before its end "
-                "V(30) + V(34) + V(37) = 370"),
+                "IVTAGH9KT_VIEW7: the shaft's main radius V(82) = 0 must be greater than the radius of its corner "
+                "arc V(22) = 8"),
+        refused(61, "shaftradius0", "V(82) = 0",
+                "IVTAGH9KT_VIEW6: the shaft's main radius V(82) = 0 must be greater than the radius of its corner "
+                "arc V(22) = 8"),
+        refused(21, "footbehindtop", "V(80) = 30",
+                "IVTAGH9KT_VIEW2: the cone's foot V(80) = 30 must lie further before the shaft's end than its top "
+                "V(81) = 35"),
         // A line too short for the fillets at its ends takes smaller ones, in proportion: the square
         // step's lower fillet V(75) and the end plate's corner V(22) = 8 on the thick part below the
         // axis, 10 long (they overlapped with V(75) = 3); the thick part above it, 11 long, with
@@ -528,9 +542,12 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 71, kLow, "overfoot", "V(42) = 230"),
         served("IVTAGH9KT", 71, kLow, "overtop", "V(42) = 258\nV(44) = 5"),
         served("IVTAGH9KT", 21, kLow, "narrowbelow", "V(83) = 70"),
+        // Every code refuses an end plate past the shaft's end by the models' rule (views 41 and 51
+        // drew it).
         refused(21, "inhousing", "V(42) = 265",
-                "IVTAGH9KT_VIEW2: the shaft must leave the housing before its end V(30) + V(34) + V(37) = 370: its "
-                "shoulder V(30) + V(42) + V(33) = 375, the end plate's face V(30) + V(42) + V(44) = 385"),
+                "IVTAGH9KT_VIEW2: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 1 = 4"),
+        refused(41, "inhousing", "V(42) = 265",
+                "IVTAGH9KT_VIEW4: the end plate's thickness V(44) = 20 must be below V(37) + V(34) - V(42) - 1 = 4"),
         {.values = "IVTAGH9KT", .code = 71, .at = kLow, .extents = parttest::Extents{-373, -80, 13, 231}},
         served("IVTAGH9KT-63", 71, kLow),
         refused(71, "cone180", "V(76) = 180",

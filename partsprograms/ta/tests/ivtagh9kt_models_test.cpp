@@ -112,12 +112,15 @@ const parttest::Table
                           "IVTAGH9KT: IVTAGH9KT_SOLID11: the sub-component's cushion is drawn 2 "
                           "inside its pad: half its width V(56) = 4 and half its length V(74) = 60 "
                           "must exceed its corner radius V(22) = 8 by more than 2"),
-                  refused("IVTAGH9KT-3d", "lowtop", "V(50) = 0",
-                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on "
-                          "the circle V(63) = 120 must lie inside the housing outline (from "
-                          "V(12) = 150, V(15) = 70, V(22) = 8, V(23) = 80, V(50) = 0, V(55) = 30, "
-                          "V(56) = 40, V(59) = 60, V(61) = 25, V(67) = 20), which leaves the hole "
-                          "at (42.4264, 42.4264) outside"),
+                  // Bolt holes outside the core's outline or clear of it: with the outline's
+                  // top V(50) = 0 the upper holes lie inside it, which a check that took the
+                  // outline for convex refused; with the wall at V(23) = 44.5 the lower holes
+                  // lie clear of it and are holes of the flange alone (both were refused).
+                  row("IVTAGH9KT-3d", "lowtop", "V(50) = 0", 24 + 3, 8 * 4, 4),
+                  row("IVTAGH9KT-3d", "thinwall", "V(23) = 44.5", 24 + 3, 8 * 4, 4),
+                  // A hole across one of the core's straight sides notches it (with the outline's
+                  // upper corner at V(15) = 51.5 a side crosses holes; it was refused).
+                  row("IVTAGH9KT", "lowcorner", "V(15) = 51.5", 24 + 3, 8 * 4, 4),
                   // Bolt holes across the first flange's corner cuts (128 across
                   // them, the holes reaching 130) notch the cuts; holes past the
                   // cuts altogether (100 across them) would bore nothing of it.
@@ -175,20 +178,22 @@ const parttest::Table kSimplified("GH9M13",
                                       row("IVTAGH9KT-3d", "notched", "V(60) = 128", 8 + 1, 2, 0),
                                       // Without a fillet the cone's top may come right up to the end.
                                       row("IVTAGH9KT-3d", "sharpconetop1", "V(77) = 0\nV(81) = 1", 8 + 1, 2, 0),
+                                      // An outline that crosses itself builds no front plate (it was
+                                      // refused naming no value where no holes were asked for):
+                                      // refused naming the values that place it. Holes clear of it
+                                      // are holes of the flange alone; one across a side notches it (the
+                                      // outline's corner at V(15) = 112 takes the lower side across the hole
+                                      // at (42.4, -42.4)).
                                       refused("IVTAGH9KT-3d", "lowtop", "V(50) = 0",
-                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 "
-                                              "on the circle V(63) = 120 must lie inside the housing outline (from "
-                                              "V(12) = 150, V(15) = 70, V(22) = 8, V(23) = 80, V(50) = 0, V(59) = 60, "
-                                              "V(61) = 25, V(67) = 20), which leaves the hole at (42.4264, 42.4264) "
-                                              "outside"),
-                                      // The outline's upper corner V(15) on the axis leaves the upper holes
-                                      // outside it: the refusal names that value with the others.
+                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the housing outline (from V(12) = 150, "
+                                              "V(15) = 70, V(22) = 8, V(23) = 80, V(50) = 0, V(59) = 60, V(61) = 25, "
+                                              "V(67) = 20) crosses itself"),
                                       refused("IVTAGH9KT-3d", "lowcorner", "V(15) = 0",
-                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 "
-                                              "on the circle V(63) = 120 must lie inside the housing outline (from "
-                                              "V(12) = 150, V(15) = 0, V(22) = 8, V(23) = 80, V(50) = 60, V(59) = 60, "
-                                              "V(61) = 25, V(67) = 20), which leaves the hole at (42.4264, 42.4264) "
-                                              "outside"),
+                                              "IVTAGH9KT: IVTAGH9KT_SOLID13: the housing outline (from V(12) = 150, "
+                                              "V(15) = 0, V(22) = 8, V(23) = 80, V(50) = 60, V(59) = 60, V(61) = 25, "
+                                              "V(67) = 20) crosses itself"),
+                                      row("IVTAGH9KT-3d", "thinwall", "V(23) = 44.5", 8 + 1, 2, 0),
+                                      row("IVTAGH9KT", "highcorner", "V(15) = 112", 8 + 1, 2, 0),
                                   },
                                   modelParts());
 PARTTEST_FAMILY_TABLE(GH9M13, kSimplified);
