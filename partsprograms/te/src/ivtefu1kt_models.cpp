@@ -312,9 +312,10 @@ void checkFootEnds(const char* routine, const Values& V) {
 // one to the end section, from the housing's wall out to the foot's side (ahead of the face in the
 // foot ends, across the edge bands, into the housing's edge rounded by V(54): the model bores them
 // through each piece; under the wall a hole would have no mouth). A hole
-// whose centre lies inside the foot may notch its side or its far end, clear of the corners the
-// plans round by V(51) (and of the end section above the far end); one inside keeps within their
-// rounding.
+// reaching into the foot may notch its side or its far end, its centre inside the foot or past
+// the edge, clear of the corners the plans round by V(51) (and of the end section above the far
+// end); one inside keeps within their rounding. A hole beside the foot, or touching its edge, cuts
+// no notch.
 void checkFootStrips(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double body = V(40) - V(35), second = V(40) - V(43), first = second - V(65), start = first - V(63);
@@ -322,7 +323,8 @@ void checkFootStrips(const char* routine, const Values& V) {
     std::vector<build3d::Planar> centres{{first, V(37) / 2}};
     if (V(65) != 0) centres.push_back({second, V(37) / 2});  // holes at one place are one hole
     auto inFoot = [&](build3d::Planar c) {
-        if (!(c.u - r >= start && c.u < body && c.v - r >= inner && c.v < outer)) return false;
+        const bool reaches = c.u - r < body - kKernelTolerance && c.v - r < outer - kKernelTolerance;
+        if (!(c.u - r >= start && c.v - r >= inner && reaches)) return false;
         if (c.v + r > outer) return c.u - r >= start + f && c.u + r <= body - f;  // a notch in the side
         // A notch in the far end, beside the end section V(12) wide that the plans draw over it.
         if (c.u + r > body) return c.v + r <= outer - f && c.v - r >= V(12) / 2;
@@ -337,9 +339,9 @@ void checkFootStrips(const char* routine, const Values& V) {
                "the foot holes of diameter V(64) = " + Num(V(64)) + " at V(37)/2 = " + Num(V(37) / 2) +
                    " across, V(40) - V(43) = " + Num(second) + " and V(65) = " + Num(V(65)) +
                    " before it from the face, must lie apart, inside the foot from its start V(63) = " + Num(V(63)) +
-                   " before the first, with their centres before the end section V(40) - V(35) = " + Num(body) +
+                   " before the first, reaching into it before the end section V(40) - V(35) = " + Num(body) +
                    ", from the housing's wall V(66)/2 = " + Num(inner) +
-                   " with their centres inside the foot's side V(11)/2 = " + Num(outer) +
+                   " reaching into it inside the foot's side V(11)/2 = " + Num(outer) +
                    ", clear of its corners rounded by V(51) = " + Num(V(51)) +
                    " and of the end section V(12) = " + Num(V(12)));
 }
@@ -397,7 +399,8 @@ void checkSimplifiedModel(const Values& V) {
     checkRibStart(routine, V);
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double r = V(64) / 2;
-    if (!(V(37) / 2 < V(11) / 2 && r < V(37) / 2 && r < V(43) && r < V(63) && (V(65) == 0 || V(64) < V(65))))
+    if (!(V(37) / 2 - r < V(11) / 2 - kKernelTolerance && r < V(37) / 2 && r < V(43) && r < V(63) &&
+          (V(65) == 0 || V(64) < V(65))))
         Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + ", V(37) = " + Num(V(37)) +
                             " apart across and V(65) = " + Num(V(65)) + " along, must lie apart inside the foot " +
                             "plate V(11) = " + Num(V(11)) + " wide, which reaches V(63) = " + Num(V(63)) +
