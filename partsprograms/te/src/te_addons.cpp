@@ -150,11 +150,12 @@ public:
         return contours;
     }
     enum class OnArms { Inside, Clear, Across };
-    // Where the pattern's circle puts its holes against the shoulder's edge D/2: inside it, across
-    // it, or clear beyond it.
+    // Where the pattern's circle puts its holes against the shoulder's edge D/2: inside it (a
+    // circle the kernel makes of 20 sides, 0.98769 of its radius at a side's middle), across it, or
+    // clear beyond it.
     OnArms holesOnRim() const {
         const double r = a_.D / 2, h = a_.Dh / 2, p = a_.Dp / 2;
-        if (p + h < r) return OnArms::Inside;
+        if (p + h < 0.98769 * r) return OnArms::Inside;
         return p - h < r ? OnArms::Across : OnArms::Clear;
     }
     // Where the hole i (from 0) of the pattern lies on the shoulder: inside an arm clear of its
@@ -199,7 +200,11 @@ public:
                 double d1 = a_.Dh, d2 = 0.84 * a_.Dh, ringLength = length, angle = 45;
                 rings.push_back(SLD_RING_TRAPEZOID(&G, &d1, &d2, &ringLength, &angle, a_.Sr.data(), 40));
             } else if (on == OnArms::Across) {
-                cutters.push_back(build3d::contour({shifted(c, {-1, 0, 0})}));
+                // The cutter's sides turned half a side of the kernel's 20 from the hole's, so that no
+                // corner of it meets the shoulder's edge where the hole's centre lies on it.
+                const int32_t cutter = shifted(c, {-1, 0, 0});
+                rotate(cutter, shifted(G, {-1, 0, 0}), 0, 9, 0);
+                cutters.push_back(build3d::contour({cutter}));
             }
         }
         return contours;

@@ -446,6 +446,18 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 35},
         {.values = kMain, .label = "wideshoulderholes", .changes = "V(64) = 32", .code = 13, .at = kBom, .solids = 7},
+        // The round shoulder of design 20 notched by holes whose centres lie on its edge (V(69) =
+        // V(20)): the cutters' sides are turned from the shoulder's, which they met in a solid that
+        // did not close.
+        {.values = kTwoRibs,
+         .label = "holesonedge",
+         .changes = "V(69) = 120",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 1, 2, 3, 4, 5, 6 (of thread diameter V(64) = 8 on the "
+                 "pitch circle V(69) = 120, they lie across or beyond the shoulder's edge V(20) = 120: notches or no "
+                 "holes)",
+         .at = kBom,
+         .solids = 33},
         {.values = kMain,
          .label = "shoulderholecircle",
          .changes = "V(69) = 141",
