@@ -93,7 +93,7 @@ void boreFootHoles(const Values& V, const int32_t (&Y)[4], const double (&x)[4],
         const bool pieces[4] = {alongBody, alongBody && c + r > f.band, ahead, alongBody && c - r < f.edge};
         const size_t index[4] = {2 + side, 4 + side, 6 + side, 0};
         for (int k = 0; k < 4; ++k) {
-            if (!pieces[k]) continue;
+            if (!pieces[k] || solids[index[k]].id == 0) continue;
             build3d::surfaceStyle(style);
             int32_t bore =
                 build3d::extrude(build3d::surface(build3d::contour({build3d::circle(r, Y[i], 0)})), {0, -1, 0}, V(60));
@@ -215,9 +215,19 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     solids.push_back({"foot strip 2", solid(style, S4, D2, V(60))});
     solids.push_back({"foot edge band 1", solid(style, S5, D1, body)});
     solids.push_back({"foot edge band 2", solid(style, S6, D1, body)});
-    solids.push_back({"foot end 1", solid(style, S7, D1, -front)});
-    solids.push_back({"foot end 2", solid(style, S8, D1, -front)});
+    // A foot that starts at the housing face (V(63) + V(65) + V(43) = V(40)) has no ends ahead of it.
+    const bool footEnds = -front > kKernelTolerance;
+    solids.push_back({"foot end 1", footEnds ? solid(style, S7, D1, -front) : 0});
+    solids.push_back({"foot end 2", footEnds ? solid(style, S8, D1, -front) : 0});
     boreFootHoles(V, Y, holeX, inStrip, {front, body, outer, inner}, style, solids);
+    if (!footEnds) {
+        build3d::optionalPiece("the foot ends",
+                               "V(63) + V(65) + V(43) = " + Num(V(63) + V(65) + V(43)) +
+                                   " is the housing's length V(40) = " + Num(V(40)) +
+                                   ": the foot starts at the housing face",
+                               [] { return 0; });
+        solids.erase(solids.begin() + 6, solids.begin() + 8);
+    }
     build3d::surfaceStyle(plugStyle);
     double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
     int32_t plugAt = P58;

@@ -178,6 +178,16 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_VIEW3: the foot holes of diameter V(64) = 22 at V(37)/2 = 211 across"},
+        // A foot that starts at the housing face (V(63) + V(65) + V(43) = V(40)) has no ends ahead of
+        // it: the model goes without them, naming them (it failed with "the foot end 1 was not built").
+        {.values = "IVTEFU1KT",
+         .label = "footatface",
+         .changes = "V(63) = 40",
+         .code = 11,
+         .note = "left out the foot ends (V(63) + V(65) + V(43) = 400 is the housing's length V(40) = 400: the foot "
+                 "starts at the housing face)",
+         .at = kBom,
+         .solids = 20},
         // Second holes whose centres lie past the foot's far end (x = 445 against 440) notch it.
         {.values = "IVTEFU1KT",
          .label = "holespastend",
