@@ -216,7 +216,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     solids.push_back({"foot edge band 1", solid(style, S5, D1, body)});
     solids.push_back({"foot edge band 2", solid(style, S6, D1, body)});
     // A foot that starts at the housing face (V(63) + V(65) + V(43) = V(40)) has no ends ahead of it.
-    const bool footEnds = -front > kKernelTolerance;
+    const bool footEnds = std::fabs(front) > kKernelTolerance;
     solids.push_back({"foot end 1", footEnds ? solid(style, S7, D1, -front) : 0});
     solids.push_back({"foot end 2", footEnds ? solid(style, S8, D1, -front) : 0});
     boreFootHoles(V, Y, holeX, inStrip, {front, body, outer, inner}, style, solids);
