@@ -504,10 +504,16 @@ void checkOutputComponent(const char* routine, const Values& V, double code, dou
     if (holes && (code >= 50 || code == 10.0 || code == 30.0 || code == 20.0 || code == 40.0)) {
         RequireFeatureSize(routine, "the shoulder holes' thread diameter", 64, V(64), 0.5, "their radius");
         const double n = std::trunc(V(63));
-        if (!(V(69) + V(64) < V(20)) || (n >= 2 && !(V(69) * std::sin(180 / n * kDegToRad) > V(64))))
+        if (n >= 2 && !(V(69) * std::sin(180 / n * kDegToRad) > V(64)))
             Refuse(routine, "the shoulder holes of thread diameter V(64) = " + Num(V(64)) + ", V(63) = " + Num(V(63)) +
+                                " on the pitch circle V(69) = " + Num(V(69)) + " must lie apart");
+        // Holes across the shoulder's edge are notches, beyond it none; a hole whose edge runs along
+        // the shoulder's edge from inside leaves a face of no width.
+        if (std::fabs(V(69) + V(64) - V(20)) <= 2 * kKernelTolerance)
+            Refuse(routine, "the shoulder holes of thread diameter V(64) = " + Num(V(64)) +
                                 " on the pitch circle V(69) = " + Num(V(69)) +
-                                ", must lie apart, inside the shoulder V(20) = " + Num(V(20)));
+                                " touch the shoulder's edge from inside: V(69) + V(64) = " + Num(V(69) + V(64)) +
+                                " is the shoulder V(20) = " + Num(V(20)));
     }
 }
 
@@ -657,14 +663,31 @@ int32_t simplifiedShaft(const Values& V, const SimplifiedModel& o, const std::st
     const double at[6][2] = {
         {-c30 * r, -s30 * r}, {c30 * r, -s30 * r}, {c30 * r, s30 * r}, {-c30 * r, s30 * r}, {0, -r}, {0, r}};
     // The holes' contours only where the shoulder has holes: made without them, holes of no size
-    // raised the kernel's message box on a sound model.
+    // raised the kernel's message box on a sound model. Holes across the shoulder's edge (a circle
+    // of 20 sides, 0.98769 of its radius at a side's middle) are cut out of it as notches; holes
+    // beyond it cut nothing.
+    const ShoulderHoles where = holes ? shoulderHoles(V) : ShoulderHoles::Inside;
     std::vector<int32_t> contours;
-    if (holes)
+    if (holes && where == ShoulderHoles::Inside)
         for (const auto& p : at) contours.push_back(build3d::contour({f2.circle(V(64), p[0], p[1])}));
+    if (holes && where == ShoulderHoles::Beyond)
+        build3d::optionalPiece("the shoulder's six holes",
+                               "V(64) = " + Num(V(64)) + " on their circle V(69) = " + Num(V(69)) +
+                                   " lie beyond the shoulder V(20) = " + Num(V(20)),
+                               [] { return 0; });
     const int32_t outer = build3d::contour({f2.circle(V(20), 0, 0)});
     const int32_t shoulder = build3d::surface(outer, contours);
     build3d::surfaceStyle(style);
-    const int32_t T2 = build3d::extrude(shoulder, f2.normal(1), V(38) - V(36));
+    int32_t T2 = build3d::extrude(shoulder, f2.normal(1), V(38) - V(36));
+    if (holes && where == ShoulderHoles::Across) {
+        const double from = std::min(V(37) - V(38), V(37) - V(36)) - 1, through = std::fabs(V(38) - V(36)) + 2;
+        SolidFrame f3({0, 1, 0}, {1, 0, 0}, {from, 0, 0});
+        for (const auto& p : at) {
+            int32_t cutter = build3d::extrude(build3d::surface(build3d::contour({f3.circle(V(64), p[0], p[1])})),
+                                              f3.normal(1), through);
+            T2 = T2 == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&T2, &cutter, &cad);
+        }
+    }
     const double A = V(37) - V(36), B = V(37) - V(38) + V(45), w = V(17) / 2;
     // The rib runs from its start B on the shoulder to the housing face A, its two halves joined
     // by a step 0.2 in front of the face. Where it starts behind the step (B > A - 0.2), the chain
@@ -718,13 +741,20 @@ void checkSimplifiedSolids(const Values& V, const SimplifiedModel& o) {
 
 }  // namespace
 
+ShoulderHoles shoulderHoles(const Values& V) {
+    if (V(69) + V(64) < 0.98769 * V(20)) return ShoulderHoles::Inside;
+    return V(69) - V(64) < V(20) ? ShoulderHoles::Across : ShoulderHoles::Beyond;
+}
+
 void checkShoulderHoleCircle(const char* routine, const Values& V) {
-    const double reach = V(69) + V(64), sides = 0.98769 * V(20);
-    if (!(V(64) < V(69) / 2) || !(reach < sides))
+    if (!(V(64) < V(69) / 2))
         Refuse(routine, "the shoulder's six holes V(64) = " + Num(V(64)) + " on their circle V(69) = " + Num(V(69)) +
-                            " must lie apart (V(64) below V(69)/2) and within the shoulder, a " +
-                            "circle of 20 sides: V(69) + V(64) = " + Num(reach) +
-                            " must be below 0.98769 V(20) = " + Num(sides));
+                            " must lie apart: V(64) below V(69)/2 = " + Num(V(69) / 2));
+    // A hole whose edge runs along the shoulder's edge from inside leaves a face of no width.
+    if (std::fabs(V(69) + V(64) - V(20)) <= 2 * kKernelTolerance)
+        Refuse(routine, "the shoulder's six holes V(64) = " + Num(V(64)) + " on their circle V(69) = " + Num(V(69)) +
+                            " touch the shoulder's edge from inside: V(69) + V(64) = " + Num(V(69) + V(64)) +
+                            " is the shoulder V(20) = " + Num(V(20)));
 }
 
 void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {

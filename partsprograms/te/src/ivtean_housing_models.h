@@ -107,15 +107,20 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
 // without a solid, before anything is built: ribs V(18) and a shaft V(68) too thin for the file,
 // a shoulder's inner rectangle (V(21) by V(22)) too thin or outside the shoulder V(20), its corner
 // fillet V(23) longer than its sides out to the shoulder's circle, shoulder holes V(64) on the pitch
-// circle V(69) into each other or past the shoulder.
+// circle V(69) into each other or touching the shoulder's edge from inside.
 void checkOutputComponent(const char* routine, const Values& V, double code, double detail);
 // Of those, the shoulder's corner fillet, which every IVTEAN2KT code checks, so that a size gets one
 // answer.
 void checkShoulderCornerFillet(const char* routine, const Values& V, double code, double detail);
 // The shoulder's six holes V(64) on their circle V(69), 60 degrees apart, clear of each other and
-// inside the shoulder V(20) as the simplified model builds it (a circle of 20 sides: 0.98769 of its
-// radius at a side's middle), which every IVTEAN3KT code checks, so that a size gets one answer.
+// not touching the shoulder's edge V(20) from inside, which every IVTEAN3KT code checks, so that a
+// size gets one answer.
 void checkShoulderHoleCircle(const char* routine, const Values& V);
+// Where the simplified model's six shoulder holes lie: inside the shoulder V(20) as it builds it (a
+// circle of 20 sides: 0.98769 of its radius at a side's middle), across its edge (notches) or
+// beyond it (none).
+enum class ShoulderHoles { Inside, Across, Beyond };
+ShoulderHoles shoulderHoles(const Values& V);
 
 // The output-side component at the shaft end P0 that the design code and the detail code select
 // (detail 6 or 9: without holes, 7: with the hole pattern), or none (0).

@@ -93,7 +93,7 @@ void boreFootHoles(const Values& V, const int32_t (&Y)[4], const double (&x)[4],
         const bool pieces[4] = {alongBody, alongBody && c + r > f.band, ahead, alongBody && c - r < f.edge};
         const size_t index[4] = {2 + side, 4 + side, 6 + side, 0};
         for (int k = 0; k < 4; ++k) {
-            if (!pieces[k]) continue;
+            if (!pieces[k] || solids[index[k]].id == 0) continue;
             build3d::surfaceStyle(style);
             int32_t bore =
                 build3d::extrude(build3d::surface(build3d::contour({build3d::circle(r, Y[i], 0)})), {0, -1, 0}, V(60));
@@ -215,9 +215,19 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     solids.push_back({"foot strip 2", solid(style, S4, D2, V(60))});
     solids.push_back({"foot edge band 1", solid(style, S5, D1, body)});
     solids.push_back({"foot edge band 2", solid(style, S6, D1, body)});
-    solids.push_back({"foot end 1", solid(style, S7, D1, -front)});
-    solids.push_back({"foot end 2", solid(style, S8, D1, -front)});
+    // A foot that starts at the housing face (V(63) + V(65) + V(43) = V(40)) has no ends ahead of it.
+    const bool footEnds = std::fabs(front) > kKernelTolerance;
+    solids.push_back({"foot end 1", footEnds ? solid(style, S7, D1, -front) : 0});
+    solids.push_back({"foot end 2", footEnds ? solid(style, S8, D1, -front) : 0});
     boreFootHoles(V, Y, holeX, inStrip, {front, body, outer, inner}, style, solids);
+    if (!footEnds) {
+        build3d::optionalPiece("the foot ends",
+                               "V(63) + V(65) + V(43) = " + Num(V(63) + V(65) + V(43)) +
+                                   " is the housing's length V(40) = " + Num(V(40)) +
+                                   ": the foot starts at the housing face",
+                               [] { return 0; });
+        solids.erase(solids.begin() + 6, solids.begin() + 8);
+    }
     build3d::surfaceStyle(plugStyle);
     double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
     int32_t plugAt = P58;
@@ -312,9 +322,10 @@ void checkFootEnds(const char* routine, const Values& V) {
 // one to the end section, from the housing's wall out to the foot's side (ahead of the face in the
 // foot ends, across the edge bands, into the housing's edge rounded by V(54): the model bores them
 // through each piece; under the wall a hole would have no mouth). A hole
-// whose centre lies inside the foot may notch its side or its far end, clear of the corners the
-// plans round by V(51) (and of the end section above the far end); one inside keeps within their
-// rounding.
+// reaching into the foot may notch its side or its far end, its centre inside the foot or past
+// the edge, clear of the corners the plans round by V(51) (and of the end section above the far
+// end); one inside keeps within their rounding. A hole beside the foot, or touching its edge, cuts
+// no notch.
 void checkFootStrips(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double body = V(40) - V(35), second = V(40) - V(43), first = second - V(65), start = first - V(63);
@@ -322,7 +333,8 @@ void checkFootStrips(const char* routine, const Values& V) {
     std::vector<build3d::Planar> centres{{first, V(37) / 2}};
     if (V(65) != 0) centres.push_back({second, V(37) / 2});  // holes at one place are one hole
     auto inFoot = [&](build3d::Planar c) {
-        if (!(c.u - r >= start && c.u < body && c.v - r >= inner && c.v < outer)) return false;
+        const bool reaches = c.u - r < body - kKernelTolerance && c.v - r < outer - kKernelTolerance;
+        if (!(c.u - r >= start && c.v - r >= inner && reaches)) return false;
         if (c.v + r > outer) return c.u - r >= start + f && c.u + r <= body - f;  // a notch in the side
         // A notch in the far end, beside the end section V(12) wide that the plans draw over it.
         if (c.u + r > body) return c.v + r <= outer - f && c.v - r >= V(12) / 2;
@@ -337,9 +349,9 @@ void checkFootStrips(const char* routine, const Values& V) {
                "the foot holes of diameter V(64) = " + Num(V(64)) + " at V(37)/2 = " + Num(V(37) / 2) +
                    " across, V(40) - V(43) = " + Num(second) + " and V(65) = " + Num(V(65)) +
                    " before it from the face, must lie apart, inside the foot from its start V(63) = " + Num(V(63)) +
-                   " before the first, with their centres before the end section V(40) - V(35) = " + Num(body) +
+                   " before the first, reaching into it before the end section V(40) - V(35) = " + Num(body) +
                    ", from the housing's wall V(66)/2 = " + Num(inner) +
-                   " with their centres inside the foot's side V(11)/2 = " + Num(outer) +
+                   " reaching into it inside the foot's side V(11)/2 = " + Num(outer) +
                    ", clear of its corners rounded by V(51) = " + Num(V(51)) +
                    " and of the end section V(12) = " + Num(V(12)));
 }
@@ -397,7 +409,8 @@ void checkSimplifiedModel(const Values& V) {
     checkRibStart(routine, V);
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double r = V(64) / 2;
-    if (!(V(37) / 2 < V(11) / 2 && r < V(37) / 2 && r < V(43) && r < V(63) && (V(65) == 0 || V(64) < V(65))))
+    if (!(V(37) / 2 - r < V(11) / 2 - kKernelTolerance && r < V(37) / 2 && r < V(43) && r < V(63) &&
+          (V(65) == 0 || V(64) < V(65))))
         Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + ", V(37) = " + Num(V(37)) +
                             " apart across and V(65) = " + Num(V(65)) + " along, must lie apart inside the foot " +
                             "plate V(11) = " + Num(V(11)) + " wide, which reaches V(63) = " + Num(V(63)) +

@@ -22,10 +22,11 @@ namespace {
 using namespace tivrend::draw2d;
 
 // An edge of the foot in a plan, from point a to b: along x at y = fixed (alongX), or along y at
-// x = fixed, a at `from` along it. The foot holes (centres at `along`, `across` from R in the
-// edge's terms) whose circles cross it notch it: its pieces run between the notches (ends in
-// pairs), each notch's arc through the hole's point deepest in the foot. Every point is made
-// before a group opens (a point made in one is drawn).
+// x = fixed, a at `from` along it, the foot on its side `inward` (+1 or -1 across it). The foot
+// holes (centres at `along`, `across` from R in the edge's terms, inside the foot or past the edge)
+// whose circles cross it notch it: its pieces run between the notches (ends in pairs), each
+// notch's arc through the hole's point deepest in the foot. Every point is made before a group
+// opens (a point made in one is drawn).
 struct NotchedSide {
     std::vector<int32_t> ends;
     std::vector<std::array<int32_t, 3>> arcs;
@@ -36,7 +37,7 @@ struct EdgeHole {
 };
 
 NotchedSide notchedSide(int32_t R, const Values& V, int32_t a, double from, int32_t b, double fixed, bool alongX,
-                        std::vector<EdgeHole> holes) {
+                        double inward, std::vector<EdgeHole> holes) {
     NotchedSide n{{a}, {}};
     const double r = V(64) / 2;
     auto pt = [&](double along, double across) { return alongX ? at(R, along, across) : at(R, across, along); };
@@ -50,10 +51,10 @@ NotchedSide notchedSide(int32_t R, const Values& V, int32_t a, double from, int3
                                 [](const EdgeHole& p, const EdgeHole& q) { return p.along == q.along; }),
                     holes.end());
         for (const EdgeHole& h : holes) {
-            const double d = h.across - fixed, w = std::sqrt(r * r - d * d), in = d > 0 ? 1 : -1;
+            const double d = h.across - fixed, w = std::sqrt(r * r - d * d);
             const int32_t near = pt(h.along - towards * w, fixed), far = pt(h.along + towards * w, fixed);
             n.ends.insert(n.ends.end(), {near, far});
-            n.arcs.push_back({near, pt(h.along, h.across + in * r), far});
+            n.arcs.push_back({near, pt(h.along, h.across + inward * r), far});
         }
     }
     n.ends.push_back(b);
@@ -282,10 +283,10 @@ void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P29 = mirror(P20, L1), P30 = mirror(P19, L1);
     int32_t L2 = line(P27, P22), L3 = line(P28, P21), L4 = line(P24, P25);
     const double second = V(41) - V(43), first = second - V(65), c = V(37) / 2;
-    const NotchedSide upper = notchedSide(R, V, P5, section, P6, V(11) / 2, true, {{second, c}, {first, c}});
-    const NotchedSide lower = notchedSide(R, V, P7, footStart, P8, -V(11) / 2, true, {{second, -c}, {first, -c}});
-    const NotchedSide upperEnd = notchedSide(R, V, P4, V(12) / 2, P5, section, false, {{c, second}});
-    const NotchedSide lowerEnd = notchedSide(R, V, P8, -V(11) / 2, P9, section, false, {{-c, second}});
+    const NotchedSide upper = notchedSide(R, V, P5, section, P6, V(11) / 2, true, -1, {{second, c}, {first, c}});
+    const NotchedSide lower = notchedSide(R, V, P7, footStart, P8, -V(11) / 2, true, 1, {{second, -c}, {first, -c}});
+    const NotchedSide upperEnd = notchedSide(R, V, P4, V(12) / 2, P5, section, false, -1, {{c, second}});
+    const NotchedSide lowerEnd = notchedSide(R, V, P8, -V(11) / 2, P9, section, false, -1, {{-c, second}});
 
     const int32_t G1 = openGroup();
     line(P10, P3);
@@ -357,10 +358,10 @@ void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P32 = mirror(P30, L1), P33 = mirror(P31, L1);
     int32_t L2 = line(P6, P31), L3 = line(P30, P5), L4 = line(P12, P32), L5 = line(P33, P11);
     const double second = V(41) - V(43), first = second - V(65), c = V(37) / 2;
-    const NotchedSide upper = notchedSide(R, V, P5, section, P6, V(11) / 2, true, {{second, c}, {first, c}});
-    const NotchedSide lower = notchedSide(R, V, P11, footStart, P12, -V(11) / 2, true, {{second, -c}, {first, -c}});
-    const NotchedSide upperEnd = notchedSide(R, V, P4, V(12) / 2, P5, section, false, {{c, second}});
-    const NotchedSide lowerEnd = notchedSide(R, V, P12, -V(11) / 2, P13, section, false, {{-c, second}});
+    const NotchedSide upper = notchedSide(R, V, P5, section, P6, V(11) / 2, true, -1, {{second, c}, {first, c}});
+    const NotchedSide lower = notchedSide(R, V, P11, footStart, P12, -V(11) / 2, true, 1, {{second, -c}, {first, -c}});
+    const NotchedSide upperEnd = notchedSide(R, V, P4, V(12) / 2, P5, section, false, -1, {{c, second}});
+    const NotchedSide lowerEnd = notchedSide(R, V, P12, -V(11) / 2, P13, section, false, -1, {{-c, second}});
 
     const int32_t G1 = openGroup();
     line(P14, P3);

@@ -70,8 +70,8 @@ void checkFu2EndSection(const char* routine, const Values& v) {
 
 // The part's shape, which every code checks so that a size gets one answer: the ribs' angle, the
 // flanks meeting the middle body's lower arcs, the end views' section (the outline the end views
-// draw holds the rear body only as far as the feet reach) and the foot holes inside the feet, each
-// model's own rules first.
+// draw holds the rear body only as far as the feet reach), the foot holes inside the feet and the
+// recess between them, each model's own rules first.
 void checkFu2Part(const Request& r) {
     const std::string routine = r.view == 1 ? (r.mode == 1 ? "IVTEFU2KT_SOLID11" : "IVTEFU2KT_SOLID13")
                                             : "IVTEFU2KT_VIEW" + std::to_string(r.view);
@@ -85,6 +85,7 @@ void checkFu2Part(const Request& r) {
     checkFlanks(routine.c_str(), r.v);
     checkFu2EndSection(routine.c_str(), r.v);
     checkFootHoles(routine.c_str(), r.v);
+    checkRecessBetweenFeet(routine.c_str(), r.v);
 }
 
 bool fu2HandOver(const Request& r) {

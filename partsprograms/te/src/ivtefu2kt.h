@@ -46,6 +46,9 @@ void checkFlanks(const char* routine, const Values& v);
 void checkFootHoles(const char* routine, const Values& v);
 // Whether the foot hole at x along the axis lies wholly on its foot (else it notches an end).
 bool footHoleInside(const Values& v, double x);
+// The recess between the feet V(37) inside their inner edges V(27): the models' bodies need it,
+// and every code checks it, so that a size gets one answer (the views drew the recess past them).
+void checkRecessBetweenFeet(const char* routine, const Values& v);
 // The bodies' sections, which the models check before anything is built (screws: the coloured
 // model's screw heads besides).
 void checkBodies(const char* routine, const Values& v, bool screws);

@@ -410,6 +410,12 @@ void checkFlanks(const char* routine, const Values& v) {
                " below the axis at " + Num(nearest) + ", not within its radius V(15) = " + Num(v(15)));
 }
 
+void checkRecessBetweenFeet(const char* routine, const Values& v) {
+    if (!(v(37) < v(27)))
+        Refuse(routine, "the recess between the feet V(37) = " + Num(v(37)) +
+                            " must be narrower than the feet's inner edges V(27) = " + Num(v(27)));
+}
+
 // The bodies' sections before anything is built: the underside of the rear body and the recess
 // below the lower arcs' centre, the feet's top below it too, the recess between the feet inside
 // their inner edges, and each solid thick enough for the model's file (a recess or a lower arcs'
@@ -421,9 +427,7 @@ void checkBodies(const char* routine, const Values& v, bool screws) {
     if (!(v(45) - v(41) > v(30)))
         Refuse(routine, "the feet's top V(41) - V(45) = " + Num(v(41) - v(45)) +
                             " must lie below the lower arcs' centre -V(30) = " + Num(-v(30)));
-    if (!(v(37) < v(27)))
-        Refuse(routine, "the recess between the feet V(37) = " + Num(v(37)) +
-                            " must be narrower than the feet's inner edges V(27) = " + Num(v(27)));
+    checkRecessBetweenFeet(routine, v);
     RequireAbove(routine, "the overall length V(19)", v(19), 0);
     RequireAbove(routine, "the middle body's height V(14)", v(14), 0);
     std::vector<std::pair<const char*, double>> thicknesses{{"the shaft's diameter V(18)", v(18)},

@@ -454,12 +454,14 @@ void checkSection(const char* routine, const Values& V, const char* section, con
         top};
     // The notch's corners lie on its inner side, the bands' foot and top on the housing's side.
     // A recess of no height (V(55) = 0) is none.
-    // The bands' top at or above the side face's upper end ends on the top chamfer instead.
+    // The bands' top at or above the side face's upper end ends on the top chamfer instead. The
+    // chamfer rises from the side face's upper end to the top (or runs level with it): above the
+    // top, the side view would draw the chamfer's edge over the housing's top.
     const bool onChamfer = !(marks[5].y < corner.y);
-    for (auto [low, high] : {std::pair{0, 1}, {0, 2}, {0, 3}, {2, 5}, {3, 4}, {5, 6}, {5, 7}}) {
+    for (auto [low, high] : {std::pair{0, 1}, {0, 2}, {0, 3}, {2, 5}, {3, 4}, {5, 6}, {5, 7}, {6, 7}}) {
         const Mark &a = marks[static_cast<size_t>(low)], &b = marks[static_cast<size_t>(high)];
         if (onChamfer && low == 5) continue;
-        if (!(a.y < b.y || (low == 0 && high == 1 && a.y == b.y)))
+        if (!(a.y < b.y || (low == 0 && high == 1 && a.y == b.y) || (low == 6 && a.y == b.y)))
             Refuse(routine, std::string("in the housing's section ") + section + ", " + a.name + " = " + Num(a.y) +
                                 " is not below " + b.name + " = " + Num(b.y));
     }

@@ -68,8 +68,13 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
     line(S8, S9);
     line(S8m, S9m);
     const int32_t arc = arcThrough(S9m, S11, S9);
-    const int32_t a = line(S9, S10), b = line(S10, S6), f1 = fillet(a, b, *v48);
-    const int32_t c = line(S9m, S10m), d = line(S10m, S6m), f2 = fillet(c, d, *v48);
+    // The boss edge runs from S9 to its corner S10 and back to S6: where S6 lies on the line
+    // S10-S9 (V(22)/2 - V(50) = V(20)/2, or S10 level with S9 along the axis), the edge runs back
+    // over itself and has no corner to round.
+    const double ux = *v50 - (*f * *v48 + face), u9 = half - *v49, u6 = *v22 / 2 - *v50 - *v49;
+    const bool corner = std::fabs(ux * (u6 - u9)) > 1e-10 * std::hypot(ux, u9) * std::hypot(ux, u6);
+    const int32_t a = line(S9, S10), b = line(S10, S6), f1 = corner ? fillet(a, b, *v48) : 0;
+    const int32_t c = line(S9m, S10m), d = line(S10m, S6m), f2 = corner ? fillet(c, d, *v48) : 0;
     restyle({f1, f2, arc}, 2, 1);
     restyle({b, a, d, c}, 2, 1);
     closeGroup(G2);

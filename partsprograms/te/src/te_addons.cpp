@@ -62,7 +62,9 @@ int holeCount(const char* routine, const AddOn& a) {
 // The pieces of one component, in the order the kernel makes them.
 class Component {
 public:
-    Component(int32_t P, const AddOn& a, const Worked& w) : a_(a), w_(w) { O_ = build3d::at(P, {0, 0, 0}); }
+    Component(int32_t P, const AddOn& a, const Worked& w, bool round = false) : a_(a), w_(w), round_(round) {
+        O_ = build3d::at(P, {0, 0, 0});
+    }
     int32_t at(double x, double y, double z) const { return build3d::at(O_, {x, y, z}); }
     int32_t O() const { return O_; }
 
@@ -147,11 +149,28 @@ public:
         }
         return contours;
     }
-    // Where the hole i (from 0) of the pattern lies on the shoulder's cross: inside an arm clear of
-    // its sides, clear of the shoulder in the gap between two arms and their fillet, or across an
-    // arm's side or fillet. The first hole lies on +y, or half a pitch back from it.
     enum class OnArms { Inside, Clear, Across };
+    // Where the pattern's circle puts its holes against the shoulder's edge D/2: inside it (a
+    // circle the kernel makes of 20 sides, 0.98769 of its radius at a side's middle), across it, or
+    // clear beyond it.
+    OnArms holesOnRim() const {
+        const double r = a_.D / 2, h = a_.Dh / 2, p = a_.Dp / 2;
+        if (p + h < 0.98769 * r) return OnArms::Inside;
+        return p - h < r ? OnArms::Across : OnArms::Clear;
+    }
+    // Where the hole i (from 0) of the pattern lies on the shoulder: inside an arm clear of its
+    // sides and inside the edge, clear of the shoulder (in the gap between two arms and their
+    // fillet, or beyond the edge), or across an arm's side, its fillet or the edge. The first hole
+    // lies on +y, or half a pitch back from it.
     OnArms holeOnArms(int i) const {
+        const OnArms rim = holesOnRim();
+        if (rim == OnArms::Clear) return rim;
+        const OnArms arms = holeOnArm(i);
+        return arms == OnArms::Inside ? rim : arms;
+    }
+    // Where the hole i lies on the cross alone; on a round shoulder (no arms) inside.
+    OnArms holeOnArm(int i) const {
+        if (round_) return OnArms::Inside;
         const double angle = (i - (a_.F == 1.0 ? 0.5 : 0.0)) * (360.0 / a_.N) * kDegToRad;
         const double y = std::fabs(a_.Dp / 2 * std::cos(angle)), z = std::fabs(a_.Dp / 2 * std::sin(angle));
         const double h = a_.Dh / 2, wy = a_.W / 2, uz = a_.U / 2, r = a_.R;
@@ -161,9 +180,9 @@ public:
         return pastFillet || std::hypot(y - wy - r, z - uz - r) <= r - h ? OnArms::Clear : OnArms::Across;
     }
     // The pattern where some hole does not lie inside an arm: a hole inside is a contour of the
-    // shoulder's face with its red ring; one across an arm's side is a cylinder through the
-    // shoulder, cut out of it as a notch, with no ring (its thread is broken open); one in the gap
-    // between the arms cuts nothing.
+    // shoulder's face with its red ring; one across an arm's side or the edge is a cylinder through
+    // the shoulder, cut out of it as a notch, with no ring (its thread is broken open); one in the
+    // gap between the arms or beyond the edge cuts nothing.
     std::vector<int32_t> notchedPattern(int n, std::vector<int32_t>& rings, std::vector<int32_t>& cutters) const {
         const double p = 360.0 / a_.N, length = (a_.X2 - a_.X0) + (a_.X1 - a_.X2);
         const bool half = a_.F == 1.0;
@@ -181,7 +200,11 @@ public:
                 double d1 = a_.Dh, d2 = 0.84 * a_.Dh, ringLength = length, angle = 45;
                 rings.push_back(SLD_RING_TRAPEZOID(&G, &d1, &d2, &ringLength, &angle, a_.Sr.data(), 40));
             } else if (on == OnArms::Across) {
-                cutters.push_back(build3d::contour({shifted(c, {-1, 0, 0})}));
+                // The cutter's sides turned half a side of the kernel's 20 from the hole's, so that no
+                // corner of it meets the shoulder's edge where the hole's centre lies on it.
+                const int32_t cutter = shifted(c, {-1, 0, 0});
+                rotate(cutter, shifted(G, {-1, 0, 0}), 0, 9, 0);
+                cutters.push_back(build3d::contour({cutter}));
             }
         }
         return contours;
@@ -194,6 +217,18 @@ public:
         return list;
     }
     bool allHolesInside(int n) const { return holesOffArms(n).empty(); }
+    // The note of the rings the holes off the shoulder's face go without, `where` saying where
+    // they lie when it is not the shoulder's edge.
+    void ringsLeftOut(int n, const std::string& where) const {
+        // The shoulder's values as the flange-mounted families hand them over.
+        const std::string lie = holesOnRim() != OnArms::Inside
+                                    ? ", they lie across or beyond the shoulder's edge V(20) = " + Num(a_.D)
+                                    : where;
+        build3d::optionalPiece("the red rings of the shoulder holes " + holesOffArms(n),
+                               "of thread diameter V(64) = " + Num(a_.Dh) +
+                                   " on the pitch circle V(69) = " + Num(a_.Dp) + lie + ": notches or no holes",
+                               [] { return 0; });
+    }
     int32_t cutOut(int32_t shoulder, const std::vector<int32_t>& cutters) const {
         const double through = (a_.X2 - a_.X0) + (a_.X1 - a_.X2) + 2;
         for (int32_t contour : cutters) {
@@ -210,6 +245,7 @@ public:
 private:
     const AddOn& a_;
     Worked w_;
+    bool round_;
     int32_t O_ = 0, K0_ = 0, C_ = 0, Q_ = 0;
 };
 
@@ -244,12 +280,8 @@ int32_t cornerShoulder(const char* routine, int32_t* P, const AddOn& a, bool hol
     const int32_t shaftContour = build3d::contour({shaftProfile}), ribContour = build3d::contour({ribProfile});
     std::vector<int32_t> rings, holeContours, cutters;
     if (holes && !c.allHolesInside(n)) {
-        // The shoulder's values as the flange-mounted families hand them over.
-        build3d::optionalPiece("the red rings of the shoulder holes " + c.holesOffArms(n),
-                               "of thread diameter V(64) = " + Num(a.Dh) + " on the pitch circle V(69) = " + Num(a.Dp) +
-                                   ", they lie across or beside the arms V(21) = " + Num(a.U) +
-                                   " and V(22) = " + Num(a.W) + " wide: notches or no holes",
-                               [] { return 0; });
+        c.ringsLeftOut(n, ", they lie across or beside the arms V(21) = " + Num(a.U) + " and V(22) = " + Num(a.W) +
+                              " wide");
         holeContours = c.notchedPattern(n, rings, cutters);
     } else if (holes) {
         holeContours = c.holePattern(n, rings);
@@ -269,21 +301,26 @@ int32_t cornerShoulder(const char* routine, int32_t* P, const AddOn& a, bool hol
 int32_t roundShoulder(const char* routine, int32_t* P, const AddOn& a, int copies, std::string* missing) {
     const Worked w = worked(routine, a);
     const int n = holeCount(routine, a);
-    Component c(*P, a, w);
+    Component c(*P, a, w, true);
     const int32_t shaftProfile = c.shaftGroup(a.Ds), ribProfile = c.ribGroup(2.9);
     c.shoulderPlacement();
     const int32_t shaftGroup = shaftProfile, ribGroup = ribProfile;
     const int32_t circle = build3d::circle(a.D / 2, c.Q(), 0);
     const int32_t shaftContour = build3d::contour({shaftGroup}), ribContour = build3d::contour({ribGroup});
     const int32_t circleContour = build3d::contour({circle});
-    std::vector<int32_t> rings;
-    const std::vector<int32_t> holeContours = c.holePattern(n, rings);
+    std::vector<int32_t> rings, holeContours, cutters;
+    if (!c.allHolesInside(n)) {
+        c.ringsLeftOut(n, "");
+        holeContours = c.notchedPattern(n, rings, cutters);
+    } else {
+        holeContours = c.holePattern(n, rings);
+    }
     const int32_t shaftSurface = build3d::surface(shaftContour), ribSurface = build3d::surface(ribContour);
     const int32_t shoulderSurface = build3d::surface(circleContour, holeContours);
     const int32_t shaft = c.shaft(shaftSurface), rib = c.rib(ribSurface);
     std::vector<Built> solids{{"shaft", shaft}, {"rib", rib}};
     for (const Built& b : named(c.copies(rib, copies), "rib copy")) solids.push_back(b);
-    solids.push_back({"shoulder", c.shoulder(shoulderSurface, true)});
+    solids.push_back({"shoulder", c.cutOut(c.shoulder(shoulderSurface, true), cutters)});
     for (const Built& b : named(rings, "ring")) solids.push_back(b);
     return build3d::gatherBuilt(routine, solids, missing);
 }

@@ -151,17 +151,26 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder's inner rectangle, V(21) = 130 by V(22) = 60, must lie "
                   "inside the shoulder V(20) = 120"},
-        // The simplified model: the shoulder's six holes (V(69) + V(64) = 118 against the shoulder's
-        // 20 sides, 0.98769 V(20) = 118.52), a housing too low to hold a solid, a base recess
-        // closed at the bottom face and side bores on one another are refused by name.
+        // The simplified model's shoulder, a circle of 20 sides (0.98769 V(20) = 118.52 at a side's
+        // middle): holes of 23 (V(69) + V(64) = 119) cross its edge and are cut out of it as notches.
+        // Holes whose edge runs along the shoulder's (V(69) + V(64) = V(20)) are refused in every code;
+        // a housing too low to hold a solid, a base recess closed at the bottom face and side bores on
+        // one another are refused by name.
+        {.values = kMain, .label = "shoulderholesout", .changes = "V(64) = 23", .code = 13, .at = kBom, .solids = 7},
         {.values = kMain,
-         .label = "shoulderholesout",
-         .changes = "V(64) = 23",
+         .label = "shoulderholesedge",
+         .changes = "V(64) = 24",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the shoulder's six holes V(64) = 23 on their circle V(69) = 96 "
-                  "must lie apart (V(64) below V(69)/2) and within the shoulder, a circle of 20 sides: V(69) + V(64) "
-                  "= 119 must be below 0.98769 V(20) = 118.523"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the shoulder's six holes V(64) = 24 on their circle V(69) = 96 "
+                  "touch the shoulder's edge from inside: V(69) + V(64) = 120 is the shoulder V(20) = 120"},
+        {.values = kMain,
+         .label = "shoulderholesedge",
+         .changes = "V(64) = 24",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder's six holes V(64) = 24 on their circle V(69) = 96 "
+                  "touch the shoulder's edge from inside"},
         // Holes of 22 lie within the simplified model's shoulder and across the detailed model's
         // arms, which notch them: every code draws them.
         {.values = kMain, .label = "shoulderholesin", .changes = "V(64) = 22", .code = 13, .at = kBom, .solids = 7},
@@ -425,26 +434,48 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW5: the band ends' angle V(31) = 90 must lie strictly between "
                   "-90 and 90"},
-        // Values the detailed model has no solid for, refused by name before anything is built (the
-        // shoulder, lugs or housing were not built, naming no value): shoulder holes past the
-        // shoulder, side holes off their lugs, base pads off the bottom face, a base recess wider
-        // than it. Side holes at one place (V(58) = 0) are one hole and build.
+        // Holes across the shoulder's edge are notches in both models, with no ring; holes beyond it
+        // (V(69) = 141) cut nothing, and the views draw them on the housing face as they stand.
         {.values = kMain,
          .label = "wideshoulderholes",
          .changes = "V(64) = 32",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder's six holes V(64) = 32 on their circle V(69) = 96 "
-                  "must lie apart (V(64) below V(69)/2) and within the shoulder, a circle of 20 sides: V(69) + V(64) "
-                  "= 128 must be below 0.98769 V(20) = 118.523"},
-        // Every code takes the simplified model's rule (the views drew holes on a circle of 141).
+         .note = "left out the red rings of the shoulder holes 1, 2, 3, 4, 5, 6 (of thread diameter V(64) = 32 on the "
+                 "pitch circle V(69) = 96, they lie across or beyond the shoulder's edge V(20) = 120: notches or no "
+                 "holes)",
+         .at = kBom,
+         .solids = 35},
+        {.values = kMain, .label = "wideshoulderholes", .changes = "V(64) = 32", .code = 13, .at = kBom, .solids = 7},
+        // The round shoulder of design 20 notched by holes whose centres lie on its edge (V(69) =
+        // V(20)): the cutters' sides are turned from the shoulder's, which they met in a solid that
+        // did not close.
+        {.values = kTwoRibs,
+         .label = "holesonedge",
+         .changes = "V(69) = 120",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 1, 2, 3, 4, 5, 6 (of thread diameter V(64) = 8 on the "
+                 "pitch circle V(69) = 120, they lie across or beyond the shoulder's edge V(20) = 120: notches or no "
+                 "holes)",
+         .at = kBom,
+         .solids = 33},
         {.values = kMain,
          .label = "shoulderholecircle",
          .changes = "V(69) = 141",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder's six holes V(64) = 8 on their circle V(69) = 141 must "
-                  "lie apart (V(64) below V(69)/2) and within the shoulder"},
+         .code = 13,
+         .note = "left out the shoulder's six holes (V(64) = 8 on their circle V(69) = 141 lie beyond the shoulder "
+                 "V(20) = 120)",
+         .at = kBom,
+         .solids = 7},
+        {.values = kMain,
+         .label = "shoulderholecircle",
+         .changes = "V(69) = 141",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd4},
+        // Values the detailed model has no solid for, refused by name before anything is built (the
+        // lugs or housing were not built, naming no value): side holes off their lugs, base pads off
+        // the bottom face, a base recess wider than it. Side holes at one place (V(58) = 0) are one
+        // hole and build.
         {.values = kMain,
          .label = "holesofflugs",
          .changes = "V(59) = 400",

@@ -138,8 +138,9 @@ const parttest::Table kTable(
          .at = kBelowAxis,
          .extents = kEnd},
         // The simplified model: ribs that narrow past the collar's axis (2 V(50) against the
-        // collar's radius 70) are refused by name, and foot holes whose centres lie out of the foot
-        // (201 against 200), as every code refuses them; just inside either they build.
+        // collar's radius 70) are refused by name, just inside they build. Foot holes whose centres
+        // lie out of the foot (201 against 200) notch its side as those inside do, in every code;
+        // holes beside it, their edge on its side (V(37) = 422), are refused by name.
         {.values = "IVTEFU1KT",
          .label = "ribspastaxis",
          .changes = "V(50) = 36",
@@ -149,17 +150,52 @@ const parttest::Table kTable(
                   "be less than V(23)/4 = 35 (the ribs narrow by 2 V(50) from the collar's edge) and than "
                   "V(42) - V(40) = 60 (they start before the housing face)"},
         {.values = "IVTEFU1KT", .label = "ribsnearaxis", .changes = "V(50) = 34", .code = 13, .at = kBom, .solids = 5},
+        {.values = "IVTEFU1KT", .label = "footholesout", .changes = "V(37) = 402", .code = 13, .at = kBom, .solids = 5},
+        // Their notches cut the edge bands (V(54) = 5 wide along the side) through: each band is
+        // written in three pieces; the holes' centre crosses reach 1.3 V(64)/2 past their centres.
         {.values = "IVTEFU1KT",
          .label = "footholesout",
-         .changes = "V(37) = 402",
+         .changes = "V(37) = 410",
+         .code = 11,
+         .at = kBom,
+         .solids = 22,
+         .stepSolids = 26},
+        {.values = "IVTEFU1KT",
+         .label = "footholesout",
+         .changes = "V(37) = 410",
+         .code = 31,
+         .at = kBelowFoot,
+         .extents = parttest::Extents{-13, -219.3, 533, 219.3}},
+        {.values = "IVTEFU1KT",
+         .label = "footholesbeside",
+         .changes = "V(37) = 422",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 201 across, "
-                  "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside the foot "
-                  "from its start V(63) = 80 before the first, with their centres before the end section V(40) - "
-                  "V(35) = 320, from the housing's wall V(66)/2 = 130 with their centres inside the "
-                  "foot's side V(11)/2 = 200, clear of its corners rounded by V(51) = 10 and of the end section "
-                  "V(12) = 200"},
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 211 across"},
+        {.values = "IVTEFU1KT",
+         .label = "footholesbeside",
+         .changes = "V(37) = 422",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW3: the foot holes of diameter V(64) = 22 at V(37)/2 = 211 across"},
+        // A foot that starts at the housing face (V(63) + V(65) + V(43) = V(40)) has no ends ahead of
+        // it: the model goes without them, naming them (it failed with "the foot end 1 was not built").
+        {.values = "IVTEFU1KT",
+         .label = "footatface",
+         .changes = "V(63) = 40",
+         .code = 11,
+         .note = "left out the foot ends (V(63) + V(65) + V(43) = 400 is the housing's length V(40) = 400: the foot "
+                 "starts at the housing face)",
+         .at = kBom,
+         .solids = 20},
+        // Second holes whose centres lie past the foot's far end (x = 445 against 440) notch it.
+        {.values = "IVTEFU1KT",
+         .label = "holespastend",
+         .changes = "V(43) = 75",
+         .code = 61,
+         .at = kBelowFoot,
+         .extents = kPlan},
+        {.values = "IVTEFU1KT", .label = "holespastend", .changes = "V(43) = 75", .code = 11, .at = kBom, .solids = 22},
         // Holes 1.5 off the housing's wall (130) cut into its edge rounded by V(54) = 5 and are bored
         // through the housing body's foot as well; 1 under the wall they are refused in every code.
         {.values = "IVTEFU1KT", .label = "holesatwall", .changes = "V(37) = 283", .code = 11, .at = kBom, .solids = 22},
@@ -358,8 +394,8 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot holes of diameter V(64) = 22 at V(37)/2 = 660 "
                   "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside "
-                  "the foot from its start V(63) = 80 before the first, with their centres before the end section "
-                  "V(40) - V(35) = 320, from the housing's wall V(66)/2 = 130 with their centres "
+                  "the foot from its start V(63) = 80 before the first, reaching into it before the end section "
+                  "V(40) - V(35) = 320, from the housing's wall V(66)/2 = 130 reaching into it "
                   "inside the foot's side V(11)/2 = 200, clear of its corners rounded by V(51) = 10 and of the end "
                   "section V(12) = 200"},
         {.values = "IVTEFU1KT",

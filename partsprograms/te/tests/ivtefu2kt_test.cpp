@@ -142,6 +142,16 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the recess between the feet V(37) = 480 must be narrower than "
                   "the feet's inner edges V(27) = 220"},
+        // Every code refuses it, so that a size gets one answer (the end views drew the recess past
+        // the feet's inner edges); just inside them it draws.
+        {.values = "IVTEFU2KT",
+         .label = "widerecess",
+         .changes = "V(37) = 234",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the recess between the feet V(37) = 234 must be narrower than "
+                  "the feet's inner edges V(27) = 220"},
+        {.values = "IVTEFU2KT", .label = "recessinside", .changes = "V(37) = 218", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU2KT",
          .label = "widearcs",
          .changes = "V(15) = 400",

@@ -273,6 +273,40 @@ const parttest::Table kTable(
          .solids = 24,
          .styles = detailed(18, 0)},
         {.values = kMain, .label = "camber7", .changes = "V(46) = 7", .code = 41, .at = kBelow},
+        // The top chamfer rises from the side faces' upper end V(56) to the top V(68), or runs level
+        // with it; above the top, the side view would draw its edge over the housing's top: every
+        // code refuses it.
+        {.values = kMain, .label = "levelchamfer", .changes = "V(56) = 380", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "levelchamfer", .changes = "V(56) = 380", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "chamferdown",
+         .changes = "V(56) = 385",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: in the housing's section at the face, the boss edges' end V(56) - "
+                  "V(67) = 135 is not below the top at the face V(68) - V(67) = 130"},
+        {.values = kMain,
+         .label = "chamferdown",
+         .changes = "V(56) = 385",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: in the housing's section at the face, the boss edges' end V(56) - "
+                  "V(67) = 135 is not below the top at the face V(68) - V(67) = 130"},
+        // The shaft piece's boss edge from S9 (V(50), V(20)/2) to its corner S10 and back to S6
+        // (V(50), V(22)/2 - V(50)): with V(22)/2 - V(50) = V(20)/2 it runs back over itself and has
+        // no corner to round (the fillet failed with error 123, naming no value).
+        {.values = kMain,
+         .label = "bossedgeback",
+         .changes = "V(22) = 160",
+         .code = 21,
+         .at = kBelow,
+         .extents = kSide},
+        {.values = kMain,
+         .label = "bossedgeback",
+         .changes = "V(22) = 160",
+         .code = 31,
+         .at = kBelowPlan,
+         .extents = kPlan},
         {.values = kMain,
          .label = "flatfootedge",
          .changes = "V(26) = 0",
