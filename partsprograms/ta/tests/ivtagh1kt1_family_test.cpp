@@ -612,6 +612,28 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
                   "V(67)) - (V(12) - V(70)) = 40 must start above the hub's top edge V(33)/2 = 50"},
+        // The models and the other views give view 2's answer, and view 4's on the hub's flats.
+        {.values = "IVTAGH1KT1",
+         .label = "cornerbelowhub",
+         .changes = "V(19) = -10",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
+                  "V(67)) - (V(12) - V(70)) = 40 must start above the hub's top edge V(33)/2 = 50"},
+        {.values = "IVTAGH1KT1",
+         .label = "cornerbelowhub",
+         .changes = "V(19) = -10",
+         .code = 51,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW5: the side plate's 45-degree corner"},
+        {.values = "IVTAGH1KT1", .label = "cornerabovehub", .changes = "V(19) = 0.5", .code = 11, .at = kBom},
+        {.values = "IVTAGH1KT1",
+         .label = "highcorners",
+         .changes = "V(16) = 600",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = "
+                  "-152 down"},
         {.values = "IVTAGH1KT1",
          .label = "notip",
          .changes = "V(27) = 0",
