@@ -177,20 +177,18 @@ void RequireFrontPlaneSteps(const char* routine, const RootRequest& r) {
 // flange's half width V(29)/2, or the plain hub's slanted edge's end) to the ribs' edge V(15)/2,
 // filleted at both ends, view 3 from there down to the inner step V(37)/2 as well, view 6 to the
 // end face's edge and view 2 its base line through the same height: at one height such an edge has
-// no length (error 123 in ARCF2E).
+// no length (error 123 in ARCF2E). Every code refuses those heights, so that all give the views'
+// answer.
 void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
     const StepEnd plates =
         flange ? StepEnd{"the rib plates' edge V(29)/2", r.V(29) / 2}
                : StepEnd{"the rib plates' edge V(33)/2 + (V(29) - V(16))/2", r.V(33) / 2 + (r.V(29) - r.V(16)) / 2};
     RequireStep(routine, "the housing's base edge", plates, {"the ribs' edge V(15)/2", r.V(15) / 2});
-    if (r.view == 3) RequireStep(routine, "the housing's base edge", plates, {"the inner step V(37)/2", r.V(37) / 2});
+    RequireStep(routine, "the housing's base edge", plates, {"the inner step V(37)/2", r.V(37) / 2});
     // View 6 draws the end face's edge V(44)/2 from there, view 2 the base line through that
     // edge's height and the shell's chamfer V(35) - V(17).
-    if (r.view == 6)
-        RequireStep(routine, "the housing's base edge", plates, {"the end face's edge V(44)/2", r.V(44) / 2});
-    if (r.view == 2)
-        RequireStep(routine, "the housing's base line", plates,
-                    {"the shell's chamfer V(35) - V(17)", r.V(35) - r.V(17)});
+    RequireStep(routine, "the housing's base edge", plates, {"the end face's edge V(44)/2", r.V(44) / 2});
+    RequireStep(routine, "the housing's base line", plates, {"the shell's chamfer V(35) - V(17)", r.V(35) - r.V(17)});
 }
 
 // View 3's side plate edge V(20)/2 and collar edge V(66)/2 run from the collar's end back to the
@@ -263,12 +261,23 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
-    // The end views draw the blind holes into the ribs' faces: ribs lower than the sides between
-    // them are grooves, whose lines the holes' symbols were drawn across (error 97 in SORT_EL,
-    // naming no value). The simplified model drills them into the grooves' floors.
-    if (blindHoles && (r.view == 4 || r.view == 5) && !(r.V(15) > r.V(36)))
-        Refuse(routine.c_str(), "the ribs' height (V(15) - V(36))/2 = " + Num(0.5 * (r.V(15) - r.V(36))) +
-                                    " must be above 0: the end views draw the blind holes from the ribs' faces");
+    // The end views draw the blind holes from the ribs' faces V(15)/2 in: ribs lower than the
+    // sides between them are grooves, and the holes are drilled from the grooves' floors, as the
+    // simplified model drills them. A hole beside a floor opens on the sides instead, and one
+    // across a floor's edge on both, which no code draws: every code refuses those.
+    if (blindHoles && !(r.V(15) > r.V(36))) {
+        const int32_t f = family.find("GH8") != std::string::npos ? 98 : 93;
+        const double radius = 0.5 * r.V(f + 3), up = r.V(f), down = -r.V(f + 1);
+        const double second0 = r.V(62) - r.V(63), second1 = r.V(62), first0 = -r.V(61), first1 = -r.V(61) + r.V(63);
+        auto V = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
+        if (!(up - radius >= second0 && up + radius <= second1 && down - radius >= first0 && down + radius <= first1))
+            Refuse(routine.c_str(),
+                   "with " + V(15) + " below " + V(36) + " the ribs are grooves, whose floors the blind holes are " +
+                       "drilled from: the holes at " + V(f) + " and -V(" + std::to_string(f + 1) + ") = " + Num(down) +
+                       " of diameter " + V(f + 3) + " must lie within the floors, from V(62) - V(63) = " +
+                       Num(second0) + " to V(62) = " + Num(second1) + " and from -V(61) = " + Num(first0) +
+                       " to -V(61) + V(63) = " + Num(first1));
+    }
     RequireTangentStart(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step
@@ -280,15 +289,22 @@ void RequireViewValues(const RootRequest& r) {
                                     " must lie below the height between the ribs V(36) = " + Num(r.V(36)) +
                                     " by more than " + Num(kKernelTolerance) +
                                     ": the tapered pieces and the ribs' inner step stand between the two");
-    if (r.view == 2 || r.view == 3 || r.view == 6) RequireBaseStep(routine.c_str(), r, flangeHub);
+    RequireBaseStep(routine.c_str(), r, flangeHub);
+    // View 4 draws the hub's end with the rib plates' flats ending on its circle: flats that do
+    // not reach it have no end there (error 86 in TsKrnlIntrLinarcN). Every code refuses them.
+    RequireHubEndCross(routine.c_str(), r, flangeHub);
+    // View 2 draws the side plate's edge up from the hub's top edge to its 45-degree corner: a
+    // corner starting at or below that edge turns the edge down across the hub, and the outline
+    // folds over it. Every code refuses such a corner, so that all give view 2's answer.
+    const double corner = r.V(18) + r.V(19) - (r.V(69) - r.V(67)) - (r.V(12) - r.V(70)), hub = r.V(33) / 2;
+    if (!(corner > hub))
+        Refuse(routine.c_str(),
+               "the side plate's 45-degree corner from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)) = " +
+                   Num(corner) + " must start above the hub's top edge V(33)/2 = " + Num(hub) +
+                   ": view 2 draws the plate's edge up from the one to the other");
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);
-        const double corner = r.V(18) + r.V(19) - (r.V(69) - r.V(67)) - (r.V(12) - r.V(70)), hub = r.V(33) / 2;
-        if (!(corner > hub))
-            Refuse((family + "_VIEW2").c_str(),
-                   "the side plate's 45-degree corner from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)) = " +
-                       Num(corner) + " must start above the hub's top edge V(33)/2 = " + Num(hub));
         // The edge from the hub's end to the housing's base is filleted to the collar's edge: on
         // one x it stands parallel to it.
         if (r.V(14) + r.V(58) - r.V(12) == r.V(14) - r.V(64))
@@ -312,7 +328,6 @@ void RequireViewValues(const RootRequest& r) {
         RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         RequireCollarStep(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         return;
-    case 4: RequireHubEndCross((family + "_VIEW4").c_str(), r, flangeHub); return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
     default: return;
     }

@@ -26,4 +26,14 @@ std::vector<build3d::Planar> BoredPlateOutline(double stepAt, double end, double
     return {};
 }
 
+double SeatWedgeThickness(double run, double shoulder, double side, double rise) {
+    const double volume = 0.5 * std::fabs(run * shoulder) * rise;
+    // The triangle's corners from the first: (run, 0, rise) and (side, shoulder, rise).
+    const double cx = -rise * shoulder, cy = rise * side - rise * run, cz = run * shoulder;
+    const double faces = std::sqrt(cx * cx + cy * cy + cz * cz);
+    const double sides = rise * (std::fabs(run) + std::hypot(side - run, shoulder) + std::hypot(side, shoulder));
+    const double surface = faces + sides;
+    return surface > 0 ? 2 * volume / surface : 0;
+}
+
 }  // namespace tivrend::ta::gh1

@@ -15,4 +15,11 @@ namespace tivrend::ta::gh1 {
 // (stepAt, hub); empty where nothing is left.
 std::vector<build3d::Planar> BoredPlateOutline(double stepAt, double end, double hub, double step, double top);
 
+// The seat pieces 33 and 35 beside the plate: a triangle from the seat's inner plane at the
+// step's height to the step `run` further along x and `rise` across, and to seat piece 29's face
+// `side` along x and `shoulder` up from the step, `rise` across, extruded across by `rise`. Their
+// mean thickness (twice the volume over the surface): a short run under a low shoulder leaves
+// them slivers the model's file holds as flat.
+double SeatWedgeThickness(double run, double shoulder, double side, double rise);
+
 }  // namespace tivrend::ta::gh1

@@ -93,7 +93,7 @@ public:
                 !(flatUpperBlocks() && (k == 9 || k == 11)) && !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
                 !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
                 !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
-                !(flatEndBlock() && (k == 54 || k == 55)))
+                !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -297,9 +297,10 @@ private:
             s[31] = prism({H1, H2, J2}, D[3], thin);
             s[32] = shifted(s[31], D[3], A(10) - h54);
         }
-        if (!flatSeat() && !flatShoulder()) s[33] = prism({J1, J2, H2}, D[3], thin);
+        const bool wedges = !flatSeat() && !flatShoulder() && !thinSeatWedges();
+        if (wedges) s[33] = prism({J1, J2, H2}, D[3], thin);
         s[34] = prism({J1, H2, H3}, D[3], thin);
-        if (!flatSeat() && !flatShoulder()) s[35] = prism({J3, J4, H5}, D[5], thin);
+        if (wedges) s[35] = prism({J3, J4, H5}, D[5], thin);
         s[36] = prism({J3, H5, H4}, D[5], thin);
     }
 
@@ -461,6 +462,13 @@ private:
     // Seat piece 29's shoulder runs from the step A55 to A57, and the pieces 31 to 33 and 35 rise
     // across it: with the two on one height the shoulder is none.
     bool flatShoulder() const { return std::fabs(A(55) - A(57)) < kKernelTolerance; }
+    // The pieces 33 and 35 slope from the inner plane X3 to the step X58 and up the shoulder: a
+    // short run under a low shoulder leaves them thinner than the model holds (the driver says so).
+    bool thinSeatWedges() const {
+        const double thickness =
+            gh1::SeatWedgeThickness(A(3) - A(58), A(57) - A(55), A(8) + A(9) - A(55), 0.5 * A(10) - 0.5 * A(54));
+        return !flatSeat() && !flatShoulder() && !(thickness > kThinnestSolidShare * (A(5) + A(46)));
+    }
     // The end block 54 and its copy 55 run A7 - A34 - A49 along y: of no run they have no volume.
     bool flatEndBlock() const { return std::fabs(A(7) - A(34) - A(49)) < kKernelTolerance; }
 

@@ -58,9 +58,70 @@ std::vector<UV> frontOutline(const Values32& A) {
     return uv;
 }
 
+// A section whose end (`cap`, from its upper corner at (cut, V(36)/2) to its lower one at
+// (cut, -V(36)/2)) lies short of the second rib's outer flank: the ribbed outline up to u = cut,
+// where the ribs (or grooves) it crosses end, closed by the end. The outline runs along u from the
+// end face out to the ribs' flanks and back, each of its sides one way along u, so that the part
+// short of the cut is one piece. Empty where that does not hold or the outline would cross itself.
+std::vector<UV> cutOutline(const Values32& A, double cut, const std::vector<UV>& cap) {
+    const std::vector<UV> r = ribbed(A);
+    std::vector<UV> out;
+    auto add = [&out](UV c) {
+        if (out.empty() || std::hypot(c.u - out.back().u, c.v - out.back().v) > kKernelTolerance) out.push_back(c);
+    };
+    for (size_t k = 0; k < r.size(); ++k) {
+        const UV a = r[k], b = r[(k + 1) % r.size()];
+        const bool inA = a.u < cut, inB = b.u < cut;
+        if (inA) add(a);
+        if (inA != inB && k + 1 < r.size()) add({cut, a.v + (b.v - a.v) * (cut - a.u) / (b.u - a.u)});
+    }
+    // The last side (R20 to R1) closes the ribs' far flank; R1 and R20 lie beyond the cut.
+    if (r.back().u < cut || r.front().u < cut) return {};
+    // Each chain crosses the cut once: the lower first, the upper last, and the end goes between.
+    int crossings = 0;
+    for (size_t k = 0; k + 1 < r.size(); ++k) crossings += (r[k].u < cut) != (r[k + 1].u < cut);
+    if (crossings != 2) return {};
+    for (const UV& c : cap) add(c);
+    if (std::hypot(out.back().u - out.front().u, out.back().v - out.front().v) <= kKernelTolerance) out.pop_back();
+    return OutlineIsSimple(out) ? out : std::vector<UV>{};
+}
+
+// The rear section's end: from E3 at the sides' height up the end face to E4 and E1, down to E2.
+std::vector<UV> rearCap(const Values32& A) {
+    return {{-A(6) + A(20), 0.5 * A(2)},
+            {-A(6) + A(19), 0.5 * A(18)},
+            {-A(6) + A(19), -0.5 * A(18)},
+            {-A(6) + A(20), -0.5 * A(2)}};
+}
+// The front section's taper G1 to G4.
+std::vector<UV> frontCap(const Values32& A) {
+    return {
+        {-A(6) + A(9), 0.5 * A(2)}, {A(7) + A(8), 0.5 * A(3)}, {A(7) + A(8), -0.5 * A(3)}, {-A(6) + A(9), -0.5 * A(2)}};
+}
+
+// A section of the outline's corners in their order, its bore, from the frame back by the depth.
+int32_t cutSection(const Values32& A, Frame& f, const std::vector<UV>& uv, double depth) {
+    auto P = points(f, uv);
+    std::vector<int32_t> outline;
+    for (size_t k = 0; k < P.size(); ++k) outline.push_back(build3d::line(P[k], P[(k + 1) % P.size()]));
+    int32_t bore = f.circle(0.5 * A(5), 0, 0);
+    return extrudeStyled(f, outline, {bore}, -1, depth, kBlue);
+}
+
+// The second rib's outer flank, where its foot meets the sides V(36)/2.
+double secondFlank(const Values32& A) { return A(12) + std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2)); }
+// Whether a section's end lies short of the second rib's outer flank and its outline, run on
+// past the ribs, crosses itself: the section is cut off there.
+bool rearCut(const Values32& A) {
+    const double flank = secondFlank(A);
+    return (!(A(19) - A(6) > flank) || !(A(20) - A(6) > flank)) && !OutlineIsSimple(rearOutline(A));
+}
+bool frontCut(const Values32& A) { return !(A(9) - A(6) > secondFlank(A)) && !OutlineIsSimple(frontOutline(A)); }
+
 // The rear section: its outline with the bore, from the frame's origin back by the depth.
 int32_t rearSection(const Values32& A, Vec origin, double depth) {
     Frame f(FrameKind::Axial, origin);
+    if (rearCut(A)) return cutSection(A, f, cutOutline(A, -A(6) + A(20), rearCap(A)), depth);
     const std::vector<UV> uv = rearOutline(A);
     auto P = points(f, uv);
     constexpr int E1 = 1, E2 = 2, E3 = 23, E4 = 24;
@@ -77,6 +138,7 @@ int32_t rearSection(const Values32& A, Vec origin, double depth) {
 // The front section: its outline with the bore, from x = A17 back.
 int32_t frontSection(const Values32& A) {
     Frame f(FrameKind::Axial, {A(17), 0, 0});
+    if (frontCut(A)) return cutSection(A, f, cutOutline(A, -A(6) + A(9), frontCap(A)), A(16) - A(27));
     const std::vector<UV> uv = frontOutline(A);
     auto P = points(f, uv);
     auto R = [](int n) { return n >= 6 ? n - 5 : n + 19; };
@@ -151,10 +213,11 @@ int32_t octagonalBoss(const Values32& A) {
 // start leaves a flat or notched end) lie beyond the second rib's outer flank A12 + T. Every
 // driver passes the same values: named here by them, V(k).
 void refuseOutlines(const char* model, const Values32& A) {
-    const double flank = A(12) + std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2));
+    const double flank = secondFlank(A);
     // Short of the flank a section's end runs under the rib, which covers it: the section is built
     // as long as its outline does not cross itself.
-    const bool rear = OutlineIsSimple(rearOutline(A)), front = OutlineIsSimple(frontOutline(A));
+    const bool rear = OutlineIsSimple(rearOutline(A)) || !cutOutline(A, -A(6) + A(20), rearCap(A)).empty(),
+               front = OutlineIsSimple(frontOutline(A)) || !cutOutline(A, -A(6) + A(9), frontCap(A)).empty();
     const std::string beyond = " must lie beyond the second rib's outer flank V(62) + T = " + Num(flank) +
                                " (T the flanks' run, from V(82), V(15) and V(36)), or the section's outline cross " +
                                "itself";
@@ -208,7 +271,8 @@ void refuseOutlines(const char* model, const Values32& A) {
                                {"the rear section's length V(64)", A(15)},
                                {"the bore's diameter V(89)", A(5)}})
         RequireThickness(model, name, value, length, largest);
-    for (const std::vector<UV>& outline : {rearOutline(A), frontOutline(A)}) {
+    for (const std::vector<UV>& outline : {rearCut(A) ? cutOutline(A, -A(6) + A(20), rearCap(A)) : rearOutline(A),
+                                           frontCut(A) ? cutOutline(A, -A(6) + A(9), frontCap(A)) : frontOutline(A)}) {
         std::vector<build3d::Planar> corners;
         for (const UV& c : outline) corners.push_back({c.u, c.v});
         if (!build3d::circleInOutline(corners, {0, 0}, 0.5 * A(5), 0))

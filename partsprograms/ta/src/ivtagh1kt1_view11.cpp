@@ -442,6 +442,22 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(67) - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 31, 32, 33 and 35",
                                    "V(67) = V(69) = " + Num(r.V(69)) + ": seat pieces of no volume", [] { return 0; });
+        // The seat pieces 33 and 35 slope from the seat's inner plane V(12) to the bored plate's
+        // step V(70) and up seat piece 29's shoulder from V(67) to V(69): a short run under a low
+        // shoulder leaves them slivers thinner than the model holds, and the model goes without
+        // them, saying so.
+        const double seatRun = r.V(12) - r.V(70), shoulderRise = r.V(69) - r.V(67);
+        if (std::fabs(seatRun) >= kKernelTolerance && std::fabs(shoulderRise) >= kKernelTolerance) {
+            const double wedge =
+                gh1::SeatWedgeThickness(seatRun, shoulderRise, r.V(18) + r.V(19) - r.V(67), 0.5 * (r.V(20) - r.V(66)));
+            const double thinnest = kThinnestSolidShare * (r.V(14) + r.V(58));
+            if (!(wedge > thinnest))
+                build3d::optionalPiece("the seat pieces 33 and 35",
+                                       "V(12) - V(70) = " + Num(seatRun) +
+                                           " under the shoulder V(69) - V(67) = " + Num(shoulderRise) + ": slivers " +
+                                           Num(wedge) + " thick on average, below " + Num(thinnest),
+                                       [] { return 0; });
+        }
         // The end block 54 and its copy 55 run V(17) - V(46) - V(61) along y: of no run they have
         // no volume, and the model goes without them, saying so.
         if (std::fabs(r.V(17) - r.V(46) - r.V(61)) < kKernelTolerance)

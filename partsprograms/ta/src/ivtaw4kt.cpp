@@ -97,8 +97,8 @@ bool W4KeywayCuts(double width, double reach, double bore) {
 namespace {
 
 // The shaft's end faces inside the chamfers above 0 and around the bore (the ring's inner radius
-// and the core's outer one), which every code holds the sizes to; in the model the bore inside a
-// reduced section that reaches the end faces' radius, and the keyway with its corners inside the
+// and the core's outer one), which every code holds the sizes to, as it does the bore inside a
+// reduced section that reaches the end faces' radius and the keyway with its corners inside the
 // core.
 double W4EndFacesRadius(const Values& v) { return 0.5 * v(20) - tanDeg(v(26)) * v(27); }
 
@@ -169,7 +169,10 @@ void RequireW4Shaft(const char* routine, const Values& v, int32_t view) {
     if (view == 1 && v(13) - v(19) < v(24))
         Refuse(routine, "the relief groove's end V(13) - V(19) = " + Num(v(13) - v(19)) +
                             " must not lie before its start V(24) = " + Num(v(24)));
-    if (view == 1) RequireW4Core(routine, v);
+    // The bore and the keyway inside the core hold in the views as in the model: a bore through
+    // the reduced section or a keyway past the shaft's outside parts the shaft there. Every code
+    // refuses them, so that all give the model's answer.
+    RequireW4Core(routine, v);
 }
 
 namespace {

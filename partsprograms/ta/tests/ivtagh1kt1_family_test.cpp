@@ -323,6 +323,9 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the first rib's inner flank -V(61) + V(63) + T = 0.358984 must lie before the second "
             "rib's V(62) - V(63) - T = -0.358984 (T the flanks' run, from V(82), V(15) and V(36))"),
     {.values = "IVTAGH1KT1", .label = "ribsclose", .changes = "V(63) = 114", .code = 13, .at = kBom, .solids = 10},
+    // A rear section ending short of the second rib's flank (40 past the end face, the rib from 120
+    // on) is cut off there, the rib with it (refused where the other codes drew the size).
+    {.values = "IVTAGH1KT1", .label = "rearshortofrib", .changes = "V(34) = 240", .code = 13, .at = kBom, .solids = 10},
     // Ribs lower than the sides are grooves (it was refused, every view drawing them); grooves
     // whose flanks meet at their mouth are refused.
     {.values = "IVTAGH1KT1", .label = "grooves", .changes = "V(15) = 180", .code = 13, .at = kBom, .solids = 10},
@@ -416,14 +419,14 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered pieces' angle V(71) = 90 must lie strictly between -90 "
                   "and 90 degrees"},
-        // The detailed model's values do not fit the simplified construction: the rear and front
-        // sections' outlines would run back over themselves and the side plate's hole lie beyond the
-        // plate, so the model refuses them before anything is built, naming the first.
+        // The detailed model's values do not fit the simplified construction: the rear section,
+        // cut off short of the ribs 5 past the end face, holds no bore, and the side plate's hole
+        // lies beyond the plate, so the model refuses them before anything is built, naming the
+        // first.
         {.values = "IVTAGH1KT1-housing11",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1_SOLID13: the rear section's end face V(32) - V(17) = -195 must lie beyond the second "
-                  "rib's outer flank V(62) + T = 258.038"},
+         .fault = "IVTAGH1KT1_SOLID13: the bore V(89) = 60 must lie inside the sections' outlines"},
         // The side plate's hole across the plate's edge is cut out of it as a notch (refused where
         // the views drew the size).
         {.values = "IVTAGH1KT1", .label = "platehole0", .changes = "V(11) = 0", .code = 13, .at = kBom, .solids = 10},
@@ -612,6 +615,28 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
                   "V(67)) - (V(12) - V(70)) = 40 must start above the hub's top edge V(33)/2 = 50"},
+        // The models and the other views give view 2's answer, and view 4's on the hub's flats.
+        {.values = "IVTAGH1KT1",
+         .label = "cornerbelowhub",
+         .changes = "V(19) = -10",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
+                  "V(67)) - (V(12) - V(70)) = 40 must start above the hub's top edge V(33)/2 = 50"},
+        {.values = "IVTAGH1KT1",
+         .label = "cornerbelowhub",
+         .changes = "V(19) = -10",
+         .code = 51,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW5: the side plate's 45-degree corner"},
+        {.values = "IVTAGH1KT1", .label = "cornerabovehub", .changes = "V(19) = 0.5", .code = 11, .at = kBom},
+        {.values = "IVTAGH1KT1",
+         .label = "highcorners",
+         .changes = "V(16) = 600",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = "
+                  "-152 down"},
         {.values = "IVTAGH1KT1",
          .label = "notip",
          .changes = "V(27) = 0",

@@ -145,6 +145,28 @@ const parttest::Table kW4Table(
          .status = parttest::kRefused,
          .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the end faces' radius V(20)/2 - tan V(26) x V(27) = -3 must be greater "
                   "than 0"},
+        // A bore through the reduced section or a keyway past its outside parts the shaft there:
+        // the views refuse both as the model does; a section just around them draws.
+        {.values = "IVTAW4KT",
+         .label = "groovethrough",
+         .changes = "V(25) = 46",
+         .code = 22,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW22: the bore V(18) = 50 must be smaller than the reduced section's "
+                  "diameter V(25) = 46"},
+        {.values = "IVTAW4KT",
+         .label = "keywayoutofreduced",
+         .changes = "V(25) = 56",
+         .code = 41,
+         .status = parttest::kRefused,
+         .fault = "IVTAW4KT: IVTAW4KT_VIEW4: the keyway's bottom V(17) - V(18)/2 = 28.8 with its corners V(16)/2 = "
+                  "7 either side, 29.6385 from the axis, must lie inside the shaft's outside in the relief groove "
+                  "V(25)/2 = 28"},
+        {.values = "IVTAW4KT",
+         .label = "keywayinreduced",
+         .changes = "V(25) = 62",
+         .code = 22,
+         .at = parttest::Point{0, -31}},
         // A keyway whose bottom lies short of where its sides leave the bore lies inside it and
         // cuts nothing: every code draws the plain bore (the end view whole circles, as without a
         // keyway; the 2D interface failed with error 86 on its sides). One whose bottom lies on
