@@ -291,6 +291,11 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
             build3d::optionalPiece("the outer ribs' wedges", "V(70) = 0: ribs without slant", [] { return 0; });
+        // The outer ribs at the body's corners run from V(58) to V(57) before the boss's end: where
+        // they meet they have no length and the model goes without them, saying so.
+        if (std::fabs(r.V(58) - r.V(57)) < kKernelTolerance)
+            build3d::optionalPiece("the outer ribs 42 and 44 to 48",
+                                   "V(58) = V(57) = " + Num(r.V(57)) + ": ribs of no length", [] { return 0; });
         // The bored plate runs from V(69) to V(59) before the boss's end: where they meet it has no
         // width and the model goes without it, saying so.
         if (std::fabs(r.V(69) - r.V(59)) < kKernelTolerance)

@@ -355,13 +355,18 @@ private:
             {1, x48, 0, -z, xm, w},           {3, x47, 0, -z, A(47) - A(46), w},  {2, x48, 0, z, xm, w},
             {4, x47, 0, z, A(47) - A(46), w}, {4, x47, yq, z, A(47) - A(46), w2}, {3, x47, yq, -z, A(47) - A(46), w2}};
         housingStyle();
+        // The ribs at the body's corners run from the small triangles' start E - A47 to the boss's
+        // end E - A46: where the two meet they have no length and are left out.
+        const bool cornersOut = std::fabs(A(47) - A(46)) < kKernelTolerance;
+        for (int k : {42, 44, 45, 46, 47, 48}) leftOut_[k] = cornersOut;
         for (int k = 0; k < 6; ++k) {
+            if (leftOut_[41 + k]) continue;
             Rib r = kPart7[k];
             double height = h, a = angle;
             s[41 + k] = IVTAGH_SOLID_PART7(&R, &r.quadrant, &r.x, &r.y, &r.z, &r.length, &r.width, &height, &a);
         }
         const double y8 = A(7) + A(8) + A(9) - 0.5 * A(25) + 0.5 * A(17) - A(18), y7 = A(45) - A(44) - A(42) - y8;
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 2 && !cornersOut; ++k) {
             int32_t quadrant = k == 0 ? 4 : 3;
             double x = x47, y = -A(7) + A(18), zk = k == 0 ? z : -z, length = A(47) - A(46), below = y7, above = y8;
             double height = h, a = angle;

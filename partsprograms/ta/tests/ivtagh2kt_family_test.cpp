@@ -80,6 +80,16 @@ const parttest::Table kTable(
          .note = "left out the outer ribs' wedges (V(70) = 0: ribs without slant)",
          .at = kBom,
          .solids = 113 - 16},
+        // The small triangles' start V(58) on the boss's length V(57): the six outer ribs at the
+        // body's corners have no length, 18 solids fewer, and the model says so (it failed naming
+        // the ribs and no value).
+        {.values = "IVTAGH2KT",
+         .label = "cornerribsflat",
+         .changes = "V(58) = 40",
+         .code = 11,
+         .note = "left out the outer ribs 42 and 44 to 48 (V(58) = V(57) = 40: ribs of no length)",
+         .at = kBom,
+         .solids = 113 - 18},
         // The side plate's top V(18) + V(19) on the shoulder V(68): the two slanted stiffeners
         // there have no height, two solids fewer, and the model says so (it failed on two flat
         // solids naming no value).
