@@ -119,16 +119,19 @@ std::string RequirePadHoles(RootRequest& r, const int32_t (&tail)[8]) {
 
 // At the first end the end components' disc (V(33) across) runs between the two points where
 // its circle crosses the notch about the second shaft (radius V(81) about y = V(84), z =
-// -V(85)): a notch that misses the disc's edge, or lies within it, leaves the disc no outline.
+// -V(85)); a notch clear of the disc leaves it whole and one within it bores a hole. A notch
+// about the whole disc leaves nothing of it.
 void RequireNotchCrossesDisc(const char* end, const RootRequest& r) {
     const double apart = std::hypot(r.V(84), r.V(85)), disc = 0.5 * r.V(33), notch = r.V(81);
+    RequireAbove(end, "the notch's radius V(81)", notch, kKernelTolerance);
+    if (apart > disc + notch || apart + notch < disc) return;
     if (apart < disc + notch && apart > std::fabs(disc - notch)) return;
-    Refuse(end,
-           "the notch about the second shaft, of radius V(81) = " + Num(notch) + " about y = V(84) = " + Num(r.V(84)) +
-               ", z = -V(85) = " + Num(0 - r.V(85)) + ", " + Num(apart) +
-               " from the axis, must cross the edge of the end components' disc of diameter V(33) = " + Num(r.V(33)) +
-               ": its centre must lie more than |V(33)/2 - V(81)| = " + Num(std::fabs(disc - notch)) +
-               " and less than V(33)/2 + V(81) = " + Num(disc + notch) + " from the axis");
+    Refuse(end, "the notch about the second shaft, of radius V(81) = " + Num(notch) +
+                    " about y = V(84) = " + Num(r.V(84)) + ", z = -V(85) = " + Num(0 - r.V(85)) + ", " + Num(apart) +
+                    " from the axis, must neither hold the end components' disc of diameter V(33) = " + Num(r.V(33)) +
+                    " nor touch its edge: its centre must lie more than V(81) - V(33)/2 = " + Num(notch - disc) +
+                    " from the axis and off |V(33)/2 - V(81)| = " + Num(std::fabs(disc - notch)) +
+                    " and V(33)/2 + V(81) = " + Num(disc + notch));
 }
 
 }  // namespace
@@ -745,14 +748,15 @@ bool OnLine(double at, double length) { return at >= 0 && at <= length; }
 
 // The end views' construction about the axis: the rib plates' cross V(30) wide reaching to
 // V(29)/2, with frame lines running in from its ends to the hub circle V(33)/2 (views 4 and 5,
-// drawn on past V(40) where that is short of the circle); in view 4 the end component's bore, a
-// circle V(81) about (-V(85), V(84)), breaks the hub circle and ends on the rib plate's end.
+// drawn on past V(40) where that is short of the circle; none where the plates end within it);
+// in view 4 the end component's bore, a circle V(81) about (-V(85), V(84)), breaks the hub
+// circle and ends on the rib plate's end.
 void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
     const double w = r.V(30) / 2, reach = r.V(29) / 2, frame = r.V(40), hub = r.V(33) / 2;
-    if (!(reach - std::sqrt(hub * hub - w * w) >= 0))
-        Refuse(routine, "the rib plates' frame lines from V(29)/2 = " + Num(reach) + " at V(30)/2 = " + Num(w) +
-                            " beside the axis must run in to the hub circle V(33)/2 = " + Num(hub) +
-                            ": the plates must be narrower than the circle and end outside it");
+    if (!(w <= hub))
+        Refuse(routine, "the rib plates' width V(30) = " + Num(r.V(30)) +
+                            " must not exceed the hub circle's diameter V(33) = " + Num(r.V(33)) +
+                            ": the plates run out of the hub");
     if (r.view != 4) return;
     const double bore = r.V(81), apart = std::hypot(r.V(85), r.V(84));
     const std::string where =

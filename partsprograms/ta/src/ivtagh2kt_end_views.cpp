@@ -56,6 +56,12 @@ int32_t edge(int32_t a, int32_t b) { return a != 0 && b != 0 ? line(a, b) : 0; }
 // The crossing of two entities, 0 where one of them is missing or they do not cross.
 int32_t meet(int32_t a, int32_t b) { return a != 0 && b != 0 ? crossing(a, b) : 0; }
 
+// Whether the rib plates, `aside` either side of a line through the centre, end `along` from it
+// within the circle of the radius (their corners inside it).
+bool PlatesWithinCircle(double along, double aside, double radius) {
+    return along * along + aside * aside < radius * radius;
+}
+
 // Appends the element when it was made.
 void keep(std::vector<int32_t>& list, int32_t id) {
     if (id != 0) list.push_back(id);
@@ -74,6 +80,7 @@ void edges(const EndViewPoints& p, const Table& table, int32_t width, std::vecto
 struct EndViewHousing {
     EndViewPoints p;
     int32_t normal = 0, circle = 0, axis = 0;
+    bool platesWithin = false;
     std::vector<int32_t> outline, details;
     EndViewHousing(int32_t ref) : p(ref, 82) {}
 };
@@ -144,14 +151,16 @@ void housingPoints(EndViewHousing& h, const double* a, AfterNormal afterNormal) 
     p.set(50, -a[34], a[34] + a[37]);
     p[51] = meet(slant, line(p[46], p[50]));
     // The frame lines run in from the rib plates' ends to K: drawn A34 long, or on to K where
-    // that falls short of it.
+    // that falls short of it. Plates that end within K have no frame lines outside it.
     const double frame = RunToCircle(a[32] / 2, a[33] / 2, a[4] / 2, a[34]);
+    h.platesWithin = PlatesWithinCircle(a[32] / 2, a[33] / 2, a[4] / 2);
     p.set(52, frame - a[32] / 2, a[33] / 2);
     h.circle = circle(a[4] / 2, h.normal);
-    p[53] = meet(line(p[35], p[52]), h.circle);
     p.set(54, frame - a[32] / 2, -a[33] / 2);
-    p[55] = meet(line(p[34], p[54]), h.circle);
     p.set(56, -a[33] / 2, frame - a[32] / 2);
+    if (h.platesWithin) return;
+    p[53] = meet(line(p[35], p[52]), h.circle);
+    p[55] = meet(line(p[34], p[54]), h.circle);
     p[57] = meet(line(p[43], p[56]), h.circle);
 }
 
@@ -242,7 +251,7 @@ void view5(int32_t* width, int32_t* font, int32_t ref, const double* a, const Ex
     p.set(58, -a[33] / 2, a[32] / 2);
     p.set(59, 0, a[32] / 2);
     p.set(60, -a[33] / 2, a[32] / 2 - RunToCircle(a[32] / 2, a[33] / 2, a[4] / 2, a[34]));
-    p[61] = meet(line(p[58], p[60]), h.circle);
+    if (!h.platesWithin) p[61] = meet(line(p[58], p[60]), h.circle);
     const double top = a[19] - a[42], w = a[13] / 2 + 3;
     const double xy[][2] = {{-a[24] / 2, a[13] / 2 + a[17] - a[24] / 2 - a[5]},
                             {-a[24] / 2, a[38] + a[39]},
@@ -302,7 +311,7 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     q.set(2, b[7] + b[30] - b[31] + b[39], b[39]);
     q.set(3, b[35] / 2, b[34] / 2);
     q.set(4, b[35] / 2, b[34] / 2 - RunToCircle(b[34] / 2, b[35] / 2, b[6] / 2, b[36]));
-    q[5] = meet(line(q[3], q[4]), h.circle);
+    if (!PlatesWithinCircle(b[34] / 2, b[35] / 2, b[6] / 2)) q[5] = meet(line(q[3], q[4]), h.circle);
     q.set(6, -b[4], b[5]);
     const int32_t bossNormal = normalAt(q[6]);
     const int32_t bossUp = circle(b[40], bossNormal);

@@ -153,33 +153,26 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 113},
+        // A notch within the disc bores a hole in it, one clear of it leaves it whole: both build
+        // (they were refused); a notch of no radius is refused naming it.
         {.values = "IVTAGH2KT",
          .label = "notchinsidedisc",
          .changes = "V(33) = 1440",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch about the second shaft, of radius V(81) = 58 about "
-                  "y = V(84) = 170, z = -V(85) = -60, 180.278 from the axis, must cross the edge of the end "
-                  "components' disc of diameter V(33) = 1440: its centre must lie more than |V(33)/2 - V(81)| = 662 "
-                  "and less than V(33)/2 + V(81) = 778 from the axis"},
+         .at = kBom,
+         .solids = 113},
         {.values = "IVTAGH2KT",
          .label = "notchbeyonddisc",
          .changes = "V(85) = 240",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch about the second shaft, of radius V(81) = 58 about "
-                  "y = V(84) = 170, z = -V(85) = -240, 294.109 from the axis, must cross the edge of the end "
-                  "components' disc of diameter V(33) = 360: its centre must lie more than |V(33)/2 - V(81)| = 122 "
-                  "and less than V(33)/2 + V(81) = 238 from the axis"},
+         .at = kBom,
+         .solids = 113},
         {.values = "IVTAGH2KT",
          .label = "nonotch",
          .changes = "V(81) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch about the second shaft, of radius V(81) = 0 about "
-                  "y = V(84) = 170, z = -V(85) = -60, 180.278 from the axis, must cross the edge of the end "
-                  "components' disc of diameter V(33) = 360: its centre must lie more than |V(33)/2 - V(81)| = 180 "
-                  "and less than V(33)/2 + V(81) = 180 from the axis"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch's radius V(81) = 0 must be above 0.001"},
         {.values = "IVTAGH2KT", .label = "smallnotch", .changes = "V(81) = 1", .code = 11, .at = kBom, .solids = 113},
         // Values that leave a piece of the housing without thickness, refused before anything is
         // built and named: stiffeners whose middle is as thick as the bored plate or wider (the

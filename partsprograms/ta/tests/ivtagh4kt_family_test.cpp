@@ -217,25 +217,23 @@ const parttest::Table kTable(
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the flange plate's thickness V(77) = 0 must be above 0"},
         // The end views' frame lines run in from the rib plates' cross to the hub circle, and view
         // 4's bore circle breaks the hub circle and ends on the rib plate's end: where they miss,
-        // the views are refused naming the values (the 2D interface failed, naming none). Frame
-        // lines V(40) short of the circle are drawn on to it; a longer frame, a wider bore still
-        // draw.
+        // the views are refused naming the values (the 2D interface failed, naming none). Plates
+        // ending within the hub circle have no frame lines; frame lines V(40) short of the circle
+        // are drawn on to it; a longer frame, a wider bore still draw.
         {.values = "IVTAGH4KT",
          .label = "crossinsidehub",
          .changes = "V(29) = 0.001",
          .code = 41,
          .status = kRefused,
-         .fault =
-             "IVTAGH4KT: IVTAGH4KT_VIEW4: the rib plates' frame lines from V(29)/2 = 0.0005 at V(30)/2 = 10 beside "
-             "the axis must run in to the hub circle V(33)/2 = 180"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and "
+                  "V(84) = 170 above the axis, must cross the rib plate's end at V(29)/2 = 0.0005 between V(30)/2 - "
+                  "V(40) = -10 and V(30)/2 = 10"},
         {.values = "IVTAGH4KT",
          .label = "crossinsidehub",
          .changes = "V(29) = 0.001",
          .code = 51,
-         .status = kRefused,
-         .fault =
-             "IVTAGH4KT: IVTAGH4KT_VIEW5: the rib plates' frame lines from V(29)/2 = 0.0005 at V(30)/2 = 10 beside "
-             "the axis must run in to the hub circle V(33)/2 = 180"},
+         .at = kLow,
+         .extents = kEnd},
         {.values = "IVTAGH4KT",
          .label = "framesshort",
          .changes = "V(29) = 1560",
@@ -248,15 +246,15 @@ const parttest::Table kTable(
          .changes = "V(33) = 0.001",
          .code = 51,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW5: the rib plates' frame lines from V(29)/2 = 195 at V(30)/2 = 10 beside "
-                  "the axis must run in to the hub circle V(33)/2 = 0.0005"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW5: the rib plates' width V(30) = 20 must not exceed the hub circle's "
+                  "diameter V(33) = 0.001: the plates run out of the hub"},
         {.values = "IVTAGH4KT",
          .label = "hubbeyondcross",
          .changes = "V(33) = 1440",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the rib plates' frame lines from V(29)/2 = 195 at V(30)/2 = 10 beside "
-                  "the axis must run in to the hub circle V(33)/2 = 720"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and "
+                  "V(84) = 170 above the axis, must cross the hub circle V(33)/2 = 720"},
         {.values = "IVTAGH4KT",
          .label = "framesstub",
          .changes = "V(40) = 0.001",
