@@ -179,6 +179,18 @@ void RequireShaftEnds(const char* routine, const RootRequest& r) {
                  ": the end components run from the housing block V(79) long out to the overall length V(14)");
 }
 
+// The side plate runs from V(12) before the boss's end to 0.5 past the bored section's start
+// V(59): the views draw its corner and the stiffeners beside it from its first edge on, the
+// detailed model ends the stiffeners and the shaft cylinder there; with the edges the other way
+// about the views drew them back across the plate. Refused in every code naming the values.
+void RequireSidePlateWidth(const char* routine, const RootRequest& r) {
+    const double width = r.V(12) - r.V(59) + 0.5;
+    if (!(width > kKernelTolerance))
+        Refuse(routine, "the side plate's width V(12) - V(59) + 0.5 = " + Num(width) +
+                            " must be greater than 0: it runs from V(12) = " + Num(r.V(12)) +
+                            " before the boss's end to 0.5 past the bored section's start V(59) = " + Num(r.V(59)));
+}
+
 }  // namespace
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
@@ -186,6 +198,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireRibAngle("IVTAGH2KT_SOLID11", r);
     RequireRibWedges("IVTAGH2KT_SOLID11", r);
     RequireBoss("IVTAGH2KT_SOLID11", r);
+    RequireSidePlateWidth("IVTAGH2KT_SOLID11", r);
     // The end components' disc about the main axis holds their arms: refused before anything is
     // built when it has no diameter or an arm is wider than it.
     const char* end = "IVTAGH2KT_SOLID11_PART1";
@@ -285,6 +298,13 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // view 6: where the two meet they have no length (the pads and their ribs were reported not
     // built, naming no value).
     RequireStep(housing, "each pad rib", {"the pads' length V(63)", r.V(63)}, {"the body's length V(79)", r.V(79)});
+    // The long blocks stand one on the other along the housing's side: the lower from the flange
+    // end up to V(46), the upper on from there to the slot's bottom V(45).
+    if (r.V(45) - r.V(46) < -kKernelTolerance)
+        Refuse(housing, "the slot's bottom V(45) = " + Num(r.V(45)) +
+                            " must not lie below the lower long block's top "
+                            "V(46) = " +
+                            Num(r.V(46)) + ": the upper long block runs from one to the other");
     // The flange's lugs and the end webs run out from the housing's height V(36) to the flange's
     // width V(15), as in the simplified model and the views.
     if (!(r.V(15) > r.V(36)))
@@ -299,6 +319,11 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         if (std::fabs(r.V(58) - r.V(57)) < kKernelTolerance)
             build3d::optionalPiece("the outer ribs 42 and 44 to 48",
                                    "V(58) = V(57) = " + Num(r.V(57)) + ": ribs of no length", [] { return 0; });
+        // The upper long block runs from the lower one's top V(46) up to the slot's bottom V(45):
+        // where the two meet it has no height and the model goes without it, saying so.
+        if (std::fabs(r.V(45) - r.V(46)) < kKernelTolerance)
+            build3d::optionalPiece("the long block 61", "V(45) = V(46) = " + Num(r.V(46)) + ": a block of no height",
+                                   [] { return 0; });
         // The bored plate runs from V(69) to V(59) before the boss's end: where they meet it has no
         // width and the model goes without it, saying so.
         if (std::fabs(r.V(69) - r.V(59)) < kKernelTolerance)
@@ -419,11 +444,8 @@ namespace {
 // height, thickness and its corner above its bottom, and the hole does not touch its edge.
 void RequireSidePlate(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the side plate's thickness V(20)", r.V(20), kKernelTolerance);
+    RequireSidePlateWidth(routine, r);
     const double width = r.V(12) - r.V(59) + 0.5, bottom = r.V(34) - r.V(17), top = r.V(18) + r.V(19);
-    if (!(width > kKernelTolerance))
-        Refuse(routine, "the side plate's width V(12) - V(59) + 0.5 = " + Num(width) +
-                            " must be greater than 0: it runs from V(12) = " + Num(r.V(12)) +
-                            " before the boss's end to 0.5 past the bored section's start V(59) = " + Num(r.V(59)));
     if (!(r.V(66) > bottom))
         Refuse(routine, "the side plate's corner height V(66) = " + Num(r.V(66)) +
                             " must lie above its bottom V(34) - V(17) = " + Num(bottom));
@@ -459,14 +481,24 @@ void RequireSidePlate(const char* routine, const RootRequest& r) {
 // the solid band beside the slot (a bore across the slot or an edge leaves the section no face).
 void RequireBoredSection(const char* routine, const RootRequest& r) {
     const double tip = r.V(32) - r.V(17), full = r.V(34) - r.V(17), slot = r.V(45) - r.V(17), top = r.V(61);
-    if (!(tip < full && full < slot && slot < top))
+    if (!(tip < full && full < top && tip < slot && slot < top))
         Refuse(routine, "the bored section's tip V(32) - V(17) = " + Num(tip) +
-                            ", its full height from V(34) - V(17) = " + Num(full) +
+                            " must lie below its full height from V(34) - V(17) = " + Num(full) +
                             " and its slot's bottom V(45) - V(17) = " + Num(slot) +
-                            " must follow each other below its top V(61) = " + Num(top));
+                            ", and these below its top V(61) = " + Num(top));
     if (!(r.V(40) < 0.5 * r.V(36)))
         Refuse(routine, "the bored section's slot, V(40) = " + Num(r.V(40)) +
                             " either side of the axis, must lie inside its height V(36) = " + Num(r.V(36)));
+    // A slot reaching down into the section's taper, from V(91) high at the tip to V(36) at the
+    // full height, must stay inside it there.
+    if (slot < full) {
+        const double half = 0.5 * r.V(91) + 0.5 * (r.V(36) - r.V(91)) * (slot - tip) / (full - tip);
+        if (!(r.V(40) < half))
+            Refuse(routine, "the bored section's slot, V(40) = " + Num(r.V(40)) +
+                                " either side of the axis down to V(45) - V(17) = " + Num(slot) +
+                                ", must lie inside its taper there, " + Num(half) +
+                                " either side (from V(91)/2 at its tip V(32) - V(17) to V(36)/2 at V(34) - V(17))");
+    }
     RequireFeatureSize(routine, "the bore's diameter", 80, r.V(80), 0.5, "its radius");
     // A bore inside the section is a hole in its face; one across its edge or its slot is cut out of
     // it; one touching an edge leaves a sliver, and one beside the section holds the grey cylinder
@@ -744,8 +776,6 @@ constexpr ValueRule kFlangeBoltRules[] = {
     {99, "the flange's bolt holes' diameter", '>', "0", InViews({4, 5})},
 };
 
-bool OnLine(double at, double length) { return at >= 0 && at <= length; }
-
 // The end views' construction about the axis: the rib plates' cross V(30) wide reaching to
 // V(29)/2, with frame lines running in from its ends to the hub circle V(33)/2 (views 4 and 5,
 // drawn on past V(40) where that is short of the circle; none where the plates end within it);
@@ -764,10 +794,12 @@ void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
     if (!(apart >= std::fabs(hub - bore) && apart <= hub + bore && apart > 0))
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
                             " must cross the hub circle V(33)/2 = " + Num(hub));
-    if (!OnLine(FirstCrossing(w + r.V(85), reach - r.V(84), bore), frame))
+    if (TopPlateBoreExit(w, reach, hub, bore, -r.V(85), r.V(84), frame).kind == BoreExit::None)
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
-                            " must cross the rib plate's end at V(29)/2 = " + Num(reach) +
-                            " between V(30)/2 - V(40) = " + Num(w - frame) + " and V(30)/2 = " + Num(w));
+                            " must leave the rib plate, V(30) = " + Num(r.V(30)) +
+                            " wide up to V(29)/2 = " + Num(reach) + " from the hub circle V(33)/2 = " + Num(hub) +
+                            ", across its end or its side towards the bore, clear of its other side, or keep clear of "
+                            "it");
 }
 
 }  // namespace
@@ -779,6 +811,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts) {
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
     RequireShaftEnds(routine.c_str(), r);
     RequireHousingWalls(routine.c_str(), r);
+    RequireSidePlateWidth(routine.c_str(), r);
     // The flange's lugs run out at 45 degrees from the housing's height V(36) to the flange's
     // width V(15), as in both models (a narrower flange drew them back across the housing).
     if (!(r.V(15) > r.V(36)))

@@ -33,6 +33,16 @@ void RequireBoss(const char* routine, const RootRequest& r);
 // cannot draw at 0, naming it (for "<family>_VIEW<n>"); with flangeBolts also the flange's bolt
 // circle and holes of the end views that draw them.
 void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false);
+// How view 4's bore, a circle of radius `bore` about (cx, cy), leaves the top rib plate (V(30) =
+// 2 w wide, its end at y = reach) after breaking the hub circle of radius `hub`: across the plate's
+// end within `frame` of its right corner (the view's own construction), across its end further
+// in, across its left side, or not at all (it bites the hub only). None of these (the bore over
+// the plate's right side or corner, or leaving a piece of its left side below it) is `None`.
+struct BoreExit {
+    enum Kind { Frame, EndLine, LeftSide, Clear, None } kind = None;
+    double x = 0, y = 0;  // where it leaves the plate (Frame, EndLine, LeftSide)
+};
+BoreExit TopPlateBoreExit(double w, double reach, double hub, double bore, double cx, double cy, double frame);
 void View3(RootRequest& r, Shafts shafts);
 void View6(RootRequest& r, Shafts shafts);
 void View5(RootRequest& r);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtagh2kt_calls.h"
 #include "ta_bolt_circle.h"
 #include "ta_view_parts.h"
 #include "ta_views.h"
@@ -318,8 +319,21 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     const int32_t bossDown = circle(b[40], normalAt(q[6], -1.0));
     q[7] = meet(h.circle, bossUp);
     q[8] = meet(circle(b[6] / 2, below), bossDown);
-    q.set(9, b[35] / 2 - b[36], b[34] / 2);
-    q[10] = meet(bossUp, line(q[3], q[9]));
+    // Where the bore leaves the top rib plate: across its end (q10, on the end from q3 to q9), or
+    // across its left side (q11 at the end's other corner, q12 on the side), or not at all (the
+    // side from q11 down to the hub at q12, the bore's arc through its point nearest the axis q13).
+    const gh2::BoreExit exit = gh2::TopPlateBoreExit(b[35] / 2, b[34] / 2, b[6] / 2, b[40], -b[4], b[5], b[36]);
+    q.set(9, exit.kind == gh2::BoreExit::Frame ? b[35] / 2 - b[36] : -b[35] / 2, b[34] / 2);
+    EndViewPoints e(ref, 13);
+    if (exit.kind == gh2::BoreExit::Frame || exit.kind == gh2::BoreExit::EndLine) {
+        q[10] = meet(bossUp, line(q[3], q[9]));
+    } else {
+        e.set(11, -b[35] / 2, b[34] / 2);
+        if (exit.y < b[34] / 2) e.set(12, exit.x, exit.y);  // none where the plate ends within the hub
+        const double apart = std::hypot(b[4], b[5]);
+        if (exit.kind == gh2::BoreExit::Clear && apart > 0)
+            e.set(13, -b[4] - b[40] * -b[4] / apart, b[5] - b[40] * b[5] / apart);
+    }
     const double xy[][2] = {{-b[26] / 2, b[42] - y0},
                             {-b[15] / 2, b[43] - y0},
                             {-b[20] / 2, b[44] - y0},
@@ -367,10 +381,13 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     setDefaultWidth(1);
     edge(q[3], q[5]);
     setDefaultWidth(2);
-    edge(q[3], q[10]);
+    edge(q[3], exit.kind == gh2::BoreExit::Frame || exit.kind == gh2::BoreExit::EndLine ? q[10] : e[11]);
     setDefaultWidth(1);
+    edge(e[11], e[12]);
     circle(b[41] / 2, bossNormal);
     if (q[7] != 0 && q[8] != 0 && q[10] != 0) arcThrough(q[8], q[7], q[10]);
+    if (q[7] != 0 && q[8] != 0 && exit.kind == gh2::BoreExit::LeftSide) arcThrough(q[8], q[7], e[12]);
+    if (q[7] != 0 && q[8] != 0 && e[13] != 0) arcThrough(q[8], e[13], q[7]);
     std::vector<int32_t> unused;
     edges(q,
           std::initializer_list<Edge>{{17, 18, 1},
@@ -519,6 +536,29 @@ void IVTAGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     const SideBores bores{*a53, *a59, *a60, *a61};
     const BoltCircle bolts{*a54, *a55, *a56, *a57, *a58};
     twinEndView4(width, font, *point, b.data(), {.bores = &bores, .bolts = &bolts, .hexDiameter = *a62});
+}
+
+gh2::BoreExit gh2::TopPlateBoreExit(double w, double reach, double hub, double bore, double cx, double cy,
+                                    double frame) {
+    // The plate stands on the hub at y = foot beside the axis; the bore must keep off its right
+    // side x = w there (corner included).
+    const double foot = std::sqrt(hub * hub - w * w);
+    auto span = [&](double x) {  // the bore's extent in y on the vertical x, empty where it misses it
+        const double d = bore * bore - (x - cx) * (x - cx);
+        return d > 0 ? std::pair{cy - std::sqrt(d), cy + std::sqrt(d)} : std::pair{1.0, -1.0};
+    };
+    // Across the end: the first crossing in from the right corner, as the view constructs it.
+    const double at = FirstCrossing(w - cx, reach - cy, bore);
+    if (at >= 0 && at <= frame) return {BoreExit::Frame, w - at, reach};
+    const auto right = span(w), left = span(-w);
+    if (!(foot > 0) || (right.first <= right.second && right.first < reach && right.second > foot)) return {};
+    if (at >= 0 && at <= 2 * w) return left.first <= foot ? BoreExit{BoreExit::EndLine, w - at, reach} : BoreExit{};
+    // The end whole: across the left side, the piece of it below the bore within the hub.
+    if (left.first <= left.second && left.second > foot && left.second < reach && left.first <= foot)
+        return {BoreExit::LeftSide, -w, left.second};
+    // Clear of the plate: its left side from the end down to the hub.
+    if (!(left.first <= left.second) || left.second <= foot || left.first >= reach) return {BoreExit::Clear, -w, foot};
+    return {};
 }
 
 }  // namespace tivrend::ta

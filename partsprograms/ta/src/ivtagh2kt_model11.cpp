@@ -418,9 +418,11 @@ private:
     // 61 to 63. The long blocks along the housing's side and the ridge bar.
     void blocksAndBar(int32_t* s) {
         const double x = A(67), y35 = -A(7) + A(35), y34 = -A(7) + A(34);
-        s[61] =
-            prism({p(x, y35, -0.5 * A(33)), p(x, y35, 0.5 * A(33)), p(x, y34, 0.5 * A(33)), p(x, y34, -0.5 * A(33))},
-                  D[4], A(67));
+        leftOut_[61] = std::fabs(y34 - y35) < kKernelTolerance;
+        if (!leftOut_[61])
+            s[61] = prism(
+                {p(x, y35, -0.5 * A(33)), p(x, y35, 0.5 * A(33)), p(x, y34, 0.5 * A(33)), p(x, y34, -0.5 * A(33))},
+                D[4], A(67));
         s[62] = prism(
             {p(x, -A(7), -0.5 * A(32)), p(x, -A(7), 0.5 * A(32)), p(x, y35, 0.5 * A(33)), p(x, y35, -0.5 * A(33))},
             D[4], A(67));

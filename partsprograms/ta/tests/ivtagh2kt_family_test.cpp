@@ -80,6 +80,19 @@ const parttest::Table kTable(
          .note = "left out the outer ribs' wedges (V(70) = 0: ribs without slant)",
          .at = kBom,
          .solids = 113 - 16},
+        // The slot's bottom V(45) on the lower long block's top V(46): the upper long block has no
+        // height and the model goes without it, saying so (it failed naming no value); below it the
+        // size is refused naming both.
+        {.values = "IVTAGH2KT",
+         .label = "longblockflat",
+         .changes = "V(45) = 10",
+         .code = 11,
+         .note = "left out the long block 61 (V(45) = V(46) = 10: a block of no height)",
+         .at = kBom,
+         .solids = 113 - 1},
+        refusedHousing("longblockbelow", "V(45) = 8",
+                       "the slot's bottom V(45) = 8 must not lie below the lower long block's top V(46) = 10: the "
+                       "upper long block runs from one to the other"),
         // The small triangles' start V(58) on the boss's length V(57): the six outer ribs at the
         // body's corners have no length, 18 solids fewer, and the model says so (it failed naming
         // the ribs and no value).
@@ -335,8 +348,14 @@ const parttest::Table kTable(
         // diameter, are refused naming the values (the section was not built).
         {.values = "IVTAGH2KT", .label = "boreabove", .changes = "V(85) = -60", .code = 13, .at = kBom, .solids = 17},
         refused13("tipbeyond", "V(32) = 20",
-                  "the bored section's tip V(32) - V(17) = -180, its full height from V(34) - V(17) = -185 and its "
-                  "slot's bottom V(45) - V(17) = -180 must follow each other below its top V(61) = 250"),
+                  "the bored section's tip V(32) - V(17) = -180 must lie below its full height from V(34) - V(17) = "
+                  "-185 and its slot's bottom V(45) - V(17) = -180, and these below its top V(61) = 250"),
+        // A slot reaching down into the section's taper builds while it stays inside it there.
+        {.values = "IVTAGH2KT", .label = "slotintaper", .changes = "V(45) = 10", .code = 13, .at = kBom, .solids = 17},
+        refused13("slotpasttaper", "V(45) = 5.5\nV(91) = 10",
+                  "the bored section's slot, V(40) = 20 either side of the axis down to V(45) - V(17) = -194.5, must "
+                  "lie inside its taper there, 14.75 either side (from V(91)/2 at its tip V(32) - V(17) to V(36)/2 at "
+                  "V(34) - V(17))"),
         refused13("nosection", "V(36) = 0",
                   "the bored section's slot, V(40) = 20 either side of the axis, must lie inside its height V(36) = 0"),
         refused13("noborediameter", "V(80) = 0",

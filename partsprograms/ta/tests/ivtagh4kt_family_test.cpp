@@ -220,27 +220,30 @@ const parttest::Table kTable(
         // the views are refused naming the values (the 2D interface failed, naming none). Plates
         // ending within the hub circle have no frame lines; frame lines V(40) short of the circle
         // are drawn on to it; a longer frame, a wider bore still draw.
-        {.values = "IVTAGH4KT",
-         .label = "crossinsidehub",
-         .changes = "V(29) = 0.001",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and "
-                  "V(84) = 170 above the axis, must cross the rib plate's end at V(29)/2 = 0.0005 between V(30)/2 - "
-                  "V(40) = -10 and V(30)/2 = 10"},
+        {.values = "IVTAGH4KT", .label = "crossinsidehub", .changes = "V(29) = 0.001", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "crossinsidehub",
          .changes = "V(29) = 0.001",
          .code = 51,
          .at = kLow,
          .extents = kEnd},
+        // View 4's bore leaves the top rib plate across its end further in than the frame (the
+        // plate wider, below), across its side (the plate longer, or a larger bore lower down), or bites
+        // the hub alone (further aside): each draws (they were refused in view 4 alone); a bore over
+        // the plate's other side is refused naming the values (below).
+        {.values = "IVTAGH4KT", .label = "framesshort", .changes = "V(29) = 1560", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
-         .label = "framesshort",
-         .changes = "V(29) = 1560",
+         .label = "boreleftside",
+         .changes = "V(84) = 150\nV(81) = 62",
          .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and "
-                  "V(84) = 170 above the axis, must cross the rib plate's end at V(29)/2 = 780"},
+         .at = kLow,
+         .extents = kEnd},
+        {.values = "IVTAGH4KT",
+         .label = "borehubonly",
+         .changes = "V(85) = 76.5",
+         .code = 41,
+         .at = kLow,
+         .extents = kEnd},
         {.values = "IVTAGH4KT",
          .label = "nohubcircle",
          .changes = "V(33) = 0.001",
@@ -305,30 +308,25 @@ const parttest::Table kTable(
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 240 aside and "
                   "V(84) = 170 above the axis, "
                   "must cross the hub circle V(33)/2 = 180"},
-        {.values = "IVTAGH4KT",
-         .label = "wideplates",
-         .changes = "V(30) = 80",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
-                  "= 170 above the axis, "
-                  "must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = 20 and V(30)/2 = 40"},
+        {.values = "IVTAGH4KT", .label = "wideplates", .changes = "V(30) = 80", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "borepastplate",
          .changes = "V(81) = 232",
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 232, centred V(85) = 60 aside and "
-                  "V(84) = 170 above the axis, "
-                  "must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = -10 and V(30)/2 = 10"},
+                  "V(84) = 170 above the axis, must leave the rib plate, V(30) = 20 wide up to V(29)/2 = 195 from the "
+                  "hub circle V(33)/2 = 180, across its end or its side towards the bore, clear of its other side, or "
+                  "keep clear of it"},
         {.values = "IVTAGH4KT",
          .label = "boreabovehub",
          .changes = "V(85) = 0",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 0 aside and V(84) "
-                  "= 170 above the axis, "
-                  "must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = -10 and V(30)/2 = 10"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 0 aside and "
+                  "V(84) = 170 above the axis, must leave the rib plate, V(30) = 20 wide up to V(29)/2 = 195 from the "
+                  "hub circle V(33)/2 = 180, across its end or its side towards the bore, clear of its other side, or "
+                  "keep clear of it"},
         {.values = "IVTAGH4KT", .label = "widebore", .changes = "V(81) = 70", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT",
          .label = "wideplates",
