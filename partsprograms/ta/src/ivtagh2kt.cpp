@@ -80,8 +80,7 @@ void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
 // thread marker, one across the pad's edge is cut out of it as a notch, one clear beside it cuts
 // nothing. A hole touching the pad's edge would leave a sliver or a face of no width, one reaching
 // across the pad would cut it in pieces; the pair lies apart within the pads' length.
-std::string RequirePadHoles(RootRequest& r, const int32_t (&tail)[8]) {
-    const char* housing = "IVTAGH2KT_SOLID11";
+std::string RequirePadHoles(const RootRequest& r, const int32_t (&tail)[8], const char* housing = "IVTAGH2KT_SOLID11") {
     auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
     const int32_t up = tail[2], down = tail[3], spacing = tail[4], diameter = tail[5];
     const double half = 0.5 * r.V(63), apart = 0.5 * r.V(spacing), radius = 0.5 * r.V(diameter);
@@ -179,6 +178,20 @@ void RequireShaftEnds(const char* routine, const RootRequest& r) {
                  ": the end components run from the housing block V(79) long out to the overall length V(14)");
 }
 
+// The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart, and
+// the plan body runs from its end V(45) - V(17) up past the flange plate's start -V(60): with the
+// flange body shorter the lugs' lines crossed each other, with the plate below the body's end it
+// hung below the flange end. Refused in every code naming the values.
+void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
+    if (!(r.V(63) > r.V(79)))
+        Refuse(routine, "the flange body's length V(63) = " + Num(r.V(63)) +
+                            " must lie above the plan body's length V(79) = " + Num(r.V(79)) +
+                            ": its lugs run out beyond the plan body's ends");
+    if (!(r.V(45) - r.V(17) <= -r.V(60)))
+        Refuse(routine, "the plan body's end V(45) - V(17) = " + Num(r.V(45) - r.V(17)) +
+                            " must not lie above the flange plate's start -V(60) = " + Num(-r.V(60)));
+}
+
 // The side plate runs from V(12) before the boss's end to 0.5 past the bored section's start
 // V(59): the views draw its corner and the stiffeners beside it from its first edge on, the
 // detailed model ends the stiffeners and the shaft cylinder there; with the edges the other way
@@ -198,7 +211,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireRibAngle("IVTAGH2KT_SOLID11", r);
     RequireRibWedges("IVTAGH2KT_SOLID11", r);
     RequireBoss("IVTAGH2KT_SOLID11", r);
-    RequireSidePlateWidth("IVTAGH2KT_SOLID11", r);
     // The end components' disc about the main axis holds their arms: refused before anything is
     // built when it has no diameter or an arm is wider than it.
     const char* end = "IVTAGH2KT_SOLID11_PART1";
@@ -310,6 +322,9 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (!(r.V(15) > r.V(36)))
         Refuse(housing, "the flange's width V(15) = " + Num(r.V(15)) + " must exceed the housing's height V(36) = " +
                             Num(r.V(36)) + ": its lugs run out from it at 45 degrees");
+    // The views' limits on the side plate and the flange body, as every code checks them.
+    RequireSidePlateWidth(housing, r);
+    RequireFlangeBodyReach(housing, r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -590,6 +605,8 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         // values are refused first).
         RequireBoss(housing, r);
         RequireFlangeAndBody(housing, r);
+        // The plain housing checks the flange body's reach itself, in its own words.
+        if (housing13 != PlainHousing13) RequireFlangeBodyReach(housing, r);
         RequireBoredSection(housing, r);
         RequireSidePlate(housing, r);
         RequireLugs(housing, r);
@@ -804,7 +821,7 @@ void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
 
 }  // namespace
 
-void CheckDrawnSizes(const RootRequest& r, bool flangeBolts) {
+void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles) {
     if (r.view == 1) return;
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
@@ -812,6 +829,10 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts) {
     RequireShaftEnds(routine.c_str(), r);
     RequireHousingWalls(routine.c_str(), r);
     RequireSidePlateWidth(routine.c_str(), r);
+    RequireFlangeBodyReach(routine.c_str(), r);
+    // The pads' bolt holes (IVTAGH3KT, IVTAGH5KT) as both models check them.
+    if (padHoles != 0)
+        RequirePadHoles(r, {0, 0, padHoles, padHoles + 1, padHoles + 2, padHoles + 3, 0, 0}, routine.c_str());
     // The flange's lugs run out at 45 degrees from the housing's height V(36) to the flange's
     // width V(15), as in both models (a narrower flange drew them back across the housing).
     if (!(r.V(15) > r.V(36)))

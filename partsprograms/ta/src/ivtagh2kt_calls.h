@@ -32,7 +32,9 @@ void RequireBoss(const char* routine, const RootRequest& r);
 // Refuses, in the 2D views, a size the views share that they draw a side or a circle of and
 // cannot draw at 0, naming it (for "<family>_VIEW<n>"); with flangeBolts also the flange's bolt
 // circle and holes of the end views that draw them.
-void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false);
+// With padHoles also the pads' bolt holes of the four values from V(padHoles), as the models
+// check them (IVTAGH3KT: V(98), IVTAGH5KT: V(103)).
+void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false, int32_t padHoles = 0);
 // How view 4's bore, a circle of radius `bore` about (cx, cy), leaves the top rib plate (V(30) =
 // 2 w wide, its end at y = reach) after breaking the hub circle of radius `hub`: across the plate's
 // end within `frame` of its right corner (the view's own construction), across its end further

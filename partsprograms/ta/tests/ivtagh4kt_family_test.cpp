@@ -227,6 +227,31 @@ const parttest::Table kTable(
          .code = 51,
          .at = kLow,
          .extents = kEnd},
+        // A flange body shorter than the plan body, a flange end above the flange plate's start, a
+        // side plate whose edges run the other way about: the views drew their lines across each
+        // other, and every code refuses them as the simplified model did, naming the values.
+        {.values = "IVTAGH4KT",
+         .label = "shortflangebody",
+         .changes = "V(63) = 279",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the flange body's length V(63) = 279 must lie above the plan body's "
+                  "length V(79) = 300: its lugs run out beyond the plan body's ends"},
+        {.values = "IVTAGH4KT",
+         .label = "flangeendabove",
+         .changes = "V(17) = 125",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the plan body's end V(45) - V(17) = -105 must not lie above the "
+                  "flange plate's start -V(60) = -150"},
+        {.values = "IVTAGH4KT",
+         .label = "sideplateback",
+         .changes = "V(12) = 150",
+         .code = 61,
+         .status = kRefused,
+         .fault =
+             "IVTAGH4KT: IVTAGH4KT_VIEW6: the side plate's width V(12) - V(59) + 0.5 = -19.5 must be greater than "
+             "0: it runs from V(12) = 150 before the boss's end to 0.5 past the bored section's start V(59) = 170"},
         // View 4's bore leaves the top rib plate across its end further in than the frame (the
         // plate wider, below), across its side (the plate longer, or a larger bore lower down), or bites
         // the hub alone (further aside): each draws (they were refused in view 4 alone); a bore over
