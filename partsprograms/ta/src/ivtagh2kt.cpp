@@ -808,9 +808,12 @@ void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
     const double bore = r.V(81), apart = std::hypot(r.V(85), r.V(84));
     const std::string where =
         ", centred V(85) = " + Num(r.V(85)) + " aside and V(84) = " + Num(r.V(84)) + " above the axis,";
-    if (!(apart >= std::fabs(hub - bore) && apart <= hub + bore && apart > 0))
+    // The bore crosses the hub circle or lies within it (a hole in the disc); about the whole hub
+    // or touching it there is no outline. Clear of the hub the view would draw the housing's bore
+    // beside the body.
+    if (!(apart + bore < hub || (apart < hub + bore && apart > std::fabs(hub - bore))))
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
-                            " must cross the hub circle V(33)/2 = " + Num(hub));
+                            " must cross the hub circle V(33)/2 = " + Num(hub) + " or lie within it, not touching it");
     if (TopPlateBoreExit(w, reach, hub, bore, -r.V(85), r.V(84), frame).kind == BoreExit::None)
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
                             " must leave the rib plate, V(30) = " + Num(r.V(30)) +

@@ -43,6 +43,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false, int32_t pad
 struct BoreExit {
     enum Kind { Frame, EndLine, LeftSide, Clear, None } kind = None;
     double x = 0, y = 0;  // where it leaves the plate (Frame, EndLine, LeftSide)
+    bool offHub = false;  // the bore clear of the hub circle or within it
 };
 BoreExit TopPlateBoreExit(double w, double reach, double hub, double bore, double cx, double cy, double frame);
 void View3(RootRequest& r, Shafts shafts);

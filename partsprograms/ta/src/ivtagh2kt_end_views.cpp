@@ -317,12 +317,15 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     const int32_t bossNormal = normalAt(q[6]);
     const int32_t bossUp = circle(b[40], bossNormal);
     const int32_t bossDown = circle(b[40], normalAt(q[6], -1.0));
-    q[7] = meet(h.circle, bossUp);
-    q[8] = meet(circle(b[6] / 2, below), bossDown);
+    // Where the bore breaks the hub circle (none where it lies within it).
+    const gh2::BoreExit exit = gh2::TopPlateBoreExit(b[35] / 2, b[34] / 2, b[6] / 2, b[40], -b[4], b[5], b[36]);
+    if (!exit.offHub) {
+        q[7] = meet(h.circle, bossUp);
+        q[8] = meet(circle(b[6] / 2, below), bossDown);
+    }
     // Where the bore leaves the top rib plate: across its end (q10, on the end from q3 to q9), or
     // across its left side (q11 at the end's other corner, q12 on the side), or not at all (the
     // side from q11 down to the hub at q12, the bore's arc through its point nearest the axis q13).
-    const gh2::BoreExit exit = gh2::TopPlateBoreExit(b[35] / 2, b[34] / 2, b[6] / 2, b[40], -b[4], b[5], b[36]);
     q.set(9, exit.kind == gh2::BoreExit::Frame ? b[35] / 2 - b[36] : -b[35] / 2, b[34] / 2);
     EndViewPoints e(ref, 13);
     if (exit.kind == gh2::BoreExit::Frame || exit.kind == gh2::BoreExit::EndLine) {
@@ -331,7 +334,7 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
         e.set(11, -b[35] / 2, b[34] / 2);
         if (exit.y < b[34] / 2) e.set(12, exit.x, exit.y);  // none where the plate ends within the hub
         const double apart = std::hypot(b[4], b[5]);
-        if (exit.kind == gh2::BoreExit::Clear && apart > 0)
+        if (exit.kind == gh2::BoreExit::Clear && apart > 0 && !exit.offHub)
             e.set(13, -b[4] - b[40] * -b[4] / apart, b[5] - b[40] * b[5] / apart);
     }
     const double xy[][2] = {{-b[26] / 2, b[42] - y0},
@@ -376,6 +379,9 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     gatheredAndMirrored(bores, h.axis);
     setDefaults(*font, 1);
     if (q[7] != 0 && q[8] != 0) arc(b[6] / 2, q[8], q[7], h.normal);
+    // A bore within the hub circle leaves it whole and bores a hole in the disc.
+    if (exit.offHub) circle(b[6] / 2, h.normal);
+    if (exit.offHub) circle(b[40], bossNormal);
     setDefaultWidth(2);
     edge(q[2], q[3]);
     setDefaultWidth(1);
@@ -541,8 +547,14 @@ void IVTAGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, 
 gh2::BoreExit gh2::TopPlateBoreExit(double w, double reach, double hub, double bore, double cx, double cy,
                                     double frame) {
     // The plate stands on the hub at y = foot beside the axis; the bore must keep off its right
-    // side x = w there (corner included).
-    const double foot = std::sqrt(hub * hub - w * w);
+    // side x = w there (corner included). A bore within the hub circle keeps clear of the plate;
+    // one clear of the hub circle is none of these.
+    const double foot = std::sqrt(hub * hub - w * w), apart = std::hypot(cx, cy);
+    if (apart > hub + bore || apart + bore < hub) {
+        BoreExit off{apart + bore < hub ? BoreExit::Clear : BoreExit::None, -w, foot};
+        off.offHub = true;
+        return off;
+    }
     auto span = [&](double x) {  // the bore's extent in y on the vertical x, empty where it misses it
         const double d = bore * bore - (x - cx) * (x - cx);
         return d > 0 ? std::pair{cy - std::sqrt(d), cy + std::sqrt(d)} : std::pair{1.0, -1.0};

@@ -526,14 +526,7 @@ const parttest::Table kTable(
         // that falls short of it; view 4's bore circle must break the circle (the 2D interface
         // failed, naming no value).
         {.values = "IVTAGH2KT", .label = "framesshort", .changes = "V(29) = 1560", .code = 51, .at = kLow},
-        {.values = "IVTAGH2KT",
-         .label = "boreonhub",
-         .changes = "V(84) = 0.001",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
-                  "= 0.001 above the axis, "
-                  "must cross the hub circle V(33)/2 = 180"},
+        {.values = "IVTAGH2KT", .label = "boreonhub", .changes = "V(84) = 0.001", .code = 41, .at = kLow},
         {.values = "IVTAGH2KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSix},

@@ -276,13 +276,7 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW5: the rib plates' width V(30) = 20 must not exceed the hub circle's "
                   "diameter V(33) = 0.001: the plates run out of the hub"},
-        {.values = "IVTAGH4KT",
-         .label = "hubbeyondcross",
-         .changes = "V(33) = 1440",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and "
-                  "V(84) = 170 above the axis, must cross the hub circle V(33)/2 = 720"},
+        {.values = "IVTAGH4KT", .label = "hubbeyondcross", .changes = "V(33) = 1440", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "framesstub",
          .changes = "V(40) = 0.001",
@@ -307,32 +301,25 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 0.001, centred V(85) = 60 aside and "
-                  "V(84) = 170 above the axis, "
-                  "must cross the hub circle V(33)/2 = 180"},
-        {.values = "IVTAGH4KT",
-         .label = "boreonhub",
-         .changes = "V(84) = 0",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
-                  "= 0 above the axis, "
-                  "must cross the hub circle V(33)/2 = 180"},
+                  "V(84) = 170 "
+                  "above the axis, must cross the hub circle V(33)/2 = 180 or lie within it, not touching it"},
+        {.values = "IVTAGH4KT", .label = "boreonhub", .changes = "V(84) = 0", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "borebeyondhub",
          .changes = "V(84) = 680",
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
-                  "= 680 above the axis, "
-                  "must cross the hub circle V(33)/2 = 180"},
+                  "= 680 "
+                  "above the axis, must cross the hub circle V(33)/2 = 180 or lie within it, not touching it"},
         {.values = "IVTAGH4KT",
          .label = "boresideways",
          .changes = "V(85) = 240",
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 240 aside and "
-                  "V(84) = 170 above the axis, "
-                  "must cross the hub circle V(33)/2 = 180"},
+                  "V(84) = 170 "
+                  "above the axis, must cross the hub circle V(33)/2 = 180 or lie within it, not touching it"},
         {.values = "IVTAGH4KT", .label = "wideplates", .changes = "V(30) = 80", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "borepastplate",
