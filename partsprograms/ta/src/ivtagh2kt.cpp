@@ -234,9 +234,9 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         Refuse(housing,
                "the ridge bar's section, from 2 V(40) = " + Num(2 * r.V(40)) + " wide at its top to 2 (V(40) - " +
                    "V(62)) at its foot, encloses no area: V(62) = " + Num(r.V(62)) + " must differ from 2 V(40)");
-    if (!(r.V(65) > kKernelTolerance && r.V(65) < r.V(20)))
+    if (!(r.V(65) > kKernelTolerance && r.V(65) < r.V(20) + kKernelTolerance))
         Refuse(housing, "the stiffeners' middle V(65) = " + Num(r.V(65)) + " must lie above " + Num(kKernelTolerance) +
-                            " and below the bored plate's thickness V(20) = " + Num(r.V(20)));
+                            " and not above the bored plate's thickness V(20) = " + Num(r.V(20)));
     // Sizes the kernel builds the pieces of flat, or not at all, at its tolerance and below: the cut
     // plates' inner height, the flat gusset's height, the flange body's length, the bore; the long
     // blocks' width and the lower one's height; the two pad rows' widths (the ridge bar and the
@@ -334,6 +334,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         if (std::fabs(r.V(58) - r.V(57)) < kKernelTolerance)
             build3d::optionalPiece("the outer ribs 42 and 44 to 48",
                                    "V(58) = V(57) = " + Num(r.V(57)) + ": ribs of no length", [] { return 0; });
+        // The stiffeners beside the bored plate are (V(20) - V(65))/2 thick: of no thickness the
+        // model goes without them, saying so.
+        if (std::fabs(r.V(20) - r.V(65)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 27, 28 and 31 to 36",
+                                   "V(65) = V(20) = " + Num(r.V(20)) + ": stiffeners of no thickness",
+                                   [] { return 0; });
         // The upper long block runs from the lower one's top V(46) up to the slot's bottom V(45):
         // where the two meet it has no height and the model goes without it, saying so.
         if (std::fabs(r.V(45) - r.V(46)) < kKernelTolerance)

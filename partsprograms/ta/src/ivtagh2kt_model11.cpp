@@ -285,33 +285,42 @@ private:
         // and the housing goes without them.
         const bool narrow = std::fabs(x58 - x3) < kKernelTolerance;
         const bool flat = narrow || std::fabs(A(55) - y21) < kKernelTolerance;
-        leftOut_[27] = leftOut_[28] = leftOut_[37] = flat;
-        leftOut_[33] = leftOut_[35] = narrow;
-        s[27] = flat ? 0 : prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], A(55) - y21);
-        s[28] = flat ? 0 : prism({p(x3, y21, -(h10 - h54)), p(x58, y21, -h10), p(x58, y21, -h54)}, D[8], A(55) - y21);
+        // Beside a middle as thick as the bored plate the stiffeners 27, 28 and 31 to 36 have no
+        // thickness: the housing goes without them.
+        const bool noThickness = std::fabs(thin) < kKernelTolerance;
+        leftOut_[27] = leftOut_[28] = flat || noThickness;
+        leftOut_[37] = flat;
+        leftOut_[33] = leftOut_[35] = narrow || noThickness;
+        s[27] =
+            leftOut_[27] ? 0 : prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], A(55) - y21);
+        s[28] = leftOut_[28]
+                    ? 0
+                    : prism({p(x3, y21, -(h10 - h54)), p(x58, y21, -h10), p(x58, y21, -h54)}, D[8], A(55) - y21);
         int32_t K2 = p(xK, A(57), h10), K3 = p(xK, y9, h54), K4 = p(xK, y9, -h54), K5 = p(xK, A(57), -h10);
         // The stiffeners 29, 30, 34 and 36 rise from the step A55 to the plate's top A8 + A9 (and
         // start that far from the plate's edge): with the top on the step they have no volume and
         // the housing goes without them.
         const bool topOnStep = std::fabs(y9 - A(55)) < kKernelTolerance;
         leftOut_[29] = leftOut_[30] = topOnStep;
-        s[29] = topOnStep ? 0
-                          : prism({p(xK, A(55), h10), K2, K3, K4, K5, p(xK, A(55), -h10)}, D[1],
-                                  A(3) - A(48) - A(8) - A(9) + A(55));
+        // Beside a middle as thick as the bored plate its outline runs straight up its sides.
+        const double depth29 = A(3) - A(48) - A(8) - A(9) + A(55);
+        s[29] = topOnStep     ? 0
+                : noThickness ? prism({p(xK, A(55), h10), K3, K4, p(xK, A(55), -h10)}, D[1], depth29)
+                              : prism({p(xK, A(55), h10), K2, K3, K4, K5, p(xK, A(55), -h10)}, D[1], depth29);
         int32_t T1 = p(x3, A(55), h54), T2 = p(x3, A(55), -h54);
         s[30] = topOnStep ? 0 : prism({p(xK, A(55), h54), p(xK, y9, h54), T1}, D[3], A(54));
         // The stiffeners 31 and 32 fill the triangle from the slanted stiffeners' foot xK to the
         // bored plate's start x58: where the two meet they have no width and the housing goes
         // without them.
-        leftOut_[31] = leftOut_[32] = std::fabs(xK - x58) < kKernelTolerance;
+        leftOut_[31] = leftOut_[32] = noThickness || std::fabs(xK - x58) < kKernelTolerance;
         s[31] = leftOut_[31] ? 0 : prism({p(xK, A(55), h10), K2, p(x58, A(55), h10)}, D[3], thin);
         s[32] = leftOut_[32] ? 0 : shifted(s[31], D[3], A(10) - h54);
-        s[33] = narrow ? 0 : prism({T1, B2, K2}, D[3], thin);
+        s[33] = leftOut_[33] ? 0 : prism({T1, B2, K2}, D[3], thin);
         // The stiffeners 34 and 36 rise from the shoulder A57 to the plate's top A8 + A9: where the
         // two meet they stand edge-on along z, of no volume, and the housing goes without them.
-        leftOut_[34] = leftOut_[36] = topOnStep || std::fabs(y9 - A(57)) < kKernelTolerance;
+        leftOut_[34] = leftOut_[36] = noThickness || topOnStep || std::fabs(y9 - A(57)) < kKernelTolerance;
         s[34] = leftOut_[34] ? 0 : prism({T1, K2, K3}, D[3], thin);
-        s[35] = narrow ? 0 : prism({T2, p(x58, A(55), -h10), K5}, D[5], thin);
+        s[35] = leftOut_[35] ? 0 : prism({T2, p(x58, A(55), -h10), K5}, D[5], thin);
         s[36] = leftOut_[36] ? 0 : prism({T2, K5, K4}, D[5], thin);
         s[37] =
             flat ? 0

@@ -188,15 +188,23 @@ const parttest::Table kTable(
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch's radius V(81) = 0 must be above 0.001"},
         {.values = "IVTAGH2KT", .label = "smallnotch", .changes = "V(81) = 1", .code = 11, .at = kBom, .solids = 113},
         // Values that leave a piece of the housing without thickness, refused before anything is
-        // built and named: stiffeners whose middle is as thick as the bored plate or wider (the
-        // copy 32 would be shifted by V(20) - V(65)/2 = 0) or without a middle, cut plates without
-        // inner height, the flat gusset without height.
+        // built and named: stiffeners whose middle is wider than the bored plate (the copy 32
+        // would be shifted by V(20) - V(65)/2 = 0) or without a middle, cut plates without inner
+        // height, the flat gusset without height. A middle as thick as the plate leaves the eight
+        // stiffeners beside it no thickness: the model goes without them, saying so (it was refused).
         refusedHousing("widestiffener", "V(65) = 40",
-                       "the stiffeners' middle V(65) = 40 must lie above 0.001 and below the bored plate's thickness "
-                       "V(20) = 20"),
+                       "the stiffeners' middle V(65) = 40 must lie above 0.001 and not above the bored plate's "
+                       "thickness V(20) = 20"),
         refusedHousing("nostiffener", "V(65) = 0",
-                       "the stiffeners' middle V(65) = 0 must lie above 0.001 and below the bored plate's thickness "
-                       "V(20) = 20"),
+                       "the stiffeners' middle V(65) = 0 must lie above 0.001 and not above the bored plate's "
+                       "thickness V(20) = 20"),
+        {.values = "IVTAGH2KT",
+         .label = "stiffenersthin",
+         .changes = "V(65) = 20",
+         .code = 11,
+         .note = "left out the plate stiffeners 27, 28 and 31 to 36 (V(65) = V(20) = 20: stiffeners of no thickness)",
+         .at = kBom,
+         .solids = 113 - 8},
         // An octagonal flange whose middle flats have no height pinches to a point (it was not
         // built, and the refusal named no value); the simplified model's boss refuses the same.
         refusedHousing("nobossflats", "V(22) = 0", "the boss's middle flats' height V(22) = 0 must be above 0.001"),
@@ -218,7 +226,7 @@ const parttest::Table kTable(
                        "each pad rib from the pads' length V(63) = 300 to the body's length V(79) = 300 has no length: "
                        "the two must differ by more than 0.001"),
         refusedHousing("thinstiffener", "V(65) = 0.001",
-                       "the stiffeners' middle V(65) = 0.001 must lie above 0.001 and below the bored plate's "
+                       "the stiffeners' middle V(65) = 0.001 must lie above 0.001 and not above the bored plate's "
                        "thickness V(20) = 20"),
         refusedHousing("nolongblock", "V(44) = 0", "the long blocks' width V(44) = 0 must be above 0.001"),
         refusedHousing("nolowerblock", "V(46) = 0", "the lower long block's height V(46) = 0 must be above 0.001"),
