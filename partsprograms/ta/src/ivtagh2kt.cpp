@@ -192,6 +192,15 @@ void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
                             " must not lie above the flange plate's start -V(60) = " + Num(-r.V(60)));
 }
 
+// A shaft end's outline in views 2, 3 and 6 runs at full height from the shaft's end V(102) to
+// the step V(71): a shaft reaching the step or beyond would turn it back over the shaft and the
+// stub's lines. Both models of the families with the shaft refuse it as the views do.
+void RequireShaftBeforeStep(const char* routine, const RootRequest& r) {
+    if (!(r.V(102) < r.V(71)))
+        Refuse(routine, "the shaft's end V(102) = " + Num(r.V(102)) + " must lie before the step V(71) = " +
+                            Num(r.V(71)) + ": the outline would run back over the shaft");
+}
+
 // The side plate runs from V(12) before the boss's end to 0.5 past the bored section's start
 // V(59): the views draw its corner and the stiffeners beside it from its first edge on, the
 // detailed model ends the stiffeners and the shaft cylinder there; with the edges the other way
@@ -260,6 +269,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         padHolesOpen = RequirePadHoles(r, form.tail);
     }
     if (form.part1[4] != 0) {
+        RequireShaftBeforeStep(end, r);
         RequireFeatureSize(end, "the flange cylinder's diameter", 16, r.V(16), 0.5, "its radius");
         const int32_t length = form.part1[4];
         if (!(r.V(length) > kKernelTolerance))
@@ -572,6 +582,7 @@ void RequireHousingWalls(const char* routine, const RootRequest& r) {
 void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEnd, Shafts shafts) {
     const char* housing = housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13";
     RequireShaftEnds("IVTAGH2KT_SOLID13_PART1", r);
+    if (shaftEnd != nullptr) RequireShaftBeforeStep("IVTAGH4KT_SOLID13_PART1", r);
     // The flange body's outline steps V(45) beyond its face: without the step two of its lines
     // lie on one another and the flange body has no face.
     if (!(r.V(45) > 0)) Refuse(housing, "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
@@ -673,11 +684,7 @@ int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing) {
 
 void ShaftEnds(RootRequest& r, Shafts shafts) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    // A shaft end's outline runs at full height from the shaft's end V(102) to the step V(71): a
-    // shaft reaching the step or beyond would turn it back over the shaft and the stub's lines.
-    if (shafts != Shafts::None && !(r.V(102) < r.V(71)))
-        Refuse("IVTAGH4KT_VIEW236", "the shaft's end V(102) = " + Num(r.V(102)) + " must lie before the step V(71) = " +
-                                        Num(r.V(71)) + ": the outline would run back over the shaft");
+    if (shafts != Shafts::None) RequireShaftBeforeStep("IVTAGH4KT_VIEW236", r);
     auto end = [&](int32_t* at, bool shaft) {
         if (shaft)
             IVTAGH4KT_VIEW236(&r.width, &r.font, at, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29),
@@ -830,7 +837,7 @@ void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
 
 }  // namespace
 
-void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles) {
+void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, bool shafts) {
     if (r.view == 1) return;
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
@@ -839,6 +846,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles) {
     RequireHousingWalls(routine.c_str(), r);
     RequireSidePlateWidth(routine.c_str(), r);
     RequireFlangeBodyReach(routine.c_str(), r);
+    if (shafts && r.view != 2 && r.view != 3 && r.view != 6) RequireShaftBeforeStep(routine.c_str(), r);
     // The pads' bolt holes (IVTAGH3KT, IVTAGH5KT) as both models check them.
     if (padHoles != 0)
         RequirePadHoles(r, {0, 0, padHoles, padHoles + 1, padHoles + 2, padHoles + 3, 0, 0}, routine.c_str());

@@ -34,7 +34,9 @@ void RequireBoss(const char* routine, const RootRequest& r);
 // circle and holes of the end views that draw them.
 // With padHoles also the pads' bolt holes of the four values from V(padHoles), as the models
 // check them (IVTAGH3KT: V(98), IVTAGH5KT: V(103)).
-void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false, int32_t padHoles = 0);
+// With shafts also the shaft's end before the step, which views 2, 3 and 6 draw (IVTAGH4KT,
+// IVTAGH5KT), in the end views.
+void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false, int32_t padHoles = 0, bool shafts = false);
 // How view 4's bore, a circle of radius `bore` about (cx, cy), leaves the top rib plate (V(30) =
 // 2 w wide, its end at y = reach) after breaking the hub circle of radius `hub`: across the plate's
 // end within `frame` of its right corner (the view's own construction), across its end further

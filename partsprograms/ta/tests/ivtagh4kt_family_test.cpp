@@ -184,6 +184,21 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW236: the shaft's end V(102) = 30 must lie before the step V(71) = 30: the "
                   "outline would run back over the shaft"},
+        // Both models and the end views refuse it as the shaft ends' views do (they built the size).
+        {.values = "IVTAGH4KT",
+         .label = "longshaft",
+         .changes = "V(102) = 30",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the shaft's end V(102) = 30 must lie before the step V(71) = "
+                  "30: the outline would run back over the shaft"},
+        {.values = "IVTAGH4KT",
+         .label = "longshaft",
+         .changes = "V(102) = 30",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW5: the shaft's end V(102) = 30 must lie before the step V(71) = 30: the "
+                  "outline would run back over the shaft"},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},
