@@ -201,6 +201,24 @@ void RequireShaftBeforeStep(const char* routine, const RootRequest& r) {
                             Num(r.V(71)) + ": the outline would run back over the shaft");
 }
 
+// The shaft ends of views 2, 3 and 6: the convex end of radius V(72) reaches half the rib
+// plates' width V(30), and the tangents to the end lug's circle (radius V(74) about
+// ((V(14) - V(79))/2 - V(74), V(73))) start outside it, at the step V(71) on V(33)/2 and V(30)/2.
+// The models and the end views refuse what those views refuse, naming the values.
+void RequireShaftEndLug(const char* routine, const RootRequest& r) {
+    if (r.V(72) < 0.5 * r.V(30))
+        Refuse(routine, "the convex end's radius V(72) = " + Num(r.V(72)) +
+                            " must reach half the rib plates' width "
+                            "V(30)/2 = " +
+                            Num(0.5 * r.V(30)));
+    const double cx = 0.5 * (r.V(14) - r.V(79)) - r.V(74), cy = r.V(73);
+    for (auto [y, name] : {std::pair{0.5 * r.V(33), "V(33)/2"}, std::pair{0.5 * r.V(30), "V(30)/2"}})
+        if (!(std::hypot(r.V(71) - cx, y - cy) > r.V(74) + 1e-10))
+            Refuse(routine, "the shaft end's corner at the step V(71) = " + Num(r.V(71)) + ", " + name + " = " +
+                                Num(y) + " must lie outside the end lug's circle of radius V(74) = " + Num(r.V(74)) +
+                                " about ((V(14) - V(79))/2 - V(74), V(73)) = (" + Num(cx) + ", " + Num(cy) + ")");
+}
+
 // The side plate runs from V(12) before the boss's end to 0.5 past the bored section's start
 // V(59): the views draw its corner and the stiffeners beside it from its first edge on, the
 // detailed model ends the stiffeners and the shaft cylinder there; with the edges the other way
@@ -231,6 +249,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireAbove(end, "the end components' arm width V(30)", r.V(30), 10 * kKernelTolerance,
                  ": a thinner arm comes out flat where the notch about the second shaft cuts it");
     RequireNotchCrossesDisc(end, r);
+    RequireShaftEndLug(end, r);
     if (form.part1[2] != 0) RequireBoltHoles(r, form.part1);
     // The housing's pieces that these values give their thickness: the stiffeners beside the
     // bored plate are (V(20) - V(65)) / 2 thick on each side of their middle V(65); the cut plates
@@ -620,6 +639,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         }
         // The housing's own values, refused before it is built (after the end components, whose
         // values are refused first).
+        RequireShaftEndLug("IVTAGH2KT_SOLID13_PART1", r);
         RequireBoss(housing, r);
         RequireFlangeAndBody(housing, r);
         // The plain housing checks the flange body's reach itself, in its own words.
@@ -847,6 +867,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     RequireSidePlateWidth(routine.c_str(), r);
     RequireFlangeBodyReach(routine.c_str(), r);
     if (shafts && r.view != 2 && r.view != 3 && r.view != 6) RequireShaftBeforeStep(routine.c_str(), r);
+    if (r.view != 2 && r.view != 3 && r.view != 6) RequireShaftEndLug(routine.c_str(), r);
     // The pads' bolt holes (IVTAGH3KT, IVTAGH5KT) as both models check them.
     if (padHoles != 0)
         RequirePadHoles(r, {0, 0, padHoles, padHoles + 1, padHoles + 2, padHoles + 3, 0, 0}, routine.c_str());

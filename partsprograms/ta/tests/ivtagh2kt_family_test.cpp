@@ -483,6 +483,23 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the tangent start P5 (10, 180) lies inside the lug circle of radius "
                   "A6 = 70 about (-20, 120)"},
+        // Both models and the end views refuse the shaft ends' limits as views 2, 3 and 6 do
+        // (they built the sizes), naming the values.
+        {.values = "IVTAGH2KT",
+         .label = "flatend",
+         .changes = "V(72) = 9.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the convex end's radius V(72) = 9.5 must reach half the rib "
+                  "plates' width V(30)/2 = 10"},
+        {.values = "IVTAGH2KT",
+         .label = "biglug",
+         .changes = "V(74) = 70",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the shaft end's corner at the step V(71) = 10, V(33)/2 = 180 must lie "
+                  "outside the end lug's circle of radius V(74) = 70 about ((V(14) - V(79))/2 - V(74), V(73)) = (-20, "
+                  "120)"},
         {.values = "IVTAGH2KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},
         {.values = "IVTAGH2KT", .label = "short", .changes = "V(14) = 200\nV(79) = 120", .code = 31, .at = kHalf},
         // A body of no height at its faces: its outline's first corner would have no sides.

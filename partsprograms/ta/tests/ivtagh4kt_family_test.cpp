@@ -335,7 +335,16 @@ const parttest::Table kTable(
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 240 aside and "
                   "V(84) = 170 "
                   "above the axis, must cross the hub circle V(33)/2 = 180 or lie within it, not touching it"},
-        {.values = "IVTAGH4KT", .label = "wideplates", .changes = "V(30) = 80", .code = 41, .at = kLow},
+        // Rib plates wider than the convex end's diameter: views 2, 3 and 6 refuse them, and so do
+        // the end views (they drew them).
+        {.values = "IVTAGH4KT",
+         .label = "wideplates",
+         .changes = "V(30) = 80",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVTAGH4KT: IVTAGH4KT_VIEW4: the convex end's radius V(72) = 30 must reach half the rib plates' width "
+             "V(30)/2 = 40"},
         {.values = "IVTAGH4KT",
          .label = "borepastplate",
          .changes = "V(81) = 232",
@@ -359,8 +368,10 @@ const parttest::Table kTable(
          .label = "wideplates",
          .changes = "V(30) = 80",
          .code = 51,
-         .at = kLow,
-         .extents = kEnd},
+         .status = kRefused,
+         .fault =
+             "IVTAGH4KT: IVTAGH4KT_VIEW5: the convex end's radius V(72) = 30 must reach half the rib plates' width "
+             "V(30)/2 = 40"},
         {.values = "IVTAGH4KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .code = 61, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 71, .status = kNotServed, .at = kLow},
