@@ -80,8 +80,7 @@ void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
 // thread marker, one across the pad's edge is cut out of it as a notch, one clear beside it cuts
 // nothing. A hole touching the pad's edge would leave a sliver or a face of no width, one reaching
 // across the pad would cut it in pieces; the pair lies apart within the pads' length.
-std::string RequirePadHoles(RootRequest& r, const int32_t (&tail)[8]) {
-    const char* housing = "IVTAGH2KT_SOLID11";
+std::string RequirePadHoles(const RootRequest& r, const int32_t (&tail)[8], const char* housing = "IVTAGH2KT_SOLID11") {
     auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
     const int32_t up = tail[2], down = tail[3], spacing = tail[4], diameter = tail[5];
     const double half = 0.5 * r.V(63), apart = 0.5 * r.V(spacing), radius = 0.5 * r.V(diameter);
@@ -119,16 +118,19 @@ std::string RequirePadHoles(RootRequest& r, const int32_t (&tail)[8]) {
 
 // At the first end the end components' disc (V(33) across) runs between the two points where
 // its circle crosses the notch about the second shaft (radius V(81) about y = V(84), z =
-// -V(85)): a notch that misses the disc's edge, or lies within it, leaves the disc no outline.
+// -V(85)); a notch clear of the disc leaves it whole and one within it bores a hole. A notch
+// about the whole disc leaves nothing of it.
 void RequireNotchCrossesDisc(const char* end, const RootRequest& r) {
     const double apart = std::hypot(r.V(84), r.V(85)), disc = 0.5 * r.V(33), notch = r.V(81);
+    RequireAbove(end, "the notch's radius V(81)", notch, kKernelTolerance);
+    if (apart > disc + notch || apart + notch < disc) return;
     if (apart < disc + notch && apart > std::fabs(disc - notch)) return;
-    Refuse(end,
-           "the notch about the second shaft, of radius V(81) = " + Num(notch) + " about y = V(84) = " + Num(r.V(84)) +
-               ", z = -V(85) = " + Num(0 - r.V(85)) + ", " + Num(apart) +
-               " from the axis, must cross the edge of the end components' disc of diameter V(33) = " + Num(r.V(33)) +
-               ": its centre must lie more than |V(33)/2 - V(81)| = " + Num(std::fabs(disc - notch)) +
-               " and less than V(33)/2 + V(81) = " + Num(disc + notch) + " from the axis");
+    Refuse(end, "the notch about the second shaft, of radius V(81) = " + Num(notch) +
+                    " about y = V(84) = " + Num(r.V(84)) + ", z = -V(85) = " + Num(0 - r.V(85)) + ", " + Num(apart) +
+                    " from the axis, must neither hold the end components' disc of diameter V(33) = " + Num(r.V(33)) +
+                    " nor touch its edge: its centre must lie more than V(81) - V(33)/2 = " + Num(notch - disc) +
+                    " from the axis and off |V(33)/2 - V(81)| = " + Num(std::fabs(disc - notch)) +
+                    " and V(33)/2 + V(81) = " + Num(disc + notch));
 }
 
 }  // namespace
@@ -176,6 +178,59 @@ void RequireShaftEnds(const char* routine, const RootRequest& r) {
                  ": the end components run from the housing block V(79) long out to the overall length V(14)");
 }
 
+// The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart, and
+// the plan body runs from its end V(45) - V(17) up past the flange plate's start -V(60): with the
+// flange body shorter the lugs' lines crossed each other, with the plate below the body's end it
+// hung below the flange end. Refused in every code naming the values.
+void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
+    if (!(r.V(63) > r.V(79)))
+        Refuse(routine, "the flange body's length V(63) = " + Num(r.V(63)) +
+                            " must lie above the plan body's length V(79) = " + Num(r.V(79)) +
+                            ": its lugs run out beyond the plan body's ends");
+    if (!(r.V(45) - r.V(17) <= -r.V(60)))
+        Refuse(routine, "the plan body's end V(45) - V(17) = " + Num(r.V(45) - r.V(17)) +
+                            " must not lie above the flange plate's start -V(60) = " + Num(-r.V(60)));
+}
+
+// A shaft end's outline in views 2, 3 and 6 runs at full height from the shaft's end V(102) to
+// the step V(71): a shaft reaching the step or beyond would turn it back over the shaft and the
+// stub's lines. Both models of the families with the shaft refuse it as the views do.
+void RequireShaftBeforeStep(const char* routine, const RootRequest& r) {
+    if (!(r.V(102) < r.V(71)))
+        Refuse(routine, "the shaft's end V(102) = " + Num(r.V(102)) + " must lie before the step V(71) = " +
+                            Num(r.V(71)) + ": the outline would run back over the shaft");
+}
+
+// The shaft ends of views 2, 3 and 6: the convex end of radius V(72) reaches half the rib
+// plates' width V(30), and the tangents to the end lug's circle (radius V(74) about
+// ((V(14) - V(79))/2 - V(74), V(73))) start outside it, at the step V(71) on V(33)/2 and V(30)/2.
+// The models and the end views refuse what those views refuse, naming the values.
+void RequireShaftEndLug(const char* routine, const RootRequest& r) {
+    if (r.V(72) < 0.5 * r.V(30))
+        Refuse(routine, "the convex end's radius V(72) = " + Num(r.V(72)) +
+                            " must reach half the rib plates' width "
+                            "V(30)/2 = " +
+                            Num(0.5 * r.V(30)));
+    const double cx = 0.5 * (r.V(14) - r.V(79)) - r.V(74), cy = r.V(73);
+    for (auto [y, name] : {std::pair{0.5 * r.V(33), "V(33)/2"}, std::pair{0.5 * r.V(30), "V(30)/2"}})
+        if (!(std::hypot(r.V(71) - cx, y - cy) > r.V(74) + 1e-10))
+            Refuse(routine, "the shaft end's corner at the step V(71) = " + Num(r.V(71)) + ", " + name + " = " +
+                                Num(y) + " must lie outside the end lug's circle of radius V(74) = " + Num(r.V(74)) +
+                                " about ((V(14) - V(79))/2 - V(74), V(73)) = (" + Num(cx) + ", " + Num(cy) + ")");
+}
+
+// The side plate runs from V(12) before the boss's end to 0.5 past the bored section's start
+// V(59): the views draw its corner and the stiffeners beside it from its first edge on, the
+// detailed model ends the stiffeners and the shaft cylinder there; with the edges the other way
+// about the views drew them back across the plate. Refused in every code naming the values.
+void RequireSidePlateWidth(const char* routine, const RootRequest& r) {
+    const double width = r.V(12) - r.V(59) + 0.5;
+    if (!(width > kKernelTolerance))
+        Refuse(routine, "the side plate's width V(12) - V(59) + 0.5 = " + Num(width) +
+                            " must be greater than 0: it runs from V(12) = " + Num(r.V(12)) +
+                            " before the boss's end to 0.5 past the bored section's start V(59) = " + Num(r.V(59)));
+}
+
 }  // namespace
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
@@ -194,6 +249,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireAbove(end, "the end components' arm width V(30)", r.V(30), 10 * kKernelTolerance,
                  ": a thinner arm comes out flat where the notch about the second shaft cuts it");
     RequireNotchCrossesDisc(end, r);
+    RequireShaftEndLug(end, r);
     if (form.part1[2] != 0) RequireBoltHoles(r, form.part1);
     // The housing's pieces that these values give their thickness: the stiffeners beside the
     // bored plate are (V(20) - V(65)) / 2 thick on each side of their middle V(65); the cut plates
@@ -206,9 +262,9 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         Refuse(housing,
                "the ridge bar's section, from 2 V(40) = " + Num(2 * r.V(40)) + " wide at its top to 2 (V(40) - " +
                    "V(62)) at its foot, encloses no area: V(62) = " + Num(r.V(62)) + " must differ from 2 V(40)");
-    if (!(r.V(65) > kKernelTolerance && r.V(65) < r.V(20)))
+    if (!(r.V(65) > kKernelTolerance && r.V(65) < r.V(20) + kKernelTolerance))
         Refuse(housing, "the stiffeners' middle V(65) = " + Num(r.V(65)) + " must lie above " + Num(kKernelTolerance) +
-                            " and below the bored plate's thickness V(20) = " + Num(r.V(20)));
+                            " and not above the bored plate's thickness V(20) = " + Num(r.V(20)));
     // Sizes the kernel builds the pieces of flat, or not at all, at its tolerance and below: the cut
     // plates' inner height, the flat gusset's height, the flange body's length, the bore; the long
     // blocks' width and the lower one's height; the two pad rows' widths (the ridge bar and the
@@ -232,6 +288,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         padHolesOpen = RequirePadHoles(r, form.tail);
     }
     if (form.part1[4] != 0) {
+        RequireShaftBeforeStep(end, r);
         RequireFeatureSize(end, "the flange cylinder's diameter", 16, r.V(16), 0.5, "its radius");
         const int32_t length = form.part1[4];
         if (!(r.V(length) > kKernelTolerance))
@@ -282,15 +339,41 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // view 6: where the two meet they have no length (the pads and their ribs were reported not
     // built, naming no value).
     RequireStep(housing, "each pad rib", {"the pads' length V(63)", r.V(63)}, {"the body's length V(79)", r.V(79)});
+    // The long blocks stand one on the other along the housing's side: the lower from the flange
+    // end up to V(46), the upper on from there to the slot's bottom V(45).
+    if (r.V(45) - r.V(46) < -kKernelTolerance)
+        Refuse(housing, "the slot's bottom V(45) = " + Num(r.V(45)) +
+                            " must not lie below the lower long block's top "
+                            "V(46) = " +
+                            Num(r.V(46)) + ": the upper long block runs from one to the other");
     // The flange's lugs and the end webs run out from the housing's height V(36) to the flange's
     // width V(15), as in the simplified model and the views.
     if (!(r.V(15) > r.V(36)))
         Refuse(housing, "the flange's width V(15) = " + Num(r.V(15)) + " must exceed the housing's height V(36) = " +
                             Num(r.V(36)) + ": its lugs run out from it at 45 degrees");
+    // The views' limits on the side plate and the flange body, as every code checks them.
+    RequireSidePlateWidth(housing, r);
+    RequireFlangeBodyReach(housing, r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
             build3d::optionalPiece("the outer ribs' wedges", "V(70) = 0: ribs without slant", [] { return 0; });
+        // The outer ribs at the body's corners run from V(58) to V(57) before the boss's end: where
+        // they meet they have no length and the model goes without them, saying so.
+        if (std::fabs(r.V(58) - r.V(57)) < kKernelTolerance)
+            build3d::optionalPiece("the outer ribs 42 and 44 to 48",
+                                   "V(58) = V(57) = " + Num(r.V(57)) + ": ribs of no length", [] { return 0; });
+        // The stiffeners beside the bored plate are (V(20) - V(65))/2 thick: of no thickness the
+        // model goes without them, saying so.
+        if (std::fabs(r.V(20) - r.V(65)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 27, 28 and 31 to 36",
+                                   "V(65) = V(20) = " + Num(r.V(20)) + ": stiffeners of no thickness",
+                                   [] { return 0; });
+        // The upper long block runs from the lower one's top V(46) up to the slot's bottom V(45):
+        // where the two meet it has no height and the model goes without it, saying so.
+        if (std::fabs(r.V(45) - r.V(46)) < kKernelTolerance)
+            build3d::optionalPiece("the long block 61", "V(45) = V(46) = " + Num(r.V(46)) + ": a block of no height",
+                                   [] { return 0; });
         // The bored plate runs from V(69) to V(59) before the boss's end: where they meet it has no
         // width and the model goes without it, saying so.
         if (std::fabs(r.V(69) - r.V(59)) < kKernelTolerance)
@@ -411,11 +494,8 @@ namespace {
 // height, thickness and its corner above its bottom, and the hole does not touch its edge.
 void RequireSidePlate(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the side plate's thickness V(20)", r.V(20), kKernelTolerance);
+    RequireSidePlateWidth(routine, r);
     const double width = r.V(12) - r.V(59) + 0.5, bottom = r.V(34) - r.V(17), top = r.V(18) + r.V(19);
-    if (!(width > kKernelTolerance))
-        Refuse(routine, "the side plate's width V(12) - V(59) + 0.5 = " + Num(width) +
-                            " must be greater than 0: it runs from V(12) = " + Num(r.V(12)) +
-                            " before the boss's end to 0.5 past the bored section's start V(59) = " + Num(r.V(59)));
     if (!(r.V(66) > bottom))
         Refuse(routine, "the side plate's corner height V(66) = " + Num(r.V(66)) +
                             " must lie above its bottom V(34) - V(17) = " + Num(bottom));
@@ -451,14 +531,24 @@ void RequireSidePlate(const char* routine, const RootRequest& r) {
 // the solid band beside the slot (a bore across the slot or an edge leaves the section no face).
 void RequireBoredSection(const char* routine, const RootRequest& r) {
     const double tip = r.V(32) - r.V(17), full = r.V(34) - r.V(17), slot = r.V(45) - r.V(17), top = r.V(61);
-    if (!(tip < full && full < slot && slot < top))
+    if (!(tip < full && full < top && tip < slot && slot < top))
         Refuse(routine, "the bored section's tip V(32) - V(17) = " + Num(tip) +
-                            ", its full height from V(34) - V(17) = " + Num(full) +
+                            " must lie below its full height from V(34) - V(17) = " + Num(full) +
                             " and its slot's bottom V(45) - V(17) = " + Num(slot) +
-                            " must follow each other below its top V(61) = " + Num(top));
+                            ", and these below its top V(61) = " + Num(top));
     if (!(r.V(40) < 0.5 * r.V(36)))
         Refuse(routine, "the bored section's slot, V(40) = " + Num(r.V(40)) +
                             " either side of the axis, must lie inside its height V(36) = " + Num(r.V(36)));
+    // A slot reaching down into the section's taper, from V(91) high at the tip to V(36) at the
+    // full height, must stay inside it there.
+    if (slot < full) {
+        const double half = 0.5 * r.V(91) + 0.5 * (r.V(36) - r.V(91)) * (slot - tip) / (full - tip);
+        if (!(r.V(40) < half))
+            Refuse(routine, "the bored section's slot, V(40) = " + Num(r.V(40)) +
+                                " either side of the axis down to V(45) - V(17) = " + Num(slot) +
+                                ", must lie inside its taper there, " + Num(half) +
+                                " either side (from V(91)/2 at its tip V(32) - V(17) to V(36)/2 at V(34) - V(17))");
+    }
     RequireFeatureSize(routine, "the bore's diameter", 80, r.V(80), 0.5, "its radius");
     // A bore inside the section is a hole in its face; one across its edge or its slot is cut out of
     // it; one touching an edge leaves a sliver, and one beside the section holds the grey cylinder
@@ -511,6 +601,7 @@ void RequireHousingWalls(const char* routine, const RootRequest& r) {
 void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEnd, Shafts shafts) {
     const char* housing = housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13";
     RequireShaftEnds("IVTAGH2KT_SOLID13_PART1", r);
+    if (shaftEnd != nullptr) RequireShaftBeforeStep("IVTAGH4KT_SOLID13_PART1", r);
     // The flange body's outline steps V(45) beyond its face: without the step two of its lines
     // lie on one another and the flange body has no face.
     if (!(r.V(45) > 0)) Refuse(housing, "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
@@ -548,8 +639,11 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         }
         // The housing's own values, refused before it is built (after the end components, whose
         // values are refused first).
+        RequireShaftEndLug("IVTAGH2KT_SOLID13_PART1", r);
         RequireBoss(housing, r);
         RequireFlangeAndBody(housing, r);
+        // The plain housing checks the flange body's reach itself, in its own words.
+        if (housing13 != PlainHousing13) RequireFlangeBodyReach(housing, r);
         RequireBoredSection(housing, r);
         RequireSidePlate(housing, r);
         RequireLugs(housing, r);
@@ -610,11 +704,7 @@ int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing) {
 
 void ShaftEnds(RootRequest& r, Shafts shafts) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    // A shaft end's outline runs at full height from the shaft's end V(102) to the step V(71): a
-    // shaft reaching the step or beyond would turn it back over the shaft and the stub's lines.
-    if (shafts != Shafts::None && !(r.V(102) < r.V(71)))
-        Refuse("IVTAGH4KT_VIEW236", "the shaft's end V(102) = " + Num(r.V(102)) + " must lie before the step V(71) = " +
-                                        Num(r.V(71)) + ": the outline would run back over the shaft");
+    if (shafts != Shafts::None) RequireShaftBeforeStep("IVTAGH4KT_VIEW236", r);
     auto end = [&](int32_t* at, bool shaft) {
         if (shaft)
             IVTAGH4KT_VIEW236(&r.width, &r.font, at, v(14), v(79), v(74), v(73), v(71), v(33), v(30), v(72), v(29),
@@ -736,40 +826,51 @@ constexpr ValueRule kFlangeBoltRules[] = {
     {99, "the flange's bolt holes' diameter", '>', "0", InViews({4, 5})},
 };
 
-bool OnLine(double at, double length) { return at >= 0 && at <= length; }
-
 // The end views' construction about the axis: the rib plates' cross V(30) wide reaching to
 // V(29)/2, with frame lines running in from its ends to the hub circle V(33)/2 (views 4 and 5,
-// drawn on past V(40) where that is short of the circle); in view 4 the end component's bore, a
-// circle V(81) about (-V(85), V(84)), breaks the hub circle and ends on the rib plate's end.
+// drawn on past V(40) where that is short of the circle; none where the plates end within it);
+// in view 4 the end component's bore, a circle V(81) about (-V(85), V(84)), breaks the hub
+// circle and ends on the rib plate's end.
 void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
     const double w = r.V(30) / 2, reach = r.V(29) / 2, frame = r.V(40), hub = r.V(33) / 2;
-    if (!(reach - std::sqrt(hub * hub - w * w) >= 0))
-        Refuse(routine, "the rib plates' frame lines from V(29)/2 = " + Num(reach) + " at V(30)/2 = " + Num(w) +
-                            " beside the axis must run in to the hub circle V(33)/2 = " + Num(hub) +
-                            ": the plates must be narrower than the circle and end outside it");
+    if (!(w <= hub))
+        Refuse(routine, "the rib plates' width V(30) = " + Num(r.V(30)) +
+                            " must not exceed the hub circle's diameter V(33) = " + Num(r.V(33)) +
+                            ": the plates run out of the hub");
     if (r.view != 4) return;
     const double bore = r.V(81), apart = std::hypot(r.V(85), r.V(84));
     const std::string where =
         ", centred V(85) = " + Num(r.V(85)) + " aside and V(84) = " + Num(r.V(84)) + " above the axis,";
-    if (!(apart >= std::fabs(hub - bore) && apart <= hub + bore && apart > 0))
+    // The bore crosses the hub circle or lies within it (a hole in the disc); about the whole hub
+    // or touching it there is no outline. Clear of the hub the view would draw the housing's bore
+    // beside the body.
+    if (!(apart + bore < hub || (apart < hub + bore && apart > std::fabs(hub - bore))))
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
-                            " must cross the hub circle V(33)/2 = " + Num(hub));
-    if (!OnLine(FirstCrossing(w + r.V(85), reach - r.V(84), bore), frame))
+                            " must cross the hub circle V(33)/2 = " + Num(hub) + " or lie within it, not touching it");
+    if (TopPlateBoreExit(w, reach, hub, bore, -r.V(85), r.V(84), frame).kind == BoreExit::None)
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
-                            " must cross the rib plate's end at V(29)/2 = " + Num(reach) +
-                            " between V(30)/2 - V(40) = " + Num(w - frame) + " and V(30)/2 = " + Num(w));
+                            " must leave the rib plate, V(30) = " + Num(r.V(30)) +
+                            " wide up to V(29)/2 = " + Num(reach) + " from the hub circle V(33)/2 = " + Num(hub) +
+                            ", across its end or its side towards the bore, clear of its other side, or keep clear of "
+                            "it");
 }
 
 }  // namespace
 
-void CheckDrawnSizes(const RootRequest& r, bool flangeBolts) {
+void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, bool shafts) {
     if (r.view == 1) return;
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
     RequireShaftEnds(routine.c_str(), r);
     RequireHousingWalls(routine.c_str(), r);
+    RequireSidePlateWidth(routine.c_str(), r);
+    RequireFlangeBodyReach(routine.c_str(), r);
+    if (shafts && r.view != 2 && r.view != 3 && r.view != 6) RequireShaftBeforeStep(routine.c_str(), r);
+    if (r.view != 2 && r.view != 3 && r.view != 6) RequireShaftEndLug(routine.c_str(), r);
+    // The pads' bolt holes (IVTAGH3KT, IVTAGH5KT) as both models check them.
+    if (padHoles != 0)
+        RequirePadHoles(r, {0, 0, padHoles, padHoles + 1, padHoles + 2, padHoles + 3, 0, 0}, routine.c_str());
     // The flange's lugs run out at 45 degrees from the housing's height V(36) to the flange's
     // width V(15), as in both models (a narrower flange drew them back across the housing).
     if (!(r.V(15) > r.V(36)))

@@ -32,7 +32,22 @@ void RequireBoss(const char* routine, const RootRequest& r);
 // Refuses, in the 2D views, a size the views share that they draw a side or a circle of and
 // cannot draw at 0, naming it (for "<family>_VIEW<n>"); with flangeBolts also the flange's bolt
 // circle and holes of the end views that draw them.
-void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false);
+// With padHoles also the pads' bolt holes of the four values from V(padHoles), as the models
+// check them (IVTAGH3KT: V(98), IVTAGH5KT: V(103)).
+// With shafts also the shaft's end before the step, which views 2, 3 and 6 draw (IVTAGH4KT,
+// IVTAGH5KT), in the end views.
+void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false, int32_t padHoles = 0, bool shafts = false);
+// How view 4's bore, a circle of radius `bore` about (cx, cy), leaves the top rib plate (V(30) =
+// 2 w wide, its end at y = reach) after breaking the hub circle of radius `hub`: across the plate's
+// end within `frame` of its right corner (the view's own construction), across its end further
+// in, across its left side, or not at all (it bites the hub only). None of these (the bore over
+// the plate's right side or corner, or leaving a piece of its left side below it) is `None`.
+struct BoreExit {
+    enum Kind { Frame, EndLine, LeftSide, Clear, None } kind = None;
+    double x = 0, y = 0;  // where it leaves the plate (Frame, EndLine, LeftSide)
+    bool offHub = false;  // the bore clear of the hub circle or within it
+};
+BoreExit TopPlateBoreExit(double w, double reach, double hub, double bore, double cx, double cy, double frame);
 void View3(RootRequest& r, Shafts shafts);
 void View6(RootRequest& r, Shafts shafts);
 void View5(RootRequest& r);

@@ -65,10 +65,15 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     }
     // 3 to 5. The notch circle about the second shaft, the disc circle and, at the first end, the
     // disc's outline with the notch's bite.
+    // A notch clear of the disc's edge leaves the disc whole; one within it bores a hole in it.
+    const double apart = std::hypot(*a15, *a16), discRadius = 0.5 * *a11;
+    const bool notchClear = first && apart > discRadius + *a14;
+    const bool notchWithin = first && apart + *a14 < discRadius;
+    const bool notchCrosses = first && !notchClear && !notchWithin;
     int32_t K1 = 0, arcA = 0, arcB = 0;
     if (first) K1 = build3d::circle(*a14, axialPlacement(R, {x0, *a15, -*a16}), 0);
-    int32_t K2 = build3d::circle(0.5 * *a11, axialPlacement(R, {x0, 0, 0}), 0);
-    if (first) {
+    int32_t K2 = build3d::circle(discRadius, axialPlacement(R, {x0, 0, 0}), 0);
+    if (notchCrosses) {
         int32_t j1 = PNT_INTERSECTION_2_ENT(&K2, &K1, &cad), j2 = PNT_INTERSECTION_2_ENT(&K1, &K2, &cad);
         int32_t top = build3d::at(R, {x0, 0, 0.5 * *a11}), inner = build3d::at(R, {x0, *a15 - *a14, -*a16});
         arcA = ARC_3_PNT(&j1, &top, &j2, &cad);
@@ -97,9 +102,10 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
         }
     }
     // 8, 9. Contours and faces.
-    int32_t outline = first ? build3d::contour({arcA, arcB}) : build3d::contour({K2});
+    int32_t outline = notchCrosses ? build3d::contour({arcA, arcB}) : build3d::contour({K2});
     int32_t notch = first ? build3d::contour({K1}) : 0;
     int32_t armContour = build3d::contour({arm});
+    if (notchWithin) C.push_back(build3d::contour({K1}));
     int32_t discFace = build3d::surface(outline, C);
     int32_t armFace = build3d::surface(armContour);
     int32_t notchFace = first ? build3d::surface(notch) : 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtagh2kt_calls.h"
 #include "ta_bolt_circle.h"
 #include "ta_view_parts.h"
 #include "ta_views.h"
@@ -56,6 +57,12 @@ int32_t edge(int32_t a, int32_t b) { return a != 0 && b != 0 ? line(a, b) : 0; }
 // The crossing of two entities, 0 where one of them is missing or they do not cross.
 int32_t meet(int32_t a, int32_t b) { return a != 0 && b != 0 ? crossing(a, b) : 0; }
 
+// Whether the rib plates, `aside` either side of a line through the centre, end `along` from it
+// within the circle of the radius (their corners inside it).
+bool PlatesWithinCircle(double along, double aside, double radius) {
+    return along * along + aside * aside < radius * radius;
+}
+
 // Appends the element when it was made.
 void keep(std::vector<int32_t>& list, int32_t id) {
     if (id != 0) list.push_back(id);
@@ -74,6 +81,7 @@ void edges(const EndViewPoints& p, const Table& table, int32_t width, std::vecto
 struct EndViewHousing {
     EndViewPoints p;
     int32_t normal = 0, circle = 0, axis = 0;
+    bool platesWithin = false;
     std::vector<int32_t> outline, details;
     EndViewHousing(int32_t ref) : p(ref, 82) {}
 };
@@ -144,14 +152,16 @@ void housingPoints(EndViewHousing& h, const double* a, AfterNormal afterNormal) 
     p.set(50, -a[34], a[34] + a[37]);
     p[51] = meet(slant, line(p[46], p[50]));
     // The frame lines run in from the rib plates' ends to K: drawn A34 long, or on to K where
-    // that falls short of it.
+    // that falls short of it. Plates that end within K have no frame lines outside it.
     const double frame = RunToCircle(a[32] / 2, a[33] / 2, a[4] / 2, a[34]);
+    h.platesWithin = PlatesWithinCircle(a[32] / 2, a[33] / 2, a[4] / 2);
     p.set(52, frame - a[32] / 2, a[33] / 2);
     h.circle = circle(a[4] / 2, h.normal);
-    p[53] = meet(line(p[35], p[52]), h.circle);
     p.set(54, frame - a[32] / 2, -a[33] / 2);
-    p[55] = meet(line(p[34], p[54]), h.circle);
     p.set(56, -a[33] / 2, frame - a[32] / 2);
+    if (h.platesWithin) return;
+    p[53] = meet(line(p[35], p[52]), h.circle);
+    p[55] = meet(line(p[34], p[54]), h.circle);
     p[57] = meet(line(p[43], p[56]), h.circle);
 }
 
@@ -242,7 +252,7 @@ void view5(int32_t* width, int32_t* font, int32_t ref, const double* a, const Ex
     p.set(58, -a[33] / 2, a[32] / 2);
     p.set(59, 0, a[32] / 2);
     p.set(60, -a[33] / 2, a[32] / 2 - RunToCircle(a[32] / 2, a[33] / 2, a[4] / 2, a[34]));
-    p[61] = meet(line(p[58], p[60]), h.circle);
+    if (!h.platesWithin) p[61] = meet(line(p[58], p[60]), h.circle);
     const double top = a[19] - a[42], w = a[13] / 2 + 3;
     const double xy[][2] = {{-a[24] / 2, a[13] / 2 + a[17] - a[24] / 2 - a[5]},
                             {-a[24] / 2, a[38] + a[39]},
@@ -302,15 +312,31 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     q.set(2, b[7] + b[30] - b[31] + b[39], b[39]);
     q.set(3, b[35] / 2, b[34] / 2);
     q.set(4, b[35] / 2, b[34] / 2 - RunToCircle(b[34] / 2, b[35] / 2, b[6] / 2, b[36]));
-    q[5] = meet(line(q[3], q[4]), h.circle);
+    if (!PlatesWithinCircle(b[34] / 2, b[35] / 2, b[6] / 2)) q[5] = meet(line(q[3], q[4]), h.circle);
     q.set(6, -b[4], b[5]);
     const int32_t bossNormal = normalAt(q[6]);
     const int32_t bossUp = circle(b[40], bossNormal);
     const int32_t bossDown = circle(b[40], normalAt(q[6], -1.0));
-    q[7] = meet(h.circle, bossUp);
-    q[8] = meet(circle(b[6] / 2, below), bossDown);
-    q.set(9, b[35] / 2 - b[36], b[34] / 2);
-    q[10] = meet(bossUp, line(q[3], q[9]));
+    // Where the bore breaks the hub circle (none where it lies within it).
+    const gh2::BoreExit exit = gh2::TopPlateBoreExit(b[35] / 2, b[34] / 2, b[6] / 2, b[40], -b[4], b[5], b[36]);
+    if (!exit.offHub) {
+        q[7] = meet(h.circle, bossUp);
+        q[8] = meet(circle(b[6] / 2, below), bossDown);
+    }
+    // Where the bore leaves the top rib plate: across its end (q10, on the end from q3 to q9), or
+    // across its left side (q11 at the end's other corner, q12 on the side), or not at all (the
+    // side from q11 down to the hub at q12, the bore's arc through its point nearest the axis q13).
+    q.set(9, exit.kind == gh2::BoreExit::Frame ? b[35] / 2 - b[36] : -b[35] / 2, b[34] / 2);
+    EndViewPoints e(ref, 13);
+    if (exit.kind == gh2::BoreExit::Frame || exit.kind == gh2::BoreExit::EndLine) {
+        q[10] = meet(bossUp, line(q[3], q[9]));
+    } else {
+        e.set(11, -b[35] / 2, b[34] / 2);
+        if (exit.y < b[34] / 2) e.set(12, exit.x, exit.y);  // none where the plate ends within the hub
+        const double apart = std::hypot(b[4], b[5]);
+        if (exit.kind == gh2::BoreExit::Clear && apart > 0 && !exit.offHub)
+            e.set(13, -b[4] - b[40] * -b[4] / apart, b[5] - b[40] * b[5] / apart);
+    }
     const double xy[][2] = {{-b[26] / 2, b[42] - y0},
                             {-b[15] / 2, b[43] - y0},
                             {-b[20] / 2, b[44] - y0},
@@ -353,15 +379,21 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     gatheredAndMirrored(bores, h.axis);
     setDefaults(*font, 1);
     if (q[7] != 0 && q[8] != 0) arc(b[6] / 2, q[8], q[7], h.normal);
+    // A bore within the hub circle leaves it whole and bores a hole in the disc.
+    if (exit.offHub) circle(b[6] / 2, h.normal);
+    if (exit.offHub) circle(b[40], bossNormal);
     setDefaultWidth(2);
     edge(q[2], q[3]);
     setDefaultWidth(1);
     edge(q[3], q[5]);
     setDefaultWidth(2);
-    edge(q[3], q[10]);
+    edge(q[3], exit.kind == gh2::BoreExit::Frame || exit.kind == gh2::BoreExit::EndLine ? q[10] : e[11]);
     setDefaultWidth(1);
+    edge(e[11], e[12]);
     circle(b[41] / 2, bossNormal);
     if (q[7] != 0 && q[8] != 0 && q[10] != 0) arcThrough(q[8], q[7], q[10]);
+    if (q[7] != 0 && q[8] != 0 && exit.kind == gh2::BoreExit::LeftSide) arcThrough(q[8], q[7], e[12]);
+    if (q[7] != 0 && q[8] != 0 && e[13] != 0) arcThrough(q[8], e[13], q[7]);
     std::vector<int32_t> unused;
     edges(q,
           std::initializer_list<Edge>{{17, 18, 1},
@@ -510,6 +542,35 @@ void IVTAGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     const SideBores bores{*a53, *a59, *a60, *a61};
     const BoltCircle bolts{*a54, *a55, *a56, *a57, *a58};
     twinEndView4(width, font, *point, b.data(), {.bores = &bores, .bolts = &bolts, .hexDiameter = *a62});
+}
+
+gh2::BoreExit gh2::TopPlateBoreExit(double w, double reach, double hub, double bore, double cx, double cy,
+                                    double frame) {
+    // The plate stands on the hub at y = foot beside the axis; the bore must keep off its right
+    // side x = w there (corner included). A bore within the hub circle keeps clear of the plate;
+    // one clear of the hub circle is none of these.
+    const double foot = std::sqrt(hub * hub - w * w), apart = std::hypot(cx, cy);
+    if (apart > hub + bore || apart + bore < hub) {
+        BoreExit off{apart + bore < hub ? BoreExit::Clear : BoreExit::None, -w, foot};
+        off.offHub = true;
+        return off;
+    }
+    auto span = [&](double x) {  // the bore's extent in y on the vertical x, empty where it misses it
+        const double d = bore * bore - (x - cx) * (x - cx);
+        return d > 0 ? std::pair{cy - std::sqrt(d), cy + std::sqrt(d)} : std::pair{1.0, -1.0};
+    };
+    // Across the end: the first crossing in from the right corner, as the view constructs it.
+    const double at = FirstCrossing(w - cx, reach - cy, bore);
+    if (at >= 0 && at <= frame) return {BoreExit::Frame, w - at, reach};
+    const auto right = span(w), left = span(-w);
+    if (!(foot > 0) || (right.first <= right.second && right.first < reach && right.second > foot)) return {};
+    if (at >= 0 && at <= 2 * w) return left.first <= foot ? BoreExit{BoreExit::EndLine, w - at, reach} : BoreExit{};
+    // The end whole: across the left side, the piece of it below the bore within the hub.
+    if (left.first <= left.second && left.second > foot && left.second < reach && left.first <= foot)
+        return {BoreExit::LeftSide, -w, left.second};
+    // Clear of the plate: its left side from the end down to the hub.
+    if (!(left.first <= left.second) || left.second <= foot || left.first >= reach) return {BoreExit::Clear, -w, foot};
+    return {};
 }
 
 }  // namespace tivrend::ta

@@ -285,33 +285,42 @@ private:
         // and the housing goes without them.
         const bool narrow = std::fabs(x58 - x3) < kKernelTolerance;
         const bool flat = narrow || std::fabs(A(55) - y21) < kKernelTolerance;
-        leftOut_[27] = leftOut_[28] = leftOut_[37] = flat;
-        leftOut_[33] = leftOut_[35] = narrow;
-        s[27] = flat ? 0 : prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], A(55) - y21);
-        s[28] = flat ? 0 : prism({p(x3, y21, -(h10 - h54)), p(x58, y21, -h10), p(x58, y21, -h54)}, D[8], A(55) - y21);
+        // Beside a middle as thick as the bored plate the stiffeners 27, 28 and 31 to 36 have no
+        // thickness: the housing goes without them.
+        const bool noThickness = std::fabs(thin) < kKernelTolerance;
+        leftOut_[27] = leftOut_[28] = flat || noThickness;
+        leftOut_[37] = flat;
+        leftOut_[33] = leftOut_[35] = narrow || noThickness;
+        s[27] =
+            leftOut_[27] ? 0 : prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], A(55) - y21);
+        s[28] = leftOut_[28]
+                    ? 0
+                    : prism({p(x3, y21, -(h10 - h54)), p(x58, y21, -h10), p(x58, y21, -h54)}, D[8], A(55) - y21);
         int32_t K2 = p(xK, A(57), h10), K3 = p(xK, y9, h54), K4 = p(xK, y9, -h54), K5 = p(xK, A(57), -h10);
         // The stiffeners 29, 30, 34 and 36 rise from the step A55 to the plate's top A8 + A9 (and
         // start that far from the plate's edge): with the top on the step they have no volume and
         // the housing goes without them.
         const bool topOnStep = std::fabs(y9 - A(55)) < kKernelTolerance;
         leftOut_[29] = leftOut_[30] = topOnStep;
-        s[29] = topOnStep ? 0
-                          : prism({p(xK, A(55), h10), K2, K3, K4, K5, p(xK, A(55), -h10)}, D[1],
-                                  A(3) - A(48) - A(8) - A(9) + A(55));
+        // Beside a middle as thick as the bored plate its outline runs straight up its sides.
+        const double depth29 = A(3) - A(48) - A(8) - A(9) + A(55);
+        s[29] = topOnStep     ? 0
+                : noThickness ? prism({p(xK, A(55), h10), K3, K4, p(xK, A(55), -h10)}, D[1], depth29)
+                              : prism({p(xK, A(55), h10), K2, K3, K4, K5, p(xK, A(55), -h10)}, D[1], depth29);
         int32_t T1 = p(x3, A(55), h54), T2 = p(x3, A(55), -h54);
         s[30] = topOnStep ? 0 : prism({p(xK, A(55), h54), p(xK, y9, h54), T1}, D[3], A(54));
         // The stiffeners 31 and 32 fill the triangle from the slanted stiffeners' foot xK to the
         // bored plate's start x58: where the two meet they have no width and the housing goes
         // without them.
-        leftOut_[31] = leftOut_[32] = std::fabs(xK - x58) < kKernelTolerance;
+        leftOut_[31] = leftOut_[32] = noThickness || std::fabs(xK - x58) < kKernelTolerance;
         s[31] = leftOut_[31] ? 0 : prism({p(xK, A(55), h10), K2, p(x58, A(55), h10)}, D[3], thin);
         s[32] = leftOut_[32] ? 0 : shifted(s[31], D[3], A(10) - h54);
-        s[33] = narrow ? 0 : prism({T1, B2, K2}, D[3], thin);
+        s[33] = leftOut_[33] ? 0 : prism({T1, B2, K2}, D[3], thin);
         // The stiffeners 34 and 36 rise from the shoulder A57 to the plate's top A8 + A9: where the
         // two meet they stand edge-on along z, of no volume, and the housing goes without them.
-        leftOut_[34] = leftOut_[36] = topOnStep || std::fabs(y9 - A(57)) < kKernelTolerance;
+        leftOut_[34] = leftOut_[36] = noThickness || topOnStep || std::fabs(y9 - A(57)) < kKernelTolerance;
         s[34] = leftOut_[34] ? 0 : prism({T1, K2, K3}, D[3], thin);
-        s[35] = narrow ? 0 : prism({T2, p(x58, A(55), -h10), K5}, D[5], thin);
+        s[35] = leftOut_[35] ? 0 : prism({T2, p(x58, A(55), -h10), K5}, D[5], thin);
         s[36] = leftOut_[36] ? 0 : prism({T2, K5, K4}, D[5], thin);
         s[37] =
             flat ? 0
@@ -355,13 +364,18 @@ private:
             {1, x48, 0, -z, xm, w},           {3, x47, 0, -z, A(47) - A(46), w},  {2, x48, 0, z, xm, w},
             {4, x47, 0, z, A(47) - A(46), w}, {4, x47, yq, z, A(47) - A(46), w2}, {3, x47, yq, -z, A(47) - A(46), w2}};
         housingStyle();
+        // The ribs at the body's corners run from the small triangles' start E - A47 to the boss's
+        // end E - A46: where the two meet they have no length and are left out.
+        const bool cornersOut = std::fabs(A(47) - A(46)) < kKernelTolerance;
+        for (int k : {42, 44, 45, 46, 47, 48}) leftOut_[k] = cornersOut;
         for (int k = 0; k < 6; ++k) {
+            if (leftOut_[41 + k]) continue;
             Rib r = kPart7[k];
             double height = h, a = angle;
             s[41 + k] = IVTAGH_SOLID_PART7(&R, &r.quadrant, &r.x, &r.y, &r.z, &r.length, &r.width, &height, &a);
         }
         const double y8 = A(7) + A(8) + A(9) - 0.5 * A(25) + 0.5 * A(17) - A(18), y7 = A(45) - A(44) - A(42) - y8;
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 2 && !cornersOut; ++k) {
             int32_t quadrant = k == 0 ? 4 : 3;
             double x = x47, y = -A(7) + A(18), zk = k == 0 ? z : -z, length = A(47) - A(46), below = y7, above = y8;
             double height = h, a = angle;
@@ -413,9 +427,11 @@ private:
     // 61 to 63. The long blocks along the housing's side and the ridge bar.
     void blocksAndBar(int32_t* s) {
         const double x = A(67), y35 = -A(7) + A(35), y34 = -A(7) + A(34);
-        s[61] =
-            prism({p(x, y35, -0.5 * A(33)), p(x, y35, 0.5 * A(33)), p(x, y34, 0.5 * A(33)), p(x, y34, -0.5 * A(33))},
-                  D[4], A(67));
+        leftOut_[61] = std::fabs(y34 - y35) < kKernelTolerance;
+        if (!leftOut_[61])
+            s[61] = prism(
+                {p(x, y35, -0.5 * A(33)), p(x, y35, 0.5 * A(33)), p(x, y34, 0.5 * A(33)), p(x, y34, -0.5 * A(33))},
+                D[4], A(67));
         s[62] = prism(
             {p(x, -A(7), -0.5 * A(32)), p(x, -A(7), 0.5 * A(32)), p(x, y35, 0.5 * A(33)), p(x, y35, -0.5 * A(33))},
             D[4], A(67));

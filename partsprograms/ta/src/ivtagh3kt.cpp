@@ -29,7 +29,7 @@ namespace {
 
 bool boltedUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    gh2::CheckDrawnSizes(r);
+    gh2::CheckDrawnSizes(r, false, 98);
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();

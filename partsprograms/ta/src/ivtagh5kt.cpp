@@ -32,7 +32,7 @@ namespace {
 
 bool twoShaftUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    gh2::CheckDrawnSizes(r, true);
+    gh2::CheckDrawnSizes(r, true, 103, true);
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();

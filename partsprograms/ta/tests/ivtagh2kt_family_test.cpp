@@ -80,6 +80,29 @@ const parttest::Table kTable(
          .note = "left out the outer ribs' wedges (V(70) = 0: ribs without slant)",
          .at = kBom,
          .solids = 113 - 16},
+        // The slot's bottom V(45) on the lower long block's top V(46): the upper long block has no
+        // height and the model goes without it, saying so (it failed naming no value); below it the
+        // size is refused naming both.
+        {.values = "IVTAGH2KT",
+         .label = "longblockflat",
+         .changes = "V(45) = 10",
+         .code = 11,
+         .note = "left out the long block 61 (V(45) = V(46) = 10: a block of no height)",
+         .at = kBom,
+         .solids = 113 - 1},
+        refusedHousing("longblockbelow", "V(45) = 8",
+                       "the slot's bottom V(45) = 8 must not lie below the lower long block's top V(46) = 10: the "
+                       "upper long block runs from one to the other"),
+        // The small triangles' start V(58) on the boss's length V(57): the six outer ribs at the
+        // body's corners have no length, 18 solids fewer, and the model says so (it failed naming
+        // the ribs and no value).
+        {.values = "IVTAGH2KT",
+         .label = "cornerribsflat",
+         .changes = "V(58) = 40",
+         .code = 11,
+         .note = "left out the outer ribs 42 and 44 to 48 (V(58) = V(57) = 40: ribs of no length)",
+         .at = kBom,
+         .solids = 113 - 18},
         // The side plate's top V(18) + V(19) on the shoulder V(68): the two slanted stiffeners
         // there have no height, two solids fewer, and the model says so (it failed on two flat
         // solids naming no value).
@@ -143,44 +166,45 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 113},
+        // A notch within the disc bores a hole in it, one clear of it leaves it whole: both build
+        // (they were refused); a notch of no radius is refused naming it.
         {.values = "IVTAGH2KT",
          .label = "notchinsidedisc",
          .changes = "V(33) = 1440",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch about the second shaft, of radius V(81) = 58 about "
-                  "y = V(84) = 170, z = -V(85) = -60, 180.278 from the axis, must cross the edge of the end "
-                  "components' disc of diameter V(33) = 1440: its centre must lie more than |V(33)/2 - V(81)| = 662 "
-                  "and less than V(33)/2 + V(81) = 778 from the axis"},
+         .at = kBom,
+         .solids = 113},
         {.values = "IVTAGH2KT",
          .label = "notchbeyonddisc",
          .changes = "V(85) = 240",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch about the second shaft, of radius V(81) = 58 about "
-                  "y = V(84) = 170, z = -V(85) = -240, 294.109 from the axis, must cross the edge of the end "
-                  "components' disc of diameter V(33) = 360: its centre must lie more than |V(33)/2 - V(81)| = 122 "
-                  "and less than V(33)/2 + V(81) = 238 from the axis"},
+         .at = kBom,
+         .solids = 113},
         {.values = "IVTAGH2KT",
          .label = "nonotch",
          .changes = "V(81) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch about the second shaft, of radius V(81) = 0 about "
-                  "y = V(84) = 170, z = -V(85) = -60, 180.278 from the axis, must cross the edge of the end "
-                  "components' disc of diameter V(33) = 360: its centre must lie more than |V(33)/2 - V(81)| = 180 "
-                  "and less than V(33)/2 + V(81) = 180 from the axis"},
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch's radius V(81) = 0 must be above 0.001"},
         {.values = "IVTAGH2KT", .label = "smallnotch", .changes = "V(81) = 1", .code = 11, .at = kBom, .solids = 113},
         // Values that leave a piece of the housing without thickness, refused before anything is
-        // built and named: stiffeners whose middle is as thick as the bored plate or wider (the
-        // copy 32 would be shifted by V(20) - V(65)/2 = 0) or without a middle, cut plates without
-        // inner height, the flat gusset without height.
+        // built and named: stiffeners whose middle is wider than the bored plate (the copy 32
+        // would be shifted by V(20) - V(65)/2 = 0) or without a middle, cut plates without inner
+        // height, the flat gusset without height. A middle as thick as the plate leaves the eight
+        // stiffeners beside it no thickness: the model goes without them, saying so (it was refused).
         refusedHousing("widestiffener", "V(65) = 40",
-                       "the stiffeners' middle V(65) = 40 must lie above 0.001 and below the bored plate's thickness "
-                       "V(20) = 20"),
+                       "the stiffeners' middle V(65) = 40 must lie above 0.001 and not above the bored plate's "
+                       "thickness V(20) = 20"),
         refusedHousing("nostiffener", "V(65) = 0",
-                       "the stiffeners' middle V(65) = 0 must lie above 0.001 and below the bored plate's thickness "
-                       "V(20) = 20"),
+                       "the stiffeners' middle V(65) = 0 must lie above 0.001 and not above the bored plate's "
+                       "thickness V(20) = 20"),
+        {.values = "IVTAGH2KT",
+         .label = "stiffenersthin",
+         .changes = "V(65) = 20",
+         .code = 11,
+         .note = "left out the plate stiffeners 27, 28 and 31 to 36 (V(65) = V(20) = 20: stiffeners of no thickness)",
+         .at = kBom,
+         .solids = 113 - 8},
         // An octagonal flange whose middle flats have no height pinches to a point (it was not
         // built, and the refusal named no value); the simplified model's boss refuses the same.
         refusedHousing("nobossflats", "V(22) = 0", "the boss's middle flats' height V(22) = 0 must be above 0.001"),
@@ -202,7 +226,7 @@ const parttest::Table kTable(
                        "each pad rib from the pads' length V(63) = 300 to the body's length V(79) = 300 has no length: "
                        "the two must differ by more than 0.001"),
         refusedHousing("thinstiffener", "V(65) = 0.001",
-                       "the stiffeners' middle V(65) = 0.001 must lie above 0.001 and below the bored plate's "
+                       "the stiffeners' middle V(65) = 0.001 must lie above 0.001 and not above the bored plate's "
                        "thickness V(20) = 20"),
         refusedHousing("nolongblock", "V(44) = 0", "the long blocks' width V(44) = 0 must be above 0.001"),
         refusedHousing("nolowerblock", "V(46) = 0", "the lower long block's height V(46) = 0 must be above 0.001"),
@@ -332,8 +356,14 @@ const parttest::Table kTable(
         // diameter, are refused naming the values (the section was not built).
         {.values = "IVTAGH2KT", .label = "boreabove", .changes = "V(85) = -60", .code = 13, .at = kBom, .solids = 17},
         refused13("tipbeyond", "V(32) = 20",
-                  "the bored section's tip V(32) - V(17) = -180, its full height from V(34) - V(17) = -185 and its "
-                  "slot's bottom V(45) - V(17) = -180 must follow each other below its top V(61) = 250"),
+                  "the bored section's tip V(32) - V(17) = -180 must lie below its full height from V(34) - V(17) = "
+                  "-185 and its slot's bottom V(45) - V(17) = -180, and these below its top V(61) = 250"),
+        // A slot reaching down into the section's taper builds while it stays inside it there.
+        {.values = "IVTAGH2KT", .label = "slotintaper", .changes = "V(45) = 10", .code = 13, .at = kBom, .solids = 17},
+        refused13("slotpasttaper", "V(45) = 5.5\nV(91) = 10",
+                  "the bored section's slot, V(40) = 20 either side of the axis down to V(45) - V(17) = -194.5, must "
+                  "lie inside its taper there, 14.75 either side (from V(91)/2 at its tip V(32) - V(17) to V(36)/2 at "
+                  "V(34) - V(17))"),
         refused13("nosection", "V(36) = 0",
                   "the bored section's slot, V(40) = 20 either side of the axis, must lie inside its height V(36) = 0"),
         refused13("noborediameter", "V(80) = 0",
@@ -453,6 +483,23 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the tangent start P5 (10, 180) lies inside the lug circle of radius "
                   "A6 = 70 about (-20, 120)"},
+        // Both models and the end views refuse the shaft ends' limits as views 2, 3 and 6 do
+        // (they built the sizes), naming the values.
+        {.values = "IVTAGH2KT",
+         .label = "flatend",
+         .changes = "V(72) = 9.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the convex end's radius V(72) = 9.5 must reach half the rib "
+                  "plates' width V(30)/2 = 10"},
+        {.values = "IVTAGH2KT",
+         .label = "biglug",
+         .changes = "V(74) = 70",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the shaft end's corner at the step V(71) = 10, V(33)/2 = 180 must lie "
+                  "outside the end lug's circle of radius V(74) = 70 about ((V(14) - V(79))/2 - V(74), V(73)) = (-20, "
+                  "120)"},
         {.values = "IVTAGH2KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},
         {.values = "IVTAGH2KT", .label = "short", .changes = "V(14) = 200\nV(79) = 120", .code = 31, .at = kHalf},
         // A body of no height at its faces: its outline's first corner would have no sides.
@@ -504,14 +551,7 @@ const parttest::Table kTable(
         // that falls short of it; view 4's bore circle must break the circle (the 2D interface
         // failed, naming no value).
         {.values = "IVTAGH2KT", .label = "framesshort", .changes = "V(29) = 1560", .code = 51, .at = kLow},
-        {.values = "IVTAGH2KT",
-         .label = "boreonhub",
-         .changes = "V(84) = 0.001",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
-                  "= 0.001 above the axis, "
-                  "must cross the hub circle V(33)/2 = 180"},
+        {.values = "IVTAGH2KT", .label = "boreonhub", .changes = "V(84) = 0.001", .code = 41, .at = kLow},
         {.values = "IVTAGH2KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSix},

@@ -184,6 +184,21 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW236: the shaft's end V(102) = 30 must lie before the step V(71) = 30: the "
                   "outline would run back over the shaft"},
+        // Both models and the end views refuse it as the shaft ends' views do (they built the size).
+        {.values = "IVTAGH4KT",
+         .label = "longshaft",
+         .changes = "V(102) = 30",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the shaft's end V(102) = 30 must lie before the step V(71) = "
+                  "30: the outline would run back over the shaft"},
+        {.values = "IVTAGH4KT",
+         .label = "longshaft",
+         .changes = "V(102) = 30",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW5: the shaft's end V(102) = 30 must lie before the step V(71) = 30: the "
+                  "outline would run back over the shaft"},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},
@@ -217,46 +232,66 @@ const parttest::Table kTable(
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the flange plate's thickness V(77) = 0 must be above 0"},
         // The end views' frame lines run in from the rib plates' cross to the hub circle, and view
         // 4's bore circle breaks the hub circle and ends on the rib plate's end: where they miss,
-        // the views are refused naming the values (the 2D interface failed, naming none). Frame
-        // lines V(40) short of the circle are drawn on to it; a longer frame, a wider bore still
-        // draw.
-        {.values = "IVTAGH4KT",
-         .label = "crossinsidehub",
-         .changes = "V(29) = 0.001",
-         .code = 41,
-         .status = kRefused,
-         .fault =
-             "IVTAGH4KT: IVTAGH4KT_VIEW4: the rib plates' frame lines from V(29)/2 = 0.0005 at V(30)/2 = 10 beside "
-             "the axis must run in to the hub circle V(33)/2 = 180"},
+        // the views are refused naming the values (the 2D interface failed, naming none). Plates
+        // ending within the hub circle have no frame lines; frame lines V(40) short of the circle
+        // are drawn on to it; a longer frame, a wider bore still draw.
+        {.values = "IVTAGH4KT", .label = "crossinsidehub", .changes = "V(29) = 0.001", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "crossinsidehub",
          .changes = "V(29) = 0.001",
          .code = 51,
+         .at = kLow,
+         .extents = kEnd},
+        // A flange body shorter than the plan body, a flange end above the flange plate's start, a
+        // side plate whose edges run the other way about: the views drew their lines across each
+        // other, and every code refuses them as the simplified model did, naming the values.
+        {.values = "IVTAGH4KT",
+         .label = "shortflangebody",
+         .changes = "V(63) = 279",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the flange body's length V(63) = 279 must lie above the plan body's "
+                  "length V(79) = 300: its lugs run out beyond the plan body's ends"},
+        {.values = "IVTAGH4KT",
+         .label = "flangeendabove",
+         .changes = "V(17) = 125",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the plan body's end V(45) - V(17) = -105 must not lie above the "
+                  "flange plate's start -V(60) = -150"},
+        {.values = "IVTAGH4KT",
+         .label = "sideplateback",
+         .changes = "V(12) = 150",
+         .code = 61,
          .status = kRefused,
          .fault =
-             "IVTAGH4KT: IVTAGH4KT_VIEW5: the rib plates' frame lines from V(29)/2 = 0.0005 at V(30)/2 = 10 beside "
-             "the axis must run in to the hub circle V(33)/2 = 180"},
+             "IVTAGH4KT: IVTAGH4KT_VIEW6: the side plate's width V(12) - V(59) + 0.5 = -19.5 must be greater than "
+             "0: it runs from V(12) = 150 before the boss's end to 0.5 past the bored section's start V(59) = 170"},
+        // View 4's bore leaves the top rib plate across its end further in than the frame (the
+        // plate wider, below), across its side (the plate longer, or a larger bore lower down), or bites
+        // the hub alone (further aside): each draws (they were refused in view 4 alone); a bore over
+        // the plate's other side is refused naming the values (below).
+        {.values = "IVTAGH4KT", .label = "framesshort", .changes = "V(29) = 1560", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
-         .label = "framesshort",
-         .changes = "V(29) = 1560",
+         .label = "boreleftside",
+         .changes = "V(84) = 150\nV(81) = 62",
          .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and "
-                  "V(84) = 170 above the axis, must cross the rib plate's end at V(29)/2 = 780"},
+         .at = kLow,
+         .extents = kEnd},
+        {.values = "IVTAGH4KT",
+         .label = "borehubonly",
+         .changes = "V(85) = 76.5",
+         .code = 41,
+         .at = kLow,
+         .extents = kEnd},
         {.values = "IVTAGH4KT",
          .label = "nohubcircle",
          .changes = "V(33) = 0.001",
          .code = 51,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW5: the rib plates' frame lines from V(29)/2 = 195 at V(30)/2 = 10 beside "
-                  "the axis must run in to the hub circle V(33)/2 = 0.0005"},
-        {.values = "IVTAGH4KT",
-         .label = "hubbeyondcross",
-         .changes = "V(33) = 1440",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the rib plates' frame lines from V(29)/2 = 195 at V(30)/2 = 10 beside "
-                  "the axis must run in to the hub circle V(33)/2 = 720"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW5: the rib plates' width V(30) = 20 must not exceed the hub circle's "
+                  "diameter V(33) = 0.001: the plates run out of the hub"},
+        {.values = "IVTAGH4KT", .label = "hubbeyondcross", .changes = "V(33) = 1440", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "framesstub",
          .changes = "V(40) = 0.001",
@@ -281,63 +316,62 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 0.001, centred V(85) = 60 aside and "
-                  "V(84) = 170 above the axis, "
-                  "must cross the hub circle V(33)/2 = 180"},
-        {.values = "IVTAGH4KT",
-         .label = "boreonhub",
-         .changes = "V(84) = 0",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
-                  "= 0 above the axis, "
-                  "must cross the hub circle V(33)/2 = 180"},
+                  "V(84) = 170 "
+                  "above the axis, must cross the hub circle V(33)/2 = 180 or lie within it, not touching it"},
+        {.values = "IVTAGH4KT", .label = "boreonhub", .changes = "V(84) = 0", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "borebeyondhub",
          .changes = "V(84) = 680",
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
-                  "= 680 above the axis, "
-                  "must cross the hub circle V(33)/2 = 180"},
+                  "= 680 "
+                  "above the axis, must cross the hub circle V(33)/2 = 180 or lie within it, not touching it"},
         {.values = "IVTAGH4KT",
          .label = "boresideways",
          .changes = "V(85) = 240",
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 240 aside and "
-                  "V(84) = 170 above the axis, "
-                  "must cross the hub circle V(33)/2 = 180"},
+                  "V(84) = 170 "
+                  "above the axis, must cross the hub circle V(33)/2 = 180 or lie within it, not touching it"},
+        // Rib plates wider than the convex end's diameter: views 2, 3 and 6 refuse them, and so do
+        // the end views (they drew them).
         {.values = "IVTAGH4KT",
          .label = "wideplates",
          .changes = "V(30) = 80",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
-                  "= 170 above the axis, "
-                  "must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = 20 and V(30)/2 = 40"},
+         .fault =
+             "IVTAGH4KT: IVTAGH4KT_VIEW4: the convex end's radius V(72) = 30 must reach half the rib plates' width "
+             "V(30)/2 = 40"},
         {.values = "IVTAGH4KT",
          .label = "borepastplate",
          .changes = "V(81) = 232",
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 232, centred V(85) = 60 aside and "
-                  "V(84) = 170 above the axis, "
-                  "must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = -10 and V(30)/2 = 10"},
+                  "V(84) = 170 above the axis, must leave the rib plate, V(30) = 20 wide up to V(29)/2 = 195 from the "
+                  "hub circle V(33)/2 = 180, across its end or its side towards the bore, clear of its other side, or "
+                  "keep clear of it"},
         {.values = "IVTAGH4KT",
          .label = "boreabovehub",
          .changes = "V(85) = 0",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 0 aside and V(84) "
-                  "= 170 above the axis, "
-                  "must cross the rib plate's end at V(29)/2 = 195 between V(30)/2 - V(40) = -10 and V(30)/2 = 10"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 0 aside and "
+                  "V(84) = 170 above the axis, must leave the rib plate, V(30) = 20 wide up to V(29)/2 = 195 from the "
+                  "hub circle V(33)/2 = 180, across its end or its side towards the bore, clear of its other side, or "
+                  "keep clear of it"},
         {.values = "IVTAGH4KT", .label = "widebore", .changes = "V(81) = 70", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT",
          .label = "wideplates",
          .changes = "V(30) = 80",
          .code = 51,
-         .at = kLow,
-         .extents = kEnd},
+         .status = kRefused,
+         .fault =
+             "IVTAGH4KT: IVTAGH4KT_VIEW5: the convex end's radius V(72) = 30 must reach half the rib plates' width "
+             "V(30)/2 = 40"},
         {.values = "IVTAGH4KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .code = 61, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 71, .status = kNotServed, .at = kLow},

@@ -62,6 +62,16 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH5KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt "
                   "circle V(98) = 200, V(100) = 36 of them, must lie apart: their centres are 17.4311 apart"},
+        // Pad holes reaching across the flange plate: the views refuse them as both models do
+        // (they drew the size).
+        {.values = "IVTAGH5KT",
+         .label = "holesacrossplate",
+         .changes = "V(106) = 30",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW3: the flange plate holes' depth V(104) = 135 of diameter V(106) = 30 must "
+                  "lie inside the flange plate (between -V(60) = -150 and V(77) - V(60) = -120), across an edge or "
+                  "clear of them, neither touching an edge within 0.001 nor reaching across them"},
         // A flange without bolt holes, and the pads' pair of holes on one another: refused naming
         // the values (the markers, or pads, were not built, the refusal named no value).
         {.values = "IVTAGH5KT",
