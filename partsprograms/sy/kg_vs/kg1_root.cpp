@@ -60,10 +60,6 @@ const ValueRule kKgSharedRules[] = {
     // The web and the side plates run from the housing's front face V(32) to the shaft end's start
     // V(21) - V(29): of no length they are not built.
     {32, "the housing's length", '<', "V(21) - V(29)"},
-    // The front view rounds the side plates' top corners V(64) below the housing's top face, V(12) -
-    // V(16) above the axis: a plate top within the fillet of that face leaves the fillet no line. The
-    // model and the other views refuse the same plates.
-    {33, "the side plates' top", '<', "V(12) - V(16) - V(64)"},
 };
 const RingBoltRules kKgRing({55, 56, 57, 58, 59, 60, 61, 62, 63, 48}, kKgRingBoltViews);
 }  // namespace

@@ -132,6 +132,12 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     draw2d::line(B5, B6);
     draw2d::line(B7, B8);
     draw2d::line(B9, A11);
+    // Side plates standing above the housing's top show their rear edge above it and their front
+    // end down to the shaft end's line.
+    if (V(PlateTop) > top - a) {
+        draw2d::line(B9, B5);
+        draw2d::line(B6, B3);
+    }
     fillet(l23, l34, r);
     fillet(l34, l4a, r);
     draw2d::closeGroup(G2);

@@ -1,6 +1,8 @@
 // IVSYKGKT2 front view (2), top and bottom views (3, 6) and side view from the front (5); the side
 // view from the rear (4) is IVSYKGKT1's. The front view shows the flattened shaft piece behind the
 // shaft end and the web's edges; the top and bottom views have no fillets at the side plates' step.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -87,7 +89,12 @@ void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const std::vector<int32_t> Dl = chain({Q10, Q16, Q20, Q19, Q11}, false);
     draw2d::line(S, E);
     std::vector<int32_t> f;
-    for (size_t i = 0; i + 1 < D.size(); ++i) f.push_back(fillet(D[i], D[i + 1], r));
+    // The plates' top meets the housing's front face and top in a step of `step` (the plates may
+    // stand above the housing), rounded at both ends: a step lower than both fillets is rounded by
+    // half its height at each end, a flush top not at all.
+    const double step = std::fabs(top - (a + V(PlateTop)));
+    for (size_t i = 0; i + 1 < D.size(); ++i)
+        f.push_back(fillet(D[i], D[i + 1], i == 2 || i == 3 ? std::min(r, step / 2) : r));
     for (size_t i = 0; i + 1 < Dl.size(); ++i) f.push_back(fillet(Dl[i], Dl[i + 1], r));
     draw2d::closeGroup(G2);
     // The tangent edges where the side plates meet the shaft and the housing, and the web's edges.

@@ -103,6 +103,12 @@ void IVSYKGKT3_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     for (auto [from, to] :
          {std::pair{Q2, Q21}, {Q7, Q15}, {Q15, Q16}, {Q16, Q10}, {Q17, Q18}, {Q19, Q20}, {Q21, Q11}, {Q22, Q5}})
         draw2d::line(from, to);
+    // Side plates standing above the housing's top show their rear edge above it and their front
+    // end down to the shaft.
+    if (V(PlateTop) > top - a) {
+        draw2d::line(Q21, Q17);
+        draw2d::line(Q18, Q15);
+    }
     draw2d::setDefaultWidth(2);
     draw2d::line(Q28, Q29);
     draw2d::line(Q30, Q31);

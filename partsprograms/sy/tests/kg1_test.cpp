@@ -104,6 +104,23 @@ std::vector<parttest::Row> plainRows() {
              .code = 11,
              .at = kBom,
              .solids = 46},
+             // Side plates standing 10 above the housing's top: the front view draws their rear edge
+             // above it and their front end down to the shaft end's line (two lines more), the model
+             // builds them as they stand.
+             {.values = "IVSYKGKT1",
+             .label = "plates70",
+             .changes = "V(33) = 70",
+             .code = 21,
+             .at = kA,
+             .counts = {{"LINE", 55}},
+             .extents = kFront},
+             {.values = "IVSYKGKT1",
+             .label = "plates70",
+             .changes = "V(33) = 70",
+             .code = 11,
+             .at = kBom,
+             .solids = 46,
+             .boxes = {{120, 5, 35, 170, 90, 70}, {120, 5, -70, 170, 90, -35}}},
              // CornerRadius 0: the corners of views 2, 3 and 6 stay sharp, their corner points standing
              // for the fillets' ends that the views draw on from.
              {.values = "IVSYKGKT1", .label = "sharp", .changes = "V(64) = 0", .code = 21, .at = kA, .extents = kFront},

@@ -101,6 +101,22 @@ std::vector<parttest::Row> allRows() {
              .at = kA,
              .extents = kFront},
              // CornerRadius 0: sharp corners in views 2, 3 and 6.
+             // Side plates standing 10 above the housing's top: the front view draws their rear edge
+             // above it and their front end down to the shaft (two lines more), the model builds them.
+             {.values = "IVSYKGKT3",
+             .label = "plates70",
+             .changes = "V(33) = 70",
+             .code = 21,
+             .at = kA,
+             .counts = {{"LINE", 56}},
+             .extents = kFront},
+             {.values = "IVSYKGKT3",
+             .label = "plates70",
+             .changes = "V(33) = 70",
+             .code = 11,
+             .at = kBom,
+             .solids = 51,
+             .boxes = {{120, 14, 42, 170, 90, 70}, {120, 14, -70, 170, 90, -42}}},
              {.values = "IVSYKGKT3", .label = "sharp", .changes = "V(64) = 0", .code = 21, .at = kA, .extents = kFront},
              {.values = "IVSYKGKT3", .label = "sharp", .changes = "V(64) = 0", .code = 31, .at = kB, .extents = kTop},
              {.values = "IVSYKGKT3",

@@ -89,12 +89,8 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
         // and top views cannot draw; a hole wider than the collar (within the ring and below the ring's
         // top less its wire) builds as it draws.
         {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 11, .at = kBom},
-        {.values = family,
-         .label = "highplates",
-         .changes = "V(33) = 55",
-         .code = 11,
-         .status = parttest::kRefused,
-         .fault = std::string(family) + ": the side plates' top V(33) = 55 must be below V(12) - V(16) - V(64) = 55"},
+        // Side plates whose top lies one fillet below the housing's top build as the views draw them.
+        {.values = family, .label = "highplates", .changes = "V(33) = 55", .code = 11, .at = kBom},
         {.values = family,
          .label = "highring",
          .changes = "V(60) = 160",
