@@ -31,6 +31,7 @@ struct XY {
 struct Derived {
     double t, c, s51, s35;
     bool round, flangeCut;
+    double q;  // the square's half side V28/2
 };
 
 Derived derive(const char* routine, double v24, double v27, double v28, double v50, double v51, double v35) {
@@ -44,8 +45,8 @@ Derived derive(const char* routine, double v24, double v27, double v28, double v
         return 0.5 * std::sqrt(8 * h * (dia / 2 - h / 2));
     };
     const double c = CornerUncut(v28, v50) ? 0 : std::sqrt(2 * (d - v50 / 2) * (d - v50 / 2));
-    return {v24 * std::tan(v27 * kDegToRad), c, halfChord(v51), halfChord(v35), RoundHousing(v28, v50, v51),
-            !CornerUncut(v28, v35)};
+    return {v24 * std::tan(v27 * kDegToRad), c,      halfChord(v51), halfChord(v35), RoundHousing(v28, v50, v51),
+            !CornerUncut(v28, v35),          v28 / 2};
 }
 
 // Points at the offsets from the origin, numbered as the table that `first` starts (index = number).
@@ -96,10 +97,18 @@ bool hasEdge(int a, const Derived& d) {
 }
 
 // The housing and flange edges of views 3 and 6 (points of the side view's numbers 22 to 48),
-// each with its mirror image about the axis; `pedestal` adds the pedestal's edge.
-void housingEdges(const std::vector<int32_t>& p, int32_t axis, bool pedestal, const Derived& d) {
+// each with its mirror image about the axis; `pedestal` adds the pedestal's edge. Seen from above,
+// the housing's edges along it within the pedestal's half width `under` (0: none) lie under the
+// pedestal (the circle's bulge and the corner cut where the pedestal stands on the square's top or
+// across the corner arcs) and are not drawn.
+void housingEdges(const std::vector<int32_t>& p, int32_t axis, bool pedestal, const Derived& d, double under) {
+    auto hidden = [&](int a) {
+        const double at = a == 36 ? d.q - d.c : a == 38 ? d.s51 : d.q;
+        return under > 0 && at <= under;
+    };
     for (auto [a, b] : {std::pair{34, 35}, {36, 37}, {38, 39}, {41, 42}, {42, 43}, {43, 44}})
-        if (hasEdge(a, d)) withMirror(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)], axis);
+        if (hasEdge(a, d) && !(a <= 39 && hidden(a)))
+            withMirror(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)], axis);
     line(p[22], p[31]);
     line(p[23], p[30]);
     line(p[25], p[28]);
@@ -189,10 +198,10 @@ void planView(const char* routine, int32_t width, int32_t font, int32_t o, const
                             {8, 11},
                             {19, 20}})
             line(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)]);
-        housingEdges(p, axis, true, d);
+        housingEdges(p, axis, true, d, v(29) / 2);
         circle(v(14) / 2, normal);
     } else {
-        housingEdges(p, axis, false, d);
+        housingEdges(p, axis, false, d, 0);
     }
     centre(e1, e2, font, width);
     closeGroup(g2);

@@ -39,8 +39,8 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
                      const char* designation, const char* description);
 
 // The section needs a housing circle V51 and a corner circle V50 not below the square V28, a
-// pedestal V29 narrower than what it stands on (the square's top between the corner circle's cuts,
-// or the housing circle) and its top V49 above where its sides meet the section. The end views and
+// pedestal V29 narrower than what it stands on (the square V28, or the round housing V51) and its
+// top V49 above where its sides meet the section. The end views and
 // the model refuse otherwise.
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
 // The housing circle V51 bulges beyond the square V28's sides: below the square, or as wide as it
@@ -57,6 +57,10 @@ bool CornerUncut(double v28, double v50);
 // (sqrt(V51^2 - V28^2)) stands on the square's top: its sides meet the square's side V28/2, not
 // the circle.
 bool PedestalOnSquare(double v28, double v29, double v51);
+// A pedestal V29 at least as wide as the square's top between the corner circle V50's cuts
+// (sqrt(V50^2 - V28^2)) stands across the corner arcs: its sides meet the corner circle below the
+// square's top, and the square's top lies under the pedestal.
+bool PedestalOnCorner(double v28, double v29, double v50, double v51);
 // The flange's taper V24 runs forward from the flange to the spigot and ends before the spigot's
 // end face (V22 + V23 from the flange); longer, it folds back over the spigot.
 void CheckFlangeTaper(const char* routine, double v22, double v23, double v24);
@@ -85,8 +89,8 @@ struct FlangePiece {
     bool straight;
 };
 // The flange's edge in the first quadrant where a hole crosses it: the top side from x = xs to the
-// corner circle, its arc, the right side from the circle down to y = ys, less what lies inside the
-// hole; and the hole's arcs inside the flange.
+// corner circle (or from x = xs on the arc, where xs lies past the circle's cut), its arc, the right side from the
+// circle down to y = ys, less what lies inside the hole; and the hole's arcs inside the flange.
 struct FlangeNotch {
     std::vector<FlangePiece> edges, hole;
 };

@@ -25,14 +25,19 @@ void CheckFlangeTaper(const char* routine, double v22, double v23, double v24) {
 
 namespace {
 
-// The pedestal on a section of the square and the circle: narrower than the square's top between
-// the corner circle's cuts, its top above the square where it stands on the square's top.
+// The pedestal on a section of the square and the circle: narrower than the square V28; as wide as
+// the square's top between the corner circle's cuts or wider, it stands across the corner arcs. Its
+// top lies above where its sides meet the section.
 void checkPedestalOnSquare(const char* routine, double v28, double v29, double v49, double v50, double v51) {
-    const double flat = CornerUncut(v28, v50) ? v28 : std::sqrt(v50 * v50 - v28 * v28);
-    if (!(v29 < flat))
-        Refuse(routine, "the pedestal V29 = " + Num(v29) + " must be narrower than the square's top V28 = " + Num(v28) +
-                            " between the corner circle's cuts, sqrt(V50^2 - V28^2) = " + Num(flat));
-    if (PedestalOnSquare(v28, v29, v51)) {
+    if (!(v29 < v28))
+        Refuse(routine, "the pedestal V29 = " + Num(v29) + " must be narrower than the square V28 = " + Num(v28) +
+                            " it stands on");
+    if (PedestalOnCorner(v28, v29, v50, v51)) {
+        const double meet = std::sqrt(v50 * v50 - v29 * v29) / 2;
+        if (!(v49 > meet))
+            Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the corner circle V50 = " +
+                                Num(v50) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(meet) + ")");
+    } else if (PedestalOnSquare(v28, v29, v51)) {
         if (!(v49 > v28 / 2))
             Refuse(routine, "the pedestal's top V49 = " + Num(v49) +
                                 " must lie above the square's top V28/2 = " + Num(v28 / 2) + " it stands on");
@@ -72,6 +77,10 @@ bool RoundHousing(double v28, double v50, double v51) { return v51 >= std::fmin(
 bool CornerUncut(double v28, double v50) { return v50 * v50 >= 2 * v28 * v28; }
 
 bool PedestalOnSquare(double v28, double v29, double v51) { return v29 * v29 >= v51 * v51 - v28 * v28; }
+
+bool PedestalOnCorner(double v28, double v29, double v50, double v51) {
+    return !RoundHousing(v28, v50, v51) && !CornerUncut(v28, v50) && v29 * v29 >= v50 * v50 - v28 * v28;
+}
 
 void CheckStem(const char* routine, double v11, double v12, double v14, double v30, double v49) {
     RequireAbove(routine, "the stem's diameter V14", v14, kKernelTolerance);
@@ -182,10 +191,14 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
         x4 = crossing(c51, s2);
     }
     // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
-    // as the circle's bulge above it (no arc of the circle then).
-    const bool onSquare = !round && PedestalOnSquare(e.v28, e.v29, e.v51);
+    // as the circle's bulge above it (no arc of the circle then), or the corner circle where it is as
+    // wide as the square's top between the cuts (nor the square's top then).
+    const bool onCorner = PedestalOnCorner(e.v28, e.v29, e.v50, e.v51);
+    const bool onSquare = !round && !onCorner && PedestalOnSquare(e.v28, e.v29, e.v51);
     const int32_t p7 = at(o, e.v29 / 2, e.v49), p8 = at(o, e.v29 / 2, 0);
-    const int32_t s3 = line(p7, p8), x5 = onSquare ? crossing(s3, s1) : crossing(s3, c51);
+    const int32_t s3 = line(p7, p8), x5 = onCorner   ? crossing(s3, c50)
+                                          : onSquare ? crossing(s3, s1)
+                                                     : crossing(s3, c51);
     const int32_t p9 = round ? 0 : below(x4), p10 = round ? 0 : below(x3), p11 = uncut ? p10 : below(x2),
                   p12 = round ? 0 : below(x1);
     const int32_t p13 = at(o, 0, -r51), b = at(o, 0, e.v11), zb = vectorAt(b, 1);
@@ -207,20 +220,20 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     if (round) {
         a51 = flange ? shortArc(r51, x5, p13, p1) : arc(r51, x5, p13, zMinus);
     } else if (!flange) {
-        if (!onSquare) a51 = arc(r51, x5, x1, zMinus);
+        if (!onSquare && !onCorner) a51 = arc(r51, x5, x1, zMinus);
         a49 = arc(r51, x4, p9, zMinus);
-        if (!uncut) a50 = arc(r50, x2, x3, zMinus);
+        if (!uncut) a50 = arc(r50, onCorner ? x5 : x2, x3, zMinus);
         if (!uncut) a1011 = arc(r50, p10, p11, zMinus);
         a1213 = arc(r51, p12, p13, zMinus);
     } else {
-        if (!onSquare) a51 = shortArc(r51, x5, x1, p1);
-        if (!uncut) a50 = shortArc(r50, x2, x3, p1);
+        if (!onSquare && !onCorner) a51 = shortArc(r51, x5, x1, p1);
+        if (!uncut) a50 = shortArc(r50, onCorner ? x5 : x2, x3, p1);
         a49 = shortArc(r51, x4, p9, p1);
         if (!uncut) a1011 = shortArc(r50, p10, p11, p1);
         a1213 = shortArc(r51, p12, p13, p1);
     }
     const int32_t top1 = onSquare ? x5 : x1;
-    const int32_t l12 = round ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4), side = line(p7, x5),
+    const int32_t l12 = round || onCorner ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4), side = line(p7, x5),
                   l910 = round ? 0 : line(p9, p10), l1112 = round ? 0 : line(p11, p12),
                   pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
     const int32_t bodyRight = arc(r30, x6, topInside ? p23 : x7, zb), bodyTop = topInside ? 0 : arc(r30, x8, p23, zb);
@@ -234,8 +247,11 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const Fillet onSquareTop[] = {
         {l719, l198, 1.0}, {side, l12, e.v33}, {l34, a49, e.v26}, {a49, l910, e.v26}, {l1112, a1213, e.v26}};
     const Fillet onRound[] = {{l719, l198, 1.0}, {side, a51, e.v33}};
+    const Fillet onCornerArc[] = {
+        {l719, l198, 1.0}, {side, a50, e.v33}, {l34, a49, e.v26}, {a49, l910, e.v26}, {l1112, a1213, e.v26}};
     std::erase(outline, 0);
     for (auto [first, second, radius] : round      ? std::span<const Fillet>(onRound)
+                                        : onCorner ? std::span<const Fillet>(onCornerArc)
                                         : onSquare ? std::span<const Fillet>(onSquareTop)
                                                    : std::span<const Fillet>(onCircle))
         if (first != 0) outline.push_back(fillet(first, second, radius));
@@ -268,17 +284,30 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
             auto x = [&](int32_t p) { return offsetFrom(p, o).first; };
             const double ys = round ? 0 : offsetFrom(x4, o).second;
             const FlangeNotch upper = NotchedFlangeQuarter(e.v28, flange->v35, flange->v42, flange->v32,
-                                                           round ? 0 : x(top1), ys),
+                                                           onCorner ? e.v29 / 2
+                                                           : round  ? 0
+                                                                    : x(top1),
+                                                           ys),
                               lower = NotchedFlangeQuarter(e.v28, flange->v35, flange->v42, flange->v32,
                                                            round ? 0 : x(p12), ys);
             for (const FlangePiece& piece : upper.edges) inner.push_back(drawn(o, piece, 1));
             for (const FlangePiece& piece : lower.edges) inner.push_back(drawn(o, piece, -1));
             for (const FlangePiece& piece : upper.hole) holeArcs.push_back(drawn(o, piece, 1));
         } else {
-            if (!flangeUncut) inner = {arc(r35, x9, x10, zMinus), arc(r35, p24, p25, zMinus)};
-            for (auto [a, b] :
-                 {std::pair{round ? p4 : top1, x9}, {round ? p6 : x4, x10}, {round ? p6 : p9, p24}, {low, p25}})
-                inner.push_back(line(a, b));
+            // Beside a pedestal across the corner arcs the flange's edge starts at the pedestal's side:
+            // on its top edge, or on its corner arc where the pedestal reaches past the top edge.
+            int32_t topStart = round ? p4 : top1, arcStart = x9;
+            if (onCorner) {
+                if (e.v29 / 2 < (flangeUncut ? q : offsetFrom(x9, o).first)) {
+                    topStart = at(o, e.v29 / 2, q);
+                } else {
+                    topStart = 0;
+                    arcStart = crossing(s3, c35);
+                }
+            }
+            if (!flangeUncut) inner = {arc(r35, arcStart, x10, zMinus), arc(r35, p24, p25, zMinus)};
+            for (auto [a, b] : {std::pair{topStart, x9}, {round ? p6 : x4, x10}, {round ? p6 : p9, p24}, {low, p25}})
+                if (a != 0) inner.push_back(line(a, b));
         }
         inner.push_back(line(q1, p22));
         inner.push_back(line(p18, p21));

@@ -171,17 +171,41 @@ const parttest::Table kTable(
          .solids = 6},
         // The pedestal stands on the housing circle 130 where it bulges above the square 100, 83.07
         // wide, or on the square's top beside it when wider (84: the housing was not built, naming no
-        // value, and the end views drew the circle round under it); one wider than the square's top
-        // between the corner circle's cuts (92.17) is refused in every code.
+        // value, and the end views drew the circle round under it), or across the corner arcs when
+        // wider than the square's top between the corner circle's cuts (92.17; 93 was refused, its
+        // sides meeting the corner circle at 49.6); one as wide as the square is refused in every code.
         {.values = "IVDMGH5KT", .label = "widepedestal", .changes = "V(29) = 84", .code = 13, .at = kBom, .solids = 6},
         {.values = "IVDMGH5KT", .label = "widepedestal", .changes = "V(29) = 84", .code = 41, .at = kBelow},
         {.values = "IVDMGH5KT",
          .label = "overhangingpedestal",
          .changes = "V(29) = 93",
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .boxes = {{0, -65, -65, 200, 70, 65}}},
+        {.values = "IVDMGH5KT", .label = "overhangingpedestal", .changes = "V(29) = 93", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "overhangingpedestal", .changes = "V(29) = 93", .code = 31, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "overhangingpedestal", .changes = "V(29) = 93", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT",
+         .label = "overhangingpedestal",
+         .changes = "V(29) = 93",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT",
+         .label = "pedestalofsquare",
+         .changes = "V(29) = 100",
          .code = 21,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the pedestal V29 = 93 must be narrower than the square's top V28 = 100 "
-                  "between the corner circle's cuts, sqrt(V50^2 - V28^2) = 92.1737"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the pedestal V29 = 100 must be narrower than the square V28 = 100 "
+                  "it stands on"},
+        {.values = "IVDMGH5KT",
+         .label = "lowpedestalcorner",
+         .changes = "V(29) = 93\nV(49) = 49",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 49 must lie above the corner circle V50 = 136 "
+                  "at the pedestal's side V29 = 93 (at 49.6165)"},
         {.values = "IVDMGH5KT", .label = "pedestal82", .changes = "V(29) = 82", .code = 13, .at = kBom, .solids = 6},
         // The front end's edges hold the fillets at their ends (r tan(turn/2) each): a spigot of
         // 0.01 or 2 (the fillets V26 take 1.09 and 1 of it; at 0.01 the front end was not built,
@@ -242,17 +266,28 @@ const parttest::Table kTable(
         {.values = "IVDMGH5KT", .label = "uncut", .changes = "V(50) = 150", .code = 21, .at = kBelow},
         {.values = "IVDMGH5KT", .label = "uncut", .changes = "V(50) = 150", .code = 51, .at = kBelow, .ownInfo = 1},
         {.values = "IVDMGH5KT", .label = "uncutedge", .changes = "V(50) = 141.42", .code = 41, .at = kBelow},
-        // Every code runs the checks of the end views and the model first: holes that miss the flange
-        // (their centres 70.7 out on the diagonals, 32.7 beyond its corner arc) or touch its corner arc (64 +
-        // 4 from the axis), which only the model refused, are refused by the side view too; holes
-        // across the square's side notch it in every code.
+        // Every code runs the checks of the end views and the model first: holes that touch the
+        // flange's corner arc (64 + 4 from the axis), which only the model refused, are refused by the
+        // side view too; holes across the square's side notch it in every code. Holes that miss the
+        // flange (their centres 70.7 out on the diagonals, 32.7 beyond its corner arc; refused once)
+        // leave it whole: the model names them left out, view 5 draws none.
+        {.values = "IVDMGH5KT", .label = "holesoffflange", .changes = "V(42) = 200", .code = 21, .at = kBelow},
         {.values = "IVDMGH5KT",
          .label = "holesoffflange",
          .changes = "V(42) = 200",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the flange holes V32 = 8 on the pitch circle V42 = 200 must reach "
-                  "into the flange, the square V28 = 100 with the corners the circle V50 = 136 cuts"},
+         .code = 11,
+         .note = "left out the flange's holes (the holes V32 = 8 on the pitch circle V42 = 200 lie outside the "
+                 "flange, the square V28 = 100 with the corners the circle V50 = 136 cuts)",
+         .at = kBom,
+         .solids = 6,
+         .boxes = kBoxes},
+        {.values = "IVDMGH5KT",
+         .label = "holesoffflange",
+         .changes = "V(42) = 200",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1,
+         .counts = {{"CIRCLE w1", 3}}},
         {.values = "IVDMGH5KT",
          .label = "holestouching",
          .changes = "V(42) = 128",
