@@ -205,7 +205,7 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 49 must lie above the corner circle V50 = 136 "
-                  "at the pedestal's side V29 = 93 (at 49.6165)"},
+                  "at the pedestal's side V29 = 93 (at 49.616)"},
         {.values = "IVDMGH5KT", .label = "pedestal82", .changes = "V(29) = 82", .code = 13, .at = kBom, .solids = 6},
         // The front end's edges hold the fillets at their ends (r tan(turn/2) each): a spigot of
         // 0.01 or 2 (the fillets V26 take 1.09 and 1 of it; at 0.01 the front end was not built,
