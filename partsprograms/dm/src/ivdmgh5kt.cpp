@@ -240,7 +240,7 @@ bool shaftlessMotorDispatch(MotorRequest& r) {
     // The housing's section, the stem, the flange's corners and holes that the end views and the model
     // draw: every view refuses the same sizes, so that one size has one answer.
     CheckSection(routine, r.V(28), r.V(29), r.V(49), r.V(50), r.V(51));
-    if (r.view == 1) CheckStem(routine, r.V(11), r.V(12), r.V(14), r.V(30), r.V(49));
+    if (r.view == 1) CheckStem(routine, r.V(11), r.V(12), r.V(14), r.V(49));
     CheckStemFoot(routine, r.V(11), r.V(14), r.V(30), r.V(49));
     CheckStemTop(routine, r.V(12), r.V(14), r.V(30));
     CheckFlangeCorner(routine, r.V(28), r.V(35));

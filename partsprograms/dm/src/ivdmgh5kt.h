@@ -65,11 +65,13 @@ bool PedestalOnCorner(double v28, double v29, double v50, double v51);
 // end face (V22 + V23 from the flange); longer, it folds back over the spigot.
 void CheckFlangeTaper(const char* routine, double v22, double v23, double v24);
 // The stem rises from the plate's top, the fixed 2 above the pedestal's top V49, into the top body's
-// circle V30 about the height V11: the stem V14 must be wider than the kernel's tolerance and
-// narrower than the body, and the plate's top must lie below the stem's lower crossing with that
+// circle V30 about the height V11: the stem V14 must be wider than the kernel's tolerance, and
+// where it is narrower than the body the plate's top must lie below the stem's lower crossing with that
 // circle (a set scaled small enough puts the 2 thick plate above the body). The end views, which
 // draw the stem into that circle, refuse otherwise, naming the values.
 void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49);
+// A stem V14 as wide as the top body V30 or wider holds the body within its sides.
+bool StemHoldsBody(double v14, double v30);
 // The stem's top, V12 above the top body's axis, ends inside the top body's circle V30 or on it:
 // above the height where the stem's sides V14 enter it and below its top.
 void CheckStemTop(const char* routine, double v12, double v14, double v30);
@@ -95,10 +97,10 @@ struct FlangeNotch {
     std::vector<FlangePiece> edges, hole;
 };
 FlangeNotch NotchedFlangeQuarter(double v28, double corner, double v42, double v32, double xs, double ys);
-// The model's stem, a cylinder of the diameter V14 (above the kernel's tolerance, not wider than the
-// top body V30) from the plate's top V49 + 2 up to V11 + V12: refused, naming the values, where it
-// would have no length (a set a hundredth the size turned it inside out).
-void CheckStem(const char* routine, double v11, double v12, double v14, double v30, double v49);
+// The model's stem, a cylinder of the diameter V14 (above the kernel's tolerance) from the plate's top V49 + 2 up to
+// V11 + V12: refused, naming the values, where it would have no length (a set a hundredth the size turned it inside
+// out).
+void CheckStem(const char* routine, double v11, double v12, double v14, double v49);
 
 void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v16, double* v17,
                      double* v18, double* v20, double* v21, double* v22, double* v23, double* v24, double* v25,

@@ -72,6 +72,8 @@ void CheckSection(const char* routine, double v28, double v29, double v49, doubl
                             Num(v51) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) + ")");
 }
 
+bool StemHoldsBody(double v14, double v30) { return v14 >= v30; }
+
 bool RoundHousing(double v28, double v50, double v51) { return v51 >= std::fmin(v50, std::sqrt(2.0) * v28); }
 
 bool CornerUncut(double v28, double v50) { return v50 * v50 >= 2 * v28 * v28; }
@@ -82,9 +84,8 @@ bool PedestalOnCorner(double v28, double v29, double v50, double v51) {
     return !RoundHousing(v28, v50, v51) && !CornerUncut(v28, v50) && v29 * v29 >= v50 * v50 - v28 * v28;
 }
 
-void CheckStem(const char* routine, double v11, double v12, double v14, double v30, double v49) {
+void CheckStem(const char* routine, double v11, double v12, double v14, double v49) {
     RequireAbove(routine, "the stem's diameter V14", v14, kKernelTolerance);
-    if (!(v14 <= v30)) Refuse(routine, "the stem V14 = " + Num(v14) + " is wider than the top body V30 = " + Num(v30));
     if (!(v11 + v12 > v49 + 2))
         Refuse(routine, "the stem's top V11 + V12 = " + Num(v11 + v12) + " must lie above the plate's top V49 + 2 = " +
                             Num(v49 + 2) + " (the plate is the fixed 2 thick)");
@@ -92,8 +93,9 @@ void CheckStem(const char* routine, double v11, double v12, double v14, double v
 
 void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49) {
     RequireAbove(routine, "the stem's diameter V14", v14, kKernelTolerance);
-    if (!(v14 < v30))
-        Refuse(routine, "the stem V14 = " + Num(v14) + " must be narrower than the top body V30 = " + Num(v30));
+    // A stem as wide as the top body or wider holds the body within its sides: they run whole from
+    // the plate to the stem's top.
+    if (StemHoldsBody(v14, v30)) return;
     const double foot = v11 - std::sqrt(v30 * v30 - v14 * v14) / 2;
     if (!(v49 + 2 <= foot))
         Refuse(routine, "the plate's top V49 + 2 = " + Num(v49 + 2) +
@@ -210,7 +212,11 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     // A stem whose top lies inside the top body (below where its sides leave the body's circle)
     // enters it at X6 and ends hidden: the body's circle runs whole from X6 over its top.
     const bool topInside = e.v12 < std::sqrt(std::max(0.0, e.v30 * e.v30 - e.v14 * e.v14)) / 2;
-    const int32_t x6 = crossing(c30, line(p18, p19)), x7 = topInside ? 0 : crossing(c30, line(p19, p18)),
+    // A stem as wide as the body or wider: its sides miss the body's circle and run whole from the
+    // plate to its top, which the body's circle crosses.
+    const bool wide = StemHoldsBody(e.v14, e.v30);
+    const int32_t x6 = wide ? p19 : crossing(c30, line(p18, p19)),
+                  x7 = topInside || wide ? 0 : crossing(c30, line(p19, p18)),
                   x8 = topInside ? 0 : crossing(c30, line(p19, p20));
     // The horizontal axis through the housing's side, whatever the pedestal's width V29.
     const int32_t m = line(p1, p13), n = flange ? line(p1, p6) : 0;
@@ -236,9 +242,10 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const int32_t l12 = round || onCorner ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4), side = line(p7, x5),
                   l910 = round ? 0 : line(p9, p10), l1112 = round ? 0 : line(p11, p12),
                   pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
-    const int32_t bodyRight = arc(r30, x6, topInside ? p23 : x7, zb), bodyTop = topInside ? 0 : arc(r30, x8, p23, zb);
+    const int32_t bodyRight = wide ? 0 : arc(r30, x6, topInside ? p23 : x7, zb),
+                  bodyTop = topInside ? 0 : arc(r30, x8, p23, zb);
     const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = topInside ? 0 : line(p19, x8),
-                  l719 = topInside ? 0 : line(x7, p19);
+                  l719 = topInside || wide ? 0 : line(x7, p19);
     std::vector<int32_t> outline{a51,   a49,         a50,       a1011,     a1213,   l12,  l34,  side, l910,
                                  l1112, pedestalTop, plateSide, bodyRight, bodyTop, l218, l186, l198, l719};
     using Fillet = std::tuple<int32_t, int32_t, double>;
@@ -250,6 +257,8 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const Fillet onCornerArc[] = {
         {l719, l198, 1.0}, {side, a50, e.v33}, {l34, a49, e.v26}, {a49, l910, e.v26}, {l1112, a1213, e.v26}};
     std::erase(outline, 0);
+    // The wide stem's top corner joins its side and its top.
+    if (wide && l198 != 0) outline.push_back(fillet(l186, l198, 1.0));
     for (auto [first, second, radius] : round      ? std::span<const Fillet>(onRound)
                                         : onCorner ? std::span<const Fillet>(onCornerArc)
                                         : onSquare ? std::span<const Fillet>(onSquareTop)
@@ -260,8 +269,9 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     int32_t hole = 0;
     bool notched = false, noHoles = false;
     if (!flange) {
-        inner = {line(q1, p22), line(p18, p21), topInside ? line(x6, p19) : line(x6, x7),
-                 topInside ? line(p19, p20) : line(x8, p20)};
+        inner = {line(q1, p22), line(p18, p21)};
+        if (!wide) inner.push_back(topInside ? line(x6, p19) : line(x6, x7));
+        inner.push_back(topInside ? line(p19, p20) : line(x8, p20));
     } else {
         const double r35 = flange->v35 / 2, h = std::sqrt((flange->v42 / 2) * (flange->v42 / 2) / 2),
                      g = (e.v50 - flange->v42) / 2;

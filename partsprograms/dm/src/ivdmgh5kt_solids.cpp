@@ -96,7 +96,7 @@ void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, dou
                      double* v41, double* v42, double* v43, double* v46, double* v47, double* v48, double* v49,
                      double* v50, double* v51) {
     CheckSection("IVDMGH5KT_VIEW1", *v28, *v29, *v49, *v50, *v51);
-    CheckStem("IVDMGH5KT_VIEW1", *v11, *v12, *v14, *v30, *v49);
+    CheckStem("IVDMGH5KT_VIEW1", *v11, *v12, *v14, *v49);
     RequireAngleBetween("IVDMGH5KT_VIEW1", "taper angle V27", *v27, -90, 90);
     checkModel("IVDMGH5KT_VIEW1", Values{{13, v13}, {22, v22}, {23, v23}, {14, v14}, {20, v20}, {21, v21}, {24, v24},
                                          {26, v26}, {28, v28}, {29, v29}, {30, v30}, {32, v32}, {41, v41}, {42, v42},

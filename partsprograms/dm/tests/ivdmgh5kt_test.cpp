@@ -78,12 +78,22 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the corner circle V50 = 90 is below the square V28 = 100"},
+        // A stem as wide as the top body or wider (refused once) holds the body within its sides: they
+        // run whole from the plate to the stem's top, over which the body's arc shows.
         {.values = "IVDMGH5KT",
          .label = "widestem",
          .changes = "V(14) = 50  # wider than the top body",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 is wider than the top body V30 = 40"},
+         .at = kBom,
+         .solids = 6,
+         .boxes = {{0, -65, -65, 200, 70, 65},
+                   {200, -65, -65, 245, 65, 65},
+                   {210, -50, -50, 222, 50, 50},
+                   {60, 70, -35, 140, 72, 35},
+                   {75, 72, -25, 125, 125, 25}}},
+        {.values = "IVDMGH5KT", .label = "widestem", .changes = "V(14) = 50", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "widestem", .changes = "V(14) = 50", .code = 51, .at = kBelow, .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "stemasbody", .changes = "V(14) = 40", .code = 41, .at = kBelow},
         // A flange taper reaching past the spigot's end face folds back over the spigot: the front
         // end's outline crossed itself (not built, or a hook over the spigot at V22 = 0), and the side
         // and plan views drew the hook.
