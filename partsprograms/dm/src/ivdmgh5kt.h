@@ -43,9 +43,11 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
 // top V49 above where its sides meet the section. The end views and
 // the model refuse otherwise.
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
-// The housing circle V51 bulges beyond the square V28's sides: below the square, or as wide as it
-// (its arcs beyond the sides of no length: the 2D routines and the kernel fail), it is refused.
+// The housing circle V51 (also the front end's) must have a size.
 void RequireHousingCircle(const char* routine, double v28, double v51);
+// A housing circle V51 no wider than the square V28 lies within it: the section is the square with
+// the corners the circle V50 cuts, its sides running whole from the axes.
+bool SquareHousing(double v28, double v51);
 // A housing circle V51 that reaches the square's cut corners (the corner circle V50 or the
 // diagonal, whichever is less) holds the whole square: the section is that circle alone, with no
 // square sides, corner cuts or their edges.

@@ -47,12 +47,11 @@ void checkPedestalOnSquare(const char* routine, double v28, double v29, double v
 }  // namespace
 
 void RequireHousingCircle(const char* routine, double v28, double v51) {
-    if (!(v51 >= v28))
-        Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
-    if (v51 == v28)
-        Refuse(routine, "the housing circle V51 = " + Num(v51) + " only touches the sides of the square V28 = " +
-                            Num(v28) + ": it must be wider, or its arcs beyond the sides have no length");
+    (void)v28;
+    RequireAbove(routine, "the housing circle V51", v51, 2 * kKernelTolerance);
 }
+
+bool SquareHousing(double v28, double v51) { return v51 <= v28; }
 
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51) {
     RequireHousingCircle(routine, v28, v51);
@@ -183,14 +182,16 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     // round housing has neither corners nor crossings, its circle running from the pedestal's side
     // to the bottom.
     const bool round = RoundHousing(e.v28, e.v50, e.v51), uncut = round || CornerUncut(e.v28, e.v50);
+    // A housing circle within the square bulges nowhere: the square's sides run from the axes.
+    const bool square = !round && SquareHousing(e.v28, e.v51);
     int32_t x1 = 0, x2 = p5, x3 = p5, x4 = 0;
     if (!round) {
-        x1 = crossing(c51, s1);
+        x1 = square ? p4 : crossing(c51, s1);
         if (!uncut) {
             x2 = crossing(c50, s1);
             x3 = crossing(c50, s2);
         }
-        x4 = crossing(c51, s2);
+        x4 = square ? p6 : crossing(c51, s2);
     }
     // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
     // as the circle's bulge above it (no arc of the circle then), or the corner circle where it is as
@@ -227,16 +228,16 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
         a51 = flange ? shortArc(r51, x5, p13, p1) : arc(r51, x5, p13, zMinus);
     } else if (!flange) {
         if (!onSquare && !onCorner) a51 = arc(r51, x5, x1, zMinus);
-        a49 = arc(r51, x4, p9, zMinus);
+        if (!square) a49 = arc(r51, x4, p9, zMinus);
         if (!uncut) a50 = arc(r50, onCorner ? x5 : x2, x3, zMinus);
         if (!uncut) a1011 = arc(r50, p10, p11, zMinus);
-        a1213 = arc(r51, p12, p13, zMinus);
+        if (!square) a1213 = arc(r51, p12, p13, zMinus);
     } else {
         if (!onSquare && !onCorner) a51 = shortArc(r51, x5, x1, p1);
         if (!uncut) a50 = shortArc(r50, onCorner ? x5 : x2, x3, p1);
-        a49 = shortArc(r51, x4, p9, p1);
+        if (!square) a49 = shortArc(r51, x4, p9, p1);
         if (!uncut) a1011 = shortArc(r50, p10, p11, p1);
-        a1213 = shortArc(r51, p12, p13, p1);
+        if (!square) a1213 = shortArc(r51, p12, p13, p1);
     }
     const int32_t top1 = onSquare ? x5 : x1;
     const int32_t l12 = round || onCorner ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4), side = line(p7, x5),
@@ -263,7 +264,7 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
                                         : onCorner ? std::span<const Fillet>(onCornerArc)
                                         : onSquare ? std::span<const Fillet>(onSquareTop)
                                                    : std::span<const Fillet>(onCircle))
-        if (first != 0) outline.push_back(fillet(first, second, radius));
+        if (first != 0 && second != 0) outline.push_back(fillet(first, second, radius));
 
     std::vector<int32_t> inner, holeArcs;
     int32_t hole = 0;

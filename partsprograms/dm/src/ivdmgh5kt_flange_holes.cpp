@@ -173,6 +173,15 @@ void CheckFlangeHoles(const char* routine, double v28, double v32, double v42, d
         Refuse(routine, holes + " touch the edge of the flange, the square V28 = " + Num(v28) +
                             " with the corners the circle V50 = " + Num(v50) +
                             " cuts: they must lie inside it or cross its edge");
+    case HoleIn::Across: {
+        // A hole that crosses the edge more than twice cuts the flange's corner off: a loose piece.
+        const Quarter f{v28 / 2, cornerRadius(v28, v50)};
+        if (holeCrossings(f, {h, h}, v32 / 2).size() > 2)
+            Refuse(routine, holes + " cut the corners off the flange, the square V28 = " + Num(v28) +
+                                " with the corners the circle V50 = " + Num(v50) +
+                                " cuts: they must cross its edge once, or hold the corner whole");
+        break;
+    }
     default: break;
     }
 }

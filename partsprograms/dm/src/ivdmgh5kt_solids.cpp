@@ -127,8 +127,15 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     // round housing's circle meets neither the square's sides nor (for the flange) needs more than
     // the corner circle's crossings.
     const bool round = RoundHousing(*v28, *v50, *v51), uncut = CornerUncut(*v28, *v50);
-    const int32_t x1 = round ? 0 : b3::crossing(c51, k1), x2 = uncut ? corner : b3::crossing(c50, k1),
-                  x3 = uncut ? corner : b3::crossing(c50, k2), x4 = round ? 0 : b3::crossing(c51, k2);
+    // A housing circle within the square bulges nowhere: the square's sides run from the axes.
+    const bool square = !round && SquareHousing(*v28, *v51);
+    const int32_t x1 = round    ? 0
+                       : square ? P(0, q, 0)
+                                : b3::crossing(c51, k1),
+                  x2 = uncut ? corner : b3::crossing(c50, k1), x3 = uncut ? corner : b3::crossing(c50, k2),
+                  x4 = round    ? 0
+                       : square ? P(0, 0, q)
+                                : b3::crossing(c51, k2);
     // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
     // as the circle's bulge above it (no arc of the circle then), or the corner circle where it is as
     // wide as the square's top between the cuts (nor the square's top then).
@@ -194,18 +201,18 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
         for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {t1, x2}, {x3, x4}, {p16, p17}, {p18, t2}, {p20, p13}})
             if (a != 0 && b != 0) b3::line(a, b);
         if (!onSquare && !onCorner) arc(r51, x5, x1, pl1);
-        arc(r51, x4, p14, pl1);
+        if (!square) arc(r51, x4, p14, pl1);
         if (!uncut) arc(r50, onCorner ? x5 : x2, x3, pl1);
         if (!onSquare && !onCorner) arc(r51, p19, p20, pl1);
-        arc(r51, p15, p16, pl1);
+        if (!square) arc(r51, p15, p16, pl1);
         if (!uncut) arc(r50, p17, onCorner ? p20 : p18, pl1);
         b3::closeGroup();
         const int32_t g2 = b3::openGroup();
         b3::line(p8, p9);
         b3::line(p10, p11);
-        arc(r51, p14, p8, pl1);
+        if (!square) arc(r51, p14, p8, pl1);
         if (!uncut) arc(r50, p9, p10, pl1);
-        arc(r51, p11, p12, pl1);
+        if (!square) arc(r51, p11, p12, pl1);
         b3::closeGroup();
         return {g1, g2, b3::rotated(g2, p0, 0, 90, 0)};
     };

@@ -22,6 +22,8 @@ const parttest::Point kBom{0, -65, 0};
 // The round housing's (V51 = 145) information points.
 const parttest::Point kRoundBelow{0, -72.5};
 const parttest::Point kRound{0, -72.5, 0};
+// The information point of a housing circle V51 = 100.
+const parttest::Point kBelow50{0, -50};
 
 // Views 2, 7: the axis line from -2 to 247, the housing down to -65, the top body up to 130; view 7
 // turned about y. Views 3, 6: the outline 65 either side of the axis. Views 4, 5: the centre
@@ -306,6 +308,17 @@ const parttest::Table kTable(
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 8 on the pitch circle V42 = 128 touch the "
                   "edge of the flange, the square V28 = 100 with the corners the circle V50 = 136 cuts: they must "
                   "lie inside it or cross its edge"},
+        // Holes across both sides of a square with uncut corners (47.02 out on the diagonals, 4 from
+        // each side, the corner 4.24 from their centres) cut its corners off: OpenCASCADE read 10
+        // solids of the model's 6, four loose corner pieces.
+        {.values = "IVDMGH5KT",
+         .label = "holescuttingcorners",
+         .changes = "V(50) = 150\nV(42) = 133",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the flange holes V32 = 8 on the pitch circle V42 = 133 cut the corners "
+                  "off the flange, the square V28 = 100 with the corners the circle V50 = 150 cuts: they must cross "
+                  "its edge once, or hold the corner whole"},
         {.values = "IVDMGH5KT",
          .label = "holesoutsidesquare",
          .changes = "V(42) = 132",
@@ -338,21 +351,41 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the taper angle V27 = 90 must lie strictly between -90 and 90 degrees"},
+        // A housing circle within the square (below it, refused once; or as wide, when its arcs beyond
+        // the sides had no length: error 91 in ARCF2E, and the model's contour did not close) bulges
+        // nowhere: the section is the square with its cut corners, the side views 100 high.
         {.values = "IVDMGH5KT",
          .label = "smallhousing",
          .changes = "V(51) = 90  # below the square",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the housing circle V51 = 90 is below the square V28 = 100"},
-        // As wide as the square, the circle only touches its sides: its arcs beyond them have no
-        // length (error 91 in ARCF2E, and the model's contour did not close).
+         .at = parttest::Point{0, -45},
+         .extents = parttest::Extents{-2, -50, 247, 130}},
+        {.values = "IVDMGH5KT",
+         .label = "smallhousing",
+         .changes = "V(51) = 90",
+         .code = 31,
+         .at = parttest::Point{0, -45},
+         .extents = parttest::Extents{-2, -50, 247, 50}},
+        {.values = "IVDMGH5KT",
+         .label = "smallhousing",
+         .changes = "V(51) = 90",
+         .code = 11,
+         .at = parttest::Point{0, -45, 0},
+         .solids = 6,
+         .boxes = {{0, -50, -50, 200, 70, 50}}},
+        {.values = "IVDMGH5KT",
+         .label = "smallhousing",
+         .changes = "V(51) = 90",
+         .code = 51,
+         .at = parttest::Point{0, -45},
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "touchinghousing", .changes = "V(51) = 100", .code = 41, .at = kBelow50},
         {.values = "IVDMGH5KT",
          .label = "touchinghousing",
          .changes = "V(51) = 100",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the housing circle V51 = 100 only touches the sides of the square V28 = "
-                  "100"},
+         .code = 13,
+         .at = parttest::Point{0, -50, 0},
+         .solids = 6},
         // The end views' plate is the fixed 2 thick: its top must stay below where the stem enters
         // the top body, which a set a hundredth the size does not.
         {.values = "IVDMGH5KT",
