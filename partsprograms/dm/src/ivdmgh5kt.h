@@ -38,7 +38,7 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
                      double* v42, double* v32, double* v31, double* v26, double* v33, double* v41,
                      const char* designation, const char* description);
 
-// The section needs a housing circle V51 and a corner circle V50 not below the square V28, a
+// The section needs a housing circle V51 of some size and a corner circle V50 not below the square V28, a
 // pedestal V29 narrower than what it stands on (the square V28, or the round housing V51) and its
 // top V49 above where its sides meet the section. The end views and
 // the model refuse otherwise.
