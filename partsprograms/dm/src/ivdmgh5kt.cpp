@@ -31,6 +31,8 @@ struct XY {
 struct Derived {
     double t, c, s51, s35;
     bool round, flangeCut;
+    double q;     // the square's half side V28/2
+    bool square;  // the housing circle lies within the square: no bulge beyond its sides
 };
 
 Derived derive(const char* routine, double v24, double v27, double v28, double v50, double v51, double v35) {
@@ -44,8 +46,15 @@ Derived derive(const char* routine, double v24, double v27, double v28, double v
         return 0.5 * std::sqrt(8 * h * (dia / 2 - h / 2));
     };
     const double c = CornerUncut(v28, v50) ? 0 : std::sqrt(2 * (d - v50 / 2) * (d - v50 / 2));
-    return {v24 * std::tan(v27 * kDegToRad), c, halfChord(v51), halfChord(v35), RoundHousing(v28, v50, v51),
-            !CornerUncut(v28, v35)};
+    const bool square = !RoundHousing(v28, v50, v51) && SquareHousing(v28, v51);
+    return {v24 * std::tan(v27 * kDegToRad),
+            c,
+            square ? 0 : halfChord(v51),
+            halfChord(v35),
+            RoundHousing(v28, v50, v51),
+            !CornerUncut(v28, v35),
+            v28 / 2,
+            square};
 }
 
 // Points at the offsets from the origin, numbered as the table that `first` starts (index = number).
@@ -89,17 +98,25 @@ void centre(int32_t a, int32_t b, int32_t font, int32_t width) {
 // where that circle meets its sides, nor the corner edge P45-P46.
 bool hasEdge(int a, const Derived& d) {
     const bool cut = d.c > 0;
-    if (a >= 34 && a <= 39) return !d.round && (cut || a != 36);
+    if (a >= 34 && a <= 39) return !d.round && (cut || a != 36) && !(d.square && a == 38);
     if (a == 42 || a == 43) return d.flangeCut;
     if (a == 45) return cut && d.flangeCut;
     return true;
 }
 
 // The housing and flange edges of views 3 and 6 (points of the side view's numbers 22 to 48),
-// each with its mirror image about the axis; `pedestal` adds the pedestal's edge.
-void housingEdges(const std::vector<int32_t>& p, int32_t axis, bool pedestal, const Derived& d) {
+// each with its mirror image about the axis; `pedestal` adds the pedestal's edge. Seen from above,
+// the housing's edges along it within the pedestal's half width `under` (0: none) lie under the
+// pedestal (the circle's bulge and the corner cut where the pedestal stands on the square's top or
+// across the corner arcs) and are not drawn.
+void housingEdges(const std::vector<int32_t>& p, int32_t axis, bool pedestal, const Derived& d, double under) {
+    auto hidden = [&](int a) {
+        const double at = a == 36 ? d.q - d.c : a == 38 ? d.s51 : d.q;
+        return under > 0 && at <= under;
+    };
     for (auto [a, b] : {std::pair{34, 35}, {36, 37}, {38, 39}, {41, 42}, {42, 43}, {43, 44}})
-        if (hasEdge(a, d)) withMirror(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)], axis);
+        if (hasEdge(a, d) && !(a <= 39 && hidden(a)))
+            withMirror(p[static_cast<size_t>(a)], p[static_cast<size_t>(b)], axis);
     line(p[22], p[31]);
     line(p[23], p[30]);
     line(p[25], p[28]);
@@ -111,10 +128,31 @@ void housingEdges(const std::vector<int32_t>& p, int32_t axis, bool pedestal, co
 std::vector<XY> frontPoints(const Values& v, const Derived& d) {
     const double x20 = v(20), x21 = x20 + v(21), x24 = x21 + v(24), x22 = x21 + v(22), x23 = x22 + v(23);
     const double r51 = v(51) / 2, r41 = v(41) / 2, q = v(28) / 2;
-    return {{x20, r51},          {x21, r51},     {x24, r51 - d.t}, {x22, r41},    {x23, r41}, {x23, -r41}, {x22, -r41},
-            {x24, -(r51 - d.t)}, {x21, -r51},    {x20, -r51},      {0, -r51},     {0, 0},     {0, q},      {x20, q},
-            {0, q - d.c},        {x20, q - d.c}, {0, d.s51},       {x20, d.s51},  {x23, 0},   {x21, q},    {x24, q},
-            {x24, d.s35},        {x21, d.s35},   {x24, q - d.c},   {x21, q - d.c}};
+    return {{x20, r51},
+            {x21, r51},
+            {x24, r51 - d.t},
+            {x22, r41},
+            {x23, r41},
+            {x23, -r41},
+            {x22, -r41},
+            {x24, -(r51 - d.t)},
+            {x21, -r51},
+            {x20, -r51},
+            {0, d.square ? -q : -r51},
+            {0, 0},
+            {0, q},
+            {x20, q},
+            {0, q - d.c},
+            {x20, q - d.c},
+            {0, d.s51},
+            {x20, d.s51},
+            {x23, 0},
+            {x21, q},
+            {x24, q},
+            {x24, d.s35},
+            {x21, d.s35},
+            {x24, q - d.c},
+            {x21, q - d.c}};
 }
 
 // Views 3 and 6: the outline of housing and front end, and the edges; `top` draws what view 3
@@ -126,7 +164,7 @@ void planView(const char* routine, int32_t width, int32_t font, int32_t o, const
     if (top) RequireAbove(routine, "the stem's diameter V14", v(14), kKernelTolerance);
     setDefaults(font, width);
     // p[n] is the point Pn: P1, P2, the front end's P22 to P46, the pedestal edge's P47 and P48.
-    std::vector<int32_t> p{0, at(o, 0, 0), at(o, 0, v(51) / 2)};
+    std::vector<int32_t> p{0, at(o, 0, 0), at(o, 0, d.square ? d.q : v(51) / 2)};
     p.resize(22, 0);
     for (const XY& q : frontPoints(v, d)) p.push_back(at(o, q.x, q.y));
     p.push_back(at(o, 0, v(29) / 2));
@@ -134,10 +172,16 @@ void planView(const char* routine, int32_t width, int32_t font, int32_t o, const
     const double reach = v(20) + v(21) + v(22) + v(23);
     const int32_t e1 = at(o, -2, 0), e2 = at(o, reach + 2, 0);
     const int32_t axis = line(p[1], p[40]);
+    // A housing within the square is the square's sides wide, the front end's cylinder V51 narrower.
+    const int32_t sideTop = d.square ? at(o, v(20), d.q) : 0, sideBottom = d.square ? at(o, v(20), -d.q) : 0;
     const int32_t g1 = openGroup();
     std::vector<int32_t> ring{p[2]};
-    for (size_t i = 22; i <= 32; ++i) ring.push_back(p[i]);
-    frontEndOutline(ring, 2, v(25), v(26));  // from the line P23-P24 on
+    if (d.square) ring.push_back(sideTop);
+    for (size_t i = 22; i <= 32; ++i) {
+        if (d.square && i == 32) ring.push_back(sideBottom);
+        ring.push_back(p[i]);
+    }
+    frontEndOutline(ring, d.square ? 3 : 2, v(25), v(26));  // from the line P23-P24 on
     closeGroup(g1);
     contourSilhouette(g1);
     std::vector<int32_t> q;
@@ -189,10 +233,10 @@ void planView(const char* routine, int32_t width, int32_t font, int32_t o, const
                             {8, 11},
                             {19, 20}})
             line(q[static_cast<size_t>(i)], q[static_cast<size_t>(j)]);
-        housingEdges(p, axis, true, d);
+        housingEdges(p, axis, true, d, v(29) / 2);
         circle(v(14) / 2, normal);
     } else {
-        housingEdges(p, axis, false, d);
+        housingEdges(p, axis, false, d, 0);
     }
     centre(e1, e2, font, width);
     closeGroup(g2);
@@ -231,7 +275,7 @@ bool shaftlessMotorDispatch(MotorRequest& r) {
     // The housing's section, the stem, the flange's corners and holes that the end views and the model
     // draw: every view refuses the same sizes, so that one size has one answer.
     CheckSection(routine, r.V(28), r.V(29), r.V(49), r.V(50), r.V(51));
-    if (r.view == 1) CheckStem(routine, r.V(11), r.V(12), r.V(14), r.V(30), r.V(49));
+    if (r.view == 1) CheckStem(routine, r.V(11), r.V(12), r.V(14), r.V(49));
     CheckStemFoot(routine, r.V(11), r.V(14), r.V(30), r.V(49));
     CheckStemTop(routine, r.V(12), r.V(14), r.V(30));
     CheckFlangeCorner(routine, r.V(28), r.V(35));
@@ -327,9 +371,14 @@ void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v4
     const auto p = numbered(o, 1, table);
     auto P = [&p](int n) { return p[static_cast<size_t>(n)]; };
     const int32_t axis = line(P(1), P(40));
+    // A housing within the square reaches down to the square's side below the front end's cylinder.
+    const int32_t sideBottom = d.square ? at(o, v(20), -d.q) : 0;
     const int32_t g1 = openGroup();
     std::vector<int32_t> ring;
-    for (int n = 2; n <= 32; ++n) ring.push_back(P(n));
+    for (int n = 2; n <= 32; ++n) {
+        if (d.square && n == 32) ring.push_back(sideBottom);
+        ring.push_back(P(n));
+    }
     frontEndOutline(ring, 21, v(25), v(26));  // from the line P23-P24 on
     closeGroup(g1);
     contourSilhouette(g1);

@@ -38,14 +38,16 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
                      double* v42, double* v32, double* v31, double* v26, double* v33, double* v41,
                      const char* designation, const char* description);
 
-// The section needs a housing circle V51 and a corner circle V50 not below the square V28, a
-// pedestal V29 narrower than what it stands on (the square's top between the corner circle's cuts,
-// or the housing circle) and its top V49 above where its sides meet the section. The end views and
+// The section needs a housing circle V51 of some size and a corner circle V50 not below the square V28, a
+// pedestal V29 narrower than what it stands on (the square V28, or the round housing V51) and its
+// top V49 above where its sides meet the section. The end views and
 // the model refuse otherwise.
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
-// The housing circle V51 bulges beyond the square V28's sides: below the square, or as wide as it
-// (its arcs beyond the sides of no length: the 2D routines and the kernel fail), it is refused.
+// The housing circle V51 (also the front end's) must have a size.
 void RequireHousingCircle(const char* routine, double v28, double v51);
+// A housing circle V51 no wider than the square V28 lies within it: the section is the square with
+// the corners the circle V50 cuts, its sides running whole from the axes.
+bool SquareHousing(double v28, double v51);
 // A housing circle V51 that reaches the square's cut corners (the corner circle V50 or the
 // diagonal, whichever is less) holds the whole square: the section is that circle alone, with no
 // square sides, corner cuts or their edges.
@@ -57,15 +59,21 @@ bool CornerUncut(double v28, double v50);
 // (sqrt(V51^2 - V28^2)) stands on the square's top: its sides meet the square's side V28/2, not
 // the circle.
 bool PedestalOnSquare(double v28, double v29, double v51);
+// A pedestal V29 at least as wide as the square's top between the corner circle V50's cuts
+// (sqrt(V50^2 - V28^2)) stands across the corner arcs: its sides meet the corner circle below the
+// square's top, and the square's top lies under the pedestal.
+bool PedestalOnCorner(double v28, double v29, double v50, double v51);
 // The flange's taper V24 runs forward from the flange to the spigot and ends before the spigot's
 // end face (V22 + V23 from the flange); longer, it folds back over the spigot.
 void CheckFlangeTaper(const char* routine, double v22, double v23, double v24);
 // The stem rises from the plate's top, the fixed 2 above the pedestal's top V49, into the top body's
-// circle V30 about the height V11: the stem V14 must be wider than the kernel's tolerance and
-// narrower than the body, and the plate's top must lie below the stem's lower crossing with that
+// circle V30 about the height V11: the stem V14 must be wider than the kernel's tolerance, and
+// where it is narrower than the body the plate's top must lie below the stem's lower crossing with that
 // circle (a set scaled small enough puts the 2 thick plate above the body). The end views, which
 // draw the stem into that circle, refuse otherwise, naming the values.
 void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49);
+// A stem V14 as wide as the top body V30 or wider holds the body within its sides.
+bool StemHoldsBody(double v14, double v30);
 // The stem's top, V12 above the top body's axis, ends inside the top body's circle V30 or on it:
 // above the height where the stem's sides V14 enter it and below its top.
 void CheckStemTop(const char* routine, double v12, double v14, double v30);
@@ -85,16 +93,16 @@ struct FlangePiece {
     bool straight;
 };
 // The flange's edge in the first quadrant where a hole crosses it: the top side from x = xs to the
-// corner circle, its arc, the right side from the circle down to y = ys, less what lies inside the
-// hole; and the hole's arcs inside the flange.
+// corner circle (or from x = xs on the arc, where xs lies past the circle's cut), its arc, the right side from the
+// circle down to y = ys, less what lies inside the hole; and the hole's arcs inside the flange.
 struct FlangeNotch {
     std::vector<FlangePiece> edges, hole;
 };
 FlangeNotch NotchedFlangeQuarter(double v28, double corner, double v42, double v32, double xs, double ys);
-// The model's stem, a cylinder of the diameter V14 (above the kernel's tolerance, not wider than the
-// top body V30) from the plate's top V49 + 2 up to V11 + V12: refused, naming the values, where it
-// would have no length (a set a hundredth the size turned it inside out).
-void CheckStem(const char* routine, double v11, double v12, double v14, double v30, double v49);
+// The model's stem, a cylinder of the diameter V14 (above the kernel's tolerance) from the plate's top V49 + 2 up to
+// V11 + V12: refused, naming the values, where it would have no length (a set a hundredth the size turned it inside
+// out).
+void CheckStem(const char* routine, double v11, double v12, double v14, double v49);
 
 void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v16, double* v17,
                      double* v18, double* v20, double* v21, double* v22, double* v23, double* v24, double* v25,

@@ -25,14 +25,19 @@ void CheckFlangeTaper(const char* routine, double v22, double v23, double v24) {
 
 namespace {
 
-// The pedestal on a section of the square and the circle: narrower than the square's top between
-// the corner circle's cuts, its top above the square where it stands on the square's top.
+// The pedestal on a section of the square and the circle: narrower than the square V28; as wide as
+// the square's top between the corner circle's cuts or wider, it stands across the corner arcs. Its
+// top lies above where its sides meet the section.
 void checkPedestalOnSquare(const char* routine, double v28, double v29, double v49, double v50, double v51) {
-    const double flat = CornerUncut(v28, v50) ? v28 : std::sqrt(v50 * v50 - v28 * v28);
-    if (!(v29 < flat))
-        Refuse(routine, "the pedestal V29 = " + Num(v29) + " must be narrower than the square's top V28 = " + Num(v28) +
-                            " between the corner circle's cuts, sqrt(V50^2 - V28^2) = " + Num(flat));
-    if (PedestalOnSquare(v28, v29, v51)) {
+    if (!(v29 < v28))
+        Refuse(routine, "the pedestal V29 = " + Num(v29) + " must be narrower than the square V28 = " + Num(v28) +
+                            " it stands on");
+    if (PedestalOnCorner(v28, v29, v50, v51)) {
+        const double meet = std::sqrt(v50 * v50 - v29 * v29) / 2;
+        if (!(v49 > meet))
+            Refuse(routine, "the pedestal's top V49 = " + Num(v49) + " must lie above the corner circle V50 = " +
+                                Num(v50) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(meet) + ")");
+    } else if (PedestalOnSquare(v28, v29, v51)) {
         if (!(v49 > v28 / 2))
             Refuse(routine, "the pedestal's top V49 = " + Num(v49) +
                                 " must lie above the square's top V28/2 = " + Num(v28 / 2) + " it stands on");
@@ -42,12 +47,11 @@ void checkPedestalOnSquare(const char* routine, double v28, double v29, double v
 }  // namespace
 
 void RequireHousingCircle(const char* routine, double v28, double v51) {
-    if (!(v51 >= v28))
-        Refuse(routine, "the housing circle V51 = " + Num(v51) + " is below the square V28 = " + Num(v28));
-    if (v51 == v28)
-        Refuse(routine, "the housing circle V51 = " + Num(v51) + " only touches the sides of the square V28 = " +
-                            Num(v28) + ": it must be wider, or its arcs beyond the sides have no length");
+    (void)v28;
+    RequireAbove(routine, "the housing circle V51", v51, 2 * kKernelTolerance);
 }
+
+bool SquareHousing(double v28, double v51) { return v51 <= v28; }
 
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51) {
     RequireHousingCircle(routine, v28, v51);
@@ -67,15 +71,20 @@ void CheckSection(const char* routine, double v28, double v29, double v49, doubl
                             Num(v51) + " at the pedestal's side V29 = " + Num(v29) + " (at " + Num(side) + ")");
 }
 
+bool StemHoldsBody(double v14, double v30) { return v14 >= v30; }
+
 bool RoundHousing(double v28, double v50, double v51) { return v51 >= std::fmin(v50, std::sqrt(2.0) * v28); }
 
 bool CornerUncut(double v28, double v50) { return v50 * v50 >= 2 * v28 * v28; }
 
 bool PedestalOnSquare(double v28, double v29, double v51) { return v29 * v29 >= v51 * v51 - v28 * v28; }
 
-void CheckStem(const char* routine, double v11, double v12, double v14, double v30, double v49) {
+bool PedestalOnCorner(double v28, double v29, double v50, double v51) {
+    return !RoundHousing(v28, v50, v51) && !CornerUncut(v28, v50) && v29 * v29 >= v50 * v50 - v28 * v28;
+}
+
+void CheckStem(const char* routine, double v11, double v12, double v14, double v49) {
     RequireAbove(routine, "the stem's diameter V14", v14, kKernelTolerance);
-    if (!(v14 <= v30)) Refuse(routine, "the stem V14 = " + Num(v14) + " is wider than the top body V30 = " + Num(v30));
     if (!(v11 + v12 > v49 + 2))
         Refuse(routine, "the stem's top V11 + V12 = " + Num(v11 + v12) + " must lie above the plate's top V49 + 2 = " +
                             Num(v49 + 2) + " (the plate is the fixed 2 thick)");
@@ -83,8 +92,9 @@ void CheckStem(const char* routine, double v11, double v12, double v14, double v
 
 void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49) {
     RequireAbove(routine, "the stem's diameter V14", v14, kKernelTolerance);
-    if (!(v14 < v30))
-        Refuse(routine, "the stem V14 = " + Num(v14) + " must be narrower than the top body V30 = " + Num(v30));
+    // A stem as wide as the top body or wider holds the body within its sides: they run whole from
+    // the plate to the stem's top.
+    if (StemHoldsBody(v14, v30)) return;
     const double foot = v11 - std::sqrt(v30 * v30 - v14 * v14) / 2;
     if (!(v49 + 2 <= foot))
         Refuse(routine, "the plate's top V49 + 2 = " + Num(v49 + 2) +
@@ -172,20 +182,26 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     // round housing has neither corners nor crossings, its circle running from the pedestal's side
     // to the bottom.
     const bool round = RoundHousing(e.v28, e.v50, e.v51), uncut = round || CornerUncut(e.v28, e.v50);
+    // A housing circle within the square bulges nowhere: the square's sides run from the axes.
+    const bool square = !round && SquareHousing(e.v28, e.v51);
     int32_t x1 = 0, x2 = p5, x3 = p5, x4 = 0;
     if (!round) {
-        x1 = crossing(c51, s1);
+        x1 = square ? p4 : crossing(c51, s1);
         if (!uncut) {
             x2 = crossing(c50, s1);
             x3 = crossing(c50, s2);
         }
-        x4 = crossing(c51, s2);
+        x4 = square ? p6 : crossing(c51, s2);
     }
     // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
-    // as the circle's bulge above it (no arc of the circle then).
-    const bool onSquare = !round && PedestalOnSquare(e.v28, e.v29, e.v51);
+    // as the circle's bulge above it (no arc of the circle then), or the corner circle where it is as
+    // wide as the square's top between the cuts (nor the square's top then).
+    const bool onCorner = PedestalOnCorner(e.v28, e.v29, e.v50, e.v51);
+    const bool onSquare = !round && !onCorner && PedestalOnSquare(e.v28, e.v29, e.v51);
     const int32_t p7 = at(o, e.v29 / 2, e.v49), p8 = at(o, e.v29 / 2, 0);
-    const int32_t s3 = line(p7, p8), x5 = onSquare ? crossing(s3, s1) : crossing(s3, c51);
+    const int32_t s3 = line(p7, p8), x5 = onCorner   ? crossing(s3, c50)
+                                          : onSquare ? crossing(s3, s1)
+                                                     : crossing(s3, c51);
     const int32_t p9 = round ? 0 : below(x4), p10 = round ? 0 : below(x3), p11 = uncut ? p10 : below(x2),
                   p12 = round ? 0 : below(x1);
     const int32_t p13 = at(o, 0, -r51), b = at(o, 0, e.v11), zb = vectorAt(b, 1);
@@ -197,7 +213,11 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     // A stem whose top lies inside the top body (below where its sides leave the body's circle)
     // enters it at X6 and ends hidden: the body's circle runs whole from X6 over its top.
     const bool topInside = e.v12 < std::sqrt(std::max(0.0, e.v30 * e.v30 - e.v14 * e.v14)) / 2;
-    const int32_t x6 = crossing(c30, line(p18, p19)), x7 = topInside ? 0 : crossing(c30, line(p19, p18)),
+    // A stem as wide as the body or wider: its sides miss the body's circle and run whole from the
+    // plate to its top, which the body's circle crosses.
+    const bool wide = StemHoldsBody(e.v14, e.v30);
+    const int32_t x6 = wide ? p19 : crossing(c30, line(p18, p19)),
+                  x7 = topInside || wide ? 0 : crossing(c30, line(p19, p18)),
                   x8 = topInside ? 0 : crossing(c30, line(p19, p20));
     // The horizontal axis through the housing's side, whatever the pedestal's width V29.
     const int32_t m = line(p1, p13), n = flange ? line(p1, p6) : 0;
@@ -207,25 +227,26 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     if (round) {
         a51 = flange ? shortArc(r51, x5, p13, p1) : arc(r51, x5, p13, zMinus);
     } else if (!flange) {
-        if (!onSquare) a51 = arc(r51, x5, x1, zMinus);
-        a49 = arc(r51, x4, p9, zMinus);
-        if (!uncut) a50 = arc(r50, x2, x3, zMinus);
+        if (!onSquare && !onCorner) a51 = arc(r51, x5, x1, zMinus);
+        if (!square) a49 = arc(r51, x4, p9, zMinus);
+        if (!uncut) a50 = arc(r50, onCorner ? x5 : x2, x3, zMinus);
         if (!uncut) a1011 = arc(r50, p10, p11, zMinus);
-        a1213 = arc(r51, p12, p13, zMinus);
+        if (!square) a1213 = arc(r51, p12, p13, zMinus);
     } else {
-        if (!onSquare) a51 = shortArc(r51, x5, x1, p1);
-        if (!uncut) a50 = shortArc(r50, x2, x3, p1);
-        a49 = shortArc(r51, x4, p9, p1);
+        if (!onSquare && !onCorner) a51 = shortArc(r51, x5, x1, p1);
+        if (!uncut) a50 = shortArc(r50, onCorner ? x5 : x2, x3, p1);
+        if (!square) a49 = shortArc(r51, x4, p9, p1);
         if (!uncut) a1011 = shortArc(r50, p10, p11, p1);
-        a1213 = shortArc(r51, p12, p13, p1);
+        if (!square) a1213 = shortArc(r51, p12, p13, p1);
     }
     const int32_t top1 = onSquare ? x5 : x1;
-    const int32_t l12 = round ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4), side = line(p7, x5),
+    const int32_t l12 = round || onCorner ? 0 : line(top1, x2), l34 = round ? 0 : line(x3, x4), side = line(p7, x5),
                   l910 = round ? 0 : line(p9, p10), l1112 = round ? 0 : line(p11, p12),
                   pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
-    const int32_t bodyRight = arc(r30, x6, topInside ? p23 : x7, zb), bodyTop = topInside ? 0 : arc(r30, x8, p23, zb);
+    const int32_t bodyRight = wide ? 0 : arc(r30, x6, topInside ? p23 : x7, zb),
+                  bodyTop = topInside ? 0 : arc(r30, x8, p23, zb);
     const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = topInside ? 0 : line(p19, x8),
-                  l719 = topInside ? 0 : line(x7, p19);
+                  l719 = topInside || wide ? 0 : line(x7, p19);
     std::vector<int32_t> outline{a51,   a49,         a50,       a1011,     a1213,   l12,  l34,  side, l910,
                                  l1112, pedestalTop, plateSide, bodyRight, bodyTop, l218, l186, l198, l719};
     using Fillet = std::tuple<int32_t, int32_t, double>;
@@ -234,18 +255,24 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     const Fillet onSquareTop[] = {
         {l719, l198, 1.0}, {side, l12, e.v33}, {l34, a49, e.v26}, {a49, l910, e.v26}, {l1112, a1213, e.v26}};
     const Fillet onRound[] = {{l719, l198, 1.0}, {side, a51, e.v33}};
+    const Fillet onCornerArc[] = {
+        {l719, l198, 1.0}, {side, a50, e.v33}, {l34, a49, e.v26}, {a49, l910, e.v26}, {l1112, a1213, e.v26}};
     std::erase(outline, 0);
+    // The wide stem's top corner joins its side and its top.
+    if (wide && l198 != 0) outline.push_back(fillet(l186, l198, 1.0));
     for (auto [first, second, radius] : round      ? std::span<const Fillet>(onRound)
+                                        : onCorner ? std::span<const Fillet>(onCornerArc)
                                         : onSquare ? std::span<const Fillet>(onSquareTop)
                                                    : std::span<const Fillet>(onCircle))
-        if (first != 0) outline.push_back(fillet(first, second, radius));
+        if (first != 0 && second != 0) outline.push_back(fillet(first, second, radius));
 
     std::vector<int32_t> inner, holeArcs;
     int32_t hole = 0;
     bool notched = false, noHoles = false;
     if (!flange) {
-        inner = {line(q1, p22), line(p18, p21), topInside ? line(x6, p19) : line(x6, x7),
-                 topInside ? line(p19, p20) : line(x8, p20)};
+        inner = {line(q1, p22), line(p18, p21)};
+        if (!wide) inner.push_back(topInside ? line(x6, p19) : line(x6, x7));
+        inner.push_back(topInside ? line(p19, p20) : line(x8, p20));
     } else {
         const double r35 = flange->v35 / 2, h = std::sqrt((flange->v42 / 2) * (flange->v42 / 2) / 2),
                      g = (e.v50 - flange->v42) / 2;
@@ -268,17 +295,30 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
             auto x = [&](int32_t p) { return offsetFrom(p, o).first; };
             const double ys = round ? 0 : offsetFrom(x4, o).second;
             const FlangeNotch upper = NotchedFlangeQuarter(e.v28, flange->v35, flange->v42, flange->v32,
-                                                           round ? 0 : x(top1), ys),
+                                                           onCorner ? e.v29 / 2
+                                                           : round  ? 0
+                                                                    : x(top1),
+                                                           ys),
                               lower = NotchedFlangeQuarter(e.v28, flange->v35, flange->v42, flange->v32,
                                                            round ? 0 : x(p12), ys);
             for (const FlangePiece& piece : upper.edges) inner.push_back(drawn(o, piece, 1));
             for (const FlangePiece& piece : lower.edges) inner.push_back(drawn(o, piece, -1));
             for (const FlangePiece& piece : upper.hole) holeArcs.push_back(drawn(o, piece, 1));
         } else {
-            if (!flangeUncut) inner = {arc(r35, x9, x10, zMinus), arc(r35, p24, p25, zMinus)};
-            for (auto [a, b] :
-                 {std::pair{round ? p4 : top1, x9}, {round ? p6 : x4, x10}, {round ? p6 : p9, p24}, {low, p25}})
-                inner.push_back(line(a, b));
+            // Beside a pedestal across the corner arcs the flange's edge starts at the pedestal's side:
+            // on its top edge, or on its corner arc where the pedestal reaches past the top edge.
+            int32_t topStart = round ? p4 : top1, arcStart = x9;
+            if (onCorner) {
+                if (e.v29 / 2 < (flangeUncut ? q : offsetFrom(x9, o).first)) {
+                    topStart = at(o, e.v29 / 2, q);
+                } else {
+                    topStart = 0;
+                    arcStart = crossing(s3, c35);
+                }
+            }
+            if (!flangeUncut) inner = {arc(r35, arcStart, x10, zMinus), arc(r35, p24, p25, zMinus)};
+            for (auto [a, b] : {std::pair{topStart, x9}, {round ? p6 : x4, x10}, {round ? p6 : p9, p24}, {low, p25}})
+                if (a != 0) inner.push_back(line(a, b));
         }
         inner.push_back(line(q1, p22));
         inner.push_back(line(p18, p21));

@@ -140,8 +140,11 @@ FlangeNotch NotchedFlangeQuarter(double v28, double corner, double v42, double v
     const double h = std::sqrt((v42 / 2) * (v42 / 2) / 2), radius = v32 / 2, xa = f.xa();
     const Planar c{h, h};
     FlangeNotch n;
-    clipLine({xs, f.q}, {xa, f.q}, c, radius, n.edges);
-    if (f.r != 0) clipArc(f.r, std::atan2(xa, f.q), std::atan2(f.q, xa), c, radius, n.edges);
+    // A start past the corner circle's cut (beside a pedestal across the corner arcs) lies on the arc.
+    const bool onArc = f.r != 0 && xs > xa;
+    if (!onArc) clipLine({xs, f.q}, {xa, f.q}, c, radius, n.edges);
+    const double to = onArc ? std::atan2(std::sqrt(std::max(0.0, f.r * f.r - xs * xs)), xs) : std::atan2(f.q, xa);
+    if (f.r != 0) clipArc(f.r, std::atan2(xa, f.q), to, c, radius, n.edges);
     clipLine({f.q, xa}, {f.q, ys}, c, radius, n.edges);
     std::vector<double> a = holeCrossings(f, c, radius);
     if (a.empty()) return n;
@@ -156,8 +159,8 @@ FlangeNotch NotchedFlangeQuarter(double v28, double corner, double v42, double v
 
 // The flange's holes V32 (0: none) on the pitch circle V42: apart from each other, and each inside
 // the flange (the square V28 with the corners the circle V50 cuts) or across its edge, where it
-// notches the flange; one that misses the flange or touches its edge (a sliver or an edge of no
-// length) is refused.
+// notches the flange; holes that miss the flange leave it whole (the model names them left out);
+// one that touches its edge (a sliver or an edge of no length) is refused.
 void CheckFlangeHoles(const char* routine, double v28, double v32, double v42, double v50) {
     if (v32 == 0) return;
     RequireAbove(routine, "the flange holes' diameter V32", v32, 2 * kKernelTolerance, " (0: none)");
@@ -166,13 +169,19 @@ void CheckFlangeHoles(const char* routine, double v28, double v32, double v42, d
     if (!(h > v32 / 2 + kKernelTolerance))
         Refuse(routine, holes + " must lie apart from each other: V42/sqrt(2) = " + Num(2 * h) + " must be above V32");
     switch (FlangeHoleMeets(v28, v50, v42, v32)) {
-    case HoleIn::Clear:
-        Refuse(routine, holes + " must reach into the flange, the square V28 = " + Num(v28) +
-                            " with the corners the circle V50 = " + Num(v50) + " cuts");
     case HoleIn::Touching:
         Refuse(routine, holes + " touch the edge of the flange, the square V28 = " + Num(v28) +
                             " with the corners the circle V50 = " + Num(v50) +
                             " cuts: they must lie inside it or cross its edge");
+    case HoleIn::Across: {
+        // A hole that crosses the edge more than twice cuts the flange's corner off: a loose piece.
+        const Quarter f{v28 / 2, cornerRadius(v28, v50)};
+        if (holeCrossings(f, {h, h}, v32 / 2).size() > 2)
+            Refuse(routine, holes + " cut the corners off the flange, the square V28 = " + Num(v28) +
+                                " with the corners the circle V50 = " + Num(v50) +
+                                " cuts: they must cross its edge once, or hold the corner whole");
+        break;
+    }
     default: break;
     }
 }

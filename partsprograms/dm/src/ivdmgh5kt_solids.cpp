@@ -96,7 +96,7 @@ void IVDMGH5KT_VIEW1(int32_t* origin, double* v11, double* v12, double* v13, dou
                      double* v41, double* v42, double* v43, double* v46, double* v47, double* v48, double* v49,
                      double* v50, double* v51) {
     CheckSection("IVDMGH5KT_VIEW1", *v28, *v29, *v49, *v50, *v51);
-    CheckStem("IVDMGH5KT_VIEW1", *v11, *v12, *v14, *v30, *v49);
+    CheckStem("IVDMGH5KT_VIEW1", *v11, *v12, *v14, *v49);
     RequireAngleBetween("IVDMGH5KT_VIEW1", "taper angle V27", *v27, -90, 90);
     checkModel("IVDMGH5KT_VIEW1", Values{{13, v13}, {22, v22}, {23, v23}, {14, v14}, {20, v20}, {21, v21}, {24, v24},
                                          {26, v26}, {28, v28}, {29, v29}, {30, v30}, {32, v32}, {41, v41}, {42, v42},
@@ -127,13 +127,24 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     // round housing's circle meets neither the square's sides nor (for the flange) needs more than
     // the corner circle's crossings.
     const bool round = RoundHousing(*v28, *v50, *v51), uncut = CornerUncut(*v28, *v50);
-    const int32_t x1 = round ? 0 : b3::crossing(c51, k1), x2 = uncut ? corner : b3::crossing(c50, k1),
-                  x3 = uncut ? corner : b3::crossing(c50, k2), x4 = round ? 0 : b3::crossing(c51, k2);
+    // A housing circle within the square bulges nowhere: the square's sides run from the axes.
+    const bool square = !round && SquareHousing(*v28, *v51);
+    const int32_t x1 = round    ? 0
+                       : square ? P(0, q, 0)
+                                : b3::crossing(c51, k1),
+                  x2 = uncut ? corner : b3::crossing(c50, k1), x3 = uncut ? corner : b3::crossing(c50, k2),
+                  x4 = round    ? 0
+                       : square ? P(0, 0, q)
+                                : b3::crossing(c51, k2);
     // The pedestal's side meets the housing circle, or the square's top where the pedestal is as wide
-    // as the circle's bulge above it (no arc of the circle then).
-    const bool onSquare = !round && PedestalOnSquare(*v28, *v29, *v51);
+    // as the circle's bulge above it (no arc of the circle then), or the corner circle where it is as
+    // wide as the square's top between the cuts (nor the square's top then).
+    const bool onCorner = PedestalOnCorner(*v28, *v29, *v50, *v51);
+    const bool onSquare = !round && !onCorner && PedestalOnSquare(*v28, *v29, *v51);
     const int32_t p6 = P(0, *v49, *v29 / 2), k3 = b3::line(p6, P(0, 0, *v29 / 2)),
-                  x5 = onSquare ? b3::crossing(k1, k3) : b3::crossing(c51, k3);
+                  x5 = onCorner   ? b3::crossing(c50, k3)
+                       : onSquare ? b3::crossing(k1, k3)
+                                  : b3::crossing(c51, k3);
     const b3::Vec c1 = round ? b3::Vec{} : coordinates(x1), c2 = coordinates(x2), c3 = coordinates(x3),
                   c4 = round ? b3::Vec{} : coordinates(x4), c5 = coordinates(x5);
     auto mirrored = [&P](b3::Vec c, double sy, double sz) { return P(c.x, sy * c.y, sz * c.z); };
@@ -149,10 +160,18 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     // The holes at (+-h, +-h) on the flange's rear face: holes of its face inside the chords of its
     // corner arcs, within which the kernel builds the face; past them or across the flange's edge,
     // bored through the flange.
-    const bool bored = *v32 != 0 && !holesOfFace(*v28, *v50, *v42, *v32);
+    // Holes that miss the flange are left out, named: the flange stands whole.
+    const bool holesMiss = *v32 != 0 && FlangeHoleMeets(*v28, *v50, *v42, *v32) == b3::HoleIn::Clear;
+    if (holesMiss)
+        b3::optionalPiece("the flange's holes",
+                          "the holes V32 = " + Num(*v32) + " on the pitch circle V42 = " + Num(*v42) +
+                              " lie outside the flange, the square V28 = " + Num(*v28) +
+                              " with the corners the circle V50 = " + Num(*v50) + " cuts",
+                          [] { return 0; });
+    const bool bored = *v32 != 0 && !holesMiss && !holesOfFace(*v28, *v50, *v42, *v32);
     const int32_t pl2 = b3::placement(p0, {bored ? xb - kBeyond : xb, h, h}, {1, 0, 0}, {0, 1, 0});
     std::vector<int32_t> holes;
-    if (*v32 != 0) {
+    if (*v32 != 0 && !holesMiss) {
         const int32_t hole = b3::circle(*v32 / 2, pl2, 0);
         holes.push_back(hole);
         for (double a : {90.0, 180.0, -90.0}) holes.push_back(b3::rotated(hole, p0, 0, a, 0));
@@ -177,21 +196,23 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     auto squareSection = [&]() -> std::vector<int32_t> {
         const int32_t g1 = b3::openGroup();
         const int32_t top1 = onSquare ? x5 : x1, top2 = onSquare ? p20 : p19;
-        for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {top1, x2}, {x3, x4}, {p16, p17}, {p18, top2}, {p20, p13}})
-            b3::line(a, b);
-        if (!onSquare) arc(r51, x5, x1, pl1);
-        arc(r51, x4, p14, pl1);
-        if (!uncut) arc(r50, x2, x3, pl1);
-        if (!onSquare) arc(r51, p19, p20, pl1);
-        arc(r51, p15, p16, pl1);
-        if (!uncut) arc(r50, p17, p18, pl1);
+        // Across the corner arcs the pedestal leaves no square's top (the pairs of no line are 0).
+        const int32_t t1 = onCorner ? 0 : top1, t2 = onCorner ? 0 : top2;
+        for (auto [a, b] : {std::pair{p13, p6}, {p6, x5}, {t1, x2}, {x3, x4}, {p16, p17}, {p18, t2}, {p20, p13}})
+            if (a != 0 && b != 0) b3::line(a, b);
+        if (!onSquare && !onCorner) arc(r51, x5, x1, pl1);
+        if (!square) arc(r51, x4, p14, pl1);
+        if (!uncut) arc(r50, onCorner ? x5 : x2, x3, pl1);
+        if (!onSquare && !onCorner) arc(r51, p19, p20, pl1);
+        if (!square) arc(r51, p15, p16, pl1);
+        if (!uncut) arc(r50, p17, onCorner ? p20 : p18, pl1);
         b3::closeGroup();
         const int32_t g2 = b3::openGroup();
         b3::line(p8, p9);
         b3::line(p10, p11);
-        arc(r51, p14, p8, pl1);
+        if (!square) arc(r51, p14, p8, pl1);
         if (!uncut) arc(r50, p9, p10, pl1);
-        arc(r51, p11, p12, pl1);
+        if (!square) arc(r51, p11, p12, pl1);
         b3::closeGroup();
         return {g1, g2, b3::rotated(g2, p0, 0, 90, 0)};
     };

@@ -97,6 +97,13 @@ bool boxPartDispatch(MotorRequest& r) {
     const SteppedBlockSize footBase{"V11 - 2 V30", r.V(11) - 2 * r.V(30)}, foot{"V27", r.V(27)}, none{"", 0};
     if (r.view != 1 || (r.mode == 3 && footBase.value > 2 * kKernelTolerance))
         CheckSteppedBlockOrder("IVDMKBKKT", {footBase, none, none, foot, none, none, none, none});
+    // The models need the plate's underside V13 - V16 above V28 and the plate deeper than the box:
+    // the views refuse the sizes the models refuse, so that one size has one answer.
+    if (r.view != 1) {
+        const char* routine = r.view == 4 ? "IVDMKBKKT_VIEW4" : r.view == 5 ? "IVDMKBKKT_VIEW5" : "IVDMKBKKT";
+        CheckPlateUnderside(routine, r.V(13), r.V(16), r.V(28));
+        CheckPlateOverBox(routine, r.V(16), r.V(19));
+    }
     switch (r.view) {
     case 1:
         if (r.mode == 3) {
@@ -120,14 +127,12 @@ bool boxPartDispatch(MotorRequest& r) {
                          v.at(17), &t, v.at(28));
         return true;
     case 4:
-        CheckPlateUnderside("IVDMKBKKT_VIEW4", r.V(13), r.V(16), r.V(28));
         TurnSystem(180, 180, 0);
         IVDMKBKKT_VIEW4(&w, &f, &o, v.at(27), v.at(29), v.at(12), v.at(13), v.at(16), v.at(15), v.at(19), v.at(18), &t,
                         v.at(28));
         TurnSystem(-180, -180, 0);
         return true;
     case 5:
-        CheckPlateUnderside("IVDMKBKKT_VIEW5", r.V(13), r.V(16), r.V(28));
         IVDMKBKKT_VIEW5(&w, &f, &o, v.at(27), v.at(29), v.at(12), v.at(13), v.at(16), v.at(15), v.at(19), v.at(18), &t,
                         v.at(28));
         return true;

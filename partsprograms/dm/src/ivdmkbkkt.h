@@ -32,9 +32,12 @@ void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, do
 // than twice its corner radius, naming the values: "<what> V14 = 0 by V15 = 150 must be ...".
 void CheckRoundedOutline(const char* routine, const std::string& what, const char* lengthName, double length,
                          const char* widthName, double width, const std::string& radiusName, double radius);
-// The plate's underside V13 - V16 must lie above the full section's start V28 (views 4 and 5 and
-// the model): refuses other values for the routine.
+// The plate's underside V13 - V16 must lie above the full section's start V28 (the models need
+// it; every code checks it): refuses other values for the routine.
 void CheckPlateUnderside(const char* routine, double v13, double v16, double v28);
+// The plate reaches V16 down from the top and the box V19 up from the plate: the models need the
+// plate deeper than the box, and every code refuses other values for the routine.
+void CheckPlateOverBox(const char* routine, double v16, double v19);
 // Body, plate, box core and tapered walls from the base point (at the height V28), gathered.
 int32_t IVDMKBKKT_SOLID11(int32_t* base, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
                           double* v17, double* v18, double* v19, double* v20, double* v24, double* v26, double* v28,

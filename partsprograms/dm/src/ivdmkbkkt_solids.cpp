@@ -16,13 +16,12 @@ namespace tivrend::dm {
 
 namespace b3 = tivrend::build3d;
 
-namespace {
-
-// The plate reaches V16 down from the top and the box V19 up from the plate (every model).
-void checkPlateOverBox(const char* routine, double v16, double v19) {
+void CheckPlateOverBox(const char* routine, double v16, double v19) {
     if (!(v16 > v19))
         Refuse(routine, "the plate's depth V16 = " + Num(v16) + " is not above the box V19 = " + Num(v19));
 }
+
+namespace {
 
 // The sizes a sound model needs: the heights in their order and a box that leans in.
 void checkSizes(double v13, double v16, double v19, double v20, double v26, double v28, double v29) {
@@ -30,7 +29,7 @@ void checkSizes(double v13, double v16, double v19, double v20, double v26, doub
     CheckPlateUnderside(routine, v13, v16, v28);
     if (!(v28 > v29)) Refuse(routine, "V28 = " + Num(v28) + " is not above the foot's taper V29 = " + Num(v29));
     if (!(v29 > 0)) Refuse(routine, "the foot's taper V29 = " + Num(v29) + " is not above 0");
-    checkPlateOverBox(routine, v16, v19);
+    CheckPlateOverBox(routine, v16, v19);
     if (!(v19 > 0)) Refuse(routine, "the box height V19 = " + Num(v19) + " is not above 0");
     if (!(v20 > 0)) Refuse(routine, "the box walls' taper V20 = " + Num(v20) + " is not above 0");
     RequireAngleBetween(routine, "box walls' taper V20", v20, 0, 90);
@@ -139,7 +138,7 @@ void IVDMKBKKT_SOLID13(double* v14, double* v15, double* v18, double* v17, doubl
     // tolerance and stacked in their order.
     const char* routine = "IVDMKBKKT_SOLID13";
     CheckPlateUnderside(routine, *v13, *v16, *v28);
-    checkPlateOverBox(routine, *v16, *v19);
+    CheckPlateOverBox(routine, *v16, *v19);
     RequireAbove(routine, "the box height V19", *v19, kKernelTolerance);
     RequireAbove(routine, "the foot's width V11 - 2 V30", *v11 - 2 * *v30, 2 * kKernelTolerance);
     CheckRoundedOutline(routine, "the body", "V11", *v11, "V12", *v12, "in the simplified model", 0);

@@ -181,10 +181,12 @@ KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
     k.hc = v(17) * (1 - std::cos(k.alpha * kDegToRad));
     k.hb = v(19) * (1 - std::cos((std::asin(0.5 * v(46) / v(19)) / kDegToRad) * kDegToRad));
     checkSizes(root, v);
-    if (r.view == 1) checkModel(root, v, k);
-    // The end profile's flank and edge arc are drawn in views 4 and 5 only, but a size whose profile
-    // cannot be drawn is refused in every code, for one answer.
+    // The model's body and rails, and the end profile's flank, edge arc and inner arc, are built or
+    // drawn in some codes only, but a size one of them refuses is refused in every code, for one
+    // answer (views 3 to 6 check the inner arc as they draw it).
+    checkModel(root, v, k);
     checkEndProfile(root, v, k);
+    if (r.view < 3 || r.view > 6) checkInnerArc(root, v, k);
     // Views 3 and 6 draw the wall's side up to its top.
     if (r.view == 3 || r.view == 6) RequireAbove(root, "the wall's top V49", v(49), 0);
     // Views 2 and 7 draw fitting 3 V35 wide and fittings 1 and 2 as wide as their bore V32.

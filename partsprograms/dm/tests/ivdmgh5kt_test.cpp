@@ -22,6 +22,8 @@ const parttest::Point kBom{0, -65, 0};
 // The round housing's (V51 = 145) information points.
 const parttest::Point kRoundBelow{0, -72.5};
 const parttest::Point kRound{0, -72.5, 0};
+// The information point of a housing circle V51 = 100.
+const parttest::Point kBelow50{0, -50};
 
 // Views 2, 7: the axis line from -2 to 247, the housing down to -65, the top body up to 130; view 7
 // turned about y. Views 3, 6: the outline 65 either side of the axis. Views 4, 5: the centre
@@ -78,12 +80,22 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the corner circle V50 = 90 is below the square V28 = 100"},
+        // A stem as wide as the top body or wider (refused once) holds the body within its sides: they
+        // run whole from the plate to the stem's top, over which the body's arc shows.
         {.values = "IVDMGH5KT",
          .label = "widestem",
          .changes = "V(14) = 50  # wider than the top body",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the stem V14 = 50 is wider than the top body V30 = 40"},
+         .at = kBom,
+         .solids = 6,
+         .boxes = {{0, -65, -65, 200, 70, 65},
+                   {200, -65, -65, 245, 65, 65},
+                   {210, -50, -50, 222, 50, 50},
+                   {60, 70, -35, 140, 72, 35},
+                   {75, 72, -25, 125, 125, 25}}},
+        {.values = "IVDMGH5KT", .label = "widestem", .changes = "V(14) = 50", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "widestem", .changes = "V(14) = 50", .code = 51, .at = kBelow, .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "stemasbody", .changes = "V(14) = 40", .code = 41, .at = kBelow},
         // A flange taper reaching past the spigot's end face folds back over the spigot: the front
         // end's outline crossed itself (not built, or a hook over the spigot at V22 = 0), and the side
         // and plan views drew the hook.
@@ -171,17 +183,41 @@ const parttest::Table kTable(
          .solids = 6},
         // The pedestal stands on the housing circle 130 where it bulges above the square 100, 83.07
         // wide, or on the square's top beside it when wider (84: the housing was not built, naming no
-        // value, and the end views drew the circle round under it); one wider than the square's top
-        // between the corner circle's cuts (92.17) is refused in every code.
+        // value, and the end views drew the circle round under it), or across the corner arcs when
+        // wider than the square's top between the corner circle's cuts (92.17; 93 was refused, its
+        // sides meeting the corner circle at 49.6); one as wide as the square is refused in every code.
         {.values = "IVDMGH5KT", .label = "widepedestal", .changes = "V(29) = 84", .code = 13, .at = kBom, .solids = 6},
         {.values = "IVDMGH5KT", .label = "widepedestal", .changes = "V(29) = 84", .code = 41, .at = kBelow},
         {.values = "IVDMGH5KT",
          .label = "overhangingpedestal",
          .changes = "V(29) = 93",
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .boxes = {{0, -65, -65, 200, 70, 65}}},
+        {.values = "IVDMGH5KT", .label = "overhangingpedestal", .changes = "V(29) = 93", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "overhangingpedestal", .changes = "V(29) = 93", .code = 31, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "overhangingpedestal", .changes = "V(29) = 93", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT",
+         .label = "overhangingpedestal",
+         .changes = "V(29) = 93",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT",
+         .label = "pedestalofsquare",
+         .changes = "V(29) = 100",
          .code = 21,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the pedestal V29 = 93 must be narrower than the square's top V28 = 100 "
-                  "between the corner circle's cuts, sqrt(V50^2 - V28^2) = 92.1737"},
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the pedestal V29 = 100 must be narrower than the square V28 = 100 "
+                  "it stands on"},
+        {.values = "IVDMGH5KT",
+         .label = "lowpedestalcorner",
+         .changes = "V(29) = 93\nV(49) = 49",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the pedestal's top V49 = 49 must lie above the corner circle V50 = 136 "
+                  "at the pedestal's side V29 = 93 (at 49.616)"},
         {.values = "IVDMGH5KT", .label = "pedestal82", .changes = "V(29) = 82", .code = 13, .at = kBom, .solids = 6},
         // The front end's edges hold the fillets at their ends (r tan(turn/2) each): a spigot of
         // 0.01 or 2 (the fillets V26 take 1.09 and 1 of it; at 0.01 the front end was not built,
@@ -242,17 +278,28 @@ const parttest::Table kTable(
         {.values = "IVDMGH5KT", .label = "uncut", .changes = "V(50) = 150", .code = 21, .at = kBelow},
         {.values = "IVDMGH5KT", .label = "uncut", .changes = "V(50) = 150", .code = 51, .at = kBelow, .ownInfo = 1},
         {.values = "IVDMGH5KT", .label = "uncutedge", .changes = "V(50) = 141.42", .code = 41, .at = kBelow},
-        // Every code runs the checks of the end views and the model first: holes that miss the flange
-        // (their centres 70.7 out on the diagonals, 32.7 beyond its corner arc) or touch its corner arc (64 +
-        // 4 from the axis), which only the model refused, are refused by the side view too; holes
-        // across the square's side notch it in every code.
+        // Every code runs the checks of the end views and the model first: holes that touch the
+        // flange's corner arc (64 + 4 from the axis), which only the model refused, are refused by the
+        // side view too; holes across the square's side notch it in every code. Holes that miss the
+        // flange (their centres 70.7 out on the diagonals, 32.7 beyond its corner arc; refused once)
+        // leave it whole: the model names them left out, view 5 draws none.
+        {.values = "IVDMGH5KT", .label = "holesoffflange", .changes = "V(42) = 200", .code = 21, .at = kBelow},
         {.values = "IVDMGH5KT",
          .label = "holesoffflange",
          .changes = "V(42) = 200",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the flange holes V32 = 8 on the pitch circle V42 = 200 must reach "
-                  "into the flange, the square V28 = 100 with the corners the circle V50 = 136 cuts"},
+         .code = 11,
+         .note = "left out the flange's holes (the holes V32 = 8 on the pitch circle V42 = 200 lie outside the "
+                 "flange, the square V28 = 100 with the corners the circle V50 = 136 cuts)",
+         .at = kBom,
+         .solids = 6,
+         .boxes = kBoxes},
+        {.values = "IVDMGH5KT",
+         .label = "holesoffflange",
+         .changes = "V(42) = 200",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1,
+         .counts = {{"CIRCLE w1", 3}}},
         {.values = "IVDMGH5KT",
          .label = "holestouching",
          .changes = "V(42) = 128",
@@ -261,6 +308,17 @@ const parttest::Table kTable(
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the flange holes V32 = 8 on the pitch circle V42 = 128 touch the "
                   "edge of the flange, the square V28 = 100 with the corners the circle V50 = 136 cuts: they must "
                   "lie inside it or cross its edge"},
+        // Holes across both sides of a square with uncut corners (47.02 out on the diagonals, 4 from
+        // each side, the corner 4.24 from their centres) cut its corners off: OpenCASCADE read 10
+        // solids of the model's 6, four loose corner pieces.
+        {.values = "IVDMGH5KT",
+         .label = "holescuttingcorners",
+         .changes = "V(50) = 150\nV(42) = 133",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the flange holes V32 = 8 on the pitch circle V42 = 133 cut the corners "
+                  "off the flange, the square V28 = 100 with the corners the circle V50 = 150 cuts: they must cross "
+                  "its edge once, or hold the corner whole"},
         {.values = "IVDMGH5KT",
          .label = "holesoutsidesquare",
          .changes = "V(42) = 132",
@@ -293,21 +351,41 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the taper angle V27 = 90 must lie strictly between -90 and 90 degrees"},
+        // A housing circle within the square (below it, refused once; or as wide, when its arcs beyond
+        // the sides had no length: error 91 in ARCF2E, and the model's contour did not close) bulges
+        // nowhere: the section is the square with its cut corners, the side views 100 high.
         {.values = "IVDMGH5KT",
          .label = "smallhousing",
          .changes = "V(51) = 90  # below the square",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW27: the housing circle V51 = 90 is below the square V28 = 100"},
-        // As wide as the square, the circle only touches its sides: its arcs beyond them have no
-        // length (error 91 in ARCF2E, and the model's contour did not close).
+         .at = parttest::Point{0, -45},
+         .extents = parttest::Extents{-2, -50, 247, 130}},
+        {.values = "IVDMGH5KT",
+         .label = "smallhousing",
+         .changes = "V(51) = 90",
+         .code = 31,
+         .at = parttest::Point{0, -45},
+         .extents = parttest::Extents{-2, -50, 247, 50}},
+        {.values = "IVDMGH5KT",
+         .label = "smallhousing",
+         .changes = "V(51) = 90",
+         .code = 11,
+         .at = parttest::Point{0, -45, 0},
+         .solids = 6,
+         .boxes = {{0, -50, -50, 200, 70, 50}}},
+        {.values = "IVDMGH5KT",
+         .label = "smallhousing",
+         .changes = "V(51) = 90",
+         .code = 51,
+         .at = parttest::Point{0, -45},
+         .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "touchinghousing", .changes = "V(51) = 100", .code = 41, .at = kBelow50},
         {.values = "IVDMGH5KT",
          .label = "touchinghousing",
          .changes = "V(51) = 100",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW4: the housing circle V51 = 100 only touches the sides of the square V28 = "
-                  "100"},
+         .code = 13,
+         .at = parttest::Point{0, -50, 0},
+         .solids = 6},
         // The end views' plate is the fixed 2 thick: its top must stay below where the stem enters
         // the top body, which a set a hundredth the size does not.
         {.values = "IVDMGH5KT",

@@ -295,12 +295,20 @@ const parttest::Table kTable(
          .code = 71,
          .status = kRefused,
          .fault = "IVDMKURKT: the width of fittings 1 and 2 in views 2 and 7, their bore V32 = 0, must be above 0.001"},
+        // Every code refuses a wall's top below its rounded edge, which the model needs (the views drew
+        // it once: two answers).
         {.values = "IVDMKURKT",
          .label = "nowall",
          .changes = "V(49) = 0",
          .code = 31,
          .status = parttest::kRefused,
-         .fault = "IVDMKURKT: the wall's top V49 = 0 must be above 0"},
+         .fault = "IVDMKURKT: the wall's top V49 = 0 must lie above its rounded edge V39 = 5"},
+        {.values = "IVDMKURKT",
+         .label = "lowwall",
+         .changes = "V(49) = 4",
+         .code = 41,
+         .status = parttest::kRefused,
+         .fault = "IVDMKURKT: the wall's top V49 = 4 must lie above its rounded edge V39 = 5"},
         // Views 3 and 6: a lug reaching only to the block's face V38 = 0 and a side step ending at
         // its far side V44 = 0 draw (the level lines through them failed in the 2D interface).
         {.values = "IVDMKURKT", .label = "lugatface", .changes = "V(38) = 0", .code = 31, .at = kBelow},
