@@ -55,7 +55,8 @@ const ValueRule kGh3Rules[] = {
     // them and the collars V70 are (V71 - V70)/2 thick, and the coloured model goes without them
     // where the collars reach that far or further.
     {71, "the drum's edges across", '>', "0"},
-    // The collars stand on the drum between the square plate's faces.
+    // The collars stand on the drum between the square plate's faces: collars past them would
+    // slant through the drum's end faces (the models' half-section crosses itself).
     {70, "the drum's collars' span", '<', "V(27)"},
     // The drum's collars narrow at their walls from V77 down to V76 at its waist: walls that widen
     // towards the waist would lean out through the drum's rim (view 4, the models).
@@ -63,6 +64,10 @@ const ValueRule kGh3Rules[] = {
     // Each wall takes V77 - V76 of the collars' span along the axis: walls that meet cross.
     {70, "the drum's collars' span, holding a wall V(77) - V(76) long at each end,", '>', "2 V(77) - 2 V(76)"},
     {29, "the foot holes' distance across", '<', "V(28)"},
+    // The left block stands on the collars' waist level V76 - V101 and ends 2 below the edges
+    // V75 - V101 (the coloured model; view 4 draws it between those levels): edges at or below that
+    // level leave it no height, its outline turned over.
+    {75, "the edges, 2 above the left block's top,", '>', "V(76) + 2"},
 };
 
 // What the models' solids need besides: sizes at the kernel's tolerance build no solid or a flat

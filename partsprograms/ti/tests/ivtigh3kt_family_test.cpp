@@ -390,6 +390,13 @@ const parttest::Table kTable(
                 "the plugs' hexagon sockets across flats V(41) = 0.001 must be above 0.001"),
         refused("drumcollars", "V(77) = 110", 11,
                 "the drum's collars, narrowing at their walls to the waist, V(77) = 110 must be above V(76) = 110"),
+        // Edges so low that the left block between them and the waist has no height: the coloured model
+        // refused it naming no value, view 4 drew it turned over.
+        refused("lowedges", "V(75) = 102", 11,
+                "the edges, 2 above the left block's top, V(75) = 102 must be above V(76) + 2 = 112"),
+        refused("lowedges", "V(75) = 112", 41,
+                "the edges, 2 above the left block's top, V(75) = 112 must be above V(76) + 2 = 112"),
+        {.values = "IVTIGH3KT", .label = "edgesabovetheblock", .changes = "V(75) = 112.5", .code = 11, .at = kBom},
         // Foot holes the pads cannot hold, in every code.
         refused("padholes", "V(18) = 349", 11,
                 "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
