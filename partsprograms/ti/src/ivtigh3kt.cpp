@@ -64,6 +64,10 @@ const ValueRule kGh3Rules[] = {
     // Each wall takes V77 - V76 of the collars' span along the axis: walls that meet cross.
     {70, "the drum's collars' span, holding a wall V(77) - V(76) long at each end,", '>', "2 V(77) - 2 V(76)"},
     {29, "the foot holes' distance across", '<', "V(28)"},
+    // The square plate's sides lie inside the near end x = -V46: a plate reaching past it leaves the
+    // side plates' and the foot plate's outlines crossing themselves at the near end (the models),
+    // and views 2 and 7 draw the near end's top standing out beside the plate.
+    {45, "the square plate's side, within the near end,", '<', "2 V(46)"},
     // The left block stands on the collars' waist level V76 - V101 and ends 2 below the edges
     // V75 - V101 (the coloured model; view 4 draws it between those levels): edges at or below that
     // level leave it no height, its outline turned over.

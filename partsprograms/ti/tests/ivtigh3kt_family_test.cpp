@@ -397,6 +397,12 @@ const parttest::Table kTable(
         refused("lowedges", "V(75) = 112", 41,
                 "the edges, 2 above the left block's top, V(75) = 112 must be above V(76) + 2 = 112"),
         {.values = "IVTIGH3KT", .label = "edgesabovetheblock", .changes = "V(75) = 112.5", .code = 11, .at = kBom},
+        // A square plate reaching past the near end: the models refused it naming no value, the views
+        // drew the near end standing out.
+        refused("platepastnearend", "V(45) = 401", 13,
+                "the square plate's side, within the near end, V(45) = 401 must be below 2 V(46) = 400"),
+        refused("platepastnearend", "V(45) = 400", 21,
+                "the square plate's side, within the near end, V(45) = 400 must be below 2 V(46) = 400"),
         // Foot holes the pads cannot hold, in every code.
         refused("padholes", "V(18) = 349", 11,
                 "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
