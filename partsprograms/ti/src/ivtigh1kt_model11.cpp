@@ -143,9 +143,18 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     else
         plate.insert(plate.end(), {P5, P4, P27});
     recess(plate, true, P28, P6, P7, P8, P9, P29);
-    plate.insert(plate.end(), {P30, P10, P11, P31});
+    // Pads that reach past the left side's recess and the lower (upper) face's meet at the corner:
+    // the two recesses then cross, and the outline turns where they do, the pads filling the
+    // corner together.
+    const auto corner = [&plate](Xy wallEnd, std::initializer_list<Xy> around, Xy otherStart, Xy otherWall) {
+        if (const std::optional<Xy> x = segmentCrossing(plate.back(), wallEnd, otherStart, otherWall))
+            plate.push_back(*x);
+        else
+            plate.insert(plate.end(), around);
+    };
+    corner(P30, {P30, P10, P11, P31}, P31, P32);
     recess(plate, false, P32, P12, P13, P14, P15, P33);
-    plate.insert(plate.end(), {P34, P16, P17, P35});
+    corner(P34, {P34, P16, P17, P35}, P35, P36);
     recess(plate, true, P36, P18, P19, P20, P21, P37);
     if (const std::optional<Xy> x = segmentCrossing(P38, P22, P23, P24))
         plate.insert(plate.end(), {P38, *x});

@@ -390,12 +390,10 @@ const parttest::Table kTable(
         refusedModel(11, "highunderside", "V(18) = 70\nV(65) = 60",
                      "IVTIGH1KT_SOLID11: the underside V18 = 70 does not lie below the step V64 = 80: the lower "
                      "outline crosses itself"),
-        // Pad recesses deeper than the step (V(22) beyond V(18) - V(64)) are caught by the middle
-        // plate's outline itself, with every value that places a corner of it.
-        refusedModel(11, "deeprecess", "V(22) = 30",
-                     "IVTIGH1KT_SOLID11: the middle plate's outline crosses itself with V15 = 100, V16 = 130, V18 = "
-                     "100, V19 = 200, V22 = 30, V24 = 120, V39 = 40, V40 = 20, V41 = 10, V49 = 120, V52 = 90, V53 = "
-                     "20, V55 = 40, V56 = 40, V64 = 80, V66 = 110, V67 = 108, V68 = 10, V69 = 30"),
+        // Pad recesses deeper than the step (V(22) beyond V(18) - V(64)) cross in the corners where
+        // the lower and the side pads meet: the middle plate's outline turns there (it crossed itself
+        // and the coloured model was refused while every other code drew the size).
+        withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12), "deeprecess", "V(22) = 30"),
         // A recess between a row's pads wider than the room between them runs into their notches:
         // the outline turns where they meet, the pads filling the corners beyond (it was refused as
         // crossing itself). V(40) = 30 puts the recess's edge on the notch's wall, 29.5 inside it.

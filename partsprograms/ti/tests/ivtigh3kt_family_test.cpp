@@ -260,11 +260,11 @@ const parttest::Table kTable(
                 "V27 = 100, or its chord at x = V27/2 does not exist"),
         // The lugs, shaft sectors and tapered block round corners by 3 and the bosses hold holes of
         // 13 at every size: the models refuse a set too small for them, naming the value, and a
-        // boss hole that runs into the tapered plate.
-        parttest::scaledCopy(refused("", "", 13,
-                                     "IVTIGH3KT_VIEW13: the lugs' length V106 = 0.2 must be greater than 6, the "
-                                     "room their corners of the fixed radius 3 take"),
-                             parttest::kHundredth, kNotLengths),
+        // boss hole that runs into the tapered plate. At a hundredth of the set the left block's fixed 2
+        // below the edges leaves it no height first, in every code.
+        parttest::scaledCopy(
+            refused("", "", 13, "the edges, 2 above the left block's top, V(75) = 1.4 must be above V(76) + 2 = 3.1"),
+            parttest::kHundredth, kNotLengths),
         parttest::scaledCopy(refused("", "", 11,
                                      "IVTIGH3KT_VIEW11: the lugs' length V106 = 2 must be greater than 6, the room "
                                      "their corners of the fixed radius 3 take"),
