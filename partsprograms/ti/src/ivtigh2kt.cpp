@@ -343,13 +343,14 @@ void checkGh2Sizes(const RootRequest& r) {
     // circle V38 and the coloured model cuts (and checks itself; the simplified model's notch ends on
     // the circle V37 and has rules of its own).
     if (r.view != 1) CheckSidePlate("IVTIGH2KT", r);
-    // The inner vertical edges x = -+V58/2 run down from V56 to the circle V37 that the front views
-    // draw them ending on: an end at or inside that circle leaves them no length there.
+    // The inner vertical edges x = -+V58/2 rise from their start V76 below the axis to the circle V37
+    // that the front views draw them ending on: a start at or inside that circle leaves them no
+    // length there.
     if (r.V(58) < r.V(37)) {
         const double onCircle = std::sqrt(r.V(37) * r.V(37) - r.V(58) * r.V(58)) / 2;
-        if (!(r.V(56) > onCircle))
-            Refuse("IVTIGH2KT", "the vertical edges' end V(56) = " + Num(r.V(56)) +
-                                    " must lie above the circle V(37) = " + Num(r.V(37)) +
+        if (!(r.V(76) > onCircle))
+            Refuse("IVTIGH2KT", "the inner edges' start V(76) = " + Num(r.V(76)) +
+                                    " must lie below the circle V(37) = " + Num(r.V(37)) +
                                     " where the inner edges V(58)/2 = " + Num(r.V(58) / 2) +
                                     " from the axis meet it, at " + Num(onCircle));
     }

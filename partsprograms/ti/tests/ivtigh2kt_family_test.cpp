@@ -213,13 +213,13 @@ const parttest::Table kTable(
         refused("flatledge", "V(76) = 70", 11,
                 "the inner edges' start V76 = 70 must not lie on the end face V35 + V26 = 70: the model's ledge "
                 "between them has no height"),
-        // Inner vertical edges ending inside the circle C1: the front views refused them naming the
-        // circle alone while every other code drew the size; now every code refuses V(56).
-        refused("edgesinsidec1", "V(56) = 58.5", 11,
-                "the vertical edges' end V(56) = 58.5 must lie above the circle V(37) = 160 where the inner edges "
+        // Inner vertical edges ending inside the circle C1 stand inside it, its arcs ending on their
+        // lines (the front views refused them while every other code drew the size); edges starting
+        // inside it below the axis are refused in every code.
+        front("IVTIGH2KT", 71, true, "edgesinsidec1", "V(56) = 58.5"),
+        refused("startinsidec1", "V(76) = 69.282", 13,
+                "the inner edges' start V(76) = 69.282 must lie below the circle V(37) = 160 where the inner edges "
                 "V(58)/2 = 40 from the axis meet it, at 69.282"),
-        refused("edgesinsidec1", "V(56) = 69.282", 71, "the vertical edges' end V(56) = 69.282 must lie above"),
-        front("IVTIGH2KT", 21, true, "edgesabovec1", "V(56) = 69.3"),
         refused("widetop", "V(62) = 230", 21,
                 "the top face V62 = 230 must not be wider than the upper part V63 = 220: its 45-degree chamfers "
                 "would turn outwards past the part's sides"),
@@ -286,9 +286,9 @@ const parttest::Table kTable(
         refused("tinycircle", "V(37) = 0.001", 21,
                 "IVTIGH2KT_VIEW27: the edge from (-40, -95) to (-40, 0) towards the circle of diameter V(37) = 0.001 "
                 "about the axis passes 40 from the axis and misses it"),
-        // A circle wider than the vertical edges reach holds their ends inside it, in every code.
+        // A circle wider than the inner edges reach holds their start inside it, in every code.
         refused("widecircle", "V(37) = 640", 71,
-                "the vertical edges' end V(56) = 85 must lie above the circle V(37) = 640 where the inner edges "
+                "the inner edges' start V(76) = 95 must lie below the circle V(37) = 640 where the inner edges "
                 "V(58)/2 = 40 from the axis meet it, at 317.49"),
         // (A flat below the plate is refused by the side plate's rule, which every view checks.)
         refused("lowcentre", "V(41) = 200", 21,
