@@ -4,6 +4,7 @@
 // representation "S" (else status 2). The root leaves the hidden-line mode and the view value to
 // the views. VARIANT, the first 7 characters of PartTexts(124), adds the foot holes when it is
 // exactly "5, 6, 8".
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -120,6 +121,17 @@ bool gh3Dispatch(RootRequest& r) {
     // that a size gets one answer (the views drew shaft sectors the models refused).
     if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
     if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
+    // The far foot's arch comes down to the arch tops V12 at V120 + (V28 - V29)/2 + V95 - V12, and
+    // the foot walls' lower edge runs on from there to the walls' far ends, the tapered plate's inner
+    // face (the -z wall) and V99 - V46 - V26 (the +z wall): an arch ending at or past them leaves the
+    // walls' outlines crossing themselves (the coloured model), and the views draw the foot past the
+    // housing's far end.
+    const double archEnd = r.V(120) + (r.V(28) - r.V(29)) / 2 + r.V(95) - r.V(12);
+    const double wallsEnd = std::min(r.V(102), r.V(99)) - r.V(46) - r.V(26);
+    if (!(archEnd < wallsEnd))
+        Refuse("IVTIGH3KT",
+               "the far foot's arch, ending at V(120) + (V(28) - V(29))/2 + V(95) - V(12) = " + Num(archEnd) +
+                   ", must end before the foot walls' far end min(V(102), V(99)) - V(46) - V(26) = " + Num(wallsEnd));
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;
