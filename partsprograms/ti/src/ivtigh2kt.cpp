@@ -343,6 +343,17 @@ void checkGh2Sizes(const RootRequest& r) {
     // circle V38 and the coloured model cuts (and checks itself; the simplified model's notch ends on
     // the circle V37 and has rules of its own).
     if (r.view != 1) CheckSidePlate("IVTIGH2KT", r);
+    // The feet stand in their bays of the middle plate's lower side, with the ribs beside them: the
+    // second (V47 long) between x = V45/2 and V45/2 + V46, the first (V48 long) between x = -V49
+    // and -V45/2. As long as its bay or longer, a foot leaves its ribs no width, and the plate's
+    // outline runs over itself (the coloured model; the simplified one refused the first too,
+    // the views drew both).
+    if (!(r.V(47) < r.V(46)))
+        Refuse("IVTIGH2KT",
+               "the second foot V47 = " + Num(r.V(47)) + " must be shorter than its bay V46 = " + Num(r.V(46)));
+    if (!(r.V(48) < r.V(49) - r.V(45) / 2))
+        Refuse("IVTIGH2KT", "the first foot V48 = " + Num(r.V(48)) +
+                                " must be shorter than its bay V49 - V45/2 = " + Num(r.V(49) - r.V(45) / 2));
     // The inner vertical edges x = -+V58/2 rise from their start V76 below the axis to the circle V37
     // that the front views draw them ending on: a start at or inside that circle leaves them no
     // length there.

@@ -339,8 +339,9 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "feetwedge", "V(24) = 139.5"),
         model("IVTIGH2KT", 12, "lugwedge", "V(15) = 190"),
         // A recessed line -V(49) inside the first foot's outer end sends the lower lug's flank below
-        // the base: the kernel builds no housing, and the refusal names the values that place it.
-        refused("recessinfoot", "V(49) = 82.5", 13, "IVTIGH2KT_SOLID13: the housing (from V(15) = 150, V(16) = 200"),
+        // the base (the kernel built no housing): the first foot no longer fits its bay, in every code.
+        refused("recessinfoot", "V(49) = 82.5", 13,
+                "the first foot V48 = 50 must be shorter than its bay V49 - V45/2 = 22.5"),
         // The coloured housing's cover edges slant at V53: along y they have no tangent.
         refused("alongy", "V(53) = 90", 11,
                 "IVTIGH2KT_SOLID11: the cover edges' slant V53 = 90 degrees has no tangent: it runs along y"),
@@ -353,13 +354,13 @@ const parttest::Table kTable(
         // The feet stand in their bays of the middle plate's lower side (the second's V46 = 60, the
         // first's V49 - V45/2 = 80): a foot as long leaves its ribs no width, a longer one ran the
         // plate's outline over itself (OpenCASCADE read the plate inside out); one a little
-        // shorter builds.
-        refused("longfoot", "V(47) = 120", 11,
-                "IVTIGH2KT_SOLID11: the second foot V47 = 120 must be shorter than its bay V46 = 60"),
-        refused("bayfoot", "V(47) = 60", 11,
-                "IVTIGH2KT_SOLID11: the second foot V47 = 60 must be shorter than its bay V46 = 60"),
+        // shorter builds. Every code refuses them (the views and the simplified model drew some).
+        refused("longfoot", "V(47) = 120", 11, "the second foot V47 = 120 must be shorter than its bay V46 = 60"),
+        refused("bayfoot", "V(47) = 60", 13, "the second foot V47 = 60 must be shorter than its bay V46 = 60"),
         refused("longfirstfoot", "V(48) = 200", 11,
-                "IVTIGH2KT_SOLID11: the first foot V48 = 200 must be shorter than its bay V49 - V45/2 = 80"),
+                "the first foot V48 = 200 must be shorter than its bay V49 - V45/2 = 80"),
+        refused("bayfirstfoot", "V(49) = 103.5", 21,
+                "the first foot V48 = 50 must be shorter than its bay V49 - V45/2 = 43.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfoot", "V(47) = 59"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfirstfoot", "V(48) = 79"),
         // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
