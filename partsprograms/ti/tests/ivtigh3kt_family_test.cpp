@@ -256,8 +256,9 @@ const parttest::Table kTable(
                 "IVTIGH3KT_VIEW2: the drum V48 = 370 must be narrower than the square plate's diagonal, V45 = 260 "
                 "times sqrt 2, or it hides the plate's corners"),
         refused("sector", "V(31) = 100", 71,
-                "IVTIGH3KT_VIEW7: the shaft sector V31 = 100 must be wider than the square plate's length "
-                "V27 = 100, or its chord at x = V27/2 does not exist"),
+                "the shaft sector, cut by the square plate's faces, V(31) = 100 must be above V(27) = 100"),
+        refused("sector", "V(31) = 88.5", 11,
+                "the shaft sector, cut by the square plate's faces, V(31) = 88.5 must be above V(27) = 100"),
         // The lugs, shaft sectors and tapered block round corners by 3 and the bosses hold holes of
         // 13 at every size: the models refuse a set too small for them, naming the value, and a
         // boss hole that runs into the tapered plate. At a hundredth of the set the left block's fixed 2
