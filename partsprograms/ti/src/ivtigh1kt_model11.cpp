@@ -285,9 +285,18 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
 
     build3d::surfaceStyle(a46);
-    const std::vector<Vec> ledge = {
-        {u1, -a[2], zl}, {a[10] - a[3] + a[6] / 2, -a[2], zl}, {a[10] - a[3], -a[4], zl}, {u1, -a[4], zl}};
-    solids.push_back({"lower side ledge", build3d::extrude(polygonFace(R, ledge), {0, 0, 1}, a[9])});
+    // The lower side ledge runs from (V24 + V55)/2 out to the step's foot V16 - V69: a ledge starting
+    // at or past that foot would cross its own sloped side, and the model goes without it.
+    if (u1 < a[10] - a[3] - 0.001) {
+        const std::vector<Vec> ledge = {
+            {u1, -a[2], zl}, {a[10] - a[3] + a[6] / 2, -a[2], zl}, {a[10] - a[3], -a[4], zl}, {u1, -a[4], zl}};
+        solids.push_back({"lower side ledge", build3d::extrude(polygonFace(R, ledge), {0, 0, 1}, a[9])});
+    } else {
+        build3d::optionalPiece("the lower side ledge",
+                               "its start (V(24) + V(55))/2 = " + Num(u1) +
+                                   " does not lie before the step's foot V(16) - V(69) = " + Num(a[10] - a[3]),
+                               [] { return 0; });
+    }
     const double ch = (a[44] - a[45]) / 2;
     const std::vector<Vec> endPlate = {
         {xe, a[4], zm + a[26] / 2},  {xe, a[4] - ch, 0},       {xe, -a[2] + ch, 0},     {xe, -a[2], zm + a[26] / 2},

@@ -278,6 +278,16 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 10},
+        // A step so wide that the lower side ledge would start at or past its foot: the coloured model
+        // goes without the ledge and says so (it refused the size every other code drew).
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 1, 2 * 6 + 12), "widestep", "V(69) = 50");
+            row.note =
+                "left out the lower side ledge (its start (V(24) + V(55))/2 = 80 does not lie before the step's "
+                "foot V(16) - V(69) = 80)";
+            return row;
+        }(),
         refusedModel(11, "upright", "V(33) = 90",
                      "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide do not cut the "
                      "cover's outline cleanly (an inner end outside it, an edge that meets no side or two slots "
