@@ -430,7 +430,7 @@ const parttest::Table kTable(
         // had 1.18 times the volume of the set scaled): such ribs have no length and are left out,
         // the end disc reaching the housing (V47 = 124 was refused by this model alone). An end face
         // no wider than the ribs crossed their outline (ribs of 16 faces). Ribs just inside either
-        // rule, and a tenth of the set, build.
+        // limit, and a tenth of the set, build.
         parttest::scaledCopy(
             {.values = "IVTIGH1KT", .code = 13, .note = ribsLeftOut("1.4", "2"), .at = kBom, .solids = 6},
             parttest::kHundredth, kNotLengths),
@@ -450,9 +450,17 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 6},
         {.values = "IVTIGH1KT", .label = "shallowribs", .changes = "V(47) = 118", .code = 13, .at = kBom, .solids = 10},
-        refusedModel(13, "narrowendface", "V(32) = 97",
-                     "IVTIGH1KT_SOLID13_PART1: the end face V32 = 97 must be wider than the ribs, 0.97 V31 = 97: their "
-                     "outline crosses itself"),
+        // An end face no wider than the ribs' top leaves them no width: they are left out too (the
+        // model refused it while every other code drew the size).
+        {.values = "IVTIGH1KT",
+         .label = "narrowendface",
+         .changes = "V(32) = 97",
+         .code = 13,
+         .note = "left out the ribs under the end disc (the end face V32 = 97 is not wider than their top, 0.97 V31 = "
+                 "97); left out the ribs under the end disc (the end face V32 = 97 is not wider than their top, 0.97 "
+                 "V31 = 97)",
+         .at = kBom,
+         .solids = 6},
         {.values = "IVTIGH1KT",
          .label = "endfacepastribs",
          .changes = "V(32) = 97.1",
