@@ -220,6 +220,11 @@ const parttest::Table kTable(
         refused("startinsidec1", "V(76) = 69.282", 13,
                 "the inner edges' start V(76) = 69.282 must lie below the circle V(37) = 160 where the inner edges "
                 "V(58)/2 = 40 from the axis meet it, at 69.282"),
+        // A foot hole whose edge falls on its pad's end: the coloured model failed naming no value.
+        refused("holeonpadend", "V(48) = 44", 11,
+                "the foot hole V(21) = 14 at x = -85 has its edge on the end x = -78 of its lower-face pad, the left "
+                "one, V(48) = 44 long about x = -100"),
+        refused("holeonpadend", "V(48) = 44", 61, "the foot hole V(21) = 14 at x = -85 has its edge on the end"),
         refused("widetop", "V(62) = 230", 21,
                 "the top face V62 = 230 must not be wider than the upper part V63 = 220: its 45-degree chamfers "
                 "would turn outwards past the part's sides"),
