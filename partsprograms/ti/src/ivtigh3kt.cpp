@@ -125,6 +125,12 @@ bool gh3Dispatch(RootRequest& r) {
     // that a size gets one answer (the views drew shaft sectors the models refused).
     if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
     if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
+    // Views 2 and 7 draw the housing's outline from the square plate's corners: a drum as wide as the
+    // plate's diagonal or wider hides them, in every code so that a size has one answer.
+    if (!(r.V(48) < r.V(45) * std::sqrt(2.0)))
+        Refuse("IVTIGH3KT", "the drum V48 = " + Num(r.V(48)) +
+                                " must be narrower than the square plate's diagonal, V45 = " + Num(r.V(45)) +
+                                " times sqrt 2, or it hides the plate's corners");
     // The far foot's arch comes down to the arch tops V12 at V120 + (V28 - V29)/2 + V95 - V12, and
     // the foot walls' lower edge runs on from there to the walls' far ends, the tapered plate's inner
     // face (the -z wall) and V99 - V46 - V26 (the +z wall): an arch ending at or past them leaves the

@@ -252,8 +252,8 @@ const parttest::Table kTable(
          .code = 21,
          .at = kShaftInfo,
          .extents = kView2},
-        refused("widedrum", "V(48) = 370", 21,
-                "IVTIGH3KT_VIEW2: the drum V48 = 370 must be narrower than the square plate's diagonal, V45 = 260 "
+        refused("widedrum", "V(48) = 370", 13,
+                "the drum V48 = 370 must be narrower than the square plate's diagonal, V45 = 260 "
                 "times sqrt 2, or it hides the plate's corners"),
         refused("sector", "V(31) = 100", 71,
                 "the shaft sector, cut by the square plate's faces, V(31) = 100 must be above V(27) = 100"),
