@@ -131,16 +131,15 @@ bool gh3Dispatch(RootRequest& r) {
         Refuse("IVTIGH3KT", "the drum V48 = " + Num(r.V(48)) +
                                 " must be narrower than the square plate's diagonal, V45 = " + Num(r.V(45)) +
                                 " times sqrt 2, or it hides the plate's corners");
-    // The far foot's arch comes down to the arch tops V12 at V120 + (V28 - V29)/2 + V95 - V12, and
-    // the foot walls' lower edge runs on from there to the walls' far ends, the tapered plate's inner
-    // face (the -z wall) and V99 - V46 - V26 (the +z wall): an arch ending at or past them leaves the
-    // walls' outlines crossing themselves (the coloured model), and the views draw the foot past the
-    // housing's far end.
-    const double archEnd = r.V(120) + (r.V(28) - r.V(29)) / 2 + r.V(95) - r.V(12);
+    // The foot walls run along the feet's undersides to their far ends, the tapered plate's inner
+    // face (the -z wall) and V99 - V46 - V26 (the +z wall): a far foot V120 reaching them or beyond,
+    // to V120 + (V28 - V29)/2, leaves the walls' outlines crossing themselves (the coloured model),
+    // and the views draw the foot past the housing's far end.
+    const double footEnd = r.V(120) + (r.V(28) - r.V(29)) / 2;
     const double wallsEnd = std::min(r.V(102), r.V(99)) - r.V(46) - r.V(26);
-    if (!(archEnd < wallsEnd))
+    if (!(footEnd < wallsEnd))
         Refuse("IVTIGH3KT",
-               "the far foot's arch, ending at V(120) + (V(28) - V(29))/2 + V(95) - V(12) = " + Num(archEnd) +
+               "the far foot, ending at V(120) + (V(28) - V(29))/2 = " + Num(footEnd) +
                    ", must end before the foot walls' far end min(V(102), V(99)) - V(46) - V(26) = " + Num(wallsEnd));
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {

@@ -404,12 +404,19 @@ const parttest::Table kTable(
                 "the square plate's side, within the near end, V(45) = 401 must be below 2 V(46) = 400"),
         refused("platepastnearend", "V(45) = 400", 21,
                 "the square plate's side, within the near end, V(45) = 400 must be below 2 V(46) = 400"),
-        // A housing so short that the far foot's arch ends past the foot walls' far end: the coloured
-        // model refused it naming no value, the views drew the foot past the tapered plate.
+        // A housing so short that the far foot reaches the foot walls' far end: the coloured model
+        // refused it naming no value, the views drew the foot past the tapered plate. A foot just
+        // inside builds, its arch standing out past the walls' end.
         refused("shorthousing", "V(102) = 315", 21,
-                "the far foot's arch, ending at V(120) + (V(28) - V(29))/2 + V(95) - V(12) = 202.5, must end before "
-                "the foot walls' far end min(V(102), V(99)) - V(46) - V(26) = 85"),
-        refused("shorthousing", "V(102) = 432.5", 11, "the far foot's arch, ending at"),
+                "the far foot, ending at V(120) + (V(28) - V(29))/2 = 162.5, must end before the foot walls' far end "
+                "min(V(102), V(99)) - V(46) - V(26) = 85"),
+        refused("shorthousing", "V(102) = 392.5\nV(99) = 392.5", 11, "the far foot, ending at"),
+        {.values = "IVTIGH3KT",
+         .label = "farfootinside",
+         .changes = "V(102) = 400\nV(99) = 400",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
         // Foot holes the pads cannot hold, in every code.
         refused("padholes", "V(18) = 349", 11,
                 "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
