@@ -367,6 +367,13 @@ const parttest::Table kTable(
         refused("bayfirstfoot", "V(49) = 103.5", 21,
                 "the first foot V48 = 50 must be shorter than its bay V49 - V45/2 = 43.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfoot", "V(47) = 59"),
+        // The last two rib groups stand from the recess top -V(73) to the left cover edge -V(75): in
+        // line they have no height and are left out, said (the model failed naming no value).
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 6, 2 * 4 + 4, "ribsinline", "V(73) = 130");
+            row.note = "left out rib groups 5 and 6 (V(73) - V(75) = 0: the recess top on the left cover edge)";
+            return row;
+        }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfirstfoot", "V(48) = 79"),
         // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
         // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
