@@ -312,9 +312,6 @@ const ValueRule kGh1DetailedRules[] = {
     {65, "the body's lower edge below the axis", '>', "0.001"},
     {66, "the left boss's reach", '<', "2 V(65) + V(67)"},
     {69, "the step's width", '>', "0.001"},
-    // The lower side ledge runs from (V(24) + V(55))/2 out to the step's foot V(16) - V(69): a ledge
-    // starting past that foot crosses its own sloped side and is not built.
-    {69, "the step's width", '<', "V(16) - V(24)/2 - V(55)/2"},
 };
 
 // The front views' left rib runs from the side x = -V15 through the boss edge x = -V67 on to the

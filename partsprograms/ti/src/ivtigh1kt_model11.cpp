@@ -143,9 +143,18 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     else
         plate.insert(plate.end(), {P5, P4, P27});
     recess(plate, true, P28, P6, P7, P8, P9, P29);
-    plate.insert(plate.end(), {P30, P10, P11, P31});
+    // Pads that reach past the left side's recess and the lower (upper) face's meet at the corner:
+    // the two recesses then cross, and the outline turns where they do, the pads filling the
+    // corner together.
+    const auto corner = [&plate](Xy wallEnd, std::initializer_list<Xy> around, Xy otherStart, Xy otherWall) {
+        if (const std::optional<Xy> x = segmentCrossing(plate.back(), wallEnd, otherStart, otherWall))
+            plate.push_back(*x);
+        else
+            plate.insert(plate.end(), around);
+    };
+    corner(P30, {P30, P10, P11, P31}, P31, P32);
     recess(plate, false, P32, P12, P13, P14, P15, P33);
-    plate.insert(plate.end(), {P34, P16, P17, P35});
+    corner(P34, {P34, P16, P17, P35}, P35, P36);
     recess(plate, true, P36, P18, P19, P20, P21, P37);
     if (const std::optional<Xy> x = segmentCrossing(P38, P22, P23, P24))
         plate.insert(plate.end(), {P38, *x});
@@ -276,9 +285,18 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
 
     build3d::surfaceStyle(a46);
-    const std::vector<Vec> ledge = {
-        {u1, -a[2], zl}, {a[10] - a[3] + a[6] / 2, -a[2], zl}, {a[10] - a[3], -a[4], zl}, {u1, -a[4], zl}};
-    solids.push_back({"lower side ledge", build3d::extrude(polygonFace(R, ledge), {0, 0, 1}, a[9])});
+    // The lower side ledge runs from (V24 + V55)/2 out to the step's foot V16 - V69: a ledge starting
+    // at or past that foot would cross its own sloped side, and the model goes without it.
+    if (u1 < a[10] - a[3] - 0.001) {
+        const std::vector<Vec> ledge = {
+            {u1, -a[2], zl}, {a[10] - a[3] + a[6] / 2, -a[2], zl}, {a[10] - a[3], -a[4], zl}, {u1, -a[4], zl}};
+        solids.push_back({"lower side ledge", build3d::extrude(polygonFace(R, ledge), {0, 0, 1}, a[9])});
+    } else {
+        build3d::optionalPiece("the lower side ledge",
+                               "its start (V(24) + V(55))/2 = " + Num(u1) +
+                                   " does not lie before the step's foot V(16) - V(69) = " + Num(a[10] - a[3]),
+                               [] { return 0; });
+    }
     const double ch = (a[44] - a[45]) / 2;
     const std::vector<Vec> endPlate = {
         {xe, a[4], zm + a[26] / 2},  {xe, a[4] - ch, 0},       {xe, -a[2] + ch, 0},     {xe, -a[2], zm + a[26] / 2},

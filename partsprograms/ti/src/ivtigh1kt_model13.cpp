@@ -33,10 +33,6 @@ constexpr double kSingle0p1 = 0.10000000149011612;  // 0.1
 
 void CheckSimplifiedRibs(const RootRequest& r) {
     static const char* kName = "IVTIGH1KT_SOLID13_PART1";
-    const double ribs = kSingle0p97 * r.V(31);
-    if (!(r.V(32) > ribs))
-        Refuse(kName, "the end face V32 = " + Num(r.V(32)) + " must be wider than the ribs, 0.97 V31 = " + Num(ribs) +
-                          ": their outline crosses itself");
     // The ribs are V30 thick and the end disc V47: both solids of their own.
     RequireThickness(kName, "the ribs' thickness V30", r.V(30), "distance of the shaft ends' tips V14", r.V(14));
     RequireThickness(kName, "the end disc's thickness V47", r.V(47), "distance of the shaft ends' tips V14", r.V(14));
@@ -67,8 +63,16 @@ int32_t IVTIGH1KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     // housing's face a4/2 and back along an edge the fixed 1 above it. A disc that reaches that edge
     // or into the housing (a shaft end a7 as long as its run from the housing or longer) leaves them
     // no length: the model goes without them.
+    // Their sides slant out from the fixed 0.97 a3 at the disc to the end face a8 at the housing: an
+    // end face no wider leaves them no width (their outline crossed itself), and the model goes
+    // without them too.
     std::vector<build3d::Built> solids = {{"plate", plate}};
-    if (top > inner + 1) {
+    if (!(*a8 / 2 > q)) {
+        build3d::optionalPiece("the ribs under the end disc",
+                               "the end face V32 = " + Num(*a8) +
+                                   " is not wider than their top, 0.97 V31 = " + Num(2 * q),
+                               [] { return 0; });
+    } else if (top > inner + 1) {
         SolidFrame f2({0, 1, 0}, {1, 0, 0}, {-*a10 / 2, 0, -*a5 / 2});
         solids.push_back({"first rib", Extrude(f2, PolygonFace(f2, rib), 1, *a10)});
         SolidFrame f3({-1, 0, 0}, {0, 1, 0}, {0, -*a10 / 2, -*a5 / 2});

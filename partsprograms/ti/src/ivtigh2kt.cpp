@@ -333,6 +333,25 @@ void checkGh2Sizes(const RootRequest& r) {
     if (!(r.V(62) <= r.V(63)))
         Refuse("IVTIGH2KT", "the top face V62 = " + Num(r.V(62)) + " must not be wider than the upper part V63 = " +
                                 Num(r.V(63)) + ": its 45-degree chamfers would turn outwards past the part's sides");
+    // The coloured model drills the foot holes V21 at x = V24 - V23 and -V23 into the lower-face
+    // pads V47 long about (V45 + V46)/2 and V48 long about -V45/4 - V49/2: a hole whose edge falls on
+    // a pad's end leaves the kernel no pad, so every code refuses that size.
+    {
+        const double hole = r.V(21) / 2;
+        const struct {
+            double middle, half, at;
+            const char* pad;
+        } pads[] = {{r.V(45) / 2 + r.V(46) / 2, r.V(47) / 2, r.V(24) - r.V(23), "the right one, V(47)"},
+                    {-r.V(45) / 4 - r.V(49) / 2, r.V(48) / 2, -r.V(23), "the left one, V(48)"}};
+        for (const auto& p : pads)
+            for (double edge : {p.at - hole, p.at + hole})
+                for (double end : {p.middle - p.half, p.middle + p.half})
+                    if (std::fabs(edge - end) < kKernelTolerance)
+                        Refuse("IVTIGH2KT", "the foot hole V(21) = " + Num(r.V(21)) + " at x = " + Num(p.at) +
+                                                " has its edge on the end x = " + Num(end) +
+                                                " of its lower-face pad, " + p.pad + " = " + Num(2 * p.half) +
+                                                " long about x = " + Num(p.middle));
+    }
     // The coloured model's ledge runs from the inner edges' start V76 to the end face V35 + V26:
     // on one level it has no height, and its blocks and ribs are not built.
     if (std::fabs(r.V(76) - r.V(35) - r.V(26)) < kKernelTolerance)
@@ -343,6 +362,28 @@ void checkGh2Sizes(const RootRequest& r) {
     // circle V38 and the coloured model cuts (and checks itself; the simplified model's notch ends on
     // the circle V37 and has rules of its own).
     if (r.view != 1) CheckSidePlate("IVTIGH2KT", r);
+    // The feet stand in their bays of the middle plate's lower side, with the ribs beside them: the
+    // second (V47 long) between x = V45/2 and V45/2 + V46, the first (V48 long) between x = -V49
+    // and -V45/2. As long as its bay or longer, a foot leaves its ribs no width, and the plate's
+    // outline runs over itself (the coloured model; the simplified one refused the first too,
+    // the views drew both).
+    if (!(r.V(47) < r.V(46)))
+        Refuse("IVTIGH2KT",
+               "the second foot V47 = " + Num(r.V(47)) + " must be shorter than its bay V46 = " + Num(r.V(46)));
+    if (!(r.V(48) < r.V(49) - r.V(45) / 2))
+        Refuse("IVTIGH2KT", "the first foot V48 = " + Num(r.V(48)) +
+                                " must be shorter than its bay V49 - V45/2 = " + Num(r.V(49) - r.V(45) / 2));
+    // The inner vertical edges x = -+V58/2 rise from their start V76 below the axis to the circle V37
+    // that the front views draw them ending on: a start at or inside that circle leaves them no
+    // length there.
+    if (r.V(58) < r.V(37)) {
+        const double onCircle = std::sqrt(r.V(37) * r.V(37) - r.V(58) * r.V(58)) / 2;
+        if (!(r.V(76) > onCircle))
+            Refuse("IVTIGH2KT", "the inner edges' start V(76) = " + Num(r.V(76)) +
+                                    " must lie below the circle V(37) = " + Num(r.V(37)) +
+                                    " where the inner edges V(58)/2 = " + Num(r.V(58) / 2) +
+                                    " from the axis meet it, at " + Num(onCircle));
+    }
     if (r.code != 11 && !(r.V(62) >= r.V(57)))
         Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +
                                 " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +

@@ -199,8 +199,16 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.first(87, c1, 61, 67);
     p.first(88, c1, 62, 68);
     p.first(89, c1, 64, 66);
-    p.first(90, c1, 37, 84);
-    p.first(91, c1, 38, 85);
+    // The inner vertical edges come down from V56 across the circle C1, whose arcs end on them: an
+    // end at or inside C1 leaves them inside it, and its arcs end where their lines meet it.
+    const double r1 = *v37 / 2, h1 = V58 / 2 < r1 ? std::sqrt(r1 * r1 - V58 * V58 / 4) : 0;
+    if (V58 / 2 < r1 && !(*v56 > h1)) {
+        p.make(90, -V58 / 2, h1);
+        p.make(91, V58 / 2, h1);
+    } else {
+        p.first(90, c1, 37, 84);
+        p.first(91, c1, 38, 85);
+    }
     p.make(92, V16 - *v79, -V76);
     p.make(93, V16 - *v78, -V74);
     p.first(94, c1, 5, 36);

@@ -405,7 +405,15 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                 {2, 0, yTop, zu, a[62], yTop - a[52]},   {4, 0, yTop, zk, a[62], yTop - a[52]},
                 {2, -a[21], 0, zu, a[19], a[21] - a[3]}, {4, -a[21], 0, zk, a[19], a[21] - a[3]}};
     const int32_t p80 = build3d::at(R, {-a[21], 0, zh});
+    // The last two stand from the recess top -a21 to the left cover edge -a3: where the two lie in line
+    // they have no height, and the model goes without them.
+    const bool endRibGroups = ribs[4].d != 0;
+    if (!endRibGroups)
+        build3d::optionalPiece("rib groups 5 and 6",
+                               "V(73) - V(75) = " + Num(a[21] - a[3]) + ": the recess top on the left cover edge",
+                               [] { return 0; });
     for (size_t i = 0; i < 6; ++i) {
+        if (i >= 4 && !endRibGroups) continue;
         int32_t r = R, q = ribs[i].q;
         double rx = ribs[i].x, ry = ribs[i].y, rz = ribs[i].z, w = ribs[i].w, d = ribs[i].d, hh = h;
         const int32_t group = IVTIGH1KT_SOLID11_SUB1(&r, &q, &rx, &ry, &rz, &w, &d, &hh, missing);

@@ -59,16 +59,6 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
             Refuse("IVTIGH2KT_SOLID11", std::string(name) + " V(" + std::to_string(k) + ") = " + Num(r.V(k)) +
                                             " must be greater than 0" +
                                             (r.V(k) > 0 ? " and than " + Num(kKernelTolerance) : ""));
-    // The feet stand in their bays of the middle plate's lower side, with the ribs beside them: the
-    // second (V47 long) between x = V45/2 and V45/2 + V46, the first (V48 long) between x = -V49
-    // and -V45/2. As long as its bay or longer, a foot leaves its ribs no width, and the plate's
-    // outline runs over itself.
-    if (!(r.V(47) < r.V(46)))
-        Refuse("IVTIGH2KT_SOLID11",
-               "the second foot V47 = " + Num(r.V(47)) + " must be shorter than its bay V46 = " + Num(r.V(46)));
-    if (!(r.V(48) < r.V(49) - r.V(45) / 2))
-        Refuse("IVTIGH2KT_SOLID11", "the first foot V48 = " + Num(r.V(48)) +
-                                        " must be shorter than its bay V49 - V45/2 = " + Num(r.V(49) - r.V(45) / 2));
     // The top corners step down at x = +-V62/2 outside the spigot edges at +-V57/2: inside them the
     // plate's outline crosses itself.
     if (!(r.V(62) >= r.V(57)))

@@ -4,6 +4,7 @@
 // representation "S" (else status 2). The root leaves the hidden-line mode and the view value to
 // the views. VARIANT, the first 7 characters of PartTexts(124), adds the foot holes when it is
 // exactly "5, 6, 8".
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -55,7 +56,8 @@ const ValueRule kGh3Rules[] = {
     // them and the collars V70 are (V71 - V70)/2 thick, and the coloured model goes without them
     // where the collars reach that far or further.
     {71, "the drum's edges across", '>', "0"},
-    // The collars stand on the drum between the square plate's faces.
+    // The collars stand on the drum between the square plate's faces: collars past them would
+    // slant through the drum's end faces (the models' half-section crosses itself).
     {70, "the drum's collars' span", '<', "V(27)"},
     // The drum's collars narrow at their walls from V77 down to V76 at its waist: walls that widen
     // towards the waist would lean out through the drum's rim (view 4, the models).
@@ -63,6 +65,18 @@ const ValueRule kGh3Rules[] = {
     // Each wall takes V77 - V76 of the collars' span along the axis: walls that meet cross.
     {70, "the drum's collars' span, holding a wall V(77) - V(76) long at each end,", '>', "2 V(77) - 2 V(76)"},
     {29, "the foot holes' distance across", '<', "V(28)"},
+    // Views 2 and 7 draw the shaft sector V31 across by its chords where the square plate's faces
+    // x = -+V27/2 cut it: a sector no wider than the plate has none (the models built it standing
+    // clear of the faces), in every code so that a size has one answer.
+    {31, "the shaft sector, cut by the square plate's faces,", '>', "V(27)"},
+    // The square plate's sides lie inside the near end x = -V46: a plate reaching past it leaves the
+    // side plates' and the foot plate's outlines crossing themselves at the near end (the models),
+    // and views 2 and 7 draw the near end's top standing out beside the plate.
+    {45, "the square plate's side, within the near end,", '<', "2 V(46)"},
+    // The left block stands on the collars' waist level V76 - V101 and ends 2 below the edges
+    // V75 - V101 (the coloured model; view 4 draws it between those levels): edges at or below that
+    // level leave it no height, its outline turned over.
+    {75, "the edges, 2 above the left block's top,", '>', "V(76) + 2"},
 };
 
 // What the models' solids need besides: sizes at the kernel's tolerance build no solid or a flat
@@ -111,6 +125,22 @@ bool gh3Dispatch(RootRequest& r) {
     // that a size gets one answer (the views drew shaft sectors the models refused).
     if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
     if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
+    // Views 2 and 7 draw the housing's outline from the square plate's corners: a drum as wide as the
+    // plate's diagonal or wider hides them, in every code so that a size has one answer.
+    if (!(r.V(48) < r.V(45) * std::sqrt(2.0)))
+        Refuse("IVTIGH3KT", "the drum V48 = " + Num(r.V(48)) +
+                                " must be narrower than the square plate's diagonal, V45 = " + Num(r.V(45)) +
+                                " times sqrt 2, or it hides the plate's corners");
+    // The foot walls run along the feet's undersides to their far ends, the tapered plate's inner
+    // face (the -z wall) and V99 - V46 - V26 (the +z wall): a far foot V120 reaching them or beyond,
+    // to V120 + (V28 - V29)/2, leaves the walls' outlines crossing themselves (the coloured model),
+    // and the views draw the foot past the housing's far end.
+    const double footEnd = r.V(120) + (r.V(28) - r.V(29)) / 2;
+    const double wallsEnd = std::min(r.V(102), r.V(99)) - r.V(46) - r.V(26);
+    if (!(footEnd < wallsEnd))
+        Refuse("IVTIGH3KT",
+               "the far foot, ending at V(120) + (V(28) - V(29))/2 = " + Num(footEnd) +
+                   ", must end before the foot walls' far end min(V(102), V(99)) - V(46) - V(26) = " + Num(wallsEnd));
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;

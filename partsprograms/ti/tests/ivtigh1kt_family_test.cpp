@@ -278,6 +278,16 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 10},
+        // A step so wide that the lower side ledge would start at or past its foot: the coloured model
+        // goes without the ledge and says so (it refused the size every other code drew).
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 1, 2 * 6 + 12), "widestep", "V(69) = 50");
+            row.note =
+                "left out the lower side ledge (its start (V(24) + V(55))/2 = 80 does not lie before the step's "
+                "foot V(16) - V(69) = 80)";
+            return row;
+        }(),
         refusedModel(11, "upright", "V(33) = 90",
                      "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide do not cut the "
                      "cover's outline cleanly (an inner end outside it, an edge that meets no side or two slots "
@@ -390,12 +400,10 @@ const parttest::Table kTable(
         refusedModel(11, "highunderside", "V(18) = 70\nV(65) = 60",
                      "IVTIGH1KT_SOLID11: the underside V18 = 70 does not lie below the step V64 = 80: the lower "
                      "outline crosses itself"),
-        // Pad recesses deeper than the step (V(22) beyond V(18) - V(64)) are caught by the middle
-        // plate's outline itself, with every value that places a corner of it.
-        refusedModel(11, "deeprecess", "V(22) = 30",
-                     "IVTIGH1KT_SOLID11: the middle plate's outline crosses itself with V15 = 100, V16 = 130, V18 = "
-                     "100, V19 = 200, V22 = 30, V24 = 120, V39 = 40, V40 = 20, V41 = 10, V49 = 120, V52 = 90, V53 = "
-                     "20, V55 = 40, V56 = 40, V64 = 80, V66 = 110, V67 = 108, V68 = 10, V69 = 30"),
+        // Pad recesses deeper than the step (V(22) beyond V(18) - V(64)) cross in the corners where
+        // the lower and the side pads meet: the middle plate's outline turns there (it crossed itself
+        // and the coloured model was refused while every other code drew the size).
+        withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12), "deeprecess", "V(22) = 30"),
         // A recess between a row's pads wider than the room between them runs into their notches:
         // the outline turns where they meet, the pads filling the corners beyond (it was refused as
         // crossing itself). V(40) = 30 puts the recess's edge on the notch's wall, 29.5 inside it.
@@ -422,7 +430,7 @@ const parttest::Table kTable(
         // had 1.18 times the volume of the set scaled): such ribs have no length and are left out,
         // the end disc reaching the housing (V47 = 124 was refused by this model alone). An end face
         // no wider than the ribs crossed their outline (ribs of 16 faces). Ribs just inside either
-        // rule, and a tenth of the set, build.
+        // limit, and a tenth of the set, build.
         parttest::scaledCopy(
             {.values = "IVTIGH1KT", .code = 13, .note = ribsLeftOut("1.4", "2"), .at = kBom, .solids = 6},
             parttest::kHundredth, kNotLengths),
@@ -442,9 +450,17 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 6},
         {.values = "IVTIGH1KT", .label = "shallowribs", .changes = "V(47) = 118", .code = 13, .at = kBom, .solids = 10},
-        refusedModel(13, "narrowendface", "V(32) = 97",
-                     "IVTIGH1KT_SOLID13_PART1: the end face V32 = 97 must be wider than the ribs, 0.97 V31 = 97: their "
-                     "outline crosses itself"),
+        // An end face no wider than the ribs' top leaves them no width: they are left out too (the
+        // model refused it while every other code drew the size).
+        {.values = "IVTIGH1KT",
+         .label = "narrowendface",
+         .changes = "V(32) = 97",
+         .code = 13,
+         .note = "left out the ribs under the end disc (the end face V32 = 97 is not wider than their top, 0.97 V31 = "
+                 "97); left out the ribs under the end disc (the end face V32 = 97 is not wider than their top, 0.97 "
+                 "V31 = 97)",
+         .at = kBom,
+         .solids = 6},
         {.values = "IVTIGH1KT",
          .label = "endfacepastribs",
          .changes = "V(32) = 97.1",

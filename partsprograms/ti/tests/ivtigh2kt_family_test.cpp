@@ -213,6 +213,18 @@ const parttest::Table kTable(
         refused("flatledge", "V(76) = 70", 11,
                 "the inner edges' start V76 = 70 must not lie on the end face V35 + V26 = 70: the model's ledge "
                 "between them has no height"),
+        // Inner vertical edges ending inside the circle C1 stand inside it, its arcs ending on their
+        // lines (the front views refused them while every other code drew the size); edges starting
+        // inside it below the axis are refused in every code.
+        front("IVTIGH2KT", 71, true, "edgesinsidec1", "V(56) = 58.5"),
+        refused("startinsidec1", "V(76) = 69.282", 13,
+                "the inner edges' start V(76) = 69.282 must lie below the circle V(37) = 160 where the inner edges "
+                "V(58)/2 = 40 from the axis meet it, at 69.282"),
+        // A foot hole whose edge falls on its pad's end: the coloured model failed naming no value.
+        refused("holeonpadend", "V(48) = 44", 11,
+                "the foot hole V(21) = 14 at x = -85 has its edge on the end x = -78 of its lower-face pad, the left "
+                "one, V(48) = 44 long about x = -100"),
+        refused("holeonpadend", "V(48) = 44", 61, "the foot hole V(21) = 14 at x = -85 has its edge on the end"),
         refused("widetop", "V(62) = 230", 21,
                 "the top face V62 = 230 must not be wider than the upper part V63 = 220: its 45-degree chamfers "
                 "would turn outwards past the part's sides"),
@@ -279,9 +291,10 @@ const parttest::Table kTable(
         refused("tinycircle", "V(37) = 0.001", 21,
                 "IVTIGH2KT_VIEW27: the edge from (-40, -95) to (-40, 0) towards the circle of diameter V(37) = 0.001 "
                 "about the axis passes 40 from the axis and misses it"),
+        // A circle wider than the inner edges reach holds their start inside it, in every code.
         refused("widecircle", "V(37) = 640", 71,
-                "IVTIGH2KT_VIEW27: the edge from (-40, -95) to (-40, 0) towards the circle of diameter V(37) = 640 "
-                "about the axis ends 317.49 before it"),
+                "the inner edges' start V(76) = 95 must lie below the circle V(37) = 640 where the inner edges "
+                "V(58)/2 = 40 from the axis meet it, at 317.49"),
         // (A flat below the plate is refused by the side plate's rule, which every view checks.)
         refused("lowcentre", "V(41) = 200", 21,
                 "the side plate's flat at y = V42 - V41 = -190, V43 = 40 wide, its sides slanting by V44 = 10 "
@@ -331,8 +344,9 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "feetwedge", "V(24) = 139.5"),
         model("IVTIGH2KT", 12, "lugwedge", "V(15) = 190"),
         // A recessed line -V(49) inside the first foot's outer end sends the lower lug's flank below
-        // the base: the kernel builds no housing, and the refusal names the values that place it.
-        refused("recessinfoot", "V(49) = 82.5", 13, "IVTIGH2KT_SOLID13: the housing (from V(15) = 150, V(16) = 200"),
+        // the base (the kernel built no housing): the first foot no longer fits its bay, in every code.
+        refused("recessinfoot", "V(49) = 82.5", 13,
+                "the first foot V48 = 50 must be shorter than its bay V49 - V45/2 = 22.5"),
         // The coloured housing's cover edges slant at V53: along y they have no tangent.
         refused("alongy", "V(53) = 90", 11,
                 "IVTIGH2KT_SOLID11: the cover edges' slant V53 = 90 degrees has no tangent: it runs along y"),
@@ -345,14 +359,21 @@ const parttest::Table kTable(
         // The feet stand in their bays of the middle plate's lower side (the second's V46 = 60, the
         // first's V49 - V45/2 = 80): a foot as long leaves its ribs no width, a longer one ran the
         // plate's outline over itself (OpenCASCADE read the plate inside out); one a little
-        // shorter builds.
-        refused("longfoot", "V(47) = 120", 11,
-                "IVTIGH2KT_SOLID11: the second foot V47 = 120 must be shorter than its bay V46 = 60"),
-        refused("bayfoot", "V(47) = 60", 11,
-                "IVTIGH2KT_SOLID11: the second foot V47 = 60 must be shorter than its bay V46 = 60"),
+        // shorter builds. Every code refuses them (the views and the simplified model drew some).
+        refused("longfoot", "V(47) = 120", 11, "the second foot V47 = 120 must be shorter than its bay V46 = 60"),
+        refused("bayfoot", "V(47) = 60", 13, "the second foot V47 = 60 must be shorter than its bay V46 = 60"),
         refused("longfirstfoot", "V(48) = 200", 11,
-                "IVTIGH2KT_SOLID11: the first foot V48 = 200 must be shorter than its bay V49 - V45/2 = 80"),
+                "the first foot V48 = 200 must be shorter than its bay V49 - V45/2 = 80"),
+        refused("bayfirstfoot", "V(49) = 103.5", 21,
+                "the first foot V48 = 50 must be shorter than its bay V49 - V45/2 = 43.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfoot", "V(47) = 59"),
+        // The last two rib groups stand from the recess top -V(73) to the left cover edge -V(75): in
+        // line they have no height and are left out, said (the model failed naming no value).
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 6, 2 * 4 + 4, "ribsinline", "V(73) = 130");
+            row.note = "left out rib groups 5 and 6 (V(73) - V(75) = 0: the recess top on the left cover edge)";
+            return row;
+        }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfirstfoot", "V(48) = 79"),
         // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
         // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.

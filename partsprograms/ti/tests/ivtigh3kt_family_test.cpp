@@ -252,19 +252,20 @@ const parttest::Table kTable(
          .code = 21,
          .at = kShaftInfo,
          .extents = kView2},
-        refused("widedrum", "V(48) = 370", 21,
-                "IVTIGH3KT_VIEW2: the drum V48 = 370 must be narrower than the square plate's diagonal, V45 = 260 "
+        refused("widedrum", "V(48) = 370", 13,
+                "the drum V48 = 370 must be narrower than the square plate's diagonal, V45 = 260 "
                 "times sqrt 2, or it hides the plate's corners"),
         refused("sector", "V(31) = 100", 71,
-                "IVTIGH3KT_VIEW7: the shaft sector V31 = 100 must be wider than the square plate's length "
-                "V27 = 100, or its chord at x = V27/2 does not exist"),
+                "the shaft sector, cut by the square plate's faces, V(31) = 100 must be above V(27) = 100"),
+        refused("sector", "V(31) = 88.5", 11,
+                "the shaft sector, cut by the square plate's faces, V(31) = 88.5 must be above V(27) = 100"),
         // The lugs, shaft sectors and tapered block round corners by 3 and the bosses hold holes of
         // 13 at every size: the models refuse a set too small for them, naming the value, and a
-        // boss hole that runs into the tapered plate.
-        parttest::scaledCopy(refused("", "", 13,
-                                     "IVTIGH3KT_VIEW13: the lugs' length V106 = 0.2 must be greater than 6, the "
-                                     "room their corners of the fixed radius 3 take"),
-                             parttest::kHundredth, kNotLengths),
+        // boss hole that runs into the tapered plate. At a hundredth of the set the left block's fixed 2
+        // below the edges leaves it no height first, in every code.
+        parttest::scaledCopy(
+            refused("", "", 13, "the edges, 2 above the left block's top, V(75) = 1.4 must be above V(76) + 2 = 3.1"),
+            parttest::kHundredth, kNotLengths),
         parttest::scaledCopy(refused("", "", 11,
                                      "IVTIGH3KT_VIEW11: the lugs' length V106 = 2 must be greater than 6, the room "
                                      "their corners of the fixed radius 3 take"),
@@ -390,6 +391,32 @@ const parttest::Table kTable(
                 "the plugs' hexagon sockets across flats V(41) = 0.001 must be above 0.001"),
         refused("drumcollars", "V(77) = 110", 11,
                 "the drum's collars, narrowing at their walls to the waist, V(77) = 110 must be above V(76) = 110"),
+        // Edges so low that the left block between them and the waist has no height: the coloured model
+        // refused it naming no value, view 4 drew it turned over.
+        refused("lowedges", "V(75) = 102", 11,
+                "the edges, 2 above the left block's top, V(75) = 102 must be above V(76) + 2 = 112"),
+        refused("lowedges", "V(75) = 112", 41,
+                "the edges, 2 above the left block's top, V(75) = 112 must be above V(76) + 2 = 112"),
+        {.values = "IVTIGH3KT", .label = "edgesabovetheblock", .changes = "V(75) = 112.5", .code = 11, .at = kBom},
+        // A square plate reaching past the near end: the models refused it naming no value, the views
+        // drew the near end standing out.
+        refused("platepastnearend", "V(45) = 401", 13,
+                "the square plate's side, within the near end, V(45) = 401 must be below 2 V(46) = 400"),
+        refused("platepastnearend", "V(45) = 400", 21,
+                "the square plate's side, within the near end, V(45) = 400 must be below 2 V(46) = 400"),
+        // A housing so short that the far foot reaches the foot walls' far end: the coloured model
+        // refused it naming no value, the views drew the foot past the tapered plate. A foot just
+        // inside builds, its arch standing out past the walls' end.
+        refused("shorthousing", "V(102) = 315", 21,
+                "the far foot, ending at V(120) + (V(28) - V(29))/2 = 162.5, must end before the foot walls' far end "
+                "min(V(102), V(99)) - V(46) - V(26) = 85"),
+        refused("shorthousing", "V(102) = 392.5\nV(99) = 392.5", 11, "the far foot, ending at"),
+        {.values = "IVTIGH3KT",
+         .label = "farfootinside",
+         .changes = "V(102) = 400\nV(99) = 400",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
         // Foot holes the pads cannot hold, in every code.
         refused("padholes", "V(18) = 349", 11,
                 "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
