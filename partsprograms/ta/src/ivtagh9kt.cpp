@@ -266,6 +266,12 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     };
     // The rules hold for the plain unit's models and views (the "63" twin reads some of the
     // values otherwise or not at all).
+    // Views 4 and 5 draw the second flange and the shaft's end about its centre: every code takes
+    // what they need, so that a size has one answer.
+    const std::string checkedAs = code == 11   ? std::string("IVTAGH9KT_SOLID11")
+                                  : code == 13 ? std::string("IVTAGH9KT_SOLID13")
+                                               : "IVTAGH9KT_VIEW" + std::to_string(code / 10);
+    if (!twin) checkBossInsideCorners(checkedAs.c_str(), r.v);
     if (!twin && code == 11) {
         CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
         gh9::checkSidePlateHole("IVTAGH9KT_SOLID11", r.v);
@@ -279,7 +285,7 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     if (!twin && code > 13) {
         const std::string routine = "IVTAGH9KT_VIEW" + std::to_string(code / 10);
         CheckValueRules(routine.c_str(), r.v, code / 10, kGh9Rules);
-        if (code == 41 || code == 51) checkBossInsideCorners(routine.c_str(), r.v);
+
         // The model's shaft, which views 2, 4 and 7 draw: its main radius about the corner arc,
         // the cone's top V(81) before the end and its foot V(80) before the top, so that a size has
         // one answer.

@@ -74,21 +74,24 @@ double coneStepRun(double shoulder, double end, double angle) {
     return std::fabs(end - shoulder) / (2 * std::fabs(std::tan((180 - angle) * kDegToRad)));
 }
 
+double coneStepLength(const Gh9View& v) {
+    // Along the shaft the step runs |V(19) - V(14)| / (2 |tan(180 - V(76))|); straight up at 90.
+    const double run = v.PV(76) == 90 ? 0 : coneStepRun(v.PV(14), v.PV(19), v.PV(76));
+    // One whose angle carries its top to the shaft's end or past it rises to the model's top V(81)
+    // before the end, as the model's does (every code holds V(81) above 0 and the foot V(80) past it).
+    return run < v.PV(80) ? run : v.PV(80) - v.PV(81);
+}
+
 void checkConeStep(const char* routine, const Gh9View& v) {
     const double shoulder = v.PV(14), end = v.PV(19), angle = v.PV(76);
     const std::string step = "the shaft's conical step from the shoulder V(14) = " + Num(shoulder) +
                              " to the end V(19) = " + Num(end) + " at V(76) = " + Num(angle) + " degrees";
     if (shoulder == end) Refuse(routine, step + " has no height: the two must differ");
-    // Along the shaft the step runs |V(19) - V(14)| / (2 |tan(180 - V(76))|); straight up at 90.
-    const double run = angle == 90 ? 0 : coneStepRun(shoulder, end, angle);
-    if (!(v.PV(80) > run))
-        Refuse(routine, step + " runs " + Num(run) + " along the shaft: its foot V(80) = " + Num(v.PV(80)) +
-                            " before the shaft's end must lie further from the end, so that the end is left past it");
 }
 
 double coneStepFillets(const Gh9View& v) {
-    const double shoulder = v.PV(14), end = v.PV(19), angle = v.PV(76);
-    const double run = angle == 90 ? 0 : coneStepRun(shoulder, end, angle);
+    const double shoulder = v.PV(14), end = v.PV(19);
+    const double run = coneStepLength(v);
     const double rise = 0.5 * std::fabs(end - shoulder), turn = std::atan2(rise, run);
     // Each fillet takes filletRun of the step's turn from both lines at its corner: both share the
     // step, the top's V(77) the end beyond it.

@@ -238,7 +238,7 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
         Refuse("IVTAGH9KT_VIEW3", "the inner line V(50) = " + Num(v.PV(50)) +
                                       " must lie deeper or less deep than the shoulder V(14)/2 = " + Num(v.PV(14) / 2));
     const double xH = a[5] + a[9], xM = a[5] + a[13] + a[16], xE = a[5] + a[13] + a[22];
-    const double xK = xE - a[40] + gh9::coneStepRun(a[39], a[21], a[41]);
+    const double xK = xE - a[40] + gh9::coneStepLength(v);
     // A step's foot V(80) before the end that the housing reaches over is hidden in it: the shaft
     // leaves the housing's face at S8, on the step's line or, past its top, on the end.
     const bool hiddenFoot = xE - a[40] < xH;

@@ -153,7 +153,7 @@ void view6(const Gh9View& v, bool twin) {
         // the step to the end's V(19)/2. A foot the housing reaches over is hidden in it: the shaft
         // leaves the housing on the step (its foot then at H, on the step's line) or, past the
         // step's top, on the end (foot and top at H).
-        const double xFoot = E - PV(80), xTop = xFoot + gh9::coneStepRun(PV(14), PV(19), PV(76));
+        const double xFoot = E - PV(80), xTop = xFoot + gh9::coneStepLength(v);
         const double x53 = std::max(xFoot, H), x54 = std::max(xTop, H);
         const double y53 = xFoot >= H || xTop <= H ? (xFoot >= H ? -PV(14) / 2 : -PV(19) / 2)
                                                    : -PV(14) / 2 + (H - xFoot) / (xTop - xFoot) * (PV(14) - PV(19)) / 2;

@@ -86,8 +86,10 @@ void checkConeAngle(const char* routine, const Gh9View& v);
 // V(76) between its face and the axis: forward, towards the shaft's end, whether the step widens
 // to the end or narrows to it (next to nothing at 90 degrees, a square step).
 double coneStepRun(double shoulder, double end, double angle);
-// Views 31 and 61: the step must have a height and leave the shaft's end past it (its foot V(80)
-// before the end further than the step runs). Refused, naming the values, before the view draws.
+// The run views 31 and 61 give the step: coneStepRun, or, where that reaches the shaft's end from
+// the foot V(80) before it, up to the model's top V(81) before the end.
+double coneStepLength(const Gh9View& v);
+// Views 31 and 61: the step must have a height. Refused, naming the values, before the view draws.
 void checkConeStep(const char* routine, const Gh9View& v);
 // The factor (1, or less) by which views 31 and 61 take the step's fillets V(75) at its foot and
 // V(77) at its top: both share the step, and the top's takes from the end beyond it.

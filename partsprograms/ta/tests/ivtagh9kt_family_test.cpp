@@ -143,10 +143,11 @@ const parttest::Table kTable(
         // before the end than the step runs leaves no end past it.
         served("IVTAGH9KT", 61, kHalf, "shortstep", "V(14) = 128"),
         served("IVTAGH9KT", 31, kHalf, "shortstep", "V(14) = 128"),
-        refused(31, "stepontheend", "V(80) = 5\nV(81) = 2",
-                "IVTAGH9KT_VIEW3: the shaft's conical step from the shoulder V(14) = 120 to the end V(19) = 130 at "
-                "V(76) = 135 degrees runs 5 along the shaft: its foot V(80) = 5 before the shaft's end must lie "
-                "further from the end, so that the end is left past it"),
+        // A step reaching the shaft's end from its foot rises to the model's top V(81) before the
+        // end instead (views 3 and 6 refused it while the models built it).
+        served("IVTAGH9KT", 31, kHalf, "stepontheend", "V(80) = 5\nV(81) = 2"),
+        served("IVTAGH9KT", 61, kHalf, "stepontheend", "V(80) = 5\nV(81) = 2"),
+        served("IVTAGH9KT", 31, kHalf, "steppastend", "V(14) = 214"),
         // The square step's fillets of 3 overlap on the step 5 high (it was drawn with the step's
         // line turned back between them, then refused): both take a share of the step.
         served("IVTAGH9KT", 31, kHalf, "squarestepfolded", "V(76) = 90"),
@@ -270,8 +271,8 @@ const parttest::Table kTable(
         // corners, said so), 120 and 100 wide; the tube's bore inside the tube; the bracket's
         // notches apart.
         refused(11, "flange2sides", "V(13) = 400",
-                "IVTAGH9KT_SOLID11: the second flange's size across its cut corners V(17) = 135 must be above "
-                "0.70710678 V(13) = 282.843"),
+                "IVTAGH9KT_SOLID11: the second flange's corner circle V(17) = 135 must be at least as wide as its "
+                "side V(13) = 400"),
         {.values = "IVTAGH9KT",
          .label = "flange2corners",
          .changes = "V(17) = 540",
@@ -378,7 +379,11 @@ const parttest::Table kTable(
         // over the housing); the shaft block before the housing's end (else it stood beyond the
         // shaft's end); the side block's corner within its height; the bolt holes clear of the
         // square flange's centre hole, with the hole code alone.
-        served("IVTAGH9KT", 13, kBom, "s-flats", "V(19) = 520"),
+        served("IVTAGH9KT", 13, kBom, "s-flats", "V(19) = 140"),
+        // A shaft end V(19) = 520 passes the second flange's cut corners in views 4 and 5: every
+        // code refuses it (the simplified model built it).
+        refused(13, "s-bossbeyond", "V(19) = 520",
+                "IVTAGH9KT_SOLID13: the output shaft's end V(19) = 520 meets the second flange's sides V(13) = 100"),
         served("IVTAGH9KT", 13, kBom, "s-flatsround", "V(19) = 135"),
         served("IVTAGH9KT", 13, kBom, "s-flatsnear", "V(19) = 134"),
         refused(13, "s-conetop", "V(81) = 140",
@@ -490,8 +495,8 @@ const parttest::Table kTable(
         // Views 4 and 5: the second flange as the model has it; the boss V(19) breaks its sides
         // within the cut corners.
         refused(41, "flange2sides", "V(13) = 400",
-                "IVTAGH9KT_VIEW4: the second flange's size across its cut corners V(17) = 135 must be above "
-                "0.70710678 V(13) = 282.843"),
+                "IVTAGH9KT_VIEW4: the second flange's corner circle V(17) = 135 must be at least as wide as its "
+                "side V(13) = 400"),
         // A corner circle past the flange's corners cuts none: the square's corners stand out of the
         // boss (view 41 has the first flange square alike).
         served("IVTAGH9KT", 51, kLow, "flange2corners", "V(17) = 540"),
