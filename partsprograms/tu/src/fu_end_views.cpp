@@ -20,6 +20,11 @@ using namespace draw2d;
 namespace {
 const double kSin20 = std::sin(20 * kDegToRad), kCos20 = std::cos(20 * kDegToRad);
 
+// The foot's flank rises at 20 degrees from the side wall's top a12 = V(32) above the base a8 = V(15)
+// for a13 = V(29), and on to the shaft axis' level where that falls short of it: on its way it meets
+// the flange circle and the horizontal through the axis, where its lines end.
+double flankLength(const ViewArgs& a) { return std::fmax(a(13), (a(8) - a(12)) / kCos20); }
+
 // The lines of view 2 that end on the flange circle V(18) or the hub circle V(21) about the shaft
 // axis, by the root's arguments: a4 = V(18), a5 = V(21), a6 = V(17), a8 = V(15), a11 = V(11),
 // a12 = V(32), a13 = V(29), a14 = V(27), a15 = V(28), a18 = V(31), a19 = V(14), a23 = V(30).
@@ -27,7 +32,7 @@ void requireCrossings(const ViewArgs& a) {
     const double rt2 = std::sqrt(2.0), t1 = std::fabs(a(15) - 2 * a(14)) / (2 * rt2), t2 = std::fabs(a(15)) / (2 * rt2);
     const double beta = a(23) / 2 * kDegToRad, sb = std::sin(beta), cb = std::cos(beta);
     const double sq = a(6) / 2, base = -a(8);
-    const XY f5{-a(11) / 2, base + a(12)}, f6{f5.x + a(13) * kSin20, f5.y + a(13) * kCos20};
+    const XY f5{-a(11) / 2, base + a(12)}, f6{f5.x + flankLength(a) * kSin20, f5.y + flankLength(a) * kCos20};
     const XY r1{-a(13) * sb, -a(13) * cb}, r2{-a(14) * cb, a(14) * sb}, r3{r1.x + r2.x, r1.y + r2.y};
     const char* const kInner = "V(17), V(27) and V(28)";
     RequireCrossings("IVTUFUKT_VIEW2",
@@ -79,7 +84,7 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     const double t1 = std::fabs(a(15) - 2 * a(14)) / (2 * rt2), t2 = std::fabs(a(15)) / (2 * rt2),
                  t3 = a(16) / (2 * rt2);
     const double beta = a(23) / 2 * kDegToRad, sb = std::sin(beta), cb = std::cos(beta);
-    const double base = -a(8), flankX = -a(11) / 2 + a(13) * s, flankY = base + a(12) + a(13) * k;
+    const double base = -a(8), flankX = -a(11) / 2 + flankLength(a) * s, flankY = base + a(12) + flankLength(a) * k;
 
     const int32_t E1 = P(-a(6) / 2, 0), E2 = P(-a(6) / 2, a(6) / 2), E3 = P(0, a(6) / 2), E4 = P(-a(4) / 2, 0),
                   E5 = P(0, a(4) / 2), E6 = P(0, -a(5) / 2);

@@ -271,6 +271,13 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
     // plate that reaches as far holds them whole, and they are left out.
     x.slabs = g < f(4) / 2;
     if (x.slabs) {
+        // Each slab rises from its outer corner on the plate's rim, V(62) behind the plate's front,
+        // to the housing's width at the housing face T0 behind it: a corner at or past that face
+        // turns the slab's outline over on itself.
+        if (!(f(13) < T0))
+            Refuse(routine, "the slabs' outer corners V(62) = " + Num(f(13)) +
+                                " behind the flange's front must lie before the housing face (V(20) - V(21))/2 = " +
+                                Num(T0) + ": the slabs rise from there to the housing's width V(27) = " + Num(f(4)));
         RequireOutline(routine, simplified::PieceOf(f, E, "the six-corner slab", {62, 29, 26, 20, 21, 27}),
                        x.sixCorners);
         RequireOutline(routine, simplified::PieceOf(f, E, "the three-corner slab", {62, 29, 26, 20, 21, 27}),

@@ -239,10 +239,14 @@ const parttest::Table kFU(
                 "whose far end V(24) + V(25) = 190 holds no solid thinner"),
         // View 2's lines that end on the flange circle V(18) or the hub circle V(21): each must meet
         // its circle first on the line (the 2D interface failed, naming no value).
+        // A flank V(29) short of the circle runs on to the axis' level: one that passes outside the
+        // circle below the axis does not meet it.
         refusedView("flankbelowflange", "V(15) = 600", 21,
-                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -560) to (-58.9576, -447.237), placed "
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -560) to (103.823, 0), placed "
                     "by V(11), V(15), V(32) and V(29), does not meet the circle V(18) = 160 across about the "
                     "shaft axis"),
+        drawnView("shortflank", "V(29) = 80  # the flank ends at r = 80.7, outside the circle 160", 21),
+        drawnView("shortflank", "V(29) = 80", 71),
         refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
         // The flange circle must cut the square's sides, in every code: a square as wide as the circle
         // left view 2 lines it could not sort (error 97 in SORT_EL).

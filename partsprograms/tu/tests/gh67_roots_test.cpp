@@ -235,6 +235,20 @@ const parttest::Table kGH6(
         refused("IVTUGH6KT", "lugonaxis", "V(65) = 0.001", 41,
                 "must leave its tangent's start at V(62) = 20 and the inner line V(26)/2 = 10 outside"),
         {.values = "IVTUGH6KT", .label = "lugnearaxis", .changes = "V(65) = 40", .code = 51, .at = kInfo},
+        // The simplified flanges' slabs rise from V(62) behind the flange's front to the housing face
+        // (V(20) - V(21))/2 = 50 behind it: a corner at that face is refused in every code, one just
+        // before it (within the slab's 0.2 step at the face) still builds.
+        refused("IVTUGH6KT", "slabcornerpastface", "V(62) = 50", 13,
+                "IVTUGH6KT: IVTUGH6KT_SOLID13_PART1: the slabs' outer corners V(62) = 50 behind the flange's front "
+                "must lie before the housing face (V(20) - V(21))/2 = 50"),
+        refused("IVTUGH6KT", "slabcornerpastface", "V(62) = 50", 11, "the slabs' outer corners V(62) = 50"),
+        refused("IVTUGH6KT", "slabcornerpastface", "V(62) = 50", 31, "the slabs' outer corners V(62) = 50"),
+        {.values = "IVTUGH6KT",
+         .label = "slabcornerinstep",
+         .changes = "V(62) = 49.9",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
     });
 PARTTEST_FAMILY_TABLE(IVTUGH6KT, kGH6);
 
