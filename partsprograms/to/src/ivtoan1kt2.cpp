@@ -56,6 +56,7 @@ const ValueRule kSideStubModelRules[] = {
     {39, "the mid plate's lower edge", '>', "0.001"},
     // The flange's flat V(96) recesses the housing's bottom between the bottom steps up to its level.
     {96, "the flange flat's distance from the axis, the housing's recess up from the bottom steps,", '<', "V(39)"},
+    {96, "the flange flat's distance from the axis, the housing's recess up from the bosses' bottom,", '<', "V(38)"},
     {41, "the right end", '>', "0.001"},
     {47, "the steps between the bosses", '>', "0.001"},
     {73, "the foot notches' depth", '>', "0.001"},
@@ -117,7 +118,6 @@ const ValueRule kSideStubSimplifiedRules[] = {
     {22, "the ribs' thickness", '>', "0.001"},
     {48, "the bosses' width, holding their flank steps V(49),", '>', "V(49)"},
     {48, "the bosses' width, their inner flank steps V(49) meeting before the axis,", '<', "V(72) - 2 V(49)"},
-    {39, "the bottom steps between the bosses", '<', "V(38)"},
     {40, "the left end, beyond the left boss,", '>', "V(72)/2 + V(48)/2"},
     {41, "the right end, beyond the right boss's step and the set-back V(55),", '>',
      "V(72)/2 + V(48)/2 + V(49) + V(55)"},

@@ -63,9 +63,15 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // bosses, each with the foot notches cut into it. Past the right boss the lower edge steps by
     // 45 degrees to the right end's lower edge V(44): up where it lies above the bottom edge V(38),
     // down where the right end stands out below it, and at its level it runs on straight.
-    std::vector<UV> lowerEdge = {{-*a18, -*a16 + *a33}, {bl, -*a16},       {br, -*a16},
-                                 {br + low, -*a17},     {br + low, -*a34}, {-br - low, -*a34},
-                                 {-br - low, -*a17},    {-br, -*a16},      {-bl, -*a16}};
+    // Where the mid plate's lower edge V(39) reaches down to the bosses' bottom or below it, the
+    // steps would lean in under the bosses: the recess's walls rise straight from their inner edges.
+    std::vector<UV> lowerEdge = {{-*a18, -*a16 + *a33}, {bl, -*a16}, {br, -*a16}};
+    if (low > 0)
+        lowerEdge.insert(lowerEdge.end(),
+                         {{br + low, -*a17}, {br + low, -*a34}, {-br - low, -*a34}, {-br - low, -*a17}});
+    else
+        lowerEdge.insert(lowerEdge.end(), {{br, -*a34}, {-br, -*a34}});
+    lowerEdge.insert(lowerEdge.end(), {{-br, -*a16}, {-bl, -*a16}});
     if (*a21 != *a16) lowerEdge.push_back({-bl + std::fabs(*a16 - *a21), -*a21});
     lowerEdge.push_back({*a19, -*a21});
     // Steps between the bosses that meet before they reach V(47) meet at the axis, 45 degrees down

@@ -32,7 +32,8 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const double t = flattened ? std::sqrt((*a16 / 2) * (*a16 / 2) - *a28 * *a28) : 0;
     const double hs = *a17 / 2 * std::sin(kRad30), hc = *a17 / 2 * std::cos(kRad30);
 
-    // The housing block over the full width across the bosses.
+    // The housing block over the full width across the bosses; beyond the left boss its bottom
+    // steps by 45 degrees outwards to the mid plate's lower edge, up or down.
     SolidFrame B1({1, 0, 0}, {0, 0, 1}, {0, 0, zT});
     const double r0 = *a11 / 2 - *a12 / 2, r1 = *a11 / 2 + *a12 / 2;  // the right boss's flanks
     const int32_t housingArea = frameLoopArea(B1, {{-r0 + *a13, -*a3},
@@ -53,7 +54,7 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                                                    {-r1, *a1},
                                                    {-*a4, *a1 - *a10},
                                                    {-*a4, -*a3},
-                                                   {-r1 - (*a2 - *a3), -*a3},
+                                                   {*a3 < *a2 ? -r1 - (*a2 - *a3) : -r1 - (*a3 - *a2), -*a3},
                                                    {-r1, -*a2},
                                                    {-r0, -*a2}});
     const int32_t block = extrudeSimplified(B1, housingArea, -1, *a15);

@@ -74,7 +74,8 @@ void draw27(const An1View& call, bool rear) {
     const int32_t P11 = Q(a + V(49), V(61)), P12 = Q(V(41), V(61)), P13 = Q(V(41), -V(44));
     const int32_t P14 = Q(V(41) - V(50), -V(44)), P15 = Q(V(41) - V(55), -V(39)), P16 = Q(a + V(49), -V(39));
     const int32_t P17 = Q(a, -V(38)), P18 = Q(c, -V(38)), P19 = Q(c - V(49), -V(39)), P20 = Q(b + V(49), -V(39));
-    const int32_t P21 = Q(b, -V(38)), P22 = Q(-a, -V(38)), P23 = Q(-a + V(39) - V(38), -V(39));
+    const int32_t P21 = Q(b, -V(38)), P22 = Q(-a, -V(38)),
+                  P23 = Q(V(39) < V(38) ? -a + V(39) - V(38) : -a - (V(39) - V(38)), -V(39));
     const int32_t P24 = Q(-V(13) / 2, chord), P25 = Q(V(13) / 2, chord);
     const int32_t P26 = Q(-V(22) / 2, V(97)), P27 = Q(-V(97), V(22) / 2);
     const double h = V(48) / 2;
@@ -120,7 +121,15 @@ void draw27(const An1View& call, bool rear) {
     const int32_t P69 = Q(V(97), V(22) / 2), P70 = Q(V(41) - V(55), -V(22) / 2), P71 = Q(V(97), -V(22) / 2);
     const int32_t P72 = Q(x64, V(22) / 2 + V(61) - V(47)), P73 = Q(0, V(22) / 2 + V(61) - V(47));
     const int32_t P74 = Q(V(22) / 2, V(97));
-    const int32_t Q14 = cut(line(P56, P57), line(P22, P58)), Q15 = cut(line(P60, P61), line(P20, P21));
+    // The band's inner lines below the axis end on the steps beside the bosses; where the mid plate
+    // reaches down to the bosses' bottom or below it, the steps lean outwards and down: the lines
+    // end on the outline, on the step or the edge beside it.
+    const bool plateBelow = !(V(39) < V(38));
+    const double stepEnd = -a - (V(39) - V(38));
+    const int32_t Q14 = cut(line(P56, P57), !plateBelow                                  ? line(P22, P58)
+                                            : x6 > stepEnd + kKernelTolerance && x6 < -a ? line(P22, P23)
+                                                                                         : line(P23, P58));
+    const int32_t Q15 = cut(line(P60, P61), plateBelow ? line(P19, P20) : line(P20, P21));
     const int32_t Q16 = cut(line(P72, P73), line(P69, P74));
     const auto [x16, y16] = offsetFrom(Q16, R);
     const int32_t P75 = Q(x16, -y16);

@@ -92,11 +92,6 @@ const ValueRule kDFlangeSolidRules[] = {
     // built", naming no value).
     {19, "the housing body's thickness, leaving the flanges (V(17) - V(19))/2 - V(14) thick,", '<',
      "V(17) - 2 V(14) - 0.002"},
-    // The flange ribs V(22) wide run from the sides of the square about the flange's face in to its
-    // central circle V(13): the square lies beyond where they meet it. Views 2 and 7 draw the square;
-    // every code refuses a face without it, so that a size gets one answer.
-    {97, "the square about the central circle, beyond where the flange ribs V(22) wide meet the central circle,", '>',
-     "leg(V(13)/2, V(22)/2)"},
 };
 
 // The simplified model's block and rib blocks, V(18) and V(22) thick, and its housing outline's
@@ -131,7 +126,10 @@ const An1Family kDFlangeUnit{"IVTOAN1KT3",
                              kDFlangeSimplifiedRules,
                              RequireIVTOAN1KT3DetailedSizes,
                              RequireIVTOAN1KT3SimplifiedSizes,
-                             [](const Values& v) { RequireIVTOAN1KT3NotchStep("IVTOAN1KT3_VIEW36", v); }};
+                             [](const Values& v) {
+                                 RequireIVTOAN1KT3NotchStep("IVTOAN1KT3_VIEW36", v);
+                                 RequireIVTOAN1KT3BossCrossings(v);
+                             }};
 
 bool dFlangeHandOver(const te::Request& r) { return An1HandOver(kDFlangeUnit, r); }
 

@@ -1,6 +1,7 @@
 // IVTOAN1KT3 views 2 and 7: the housing along the axis, its inner edges mirrored about the axes,
 // the boss of radius 28 beside the central circle drawn one tenth of a view value higher, and by
 // the variant code four threaded holes on the diagonals and the tapped holes of both faces.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -35,7 +36,10 @@ bool crossesBoss(double centralDiameter, double bossRadius) {
     return r > d - bossRadius && r < d + bossRadius;
 }
 
-void requireBossCrossings(double centralDiameter) {
+}  // namespace
+
+void RequireIVTOAN1KT3BossCrossings(const Values& v) {
+    const double centralDiameter = v(13);
     if (crossesBoss(centralDiameter, kBossOuter)) return;
     const double d = std::hypot(kBossX, kBossY);
     Refuse("IVTOAN1KT3_VIEW27", "the central circle's radius V(13)/2 = " + Num(centralDiameter / 2) +
@@ -43,6 +47,8 @@ void requireBossCrossings(double centralDiameter) {
                                     ": only there it crosses the boss circle of radius " + Num(kBossOuter) +
                                     " about (" + Num(kBossX) + ", " + Num(kBossY) + ")");
 }
+
+namespace {
 
 // The angle of Q about P, counter-clockwise from +x, not below `least`.
 double angleFrom(int32_t Q, int32_t P, double least) {
@@ -56,7 +62,7 @@ double angleFrom(int32_t Q, int32_t P, double least) {
 
 void IVTOAN1KT3_VIEW27(const An1View& call) {
     const Values& v = call.r.v;
-    requireBossCrossings(v(13));
+    RequireIVTOAN1KT3BossCrossings(v);
     RequireCornerStep("IVTOAN1KT3_VIEW27", v(42));
     const double a4 = v(40), a5 = v(94), a6 = v(37), a7 = v(25), a8 = v(35), a9 = v(43), a10 = v(47), a11 = v(41);
     const double a12 = v(42), a13 = v(61), a14 = v(44), a15 = v(50), a16 = v(38), a17 = v(39), a18 = v(13);
@@ -102,8 +108,13 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     const double xc = -a22 / 2 + a23 / 2 + a24;
     const int32_t Q51 = Q(xc, a6), Q52 = Q(xc, -a16);
     const int32_t Q53 = cross(Q5, Q21, Q44, Q45), Q54 = cross(Q51, Q52, Q40, Q41), Q55 = Q(-a20 / 2, a20 / 2);
-    const int32_t Q56 = crossing(line(Q34, Q55), C1), Q57 = crossing(line(Q33, Q55), C1);
-    const int32_t Q58 = Q(0, a21), Q59 = Q(-a21, 0), Q60 = cross(Q33, Q34, Q40, Q41), Q61 = cross(Q3, Q4, Q35, Q36);
+    // The flange ribs run in from the square's corners to the central circle; a square within the
+    // circle, up to where the ribs meet it, leaves them no length, and the circle covers the
+    // square's sides beside the ribs: neither is drawn.
+    const bool ribs = a21 > std::sqrt(std::max(0.0, a18 * a18 / 4 - a20 * a20 / 4)) + kKernelTolerance;
+    const int32_t Q56 = ribs ? crossing(line(Q34, Q55), C1) : Q34, Q57 = ribs ? crossing(line(Q33, Q55), C1) : Q33;
+    const int32_t Q58 = ribs ? Q(0, a21) : Q33, Q59 = ribs ? Q(-a21, 0) : Q34, Q60 = cross(Q33, Q34, Q40, Q41),
+                  Q61 = cross(Q3, Q4, Q35, Q36);
     const int32_t Q62 = cross(Q6, Q7, Q51, Q52);
     const auto [x62, y62] = offsetFrom(Q62, P);
     const int32_t Q63 = Q(x62, y62 - 2), Q64 = Q(0, a6), Q65 = Q(a11, 0);
@@ -160,7 +171,8 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
 
     auto lines = [&](std::initializer_list<std::tuple<int32_t, int32_t, int32_t>> list) {
         std::vector<int32_t> ids;
-        for (auto [a, b, width] : list) ids.push_back(lineW(width, a, b));
+        for (auto [a, b, width] : list)
+            if (a != b) ids.push_back(lineW(width, a, b));  // a rib of no length is left out
         setDefaultWidth(w);
         return ids;
     };

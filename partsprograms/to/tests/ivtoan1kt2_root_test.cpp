@@ -250,6 +250,33 @@ const parttest::Table kKT2(
         to_test::refusedRun("IVTOAN1KT2", "flatOutsideFlange", "V(96) = 240", 11,
                             "the flange flat's distance from the axis, the housing's recess up from the bottom "
                             "steps, V(96) = 240 must be below V(39) = 100"),
+        // A mid plate reaching down to the bosses' bottom V(38) = 110 or below it (it was refused):
+        // its steps lean outwards and down, the recess's walls in the coloured model rise straight
+        // from the bosses' inner edges, and the flat still ends within the recess.
+        {.values = "IVTOAN1KT2",
+         .label = "plateBelowBosses",
+         .changes = "V(39) = 140",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "plateBelowBosses",
+         .changes = "V(39) = 140",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT2", .label = "plateBelowBosses", .changes = "V(39) = 140", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT2", .label = "plateBelowBosses", .changes = "V(39) = 140", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT2",
+         .label = "plateAtBosses",
+         .changes = "V(39) = 110",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT2", .label = "plateAtBosses", .changes = "V(39) = 110", .code = 21, .at = kBelow},
+        to_test::refusedRun("IVTOAN1KT2", "flatBelowBosses", "V(39) = 140\nV(96) = 115", 21,
+                            "the flange flat's distance from the axis, the housing's recess up from the bosses' "
+                            "bottom, V(96) = 115 must be below V(38) = 110"),
         // A flat beyond the flange's circle (68) leaves it a full disc, in the models and the views
         // (they refused it).
         {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 11, .at = kBom, .solids = 90},
@@ -421,6 +448,29 @@ TEST(IVTOAN1KT2_Root, FirstStubOfTheEndViewsFollowsTheVariantCode) {
     };
     EXPECT_NEAR(span(kKT2.result("IVTOAN1KT2", 41)).second, 30, 1e-6);
     EXPECT_EQ(span(kKT2.result("IVTOAN1KT2-6U", 41)), (std::pair{-60.0, 68.0}));
+}
+
+// A mid plate below the bosses' bottom: the band's lines below the axis end on the outline, none
+// between the bosses reaches below the plate's edge y = -140, and the left step runs outwards from
+// the boss's corner (-110, -110) down to (-140, -140).
+TEST(IVTOAN1KT2_Root, LinesEndOnTheOutlineOfAPlateBelowTheBosses) {
+    for (int code : {21, 71}) {
+        const parttest::Result& r = kKT2.result("IVTOAN1KT2", code, "plateBelowBosses");
+        double lowest = 1e9;
+        bool step = false;
+        for (const auto& l : r.drawing.of("LINE", true)) {
+            const double x0 = l["start"][0], x1 = l["end"][0], y0 = l["start"][1], y1 = l["end"][1];
+            const double side = code == 21 ? 1 : -1;  // the rear view is mirrored
+            if (std::abs(x0) < 100 && std::abs(x1) < 100) lowest = std::min({lowest, y0, y1});
+            const bool from =
+                std::hypot(x0 + side * 110, y0 + 110) < 1e-6 && std::hypot(x1 + side * 140, y1 + 140) < 1e-6;
+            const bool to =
+                std::hypot(x1 + side * 110, y1 + 110) < 1e-6 && std::hypot(x0 + side * 140, y0 + 140) < 1e-6;
+            step = step || from || to;
+        }
+        EXPECT_NEAR(lowest, -140, 1e-6) << code;
+        EXPECT_TRUE(step) << code;
+    }
 }
 
 }  // namespace ivtoan1kt2_root_test

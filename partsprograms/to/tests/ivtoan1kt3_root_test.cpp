@@ -211,20 +211,23 @@ const parttest::Table kKT3(
         {.values = "IVTOAN1KT3", .label = "notchStepAboveFillet", .changes = "V(14) = 21.5", .code = 61, .at = kOrigin},
         // The flange ribs V(22) = 12 wide meet the central circle of radius 65 at 64.72 from the
         // axis, inside the square about it at V(97): a square at 64.5 left the ribs short of the
-        // circle (the interface failed naming no value); 64.8 draws.
-        to_test::refusedRun("IVTOAN1KT3", "squareInsideRibEnds", "V(97) = 64.5", 21,
-                            "the square about the central circle, beyond where the flange ribs V(22) wide meet the "
-                            "central circle, V(97) = 64.5 must be above leg(V(13)/2, V(22)/2) = 64.7225"),
+        // circle (the interface failed naming no value; then every code refused it). A square within
+        // that leaves the ribs no length and the circle covers its sides: neither is drawn, the
+        // circle whole; 64.8 draws the ribs.
+        {.values = "IVTOAN1KT3", .label = "squareInsideRibEnds", .changes = "V(97) = 64.5", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT3", .label = "squareWithinCircle", .changes = "V(97) = 60", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT3", .label = "squareWithinCircle", .changes = "V(97) = 60", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "squareBeyondRibEnds", .changes = "V(97) = 64.8", .code = 71, .at = kBelow},
         // A body 160 thick on the hub 200 long, its faces 20 in, leaves the flanges no thickness.
         to_test::refusedRun("IVTOAN1KT3", "flatFlanges", "V(19) = 160", 11,
                             "the housing body's thickness, leaving the flanges (V(17) - V(19))/2 - V(14) thick, "
                             "V(19) = 160 must be below V(17) - 2 V(14) - 0.002 = 159.998"),
-        // A flange of 179.5 puts that meeting at 89.55, beyond the square at 68: views 2 and 7 refused
-        // it while the models and the other views drew it; every code refuses it now.
+        // A flange of 179.5 (radius 89.75) misses the boss circle of radius 28 beside it, whose
+        // corners views 2 and 7 round where the two cross: they refused it while the models and the
+        // other views drew it; every code refuses it.
         to_test::refusedRun("IVTOAN1KT3", "squareInsideWideFlange", "V(13) = 179.5\nV(70) = 60.5", 11,
-                            "the square about the central circle, beyond where the flange ribs V(22) wide meet the "
-                            "central circle, V(97) = 68 must be above leg(V(13)/2, V(22)/2) = 89.5492"),
+                            "IVTOAN1KT3_VIEW27: the central circle's radius V(13)/2 = 89.75 must lie between "
+                            "27.3368 and 83.3368: only there it crosses the boss circle of radius 28 about (54.6, 9)"),
         {.values = "IVTOAN1KT3", .label = "bossesNearSteps", .changes = "V(35) = 99", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "flatNearCircle", .changes = "V(96) = 64", .code = 71, .at = kBelow},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
@@ -293,11 +296,13 @@ const parttest::Table kKT3(
         to_test::refusedRun("IVTOAN1KT3", "shortCorner", "V(42) = 15", 41,
                             "the right end's corner step, beyond where its 45-degree chamfer starts, V(42) = 15 must "
                             "be above 16"),
+        // At a tenth of its size the central circle misses the boss beside it, which every code
+        // checks first (the corner step V(42) = 3 is short too).
         parttest::scaledCopy({.values = "IVTOAN1KT3",
                               .code = 13,
                               .status = parttest::kRefused,
-                              .fault = "the right end's corner step, beyond where its 45-degree chamfer "
-                                       "starts, V(42) = 3 must be above 16"},
+                              .fault = "the central circle's radius V(13)/2 = 6.5 must lie between 27.3368 and "
+                                       "83.3368"},
                              kTenth, {}),
     },
     to_test::roots());
@@ -349,6 +354,25 @@ TEST(IVTOAN1KT3_Root, BandLinesTurnUpInsideTheHousing) {
                             {-122.0, -108.0},
                             {-58.0, 58 + c2}})
             EXPECT_GT(d.lineEndsAt(s * x, y, 1e-3), 0) << code << " (" << s * x << ", " << y << ")";
+    }
+}
+
+// A square about the central circle within it (V(97) = 60, inside the ribs' meeting at 64.72):
+// of the lines at its cut corners (-+6, -+60) and (-+60, -+6) only the 45-degree cuts are left, none
+// of the square's sides or the ribs (they run along x or y).
+TEST(IVTOAN1KT3_Root, SquareWithinTheCentralCircleIsNotDrawn) {
+    for (int code : {21, 71}) {
+        int alongAxes = 0;
+        for (const auto& l : kKT3.result("IVTOAN1KT3", code, "squareWithinCircle").drawing.of("LINE", true)) {
+            const double x0 = l["start"][0], y0 = l["start"][1], x1 = l["end"][0], y1 = l["end"][1];
+            auto corner = [](double x, double y) {
+                x = std::abs(x), y = std::abs(y);
+                return std::hypot(x - 6, y - 60) < 1e-6 || std::hypot(x - 60, y - 6) < 1e-6;
+            };
+            const bool axial = std::abs(x0 - x1) < 1e-6 || std::abs(y0 - y1) < 1e-6;
+            if (axial && (corner(x0, y0) || corner(x1, y1))) ++alongAxes;
+        }
+        EXPECT_EQ(alongAxes, 0) << code;
     }
 }
 
