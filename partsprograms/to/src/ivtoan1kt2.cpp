@@ -141,7 +141,8 @@ const An1Family kSideStubUnit{"IVTOAN1KT2",
                               kSideStubSolidRules,
                               kSideStubSimplifiedRules,
                               RequireIVTOAN1KT2DetailedSizes,
-                              RequireIVTOAN1KT2SimplifiedSizes};
+                              RequireIVTOAN1KT2SimplifiedSizes,
+                              RequireIVTOAN1KT2FlangeHolesOffEdge};
 
 bool sideStubHandOver(const te::Request& r) { return An1HandOver(kSideStubUnit, r); }
 

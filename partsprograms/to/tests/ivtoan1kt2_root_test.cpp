@@ -297,6 +297,15 @@ const parttest::Table kKT2(
         to_test::refusedRun("IVTOAN1KT2", "bandShortOfFace", "V(47) = 55\nV(61) = 60\nV(13) = 150", 21,
                             "the diagonal band's lines' length, reaching the face circle V(13) from V(48)/2 beside "
                             "the axis, V(61) = 60 must be above"),
+        // Bolt holes touching the flange's circle from inside (61 + 7 = 68 on the circle 122) leave
+        // the flange a face of no width there: refused in every code (the simplified model's notch
+        // did not close on a sweep size); on the circle 121 they cut across the kernel's 20 sides.
+        to_test::refusedRun("IVTOAN1KT2", "holesTouchEdge", "V(69) = 122", 13,
+                            "the flange's bolt holes V(75) = 14 across on the circle V(69) = 122 reach V(69)/2 + "
+                            "V(75)/2 = 68, the flange's radius V(13)/2"),
+        to_test::refusedRun("IVTOAN1KT2", "holesTouchEdge", "V(69) = 122", 21,
+                            "the flange's bolt holes V(75) = 14 across on the circle V(69) = 122 reach V(69)/2 + "
+                            "V(75)/2 = 68, the flange's radius V(13)/2"),
         // The flange's flat must pass below the tops of its lower bolt holes (40.63 below the axis
         // on the main set), in the detailed model and in the simplified one of a holed variant: a
         // flat above them leaves holes that miss the flange. A flat at 50 cuts the holes (to
