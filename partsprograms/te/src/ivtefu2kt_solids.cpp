@@ -120,6 +120,14 @@ void checkFootHoles(const char* routine, const Values& v) {
     // it covers.
     const std::vector<build3d::Planar> foot{
         {shoulder, outer - taper}, {v(20), outer}, {v(20), inner}, {shoulder, inner}};
+    // The plan views taper the outer edge over the whole length, from V(39)/2 at the rear face to
+    // V(19) sin V(16) less at the shoulder, inside the foot's edge: a hole that reaches ahead of
+    // the front face must reach inside that edge too, or they would draw it beside the foot.
+    const double drop = std::sin(v(16) * kDegToRad) * v(19), run = v(19) - shoulder;
+    const auto insidePlanEdge = [&](const build3d::Planar& c) {
+        return !(c.u - radius < v(20)) ||
+               (-(c.u - v(19)) * drop + (c.v - outer) * run) / std::hypot(drop, run) < radius - kKernelTolerance;
+    };
     const auto acrossEdge = [&](const build3d::Planar& c) {
         if (!(c.u - radius > shoulder + kKernelTolerance && c.u + radius < v(20) - kKernelTolerance)) return false;
         if (build3d::HoleMeetsOutline(foot, c, radius) != build3d::HoleIn::Across) return false;
@@ -131,16 +139,17 @@ void checkFootHoles(const char* routine, const Values& v) {
         }
         return true;
     };
-    const auto placed = [&](const build3d::Planar& c) { return onFoot(c) || acrossEdge(c); };
+    const auto placed = [&](const build3d::Planar& c) { return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c)); };
     if (!placed(front) || !placed(rear))
-        Refuse(routine, "the foot holes of diameter V(40) = " + Num(v(40)) + " at z = V(38)/2 = " + Num(v(38) / 2) +
-                            ", x = V(19) - V(42) - V(43) = " + Num(front.u) + " and V(19) - V(42) = " + Num(rear.u) +
-                            " must lie on the feet (x from V(19) - V(42) - V(43) - V(44) = " + Num(shoulder) +
-                            ", which they may notch, to the rear body V(19) - V(29) = " + Num(to) +
-                            ", z from V(27)/2 = " + Num(inner) + " to V(39)/2 = " + Num(outer) +
-                            " less V(20) sin V(16) = " + Num(taper) +
-                            " at the shoulder), or cross the feet's edges ahead of the front face V(20) = " +
-                            Num(v(20)) + " leaving each foot whole");
+        Refuse(routine,
+               "the foot holes of diameter V(40) = " + Num(v(40)) + " at z = V(38)/2 = " + Num(v(38) / 2) +
+                   ", x = V(19) - V(42) - V(43) = " + Num(front.u) + " and V(19) - V(42) = " + Num(rear.u) +
+                   " must lie on the feet (x from V(19) - V(42) - V(43) - V(44) = " + Num(shoulder) +
+                   ", which they may notch, to the rear body V(19) - V(29) = " + Num(to) + ", z from V(27)/2 = " +
+                   Num(inner) + " to V(39)/2 = " + Num(outer) + " less V(20) sin V(16) = " + Num(taper) +
+                   " at the shoulder), or cross the feet's edges ahead of the front face V(20) = " + Num(v(20)) +
+                   " leaving each foot whole, inside the plans' outer edge, V(19) sin V(16) = " + Num(drop) +
+                   " inside V(39)/2 at the shoulder");
 }
 
 bool footHoleInside(const Values& v, double x) {

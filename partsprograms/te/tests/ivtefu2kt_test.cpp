@@ -312,6 +312,21 @@ const parttest::Table kTable(
          .changes = "V(38) = 310",
          .code = 41,
          .at = kBelowAxis},
+        // The plans taper the feet over the whole length, inside the model's edge: front holes at
+        // z = 165 cross the foot's edge (161.1) but lie beside the plans' (153.9), refused in every
+        // code.
+        {.values = "IVTEFU2KT",
+         .label = "holesbesideplanedge",
+         .changes = "V(38) = 330",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the foot holes of diameter V(40) = 18 at z = V(38)/2 = 165"},
+        {.values = "IVTEFU2KT",
+         .label = "holesbesideplanedge",
+         .changes = "V(38) = 330",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW6: the foot holes of diameter V(40) = 18 at z = V(38)/2 = 165"},
         {.values = "IVTEFU2KT",
          .label = "holesacrossinneredge",
          .changes = "V(38) = 230",
