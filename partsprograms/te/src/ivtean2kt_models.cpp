@@ -330,14 +330,17 @@ void checkSideFaces(const char* routine, const Values& V, const HousingModel& k)
     const WaistEnds e = waistEnds(V, k);
     const std::string waist = "the waist's lines from its face V(26)/2 = " + Num(V(26) / 2) + " at " +
                               Num(e.lowerCorner.y) + " and " + Num(e.upperCorner.y) + " (V(33), V(41)) to the apexes ";
+    // A face out past the side faces puts the corner outside the section whatever the chamfer.
+    const std::string corner = V(26) < V(67) ? ": the waist's corner must lie inside the housing's section"
+                                             : ": the waist's corner must lie inside the housing's section, its face "
+                                               "inside the side faces V(67)/2 = " +
+                                                   Num(V(67) / 2);
     if (!e.lowerFits)
         Refuse(routine, waist + "-V(39) = " + Num(-V(39)) + ", below the side faces' foot " + Num(k.sideFoot) +
-                            ", must cross the lower chamfer above the base -V(65) = " + Num(-V(65)) +
-                            ": the waist's corner must lie inside the housing's section");
+                            ", must cross the lower chamfer above the base -V(65) = " + Num(-V(65)) + corner);
     if (!e.upperFits)
         Refuse(routine, waist + "V(40) = " + Num(V(40)) + ", above the side faces' upper end " + Num(top) +
-                            ", must cross the top chamfer below V(66) - V(65) = " + Num(V(66) - V(65)) +
-                            ": the waist's corner must lie inside the housing's section");
+                            ", must cross the top chamfer below V(66) - V(65) = " + Num(V(66) - V(65)) + corner);
     if (!(e.lower.y < e.upper.y && e.lowerCorner.y < e.upperCorner.y))
         Refuse(routine, waist + "-V(39) = " + Num(-V(39)) + " and V(40) = " + Num(V(40)) +
                             " must leave the lower one below the upper one: the housing's section crosses itself");
@@ -461,7 +464,9 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
     if (k.basePads && !(V(24) / 2 < k.baseCorner && V(25) / 2 < k.baseCorner))
         Refuse(routine, "the base recess V(24) = " + Num(V(24)) + " wide (V(25) = " + Num(V(25)) +
                             " at its top) must lie within the bottom face, " + Num(k.baseCorner) +
-                            " either side of the axis (V(16), V(19), V(66), V(67))");
+                            " either side of the axis (V(67) + V(19) - V(66) - V(16)/2): wider, it leaves the "
+                            "housing no face to stand on at the base -V(65) = " +
+                            Num(-V(65)));
     if (!inside || !build3d::holesApart(bores, V(60)))
         Refuse(routine, "the side holes of thread V(60) = " + Num(V(60)) + ", V(58) = " + Num(V(58)) +
                             " apart with the first V(59) + V(58) = " + Num(V(59) + V(58)) +

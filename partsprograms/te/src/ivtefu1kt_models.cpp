@@ -332,28 +332,43 @@ void checkFootStrips(const char* routine, const Values& V) {
     const double inner = V(66) / 2, outer = V(11) / 2, f = std::max(V(51), 0.0), r = V(64) / 2;
     std::vector<build3d::Planar> centres{{first, V(37) / 2}};
     if (V(65) != 0) centres.push_back({second, V(37) / 2});  // holes at one place are one hole
-    auto inFoot = [&](build3d::Planar c) {
-        const bool reaches = c.u - r < body - kKernelTolerance && c.v - r < outer - kKernelTolerance;
-        if (!(c.u - r >= start && c.v - r >= inner && reaches)) return false;
-        if (c.v + r > outer) return c.u - r >= start + f && c.u + r <= body - f;  // a notch in the side
+    // What a hole at c lacks to lie in the foot, "" where it does.
+    auto outOfFoot = [&](build3d::Planar c) -> std::string {
+        if (!(c.v - r >= inner))
+            return "must lie out from the housing's wall V(66)/2 = " + Num(inner) +
+                   ": under the wall a hole has no mouth on the foot";
+        if (!(c.v - r < outer - kKernelTolerance))
+            return "must reach into the foot inside its side V(11)/2 = " + Num(outer) + ": beside it they bore nothing";
+        if (!(c.u - r >= start))
+            return "must lie in the foot from its start V(63) = " + Num(V(63)) + " before the first, at " + Num(start);
+        if (!(c.u - r < body - kKernelTolerance))
+            return "must reach into the foot before its end section V(40) - V(35) = " + Num(body);
+        const std::string corners = "the foot's corners rounded by V(51) = " + Num(V(51));
+        if (c.v + r > outer)
+            return c.u - r >= start + f && c.u + r <= body - f
+                       ? ""
+                       : "notch the foot's side V(11)/2 = " + Num(outer) + " and must stay clear of " + corners +
+                             ", from " + Num(start + f) + " to " + Num(body - f);
         // A notch in the far end, beside the end section V(12) wide that the plans draw over it.
-        if (c.u + r > body) return c.v + r <= outer - f && c.v - r >= V(12) / 2;
-        if (!(c.v > outer - f)) return true;
+        if (c.u + r > body)
+            return c.v + r <= outer - f && c.v - r >= V(12) / 2
+                       ? ""
+                       : "notch the foot's far end V(40) - V(35) = " + Num(body) + " and must stay clear of " +
+                             corners + " and of the end section V(12) = " + Num(V(12)) + ", from " + Num(V(12) / 2) +
+                             " to " + Num(outer - f) + " across";
+        if (!(c.v > outer - f)) return "";
         const double cornerU = c.u < start + f ? start + f : c.u > body - f ? body - f : c.u;
-        return c.u == cornerU || std::hypot(c.u - cornerU, c.v - (outer - f)) + r <= f;
+        return c.u == cornerU || std::hypot(c.u - cornerU, c.v - (outer - f)) + r <= f ? ""
+                                                                                       : "must keep within " + corners;
     };
-    bool inside = true;
-    for (const build3d::Planar& c : centres) inside = inside && inFoot(c);
-    if (!inside || !build3d::holesApart(centres, V(64)))
-        Refuse(routine,
-               "the foot holes of diameter V(64) = " + Num(V(64)) + " at V(37)/2 = " + Num(V(37) / 2) +
-                   " across, V(40) - V(43) = " + Num(second) + " and V(65) = " + Num(V(65)) +
-                   " before it from the face, must lie apart, inside the foot from its start V(63) = " + Num(V(63)) +
-                   " before the first, reaching into it before the end section V(40) - V(35) = " + Num(body) +
-                   ", from the housing's wall V(66)/2 = " + Num(inner) +
-                   " reaching into it inside the foot's side V(11)/2 = " + Num(outer) +
-                   ", clear of its corners rounded by V(51) = " + Num(V(51)) +
-                   " and of the end section V(12) = " + Num(V(12)));
+    const std::string holes = "the foot holes of diameter V(64) = " + Num(V(64)) + " at V(37)/2 = " + Num(V(37) / 2) +
+                              " across, V(40) - V(43) = " + Num(second) + " and V(65) = " + Num(V(65)) +
+                              " before it from the face, ";
+    for (const build3d::Planar& c : centres) {
+        const std::string lack = outOfFoot(c);
+        if (!lack.empty()) Refuse(routine, holes + lack);
+    }
+    if (!build3d::holesApart(centres, V(64))) Refuse(routine, holes + "must lie apart");
 }
 
 // The hub's collar starts V(42) from the far end, between the housing's face and the hub's end.

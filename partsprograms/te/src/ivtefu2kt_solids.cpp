@@ -96,8 +96,9 @@ private:
 // of the rear face. Behind the front face the housing stands on the feet's plane as wide as the
 // feet up to the rear body, V(29) before the rear face: a hole may lie there, bored up into the
 // housing, or across the front face, and one whose centre lies on the foot may notch its end at
-// the shoulder. Holes into each other, across the feet's edges along them, or off them, leave
-// them no face: refused before anything is built, with the values that place them.
+// the shoulder. Between the shoulder and the front face a hole may also notch the foot's outer or
+// inner edge. Holes into each other, through a foot's whole width, touching its edges or off it
+// leave it no face or in two: refused before anything is built, with the values that place them.
 void checkFootHoles(const char* routine, const Values& v) {
     const double shoulder = v(19) - v(42) - v(43) - v(44), outer = v(39) / 2, inner = v(27) / 2;
     const double taper = std::sin(v(16) * kDegToRad) * v(20), radius = v(40) / 2;
@@ -114,13 +115,41 @@ void checkFootHoles(const char* routine, const Values& v) {
     const auto onFoot = [&](const build3d::Planar& c) {
         return shoulder < c.u && build3d::circleInside(reach, c, radius);
     };
-    if (!onFoot(front) || !onFoot(rear))
-        Refuse(routine, "the foot holes of diameter V(40) = " + Num(v(40)) + " at z = V(38)/2 = " + Num(v(38) / 2) +
-                            ", x = V(19) - V(42) - V(43) = " + Num(front.u) + " and V(19) - V(42) = " + Num(rear.u) +
-                            " must lie on the feet (x from V(19) - V(42) - V(43) - V(44) = " + Num(shoulder) +
-                            ", which they may notch, to the rear body V(19) - V(29) = " + Num(to) +
-                            ", z from V(27)/2 = " + Num(inner) + " to V(39)/2 = " + Num(outer) +
-                            " less V(20) sin V(16) = " + Num(taper) + " at the shoulder)");
+    // A hole across the foot's outer or inner edge, clear of its ends, is cut out of it: it must
+    // cross the edge (not touch it) and leave the foot whole, narrower than the foot at every x
+    // it covers.
+    const std::vector<build3d::Planar> foot{
+        {shoulder, outer - taper}, {v(20), outer}, {v(20), inner}, {shoulder, inner}};
+    // The plan views taper the outer edge over the whole length, from V(39)/2 at the rear face to
+    // V(19) sin V(16) less at the shoulder, inside the foot's edge: a hole that reaches ahead of
+    // the front face must reach inside that edge too, or they would draw it beside the foot.
+    const double drop = std::sin(v(16) * kDegToRad) * v(19), run = v(19) - shoulder;
+    const auto insidePlanEdge = [&](const build3d::Planar& c) {
+        return !(c.u - radius < v(20)) ||
+               (-(c.u - v(19)) * drop + (c.v - outer) * run) / std::hypot(drop, run) < radius - kKernelTolerance;
+    };
+    const auto acrossEdge = [&](const build3d::Planar& c) {
+        if (!(c.u - radius > shoulder + kKernelTolerance && c.u + radius < v(20) - kKernelTolerance)) return false;
+        if (build3d::HoleMeetsOutline(foot, c, radius) != build3d::HoleIn::Across) return false;
+        for (int i = 0; i <= 64; ++i) {
+            const double x = c.u - radius + 2 * radius * i / 64,
+                         half = std::sqrt(std::max(0.0, radius * radius - (x - c.u) * (x - c.u)));
+            const double edge = outer - taper + slope * (x - shoulder);
+            if (c.v - half < inner + kKernelTolerance && c.v + half > edge - kKernelTolerance) return false;
+        }
+        return true;
+    };
+    const auto placed = [&](const build3d::Planar& c) { return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c)); };
+    if (!placed(front) || !placed(rear))
+        Refuse(routine,
+               "the foot holes of diameter V(40) = " + Num(v(40)) + " at z = V(38)/2 = " + Num(v(38) / 2) +
+                   ", x = V(19) - V(42) - V(43) = " + Num(front.u) + " and V(19) - V(42) = " + Num(rear.u) +
+                   " must lie on the feet (x from V(19) - V(42) - V(43) - V(44) = " + Num(shoulder) +
+                   ", which they may notch, to the rear body V(19) - V(29) = " + Num(to) + ", z from V(27)/2 = " +
+                   Num(inner) + " to V(39)/2 = " + Num(outer) + " less V(20) sin V(16) = " + Num(taper) +
+                   " at the shoulder), or cross the feet's edges ahead of the front face V(20) = " + Num(v(20)) +
+                   " leaving each foot whole, inside the plans' outer edge, V(19) sin V(16) = " + Num(drop) +
+                   " inside V(39)/2 at the shoulder");
 }
 
 bool footHoleInside(const Values& v, double x) {

@@ -1,6 +1,8 @@
 // IVTEFU2KT: the side view (2), the views from above and below (3, 6) and the end views (4, 5).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -50,6 +52,72 @@ struct HoleEdges {
 HoleEdges holeEdges(int32_t centre, double diameter, double thickness) {
     const double r = diameter / 2, h = thickness / 2;
     return {at(centre, -r, h), at(centre, r, h), at(centre, -r, -h), at(centre, r, -h)};
+}
+
+// A foot hole seen from above or below: its centre (offsets from the view's reference point) and
+// the normal of its circle; notched once the foot's outer edge is drawn round it.
+struct PlanHole {
+    double x, z;
+    int32_t normal;
+    bool notched = false;
+};
+
+// The foot's outer edge from the point a to the point b (at offsets (ax, ay) and (bx, by) from r)
+// round the holes whose circles cross it between its ends: there the edge gives way to the hole's
+// arc on the foot's side (towards the axis), and the hole is marked notched. The crossings are
+// made when the edge is planned, before the groups (which draw every point made in them).
+struct NotchedEdge {
+    struct Cut {
+        double t1;
+        int32_t near, far, normal;
+        bool forward;  // the notch runs counter-clockwise from near to far
+    };
+    int32_t a, b;
+    double radius;
+    std::vector<Cut> cuts;
+};
+
+NotchedEdge planEdge(int32_t r, int32_t a, int32_t b, double ax, double ay, double bx, double by, double radius,
+                     const std::vector<PlanHole*>& holes) {
+    NotchedEdge edge{a, b, radius, {}};
+    const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+    if (!(length2 > 0)) return edge;
+    const double axisSide = dx * (0 - ay) - dy * ((ax + bx) / 2 - ax);
+    for (PlanHole* h : holes) {
+        // The edge's points a + t (b - a) on the circle: t = tc -+ w.
+        const double tc = ((h->x - ax) * dx + (h->z - ay) * dy) / length2;
+        const double ex = ax + tc * dx - h->x, ey = ay + tc * dy - h->z, gap2 = ex * ex + ey * ey;
+        if (!(gap2 < radius * radius)) continue;
+        const double w = std::sqrt((radius * radius - gap2) / length2);
+        if (!(tc - w > 0 && tc + w < 1)) continue;
+        // Counter-clockwise from the nearer crossing to the farther one the arc passes the angle
+        // halfway between them: on the axis' side of the edge that arc is the notch.
+        const double a1 = std::atan2(ay + (tc - w) * dy - h->z, ax + (tc - w) * dx - h->x);
+        const double a2 = std::atan2(ay + (tc + w) * dy - h->z, ax + (tc + w) * dx - h->x);
+        double sweep = a2 - a1;
+        if (sweep < 0) sweep += 2 * std::numbers::pi;
+        const double mx = h->x + radius * std::cos(a1 + sweep / 2), my = h->z + radius * std::sin(a1 + sweep / 2);
+        const bool forward = (dx * (my - ay) - dy * (mx - ax)) * axisSide > 0;
+        const int32_t near = at(r, ax + (tc - w) * dx, ay + (tc - w) * dy);
+        const int32_t far = at(r, ax + (tc + w) * dx, ay + (tc + w) * dy);
+        edge.cuts.push_back({tc - w, near, far, h->normal, forward});
+        h->notched = true;
+    }
+    std::sort(edge.cuts.begin(), edge.cuts.end(), [](const auto& c, const auto& d) { return c.t1 < d.t1; });
+    return edge;
+}
+
+void drawEdge(const NotchedEdge& edge) {
+    int32_t from = edge.a;
+    for (const NotchedEdge::Cut& c : edge.cuts) {
+        line(from, c.near);
+        if (c.forward)
+            arc(edge.radius, c.near, c.far, c.normal);
+        else
+            arc(edge.radius, c.far, c.near, c.normal);
+        from = c.far;
+    }
+    line(from, edge.b);
 }
 
 }  // namespace
@@ -187,17 +255,6 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t p44 = mirror(p37, axis), p45 = mirror(p36, axis), p46 = mirror(p35, axis), p47 = mirror(p39, axis);
     int32_t shoulder = line(p37, p44);
 
-    int32_t outline = openGroup();
-    if (fromAbove) {
-        polygon({p9, p10, p11, p12, p13, p14});
-        line(p14, p5);
-        line(p5, p4);
-        line(p4, p9);
-    } else {
-        polygon({r, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16, p17, r});
-    }
-    closeGroup(outline);
-
     // From above, a hole that reaches past the front face under the housing standing there shows
     // only its part on the foot, up to the face (its ends made before the groups, which draw every
     // point made in them); one wholly past it is hidden (-1).
@@ -218,10 +275,41 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         holes[i].from = at(r, front, holes[i].z + h);
         holes[i].to = at(r, front, holes[i].z - h);
     }
+    // A hole drawn whole that crosses the feet's outer edge notches it: the edge runs round it.
+    PlanHole plan[4];
+    std::vector<PlanHole*> upper, lower;
+    for (int i = 0; i < 4; ++i) {
+        plan[i] = {-*v42 - (i % 2 == 1 ? *v43 : 0), holes[i].z, holes[i].normal};
+        if (holes[i].from == 0) (i < 2 ? upper : lower).push_back(&plan[i]);
+    }
+    const double edgeAtShoulder = *v39 / 2 - std::sin(*v16 * kDegToRad) * *v19;
+    const NotchedEdge upperEdge = fromAbove ? planEdge(r, p4, p9, 0, *v39 / 2, -S, edgeAtShoulder, r40, upper)
+                                            : planEdge(r, p8, p9, -*v29, *v39 / 2, -S, edgeAtShoulder, r40, upper);
+    const NotchedEdge lowerEdge = fromAbove ? planEdge(r, p14, p5, -S, -edgeAtShoulder, 0, -*v39 / 2, r40, lower)
+                                            : planEdge(r, p14, p15, -S, -edgeAtShoulder, -*v29, -*v39 / 2, r40, lower);
+
+    int32_t outline = openGroup();
+    if (fromAbove) {
+        polygon({p9, p10, p11, p12, p13, p14});
+        drawEdge(lowerEdge);
+        line(p5, p4);
+        drawEdge(upperEdge);
+    } else if (upperEdge.cuts.empty() && lowerEdge.cuts.empty()) {
+        polygon({r, p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16, p17, r});
+    } else {
+        polygon({r, p6, p7, p8});
+        drawEdge(upperEdge);
+        polygon({p9, p10, p11, p12, p13, p14});
+        drawEdge(lowerEdge);
+        polygon({p15, p16, p17, r});
+    }
+    closeGroup(outline);
+
     int32_t inner = openGroup();
     line(p10, p13);
     for (int i = 0; i < 4; ++i) {
         const auto& [w, z, from, to] = holes[i];
+        if (plan[i].notched) continue;
         if (from == 0)
             circle(r40, w);
         else if (from > 0)
@@ -341,10 +429,13 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         line(p36, p35);
         circle(*v18 / 2, w0);
         for (int32_t w : {w3, w4, w5, w6, w7}) circle(*v47 / 2, w);
-        for (const HoleEdges& e : {e2, e1}) {
-            styledLine(e.a, e.c, 3, 4);
-            styledLine(e.b, e.d, 3, 4);
-        }
+        // A hole across a foot's inner or outer edge has no hidden edge past it.
+        const bool innerSide = *v38 / 2 - *v40 / 2 > *v27 / 2, outerSide = *v38 / 2 + *v40 / 2 < *v39 / 2;
+        // e2 is e1's mirror image: its edge a-c is the outer one, e1's the inner one.
+        if (outerSide) styledLine(e2.a, e2.c, 3, 4);
+        if (innerSide) styledLine(e2.b, e2.d, 3, 4);
+        if (innerSide) styledLine(e1.a, e1.c, 3, 4);
+        if (outerSide) styledLine(e1.b, e1.d, 3, 4);
         line(p62, p61);
         line(p60, p58);
         line(p57, p17);

@@ -137,6 +137,35 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the boss flats V(18) = 70 must be narrower than the shoulder V(20) = "
                   "170, and it narrower than the boss V(17) = 160"},
+        // A base recess within the bottom face narrowed by V(19) = 160 to 70 either side draws (the
+        // side faces end at -70: the lower side holes at -75 lie on the chamfer, the base holes
+        // across the bottom face's edge, both without pads).
+        {.values = kMain,
+         .label = "recessinbase",
+         .changes = "V(19) = 160\nV(24) = 130",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base holes lie across an edge of the bottom face)",
+         .at = kBom,
+         .solids = 37},
+        // A waist face out past the side faces (V(26)/2 = 155 against 150) stands out as drawn while
+        // its apexes lie on the side faces; with the upper apex above their end (95 against 90) its
+        // line cannot meet the top chamfer, and the refusal says the face lies outside them.
+        {.values = kMain,
+         .label = "waistout",
+         .changes = "V(26) = 310\nV(40) = 85",
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
+        {.values = kMain,
+         .label = "waistoutpastend",
+         .changes = "V(26) = 310\nV(40) = 95",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the waist's lines from its face V(26)/2 = 155 at -52.9469 and 87.9469 "
+                  "(V(33), V(41)) to the apexes V(40) = 95, above the side faces' upper end 90, must cross the top "
+                  "chamfer below V(66) - V(65) = 150: the waist's corner must lie inside the housing's section, its "
+                  "face inside the side faces V(67)/2 = 150"},
         // Values the routines refuse.
         {.values = kMain,
          .label = "noholes",
@@ -322,7 +351,8 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base recess V(24) = 120 wide (V(25) = 80 at its top) must "
-                  "lie within the bottom face, 42 either side of the axis"},
+                  "lie within the bottom face, 42 either side of the axis (V(67) + V(19) - V(66) - V(16)/2): wider, "
+                  "it leaves the housing no face to stand on at the base -V(65) = -150"},
         // Base holes on the bottom face whose pads would reach over the recess's side (60) or past
         // the base's corner (90) are cut into the housing without their pads, in every code; so are
         // holes across either edge, drilled from the face their axes meet, their lines past the edge

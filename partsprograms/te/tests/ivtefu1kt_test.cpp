@@ -151,6 +151,16 @@ const parttest::Table kTable(
                   "V(42) - V(40) = 60 (they start before the housing face)"},
         {.values = "IVTEFU1KT", .label = "ribsnearaxis", .changes = "V(50) = 34", .code = 13, .at = kBom, .solids = 5},
         {.values = "IVTEFU1KT", .label = "footholesout", .changes = "V(37) = 402", .code = 13, .at = kBom, .solids = 5},
+        // A notch in the side must stay clear of the foot's corners rounded by V(51) = 10: with the
+        // foot starting V(63) = 15 before the first hole (x = 40) its start corner reaches x = 35.
+        {.values = "IVTEFU1KT",
+         .label = "footholesatcorner",
+         .changes = "V(37) = 402\nV(63) = 15",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the foot holes of diameter V(64) = 22 at V(37)/2 = 201 across, "
+                  "V(40) - V(43) = 290 and V(65) = 250 before it from the face, notch the foot's side V(11)/2 = "
+                  "200 and must stay clear of the foot's corners rounded by V(51) = 10, from 35 to 310"},
         // Their notches cut the edge bands (V(54) = 5 wide along the side) through: each band is
         // written in three pieces; the holes' centre crosses reach 1.3 V(64)/2 past their centres.
         {.values = "IVTEFU1KT",
@@ -171,7 +181,9 @@ const parttest::Table kTable(
          .changes = "V(37) = 422",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 211 across"},
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 211 across, "
+                  "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must reach into the foot inside its "
+                  "side V(11)/2 = 200: beside it they bore nothing"},
         {.values = "IVTEFU1KT",
          .label = "footholesbeside",
          .changes = "V(37) = 422",
@@ -205,7 +217,9 @@ const parttest::Table kTable(
          .changes = "V(37) = 279",
          .code = 21,
          .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the foot holes of diameter V(64) = 22 at V(37)/2 = 139.5 across"},
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the foot holes of diameter V(64) = 22 at V(37)/2 = 139.5 across, "
+                  "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie out from the housing's wall "
+                  "V(66)/2 = 130: under the wall a hole has no mouth on the foot"},
         // Holes ahead of the housing face (in the foot ends) or reaching into the foot's edge bands
         // are bored through the pieces they cross.
         {.values = "IVTEFU1KT",
@@ -393,11 +407,8 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot holes of diameter V(64) = 22 at V(37)/2 = 660 "
-                  "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie apart, inside "
-                  "the foot from its start V(63) = 80 before the first, reaching into it before the end section "
-                  "V(40) - V(35) = 320, from the housing's wall V(66)/2 = 130 reaching into it "
-                  "inside the foot's side V(11)/2 = 200, clear of its corners rounded by V(51) = 10 and of the end "
-                  "section V(12) = 200"},
+                  "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must reach into the foot "
+                  "inside its side V(11)/2 = 200: beside it they bore nothing"},
         {.values = "IVTEFU1KT",
          .label = "bandoutside",
          .changes = "V(24) = 640",

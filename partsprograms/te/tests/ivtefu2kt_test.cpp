@@ -282,6 +282,62 @@ const parttest::Table kTable(
          .solids = 28},
         {.values = "IVTEFU2KT", .label = "holeunderhousing", .changes = "V(42) = 180", .code = 31, .at = kBelowRibs},
         {.values = "IVTEFU2KT", .label = "holeunderhousing", .changes = "V(42) = 180", .code = 21, .at = kBelowAxis},
+        // Holes across a foot's outer edge (z = 155, 146 to 164, past 161.1 at the front holes) or
+        // its inner one (z = 115, 106 to 124, across 110) notch it; the plan views draw the outer
+        // edge round them.
+        {.values = "IVTEFU2KT",
+         .label = "holesacrossouteredge",
+         .changes = "V(38) = 310",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrossouteredge",
+         .changes = "V(38) = 310",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrossouteredge",
+         .changes = "V(38) = 310",
+         .code = 31,
+         .at = kBelowRibs},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrossouteredge",
+         .changes = "V(38) = 310",
+         .code = 61,
+         .at = kBelowRibs},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrossouteredge",
+         .changes = "V(38) = 310",
+         .code = 41,
+         .at = kBelowAxis},
+        // The plans taper the feet over the whole length, inside the model's edge: front holes at
+        // z = 165 cross the foot's edge (161.1) but lie beside the plans' (153.9), refused in every
+        // code.
+        {.values = "IVTEFU2KT",
+         .label = "holesbesideplanedge",
+         .changes = "V(38) = 330",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the foot holes of diameter V(40) = 18 at z = V(38)/2 = 165"},
+        {.values = "IVTEFU2KT",
+         .label = "holesbesideplanedge",
+         .changes = "V(38) = 330",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW6: the foot holes of diameter V(40) = 18 at z = V(38)/2 = 165"},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrossinneredge",
+         .changes = "V(38) = 230",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT",
+         .label = "holesacrossinneredge",
+         .changes = "V(38) = 230",
+         .code = 41,
+         .at = kBelowAxis},
         {.values = "IVTEFU2KT",
          .label = "holeintorearbody",
          .changes = "V(42) = 85",
@@ -426,6 +482,20 @@ TEST(IVTEFU2KT, PlanViewsTaperTheFeet) {
         EXPECT_GE(d.lineEndsAt(100, 152.55, 0.01), 1) << code;
         EXPECT_GE(d.lineEndsAt(100, -152.55, 0.01), 1) << code;
     }
+}
+
+// Seen from above the front holes across the outer edge are notches (arcs of radius 9, the edge
+// ending at their crossings); from below all four are. The end view leaves out the hidden edges
+// of holes across the inner edge, past the foot (z = -106 and 106).
+TEST(IVTEFU2KT, HolesAcrossTheFeetsEdges) {
+    for (auto [code, notches] : {std::pair{31, 4}, {61, 4}}) {
+        const parttest::Drawing& d = kTable.result("IVTEFU2KT", code, "holesacrossouteredge").drawing;
+        EXPECT_EQ(d.arcsOfRadius(9), notches) << code;
+        EXPECT_EQ(d.circleRadii().count(9), 4u - notches) << code;
+    }
+    const parttest::Drawing& end = kTable.result("IVTEFU2KT", 41, "holesacrossinneredge").drawing;
+    const parttest::Drawing& main = kTable.result("IVTEFU2KT", 41).drawing;
+    EXPECT_EQ(main.of("LINE", false).size() - end.of("LINE", false).size(), 2u);
 }
 
 TEST(IVTEFU2KT, InformationEntityTexts) {
