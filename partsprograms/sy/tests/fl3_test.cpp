@@ -199,15 +199,16 @@ std::vector<Row> rows() {
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the tapped holes V(14) = 8 on the circle V(12) = 90.5 must lie inside "
                   "the arms"},
         // The bore (47 for the circular flange) is the flange's own: arms that end inside it, as
-        // the set scaled to a tenth has them, and layers of no height are refused by name (they were
-        // reported not built).
+        // the set scaled to a tenth has them (short of the fillets the end views draw, the rule
+        // every code checks), and layers of no height are refused by name (they were reported not
+        // built).
         {.values = "IVSYFL3KT",
          .label = "shortarms",
          .changes = "V(21) = 40  # inside the bore 47",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the arms' outer diameter V(21) = 40 must exceed the bore 47 they "
-                  "stand on"},
+         .fault = "IVSYFL3KT: the flange V(21) = 40 must be above 2 sqrt(V(22)^2/4 + (V(11)/2 + V(27))^2 - (V(22)/2 + "
+                  "V(27))^2) = 55.6776"},
         // Layers of no height: refused in every code (the views drew them folded).
         {.values = "IVSYFL3KT",
          .label = "noinnerlayer",
@@ -243,14 +244,28 @@ std::vector<Row> rows() {
          .changes = "V(11) = 42",
          .code = 14,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the bore V(11) = 42 must lie between the bore 42 below its step "
+         .fault = "IVSYFL3KT: the bore V(11) = 42 must lie between the bore 42 below its step "
                   "and the flange body V(17) = 130"},
         {.values = "IVSYFL3KT-square",
+         .label = "narrowbore",
+         .changes = "V(11) = 42\nV(22) = 10  # flanks the corner circle 42 still crosses",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the bore V(11) = 42 must lie between the bore 42 below its step"},
+        {.values = "IVSYFL3KT-square",
          .label = "borejustwider",
-         .changes = "V(11) = 42.1",
+         .changes = "V(11) = 42.1\nV(22) = 10  # flanks the corner circle 42.1 still crosses",
          .code = 14,
          .at = kBom,
          .solids = 9},
+        // The end views' square flange needs its corner circle to reach the flanks: the models
+        // refuse what they cannot draw.
+        {.values = "IVSYFL3KT-square",
+         .label = "cornerinside",
+         .changes = "V(11) = 42.1",
+         .code = 14,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the square flange's corner circle V(11) = 42.1 must be above 47.7628"},
         {.values = "IVSYFL3KT",
          .label = "thinarms",
          .changes = "V(22) = 0.001",
@@ -358,6 +373,28 @@ std::vector<Row> rows() {
          .changes = "V(21) = 56\nV(12) = 53\nV(14) = 2  # the threads inside the short arms",
          .code = 21,
          .at = Point{0, -28}},
+        // Arms of V(22) = 35 leave no room on the circle 50 for the fillets 5 of two neighbours (they
+        // would meet at 32.4264): the end views cannot draw them, so the model and the side view,
+        // which drew them, refuse the size alike; arms 32 wide still build.
+        {.values = "IVSYFL3KT",
+         .label = "armfillets",
+         .changes = "V(22) = 35",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the flange's arms V(22) = 35 must be narrower than sqrt 2 (V(11)/2 + V(27)) - 2 V(27) = "
+                  "32.4264, where the fillets V(27) = 5 of two arms meet on the circle V(11) = 50 between them"},
+        {.values = "IVSYFL3KT",
+         .label = "armfillets",
+         .changes = "V(22) = 35",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the flange's arms V(22) = 35 must be narrower than sqrt 2"},
+        {.values = "IVSYFL3KT",
+         .label = "armfilletsfit",
+         .changes = "V(22) = 32",
+         .code = 11,
+         .at = kBom,
+         .solids = 34},
         // The tapped holes V(14) = 8 on the circle V(12) = 60 lie in the arms, short of their ends on
         // V(21) (at 56 they straddled the ends 28 out), where mode 1 draws them, refused alike in the
         // side view of that mode (it drew them); the other modes draw none. The square flange's holes
