@@ -455,9 +455,12 @@ const ValueRule kFl4Rules[] = {
     {20, "the notches", '<', "V(24)/1.4143", InViews({1, 4})},
     {21, "the bolt circle", '>', "0", InViews({4})},
     {26, "the overall length", '>', "0", InViews({2})},
-    // The model's gussets end on the hub at -V(28), in front of the plate and the claws: the part's
-    // length, in every code (the views drew what the models refused).
-    {26, "the overall length", '>', "V(28) + V(16) + V(15)"},
+    // The hub runs from its end face back to the plate, in front of the claws, and the side view's
+    // gussets and the simplified model's rib cross from -V(27) to the plate: the part's length, in
+    // every code (the coloured model goes without its gussets ending on the hub at -V(28) where they
+    // have no length).
+    {26, "the overall length", '>', "V(16) + V(15)"},
+    {26, "the overall length", '>', "V(27) + V(16) + V(15)"},
     {27, "the screw heads", '>', "0.001", InViews({1})},
     {27, "the hub's length", '>', "0", InViews({2})},
     {28, "the screw holes", '>', "0", InViews({4})},
