@@ -425,25 +425,37 @@ std::vector<Row> rows() {
          .changes = "V(22) = 6\nV(14) = 9.3",
          .code = 21,
          .at = kInfo},
-        // The lugs' corner fillet takes V(18) of each side, 35 outside the body; the heads' edge
-        // rounding V(20)/10 must stay shallower than their socket V(28)/2 (at 56 the heads lost their
-        // socket layer: 30 solids without a word).
+        // A corner radius past the lugs' sides (35 from the body circle to the corner) rounds each
+        // lug to the sector of its circle about (-60 + V(18), 60 - V(18)) across the chord (it was
+        // refused in every code); one that rounds the corner into the body (from 47.93) leaves the
+        // lugs out with a note, and the fixed-colour model and the views, which have none, draw.
+        {.values = "IVSYFL3KT",
+         .label = "sectorlugs",
+         .changes = "V(18) = 42",
+         .code = 11,
+         .at = kBom,
+         .solids = 34,
+         .boxes = {{-59.285, 18, 0, -18, 59.285, 32}, {18, -59.285, 0, 59.285, -18, 32}}},
         {.values = "IVSYFL3KT",
          .label = "roundlugs",
          .changes = "V(18) = 48",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the lugs' corner radius V(18) = 48 must be below their sides "
-                  "V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2) = 35"},
-        // The same in every code, also the fixed-colour model, which has no lugs, and the views (one
-        // answer for the size).
+         .note = "left out the lugs (V(18) = 48 rounds the corners of the square V(16) = 120 into the body V(17) = "
+                 "130)",
+         .at = kBom,
+         .solids = 30},
+        {.values = "IVSYFL3KT", .label = "roundlugs", .changes = "V(18) = 48", .code = 13, .at = kBom, .solids = 10},
+        {.values = "IVSYFL3KT", .label = "roundlugs", .changes = "V(18) = 48", .code = 71, .at = kInfo},
+        // A square as wide as the body keeps the rule: the lugs' sides run from the edges' middles.
         {.values = "IVSYFL3KT",
-         .label = "roundlugs",
-         .changes = "V(18) = 48",
-         .code = 13,
+         .label = "squarelugs",
+         .changes = "V(16) = 130\nV(18) = 66",
+         .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the lugs' corner radius V(18) = 48 must be below their sides"},
+         .fault = "IVSYFL3KT: the lugs' corner radius V(18) = 66 must be below their sides V(16)/2 = 65"},
         {.values = "IVSYFL3KT", .label = "lugsround", .changes = "V(18) = 30", .code = 11, .at = kBom, .solids = 34},
+        // The heads' edge rounding V(20)/10 must stay shallower than their socket V(28)/2 (at 56 the
+        // heads lost their socket layer: 30 solids without a word).
         {.values = "IVSYFL3KT",
          .label = "wideheads",
          .changes = "V(20) = 56",
