@@ -36,21 +36,19 @@ struct Values3 {
 // leaves an open contour. Each lug fills a corner of the square V16 outside the body V17: its sides
 // run along the square's edges from where they meet the body circle to the corner, its inner side
 // the chord between those points; for a square as wide as the body or wider, from the edges'
-// middles, its inner side along the axes and round the body. The lugs' corner fillet must leave
-// some of their sides.
+// middles, its inner side along the axes and round the body. Rounded past their sides the lugs
+// are sectors of their corner's circle, and none where that or the square's corners lie within
+// the body (Fl3LugShape).
 bool lugsFromMiddles(const Values3& v) { return v.V16 >= v.V17; }
 
 }  // namespace
 
 void Fl3CheckLugs(const char* routine, double V16, double V17, double V18) {
-    if (!(V16 * std::sqrt(2.0) > V17))
-        Refuse(routine, "the lugs' width V(16) = " + Num(V16) +
-                            " must be above V(17)/sqrt(2) = " + Num(V17 / std::sqrt(2.0)) +
-                            ", where the square's corners leave the body V(17) = " + Num(V17));
     // Each lug's two sides run from the edges' middles to the square's corner, where their fillet
     // V18 takes V18 of each. A lug standing on its chord of the body circle takes any corner
     // radius: one past its sides rounds it to a sector of the circle V18 across the chord, one that
-    // rounds the corner into the body leaves no lug (Fl3LugShape).
+    // rounds the corner into the body leaves no lug, as a square whose corners lie within the body
+    // does (Fl3LugShape).
     const bool middles = V16 >= V17;
     if (!middles) return;
     const double lugSide = V16 / 2;
@@ -61,6 +59,7 @@ void Fl3CheckLugs(const char* routine, double V16, double V17, double V18) {
 
 Fl3Lug Fl3LugShape(double V16, double V17, double V18) {
     const double a = V16 / 2, b = std::sqrt(std::max(0.0, V17 * V17 / 4 - a * a)), side = a - b;
+    if (!(V16 * std::sqrt(2.0) > V17)) return {Fl3Lug::kNone, 0};
     if (V16 >= V17 || V18 < side) return {Fl3Lug::kFilleted, side};
     // The rounded corner reaches sqrt 2 a - (sqrt 2 - 1) V18 from the axis along the diagonal: a lug
     // only while that lies outside the body circle.
@@ -71,13 +70,7 @@ Fl3Lug Fl3LugShape(double V16, double V17, double V18) {
 namespace {
 
 void checkLines(const char* model, const Values3& v, double r2, bool lugs) {
-    if (lugs) {
-        Fl3CheckLugs(model, v.V16, v.V17, v.V18);
-    } else if (!(v.V16 * std::sqrt(2.0) > v.V17)) {
-        Refuse(model, "the lugs' width V(16) = " + Num(v.V16) +
-                          " must be above V(17)/sqrt(2) = " + Num(v.V17 / std::sqrt(2.0)) +
-                          ", where the square's corners leave the body V(17) = " + Num(v.V17));
-    }
+    if (lugs) Fl3CheckLugs(model, v.V16, v.V17, v.V18);
     if (!(v.V22 < v.V21 && v.V22 / 2 < r2))
         Refuse(model, "the arms' width V(22) = " + Num(v.V22) +
                           " must be below their outer diameter V(21) = " + Num(v.V21) + " and the bore " + Num(2 * r2));
@@ -195,8 +188,10 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     // fills its quarter of the square outside the body, from the edges' middles P17 and P18 in
     // along the axes to the body circle (B, C) and round it.
     const bool middles = lugsFromMiddles(v);
+    const Fl3Lug lug = Fl3LugShape(v.V16, v.V17, v.V18);
     int32_t Q5 = P17, Q6 = P18, Y3 = 0, B = 0, C = 0;
-    if (!middles) {
+    if (lug.shape == Fl3Lug::kNone) {
+    } else if (!middles) {
         const int32_t L3 = build3d::line(P16, P17), L4 = build3d::line(P16, P18);
         Y3 = placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
         const int32_t C4 = circle(v.V17 / 2, Y3, 0);
@@ -226,7 +221,6 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     // both edges, crosses the chord Q5-Q6 (x - y = -(a + b)) in A and B either side of the centre's
     // foot; the lug is its sector from CF between them (the part of it inside the chord lies in
     // the body, as the filleted lug's chord does).
-    const Fl3Lug lug = Fl3LugShape(v.V16, v.V17, v.V18);
     int32_t A1 = 0, B1 = 0, CF = 0, YL = 0;
     if (lug.shape == Fl3Lug::kSector) {
         const double a = v.V16 / 2, r = v.V18, cx = -a + r, cy = a - r;
@@ -287,10 +281,13 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
         }
     }
     if (lugs && lug.shape == Fl3Lug::kNone)
-        build3d::optionalPiece("the lugs",
-                               "V(18) = " + Num(v.V18) + " rounds the corners of the square V(16) = " + Num(v.V16) +
-                                   " into the body V(17) = " + Num(v.V17),
-                               [] { return 0; });
+        build3d::optionalPiece(
+            "the lugs",
+            v.V16 * std::sqrt(2.0) > v.V17
+                ? "V(18) = " + Num(v.V18) + " rounds the corners of the square V(16) = " + Num(v.V16) +
+                      " into the body V(17) = " + Num(v.V17)
+                : "the corners of the square V(16) = " + Num(v.V16) + " lie within the body V(17) = " + Num(v.V17),
+            [] { return 0; });
     else if (lugs)
         four("lug", extrude(F4, {0, 0, 1}, v.V24));
     if (marks) {

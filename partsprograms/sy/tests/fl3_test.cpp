@@ -114,20 +114,18 @@ std::vector<Row> rows() {
         // A lugs' square as wide as the body or wider: each lug fills its quarter outside the body.
         {.values = "IVSYFL3KT", .label = "widelugs", .changes = "V(16) = 130", .code = 11, .at = kBom, .solids = 34},
         {.values = "IVSYFL3KT", .label = "widerlugs", .changes = "V(16) = 200", .code = 13, .at = kBom, .solids = 10},
-        // A square within the body has no lugs to build: refused in every code (the views drew
-        // their lugs about the bolt circle, the models refused).
+        // A square within the body has no lugs to build: the coloured model goes without them and
+        // says so (it was refused in every code; the views draw their lugs about the bolt circle,
+        // the fixed-colour model has none).
         {.values = "IVSYFL3KT",
          .label = "narrowlugs",
          .changes = "V(16) = 91",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the lugs' width V(16) = 91 must be above V(17)/sqrt(2)"},
-        {.values = "IVSYFL3KT",
-         .label = "narrowlugs",
-         .changes = "V(16) = 91",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the lugs' width V(16) = 91 must be above V(17)/sqrt(2)"},
+         .note = "left out the lugs (the corners of the square V(16) = 91 lie within the body V(17) = 130)",
+         .at = kBom,
+         .solids = 30},
+        {.values = "IVSYFL3KT", .label = "narrowlugs", .changes = "V(16) = 91", .code = 13, .at = kBom, .solids = 10},
+        {.values = "IVSYFL3KT", .label = "narrowlugs", .changes = "V(16) = 91", .code = 41, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "widearms",
          .changes = "V(22) = 80",
