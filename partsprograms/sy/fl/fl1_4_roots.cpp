@@ -372,6 +372,14 @@ bool fl3HandOver(const Request& r) {
     RequireLugFlanks("IVSYFL3KT", r.v,
                      {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
     Fl3CheckLugs("IVSYFL3KT", r.V(16), r.V(17), r.V(18));
+    // The coloured model's screws stand on the bolt circle V(19) at the lugs' face: where its
+    // square leaves no lugs they stand on the body's face, their axes inside the body (every code,
+    // one answer for the size).
+    if (Fl3LugShape(r.V(16), r.V(17), r.V(18)).shape == Fl3Lug::kNone && !(r.V(19) < r.V(17)))
+        Refuse("IVSYFL3KT", "the bolt circle V(19) = " + Num(r.V(19)) +
+                                " must be below the flange body V(17) = " + Num(r.V(17)) +
+                                ", where the screws stand on the body: the lugs' square V(16) = " + Num(r.V(16)) +
+                                " with its corners rounded by V(18) = " + Num(r.V(18)) + " leaves no lugs outside it");
     checkFl3Views(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

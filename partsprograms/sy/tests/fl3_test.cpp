@@ -115,17 +115,31 @@ std::vector<Row> rows() {
         {.values = "IVSYFL3KT", .label = "widelugs", .changes = "V(16) = 130", .code = 11, .at = kBom, .solids = 34},
         {.values = "IVSYFL3KT", .label = "widerlugs", .changes = "V(16) = 200", .code = 13, .at = kBom, .solids = 10},
         // A square within the body has no lugs to build: the coloured model goes without them and
-        // says so (it was refused in every code; the views draw their lugs about the bolt circle,
-        // the fixed-colour model has none).
+        // says so, its screws on the body's face (it was refused in every code; the views draw
+        // their lugs about the bolt circle, the fixed-colour model has none). Screws on a bolt
+        // circle past the body would stand in the air: refused in every code.
         {.values = "IVSYFL3KT",
          .label = "narrowlugs",
-         .changes = "V(16) = 91",
+         .changes = "V(16) = 91\nV(19) = 120",
          .code = 11,
          .note = "left out the lugs (the corners of the square V(16) = 91 lie within the body V(17) = 130)",
          .at = kBom,
          .solids = 30},
-        {.values = "IVSYFL3KT", .label = "narrowlugs", .changes = "V(16) = 91", .code = 13, .at = kBom, .solids = 10},
-        {.values = "IVSYFL3KT", .label = "narrowlugs", .changes = "V(16) = 91", .code = 41, .at = kInfo},
+        {.values = "IVSYFL3KT",
+         .label = "narrowlugs",
+         .changes = "V(16) = 91\nV(19) = 120",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVSYFL3KT", .label = "narrowlugs", .changes = "V(16) = 91\nV(19) = 120", .code = 41, .at = kInfo},
+        {.values = "IVSYFL3KT",
+         .label = "narrowlugsscrews",
+         .changes = "V(16) = 91",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 140 must be below the flange body V(17) = 130, where the "
+                  "screws stand on the body: the lugs' square V(16) = 91 with its corners rounded by V(18) = 12 "
+                  "leaves no lugs outside it"},
         {.values = "IVSYFL3KT",
          .label = "widearms",
          .changes = "V(22) = 80",
@@ -426,7 +440,8 @@ std::vector<Row> rows() {
         // A corner radius past the lugs' sides (35 from the body circle to the corner) rounds each
         // lug to the sector of its circle about (-60 + V(18), 60 - V(18)) across the chord (it was
         // refused in every code); one that rounds the corner into the body (from 47.93) leaves the
-        // lugs out with a note, and the fixed-colour model and the views, which have none, draw.
+        // lugs out with a note, the screws on the body's face, and the fixed-colour model and the
+        // views, which have none, draw.
         {.values = "IVSYFL3KT",
          .label = "sectorlugs",
          .changes = "V(18) = 42",
@@ -436,14 +451,25 @@ std::vector<Row> rows() {
          .boxes = {{-59.285, 18, 0, -18, 59.285, 32}, {18, -59.285, 0, 59.285, -18, 32}}},
         {.values = "IVSYFL3KT",
          .label = "roundlugs",
-         .changes = "V(18) = 48",
+         .changes = "V(18) = 48\nV(19) = 120",
          .code = 11,
          .note = "left out the lugs (V(18) = 48 rounds the corners of the square V(16) = 120 into the body V(17) = "
                  "130)",
          .at = kBom,
          .solids = 30},
-        {.values = "IVSYFL3KT", .label = "roundlugs", .changes = "V(18) = 48", .code = 13, .at = kBom, .solids = 10},
-        {.values = "IVSYFL3KT", .label = "roundlugs", .changes = "V(18) = 48", .code = 71, .at = kInfo},
+        {.values = "IVSYFL3KT",
+         .label = "roundlugs",
+         .changes = "V(18) = 48\nV(19) = 120",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVSYFL3KT", .label = "roundlugs", .changes = "V(18) = 48\nV(19) = 120", .code = 71, .at = kInfo},
+        {.values = "IVSYFL3KT",
+         .label = "roundlugsscrews",
+         .changes = "V(18) = 48",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 140 must be below the flange body V(17) = 130"},
         // A square as wide as the body keeps the rule: the lugs' sides run from the edges' middles.
         {.values = "IVSYFL3KT",
          .label = "squarelugs",
