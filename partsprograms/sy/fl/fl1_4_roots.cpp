@@ -194,10 +194,9 @@ const ValueRule kFl2Rules[] = {
     {22, "the screw heads", '>', "0.001", InViews({1})},
     {23, "the small ribs' foot", '>', "0", InViews({4})},
     {24, "the disc's back face", '>', "V(16)"},
-    // The small ribs stand on their foot V(23) and reach out to V(30): one no higher than its foot
-    // has no height (the models' ribs were not built) or points in from it; one inside the disc's
-    // bore V(21) has no wall to stand on (the models refused it, the views drew it).
-    {30, "the small ribs' outer diameter", '>', "V(23)"},
+    // The small ribs stand on their foot V(23) and reach out to V(30), or in from a foot the larger
+    // (fl2CheckSmallRibs); one inside the disc's bore V(21) has no wall to stand on (the models
+    // refused it, the views drew it).
     {30, "the small ribs' outer diameter (standing on the disc's bore)", '>', "V(21)"},
     // The front body's slope, and the models' ribs along it, run from the front cylinder's end to
     // the disc's front face: a cylinder reaching that face leaves neither (the coloured model
@@ -213,8 +212,18 @@ const ValueRule kFl2Rules[] = {
     {14, "the hole circle", '>', "V(21) + V(17)"},
 };
 
+// The small ribs run from their foot V(23) to V(30), out or in: a rib with both on one circle has
+// no height (its faces are flat in every code).
+void fl2CheckSmallRibs(const Request& r) {
+    if (r.V(30) == r.V(23))
+        Refuse("IVSYFL2KT", "the small ribs' outer diameter V(30) = " + Num(r.V(30)) +
+                                " must differ from their foot V(23) = " + Num(r.V(23)) +
+                                ": a rib between them has no height");
+}
+
 bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
+    fl2CheckSmallRibs(r);
     Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22));
     Fl2CheckRibRoom("IVSYFL2KT", r.V(11), r.V(28), r.V(12), r.V(24), r.V(16), r.V(19));
     FlCall k(r);
