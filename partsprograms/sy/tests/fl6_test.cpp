@@ -315,13 +315,15 @@ std::vector<Row> rows2() {
         refusedAs("IVSYFL6KT2", "flangeturned", "V(25) = 60", 21,
                   "the flange's inner face, the flange of some thickness, V(25) = 60 must be below V(11) = 50"));
     // Tapped holes M8 on the diagonals' circle 176 notch the corner arcs on the circle 180 (refused
-    // in every code before).
-    for (int code : {11, 13, 51})
-        r.push_back({.values = "IVSYFL6KT2",
-                     .label = "holesnotchcorners",
-                     .changes = "V(18) = 176",
-                     .code = code,
-                     .at = code == 51 ? Point{0, -60} : Point{0, -60, 0}});
+    // in every code before), as do those whose centres lie past the arcs (185).
+    for (const auto& [label, changes] :
+         {std::pair{"holesnotchcorners", "V(18) = 176"}, std::pair{"centrespastcorners", "V(18) = 185"}})
+        for (int code : {11, 13, 51})
+            r.push_back({.values = "IVSYFL6KT2",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 51 ? Point{0, -60} : Point{0, -60, 0}});
     return r;
 }
 const parttest::Table kTable2("IVSYFL6KT2", rows2());
@@ -410,14 +412,16 @@ std::vector<Row> rows3() {
                  .changes = "V(24) = 119",
                  .code = 13,
                  .at = Point{0, 59.5, 0}});
-    // Tapped holes notching the rim: in the lobes of the left view as in the right view and the
-    // models.
-    for (int code : {11, 41, 51})
-        r.push_back({.values = "IVSYFL6KT3",
-                     .label = "holesnotchrim",
-                     .changes = "V(17) = 158\nV(18) = 154",
-                     .code = code,
-                     .at = code == 11 ? Point{0, 70, 0} : Point{0, -70}});
+    // Tapped holes notching the rim, their centres inside it or past it: in the lobes of the left
+    // view as in the right view and the models.
+    for (const auto& [label, changes] :
+         {std::pair{"holesnotchrim", "V(17) = 158\nV(18) = 154"}, std::pair{"centrespastrim", "V(18) = 165"}})
+        for (int code : {11, 41, 51})
+            r.push_back({.values = "IVSYFL6KT3",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 11 ? Point{0, 70, 0} : Point{0, -70}});
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "slotends99",
                  .changes = "V(27) = 99",
