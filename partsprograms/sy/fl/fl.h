@@ -83,10 +83,18 @@ void Fl2CheckChamber(const char* routine, double L, double LB, double TF, double
 // or B: the body's upper bore (40, 42) where its wall round it, out to V11, reaches the arms beside
 // a layer that lies between the lower bore step V25/2 and V25; else the lower bore the arms stand
 // on (47, 55), their inner edge.
-// IVSYFL3KT's lugs on the square V16 outside the body V17, their corners rounded by V18: the
-// square's corners beyond the body and the fillet within the lugs' sides, checked by every code
-// (the end views draw the part with its lugs).
+// IVSYFL3KT's lugs on the square V16 outside the body V17, their corners rounded by V18: for a
+// square as wide as the body, the fillet within the lugs' sides, checked by every code.
 void Fl3CheckLugs(const char* routine, double V16, double V17, double V18);
+// The shape of IVSYFL3KT's lugs, the corners of the square V16 outside the body V17 rounded by
+// V18: filleted where V18 leaves some of their sides (`side` long from the body circle to the
+// corner), a sector of the circle V18 across their chord where it does not, none where that
+// circle rounds the corner into the body or the square's corners lie within it.
+struct Fl3Lug {
+    enum Shape { kFilleted, kSector, kNone } shape;
+    double side;
+};
+Fl3Lug Fl3LugShape(double V16, double V17, double V18);
 double Fl3HoleBore(double V11, double V25, double V13, double V15, double V24);
 // IVSYFL3KT: V11 to V22, V24, V25, V26, V28 and the mode (1 or 2) for the driver; the wrapper
 // without V19 and V20, with the mode 3 or 4.

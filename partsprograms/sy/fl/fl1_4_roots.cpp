@@ -49,13 +49,11 @@ const ValueRule kFl1Rules[] = {
     {17, "the hub bore", '>', "0.001", InViews({4})},
     {17, "the hub bore", '>', "0", InViews({2, 3})},
     {18, "the gap", '>', "0.001", InViews({1})},
-    {18, "the gap", '<', "0.1736 V(17)", InViews({4})},
     {20, "the gap bottom", '>', "V(17)", InViews({4})},
     {20, "the gap bottom", '<', "V(27)", InViews({1})},
     {23, "the front ring's depth", '>', "0.001", InViews({1})},
     {23, "the front ring's depth", '>', "0", InViews({2, 3})},
     {24, "the spoke", '>', "0.001", InViews({1})},
-    {24, "the spoke", '<', "0.342 V(17)", InViews({4})},
     {25, "the screw circle", '>', "0", InViews({4})},
     {27, "the flange", '>', "0", InViews({2, 3})},
     {28, "the claws", '>', "0", InViews({2, 3})},
@@ -88,6 +86,12 @@ const ValueRule kFl1Rules[] = {
     // and front views drew it).
     {17, "the hub bore", '<', "V(20)"},
     {17, "the hub bore", '<', "V(21)"},
+    // View 4 draws the hub end in sectors of 20 degrees: the gap's sides and the spoke's edge cross
+    // the hub bore's arc within one. A size it cannot draw is refused in every code (the model and
+    // the other views drew it); a bore of no size is named as such.
+    {17, "the hub bore", '>', "0.001", InViews({1, 5})},
+    {18, "the gap", '<', "0.1736 V(17)"},
+    {24, "the spoke", '<', "0.342 V(17)"},
 };
 
 // The gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle, a half
@@ -190,10 +194,9 @@ const ValueRule kFl2Rules[] = {
     {22, "the screw heads", '>', "0.001", InViews({1})},
     {23, "the small ribs' foot", '>', "0", InViews({4})},
     {24, "the disc's back face", '>', "V(16)"},
-    // The small ribs stand on their foot V(23) and reach out to V(30): one no higher than its foot
-    // has no height (the models' ribs were not built) or points in from it; one inside the disc's
-    // bore V(21) has no wall to stand on (the models refused it, the views drew it).
-    {30, "the small ribs' outer diameter", '>', "V(23)"},
+    // The small ribs stand on their foot V(23) and reach out to V(30), or in from a foot the larger
+    // (fl2CheckSmallRibs); one inside the disc's bore V(21) has no wall to stand on (the models
+    // refused it, the views drew it).
     {30, "the small ribs' outer diameter (standing on the disc's bore)", '>', "V(21)"},
     // The front body's slope, and the models' ribs along it, run from the front cylinder's end to
     // the disc's front face: a cylinder reaching that face leaves neither (the coloured model
@@ -209,8 +212,18 @@ const ValueRule kFl2Rules[] = {
     {14, "the hole circle", '>', "V(21) + V(17)"},
 };
 
+// The small ribs run from their foot V(23) to V(30), out or in: a rib with both on one circle has
+// no height (its faces are flat in every code).
+void fl2CheckSmallRibs(const Request& r) {
+    if (r.V(30) == r.V(23))
+        Refuse("IVSYFL2KT", "the small ribs' outer diameter V(30) = " + Num(r.V(30)) +
+                                " must differ from their foot V(23) = " + Num(r.V(23)) +
+                                ": a rib between them has no height");
+}
+
 bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
+    fl2CheckSmallRibs(r);
     Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22));
     Fl2CheckRibRoom("IVSYFL2KT", r.V(11), r.V(28), r.V(12), r.V(24), r.V(16), r.V(19));
     FlCall k(r);
@@ -298,22 +311,24 @@ const ValueRule kFl3Rules[] = {
 
 // The end views' flanges in the room their outlines need (the lug flange by V(17), V(19), V(18)
 // and V(27) checked by every code in fl3HandOver), the flange with four arms (V(11) = 50) by V(21), V(22), V(11) and
-// V(27), the square flange by V(11), V(22), V(21), V(23) and V(27); in mode 1, which draws them (the side view hidden),
-// the tapped holes V(14) on the circle V(12) within the arms or the square, in every view alike (the models check them
+// V(27), the square flange by V(11), V(22), V(21), V(23) and V(27), in every code: a flange the end views cannot
+// draw is refused by the model and the side view as well. In mode 1, which draws them (the side view hidden), the
+// tapped holes V(14) on the circle V(12) within the arms or the square, in every view alike (the models check them
 // as they build them).
 void checkFl3Views(const Request& r) {
-    const bool end = r.view == 2 || r.view == 7;
+    const bool view2d = r.view != 1;
     const TappedHoleKeys holes{.circle = 12, .thread = 14};
     if (r.V(11) == 50.0) {
         // The end views draw the circle V(11) whole across the arms' roots: the holes' circles
         // simply cross it (their centres beyond the bore 47 the arms stand on, in every code).
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
-        if (end) RequireArmFlanks("IVSYFL3KT", r.v, arms);
-        if (r.mode == 1) RequireArmHoles("IVSYFL3KT", r.v, arms, {.circle = 12, .thread = 14, .acrossCircle = true});
+        RequireArmFlanks("IVSYFL3KT", r.v, arms);
+        if (view2d && r.mode == 1)
+            RequireArmHoles("IVSYFL3KT", r.v, arms, {.circle = 12, .thread = 14, .acrossCircle = true});
     } else {
         const SquareFlangeKeys square{.circle = 11, .straight = 22, .side = 21, .angle = 23, .fillet = 27};
-        if (end) RequireSquareFlanks("IVSYFL3KT", r.v, square);
-        if (r.mode == 1) RequireSquareHoles("IVSYFL3KT", r.v, square, holes);
+        RequireSquareFlanks("IVSYFL3KT", r.v, square);
+        if (view2d && r.mode == 1) RequireSquareHoles("IVSYFL3KT", r.v, square, holes);
     }
 }
 
@@ -347,15 +362,34 @@ void checkFl3ArmBore(const Request& r) {
                                 " beside them: V(12) - V(14) = " + Num(r.V(12) - r.V(14)) + " must be above it");
 }
 
+// The bore V(11) runs from the body's upper face to the bore step, where the models step in to
+// their fixed bore below it (40 with the arms, 42 on the square flange): wider than that, narrower
+// than the flange body, in every code (the views drew a bore the models refused).
+void checkFl3Bore(const Request& r) {
+    const double below = r.V(11) == 50.0 ? 40 : 42;
+    if (!(r.V(11) > below && r.V(11) < r.V(17)))
+        Refuse("IVSYFL3KT", "the bore V(11) = " + Num(r.V(11)) + " must lie between the bore " + Num(below) +
+                                " below its step and the flange body V(17) = " + Num(r.V(17)));
+}
+
 bool fl3HandOver(const Request& r) {
     CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
+    checkFl3Bore(r);
     checkFl3Layers(r);
     checkFl3ArmBore(r);
     // The end views' lug flange and the models' lugs, the part's outline, in every code.
     RequireLugFlanks("IVSYFL3KT", r.v,
                      {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
     Fl3CheckLugs("IVSYFL3KT", r.V(16), r.V(17), r.V(18));
-    if (r.view != 1) checkFl3Views(r);
+    // The coloured model's screws stand on the bolt circle V(19) at the lugs' face: where its
+    // square leaves no lugs they stand on the body's face, their axes inside the body (every code,
+    // one answer for the size).
+    if (Fl3LugShape(r.V(16), r.V(17), r.V(18)).shape == Fl3Lug::kNone && !(r.V(19) < r.V(17)))
+        Refuse("IVSYFL3KT", "the bolt circle V(19) = " + Num(r.V(19)) +
+                                " must be below the flange body V(17) = " + Num(r.V(17)) +
+                                ", where the screws stand on the body: the lugs' square V(16) = " + Num(r.V(16)) +
+                                " with its corners rounded by V(18) = " + Num(r.V(18)) + " leaves no lugs outside it");
+    checkFl3Views(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -438,9 +472,12 @@ const ValueRule kFl4Rules[] = {
     {20, "the notches", '<', "V(24)/1.4143", InViews({1, 4})},
     {21, "the bolt circle", '>', "0", InViews({4})},
     {26, "the overall length", '>', "0", InViews({2})},
-    // The model's gussets end on the hub at -V(28), in front of the plate and the claws: the part's
-    // length, in every code (the views drew what the models refused).
-    {26, "the overall length", '>', "V(28) + V(16) + V(15)"},
+    // The hub runs from its end face back to the plate, in front of the claws, and the side view's
+    // gussets and the simplified model's rib cross from -V(27) to the plate: the part's length, in
+    // every code (the coloured model goes without its gussets ending on the hub at -V(28) where they
+    // have no length).
+    {26, "the overall length", '>', "V(16) + V(15)"},
+    {26, "the overall length", '>', "V(27) + V(16) + V(15)"},
     {27, "the screw heads", '>', "0.001", InViews({1})},
     {27, "the hub's length", '>', "0", InViews({2})},
     {28, "the screw holes", '>', "0", InViews({4})},

@@ -53,8 +53,10 @@ int32_t fl2ColouredModel(int32_t P0, const Fl2Coloured& v, const std::string& st
                                         "bore and eight holes)");
     const double front = v.L - v.TF, H = front + v.LE;
     const double r3 = v.DF / 2 - (v.DF - v.DT) / 2 * v.LE / H, R = v.DG > v.DB ? v.DG / 2 : v.DB / 2;
-    // The small ribs stand on their foot DG, or on the bore DB where the foot lies within it.
-    if (!(v.DR / 2 > R))
+    // The small ribs stand on their foot DG, or on the bore DB where the foot lies within it; from
+    // a foot beyond the bore they reach out or in to DR, past the bore.
+    const bool stands = v.DG > v.DB ? v.DR > v.DB && v.DR != v.DG : v.DR / 2 > R;
+    if (!stands)
         Refuse("IVSYFL2KT_SOLID11", "the small ribs' outer diameter V(30) = " + Num(v.DR) +
                                         " must be above the bore V(21) = " + Num(v.DB) +
                                         " they stand on where their foot V(23) = " + Num(v.DG) + " lies within it");

@@ -36,36 +36,41 @@ struct Values3 {
 // leaves an open contour. Each lug fills a corner of the square V16 outside the body V17: its sides
 // run along the square's edges from where they meet the body circle to the corner, its inner side
 // the chord between those points; for a square as wide as the body or wider, from the edges'
-// middles, its inner side along the axes and round the body. The lugs' corner fillet must leave
-// some of their sides.
+// middles, its inner side along the axes and round the body. Rounded past their sides the lugs
+// are sectors of their corner's circle, and none where that or the square's corners lie within
+// the body (Fl3LugShape).
 bool lugsFromMiddles(const Values3& v) { return v.V16 >= v.V17; }
 
 }  // namespace
 
 void Fl3CheckLugs(const char* routine, double V16, double V17, double V18) {
-    if (!(V16 * std::sqrt(2.0) > V17))
-        Refuse(routine, "the lugs' width V(16) = " + Num(V16) +
-                            " must be above V(17)/sqrt(2) = " + Num(V17 / std::sqrt(2.0)) +
-                            ", where the square's corners leave the body V(17) = " + Num(V17));
-    // Each lug's two sides run from the body circle (or the edge's middle) to the square's corner,
-    // where their fillet V18 takes V18 of each.
+    // Each lug's two sides run from the edges' middles to the square's corner, where their fillet
+    // V18 takes V18 of each. A lug standing on its chord of the body circle takes any corner
+    // radius: one past its sides rounds it to a sector of the circle V18 across the chord, one that
+    // rounds the corner into the body leaves no lug, as a square whose corners lie within the body
+    // does (Fl3LugShape).
     const bool middles = V16 >= V17;
-    const double lugSide = V16 / 2 - (middles ? 0.0 : std::sqrt(V17 * V17 / 4 - V16 * V16 / 4));
+    if (!middles) return;
+    const double lugSide = V16 / 2;
     if (!(V18 < lugSide))
         Refuse(routine, "the lugs' corner radius V(18) = " + Num(V18) + " must be below their sides " +
-                            (middles ? "V(16)/2" : "V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2)") + " = " + Num(lugSide));
+                            "V(16)/2 = " + Num(lugSide));
+}
+
+Fl3Lug Fl3LugShape(double V16, double V17, double V18) {
+    const double a = V16 / 2, b = std::sqrt(std::max(0.0, V17 * V17 / 4 - a * a)), side = a - b;
+    if (!(V16 * std::sqrt(2.0) > V17)) return {Fl3Lug::kNone, 0};
+    if (V16 >= V17 || V18 < side) return {Fl3Lug::kFilleted, side};
+    // The rounded corner reaches sqrt 2 a - (sqrt 2 - 1) V18 from the axis along the diagonal: a lug
+    // only while that lies outside the body circle.
+    const bool out = std::sqrt(2.0) * a - (std::sqrt(2.0) - 1) * V18 > V17 / 2;
+    return {out ? Fl3Lug::kSector : Fl3Lug::kNone, side};
 }
 
 namespace {
 
 void checkLines(const char* model, const Values3& v, double r2, bool lugs) {
-    if (lugs) {
-        Fl3CheckLugs(model, v.V16, v.V17, v.V18);
-    } else if (!(v.V16 * std::sqrt(2.0) > v.V17)) {
-        Refuse(model, "the lugs' width V(16) = " + Num(v.V16) +
-                          " must be above V(17)/sqrt(2) = " + Num(v.V17 / std::sqrt(2.0)) +
-                          ", where the square's corners leave the body V(17) = " + Num(v.V17));
-    }
+    if (lugs) Fl3CheckLugs(model, v.V16, v.V17, v.V18);
     if (!(v.V22 < v.V21 && v.V22 / 2 < r2))
         Refuse(model, "the arms' width V(22) = " + Num(v.V22) +
                           " must be below their outer diameter V(21) = " + Num(v.V21) + " and the bore " + Num(2 * r2));
@@ -183,8 +188,10 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     // fills its quarter of the square outside the body, from the edges' middles P17 and P18 in
     // along the axes to the body circle (B, C) and round it.
     const bool middles = lugsFromMiddles(v);
+    const Fl3Lug lug = Fl3LugShape(v.V16, v.V17, v.V18);
     int32_t Q5 = P17, Q6 = P18, Y3 = 0, B = 0, C = 0;
-    if (!middles) {
+    if (lug.shape == Fl3Lug::kNone) {
+    } else if (!middles) {
         const int32_t L3 = build3d::line(P16, P17), L4 = build3d::line(P16, P18);
         Y3 = placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
         const int32_t C4 = circle(v.V17 / 2, Y3, 0);
@@ -210,17 +217,36 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     }
     arc(r2, Q3, Q4, Y1, 0);
     closeGroup();
-    const int32_t G3 = build3d::openGroup();
-    const int32_t side1 = build3d::line(Q5, P16), side2 = build3d::line(P16, Q6);
-    if (middles) {
-        const bool wider = v.V16 > v.V17;  // else the edges touch the body at their middles
-        if (wider) build3d::line(Q6, B);
-        arc(v.V17 / 2, C, B, Y3, 0);
-        if (wider) build3d::line(C, Q5);
-    } else {
-        build3d::line(Q6, Q5);
+    // A corner radius past the lug's sides: the circle V18 about CF = (-a + V18, a - V18), touching
+    // both edges, crosses the chord Q5-Q6 (x - y = -(a + b)) in A and B either side of the centre's
+    // foot; the lug is its sector from CF between them (the part of it inside the chord lies in
+    // the body, as the filleted lug's chord does).
+    int32_t A1 = 0, B1 = 0, CF = 0, YL = 0;
+    if (lug.shape == Fl3Lug::kSector) {
+        const double a = v.V16 / 2, r = v.V18, cx = -a + r, cy = a - r;
+        const double off = (2 * r - lug.side) / std::sqrt(2.0), h = std::sqrt(r * r - off * off);
+        const double fx = cx - off / std::sqrt(2.0), fy = cy + off / std::sqrt(2.0), d = h / std::sqrt(2.0);
+        A1 = P(fx - d, fy - d, 0), B1 = P(fx + d, fy + d, 0);
+        CF = P(cx, cy, 0);
+        YL = placement(O, {cx, cy, 0}, {0, 0, 1}, {1, 0, 0});
     }
-    build3d::fillet(side1, side2, v.V18);
+    const int32_t G3 = build3d::openGroup();
+    if (lug.shape == Fl3Lug::kSector) {
+        arc(v.V18, B1, A1, YL, 1);
+        build3d::line(A1, CF);
+        build3d::line(CF, B1);
+    } else if (lug.shape == Fl3Lug::kFilleted) {
+        const int32_t side1 = build3d::line(Q5, P16), side2 = build3d::line(P16, Q6);
+        if (middles) {
+            const bool wider = v.V16 > v.V17;  // else the edges touch the body at their middles
+            if (wider) build3d::line(Q6, B);
+            arc(v.V17 / 2, C, B, Y3, 0);
+            if (wider) build3d::line(C, Q5);
+        } else {
+            build3d::line(Q6, Q5);
+        }
+        build3d::fillet(side1, side2, v.V18);
+    }
     closeGroup();
     int32_t G4 = 0;
     if (A && capRoom) {
@@ -229,12 +255,12 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
         G4 = polygonGroup({P6, P22, P23, P24, P25, P26});
     }
     const int32_t K1 = build3d::contour({G1}), K2 = build3d::contour({G2}), K2o = shifted(K2, {0, 0, Hi});
-    const int32_t K3 = build3d::contour({C3}), K4 = build3d::contour({G3});
+    const int32_t K3 = build3d::contour({C3}), K4 = lug.shape == Fl3Lug::kNone ? 0 : build3d::contour({G3});
     // A hole that reaches the arm's inner edge on the bore notches it, one within a hundredth of the
     // arm's end crosses the end's chords: cut from the layer once built.
     const bool notch = holes && !(v.V12 / 2 - v.V14 / 2 > r2 && v.V12 / 2 + v.V14 / 2 < 0.99 * fl3ArmReach(v, A));
     const int32_t F1 = surface(K1), F2 = surface(K2), F3 = holes && !notch ? surface(K2o, {K3}) : surface(K2o),
-                  F4 = surface(K4);
+                  F4 = K4 == 0 ? 0 : surface(K4);
     const int32_t X = axis(O, {0, 0, 1});
     if (style) surfaceStyle(*style);
     std::vector<Built> solids{{"body", revolve(F1, X)}};
@@ -254,7 +280,16 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
             cutter = rotated(cutter, O, 90, 0, 0);
         }
     }
-    if (lugs) four("lug", extrude(F4, {0, 0, 1}, v.V24));
+    if (lugs && lug.shape == Fl3Lug::kNone)
+        build3d::optionalPiece(
+            "the lugs",
+            v.V16 * std::sqrt(2.0) > v.V17
+                ? "V(18) = " + Num(v.V18) + " rounds the corners of the square V(16) = " + Num(v.V16) +
+                      " into the body V(17) = " + Num(v.V17)
+                : "the corners of the square V(16) = " + Num(v.V16) + " lie within the body V(17) = " + Num(v.V17),
+            [] { return 0; });
+    else if (lugs)
+        four("lug", extrude(F4, {0, 0, 1}, v.V24));
     if (marks) {
         int32_t at21 = P21;
         double outer = v.V14, core = v.V14 * kSingle0p8, length = Ho, chamfer = 45;

@@ -146,13 +146,21 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     const int32_t claw = extrude(F3, {-1, 0, 0}, v.V15);
     rotate(claw, P1, 0, 45, 0);
     four("claw", claw);
-    int32_t slab = extrude(F4, {0, 0, 1}, v.V19), cutter = revolve(F5, X), cad = 0;
-    // The kernel meshes a revolution in slices of 18 degrees, from its profile's plane: one of the
-    // mesh's edges would run through the slab's outer edge where it touches the flange circle, a
-    // Boolean of touching edges (its mesh did not close at some flanges, 191.5). Turned by half a
-    // slice, the ring's faces meet that edge in their middles.
-    rotate(cutter, O, 0, 9, 0);
-    four("gusset", slab && cutter ? DIFFERENCE_SLD(&slab, &cutter, &cad) : 0);
+    // The gussets run from the plate's face X1 forward to -V28 on the hub: where that lies on or
+    // behind the plate they have no length, and the model goes without them.
+    if (-v.V28 > X1) {
+        int32_t slab = extrude(F4, {0, 0, 1}, v.V19), cutter = revolve(F5, X), cad = 0;
+        // The kernel meshes a revolution in slices of 18 degrees, from its profile's plane: one of the
+        // mesh's edges would run through the slab's outer edge where it touches the flange circle, a
+        // Boolean of touching edges (its mesh did not close at some flanges, 191.5). Turned by half a
+        // slice, the ring's faces meet that edge in their middles.
+        rotate(cutter, O, 0, 9, 0);
+        four("gusset", slab && cutter ? DIFFERENCE_SLD(&slab, &cutter, &cad) : 0);
+    } else {
+        optionalPiece("the gussets",
+                      "V(28) = " + Num(v.V28) + " is not below V(26) - V(15) - V(16) = " + Num(v.V26 - v.V15 - v.V16),
+                      [] { return 0; });
+    }
     int32_t at28 = P28;
     double outer = v.V25 * 1.0499999523162842, inner = v.V13, width = kThinRing;
     const int32_t ring = SLD_RING_RECT(&at28, &outer, &inner, &width);

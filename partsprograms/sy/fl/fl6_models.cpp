@@ -338,18 +338,25 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     // Each thread is a ring from the hole dt1 in to its core dt2, through the flange with a chamfer
     // of (dt1 - dt2)/2 at either end: a core not within the hole, or a flange no thicker than the
     // two chamfers, leaves no ring; the model goes without the threads and says so.
-    const bool threadsFit = dt2 < dt1 && L > dt1 - dt2;
+    // A hole whose centre lies past the rim keeps its thread over the part of its core within the
+    // flange (from the core's crossing with the rim, beyond the hole's); a core wholly outside the
+    // rim leaves no thread.
+    const Fl6Notch core = Fl6NotchOf(b.df, b.dp, dt2);
+    const double gamma = std::max(notch.gamma, core.cuts ? core.gamma : 0.0);
+    const bool coreInside = !(b.dp / 2 - dt2 / 2 >= b.df / 2);
+    const bool threadsFit = dt2 < dt1 && L > dt1 - dt2 && coreInside;
     if (b.threads && !threadsFit)
-        build3d::optionalPiece("the four threads",
-                               dt2 < dt1
-                                   ? "the flange V(11) - V(25) = " + Num(L) +
-                                         " no thicker than their chamfers V(19) - V(34) = " + Num(dt1 - dt2)
-                                   : "their core V(34) = " + Num(dt2) + " not within the holes V(19) = " + Num(dt1),
-                               [] { return 0; });
+        build3d::optionalPiece(
+            "the four threads",
+            !(dt2 < dt1)       ? "their core V(34) = " + Num(dt2) + " not within the holes V(19) = " + Num(dt1)
+            : !(L > dt1 - dt2) ? "the flange V(11) - V(25) = " + Num(L) +
+                                     " no thicker than their chamfers V(19) - V(34) = " + Num(dt1 - dt2)
+                               : "their core V(34) = " + Num(dt2) + " on the circle V(18) = " + Num(b.dp) +
+                                     " outside the flange's rim V(17) = " + Num(b.df),
+            [] { return 0; });
     if (b.threads && threadsFit) {
         int32_t o4 = O4;
-        const int32_t t =
-            notch.cuts ? fl6NotchThread(O4, b, L, notch.gamma) : SLD_TAPER_RED(&o4, &dt1, &dt2, &L, &angle);
+        const int32_t t = notch.cuts ? fl6NotchThread(O4, b, L, gamma) : SLD_TAPER_RED(&o4, &dt1, &dt2, &L, &angle);
         if (t != 0) rotate(t, O3, 0, 45, 0);
         const char* names[] = {"thread 1", "thread 2", "thread 3", "thread 4"};
         int i = 0;

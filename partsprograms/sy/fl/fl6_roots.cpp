@@ -186,9 +186,9 @@ const ValueRule kFl6Rules1[] = {
     {17, "the flange", '>', "0.001", InViews({1, 5})},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
-    // A tapped hole reaching past the flange's rim notches it; its centre stays within the flange,
-    // where the thread turned about it over the hole's part within the flange stays inside.
-    {18, "the tapped holes' pitch circle, their centres on the flange,", '<', "V(17)"},
+    // A tapped hole reaching past the flange's rim notches it, its centre inside the rim or past it;
+    // one wholly outside the rim is no hole in the flange.
+    {18, "the tapped holes' pitch circle, the holes reaching into the flange,", '<', "V(17) + V(19)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
@@ -227,9 +227,9 @@ const ValueRule kFl6Rules2[] = {
     {17, "the corner circle", '>', "0.001", InViews({5})},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
-    // A tapped hole reaching past the flange's rim notches it; its centre stays within the flange,
-    // where the thread turned about it over the hole's part within the flange stays inside.
-    {18, "the tapped holes' pitch circle, their centres on the flange,", '<', "V(17)"},
+    // A tapped hole reaching past the flange's rim notches it, its centre inside the rim or past it;
+    // one wholly outside the rim is no hole in the flange.
+    {18, "the tapped holes' pitch circle, the holes reaching into the flange,", '<', "V(17) + V(19)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
@@ -272,9 +272,9 @@ const ValueRule kFl6Rules3[] = {
     {17, "the flange", '>', "0.001", InViews({1, 4, 5})},
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
-    // A tapped hole reaching past the flange's rim notches it; its centre stays within the flange,
-    // where the thread turned about it over the hole's part within the flange stays inside.
-    {18, "the tapped holes' pitch circle, their centres on the flange,", '<', "V(17)"},
+    // A tapped hole reaching past the flange's rim notches it, its centre inside the rim or past it;
+    // one wholly outside the rim is no hole in the flange.
+    {18, "the tapped holes' pitch circle, the holes reaching into the flange,", '<', "V(17) + V(19)"},
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},

@@ -126,7 +126,7 @@ std::vector<Row> rows() {
          .changes = "V(18) = 45",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the gap WS = 45 must be narrower than the circle DB = 40"},
+         .fault = "IVSYFL1KT: the gap V(18) = 45 must be below 0.1736 V(17) = 6.944"},
         {.values = "IVSYFL1KT",
          .label = "widerib",
          .changes = "V(15) = 80",
@@ -156,7 +156,7 @@ std::vector<Row> rows() {
          .changes = "V(17) = 0",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID13: the hub bore DB = 0 must be above 0.001"},
+         .fault = "IVSYFL1KT: the hub bore V(17) = 0 must be above 0.001"},
         {.values = "IVSYFL1KT",
          .label = "widebore",
          .changes = "V(17) = 160",
@@ -198,6 +198,12 @@ std::vector<Row> rows() {
         {.values = "IVSYFL1KT", .label = "gapinsector", .changes = "V(18) = 6.9", .code = 41, .at = kInfo},
         refused("spokeoutofsector", "V(24) = 32", 41, "the spoke V(24) = 32 must be below 0.342 V(17) = 13.68"),
         {.values = "IVSYFL1KT", .label = "spokeinsector", .changes = "V(24) = 13.6", .code = 41, .at = kInfo},
+        // What view 4's sector cannot draw the model and the other views refuse alike (a hub bore
+        // halved left the spokes wider than the sector, drawn in every code but view 4).
+        refused("sectorinmodel", "V(17) = 20.5", 11, "the spoke V(24) = 8 must be below 0.342 V(17) = 7.011"),
+        refused("sectorinmodel", "V(18) = 12", 13, "the gap V(18) = 12 must be below 0.1736 V(17) = 6.944"),
+        refused("sectorinmodel", "V(17) = 20.5", 51, "the spoke V(24) = 8 must be below 0.342 V(17) = 7.011"),
+        {.values = "IVSYFL1KT", .label = "spokeinsector", .changes = "V(24) = 13.6", .code = 11, .at = kBom},
         refused("nogapbottom", "V(20) = 0", 41, "the gap bottom V(20) = 0 must be above V(17) = 40"),
         // A gap bottom whose 0.7 lies within the claws (0.7 x 54 = 37.8 < 40): the gap's sides run
         // in from 0.7 V(28) and still cross the claws' arc (it was refused).

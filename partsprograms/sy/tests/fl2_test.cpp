@@ -55,15 +55,21 @@ std::vector<Row> rows() {
     const std::vector<Row> more{
         {.values = "IVSYFL2KT", .code = 12, .status = kNotServed},
         {.values = "IVSYFL2KT", .label = "fourholes", .changes = "V(18) = 4", .code = 41, .at = kInfo, .extents = kEnd},
-        // Small ribs no higher than their foot 62: the models left them unbuilt naming no value
-        // while the views drew; every code refuses the same, and ribs a unit high build.
+        // Small ribs with their outer diameter on their foot 62 have no height: the models left them
+        // unbuilt naming no value while the views drew; every code refuses the same, and ribs a unit
+        // high build.
         sytest::refusedRow("IVSYFL2KT", "flatsmallribs", "V(23) = 62", 11,
-                           "the small ribs' outer diameter V(30) = 62 must be above V(23) = 62"),
+                           "the small ribs' outer diameter V(30) = 62 must differ from their foot V(23) = 62"),
         sytest::refusedRow("IVSYFL2KT", "flatsmallribs", "V(23) = 62", 13,
-                           "the small ribs' outer diameter V(30) = 62 must be above V(23) = 62"),
+                           "the small ribs' outer diameter V(30) = 62 must differ from their foot V(23) = 62"),
         sytest::refusedRow("IVSYFL2KT", "flatsmallribs", "V(23) = 62", 21,
-                           "the small ribs' outer diameter V(30) = 62 must be above V(23) = 62"),
+                           "the small ribs' outer diameter V(30) = 62 must differ from their foot V(23) = 62"),
         {.values = "IVSYFL2KT", .label = "smallribs61", .changes = "V(23) = 61", .code = 13, .at = kBom, .solids = 13},
+        // Small ribs reaching in from their foot 50 to 48, past the bore 45 (refused in every code
+        // before): both models build them, the views draw them.
+        {.values = "IVSYFL2KT", .label = "ribspointin", .changes = "V(30) = 48", .code = 11, .at = kBom, .solids = 39},
+        {.values = "IVSYFL2KT", .label = "ribspointin", .changes = "V(30) = 48", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVSYFL2KT", .label = "ribspointin", .changes = "V(30) = 48", .code = 41, .at = kInfo},
         {.values = "IVSYFL2KT",
          .label = "nineholes",
          .changes = "V(18) = 9",

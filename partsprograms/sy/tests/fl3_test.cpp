@@ -114,20 +114,32 @@ std::vector<Row> rows() {
         // A lugs' square as wide as the body or wider: each lug fills its quarter outside the body.
         {.values = "IVSYFL3KT", .label = "widelugs", .changes = "V(16) = 130", .code = 11, .at = kBom, .solids = 34},
         {.values = "IVSYFL3KT", .label = "widerlugs", .changes = "V(16) = 200", .code = 13, .at = kBom, .solids = 10},
-        // A square within the body has no lugs to build: refused in every code (the views drew
-        // their lugs about the bolt circle, the models refused).
+        // A square within the body has no lugs to build: the coloured model goes without them and
+        // says so, its screws on the body's face (it was refused in every code; the views draw
+        // their lugs about the bolt circle, the fixed-colour model has none). Screws on a bolt
+        // circle past the body would stand in the air: refused in every code.
         {.values = "IVSYFL3KT",
          .label = "narrowlugs",
-         .changes = "V(16) = 91",
+         .changes = "V(16) = 91\nV(19) = 120",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the lugs' width V(16) = 91 must be above V(17)/sqrt(2)"},
+         .note = "left out the lugs (the corners of the square V(16) = 91 lie within the body V(17) = 130)",
+         .at = kBom,
+         .solids = 30},
         {.values = "IVSYFL3KT",
          .label = "narrowlugs",
+         .changes = "V(16) = 91\nV(19) = 120",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVSYFL3KT", .label = "narrowlugs", .changes = "V(16) = 91\nV(19) = 120", .code = 41, .at = kInfo},
+        {.values = "IVSYFL3KT",
+         .label = "narrowlugsscrews",
          .changes = "V(16) = 91",
-         .code = 41,
+         .code = 21,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the lugs' width V(16) = 91 must be above V(17)/sqrt(2)"},
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 140 must be below the flange body V(17) = 130, where the "
+                  "screws stand on the body: the lugs' square V(16) = 91 with its corners rounded by V(18) = 12 "
+                  "leaves no lugs outside it"},
         {.values = "IVSYFL3KT",
          .label = "widearms",
          .changes = "V(22) = 80",
@@ -199,15 +211,16 @@ std::vector<Row> rows() {
          .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the tapped holes V(14) = 8 on the circle V(12) = 90.5 must lie inside "
                   "the arms"},
         // The bore (47 for the circular flange) is the flange's own: arms that end inside it, as
-        // the set scaled to a tenth has them, and layers of no height are refused by name (they were
-        // reported not built).
+        // the set scaled to a tenth has them (short of the fillets the end views draw, the rule
+        // every code checks), and layers of no height are refused by name (they were reported not
+        // built).
         {.values = "IVSYFL3KT",
          .label = "shortarms",
          .changes = "V(21) = 40  # inside the bore 47",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the arms' outer diameter V(21) = 40 must exceed the bore 47 they "
-                  "stand on"},
+         .fault = "IVSYFL3KT: the flange V(21) = 40 must be above 2 sqrt(V(22)^2/4 + (V(11)/2 + V(27))^2 - (V(22)/2 + "
+                  "V(27))^2) = 55.6776"},
         // Layers of no height: refused in every code (the views drew them folded).
         {.values = "IVSYFL3KT",
          .label = "noinnerlayer",
@@ -243,14 +256,28 @@ std::vector<Row> rows() {
          .changes = "V(11) = 42",
          .code = 14,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID13: the bore V(11) = 42 must lie between the bore 42 below its step "
+         .fault = "IVSYFL3KT: the bore V(11) = 42 must lie between the bore 42 below its step "
                   "and the flange body V(17) = 130"},
         {.values = "IVSYFL3KT-square",
+         .label = "narrowbore",
+         .changes = "V(11) = 42\nV(22) = 10  # flanks the corner circle 42 still crosses",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the bore V(11) = 42 must lie between the bore 42 below its step"},
+        {.values = "IVSYFL3KT-square",
          .label = "borejustwider",
-         .changes = "V(11) = 42.1",
+         .changes = "V(11) = 42.1\nV(22) = 10  # flanks the corner circle 42.1 still crosses",
          .code = 14,
          .at = kBom,
          .solids = 9},
+        // The end views' square flange needs its corner circle to reach the flanks: the models
+        // refuse what they cannot draw.
+        {.values = "IVSYFL3KT-square",
+         .label = "cornerinside",
+         .changes = "V(11) = 42.1",
+         .code = 14,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the square flange's corner circle V(11) = 42.1 must be above 47.7628"},
         {.values = "IVSYFL3KT",
          .label = "thinarms",
          .changes = "V(22) = 0.001",
@@ -358,6 +385,28 @@ std::vector<Row> rows() {
          .changes = "V(21) = 56\nV(12) = 53\nV(14) = 2  # the threads inside the short arms",
          .code = 21,
          .at = Point{0, -28}},
+        // Arms of V(22) = 35 leave no room on the circle 50 for the fillets 5 of two neighbours (they
+        // would meet at 32.4264): the end views cannot draw them, so the model and the side view,
+        // which drew them, refuse the size alike; arms 32 wide still build.
+        {.values = "IVSYFL3KT",
+         .label = "armfillets",
+         .changes = "V(22) = 35",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the flange's arms V(22) = 35 must be narrower than sqrt 2 (V(11)/2 + V(27)) - 2 V(27) = "
+                  "32.4264, where the fillets V(27) = 5 of two arms meet on the circle V(11) = 50 between them"},
+        {.values = "IVSYFL3KT",
+         .label = "armfillets",
+         .changes = "V(22) = 35",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the flange's arms V(22) = 35 must be narrower than sqrt 2"},
+        {.values = "IVSYFL3KT",
+         .label = "armfilletsfit",
+         .changes = "V(22) = 32",
+         .code = 11,
+         .at = kBom,
+         .solids = 34},
         // The tapped holes V(14) = 8 on the circle V(12) = 60 lie in the arms, short of their ends on
         // V(21) (at 56 they straddled the ends 28 out), where mode 1 draws them, refused alike in the
         // side view of that mode (it drew them); the other modes draw none. The square flange's holes
@@ -388,25 +437,49 @@ std::vector<Row> rows() {
          .changes = "V(22) = 6\nV(14) = 9.3",
          .code = 21,
          .at = kInfo},
-        // The lugs' corner fillet takes V(18) of each side, 35 outside the body; the heads' edge
-        // rounding V(20)/10 must stay shallower than their socket V(28)/2 (at 56 the heads lost their
-        // socket layer: 30 solids without a word).
+        // A corner radius past the lugs' sides (35 from the body circle to the corner) rounds each
+        // lug to the sector of its circle about (-60 + V(18), 60 - V(18)) across the chord (it was
+        // refused in every code); one that rounds the corner into the body (from 47.93) leaves the
+        // lugs out with a note, the screws on the body's face, and the fixed-colour model and the
+        // views, which have none, draw.
+        {.values = "IVSYFL3KT",
+         .label = "sectorlugs",
+         .changes = "V(18) = 42",
+         .code = 11,
+         .at = kBom,
+         .solids = 34,
+         .boxes = {{-59.285, 18, 0, -18, 59.285, 32}, {18, -59.285, 0, 59.285, -18, 32}}},
         {.values = "IVSYFL3KT",
          .label = "roundlugs",
+         .changes = "V(18) = 48\nV(19) = 120",
+         .code = 11,
+         .note = "left out the lugs (V(18) = 48 rounds the corners of the square V(16) = 120 into the body V(17) = "
+                 "130)",
+         .at = kBom,
+         .solids = 30},
+        {.values = "IVSYFL3KT",
+         .label = "roundlugs",
+         .changes = "V(18) = 48\nV(19) = 120",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVSYFL3KT", .label = "roundlugs", .changes = "V(18) = 48\nV(19) = 120", .code = 71, .at = kInfo},
+        {.values = "IVSYFL3KT",
+         .label = "roundlugsscrews",
          .changes = "V(18) = 48",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the lugs' corner radius V(18) = 48 must be below their sides "
-                  "V(16)/2 - sqrt((V(17)/2)^2 - (V(16)/2)^2) = 35"},
-        // The same in every code, also the fixed-colour model, which has no lugs, and the views (one
-        // answer for the size).
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 140 must be below the flange body V(17) = 130"},
+        // A square as wide as the body keeps the rule: the lugs' sides run from the edges' middles.
         {.values = "IVSYFL3KT",
-         .label = "roundlugs",
-         .changes = "V(18) = 48",
-         .code = 13,
+         .label = "squarelugs",
+         .changes = "V(16) = 130\nV(18) = 66",
+         .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the lugs' corner radius V(18) = 48 must be below their sides"},
+         .fault = "IVSYFL3KT: the lugs' corner radius V(18) = 66 must be below their sides V(16)/2 = 65"},
         {.values = "IVSYFL3KT", .label = "lugsround", .changes = "V(18) = 30", .code = 11, .at = kBom, .solids = 34},
+        // The heads' edge rounding V(20)/10 must stay shallower than their socket V(28)/2 (at 56 the
+        // heads lost their socket layer: 30 solids without a word).
         {.values = "IVSYFL3KT",
          .label = "wideheads",
          .changes = "V(20) = 56",

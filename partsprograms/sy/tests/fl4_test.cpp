@@ -60,13 +60,26 @@ std::vector<Row> rows() {
          .fault =
              "IVSYFL4KT: the U-slots' ends, clear of the notches on their diagonals, V(14) = 130 must be above V(25) + "
              "V(17) = 260"},
-        // An overall length short of the gussets' end, the plate and the claws (20 + 12 + 20): the
-        // models refused it, the views drew it; every code refuses it.
-        sytest::refusedRow("IVSYFL4KT", "shortbody", "V(26) = 50", 11,
-                           "the overall length V(26) = 50 must be above V(28) + V(16) + V(15) = 52"),
-        sytest::refusedRow("IVSYFL4KT", "shortbody", "V(26) = 50", 21,
-                           "the overall length V(26) = 50 must be above V(28) + V(16) + V(15) = 52"),
+        // An overall length short of the side view's gussets and the rib cross from -16, the plate
+        // and the claws (16 + 12 + 20) is refused in every code; one short of the coloured model's
+        // gussets ending at -20 builds that model without them (it was refused in every code), and
+        // just beyond it they stand 1 long.
+        sytest::refusedRow("IVSYFL4KT", "shortbody", "V(26) = 47", 11,
+                           "the overall length V(26) = 47 must be above V(27) + V(16) + V(15) = 48"),
+        sytest::refusedRow("IVSYFL4KT", "shortbody", "V(26) = 47", 21,
+                           "the overall length V(26) = 47 must be above V(27) + V(16) + V(15) = 48"),
+        {.values = "IVSYFL4KT",
+         .label = "nogussets",
+         .changes = "V(26) = 50",
+         .code = 11,
+         .note = "left out the gussets (V(28) = 20 is not below V(26) - V(15) - V(16) = 18)",
+         .at = kBom,
+         .solids = 23,
+         .styles = {{kBody, 7}, {kHeads, 16}}},
+        {.values = "IVSYFL4KT", .label = "nogussets", .changes = "V(26) = 50", .code = 13, .at = kBom, .solids = 4},
+        {.values = "IVSYFL4KT", .label = "nogussets", .changes = "V(26) = 50", .code = 21, .at = kInfo},
         {.values = "IVSYFL4KT", .label = "bodyfits", .changes = "V(26) = 53", .code = 21, .at = kInfo},
+        {.values = "IVSYFL4KT", .label = "bodyfits", .changes = "V(26) = 53", .code = 11, .at = kBom, .solids = 27},
         // U-slot ends whose centres lie past the rim's crossing with their flanks (149 past
         // leg(150, 17.5) = 148.98, 170 and 175.9 on the flange 160) notch the rim with their round
         // ends, the screws on a bolt circle in them (they were refused in every code); ends clear of
@@ -151,14 +164,20 @@ std::vector<Row> rows() {
              "V(17) = 106"},
         {.values = "IVSYFL4KT", .label = "slotsbeyond", .changes = "V(14) = 107", .code = 11, .at = kBom},
         // The screw heads' edge rounding V(27)/10 stays shallower than their socket V(16)/2 (at 64
-        // the heads lost their socket layer without a word).
+        // the heads lost their socket layer without a word); the part long enough for the side
+        // view's gussets and the rib cross from -V(27).
         {.values = "IVSYFL4KT",
          .label = "wideheads",
-         .changes = "V(27) = 64",
+         .changes = "V(27) = 64\nV(26) = 120",
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID11: the screws V(27) = 64 must be below 5 V(16) = 60"},
-        {.values = "IVSYFL4KT", .label = "headsfit", .changes = "V(27) = 50", .code = 11, .at = kBom, .solids = 27},
+        {.values = "IVSYFL4KT",
+         .label = "headsfit",
+         .changes = "V(27) = 50\nV(26) = 120",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
         // The simplified model: a hub corner radius of 0 is none, the hub a sharp square (the kernel
         // said "Contour not closed"); U-slots too narrow for their round ends are refused by name (the
         // plate was not built); a plate's hole V(21) - V(28) past the slots' inner ends (114) cuts the

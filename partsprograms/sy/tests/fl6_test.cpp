@@ -199,22 +199,37 @@ std::vector<Row> rows1() {
                               "the tapped holes' thread V(34) = 22 on the circle V(18) = 140 must lie inside the "
                               "flange's rim V(17) = 160, or the holes V(19) = 8 notch it"));
     // Tapped holes M8 on the circle 154 reach past the flange 158: they notch its rim, the threads
-    // turned over the holes' part within it (refused in every code before). A hole's centre past
-    // the rim, a hole touching it or a notch reaching the slots is refused in every code.
-    for (int code : {11, 13, 51})
+    // turned over the holes' part within it (refused in every code before). Their centres past the
+    // rim (165 of 160) notch it too, the threads over the cores' part within it (refused before);
+    // cores wholly outside it (167) leave the model without threads. A hole touching the rim, one
+    // wholly outside it or a notch reaching the slots is refused in every code.
+    for (const auto& [label, changes] :
+         {std::pair{"holesnotchrim", "V(17) = 158\nV(18) = 154"}, std::pair{"centrespastrim", "V(18) = 165"}})
+        for (int code : {11, 13, 51})
+            r.push_back({.values = "IVSYFL6KT1",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 51 ? Point{0, -70} : Point{0, -70, 0}});
+    for (int code : {11, 51})
         r.push_back({.values = "IVSYFL6KT1",
-                     .label = "holesnotchrim",
-                     .changes = "V(17) = 158\nV(18) = 154",
+                     .label = "corespastrim",
+                     .changes = "V(18) = 167",
                      .code = code,
-                     .at = code == 51 ? Point{0, -70} : Point{0, -70, 0}});
+                     .note = code == 11 ? "left out the four threads (their core V(34) = 6.8 on the circle V(18) = 167 "
+                                          "outside the flange's rim V(17) = 160)"
+                                        : "",
+                     .at = code == 51 ? Point{0, -70} : Point{0, -70, 0},
+                     .solids = code == 51 ? -1 : 7});
     // A spigot ring of no wall: refused naming the values (the models left it out, naming none).
     for (int code : {11, 51})
         r.push_back(refusedAs("IVSYFL6KT1", "spigotnowall", "V(28) = 98", code,
                               "the spigot V(16) = 98 must differ from its bore V(28) = 98: the ring between them has "
                               "no wall"));
-    r.push_back(refusedAs(
-        "IVSYFL6KT1", "holespastrim", "V(18) = 165", 13,
-        "the tapped holes' pitch circle, their centres on the flange, V(18) = 165 must be below V(17) = 160"));
+    for (int code : {13, 51})
+        r.push_back(refusedAs("IVSYFL6KT1", "holespastrim", "V(18) = 168", code,
+                              "the tapped holes' pitch circle, the holes reaching into the flange, V(18) = 168 must "
+                              "be below V(17) + V(19) = 168"));
     r.push_back(refusedAs("IVSYFL6KT1", "holesonrim", "V(18) = 152", 51,
                           "the tapped holes V(19) = 8 on the circle V(18) = 152 must not touch the flange's rim "
                           "V(17) = 160: they lie inside it or notch it"));
@@ -300,13 +315,15 @@ std::vector<Row> rows2() {
         refusedAs("IVSYFL6KT2", "flangeturned", "V(25) = 60", 21,
                   "the flange's inner face, the flange of some thickness, V(25) = 60 must be below V(11) = 50"));
     // Tapped holes M8 on the diagonals' circle 176 notch the corner arcs on the circle 180 (refused
-    // in every code before).
-    for (int code : {11, 13, 51})
-        r.push_back({.values = "IVSYFL6KT2",
-                     .label = "holesnotchcorners",
-                     .changes = "V(18) = 176",
-                     .code = code,
-                     .at = code == 51 ? Point{0, -60} : Point{0, -60, 0}});
+    // in every code before), as do those whose centres lie past the arcs (185).
+    for (const auto& [label, changes] :
+         {std::pair{"holesnotchcorners", "V(18) = 176"}, std::pair{"centrespastcorners", "V(18) = 185"}})
+        for (int code : {11, 13, 51})
+            r.push_back({.values = "IVSYFL6KT2",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 51 ? Point{0, -60} : Point{0, -60, 0}});
     return r;
 }
 const parttest::Table kTable2("IVSYFL6KT2", rows2());
@@ -395,14 +412,16 @@ std::vector<Row> rows3() {
                  .changes = "V(24) = 119",
                  .code = 13,
                  .at = Point{0, 59.5, 0}});
-    // Tapped holes notching the rim: in the lobes of the left view as in the right view and the
-    // models.
-    for (int code : {11, 41, 51})
-        r.push_back({.values = "IVSYFL6KT3",
-                     .label = "holesnotchrim",
-                     .changes = "V(17) = 158\nV(18) = 154",
-                     .code = code,
-                     .at = code == 11 ? Point{0, 70, 0} : Point{0, -70}});
+    // Tapped holes notching the rim, their centres inside it or past it: in the lobes of the left
+    // view as in the right view and the models.
+    for (const auto& [label, changes] :
+         {std::pair{"holesnotchrim", "V(17) = 158\nV(18) = 154"}, std::pair{"centrespastrim", "V(18) = 165"}})
+        for (int code : {11, 41, 51})
+            r.push_back({.values = "IVSYFL6KT3",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 11 ? Point{0, 70, 0} : Point{0, -70}});
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "slotends99",
                  .changes = "V(27) = 99",
