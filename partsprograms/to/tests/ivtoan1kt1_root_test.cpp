@@ -377,6 +377,10 @@ const parttest::Table kKT1(
         // The recess flanks of views 3 and 6 slant by V(31) from the vertical: upright (0) they
         // draw, at 90 degrees their run has no value and the angle is refused by name.
         {.values = "IVTOAN1KT1", .label = "uprightFlanks", .changes = "V(31) = 0", .code = 61, .at = kOrigin},
+        // The arcs from the feet to the flange pass through a point V(18)/2 from the axis: at
+        // V(18) = 132.5 that point lies on their chord and they are drawn straight.
+        {.values = "IVTOAN1KT1", .label = "straightFootArcs", .changes = "V(18) = 132.5", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT1", .label = "straightFootArcs", .changes = "V(18) = 132.5", .code = 61, .at = kOrigin},
         {.values = "IVTOAN1KT1",
          .label = "flatFlanks",
          .changes = "V(31) = 90",
