@@ -44,31 +44,24 @@ double pinStepRadius(double r, double zc, double zs) {
 }
 
 // The component's shape the views draw and the models build alike: the pin below the arm, the
-// bore inside the hub, the arm's straight part outside the boss and the hub's core ahead of P.
-void checkShape(const char* model, double a2, double a3, double a4, double a6, double a7, double a8, double a9,
-                double a10, double a14) {
+// bore inside the hub and the arm's straight part outside the boss.
+void checkShape(const char* model, double a6, double a7, double a8, double a9, double a10, double a14) {
     checkPin(model, a9, a14);
     if (!(a7 < a6))
         Refuse(model, "the hub's bore V(79) = " + Num(a7) + " must be less than the hub's diameter V(78) = " + Num(a6));
     RequireArmOutsideBoss(model, a6, a8, a10);
-    // The hub's core runs from P to the bore's start x0 = V(40) - V(59), the hub on to the arm's
-    // inner face x1 = x0 + V(58) and its end x1 + V(62); a bore that starts at P or behind it runs
-    // through the hub, whose part before the arm (a strip each side of the bore in the views) must
-    // then still have a length.
-    if (const double x0 = a2 - a4, x1 = x0 + a3; x0 <= kKernelTolerance && !(x1 > kKernelTolerance))
-        Refuse(model, "the arm's inner face V(40) - V(59) + V(58) = " + Num(x1) + " must lie ahead of the hub's face " +
-                          "by more than " + Num(kKernelTolerance) + ", the bore running through the hub from " +
-                          "V(40) - V(59) = " + Num(x0));
 }
 
 }  // namespace
 
 bool An1BoreThroughHub(double x0) { return x0 <= kKernelTolerance; }
 
+bool An1ArmCoversHub(double x0, double x1) { return An1BoreThroughHub(x0) && x1 <= kKernelTolerance; }
+
 namespace {}  // namespace
 
 void RequireAn1ComponentShape(const char* routine, const Values& v) {
-    checkShape(routine, v(40), v(58), v(59), v(78), v(79), v(86), v(87), v(91), v(88));
+    checkShape(routine, v(78), v(79), v(86), v(87), v(91), v(88));
 }
 
 void RequireArmOutsideBoss(const char* routine, double boss, double from, double width) {
@@ -84,7 +77,7 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 const char* style, int32_t styleLength, std::string* missing) {
     const char* model = "IVTOAN1KT1_SOLID1_PART1";
-    checkShape(model, *a2, *a3, *a4, *a6, *a7, *a8, *a9, *a10, *a14);
+    checkShape(model, *a6, *a7, *a8, *a9, *a10, *a14);
     // Sizes the kernel builds nothing of: the arm's thickness (the pin's upper part as wide), the
     // width of its straight part, the pin's diameter (0 for either builds: the arm runs to a point,
     // the pin has no lower part); a bore V(79) not inside the hub V(78) leaves the hub's half
@@ -110,9 +103,12 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     // 2, 3. The boss circle in both senses and the outer tangents from the arm's straight part.
     const int32_t K1 = build3d::circle(*a6 / 2, PC, 0), K2 = build3d::circle(*a6 / 2, PC, 1);
     const int32_t R1 = tangencyPoint(Q1, K1), R2 = tangencyPoint(Q2, K2);
-    // 4. The hub's half section; a bore that starts at P or behind it runs through the hub.
-    const int32_t hubArea = An1BoreThroughHub(x0) ? RelativeModel::loopArea({m.point(0, *a7 / 2, 0), H3, H4, H5})
-                                                  : RelativeModel::loopArea({H1, H2, H3, H4, H5, *P});
+    // 4. The hub's half section; a bore that starts at P or behind it runs through the hub. An arm
+    // that ends at P or behind it leaves the hub no length: the component goes without it.
+    const bool hubHasLength = x2 > kKernelTolerance;
+    const int32_t hubArea = !hubHasLength           ? 0
+                            : An1BoreThroughHub(x0) ? RelativeModel::loopArea({m.point(0, *a7 / 2, 0), H3, H4, H5})
+                                                    : RelativeModel::loopArea({H1, H2, H3, H4, H5, *P});
     // 5. The arm: the boss joined by the two tangents to the straight end. Without a tangency
     // point there is no closed outline: the arm is left out.
     int32_t armArea = 0;
@@ -150,7 +146,7 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     const int32_t hubAxis = A1P_GEN(P, &dXn, &cad);
     const int32_t pinAxis = build3d::axis(B, {0, 0, -1});
     setStyle(style, styleLength);
-    const int32_t hub = build3d::revolve(hubArea, hubAxis);
+    const int32_t hub = hubHasLength ? build3d::revolve(hubArea, hubAxis) : 0;
     int32_t arm = 0;
     if (armArea != 0) {
         arm = extrudeAlong(armArea, dXn, *a5);
@@ -158,9 +154,16 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     }
     const int32_t pin = build3d::revolve(pinArea, pinAxis);
     build3d::rotate(pin, *P, 0, -*a12, 0);
-    std::vector<Built> solids = {{"hub", hub}, {"pin", pin}};
+    std::vector<Built> solids = {{"pin", pin}};
+    if (hubHasLength)
+        solids.insert(solids.begin(), {"hub", hub});
+    else
+        build3d::optionalPiece("the hub",
+                               "the arm's outer face V(40) - V(59) + V(58) + V(62) = " + Num(x2) +
+                                   " at the hub's face or behind it",
+                               [] { return int32_t{0}; });
     if (armArea != 0)
-        solids.insert(solids.begin() + 1, {"arm", arm});
+        solids.insert(solids.end() - 1, {"arm", arm});
     else if (missing)
         *missing += std::string(missing->empty() ? "" : "; ") + model +
                     ": the arm was not built: a corner of its straight part lies inside the boss circle of radius " +

@@ -436,8 +436,10 @@ const parttest::Table kKT1(
                   "diameter V(78) = 50"},
         // The hub's core V(40) - V(59) from its face to the bore's start: at 0 or below the bore
         // runs through the hub (before, the hub came out inside out or was not built), in the
-        // models and in the views that cut the hub; the arm's inner face V(40) - V(59) + V(58) must
-        // then still lie ahead of the hub's face. 0.5 long the core builds.
+        // models and in the views that cut the hub. An arm whose inner face V(40) - V(59) + V(58)
+        // lies at the hub's face or behind it holds the whole hub within its length: the views draw
+        // the arm alone; an arm that ends there too, V(40) - V(59) + V(58) + V(62) = -10, leaves
+        // the hub no length and the models go without it. 0.5 long the core builds.
         {.values = "IVTOAN1KT1",
          .label = "boreBehindFace",
          .changes = "V(59) = 171",
@@ -452,14 +454,33 @@ const parttest::Table kKT1(
          .solids = 110},
         {.values = "IVTOAN1KT1", .label = "boreAtFace", .changes = "V(59) = 170", .code = 31, .at = kOrigin},
         {.values = "IVTOAN1KT1", .label = "boreAtFace", .changes = "V(59) = 170", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "armAtFace", .changes = "V(59) = 190", .code = 41, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "armBehindFace", .changes = "V(59) = 200", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "armBehindFace", .changes = "V(59) = 200", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT1", .label = "armBehindFace", .changes = "V(59) = 200", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT1",
          .label = "armBehindFace",
-         .changes = "V(59) = 190",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's inner face V(40) - V(59) + V(58) = 0 must lie "
-                  "ahead of the hub's face by more than 0.001, the bore running through the hub from V(40) - V(59) "
-                  "= -20"},
+         .changes = "V(59) = 200",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "hubOfNoLength",
+         .changes = "V(59) = 220",
+         .code = 11,
+         .note = "left out the hub (the arm's outer face V(40) - V(59) + V(58) + V(62) = -10 at the hub's face or "
+                 "behind it)",
+         .at = kBom,
+         .solids = 109},
+        {.values = "IVTOAN1KT1",
+         .label = "hubOfNoLength",
+         .changes = "V(59) = 220",
+         .code = 13,
+         .note = "left out the hub (the arm's outer face V(40) - V(59) + V(58) + V(62) = -10 at the hub's face or "
+                 "behind it)",
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVTOAN1KT1", .label = "hubOfNoLength", .changes = "V(59) = 220", .code = 61, .at = kOrigin},
         {.values = "IVTOAN1KT1",
          .label = "shortCore",
          .changes = "V(59) = 169.5",
