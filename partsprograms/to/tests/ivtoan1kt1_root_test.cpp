@@ -404,11 +404,21 @@ const parttest::Table kKT1(
         // straight part or a pin at the kernel's tolerance were refused saying only which solid
         // was not built. A boss a little wider still draws.
         // Every view refuses the component's and the models' sizes as the models do: a pin's tip
-        // above the arm's end in view 6 (which draws the arm from the side), foot holes whose
-        // notches reach each other in view 3.
+        // short of the arm's end in view 6 (which draws the arm from the side), foot holes whose
+        // notches reach each other in view 3. A tip above the model's arm end face V(87) but beyond
+        // the views' arm end draws; the models go without the pin.
         to_test::refusedRun("IVTOAN1KT1", "pinAboveArm", "V(88) = 90", 61,
-                            "IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie below the arm's end face "
-                            "V(87) = 150 by more than 0.001"),
+                            "IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie beyond the arm's end V(84) + "
+                            "57 = 117 where the views start the pin's slot"),
+        {.values = "IVTOAN1KT1", .label = "pinInArm", .changes = "V(88) = 130", .code = 61, .at = kOrigin},
+        {.values = "IVTOAN1KT1", .label = "pinInArm", .changes = "V(88) = 130", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1",
+         .label = "pinInArm",
+         .changes = "V(88) = 130",
+         .code = 11,
+         .note = "left out the pin (its tip V(88) = 130 at the arm's end face V(87) = 150 or above it)",
+         .at = kBom,
+         .solids = 109},
         to_test::refusedRun("IVTOAN1KT1", "deepFootHoles", "V(73) = 120", 31,
                             "the foot notches' depth V(73) = 120 must be below V(37) = 110"),
         {.values = "IVTOAN1KT1",
