@@ -45,7 +45,14 @@ double pinStepRadius(double r, double zc, double zs) {
 // The component's shape the views draw and the models build alike: the bore inside the hub, the
 // arm's straight part outside the boss, and the pin's slot of the views, from the arm's end 57
 // beyond the pin's upper part a13 to the tip a14, running outward.
-void checkShape(const char* model, double a6, double a7, double a8, double a10, double a13, double a14) {
+void checkShape(const char* model, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
+                double a10, double a13, double a14) {
+    // The hub runs from P to the arm's outer face x2 = V(40) - V(59) + V(58) + V(62): an arm that
+    // ends at P or behind it leaves the hub no length and stands clear of the housing.
+    if (const double x2 = a2 - a4 + a3 + a5; !(x2 > kKernelTolerance))
+        Refuse(model, "the arm's outer face V(40) - V(59) + V(58) + V(62) = " + Num(x2) +
+                          " must lie ahead of the hub's face by more than " + Num(kKernelTolerance) +
+                          ": the hub runs from its face to the arm");
     if (!(a14 > a13 + kAn1ArmEndInViews))
         Refuse(model, "the pin's tip V(88) = " + Num(a14) + " must lie beyond the arm's end V(84) + 57 = " +
                           Num(a13 + kAn1ArmEndInViews) + " where the views start the pin's slot");
@@ -63,7 +70,7 @@ bool An1ArmCoversHub(double x0, double x1) { return An1BoreThroughHub(x0) && x1 
 namespace {}  // namespace
 
 void RequireAn1ComponentShape(const char* routine, const Values& v) {
-    checkShape(routine, v(78), v(79), v(86), v(91), v(84), v(88));
+    checkShape(routine, v(40), v(58), v(59), v(62), v(78), v(79), v(86), v(91), v(84), v(88));
 }
 
 void RequireArmOutsideBoss(const char* routine, double boss, double from, double width) {
@@ -79,7 +86,7 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 const char* style, int32_t styleLength, std::string* missing) {
     const char* model = "IVTOAN1KT1_SOLID1_PART1";
-    checkShape(model, *a6, *a7, *a8, *a10, *a13, *a14);
+    checkShape(model, *a2, *a3, *a4, *a5, *a6, *a7, *a8, *a10, *a13, *a14);
     // Sizes the kernel builds nothing of: the arm's thickness (the pin's upper part as wide), the
     // width of its straight part, the pin's diameter (0 for either builds: the arm runs to a point,
     // the pin has no lower part); a bore V(79) not inside the hub V(78) leaves the hub's half
@@ -105,12 +112,9 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     // 2, 3. The boss circle in both senses and the outer tangents from the arm's straight part.
     const int32_t K1 = build3d::circle(*a6 / 2, PC, 0), K2 = build3d::circle(*a6 / 2, PC, 1);
     const int32_t R1 = tangencyPoint(Q1, K1), R2 = tangencyPoint(Q2, K2);
-    // 4. The hub's half section; a bore that starts at P or behind it runs through the hub. An arm
-    // that ends at P or behind it leaves the hub no length: the component goes without it.
-    const bool hubHasLength = x2 > kKernelTolerance;
-    const int32_t hubArea = !hubHasLength           ? 0
-                            : An1BoreThroughHub(x0) ? RelativeModel::loopArea({m.point(0, *a7 / 2, 0), H3, H4, H5})
-                                                    : RelativeModel::loopArea({H1, H2, H3, H4, H5, *P});
+    // 4. The hub's half section; a bore that starts at P or behind it runs through the hub.
+    const int32_t hubArea = An1BoreThroughHub(x0) ? RelativeModel::loopArea({m.point(0, *a7 / 2, 0), H3, H4, H5})
+                                                  : RelativeModel::loopArea({H1, H2, H3, H4, H5, *P});
     // 5. The arm: the boss joined by the two tangents to the straight end. Without a tangency
     // point there is no closed outline: the arm is left out.
     int32_t armArea = 0;
@@ -152,7 +156,7 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     const int32_t hubAxis = A1P_GEN(P, &dXn, &cad);
     const int32_t pinAxis = build3d::axis(B, {0, 0, -1});
     setStyle(style, styleLength);
-    const int32_t hub = hubHasLength ? build3d::revolve(hubArea, hubAxis) : 0;
+    const int32_t hub = build3d::revolve(hubArea, hubAxis);
     int32_t arm = 0;
     if (armArea != 0) {
         arm = extrudeAlong(armArea, dXn, *a5);
@@ -168,15 +172,9 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
             "the pin", "its tip V(88) = " + Num(*a14) + " at the arm's end face V(87) = " + Num(*a9) + " or above it",
             [] { return int32_t{0}; });
     }
-    if (hubHasLength)
-        solids.insert(solids.begin(), {"hub", hub});
-    else
-        build3d::optionalPiece("the hub",
-                               "the arm's outer face V(40) - V(59) + V(58) + V(62) = " + Num(x2) +
-                                   " at the hub's face or behind it",
-                               [] { return int32_t{0}; });
+    solids.insert(solids.begin(), {"hub", hub});
     if (armArea != 0)
-        solids.insert(solids.begin() + (hubHasLength ? 1 : 0), {"arm", arm});
+        solids.insert(solids.begin() + 1, {"arm", arm});
     else if (missing)
         *missing += std::string(missing->empty() ? "" : "; ") + model +
                     ": the arm was not built: a corner of its straight part lies inside the boss circle of radius " +

@@ -449,7 +449,8 @@ const parttest::Table kKT1(
         // models and in the views that cut the hub. An arm whose inner face V(40) - V(59) + V(58)
         // lies at the hub's face or behind it holds the whole hub within its length: the views draw
         // the arm alone; an arm that ends there too, V(40) - V(59) + V(58) + V(62) = -10, leaves
-        // the hub no length and the models go without it. 0.5 long the core builds.
+        // the hub no length and stands clear of the housing: every code refuses it. 0.5 long the
+        // core builds.
         {.values = "IVTOAN1KT1",
          .label = "boreBehindFace",
          .changes = "V(59) = 171",
@@ -474,23 +475,12 @@ const parttest::Table kKT1(
          .code = 11,
          .at = kBom,
          .solids = 110},
-        {.values = "IVTOAN1KT1",
-         .label = "hubOfNoLength",
-         .changes = "V(59) = 220",
-         .code = 11,
-         .note = "left out the hub (the arm's outer face V(40) - V(59) + V(58) + V(62) = -10 at the hub's face or "
-                 "behind it)",
-         .at = kBom,
-         .solids = 109},
-        {.values = "IVTOAN1KT1",
-         .label = "hubOfNoLength",
-         .changes = "V(59) = 220",
-         .code = 13,
-         .note = "left out the hub (the arm's outer face V(40) - V(59) + V(58) + V(62) = -10 at the hub's face or "
-                 "behind it)",
-         .at = kBom,
-         .solids = 10},
-        {.values = "IVTOAN1KT1", .label = "hubOfNoLength", .changes = "V(59) = 220", .code = 61, .at = kOrigin},
+        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 220", 11,
+                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = -10 must "
+                            "lie ahead of the hub's face by more than 0.001: the hub runs from its face to the arm"),
+        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 220", 61,
+                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = -10 must "
+                            "lie ahead of the hub's face"),
         {.values = "IVTOAN1KT1",
          .label = "shortCore",
          .changes = "V(59) = 169.5",
