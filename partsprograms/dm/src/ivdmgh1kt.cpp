@@ -110,16 +110,20 @@ void CheckRibbedHousingInView(const char* routine, const Values& v, int32_t view
     if (view == 4) RefuseRibZone(routine, v(11), v(12), v(13), v(14), v(15), v(17), v(18));
 }
 
+// Both ribbed families hand their housing over in the same values: L = V11, a = V12, b = V13, d = V14, D = V15,
+// alpha = V17, beta = V18; the messages name them.
 void RefuseRibZone(const char* routine, double L, double a, double b, double d, double D, double alpha, double beta) {
     if (!(D > d))
-        Refuse(routine, "the diameter over the ribs D = " + Num(D) + " must be greater than the core's d = " + Num(d));
+        Refuse(routine, "the diameter over the ribs V15 = " + Num(D) +
+                            " must be greater than the core's diameter V14 = " + Num(d) +
+                            ": the ribs would have no height");
     const double t = (D - d) / 2, from = a + t / std::tan(beta * kDegToRad),
                  to = L - b - t / std::tan(alpha * kDegToRad);
     if (!(from < to))
         Refuse(routine, "the ribs have no top: their tapers end at a + t/tan(beta) = " + Num(from) +
-                            " and L - b - t/tan(alpha) = " + Num(to) + " (L = " + Num(L) + ", a = " + Num(a) +
-                            ", b = " + Num(b) + ", t = (D - d)/2 = " + Num(t) + ", alpha = " + Num(alpha) +
-                            ", beta = " + Num(beta) + ")");
+                            " and L - b - t/tan(alpha) = " + Num(to) + " (L = V11 = " + Num(L) +
+                            ", a = V12 = " + Num(a) + ", b = V13 = " + Num(b) + ", t = (V15 - V14)/2 = " + Num(t) +
+                            ", alpha = V17 = " + Num(alpha) + ", beta = V18 = " + Num(beta) + ")");
     // At 180 degrees and beyond the tapers turn back over the core: every rib plate comes out flat.
     RequireAngleBetween(routine, "rib taper alpha V17", alpha, 0, 180);
     RequireAngleBetween(routine, "rib taper beta V18", beta, 0, 180);

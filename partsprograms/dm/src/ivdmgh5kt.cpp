@@ -1,6 +1,7 @@
 // IVDMGH5KT: the root's dispatch, the side views 2 and 7 and the top and bottom views 3 and 6.
 #include "ivdmgh5kt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -336,6 +337,9 @@ void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v4
     const int32_t o = *origin;
     const double x10 = v(48) - v(14) / 2 + v(13), top = v(11) + v(12), s0 = v(48) - v(14) / 2, s1 = v(48) + v(14) / 2,
                  x11 = x10 + v(16) + v(17), x12 = x11 + v(18);
+    // The top body's taper starts V47 below the stem's top, or below the body's top where the stem
+    // stands out of the body (above it the stem's side runs on down to it).
+    const double taper = std::min(top, v(11) + v(30) / 2) - v(47);
     std::vector<XY> table{{0, 0},
                           {0, v(49)},
                           {v(48) - v(43) / 2, v(49)},
@@ -343,8 +347,8 @@ void IVDMGH5KT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v4
                           {s0, v(49) + 2},
                           {s0, top},
                           {s1, top},
-                          {s1, top - v(47)},
-                          {x10 - v(47), top - v(47)},
+                          {s1, taper},
+                          {x10 - v(47), taper},
                           {x10, v(11) + v(30) / 2},
                           {x11, v(11) + v(30) / 2},
                           {x12, v(11) + v(31) / 2},

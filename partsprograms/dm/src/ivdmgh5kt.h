@@ -74,8 +74,8 @@ void CheckFlangeTaper(const char* routine, double v22, double v23, double v24);
 void CheckStemFoot(const char* routine, double v11, double v14, double v30, double v49);
 // A stem V14 as wide as the top body V30 or wider holds the body within its sides.
 bool StemHoldsBody(double v14, double v30);
-// The stem's top, V12 above the top body's axis, ends inside the top body's circle V30 or on it:
-// above the height where the stem's sides V14 enter it and below its top.
+// The stem's top, V12 above the top body's axis, lies above the height where the stem's sides V14
+// enter the top body's circle V30 (at or above the body's top the stem stands out of it).
 void CheckStemTop(const char* routine, double v12, double v14, double v30);
 // The flange's corner circle V35 of the 2D views cuts the square V28's corners: it must not lie
 // below the square; reaching the diagonal or past it, it cuts nothing (CornerUncut) and the

@@ -105,10 +105,9 @@ void CheckStemFoot(const char* routine, double v11, double v14, double v30, doub
 
 void CheckStemTop(const char* routine, double v12, double v14, double v30) {
     const double leave = std::sqrt(std::max(0.0, v30 * v30 - v14 * v14)) / 2;
-    if (!(v12 > -leave && v12 < v30 / 2))
+    if (!(v12 > -leave))
         Refuse(routine, "the stem's top V12 = " + Num(v12) + " above the top body's axis must lie above " +
-                            Num(-leave) + " (where the stem V14 = " + Num(v14) +
-                            " enters the top body) and below its radius V30/2 = " + Num(v30 / 2));
+                            Num(-leave) + " (where the stem V14 = " + Num(v14) + " enters the top body)");
 }
 
 void CheckFlangeCorner(const char* routine, double v28, double v35) {
@@ -216,9 +215,12 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     // A stem as wide as the body or wider: its sides miss the body's circle and run whole from the
     // plate to its top, which the body's circle crosses.
     const bool wide = StemHoldsBody(e.v14, e.v30);
+    // A stem whose top lies at the body's top or above it stands out of the body whole: its top runs
+    // from its side to the axis, and no arc of the body's circle is left above it.
+    const bool topAbove = !(e.v12 < r30);
     const int32_t x6 = wide ? p19 : crossing(c30, line(p18, p19)),
                   x7 = topInside || wide ? 0 : crossing(c30, line(p19, p18)),
-                  x8 = topInside ? 0 : crossing(c30, line(p19, p20));
+                  x8 = topInside || topAbove ? 0 : crossing(c30, line(p19, p20));
     // The horizontal axis through the housing's side, whatever the pedestal's width V29.
     const int32_t m = line(p1, p13), n = flange ? line(p1, p6) : 0;
 
@@ -244,8 +246,8 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
                   l910 = round ? 0 : line(p9, p10), l1112 = round ? 0 : line(p11, p12),
                   pedestalTop = flange ? line(p7, q1) : line(q1, p7), plateSide = line(q1, q2);
     const int32_t bodyRight = wide ? 0 : arc(r30, x6, topInside ? p23 : x7, zb),
-                  bodyTop = topInside ? 0 : arc(r30, x8, p23, zb);
-    const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = topInside ? 0 : line(p19, x8),
+                  bodyTop = topInside || topAbove ? 0 : arc(r30, x8, p23, zb);
+    const int32_t l218 = line(q2, p18), l186 = line(p18, x6), l198 = topInside ? 0 : line(p19, topAbove ? p20 : x8),
                   l719 = topInside || wide ? 0 : line(x7, p19);
     std::vector<int32_t> outline{a51,   a49,         a50,       a1011,     a1213,   l12,  l34,  side, l910,
                                  l1112, pedestalTop, plateSide, bodyRight, bodyTop, l218, l186, l198, l719};
@@ -272,7 +274,7 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     if (!flange) {
         inner = {line(q1, p22), line(p18, p21)};
         if (!wide) inner.push_back(topInside ? line(x6, p19) : line(x6, x7));
-        inner.push_back(topInside ? line(p19, p20) : line(x8, p20));
+        if (!topAbove) inner.push_back(topInside ? line(p19, p20) : line(x8, p20));
     } else {
         const double r35 = flange->v35 / 2, h = std::sqrt((flange->v42 / 2) * (flange->v42 / 2) / 2),
                      g = (e.v50 - flange->v42) / 2;

@@ -72,11 +72,9 @@ bool plateStemDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, o = r.origin;
     Values& v = r.v;
     const double stemReach = (r.V(15) + r.V(12)) / 2 + 2;
-    // The plate and its bore as the top and bottom views and the model take them: the side and end
-    // views refuse the same sizes, so that one size has one answer.
-    if (r.view == 2 || r.view == 7 || r.view == 4 || r.view == 5)
-        CheckPlate(r.view == 2 || r.view == 7 ? "IVDMKGKKT_VIEW27" : "IVDMKGKKT_VIEW45", r.V(11), r.V(13), r.V(16),
-                   r.V(18), r.V(19));
+    // Every code checks the plate and its bore as the model takes them, naming the values, so that
+    // one size has one answer.
+    CheckPlateOfCode(kPlateOfIVDMKGKKT, r.view, "IVDMKGKKT_VIEW1", v);
     switch (r.view) {
     case 1: {
         int32_t origin = Origin3d();
@@ -111,19 +109,51 @@ bool plateStemDispatch(MotorRequest& r) {
 
 }  // namespace
 
-void CheckPlate(const char* routine, double l, double w, double x1, double d2, double r) {
-    if (!(r > 0)) Refuse(routine, "the plate's corner radius R = " + Num(r) + " is not above 0");
-    if (!(r <= l / 2)) Refuse(routine, "the corner radius R = " + Num(r) + " is above half the length L = " + Num(l));
-    if (!(r <= w / 2)) Refuse(routine, "the corner radius R = " + Num(r) + " is above half the width W = " + Num(w));
-    if (!(d2 > 0)) Refuse(routine, "the bore diameter D2 = " + Num(d2) + " is not above 0");
+namespace {
+
+// "R" or, where the family's slots are known, "R = V19".
+std::string symbol(const char* name, const PlateSlots* slots, int32_t PlateSlots::*slot) {
+    return slots ? std::string(name) + " = V" + std::to_string(slots->*slot) : std::string(name);
+}
+
+}  // namespace
+
+void CheckPlate(const char* routine, double l, double w, double x1, double d2, double r, const PlateSlots* slots) {
+    const std::string L = symbol("L", slots, &PlateSlots::l), W = symbol("W", slots, &PlateSlots::w),
+                      X1 = symbol("X1", slots, &PlateSlots::x1), D2 = symbol("D2", slots, &PlateSlots::d2),
+                      R = symbol("R", slots, &PlateSlots::r);
+    if (!(r > 0)) Refuse(routine, "the plate's corner radius " + R + " = " + Num(r) + " is not above 0");
+    if (!(r <= l / 2))
+        Refuse(routine, "the corner radius " + R + " = " + Num(r) + " is above half the length " + L + " = " + Num(l));
+    if (!(r <= w / 2))
+        Refuse(routine, "the corner radius " + R + " = " + Num(r) + " is above half the width " + W + " = " + Num(w));
+    if (!(d2 > 0)) Refuse(routine, "the bore diameter " + D2 + " = " + Num(d2) + " is not above 0");
     // The bore's distance from the radiused outline (x from X1 - L to X1, z within W/2).
     const double qx = std::abs(x1 - l / 2) - (l / 2 - r), qz = -(w / 2 - r);
     const double inside = r - std::hypot(std::max(qx, 0.0), std::max(qz, 0.0)) - std::min(std::max(qx, qz), 0.0);
     if (!(d2 / 2 < inside))
-        Refuse(routine, "the bore of diameter D2 = " + Num(d2) +
+        Refuse(routine, "the bore of diameter " + D2 + " = " + Num(d2) +
                             " about the stem's axis must lie inside the plate: the axis lies " + Num(inside) +
-                            " inside the plate's outline (L = " + Num(l) + ", W = " + Num(w) + ", X1 = " + Num(x1) +
-                            ", R = " + Num(r) + "), which must be more than D2/2 = " + Num(d2 / 2));
+                            " inside the plate's outline (" + L + " = " + Num(l) + ", " + W + " = " + Num(w) + ", " +
+                            X1 + " = " + Num(x1) + ", " + R + " = " + Num(r) +
+                            "), which must be more than D2/2 = " + Num(d2 / 2));
+}
+
+void CheckPlateOfCode(const PlateSlots& slots, int32_t view, const char* model, const Values& v) {
+    const PlateSlots& s = slots;
+    if (view == 1) {
+        CheckPlateAndStem(model, v(s.l), v(s.t), v(s.w), v(s.d1), v(s.e), v(s.x1), v(s.d2), v(s.r), &slots);
+        return;
+    }
+    // View 3 draws the stem's section too.
+    if (view == 3 && !(v(s.d1) > 0))
+        Refuse("IVDMKGKKT_VIEW3",
+               "the stem's diameter D1 = V" + std::to_string(s.d1) + " = " + Num(v(s.d1)) + " is not above 0");
+    const char* routine = view == 2 || view == 7   ? "IVDMKGKKT_VIEW27"
+                          : view == 4 || view == 5 ? "IVDMKGKKT_VIEW45"
+                          : view == 3              ? "IVDMKGKKT_VIEW3"
+                                                   : "IVDMKGKKT_VIEW6";
+    CheckPlate(routine, v(s.l), v(s.w), v(s.x1), v(s.d2), v(s.r), &slots);
 }
 
 void IVDMKGKKT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* d1, double* e, double* x1, double* t,

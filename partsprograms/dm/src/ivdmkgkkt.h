@@ -5,6 +5,7 @@
 // plate's near face, X1 x of the plate's +x edge, T2 height of the edge line (2D), D2 bore
 // diameter, R corner radius.
 #pragma once
+#include "tivrend/values.h"
 #include <cstdint>
 
 namespace tivrend::dm {
@@ -25,13 +26,25 @@ void IVDMKGKKT_VIEW1(int32_t* origin, double* l, double* t, double* w, double* d
 int32_t IVDMKGKKT_SOLID1(int32_t* point, double* l, double* t, double* w, double* d1, double* e, double* x1, double* d2,
                          double* r, const char* style1, const char* style2);
 
+// Where a family holds the plate's symbols among its values (V numbers), so that the refusals
+// name them; without it they name the symbols alone.
+struct PlateSlots {
+    int32_t l, t, w, d1, e, x1, d2, r;
+};
+inline constexpr PlateSlots kPlateOfIVDMKGKKT{11, 12, 13, 14, 15, 16, 18, 19};
+inline constexpr PlateSlots kPlateOfIVDMKUGKT{51, 52, 53, 54, 55, 56, 58, 59};
+
 // The plate's outline closes for 0 < R <= L/2, R <= W/2, and the bore (about x = 0) lies inside
 // it: refuses other values for the routine.
-void CheckPlate(const char* routine, double l, double w, double x1, double d2, double r);
+void CheckPlate(const char* routine, double l, double w, double x1, double d2, double r,
+                const PlateSlots* slots = nullptr);
 // The model's sizes besides the plate's: T and E above the kernel's tolerance, the stem's and the
 // bore's diameters D1 and D2 above twice it (thinner, they come out flat or are not built), and
 // the plate's outline.
 void CheckPlateAndStem(const char* routine, double l, double t, double w, double d1, double e, double x1, double d2,
-                       double r);
+                       double r, const PlateSlots* slots = nullptr);
+// The plate's checks a code of the family makes before its routine: the model's for view 1 (the
+// routine `model`), the plate's outline and bore for the views, naming the family's values.
+void CheckPlateOfCode(const PlateSlots& slots, int32_t view, const char* model, const Values& v);
 
 }  // namespace tivrend::dm

@@ -64,11 +64,10 @@ void plateFace(MotorRequest& r, int32_t p) {
 bool platedBodyDispatch(MotorRequest& r) {
     KurktRequest& k = platedBodyRequest.part;
     Values& v = r.v;
-    // The side and end views refuse the plate and bore that the models and views 3 and 6 refuse,
-    // as IVDMKGKKT's do.
-    if (r.view == 2 || r.view == 7 || r.view == 4 || r.view == 5)
-        CheckPlate(r.view == 2 || r.view == 7 ? "IVDMKGKKT_VIEW27" : "IVDMKGKKT_VIEW45", r.V(51), r.V(53), r.V(56),
-                   r.V(58), r.V(59));
+    // Every code checks the plate and its bore first, naming the values, as IVDMKGKKT's do; views 3
+    // and 6 both draw the plate's face with IVDMKGKKT_VIEW6.
+    CheckPlateOfCode(kPlateOfIVDMKUGKT, r.view == 3 ? 6 : r.view, r.mode == 1 ? "IVDMKUGKT_VIEW11" : "IVDMKUGKT_VIEW13",
+                     v);
     switch (r.view) {
     case 1: {
         int32_t o = Origin3d();

@@ -99,8 +99,8 @@ const parttest::Table kTable(
          .changes = "V(15) = 180",
          .code = 13,
          .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_SOLID13: the diameter over the ribs D = 180 must be greater than the core's "
-                  "d = 180"},
+         .fault = "IVDMGH1KT: IVDMGH1KT_SOLID13: the diameter over the ribs V15 = 180 must be greater than the "
+                  "core's diameter V14 = 180"},
         // More ribs than the model's table of 30 solids holds; a box wider than the ribs' circle.
         {.values = "IVDMGH1KT",
          .label = "N14",
@@ -141,8 +141,8 @@ const parttest::Table kTable(
          .changes = "V(15) = 165",
          .code = 41,
          .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the diameter over the ribs D = 165 must be greater than the core's "
-                  "d = 180"},
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the diameter over the ribs V15 = 165 must be greater than the "
+                  "core's diameter V14 = 180"},
         {.values = "IVDMGH1KT",
          .label = "boxinhousing",
          .changes = "V(15) = 335",

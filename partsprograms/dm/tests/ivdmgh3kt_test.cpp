@@ -98,8 +98,8 @@ const parttest::Table
                 .changes = "V(15) = 169.5",
                 .code = 41,
                 .status = kRefused,
-                .fault = "IVDMGH3KT: IVDMGH1KT_VIEW4: the diameter over the ribs D = 169.5 must be greater than the "
-                         "core's d = 180"},
+                .fault = "IVDMGH3KT: IVDMGH1KT_VIEW4: the diameter over the ribs V15 = 169.5 must be greater than "
+                         "the core's diameter V14 = 180"},
            },
            parttest::withModeTwo(parttest::thisSeries()));
 

@@ -469,13 +469,13 @@ const parttest::Table kTable(
          .at = kBelow,
          .ownInfo = 1},
         {.values = "IVDMGH5KT", .label = "hiddenstemtop", .changes = "V(12) = 12", .code = 11, .at = kBom, .solids = 6},
-        {.values = "IVDMGH5KT",
-         .label = "highstem",
-         .changes = "V(12) = 60",
-         .code = 51,
-         .status = kRefused,
-         .fault =
-             "IVDMGH5KT: IVDMGH5KT_VIEW5: the stem's top V12 = 60 above the top body's axis must lie above -13.2288"},
+        // A stem whose top lies at the body's top V30/2 = 20 or above it stands out of the body: its
+        // top runs across from side to side (it was refused).
+        {.values = "IVDMGH5KT", .label = "highstem", .changes = "V(12) = 60", .code = 51, .at = kBelow, .ownInfo = 1},
+        {.values = "IVDMGH5KT", .label = "highstem", .changes = "V(12) = 60", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "highstem", .changes = "V(12) = 60", .code = 11, .at = kBom, .solids = 6},
+        {.values = "IVDMGH5KT", .label = "stemattop", .changes = "V(12) = 20", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "stemattop", .changes = "V(12) = 20", .code = 21, .at = kBelow},
         // A flange corner circle past the square's diagonal cuts nothing: the flange keeps its corners
         // in the views that draw it (it was refused in every code, though the Part sets it no upper
         // limit).

@@ -68,15 +68,17 @@ const parttest::Table kTable(
          .changes = "V(19) = 41  # above W/2",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the corner radius R = 41 is above half the width W = 80"},
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the corner radius R = V19 = 41 is above half the width W = V13 = 80"},
         {.values = "IVDMKGKKT",
          .label = "widebore",
          .changes = "V(18) = 90  # reaches past the -x edge",
          .code = 13,
          .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the bore of diameter D2 = 90 about the stem's axis must lie inside "
-                  "the plate: the axis lies 40 inside the plate's outline (L = 120, W = 80, X1 = 80, R = 10), "
-                  "which must be more than D2/2 = 45"},
+         .fault =
+             "IVDMKGKKT: IVDMKGKKT_VIEW1: the bore of diameter D2 = V18 = 90 about the stem's axis must lie inside "
+             "the plate: the axis lies 40 inside the plate's outline (L = V11 = 120, W = V13 = 80, X1 = V16 = 80, R = "
+             "V19 = 10), "
+             "which must be more than D2/2 = 45"},
         // The side and end views, which do not show the bore, refuse it as the model and the top view
         // do (they drew it).
         {.values = "IVDMKGKKT",
@@ -84,15 +86,17 @@ const parttest::Table kTable(
          .changes = "V(18) = 90  # reaches past the -x edge",
          .code = 41,
          .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW45: the bore of diameter D2 = 90 about the stem's axis must lie inside "
-                  "the plate: the axis lies 40 inside the plate's outline (L = 120, W = 80, X1 = 80, R = 10), "
-                  "which must be more than D2/2 = 45"},
+         .fault =
+             "IVDMKGKKT: IVDMKGKKT_VIEW45: the bore of diameter D2 = V18 = 90 about the stem's axis must lie inside "
+             "the plate: the axis lies 40 inside the plate's outline (L = V11 = 120, W = V13 = 80, X1 = V16 = 80, R = "
+             "V19 = 10), "
+             "which must be more than D2/2 = 45"},
         {.values = "IVDMKGKKT",
          .label = "sharp",
          .changes = "V(19) = 0  # no corner radius",
          .code = 61,
          .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW6: the plate's corner radius R = 0 is not above 0"},
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW6: the plate's corner radius R = V19 = 0 is not above 0"},
         // A stem of no diameter in view 3, which draws its circle (the view failed in the 2D
         // interface); a stem, bore, plate or distance thinner than the kernel's tolerance in the
         // model (it came out flat or was not built); a stem of 0.001 still draws.
@@ -101,26 +105,26 @@ const parttest::Table kTable(
          .changes = "V(14) = 0",
          .code = 31,
          .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW3: the stem's diameter D1 = 0 is not above 0"},
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW3: the stem's diameter D1 = V14 = 0 is not above 0"},
         {.values = "IVDMKGKKT", .label = "thinstem", .changes = "V(14) = 0.001", .code = 31, .at = kBelowFace},
         {.values = "IVDMKGKKT",
          .label = "thinstem",
          .changes = "V(14) = 0.001",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the stem's diameter D1 = 0.001 must be above 0.002"},
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the stem's diameter D1 = V14 = 0.001 must be above 0.002"},
         {.values = "IVDMKGKKT",
          .label = "thinbore",
          .changes = "V(18) = 0.001",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the bore diameter D2 = 0.001 must be above 0.002"},
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the bore diameter D2 = V18 = 0.001 must be above 0.002"},
         {.values = "IVDMKGKKT",
          .label = "neardistance",
          .changes = "V(15) = 0.001",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the plate's distance E = 0.001 must be above 0.001"},
+         .fault = "IVDMKGKKT: IVDMKGKKT_VIEW1: the plate's distance E = V15 = 0.001 must be above 0.001"},
     },
     parttest::thisSeries());
 

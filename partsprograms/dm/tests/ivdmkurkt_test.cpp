@@ -358,24 +358,27 @@ const parttest::Table kPlated(
          .changes = "V(58) = 50  # past the plate's width",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the bore of diameter D2 = 50 about the stem's axis must lie inside "
-                  "the plate: the axis lies 20 inside the plate's outline (L = 60, W = 40, X1 = 30, R = 5), "
-                  "which must be more than D2/2 = 25"},
+         .fault =
+             "IVDMKUGKT: IVDMKUGKT_VIEW11: the bore of diameter D2 = V58 = 50 about the stem's axis must lie inside "
+             "the plate: the axis lies 20 inside the plate's outline (L = V51 = 60, W = V53 = 40, X1 = V56 = 30, R = "
+             "V59 = 5), "
+             "which must be more than D2/2 = 25"},
         // The end view, which does not show the bore, refuses it as the models do (it drew it).
         {.values = "IVDMKUGKT",
          .label = "widebore",
          .changes = "V(58) = 50  # past the plate's width",
          .code = 41,
          .status = kRefused,
-         .fault = "IVDMKUGKT: IVDMKGKKT_VIEW45: the bore of diameter D2 = 50 about the stem's axis must lie inside "
-                  "the plate"},
+         .fault =
+             "IVDMKUGKT: IVDMKGKKT_VIEW45: the bore of diameter D2 = V58 = 50 about the stem's axis must lie inside "
+             "the plate"},
         // The plate's thickness thinner than the kernel's tolerance (it came out flat).
         {.values = "IVDMKUGKT",
          .label = "thinplate",
          .changes = "V(52) = 0.001",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the plate's thickness T = 0.001 must be above 0.001"},
+         .fault = "IVDMKUGKT: IVDMKUGKT_VIEW11: the plate's thickness T = V52 = 0.001 must be above 0.001"},
         // The stem runs 2 E = 12 from the fitting's tip into the plate 8 thick from E = 6, the bore's
         // cylinder on from its end to the far face T + E: a distance as large as the thickness
         // leaves that cylinder no length, and the model goes without it, saying so (it was not

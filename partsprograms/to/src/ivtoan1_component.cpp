@@ -14,6 +14,9 @@ namespace tivrend::to {
 
 namespace {
 
+// The views end the arm 57 beyond the pin's upper part V(84) and run the pin's slot on to its tip.
+constexpr double kAn1ArmEndInViews = 57;
+
 // The end point of the line from the point to its tangency on the circle; 0 when the point lies
 // inside the circle.
 int32_t tangencyPoint(int32_t point, int32_t circle) {
@@ -25,12 +28,8 @@ int32_t tangencyPoint(int32_t point, int32_t circle) {
 // then at its own diameter a11 to the domed tip a14 below the axis. A tip nearer than the dome's
 // radius to the upper part's end leaves the lower part no length: the dome, cut where the upper
 // part ends, sits on it. A tip at or above that end ends the upper part there, flat; a tip at or
-// above the arm's end face leaves no pin.
-void checkPin(const char* model, double a9, double a14) {
-    if (!(a14 - a9 > kKernelTolerance))
-        Refuse(model, "the pin's tip V(88) = " + Num(a14) + " must lie below the arm's end face V(87) = " + Num(a9) +
-                          " by more than " + Num(kKernelTolerance));
-}
+// above the arm's end face leaves no pin, and the component goes without it.
+bool pinHasLength(double a9, double a14) { return a14 - a9 > kKernelTolerance; }
 
 // The pin's tip lies within its upper part (at or above the upper part's end a9 + a13).
 bool tipInUpperPart(double a9, double a13, double a14) { return !(a14 - (a9 + a13) > kKernelTolerance); }
@@ -43,32 +42,35 @@ double pinStepRadius(double r, double zc, double zs) {
     return d > 0 ? std::sqrt(std::max(0.0, r * r - d * d)) : r;
 }
 
-// The component's shape the views draw and the models build alike: the pin below the arm, the
-// bore inside the hub, the arm's straight part outside the boss and the hub's core ahead of P.
-void checkShape(const char* model, double a2, double a3, double a4, double a6, double a7, double a8, double a9,
-                double a10, double a14) {
-    checkPin(model, a9, a14);
+// The component's shape the views draw and the models build alike: the bore inside the hub, the
+// arm's straight part outside the boss, and the pin's slot of the views, from the arm's end 57
+// beyond the pin's upper part a13 to the tip a14, running outward.
+void checkShape(const char* model, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
+                double a10, double a13, double a14) {
+    // The hub runs from P to the arm's outer face x2 = V(40) - V(59) + V(58) + V(62): an arm that
+    // ends at P or behind it leaves the hub no length and stands clear of the housing.
+    if (const double x2 = a2 - a4 + a3 + a5; !(x2 > kKernelTolerance))
+        Refuse(model, "the arm's outer face V(40) - V(59) + V(58) + V(62) = " + Num(x2) +
+                          " must lie ahead of the hub's face by more than " + Num(kKernelTolerance) +
+                          ": the hub runs from its face to the arm");
+    if (!(a14 > a13 + kAn1ArmEndInViews))
+        Refuse(model, "the pin's tip V(88) = " + Num(a14) + " must lie beyond the arm's end V(84) + 57 = " +
+                          Num(a13 + kAn1ArmEndInViews) + " where the views start the pin's slot");
     if (!(a7 < a6))
         Refuse(model, "the hub's bore V(79) = " + Num(a7) + " must be less than the hub's diameter V(78) = " + Num(a6));
     RequireArmOutsideBoss(model, a6, a8, a10);
-    // The hub's core runs from P to the bore's start x0 = V(40) - V(59), the hub on to the arm's
-    // inner face x1 = x0 + V(58) and its end x1 + V(62); a bore that starts at P or behind it runs
-    // through the hub, whose part before the arm (a strip each side of the bore in the views) must
-    // then still have a length.
-    if (const double x0 = a2 - a4, x1 = x0 + a3; x0 <= kKernelTolerance && !(x1 > kKernelTolerance))
-        Refuse(model, "the arm's inner face V(40) - V(59) + V(58) = " + Num(x1) + " must lie ahead of the hub's face " +
-                          "by more than " + Num(kKernelTolerance) + ", the bore running through the hub from " +
-                          "V(40) - V(59) = " + Num(x0));
 }
 
 }  // namespace
 
 bool An1BoreThroughHub(double x0) { return x0 <= kKernelTolerance; }
 
+bool An1ArmCoversHub(double x0, double x1) { return An1BoreThroughHub(x0) && x1 <= kKernelTolerance; }
+
 namespace {}  // namespace
 
 void RequireAn1ComponentShape(const char* routine, const Values& v) {
-    checkShape(routine, v(40), v(58), v(59), v(78), v(79), v(86), v(87), v(91), v(88));
+    checkShape(routine, v(40), v(58), v(59), v(62), v(78), v(79), v(86), v(91), v(84), v(88));
 }
 
 void RequireArmOutsideBoss(const char* routine, double boss, double from, double width) {
@@ -84,7 +86,7 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 const char* style, int32_t styleLength, std::string* missing) {
     const char* model = "IVTOAN1KT1_SOLID1_PART1";
-    checkShape(model, *a2, *a3, *a4, *a6, *a7, *a8, *a9, *a10, *a14);
+    checkShape(model, *a2, *a3, *a4, *a5, *a6, *a7, *a8, *a10, *a13, *a14);
     // Sizes the kernel builds nothing of: the arm's thickness (the pin's upper part as wide), the
     // width of its straight part, the pin's diameter (0 for either builds: the arm runs to a point,
     // the pin has no lower part); a bore V(79) not inside the hub V(78) leaves the hub's half
@@ -129,22 +131,26 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     }
     // 6. The pin's half section with its domed tip, or the upper part alone ending flat at a tip
     // that lies within it.
-    const int32_t pinGroup = build3d::openGroup();
-    if (tipInUpperPart(*a9, *a13, *a14)) {
-        const int32_t end = m.point(xm, *a5 / 2, -*a14);
-        build3d::line(B, N1);
-        build3d::line(N1, end);
-        build3d::line(end, N5);
-    } else {
-        build3d::line(B, N1);
-        build3d::line(N1, N2);
-        build3d::line(N2, N3);
-        if (lowerPart) build3d::line(N3, N4);
-        build3d::arc(*a11 / 2, N4, N5, PT, 0);
+    const bool pinBuilt = pinHasLength(*a9, *a14);
+    int32_t pinArea = 0;
+    if (pinBuilt) {
+        const int32_t pinGroup = build3d::openGroup();
+        if (tipInUpperPart(*a9, *a13, *a14)) {
+            const int32_t end = m.point(xm, *a5 / 2, -*a14);
+            build3d::line(B, N1);
+            build3d::line(N1, end);
+            build3d::line(end, N5);
+        } else {
+            build3d::line(B, N1);
+            build3d::line(N1, N2);
+            build3d::line(N2, N3);
+            if (lowerPart) build3d::line(N3, N4);
+            build3d::arc(*a11 / 2, N4, N5, PT, 0);
+        }
+        build3d::line(N5, B);
+        build3d::closeGroup();
+        pinArea = build3d::surface(build3d::contour({pinGroup}));
     }
-    build3d::line(N5, B);
-    build3d::closeGroup();
-    const int32_t pinArea = build3d::surface(build3d::contour({pinGroup}));
     // 7, 8. The solids in the style received; arm and pin swivelled about the x axis through P.
     int32_t dXn = build3d::direction({-1, 0, 0});
     const int32_t hubAxis = A1P_GEN(P, &dXn, &cad);
@@ -156,9 +162,17 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
         arm = extrudeAlong(armArea, dXn, *a5);
         build3d::rotate(arm, *P, 0, -*a12, 0);
     }
-    const int32_t pin = build3d::revolve(pinArea, pinAxis);
-    build3d::rotate(pin, *P, 0, -*a12, 0);
-    std::vector<Built> solids = {{"hub", hub}, {"pin", pin}};
+    std::vector<Built> solids;
+    if (pinBuilt) {
+        const int32_t pin = build3d::revolve(pinArea, pinAxis);
+        build3d::rotate(pin, *P, 0, -*a12, 0);
+        solids.push_back({"pin", pin});
+    } else {
+        build3d::optionalPiece(
+            "the pin", "its tip V(88) = " + Num(*a14) + " at the arm's end face V(87) = " + Num(*a9) + " or above it",
+            [] { return int32_t{0}; });
+    }
+    solids.insert(solids.begin(), {"hub", hub});
     if (armArea != 0)
         solids.insert(solids.begin() + 1, {"arm", arm});
     else if (missing)

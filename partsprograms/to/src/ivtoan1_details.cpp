@@ -50,6 +50,29 @@ void armSide(int32_t width, int32_t font, int32_t P, double RA, double ALPHA, do
     const int32_t Q15 = Q(a.xe, -DH / 2), Q16 = Q(a.xa, 57 * c), Q17 = Q(a.xe, 57 * c);
     const int32_t Q18 = Q(a.xe + 2, 0), Q19 = Q(a.xm, RS / 2 - DH / 2);
     std::vector<int32_t> groups;
+    if (An1ArmCoversHub(a.xb, a.xa)) {
+        // The arm starts at the hub's face or behind it: the hub lies within the arm's length and
+        // no part of it stands before the arm; the arm's inner face runs whole down to the boss.
+        const int32_t A0 = Q(a.xa, DH / 2), A1 = Q(a.xa, -DH / 2);
+        const int32_t G1 = openGroup();
+        const std::vector<int32_t> lines =
+            closedLines({A0, outline[7], outline[8], outline[9], outline[10], outline[11], outline[12], outline[13]});
+        fillet(lines[2], lines[3], WS / 2);
+        fillet(lines[3], lines[4], WS / 2);
+        closeGroup(G1);
+        contourSilhouette(G1);
+        const int32_t G2 = openGroup();
+        line(A1, A0);
+        line(outline[8], outline[11]);
+        line(outline[13], Q15);
+        line(Q16, Q17);
+        closeGroup(G2);
+        fixAll({G1, G2});
+        centreLine(Q18, TA + 10, 0, 1);
+        centreLine(Q19, 0, kSingle1p1 * RS / 2, 3);
+        setDefaults(font, width);
+        return;
+    }
     if (An1BoreThroughHub(a.xb)) {
         // The bore runs through the hub: its section is a strip each side of the bore, the arm's
         // side one reaching to the arm.
@@ -154,6 +177,39 @@ void armEdge(int32_t width, int32_t font, int32_t P, double DH, double X2, doubl
     // slot.
     std::vector<int32_t> groups, lines;
     const bool through = An1BoreThroughHub(a.xb);
+    if (An1ArmCoversHub(a.xb, a.xa)) {
+        // The arm starts at the hub's face or behind it: no part of the hub stands before the arm;
+        // the outline is the arm's inner face and the pin's slot below the boss.
+        const int32_t A0 = Q(a.xa, DH / 2);
+        const int32_t G1 = openGroup();
+        const std::vector<int32_t> lower = closedLines({outline[6], outline[7], outline[8], outline[9], outline[10]});
+        lines = {0, 0, 0, 0, 0, 0, 0, lower[1], lower[2], lower[3]};
+        if (rear) {
+            fillet(lines[7], lines[8], WS / 2);
+            fillet(lines[8], lines[9], WS / 2);
+        }
+        closeGroup(G1);
+        contourSilhouette(G1);
+        const int32_t R1 = rear ? Q(a.xm - WS / 2, -DH / 2 + 5) : 0, R2 = rear ? Q(a.xm + WS / 2, -DH / 2 + 5) : 0;
+        const int32_t G2 = openGroup();
+        line(A0, outline[6]);
+        if (rear) {
+            const int32_t down = line(outline[7], R1), across = line(R1, R2), up = line(R2, outline[10]);
+            line(Q13, Q14);
+            fillet(down, across, WS / 2);
+            fillet(across, up, WS / 2);
+        } else {
+            line(outline[7], outline[10]);
+            fillet(lines[7], lines[8], WS / 2);
+            fillet(lines[8], lines[9], WS / 2);
+            line(Q13, Q14);
+        }
+        closeGroup(G2);
+        fixAll({G1, G2});
+        centreLine(Q15, TA + 5, 0, 1);
+        setDefaults(font, width);
+        return;
+    }
     const int32_t B1 = through ? Q(0, DB / 2) : 0, B2 = through ? Q(0, -DB / 2) : 0;
     const int32_t G1 = openGroup();
     if (through) {

@@ -11,6 +11,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
+#include "to_view_details.h"
 
 namespace tivrend::to {
 
@@ -105,7 +106,7 @@ void torqueArmViews36(const An1View& call, bool upper) {
     };
     auto arcIn = [&](int32_t a, int32_t b, int32_t c) {
         widthFor(2);
-        return arcThrough(a, b, c);
+        return arcOrLine(a, b, c);
     };
     lineIn(P5, P25, w);
     lineIn(P10, P24, w);

@@ -9,6 +9,7 @@
 #include "ivtoan1kt1_views.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "to_view_details.h"
 
 namespace tivrend::to {
 
@@ -82,7 +83,7 @@ void outlineHalf(SideFrame& s) {
 // A line or arc in the width, made the default before it.
 int32_t arcW(int32_t width, int32_t a, int32_t b, int32_t c) {
     setDefaultWidth(width);
-    return arcThrough(a, b, c);
+    return arcOrLine(a, b, c);
 }
 
 // The transition of the raised part from A1 to L21 (view 4's GRP2 after L16 and L17).

@@ -110,15 +110,45 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
         return extrudeSimplified(f, circleArea(f.circle(*a22, 0, 0)), sign, *a21 + kSingle0p1);
     };
     const double xh = *a26 / 2, z27 = *a27 / 2, z29 = *a29 / 2;
+    // A middle hole that meets the sleeve holes on its side makes one slot with them: holes that
+    // meet, directly or through a third, are joined into one cutter before the cut, since the
+    // kernel does not cut a cylinder into another one's wall.
+    struct Slot {
+        std::vector<UV> at;
+        int32_t cutter;
+    };
+    auto footHoles = [&](std::initializer_list<UV> places, double y, double sign) {
+        std::vector<Slot> slots;
+        for (UV p : places) {
+            Slot slot{{p}, footHole(p.u, y, p.v, sign)};
+            auto meets = [&](const Slot& s) {
+                return std::any_of(s.at.begin(), s.at.end(), [&](UV q) {
+                    const double apart = std::hypot(q.u - p.u, q.v - p.v);
+                    return apart > 0 && apart < *a22;
+                });
+            };
+            for (auto other = std::find_if(slots.begin(), slots.end(), meets); other != slots.end();
+                 other = std::find_if(slots.begin(), slots.end(), meets)) {
+                int32_t cad = 0;
+                slot.cutter = UNION_SLD(&other->cutter, &slot.cutter, &cad);
+                slot.at.insert(slot.at.end(), other->at.begin(), other->at.end());
+                slots.erase(other);
+            }
+            slots.push_back(std::move(slot));
+        }
+        std::vector<int32_t> cutters;
+        for (const Slot& s : slots) cutters.push_back(s.cutter);
+        return cutters;
+    };
     std::vector<int32_t> top, bottom;
     if (topHoles)
-        for (UV p : {UV{-xh, zC - z27}, UV{-xh, zC + z27}, UV{xh, zC - z27}, UV{xh, zC + z27}, UV{-xh, zC - z29},
-                     UV{xh, zC + z29}})
-            top.push_back(footHole(p.u, *a1 - *a21, p.v, 1));
+        top = footHoles({UV{-xh, zC - z27}, UV{-xh, zC + z27}, UV{xh, zC - z27}, UV{xh, zC + z27}, UV{-xh, zC - z29},
+                         UV{xh, zC + z29}},
+                        *a1 - *a21, 1);
     if (bottomHoles)
-        for (UV p : {UV{-xh, zC - z27}, UV{-xh, zC + z27}, UV{xh, zC - z27}, UV{xh, zC + z27}, UV{-xh, zC + z29},
-                     UV{xh, zC - z29}})
-            bottom.push_back(footHole(p.u, *a21 - *a2, p.v, -1));
+        bottom = footHoles({UV{-xh, zC - z27}, UV{-xh, zC + z27}, UV{xh, zC - z27}, UV{xh, zC + z27}, UV{-xh, zC + z29},
+                            UV{xh, zC - z29}},
+                           *a21 - *a2, -1);
     const int32_t R3 = extrudeSimplified(B6, frameLoopArea(B6, {{b2, -s}, {b2, -root}, {zF2, -s}}), 1, *a25);
     const int32_t R4 = extrudeSimplified(
         B5, frameLoopArea(B5, {{b2, s}, {b2, -s}, {zF2, -s}, {zB, -root}, {zB, root}, {zF2, s}}), 1, *a25);

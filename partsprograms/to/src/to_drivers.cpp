@@ -165,10 +165,11 @@ const ValueRule kKT2FootHolesMeetBosses[] = {
 // The foot holes of the IVTOAN1 simplified models, where the variant code asks for them: holes of
 // diameter V(74) at x = +-V(24)/2, V(67) apart along z about the housing's mid-plane (and, in
 // IVTOAN1KT2's, a third at V(68)/2 from it), V(73) deep from the top edge V(37) and from the bottom
-// edge V(38), in the bosses the rules `inBosses` place. Holes whose axes lie closer than their
-// diameter but apart (at 0 they are one hole) leave slivers between them, top and bottom holes
-// that reach each other leave the housing block open, and a hole at the kernel's tolerance is not
-// made: such values are refused before anything is built.
+// edge V(38), in the bosses the rules `inBosses` place. The sleeve holes whose axes lie closer
+// than their diameter but apart (at 0 they are one hole) leave slivers between them, top and
+// bottom holes that reach each other leave the housing block open, and a hole at the kernel's
+// tolerance is not made: such values are refused before anything is built. A middle hole meeting
+// the sleeve holes makes one slot with them.
 void requireSimplifiedFootHoles(const char* routine, const Handed& v, const char* code, int32_t codeLength,
                                 bool midHoles, std::span<const ValueRule> inBosses) {
     const VariantCode c(code, codeLength);
@@ -187,8 +188,6 @@ void requireSimplifiedFootHoles(const char* routine, const Handed& v, const char
         {d > 0.001, "the foot holes V(74) must be above 0.001"},
         {apartOrOne(apart), "the foot holes of diameter V(74), V(67) apart along z, meet"},
         {apartOrOne(v(24)), "the foot holes of diameter V(74), V(24) apart along x, meet"},
-        {!midHoles || (apartOrOne((apart - mid) / 2) && apartOrOne((apart + mid) / 2)),
-         "the middle foot holes at V(68)/2 meet those of diameter V(74) at V(67)/2"},
         {!(top && bottom) || v(73) < (v(37) + v(38)) / 2,
          "the foot holes V(73) deep from the top edge V(37) and the bottom edge V(38) reach each other"},
     };

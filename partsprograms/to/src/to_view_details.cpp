@@ -37,4 +37,12 @@ void IVTOAN2KT1_VIEW7_PART1(int32_t* width, int32_t* font, int32_t* P, double* D
     fixAll(chords);
 }
 
+int32_t arcOrLine(int32_t a, int32_t b, int32_t c) {
+    const auto [bx, by] = offsetFrom(b, a);
+    const auto [cx, cy] = offsetFrom(c, a);
+    const double spread = std::hypot(bx, by) * std::hypot(cx, cy);
+    if (std::fabs(bx * cy - by * cx) <= 1e-9 * spread) return line(a, c);
+    return arcThrough(a, b, c);
+}
+
 }  // namespace tivrend::to

@@ -15,4 +15,8 @@ void IVTOAN1KT3_VIEW3_PART1(double* D1, double* D2, double* S, int32_t* P, int32
 // of the angle (degrees) at t/2 on either side of P. A slot wider than the head is refused.
 void IVTOAN2KT1_VIEW7_PART1(int32_t* width, int32_t* font, int32_t* P, double* D, double* t, double* angle);
 
+// The arc from a through b to c; where the three points lie on one line (an arc of no curvature,
+// which the entry point refuses) the straight line from a to c.
+int32_t arcOrLine(int32_t a, int32_t b, int32_t c);
+
 }  // namespace tivrend::to

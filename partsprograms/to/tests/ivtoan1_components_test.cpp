@@ -54,16 +54,25 @@ const parttest::Table kComponent(
          .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part, V(91) = 30 wide from V(86) = 10 "
                   "below the hub's axis, has its corners 18.0278 from the axis, inside the boss circle V(78) = 50: "
                   "its edges have no tangent to it"},
-        // The pin's tip 90 below the axis, above the arm's end face (150): there is no pin. A tip
-        // 160 below it, above the end of its upper part (170), ends the upper part there, flat (its
-        // outline ran back across itself and was refused).
+        // The pin's tip 130 below the axis, above the arm's end face (150): there is no pin, and the
+        // component goes without it (it was refused). A tip 90 below it, short of where the views
+        // start the pin's slot (V84 + 57 = 117), is refused. A tip 160 below it, above the end of
+        // its upper part (170), ends the upper part there, flat (its outline ran back across itself
+        // and was refused).
         {.values = "IVTOAN1KT1",
          .label = "tipAboveArm",
+         .changes = "V(82) = 90\nV(84) = 20\nV(88) = 130",
+         .code = 11,
+         .note = "left out the pin (its tip V(88) = 130 at the arm's end face V(87) = 150 or above it)",
+         .solids = 2,
+         .boxes = {kHub, kArm}},
+        {.values = "IVTOAN1KT1",
+         .label = "tipShortOfSlot",
          .changes = "V(88) = 90",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie below the arm's end face "
-                  "V(87) = 150 by more than 0.001"},
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie beyond the arm's end "
+                  "V(84) + 57 = 117 where the views start the pin's slot"},
         {.values = "IVTOAN1KT1",
          .label = "tipInUpperPart",
          .changes = "V(82) = 90\nV(84) = 20\nV(88) = 160",

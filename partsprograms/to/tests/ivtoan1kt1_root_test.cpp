@@ -377,6 +377,10 @@ const parttest::Table kKT1(
         // The recess flanks of views 3 and 6 slant by V(31) from the vertical: upright (0) they
         // draw, at 90 degrees their run has no value and the angle is refused by name.
         {.values = "IVTOAN1KT1", .label = "uprightFlanks", .changes = "V(31) = 0", .code = 61, .at = kOrigin},
+        // The arcs from the feet to the flange pass through a point V(18)/2 from the axis: at
+        // V(18) = 132.5 that point lies on their chord and they are drawn straight.
+        {.values = "IVTOAN1KT1", .label = "straightFootArcs", .changes = "V(18) = 132.5", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT1", .label = "straightFootArcs", .changes = "V(18) = 132.5", .code = 61, .at = kOrigin},
         {.values = "IVTOAN1KT1",
          .label = "flatFlanks",
          .changes = "V(31) = 90",
@@ -400,11 +404,21 @@ const parttest::Table kKT1(
         // straight part or a pin at the kernel's tolerance were refused saying only which solid
         // was not built. A boss a little wider still draws.
         // Every view refuses the component's and the models' sizes as the models do: a pin's tip
-        // above the arm's end in view 6 (which draws the arm from the side), foot holes whose
-        // notches reach each other in view 3.
+        // short of the arm's end in view 6 (which draws the arm from the side), foot holes whose
+        // notches reach each other in view 3. A tip above the model's arm end face V(87) but beyond
+        // the views' arm end draws; the models go without the pin.
         to_test::refusedRun("IVTOAN1KT1", "pinAboveArm", "V(88) = 90", 61,
-                            "IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie below the arm's end face "
-                            "V(87) = 150 by more than 0.001"),
+                            "IVTOAN1KT1_SOLID1_PART1: the pin's tip V(88) = 90 must lie beyond the arm's end V(84) + "
+                            "57 = 117 where the views start the pin's slot"),
+        {.values = "IVTOAN1KT1", .label = "pinInArm", .changes = "V(88) = 130", .code = 61, .at = kOrigin},
+        {.values = "IVTOAN1KT1", .label = "pinInArm", .changes = "V(88) = 130", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1",
+         .label = "pinInArm",
+         .changes = "V(88) = 130",
+         .code = 11,
+         .note = "left out the pin (its tip V(88) = 130 at the arm's end face V(87) = 150 or above it)",
+         .at = kBom,
+         .solids = 109},
         to_test::refusedRun("IVTOAN1KT1", "deepFootHoles", "V(73) = 120", 31,
                             "the foot notches' depth V(73) = 120 must be below V(37) = 110"),
         {.values = "IVTOAN1KT1",
@@ -432,8 +446,11 @@ const parttest::Table kKT1(
                   "diameter V(78) = 50"},
         // The hub's core V(40) - V(59) from its face to the bore's start: at 0 or below the bore
         // runs through the hub (before, the hub came out inside out or was not built), in the
-        // models and in the views that cut the hub; the arm's inner face V(40) - V(59) + V(58) must
-        // then still lie ahead of the hub's face. 0.5 long the core builds.
+        // models and in the views that cut the hub. An arm whose inner face V(40) - V(59) + V(58)
+        // lies at the hub's face or behind it holds the whole hub within its length: the views draw
+        // the arm alone; an arm that ends there too, V(40) - V(59) + V(58) + V(62) = -10, leaves
+        // the hub no length and stands clear of the housing: every code refuses it. 0.5 long the
+        // core builds.
         {.values = "IVTOAN1KT1",
          .label = "boreBehindFace",
          .changes = "V(59) = 171",
@@ -448,14 +465,22 @@ const parttest::Table kKT1(
          .solids = 110},
         {.values = "IVTOAN1KT1", .label = "boreAtFace", .changes = "V(59) = 170", .code = 31, .at = kOrigin},
         {.values = "IVTOAN1KT1", .label = "boreAtFace", .changes = "V(59) = 170", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "armAtFace", .changes = "V(59) = 190", .code = 41, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "armBehindFace", .changes = "V(59) = 200", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "armBehindFace", .changes = "V(59) = 200", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT1", .label = "armBehindFace", .changes = "V(59) = 200", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT1",
          .label = "armBehindFace",
-         .changes = "V(59) = 190",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's inner face V(40) - V(59) + V(58) = 0 must lie "
-                  "ahead of the hub's face by more than 0.001, the bore running through the hub from V(40) - V(59) "
-                  "= -20"},
+         .changes = "V(59) = 200",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 220", 11,
+                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = -10 must "
+                            "lie ahead of the hub's face by more than 0.001: the hub runs from its face to the arm"),
+        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 220", 61,
+                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = -10 must "
+                            "lie ahead of the hub's face"),
         {.values = "IVTOAN1KT1",
          .label = "shortCore",
          .changes = "V(59) = 169.5",

@@ -58,6 +58,28 @@ const parttest::Table kKT2(
                             "IVTOAN1KT2_SOLID13: the housing block cannot hold its foot holes: the foot holes of "
                             "diameter V(74), V(24) apart along x, meet (V(24) = 0.001, V(67) = 40, V(68) = 0, V(73) "
                             "= 30, V(74) = 18)"),
+        // Foot holes V(74) across that meet along z make one slot with the middle hole between
+        // them (the simplified model was refused, and cut one at a time the holes left the housing
+        // without a solid): the middle hole meeting both sleeve holes, and a middle hole moved to
+        // meet only one, build as the coloured model does.
+        {.values = "IVTOAN1KT2",
+         .label = "footHolesOneSlot",
+         .changes = "V(67) = 36\nV(74) = 19.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT2",
+         .label = "footHolesMeetOne",
+         .changes = "V(68) = 6",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT2",
+         .label = "footHolesOneSlot",
+         .changes = "V(67) = 36\nV(74) = 19.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
         // The simplified model's foot holes cut into the bosses V(48) = 50 wide at +-V(72)/2 = 85:
         // feet at the axis put them in the recess between the bosses, four times as far apart
         // beyond the housing's ends, where they cut nothing (the model came without its foot
