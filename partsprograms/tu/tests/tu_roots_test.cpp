@@ -821,9 +821,17 @@ const parttest::Table kGH1(
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
         gh1("IVTUGH1KT-views", 41, "stepataxis", "V(35) = 114\nV(70) = 57"),
         // Hole slots as wide as their pitch V(31) = 30 leave no wall between them (the 2D interface
-        // failed in SORT_EL, naming no value).
+        // failed in SORT_EL, naming no value); every code refuses them alike (the models built them
+        // where views 4 and 5 refused).
         refusedView("IVTUGH1KT-views", "slotstouch", "V(30) = 30", 51,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW5: the hole slots' width V(30) = 30 must be below V(31) = 30"),
+                    "IVTUGH1KT: the hole slots' width V(30) = 30 must be below their pitch V(31) = 30: wider slots "
+                    "leave no wall between them in the top edge"),
+        {.values = "IVTUGH1KT",
+         .label = "slotstouch",
+         .changes = "V(31) = 16.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: the hole slots' width V(30) = 20 must be below their pitch V(31) = 16.5"},
         // Bottom slots from the lower plate's corner V(40) to their depth V(72) at one level: none is
         // drawn (the 2D interface failed, naming no value).
         gh1("IVTUGH1KT-views", 51, "slotsnodepth", "V(40) = 126\nV(72) = 126"),
