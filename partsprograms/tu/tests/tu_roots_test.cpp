@@ -820,6 +820,16 @@ const parttest::Table kGH1(
         // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
         gh1("IVTUGH1KT-views", 41, "stepataxis", "V(35) = 114\nV(70) = 57"),
+        // Lugs reaching from the foot face V(13) to a top face V(14) - V(13) = 265.5: group B's
+        // notch in the foot plates runs into the band of groups A and C, and each plate falls into
+        // pieces there, each built as a plate (refused before, naming the plate's values).
+        {.values = "IVTUGH1KT",
+         .label = "lugsmeet",
+         .changes = "V(14) = 445.5",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 97},
+        {.values = "IVTUGH1KT-views", .label = "lugsmeet", .changes = "V(14) = 445.5", .code = 31, .at = kBase},
         // Hole slots as wide as their pitch V(31) = 30 leave no wall between them (the 2D interface
         // failed in SORT_EL, naming no value); every code refuses them alike (the models built them
         // where views 4 and 5 refused).
