@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -526,7 +527,17 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         {4, x4, a(30), zM, a(50) + x4, a(24) - a(30), 0, a(50) - a(49), D1, D5, a(22), true},
         {3, a(51), -a(31), zM, a(51) + a(50), a(63) - a(31), 0, a(50) - a(49), D1, D5, a(22), true},
     };
-    for (Rib r : ribs) {
+    // The ribs of each row stand as high as its faces lie apart: where they lie at one level the
+    // row has no height, and the model goes without it.
+    const char* const heights[] = {"V(34) - V(35)/2", "V(34) - V(35)/2", "V(34) - V(35)/2", "V(34) - V(35)/2",
+                                   "V(34) - V(35)/2", "V(34) - V(35)/2", "V(33) - V(39)",   "V(72) - V(40)"};
+    for (size_t i = 0; i < std::size(ribs); ++i) {
+        Rib r = ribs[i];
+        if (std::fabs(r.height) <= kWedgeShare * gh1Reach(a)) {
+            build3d::optionalPiece("a row of ribs and their copies",
+                                   std::string("their height ") + heights[i] + " = " + Num(r.height), [] { return 0; });
+            continue;
+        }
         int32_t kind = 2, at = P1;
         double width = a(21), spare = 0;
         const int32_t rib = named("rib", kRib, [&] {

@@ -736,6 +736,17 @@ const parttest::Table kGH1(
          .at = kGH1Bom,
          .solids = 89,
          .stepSolids = 89},
+        // The +y ribs from the middle block V(39) up to their reach V(33) at one level have no
+        // height (the rib was not built, while the other codes drew the size): the model goes
+        // without that row.
+        {.values = "IVTUGH1KT",
+         .label = "flatribs",
+         .changes = "V(39) = 130",
+         .code = 11,
+         .note = "left out a row of ribs and their copies (their height V(33) - V(39) = 0)",
+         .at = kGH1Bom,
+         .solids = 86,
+         .stepSolids = 86},
         // The flange ring's edge V(73) at the top face leaves the lugs no depth (the lug was not
         // built, while the other codes drew the size): the model goes without them and the wedges.
         {.values = "IVTUGH1KT",
