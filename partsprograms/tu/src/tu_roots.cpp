@@ -544,6 +544,10 @@ bool fuHandOver(const Request& r) {
                                " must be narrower than the flange circle V(18) = " + Num(v(18)) +
                                " and V(17) sqrt 2 = " + Num(v(17) * std::sqrt(2.0)) +
                                " wider: the circle cuts the square's sides, its corners stand out as the lugs");
+    // The trapezoidal block and the base block's strip across fill the base's start V(25) to the
+    // flange's back V(22); the models build them as solids, so every code needs that length.
+    RequireThickness("IVTUFUKT", "the trapezoidal block's length V(22) - V(25)", v(22) - v(25),
+                     "base's far end V(25) + V(24)", v(25) + v(24));
     RefuseFuBaseHoles(IVTUFUKT_SOLID13_ARGS(v));
     // The plan and side views draw the body from the flange to its end, as the models build it.
     if (r.view == 3) RefuseFuBodyEnd("IVTUFUKT_VIEW3", v(23), v(22));

@@ -168,6 +168,17 @@ const parttest::Table kFU(
         refused("thinnotch", "V(38) = 0.001", 13, "IVTUFUKT_SOLID13: the notch's width V(38) = 0.001 must be above"),
         refused("flatbase", "V(34) = 20", 13,
                 "IVTUFUKT_SOLID13: the base plate's thickness V(14) - V(34) = 0 must be above"),
+        // The base starting at the flange's back leaves the trapezoidal block and the base block's
+        // strip no length: one answer in every code; a short one still builds.
+        refused("basestart", "V(22) = 10", 11,
+                "IVTUFUKT: the trapezoidal block's length V(22) - V(25) = 0 must be above"),
+        refused("basestart", "V(22) = 10", 13,
+                "IVTUFUKT: the trapezoidal block's length V(22) - V(25) = 0 must be above"),
+        refusedView("basestart", "V(22) = 10", 21,
+                    "IVTUFUKT: the trapezoidal block's length V(22) - V(25) = 0 must be above"),
+        refusedView("basestart", "V(25) = 25  # behind the flange (20)", 31,
+                    "IVTUFUKT: the trapezoidal block's length V(22) - V(25) = -5 must be above"),
+        {.values = "IVTUFUKT", .label = "shortblock", .changes = "V(22) = 12", .code = 13, .at = kBom, .solids = 8},
         // The detailed model's base pads without holes.
         {.values = "IVTUFUKT",
          .label = "noholes",
