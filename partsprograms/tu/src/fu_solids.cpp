@@ -66,6 +66,13 @@ void checkLimits(const char* routine, const Values& d, bool detailed) {
                                            Num(-h) + ")");
 }
 
+// Whether the base hole at x (the detailed model's d2 .. d26) lies wholly inside the far-end notch
+// d26 wide and d24 - d25 deep up to the hole's centre: it cuts nothing there.
+bool FuHoleInNotch(const Values& d, double x) {
+    const double r = d(6) / 2;
+    return d(6) != 0 && std::fabs(x) + r <= d(26) / 2 && d(24) - d(25) >= r;
+}
+
 // The points and construction entities the models share, as offsets from P1.
 struct Frame {
     const Values& d;
@@ -82,13 +89,15 @@ struct Frame {
     int32_t pt(double x, double y, double z) const { return build3d::at(P1, {x, y, z}); }
     double far() const { return d(15) + d(14); }
     // The two base holes (circles about the hole centres, axis -y): the first at x = d2 - d3, the
-    // second d2 to -x.
+    // second d2 to -x. A hole wholly inside the far-end notch cuts nothing and is left out (0).
     std::vector<int32_t> holes() const {
         const double z = far() - d(25), x = d(2) - d(3);
         int32_t c = pt(x, yf, z), below = pt(x, yf - 1, z), ref = pt(x + 1, yf, z);
         const int32_t Q3 = A2P_3_PNT(&c, &below, &ref, &cad), Q4 = build3d::shifted(Q3, {-d(2), 0, 0});
-        return {build3d::contour({build3d::circle(d(6) / 2, Q3, 0)}),
-                build3d::contour({build3d::circle(d(6) / 2, Q4, 0)})};
+        auto hole = [&](int32_t centre, double hx) {
+            return FuHoleInNotch(d, hx) ? 0 : build3d::contour({build3d::circle(d(6) / 2, centre, 0)});
+        };
+        return {hole(Q3, x), hole(Q4, -d(3))};
     }
     // The web in x = -d21/2, from the base plates to just inside the body.
     int32_t web() const {
@@ -209,7 +218,9 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
         {pt(x26, yf, far - d(24)), pt(x26, yf, d(15)), pt(-x26, yf, d(15)), pt(-x26, yf, far - d(24))});
     // Holes of no size (V(16) = 0) are left out: each pad then has no hole contour.
     const std::vector<int32_t> holes = d(6) != 0 ? m.holes() : std::vector<int32_t>{};
-    auto holeOf = [&](size_t k) { return holes.empty() ? std::vector<int32_t>{} : std::vector<int32_t>{holes[k]}; };
+    auto holeOf = [&](size_t k) {
+        return holes.empty() || holes[k] == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{holes[k]};
+    };
     const int32_t padPlus = build3d::surface(
         build3d::contour(
             {build3d::polygonGroup({pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)), pt(x26, yf, d(15))})}),
@@ -371,9 +382,11 @@ void RefuseFuBaseHoles(const Values& e) {
     std::vector<build3d::Planar> plate;
     for (auto [px, pz] : base) plate.push_back({px, pz});
     const double z = far - d(25);
-    if (!(d(2) == 0 || std::fabs(d(2)) > d(6)) ||
-        !build3d::circleInOutline(plate, {d(2) - d(3), z}, d(6) / 2, kKernelTolerance) ||
-        !build3d::circleInOutline(plate, {-d(3), z}, d(6) / 2, kKernelTolerance))
+    auto holds = [&](double x) {
+        return FuHoleInNotch(d, x) || build3d::circleInOutline(plate, {x, z}, d(6) / 2, kKernelTolerance);
+    };
+    const bool apart = d(2) == 0 || std::fabs(d(2)) > d(6) || FuHoleInNotch(d, d(2) - d(3)) || FuHoleInNotch(d, -d(3));
+    if (!apart || !holds(d(2) - d(3)) || !holds(-d(3)))
         Refuse(routine, "the base holes V(16) = " + Num(d(6)) + " at x = V(12) - V(13) = " + Num(d(2) - d(3)) +
                             " and -V(13) = " + Num(-d(3)) + ", V(36) = " + Num(d(25)) +
                             " from the far end, must lie apart inside " +
@@ -399,7 +412,10 @@ int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code
     // One base plate: both pads and the middle plate with the notch d24 deep and d26 wide at the
     // far end, and both holes.
     const double far = m.far(), yf = m.yf, x26 = d(26) / 2, x1 = d(1) / 2;
-    const std::vector<int32_t> holes = d(6) != 0 ? m.holes() : std::vector<int32_t>{};
+    std::vector<int32_t> holes;
+    if (d(6) != 0)
+        for (int32_t hole : m.holes())
+            if (hole != 0) holes.push_back(hole);
     const int32_t base = build3d::surface(
         build3d::contour(
             {build3d::polygonGroup({pt(x26, yf, far - d(24)), pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)),

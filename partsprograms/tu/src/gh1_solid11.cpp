@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,9 @@ void checkGh1FootFillets(const Values& a) {
 struct GH1Feet {
     std::vector<std::pair<double, double>> g[4];
     std::vector<double> r[4];  // the fillet radius at each corner, 0 for none
+    // Where the notches of two lugs meet, a plate falls into pieces: g and r hold the largest, these
+    // the others.
+    std::vector<simplified::PlateLoop> more[4];
 };
 GH1Feet gh1FeetOutlines(const Values& a) {
     const double h = a(18) / 2, s16 = std::sin(kQuarter) * a(16);
@@ -165,6 +169,30 @@ GH1Feet gh1FeetOutlines(const Values& a) {
         feet.r[k].assign(feet.g[k].size(), 0.0);
         for (size_t i : rounded[k]) feet.r[k][i] = 1;
         simplified::WithoutBackLoops(feet.g[k], feet.r[k]);
+        // Only notches that stand (lugs of some depth V(14) - V(13) - V(73), group B's between V(74)
+        // and V(73)) cut a plate apart where they meet.
+        if (!(a(5) - a(4) - a(64) > kKernelTolerance && a(64) - a(65) > kKernelTolerance)) continue;
+        // Every foot outline runs clockwise in the plane of the plates; the notches are the lugs'
+        // places (groups A and C in the bands a48 .. a49 either side, B from -a2 to its end).
+        const double top = a(5) - a(4);
+        const std::vector<simplified::Notch> notches = {{-a(49), -a(48), a(64), top}, {a(48), a(49), a(64), top},
+                                                        {-a(49), -a(48), -a(4), low}, {a(48), a(49), -a(4), low},
+                                                        {-a(2), lug, a(65), a(64)},   {-a(2), lug, -a(64), -a(65)}};
+        std::vector<simplified::PlateLoop> pieces = simplified::SplitPlate(feet.g[k], feet.r[k], -1, notches);
+        if (pieces.empty()) continue;
+        auto area = [](const std::vector<std::pair<double, double>>& c) {
+            double twice = 0;
+            for (size_t i = 0; i < c.size(); ++i) {
+                const auto &u = c[i], &w = c[(i + 1) % c.size()];
+                twice += u.first * w.second - w.first * u.second;
+            }
+            return std::fabs(twice);
+        };
+        std::sort(pieces.begin(), pieces.end(),
+                  [&](const auto& u, const auto& w) { return area(u.corners) > area(w.corners); });
+        feet.g[k] = pieces[0].corners;
+        feet.r[k] = pieces[0].r;
+        feet.more[k].assign(pieces.begin() + 1, pieces.end());
     }
     return feet;
 }
@@ -225,7 +253,10 @@ void RequireGh1FeetOutlines(const Values& a) {
     checkGh1FootFillets(a);
     const Values V = Gh1Solid11Values(a);
     const GH1Feet feet = gh1FeetOutlines(a);
-    for (const auto& g : feet.g)
+    std::vector<std::vector<std::pair<double, double>>> outlines(std::begin(feet.g), std::end(feet.g));
+    for (const auto& pieces : feet.more)
+        for (const auto& piece : pieces) outlines.push_back(piece.corners);
+    for (const auto& g : outlines)
         simplified::RequireOutline("IVTUGH1KT_SOLID11",
                                    SizedBy(V, "the foot plate", {11, 13, 14, 25, 27, 32, 36, 37, 38, 45, 49,
                                                                  52, 57, 58, 59, 60, 66, 67, 73, 74, 75}),
@@ -496,7 +527,17 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         {4, x4, a(30), zM, a(50) + x4, a(24) - a(30), 0, a(50) - a(49), D1, D5, a(22), true},
         {3, a(51), -a(31), zM, a(51) + a(50), a(63) - a(31), 0, a(50) - a(49), D1, D5, a(22), true},
     };
-    for (Rib r : ribs) {
+    // The ribs of each row stand as high as its faces lie apart: where they lie at one level the
+    // row has no height, and the model goes without it.
+    const char* const heights[] = {"V(34) - V(35)/2", "V(34) - V(35)/2", "V(34) - V(35)/2", "V(34) - V(35)/2",
+                                   "V(34) - V(35)/2", "V(34) - V(35)/2", "V(33) - V(39)",   "V(72) - V(40)"};
+    for (size_t i = 0; i < std::size(ribs); ++i) {
+        Rib r = ribs[i];
+        if (std::fabs(r.height) <= kWedgeShare * gh1Reach(a)) {
+            build3d::optionalPiece("a row of ribs and their copies",
+                                   std::string("their height ") + heights[i] + " = " + Num(r.height), [] { return 0; });
+            continue;
+        }
         int32_t kind = 2, at = P1;
         double width = a(21), spare = 0;
         const int32_t rib = named("rib", kRib, [&] {
@@ -568,6 +609,16 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         list.push_back({sized("foot plate", kFoot), foot});
         list.push_back({sized("lower foot plate", kFoot), copyAlong(foot, D1, a(29) + a(27))});
     }
+    // The pieces a plate falls into where two lugs' notches meet, each built as its plate.
+    for (const auto& pieces : feet.more)
+        for (const auto& piece : pieces) {
+            std::vector<int32_t> corners;
+            for (auto [x, y] : piece.corners) corners.push_back(T(x, y));
+            const int32_t profile = filletedOutline(corners, lineRadii(piece.r));
+            const int32_t foot = extrudeAlong(build3d::surface(contourOf(profile)), D1, a(23));
+            list.push_back({sized("foot plate piece", kFoot), foot});
+            list.push_back({sized("lower foot plate piece", kFoot), copyAlong(foot, D1, a(29) + a(27))});
+        }
     const double wedge = a(29) / 2 - a(54);
     if (wedge > 0)
         for (size_t i : {0u, 1u}) {

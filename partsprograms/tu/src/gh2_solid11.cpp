@@ -519,7 +519,12 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     members.push_back(piece("hub", {15, 16, 26, 27, 28, 45, 46}, build3d::revolve(hubArea, hubAxis)));
     for (int32_t b : barAreas)
         members.push_back(piece("bar", {14, 16, 27, 38, 39, 41, 45, 46}, extrudeAlong(b, dX, q(4) + q(6) - q(35))));
-    members.push_back(piece("lug", {11, 12, 13, 16, 26, 44, 47}, extrudeAlong(lugArea, dMinusY, q(1) - q(2))));
+    // The lug spans V(11) - V(12): with its faces at one level it has no thickness, and the model
+    // goes without it.
+    if (std::fabs(q(1) - q(2)) <= kKernelTolerance)
+        build3d::optionalPiece("the lug", "its thickness V(11) - V(12) = " + Num(q(1) - q(2)), [] { return 0; });
+    else
+        members.push_back(piece("lug", {11, 12, 13, 16, 26, 44, 47}, extrudeAlong(lugArea, dMinusY, q(1) - q(2))));
     members.push_back(
         piece("inner block", {15, 16, 20, 24, 32, 33, 34, 35}, extrudeAlong(innerArea, dY, q(14) / 2 + q(10) / 2)));
     members.push_back(piece("upper strip", {14, 17, 20, 22, 34, 35, 36, 37}, extrudeAlong(stripArea, dX, q(4))));

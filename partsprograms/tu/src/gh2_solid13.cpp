@@ -139,10 +139,13 @@ void checkGh2Solid13Domain(const Values& a) {
           {"the half-disc segment's width V(38)", a(24)},
           {"the web's width V(37)", a(23)},
           {"the lug's width V(44)", a(30)},
-          {"the lug's thickness |V(11) - V(12)|", std::fabs(a(29) - a(32))},
           {"the half-disc segment's length V(14) + V(16) - V(28)", a(18) + a(4) - a(26)},
           {"the bridge block's length 2 V(41) + V(34) - 2 V(36) - 2 V(35)", 2 * a(22) + a(9) - 2 * a(15) - 2 * a(10)}})
         RequireThickness(routine, name, value, "length over the side feet and the input end V(14) + V(16)", reach);
+    // A lug of no thickness is left out (see the model).
+    if (std::fabs(a(29) - a(32)) > kKernelTolerance)
+        RequireThickness(routine, "the lug's thickness |V(11) - V(12)|", std::fabs(a(29) - a(32)),
+                         "length over the side feet and the input end V(14) + V(16)", reach);
 }
 
 }  // namespace
@@ -199,7 +202,11 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     // The lug spans V(11) - V(12) down from its top face; a top below V(12) spans it up from there, as
     // the detailed model builds it.
     const double lugThickness = a(29) - a(32);
-    const int32_t B9 = extrude(lug, lugArea, lugThickness < 0 ? 1 : -1, std::fabs(lugThickness));
+    // With its faces at one level the lug has no thickness, and the model goes without it.
+    const bool noLug = std::fabs(lugThickness) <= kKernelTolerance;
+    const int32_t B9 = noLug ? build3d::optionalPiece("the lug", "its thickness V(11) - V(12) = " + Num(lugThickness),
+                                                      [] { return 0; })
+                             : extrude(lug, lugArea, lugThickness < 0 ? 1 : -1, std::fabs(lugThickness));
 
     int32_t upperPlate = B3, lowerPlate = B4;
     if (sideHoles(a, position)) {
@@ -221,15 +228,17 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
         lowerPlate = cut(cut(lowerPlate, H5), H7);
     }
 
-    return gatherAll("IVTUGH2KT_SOLID13", {{"input-side body", B1},
-                                           {"housing", B2},
-                                           {"bridge block", B5},
-                                           {"half-disc segment", B6},
-                                           {"web", B7},
-                                           {"cover", B8},
-                                           {"lug", B9},
-                                           {"upper foot plate", upperPlate},
-                                           {"lower foot plate", lowerPlate}});
+    std::vector<build3d::Built> solids = {{"input-side body", B1},
+                                          {"housing", B2},
+                                          {"bridge block", B5},
+                                          {"half-disc segment", B6},
+                                          {"web", B7},
+                                          {"cover", B8},
+                                          {"lug", B9},
+                                          {"upper foot plate", upperPlate},
+                                          {"lower foot plate", lowerPlate}};
+    if (noLug) solids.erase(solids.begin() + 6);
+    return gatherAll("IVTUGH2KT_SOLID13", solids);
 }
 
 }  // namespace tivrend::tu

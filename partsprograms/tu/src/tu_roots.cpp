@@ -425,6 +425,14 @@ void requireConeLength(const Values& v) {
                 {"the flange ring's inner face V(59)", v(59)});
 }
 
+// Views 4 and 5 draw a row of hole slots V(30) wide at the pitch V(31) in the top edge: slots as
+// wide as their pitch leave no wall between them and run into each other. Every code checks it.
+void requireSlotWalls(const Values& v) {
+    if (!(v(30) < v(31)))
+        Refuse("IVTUGH1KT", "the hole slots' width V(30) = " + Num(v(30)) + " must be below their pitch V(31) = " +
+                                Num(v(31)) + ": wider slots leave no wall between them in the top edge");
+}
+
 bool gh1Draw(const Request& r) {
     const std::string_view variant(PartTextAt(r.texts, 79), 2), position(PartTextAt(r.texts, 80), 3);
     if (r.view == 1) {
@@ -497,6 +505,7 @@ bool gh1Draw(const Request& r) {
 bool gh1HandOver(const Request& r) {
     requireFootPlates(r.v);
     requireConeLength(r.v);
+    requireSlotWalls(r.v);
     Values asDrawn = r.v;
     const ViewArgs housing = Gh1HousingArgs(asDrawn);
     if (r.view == 1) RequireGh1HousingFits(housing);
@@ -535,6 +544,10 @@ bool fuHandOver(const Request& r) {
                                " must be narrower than the flange circle V(18) = " + Num(v(18)) +
                                " and V(17) sqrt 2 = " + Num(v(17) * std::sqrt(2.0)) +
                                " wider: the circle cuts the square's sides, its corners stand out as the lugs");
+    // The trapezoidal block and the base block's strip across fill the base's start V(25) to the
+    // flange's back V(22); the models build them as solids, so every code needs that length.
+    RequireThickness("IVTUFUKT", "the trapezoidal block's length V(22) - V(25)", v(22) - v(25),
+                     "base's far end V(25) + V(24)", v(25) + v(24));
     RefuseFuBaseHoles(IVTUFUKT_SOLID13_ARGS(v));
     // The plan and side views draw the body from the flange to its end, as the models build it.
     if (r.view == 3) RefuseFuBodyEnd("IVTUFUKT_VIEW3", v(23), v(22));
@@ -693,9 +706,6 @@ constexpr ValueRule kGh1ViewRules[] = {
     {24, "the housing plate holes' diameter", '>', "0", InViews({2, 3, 4, 6, 7})},
     {27, "the centre section's size", '>', "0", InViews({2, 3, 4, 5, 6, 7})},
     {30, "the hole slots' width", '>', "0", InViews({4, 5})},
-    // Views 4 and 5 draw a row of hole slots V(30) wide at the pitch V(31) in the top edge: slots as
-    // wide as their pitch leave no wall between them.
-    {30, "the hole slots' width", '<', "V(31)", InViews({4, 5})},
     {32, "the plates' thickness", '>', "0", InViews({3, 4, 5, 6})},
     {37, "the housing's width along the shaft", '>', "0", InViews({4, 6})},
     // Views 3 and 6 draw the inner edges from the plates' band V(38)/2 to the blocks V(64) and round

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -138,6 +140,161 @@ void WithoutBackLoops(std::vector<Corner>& p, std::vector<double>& r) {
             }
         if (!split) return;
     }
+}
+
+namespace {
+
+bool samePoint(Corner a, Corner b) { return std::hypot(a.first - b.first, a.second - b.second) <= kKernelTolerance; }
+
+// Where along the side ab the point lies (0 at a, 1 at b).
+double alongSide(Corner a, Corner b, Corner q) {
+    const double dx = b.first - a.first, dy = b.second - a.second, l2 = dx * dx + dy * dy;
+    return l2 > 0 ? ((q.first - a.first) * dx + (q.second - a.second) * dy) / l2 : 0;
+}
+
+// The crossing of the insides of the sides ab and cd, when they cross at one point.
+std::optional<Corner> sidesCrossAt(Corner a, Corner b, Corner c, Corner d) {
+    const double rx = b.first - a.first, ry = b.second - a.second, sx = d.first - c.first, sy = d.second - c.second;
+    const double den = rx * sy - ry * sx;
+    if (std::fabs(den) <= 1e-12 * std::max(1.0, std::hypot(rx, ry) * std::hypot(sx, sy))) return std::nullopt;
+    const double t = ((c.first - a.first) * sy - (c.second - a.second) * sx) / den,
+                 u = ((c.first - a.first) * ry - (c.second - a.second) * rx) / den;
+    if (t <= 0 || t >= 1 || u <= 0 || u >= 1) return std::nullopt;
+    return Corner{a.first + t * rx, a.second + t * ry};
+}
+
+// The outline with the corners of other sides that lie on a side, and the points where two sides
+// cross, put into the sides they lie on (radius 0).
+PlateLoop plateWithMeetings(const std::vector<Corner>& p, const std::vector<double>& r) {
+    const size_t n = p.size();
+    std::vector<std::vector<std::pair<double, Corner>>> extra(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Corner a = p[i], b = p[(i + 1) % n];
+        for (size_t j = 0; j < n; ++j) {
+            if (j == i || j == (i + 1) % n) continue;
+            const Corner q = p[j];
+            if (!samePoint(q, a) && !samePoint(q, b) &&
+                build3d::distanceToSide({a.first, a.second}, {b.first, b.second}, {q.first, q.second}) <=
+                    kKernelTolerance)
+                extra[i].push_back({alongSide(a, b, q), q});
+        }
+        for (size_t j = 0; j < n; ++j) {
+            if (j == i || (j + 1) % n == i || j == (i + 1) % n) continue;
+            if (const auto x = sidesCrossAt(a, b, p[j], p[(j + 1) % n]); x && !samePoint(*x, a) && !samePoint(*x, b))
+                extra[i].push_back({alongSide(a, b, *x), *x});
+        }
+    }
+    PlateLoop out;
+    for (size_t i = 0; i < n; ++i) {
+        out.corners.push_back(p[i]);
+        out.r.push_back(r[i]);
+        std::sort(extra[i].begin(), extra[i].end(), [](const auto& u, const auto& w) { return u.first < w.first; });
+        for (const auto& [t, q] : extra[i])
+            if (!samePoint(q, out.corners.back())) {
+                out.corners.push_back(q);
+                out.r.push_back(0);
+            }
+    }
+    return out;
+}
+
+// The loop without corners of radius 0 where it goes straight on or turns right back (a strip
+// out and back along one line), and without corners repeated.
+void plateWithoutStraightCorners(PlateLoop& l) {
+    for (bool changed = true; changed && l.corners.size() >= 3;) {
+        changed = false;
+        const size_t n = l.corners.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Corner u = l.corners[(i + n - 1) % n], q = l.corners[i], w = l.corners[(i + 1) % n];
+            const bool repeated = samePoint(u, q);
+            // On the line through its neighbours: straight on, or out and back.
+            const double dx = w.first - u.first, dy = w.second - u.second, l2 = std::hypot(dx, dy);
+            const double off = l2 > 0 ? std::fabs(dx * (q.second - u.second) - dy * (q.first - u.first)) / l2
+                                      : std::hypot(q.first - u.first, q.second - u.second);
+            const bool onLine = l.r[i] == 0 && off <= kKernelTolerance;
+            if (repeated || onLine) {
+                l.corners.erase(l.corners.begin() + static_cast<std::ptrdiff_t>(i));
+                l.r.erase(l.r.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+                break;
+            }
+        }
+    }
+}
+
+// The loop cut at each point it passes twice into loops that pass no point twice.
+void plateCutAtRepeats(const PlateLoop& l, std::vector<PlateLoop>& out) {
+    const size_t n = l.corners.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (samePoint(l.corners[i], l.corners[j])) {
+                PlateLoop inner, outer;
+                for (size_t k = i; k < j; ++k) {
+                    inner.corners.push_back(l.corners[k]);
+                    inner.r.push_back(k == i ? 0 : l.r[k]);
+                }
+                for (size_t k = 0; k < n; ++k)
+                    if (k < i || k >= j) {
+                        outer.corners.push_back(l.corners[k]);
+                        outer.r.push_back(k == j ? 0 : l.r[k]);
+                    }
+                plateCutAtRepeats(inner, out);
+                plateCutAtRepeats(outer, out);
+                return;
+            }
+    out.push_back(l);
+}
+
+}  // namespace
+
+std::vector<PlateLoop> SplitPlate(const std::vector<Corner>& corners, const std::vector<double>& r, double sense,
+                                  const std::vector<Notch>& notches) {
+    std::vector<XY> whole;
+    for (auto [x, y] : corners) whole.push_back({x, y});
+    if (!OutlineFault(whole)) return {};
+    double x0 = HUGE_VAL, x1 = -HUGE_VAL, y0 = HUGE_VAL, y1 = -HUGE_VAL;
+    for (auto [x, y] : corners) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    const double box = (x1 - x0) * (y1 - y0);
+    std::vector<PlateLoop> loops, plates;
+    plateCutAtRepeats(plateWithMeetings(corners, r), loops);
+    for (PlateLoop& l : loops) {
+        plateWithoutStraightCorners(l);
+        if (l.corners.size() < 3) continue;
+        const double a = signedArea(l.corners);
+        if (std::fabs(a) <= 1e-6 * box) continue;
+        // A plate piece is no sliver.
+        if (std::fabs(a) < 1e-3 * box) return {};
+        // A loop the other way round inside a notch is where the outline runs into the notch: no
+        // plate. Elsewhere the outline turns over, which no split mends.
+        if (a * sense < 0) {
+            const auto inNotch = [&](const Notch& k) {
+                for (auto [x, y] : l.corners)
+                    if (x < k.x0 - kKernelTolerance || x > k.x1 + kKernelTolerance || y < k.y0 - kKernelTolerance ||
+                        y > k.y1 + kKernelTolerance)
+                        return false;
+                return true;
+            };
+            if (std::any_of(notches.begin(), notches.end(), inNotch)) continue;
+            return {};
+        }
+        std::vector<XY> points;
+        for (auto [x, y] : l.corners) points.push_back({x, y});
+        if (OutlineFault(points)) return {};
+        plates.push_back(std::move(l));
+    }
+    if (plates.size() < 2) return {};
+    // Plates apart: no plate's corner lies inside another plate.
+    for (const PlateLoop& u : plates)
+        for (const PlateLoop& w : plates) {
+            if (&u == &w) continue;
+            std::vector<build3d::Planar> outline;
+            for (auto [x, y] : w.corners) outline.push_back({x, y});
+            for (auto [x, y] : u.corners)
+                if (build3d::polygonInOutline(outline, {{x, y}}, kKernelTolerance)) return {};
+        }
+    return plates;
 }
 
 void RequireOutline(const char* routine, const std::string& piece,

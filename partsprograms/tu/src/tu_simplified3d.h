@@ -52,6 +52,26 @@ int32_t gatherAll(const char* model, const std::vector<build3d::Built>& solids);
 // one a corner; the crossing's corner gets 0). An outline whose two loops both bound the face is
 // kept as it is (RequireOutline refuses it).
 void WithoutBackLoops(std::vector<std::pair<double, double>>& corners, std::vector<double>& r);
+// A plate's closed outline that touches or crosses itself where two of its notches meet, split
+// into the plates it falls into: the outline with the corners that lie on other sides and the
+// points where sides cross put into those sides, cut into loops at each point it passes twice.
+// The loops that bound more than next to nothing are the plates, each keeping its corners' radii
+// (r, one a corner; a point put in gets 0); the others are strips out and back along the notches'
+// common edge. Nothing when the outline is sound as it is, or when it does not fall into plates
+// so: a loop turning the other way round than the plate's sense (+1 counterclockwise, -1
+// clockwise) outside every notch (inside one it is where the outline runs into the notch, no
+// plate; elsewhere the outline turns over), a piece of a thousandth of its box or less (a sliver), a
+// plate that is no sound outline itself or lies in another (RequireOutline refuses the outline
+// then).
+struct PlateLoop {
+    std::vector<std::pair<double, double>> corners;
+    std::vector<double> r;
+};
+struct Notch {
+    double x0, x1, y0, y1;  // a rectangle the plate leaves free
+};
+std::vector<PlateLoop> SplitPlate(const std::vector<std::pair<double, double>>& corners, const std::vector<double>& r,
+                                  double sense, const std::vector<Notch>& notches);
 // Refuses for the routine a piece whose closed outline through the points cannot bound a face
 // (OutlineFault), naming the piece as `piece` gives it (with the values it comes from, SizedBy).
 void RequireOutline(const char* routine, const std::string& piece,

@@ -165,9 +165,32 @@ const parttest::Table kFU(
                 "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140 and -V(13) = -280"),
         refusedView("holesoutside", "V(13) = 280", 31,
                     "IVTUFUKT: IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140"),
+        // A hole wholly inside the far-end notch cuts nothing: both models go without it, the plan
+        // view draws its holes at +-V(13); one across the notch's edge stays refused.
+        {.values = "IVTUFUKT",
+         .label = "holeinnotch",
+         .changes = "V(12) = 77  # the +x hole at x = 7, the notch 50 either side",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        {.values = "IVTUFUKT", .label = "holeinnotch", .changes = "V(12) = 77", .code = 13, .at = kBom, .solids = 8},
+        drawnView("holeinnotch", "V(12) = 77", 31),
+        refused("holeacrossnotch", "V(12) = 120  # the +x hole at x = 50 on the notch's edge", 13,
+                "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = 50 and -V(13) = -70"),
         refused("thinnotch", "V(38) = 0.001", 13, "IVTUFUKT_SOLID13: the notch's width V(38) = 0.001 must be above"),
         refused("flatbase", "V(34) = 20", 13,
                 "IVTUFUKT_SOLID13: the base plate's thickness V(14) - V(34) = 0 must be above"),
+        // The base starting at the flange's back leaves the trapezoidal block and the base block's
+        // strip no length: one answer in every code; a short one still builds.
+        refused("basestart", "V(22) = 10", 11,
+                "IVTUFUKT: the trapezoidal block's length V(22) - V(25) = 0 must be above"),
+        refused("basestart", "V(22) = 10", 13,
+                "IVTUFUKT: the trapezoidal block's length V(22) - V(25) = 0 must be above"),
+        refusedView("basestart", "V(22) = 10", 21,
+                    "IVTUFUKT: the trapezoidal block's length V(22) - V(25) = 0 must be above"),
+        refusedView("basestart", "V(25) = 25  # behind the flange (20)", 31,
+                    "IVTUFUKT: the trapezoidal block's length V(22) - V(25) = -5 must be above"),
+        {.values = "IVTUFUKT", .label = "shortblock", .changes = "V(22) = 12", .code = 13, .at = kBom, .solids = 8},
         // The detailed model's base pads without holes.
         {.values = "IVTUFUKT",
          .label = "noholes",

@@ -3,6 +3,7 @@
 // hole inside an outline, with the TU models' clearance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "build3d.h"
 #include "tivrend/values.h"
+#include "tu_simplified3d.h"
 #include "tu_views.h"
 
 namespace {
@@ -196,6 +198,48 @@ TEST(OutlineChecks, PolygonsInsideAnOutlineThatNeedNotBeConvex) {
         {"no corners", {}, kKernelTolerance, false},
     };
     for (const Case& c : cases) EXPECT_EQ(polygonInOutline(ell, c.inner, c.clearance), c.inside) << c.label;
+}
+
+// A plate of 10 x 10, clockwise, with a notch from its top (x 4..6 down to y = 5) and one from
+// its left side (up to y = 5, x 0 to its end): where they meet along y = 5 the plate falls into
+// its upper left corner and the rest; an outline that turns over falls into nothing.
+TEST(OutlineChecks, PlatesANotchedOutlineFallsInto) {
+    using tivrend::tu::simplified::Notch;
+    using tivrend::tu::simplified::SplitPlate;
+    using Outline = std::vector<std::pair<double, double>>;
+    auto notched = [](double end) {
+        return Outline{{0, 10}, {4, 10}, {4, 5}, {6, 5},   {6, 10},  {10, 10},
+                       {10, 0}, {0, 0},  {0, 3}, {end, 3}, {end, 5}, {0, 5}};
+    };
+    const std::vector<Notch> notches = {{4, 6, 5, 10}, {0, 7, 3, 5}};
+    struct Case {
+        const char* label;
+        Outline corners;
+        std::vector<double> areas;  // the plates', largest first; none: not split
+    } cases[] = {
+        {"notches apart: sound as it is", notched(3), {}},
+        {"notches meeting at a corner of the top one", notched(4), {62, 20}},
+        {"the side notch's end under the top one", notched(5), {60, 20}},
+        {"the side notch's end past the top one", notched(7), {56, 20}},
+        {"turned over (a bow)", {{0, 0}, {0, 10}, {10, 0}, {10, 10}}, {}},
+    };
+    auto area = [](const Outline& c) {
+        double twice = 0;
+        for (size_t i = 0; i < c.size(); ++i)
+            twice += c[i].first * c[(i + 1) % c.size()].second - c[(i + 1) % c.size()].first * c[i].second;
+        return std::fabs(twice) / 2;
+    };
+    for (const Case& c : cases) {
+        const auto plates = SplitPlate(c.corners, std::vector<double>(c.corners.size(), 0.0), -1, notches);
+        std::vector<double> areas;
+        for (const auto& p : plates) {
+            EXPECT_EQ(p.corners.size(), p.r.size()) << c.label;
+            areas.push_back(area(p.corners));
+        }
+        std::sort(areas.rbegin(), areas.rend());
+        ASSERT_EQ(areas.size(), c.areas.size()) << c.label;
+        for (size_t i = 0; i < areas.size(); ++i) EXPECT_NEAR(areas[i], c.areas[i], 1e-9) << c.label;
+    }
 }
 
 }  // namespace

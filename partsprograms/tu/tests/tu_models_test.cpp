@@ -118,10 +118,18 @@ const parttest::Table kGH2(
                 "IVTUGH2KT_SOLID13: the input-side body's rounding diameter V(31) = 0.001 must be above 0.009"),
         refused("thinweb", "V(37) = 0.001", 13, "IVTUGH2KT_SOLID13: the web's width V(37) = 0.001 must be above 0.009"),
         // A lug top V(11) below V(12) spans the lug up from V(12)'s level, as the detailed model builds
-        // it; one level with it leaves the lug no thickness.
+        // it; one level with it leaves the lug no thickness, and the model goes without it (it was
+        // refused while the views drew the size); a lug thinner than the model's file holds is
+        // refused.
         simplified("IVTUGH2KT", "lugupsidedown", "V(11) = 0"),
         simplified("IVTUGH2KT", "lugbelowtop", "V(12) = 345"),
-        refused("lugnothickness", "V(12) = 330", 13, "the lug's thickness |V(11) - V(12)| = 0 must be above 0.009"),
+        {.values = "IVTUGH2KT",
+         .label = "lugnothickness",
+         .changes = "V(12) = 330",
+         .code = 13,
+         .note = "left out the lug (its thickness V(11) - V(12) = 0)",
+         .solids = 8},
+        refused("lugthin", "V(12) = 329.995", 13, "the lug's thickness |V(11) - V(12)| = 0.005 must be above 0.009"),
         refused("holesmeet", "V(18) = 120", 13,
                 "IVTUGH2KT_SOLID13: the foot plates' holes V(18) = 120 deep from the side feet's face V(14) = 150 and "
                 "from the bottom face V(13) = 160 run into each other"),

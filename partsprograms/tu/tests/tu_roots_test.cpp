@@ -621,6 +621,23 @@ const parttest::Table kGH51("IVTUGH5KT1",
                                  .status = kRefused,
                                  .fault = "IVTUGH5KT_VIEW27: the 2D fillet V(48) = 0.5 must be at least 1",
                                  .at = kGroupInfo},
+                                // The lug's faces V(11) and V(12) at one level give it no
+                                // thickness (both models failed it, the views drew the size):
+                                // the models go without it.
+                                {.values = "IVTUGH5KT1",
+                                 .label = "nolug",
+                                 .changes = "V(12) = 330",
+                                 .code = 11,
+                                 .note = "left out the lug (its thickness V(11) - V(12) = 0)",
+                                 .at = kGroupBom,
+                                 .solids = 28},
+                                {.values = "IVTUGH5KT1",
+                                 .label = "nolug",
+                                 .changes = "V(12) = 330",
+                                 .code = 13,
+                                 .note = "left out the lug (its thickness V(11) - V(12) = 0)",
+                                 .at = kGroupBom,
+                                 .solids = 8},
                                 view("IVTUGH5KT1", 71, "filletacrosslug", "V(48) = 20"),
                                 view("IVTUGH5KT1", 71, "filletshalflug", "V(48) = 10"),
                                 view("IVTUGH5KT1", 43),
@@ -736,6 +753,17 @@ const parttest::Table kGH1(
          .at = kGH1Bom,
          .solids = 89,
          .stepSolids = 89},
+        // The +y ribs from the middle block V(39) up to their reach V(33) at one level have no
+        // height (the rib was not built, while the other codes drew the size): the model goes
+        // without that row.
+        {.values = "IVTUGH1KT",
+         .label = "flatribs",
+         .changes = "V(39) = 130",
+         .code = 11,
+         .note = "left out a row of ribs and their copies (their height V(33) - V(39) = 0)",
+         .at = kGH1Bom,
+         .solids = 86,
+         .stepSolids = 86},
         // The flange ring's edge V(73) at the top face leaves the lugs no depth (the lug was not
         // built, while the other codes drew the size): the model goes without them and the wedges.
         {.values = "IVTUGH1KT",
@@ -820,10 +848,28 @@ const parttest::Table kGH1(
         // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
         gh1("IVTUGH1KT-views", 41, "stepataxis", "V(35) = 114\nV(70) = 57"),
+        // Lugs reaching from the foot face V(13) to a top face V(14) - V(13) = 265.5: group B's
+        // notch in the foot plates runs into the band of groups A and C, and each plate falls into
+        // pieces there, each built as a plate (refused before, naming the plate's values).
+        {.values = "IVTUGH1KT",
+         .label = "lugsmeet",
+         .changes = "V(14) = 445.5",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 97},
+        {.values = "IVTUGH1KT-views", .label = "lugsmeet", .changes = "V(14) = 445.5", .code = 31, .at = kBase},
         // Hole slots as wide as their pitch V(31) = 30 leave no wall between them (the 2D interface
-        // failed in SORT_EL, naming no value).
+        // failed in SORT_EL, naming no value); every code refuses them alike (the models built them
+        // where views 4 and 5 refused).
         refusedView("IVTUGH1KT-views", "slotstouch", "V(30) = 30", 51,
-                    "IVTUGH1KT: IVTUGH1KT_VIEW5: the hole slots' width V(30) = 30 must be below V(31) = 30"),
+                    "IVTUGH1KT: the hole slots' width V(30) = 30 must be below their pitch V(31) = 30: wider slots "
+                    "leave no wall between them in the top edge"),
+        {.values = "IVTUGH1KT",
+         .label = "slotstouch",
+         .changes = "V(31) = 16.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: the hole slots' width V(30) = 20 must be below their pitch V(31) = 16.5"},
         // Bottom slots from the lower plate's corner V(40) to their depth V(72) at one level: none is
         // drawn (the 2D interface failed, naming no value).
         gh1("IVTUGH1KT-views", 51, "slotsnodepth", "V(40) = 126\nV(72) = 126"),
