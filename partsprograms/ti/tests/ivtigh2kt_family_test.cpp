@@ -375,6 +375,22 @@ const parttest::Table kTable(
             return row;
         }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfirstfoot", "V(48) = 79"),
+        // A block whose faces meet has no size and is left out, said (the model failed naming no
+        // value): the third ledge block from -V(49) on the left cover edge -V(75), the first block
+        // at the end face's level V32 - V35 - V26 on V80. A little apart, either way, both build.
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 2 + 18, 2 * 4 + 4, "ledgeinline", "V(49) = 130");
+            row.note =
+                "left out the third ledge block (-V(49) = -130 on the left cover edge -V(75) = -130: it has no "
+                "length)";
+            return row;
+        }(),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 33 + 3 + 18, 2 * 4 + 4, "blockflat", "V(26) = 40");
+            row.note = "left out the first block (V(32) - V(35) - V(26) = 40 on V(80) = 40: it has no height)";
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ledgereversed", "V(49) = 125\nV(26) = 35"),
         // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
         // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
         refused("nostep", "V(62) = 0", 11,
