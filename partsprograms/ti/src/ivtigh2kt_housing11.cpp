@@ -204,6 +204,36 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                                   {a[53] / 2, a[23]}};
     if (variantB) xy1.push_back({a[10] - a[56], a[23]});
     xy1.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
+    // The end-face pads' inner face x = -a16 + a48 bounds the plate beside them. An upper pad
+    // reaching below the band end a20/2 (a24/2 > a58 - a20/2) meets the slanted edge from the left
+    // cover edge before its end at the recess top -a21: the edge ends on the pad's face there. A
+    // lower pad reaching below the lower side's end -a54 at -a22 meets the side's slant up from the
+    // left foot xl0: the slant ends on the pad's lower face, the step and 45-degree corner beneath
+    // it left out. A lower pad reaching above the band end -a20/2 meets the left cover edge -a3:
+    // its upper face ends there, the 45-degree corner above it and the recess edge left out.
+    {
+        const double xp = -a[16] + a[48], y2 = a[58] - a[24] / 2, run = a[3] - a[21];
+        if (y2 < a[20] / 2 && run > 0 && xp > -a[3] && xp < -a[21]) {
+            const double ys = a[20] / 2 + (y2 - a[20] / 2) * (xp + a[3]) / run;
+            if (ys < a[24] / 2 + a[58]) {
+                xy1[25] = {xp, ys};
+                xy1.erase(xy1.begin() + 26);
+            }
+        }
+        const double yUp = a[24] / 2 - a[57];
+        if (yUp > -a[20] / 2 && yUp < a[20] / 2 && xp > -a[3]) {
+            xy1[20] = {-a[3], yUp};
+            xy1.erase(xy1.begin() + 21, xy1.begin() + 24);
+        }
+        const double yLow = -a[24] / 2 - a[57], drop = a[12] - a[54];
+        if (xp > -a[22] && yLow < -a[54] && drop > 0 && yLow > -a[12]) {
+            const double xi = -a[22] + (xl0 + a[22]) * (-a[54] - yLow) / drop;
+            if (xi < xp) {
+                xy1[15] = {xi, yLow};
+                xy1.erase(xy1.begin() + 16, xy1.begin() + 18);
+            }
+        }
+    }
     const std::vector<Vec> g1 = atLevel(xy1, zt);
 
     // The cover plates' outline, at z = 0 (upper) and z = -a25 (lower).

@@ -391,6 +391,12 @@ const parttest::Table kTable(
             return row;
         }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ledgereversed", "V(49) = 125\nV(26) = 35"),
+        // End-face pads V65 high about y = V27 and -V28 past the band end -+V67/2 and the lower side
+        // -V76 crossed the middle plate's outline (the model failed, the views drew them): the edges
+        // they cross end on the pads' faces. 76.5: the upper pad below the band end, the lower one
+        // below the lower side; 90: the lower pad above the band end too.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padspastband", "V(65) = 76.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsacrossband", "V(65) = 90"),
         // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
         // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
         refused("nostep", "V(62) = 0", 11,
