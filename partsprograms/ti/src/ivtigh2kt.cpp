@@ -333,6 +333,13 @@ void checkGh2Sizes(const RootRequest& r) {
     if (!(r.V(62) <= r.V(63)))
         Refuse("IVTIGH2KT", "the top face V62 = " + Num(r.V(62)) + " must not be wider than the upper part V63 = " +
                                 Num(r.V(63)) + ": its 45-degree chamfers would turn outwards past the part's sides");
+    // The position codes " 8 ", "6L " and "1L " put hexagon bodies V95 into the end-face pads V65
+    // high: a hole as high as its pad cuts it apart (the coloured model did not build the pads).
+    if (const std::string_view pos3 = ShortText(r, 97, 3);
+        (pos3 == " 8 " || pos3 == "6L " || pos3 == "1L ") && !(r.V(95) < r.V(65)))
+        Refuse("IVTIGH2KT", "the hexagon bodies' holes V95 = " + Num(r.V(95)) +
+                                " must be narrower than the end-face pads V65 = " + Num(r.V(65)) +
+                                " that hold them: the holes would cut the pads apart");
     // The coloured model drills the foot holes V21 at x = V24 - V23 and -V23 into the lower-face
     // pads V47 long about (V45 + V46)/2 and V48 long about -V45/4 - V49/2: a hole whose edge falls on
     // a pad's end leaves the kernel no pad, so every code refuses that size.

@@ -397,6 +397,13 @@ const parttest::Table kTable(
         // below the lower side; 90: the lower pad above the band end too.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padspastband", "V(65) = 76.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsacrossband", "V(65) = 90"),
+        // The hexagon bodies' holes V95 = 20 as high as their end-face pads cut them apart (the
+        // coloured model failed, the views drew them): every code refuses it; a little higher builds.
+        refused(
+            "padsashole", "V(65) = 20", 21,
+            "the hexagon bodies' holes V95 = 20 must be narrower than the end-face pads V65 = 20 that hold them: the "
+            "holes would cut the pads apart"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsoverhole", "V(65) = 20.5"),
         // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
         // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
         refused("nostep", "V(62) = 0", 11,
