@@ -391,6 +391,18 @@ void checkGh2Sizes(const RootRequest& r) {
                                     " where the inner edges V(58)/2 = " + Num(r.V(58) / 2) +
                                     " from the axis meet it, at " + Num(onCircle));
     }
+    // The inner edges slant out by V85 from their start V76 down to the feet V18, and the lines
+    // that rise from there at x = -+(V58/2 + tan(V85) (V18 - V76)) carry the ribs about the circle
+    // V37, whose corners the front views end on them: lines outside that circle leave it no corners.
+    // The front views refuse them themselves, naming the edge (and a slant of 90 degrees or more).
+    if (r.view != 2 && r.view != 7 && std::fabs(r.V(85)) < 90) {
+        const double run = std::tan(r.V(85) * kDegToRad) * (r.V(18) - r.V(76)), out = r.V(58) / 2 + run;
+        if (std::fabs(out) > r.V(37) / 2 + 1e-6)
+            Refuse("IVTIGH2KT", "the inner edges' feet, V(58)/2 = " + Num(r.V(58) / 2) +
+                                    " from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = " + Num(run) +
+                                    ", at " + Num(out) + " must lie inside the circle V(37) = " + Num(r.V(37)) +
+                                    " that the ribs about it end on");
+    }
     if (r.code != 11 && !(r.V(62) >= r.V(57)))
         Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +
                                 " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +

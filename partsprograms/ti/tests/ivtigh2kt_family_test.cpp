@@ -404,6 +404,13 @@ const parttest::Table kTable(
             "the hexagon bodies' holes V95 = 20 must be narrower than the end-face pads V65 = 20 that hold them: the "
             "holes would cut the pads apart"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsoverhole", "V(65) = 20.5"),
+        // The inner edges' feet at V58/2 + tan(V85) (V18 - V76) = 85.5 outside the circle C1 (80) that
+        // the front views end the ribs about it on: views 2 and 7 refused it naming the edge, the other
+        // codes drew it; every code refuses it now. On the circle (V76 = 80) it draws.
+        refused("edgesoutsidec1", "V(76) = 74.5", 13,
+                "the inner edges' feet, V(58)/2 = 40 from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = "
+                "45.5, at 85.5 must lie inside the circle V(37) = 160 that the ribs about it end on"),
+        model("IVTIGH2KT", 12, "edgesonc1", "V(76) = 80"),
         // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
         // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
         refused("nostep", "V(62) = 0", 11,
