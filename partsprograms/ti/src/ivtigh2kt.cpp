@@ -410,11 +410,27 @@ void checkGh2Sizes(const RootRequest& r) {
     if (r.code != 11) CheckTopCorners("IVTIGH2KT", r);
 }
 
+// The housing's lower side runs out to the right foot's edge line x = V45/2 + V46 and on from there
+// to x = V16 - V79; the edges beside the circles end at x = V52 inside that line, where the
+// covers' slanted edges start. Past it either runs back over the side (the views drew the lines
+// crossing, the coloured model's plates crossed themselves): every code refuses it, after the
+// rules on the values themselves.
+void checkGh2RightSide(const RootRequest& r) {
+    const double foot = r.V(45) / 2 + r.V(46);
+    if (!(r.V(52) <= foot))
+        Refuse("IVTIGH2KT", "the edges beside the circles, to x = V(52) = " + Num(r.V(52)) +
+                                ", must end inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
+    if (!(r.V(16) - r.V(79) >= foot))
+        Refuse("IVTIGH2KT", "the lower side's end x = V(16) - V(79) = " + Num(r.V(16) - r.V(79)) +
+                                " must not lie inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
+}
+
 bool gh2Dispatch(RootRequest& r) {
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
     checkGh2Sizes(r);
     if (r.view == 1) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2DetailedRules);
+    checkGh2RightSide(r);
     Gh2Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
     switch (r.view) {
     case 1:

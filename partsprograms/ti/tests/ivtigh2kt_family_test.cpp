@@ -338,7 +338,8 @@ const parttest::Table kTable(
                 "they must reach the plate's rim to cut it off below the flat"),
         model("IVTIGH2KT", 12, "notchtorim", "V(38) = 160"),
         model("IVTIGH2KT", 12, "pointedflat", "V(43) = 0"),
-        model("IVTIGH2KT", 12, "pointednotch", "V(45) = 0"),
+        // (The right foot's edge line V45/2 + V46 kept at the edges beside the circles V52 = 90.)
+        model("IVTIGH2KT", 12, "pointednotch", "V(45) = 0\nV(46) = 90"),
         // The underside's flanks between the feet and the lugs' sloped sides at the -x end meet before
         // they reach the underside and V(49): the housing's outline ends them in a wedge there.
         model("IVTIGH2KT", 12, "feetwedge", "V(24) = 139.5"),
@@ -411,6 +412,18 @@ const parttest::Table kTable(
                 "the inner edges' feet, V(58)/2 = 40 from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = "
                 "45.5, at 85.5 must lie inside the circle V(37) = 160 that the ribs about it end on"),
         model("IVTIGH2KT", 12, "edgesonc1", "V(76) = 80"),
+        // The edges beside the circles (to V52) and the lower side (on to V16 - V79) past the right
+        // foot's edge line V45/2 + V46 = 120 ran back over the side: the views drew the lines
+        // crossing, the coloured model's covers were not built. Every code refuses them; on the line
+        // both build.
+        refused(
+            "edgespastfoot", "V(52) = 121", 21,
+            "the edges beside the circles, to x = V(52) = 121, must end inside the right foot's edge line V(45)/2 + "
+            "V(46) = 120"),
+        refused("sideinsidefoot", "V(79) = 81", 13,
+                "the lower side's end x = V(16) - V(79) = 119 must not lie inside the right foot's edge line V(45)/2 + "
+                "V(46) = 120"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesonfoot", "V(52) = 120\nV(79) = 80"),
         // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
         // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
         refused("nostep", "V(62) = 0", 11,
