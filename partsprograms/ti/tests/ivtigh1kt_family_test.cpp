@@ -288,6 +288,19 @@ const parttest::Table kTable(
                 "foot V(16) - V(69) = 80)";
             return row;
         }(),
+        // The step and bosses' level V64 on the body's lower edge V65 (with wider feet V39, whose
+        // chamfer keeps the lower-right rib clear): the four ledges between them have no height and
+        // are left out, said (the model failed naming no value).
+        [] {
+            parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 4, 2 * 6 + 12), "flatledges",
+                                            "V(39) = 55\nV(64) = 90");
+            row.note =
+                "left out the first and second ledge blocks (V(64) = 90 on the body's lower edge V(65) = 90: "
+                "they have no height); left out the upper ledge block (V(64) = 90 on the body's lower edge "
+                "V(65) = 90: it has no height); left out the lower side ledge (V(64) = 90 on the body's lower "
+                "edge V(65) = 90: it has no height)";
+            return row;
+        }(),
         refusedModel(11, "upright", "V(33) = 90",
                      "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide do not cut the "
                      "cover's outline cleanly (an inner end outside it, an edge that meets no side or two slots "
