@@ -403,6 +403,27 @@ void checkGh2Sizes(const RootRequest& r) {
                                     ", at " + Num(out) + " must lie inside the circle V(37) = " + Num(r.V(37)) +
                                     " that the ribs about it end on");
     }
+    // The edges beside the circles run at y = -+V36/2 from x = -V39 to V52 and the front views end
+    // the corners of the circle V37 on them: ends inside that circle leave those corners nothing
+    // to end on.
+    // (The front views refuse lines that pass the circle by or ends inside it themselves, naming
+    // the edge; a line touching it they do not.)
+    const bool front = r.view == 2 || r.view == 7;
+    // The ribs rise at 45 degrees from the edges' ends x = V52 to the upper part's sides -+V63/2 and
+    // run along y = -+(V36/2 + V63/2 - V52) across to the left end: lines that pass that circle by
+    // leave its corners nothing to end on too.
+    if (const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52);
+        !(std::fabs(rib) < r.V(37) / 2 - 1e-6) && (!front || std::fabs(rib) <= r.V(37) / 2 + 1e-6))
+        Refuse("IVTIGH2KT", "the ribs from the edges' ends V(52) = " + Num(r.V(52)) +
+                                " at 45 degrees to the upper part's sides, along y = -+(V(36)/2 + V(63)/2 - V(52)) = " +
+                                Num(rib) + ", must cross the circle V(37) = " + Num(r.V(37)) + " (not touch it)");
+    for (auto [k, x] : {std::pair{39, -r.V(39)}, std::pair{52, r.V(52)}})
+        if (const double from = std::hypot(x, r.V(36) / 2);
+            !(from > r.V(37) / 2 + 1e-6) && (!front || from >= r.V(37) / 2 - 1e-6))
+            Refuse("IVTIGH2KT", "the edges beside the circles, at y = -+V(36)/2 = " + Num(r.V(36) / 2) + ", must " +
+                                    (k == 39 ? "start" : "end") + " outside the circle V(37) = " + Num(r.V(37)) +
+                                    ": x = " + (k == 39 ? "-V(39) = " : "V(52) = ") + Num(x) +
+                                    " lies inside it or on it");
     if (r.code != 11 && !(r.V(62) >= r.V(57)))
         Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +
                                 " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +

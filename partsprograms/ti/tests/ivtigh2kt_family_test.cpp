@@ -424,6 +424,17 @@ const parttest::Table kTable(
                 "the lower side's end x = V(16) - V(79) = 119 must not lie inside the right foot's edge line V(45)/2 + "
                 "V(46) = 120"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesonfoot", "V(52) = 120\nV(79) = 80"),
+        // The edges beside the circles starting inside the circle C1 (-V39 at y = -40), and the ribs
+        // from their ends V52 touching it (y = V36/2 + V63/2 - V52 = 80): the front views refused the
+        // first naming the edge and failed on the second (error 91 in ARCF2E), the other codes drew
+        // both. Every code refuses them; a little outside, both draw.
+        refused("edgesinsidec1", "V(39) = 62.5", 11,
+                "the edges beside the circles, at y = -+V(36)/2 = 40, must start outside the circle V(37) = 160: x = "
+                "-V(39) = -62.5 lies inside it or on it"),
+        refused("ribstouchc1", "V(52) = 70", 21,
+                "the ribs from the edges' ends V(52) = 70 at 45 degrees to the upper part's sides, along y = "
+                "-+(V(36)/2 + V(63)/2 - V(52)) = 80, must cross the circle V(37) = 160 (not touch it)"),
+        model("IVTIGH2KT", 12, "edgesclearc1", "V(39) = 69.3\nV(52) = 70.1"),
         // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
         // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
         refused("nostep", "V(62) = 0", 11,
