@@ -15,6 +15,7 @@
 #include "ti_constants.h"
 #include "ti_root.h"
 #include "ti_solids.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
