@@ -447,12 +447,32 @@ void checkGh2RightSide(const RootRequest& r) {
                                 " must not lie inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
 }
 
+// The side components' plate reaches from the pockets V13 behind their end faces to the housing's
+// face V31/2: pockets as deep as that leave it no thickness (the coloured model's plate and the
+// simplified one's were not built). The side components' rib bar runs from its end face, the fixed 0.5 out from the
+// housing's face V31/2, to the lug end V72 inside the band's end V14/2. A lug end no further out than that start puts
+// the side component inside the housing (the views drew its lines across the housing's, the simplified model's bar
+// profile turned back on itself): every code refuses it. The simplified model checks it itself, naming its own values.
+void checkGh2RibBar(const RootRequest& r) {
+    const double depth = (r.V(14) - r.V(31)) / 2 - r.V(72);
+    const double plate = (r.V(14) - r.V(31)) / 2 - r.V(13);
+    if (!(plate > 0))
+        Refuse("IVTIGH2KT", "the side plate's thickness (V(14) - V(31))/2 - V(13) = " + Num(plate) +
+                                " must be above 0: the pockets V(13) = " + Num(r.V(13)) +
+                                " must end inside the side components");
+    if (r.code != 13 && !(depth > 0.5))
+        Refuse("IVTIGH2KT", "the rib bar's depth (V(14) - V(31))/2 - V(72) = " + Num(depth) + " (V(14) = " +
+                                Num(r.V(14)) + ", V(31) = " + Num(r.V(31)) + ", V(72) = " + Num(r.V(72)) +
+                                ") must be more than the fixed 0.5 out from the housing's face at which it starts");
+}
+
 bool gh2Dispatch(RootRequest& r) {
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
     checkGh2Sizes(r);
     if (r.view == 1) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2DetailedRules);
     checkGh2RightSide(r);
+    checkGh2RibBar(r);
     Gh2Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
     switch (r.view) {
     case 1:

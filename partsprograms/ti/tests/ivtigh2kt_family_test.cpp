@@ -151,8 +151,8 @@ const parttest::Table kTable(
                 "IVTIGH2KT_SOLID13_PART1: the plate's holes V20 = 31 on their circle V11 = 90 must lie inside the "
                 "plate V38 = 120: V11 + V20 = 121 must be below V38"),
         refused("platepastband", "V(13) = 80", 13,
-                "IVTIGH2KT_SOLID13_PART1: the plate's thickness 0.1 + (V14 - V31)/2 - V13 = -19.9 must be above "
-                "0.0064: a model whose middle band V14 = 320 holds no solid thinner"),
+                "the side plate's thickness (V(14) - V(31))/2 - V(13) = -20 must be above 0: the pockets V(13) = 80 "
+                "must end inside the side components"),
         refused("nocylinder13", "V(40) = 0", 13, "the lower circle V(40) = 0 must be above 0.001"),
         {.values = "IVTIGH2KT",
          .label = "nosmalldisc",
@@ -171,6 +171,33 @@ const parttest::Table kTable(
                                      "starts"),
                              parttest::kHundredth, kNotLengths),
         parttest::scaledCopy(model("IVTIGH2KT", 12), kTenth, kNotLengths),
+        // Pockets V13 through the side plate and a lug end V72 no further out than the rib bar's start
+        // 0.5 from the housing's face put the side components inside the housing: the simplified
+        // model refused them, the views and the coloured model drew them. Every code refuses them;
+        // short of the limits both build, the coloured model's plate without its sleeves where it is
+        // no thicker than their chamfers 0.16 V20.
+        refused("pocketsthroughplate", "V(13) = 60", 21,
+                "the side plate's thickness (V(14) - V(31))/2 - V(13) = 0 must be above 0: the pockets V(13) = 60 "
+                "must end inside the side components"),
+        refused("lugendinhousing", "V(72) = 59.5", 31,
+                "the rib bar's depth (V(14) - V(31))/2 - V(72) = 0.5 (V(14) = 320, V(31) = 200, V(72) = 59.5) must "
+                "be more than the fixed 0.5 out from the housing's face at which it starts"),
+        refused("lugendinhousing11", "V(72) = 59.5", 11,
+                "the rib bar's depth (V(14) - V(31))/2 - V(72) = 0.5 (V(14) = 320, V(31) = 200, V(72) = 59.5) must "
+                "be more than the fixed 0.5 out from the housing's face at which it starts"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lugendoutside", "V(72) = 59"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 4, "nosleeves", "V(13) = 59.5");
+            for (const char* side : {"1", "2"})
+                row.note.append(row.note.empty() ? "" : "; ")
+                    .append("left out the flange holes' sleeves of side ")
+                    .append(side)
+                    .append(
+                        " (the plate's thickness (V(14) - V(31))/2 - V(13) = 0.5 is no longer than their two "
+                        "chamfers 0.16 V(20) = 1.28)");
+            return row;
+        }(),
+        model("IVTIGH2KT", 12, "thinplate", "V(13) = 59.5"),
         // Modes other than 1 and 3 leave the set empty; a view beyond 7 after the information entity.
         {.values = "IVTIGH2KT", .code = 15, .status = kNotServed},
         {.values = "IVTIGH2KT", .code = 22, .status = kNotServed},
