@@ -14,6 +14,7 @@
 #include "ivtigh1kt_views.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
+#include "ti_constants.h"
 #include "ti_root.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
@@ -408,6 +409,19 @@ void checkShaftArc(const RootRequest& r) {
     if (r.V(44) < r.V(30) / 2)
         Refuse("IVTIGH1KT", "the shaft ends' arc radius V(44) = " + Num(r.V(44)) + " is less than V(30)/2 = " +
                                 Num(r.V(30) / 2) + ": the arc must reach the ends of the flats");
+    // This family's own shaft ends (V70 not 0) take tangents from their corners (V47, V31/2) and
+    // (V47, V30/2) to the key circle 0.7 V46 in radius about ((V14 - V25)/2 - V46, V45): a corner
+    // inside it has none, and the side views refuse it.
+    if (r.V(70) == 0) return;
+    const double kx = (r.V(14) - r.V(25)) / 2 - r.V(46), keyRadius = kSingle0p7 * r.V(46);
+    for (const double y : {r.V(31) / 2, r.V(30) / 2})
+        if (!(std::hypot(r.V(47) - kx, y - r.V(45)) > keyRadius))
+            Refuse("IVTIGH1KT", "the key circle of radius 0.7 V(46) = " + Num(keyRadius) +
+                                    " about ((V(14) - V(25))/2 - V(46), V(45)) = (" + Num(kx) + ", " + Num(r.V(45)) +
+                                    ") must leave the shaft ends' corners (V(47), V(31)/2) and (V(47), V(30)/2) "
+                                    "outside it (V(47) = " +
+                                    Num(r.V(47)) + ", V(31) = " + Num(r.V(31)) + ", V(30) = " + Num(r.V(30)) +
+                                    "): their tangents to it start there");
 }
 
 bool gh1Dispatch(RootRequest& r) {

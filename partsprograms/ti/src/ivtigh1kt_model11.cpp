@@ -2,6 +2,7 @@
 // high along z, 0 down to -a25), the end assembly IVTIGH1KT_SOLID11_PART1 on the z axis at its end
 // centre Q, and their driver. Every point is made relative to R or Q; the points that the mirror
 // line y = 0 turns are made at their place directly.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -252,12 +253,23 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         double bx = x, by = y, bz = zl, bl = length, bw = width, bh = a[9];
         return SLD_BLOCK_CORNER(&r, &bx, &by, &bz, &bl, &bw, &bh);
     };
-    const int32_t k1 = block(a[28] / 2 - a[39], -a[4], a[5] - a[28], a[4] - a[2]);
-    const double k2Shift = 2 * a[4] + a[21] - a[18];
-    solids.push_back({"first ledge block", k1});
-    solids.push_back({"second ledge block", k1 && k2Shift >= 0.001 ? build3d::shifted(k1, {0, k2Shift, 0}) : 0});
+    // The ledges stand between the step and bosses' level V64 and the body's lower edge V65: where
+    // the two lie on one level they have no height and are left out, named.
+    const bool ledges = std::abs(a[4] - a[2]) > kThinnestSolidShare * std::max({a[10], a[16], a[25], a[27]});
+    const std::string level = "V(64) = " + Num(a[2]) + " on the body's lower edge V(65) = " + Num(a[4]);
+    if (ledges) {
+        const int32_t k1 = block(a[28] / 2 - a[39], -a[4], a[5] - a[28], a[4] - a[2]);
+        const double k2Shift = 2 * a[4] + a[21] - a[18];
+        solids.push_back({"first ledge block", k1});
+        solids.push_back({"second ledge block", k1 && k2Shift >= 0.001 ? build3d::shifted(k1, {0, k2Shift, 0}) : 0});
+    } else {
+        build3d::optionalPiece("the first and second ledge blocks", level + ": they have no height", [] { return 0; });
+    }
     solids.push_back({"end ledge block", block(-a[18], e0, a[18] - a[21], a[5] - a[17])});
-    solids.push_back({"upper ledge block", block(u1, a[2], a[10] - a[40] - u1, a[4] - a[2])});
+    if (ledges)
+        solids.push_back({"upper ledge block", block(u1, a[2], a[10] - a[40] - u1, a[4] - a[2])});
+    else
+        build3d::optionalPiece("the upper ledge block", level + ": it has no height", [] { return 0; });
 
     build3d::surfaceStyle(a47);
     int32_t p107 = build3d::at(R, {-a[41], a[42], -a[25] + a[43] / 2});
@@ -287,7 +299,9 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     build3d::surfaceStyle(a46);
     // The lower side ledge runs from (V24 + V55)/2 out to the step's foot V16 - V69: a ledge starting
     // at or past that foot would cross its own sloped side, and the model goes without it.
-    if (u1 < a[10] - a[3] - 0.001) {
+    if (!ledges) {
+        build3d::optionalPiece("the lower side ledge", level + ": it has no height", [] { return 0; });
+    } else if (u1 < a[10] - a[3] - 0.001) {
         const std::vector<Vec> ledge = {
             {u1, -a[2], zl}, {a[10] - a[3] + a[6] / 2, -a[2], zl}, {a[10] - a[3], -a[4], zl}, {u1, -a[4], zl}};
         solids.push_back({"lower side ledge", build3d::extrude(polygonFace(R, ledge), {0, 0, 1}, a[9])});

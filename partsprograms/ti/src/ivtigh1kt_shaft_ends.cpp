@@ -8,6 +8,7 @@
 #include "draw2d.h"
 #include "ivtigh1kt_views.h"
 #include "tessaron/entrypoints.h"
+#include "ti_constants.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
@@ -17,8 +18,6 @@ namespace tivrend::ti {
 namespace {
 
 using namespace draw2d;
-
-constexpr double kSingle0p7 = 0.699999988079071;  // 0.7
 
 struct ShaftEnd {
     double V14, V25, V46, V45, V47, V31, V30, V44, V32, RF, V13;

@@ -15,6 +15,7 @@
 #include "ti_constants.h"
 #include "ti_root.h"
 #include "ti_solids.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/value_rules.h"
@@ -333,6 +334,13 @@ void checkGh2Sizes(const RootRequest& r) {
     if (!(r.V(62) <= r.V(63)))
         Refuse("IVTIGH2KT", "the top face V62 = " + Num(r.V(62)) + " must not be wider than the upper part V63 = " +
                                 Num(r.V(63)) + ": its 45-degree chamfers would turn outwards past the part's sides");
+    // The position codes " 8 ", "6L " and "1L " put hexagon bodies V95 into the end-face pads V65
+    // high: a hole as high as its pad cuts it apart (the coloured model did not build the pads).
+    if (const std::string_view pos3 = ShortText(r, 97, 3);
+        (pos3 == " 8 " || pos3 == "6L " || pos3 == "1L ") && !(r.V(95) < r.V(65)))
+        Refuse("IVTIGH2KT", "the hexagon bodies' holes V95 = " + Num(r.V(95)) +
+                                " must be narrower than the end-face pads V65 = " + Num(r.V(65)) +
+                                " that hold them: the holes would cut the pads apart");
     // The coloured model drills the foot holes V21 at x = V24 - V23 and -V23 into the lower-face
     // pads V47 long about (V45 + V46)/2 and V48 long about -V45/4 - V49/2: a hole whose edge falls on
     // a pad's end leaves the kernel no pad, so every code refuses that size.
@@ -384,6 +392,39 @@ void checkGh2Sizes(const RootRequest& r) {
                                     " where the inner edges V(58)/2 = " + Num(r.V(58) / 2) +
                                     " from the axis meet it, at " + Num(onCircle));
     }
+    // The inner edges slant out by V85 from their start V76 down to the feet V18, and the lines
+    // that rise from there at x = -+(V58/2 + tan(V85) (V18 - V76)) carry the ribs about the circle
+    // V37, whose corners the front views end on them: lines outside that circle leave it no corners.
+    // The front views refuse them themselves, naming the edge (and a slant of 90 degrees or more).
+    if (r.view != 2 && r.view != 7 && std::fabs(r.V(85)) < 90) {
+        const double run = std::tan(r.V(85) * kDegToRad) * (r.V(18) - r.V(76)), out = r.V(58) / 2 + run;
+        if (std::fabs(out) > r.V(37) / 2 + 1e-6)
+            Refuse("IVTIGH2KT", "the inner edges' feet, V(58)/2 = " + Num(r.V(58) / 2) +
+                                    " from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = " + Num(run) +
+                                    ", at " + Num(out) + " must lie inside the circle V(37) = " + Num(r.V(37)) +
+                                    " that the ribs about it end on");
+    }
+    // The edges beside the circles run at y = -+V36/2 from x = -V39 to V52 and the front views end
+    // the corners of the circle V37 on them: ends inside that circle leave those corners nothing
+    // to end on.
+    // (The front views refuse lines that pass the circle by or ends inside it themselves, naming
+    // the edge; a line touching it they do not.)
+    const bool front = r.view == 2 || r.view == 7;
+    // The ribs rise at 45 degrees from the edges' ends x = V52 to the upper part's sides -+V63/2 and
+    // run along y = -+(V36/2 + V63/2 - V52) across to the left end: lines that pass that circle by
+    // leave its corners nothing to end on too.
+    if (const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52);
+        !(std::fabs(rib) < r.V(37) / 2 - 1e-6) && (!front || std::fabs(rib) <= r.V(37) / 2 + 1e-6))
+        Refuse("IVTIGH2KT", "the ribs from the edges' ends V(52) = " + Num(r.V(52)) +
+                                " at 45 degrees to the upper part's sides, along y = -+(V(36)/2 + V(63)/2 - V(52)) = " +
+                                Num(rib) + ", must cross the circle V(37) = " + Num(r.V(37)) + " (not touch it)");
+    for (auto [k, x] : {std::pair{39, -r.V(39)}, std::pair{52, r.V(52)}})
+        if (const double from = std::hypot(x, r.V(36) / 2);
+            !(from > r.V(37) / 2 + 1e-6) && (!front || from >= r.V(37) / 2 - 1e-6))
+            Refuse("IVTIGH2KT", "the edges beside the circles, at y = -+V(36)/2 = " + Num(r.V(36) / 2) + ", must " +
+                                    (k == 39 ? "start" : "end") + " outside the circle V(37) = " + Num(r.V(37)) +
+                                    ": x = " + (k == 39 ? "-V(39) = " : "V(52) = ") + Num(x) +
+                                    " lies inside it or on it");
     if (r.code != 11 && !(r.V(62) >= r.V(57)))
         Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +
                                 " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +
@@ -391,11 +432,47 @@ void checkGh2Sizes(const RootRequest& r) {
     if (r.code != 11) CheckTopCorners("IVTIGH2KT", r);
 }
 
+// The housing's lower side runs out to the right foot's edge line x = V45/2 + V46 and on from there
+// to x = V16 - V79; the edges beside the circles end at x = V52 inside that line, where the
+// covers' slanted edges start. Past it either runs back over the side (the views drew the lines
+// crossing, the coloured model's plates crossed themselves): every code refuses it, after the
+// rules on the values themselves.
+void checkGh2RightSide(const RootRequest& r) {
+    const double foot = r.V(45) / 2 + r.V(46);
+    if (!(r.V(52) <= foot))
+        Refuse("IVTIGH2KT", "the edges beside the circles, to x = V(52) = " + Num(r.V(52)) +
+                                ", must end inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
+    if (!(r.V(16) - r.V(79) >= foot))
+        Refuse("IVTIGH2KT", "the lower side's end x = V(16) - V(79) = " + Num(r.V(16) - r.V(79)) +
+                                " must not lie inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
+}
+
+// The side components' plate reaches from the pockets V13 behind their end faces to the housing's
+// face V31/2: pockets as deep as that leave it no thickness (the coloured model's plate and the
+// simplified one's were not built). The side components' rib bar runs from its end face, the fixed 0.5 out from the
+// housing's face V31/2, to the lug end V72 inside the band's end V14/2. A lug end no further out than that start puts
+// the side component inside the housing (the views drew its lines across the housing's, the simplified model's bar
+// profile turned back on itself): every code refuses it. The simplified model checks it itself, naming its own values.
+void checkGh2RibBar(const RootRequest& r) {
+    const double depth = (r.V(14) - r.V(31)) / 2 - r.V(72);
+    const double plate = (r.V(14) - r.V(31)) / 2 - r.V(13);
+    if (!(plate > 0))
+        Refuse("IVTIGH2KT", "the side plate's thickness (V(14) - V(31))/2 - V(13) = " + Num(plate) +
+                                " must be above 0: the pockets V(13) = " + Num(r.V(13)) +
+                                " must end inside the side components");
+    if (r.code != 13 && !(depth > 0.5))
+        Refuse("IVTIGH2KT", "the rib bar's depth (V(14) - V(31))/2 - V(72) = " + Num(depth) + " (V(14) = " +
+                                Num(r.V(14)) + ", V(31) = " + Num(r.V(31)) + ", V(72) = " + Num(r.V(72)) +
+                                ") must be more than the fixed 0.5 out from the housing's face at which it starts");
+}
+
 bool gh2Dispatch(RootRequest& r) {
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
     checkGh2Sizes(r);
     if (r.view == 1) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2DetailedRules);
+    checkGh2RightSide(r);
+    checkGh2RibBar(r);
     Gh2Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
     switch (r.view) {
     case 1:

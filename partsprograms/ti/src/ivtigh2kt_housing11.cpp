@@ -204,6 +204,36 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                                   {a[53] / 2, a[23]}};
     if (variantB) xy1.push_back({a[10] - a[56], a[23]});
     xy1.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
+    // The end-face pads' inner face x = -a16 + a48 bounds the plate beside them. An upper pad
+    // reaching below the band end a20/2 (a24/2 > a58 - a20/2) meets the slanted edge from the left
+    // cover edge before its end at the recess top -a21: the edge ends on the pad's face there. A
+    // lower pad reaching below the lower side's end -a54 at -a22 meets the side's slant up from the
+    // left foot xl0: the slant ends on the pad's lower face, the step and 45-degree corner beneath
+    // it left out. A lower pad reaching above the band end -a20/2 meets the left cover edge -a3:
+    // its upper face ends there, the 45-degree corner above it and the recess edge left out.
+    {
+        const double xp = -a[16] + a[48], y2 = a[58] - a[24] / 2, run = a[3] - a[21];
+        if (y2 < a[20] / 2 && run > 0 && xp > -a[3] && xp < -a[21]) {
+            const double ys = a[20] / 2 + (y2 - a[20] / 2) * (xp + a[3]) / run;
+            if (ys < a[24] / 2 + a[58]) {
+                xy1[25] = {xp, ys};
+                xy1.erase(xy1.begin() + 26);
+            }
+        }
+        const double yUp = a[24] / 2 - a[57];
+        if (yUp > -a[20] / 2 && yUp < a[20] / 2 && xp > -a[3]) {
+            xy1[20] = {-a[3], yUp};
+            xy1.erase(xy1.begin() + 21, xy1.begin() + 24);
+        }
+        const double yLow = -a[24] / 2 - a[57], drop = a[12] - a[54];
+        if (xp > -a[22] && yLow < -a[54] && drop > 0 && yLow > -a[12]) {
+            const double xi = -a[22] + (xl0 + a[22]) * (-a[54] - yLow) / drop;
+            if (xi < xp) {
+                xy1[15] = {xi, yLow};
+                xy1.erase(xy1.begin() + 16, xy1.begin() + 18);
+            }
+        }
+    }
     const std::vector<Vec> g1 = atLevel(xy1, zt);
 
     // The cover plates' outline, at z = 0 (upper) and z = -a25 (lower).
@@ -355,7 +385,24 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         solids.push_back({"rib " + std::to_string(k + 1),
                           build3d::extrude(build3d::surface(distinctCornerContour(R, ribFaces[k])), d, depth)});
     }
-    solids.push_back({"first block", build3d::extrude(build3d::surface(distinctCornerContour(R, g26)), z, a[28])});
+    // The first block, a parallelogram in the plane: where its two rows of corners lie at one level
+    // (variant A: the end face's level V32 - V35 - V26 on the shaft-end level V80) or its two
+    // corners of a row at one x, it has no area and is left out, named.
+    const double scale = std::max({a[10], a[16], a[25], a[27], std::abs(a[12])});
+    const auto noSize = [&](double extent) { return !(std::abs(extent) > kThinnestSolidShare * scale); };
+    const double blockHeight = ye - (variantB ? a[23] : a[67]),
+                 blockWidth = variantB ? g26[1].x - g26[2].x : g26[1].x - g26[0].x;
+    if (noSize(blockHeight) || noSize(blockWidth))
+        build3d::optionalPiece(
+            "the first block",
+            noSize(blockHeight) ? "V(32) - V(35) - V(26) = " + Num(ye) + (variantB ? " on V(55) = " : " on V(80) = ") +
+                                      Num(variantB ? a[23] : a[67]) + ": it has no height"
+                                : (variantB ? "V(16) - V(79) = " + Num(g26[1].x) + " on (V(45) + V(63))/4 + V(46)/2 = "
+                                            : "V(16) - V(83) = " + Num(g26[1].x) + " on V(16) - V(82) = ") +
+                                      Num(variantB ? g26[2].x : g26[0].x) + ": it has no width",
+            [] { return 0; });
+    else
+        solids.push_back({"first block", build3d::extrude(build3d::surface(distinctCornerContour(R, g26)), z, a[28])});
     solids.push_back(
         {"second block", build3d::extrude(build3d::surface(distinctCornerContour(R, g27)), z, 2 * a[50] / 3)});
     size_t k = 0;
@@ -386,11 +433,29 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
 
     build3d::surfaceStyle(a69);
     const double yl1 = a[49] + a[59];
+    const auto ledgeNoSize = [&](std::string_view name, double length) {
+        if (name == "first ledge block")
+            return noSize(length)
+                       ? "3 V(45)/4 + V(49)/2 + V(46)/2 - V(47)/2 - V(48)/2 = " + Num(length) + ": it has no length"
+                       : "V(35) + V(26) = " + Num(yl1) + " on V(76) = " + Num(a[54]) + ": it has no width";
+        if (name == "second ledge block")
+            return noSize(length) ? "V(57) = " + Num(length) + ": it has no length"
+                                  : "V(19) - V(18) = " + Num(yTop) + " on V(56) = " + Num(a[52]) + ": it has no width";
+        return noSize(length)
+                   ? "-V(49) = " + Num(-a[22]) + " on the left cover edge -V(75) = " + Num(-a[3]) + ": it has no length"
+                   : "2 V(27) = " + Num(2 * a[58]) + " on V(65) = " + Num(a[24]) + ": it has no width";
+    };
     for (auto [name, x0, y0b, length, width] :
          {std::tuple{"first ledge block", xl1, yl, 3 * a[15] / 4 + a[22] / 2 + a[6] / 2 - a[7] / 2 - a[9] / 2,
                      yl1 - a[54]},
           std::tuple{"second ledge block", -a[11] / 2, a[52], a[11], yTop - a[52]},
           std::tuple{"third ledge block", -a[22], a[24] / 2 - a[58], a[22] - a[3], 2 * a[58] - a[24]}}) {
+        // A block whose two ends lie in line (the third: the recessed line -V(49) on the left cover
+        // edge -V(75)) has no size and is left out, named.
+        if (noSize(length) || noSize(width)) {
+            build3d::optionalPiece(std::string("the ") + name, ledgeNoSize(name, length), [] { return 0; });
+            continue;
+        }
         int32_t r = R;
         double bx = x0, by = y0b, bz = zk, bl = length, bw = width, bh = a[28];
         solids.push_back({name, SLD_BLOCK_CORNER(&r, &bx, &by, &bz, &bl, &bw, &bh)});

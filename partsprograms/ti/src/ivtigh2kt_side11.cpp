@@ -91,7 +91,15 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     const int32_t rib3 = polygonContour(q, {{*b18, w, zu}, {s, w, zd}, {s, -w, zd}, {*b18, -w, zu}});
 
     // The ring of holes with their sleeves, from the angle b6 about z.
+    // A sleeve is chamfered by 45 degrees across its wall at both ends: a plate no thicker than the
+    // two chamfers leaves it no length, and the plate goes without its sleeves (named).
     std::vector<int32_t> holes, sleeves;
+    const double chamfers = 2 * (*b24 - kSingle0p84 * *b24) / 2;
+    if (flange && !(T > chamfers))
+        build3d::optionalPiece("the flange holes' sleeves of side " + std::to_string(*side),
+                               "the plate's thickness (V(14) - V(31))/2 - V(13) = " + Num(T) +
+                                   " is no longer than their two chamfers 0.16 V(20) = " + Num(chamfers),
+                               [] { return 0; });
     if (flange) {
         const int32_t pl = build3d::placement(p1, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
         int32_t hole = build3d::contour({build3d::circle(*b24 / 2, pl, 0)});
@@ -99,13 +107,13 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
         build3d::rotate(p2, q, *b6, 0, 0);
         int32_t at = p2;
         double bore = kSingle0p84 * *b24, length = T, angle = 45;
-        int32_t sleeve = SLD_TAPER_RED(&at, b24, &bore, &length, &angle);
-        build3d::rotate(sleeve, p2, 0, 0, 90);
+        int32_t sleeve = T > chamfers ? SLD_TAPER_RED(&at, b24, &bore, &length, &angle) : 0;
+        if (sleeve) build3d::rotate(sleeve, p2, 0, 0, 90);
         holes.push_back(hole);
-        sleeves.push_back(sleeve);
+        if (sleeve) sleeves.push_back(sleeve);
         for (int32_t k = 1; k < n; ++k) {
             holes.push_back(build3d::rotated(holes.back(), q, 360.0 / n, 0, 0));
-            sleeves.push_back(build3d::rotated(sleeves.back(), q, 360.0 / n, 0, 0));
+            if (sleeve) sleeves.push_back(build3d::rotated(sleeves.back(), q, 360.0 / n, 0, 0));
         }
     }
     // No end-disc circle without a diameter (the kernel would make a degenerate one): nothing is

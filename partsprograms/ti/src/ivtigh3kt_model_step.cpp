@@ -75,6 +75,18 @@ void CheckRoundedCorners(const char* routine, const Values& V) {
                             " must be greater than " + Num(room.least) +
                             ", the room their corners of the fixed radius 3 take");
     }
+    // The tapered block's flanks widen it from V15 at its lower face to V11 at V16 degrees, and its
+    // lower corners are rounded by 3 into them: a flank shorter than the rounding takes along it
+    // (or one turning inwards) leaves the rounding running past the flank's end.
+    {
+        const double T = (180 - V(16)) * kDegToRad, K = 3 / std::tan((135 - V(16) / 2) * kDegToRad);
+        const double flank = (V(11) - V(15)) / 2 / std::sin(T);
+        if (std::sin(T) > 0 && !(flank > K))
+            Refuse(routine, "the tapered block's flanks, from V15 = " + Num(V(15)) + " out to V11 = " + Num(V(11)) +
+                                " at V16 = " + Num(V(16)) + " degrees, " + Num(flank) +
+                                " long, must be longer than the " + Num(K) +
+                                " their lower corners' rounding of the fixed radius 3 takes along them");
+    }
     // The square plate's corners: sharp at 0, otherwise arcs the kernel keeps.
     if (V(47) != 0 && !(V(47) / 2 > kKernelTolerance))
         Refuse(routine, "the square plate's corner radius V47/2 = " + Num(V(47) / 2) +

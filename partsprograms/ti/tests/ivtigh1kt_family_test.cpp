@@ -288,10 +288,30 @@ const parttest::Table kTable(
                 "foot V(16) - V(69) = 80)";
             return row;
         }(),
+        // The step and bosses' level V64 on the body's lower edge V65 (with wider feet V39, whose
+        // chamfer keeps the lower-right rib clear): the four ledges between them have no height and
+        // are left out, said (the model failed naming no value).
+        [] {
+            parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 4, 2 * 6 + 12), "flatledges",
+                                            "V(39) = 55\nV(64) = 90");
+            row.note =
+                "left out the first and second ledge blocks (V(64) = 90 on the body's lower edge V(65) = 90: "
+                "they have no height); left out the upper ledge block (V(64) = 90 on the body's lower edge "
+                "V(65) = 90: it has no height); left out the lower side ledge (V(64) = 90 on the body's lower "
+                "edge V(65) = 90: it has no height)";
+            return row;
+        }(),
         refusedModel(11, "upright", "V(33) = 90",
                      "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide do not cut the "
                      "cover's outline cleanly (an inner end outside it, an edge that meets no side or two slots "
                      "meeting)"),
+        // A shaft end's corner (V47, V30/2) = (106, 22) inside the key circle of 7 about (110, 20): the
+        // side views refused it (no tangent from there), the other codes drew it; every code refuses
+        // it now.
+        refusedModel(13, "cornerinkey", "V(47) = 106\nV(30) = 44",
+                     "the key circle of radius 0.7 V(46) = 7 about ((V(14) - V(25))/2 - V(46), V(45)) = (110, 20) must "
+                     "leave the shaft ends' corners (V(47), V(31)/2) and (V(47), V(30)/2) outside it (V(47) = 106, "
+                     "V(31) = 100, V(30) = 44): their tangents to it start there"),
         refusedModel(11, "nostep", "V(52) = 0",
                      "IVTIGH1KT_SOLID11: the step edge's start V52 - V53 = -20 does not lie between V40 + V41 = 30 "
                      "and V16 - V69/4 = 122.5: the lower outline crosses itself"),

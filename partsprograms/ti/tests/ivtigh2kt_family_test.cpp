@@ -151,8 +151,8 @@ const parttest::Table kTable(
                 "IVTIGH2KT_SOLID13_PART1: the plate's holes V20 = 31 on their circle V11 = 90 must lie inside the "
                 "plate V38 = 120: V11 + V20 = 121 must be below V38"),
         refused("platepastband", "V(13) = 80", 13,
-                "IVTIGH2KT_SOLID13_PART1: the plate's thickness 0.1 + (V14 - V31)/2 - V13 = -19.9 must be above "
-                "0.0064: a model whose middle band V14 = 320 holds no solid thinner"),
+                "the side plate's thickness (V(14) - V(31))/2 - V(13) = -20 must be above 0: the pockets V(13) = 80 "
+                "must end inside the side components"),
         refused("nocylinder13", "V(40) = 0", 13, "the lower circle V(40) = 0 must be above 0.001"),
         {.values = "IVTIGH2KT",
          .label = "nosmalldisc",
@@ -171,6 +171,33 @@ const parttest::Table kTable(
                                      "starts"),
                              parttest::kHundredth, kNotLengths),
         parttest::scaledCopy(model("IVTIGH2KT", 12), kTenth, kNotLengths),
+        // Pockets V13 through the side plate and a lug end V72 no further out than the rib bar's start
+        // 0.5 from the housing's face put the side components inside the housing: the simplified
+        // model refused them, the views and the coloured model drew them. Every code refuses them;
+        // short of the limits both build, the coloured model's plate without its sleeves where it is
+        // no thicker than their chamfers 0.16 V20.
+        refused("pocketsthroughplate", "V(13) = 60", 21,
+                "the side plate's thickness (V(14) - V(31))/2 - V(13) = 0 must be above 0: the pockets V(13) = 60 "
+                "must end inside the side components"),
+        refused("lugendinhousing", "V(72) = 59.5", 31,
+                "the rib bar's depth (V(14) - V(31))/2 - V(72) = 0.5 (V(14) = 320, V(31) = 200, V(72) = 59.5) must "
+                "be more than the fixed 0.5 out from the housing's face at which it starts"),
+        refused("lugendinhousing11", "V(72) = 59.5", 11,
+                "the rib bar's depth (V(14) - V(31))/2 - V(72) = 0.5 (V(14) = 320, V(31) = 200, V(72) = 59.5) must "
+                "be more than the fixed 0.5 out from the housing's face at which it starts"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lugendoutside", "V(72) = 59"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 4, "nosleeves", "V(13) = 59.5");
+            for (const char* side : {"1", "2"})
+                row.note.append(row.note.empty() ? "" : "; ")
+                    .append("left out the flange holes' sleeves of side ")
+                    .append(side)
+                    .append(
+                        " (the plate's thickness (V(14) - V(31))/2 - V(13) = 0.5 is no longer than their two "
+                        "chamfers 0.16 V(20) = 1.28)");
+            return row;
+        }(),
+        model("IVTIGH2KT", 12, "thinplate", "V(13) = 59.5"),
         // Modes other than 1 and 3 leave the set empty; a view beyond 7 after the information entity.
         {.values = "IVTIGH2KT", .code = 15, .status = kNotServed},
         {.values = "IVTIGH2KT", .code = 22, .status = kNotServed},
@@ -338,7 +365,8 @@ const parttest::Table kTable(
                 "they must reach the plate's rim to cut it off below the flat"),
         model("IVTIGH2KT", 12, "notchtorim", "V(38) = 160"),
         model("IVTIGH2KT", 12, "pointedflat", "V(43) = 0"),
-        model("IVTIGH2KT", 12, "pointednotch", "V(45) = 0"),
+        // (The right foot's edge line V45/2 + V46 kept at the edges beside the circles V52 = 90.)
+        model("IVTIGH2KT", 12, "pointednotch", "V(45) = 0\nV(46) = 90"),
         // The underside's flanks between the feet and the lugs' sloped sides at the -x end meet before
         // they reach the underside and V(49): the housing's outline ends them in a wedge there.
         model("IVTIGH2KT", 12, "feetwedge", "V(24) = 139.5"),
@@ -375,6 +403,65 @@ const parttest::Table kTable(
             return row;
         }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfirstfoot", "V(48) = 79"),
+        // A block whose faces meet has no size and is left out, said (the model failed naming no
+        // value): the third ledge block from -V(49) on the left cover edge -V(75), the first block
+        // at the end face's level V32 - V35 - V26 on V80. A little apart, either way, both build.
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 2 + 18, 2 * 4 + 4, "ledgeinline", "V(49) = 130");
+            row.note =
+                "left out the third ledge block (-V(49) = -130 on the left cover edge -V(75) = -130: it has no "
+                "length)";
+            return row;
+        }(),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 33 + 3 + 18, 2 * 4 + 4, "blockflat", "V(26) = 40");
+            row.note = "left out the first block (V(32) - V(35) - V(26) = 40 on V(80) = 40: it has no height)";
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ledgereversed", "V(49) = 125\nV(26) = 35"),
+        // End-face pads V65 high about y = V27 and -V28 past the band end -+V67/2 and the lower side
+        // -V76 crossed the middle plate's outline (the model failed, the views drew them): the edges
+        // they cross end on the pads' faces. 76.5: the upper pad below the band end, the lower one
+        // below the lower side; 90: the lower pad above the band end too.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padspastband", "V(65) = 76.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsacrossband", "V(65) = 90"),
+        // The hexagon bodies' holes V95 = 20 as high as their end-face pads cut them apart (the
+        // coloured model failed, the views drew them): every code refuses it; a little higher builds.
+        refused(
+            "padsashole", "V(65) = 20", 21,
+            "the hexagon bodies' holes V95 = 20 must be narrower than the end-face pads V65 = 20 that hold them: the "
+            "holes would cut the pads apart"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsoverhole", "V(65) = 20.5"),
+        // The inner edges' feet at V58/2 + tan(V85) (V18 - V76) = 85.5 outside the circle C1 (80) that
+        // the front views end the ribs about it on: views 2 and 7 refused it naming the edge, the other
+        // codes drew it; every code refuses it now. On the circle (V76 = 80) it draws.
+        refused("edgesoutsidec1", "V(76) = 74.5", 13,
+                "the inner edges' feet, V(58)/2 = 40 from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = "
+                "45.5, at 85.5 must lie inside the circle V(37) = 160 that the ribs about it end on"),
+        model("IVTIGH2KT", 12, "edgesonc1", "V(76) = 80"),
+        // The edges beside the circles (to V52) and the lower side (on to V16 - V79) past the right
+        // foot's edge line V45/2 + V46 = 120 ran back over the side: the views drew the lines
+        // crossing, the coloured model's covers were not built. Every code refuses them; on the line
+        // both build.
+        refused(
+            "edgespastfoot", "V(52) = 121", 21,
+            "the edges beside the circles, to x = V(52) = 121, must end inside the right foot's edge line V(45)/2 + "
+            "V(46) = 120"),
+        refused("sideinsidefoot", "V(79) = 81", 13,
+                "the lower side's end x = V(16) - V(79) = 119 must not lie inside the right foot's edge line V(45)/2 + "
+                "V(46) = 120"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesonfoot", "V(52) = 120\nV(79) = 80"),
+        // The edges beside the circles starting inside the circle C1 (-V39 at y = -40), and the ribs
+        // from their ends V52 touching it (y = V36/2 + V63/2 - V52 = 80): the front views refused the
+        // first naming the edge and failed on the second (error 91 in ARCF2E), the other codes drew
+        // both. Every code refuses them; a little outside, both draw.
+        refused("edgesinsidec1", "V(39) = 62.5", 11,
+                "the edges beside the circles, at y = -+V(36)/2 = 40, must start outside the circle V(37) = 160: x = "
+                "-V(39) = -62.5 lies inside it or on it"),
+        refused("ribstouchc1", "V(52) = 70", 21,
+                "the ribs from the edges' ends V(52) = 70 at 45 degrees to the upper part's sides, along y = "
+                "-+(V(36)/2 + V(63)/2 - V(52)) = 80, must cross the circle V(37) = 160 (not touch it)"),
+        model("IVTIGH2KT", 12, "edgesclearc1", "V(39) = 69.3\nV(52) = 70.1"),
         // The top corners' step V62 inside the spigot edges V57 = 160 folded the plate's outline (its
         // faces' boundary crossed itself); at V57 the step has no depth and the plate builds.
         refused("nostep", "V(62) = 0", 11,

@@ -175,6 +175,15 @@ const parttest::Table kTable(
                  "the drum's edges V(71) = 90)",
          .at = kBom,
          .solids = 32 + 28 + 4},
+        // The tapered block's flanks, V11 - V15 = 1 wide at 45 degrees, shorter than the 1.24 their
+        // lower corners' rounding of 3 takes along them (and flanks turning inwards): the models
+        // built no block (naming no rule) while the views drew it; every code refuses it, and a
+        // flank a little longer builds.
+        refused("shortflanks", "V(11) = 161", 41,
+                "the tapered block's flanks, from V15 = 160 out to V11 = 161 at V16 = 135 degrees, 0.707107 long, must "
+                "be longer than the 1.24264 their lower corners' rounding of the fixed radius 3 takes along them"),
+        refused("inwardflanks", "V(11) = 150", 13, "IVTIGH3KT_VIEW13: the tapered block's flanks, from V15 = 160 out"),
+        {.values = "IVTIGH3KT", .label = "flanksbeyondrounding", .changes = "V(11) = 162", .code = 11, .at = kBom},
         // The models refuse the same taper angles before they build anything.
         refused("flat", "V(16) = 180", 13,
                 "IVTIGH3KT_VIEW13: the taper angle V16 = 180 is not between 0 and 180 degrees: the flanks' height "
@@ -190,9 +199,10 @@ const parttest::Table kTable(
                 "IVTIGH3KT_VIEW11: the notch ends' slant V(65) = 0 must lie strictly between 0 and 90 degrees"),
         refused("nocutter", "V(52) = 0", 13,
                 "IVTIGH3KT_VIEW13: the notch cutters' length V(52) = 0 must be greater than 0"),
+        // (Every code refuses flanks of no length among the flanks too short for their rounding.)
         refused("square", "V(11) = 160", 41,
-                "IVTIGH3KT_VIEW4: the block's top V11 and lower face V15 are both 160 wide: its flanks have no "
-                "length"),
+                "the tapered block's flanks, from V15 = 160 out to V11 = 160 at V16 = 135 degrees, 0 long, must be "
+                "longer than the 1.24264 their lower corners' rounding of the fixed radius 3 takes along them"),
         // The slope of view 3 that never rises to the sector's edge; a drum inside the square
         // plate (no crossing with its sides); a shaft sector no wider than the plate (no chord).
         refused("level", "V(93) = 50", 31,
