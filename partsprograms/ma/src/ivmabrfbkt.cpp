@@ -45,8 +45,10 @@ void checkEndCrossings(const char* routine, const Values& v) {
 
 // Where the arms' outer line y = V19/2 meets the shoulder as view 2 draws it: the arc of radius V14
 // from the end (V18, V12/2) to the shell's edge (V13, V11/2), its centre on the side of the point
-// (V13, V12/2) + V14/2 (cos 45, sin 45). The crossing on the arc nearest the arms' end face, or NaN
-// where the line misses the arc. (On the family's own sets the centre is (V13, V12/2).)
+// (V13, V12/2) the models turn it about. (On the family's own sets the centre is that point, and the
+// point (V13, V12/2) + V14/2 (cos 45, sin 45) lies on the same side; where a short shoulder puts
+// the two on opposite sides, the arc about the far centre would be hollow where the models bulge.)
+// The crossing on the arc nearest the arms' end face, or NaN where the line misses the arc.
 struct SideArc {
     double cx, cy, mx, my, nx, ny, h;
 };
@@ -54,8 +56,7 @@ SideArc sideViewShoulder(double V11, double V12, double V13, double V14, double 
     const double px = V18, py = V12 / 2, qx = V13, qy = V11 / 2, mx = (px + qx) / 2, my = (py + qy) / 2;
     const double half = std::hypot(qx - px, qy - py) / 2, h = std::sqrt(std::fmax(0.0, V14 * V14 - half * half));
     double nx = -(qy - py) / (2 * half), ny = (qx - px) / (2 * half);
-    const double sx = V13 + std::cos(kRad45) * V14 / 2 - mx, sy = V12 / 2 + std::sin(kRad45) * V14 / 2 - my;
-    if (nx * sx + ny * sy < 0) nx = -nx, ny = -ny;
+    if (nx * (V13 - mx) + ny * (V12 / 2 - my) < 0) nx = -nx, ny = -ny;
     return {mx + h * nx, my + h * ny, mx, my, nx, ny, h};
 }
 

@@ -243,6 +243,16 @@ const parttest::Table kTable(
          .changes = "V(11) = 211",
          .code = 21,
          .at = parttest::Point{0, -105.5}},
+        // A short shoulder, 13 long and 50 high: the arc of radius 50 turns about the centre on the
+        // side of (V13, V12/2), as in the models, and meets the arms' outer line at 74 (about the
+        // far centre it was hollow and crossed that line at 59.8, before the shell's edge, and the
+        // view refused a size the models and end views drew).
+        {.values = "IVMABRFBKT",
+         .label = "shortshoulder13",
+         .changes = "V(13) = 61.5\nV(18) = 74.5",
+         .code = 21,
+         .at = kBelow,
+         .extents = parttest::Extents{52 - 57.2, -100, 104 + 5.2, 100}},
         {.values = "IVMABRFBKT",
          .label = "noarms",
          .changes = "V(19) = 0",
