@@ -29,11 +29,6 @@ const ValueRule kFpRules[] = {
     {11, "the plate's width", '>', "0", InViews({2, 7})},
     {12, "the plate's length", '>', "0", InViews({2, 7})},
     {16, "the holes' pitch along", '>', "V(19)", InViews({1}), true},
-    // The model rounds each arm's end V(21) wide by 0.6 V(21) at its inner corner and 0.6 V(22) at its
-    // outer one: the two fillets fit on the end only for V(22) up to V(21)/1.5 (at V(21) = 7.49 with
-    // V(22) = 5 the lower half was not built, at 7.5 it builds). The arms' shape, held in every code
-    // so that a size has one answer (view 7 draws its arm ends otherwise).
-    {22, "the arms' end radius", '<', "V(21)/1.5 + 0.001", 0, false, 21},
     {25, "the plate's thickness", '>', "0", InViews({5})},
     {28, "the window's width", '>', "0", InViews({2, 7})},
     {31, "the window's length", '>', "0", InViews({2, 7})},

@@ -289,28 +289,13 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 6},
-        {.values = "IVSYFPKT",
-         .label = "widearmradius",
-         .changes = "V(22) = 20",
-         .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the arms' end radius V(22) = 20 must be below V(21)/1.5 + 0.001 = 6.66767"},
-        // The views refuse it too (view 7 drew V(22) = 7.5 that both models refused).
-        {.values = "IVSYFPKT",
-         .label = "armradius7.5",
-         .changes = "V(22) = 7.5",
-         .code = 71,
-         .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the arms' end radius V(22) = 7.5 must be below V(21)/1.5 + 0.001 = 6.66767"},
+        // The arms' ends, V(21) wide, take 0.6 V(21) at their inner corners; a wide end radius V(22)
+        // takes the rest at the outer ones, where the two meet (such sizes were refused in every code
+        // above V(21)/1.5: arms 7.49 wide left the model's lower half unbuilt with an end radius of 5).
+        {.values = "IVSYFPKT", .label = "widearmradius", .changes = "V(22) = 20", .code = 11, .at = kBom, .solids = 6},
+        {.values = "IVSYFPKT", .label = "armradius7.5", .changes = "V(22) = 7.5", .code = 71, .at = kInfoA},
         {.values = "IVSYFPKT", .label = "armradius", .changes = "V(22) = 6.5", .code = 11, .at = kBom, .solids = 6},
-        // Arms 7.49 wide left the model's lower half unbuilt with an end radius of 5, naming no value;
-        // 7.5 wide they build.
-        {.values = "IVSYFPKT",
-         .label = "narrowarms",
-         .changes = "V(21) = 7.49",
-         .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the arms' end radius V(22) = 5 must be below V(21)/1.5 + 0.001 = 4.99433"},
+        {.values = "IVSYFPKT", .label = "narrowarms", .changes = "V(21) = 7.49", .code = 11, .at = kBom, .solids = 6},
         {.values = "IVSYFPKT", .label = "arms7.5", .changes = "V(21) = 7.5", .code = 11, .at = kBom, .solids = 6},
         // A window longer than the recess's middle (70 and 78 against 60) runs through the lower
         // half beyond its ends: the model cuts it through (six solids), view 7 draws the ends from the
