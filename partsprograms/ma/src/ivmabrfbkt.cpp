@@ -127,6 +127,10 @@ bool shellDispatch(MotorRequest& r) {
 
 void checkShellOutline(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
                        double V18, double V19) {
+    // The shoulder runs from the shell's edge at V(13) to the end at V(18).
+    if (!(V18 > V13 + kKernelTolerance))
+        Refuse(routine, "the overall length V(18) = " + Num(V18) + " must lie beyond the shoulder's start V(13) = " +
+                            Num(V13) + ": the shoulder runs from there to the end plate");
     const double half = std::fabs(V19 - V12) / 2;
     if (V14 < half)
         Refuse(routine, "the shoulder radius V(14) = " + Num(V14) + " is below |V(19) - V(12)|/2 = " + Num(half) +

@@ -253,6 +253,15 @@ const parttest::Table kTable(
          .code = 21,
          .at = kBelow,
          .extents = parttest::Extents{52 - 57.2, -100, 104 + 5.2, 100}},
+        // A shoulder that starts past the overall length: the models and view 2 refused it, the end
+        // views drew it; every code refuses it.
+        {.values = "IVMABRFBKT",
+         .label = "shoulderpastend",
+         .changes = "V(13) = 112.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the overall length V(18) = 110 must lie beyond the shoulder's start "
+                  "V(13) = 112.5: the shoulder runs from there to the end plate"},
         {.values = "IVMABRFBKT",
          .label = "noarms",
          .changes = "V(19) = 0",
