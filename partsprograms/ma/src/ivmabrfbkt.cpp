@@ -131,6 +131,11 @@ void checkShellOutline(const char* routine, double V11, double V12, double V13, 
     if (!(V18 > V13 + kKernelTolerance))
         Refuse(routine, "the overall length V(18) = " + Num(V18) + " must lie beyond the shoulder's start V(13) = " +
                             Num(V13) + ": the shoulder runs from there to the end plate");
+    // The arms and the ribs run from the shoulder's start to the arms' end face (ending before it,
+    // the models' ribs came out far outside the shell).
+    if (!(V17 > V13 + kKernelTolerance))
+        Refuse(routine, "the arms' end face V(17) = " + Num(V17) + " must lie beyond the shoulder's start V(13) = " +
+                            Num(V13) + ": the arms and ribs run from there to it");
     const double half = std::fabs(V19 - V12) / 2;
     if (V14 < half)
         Refuse(routine, "the shoulder radius V(14) = " + Num(V14) + " is below |V(19) - V(12)|/2 = " + Num(half) +

@@ -218,9 +218,17 @@ const parttest::Table kTable(
          .changes = "V(17) = 0",
          .code = 21,
          .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arms' outer line V(19)/2 = 80 must meet the shoulder V(14) from "
-                  "(V(18), V(12)/2) to the shell's edge (V(13), V(11)/2) after V(13) = 60, and the arms' end face "
-                  "V(17) = 0 lie after V(13): it meets it at 100"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arms' end face V(17) = 0 must lie beyond the shoulder's start "
+                  "V(13) = 60: the arms and ribs run from there to it"},
+        // Arms ending before the shoulder's start: the detailed model's ribs came out far outside the
+        // shell (to x = 190, 140 off the axis) while view 2 refused the size; every code refuses it.
+        {.values = "IVMABRFBKT",
+         .label = "armsbeforeshoulder",
+         .changes = "V(13) = 76\nV(17) = 73",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the arms' end face V(17) = 73 must lie beyond the shoulder's start "
+                  "V(13) = 76: the arms and ribs run from there to it"},
         // A wider shell alone moves the shoulder's centre off (V13, V12/2): the arc of radius 50
         // from (110, 50) to (60, 111.5) meets the arms' outer line at 107.8, past their end face
         // 104, so the arms end inside the shell and their outer line is not drawn (it failed with
