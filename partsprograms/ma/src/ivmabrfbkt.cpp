@@ -154,10 +154,12 @@ void checkShellOutline(const char* routine, double V11, double V12, double V13, 
         Refuse(routine, "the shoulder radius V(14) = " + Num(V14) +
                             " must span from the shell's edge (V(13), V(11)/2) to the end (V(18), V(12)/2), " +
                             Num(chord) + " apart");
-    if (!(V19 > V12 && V19 <= V11))
+    // The ribs run from the shell in to the arms' outer ends: arms as wide as the shell leave them
+    // no height (the models refused them while the views drew them).
+    if (!(V19 > V12 && V19 < V11 - 2 * kKernelTolerance))
         Refuse(routine, "the arm outer diameter V(19) = " + Num(V19) +
                             " must lie above the shoulder's centre diameter V(12) = " + Num(V12) +
-                            " and not above the shell's V(11) = " + Num(V11));
+                            " and below the shell's V(11) = " + Num(V11) + ": the ribs run from the shell to the arms");
 }
 
 void checkShellSideView(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,

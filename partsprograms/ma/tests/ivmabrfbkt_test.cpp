@@ -276,7 +276,7 @@ const parttest::Table kTable(
          .code = 21,
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arm outer diameter V(19) = 0 must lie above the shoulder's centre "
-                  "diameter V(12) = 100 and not above the shell's V(11) = 200"},
+                  "diameter V(12) = 100 and below the shell's V(11) = 200: the ribs run from the shell to the arms"},
         // The end views refuse the shell, shoulder and arms the side view and the models refuse
         // (they drew the arms' circle outside the shell's).
         {.values = "IVMABRFBKT",
@@ -285,7 +285,18 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the arm outer diameter V(19) = 160 must lie above the shoulder's "
-                  "centre diameter V(12) = 100 and not above the shell's V(11) = 141.5"},
+                  "centre diameter V(12) = 100 and below the shell's V(11) = 141.5: the ribs run from the shell to the "
+                  "arms"},
+        // Arms as wide as the shell leave the ribs no height: the models refused them, the views drew
+        // them; every code refuses them.
+        {.values = "IVMABRFBKT",
+         .label = "armsasshell",
+         .changes = "V(19) = 200",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arm outer diameter V(19) = 200 must lie above the shoulder's "
+                  "centre diameter V(12) = 100 and below the shell's V(11) = 200: the ribs run from the shell to the "
+                  "arms"},
         {.values = "IVMABRFBKT",
          .label = "longshoulder",
          .changes = "V(18) = 440",
