@@ -20,6 +20,15 @@ namespace tivrend::sy {
 
 namespace {
 
+// The bars stand V(26) - V(25) high on the plate; bars of no height (the front view draws none) are
+// left out of both models with a note.
+bool barsOfHeight(double TotalHeight, double PlateThickness) {
+    const double e = TotalHeight - PlateThickness;
+    if (e > kKernelTolerance) return true;
+    build3d::optionalPiece("the bars", "V(26) - V(25) = " + Num(e) + ": no height", [] { return 0; });
+    return false;
+}
+
 using namespace tivrend::build3d;
 
 constexpr double kFilletFactor = 0.6000000238418579;
@@ -141,16 +150,17 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
         int32_t prism = extrude(surface(Cp), {0, -1, 0}, 2 * v.PlateThickness);
         bottom = prism != 0 ? DIFFERENCE_SLD(&bottom, &prism, &cad) : 0;
     }
-    const int32_t bar = extrude(S5, {0, -1, 0}, 2.0 * (v.TotalHeight - v.PlateThickness));
-    const int32_t bar2 = bar != 0 ? shifted(bar, {0, 0, v.BarLength - v.BarSpan}) : 0;
-    return gatherBuilt("IVSYFPKT_SOLID11",
-                       {{"rounded edge", edge},
-                        {"plate's upper layer", upper},
-                        {"plate's top layer", top},
-                        {"plate's lower half", bottom},
-                        {"first bar", bar},
-                        {"second bar", bar2}},
-                       missing);
+    std::vector<Built> solids{{"rounded edge", edge},
+                              {"plate's upper layer", upper},
+                              {"plate's top layer", top},
+                              {"plate's lower half", bottom}};
+    if (barsOfHeight(v.TotalHeight, v.PlateThickness)) {
+        const int32_t bar = extrude(S5, {0, -1, 0}, 2.0 * (v.TotalHeight - v.PlateThickness));
+        const int32_t bar2 = bar != 0 ? shifted(bar, {0, 0, v.BarLength - v.BarSpan}) : 0;
+        solids.push_back({"first bar", bar});
+        solids.push_back({"second bar", bar2});
+    }
+    return gatherBuilt("IVSYFPKT_SOLID11", solids, missing);
 }
 
 void IVSYFPKT_VIEW11(int32_t* origin, const FpModelValues& v) {
@@ -198,8 +208,10 @@ void IVSYFPKT_SOLID13(int32_t* origin, double* BarWidth, double* BarLength, doub
         if (id == 0)
             missing += std::string(missing.empty() ? "" : "; ") + "IVSYFPKT_SOLID13: the " + name + " was not built";
     };
-    note(turnedSolid(*origin, 0, {{bw, -BL / 2, BL / 2}}, e), "first bar");
-    note(turnedSolid(*origin, 0, {{bw, BS - 0.5 * BL, BS - 1.5 * BL}}, e), "second bar");
+    if (barsOfHeight(*TotalHeight, *PlateThickness)) {
+        note(turnedSolid(*origin, 0, {{bw, -BL / 2, BL / 2}}, e), "first bar");
+        note(turnedSolid(*origin, 0, {{bw, BS - 0.5 * BL, BS - 1.5 * BL}}, e), "second bar");
+    }
     note(turnedSolid(*origin, *PlateThickness - *TotalHeight,
                      {{*PlateWidth / 2, p - *PlateLength / 2, p + *PlateLength / 2},
                       {*WindowWidth / 2, p - *WindowLength / 2, p + *WindowLength / 2}},

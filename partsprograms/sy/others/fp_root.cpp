@@ -30,6 +30,9 @@ const ValueRule kFpRules[] = {
     {12, "the plate's length", '>', "0", InViews({2, 7})},
     {16, "the holes' pitch along", '>', "V(19)", InViews({1}), true},
     {25, "the plate's thickness", '>', "0", InViews({5})},
+    // The bars stand V(26) - V(25) high on the plate (of no height they are left out): a total
+    // height below the plate's thickness gives them none to stand.
+    {26, "the total height", '>', "V(25) - 0.001"},
     {28, "the window's width", '>', "0", InViews({2, 7})},
     {31, "the window's length", '>', "0", InViews({2, 7})},
     {14, "the recess's width", '>', "0.001", InViews({1}), true},

@@ -80,6 +80,28 @@ const parttest::Table kTable(
          .code = 21,
          .at = parttest::Point{0, -60},
          .extents = kPlan},
+        // The models leave such bars out with a note (they were not built, naming no value); a total
+        // height below the plate's thickness leaves the bars none and is refused in every code.
+        {.values = "IVSYFPKT",
+         .label = "nobars",
+         .changes = "V(26) = 15",
+         .code = 11,
+         .note = "left out the bars (V(26) - V(25) = 0: no height)",
+         .at = parttest::Point{0, -15, 0},
+         .solids = 4},
+        {.values = "IVSYFPKT",
+         .label = "nobars",
+         .changes = "V(26) = 15",
+         .code = 13,
+         .note = "left out the bars (V(26) - V(25) = 0: no height)",
+         .at = parttest::Point{0, -15, 0},
+         .solids = 1},
+        {.values = "IVSYFPKT",
+         .label = "sunkbars",
+         .changes = "V(26) = 14",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the total height V(26) = 14 must be above V(25) - 0.001 = 14.999"},
         // PartValues(33) is not read.
         {.values = "IVSYFPKT", .label = "value33", .changes = "V(33) = 0", .code = 71, .at = kInfoA, .extents = kPlan},
         // Holes wider than both the plate's side and its end allow (at x = -/+50 in a plate 120
