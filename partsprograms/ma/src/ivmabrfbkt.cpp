@@ -98,6 +98,12 @@ bool shellDispatch(MotorRequest& r) {
             IVMABRFBKT_VIEW11(&origin, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
                               v.at(19), v.at(20), v.at(21), v.at(22));
         } else {
+            // The simplified model has no ribs' edge of its own: after its own rules it refuses the
+            // edge V(15) the views and the detailed model cannot draw, so that a size has one answer.
+            const char* routine = "IVMABRFBKT_SOLID13";
+            checkShellSimplified(routine, v(11), v(12), v(13), v(14), v(18), v(19), v(20), v(21), v(22));
+            if (v(22) != 0) checkShoulderToEndPlate(routine, v(11), v(13), v(14), v(18), v(22));
+            checkShellOutline(routine, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19));
             dm::Origin3d();
             IVMABRFBKT_SOLID13(v.at(11), v.at(12), v.at(13), v.at(14), v.at(17), v.at(18), v.at(19), v.at(20), v.at(21),
                                v.at(22));

@@ -261,6 +261,17 @@ const parttest::Table kTable(
          .code = 21,
          .at = kBelow,
          .extents = parttest::Extents{52 - 57.2, -100, 104 + 5.2, 100}},
+        // Arms ending so far out that the ribs' edge V(15) cannot span to them: the simplified model
+        // (no ribs' edge of its own) drew the size the other codes refused; it refuses it too.
+        {.values = "IVMABRFBKT",
+         .label = "fararms",
+         .changes = "V(17) = 199",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVMABRFBKT: IVMABRFBKT_SOLID13: the ribs' edge radius V(15) = 58.4 must be 0 (a straight edge) or at "
+             "least half the span from the arms' outer end (V(17), V(19)/2) to the shell's edge (V(13), "
+             "V(11)/2), 140.431 apart"},
         // A shoulder that starts past the overall length: the models and view 2 refused it, the end
         // views drew it; every code refuses it.
         {.values = "IVMABRFBKT",
