@@ -100,9 +100,12 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
     const int32_t Cw = outline(window, {v.WindowRadius, v.WindowRadius, v.WindowRadius, v.WindowRadius});
     const int32_t C4 = outline(lower, {PR, PR, PR, PR}), C5 = outline(barTop, {0, 0, 0, 0});
     // Each arm's end, V(21) wide, is rounded by 0.6 V(21) at its inner corner and 0.6 V(22) at its
-    // outer one; where the two would overrun the end (V(22) above V(21)/1.5), the outer rounding
-    // takes what the inner leaves, and the two meet.
-    const double f1 = kFilletFactor * v.ArmWidth, f2 = std::fmin(kFilletFactor * v.ArmRadius, v.ArmWidth - f1);
+    // outer one. The inner rounding also takes the arm's side beside the recess's middle, |s - b|
+    // long: a shorter side ends it there (it overran the side, and the lower half came out invalid).
+    // Where the two would overrun the end (V(22) above V(21)/1.5), the outer rounding takes what the
+    // inner leaves, and the two meet.
+    const double f1 = std::fmin(kFilletFactor * v.ArmWidth, std::fabs(s - b)),
+                 f2 = std::fmin(kFilletFactor * v.ArmRadius, v.ArmWidth - f1);
     const int32_t Cr = outline(recess, {f1, 0, 0, f1, f2, f2, f1, 0, 0, f1, f2, f2});
     std::vector<int32_t> holesM;
     for (int32_t c : holesR) holesM.push_back(shifted(c, {0, PR - 0.5 * v.PlateThickness, 0}));

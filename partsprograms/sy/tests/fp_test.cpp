@@ -318,6 +318,10 @@ const parttest::Table kTable(
         {.values = "IVSYFPKT", .label = "armradius7.5", .changes = "V(22) = 7.5", .code = 71, .at = kInfoA},
         {.values = "IVSYFPKT", .label = "armradius", .changes = "V(22) = 6.5", .code = 11, .at = kBom, .solids = 6},
         {.values = "IVSYFPKT", .label = "narrowarms", .changes = "V(21) = 7.49", .code = 11, .at = kBom, .solids = 6},
+        // The inner rounding 0.6 V(21) = 6 also takes the arm's side beside the recess's middle,
+        // V(18)/2 + V(22) - V(15)/2 = 5.9 long: it ends there (it overran the side by 0.1 and the
+        // lower half came out invalid, "a face's boundary turns straight back on itself").
+        {.values = "IVSYFPKT", .label = "shortarmside", .changes = "V(18) = 61.8", .code = 11, .at = kBom, .solids = 6},
         {.values = "IVSYFPKT", .label = "arms7.5", .changes = "V(21) = 7.5", .code = 11, .at = kBom, .solids = 6},
         // A window longer than the recess's middle (70 and 78 against 60) runs through the lower
         // half beyond its ends: the model cuts it through (six solids), view 7 draws the ends from the
