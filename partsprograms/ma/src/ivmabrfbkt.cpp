@@ -45,8 +45,10 @@ void checkEndCrossings(const char* routine, const Values& v) {
 
 // Where the arms' outer line y = V19/2 meets the shoulder as view 2 draws it: the arc of radius V14
 // from the end (V18, V12/2) to the shell's edge (V13, V11/2), its centre on the side of the point
-// (V13, V12/2) + V14/2 (cos 45, sin 45). The crossing on the arc nearest the arms' end face, or NaN
-// where the line misses the arc. (On the family's own sets the centre is (V13, V12/2).)
+// (V13, V12/2) the models turn it about. (On the family's own sets the centre is that point, and the
+// point (V13, V12/2) + V14/2 (cos 45, sin 45) lies on the same side; where a short shoulder puts
+// the two on opposite sides, the arc about the far centre would be hollow where the models bulge.)
+// The crossing on the arc nearest the arms' end face, or NaN where the line misses the arc.
 struct SideArc {
     double cx, cy, mx, my, nx, ny, h;
 };
@@ -54,8 +56,7 @@ SideArc sideViewShoulder(double V11, double V12, double V13, double V14, double 
     const double px = V18, py = V12 / 2, qx = V13, qy = V11 / 2, mx = (px + qx) / 2, my = (py + qy) / 2;
     const double half = std::hypot(qx - px, qy - py) / 2, h = std::sqrt(std::fmax(0.0, V14 * V14 - half * half));
     double nx = -(qy - py) / (2 * half), ny = (qx - px) / (2 * half);
-    const double sx = V13 + std::cos(kRad45) * V14 / 2 - mx, sy = V12 / 2 + std::sin(kRad45) * V14 / 2 - my;
-    if (nx * sx + ny * sy < 0) nx = -nx, ny = -ny;
+    if (nx * (V13 - mx) + ny * (V12 / 2 - my) < 0) nx = -nx, ny = -ny;
     return {mx + h * nx, my + h * ny, mx, my, nx, ny, h};
 }
 
@@ -97,6 +98,12 @@ bool shellDispatch(MotorRequest& r) {
             IVMABRFBKT_VIEW11(&origin, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
                               v.at(19), v.at(20), v.at(21), v.at(22));
         } else {
+            // The simplified model has no ribs' edge of its own: after its own rules it refuses the
+            // edge V(15) the views and the detailed model cannot draw, so that a size has one answer.
+            const char* routine = "IVMABRFBKT_SOLID13";
+            checkShellSimplified(routine, v(11), v(12), v(13), v(14), v(18), v(19), v(20), v(21), v(22));
+            if (v(22) != 0) checkShoulderToEndPlate(routine, v(11), v(13), v(14), v(18), v(22));
+            checkShellOutline(routine, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19));
             dm::Origin3d();
             IVMABRFBKT_SOLID13(v.at(11), v.at(12), v.at(13), v.at(14), v.at(17), v.at(18), v.at(19), v.at(20), v.at(21),
                                v.at(22));
@@ -126,6 +133,15 @@ bool shellDispatch(MotorRequest& r) {
 
 void checkShellOutline(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,
                        double V18, double V19) {
+    // The shoulder runs from the shell's edge at V(13) to the end at V(18).
+    if (!(V18 > V13 + kKernelTolerance))
+        Refuse(routine, "the overall length V(18) = " + Num(V18) + " must lie beyond the shoulder's start V(13) = " +
+                            Num(V13) + ": the shoulder runs from there to the end plate");
+    // The arms and the ribs run from the shoulder's start to the arms' end face (ending before it,
+    // the models' ribs came out far outside the shell).
+    if (!(V17 > V13 + kKernelTolerance))
+        Refuse(routine, "the arms' end face V(17) = " + Num(V17) + " must lie beyond the shoulder's start V(13) = " +
+                            Num(V13) + ": the arms and ribs run from there to it");
     const double half = std::fabs(V19 - V12) / 2;
     if (V14 < half)
         Refuse(routine, "the shoulder radius V(14) = " + Num(V14) + " is below |V(19) - V(12)|/2 = " + Num(half) +
@@ -144,10 +160,12 @@ void checkShellOutline(const char* routine, double V11, double V12, double V13, 
         Refuse(routine, "the shoulder radius V(14) = " + Num(V14) +
                             " must span from the shell's edge (V(13), V(11)/2) to the end (V(18), V(12)/2), " +
                             Num(chord) + " apart");
-    if (!(V19 > V12 && V19 <= V11))
+    // The ribs run from the shell in to the arms' outer ends: arms as wide as the shell leave them
+    // no height (the models refused them while the views drew them).
+    if (!(V19 > V12 && V19 < V11 - 2 * kKernelTolerance))
         Refuse(routine, "the arm outer diameter V(19) = " + Num(V19) +
                             " must lie above the shoulder's centre diameter V(12) = " + Num(V12) +
-                            " and not above the shell's V(11) = " + Num(V11));
+                            " and below the shell's V(11) = " + Num(V11) + ": the ribs run from the shell to the arms");
 }
 
 void checkShellSideView(const char* routine, double V11, double V12, double V13, double V14, double V15, double V17,

@@ -4,6 +4,7 @@
 #include "ivmawekt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "build3d.h"
@@ -46,6 +47,14 @@ void checkHub(const char* routine, const Values& v, bool tab) {
                             " must reach beyond the hub's radius "
                             "V(11)/2 = " +
                             Num(v(11) / 2));
+    // The tab stands on the hub out to V(16) - V(11)/2 from the axis: its sides V(18) apart must come
+    // out of the hub's circle before it ends (the end view draws them from there), else the tab lies
+    // within the hub.
+    const double reach = v(16) - v(11) / 2, sides = std::sqrt(v(11) * v(11) / 4 - v(18) * v(18) / 4);
+    if (!(reach > sides))
+        Refuse(routine, "the tab's outer edge V(16) - V(11)/2 = " + Num(reach) +
+                            " must lie beyond where its sides V(18) = " + Num(v(18)) + " leave the hub V(11) = " +
+                            Num(v(11)) + ", " + Num(sides) + " from the axis: within it the tab lies inside the hub");
 }
 
 bool hubDispatch(MotorRequest& r) {

@@ -218,9 +218,17 @@ const parttest::Table kTable(
          .changes = "V(17) = 0",
          .code = 21,
          .status = kRefused,
-         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arms' outer line V(19)/2 = 80 must meet the shoulder V(14) from "
-                  "(V(18), V(12)/2) to the shell's edge (V(13), V(11)/2) after V(13) = 60, and the arms' end face "
-                  "V(17) = 0 lie after V(13): it meets it at 100"},
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arms' end face V(17) = 0 must lie beyond the shoulder's start "
+                  "V(13) = 60: the arms and ribs run from there to it"},
+        // Arms ending before the shoulder's start: the detailed model's ribs came out far outside the
+        // shell (to x = 190, 140 off the axis) while view 2 refused the size; every code refuses it.
+        {.values = "IVMABRFBKT",
+         .label = "armsbeforeshoulder",
+         .changes = "V(13) = 76\nV(17) = 73",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_SOLID11: the arms' end face V(17) = 73 must lie beyond the shoulder's start "
+                  "V(13) = 76: the arms and ribs run from there to it"},
         // A wider shell alone moves the shoulder's centre off (V13, V12/2): the arc of radius 50
         // from (110, 50) to (60, 111.5) meets the arms' outer line at 107.8, past their end face
         // 104, so the arms end inside the shell and their outer line is not drawn (it failed with
@@ -243,13 +251,43 @@ const parttest::Table kTable(
          .changes = "V(11) = 211",
          .code = 21,
          .at = parttest::Point{0, -105.5}},
+        // A short shoulder, 13 long and 50 high: the arc of radius 50 turns about the centre on the
+        // side of (V13, V12/2), as in the models, and meets the arms' outer line at 74 (about the
+        // far centre it was hollow and crossed that line at 59.8, before the shell's edge, and the
+        // view refused a size the models and end views drew).
+        {.values = "IVMABRFBKT",
+         .label = "shortshoulder13",
+         .changes = "V(13) = 61.5\nV(18) = 74.5",
+         .code = 21,
+         .at = kBelow,
+         .extents = parttest::Extents{52 - 57.2, -100, 104 + 5.2, 100}},
+        // Arms ending so far out that the ribs' edge V(15) cannot span to them: the simplified model
+        // (no ribs' edge of its own) drew the size the other codes refused; it refuses it too.
+        {.values = "IVMABRFBKT",
+         .label = "fararms",
+         .changes = "V(17) = 199",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVMABRFBKT: IVMABRFBKT_SOLID13: the ribs' edge radius V(15) = 58.4 must be 0 (a straight edge) or at "
+             "least half the span from the arms' outer end (V(17), V(19)/2) to the shell's edge (V(13), "
+             "V(11)/2), 140.431 apart"},
+        // A shoulder that starts past the overall length: the models and view 2 refused it, the end
+        // views drew it; every code refuses it.
+        {.values = "IVMABRFBKT",
+         .label = "shoulderpastend",
+         .changes = "V(13) = 112.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the overall length V(18) = 110 must lie beyond the shoulder's start "
+                  "V(13) = 112.5: the shoulder runs from there to the end plate"},
         {.values = "IVMABRFBKT",
          .label = "noarms",
          .changes = "V(19) = 0",
          .code = 21,
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arm outer diameter V(19) = 0 must lie above the shoulder's centre "
-                  "diameter V(12) = 100 and not above the shell's V(11) = 200"},
+                  "diameter V(12) = 100 and below the shell's V(11) = 200: the ribs run from the shell to the arms"},
         // The end views refuse the shell, shoulder and arms the side view and the models refuse
         // (they drew the arms' circle outside the shell's).
         {.values = "IVMABRFBKT",
@@ -258,7 +296,18 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVMABRFBKT: IVMABRFBKT_VIEW45: the arm outer diameter V(19) = 160 must lie above the shoulder's "
-                  "centre diameter V(12) = 100 and not above the shell's V(11) = 141.5"},
+                  "centre diameter V(12) = 100 and below the shell's V(11) = 141.5: the ribs run from the shell to the "
+                  "arms"},
+        // Arms as wide as the shell leave the ribs no height: the models refused them, the views drew
+        // them; every code refuses them.
+        {.values = "IVMABRFBKT",
+         .label = "armsasshell",
+         .changes = "V(19) = 200",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRFBKT: IVMABRFBKT_VIEW2: the arm outer diameter V(19) = 200 must lie above the shoulder's "
+                  "centre diameter V(12) = 100 and below the shell's V(11) = 200: the ribs run from the shell to the "
+                  "arms"},
         {.values = "IVMABRFBKT",
          .label = "longshoulder",
          .changes = "V(18) = 440",

@@ -70,6 +70,26 @@ const parttest::Table
                 .status = kRefused,
                 .fault = "IVMAWEKT: the tab's width V(18) = 20 must be 0 (no tab) or above 0.002 and below the "
                          "hub's diameter V(11) = 20 and the collar's V(12) = 40"},
+               // A hub so wide that the tab's outer edge (V16 - V11/2 = 15.75) lies inside it where its
+               // sides leave it (17.24 from the axis): the end view refused it while the others drew the
+               // tab inside the hub; every code refuses it. At V(11) = 34 (17, against 15.91) it draws.
+               {.values = "IVMAWEKT",
+                .label = "tabinsidehub",
+                .changes = "V(11) = 36.5",
+                .code = 11,
+                .status = kRefused,
+                .fault = "IVMAWEKT: IVMAWEKT_VIEW1: the tab's outer edge V(16) - V(11)/2 = 15.75 must lie beyond where "
+                         "its sides V(18) = 12 leave the hub V(11) = 36.5, 17.2355 from the axis: within it the tab "
+                         "lies inside the hub"},
+               {.values = "IVMAWEKT",
+                .label = "tabinsidehub",
+                .changes = "V(11) = 36.5",
+                .code = 21,
+                .status = kRefused,
+                .fault = "IVMAWEKT: the tab's outer edge V(16) - V(11)/2 = 15.75 must lie beyond where its sides "
+                         "V(18) = 12 leave the hub V(11) = 36.5, 17.2355 from the axis: within it the tab lies inside "
+                         "the hub"},
+               {.values = "IVMAWEKT", .label = "widehub", .changes = "V(11) = 34", .code = 51, .at = kInfo},
                // A tab 0.001 wide has ends of no size: the kernel raised "Contour is not planar" and built no tab.
                {.values = "IVMAWEKT",
                 .label = "thintab",

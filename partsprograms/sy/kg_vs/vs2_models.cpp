@@ -50,9 +50,11 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
         withPad ? polygonSurface({pt(hl, -ph, -po), pt(hl, -ph, -pi), pt(hl, ph, -pi), pt(hl, ph, -po)}) : 0;
     const int32_t rib = polygonSurface({pt(hl, yb, rw), pt(V(RibEnd), yn, rw), pt(hl, yn, rw)});
     const double drop = vs2WebDrop(V, yt - yk);
+    const bool withWeb = yt - yk > kKernelTolerance;
     const int32_t web =
-        drop > 0 ? polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(hl, yt - drop, bd)})
-                 : polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)});
+        !withWeb   ? 0
+        : drop > 0 ? polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(hl, yt - drop, bd)})
+                   : polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)});
     const int32_t boss = polygonSurface(
         {pt(bp, yt, 0), pt(bp + bd, yt, 0), pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)});
     const Vec D1{1, 0, 0}, D2{0, 0, -1}, D3{0, 1, 0};
@@ -77,8 +79,16 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
     }
     bodyStyle();
     m.body("rib", extrude(rib, D2, V(RibWidth)));
-    bodyStyle();
-    m.body("web", extrude(web, D2, V(BossDiameter)));
+    // The web stands between the block's top and the housing's top: where the two are flush it has
+    // no height, and the views draw none.
+    if (withWeb) {
+        bodyStyle();
+        m.body("web", extrude(web, D2, V(BossDiameter)));
+    } else {
+        build3d::optionalPiece("the web",
+                               "V(12) - V(19) - V(15) = " + Num(yt - yk) + ": the block's top reaches the housing's",
+                               [] { return 0; });
+    }
     bodyStyle();
     m.body("boss", build3d::revolve(boss, bossAxis));
     const double big = V(BigScrewSize), x1 = tl - V(BigScrew1Gap), x2 = tl - V(BigScrew2Gap);

@@ -103,6 +103,12 @@ void refuseWebWithinHousing(const Request& r) {
 bool vs2HandOver(const Request& r) {
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Rules);
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Ring.rules());
+    // The web stands on the block's top V(19) + V(15) up to the housing's top V(12) (flush, it has
+    // no height and is left out): a block rising above the housing turns it upside down.
+    if (r.V(12) - r.V(19) - r.V(15) < -kKernelTolerance)
+        Refuse("IVSYVS2KT", "the block's top V(19) + V(15) = " + Num(r.V(19) + r.V(15)) +
+                                " must not rise above the housing's top V(12) = " + Num(r.V(12)) +
+                                ": the web stands between them");
     // The rib runs from the housing's face V(34) to its end V(27), in the models and in the views
     // that draw it: of no length it is not built.
     if (std::fabs(r.V(27) - r.V(34)) <= 1e-6 * std::max(1.0, std::fabs(r.V(34))))

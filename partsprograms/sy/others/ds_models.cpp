@@ -244,14 +244,13 @@ void checkFlankTangent(const Values& v, const char* routine) {
                             Num(v.ARM_X) + ", ARM_H = " + Num(v.ARM_H) + ") must touch it off the arm's axis");
 }
 
-// The views and models draw the end faces' circle HUB_DC between the bore and the hub (at the hub's
-// own diameter the hub has no chamfers; the coloured model's chamfer on the spigot's side, from
-// 0.1 above it, then ends at the hub).
+// The views and models draw the end faces' circle HUB_DC between the bore and the hub; end faces
+// as wide as the hub or wider are the hub's own, with no chamfers (the coloured model's chamfer on
+// the spigot's side, from 0.1 above them, then ends at the hub).
 void checkHubEndFaces(const Values& v, const char* routine) {
-    if (v.HUB_DC > v.HUB_BORE && v.HUB_DC <= v.HUB_D) return;
-    Refuse(routine, "the hub's end faces HUB_DC V(17) = " + Num(v.HUB_DC) +
-                        " must lie above the bore HUB_BORE V(19) = " + Num(v.HUB_BORE) +
-                        " and at most at the hub HUB_D V(16) = " + Num(v.HUB_D));
+    if (std::min(v.HUB_DC, v.HUB_D) > v.HUB_BORE) return;
+    Refuse(routine, "the hub's end faces HUB_DC V(17) = " + Num(v.HUB_DC) + ", at most the hub HUB_D V(16) = " +
+                        Num(v.HUB_D) + ", must lie above the bore HUB_BORE V(19) = " + Num(v.HUB_BORE));
 }
 
 void checkHubChamfers(const Values& v, const char* routine) {

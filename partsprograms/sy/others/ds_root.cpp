@@ -2,6 +2,7 @@
 // sets the hidden-line mode and raises the view value while the part is drawn (both put back on
 // every path), turns the reference position by half a turn for views 2 and 5, and refuses the
 // values that the view or model asked for cannot take before anything of it is drawn.
+#include <algorithm>
 #include <cstdint>
 
 #include "ds.h"
@@ -104,7 +105,11 @@ const ValueRule kDsWebRules[] = {
 
 bool handOver(const Request& r) {
     // The detailed model's own checks come first: they name the hub's and flanks' rules.
-    const Values v = valuesOf(r);
+    // End faces wider than the hub are the hub's own: a chamfer of no depth is a plain edge, in
+    // every view and model alike.
+    const Values given = valuesOf(r);
+    Values v = given;
+    v.HUB_DC = std::min(given.HUB_DC, given.HUB_D);
     if (!(r.view == 1 && r.mode == 1)) {
         CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
         checkFork(v);
@@ -116,7 +121,7 @@ bool handOver(const Request& r) {
         if (r.mode == 1) {
             checkScrewCountForModel(v);
             checkFlankTangent(v, "IVSYDSKT_SOLID11");
-            checkHubEndFaces(v, "IVSYDSKT_VIEW11");
+            checkHubEndFaces(given, "IVSYDSKT_VIEW11");
             checkHubChamfers(v, "IVSYDSKT_SOLID11");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
             checkFork(v);
@@ -127,7 +132,7 @@ bool handOver(const Request& r) {
             checkFlankTangent(v, "IVSYDSKT_SOLID13");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDs13Rules);
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);
-            checkHubEndFaces(v, "IVSYDSKT_SOLID13");
+            checkHubEndFaces(given, "IVSYDSKT_SOLID13");
             checkHubChamfers(v, "IVSYDSKT_SOLID13");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
             model13(v);
@@ -135,7 +140,7 @@ bool handOver(const Request& r) {
         return true;
     case 2:
         checkScrewCountForFrontView(v);
-        checkHubEndFaces(v, "IVSYDSKT_VIEW27");
+        checkHubEndFaces(given, "IVSYDSKT_VIEW27");
         checkHubChamfers(v, "IVSYDSKT_VIEW27");
         turn(180.0);
         view27(W, F, O, v, 2);
@@ -144,24 +149,24 @@ bool handOver(const Request& r) {
         return true;
     case 3:
         checkHubOverArm(v);
-        checkHubEndFaces(v, "IVSYDSKT_VIEW3");
+        checkHubEndFaces(given, "IVSYDSKT_VIEW3");
         checkHubChamfers(v, "IVSYDSKT_VIEW3");
         view3(W, F, O, v);
         return true;
     case 4:
-        checkHubEndFaces(v, "IVSYDSKT_VIEW45");
+        checkHubEndFaces(given, "IVSYDSKT_VIEW45");
         checkHubChamfers(v, "IVSYDSKT_VIEW45");
         view45(W, F, O, v, 4, r.viewValueAdded);
         return true;
     case 5:
-        checkHubEndFaces(v, "IVSYDSKT_VIEW45");
+        checkHubEndFaces(given, "IVSYDSKT_VIEW45");
         checkHubChamfers(v, "IVSYDSKT_VIEW45");
         turn(180.0);
         view45(W, F, O, v, 5, r.viewValueAdded);
         turn(-180.0);
         return true;
     case 7:
-        checkHubEndFaces(v, "IVSYDSKT_VIEW27");
+        checkHubEndFaces(given, "IVSYDSKT_VIEW27");
         checkHubChamfers(v, "IVSYDSKT_VIEW27");
         view27(W, F, O, v, 7);
         return true;

@@ -3,6 +3,7 @@
 // lower half with the recess), the holes and the window (square, `WindowLength` both ways) through
 // them, and the two bars reaching twice their height down into the plate. The simplified model:
 // two bars and the plate with its window from absolute points, each turned into place about x.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,15 @@
 namespace tivrend::sy {
 
 namespace {
+
+// The bars stand V(26) - V(25) high on the plate; bars of no height (the front view draws none) are
+// left out of both models with a note.
+bool barsOfHeight(double TotalHeight, double PlateThickness) {
+    const double e = TotalHeight - PlateThickness;
+    if (e > kKernelTolerance) return true;
+    build3d::optionalPiece("the bars", "V(26) - V(25) = " + Num(e) + ": no height", [] { return 0; });
+    return false;
+}
 
 using namespace tivrend::build3d;
 
@@ -89,7 +99,13 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
     const int32_t C2 = outline(outer, {PR, PR, PR, PR}), C3 = outline(inner, {0, 0, 0, 0});
     const int32_t Cw = outline(window, {v.WindowRadius, v.WindowRadius, v.WindowRadius, v.WindowRadius});
     const int32_t C4 = outline(lower, {PR, PR, PR, PR}), C5 = outline(barTop, {0, 0, 0, 0});
-    const double f1 = kFilletFactor * v.ArmWidth, f2 = kFilletFactor * v.ArmRadius;
+    // Each arm's end, V(21) wide, is rounded by 0.6 V(21) at its inner corner and 0.6 V(22) at its
+    // outer one. The inner rounding also takes the arm's side beside the recess's middle, |s - b|
+    // long: a shorter side ends it there (it overran the side, and the lower half came out invalid).
+    // Where the two would overrun the end (V(22) above V(21)/1.5), the outer rounding takes what the
+    // inner leaves, and the two meet.
+    const double f1 = std::fmin(kFilletFactor * v.ArmWidth, std::fabs(s - b)),
+                 f2 = std::fmin(kFilletFactor * v.ArmRadius, v.ArmWidth - f1);
     const int32_t Cr = outline(recess, {f1, 0, 0, f1, f2, f2, f1, 0, 0, f1, f2, f2});
     std::vector<int32_t> holesM;
     for (int32_t c : holesR) holesM.push_back(shifted(c, {0, PR - 0.5 * v.PlateThickness, 0}));
@@ -137,16 +153,17 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
         int32_t prism = extrude(surface(Cp), {0, -1, 0}, 2 * v.PlateThickness);
         bottom = prism != 0 ? DIFFERENCE_SLD(&bottom, &prism, &cad) : 0;
     }
-    const int32_t bar = extrude(S5, {0, -1, 0}, 2.0 * (v.TotalHeight - v.PlateThickness));
-    const int32_t bar2 = bar != 0 ? shifted(bar, {0, 0, v.BarLength - v.BarSpan}) : 0;
-    return gatherBuilt("IVSYFPKT_SOLID11",
-                       {{"rounded edge", edge},
-                        {"plate's upper layer", upper},
-                        {"plate's top layer", top},
-                        {"plate's lower half", bottom},
-                        {"first bar", bar},
-                        {"second bar", bar2}},
-                       missing);
+    std::vector<Built> solids{{"rounded edge", edge},
+                              {"plate's upper layer", upper},
+                              {"plate's top layer", top},
+                              {"plate's lower half", bottom}};
+    if (barsOfHeight(v.TotalHeight, v.PlateThickness)) {
+        const int32_t bar = extrude(S5, {0, -1, 0}, 2.0 * (v.TotalHeight - v.PlateThickness));
+        const int32_t bar2 = bar != 0 ? shifted(bar, {0, 0, v.BarLength - v.BarSpan}) : 0;
+        solids.push_back({"first bar", bar});
+        solids.push_back({"second bar", bar2});
+    }
+    return gatherBuilt("IVSYFPKT_SOLID11", solids, missing);
 }
 
 void IVSYFPKT_VIEW11(int32_t* origin, const FpModelValues& v) {
@@ -194,8 +211,10 @@ void IVSYFPKT_SOLID13(int32_t* origin, double* BarWidth, double* BarLength, doub
         if (id == 0)
             missing += std::string(missing.empty() ? "" : "; ") + "IVSYFPKT_SOLID13: the " + name + " was not built";
     };
-    note(turnedSolid(*origin, 0, {{bw, -BL / 2, BL / 2}}, e), "first bar");
-    note(turnedSolid(*origin, 0, {{bw, BS - 0.5 * BL, BS - 1.5 * BL}}, e), "second bar");
+    if (barsOfHeight(*TotalHeight, *PlateThickness)) {
+        note(turnedSolid(*origin, 0, {{bw, -BL / 2, BL / 2}}, e), "first bar");
+        note(turnedSolid(*origin, 0, {{bw, BS - 0.5 * BL, BS - 1.5 * BL}}, e), "second bar");
+    }
     note(turnedSolid(*origin, *PlateThickness - *TotalHeight,
                      {{*PlateWidth / 2, p - *PlateLength / 2, p + *PlateLength / 2},
                       {*WindowWidth / 2, p - *WindowLength / 2, p + *WindowLength / 2}},

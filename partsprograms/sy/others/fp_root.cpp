@@ -29,12 +29,10 @@ const ValueRule kFpRules[] = {
     {11, "the plate's width", '>', "0", InViews({2, 7})},
     {12, "the plate's length", '>', "0", InViews({2, 7})},
     {16, "the holes' pitch along", '>', "V(19)", InViews({1}), true},
-    // The model rounds each arm's end V(21) wide by 0.6 V(21) at its inner corner and 0.6 V(22) at its
-    // outer one: the two fillets fit on the end only for V(22) up to V(21)/1.5 (at V(21) = 7.49 with
-    // V(22) = 5 the lower half was not built, at 7.5 it builds). The arms' shape, held in every code
-    // so that a size has one answer (view 7 draws its arm ends otherwise).
-    {22, "the arms' end radius", '<', "V(21)/1.5 + 0.001", 0, false, 21},
     {25, "the plate's thickness", '>', "0", InViews({5})},
+    // The bars stand V(26) - V(25) high on the plate (of no height they are left out): a total
+    // height below the plate's thickness gives them none to stand.
+    {26, "the total height", '>', "V(25) - 0.001"},
     {28, "the window's width", '>', "0", InViews({2, 7})},
     {31, "the window's length", '>', "0", InViews({2, 7})},
     {14, "the recess's width", '>', "0.001", InViews({1}), true},

@@ -212,17 +212,17 @@ const parttest::Table kTable(
          .whole = kWhole},
         {.values = "IVSYDSKT", .label = "deepchamfer", .changes = "V(17) = 31", .code = 11, .at = kBom, .solids = 29},
         refused("noendface", "V(17) = 0", 21,
-                "IVSYDSKT: IVSYDSKT_VIEW27: the hub's end faces HUB_DC V(17) = 0 must lie above the bore HUB_BORE "
-                "V(19) = 30 and at most at the hub HUB_D V(16) = 60"),
+                "IVSYDSKT: IVSYDSKT_VIEW27: the hub's end faces HUB_DC V(17) = 0, at most the hub HUB_D V(16) = 60, "
+                "must lie above the bore HUB_BORE V(19) = 30"),
         refused("noendface", "V(17) = 0", 71,
-                "IVSYDSKT: IVSYDSKT_VIEW27: the hub's end faces HUB_DC V(17) = 0 must lie above the bore HUB_BORE "
-                "V(19) = 30 and at most at the hub HUB_D V(16) = 60"),
+                "IVSYDSKT: IVSYDSKT_VIEW27: the hub's end faces HUB_DC V(17) = 0, at most the hub HUB_D V(16) = 60, "
+                "must lie above the bore HUB_BORE V(19) = 30"),
         refused("noendface", "V(17) = 0", 31,
-                "IVSYDSKT: IVSYDSKT_VIEW3: the hub's end faces HUB_DC V(17) = 0 must lie above the bore HUB_BORE "
-                "V(19) = 30 and at most at the hub HUB_D V(16) = 60"),
+                "IVSYDSKT: IVSYDSKT_VIEW3: the hub's end faces HUB_DC V(17) = 0, at most the hub HUB_D V(16) = 60, "
+                "must lie above the bore HUB_BORE V(19) = 30"),
         refused("noendface", "V(17) = 0", 41,
-                "IVSYDSKT: IVSYDSKT_VIEW45: the hub's end faces HUB_DC V(17) = 0 must lie above the bore HUB_BORE "
-                "V(19) = 30 and at most at the hub HUB_D V(16) = 60"),
+                "IVSYDSKT: IVSYDSKT_VIEW45: the hub's end faces HUB_DC V(17) = 0, at most the hub HUB_D V(16) = 60, "
+                "must lie above the bore HUB_BORE V(19) = 30"),
         {.values = "IVSYDSKT",
          .label = "nochamfer",
          .changes = "V(17) = 60",
@@ -230,6 +230,24 @@ const parttest::Table kTable(
          .at = kInfoA,
          .extents = kFront},
         {.values = "IVSYDSKT", .label = "nochamfer", .changes = "V(17) = 60", .code = 11, .at = kBom, .solids = 29},
+        // End faces wider than the hub are the hub's own: no chamfers, as at its own diameter, in
+        // every code.
+        {.values = "IVSYDSKT",
+         .label = "widerendfaces",
+         .changes = "V(17) = 66",
+         .code = 21,
+         .at = kInfoA,
+         .extents = kFront},
+        {.values = "IVSYDSKT",
+         .label = "widerendfaces",
+         .changes = "V(17) = 66",
+         .code = 11,
+         .at = kBom,
+         .solids = 29,
+         .whole = kWhole},
+        refused("boreinhub", "V(17) = 66\nV(19) = 60", 31,
+                "IVSYDSKT: IVSYDSKT_VIEW3: the hub's end faces HUB_DC V(17) = 66, at most the hub HUB_D V(16) = 60, "
+                "must lie above the bore HUB_BORE V(19) = 60"),
     });
 PARTTEST_FAMILY_TABLE(IVSYDSKT, kTable);
 

@@ -80,6 +80,28 @@ const parttest::Table kTable(
          .code = 21,
          .at = parttest::Point{0, -60},
          .extents = kPlan},
+        // The models leave such bars out with a note (they were not built, naming no value); a total
+        // height below the plate's thickness leaves the bars none and is refused in every code.
+        {.values = "IVSYFPKT",
+         .label = "nobars",
+         .changes = "V(26) = 15",
+         .code = 11,
+         .note = "left out the bars (V(26) - V(25) = 0: no height)",
+         .at = parttest::Point{0, -15, 0},
+         .solids = 4},
+        {.values = "IVSYFPKT",
+         .label = "nobars",
+         .changes = "V(26) = 15",
+         .code = 13,
+         .note = "left out the bars (V(26) - V(25) = 0: no height)",
+         .at = parttest::Point{0, -15, 0},
+         .solids = 1},
+        {.values = "IVSYFPKT",
+         .label = "sunkbars",
+         .changes = "V(26) = 14",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the total height V(26) = 14 must be above V(25) - 0.001 = 14.999"},
         // PartValues(33) is not read.
         {.values = "IVSYFPKT", .label = "value33", .changes = "V(33) = 0", .code = 71, .at = kInfoA, .extents = kPlan},
         // Holes wider than both the plate's side and its end allow (at x = -/+50 in a plate 120
@@ -289,28 +311,17 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 6},
-        {.values = "IVSYFPKT",
-         .label = "widearmradius",
-         .changes = "V(22) = 20",
-         .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the arms' end radius V(22) = 20 must be below V(21)/1.5 + 0.001 = 6.66767"},
-        // The views refuse it too (view 7 drew V(22) = 7.5 that both models refused).
-        {.values = "IVSYFPKT",
-         .label = "armradius7.5",
-         .changes = "V(22) = 7.5",
-         .code = 71,
-         .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the arms' end radius V(22) = 7.5 must be below V(21)/1.5 + 0.001 = 6.66767"},
+        // The arms' ends, V(21) wide, take 0.6 V(21) at their inner corners; a wide end radius V(22)
+        // takes the rest at the outer ones, where the two meet (such sizes were refused in every code
+        // above V(21)/1.5: arms 7.49 wide left the model's lower half unbuilt with an end radius of 5).
+        {.values = "IVSYFPKT", .label = "widearmradius", .changes = "V(22) = 20", .code = 11, .at = kBom, .solids = 6},
+        {.values = "IVSYFPKT", .label = "armradius7.5", .changes = "V(22) = 7.5", .code = 71, .at = kInfoA},
         {.values = "IVSYFPKT", .label = "armradius", .changes = "V(22) = 6.5", .code = 11, .at = kBom, .solids = 6},
-        // Arms 7.49 wide left the model's lower half unbuilt with an end radius of 5, naming no value;
-        // 7.5 wide they build.
-        {.values = "IVSYFPKT",
-         .label = "narrowarms",
-         .changes = "V(21) = 7.49",
-         .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the arms' end radius V(22) = 5 must be below V(21)/1.5 + 0.001 = 4.99433"},
+        {.values = "IVSYFPKT", .label = "narrowarms", .changes = "V(21) = 7.49", .code = 11, .at = kBom, .solids = 6},
+        // The inner rounding 0.6 V(21) = 6 also takes the arm's side beside the recess's middle,
+        // V(18)/2 + V(22) - V(15)/2 = 5.9 long: it ends there (it overran the side by 0.1 and the
+        // lower half came out invalid, "a face's boundary turns straight back on itself").
+        {.values = "IVSYFPKT", .label = "shortarmside", .changes = "V(18) = 61.8", .code = 11, .at = kBom, .solids = 6},
         {.values = "IVSYFPKT", .label = "arms7.5", .changes = "V(21) = 7.5", .code = 11, .at = kBom, .solids = 6},
         // A window longer than the recess's middle (70 and 78 against 60) runs through the lower
         // half beyond its ends: the model cuts it through (six solids), view 7 draws the ends from the

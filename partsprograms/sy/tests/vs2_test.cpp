@@ -94,6 +94,25 @@ const parttest::Table kTable(
             {.values = "IVSYVS2KT", .code = 81, .status = kNotServed, .at = Point{0, 0}},
             {.values = "IVSYVS2KT", .code = 12, .status = kNotServed},
             {.values = "IVSYVS2KT", .code = 22, .status = kNotServed},
+            // The block's top flush with the housing's (V19 + V15 = V12) leaves the web no height: left
+            // out of both models (it was "not built", naming no value), the views draw none; a block
+            // rising above the housing is refused in every code (view 2 drew the web upside down).
+            {.values = "IVSYVS2KT",
+             .label = "flushblock",
+             .changes = "V(15) = 120",
+             .code = 11,
+             .note = "left out the web (V(12) - V(19) - V(15) = 0: the block's top reaches the housing's)",
+             .at = kBom,
+             .solids = 7 + 2 + 8},
+            {.values = "IVSYVS2KT", .label = "flushblock", .changes = "V(15) = 120", .code = 21, .at = kA},
+            {.values = "IVSYVS2KT",
+             .label = "tallblock",
+             .changes = "V(15) = 121",
+             .code = 13,
+             .status = kRefused,
+             .fault =
+                 "IVSYVS2KT: the block's top V(19) + V(15) = 161 must not rise above the housing's top V(12) = 160: "
+                 "the web stands between them"},
             // The neck's lower zone out to the pad's outer face leaves the pad no width: left out of
             // both models (it was "not built", naming no value); beyond it refused in every code.
             // A boss as wide as the neck's lower zone or wider (V(29)/2 = 30 past LugInnerZ = 25)
