@@ -261,12 +261,23 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
-    // The end views draw the blind holes into the ribs' faces: ribs lower than the sides between
-    // them are grooves, whose lines the holes' symbols were drawn across (error 97 in SORT_EL,
-    // naming no value). The simplified model drills them into the grooves' floors.
-    if (blindHoles && (r.view == 4 || r.view == 5) && !(r.V(15) > r.V(36)))
-        Refuse(routine.c_str(), "the ribs' height (V(15) - V(36))/2 = " + Num(0.5 * (r.V(15) - r.V(36))) +
-                                    " must be above 0: the end views draw the blind holes from the ribs' faces");
+    // The end views draw the blind holes from the ribs' faces V(15)/2 in: ribs lower than the
+    // sides between them are grooves, and the holes are drilled from the grooves' floors, as the
+    // simplified model drills them. A hole beside a floor opens on the sides instead, and one
+    // across a floor's edge on both, which no code draws: every code refuses those.
+    if (blindHoles && !(r.V(15) > r.V(36))) {
+        const int32_t f = family.find("GH8") != std::string::npos ? 98 : 93;
+        const double radius = 0.5 * r.V(f + 3), up = r.V(f), down = -r.V(f + 1);
+        const double second0 = r.V(62) - r.V(63), second1 = r.V(62), first0 = -r.V(61), first1 = -r.V(61) + r.V(63);
+        auto V = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
+        if (!(up - radius >= second0 && up + radius <= second1 && down - radius >= first0 && down + radius <= first1))
+            Refuse(routine.c_str(),
+                   "with " + V(15) + " below " + V(36) + " the ribs are grooves, whose floors the blind holes are " +
+                       "drilled from: the holes at " + V(f) + " and -V(" + std::to_string(f + 1) + ") = " + Num(down) +
+                       " of diameter " + V(f + 3) + " must lie within the floors, from V(62) - V(63) = " +
+                       Num(second0) + " to V(62) = " + Num(second1) + " and from -V(61) = " + Num(first0) +
+                       " to -V(61) + V(63) = " + Num(first1));
+    }
     RequireTangentStart(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step

@@ -242,12 +242,17 @@ const parttest::Table kGh7kt1(
             // Ribs lower than the sides are grooves: the simplified model drills the blind holes
             // into the grooves' floors, their cylinders reaching past the sides' faces too (it
             // refused the size, the cut sections having come out inside out where a hole missed a
-            // floor). The end views drew the holes' symbols across the grooves' lines (or failed in
-            // SORT_EL, naming no value): they refuse the size.
+            // floor), and the end views draw them from the floors (refused there while the models
+            // built the size). A hole beside a floor opens on the sides, which no code draws.
             {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
-            refusedView("IVTAGH7KT1", "grooves41", "V(15) = 180", 41,
-                        "IVTAGH7KT1_VIEW4: the ribs' height (V(15) - V(36))/2 = -10 must be above 0: the end views "
-                        "draw the blind holes from the ribs' faces"),
+            {.values = "IVTAGH7KT1", .label = "grooves41", .changes = "V(15) = 180", .code = 41, .at = kLow},
+            {.values = "IVTAGH7KT1", .label = "grooves51", .changes = "V(15) = 180", .code = 51, .at = kLow},
+            refusedView("IVTAGH7KT1", "holebesidegroove", "V(15) = 180\nV(93) = 70", 11,
+                        "IVTAGH7KT1_SOLID11: with V(15) = 180 below V(36) = 200 the ribs are grooves, whose floors "
+                        "the blind holes are drilled from: the holes at V(93) = 70 and -V(94) = -100 of diameter "
+                        "V(96) = 16 must lie within the floors"),
+            refusedView("IVTAGH7KT1", "holebesidegroove", "V(15) = 180\nV(93) = 70", 41,
+                        "IVTAGH7KT1_VIEW4: with V(15) = 180 below V(36) = 200 the ribs are grooves"),
             // The bored plate's bore V(21) = 20 at V(11) = 60 touched the hub's top edge V(33)/2 = 50:
             // the plate was not built, naming no value; half a unit higher it builds.
             refusedView("IVTAGH7KT1", "boreonhub", "V(11) = 60", 11,
