@@ -278,6 +278,17 @@ void RequireViewValues(const RootRequest& r) {
                        Num(second0) + " to V(62) = " + Num(second1) + " and from -V(61) = " + Num(first0) +
                        " to -V(61) + V(63) = " + Num(first1));
     }
+    // The end views run the ribs' flanks at 45 degrees, from V(63) wide at the ribs' faces to
+    // V(63) + (V(15) - V(36)) at the sides: grooves (V(15) below V(36)) narrow towards their mouth
+    // and, where it closes, the outline touches or crosses itself (error 97 in SORT_EL, naming no
+    // value). Every code refuses a closed mouth, so that all give the end views' answer.
+    const double mouth = r.V(63) - (r.V(36) - r.V(15));
+    if (r.V(15) < r.V(36) && !(mouth > kKernelTolerance))
+        Refuse(routine.c_str(),
+               "with V(15) = " + Num(r.V(15)) + " below V(36) = " + Num(r.V(36)) +
+                   " the ribs are grooves, whose mouth V(63) - (V(36) - V(15)) = " + Num(mouth) + " must be above " +
+                   Num(kKernelTolerance) +
+                   ": the end views run their flanks at 45 degrees from the floor V(63) = " + Num(r.V(63)) + " wide");
     RequireTangentStart(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step

@@ -327,12 +327,12 @@ const std::vector<parttest::Row> kEdgeRows{
     // on) is cut off there, the rib with it (refused where the other codes drew the size).
     {.values = "IVTAGH1KT1", .label = "rearshortofrib", .changes = "V(34) = 240", .code = 13, .at = kBom, .solids = 10},
     // Ribs lower than the sides are grooves (it was refused, every view drawing them); grooves
-    // whose flanks meet at their mouth are refused.
+    // whose flanks meet at their mouth are refused in every code, as the end views need.
     {.values = "IVTAGH1KT1", .label = "grooves", .changes = "V(15) = 180", .code = 13, .at = kBom, .solids = 10},
     refused("ribsinwards", "V(15) = 0", 13,
-            "IVTAGH1KT1_SOLID13: with V(15) below V(36) the grooves' mouth V(63) + 2T (T the flanks' run, from V(82), "
-            "V(15) and V(36)) = -13.5898" +
-                kThinnest),
+            "IVTAGH1KT1_SOLID13: with V(15) = 0 below V(36) = 200 the ribs are grooves, whose mouth V(63) - (V(36) - "
+            "V(15)) = -160 must be above 0.001: the end views run their flanks at 45 degrees from the floor V(63) = 40 "
+            "wide"),
     refused("widebore", "V(89) = 320", 13,
             "IVTAGH1KT1_SOLID13: the bore V(89) = 320 must lie inside the sections' outlines: between the ribs' "
             "inner level V(36)/2 = 100, past the end face at -V(17) = -200 and the ribs from -V(61) = -120 to V(62) "
@@ -354,11 +354,12 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID11: the bored plate's end at x = V(64) + V(58) - V(60) = -620 must lie beyond its "
             "start at the housing's base (x = 0)"),
     // Views 3 and 6 run the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2
-    // = 73 to the ribs' V(15)/2: at one height that edge had no length (error 123 in ARCF2E).
-    refused("baseonribs", "V(15) = 146", 61,
+    // = 73 to the ribs' V(15)/2: at one height that edge had no length (error 123 in ARCF2E). Ribs
+    // that low are grooves: V(63) = 60 keeps their mouth open.
+    refused("baseonribs", "V(15) = 146\nV(63) = 60", 61,
             "IVTAGH1KT1_VIEW6: the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 "
             "to the ribs' edge V(15)/2 = 73 has no length: the two must differ"),
-    drawn("basenearribs", "V(15) = 147", 61),
+    drawn("basenearribs", "V(15) = 147\nV(63) = 60", 61),
     // View 2's base line runs through that height and the shell's chamfer V(35) - V(17).
     refused("chamferatplates", "V(35) = 273", 21,
             "IVTAGH1KT1_VIEW2: the housing's base line from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 to "

@@ -253,6 +253,20 @@ const parttest::Table kGh7kt1(
                         "V(96) = 16 must lie within the floors"),
             refusedView("IVTAGH7KT1", "holebesidegroove", "V(15) = 180\nV(93) = 70", 41,
                         "IVTAGH7KT1_VIEW4: with V(15) = 180 below V(36) = 200 the ribs are grooves"),
+            // The end views' 45-degree flanks close the grooves' mouth at V(36) - V(15) = V(63): the
+            // outline touched itself there (error 97 in SORT_EL, naming no value) while the models
+            // built the size. Every code refuses it; a groove one unit shallower draws.
+            refusedView("IVTAGH7KT1", "groovesclosed", "V(36) = 280\nV(49) = 81.5", 41,
+                        "IVTAGH7KT1_VIEW4: with V(15) = 240 below V(36) = 280 the ribs are grooves, whose mouth "
+                        "V(63) - (V(36) - V(15)) = 0 must be above 0.001: the end views run their flanks at 45 "
+                        "degrees from the floor V(63) = 40 wide"),
+            refusedView("IVTAGH7KT1", "groovesclosed", "V(36) = 280\nV(49) = 81.5", 11,
+                        "IVTAGH7KT1_SOLID11: with V(15) = 240 below V(36) = 280 the ribs are grooves, whose mouth"),
+            {.values = "IVTAGH7KT1",
+             .label = "groovesnarrow",
+             .changes = "V(36) = 279\nV(49) = 81.5",
+             .code = 41,
+             .at = kLow},
             // The bored plate's bore V(21) = 20 at V(11) = 60 touched the hub's top edge V(33)/2 = 50:
             // the plate was not built, naming no value; half a unit higher it builds.
             refusedView("IVTAGH7KT1", "boreonhub", "V(11) = 60", 11,
