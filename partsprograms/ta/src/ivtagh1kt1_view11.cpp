@@ -297,17 +297,19 @@ std::string RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32
          "y = -V(61) = " + Num(-r.V(61)) + " to V(63) - V(61) = " + Num(r.V(63) - r.V(61))},
     };
     // A hole inside its plate holds a sleeve; one across the plate's edge is cut out of it as a
-    // notch, one clear beside it cuts nothing; one touching an edge would leave a sliver, one
-    // reaching across the plate would cut it in pieces.
+    // notch, one clear beside it cuts nothing, nor does one touching an edge from outside (its
+    // centre beyond the edge); one touching an edge from within would leave a sliver, one reaching
+    // across the plate would cut it in pieces.
     std::string open;  // the holes not inside their plates, which hold no sleeve
     for (const Row& row : rows) {
         const std::vector<build3d::Planar> plate{{0, row.low}, {length, row.low}, {length, row.high}, {0, row.high}};
         for (double x : {front, rear}) {
             const HoleIn hole = HoleMeetsOutline(plate, {x, row.y}, radius);
-            if (hole != HoleIn::Inside && hole != HoleIn::Touching)
+            const bool touchesWithin = hole == HoleIn::Touching && build3d::circleInOutline(plate, {x, row.y}, 0, 0);
+            if (hole != HoleIn::Inside && !touchesWithin)
                 open += std::string(open.empty() ? "" : "; ") + "x = " + Num(x) + ", y = " + row.where + " (" +
                         row.plates + ")";
-            if (hole == HoleIn::Touching || HoleCutsPlateApart(0, length, row.low, row.high, {x, row.y}, radius))
+            if (touchesWithin || HoleCutsPlateApart(0, length, row.low, row.high, {x, row.y}, radius))
                 Refuse(routine, holes + " and y = " + row.where +
                                     " must lie inside their foot plates (x = 0 to V(64) = " + Num(length) + ", " +
                                     row.plates + "), across an edge or clear of them, neither touching an edge " +

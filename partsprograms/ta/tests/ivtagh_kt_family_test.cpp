@@ -160,6 +160,24 @@ parttest::Row notchedFootHoles(const char* family, std::array<int, 5> holes, boo
     return row;
 }
 
+// The rear holes V(95) = 258 behind the front ones (at 250), 16 across, touch the plates' start
+// x = 0 from outside: they cut nothing, as holes clear of the plates, and the plates go without
+// the sleeves, said so (the model was refused, while the views drew the size).
+parttest::Row touchingFootHoles(const char* family) {
+    parttest::Row row = detailed(family, true, false);
+    row.label = "touchingfootholes";
+    row.changes = "V(95) = 258";
+    row.solids -= 4;
+    row.styles["solid_surface_red"] -= 4;
+    row.boxes.clear();
+    row.note =
+        "left out the red sleeves of the foot holes (the foot holes of diameter V(96) = 16 at x = V(64) - "
+        "V(98) = 250 and -8 (V(95) = 258 behind): x = -8, y = V(93) = 100 (y = V(62) - V(63) = 80 to V(62) = "
+        "120); x = -8, y = -V(94) = -100 (y = -V(61) = -120 to V(63) - V(61) = -80): holes across a plate's "
+        "edge or clear of it)";
+    return row;
+}
+
 // Foot holes of no diameter (V(k) = 0): the plates were not built and the refusal named no value.
 parttest::Row noFootHoles(const char* family, int k) {
     const std::string v = "V(" + std::to_string(k) + ")";
@@ -183,6 +201,7 @@ const parttest::Table kGh7kt1(
             {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
             wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
             notchedFootHoles("IVTAGH7KT1", {93, 94, 95, 96, 98}, false),
+            touchingFootHoles("IVTAGH7KT1"),
             noFootHoles("IVTAGH7KT1", 96),
             {.values = "IVTAGH7KT1",
              .label = "nobore",
