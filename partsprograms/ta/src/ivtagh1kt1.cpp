@@ -289,6 +289,14 @@ void RequireViewValues(const RootRequest& r) {
                    " the ribs are grooves, whose mouth V(63) - (V(36) - V(15)) = " + Num(mouth) + " must be above " +
                    Num(kKernelTolerance) +
                    ": the end views run their flanks at 45 degrees from the floor V(63) = " + Num(r.V(63)) + " wide");
+    // The collar's chamfered end V(66) stands within its full height V(20) (views 3 and 4), as the
+    // seat pieces' middle within the bored plate's thickness (the detailed model): at or past it
+    // the chamfer flares out of the collar, and the seat pieces came out inside out. Every code
+    // refuses it, so that all give the detailed model's answer.
+    if (!(r.V(66) > 0 && r.V(66) < r.V(20)))
+        Refuse(routine.c_str(), "the seat pieces' middle V(66) = " + Num(r.V(66)) +
+                                    " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)) +
+                                    ": the collar's chamfered end stands V(66) high within its full height V(20)");
     RequireTangentStart(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step

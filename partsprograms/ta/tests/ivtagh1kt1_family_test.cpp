@@ -339,7 +339,8 @@ const std::vector<parttest::Row> kEdgeRows{
             "= 120"),
     {.values = "IVTAGH1KT1", .label = "widestbore", .changes = "V(89) = 199", .code = 13, .at = kBom, .solids = 10},
     refused("thinbore", "V(89) = 0.001", 13, "IVTAGH1KT1_SOLID13: the bore's diameter V(89) = 0.001" + kThinnest),
-    refused("thinsideplate", "V(20) = 0.001", 13,
+    // (the collar's chamfered end V(66) kept within it)
+    refused("thinsideplate", "V(20) = 0.001\nV(66) = 0.0005", 13,
             "IVTAGH1KT1_SOLID13: the side plate's thickness V(20) = 0.001" + kThinnest),
     refused("nosideplatehole", "V(21) = 0", 13,
             "IVTAGH1KT1_SOLID13: the side plate's hole diameter V(21) = 0" + kThinnest),
@@ -360,6 +361,12 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_VIEW6: the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 "
             "to the ribs' edge V(15)/2 = 73 has no length: the two must differ"),
     drawn("basenearribs", "V(15) = 147\nV(63) = 60", 61),
+    // The collar's chamfered end V(66) = 12 stands within its full height V(20): view 3 drew a
+    // thinner collar flared at its end while the detailed model refused the size.
+    refused("collarflared", "V(20) = 10.5", 31,
+            "IVTAGH1KT1_VIEW3: the seat pieces' middle V(66) = 12 must lie above 0 and below the bored plate's "
+            "thickness V(20) = 10.5: the collar's chamfered end stands V(66) high within its full height V(20)"),
+    drawn("collarthin", "V(20) = 12.5", 31),
     // View 2's base line runs through that height and the shell's chamfer V(35) - V(17).
     refused("chamferatplates", "V(35) = 273", 21,
             "IVTAGH1KT1_VIEW2: the housing's base line from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 to "
