@@ -261,15 +261,27 @@ const parttest::Table kGh7kt1(
              // into the grooves' floors, their cylinders reaching past the sides' faces too (it
              // refused the size, the cut sections having come out inside out where a hole missed a
              // floor), and the end views draw them from the floors (refused there while the models
-             // built the size). A hole beside a floor opens on the sides, which no code draws.
+             // built the size). A hole wholly beside a floor opens on the sides' face, and the end views
+             // draw it from there (V(93) = 70: 62 to 78 below the floor from 80); one across a floor's
+             // edge opens on both, which no code draws (V(93) = 80: 72 to 88).
              {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
              {.values = "IVTAGH7KT1", .label = "grooves41", .changes = "V(15) = 180", .code = 41, .at = kLow},
              {.values = "IVTAGH7KT1", .label = "grooves51", .changes = "V(15) = 180", .code = 51, .at = kLow},
-             refusedView("IVTAGH7KT1", "holebesidegroove", "V(15) = 180\nV(93) = 70", 11,
+             {.values = "IVTAGH7KT1",
+              .label = "holebesidegroove",
+              .changes = "V(15) = 180\nV(93) = 70",
+              .code = 41,
+              .at = kLow},
+             {.values = "IVTAGH7KT1",
+              .label = "holebesidegroove",
+              .changes = "V(15) = 180\nV(93) = 70",
+              .code = 13,
+              .at = kBom},
+             refusedView("IVTAGH7KT1", "holeacrossgroove", "V(15) = 180\nV(93) = 80", 11,
                          "IVTAGH7KT1_SOLID11: with V(15) = 180 below V(36) = 200 the ribs are grooves, whose floors "
-                         "the blind holes are drilled from: the holes at V(93) = 70 and -V(94) = -100 of diameter "
-                         "V(96) = 16 must lie within the floors"),
-             refusedView("IVTAGH7KT1", "holebesidegroove", "V(15) = 180\nV(93) = 70", 41,
+                         "the blind holes are drilled from: the holes at V(93) = 80 and -V(94) = -100 of diameter "
+                         "V(96) = 16 must lie within the floors or wholly beside them, not across their edges"),
+             refusedView("IVTAGH7KT1", "holeacrossgroove", "V(15) = 180\nV(93) = 80", 41,
                          "IVTAGH7KT1_VIEW4: with V(15) = 180 below V(36) = 200 the ribs are grooves"),
              // The end views' 45-degree flanks close the grooves' mouth at V(36) - V(15) = V(63): the
              // outline touched itself there (error 97 in SORT_EL, naming no value) while the models
