@@ -191,15 +191,6 @@ void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
     RequireStep(routine, "the housing's base line", plates, {"the shell's chamfer V(35) - V(17)", r.V(35) - r.V(17)});
 }
 
-// View 3's side plate edge V(20)/2 and collar edge V(66)/2 run from the collar's end back to the
-// pocket wall, where each is filleted to the wall's line: an end on the wall leaves them no length
-// (error 123 in ARCF2E).
-void RequireCollarStep(const char* routine, const RootRequest& r) {
-    const double end = r.V(14) + r.V(58) - r.V(70) + (r.V(69) - r.V(67)) / 2;
-    RequireStep(routine, "the collar's step", {"the collar's end V(14) + V(58) - V(70) + (V(69) - V(67))/2", end},
-                {"the pocket wall V(14) + V(58) - V(60)", r.V(14) + r.V(58) - r.V(60)});
-}
-
 // The hub's rib plates run from x = V(72) to the housing's base V(14) - V(64), and so do the shaft
 // end and its tangents forward to the lug at the base: a start at or past the base turns them and
 // the stub back across the lug and the housing's outline, and leaves the models' hub no length
@@ -349,7 +340,6 @@ void RequireViewValues(const RootRequest& r) {
                        "V(27) = " + Num(r.V(27)) + " (the step between their edges has no length)");
         RequireRibLengths(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
-        RequireCollarStep(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
     default: return;

@@ -250,12 +250,10 @@ const parttest::Table kGh7kt1(
                          "housing's base V(14) - V(64) = 100"),
              {.values = "IVTAGH7KT1", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 61, .at = kHalf},
              // View 3's side plate and collar edges run from the collar's end back to the pocket wall
-             // at x = 200, filleted to its line: V(67) = 150 put the end on the wall (error 123 in
-             // ARCF2E); half a unit off it draws.
-             refusedView("IVTAGH7KT1", "collaronwall", "V(67) = 150", 31,
-                         "IVTAGH1KT1_VIEW3: the collar's step from the collar's end V(14) + V(58) - V(70) + (V(69) - "
-                         "V(67))/2 = 200 to the pocket wall V(14) + V(58) - V(60) = 200 has no length: the two must "
-                         "differ"),
+             // at x = 200, filleted to its line: V(67) = 150 puts the end on the wall, where the step
+             // and its fillet are left out (refused in view 3 alone before, error 123 in ARCF2E
+             // earlier); half a unit off it draws the step.
+             {.values = "IVTAGH7KT1", .label = "collaronwall", .changes = "V(67) = 150", .code = 31, .at = kHalf},
              {.values = "IVTAGH7KT1", .label = "collarnearwall", .changes = "V(67) = 150.5", .code = 31, .at = kHalf},
              // Ribs lower than the sides are grooves: the simplified model drills the blind holes
              // into the grooves' floors, their cylinders reaching past the sides' faces too (it
