@@ -177,10 +177,9 @@ void RequireHousingValues(RootRequest& r) {
 void RequireSeatPieces(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     const double top = r.V(18) + r.V(19);
-    const StepEnd step{"the bored plate's step V(67)", r.V(67)}, shoulder{"the shoulder V(69)", r.V(69)};
+    const StepEnd shoulder{"the shoulder V(69)", r.V(69)};
     const StepEnd seatTop{"the seat pieces' top V(18) + V(19)", top};
     RequireStep(routine, "seat piece 29's shoulder", shoulder, seatTop);
-    RequireStep(routine, "the seat pieces' height", step, seatTop);
     RequireStep(routine, "the seat pieces' side",
                 {"seat piece 29's face V(18) + V(19) - V(67) beyond the inner plane", top - r.V(67)},
                 {"the bored plate's step V(12) - V(70)", r.V(12) - r.V(70)});
@@ -446,6 +445,13 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(67) - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 31, 32, 33 and 35",
                                    "V(67) = V(69) = " + Num(r.V(69)) + ": seat pieces of no volume", [] { return 0; });
+        // The seat pieces 29, 30, 34 and 36 rise from the bored plate's step V(67) to the seat
+        // pieces' top V(18) + V(19): with the two on one height they have no volume, and the model
+        // goes without them, saying so.
+        if (std::fabs(r.V(18) + r.V(19) - r.V(67)) < kKernelTolerance)
+            build3d::optionalPiece("the seat pieces 29, 30, 34 and 36",
+                                   "V(67) = V(18) + V(19) = " + Num(r.V(67)) + ": seat pieces of no height",
+                                   [] { return 0; });
         // The seat pieces 33 and 35 slope from the seat's inner plane V(12) to the bored plate's
         // step V(70) and up seat piece 29's shoulder from V(67) to V(69): a short run under a low
         // shoulder leaves them slivers thinner than the model holds, and the model goes without

@@ -232,6 +232,16 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the seat pieces 31, 32, 33 and 35 (V(67) = V(69) = 190: seat pieces of no volume)",
      .at = kBom,
      .solids = 85 + 5 - 4},
+    // The bored plate's step V(67) on the seat pieces' top V(18) + V(19): the seat pieces 29, 30,
+    // 34 and 36 rising from one to the other have no volume, and the model goes without them,
+    // saying so (it was refused where every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "steponseattop",
+     .changes = "V(67) = 230",
+     .code = 11,
+     .note = "left out the seat pieces 29, 30, 34 and 36 (V(67) = V(18) + V(19) = 230: seat pieces of no height)",
+     .at = kBom,
+     .solids = 85 + 5 - 4},
     // The bored plate's step before its start (x = -5) and its top (195) short of the step's
     // height: nothing of the plate is left, and the model goes without it, saying so (it was
     // refused where every view drew the size).
