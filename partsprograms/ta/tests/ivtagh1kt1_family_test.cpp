@@ -513,7 +513,8 @@ const parttest::Table kTable(
         // reaches above the side z = 80, and its closing side runs on towards the construction
         // point behind the foot line, so the outline runs back along the side across the tab (at
         // -90 to 2 degrees, and from 95 to 180); at 10 and 11 degrees its closing side is shorter
-        // than its fillet; a lower tab leaning back crosses the side. Each was built inside out
+        // than its fillets of V(79) = 1, which shrink to fit (it was refused while the views drew
+        // the size); a lower tab leaning back crosses the side. Each was built inside out
         // or across itself without a word. At 5 degrees the tab reaches above the side (its corner
         // at z = 81.08, rounded to 81.027) and closes ahead of itself: built, the shell a sound
         // solid (as from 3 to 9, 12 to 90 and -175 to -95 degrees).
@@ -525,10 +526,12 @@ const parttest::Table kTable(
                  "the shell's upper tab (from z = V(49) = 70 at V(46) = 30: V(90) = 10 at the angle V(50) + 90, "
                  "then V(41) = 12 at V(50) = 120) must close on its side z = V(37)/2 = 80 without crossing or "
                  "touching the shell's outline"),
-        shellTab("tabshort", "V(50) = 10",
-                 "the shell's fillets V(79) = 1 must fit on the sides of its upper tab (from z = V(49) = 70 at V(46) "
-                 "= 30: V(90) = 10 at the angle V(50) + 90, then V(41) = 12 at V(50) = 10): a side 0.55583 long "
-                 "takes 0.972482"),
+        {.values = "IVTAGH1KT1",
+         .label = "tabshort",
+         .changes = "V(50) = 10",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5},
         shellTab("lowertabback", "V(51) = -25",
                  "the shell's lower tab (from V(38) = 230: V(40) = 20 at the angle V(51) + 90, then V(41) = 12 at "
                  "V(51) + 180 with V(51) = -25) must close on its side z = V(37)/2 = 80 without crossing or "
