@@ -95,7 +95,7 @@ public:
                 !(flatUpperBlocks() && (k == 9 || k == 11)) && !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
                 !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
                 !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
-                !(flatSeatTop() && (k == 29 || k == 30 || k == 34 || k == 36)) &&
+                !(flatSeatTop() && (k == 29 || k == 30 || k == 34 || k == 36)) && !(flatSeatDepth() && k == 29) &&
                 !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
@@ -292,7 +292,7 @@ private:
         // and the pieces 31 to 33 and 35, which rise from one to the other, have no volume.
         // With the top y9 on the step A55, the pieces 29, 30, 34 and 36 that rise from one to the
         // other (piece 29's face XS then on the inner plane X3) have no volume and are left out.
-        if (flatSeatTop())
+        if (flatSeatTop() || flatSeatDepth())
             s[29] = 0;
         else if (flatShoulder())
             s[29] = prism({H1, H3, H4, p(XS, A(55), -h10)}, D[1], depth29);
@@ -490,6 +490,9 @@ private:
     // The pieces 29, 30, 34 and 36 rise from the step A55 to the seat pieces' top A8 + A9: with the
     // two on one height they have no volume.
     bool flatSeatTop() const { return std::fabs(A(8) + A(9) - A(55)) < kKernelTolerance; }
+    // Piece 29 runs from its face XS to where the chamfered plates meet, X48: on one station it has
+    // no depth.
+    bool flatSeatDepth() const { return std::fabs(A(3) - A(48) - A(8) - A(9) + A(55)) < kKernelTolerance; }
     // The pieces 33 and 35 slope from the inner plane X3 to the step X58 and up the shoulder: a
     // short run under a low shoulder leaves them thinner than the model holds (the driver says so).
     bool thinSeatWedges() const {

@@ -183,11 +183,6 @@ void RequireSeatPieces(RootRequest& r) {
     RequireStep(routine, "the seat pieces' side",
                 {"seat piece 29's face V(18) + V(19) - V(67) beyond the inner plane", top - r.V(67)},
                 {"the bored plate's step V(12) - V(70)", r.V(12) - r.V(70)});
-    // Piece 29 runs from that face to where the chamfered plates meet, V(12) - V(60) beyond the
-    // inner plane: where the two meet it has no depth and is not built.
-    RequireStep(routine, "seat piece 29's depth",
-                {"seat piece 29's face V(18) + V(19) - V(67) beyond the inner plane", top - r.V(67)},
-                {"the chamfered plates' meeting V(12) - V(60)", r.V(12) - r.V(60)});
 }
 
 // The sloped web pieces 15 and 16: a triangle along x whose slope runs from the station V(35) at
@@ -451,6 +446,15 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(18) + r.V(19) - r.V(67)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 29, 30, 34 and 36",
                                    "V(67) = V(18) + V(19) = " + Num(r.V(67)) + ": seat pieces of no height",
+                                   [] { return 0; });
+        // Seat piece 29 runs from its face V(18) + V(19) - V(67) beyond the seat's inner plane to
+        // where the chamfered plates meet, V(12) - V(60) beyond it: with the two on one station it
+        // has no depth, and the model goes without it, saying so.
+        const double face29 = r.V(18) + r.V(19) - r.V(67);
+        if (std::fabs(face29) >= kKernelTolerance && std::fabs(face29 - (r.V(12) - r.V(60))) < kKernelTolerance)
+            build3d::optionalPiece("the seat piece 29",
+                                   "V(18) + V(19) - V(67) = V(12) - V(60) = " + Num(face29) +
+                                       ": a seat piece of no depth",
                                    [] { return 0; });
         // The seat pieces 33 and 35 slope from the seat's inner plane V(12) to the bored plate's
         // step V(70) and up seat piece 29's shoulder from V(67) to V(69): a short run under a low

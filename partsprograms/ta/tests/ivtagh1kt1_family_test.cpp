@@ -242,6 +242,16 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the seat pieces 29, 30, 34 and 36 (V(67) = V(18) + V(19) = 230: seat pieces of no height)",
      .at = kBom,
      .solids = 85 + 5 - 4},
+    // Seat piece 29's face V(18) + V(19) - V(67) = 140 beyond the seat's inner plane where the
+    // chamfered plates meet: the piece has no depth, and the model goes without it, saying so (it
+    // was refused where every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "seatnodepth",
+     .changes = "V(18) = 250",
+     .code = 11,
+     .note = "left out the seat piece 29 (V(18) + V(19) - V(67) = V(12) - V(60) = 140: a seat piece of no depth)",
+     .at = kBom,
+     .solids = 85 + 5 - 1},
     // The bored plate's step before its start (x = -5) and its top (195) short of the step's
     // height: nothing of the plate is left, and the model goes without it, saying so (it was
     // refused where every view drew the size).
