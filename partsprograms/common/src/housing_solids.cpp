@@ -93,7 +93,8 @@ namespace {
 // The pad of IVTAGH_SOLID_PART4 where a hole of its pair does not lie inside it: a hole inside is a
 // hole in its face holding a thread marker; one across the pad's edge is cut out of it as a notch,
 // a cylinder from 1 above its face to 1 below its back, and holds no marker (a hole broken through
-// the edge holds no thread); one clear beside the pad cuts nothing.
+// the edge holds no thread); one clear beside the pad cuts nothing, nor does one touching its edge
+// from outside (its centre beyond the edge), which would leave a face of no width.
 int32_t padWithOpenHoles(int32_t p, int32_t outline, const std::vector<Planar>& corners, const Planar (&centres)[2],
                          double z, double diameter, double thickness) {
     std::vector<int32_t> inner, cutters;
@@ -101,7 +102,7 @@ int32_t padWithOpenHoles(int32_t p, int32_t outline, const std::vector<Planar>& 
     double through = thickness + 2;
     for (const Planar& c : centres) {
         const HoleIn hole = HoleMeetsOutline(corners, c, diameter / 2);
-        if (hole == HoleIn::Clear) continue;
+        if (hole == HoleIn::Clear || (hole == HoleIn::Touching && !circleInOutline(corners, c, 0, 0))) continue;
         if (hole == HoleIn::Inside) {
             inner.push_back(tivrend::build3d::contour({circle(diameter / 2, placement(p, {c.u, c.v, z}, kZ, kX), 0)}));
             tapped.push_back(c);

@@ -191,15 +191,6 @@ void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
     RequireStep(routine, "the housing's base line", plates, {"the shell's chamfer V(35) - V(17)", r.V(35) - r.V(17)});
 }
 
-// View 3's side plate edge V(20)/2 and collar edge V(66)/2 run from the collar's end back to the
-// pocket wall, where each is filleted to the wall's line: an end on the wall leaves them no length
-// (error 123 in ARCF2E).
-void RequireCollarStep(const char* routine, const RootRequest& r) {
-    const double end = r.V(14) + r.V(58) - r.V(70) + (r.V(69) - r.V(67)) / 2;
-    RequireStep(routine, "the collar's step", {"the collar's end V(14) + V(58) - V(70) + (V(69) - V(67))/2", end},
-                {"the pocket wall V(14) + V(58) - V(60)", r.V(14) + r.V(58) - r.V(60)});
-}
-
 // The hub's rib plates run from x = V(72) to the housing's base V(14) - V(64), and so do the shaft
 // end and its tangents forward to the lug at the base: a start at or past the base turns them and
 // the stub back across the lug and the housing's outline, and leaves the models' hub no length
@@ -261,12 +252,46 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
-    // The end views draw the blind holes into the ribs' faces: ribs lower than the sides between
-    // them are grooves, whose lines the holes' symbols were drawn across (error 97 in SORT_EL,
-    // naming no value). The simplified model drills them into the grooves' floors.
-    if (blindHoles && (r.view == 4 || r.view == 5) && !(r.V(15) > r.V(36)))
-        Refuse(routine.c_str(), "the ribs' height (V(15) - V(36))/2 = " + Num(0.5 * (r.V(15) - r.V(36))) +
-                                    " must be above 0: the end views draw the blind holes from the ribs' faces");
+    // The end views draw the blind holes from the ribs' faces V(15)/2 in: ribs lower than the
+    // sides between them are grooves, and the holes are drilled from the grooves' floors, as the
+    // simplified model drills them; a hole wholly beside a floor opens on the sides' face, and is
+    // drawn from there. One across a floor's edge opens on both, which no code draws: every code
+    // refuses it.
+    if (blindHoles && !(r.V(15) > r.V(36))) {
+        const int32_t f = family.find("GH8") != std::string::npos ? 98 : 93;
+        const double radius = 0.5 * r.V(f + 3), up = r.V(f), down = -r.V(f + 1);
+        const double second0 = r.V(62) - r.V(63), second1 = r.V(62), first0 = -r.V(61), first1 = -r.V(61) + r.V(63);
+        auto V = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
+        auto clear = [radius](double y, double low, double high) {
+            return (y - radius >= low && y + radius <= high) || y + radius <= low || y - radius >= high;
+        };
+        if (!(clear(up, second0, second1) && clear(down, first0, first1)))
+            Refuse(routine.c_str(),
+                   "with " + V(15) + " below " + V(36) + " the ribs are grooves, whose floors the blind holes are " +
+                       "drilled from: the holes at " + V(f) + " and -V(" + std::to_string(f + 1) + ") = " + Num(down) +
+                       " of diameter " + V(f + 3) + " must lie within the floors or wholly beside them, not " +
+                       "across their edges, from V(62) - V(63) = " + Num(second0) + " to V(62) = " + Num(second1) +
+                       " and from -V(61) = " + Num(first0) + " to -V(61) + V(63) = " + Num(first1));
+    }
+    // The end views run the ribs' flanks at 45 degrees, from V(63) wide at the ribs' faces to
+    // V(63) + (V(15) - V(36)) at the sides: grooves (V(15) below V(36)) narrow towards their mouth
+    // and, where it closes, the outline touches or crosses itself (error 97 in SORT_EL, naming no
+    // value). Every code refuses a closed mouth, so that all give the end views' answer.
+    const double mouth = r.V(63) - (r.V(36) - r.V(15));
+    if (r.V(15) < r.V(36) && !(mouth > kKernelTolerance))
+        Refuse(routine.c_str(),
+               "with V(15) = " + Num(r.V(15)) + " below V(36) = " + Num(r.V(36)) +
+                   " the ribs are grooves, whose mouth V(63) - (V(36) - V(15)) = " + Num(mouth) + " must be above " +
+                   Num(kKernelTolerance) +
+                   ": the end views run their flanks at 45 degrees from the floor V(63) = " + Num(r.V(63)) + " wide");
+    // The collar's chamfered end V(66) stands within its full height V(20) (views 3 and 4), as the
+    // seat pieces' middle within the bored plate's thickness (the detailed model): at or past it
+    // the chamfer flares out of the collar, and the seat pieces came out inside out. Every code
+    // refuses it, so that all give the detailed model's answer.
+    if (!(r.V(66) > 0 && r.V(66) < r.V(20)))
+        Refuse(routine.c_str(), "the seat pieces' middle V(66) = " + Num(r.V(66)) +
+                                    " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)) +
+                                    ": the collar's chamfered end stands V(66) high within its full height V(20)");
     RequireTangentStart(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step
@@ -315,7 +340,6 @@ void RequireViewValues(const RootRequest& r) {
                        "V(27) = " + Num(r.V(27)) + " (the step between their edges has no length)");
         RequireRibLengths(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
-        RequireCollarStep(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
     default: return;

@@ -3,6 +3,7 @@
 // pieces, three chamfered plates, the cylinder, ten tapered pieces, the filleted shell, the end
 // block and six end pieces: 61 entries in one group. Offsets from the base point; the shell
 // runs from x = 0 to XC, the main block from A52 to E = A52 + A46.
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "build3d.h"
 #include "ivtagh1kt1_bored_plate.h"
+#include "ivtagh1kt1_shell_outline.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -93,6 +95,7 @@ public:
                 !(flatUpperBlocks() && (k == 9 || k == 11)) && !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
                 !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
                 !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
+                !(flatSeatTop() && (k == 29 || k == 30 || k == 34 || k == 36)) && !(flatSeatDepth() && k == 29) &&
                 !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
@@ -287,21 +290,25 @@ private:
         const double depth29 = A(3) - A(48) - A(8) - A(9) + A(55);
         // With the shoulder A57 on the step A55, piece 29 is the quadrilateral without its shoulder,
         // and the pieces 31 to 33 and 35, which rise from one to the other, have no volume.
-        if (flatShoulder())
+        // With the top y9 on the step A55, the pieces 29, 30, 34 and 36 that rise from one to the
+        // other (piece 29's face XS then on the inner plane X3) have no volume and are left out.
+        if (flatSeatTop() || flatSeatDepth())
+            s[29] = 0;
+        else if (flatShoulder())
             s[29] = prism({H1, H3, H4, p(XS, A(55), -h10)}, D[1], depth29);
         else
             s[29] = prism({H1, H2, H3, H4, H5, p(XS, A(55), -h10)}, D[1], depth29);
         int32_t J1 = p(X3, A(55), h54), J2 = p(X58, A(55), h10), J3 = p(X3, A(55), -h54), J4 = p(X58, A(55), -h10);
-        s[30] = prism({p(XS, A(55), h54), H3, J1}, D[3], A(54));
+        if (!flatSeatTop()) s[30] = prism({p(XS, A(55), h54), H3, J1}, D[3], A(54));
         if (!flatShoulder()) {
             s[31] = prism({H1, H2, J2}, D[3], thin);
             s[32] = shifted(s[31], D[3], A(10) - h54);
         }
         const bool wedges = !flatSeat() && !flatShoulder() && !thinSeatWedges();
         if (wedges) s[33] = prism({J1, J2, H2}, D[3], thin);
-        s[34] = prism({J1, H2, H3}, D[3], thin);
+        if (!flatSeatTop()) s[34] = prism({J1, H2, H3}, D[3], thin);
         if (wedges) s[35] = prism({J3, J4, H5}, D[5], thin);
-        s[36] = prism({J3, H5, H4}, D[5], thin);
+        if (!flatSeatTop()) s[36] = prism({J3, H5, H4}, D[5], thin);
     }
 
     // 38 to 40. Chamfered plate 1 from X48 to XC; the second socket head turned to +y; the
@@ -379,29 +386,47 @@ private:
         auto m = [mirror](int32_t q) { return build3d::mirrored(q, mirror); };
         int32_t K1m = m(K1), K2m = m(K2), K3m = m(K3), K4m = m(K4), K5m = m(K5), K6m = m(K6), K7m = m(K7);
         int32_t K8m = m(K8), N2m = m(N2), N3m = m(N3);
+        // The fillets at the tabs' inner corners shrink where a tab's side is too short for two
+        // arcs of A66 (or one before a sharp corner); mirrored, they keep their radii.
+        auto onBase = [h25](Vec from, Vec to) {
+            const double t = (h25 - from.z) / (to.z - from.z);
+            return std::array<double, 2>{from.y + t * (to.y - from.y), h25};
+        };
+        const std::vector<double> radii =
+            gh1::FittedFilletRadii({{k1.y, k1.z},
+                                    {k2.y, k2.z},
+                                    {k3.y, k3.z},
+                                    onBase(k0, k3),
+                                    onBase(k6, k9),
+                                    {k6.y, k6.z},
+                                    {k7.y, k7.z},
+                                    {k8.y, k8.z}},
+                                   {false, true, true, false, false, true, true, false}, A(66));
         int32_t group = build3d::openGroup();
         auto l = [](int32_t a, int32_t b) { return build3d::line(a, b); };
-        auto round = [this](int32_t a, int32_t b) { build3d::fillet(a, b, A(66)); };
+        auto round = [](int32_t a, int32_t b, double radius) {
+            if (radius > 0) build3d::fillet(a, b, radius);
+        };
         l(K1m, K1);
         int32_t a = l(K1, K2), b = l(K2, K3);
-        round(a, b);
+        round(a, b, radii[1]);
         int32_t c = l(K3, K4);
-        round(b, c);
+        round(b, c, radii[2]);
         l(K4, K5);
         int32_t d = l(K5, K6), e = l(K6, K7);
-        round(d, e);
+        round(d, e, radii[5]);
         int32_t f = l(K7, K8);
-        round(e, f);
+        round(e, f, radii[6]);
         l(K8, N2), l(N2, N3), l(N3, N3m), l(N3m, N2m), l(N2m, K8m);
         int32_t g = l(K8m, K7m), h = l(K7m, K6m);
-        round(g, h);
+        round(g, h, radii[6]);
         int32_t i = l(K6m, K5m);
-        round(h, i);
+        round(h, i, radii[5]);
         l(K5m, K4m);
         int32_t j = l(K4m, K3m), k = l(K3m, K2m);
-        round(j, k);
+        round(j, k, radii[2]);
         int32_t n = l(K2m, K1m);
-        round(k, n);
+        round(k, n, radii[1]);
         build3d::closeGroup();
         int32_t face = build3d::surface(build3d::contour({group}));
         double depth = XC;
@@ -462,6 +487,12 @@ private:
     // Seat piece 29's shoulder runs from the step A55 to A57, and the pieces 31 to 33 and 35 rise
     // across it: with the two on one height the shoulder is none.
     bool flatShoulder() const { return std::fabs(A(55) - A(57)) < kKernelTolerance; }
+    // The pieces 29, 30, 34 and 36 rise from the step A55 to the seat pieces' top A8 + A9: with the
+    // two on one height they have no volume.
+    bool flatSeatTop() const { return std::fabs(A(8) + A(9) - A(55)) < kKernelTolerance; }
+    // Piece 29 runs from its face XS to where the chamfered plates meet, X48: on one station it has
+    // no depth.
+    bool flatSeatDepth() const { return std::fabs(A(3) - A(48) - A(8) - A(9) + A(55)) < kKernelTolerance; }
     // The pieces 33 and 35 slope from the inner plane X3 to the step X58 and up the shoulder: a
     // short run under a low shoulder leaves them thinner than the model holds (the driver says so).
     bool thinSeatWedges() const {

@@ -51,6 +51,16 @@ bool onLevel(P a, P b, double level, P& at) {
     return true;
 }
 
+// The angle the outline turns by at its corner i (0 running straight on, pi folding back).
+double TurnAt(const std::vector<std::array<double, 2>>& c, size_t i) {
+    const size_t n = c.size();
+    const auto& a = c[(i + n - 1) % n];
+    const auto& b = c[i];
+    const auto& d = c[(i + 1) % n];
+    const P in{b[0] - a[0], b[1] - a[1]}, out{d[0] - b[0], d[1] - b[1]};
+    return std::atan2(std::fabs(cross(in, out)), dot(in, out));
+}
+
 class ShellOutline {
 public:
     explicit ShellOutline(RootRequest& r) : r_(r) {}
@@ -125,27 +135,20 @@ private:
         return ring;
     }
 
-    // How far each fillet's arc reaches along its two sides (0 at a sharp corner); refused where
-    // the fillets of a side take more than its length.
+    // How far each fillet's arc reaches along its two sides (0 at a sharp corner), the radii
+    // shrunk to fit on the sides as the housing builds them.
     std::vector<double> fillets(const std::vector<Corner>& ring) const {
         const double radius = r_.V(79);
         if (!(radius >= 0))
             Refuse(kRoutine, "the shell's fillet radius V(79) = " + Num(radius) + " must not be negative");
         const size_t n = ring.size();
+        std::vector<std::array<double, 2>> at(n);
+        std::vector<bool> filleted(n);
+        for (size_t i = 0; i < n; ++i) at[i] = {ring[i].at.y, ring[i].at.z}, filleted[i] = ring[i].filleted;
+        const std::vector<double> radii = FittedFilletRadii(at, filleted, radius);
         std::vector<double> reach(n, 0);
-        for (size_t i = 0; i < n; ++i) {
-            if (!ring[i].filleted || radius == 0) continue;
-            const P in = ring[i].at - ring[(i + n - 1) % n].at, out = ring[(i + 1) % n].at - ring[i].at;
-            const double turn = std::atan2(std::fabs(cross(in, out)), dot(in, out));
-            reach[i] =
-                turn < std::numbers::pi - 1e-9 ? radius * std::tan(turn / 2) : std::numeric_limits<double>::infinity();
-        }
-        for (size_t i = 0; i < n; ++i) {
-            const double side = length(ring[(i + 1) % n].at - ring[i].at), taken = reach[i] + reach[(i + 1) % n];
-            if (taken > side + near_)
-                Refuse(kRoutine, "the shell's fillets V(79) = " + Num(radius) + " must fit on the sides of its " +
-                                     tab(ring[i].part) + ": a side " + Num(side) + " long takes " + Num(taken));
-        }
+        for (size_t i = 0; i < n; ++i)
+            if (radii[i] > 0) reach[i] = radii[i] * std::tan(TurnAt(at, i) / 2);
         return reach;
     }
 
@@ -246,5 +249,47 @@ private:
 void RequireShellOutline(RootRequest& r) { ShellOutline(r).require(); }
 
 std::string ShellLeftOut(RootRequest& r) { return ShellOutline(r).leftOut(); }
+
+std::vector<double> FittedFilletRadii(const std::vector<std::array<double, 2>>& corners,
+                                      const std::vector<bool>& filleted, double radius) {
+    const size_t n = corners.size();
+    std::vector<double> tangent(n, 0), reach(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        if (!filleted[i] || !(radius > 0)) continue;
+        const double turn = TurnAt(corners, i);
+        tangent[i] = turn < std::numbers::pi - 1e-9 ? std::tan(turn / 2) : std::numeric_limits<double>::infinity();
+        reach[i] = radius * tangent[i];
+    }
+    auto room = [&](size_t i) {
+        const auto& a = corners[i];
+        const auto& b = corners[(i + 1) % n];
+        return std::max(0.0, std::hypot(b[0] - a[0], b[1] - a[1]) - 2 * kKernelTolerance);
+    };
+    // The sides with one arc first, then those shared by two: shrinking only shortens the arcs, so
+    // every side fits after the two passes, the same whichever way round the outline runs.
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        if ((reach[i] > 0) != (reach[j] > 0)) {
+            double& arc = reach[i] > 0 ? reach[i] : reach[j];
+            arc = std::min(arc, room(i));
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        const double taken = reach[i] + reach[j];
+        if (reach[i] > 0 && reach[j] > 0 && taken > room(i)) {
+            const double share = room(i) / taken;
+            reach[i] *= share;
+            reach[j] *= share;
+        }
+    }
+    std::vector<double> radii(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        if (!(reach[i] > 0) || std::isinf(tangent[i])) continue;
+        const double fitted = std::min(radius, reach[i] / tangent[i]);
+        radii[i] = fitted < kKernelTolerance ? 0 : fitted;
+    }
+    return radii;
+}
 
 }  // namespace tivrend::ta::gh1

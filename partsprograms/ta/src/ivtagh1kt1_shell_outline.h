@@ -1,7 +1,9 @@
 // The outline of the detailed housing's filleted shell (entry 51 of IVTAGH1KT1_SOLID11), checked on
 // the family's values before anything is built.
 #pragma once
+#include <array>
 #include <string>
+#include <vector>
 
 #include "root_frame.h"
 
@@ -12,14 +14,21 @@ namespace tivrend::ta::gh1 {
 // the line to the construction point V(17) + V(18) + V(19) back along its first side), the side
 // on to the lower tab (V(40) at V(51) + 90 from V(38), V(41) at V(51) + 180, closing parallel to
 // its first side), the chamfer from V(35) to (V(31), V(39)/2), and their mirror images at z = 0;
-// fillets of V(79) at the tabs' inner corners. The profile makes a solid only as one loop that
-// does not cross or touch itself, each fillet fitting on its two sides; otherwise the shell would
-// be built inside out or across itself. Refuses values that break this, naming the tab's values.
-// Both tabs must close on the side (ShellLeftOut() "").
+// fillets of V(79) at the tabs' inner corners, shrunk where a side is too short for them
+// (FittedFilletRadii). The profile makes a solid only as one loop that does not cross or touch
+// itself; otherwise the shell would be built inside out or across itself. Refuses values that break this, naming the
+// tab's values. Both tabs must close on the side (ShellLeftOut() "").
 void RequireShellOutline(RootRequest& r);
 // Why the housing is built without its shell, naming the tab's values: a tab whose closing side
 // runs along its side z = V(37)/2 (the lower tab at V(51) = 0 or 180) has no end on it, the
 // shell's outline no corner there; "" when both tabs close on the side.
 std::string ShellLeftOut(RootRequest& r);
+// The fillets' radii at the corners of a closed outline (y and z of each corner): `radius` where a
+// corner is filleted, 0 elsewhere, shrunk where the arcs would not fit on a side, so that each side
+// keeps a length of twice the kernel's tolerance between its arcs' ends: an arc alone on its side
+// ends short of its other corner, two arcs share the side in proportion to their reach. A radius
+// shrunk below the tolerance leaves its corner sharp.
+std::vector<double> FittedFilletRadii(const std::vector<std::array<double, 2>>& corners,
+                                      const std::vector<bool>& filleted, double radius);
 
 }  // namespace tivrend::ta::gh1

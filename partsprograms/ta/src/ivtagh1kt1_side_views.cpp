@@ -211,7 +211,11 @@ void twinGroups(const TwinBody& b, int32_t axis, const std::vector<int32_t>& det
 void drawView3(int32_t* width, int32_t* font, int32_t ref, const double* a, bool second) {
     setDefaults(*font, *width);
     TwinBody b = twinPoints(ref, a, second);
-    const double end = a[6] + a[12], back = a[6] - a[7], xr = end - a[18], xs = end - a[21] + (a[22] - a[23]) / 2;
+    const double end = a[6] + a[12], back = a[6] - a[7], xr = end - a[18];
+    // The collar's end xs may stand on the pocket wall: its step along the wall then has no length,
+    // and the step and its fillet are left out, the collar's edge meeting the wall at a corner.
+    double xs = end - a[21] + (a[22] - a[23]) / 2;
+    if (std::fabs(xs - back) <= kKernelTolerance) xs = back;
     const double xy[33][2] = {{0, 0},
                               {0, 0},
                               {0, 0},

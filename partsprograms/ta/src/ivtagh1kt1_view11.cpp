@@ -93,15 +93,17 @@ void RequireShellAndBore(RootRequest& r) {
     // The cylinder runs from the groove's end V(14) - V(80) to the main block's start V(64), both
     // from the housing's base, and the shell as long from the base: a groove ending at the base or
     // before it has neither, and the model goes without them (GrooveLeftOut).
-    // A bore inside the plate is a hole in its face, one across its edge cut out of it, one clear
-    // beside it cuts nothing; a bore touching an edge (the hub's top V(33)/2 one of them) left a
-    // sliver or a face of no width.
+    // A bore inside the plate is a hole in its face, one across its edge or touching it is cut out
+    // of it, one clear beside it cuts nothing; one over all of the plate would leave nothing of it
+    // (it came out empty, naming no value).
     const build3d::Planar centre{E - r.V(12) + r.V(13), r.V(11)};
-    if (HoleMeetsOutline(plate, centre, 0.5 * r.V(21)) == HoleIn::Touching)
+    const double radius = 0.5 * r.V(21);
+    if (std::all_of(plate.begin(), plate.end(), [&](build3d::Planar c) {
+            return std::hypot(c.u - centre.u, c.v - centre.v) < radius + kKernelTolerance;
+        }))
         Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
-                            Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
-                            " and V(67) = " + Num(r.V(67)) +
-                            "), reach into it across its edge or lie clear of it, not touching it nor over all of it");
+                            Num(r.V(21)) + " must not cover all of the bored plate (up to V(31) = " + Num(r.V(31)) +
+                            " and V(67) = " + Num(r.V(67)) + "): nothing of the plate would be left");
 }
 
 // The shell's slot (V(80) - V(14) + V(64) long from the housing's base, at the slot angle V(51))
@@ -175,18 +177,12 @@ void RequireHousingValues(RootRequest& r) {
 void RequireSeatPieces(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     const double top = r.V(18) + r.V(19);
-    const StepEnd step{"the bored plate's step V(67)", r.V(67)}, shoulder{"the shoulder V(69)", r.V(69)};
+    const StepEnd shoulder{"the shoulder V(69)", r.V(69)};
     const StepEnd seatTop{"the seat pieces' top V(18) + V(19)", top};
     RequireStep(routine, "seat piece 29's shoulder", shoulder, seatTop);
-    RequireStep(routine, "the seat pieces' height", step, seatTop);
     RequireStep(routine, "the seat pieces' side",
                 {"seat piece 29's face V(18) + V(19) - V(67) beyond the inner plane", top - r.V(67)},
                 {"the bored plate's step V(12) - V(70)", r.V(12) - r.V(70)});
-    // Piece 29 runs from that face to where the chamfered plates meet, V(12) - V(60) beyond the
-    // inner plane: where the two meet it has no depth and is not built.
-    RequireStep(routine, "seat piece 29's depth",
-                {"seat piece 29's face V(18) + V(19) - V(67) beyond the inner plane", top - r.V(67)},
-                {"the chamfered plates' meeting V(12) - V(60)", r.V(12) - r.V(60)});
 }
 
 // The sloped web pieces 15 and 16: a triangle along x whose slope runs from the station V(35) at
@@ -297,17 +293,19 @@ std::string RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32
          "y = -V(61) = " + Num(-r.V(61)) + " to V(63) - V(61) = " + Num(r.V(63) - r.V(61))},
     };
     // A hole inside its plate holds a sleeve; one across the plate's edge is cut out of it as a
-    // notch, one clear beside it cuts nothing; one touching an edge would leave a sliver, one
-    // reaching across the plate would cut it in pieces.
+    // notch, one clear beside it cuts nothing, nor does one touching an edge from outside (its
+    // centre beyond the edge); one touching an edge from within would leave a sliver, one reaching
+    // across the plate would cut it in pieces.
     std::string open;  // the holes not inside their plates, which hold no sleeve
     for (const Row& row : rows) {
         const std::vector<build3d::Planar> plate{{0, row.low}, {length, row.low}, {length, row.high}, {0, row.high}};
         for (double x : {front, rear}) {
             const HoleIn hole = HoleMeetsOutline(plate, {x, row.y}, radius);
-            if (hole != HoleIn::Inside && hole != HoleIn::Touching)
+            const bool touchesWithin = hole == HoleIn::Touching && build3d::circleInOutline(plate, {x, row.y}, 0, 0);
+            if (hole != HoleIn::Inside && !touchesWithin)
                 open += std::string(open.empty() ? "" : "; ") + "x = " + Num(x) + ", y = " + row.where + " (" +
                         row.plates + ")";
-            if (hole == HoleIn::Touching || HoleCutsPlateApart(0, length, row.low, row.high, {x, row.y}, radius))
+            if (touchesWithin || HoleCutsPlateApart(0, length, row.low, row.high, {x, row.y}, radius))
                 Refuse(routine, holes + " and y = " + row.where +
                                     " must lie inside their foot plates (x = 0 to V(64) = " + Num(length) + ", " +
                                     row.plates + "), across an edge or clear of them, neither touching an edge " +
@@ -442,6 +440,22 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(67) - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 31, 32, 33 and 35",
                                    "V(67) = V(69) = " + Num(r.V(69)) + ": seat pieces of no volume", [] { return 0; });
+        // The seat pieces 29, 30, 34 and 36 rise from the bored plate's step V(67) to the seat
+        // pieces' top V(18) + V(19): with the two on one height they have no volume, and the model
+        // goes without them, saying so.
+        if (std::fabs(r.V(18) + r.V(19) - r.V(67)) < kKernelTolerance)
+            build3d::optionalPiece("the seat pieces 29, 30, 34 and 36",
+                                   "V(67) = V(18) + V(19) = " + Num(r.V(67)) + ": seat pieces of no height",
+                                   [] { return 0; });
+        // Seat piece 29 runs from its face V(18) + V(19) - V(67) beyond the seat's inner plane to
+        // where the chamfered plates meet, V(12) - V(60) beyond it: with the two on one station it
+        // has no depth, and the model goes without it, saying so.
+        const double face29 = r.V(18) + r.V(19) - r.V(67);
+        if (std::fabs(face29) >= kKernelTolerance && std::fabs(face29 - (r.V(12) - r.V(60))) < kKernelTolerance)
+            build3d::optionalPiece("the seat piece 29",
+                                   "V(18) + V(19) - V(67) = V(12) - V(60) = " + Num(face29) +
+                                       ": a seat piece of no depth",
+                                   [] { return 0; });
         // The seat pieces 33 and 35 slope from the seat's inner plane V(12) to the bored plate's
         // step V(70) and up seat piece 29's shoulder from V(67) to V(69): a short run under a low
         // shoulder leaves them slivers thinner than the model holds, and the model goes without

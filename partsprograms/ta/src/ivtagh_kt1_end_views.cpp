@@ -17,14 +17,30 @@ using namespace draw2d;
 
 namespace {
 
-// The four holes of an end view in the walls x = -+half: the left pair points along +x, the right
-// pair, drawn with the reference position turned by 180 degrees, along -x.
-void wallHoles(int32_t* width, int32_t* font, int32_t ref, double half, double up, double down, double* d, double* t) {
-    int32_t left[2] = {at(ref, -half, up), at(ref, -half, -down)};
-    int32_t right[2] = {at(ref, half, up), at(ref, half, -down)};
-    for (int32_t& p : left) IVTAGH7KT1_VIEW45_PART1(width, font, &p, d, t);
+// The four holes of an end view in the walls: the left pair points along +x, the right pair,
+// drawn with the reference position turned by 180 degrees, along -x. `a` holds the end views'
+// values Ak (A8 the sides V(36), A9 to A12 the ribs' V(62), V(15), V(63), V(61)). A hole is drilled
+// from its rib's face A10/2, or, where the ribs are grooves (A10 below A8) and it lies wholly
+// beside its groove's floor, from the sides' face A8/2, deeper by the groove's depth (A8 - A10)/2,
+// as the simplified model drills it from the floor's level.
+void wallHoles(int32_t* width, int32_t* font, int32_t ref, const double* a, double up, double down, double* d,
+               double* t) {
+    const double r = 0.5 * *d, face = 0.5 * a[10], side = 0.5 * a[8];
+    struct Hole {
+        double y, low, high;
+        double x = 0, depth = 0;
+    } holes[2] = {{up, a[9] - a[11], a[9]}, {-down, -a[12], -a[12] + a[11]}};
+    for (Hole& h : holes) {
+        const bool beside = h.y + r <= h.low || h.y - r >= h.high;
+        const bool fromSide = side > face && beside;
+        h.x = fromSide ? side : face;
+        h.depth = fromSide ? *t + (side - face) : *t;
+    }
+    int32_t left[2] = {at(ref, -holes[0].x, holes[0].y), at(ref, -holes[1].x, holes[1].y)};
+    int32_t right[2] = {at(ref, holes[0].x, holes[0].y), at(ref, holes[1].x, holes[1].y)};
+    for (int i = 0; i < 2; ++i) IVTAGH7KT1_VIEW45_PART1(width, font, &left[i], d, &holes[i].depth);
     TurnSystem(180, 0, 0);
-    for (int32_t& p : right) IVTAGH7KT1_VIEW45_PART1(width, font, &p, d, t);
+    for (int i = 0; i < 2; ++i) IVTAGH7KT1_VIEW45_PART1(width, font, &right[i], d, &holes[i].depth);
     TurnSystem(-180, 0, 0);
 }
 
@@ -62,7 +78,7 @@ void IVTAGH7KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4,
                           *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23, *a24, *a25, *a26, *a27, *a28, *a29,
                           *a30, *a31, *a32, *a33, *a34, *a35, *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43};
     EndView4(width, font, point, a, true);
-    wallHoles(width, font, *point, *a10 / 2, *a44, *a45, a46, a47);
+    wallHoles(width, font, *point, a, *a44, *a45, a46, a47);
 }
 
 void IVTAGH7KT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
@@ -72,7 +88,8 @@ void IVTAGH7KT1_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* a4,
                       double* a29, double* a30, double* a31, double* a32, double* a33, double* a34) {
     IVTAGH1KT1_VIEW5(width, font, point, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20,
                      a21, a22, a23, a24, a25, a26, a27, a28, a29, a30);
-    wallHoles(width, font, *point, *a10 / 2, *a31, *a32, a33, a34);
+    const double a[13] = {0, 0, 0, 0, *a4, *a5, *a6, *a7, *a8, *a9, *a10, *a11, *a12};
+    wallHoles(width, font, *point, a, *a31, *a32, a33, a34);
 }
 
 }  // namespace tivrend::ta

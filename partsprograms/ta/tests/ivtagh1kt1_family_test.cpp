@@ -232,6 +232,26 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the seat pieces 31, 32, 33 and 35 (V(67) = V(69) = 190: seat pieces of no volume)",
      .at = kBom,
      .solids = 85 + 5 - 4},
+    // The bored plate's step V(67) on the seat pieces' top V(18) + V(19): the seat pieces 29, 30,
+    // 34 and 36 rising from one to the other have no volume, and the model goes without them,
+    // saying so (it was refused where every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "steponseattop",
+     .changes = "V(67) = 230",
+     .code = 11,
+     .note = "left out the seat pieces 29, 30, 34 and 36 (V(67) = V(18) + V(19) = 230: seat pieces of no height)",
+     .at = kBom,
+     .solids = 85 + 5 - 4},
+    // Seat piece 29's face V(18) + V(19) - V(67) = 140 beyond the seat's inner plane where the
+    // chamfered plates meet: the piece has no depth, and the model goes without it, saying so (it
+    // was refused where every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "seatnodepth",
+     .changes = "V(18) = 250",
+     .code = 11,
+     .note = "left out the seat piece 29 (V(18) + V(19) - V(67) = V(12) - V(60) = 140: a seat piece of no depth)",
+     .at = kBom,
+     .solids = 85 + 5 - 1},
     // The bored plate's step before its start (x = -5) and its top (195) short of the step's
     // height: nothing of the plate is left, and the model goes without it, saying so (it was
     // refused where every view drew the size).
@@ -327,19 +347,20 @@ const std::vector<parttest::Row> kEdgeRows{
     // on) is cut off there, the rib with it (refused where the other codes drew the size).
     {.values = "IVTAGH1KT1", .label = "rearshortofrib", .changes = "V(34) = 240", .code = 13, .at = kBom, .solids = 10},
     // Ribs lower than the sides are grooves (it was refused, every view drawing them); grooves
-    // whose flanks meet at their mouth are refused.
+    // whose flanks meet at their mouth are refused in every code, as the end views need.
     {.values = "IVTAGH1KT1", .label = "grooves", .changes = "V(15) = 180", .code = 13, .at = kBom, .solids = 10},
     refused("ribsinwards", "V(15) = 0", 13,
-            "IVTAGH1KT1_SOLID13: with V(15) below V(36) the grooves' mouth V(63) + 2T (T the flanks' run, from V(82), "
-            "V(15) and V(36)) = -13.5898" +
-                kThinnest),
+            "IVTAGH1KT1_SOLID13: with V(15) = 0 below V(36) = 200 the ribs are grooves, whose mouth V(63) - (V(36) - "
+            "V(15)) = -160 must be above 0.001: the end views run their flanks at 45 degrees from the floor V(63) = 40 "
+            "wide"),
     refused("widebore", "V(89) = 320", 13,
             "IVTAGH1KT1_SOLID13: the bore V(89) = 320 must lie inside the sections' outlines: between the ribs' "
             "inner level V(36)/2 = 100, past the end face at -V(17) = -200 and the ribs from -V(61) = -120 to V(62) "
             "= 120"),
     {.values = "IVTAGH1KT1", .label = "widestbore", .changes = "V(89) = 199", .code = 13, .at = kBom, .solids = 10},
     refused("thinbore", "V(89) = 0.001", 13, "IVTAGH1KT1_SOLID13: the bore's diameter V(89) = 0.001" + kThinnest),
-    refused("thinsideplate", "V(20) = 0.001", 13,
+    // (the collar's chamfered end V(66) kept within it)
+    refused("thinsideplate", "V(20) = 0.001\nV(66) = 0.0005", 13,
             "IVTAGH1KT1_SOLID13: the side plate's thickness V(20) = 0.001" + kThinnest),
     refused("nosideplatehole", "V(21) = 0", 13,
             "IVTAGH1KT1_SOLID13: the side plate's hole diameter V(21) = 0" + kThinnest),
@@ -354,11 +375,18 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID11: the bored plate's end at x = V(64) + V(58) - V(60) = -620 must lie beyond its "
             "start at the housing's base (x = 0)"),
     // Views 3 and 6 run the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2
-    // = 73 to the ribs' V(15)/2: at one height that edge had no length (error 123 in ARCF2E).
-    refused("baseonribs", "V(15) = 146", 61,
+    // = 73 to the ribs' V(15)/2: at one height that edge had no length (error 123 in ARCF2E). Ribs
+    // that low are grooves: V(63) = 60 keeps their mouth open.
+    refused("baseonribs", "V(15) = 146\nV(63) = 60", 61,
             "IVTAGH1KT1_VIEW6: the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 "
             "to the ribs' edge V(15)/2 = 73 has no length: the two must differ"),
-    drawn("basenearribs", "V(15) = 147", 61),
+    drawn("basenearribs", "V(15) = 147\nV(63) = 60", 61),
+    // The collar's chamfered end V(66) = 12 stands within its full height V(20): view 3 drew a
+    // thinner collar flared at its end while the detailed model refused the size.
+    refused("collarflared", "V(20) = 10.5", 31,
+            "IVTAGH1KT1_VIEW3: the seat pieces' middle V(66) = 12 must lie above 0 and below the bored plate's "
+            "thickness V(20) = 10.5: the collar's chamfered end stands V(66) high within its full height V(20)"),
+    drawn("collarthin", "V(20) = 12.5", 31),
     // View 2's base line runs through that height and the shell's chamfer V(35) - V(17).
     refused("chamferatplates", "V(35) = 273", 21,
             "IVTAGH1KT1_VIEW2: the housing's base line from the rib plates' edge V(33)/2 + (V(29) - V(16))/2 = 73 to "
@@ -472,13 +500,16 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the shell's stations V(46) = 30, V(38) = 230 and V(35) = 0 must "
                   "run one way along its side"},
+        // A bore touching the bored plate's edge is cut out of it as one across it (it was refused
+        // while the views drew the size); one over all of the plate would leave nothing of it.
+        {.values = "IVTAGH1KT1", .label = "platetouchesbore", .changes = "V(31) = 270", .code = 11, .at = kBom},
         {.values = "IVTAGH1KT1",
-         .label = "platetouchesbore",
-         .changes = "V(31) = 270",
+         .label = "boreoverplate",
+         .changes = "V(21) = 1000",
          .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 60 of diameter V(21) = 20 must lie "
-                  "inside the bored plate (up to V(31) = 270 and V(67) = 190)"},
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 60 of diameter V(21) = 1000 must "
+                  "not cover all of the bored plate (up to V(31) = 395 and V(67) = 190)"},
         {.values = "IVTAGH1KT1",
          .label = "plateshort",
          .changes = "V(31) = 0",
@@ -492,7 +523,8 @@ const parttest::Table kTable(
         // reaches above the side z = 80, and its closing side runs on towards the construction
         // point behind the foot line, so the outline runs back along the side across the tab (at
         // -90 to 2 degrees, and from 95 to 180); at 10 and 11 degrees its closing side is shorter
-        // than its fillet; a lower tab leaning back crosses the side. Each was built inside out
+        // than its fillets of V(79) = 1, which shrink to fit (it was refused while the views drew
+        // the size); a lower tab leaning back crosses the side. Each was built inside out
         // or across itself without a word. At 5 degrees the tab reaches above the side (its corner
         // at z = 81.08, rounded to 81.027) and closes ahead of itself: built, the shell a sound
         // solid (as from 3 to 9, 12 to 90 and -175 to -95 degrees).
@@ -504,10 +536,12 @@ const parttest::Table kTable(
                  "the shell's upper tab (from z = V(49) = 70 at V(46) = 30: V(90) = 10 at the angle V(50) + 90, "
                  "then V(41) = 12 at V(50) = 120) must close on its side z = V(37)/2 = 80 without crossing or "
                  "touching the shell's outline"),
-        shellTab("tabshort", "V(50) = 10",
-                 "the shell's fillets V(79) = 1 must fit on the sides of its upper tab (from z = V(49) = 70 at V(46) "
-                 "= 30: V(90) = 10 at the angle V(50) + 90, then V(41) = 12 at V(50) = 10): a side 0.55583 long "
-                 "takes 0.972482"),
+        {.values = "IVTAGH1KT1",
+         .label = "tabshort",
+         .changes = "V(50) = 10",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5},
         shellTab("lowertabback", "V(51) = -25",
                  "the shell's lower tab (from V(38) = 230: V(40) = 20 at the angle V(51) + 90, then V(41) = 12 at "
                  "V(51) + 180 with V(51) = -25) must close on its side z = V(37)/2 = 80 without crossing or "

@@ -160,6 +160,24 @@ parttest::Row notchedFootHoles(const char* family, std::array<int, 5> holes, boo
     return row;
 }
 
+// The rear holes V(95) = 258 behind the front ones (at 250), 16 across, touch the plates' start
+// x = 0 from outside: they cut nothing, as holes clear of the plates, and the plates go without
+// the sleeves, said so (the model was refused, while the views drew the size).
+parttest::Row touchingFootHoles(const char* family) {
+    parttest::Row row = detailed(family, true, false);
+    row.label = "touchingfootholes";
+    row.changes = "V(95) = 258";
+    row.solids -= 4;
+    row.styles["solid_surface_red"] -= 4;
+    row.boxes.clear();
+    row.note =
+        "left out the red sleeves of the foot holes (the foot holes of diameter V(96) = 16 at x = V(64) - "
+        "V(98) = 250 and -8 (V(95) = 258 behind): x = -8, y = V(93) = 100 (y = V(62) - V(63) = 80 to V(62) = "
+        "120); x = -8, y = -V(94) = -100 (y = -V(61) = -120 to V(63) - V(61) = -80): holes across a plate's "
+        "edge or clear of it)";
+    return row;
+}
+
 // Foot holes of no diameter (V(k) = 0): the plates were not built and the refusal named no value.
 parttest::Row noFootHoles(const char* family, int k) {
     const std::string v = "V(" + std::to_string(k) + ")";
@@ -177,104 +195,138 @@ const std::string kLongDescription1(80, 'S');
 
 const parttest::Table kGh7kt1(
     "IVTAGH7KT1",
-    with(
-        codes("IVTAGH7KT1", true, false),
-        {
-            {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
-            wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
-            notchedFootHoles("IVTAGH7KT1", {93, 94, 95, 96, 98}, false),
-            noFootHoles("IVTAGH7KT1", 96),
-            {.values = "IVTAGH7KT1",
-             .label = "nobore",
-             .changes = "V(89) = 0",
-             .code = 13,
-             .status = kRefused,
-             .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
-            // Blind holes thinner than the file holds left the cut sections unbuilt; holes
-            // from both rib faces (V(15) = 240 apart) 120 deep met and cut the sections open;
-            // 119 deep they leave a wall.
-            {.values = "IVTAGH7KT1",
-             .label = "thinholes",
-             .changes = "V(96) = 0.001",
-             .code = 13,
-             .status = kRefused,
-             .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0.001 must be above "
-                      "0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
-            {.values = "IVTAGH7KT1",
-             .label = "holesmeet",
-             .changes = "V(97) = 120",
-             .code = 13,
-             .status = kRefused,
-             .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the wall between the blind holes V(15) - 2 V(97) = 0 "
-                      "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
-            {.values = "IVTAGH7KT1",
-             .label = "deepholes",
-             .changes = "V(97) = 119",
-             .code = 13,
-             .at = kBom,
-             .solids = 3 + 5 + 2},
-            // View 2 draws the blind holes end-on: of no diameter they are refused there as
-            // in the simplified model.
-            refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,
-                        "IVTAGH7KT1_VIEW2: the blind holes' diameter V(96) = 0 must be greater than 0"),
-            // The foot's chamfer does not fit (V(46) = 120 raises the foot line above it): the
-            // inner edge it would end has no length, and the second groove ends on the
-            // chamfer line, as IVTAGH1KT1's view draws it (error 121 in PNTI2E before).
-            refusedView("IVTAGH7KT1", "endonbase", "V(58) = 0", 21,
-                        "IVTAGH7KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on "
-                        "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
-                        "the collar's edge it is filleted to)"),
-            // The shaft end's tangents start at the rib plates V(72) before the housing's base V(14) -
-            // V(64) = 100: at or past it the stub and tangents ran back across the lug and the
-            // housing's outline (drawn crossed).
-            refusedView("IVTAGH7KT1", "platesatbase", "V(72) = 100", 61,
-                        "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 100 must lie before the "
-                        "housing's base V(14) - V(64) = 100"),
-            {.values = "IVTAGH7KT1", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 61, .at = kHalf},
-            // View 3's side plate and collar edges run from the collar's end back to the pocket wall
-            // at x = 200, filleted to its line: V(67) = 150 put the end on the wall (error 123 in
-            // ARCF2E); half a unit off it draws.
-            refusedView("IVTAGH7KT1", "collaronwall", "V(67) = 150", 31,
-                        "IVTAGH1KT1_VIEW3: the collar's step from the collar's end V(14) + V(58) - V(70) + (V(69) - "
-                        "V(67))/2 = 200 to the pocket wall V(14) + V(58) - V(60) = 200 has no length: the two must "
-                        "differ"),
-            {.values = "IVTAGH7KT1", .label = "collarnearwall", .changes = "V(67) = 150.5", .code = 31, .at = kHalf},
-            // Ribs lower than the sides are grooves: the simplified model drills the blind holes
-            // into the grooves' floors, their cylinders reaching past the sides' faces too (it
-            // refused the size, the cut sections having come out inside out where a hole missed a
-            // floor). The end views drew the holes' symbols across the grooves' lines (or failed in
-            // SORT_EL, naming no value): they refuse the size.
-            {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
-            refusedView("IVTAGH7KT1", "grooves41", "V(15) = 180", 41,
-                        "IVTAGH7KT1_VIEW4: the ribs' height (V(15) - V(36))/2 = -10 must be above 0: the end views "
-                        "draw the blind holes from the ribs' faces"),
-            // The bored plate's bore V(21) = 20 at V(11) = 60 touched the hub's top edge V(33)/2 = 50:
-            // the plate was not built, naming no value; half a unit higher it builds.
-            refusedView("IVTAGH7KT1", "boreonhub", "V(11) = 60", 11,
-                        "IVTAGH1KT1_SOLID11: the bore at V(11) = 60, V(13) = 15 of diameter V(21) = 20 must lie inside "
-                        "the bored plate (up to V(31) = 395 and V(67) = 190), reach into it across its edge or lie "
-                        "clear of it, not touching it"),
-            {.values = "IVTAGH7KT1", .label = "boreoffhub", .changes = "V(11) = 60.5", .code = 11, .at = kBom},
-            // The bored plate (x 0 to 100, y from the hub's 50 to 195) steps up to V(67) = 190 at
-            // x = V(64) + V(58) - V(70) = 70. A step past its top or its end, refused before, leaves
-            // the plate without it; a bore across the step is cut out of the plate; a step before
-            // its start leaves the strip above it alone, which the bore at y = 80 misses: the plate is
-            // built whole (it was refused, every view drawing it).
-            {.values = "IVTAGH7KT1", .label = "steppasttop", .changes = "V(31) = 385", .code = 11, .at = kBom},
-            {.values = "IVTAGH7KT1", .label = "steppastend", .changes = "V(70) = 230", .code = 11, .at = kBom},
-            {.values = "IVTAGH7KT1", .label = "boreacrossstep", .changes = "V(13) = 30", .code = 11, .at = kBom},
-            {.values = "IVTAGH7KT1", .label = "stepbeforestart", .changes = "V(70) = 350", .code = 11, .at = kBom},
-            {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
-            {.values = "IVTAGH7KT1", .label = "widebody", .changes = "V(15) = 960", .code = 41, .at = kLow},
-            {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
-            {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-            {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
-            {.values = "IVTAGH7KT1",
-             .label = "longtexts",
-             .changes = "T(100) = \"" + kLongDescription1 + "\"\nT(101) = \"" + kLongDescription2 + "\"\nT(104) = \"\"",
-             .code = 21,
-             .at = kLow},
-        }));
+    with(codes("IVTAGH7KT1", true, false),
+         {
+             {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
+             wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
+             notchedFootHoles("IVTAGH7KT1", {93, 94, 95, 96, 98}, false),
+             touchingFootHoles("IVTAGH7KT1"),
+             noFootHoles("IVTAGH7KT1", 96),
+             {.values = "IVTAGH7KT1",
+              .label = "nobore",
+              .changes = "V(89) = 0",
+              .code = 13,
+              .status = kRefused,
+              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
+             // Blind holes thinner than the file holds left the cut sections unbuilt; holes
+             // from both rib faces (V(15) = 240 apart) 120 deep met and cut the sections open;
+             // 119 deep they leave a wall.
+             {.values = "IVTAGH7KT1",
+              .label = "thinholes",
+              .changes = "V(96) = 0.001",
+              .code = 13,
+              .status = kRefused,
+              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0.001 must be above "
+                       "0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+             {.values = "IVTAGH7KT1",
+              .label = "holesmeet",
+              .changes = "V(97) = 120",
+              .code = 13,
+              .status = kRefused,
+              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the wall between the blind holes V(15) - 2 V(97) = 0 "
+                       "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+             {.values = "IVTAGH7KT1",
+              .label = "deepholes",
+              .changes = "V(97) = 119",
+              .code = 13,
+              .at = kBom,
+              .solids = 3 + 5 + 2},
+             // View 2 draws the blind holes end-on: of no diameter they are refused there as
+             // in the simplified model.
+             refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,
+                         "IVTAGH7KT1_VIEW2: the blind holes' diameter V(96) = 0 must be greater than 0"),
+             // The foot's chamfer does not fit (V(46) = 120 raises the foot line above it): the
+             // inner edge it would end has no length, and the second groove ends on the
+             // chamfer line, as IVTAGH1KT1's view draws it (error 121 in PNTI2E before).
+             refusedView("IVTAGH7KT1", "endonbase", "V(58) = 0", 21,
+                         "IVTAGH7KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on "
+                         "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
+                         "the collar's edge it is filleted to)"),
+             // The shaft end's tangents start at the rib plates V(72) before the housing's base V(14) -
+             // V(64) = 100: at or past it the stub and tangents ran back across the lug and the
+             // housing's outline (drawn crossed).
+             refusedView("IVTAGH7KT1", "platesatbase", "V(72) = 100", 61,
+                         "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 100 must lie before the "
+                         "housing's base V(14) - V(64) = 100"),
+             {.values = "IVTAGH7KT1", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 61, .at = kHalf},
+             // View 3's side plate and collar edges run from the collar's end back to the pocket wall
+             // at x = 200, filleted to its line: V(67) = 150 puts the end on the wall, where the step
+             // and its fillet are left out (refused in view 3 alone before, error 123 in ARCF2E
+             // earlier); half a unit off it draws the step.
+             {.values = "IVTAGH7KT1", .label = "collaronwall", .changes = "V(67) = 150", .code = 31, .at = kHalf},
+             {.values = "IVTAGH7KT1", .label = "collarnearwall", .changes = "V(67) = 150.5", .code = 31, .at = kHalf},
+             // Ribs lower than the sides are grooves: the simplified model drills the blind holes
+             // into the grooves' floors, their cylinders reaching past the sides' faces too (it
+             // refused the size, the cut sections having come out inside out where a hole missed a
+             // floor), and the end views draw them from the floors (refused there while the models
+             // built the size). A hole wholly beside a floor opens on the sides' face, and the end views
+             // draw it from there (V(93) = 70: 62 to 78 below the floor from 80); one across a floor's
+             // edge opens on both, which no code draws (V(93) = 80: 72 to 88).
+             {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
+             {.values = "IVTAGH7KT1", .label = "grooves41", .changes = "V(15) = 180", .code = 41, .at = kLow},
+             {.values = "IVTAGH7KT1", .label = "grooves51", .changes = "V(15) = 180", .code = 51, .at = kLow},
+             {.values = "IVTAGH7KT1",
+              .label = "holebesidegroove",
+              .changes = "V(15) = 180\nV(93) = 70",
+              .code = 41,
+              .at = kLow},
+             {.values = "IVTAGH7KT1",
+              .label = "holebesidegroove",
+              .changes = "V(15) = 180\nV(93) = 70",
+              .code = 13,
+              .at = kBom},
+             refusedView("IVTAGH7KT1", "holeacrossgroove", "V(15) = 180\nV(93) = 80", 11,
+                         "IVTAGH7KT1_SOLID11: with V(15) = 180 below V(36) = 200 the ribs are grooves, whose floors "
+                         "the blind holes are drilled from: the holes at V(93) = 80 and -V(94) = -100 of diameter "
+                         "V(96) = 16 must lie within the floors or wholly beside them, not across their edges"),
+             refusedView("IVTAGH7KT1", "holeacrossgroove", "V(15) = 180\nV(93) = 80", 41,
+                         "IVTAGH7KT1_VIEW4: with V(15) = 180 below V(36) = 200 the ribs are grooves"),
+             // The end views' 45-degree flanks close the grooves' mouth at V(36) - V(15) = V(63): the
+             // outline touched itself there (error 97 in SORT_EL, naming no value) while the models
+             // built the size. Every code refuses it; a groove one unit shallower draws.
+             refusedView("IVTAGH7KT1", "groovesclosed", "V(36) = 280\nV(49) = 81.5", 41,
+                         "IVTAGH7KT1_VIEW4: with V(15) = 240 below V(36) = 280 the ribs are grooves, whose mouth "
+                         "V(63) - (V(36) - V(15)) = 0 must be above 0.001: the end views run their flanks at 45 "
+                         "degrees from the floor V(63) = 40 wide"),
+             refusedView("IVTAGH7KT1", "groovesclosed", "V(36) = 280\nV(49) = 81.5", 11,
+                         "IVTAGH7KT1_SOLID11: with V(15) = 240 below V(36) = 280 the ribs are grooves, whose mouth"),
+             {.values = "IVTAGH7KT1",
+              .label = "groovesnarrow",
+              .changes = "V(36) = 279\nV(49) = 81.5",
+              .code = 41,
+              .at = kLow},
+             // The bored plate's bore V(21) = 20 at V(11) = 60 touches the hub's top edge V(33)/2 = 50,
+             // and at V(13) = 50 the plate's start x = 0 from within: it is cut out of the plate as one
+             // across its edge (the plate was not built, naming no value, then refused while the views
+             // drew the size); half a unit higher it lies inside.
+             {.values = "IVTAGH7KT1", .label = "boreonhub", .changes = "V(11) = 60", .code = 11, .at = kBom},
+             {.values = "IVTAGH7KT1",
+              .label = "boreonbase",
+              .changes = "V(12) = 380\nV(70) = 300\nV(13) = 50",
+              .code = 11,
+              .at = kBom},
+             {.values = "IVTAGH7KT1", .label = "boreoffhub", .changes = "V(11) = 60.5", .code = 11, .at = kBom},
+             // The bored plate (x 0 to 100, y from the hub's 50 to 195) steps up to V(67) = 190 at
+             // x = V(64) + V(58) - V(70) = 70. A step past its top or its end, refused before, leaves
+             // the plate without it; a bore across the step is cut out of the plate; a step before
+             // its start leaves the strip above it alone, which the bore at y = 80 misses: the plate is
+             // built whole (it was refused, every view drawing it).
+             {.values = "IVTAGH7KT1", .label = "steppasttop", .changes = "V(31) = 385", .code = 11, .at = kBom},
+             {.values = "IVTAGH7KT1", .label = "steppastend", .changes = "V(70) = 230", .code = 11, .at = kBom},
+             {.values = "IVTAGH7KT1", .label = "boreacrossstep", .changes = "V(13) = 30", .code = 11, .at = kBom},
+             {.values = "IVTAGH7KT1", .label = "stepbeforestart", .changes = "V(70) = 350", .code = 11, .at = kBom},
+             {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
+             {.values = "IVTAGH7KT1", .label = "widebody", .changes = "V(15) = 960", .code = 41, .at = kLow},
+             {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+             {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+             {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
+             {.values = "IVTAGH7KT1",
+              .label = "longtexts",
+              .changes = "T(100) = \"" + kLongDescription1 + "\"\nT(101) = \"" + kLongDescription2 +
+                         "\"\nT(104) = \"\"",
+              .code = 21,
+              .at = kLow},
+         }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7kt1);
 
 const parttest::Table kGh8kt1(
