@@ -41,11 +41,12 @@ Worked worked(const char* routine, const AddOn& a) {
     w.h = std::sqrt((a.D / 2) * (a.D / 2) - (a.T / 2) * (a.T / 2));
     w.e = a.H / 2 - w.h;
     w.d = a.X2 - a.X0 - a.K;
-    if (w.d == 0)
-        Refuse(routine, "the rib's run d = X2 - X0 - K is 0 (X2 = " + Num(a.X2) + ", X0 = " + Num(a.X0) +
-                            ", K = " + Num(a.K) + ")");
     w.s = std::sqrt(w.d * w.d + w.e * w.e);
-    w.b = std::atan(w.e / w.d) / kDegToRad;
+    if (!(w.s > 0))
+        Refuse(routine, "the rib has neither run nor rise: d = X2 - X0 - K = 0 (X2 = " + Num(a.X2) + ", X0 = " +
+                            Num(a.X0) + ", K = " + Num(a.K) + ") and e = H/2 - h = 0 (H = " + Num(a.H) + ")");
+    // A rib of no run (it starts at the housing's face) stands straight up to it.
+    w.b = w.d == 0 ? std::copysign(90.0, w.e) : std::atan(w.e / w.d) / kDegToRad;
     return w;
 }
 

@@ -344,13 +344,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the shoulder's inner rectangle, V(21) = 130 by V(22) = 60, must lie "
                   "inside the shoulder V(20) = 120"},
+        // Ribs starting at the housing face (run d = 0) stand straight up to it.
         {.values = kMain,
          .label = "norun",
-         .changes = "V(45) = 40  # ribs start at the housing face: d = 0",
+         .changes = "V(45) = 40",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11_PART6: the rib's run d = X2 - X0 - K is 0 (X2 = "
-                  "340, X0 = 300, K = 40)"},
+         .at = kBom,
+         .solids = 17,
+         .styles = styles(14, 0, 3),
+         .whole = kWhole},
         {.values = kMain,
          .label = "thickrib",
          .changes = "V(18) = 130  # thicker than the shoulder (120)",
