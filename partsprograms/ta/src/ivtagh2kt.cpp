@@ -38,27 +38,39 @@ struct Style {
 // The shortest distance the kernel shifts a copy by.
 constexpr double kShortestShift = 0.001;
 
+// The values of the flange's bolt holes of IVTAGH4KT and IVTAGH5KT: the bolt circle, the holes'
+// diameter, their count, the first one's angle and the end component's fifth value.
+constexpr int32_t kShaftUnitBolts[5] = {98, 99, 100, 101, 102};
+
 // The flange's bolt holes in the end components' disc (IVTAGH4KT, IVTAGH5KT; the values of the
 // form's part1: the bolt circle, the holes' diameter, their count, the first one's angle about x):
 // each next hole 360 / count further, the holes apart, inside the disc V(33) and, at the first
 // end, clear of the notch about the second shaft (radius V(81) about y = V(84), z = -V(85)).
 // Holes into each other, across the disc's edge or into the notch leave the disc no face.
-void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
-    const char* end = "IVTAGH2KT_SOLID11_PART1";
+// Refused on behalf of `end`: the detailed model's end component, or any other code of the
+// family, so that a size has one answer; the views and the simplified model, which check the
+// holes' count, size and spacing (and the simplified model the disc) in their own words, take
+// the rest of the rules (`from`).
+enum class BoltRules { All, DiscAndNotch, Notch };
+void RequireBoltHoles(const RootRequest& r, const int32_t (&part1)[5], const char* end = "IVTAGH2KT_SOLID11_PART1",
+                      BoltRules from = BoltRules::All) {
     auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
     const double circle = r.V(part1[0]), diameter = r.V(part1[1]), count = r.V(part1[2]), first = r.V(part1[3]);
-    if (!(count >= 1)) Refuse(end, "the flange's bolt holes " + named(part1[2]) + " must be at least 1");
-    // Each hole carries a thread marker, a ring from 0.84 of the hole's diameter to the diameter.
-    RequireFeatureSize(end, "the flange's bolt holes' diameter", part1[1], diameter, 0.5 * (1 - kRedRingInner),
-                       "the thread marker's wall");
     const std::string holes =
         "the flange's bolt holes of diameter " + named(part1[1]) + " on the bolt circle " + named(part1[0]);
     const double step = 360 / count;
-    if (count >= 2 && !(circle * std::sin(0.5 * step * kDegToRad) > diameter))
-        Refuse(end, holes + ", " + named(part1[2]) + " of them, must lie apart: their centres are " +
-                        Num(circle * std::sin(0.5 * step * kDegToRad)) + " apart");
-    if (!(0.5 * circle + 0.5 * diameter < 0.5 * r.V(33)))
+    if (from == BoltRules::All) {
+        if (!(count >= 1)) Refuse(end, "the flange's bolt holes " + named(part1[2]) + " must be at least 1");
+        // Each hole carries a thread marker, a ring from 0.84 of the hole's diameter to the diameter.
+        RequireFeatureSize(end, "the flange's bolt holes' diameter", part1[1], diameter, 0.5 * (1 - kRedRingInner),
+                           "the thread marker's wall");
+        if (count >= 2 && !(circle * std::sin(0.5 * step * kDegToRad) > diameter))
+            Refuse(end, holes + ", " + named(part1[2]) + " of them, must lie apart: their centres are " +
+                            Num(circle * std::sin(0.5 * step * kDegToRad)) + " apart");
+    }
+    if (from != BoltRules::Notch && !(0.5 * circle + 0.5 * diameter < 0.5 * r.V(33)))
         Refuse(end, holes + " must lie inside the end components' disc " + named(33));
+    if (!(count >= 1)) return;
     for (int k = 0; k < static_cast<int>(count); ++k) {
         // The hole's centre turned about x from the top (z = V(b)/2), counter-clockwise seen
         // from +x: towards -y first.
@@ -523,6 +535,28 @@ void RequireSidePlate(const char* routine, const RootRequest& r) {
                             ", reach into it across its edge or lie clear of it, not touching it nor over all of it");
 }
 
+// The bore of diameter V(80) about y = V(84), z = -V(85) within the simplified housing's bored
+// section (as RequireBoredSection below has it), which holds the grey cylinder: inside the
+// section, or across its edge or its slot, clear of touching them. Beside the section the cylinder
+// stands in the air and view 4 draws the bore beside the housing: every code refuses it, naming
+// the values, so that a size has one answer (a section that folds is the simplified model's own
+// refusal).
+void RequireBoreInSection(const char* routine, const RootRequest& r) {
+    const double tip = r.V(32) - r.V(17), full = r.V(34) - r.V(17), slot = r.V(45) - r.V(17), top = r.V(61);
+    if (!(tip < full && full < top && tip < slot && slot < top) || !(r.V(40) < 0.5 * r.V(36)) || !(r.V(80) > 0)) return;
+    const std::vector<build3d::Planar> section =
+        BoredSectionOutline(tip, 0.5 * r.V(91), full, 0.5 * r.V(36), slot, r.V(40), top);
+    const HoleIn bore = HoleMeetsOutline(section, {r.V(84), -r.V(85)}, 0.5 * r.V(80));
+    if (bore == HoleIn::Clear || bore == HoleIn::Touching)
+        Refuse(routine, "the bore of diameter V(80) = " + Num(r.V(80)) + " about y = V(84) = " + Num(r.V(84)) +
+                            ", z = -V(85) = " + Num(0 - r.V(85)) +
+                            " must lie inside the bored section or reach into it across its edge or its slot, clear "
+                            "of touching them: y from V(32) - V(17) = " +
+                            Num(tip) + " to V(61) = " + Num(top) + ", z within V(36)/2 = " + Num(0.5 * r.V(36)) +
+                            " of the axis, the slot V(40) = " + Num(r.V(40)) +
+                            " either side of it from V(45) - V(17) = " + Num(slot));
+}
+
 // The simplified housing's bored section, V(36) high about the axis: its tip at y = V(32) - V(17),
 // V(91) high, widening to the full height at V(34) - V(17), up to its top V(61); its slot, V(40)
 // either side of the axis, from the top down to V(45) - V(17); the bore of diameter V(80) about
@@ -553,17 +587,7 @@ void RequireBoredSection(const char* routine, const RootRequest& r) {
     // A bore inside the section is a hole in its face; one across its edge or its slot is cut out of
     // it; one touching an edge leaves a sliver, and one beside the section holds the grey cylinder
     // in the air.
-    const std::vector<build3d::Planar> section =
-        BoredSectionOutline(tip, 0.5 * r.V(91), full, 0.5 * r.V(36), slot, r.V(40), top);
-    const HoleIn bore = HoleMeetsOutline(section, {r.V(84), -r.V(85)}, 0.5 * r.V(80));
-    if (bore == HoleIn::Clear || bore == HoleIn::Touching)
-        Refuse(routine, "the bore of diameter V(80) = " + Num(r.V(80)) + " about y = V(84) = " + Num(r.V(84)) +
-                            ", z = -V(85) = " + Num(0 - r.V(85)) +
-                            " must lie inside the bored section or reach into it across its edge or its slot, clear "
-                            "of touching them: y from V(32) - V(17) = " +
-                            Num(tip) + " to V(61) = " + Num(top) + ", z within V(36)/2 = " + Num(0.5 * r.V(36)) +
-                            " of the axis, the slot V(40) = " + Num(r.V(40)) +
-                            " either side of it from V(45) - V(17) = " + Num(slot));
+    RequireBoreInSection(routine, r);
 }
 
 // The flange body's lugs, their inner faces at z = +-V(39): within the housing's half-height (at
@@ -602,6 +626,9 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
     const char* housing = housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13";
     RequireShaftEnds("IVTAGH2KT_SOLID13_PART1", r);
     if (shaftEnd != nullptr) RequireShaftBeforeStep("IVTAGH4KT_SOLID13_PART1", r);
+    // The flange's bolt holes of the units with a shaft (IVTAGH4KT, IVTAGH5KT) as the detailed
+    // model and the views check them.
+    if (shaftEnd != nullptr) RequireBoltHoles(r, kShaftUnitBolts, "IVTAGH4KT_SOLID13_PART1", BoltRules::Notch);
     // The flange body's outline steps V(45) beyond its face: without the step two of its lines
     // lie on one another and the flange body has no face.
     if (!(r.V(45) > 0)) Refuse(housing, "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
@@ -838,15 +865,17 @@ void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
                             " must not exceed the hub circle's diameter V(33) = " + Num(r.V(33)) +
                             ": the plates run out of the hub");
     if (r.view != 4) return;
+    // The bore is the detailed model's notch about the second shaft, of a radius it builds.
+    RequireAbove(routine, "the notch's radius V(81)", r.V(81), kKernelTolerance);
     const double bore = r.V(81), apart = std::hypot(r.V(85), r.V(84));
     const std::string where =
         ", centred V(85) = " + Num(r.V(85)) + " aside and V(84) = " + Num(r.V(84)) + " above the axis,";
-    // The bore crosses the hub circle or lies within it (a hole in the disc); about the whole hub
-    // or touching it there is no outline. Clear of the hub the view would draw the housing's bore
-    // beside the body.
-    if (!(apart + bore < hub || (apart < hub + bore && apart > std::fabs(hub - bore))))
+    // The bore crosses the hub circle, lies within it (a hole in the disc) or clear of it (the hub
+    // whole beside it); about the whole hub or touching it there is no outline.
+    if (!(apart + bore < hub || apart > hub + bore || (apart < hub + bore && apart > std::fabs(hub - bore))))
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
-                            " must cross the hub circle V(33)/2 = " + Num(hub) + " or lie within it, not touching it");
+                            " must cross the hub circle V(33)/2 = " + Num(hub) +
+                            ", lie within it or clear of it, not touching it");
     if (TopPlateBoreExit(w, reach, hub, bore, -r.V(85), r.V(84), frame).kind == BoreExit::None)
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
                             " must leave the rib plate, V(30) = " + Num(r.V(30)) +
@@ -858,8 +887,13 @@ void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
 }  // namespace
 
 void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, bool shafts) {
-    if (r.view == 1) return;
+    // The housing's bore within its bored section, as the simplified model checks it.
+    if (r.view == 1) {
+        if (r.mode == 1) RequireBoreInSection("IVTAGH2KT_SOLID11", r);
+        return;
+    }
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
+    RequireBoreInSection(routine.c_str(), r);
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
     RequireShaftEnds(routine.c_str(), r);
@@ -878,6 +912,9 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
                                     " must exceed the housing's height V(36) = " + Num(r.V(36)) +
                                     ": its lugs run out from it at 45 degrees");
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
+    // The flange's bolt holes (IVTAGH4KT, IVTAGH5KT) where the detailed model puts them: in the end
+    // components' disc, clear of the notch about the second shaft.
+    if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
 }
 
 }  // namespace gh2

@@ -176,7 +176,7 @@ const parttest::Table kTable(
          .solids = 113},
         {.values = "IVTAGH2KT",
          .label = "notchbeyonddisc",
-         .changes = "V(85) = 240",
+         .changes = "V(84) = 210\nV(85) = 140",
          .code = 11,
          .at = kBom,
          .solids = 113},

@@ -502,6 +502,12 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 51, kLow, "flange2corners", "V(17) = 540"),
         served("IVTAGH9KT", 41, kLow, "flange2corners", "V(17) = 540"),
         served("IVTAGH9KT", 41, kLow, "flange1corners", "V(60) = 600"),
+        // View 4 draws the bolt holes on the first flange: past its corner cuts altogether it drew
+        // them beside the flange, which both models refuse; every code refuses them alike.
+        refused(41, "holesbeyond", "V(60) = 100",
+                "IVTAGH9KT_VIEW4: the bolt holes of diameter V(65) = 10 on the circle V(63) = 120 reach V(63)/2 + "
+                "V(65)/2 = 65 along the first flange's diagonals, and must reach into the flange: their inner edge "
+                "V(63)/2 - V(65)/2 = 55 must lie within its corner cuts V(60)/2 = 50"),
         refused(41, "bossbeyond", "V(19) = 520",
                 "IVTAGH9KT_VIEW4: the output shaft's end V(19) = 520 meets the second flange's sides V(13) = 100 "
                 "at sqrt(V(19)^2 - V(13)^2) = 510.294, which must lie within its cut corners V(17) = 135"),
