@@ -191,17 +191,17 @@ void RequireShaftEnds(const char* routine, const RootRequest& r) {
 }
 
 // The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart, and
-// the plan body runs from its end V(45) - V(17) up past the flange plate's start -V(60): with the
-// flange body shorter the lugs' lines crossed each other, with the plate below the body's end it
-// hung below the flange end. Refused in every code naming the values.
+// the flange plate starts at -V(60) above the flange body's step V(46) - V(17): with the flange
+// body shorter the lugs' lines crossed each other, with the plate below the step it hung below
+// the flange end. Refused in every code naming the values.
 void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
     if (!(r.V(63) > r.V(79)))
         Refuse(routine, "the flange body's length V(63) = " + Num(r.V(63)) +
                             " must lie above the plan body's length V(79) = " + Num(r.V(79)) +
                             ": its lugs run out beyond the plan body's ends");
-    if (!(r.V(45) - r.V(17) <= -r.V(60)))
-        Refuse(routine, "the plan body's end V(45) - V(17) = " + Num(r.V(45) - r.V(17)) +
-                            " must not lie above the flange plate's start -V(60) = " + Num(-r.V(60)));
+    if (!(-r.V(60) > r.V(46) - r.V(17) + kKernelTolerance))
+        Refuse(routine, "the flange plate's start -V(60) = " + Num(-r.V(60)) +
+                            " must lie above the flange body's step V(46) - V(17) = " + Num(r.V(46) - r.V(17)));
 }
 
 // A shaft end's outline in views 2, 3 and 6 runs at full height from the shaft's end V(102) to
@@ -792,20 +792,23 @@ void View6(RootRequest& r, Shafts shafts) {
     // stands between the lugs (error 123 in ARCF2E where a step had no length).
     const std::string routine = std::string(r.row->root) + "_VIEW6";
     const StepEnd width{"the flange's width V(15)", r.V(15)}, end{"the flange end's height V(43)", r.V(43)};
-    // That step turns into the top side in a fillet V(78): a step no higher leaves the fillet past
-    // its foot, and the outline ran on past the corner (error 123 in ARCF2E where it was as high).
+    // That step turns into the top side in a fillet V(78): a fillet as high as the step or higher
+    // left its foot past the step, and the outline ran on past the corner (error 123 in ARCF2E where
+    // it was as high), so such a step takes a fillet of half its height; a step of no height has no
+    // corner to round.
     const double step = std::fabs(r.V(15) - r.V(43)) / 2;
-    if (!(step > r.V(78)))
+    if (!(step > kKernelTolerance))
         Refuse(routine.c_str(), "the outline's step from " + width.name + " = " + Num(width.at) + " to " + end.name +
                                     " = " + Num(end.at) + ", |V(15) - V(43)|/2 = " + Num(step) +
-                                    " high, must be higher than its fillet V(78) = " + Num(r.V(78)));
+                                    " high, must be higher than " + Num(kKernelTolerance));
+    double fillet = step > r.V(78) ? r.V(78) : 0.5 * step;
     RequireStep(routine.c_str(), "the inner lines' step", end, {"the inner lines' height V(44)", r.V(44)});
     RequireStep(routine.c_str(), "the lugs' end", {"the lugs' length V(63)", r.V(63)},
                 {"the body's length V(75)", r.V(75)});
     auto v = [&r](int32_t k) { return r.v.at(k); };
     ShaftEnds(r, shafts);
-    IVTAGH2KT_VIEW6(&r.width, &r.font, &r.origin, v(14), v(75), v(76), v(63), v(43), v(15), v(78), v(44), v(64), v(95),
-                    v(94), v(96));
+    IVTAGH2KT_VIEW6(&r.width, &r.font, &r.origin, v(14), v(75), v(76), v(63), v(43), v(15), &fillet, v(44), v(64),
+                    v(95), v(94), v(96));
 }
 
 int32_t PlainHousing13(RootRequest& r, std::string* missing) {

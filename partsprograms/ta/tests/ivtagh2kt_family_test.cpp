@@ -344,6 +344,10 @@ const parttest::Table kTable(
         refused13("shortflange", "V(63) = 300",
                   "the flange body's length V(63) = 300 must lie above the plan body's length V(79) = 300 and "
                   "below three times it, 900"),
+        // The plan body's end above the flange plate's start: the plate's slots open through it,
+        // or, the plate below it, there are none (refused in the simplified model alone).
+        {.values = "IVTAGH2KT", .label = "slotsopen", .changes = "V(60) = 175", .code = 13, .at = kBom, .solids = 17},
+        {.values = "IVTAGH2KT", .label = "noslots", .changes = "V(60) = 185", .code = 13, .at = kBom, .solids = 17},
         {.values = "IVTAGH2KT",
          .label = "longflangenear",
          .changes = "V(63) = 880",

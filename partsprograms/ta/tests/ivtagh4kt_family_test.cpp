@@ -263,8 +263,8 @@ const parttest::Table kTable(
          .code = 51,
          .at = kLow,
          .extents = kEnd},
-        // A flange body shorter than the plan body, a flange end above the flange plate's start, a
-        // side plate whose edges run the other way about: the views drew their lines across each
+        // A flange body shorter than the plan body, a flange plate starting below the flange body's
+        // step, a side plate whose edges run the other way about: the views drew their lines across each
         // other, and every code refuses them as the simplified model did, naming the values.
         {.values = "IVTAGH4KT",
          .label = "shortflangebody",
@@ -278,8 +278,8 @@ const parttest::Table kTable(
          .changes = "V(17) = 125",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the plan body's end V(45) - V(17) = -105 must not lie above the "
-                  "flange plate's start -V(60) = -150"},
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange plate's start -V(60) = -150 must lie above the flange "
+                  "body's step V(46) - V(17) = -115"},
         {.values = "IVTAGH4KT",
          .label = "sideplateback",
          .changes = "V(12) = 150",
