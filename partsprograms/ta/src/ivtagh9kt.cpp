@@ -272,13 +272,12 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                                   : code == 13 ? std::string("IVTAGH9KT_SOLID13")
                                                : "IVTAGH9KT_VIEW" + std::to_string(code / 10);
     if (!twin) checkBossInsideCorners(checkedAs.c_str(), r.v);
-    if (!twin && code == 11) {
-        CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
-        gh9::checkSidePlateHole("IVTAGH9KT_SOLID11", r.v);
-    }
+    if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
+    // The side plate's hole in the plate both models build: every code checks it, so that a size
+    // has one answer.
+    if (!twin) gh9::checkSidePlateHole(checkedAs.c_str(), r.v);
     if (!twin && code == 13) {
         CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9Rules);
-        gh9::checkSidePlateHole("IVTAGH9KT_SOLID13", r.v);
         if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
             CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9SimplifiedHoleRules);
     }

@@ -321,6 +321,10 @@ const parttest::Table kTable(
                 "plate, reach into it across its edge or lie clear of it, neither touching its edge nor cutting it "
                 "through (the plate runs from 122 to 160 by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and "
                 "from 100 to 268 by V(30) and V(30) + V(34) + V(36) + V(22))"),
+        // The views refuse it alike (they drew it).
+        refused(31, "platehole", "V(32) = 64",
+                "IVTAGH9KT_VIEW3: the side plate's hole V(32) = 64 at V(34) = 100, V(35) = 0 must lie inside the "
+                "plate"),
         {.values = "IVTAGH9KT",
          .label = "platenotch",
          .changes = "V(32) = 24",
