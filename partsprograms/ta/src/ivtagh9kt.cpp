@@ -276,11 +276,12 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     // The side plate's hole in the plate both models build: every code checks it, so that a size
     // has one answer.
     if (!twin) gh9::checkSidePlateHole(checkedAs.c_str(), r.v);
-    if (!twin && code == 13) {
-        CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9Rules);
-        if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
-            CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9SimplifiedHoleRules);
-    }
+    if (!twin && code == 13) CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9Rules);
+    // The bolt holes apart and clear of the flange's centre hole V(29), as the simplified model
+    // needs them: holes into each other or into the centre hole break the flange's face, and
+    // every code checks them, so that a size has one answer.
+    if (!twin && gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
+        CheckValueRules(checkedAs.c_str(), r.v, kSimplified, kGh9SimplifiedHoleRules);
     if (!twin && code > 13) {
         const std::string routine = "IVTAGH9KT_VIEW" + std::to_string(code / 10);
         CheckValueRules(routine.c_str(), r.v, code / 10, kGh9Rules);

@@ -477,6 +477,10 @@ const parttest::Table kTable(
                 "IVTAGH9KT_SOLID13: the tube's diameter V(29) = 240 must be below V(28) = 120"),
         refused(13, "s-boltcircle", "V(63) = 60",
                 "IVTAGH9KT_SOLID13: the bolt circle V(63) = 60 must be above V(29) + V(65) = 70"),
+        // View 4 drew the holes into the centre hole, the detailed model built them: every code
+        // refuses them alike.
+        refused(41, "boltcircle", "V(63) = 60",
+                "IVTAGH9KT_VIEW4: the bolt circle V(63) = 60 must be above V(29) + V(65) = 70"),
         {.values = "IVTAGH9KT",
          .label = "s-noholes",
          .changes = "T(95) = \"\"\nV(63) = 60\nV(65) = 0",
