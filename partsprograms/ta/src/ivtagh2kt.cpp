@@ -235,12 +235,21 @@ void RequireShaftEndLug(const char* routine, const RootRequest& r) {
 // V(59): the views draw its corner and the stiffeners beside it from its first edge on, the
 // detailed model ends the stiffeners and the shaft cylinder there; with the edges the other way
 // about the views drew them back across the plate. Refused in every code naming the values.
+// The side plate's edge V(12) back from the boss's end V(79) + V(57) from the body's start lies
+// within the housing: the detailed model's stiffeners and shaft cylinder end there (an edge beyond
+// the start turned the cylinder inside out), and every code refuses it alike, so that a size has
+// one answer.
 void RequireSidePlateWidth(const char* routine, const RootRequest& r) {
     const double width = r.V(12) - r.V(59) + 0.5;
     if (!(width > kKernelTolerance))
         Refuse(routine, "the side plate's width V(12) - V(59) + 0.5 = " + Num(width) +
                             " must be greater than 0: it runs from V(12) = " + Num(r.V(12)) +
                             " before the boss's end to 0.5 past the bored section's start V(59) = " + Num(r.V(59)));
+    if (!(r.V(79) + r.V(57) - r.V(12) > kKernelTolerance))
+        Refuse(routine, "the side plate's edge V(12) = " + Num(r.V(12)) +
+                            " back from the boss's end must lie within "
+                            "the housing, less than V(79) + V(57) = " +
+                            Num(r.V(79) + r.V(57)) + ": the stiffeners and the shaft cylinder end there");
 }
 
 }  // namespace
@@ -314,14 +323,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         Refuse(housing, "the housing body's length V(79) = " + Num(r.V(79)) +
                             " must be at least 51.801: the end lugs are 51.8 long and their copies at the far end are "
                             "shifted by V(79) - 51.8");
-    // The stiffeners and the shaft cylinder end at the side plate's edge, V(12) back from the boss's
-    // end V(79) + V(57) from the body's start: an edge beyond the start turned the cylinder inside
-    // out.
-    if (!(r.V(79) + r.V(57) - r.V(12) > kKernelTolerance))
-        Refuse(housing, "the side plate's edge V(12) = " + Num(r.V(12)) +
-                            " back from the boss's end must lie within "
-                            "the housing, less than V(79) + V(57) = " +
-                            Num(r.V(79) + r.V(57)) + ": the stiffeners and the shaft cylinder end there");
     if (!(2 * r.V(82) >= kShortestShift))
         Refuse(housing, "the pads' inner faces V(82) = " + Num(r.V(82)) +
                             " must lie at least 0.0005 off the middle: the second web plates are copies of the first "
