@@ -432,6 +432,19 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         else if (std::fabs(r.V(66) - 0.5 * r.V(33)) < kKernelTolerance)
             build3d::optionalPiece("the plate stiffeners 27, 28 and 37",
                                    "V(66) = V(33)/2 = " + Num(r.V(66)) + ": stiffeners of no height", [] { return 0; });
+        // The slanted stiffeners 33 and 35 span the triangle from the side plate's edge V(12) on the
+        // step V(66) to the bored plate's start V(69) and to their foot V(18) + V(19) - V(66) from
+        // the edge on the shoulder V(68): where that triangle stands (almost) edge-on along z they
+        // have no thickness and the model goes without them, saying so.
+        const bool apart = std::fabs(r.V(12) - r.V(69)) >= kKernelTolerance,
+                   thick = std::fabs(r.V(20) - r.V(65)) >= kKernelTolerance;
+        if (apart && thick &&
+            gh2::FlatSlantedStiffeners(r.V(12) - r.V(69), r.V(18) + r.V(19) - r.V(66), r.V(68) - r.V(66),
+                                       0.5 * (r.V(20) - r.V(65))))
+            build3d::optionalPiece("the slanted stiffeners 33 and 35",
+                                   "V(12) - V(69) = " + Num(r.V(12) - r.V(69)) + " with V(68) - V(66) = " +
+                                       Num(r.V(68) - r.V(66)) + ": stiffeners standing edge-on, of no thickness",
+                                   [] { return 0; });
         // The end webs 22 and 26 run from the flange plate's face -V(60) up to the slot's bottom
         // V(45) - V(17): where the two meet they have no height and the model goes without them,
         // saying so.

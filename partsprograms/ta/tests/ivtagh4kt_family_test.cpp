@@ -72,6 +72,18 @@ const parttest::Table kTable(
                  "(V(31) - V(17), V(91)/2) on one line: gussets of no thickness)",
          .at = kBom,
          .solids = 120 - 2},
+        // The slanted stiffeners 33 and 35 from the side plate's edge on the step V(66) = 170 to the
+        // bored plate's start V(69) = 219, 1 further, and to their foot on the shoulder V(68) =
+        // 169.5, 30 from the edge: their triangle stands almost edge-on along z, and the model goes
+        // without them, saying so (they came out flat, failing the model).
+        {.values = "IVTAGH4KT",
+         .label = "edgeonstiffeners",
+         .changes = "V(69) = 219\nV(68) = 169.5",
+         .code = 11,
+         .note = "left out the slanted stiffeners 33 and 35 (V(12) - V(69) = 1 with V(68) - V(66) = -0.5: stiffeners "
+                 "standing edge-on, of no thickness)",
+         .at = kBom,
+         .solids = 120 - 2},
         // The flange's bolt holes that leave the disc no face, refused naming their values (the
         // disc was reported not built): 36 holes of 22 on the circle 200, 10 degrees and 17.4
         // apart; one hole on the circle 260 at 250 degrees, 50.3 from the notch's centre (58 + 11
