@@ -38,27 +38,39 @@ struct Style {
 // The shortest distance the kernel shifts a copy by.
 constexpr double kShortestShift = 0.001;
 
+// The values of the flange's bolt holes of IVTAGH4KT and IVTAGH5KT: the bolt circle, the holes'
+// diameter, their count, the first one's angle and the end component's fifth value.
+constexpr int32_t kShaftUnitBolts[5] = {98, 99, 100, 101, 102};
+
 // The flange's bolt holes in the end components' disc (IVTAGH4KT, IVTAGH5KT; the values of the
 // form's part1: the bolt circle, the holes' diameter, their count, the first one's angle about x):
 // each next hole 360 / count further, the holes apart, inside the disc V(33) and, at the first
 // end, clear of the notch about the second shaft (radius V(81) about y = V(84), z = -V(85)).
 // Holes into each other, across the disc's edge or into the notch leave the disc no face.
-void RequireBoltHoles(RootRequest& r, const int32_t (&part1)[5]) {
-    const char* end = "IVTAGH2KT_SOLID11_PART1";
+// Refused on behalf of `end`: the detailed model's end component, or any other code of the
+// family, so that a size has one answer; the views and the simplified model, which check the
+// holes' count, size and spacing (and the simplified model the disc) in their own words, take
+// the rest of the rules (`from`).
+enum class BoltRules { All, DiscAndNotch, Notch };
+void RequireBoltHoles(const RootRequest& r, const int32_t (&part1)[5], const char* end = "IVTAGH2KT_SOLID11_PART1",
+                      BoltRules from = BoltRules::All) {
     auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
     const double circle = r.V(part1[0]), diameter = r.V(part1[1]), count = r.V(part1[2]), first = r.V(part1[3]);
-    if (!(count >= 1)) Refuse(end, "the flange's bolt holes " + named(part1[2]) + " must be at least 1");
-    // Each hole carries a thread marker, a ring from 0.84 of the hole's diameter to the diameter.
-    RequireFeatureSize(end, "the flange's bolt holes' diameter", part1[1], diameter, 0.5 * (1 - kRedRingInner),
-                       "the thread marker's wall");
     const std::string holes =
         "the flange's bolt holes of diameter " + named(part1[1]) + " on the bolt circle " + named(part1[0]);
     const double step = 360 / count;
-    if (count >= 2 && !(circle * std::sin(0.5 * step * kDegToRad) > diameter))
-        Refuse(end, holes + ", " + named(part1[2]) + " of them, must lie apart: their centres are " +
-                        Num(circle * std::sin(0.5 * step * kDegToRad)) + " apart");
-    if (!(0.5 * circle + 0.5 * diameter < 0.5 * r.V(33)))
+    if (from == BoltRules::All) {
+        if (!(count >= 1)) Refuse(end, "the flange's bolt holes " + named(part1[2]) + " must be at least 1");
+        // Each hole carries a thread marker, a ring from 0.84 of the hole's diameter to the diameter.
+        RequireFeatureSize(end, "the flange's bolt holes' diameter", part1[1], diameter, 0.5 * (1 - kRedRingInner),
+                           "the thread marker's wall");
+        if (count >= 2 && !(circle * std::sin(0.5 * step * kDegToRad) > diameter))
+            Refuse(end, holes + ", " + named(part1[2]) + " of them, must lie apart: their centres are " +
+                            Num(circle * std::sin(0.5 * step * kDegToRad)) + " apart");
+    }
+    if (from != BoltRules::Notch && !(0.5 * circle + 0.5 * diameter < 0.5 * r.V(33)))
         Refuse(end, holes + " must lie inside the end components' disc " + named(33));
+    if (!(count >= 1)) return;
     for (int k = 0; k < static_cast<int>(count); ++k) {
         // The hole's centre turned about x from the top (z = V(b)/2), counter-clockwise seen
         // from +x: towards -y first.
@@ -179,17 +191,17 @@ void RequireShaftEnds(const char* routine, const RootRequest& r) {
 }
 
 // The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart, and
-// the plan body runs from its end V(45) - V(17) up past the flange plate's start -V(60): with the
-// flange body shorter the lugs' lines crossed each other, with the plate below the body's end it
-// hung below the flange end. Refused in every code naming the values.
+// the flange plate starts at -V(60) above the flange body's step V(46) - V(17): with the flange
+// body shorter the lugs' lines crossed each other, with the plate below the step it hung below
+// the flange end. Refused in every code naming the values.
 void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
     if (!(r.V(63) > r.V(79)))
         Refuse(routine, "the flange body's length V(63) = " + Num(r.V(63)) +
                             " must lie above the plan body's length V(79) = " + Num(r.V(79)) +
                             ": its lugs run out beyond the plan body's ends");
-    if (!(r.V(45) - r.V(17) <= -r.V(60)))
-        Refuse(routine, "the plan body's end V(45) - V(17) = " + Num(r.V(45) - r.V(17)) +
-                            " must not lie above the flange plate's start -V(60) = " + Num(-r.V(60)));
+    if (!(-r.V(60) > r.V(46) - r.V(17) + kKernelTolerance))
+        Refuse(routine, "the flange plate's start -V(60) = " + Num(-r.V(60)) +
+                            " must lie above the flange body's step V(46) - V(17) = " + Num(r.V(46) - r.V(17)));
 }
 
 // A shaft end's outline in views 2, 3 and 6 runs at full height from the shaft's end V(102) to
@@ -223,12 +235,21 @@ void RequireShaftEndLug(const char* routine, const RootRequest& r) {
 // V(59): the views draw its corner and the stiffeners beside it from its first edge on, the
 // detailed model ends the stiffeners and the shaft cylinder there; with the edges the other way
 // about the views drew them back across the plate. Refused in every code naming the values.
+// The side plate's edge V(12) back from the boss's end V(79) + V(57) from the body's start lies
+// within the housing: the detailed model's stiffeners and shaft cylinder end there (an edge beyond
+// the start turned the cylinder inside out), and every code refuses it alike, so that a size has
+// one answer.
 void RequireSidePlateWidth(const char* routine, const RootRequest& r) {
     const double width = r.V(12) - r.V(59) + 0.5;
     if (!(width > kKernelTolerance))
         Refuse(routine, "the side plate's width V(12) - V(59) + 0.5 = " + Num(width) +
                             " must be greater than 0: it runs from V(12) = " + Num(r.V(12)) +
                             " before the boss's end to 0.5 past the bored section's start V(59) = " + Num(r.V(59)));
+    if (!(r.V(79) + r.V(57) - r.V(12) > kKernelTolerance))
+        Refuse(routine, "the side plate's edge V(12) = " + Num(r.V(12)) +
+                            " back from the boss's end must lie within "
+                            "the housing, less than V(79) + V(57) = " +
+                            Num(r.V(79) + r.V(57)) + ": the stiffeners and the shaft cylinder end there");
 }
 
 }  // namespace
@@ -302,14 +323,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         Refuse(housing, "the housing body's length V(79) = " + Num(r.V(79)) +
                             " must be at least 51.801: the end lugs are 51.8 long and their copies at the far end are "
                             "shifted by V(79) - 51.8");
-    // The stiffeners and the shaft cylinder end at the side plate's edge, V(12) back from the boss's
-    // end V(79) + V(57) from the body's start: an edge beyond the start turned the cylinder inside
-    // out.
-    if (!(r.V(79) + r.V(57) - r.V(12) > kKernelTolerance))
-        Refuse(housing, "the side plate's edge V(12) = " + Num(r.V(12)) +
-                            " back from the boss's end must lie within "
-                            "the housing, less than V(79) + V(57) = " +
-                            Num(r.V(79) + r.V(57)) + ": the stiffeners and the shaft cylinder end there");
     if (!(2 * r.V(82) >= kShortestShift))
         Refuse(housing, "the pads' inner faces V(82) = " + Num(r.V(82)) +
                             " must lie at least 0.0005 off the middle: the second web plates are copies of the first "
@@ -419,6 +432,19 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         else if (std::fabs(r.V(66) - 0.5 * r.V(33)) < kKernelTolerance)
             build3d::optionalPiece("the plate stiffeners 27, 28 and 37",
                                    "V(66) = V(33)/2 = " + Num(r.V(66)) + ": stiffeners of no height", [] { return 0; });
+        // The slanted stiffeners 33 and 35 span the triangle from the side plate's edge V(12) on the
+        // step V(66) to the bored plate's start V(69) and to their foot V(18) + V(19) - V(66) from
+        // the edge on the shoulder V(68): where that triangle stands (almost) edge-on along z they
+        // have no thickness and the model goes without them, saying so.
+        const bool apart = std::fabs(r.V(12) - r.V(69)) >= kKernelTolerance,
+                   thick = std::fabs(r.V(20) - r.V(65)) >= kKernelTolerance;
+        if (apart && thick &&
+            gh2::FlatSlantedStiffeners(r.V(12) - r.V(69), r.V(18) + r.V(19) - r.V(66), r.V(68) - r.V(66),
+                                       0.5 * (r.V(20) - r.V(65))))
+            build3d::optionalPiece("the slanted stiffeners 33 and 35",
+                                   "V(12) - V(69) = " + Num(r.V(12) - r.V(69)) + " with V(68) - V(66) = " +
+                                       Num(r.V(68) - r.V(66)) + ": stiffeners standing edge-on, of no thickness",
+                                   [] { return 0; });
         // The end webs 22 and 26 run from the flange plate's face -V(60) up to the slot's bottom
         // V(45) - V(17): where the two meet they have no height and the model goes without them,
         // saying so.
@@ -523,6 +549,28 @@ void RequireSidePlate(const char* routine, const RootRequest& r) {
                             ", reach into it across its edge or lie clear of it, not touching it nor over all of it");
 }
 
+// The bore of diameter V(80) about y = V(84), z = -V(85) within the simplified housing's bored
+// section (as RequireBoredSection below has it), which holds the grey cylinder: inside the
+// section, or across its edge or its slot, clear of touching them. Beside the section the cylinder
+// stands in the air and view 4 draws the bore beside the housing: every code refuses it, naming
+// the values, so that a size has one answer (a section that folds is the simplified model's own
+// refusal).
+void RequireBoreInSection(const char* routine, const RootRequest& r) {
+    const double tip = r.V(32) - r.V(17), full = r.V(34) - r.V(17), slot = r.V(45) - r.V(17), top = r.V(61);
+    if (!(tip < full && full < top && tip < slot && slot < top) || !(r.V(40) < 0.5 * r.V(36)) || !(r.V(80) > 0)) return;
+    const std::vector<build3d::Planar> section =
+        BoredSectionOutline(tip, 0.5 * r.V(91), full, 0.5 * r.V(36), slot, r.V(40), top);
+    const HoleIn bore = HoleMeetsOutline(section, {r.V(84), -r.V(85)}, 0.5 * r.V(80));
+    if (bore == HoleIn::Clear || bore == HoleIn::Touching)
+        Refuse(routine, "the bore of diameter V(80) = " + Num(r.V(80)) + " about y = V(84) = " + Num(r.V(84)) +
+                            ", z = -V(85) = " + Num(0 - r.V(85)) +
+                            " must lie inside the bored section or reach into it across its edge or its slot, clear "
+                            "of touching them: y from V(32) - V(17) = " +
+                            Num(tip) + " to V(61) = " + Num(top) + ", z within V(36)/2 = " + Num(0.5 * r.V(36)) +
+                            " of the axis, the slot V(40) = " + Num(r.V(40)) +
+                            " either side of it from V(45) - V(17) = " + Num(slot));
+}
+
 // The simplified housing's bored section, V(36) high about the axis: its tip at y = V(32) - V(17),
 // V(91) high, widening to the full height at V(34) - V(17), up to its top V(61); its slot, V(40)
 // either side of the axis, from the top down to V(45) - V(17); the bore of diameter V(80) about
@@ -553,17 +601,7 @@ void RequireBoredSection(const char* routine, const RootRequest& r) {
     // A bore inside the section is a hole in its face; one across its edge or its slot is cut out of
     // it; one touching an edge leaves a sliver, and one beside the section holds the grey cylinder
     // in the air.
-    const std::vector<build3d::Planar> section =
-        BoredSectionOutline(tip, 0.5 * r.V(91), full, 0.5 * r.V(36), slot, r.V(40), top);
-    const HoleIn bore = HoleMeetsOutline(section, {r.V(84), -r.V(85)}, 0.5 * r.V(80));
-    if (bore == HoleIn::Clear || bore == HoleIn::Touching)
-        Refuse(routine, "the bore of diameter V(80) = " + Num(r.V(80)) + " about y = V(84) = " + Num(r.V(84)) +
-                            ", z = -V(85) = " + Num(0 - r.V(85)) +
-                            " must lie inside the bored section or reach into it across its edge or its slot, clear "
-                            "of touching them: y from V(32) - V(17) = " +
-                            Num(tip) + " to V(61) = " + Num(top) + ", z within V(36)/2 = " + Num(0.5 * r.V(36)) +
-                            " of the axis, the slot V(40) = " + Num(r.V(40)) +
-                            " either side of it from V(45) - V(17) = " + Num(slot));
+    RequireBoreInSection(routine, r);
 }
 
 // The flange body's lugs, their inner faces at z = +-V(39): within the housing's half-height (at
@@ -602,6 +640,9 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
     const char* housing = housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13";
     RequireShaftEnds("IVTAGH2KT_SOLID13_PART1", r);
     if (shaftEnd != nullptr) RequireShaftBeforeStep("IVTAGH4KT_SOLID13_PART1", r);
+    // The flange's bolt holes of the units with a shaft (IVTAGH4KT, IVTAGH5KT) as the detailed
+    // model and the views check them.
+    if (shaftEnd != nullptr) RequireBoltHoles(r, kShaftUnitBolts, "IVTAGH4KT_SOLID13_PART1", BoltRules::Notch);
     // The flange body's outline steps V(45) beyond its face: without the step two of its lines
     // lie on one another and the flange body has no face.
     if (!(r.V(45) > 0)) Refuse(housing, "the flange body's step V(45) = " + Num(r.V(45)) + " must be greater than 0");
@@ -765,20 +806,23 @@ void View6(RootRequest& r, Shafts shafts) {
     // stands between the lugs (error 123 in ARCF2E where a step had no length).
     const std::string routine = std::string(r.row->root) + "_VIEW6";
     const StepEnd width{"the flange's width V(15)", r.V(15)}, end{"the flange end's height V(43)", r.V(43)};
-    // That step turns into the top side in a fillet V(78): a step no higher leaves the fillet past
-    // its foot, and the outline ran on past the corner (error 123 in ARCF2E where it was as high).
+    // That step turns into the top side in a fillet V(78): a fillet as high as the step or higher
+    // left its foot past the step, and the outline ran on past the corner (error 123 in ARCF2E where
+    // it was as high), so such a step takes a fillet of half its height; a step of no height has no
+    // corner to round.
     const double step = std::fabs(r.V(15) - r.V(43)) / 2;
-    if (!(step > r.V(78)))
+    if (!(step > kKernelTolerance))
         Refuse(routine.c_str(), "the outline's step from " + width.name + " = " + Num(width.at) + " to " + end.name +
                                     " = " + Num(end.at) + ", |V(15) - V(43)|/2 = " + Num(step) +
-                                    " high, must be higher than its fillet V(78) = " + Num(r.V(78)));
+                                    " high, must be higher than " + Num(kKernelTolerance));
+    double fillet = step > r.V(78) ? r.V(78) : 0.5 * step;
     RequireStep(routine.c_str(), "the inner lines' step", end, {"the inner lines' height V(44)", r.V(44)});
     RequireStep(routine.c_str(), "the lugs' end", {"the lugs' length V(63)", r.V(63)},
                 {"the body's length V(75)", r.V(75)});
     auto v = [&r](int32_t k) { return r.v.at(k); };
     ShaftEnds(r, shafts);
-    IVTAGH2KT_VIEW6(&r.width, &r.font, &r.origin, v(14), v(75), v(76), v(63), v(43), v(15), v(78), v(44), v(64), v(95),
-                    v(94), v(96));
+    IVTAGH2KT_VIEW6(&r.width, &r.font, &r.origin, v(14), v(75), v(76), v(63), v(43), v(15), &fillet, v(44), v(64),
+                    v(95), v(94), v(96));
 }
 
 int32_t PlainHousing13(RootRequest& r, std::string* missing) {
@@ -838,15 +882,17 @@ void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
                             " must not exceed the hub circle's diameter V(33) = " + Num(r.V(33)) +
                             ": the plates run out of the hub");
     if (r.view != 4) return;
+    // The bore is the detailed model's notch about the second shaft, of a radius it builds.
+    RequireAbove(routine, "the notch's radius V(81)", r.V(81), kKernelTolerance);
     const double bore = r.V(81), apart = std::hypot(r.V(85), r.V(84));
     const std::string where =
         ", centred V(85) = " + Num(r.V(85)) + " aside and V(84) = " + Num(r.V(84)) + " above the axis,";
-    // The bore crosses the hub circle or lies within it (a hole in the disc); about the whole hub
-    // or touching it there is no outline. Clear of the hub the view would draw the housing's bore
-    // beside the body.
-    if (!(apart + bore < hub || (apart < hub + bore && apart > std::fabs(hub - bore))))
+    // The bore crosses the hub circle, lies within it (a hole in the disc) or clear of it (the hub
+    // whole beside it); about the whole hub or touching it there is no outline.
+    if (!(apart + bore < hub || apart > hub + bore || (apart < hub + bore && apart > std::fabs(hub - bore))))
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
-                            " must cross the hub circle V(33)/2 = " + Num(hub) + " or lie within it, not touching it");
+                            " must cross the hub circle V(33)/2 = " + Num(hub) +
+                            ", lie within it or clear of it, not touching it");
     if (TopPlateBoreExit(w, reach, hub, bore, -r.V(85), r.V(84), frame).kind == BoreExit::None)
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
                             " must leave the rib plate, V(30) = " + Num(r.V(30)) +
@@ -858,8 +904,13 @@ void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
 }  // namespace
 
 void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, bool shafts) {
-    if (r.view == 1) return;
+    // The housing's bore within its bored section, as the simplified model checks it.
+    if (r.view == 1) {
+        if (r.mode == 1) RequireBoreInSection("IVTAGH2KT_SOLID11", r);
+        return;
+    }
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
+    RequireBoreInSection(routine.c_str(), r);
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
     RequireShaftEnds(routine.c_str(), r);
@@ -878,6 +929,9 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
                                     " must exceed the housing's height V(36) = " + Num(r.V(36)) +
                                     ": its lugs run out from it at 45 degrees");
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
+    // The flange's bolt holes (IVTAGH4KT, IVTAGH5KT) where the detailed model puts them: in the end
+    // components' disc, clear of the notch about the second shaft.
+    if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
 }
 
 }  // namespace gh2

@@ -66,6 +66,12 @@ struct Model11Form {
 // (almost) on one line the gussets have no thickness: they came out flat, and the housing goes
 // without them.
 bool FlatSlantedGussets(double y19, double y22, double y23, double h24, double h25, double h27);
+// The detailed housing's slanted stiffeners 33 and 35: triangles from the side plate's edge on the
+// step (z = h54) to the bored plate's start run along x further on it (z = h10 = h54 + thick) and
+// to the slanted stiffeners' foot reach along x past the edge at the shoulder, rise above the step
+// (a drop below it), extruded along z. Where the triangle's plane (almost) holds z they have no
+// thickness: they came out flat, and the housing goes without them.
+bool FlatSlantedStiffeners(double run, double reach, double rise, double thick);
 
 // The detailed model (view code 11) in the family's 3D set: the end components at x = 0 and,
 // mirrored, at V(14); the housing from the body's start (V(14) - V(79))/2.

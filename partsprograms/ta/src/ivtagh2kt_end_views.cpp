@@ -5,6 +5,7 @@
 // view 4 the boss that breaks the circle, its hole, the stepped shape and the hexagon. The other
 // families on the housing add the bores of the side wall (IVTAGH3KT, IVTAGH5KT) and the threaded
 // holes of the flange on their bolt circle (IVTAGH4KT, IVTAGH5KT).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -379,7 +380,8 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     gatheredAndMirrored(bores, h.axis);
     setDefaults(*font, 1);
     if (q[7] != 0 && q[8] != 0) arc(b[6] / 2, q[8], q[7], h.normal);
-    // A bore within the hub circle leaves it whole and bores a hole in the disc.
+    // A bore within the hub circle or clear of it leaves it whole (within it, it bores a hole in
+    // the disc).
     if (exit.offHub) circle(b[6] / 2, h.normal);
     if (exit.offHub) circle(b[40], bossNormal);
     setDefaultWidth(2);
@@ -548,10 +550,13 @@ gh2::BoreExit gh2::TopPlateBoreExit(double w, double reach, double hub, double b
                                     double frame) {
     // The plate stands on the hub at y = foot beside the axis; the bore must keep off its right
     // side x = w there (corner included). A bore within the hub circle keeps clear of the plate;
-    // one clear of the hub circle is none of these.
+    // one clear of the hub circle leaves it whole where it keeps clear of the plate too (else it is
+    // none of these).
     const double foot = std::sqrt(hub * hub - w * w), apart = std::hypot(cx, cy);
     if (apart > hub + bore || apart + bore < hub) {
-        BoreExit off{apart + bore < hub ? BoreExit::Clear : BoreExit::None, -w, foot};
+        const double dx = std::max(std::fabs(cx) - w, 0.0), dy = std::max({foot - cy, cy - reach, 0.0});
+        const bool clear = apart + bore < hub || std::hypot(dx, dy) > bore;
+        BoreExit off{clear ? BoreExit::Clear : BoreExit::None, -w, foot};
         off.offHub = true;
         return off;
     }

@@ -18,8 +18,8 @@ namespace tivrend::ta {
 
 namespace {
 
-// The least sine of the slanted gussets' slant against their triangle's plane: at 0.0028 they came
-// out flat.
+// The least sine of the slanted gussets' and stiffeners' slant against their triangle's plane: at
+// 0.0028 (the gussets) and 0.0043 (the stiffeners 33 and 35) they came out flat.
 constexpr double kFlatGussetSine = 0.02;
 
 // A2 to A91 by their argument numbers.
@@ -290,7 +290,8 @@ private:
         const bool noThickness = std::fabs(thin) < kKernelTolerance;
         leftOut_[27] = leftOut_[28] = flat || noThickness;
         leftOut_[37] = flat;
-        leftOut_[33] = leftOut_[35] = narrow || noThickness;
+        leftOut_[33] = leftOut_[35] =
+            narrow || noThickness || gh2::FlatSlantedStiffeners(x58 - x3, xK - x3, A(57) - A(55), thin);
         s[27] =
             leftOut_[27] ? 0 : prism({p(x3, y21, h10 - h54), p(x58, y21, h10), p(x58, y21, h54)}, D[8], A(55) - y21);
         s[28] = leftOut_[28]
@@ -497,6 +498,13 @@ bool gh2::FlatSlantedGussets(double y19, double y22, double y23, double h24, dou
     const double side = std::hypot(y22 - y23, h24 - h25), slant = std::hypot(y19 - y23, h27 - h25);
     const double cross = (y22 - y23) * (h27 - h25) - (h24 - h25) * (y19 - y23);
     return !(std::fabs(cross) > kFlatGussetSine * side * slant);
+}
+
+bool gh2::FlatSlantedStiffeners(double run, double reach, double rise, double thick) {
+    // The sine of the angle between the extrusion (z) and the triangle's plane: the triangle's
+    // sides (run, 0, thick) and (reach, rise, thick) from the side plate's edge.
+    const double nx = -thick * rise, ny = thick * (reach - run), nz = run * rise;
+    return !(std::fabs(nz) > kFlatGussetSine * std::sqrt(nx * nx + ny * ny + nz * nz));
 }
 
 }  // namespace tivrend::ta

@@ -2,6 +2,7 @@
 // sections, the plan body, the flange body, two lugs, the grey cylinder in the bore, the
 // octagonal boss and the side plate); IVTAGH3KT and IVTAGH5KT add bolt holes through the lugs
 // and the flange body.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -32,14 +33,27 @@ struct HousingForm {
     bool boltOrder;
 };
 
-// Refuses, before anything is built, a plan body whose end y = -A5 + A11 lies above the flange
-// plate's start y = -A13: the plan and flange bodies run from that end up past the plate, and
-// their outlines would fold onto themselves (where the two meet, their sides between them have no
-// length and the bodies are built without them). Every driver passes V(17), V(45) and V(60).
+// Refuses, before anything is built, a flange plate whose start y = -A13 lies at or below the
+// flange body's step y = -A5 + A12 (the body's outline would fold below it), and a plan body whose
+// end y = -A5 + A11 reaches the lugs' notches y = A14 - A35 or the fork's pocket's top: above the
+// plate's start the plate's slots open through the plan body's end, above the plate there are
+// none. Every driver passes V(17), V(45), V(46) and V(60).
 void refusePlanEnd(const char* model, const HousingValues& A) {
-    if (!(A(11) - A(5) <= -A(13)))
-        Refuse(model, "the plan body's end V(45) - V(17) = " + Num(A(11) - A(5)) +
-                          " must not lie above the flange plate's start -V(60) = " + Num(-A(13)));
+    const double pe = -A(5) + A(11), t = std::tan(kQuarterTurn) * (0.5 * A(4) - 0.5 * A(1));
+    if (!(pe <= -A(13))) {
+        if (!(-A(13) > -A(5) + A(12) + kKernelTolerance))
+            Refuse(model, "the flange plate's start -V(60) = " + Num(-A(13)) +
+                              " must lie above the flange body's step V(46) - V(17) = " + Num(-A(5) + A(12)));
+        if (!(pe < A(14) - A(35) - kKernelTolerance && pe < -A(13) + A(15) + t - kKernelTolerance))
+            Refuse(model, "the plan body's end V(45) - V(17) = " + Num(pe) +
+                              " must lie below the lugs' notches V(61) - V(62) = " + Num(A(14) - A(35)) +
+                              " and the fork's top " + Num(-A(13) + A(15) + t));
+    }
+    if (std::fabs(pe - (-A(13) + A(15))) < kKernelTolerance)
+        Refuse(model, "the plan body's end V(45) - V(17) = " + Num(pe) +
+                          " must not lie on the flange plate's top "
+                          "V(77) - V(60) = " +
+                          Num(-A(13) + A(15)));
 }
 
 std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& form) {
@@ -83,51 +97,70 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
     {  // 3. plan body
         Frame f(FrameKind::Plan, {0, 0, h1});
         const double xb = form.xb, xc = form.xc, yf = -A(13), yb = -A(13) + A(15), yn = A(14) - A(35);
-        auto P = points(f, {{X0, y0 + A(11)},
-                            {X0, yf},
-                            {xb, yf},
-                            {xb, yb},
-                            {X0, yb},
-                            {X0, yn},
-                            {xb, yn},
-                            {xb, A(14)},
-                            {xc, A(14)},
-                            {xc, yn},
-                            {X1, yn},
-                            {X1, yb},
-                            {xc, yb},
-                            {xc, yf},
-                            {X1, yf},
-                            {X1, y0 + A(11)}});
-        auto outline = lines(P, {{1, 2},
-                                 {9, 10},
-                                 {2, 3},
-                                 {15, 16},
-                                 {16, 1},
-                                 {4, 5},
-                                 {6, 7},
-                                 {8, 9},
-                                 {11, 12},
-                                 {3, 4},
-                                 {7, 8},
-                                 {13, 14},
-                                 {10, 11},
-                                 {14, 15},
-                                 {5, 6},
-                                 {12, 13}});
-        s[2] = extrudeStyled(f, outline, {}, -1, A(1), kBlue);
+        const double pe = y0 + A(11);
+        if (pe > yf) {
+            // The plan body's end above the flange plate's start: the plate's slots open through
+            // its end, or, with the plate below the end, there are none.
+            std::vector<UV> uv;
+            if (pe < yb)
+                uv = {{xb, pe},    {xb, yb}, {X0, yb}, {X0, yn}, {xb, yn}, {xb, A(14)},
+                      {xc, A(14)}, {xc, yn}, {X1, yn}, {X1, yb}, {xc, yb}, {xc, pe}};
+            else
+                uv = {{X0, pe}, {X0, yn}, {xb, yn}, {xb, A(14)}, {xc, A(14)}, {xc, yn}, {X1, yn}, {X1, pe}};
+            auto Q = points(f, uv);
+            std::vector<int32_t> outline;
+            for (size_t k = 0; k < Q.size(); ++k) outline.push_back(build3d::line(Q[k], Q[(k + 1) % Q.size()]));
+            s[2] = extrudeStyled(f, outline, {}, -1, A(1), kBlue);
+        } else {
+            auto P = points(f, {{X0, y0 + A(11)},
+                                {X0, yf},
+                                {xb, yf},
+                                {xb, yb},
+                                {X0, yb},
+                                {X0, yn},
+                                {xb, yn},
+                                {xb, A(14)},
+                                {xc, A(14)},
+                                {xc, yn},
+                                {X1, yn},
+                                {X1, yb},
+                                {xc, yb},
+                                {xc, yf},
+                                {X1, yf},
+                                {X1, y0 + A(11)}});
+            auto outline = lines(P, {{1, 2},
+                                     {9, 10},
+                                     {2, 3},
+                                     {15, 16},
+                                     {16, 1},
+                                     {4, 5},
+                                     {6, 7},
+                                     {8, 9},
+                                     {11, 12},
+                                     {3, 4},
+                                     {7, 8},
+                                     {13, 14},
+                                     {10, 11},
+                                     {14, 15},
+                                     {5, 6},
+                                     {12, 13}});
+            s[2] = extrudeStyled(f, outline, {}, -1, A(1), kBlue);
+        }
     }
     {  // 4. flange body
         Frame f(FrameKind::Axial, {XF, 0, 0});
         const double yb = -A(13) + A(15);
+        // Below the plate the body narrows to the housing's height at the plan body's end, or, with
+        // that end above the plate's start, at the plate's start.
+        const double yn = std::min(y0 + A(11), -A(13));
         auto F = points(f, {{yb, 0.5 * A(4)},
                             {-A(13), 0.5 * A(4)},
-                            {y0 + A(11), h1},
+                            {yn, h1},
                             {y0 + A(12), h1},
                             {y0, 0.5 * A(2)},
                             {y0, -0.5 * A(2)},
                             {y0 + A(12), -h1},
-                            {y0 + A(11), -h1},
+                            {yn, -h1},
                             {-A(13), -0.5 * A(4)},
                             {yb, -0.5 * A(4)},
                             {t + yb, -h1},

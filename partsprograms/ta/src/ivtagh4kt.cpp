@@ -26,7 +26,7 @@ namespace {
 
 bool oneShaftUnitDispatch(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    gh2::CheckDrawnSizes(r, r.view == 4, 0, true);
+    gh2::CheckDrawnSizes(r, true, 0, true);
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();

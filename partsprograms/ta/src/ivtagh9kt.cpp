@@ -272,16 +272,16 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                                   : code == 13 ? std::string("IVTAGH9KT_SOLID13")
                                                : "IVTAGH9KT_VIEW" + std::to_string(code / 10);
     if (!twin) checkBossInsideCorners(checkedAs.c_str(), r.v);
-    if (!twin && code == 11) {
-        CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
-        gh9::checkSidePlateHole("IVTAGH9KT_SOLID11", r.v);
-    }
-    if (!twin && code == 13) {
-        CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9Rules);
-        gh9::checkSidePlateHole("IVTAGH9KT_SOLID13", r.v);
-        if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
-            CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9SimplifiedHoleRules);
-    }
+    if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
+    // The side plate's hole in the plate both models build: every code checks it, so that a size
+    // has one answer.
+    if (!twin) gh9::checkSidePlateHole(checkedAs.c_str(), r.v);
+    if (!twin && code == 13) CheckValueRules("IVTAGH9KT_SOLID13", r.v, kSimplified, kGh9Rules);
+    // The bolt holes apart and clear of the flange's centre hole V(29), as the simplified model
+    // needs them: holes into each other or into the centre hole break the flange's face, and
+    // every code checks them, so that a size has one answer.
+    if (!twin && gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
+        CheckValueRules(checkedAs.c_str(), r.v, kSimplified, kGh9SimplifiedHoleRules);
     if (!twin && code > 13) {
         const std::string routine = "IVTAGH9KT_VIEW" + std::to_string(code / 10);
         CheckValueRules(routine.c_str(), r.v, code / 10, kGh9Rules);
@@ -293,12 +293,12 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
         gh9::checkConeTop(routine.c_str(), r.v(81));
         gh9::checkConeFoot(routine.c_str(), r.v(80), r.v(81), r.v(75), r.v(77), r.v(76));
     }
+    // The bolt holes on the first flange's diagonals, where its corners are cut V(60)/2 from the
+    // middle, clear the cuts or notch them; view 4 draws them on the flange: every code checks
+    // them, so that a size has one answer.
+    if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
+        gh9::holesAcrossCuts(checkedAs.c_str(), r.v(28), r.v(60), r.v(63), r.v(65));
     if (code == 11 || code == 13) {
-        // The bolt holes on the first flange's diagonals, where its corners are cut V(60)/2 from
-        // the middle, clear the cuts or notch them.
-        if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
-            gh9::holesAcrossCuts(code == 11 ? "IVTAGH9KT_SOLID11" : "IVTAGH9KT_SOLID13", r.v(28), r.v(60), r.v(63),
-                                 r.v(65));
         code == 11 ? runModel11(r, twin) : runModel13(r, twin);
         return true;
     }

@@ -176,7 +176,7 @@ const parttest::Table kTable(
          .solids = 113},
         {.values = "IVTAGH2KT",
          .label = "notchbeyonddisc",
-         .changes = "V(85) = 240",
+         .changes = "V(84) = 210\nV(85) = 140",
          .code = 11,
          .at = kBom,
          .solids = 113},
@@ -274,10 +274,18 @@ const parttest::Table kTable(
         refusedHousing("tinyplatehole", "V(21) = 0.001",
                        "the bored plate's hole diameter V(21) = 0.001 must be more than 0.002: its radius, 0.5 of it, "
                        "must be more than the kernel's tolerance 0.001"),
-        // A side plate's edge beyond the body's start turned the shaft cylinder inside out.
+        // A side plate's edge beyond the body's start turned the shaft cylinder inside out; the
+        // views refuse it alike (they drew it).
         refusedHousing("edgebeyondstart", "V(12) = 880",
                        "the side plate's edge V(12) = 880 back from the boss's end must lie within the housing, less "
                        "than V(79) + V(57) = 340: the stiffeners and the shaft cylinder end there"),
+        {.values = "IVTAGH2KT",
+         .label = "edgebeyondstart",
+         .changes = "V(12) = 880",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW2: the side plate's edge V(12) = 880 back from the boss's end must lie "
+                  "within the housing, less than V(79) + V(57) = 340"},
         refusedHousing("noendribs", "V(62) = 240",
                        "the end ribs' length V(61) - V(62) - V(89)/2 = 250 - 240 - 10 = 0 must be above 0.001: they "
                        "run from the notches' bottom V(61) - V(62) to V(89)/2"),
@@ -344,6 +352,10 @@ const parttest::Table kTable(
         refused13("shortflange", "V(63) = 300",
                   "the flange body's length V(63) = 300 must lie above the plan body's length V(79) = 300 and "
                   "below three times it, 900"),
+        // The plan body's end above the flange plate's start: the plate's slots open through it,
+        // or, the plate below it, there are none (refused in the simplified model alone).
+        {.values = "IVTAGH2KT", .label = "slotsopen", .changes = "V(60) = 175", .code = 13, .at = kBom, .solids = 17},
+        {.values = "IVTAGH2KT", .label = "noslots", .changes = "V(60) = 185", .code = 13, .at = kBom, .solids = 17},
         {.values = "IVTAGH2KT",
          .label = "longflangenear",
          .changes = "V(63) = 880",
@@ -501,7 +513,11 @@ const parttest::Table kTable(
                   "outside the end lug's circle of radius V(74) = 70 about ((V(14) - V(79))/2 - V(74), V(73)) = (-20, "
                   "120)"},
         {.values = "IVTAGH2KT", .code = 31, .at = kHalf, .counts = {{"CIRCLE", 0}}, .extents = kSide},
-        {.values = "IVTAGH2KT", .label = "short", .changes = "V(14) = 200\nV(79) = 120", .code = 31, .at = kHalf},
+        {.values = "IVTAGH2KT",
+         .label = "short",
+         .changes = "V(14) = 200\nV(79) = 120\nV(12) = 150\nV(59) = 100",
+         .code = 31,
+         .at = kHalf},
         // A body of no height at its faces: its outline's first corner would have no sides.
         {.values = "IVTAGH2KT",
          .label = "flatbody",
@@ -586,7 +602,8 @@ TEST(IVTAGH2KT, ShaftEndsAtBothEnds) {
 // 200: their end faces (V(29) = 390 high) at x = 40 and 160, where the face's detail line ends at
 // each corner (the slanted outline and the face's outline lie under the flange and the lugs,
 // V(15) = 460 wide; the unit's own ends lie under the body, which these two values alone do not
-// shorten).
+// shorten). The side plate, V(12) = 150 back from the boss's end, stays within the shorter housing
+// (V(59) = 100 keeps it its width).
 TEST(IVTAGH2KT, ShortUnitShaftEnds) {
     const parttest::Drawing& d = kTable.result("IVTAGH2KT", 31, "short").drawing;
     for (double x : {40.0, 160.0})

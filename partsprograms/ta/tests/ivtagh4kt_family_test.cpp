@@ -72,6 +72,18 @@ const parttest::Table kTable(
                  "(V(31) - V(17), V(91)/2) on one line: gussets of no thickness)",
          .at = kBom,
          .solids = 120 - 2},
+        // The slanted stiffeners 33 and 35 from the side plate's edge on the step V(66) = 170 to the
+        // bored plate's start V(69) = 219, 1 further, and to their foot on the shoulder V(68) =
+        // 169.5, 30 from the edge: their triangle stands almost edge-on along z, and the model goes
+        // without them, saying so (they came out flat, failing the model).
+        {.values = "IVTAGH4KT",
+         .label = "edgeonstiffeners",
+         .changes = "V(69) = 219\nV(68) = 169.5",
+         .code = 11,
+         .note = "left out the slanted stiffeners 33 and 35 (V(12) - V(69) = 1 with V(68) - V(66) = -0.5: stiffeners "
+                 "standing edge-on, of no thickness)",
+         .at = kBom,
+         .solids = 120 - 2},
         // The flange's bolt holes that leave the disc no face, refused naming their values (the
         // disc was reported not built): 36 holes of 22 on the circle 200, 10 degrees and 17.4
         // apart; one hole on the circle 260 at 250 degrees, 50.3 from the notch's centre (58 + 11
@@ -92,6 +104,22 @@ const parttest::Table kTable(
                   "circle V(98) = 260, the first at V(101) = 250 degrees and each next 360 / V(100) = 360 further, "
                   "must keep clear of the notch about the second shaft (radius V(81) = 58 about y = V(84) = 170, z = "
                   "-V(85) = -60): hole 1 at 250 degrees runs into it"},
+        // The views and the simplified model refuse the holes alike (they drew or built them).
+        {.values = "IVTAGH4KT",
+         .label = "holeinnotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
+         .code = 21,
+         .status = kRefused,
+         .fault =
+             "IVTAGH4KT: IVTAGH4KT_VIEW2: the flange's bolt holes of diameter V(99) = 22 on the bolt circle V(98) = "
+             "260, the first at V(101) = 250 degrees"},
+        {.values = "IVTAGH4KT",
+         .label = "holesbeyonddisc",
+         .changes = "V(98) = 392",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW3: the flange's bolt holes of diameter V(99) = 22 on the bolt "
+                  "circle V(98) = 392 must lie inside the end components' disc V(33) = 360"},
         {.values = "IVTAGH4KT",
          .label = "holebesidenotch",
          .changes = "V(98) = 260\nV(100) = 1\nV(101) = 110",
@@ -138,7 +166,9 @@ const parttest::Table kTable(
          .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the holes V(99) = 22 on the circle V(98) = 200, four of them "
                   "V(101) = 90 degrees from the z axis, run into each other"},
         // Bolt holes beyond the flange's edge or of no diameter left the cut flange unbuilt, the
-        // refusal naming no value; holes four times as wide as the main set's still fit.
+        // refusal naming no value; holes four times as wide as the main set's run into the notch
+        // about the second shaft, refused as the detailed model and the views refuse them (the
+        // simplified model built them).
         {.values = "IVTAGH4KT",
          .label = "holesbeyondflange",
          .changes = "V(98) = 800",
@@ -164,8 +194,11 @@ const parttest::Table kTable(
          .label = "wideboltholes",
          .changes = "V(99) = 88",
          .code = 13,
-         .at = kBom,
-         .solids = 18},
+         .status = kRefused,
+         .fault =
+             "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the flange's bolt holes of diameter V(99) = 88 on the bolt circle "
+             "V(98) = 200, the first at V(101) = 30 degrees and each next 360 / V(100) = 60 further, must keep "
+             "clear of the notch about the second shaft"},
         // A shaft cylinder of no diameter: refused naming V(16), as the detailed model does (the
         // kernel built no cylinder, and the refusal named no value).
         {.values = "IVTAGH4KT",
@@ -242,8 +275,8 @@ const parttest::Table kTable(
          .code = 51,
          .at = kLow,
          .extents = kEnd},
-        // A flange body shorter than the plan body, a flange end above the flange plate's start, a
-        // side plate whose edges run the other way about: the views drew their lines across each
+        // A flange body shorter than the plan body, a flange plate starting below the flange body's
+        // step, a side plate whose edges run the other way about: the views drew their lines across each
         // other, and every code refuses them as the simplified model did, naming the values.
         {.values = "IVTAGH4KT",
          .label = "shortflangebody",
@@ -257,8 +290,8 @@ const parttest::Table kTable(
          .changes = "V(17) = 125",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the plan body's end V(45) - V(17) = -105 must not lie above the "
-                  "flange plate's start -V(60) = -150"},
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange plate's start -V(60) = -150 must lie above the flange "
+                  "body's step V(46) - V(17) = -115"},
         {.values = "IVTAGH4KT",
          .label = "sideplateback",
          .changes = "V(12) = 150",
@@ -315,26 +348,47 @@ const parttest::Table kTable(
          .changes = "V(81) = 0.001",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 0.001, centred V(85) = 60 aside and "
-                  "V(84) = 170 "
-                  "above the axis, must cross the hub circle V(33)/2 = 180 or lie within it, not touching it"},
-        {.values = "IVTAGH4KT", .label = "boreonhub", .changes = "V(84) = 0", .code = 41, .at = kLow},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the notch's radius V(81) = 0.001 must be above 0.001"},
+        {.values = "IVTAGH4KT", .label = "boreonhub", .changes = "V(84) = 0\nV(98) = 300", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "borebeyondhub",
          .changes = "V(84) = 680",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 60 aside and V(84) "
-                  "= 680 "
-                  "above the axis, must cross the hub circle V(33)/2 = 180 or lie within it, not touching it"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the bore of diameter V(80) = 60 about y = V(84) = 680, z = -V(85) = -60 "
+                  "must lie inside the bored section or reach into it across its edge or its slot, clear of touching "
+                  "them"},
+        // Clear of the hub circle and of the rib plate, within the housing's bored section, the
+        // bore leaves the hub whole beside it (it was refused in view 4 alone).
+        {.values = "IVTAGH4KT",
+         .label = "boreclearofhub",
+         .changes = "V(84) = 210\nV(85) = 140",
+         .code = 41,
+         .at = kLow},
+        {.values = "IVTAGH4KT",
+         .label = "boreonplate",
+         .changes = "V(84) = 250\nV(85) = 10",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 10 aside and V(84) "
+                  "= 250 above the axis, must leave the rib plate"},
+        // Beside the bored section every code refuses the bore, as the simplified model did.
+        {.values = "IVTAGH4KT",
+         .label = "borebeyondhub",
+         .changes = "V(84) = 680",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVTAGH4KT: IVTAGH2KT_SOLID11: the bore of diameter V(80) = 60 about y = V(84) = 680, z = -V(85) = -60 "
+             "must lie inside the bored section"},
         {.values = "IVTAGH4KT",
          .label = "boresideways",
          .changes = "V(85) = 240",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 240 aside and "
-                  "V(84) = 170 "
-                  "above the axis, must cross the hub circle V(33)/2 = 180 or lie within it, not touching it"},
+         .fault =
+             "IVTAGH4KT: IVTAGH4KT_VIEW4: the bore of diameter V(80) = 60 about y = V(84) = 170, z = -V(85) = -240 "
+             "must lie inside the bored section"},
         // Rib plates wider than the convex end's diameter: views 2, 3 and 6 refuse them, and so do
         // the end views (they drew them).
         {.values = "IVTAGH4KT",

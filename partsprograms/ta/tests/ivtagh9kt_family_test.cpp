@@ -321,6 +321,10 @@ const parttest::Table kTable(
                 "plate, reach into it across its edge or lie clear of it, neither touching its edge nor cutting it "
                 "through (the plate runs from 122 to 160 by V(12) - V(67) - V(22) and V(12) - V(67) + V(66), and "
                 "from 100 to 268 by V(30) and V(30) + V(34) + V(36) + V(22))"),
+        // The views refuse it alike (they drew it).
+        refused(31, "platehole", "V(32) = 64",
+                "IVTAGH9KT_VIEW3: the side plate's hole V(32) = 64 at V(34) = 100, V(35) = 0 must lie inside the "
+                "plate"),
         {.values = "IVTAGH9KT",
          .label = "platenotch",
          .changes = "V(32) = 24",
@@ -473,6 +477,10 @@ const parttest::Table kTable(
                 "IVTAGH9KT_SOLID13: the tube's diameter V(29) = 240 must be below V(28) = 120"),
         refused(13, "s-boltcircle", "V(63) = 60",
                 "IVTAGH9KT_SOLID13: the bolt circle V(63) = 60 must be above V(29) + V(65) = 70"),
+        // View 4 drew the holes into the centre hole, the detailed model built them: every code
+        // refuses them alike.
+        refused(41, "boltcircle", "V(63) = 60",
+                "IVTAGH9KT_VIEW4: the bolt circle V(63) = 60 must be above V(29) + V(65) = 70"),
         {.values = "IVTAGH9KT",
          .label = "s-noholes",
          .changes = "T(95) = \"\"\nV(63) = 60\nV(65) = 0",
@@ -502,6 +510,12 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 51, kLow, "flange2corners", "V(17) = 540"),
         served("IVTAGH9KT", 41, kLow, "flange2corners", "V(17) = 540"),
         served("IVTAGH9KT", 41, kLow, "flange1corners", "V(60) = 600"),
+        // View 4 draws the bolt holes on the first flange: past its corner cuts altogether it drew
+        // them beside the flange, which both models refuse; every code refuses them alike.
+        refused(41, "holesbeyond", "V(60) = 100",
+                "IVTAGH9KT_VIEW4: the bolt holes of diameter V(65) = 10 on the circle V(63) = 120 reach V(63)/2 + "
+                "V(65)/2 = 65 along the first flange's diagonals, and must reach into the flange: their inner edge "
+                "V(63)/2 - V(65)/2 = 55 must lie within its corner cuts V(60)/2 = 50"),
         refused(41, "bossbeyond", "V(19) = 520",
                 "IVTAGH9KT_VIEW4: the output shaft's end V(19) = 520 meets the second flange's sides V(13) = 100 "
                 "at sqrt(V(19)^2 - V(13)^2) = 510.294, which must lie within its cut corners V(17) = 135"),

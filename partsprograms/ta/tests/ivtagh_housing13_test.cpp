@@ -34,31 +34,27 @@ const std::vector<parttest::Box> kNine{kOuterSection, kBoredSection, kPlanBody, 
                                        kLugDown,      kGreyCylinder, kBoss,     kSidePlate};
 const std::map<std::string, int> kStyles{{"solid_surface_deepskyblue4", 8}, {"solid_surface_lightgrey", 1}};
 
-const parttest::Table
-    kGh2Table("IVTAGH2KT",
-              {
-                  {.values = "IVTAGH2KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
-                  {.values = "IVTAGH4KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
-                  // The plan and flange bodies run from their end y = V(45) - V(17) = -180 up past the
-                  // flange plate's start -V(60) = -150. The detailed housing's own set has no end
-                  // components (V(33) = 0) and its plan body's end above the plate's start.
-                  {.values = "IVTAGH2KT",
-                   .label = "planendaboveplate",
-                   .changes = "V(45) = 60",
-                   .code = 13,
-                   .status = parttest::kRefused,
-                   .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the plan body's end V(45) - V(17) = -140 must not lie above "
-                            "the flange plate's start -V(60) = -150"},
-                  // Where the end meets the plate's start the bodies are built without their sides of
-                  // no length between the two.
-                  {.values = "IVTAGH2KT", .label = "planendonplate", .changes = "V(45) = 50", .code = 13, .solids = 9},
-                  {.values = "IVTAGH2KT-housing11",
-                   .code = 13,
-                   .status = parttest::kRefused,
-                   .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the plan body's end V(45) - V(17) = -50 must not lie above "
-                            "the flange plate's start -V(60) = -150"},
-              },
-              modelParts());
+const parttest::Table kGh2Table(
+    "IVTAGH2KT",
+    {
+        {.values = "IVTAGH2KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
+        {.values = "IVTAGH4KT", .code = 13, .solids = 9, .styles = kStyles, .boxes = kNine, .whole = kWhole},
+        // The plan and flange bodies run from their end y = V(45) - V(17) = -180 up past the
+        // flange plate's start -V(60) = -150. With the end above the plate's start the
+        // plate's slots open through the plan body's end (it was refused); an end up in the
+        // lugs' notches or the fork's pocket is refused. The detailed housing's own set has no
+        // end components (V(33) = 0) and its plan body's end above the fork's top.
+        {.values = "IVTAGH2KT", .label = "planendaboveplate", .changes = "V(45) = 60", .code = 13, .solids = 9},
+        // Where the end meets the plate's start the bodies are built without their sides of
+        // no length between the two.
+        {.values = "IVTAGH2KT", .label = "planendonplate", .changes = "V(45) = 50", .code = 13, .solids = 9},
+        {.values = "IVTAGH2KT-housing11",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13: the plan body's end V(45) - V(17) = -50 must lie below the "
+                  "lugs' notches V(61) - V(62) = 190 and the fork's top -90"},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH2KT, kGh2Table);
 
 // The bolt holes (d 18 at x = 100 and 300, y = 220 in the lugs and -135 in the flange body) lie
