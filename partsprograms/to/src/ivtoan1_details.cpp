@@ -176,6 +176,27 @@ void armEdge(int32_t width, int32_t font, int32_t P, double DH, double X2, doubl
     // through the hub, its section is a strip each side of the bore, the pin's side one holding the
     // slot.
     std::vector<int32_t> groups, lines;
+    // The group of the hub's edge line from `from` to `to`, the slot's lines, the pin's fillets and
+    // the arm's end line; the relief line's ends are made before the group, so that they stay
+    // construction points.
+    auto edgeGroup = [&](int32_t from, int32_t to) {
+        const int32_t R1 = rear ? Q(a.xm - WS / 2, -DH / 2 + 5) : 0, R2 = rear ? Q(a.xm + WS / 2, -DH / 2 + 5) : 0;
+        const int32_t G2 = openGroup();
+        line(from, to);
+        if (rear) {
+            const int32_t down = line(outline[7], R1), across = line(R1, R2), up = line(R2, outline[10]);
+            line(Q13, Q14);
+            fillet(down, across, WS / 2);
+            fillet(across, up, WS / 2);
+        } else {
+            line(outline[7], outline[10]);
+            fillet(lines[7], lines[8], WS / 2);
+            fillet(lines[8], lines[9], WS / 2);
+            line(Q13, Q14);
+        }
+        closeGroup(G2);
+        return G2;
+    };
     const bool through = An1BoreThroughHub(a.xb);
     if (An1ArmCoversHub(a.xb, a.xa)) {
         // The arm starts at the hub's face or behind it: no part of the hub stands before the arm;
@@ -190,22 +211,7 @@ void armEdge(int32_t width, int32_t font, int32_t P, double DH, double X2, doubl
         }
         closeGroup(G1);
         contourSilhouette(G1);
-        const int32_t R1 = rear ? Q(a.xm - WS / 2, -DH / 2 + 5) : 0, R2 = rear ? Q(a.xm + WS / 2, -DH / 2 + 5) : 0;
-        const int32_t G2 = openGroup();
-        line(A0, outline[6]);
-        if (rear) {
-            const int32_t down = line(outline[7], R1), across = line(R1, R2), up = line(R2, outline[10]);
-            line(Q13, Q14);
-            fillet(down, across, WS / 2);
-            fillet(across, up, WS / 2);
-        } else {
-            line(outline[7], outline[10]);
-            fillet(lines[7], lines[8], WS / 2);
-            fillet(lines[8], lines[9], WS / 2);
-            line(Q13, Q14);
-        }
-        closeGroup(G2);
-        fixAll({G1, G2});
+        fixAll({G1, edgeGroup(A0, outline[6])});
         centreLine(Q15, TA + 5, 0, 1);
         setDefaults(font, width);
         return;
@@ -237,23 +243,7 @@ void armEdge(int32_t width, int32_t font, int32_t P, double DH, double X2, doubl
         contourSilhouette(G1);
         groups = {G1};
     }
-    // The relief line's ends are made before the group, so that they stay construction points.
-    const int32_t R1 = rear ? Q(a.xm - WS / 2, -DH / 2 + 5) : 0, R2 = rear ? Q(a.xm + WS / 2, -DH / 2 + 5) : 0;
-    const int32_t G2 = openGroup();
-    line(outline[2], outline[5]);
-    if (rear) {
-        const int32_t down = line(outline[7], R1), across = line(R1, R2), up = line(R2, outline[10]);
-        line(Q13, Q14);
-        fillet(down, across, WS / 2);
-        fillet(across, up, WS / 2);
-    } else {
-        line(outline[7], outline[10]);
-        fillet(lines[7], lines[8], WS / 2);
-        fillet(lines[8], lines[9], WS / 2);
-        line(Q13, Q14);
-    }
-    closeGroup(G2);
-    groups.push_back(G2);
+    groups.push_back(edgeGroup(outline[2], outline[5]));
     fixAll(groups);
     centreLine(Q15, TA + 5, 0, 1);
     setDefaults(font, width);
