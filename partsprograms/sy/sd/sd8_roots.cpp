@@ -9,6 +9,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "sd8.h"
+#include "sd_slotted_hub.h"
 #include "sy_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/shared2d.h"
@@ -187,6 +188,7 @@ const ValueRule kSd8Rules3[] = {
 
 bool sd8HandOver3(const Request& r) {
     CheckValueRules("IVSYSD8KT3", r.v, r.view, kSd8Rules3);
+    sd::RequireCrossOfSlots("IVSYSD8KT3", r.v, 17, 18, 19);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -253,6 +255,7 @@ const ValueRule kSd8Rules4[] = {
 
 bool sd8HandOver4(const Request& r) {
     CheckValueRules("IVSYSD8KT4", r.v, r.view, kSd8Rules4);
+    sd::RequireCrossOfSlots("IVSYSD8KT4", r.v, 17, 18, 19);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -317,6 +320,7 @@ const ValueRule kSd8Rules5[] = {
 
 bool sd8HandOver5(const Request& r) {
     CheckValueRules("IVSYSD8KT5", r.v, r.view, kSd8Rules5);
+    sd::RequireCrossOfSlots("IVSYSD8KT5", r.v, 17, 18, 19);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,16 @@ namespace tivrend::sy::sd {
 Jaws jawsAgainstHub(double D, double DJ) {
     if (std::fabs(DJ - D) <= 1e-9 * std::max(1.0, std::fabs(D))) return Jaws::kNone;
     return DJ > D ? Jaws::kBeyond : Jaws::kInside;
+}
+
+void RequireCrossOfSlots(const char* family, const Values& v, int32_t s, int32_t d, int32_t dj) {
+    const double S = v(s), D = v(d), DJ = v(dj);
+    if (jawsAgainstHub(D, DJ) != Jaws::kInside || S * S < D * D / 2) return;
+    const auto V = [](int32_t k) { return "V(" + std::to_string(k) + ")"; };
+    Refuse(family, "the slots " + V(s) + " = " + Num(S) + ", where the jaws' circle " + V(dj) + " = " + Num(DJ) +
+                       " lies inside the hub " + V(d) + " = " + Num(D) + ", must be narrower than " + V(d) +
+                       "/sqrt 2 = " + Num(D / std::sqrt(2.0)) +
+                       ": their floors stand as a cross whose arms would end inside their crossing");
 }
 
 int32_t crossedHubFace(int32_t P0, double XJ, double YA, double S, double D, double DJ) {

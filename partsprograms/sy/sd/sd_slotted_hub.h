@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace tivrend {
+class Values;
+}
+
 namespace tivrend::sy::sd {
 
 // How the jaws stand: beyond the hub, on it (none) or inside it (a cross).
@@ -21,6 +25,11 @@ int32_t crossedHubFace(int32_t P0, double XJ, double YA, double S, double D, dou
 // The planar face through the sixteen corner points of a hub seen end-on, counterclockwise about the
 // placement PH: an arc of the circle D, a line, an arc of the circle DJ, a line, and so on round.
 int32_t hubEndFace(const std::vector<int32_t>& p, int32_t PH, double D, double DJ);
+
+// A jaws' circle inside the hub leaves the slots' floors as a cross only while the slots are
+// narrower than the hub's V(d)/sqrt 2: wider, the arms would end inside their crossing (the
+// cross's corners stand outside the hub). Refuses such values, naming them, for every code.
+void RequireCrossOfSlots(const char* family, const Values& v, int32_t s, int32_t d, int32_t dj);
 
 // The model's note for jaws it leaves out: on the hub or inside it, naming the values.
 std::string jawsLeftOut(Jaws jaws, const std::string& DJ, double dj, const std::string& D, double d);

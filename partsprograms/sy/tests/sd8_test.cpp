@@ -517,6 +517,22 @@ const parttest::Table
                      .solids = 14,
                      .styles = {{kBody, 6}, {kHeads, 8}},
                      .whole = Box{0, -60, -60, 90, 80, 60}},
+                    // Slots 36 wide in a hub of 50 with the jaws inside it: at 50/sqrt 2 = 35.36 the
+                    // cross's arms end inside their crossing (the model was not built and the end
+                    // views drew its corners outside the hub): refused by name in every code.
+                    {.values = "IVSYSD8KT5",
+                     .label = "slotsbeyondcross",
+                     .changes = "V(17) = 36\nV(19) = 46",
+                     .code = 11,
+                     .status = kRefused,
+                     .fault = "IVSYSD8KT5: the slots V(17) = 36, where the jaws' circle V(19) = 46 lies inside the "
+                              "hub V(18) = 50, must be narrower than V(18)/sqrt 2 = 35.3553"},
+                    {.values = "IVSYSD8KT5",
+                     .label = "slotsbeyondcross",
+                     .changes = "V(17) = 36\nV(19) = 46",
+                     .code = 51,
+                     .status = kRefused,
+                     .fault = "IVSYSD8KT5: the slots V(17) = 36"},
                     // A jaws' circle 35 within the slots' crossing square 30 sqrt 2: the plain cross,
                     // its four arcs on the hub's circle, in the end view and the coloured model.
                     {.values = "IVSYSD8KT5",

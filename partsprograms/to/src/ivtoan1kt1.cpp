@@ -119,7 +119,8 @@ const An1Family kTorqueArmUnit{"IVTOAN1KT1",
                                kTorqueArmSolidRules,
                                kTorqueArmSimplifiedRules,
                                RequireIVTOAN1KT1DetailedSizes,
-                               RequireIVTOAN1KT1SimplifiedSizes};
+                               RequireIVTOAN1KT1SimplifiedSizes,
+                               RequireIVTOAN1KT1FlangeHolesOffEdge};
 
 bool torqueArmHandOver(const te::Request& r) { return An1HandOver(kTorqueArmUnit, r); }
 

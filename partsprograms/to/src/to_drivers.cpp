@@ -346,17 +346,24 @@ void requireFlangeHolesAboveFlat(const char* routine, const Handed& v) {
 
 }  // namespace
 
-void RequireIVTOAN1KT2FlangeHolesOffEdge(const Values& values) {
+namespace {
+
+// The holes at 0 and 180 degrees on the bolt circle V(69) reach V(69)/2 + V(75)/2 from the axis:
+// at the flange's radius V(13)/2 they touch its circle, which leaves the flange a face of no width
+// there (the models' notch does not close).
+void requireFlangeHolesOffEdge(const char* family, const Values& values) {
     const Handed v(values);
-    // The holes at 0 and 180 degrees on the bolt circle V(69) reach V(69)/2 + V(75)/2 from the
-    // axis: at the flange's radius V(13)/2 they touch its circle, which leaves the flange a face of
-    // no width there (the simplified model's notch did not close).
     const double reach = v(69) / 2 + v(75) / 2;
     if (std::fabs(reach - v(13) / 2) < kKernelTolerance)
-        Refuse("IVTOAN1KT2", "the flange's bolt holes V(75) = " + Num(v(75)) + " across on the circle V(69) = " +
-                                 Num(v(69)) + " reach V(69)/2 + V(75)/2 = " + Num(reach) +
-                                 ", the flange's radius V(13)/2: they must lie inside it or cut across its edge");
+        Refuse(family, "the flange's bolt holes V(75) = " + Num(v(75)) + " across on the circle V(69) = " + Num(v(69)) +
+                           " reach V(69)/2 + V(75)/2 = " + Num(reach) +
+                           ", the flange's radius V(13)/2: they must lie inside it or cut across its edge");
 }
+
+}  // namespace
+
+void RequireIVTOAN1KT1FlangeHolesOffEdge(const Values& values) { requireFlangeHolesOffEdge("IVTOAN1KT1", values); }
+void RequireIVTOAN1KT2FlangeHolesOffEdge(const Values& values) { requireFlangeHolesOffEdge("IVTOAN1KT2", values); }
 
 void RequireIVTOAN1KT2DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);

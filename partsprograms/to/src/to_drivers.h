@@ -18,7 +18,8 @@ void RequireIVTOAN1KT1DetailedSizes(const Values& v, const char* code, int32_t c
 void RequireIVTOAN1KT1SimplifiedSizes(const Values& v, const char* code, int32_t codeLength);
 void RequireIVTOAN1KT2DetailedSizes(const Values& v, const char* code, int32_t codeLength);
 void RequireIVTOAN1KT2SimplifiedSizes(const Values& v, const char* code, int32_t codeLength);
-// IVTOAN1KT2's flange bolt holes off the flange's circle, checked by every code.
+// IVTOAN1KT1's and IVTOAN1KT2's flange bolt holes off the flange's circle, checked by every code.
+void RequireIVTOAN1KT1FlangeHolesOffEdge(const Values& v);
 void RequireIVTOAN1KT2FlangeHolesOffEdge(const Values& v);
 void RequireIVTOAN1KT3DetailedSizes(const Values& v, const char* code, int32_t codeLength);
 void RequireIVTOAN1KT3SimplifiedSizes(const Values& v, const char* code, int32_t codeLength);

@@ -32,6 +32,20 @@ const parttest::Table kKT1(
         // meet, or top and bottom ones that reach each other, left the block open: refused by name
         // where the code holes the feet top and bottom; holes from the top alone build. The flange
         // is checked as in the coloured model (its collars were not built).
+        // Flange holes touching the flange's circle (V(69)/2 + V(75)/2 = V(13)/2) left the simplified
+        // model's flange open: refused by name in every code; a hair inside, the holes build.
+        to_test::refusedRun("IVTOAN1KT1", "holesTouchEdge", "V(69) = 152", 13,
+                            "the flange's bolt holes V(75) = 14 across on the circle V(69) = 152 reach V(69)/2 + "
+                            "V(75)/2 = 83, the flange's radius V(13)/2"),
+        to_test::refusedRun("IVTOAN1KT1", "holesTouchEdge", "V(69) = 152", 31,
+                            "the flange's bolt holes V(75) = 14 across on the circle V(69) = 152 reach V(69)/2 + "
+                            "V(75)/2 = 83, the flange's radius V(13)/2"),
+        {.values = "IVTOAN1KT1",
+         .label = "holesNearEdge",
+         .changes = "V(69) = 151.9",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         to_test::refusedRun("IVTOAN1KT1", "bossesAtAxis", "V(25) = 0", 13,
                             "IVTOAN1KT1_SOLID13: the feet's distance, their holes V(74) across cutting into the "
                             "bosses V(35) wide at V(25), V(24) = 150 must be below 2 V(25) + V(35) + V(74) = 78"),
