@@ -105,9 +105,8 @@ void checkRidge(const char* routine, const Values& v) {
 // the radius V(25), in or out (view 4 too, which shows the body's circle alone: one size, one
 // answer); the flats, as the model and the end view that sees them end on need them, V(24) apart
 // and up to V(23) within that radius; the views' ridge and the model's, with room for its fillet,
-// in every code. The model also
-// needs a body length beyond the cylinder, the flats beginning V(22) within the cylinder V(13) and
-// a hub V(17) of 0 (none) or some size.
+// in every code, the flats beginning V(22) within the cylinder V(13). The model also needs a body
+// length beyond the cylinder and a hub V(17) of 0 (none) or some size.
 void checkSections(const MotorRequest& r) {
     const Values& v = r.v;
     const bool model = r.view == 1;
@@ -133,11 +132,10 @@ void checkSections(const MotorRequest& r) {
                                     ", must lie within the radius behind the step V(25) = " + Num(v(25)) +
                                     " and, ending on the step, within " + Num(side) +
                                     " of the axis, where their planes cut the body's cylinder V(12)");
-    if (model || r.view == 6) {
-        if (!(v(22) < v(13)))
-            Refuse(routine.c_str(),
-                   "the flats' start V(22) = " + Num(v(22)) + " must lie within the cylinder V(13) = " + Num(v(13)));
-    }
+    // The flats begin V(22) within the cylinder V(13), as the model and view 6 need them, in every code.
+    if (!(v(22) < v(13)))
+        Refuse(routine.c_str(),
+               "the flats' start V(22) = " + Num(v(22)) + " must lie within the cylinder V(13) = " + Num(v(13)));
     if (!model) return;
     RequireAbove(routine.c_str(), "the body length V(11)", v(11), kKernelTolerance);
     if (!(v(13) < v(11)))

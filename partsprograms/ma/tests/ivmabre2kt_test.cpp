@@ -174,6 +174,13 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the flats' start V(22) = 20 must lie within the cylinder V(13) = 0"},
+        // Flats starting at the step (V(22) = V(13)): every code refuses them as the model does.
+        {.values = "IVMABRE2KT",
+         .label = "flatsfromstep",
+         .changes = "V(22) = 20\nV(13) = 20",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats' start V(22) = 20 must lie within the cylinder V(13) = 20"},
         {.values = "IVMABRE2KT",
          .label = "noflats",
          .changes = "V(24) = 0",
