@@ -113,7 +113,16 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     // its copies at 90, 180 and 270 degrees.
     setStyle(style, styleLength, true);
     double discDepth = 0.5 * *a2 - 0.5 * *a13 - (flange ? *a8 : 0), armDepth = H / std::cos(kDegToRad * a);
-    int32_t disc = SLD_EXTRUSION(&discFace, &D, &discDepth, &cad);
+    // A flange reaching the body's end face leaves the disc between them no depth: the end goes
+    // without it, saying so.
+    int32_t disc = 0;
+    if (std::fabs(discDepth) < kKernelTolerance)
+        build3d::optionalPiece("the end component's disc",
+                               "V(14)/2 - V(79)/2 less the flange's length = " + Num(discDepth) +
+                                   ": a disc of no depth",
+                               [] { return 0; });
+    else
+        disc = SLD_EXTRUSION(&discFace, &D, &discDepth, &cad);
     int32_t arms[4];
     arms[0] = SLD_EXTRUSION(&armFace, &D, &armDepth, &cad);
     double turn = sigma * a, zero = 0;
@@ -127,7 +136,7 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     }
     std::vector<Built> solids;
     for (int k = 0; k < n; ++k) solids.push_back({"thread marker " + std::to_string(k + 1), S[static_cast<size_t>(k)]});
-    solids.push_back({"disc", disc});
+    if (std::fabs(discDepth) >= kKernelTolerance) solids.push_back({"disc", disc});
     for (int k = 0; k < 4; ++k) solids.push_back({"arm " + std::to_string(k + 1), arms[k]});
     return gatherBuilt(model, solids, missing);
 }

@@ -84,6 +84,16 @@ const parttest::Table kTable(
                  "standing edge-on, of no thickness)",
          .at = kBom,
          .solids = 120 - 2},
+        // A flange reaching the body's end face ((340 - 300)/2 = V(102) = 20) leaves the end
+        // component's disc no depth (it was reported not built): the model goes without it.
+        {.values = "IVTAGH4KT",
+         .label = "discnodepth",
+         .changes = "V(14) = 340",
+         .code = 11,
+         .note = "left out the end component's disc (V(14)/2 - V(79)/2 less the flange's length = 0: a disc of no "
+                 "depth)",
+         .at = parttest::Point{-20, -200, 0},
+         .solids = 120 - 1},
         // The flange's bolt holes that leave the disc no face, refused naming their values (the
         // disc was reported not built): 36 holes of 22 on the circle 200, 10 degrees and 17.4
         // apart; one hole on the circle 260 at 250 degrees, 50.3 from the notch's centre (58 + 11
