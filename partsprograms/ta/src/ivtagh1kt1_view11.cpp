@@ -93,9 +93,9 @@ void RequireShellAndBore(RootRequest& r) {
     // The cylinder runs from the groove's end V(14) - V(80) to the main block's start V(64), both
     // from the housing's base, and the shell as long from the base: a groove ending at the base or
     // before it has neither, and the model goes without them (GrooveLeftOut).
-    // A bore inside the plate is a hole in its face, one across its edge or touching it is cut out
-    // of it, one clear beside it cuts nothing; one over all of the plate would leave nothing of it
-    // (it came out empty, naming no value).
+    // A bore inside the plate is a hole in its face, one across its edge is cut out of it, one clear
+    // beside it cuts nothing; one over all of the plate would leave nothing of it (it came out
+    // empty, naming no value).
     const build3d::Planar centre{E - r.V(12) + r.V(13), r.V(11)};
     const double radius = 0.5 * r.V(21);
     if (std::all_of(plate.begin(), plate.end(), [&](build3d::Planar c) {
@@ -104,6 +104,12 @@ void RequireShellAndBore(RootRequest& r) {
         Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
                             Num(r.V(21)) + " must not cover all of the bored plate (up to V(31) = " + Num(r.V(31)) +
                             " and V(67) = " + Num(r.V(67)) + "): nothing of the plate would be left");
+    // A bore touching an edge leaves a sliver or a face of no width: the kernel's cut came out open.
+    if (HoleMeetsOutline(plate, centre, radius) == HoleIn::Touching)
+        Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
+                            Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
+                            " and V(67) = " + Num(r.V(67)) +
+                            "), reach into it across its edge or lie clear of it, not touching it");
 }
 
 // The shell's slot (V(80) - V(14) + V(64) long from the housing's base, at the slot angle V(51))

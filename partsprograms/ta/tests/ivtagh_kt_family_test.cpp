@@ -296,15 +296,23 @@ const parttest::Table kGh7kt1(
               .code = 41,
               .at = kLow},
              // The bored plate's bore V(21) = 20 at V(11) = 60 touches the hub's top edge V(33)/2 = 50,
-             // and at V(13) = 50 the plate's start x = 0 from within: it is cut out of the plate as one
-             // across its edge (the plate was not built, naming no value, then refused while the views
-             // drew the size); half a unit higher it lies inside.
-             {.values = "IVTAGH7KT1", .label = "boreonhub", .changes = "V(11) = 60", .code = 11, .at = kBom},
+             // and at V(13) = 50 the plate's start x = 0 from within: refused by name (the plate was
+             // not built, naming no value; cut as a notch, the kernel's cut came out open on other
+             // sizes); half a unit higher it lies inside.
+             {.values = "IVTAGH7KT1",
+              .label = "boreonhub",
+              .changes = "V(11) = 60",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTAGH7KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 60, V(13) = 15 of diameter V(21) = 20 "
+                       "must lie inside the bored plate"},
              {.values = "IVTAGH7KT1",
               .label = "boreonbase",
               .changes = "V(12) = 380\nV(70) = 300\nV(13) = 50",
               .code = 11,
-              .at = kBom},
+              .status = kRefused,
+              .fault = "IVTAGH7KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 50 of diameter V(21) = 20 "
+                       "must lie inside the bored plate"},
              {.values = "IVTAGH7KT1", .label = "boreoffhub", .changes = "V(11) = 60.5", .code = 11, .at = kBom},
              // The bored plate (x 0 to 100, y from the hub's 50 to 195) steps up to V(67) = 190 at
              // x = V(64) + V(58) - V(70) = 70. A step past its top or its end, refused before, leaves
