@@ -169,7 +169,7 @@ const ValueRule kKT2FootHolesMeetBosses[] = {
 // than their diameter but apart (at 0 they are one hole) leave slivers between them, top and
 // bottom holes that reach each other leave the housing block open, and a hole at the kernel's
 // tolerance is not made: such values are refused before anything is built. A middle hole meeting
-// the sleeve holes makes one slot with them.
+// the sleeve holes makes one slot with them; one touching them is refused.
 void requireSimplifiedFootHoles(const char* routine, const Handed& v, const char* code, int32_t codeLength,
                                 bool midHoles, std::span<const ValueRule> inBosses) {
     const VariantCode c(code, codeLength);
@@ -177,6 +177,9 @@ void requireSimplifiedFootHoles(const char* routine, const Handed& v, const char
     if (!top && !bottom) return;
     const double d = v(74), apart = v(67), mid = v(68);
     const auto apartOrOne = [d](double distance) { return distance == 0 || std::fabs(distance) > d; };
+    // A middle hole touching a sleeve hole leaves a face of no width between them (the block came
+    // out open): it meets them, making one slot, or lies apart.
+    const auto notTouching = [d](double distance) { return std::fabs(std::fabs(distance) - d) > kKernelTolerance; };
     const auto values = [&] {
         return " (V(24) = " + Num(v(24)) + ", V(67) = " + Num(apart) + (midHoles ? ", V(68) = " + Num(mid) : "") +
                ", V(73) = " + Num(v(73)) + ", V(74) = " + Num(d) + ")";
@@ -188,6 +191,8 @@ void requireSimplifiedFootHoles(const char* routine, const Handed& v, const char
         {d > 0.001, "the foot holes V(74) must be above 0.001"},
         {apartOrOne(apart), "the foot holes of diameter V(74), V(67) apart along z, meet"},
         {apartOrOne(v(24)), "the foot holes of diameter V(74), V(24) apart along x, meet"},
+        {!midHoles || (notTouching((apart - mid) / 2) && notTouching((apart + mid) / 2)),
+         "the middle foot holes at V(68)/2 touch those of diameter V(74) at V(67)/2"},
         {!(top && bottom) || v(73) < (v(37) + v(38)) / 2,
          "the foot holes V(73) deep from the top edge V(37) and the bottom edge V(38) reach each other"},
     };

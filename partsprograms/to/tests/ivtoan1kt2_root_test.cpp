@@ -68,6 +68,9 @@ const parttest::Table kKT2(
          .code = 13,
          .at = kBom,
          .solids = 11},
+        to_test::refusedRun("IVTOAN1KT2", "footHolesTouchMiddle", "V(67) = 36", 13,
+                            "IVTOAN1KT2_SOLID13: the housing block cannot hold its foot holes: the middle foot holes "
+                            "at V(68)/2 touch those of diameter V(74) at V(67)/2"),
         {.values = "IVTOAN1KT2",
          .label = "footHolesMeetOne",
          .changes = "V(68) = 6",
