@@ -91,6 +91,16 @@ const parttest::Table
               .solids = 87,
               .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}}},
              {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
+             // Feet 200 apart: their holes lie over the bosses' outer flank steps, which with the mid
+             // plate's lower edge V(39) = 115 below the bottom edge (110) step down from the bosses'
+             // bottom: the bottom holes run on out through the step (they started inside the block,
+             // which came out inside out).
+             {.values = "IVTOAN1KT2",
+              .label = "holesOverLowerStep",
+              .changes = "V(39) = 115\nV(24) = 200",
+              .code = 13,
+              .solids = 8,
+              .styles = {{"solid_surface_deepskyblue4", 8}}},
              // Ten times the main set builds the rib blocks.
              parttest::scaledCopy(
                  {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
