@@ -4,6 +4,7 @@
 // both faces, tilted flange ribs, fanned webs, a gusset and swept ribs along the top and bottom
 // edges. The variant code picks the holed foot inserts with their red sleeves (gathered), the red
 // flange sleeves (fixed here, outside the group) and the hub's length.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -105,7 +106,10 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         const int32_t pl = build3d::placement(*P, {0, 0, z}, nZ, rY);
         const int32_t circle = build3d::circle(*a2 / 2, pl, 0);
         if (!FlangeFace{*a2 / 2, *a34}.flattened()) return build3d::contour({circle});
-        const double xc = *a10 - *a14 / 2 - low;
+        // The chord runs between the housing recess's corners; a flange wider than the recess at the
+        // flat reaches past them, and the chord runs on to beyond the flange's circle.
+        const double corner = *a10 - *a14 / 2 - low,
+                     xc = std::hypot(corner, *a34) > *a2 / 2 ? corner : std::max(corner, *a2 / 2 + 1);
         const int32_t a = m.point(xc, -*a34, z), b = m.point(-xc, -*a34, z);
         const int32_t R = build3d::crossing(build3d::line(a, b), circle),
                       Lp = build3d::crossing(build3d::line(b, a), circle);
