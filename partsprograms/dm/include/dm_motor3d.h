@@ -36,8 +36,11 @@ int32_t Prism(Placement& placement, const std::vector<Vec>& points, const std::v
 int32_t RoundedRectangle(int32_t base, double cx, double hx, double hy, double z, double r);
 // The sloping shoulder around the foot of a block: the triangle (cx - hx, 0, z0), (cx - hx, 0, z1),
 // (cx - hx - width, 0, z0) swept along the rectangle centred on (cx, 0) at z0 with half sides hx
-// and hy, from the middle of its -x side round, its corners filleted with r.
-int32_t SweptShoulder(int32_t base, double cx, double hx, double hy, double z0, double z1, double width, double r);
+// and hy, from the middle of its -x side round, its corners filleted with r. An overhang has its
+// third corner at (cx - hx - width, 0, z1): the slope rises outwards, from the block's foot to
+// `width` beyond its upper edge.
+int32_t SweptShoulder(int32_t base, double cx, double hx, double hy, double z0, double z1, double width, double r,
+                      bool overhang = false);
 
 // The 3D set of a driver (9 characters).
 void OpenSet(const char* name);

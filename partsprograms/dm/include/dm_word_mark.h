@@ -32,9 +32,14 @@ int32_t IVDMKLKKT_SOLID11(int32_t* point, double* H, const char* style);
 // The stepped block on the base point (the centre of its bottom face): a base block a x b up to
 // h0 with edges of radius r1, a top block d x c from h0 to h1 with edges of radius r2, and the
 // shoulder swept along the top block's foot that slopes from the base block's top edge up to the
-// top block's upper edge. The group of the three solids. a <= d is refused.
+// top block's upper edge. The group of the three solids. A top block longer than the base block
+// (d > a) overhangs it: its core, a long and c - (d - a) wide, stands on the base block, and the
+// overhang swept along the core's foot slopes outwards from there up to the top block's edge d x c;
+// a top block as long as the base block needs no shoulder, and the block goes without it (a note
+// says so, naming the values of `names` where given).
+struct SteppedBlockSizes;
 int32_t IVDMKLKKT_SOLID1_PART1(int32_t* base, double* a, double* b, double* c, double* d, double* h1, double* h0,
-                               double* r2, double* r1, const char* style);
+                               double* r2, double* r1, const char* style, const SteppedBlockSizes* names = nullptr);
 
 // The stepped block's sizes with the names of the values they come from ("V(17)", "V13 - V16").
 struct SteppedBlockSize {
@@ -46,13 +51,15 @@ struct SteppedBlockSizes {
 };
 // The sizes of the consecutive values V(k) .. V(k + 7) as a, b, c, d, h1, h0, r2, r1.
 SteppedBlockSizes ConsecutiveBlockSizes(const Values& v, int32_t k);
-// Refuses for the routine, naming the values, a stepped block the kernel cannot build: a base
-// block not longer than the top block, a block not longer and wider than twice its corner radius,
-// a base block or top block of no height (their edges came out open or flat, or the blocks were
-// not built). The top views, which draw no heights, pass heights = false.
+// Refuses for the routine, naming the values, a stepped block the kernel cannot build: the shape's
+// rule below, a block not longer and wider than twice its corner radius, a base block or top block
+// of no height (their edges came out open or flat, or the blocks were not built). The top views,
+// which draw no heights, pass heights = false.
 void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s, bool heights = true);
-// Refuses for the routine a base block not longer than the top block alone: the rule of the block's
-// shape that every code of a family checks, the views that do not draw the block from above too.
+// Refuses for the routine the rule of the block's shape alone, which every code of a family checks
+// (the views that do not draw the block from above too): a top block overhanging the base block
+// stands on a core a long and c - (d - a) wide, which must be longer and wider than twice its corner
+// radius r2.
 void CheckSteppedBlockOrder(const char* routine, const SteppedBlockSizes& s);
 
 // The style names of the motor models: "solid_surface_<colour>" padded to the width.

@@ -43,11 +43,13 @@ int32_t RoundedRectangle(int32_t base, double cx, double hx, double hy, double z
                                {r, r, r, r});
 }
 
-int32_t SweptShoulder(int32_t base, double cx, double hx, double hy, double z0, double z1, double width, double r) {
+int32_t SweptShoulder(int32_t base, double cx, double hx, double hy, double z0, double z1, double width, double r,
+                      bool overhang) {
     namespace b3 = tivrend::build3d;
     const double x = cx - hx;
     int32_t start = b3::at(base, {x, 0, z0});
-    int32_t profile = b3::polygonSurface({start, b3::at(base, {x, 0, z1}), b3::at(base, {x - width, 0, z0})});
+    int32_t profile =
+        b3::polygonSurface({start, b3::at(base, {x, 0, z1}), b3::at(base, {x - width, 0, overhang ? z1 : z0})});
     int32_t path[6] = {start,
                        b3::at(base, {x, hy, z0}),
                        b3::at(base, {cx + hx, hy, z0}),

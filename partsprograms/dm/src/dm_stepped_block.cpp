@@ -1,5 +1,6 @@
 // The stepped block of the box-shaped motor parts: base block, top block and the shoulder swept
 // along the top block's foot.
+#include <cmath>
 #include <string>
 #include <tuple>
 
@@ -21,9 +22,15 @@ std::string blockSizeNamed(const SteppedBlockSize& z) { return z.name + " = " + 
 }  // namespace
 
 void CheckSteppedBlockOrder(const char* routine, const SteppedBlockSizes& s) {
-    if (!(s.a.value > s.d.value))
-        Refuse(routine, "the base block's length " + blockSizeNamed(s.a) + " must be above the top block's length " +
-                            blockSizeNamed(s.d));
+    if (!(s.d.value > s.a.value)) return;
+    const double overhang = s.d.value - s.a.value, coreWidth = s.c.value - overhang,
+                 least = 2 * s.r2.value + kKernelTolerance;
+    if (!(s.a.value > least && coreWidth > least))
+        Refuse(routine, "the top block's length " + blockSizeNamed(s.d) + " overhangs the base block's length " +
+                            blockSizeNamed(s.a) + ": the core it stands on, as long as the base block and " +
+                            Num(coreWidth) + " wide (the top block's width " + blockSizeNamed(s.c) +
+                            " less the overhang), must be longer and wider than twice its corner radius " +
+                            blockSizeNamed(s.r2));
 }
 
 void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s, bool heights) {
@@ -44,23 +51,35 @@ void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s, bool hei
 }
 
 int32_t IVDMKLKKT_SOLID1_PART1(int32_t* base, double* a, double* b, double* c, double* d, double* h1, double* h0,
-                               double* r2, double* r1, const char* style) {
+                               double* r2, double* r1, const char* style, const SteppedBlockSizes* names) {
     namespace b3 = tivrend::build3d;
     const int32_t p = *base;
     const double A = *a, B = *b, C = *c, D = *d, H1 = *h1, H0 = *h0, R2 = *r2, R1 = *r1;
-    if (!(A > D))
-        Refuse("IVDMKLKKT_SOLID1_PART1",
-               "the base block's length a = " + Num(A) + " is not above the top block's length d = " + Num(D));
     int32_t cad = 0;
     int32_t baseFace = RoundedRectangle(p, 0, A / 2, B / 2, 0, R1);
     int32_t up = b3::direction({0, 0, 1});
     b3::surfaceStyle(std::string(style, 40));
     double height = H0;
     int32_t baseBlock = SLD_EXTRUSION(&baseFace, &up, &height, &cad);
-    int32_t topFace = RoundedRectangle(p, 0, D / 2, C / 2, H0, R2);
+    // A top block longer than the base block stands on its core, as long as the base block; the
+    // overhang rises from the core's foot out to the top block's edge.
+    const bool overhang = D > A + kKernelTolerance, flush = !overhang && !(A > D + kKernelTolerance);
+    const double coreLength = overhang ? A : D, coreWidth = overhang ? C - (D - A) : C;
+    int32_t topFace = RoundedRectangle(p, 0, coreLength / 2, coreWidth / 2, H0, R2);
     height = H1 - H0;
     int32_t topBlock = SLD_EXTRUSION(&topFace, &up, &height, &cad);
-    int32_t shoulder = SweptShoulder(p, 0, D / 2, C / 2, H0, H1, (A - D) / 2, R2);
+    if (flush) {
+        b3::optionalPiece("the stepped block's shoulder",
+                          "the top block's length " + (names ? blockSizeNamed(names->d) : "d = " + Num(D)) +
+                              " is the base block's length " + (names ? blockSizeNamed(names->a) : "a = " + Num(A)),
+                          [] { return 0; });
+        std::string missing;
+        int32_t group =
+            b3::gatherBuilt("IVDMKLKKT_SOLID1_PART1", {{"base block", baseBlock}, {"top block", topBlock}}, &missing);
+        if (!missing.empty()) throw PartFault(missing);
+        return group;
+    }
+    int32_t shoulder = SweptShoulder(p, 0, coreLength / 2, coreWidth / 2, H0, H1, std::fabs(A - D) / 2, R2, overhang);
 
     std::string missing;
     int32_t group =

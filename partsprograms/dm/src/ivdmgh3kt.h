@@ -34,10 +34,11 @@ void HousingAndLidTop(MotorRequest& r, bool turned, const std::function<void()>&
                       const std::function<void()>& lid);
 
 // The stepped lid centred on the box top (xc, 0, top) and the word mark on it, e across (mode 2:
-// at -e, turned by half a turn): the two groups of the detailed models.
+// at -e, turned by half a turn): the two groups of the detailed models. The lid's sizes la .. r1
+// are the family's values V(first) to V(first + 7).
 std::pair<int32_t, int32_t> LidAndWordMark(int32_t origin, double xc, double top, double la, double lb, double lc,
                                            double ld, double h1, double h0, double r2, double r1, double e, double hm,
-                                           int32_t mode);
+                                           int32_t mode, int32_t first);
 // The simplified lid: the base la x lb from the box top up h0, the top ld x lc up to h1.
 std::pair<int32_t, int32_t> SimplifiedLid(double top, double xc, double la, double lb, double h0, double lc, double ld,
                                           double h1);

@@ -15,12 +15,17 @@ namespace b3 = tivrend::build3d;
 
 std::pair<int32_t, int32_t> LidAndWordMark(int32_t origin, double xc, double top, double la, double lb, double lc,
                                            double ld, double h1, double h0, double r2, double r1, double e, double hm,
-                                           int32_t mode) {
+                                           int32_t mode, int32_t first) {
     int32_t lidBase = b3::at(origin, {xc, 0, top});
     int32_t markUp = b3::at(origin, {xc, e, top + h1}), markDown = b3::at(origin, {xc, -e, top + h1});
     const std::string body = StyleText("solid_surface_DeepSkyBlue4", 40);
     const std::string mark = StyleText("solid_surface_DeepSkyBlue3", 40);
-    int32_t lid = IVDMKLKKT_SOLID1_PART1(&lidBase, &la, &lb, &lc, &ld, &h1, &h0, &r2, &r1, body.c_str());
+    auto named = [&](int32_t k, double value) {
+        return SteppedBlockSize{"V(" + std::to_string(first + k) + ")", value};
+    };
+    const SteppedBlockSizes sizes{named(0, la), named(1, lb), named(2, lc), named(3, ld),
+                                  named(4, h1), named(5, h0), named(6, r2), named(7, r1)};
+    int32_t lid = IVDMKLKKT_SOLID1_PART1(&lidBase, &la, &lb, &lc, &ld, &h1, &h0, &r2, &r1, body.c_str(), &sizes);
     int32_t word = 0;
     if (mode == 2) {
         word = IVDMKLKKT_SOLID11(&markDown, &hm, mark.c_str());
@@ -58,7 +63,7 @@ void IVDMGH3KT_VIEW11(int32_t* origin, double* L, double* a, double* b, double* 
     const std::string style = StyleText("solid_surface_DeepSkyBlue4", 40);
     int32_t housing = IVDMGH1KT_SOLID11(&o1, L, a, b, d, D, H, alpha, beta, w, N, xb, style.c_str());
     auto [lid, word] =
-        LidAndWordMark(*origin, *xb + *w / 2, *H - *D / 2, *la, *lb, *lc, *ld, *h1, *h0, *r2, *r1, *e, *hm, *mode);
+        LidAndWordMark(*origin, *xb + *w / 2, *H - *D / 2, *la, *lb, *lc, *ld, *h1, *h0, *r2, *r1, *e, *hm, *mode, 23);
     FixAndClose({housing, lid, word});
 }
 

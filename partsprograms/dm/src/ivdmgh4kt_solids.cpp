@@ -21,7 +21,7 @@ void IVDMGH4KT_VIEW11(int32_t* origin, double* L, double* b, double* w, double* 
     const std::string style = StyleText("solid_surface_DeepSkyBlue4", 40);
     int32_t housing = IVDMGH4KT_SOLID11(&o1, L, b, w, xb, D, H, style.c_str());
     auto [lid, word] =
-        LidAndWordMark(*origin, *xb + *w / 2, *H - *D / 2, *la, *lb, *lc, *ld, *h1, *h0, *r2, *r1, *e, *hm, *mode);
+        LidAndWordMark(*origin, *xb + *w / 2, *H - *D / 2, *la, *lb, *lc, *ld, *h1, *h0, *r2, *r1, *e, *hm, *mode, 17);
     FixAndClose({housing, lid, word});
 }
 

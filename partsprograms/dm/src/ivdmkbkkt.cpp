@@ -94,9 +94,10 @@ bool boxPartDispatch(MotorRequest& r) {
     // The detailed model's foot is a stepped block from the body's length between the mounting flanges
     // V11 - 2 V30 up to the foot V27: every other code refuses the foot that model refuses (the
     // simplified model names a foot of no width itself).
+    // Its square foot V27 across, with the fixed corner radius 1, overhangs a shorter base.
     const SteppedBlockSize footBase{"V11 - 2 V30", r.V(11) - 2 * r.V(30)}, foot{"V27", r.V(27)}, none{"", 0};
     if (r.view != 1 || (r.mode == 3 && footBase.value > 2 * kKernelTolerance))
-        CheckSteppedBlockOrder("IVDMKBKKT", {footBase, none, none, foot, none, none, none, none});
+        CheckSteppedBlockOrder("IVDMKBKKT", {footBase, none, foot, foot, none, none, {"the fixed radius", 1.0}, none});
     // The models need the plate's underside V13 - V16 above V28 and the plate deeper than the box:
     // the views refuse the sizes the models refuse, so that one size has one answer.
     if (r.view != 1) {

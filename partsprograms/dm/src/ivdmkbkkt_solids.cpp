@@ -83,15 +83,16 @@ void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, do
     const std::string mark = StyleText("solid_surface_DeepSkyBlue3", 40);
     double a = *v11 - 2 * *v30, h0 = *v28 - *v29, r2 = 1.0, r1 = BodyCornerRadius(*v24, *v14, *v11);
     // The foot, a stepped block with the fixed corner radius 1 at the mounting face.
-    CheckSteppedBlock("IVDMKBKKT_VIEW11", {{"V11 - 2 V30", a},
-                                           {"V12", *v12},
-                                           {"V27", *v27},
-                                           {"V27", *v27},
-                                           {"V28", *v28},
-                                           {"V28 - V29", h0},
-                                           {"the fixed radius", r2},
-                                           {"V24 - (V14 - V11)/2", r1}});
-    int32_t foot = IVDMKLKKT_SOLID1_PART1(&q1, &a, v12, v27, v27, v28, &h0, &r2, &r1, body.c_str());
+    const SteppedBlockSizes footSizes{{"V11 - 2 V30", a},
+                                      {"V12", *v12},
+                                      {"V27", *v27},
+                                      {"V27", *v27},
+                                      {"V28", *v28},
+                                      {"V28 - V29", h0},
+                                      {"the fixed radius", r2},
+                                      {"V24 - (V14 - V11)/2", r1}};
+    CheckSteppedBlock("IVDMKBKKT_VIEW11", footSizes);
+    int32_t foot = IVDMKLKKT_SOLID1_PART1(&q1, &a, v12, v27, v27, v28, &h0, &r2, &r1, body.c_str(), &footSizes);
     Rotate(foot, q1, 0, 180, 0);
     int32_t g =
         IVDMKBKKT_SOLID11(&q1, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v24, v26, v28, v30, body.c_str());

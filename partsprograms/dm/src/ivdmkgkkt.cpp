@@ -109,19 +109,14 @@ bool plateStemDispatch(MotorRequest& r) {
 
 }  // namespace
 
-namespace {
-
-// "R" or, where the family's slots are known, "R = V19".
-std::string symbol(const char* name, const PlateSlots* slots, int32_t PlateSlots::*slot) {
+std::string PlateSymbol(const char* name, const PlateSlots* slots, int32_t PlateSlots::*slot) {
     return slots ? std::string(name) + " = V" + std::to_string(slots->*slot) : std::string(name);
 }
 
-}  // namespace
-
 void CheckPlate(const char* routine, double l, double w, double x1, double d2, double r, const PlateSlots* slots) {
-    const std::string L = symbol("L", slots, &PlateSlots::l), W = symbol("W", slots, &PlateSlots::w),
-                      X1 = symbol("X1", slots, &PlateSlots::x1), D2 = symbol("D2", slots, &PlateSlots::d2),
-                      R = symbol("R", slots, &PlateSlots::r);
+    const std::string L = PlateSymbol("L", slots, &PlateSlots::l), W = PlateSymbol("W", slots, &PlateSlots::w),
+                      X1 = PlateSymbol("X1", slots, &PlateSlots::x1), D2 = PlateSymbol("D2", slots, &PlateSlots::d2),
+                      R = PlateSymbol("R", slots, &PlateSlots::r);
     if (!(r > 0)) Refuse(routine, "the plate's corner radius " + R + " = " + Num(r) + " is not above 0");
     if (!(r <= l / 2))
         Refuse(routine, "the corner radius " + R + " = " + Num(r) + " is above half the length " + L + " = " + Num(l));
@@ -147,8 +142,8 @@ void CheckPlateOfCode(const PlateSlots& slots, int32_t view, const char* model, 
     }
     // View 3 draws the stem's section too.
     if (view == 3 && !(v(s.d1) > 0))
-        Refuse("IVDMKGKKT_VIEW3",
-               "the stem's diameter D1 = V" + std::to_string(s.d1) + " = " + Num(v(s.d1)) + " is not above 0");
+        Refuse("IVDMKGKKT_VIEW3", "the stem's diameter " + PlateSymbol("D1", &slots, &PlateSlots::d1) + " = " +
+                                      Num(v(s.d1)) + " is not above 0");
     const char* routine = view == 2 || view == 7   ? "IVDMKGKKT_VIEW27"
                           : view == 4 || view == 5 ? "IVDMKGKKT_VIEW45"
                           : view == 3              ? "IVDMKGKKT_VIEW3"

@@ -7,6 +7,7 @@
 #pragma once
 #include "tivrend/values.h"
 #include <cstdint>
+#include <string>
 
 namespace tivrend::dm {
 
@@ -33,6 +34,8 @@ struct PlateSlots {
 };
 inline constexpr PlateSlots kPlateOfIVDMKGKKT{11, 12, 13, 14, 15, 16, 18, 19};
 inline constexpr PlateSlots kPlateOfIVDMKUGKT{51, 52, 53, 54, 55, 56, 58, 59};
+// A symbol as the refusals name it: "R", or where the family's slots are known, "R = V19".
+std::string PlateSymbol(const char* name, const PlateSlots* slots, int32_t PlateSlots::*slot);
 
 // The plate's outline closes for 0 < R <= L/2, R <= W/2, and the bore (about x = 0) lies inside
 // it: refuses other values for the routine.

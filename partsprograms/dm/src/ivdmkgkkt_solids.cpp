@@ -15,14 +15,14 @@ namespace b3 = tivrend::build3d;
 void CheckPlateAndStem(const char* routine, double l, double t, double w, double d1, double e, double x1, double d2,
                        double r, const PlateSlots* slots) {
     CheckPlate(routine, l, w, x1, d2, r, slots);
-    auto named = [&](const char* what, int32_t PlateSlots::*slot) {
-        return slots ? std::string(what) + " = V" + std::to_string(slots->*slot) : std::string(what);
+    auto named = [&](const char* what, const char* symbol, int32_t PlateSlots::*slot) {
+        return std::string(what) + " " + PlateSymbol(symbol, slots, slot);
     };
     // Thinner than the kernel's tolerance, the plate and the stem come out flat or are not built.
-    RequireAbove(routine, named("the plate's thickness T", &PlateSlots::t).c_str(), t, kKernelTolerance);
-    RequireAbove(routine, named("the plate's distance E", &PlateSlots::e).c_str(), e, kKernelTolerance);
-    RequireAbove(routine, named("the stem's diameter D1", &PlateSlots::d1).c_str(), d1, 2 * kKernelTolerance);
-    RequireAbove(routine, named("the bore diameter D2", &PlateSlots::d2).c_str(), d2, 2 * kKernelTolerance);
+    RequireAbove(routine, named("the plate's thickness", "T", &PlateSlots::t).c_str(), t, kKernelTolerance);
+    RequireAbove(routine, named("the plate's distance", "E", &PlateSlots::e).c_str(), e, kKernelTolerance);
+    RequireAbove(routine, named("the stem's diameter", "D1", &PlateSlots::d1).c_str(), d1, 2 * kKernelTolerance);
+    RequireAbove(routine, named("the bore diameter", "D2", &PlateSlots::d2).c_str(), d2, 2 * kKernelTolerance);
 }
 
 void IVDMKGKKT_VIEW1(int32_t* origin, double* l, double* t, double* w, double* d1, double* e, double* x1, double* d2,

@@ -135,10 +135,12 @@ void IVDMKLKKT_VIEW11(int32_t* origin, double* L, double* B, double* H, double* 
     const std::string body = StyleText("solid_surface_DeepSkyBlue4", 40);
     const std::string mark = StyleText("solid_surface_DeepSkyBlue3", 40);
     double h1 = *H - *Hl, h0 = *H - *Hl - *Hf;
-    int32_t lower = IVDMKLKKT_SOLID1_PART1(&joint, L, B, F, F, &h1, &h0, Rt, Rb, body.c_str());
+    const SteppedBlockSizes foot = footBlock(*L, *B, *F, *H, *Hl, *Hf, *Rt, *Rb),
+                            lidSizes = lidBlock(*L, *B, *Bt, *Lt, *Hl, *Ht, *Rt, *Rb);
+    int32_t lower = IVDMKLKKT_SOLID1_PART1(&joint, L, B, F, F, &h1, &h0, Rt, Rb, body.c_str(), &foot);
     Rotate(lower, joint, 0, 180, 0);
     double lidTop = *Hl, lidBase = *Hl - *Ht;
-    int32_t lid = IVDMKLKKT_SOLID1_PART1(&joint, L, B, Bt, Lt, &lidTop, &lidBase, Rt, Rb, body.c_str());
+    int32_t lid = IVDMKLKKT_SOLID1_PART1(&joint, L, B, Bt, Lt, &lidTop, &lidBase, Rt, Rb, body.c_str(), &lidSizes);
     int32_t word = 0;
     if (*mode == 2) {
         word = IVDMKLKKT_SOLID11(&w2, Hw, mark.c_str());

@@ -179,13 +179,24 @@ const parttest::Table kBlock("BLOCK3D",
                                   .solids = 3,
                                   .boxes = {{-50, -40, 0, 50, 40, 30}, {-40, -30, 30, 40, 30, 50}},
                                   .whole = Box{-50, -40, 0, 50, 40, 50}},
+                                 // A top block as long as the base block needs no shoulder (it was
+                                 // refused); a longer one overhangs the base block, its core 60 long
+                                 // and 60 - 20 wide, the overhang reaching out to 80 x 60 at the top.
                                  {.values = "BLOCK3D",
                                   .label = "flat",
                                   .changes = "V(11) = 80  # a = d",
                                   .code = 11,
-                                  .status = kRefused,
-                                  .fault = "BLOCK3D: IVDMKLKKT_SOLID1_PART1: the base block's length a = 80 is not "
-                                           "above the top block's length d = 80"},
+                                  .note = "left out the stepped block's shoulder (the top block's length d = 80 is "
+                                          "the base block's length a = 80)",
+                                  .solids = 2,
+                                  .whole = Box{-40, -40, 0, 40, 40, 50}},
+                                 {.values = "BLOCK3D",
+                                  .label = "overhang",
+                                  .changes = "V(11) = 60  # a < d",
+                                  .code = 11,
+                                  .solids = 3,
+                                  .boxes = {{-30, -40, 0, 30, 40, 30}, {-30, -20, 30, 30, 20, 50}},
+                                  .whole = Box{-40, -40, 0, 40, 40, 50}},
                              },
                              testParts(false));
 PARTTEST_FAMILY_TABLE(BLOCK3D, kBlock);

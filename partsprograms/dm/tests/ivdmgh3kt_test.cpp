@@ -83,16 +83,19 @@ const parttest::Table
                 .changes = "V(23) = 0",
                 .code = 71,
                 .status = parttest::kRefused,
-                .fault = "IVDMGH3KT: IVDMGH3KT_VIEW27: the base block's length V(23) = 0 must be above the top block's "
-                         "length V(26) = 80"},
-               // One answer for one size: the views from the side refuse the lid and the ribs the model refuses.
+                .fault = "IVDMGH3KT: IVDMGH3KT_VIEW27: the top block's length V(26) = 80 overhangs the base block's "
+                         "length V(23) = 0: the core it stands on, as long as the base block and 0 wide (the top "
+                         "block's width V(25) = 80 less the overhang), must be longer and wider than twice its corner "
+                         "radius V(29) = 6"},
+               // A lid top longer than the lid's base overhangs it (every code refused it): it draws and
+               // builds. One answer for one size: the views from the side refuse the ribs the model refuses.
+               {.values = "IVDMGH3KT", .label = "shortlidbase", .changes = "V(23) = 76.5", .code = 41, .at = kBelow},
                {.values = "IVDMGH3KT",
                 .label = "shortlidbase",
                 .changes = "V(23) = 76.5",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVDMGH3KT: the base block's length V(23) = 76.5 must be above the top block's "
-                         "length V(26) = 80"},
+                .code = 11,
+                .at = kBom,
+                .solids = 28},
                {.values = "IVDMGH3KT",
                 .label = "ribsbelowcore",
                 .changes = "V(15) = 169.5",

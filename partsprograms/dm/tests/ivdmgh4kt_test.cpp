@@ -110,14 +110,18 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMGH4KT: IVDMGH4KT_VIEW27: the box top V16 - V15/2 = 82 must lie above the points 86.6025 "
                   "where its sides V12 meet the housing V15"},
-        // One answer for one size: the views from the side refuse the lid the model refuses.
+        // A lid top longer than the lid's base overhangs it (it was refused in every code): it builds;
+        // one whose core would have no width is refused by the views from the side as by the model.
+        {.values = "IVDMGH4KT", .label = "longlidtop", .changes = "V(20) = 142", .code = 41, .at = kBelow},
+        {.values = "IVDMGH4KT", .label = "longlidtop", .changes = "V(20) = 142", .code = 11, .at = kBom},
         {.values = "IVDMGH4KT",
-         .label = "longlidtop",
-         .changes = "V(20) = 142",
+         .label = "hugelidtop",
+         .changes = "V(20) = 200",
          .code = 41,
          .status = kRefused,
-         .fault = "IVDMGH4KT: the base block's length V(17) = 110 must be above the top block's length "
-                  "V(20) = 142"},
+         .fault = "IVDMGH4KT: the top block's length V(20) = 200 overhangs the base block's length V(17) = 110: "
+                  "the core it stands on, as long as the base block and -30 wide (the top block's width V(19) = "
+                  "60 less the overhang), must be longer and wider than twice its corner radius V(23) = 6"},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 

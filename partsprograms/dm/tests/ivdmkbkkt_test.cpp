@@ -139,15 +139,20 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKBKKT: IVDMKBKKT_VIEW11: the top block's length V27 = 0 and width V27 = 0 must be above twice "
                   "its corner radius the fixed radius = 1"},
-        // One answer for one size: the views and the simplified model refuse the foot the detailed model
-        // refuses.
+        // A foot longer than the body between the mounting flanges overhangs it (every code refused it):
+        // it draws and builds, its flare from a core 65 by 100 - 35. One answer for one size: the
+        // views and the simplified model refuse the foot the detailed model refuses, one whose core
+        // is not wider than its fixed corner radius 1 twice over.
+        {.values = "IVDMKBKKT", .label = "shortbody", .changes = "V(11) = 85", .code = 21, .at = kBelowWidth},
+        {.values = "IVDMKBKKT", .label = "shortbody", .changes = "V(11) = 85", .code = 11, .at = kBom, .solids = 12},
         {.values = "IVDMKBKKT",
-         .label = "shortbody",
-         .changes = "V(11) = 85",
+         .label = "narrowbody",
+         .changes = "V(11) = 22",
          .code = 21,
          .status = kRefused,
-         .fault = "IVDMKBKKT: the base block's length V11 - 2 V30 = 65 must be above the top block's "
-                  "length V27 = 100"},
+         .fault = "IVDMKBKKT: the top block's length V27 = 100 overhangs the base block's length V11 - 2 V30 = 2: "
+                  "the core it stands on, as long as the base block and 2 wide (the top block's width V27 = 100 "
+                  "less the overhang), must be longer and wider than twice its corner radius the fixed radius = 1"},
         {.values = "IVDMKBKKT",
          .label = "noheight",
          .changes = "V(13) = 0",

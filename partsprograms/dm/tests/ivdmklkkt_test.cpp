@@ -141,21 +141,45 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKLKKT: IVDMKLKKT_SOLID13: the base block's length V11 = 180 and width V12 = 0 must be above "
                   "twice its corner radius in the simplified model = 0"},
-        // One answer for one size: the end views refuse the lid and the foot the model refuses.
+        // A lid top face longer than the body, or a foot longer than the body, overhangs it: the
+        // lid's flare rises from a core as long as the body and narrower by the overhang (they were
+        // refused in every code, which the views drew); the model's lid reaches the top face.
+        {.values = "IVDMKLKKT", .label = "longlid", .changes = "V(14) = 190", .code = 31, .at = kBelowHeight},
         {.values = "IVDMKLKKT",
          .label = "longlid",
          .changes = "V(14) = 190",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVDMKLKKT: the base block's length V11 = 180 must be above the top block's length V14 = "
-                  "190"},
+         .code = 11,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {kBodyBlock, kFoot, kLidBlock, Box{-90, -60, 155, 90, 60, 170}, Box{-95, -65, 155, 95, 65, 170}},
+         .whole = Box{-95, -90, 0, 95, 90, 171}},
+        {.values = "IVDMKLKKT", .label = "longfoot", .changes = "V(23) = 190", .code = 13, .at = kBom, .solids = 2},
         {.values = "IVDMKLKKT",
          .label = "longfoot",
          .changes = "V(23) = 190",
-         .code = 13,
+         .code = 11,
+         .at = kBom,
+         .solids = 11,
+         .whole = Box{-95, -95, 0, 95, 95, 171}},
+        // A lid top face as long as the body needs no shoulder: the model goes without it.
+        {.values = "IVDMKLKKT",
+         .label = "flushlid",
+         .changes = "V(14) = 180",
+         .code = 11,
+         .note = "left out the stepped block's shoulder (the top block's length V14 = 180 is the base block's "
+                 "length V11 = 180)",
+         .at = kBom,
+         .solids = 10},
+        // The core of an overhang as wide as the top face less the overhang: one of no width is refused
+        // by every code (the end views draw the lid's flare).
+        {.values = "IVDMKLKKT",
+         .label = "hugelid",
+         .changes = "V(14) = 320",
+         .code = 31,
          .status = kRefused,
-         .fault = "IVDMKLKKT: the base block's length V11 = 180 must be above the top block's length V23 = "
-                  "190"},
+         .fault = "IVDMKLKKT: the top block's length V14 = 320 overhangs the base block's length V11 = 180: the "
+                  "core it stands on, as long as the base block and -10 wide (the top block's width V15 = 130 "
+                  "less the overhang), must be longer and wider than twice its corner radius V22 = 8"},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 

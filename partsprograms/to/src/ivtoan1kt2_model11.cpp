@@ -4,6 +4,7 @@
 // both faces, tilted flange ribs, fanned webs, a gusset and swept ribs along the top and bottom
 // edges. The variant code picks the holed foot inserts with their red sleeves (gathered), the red
 // flange sleeves (fixed here, outside the group) and the hub's length.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -105,7 +106,10 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         const int32_t pl = build3d::placement(*P, {0, 0, z}, nZ, rY);
         const int32_t circle = build3d::circle(*a2 / 2, pl, 0);
         if (!FlangeFace{*a2 / 2, *a34}.flattened()) return build3d::contour({circle});
-        const double xc = *a10 - *a14 / 2 - low;
+        // The chord runs between the housing recess's corners; a flange wider than the recess at the
+        // flat reaches past them, and the chord runs on to beyond the flange's circle.
+        const double corner = *a10 - *a14 / 2 - low,
+                     xc = std::hypot(corner, *a34) > *a2 / 2 ? corner : std::max(corner, *a2 / 2 + 1);
         const int32_t a = m.point(xc, -*a34, z), b = m.point(-xc, -*a34, z);
         const int32_t R = build3d::crossing(build3d::line(a, b), circle),
                       Lp = build3d::crossing(build3d::line(b, a), circle);
@@ -152,10 +156,15 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const double hw = (*a22 - *a24) / 2;
     const int32_t areaK12 = m.loopArea({{-5, *a24, zw}, {5, *a24, zw}, {5 - hw, *a22, zw}, {hw - 5, *a22, zw}});
     const double xg = *a19 - *a23;
+    // The gusset and the right webs fill the step between the mid plate's lower edge V(39) and the
+    // right end's lower edge V(44); where the two are level there is no step to fill.
+    const bool rightStep = std::fabs(*a21 - *a17) >= 0.001;
     const int32_t areaK13 =
-        m.loopArea({{xg, -*a21, zo}, {xg + (*a21 - *a17) + 2, -*a17, zo}, {*a19 - *a20, -*a21, zo}});
+        rightStep ? m.loopArea({{xg, -*a21, zo}, {xg + (*a21 - *a17) + 2, -*a17, zo}, {*a19 - *a20, -*a21, zo}}) : 0;
     const int32_t areaK14 =
-        m.loopArea({{xg, -*a21, zw}, {xr - 2, -*a17, zw}, {xr - 6, -*a17, zw}, {xg + 2 * hw - 6, -*a21, zw}});
+        rightStep
+            ? m.loopArea({{xg, -*a21, zw}, {xr - 2, -*a17, zw}, {xr - 6, -*a17, zw}, {xg + 2 * hw - 6, -*a21, zw}})
+            : 0;
     auto ribSection = [&](double x0, double x1, double y) {
         return m.loopArea(
             {{x0, y, zT}, {x0 + (x1 > x0 ? q : -q), y, zT + q}, {x1 - (x1 > x0 ? q : -q), y, zT + q}, {x1, y, zT}});
@@ -264,17 +273,25 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t webs38 = add("web group copy", build3d::rotated(G2, C, 0, 180, 0));
     build3d::rotate(webs38, C, 0, 0, 180);
     shift(webs38, {0, *a22 - *a21 - 3, 0});
-    // The fan of right webs and its turned copy.
-    const int32_t G5 = build3d::openGroup();
-    const int32_t rightWeb = add("right web", extrudeAlong(areaK14, dZn, (*a6 - *a13) / 2));
-    build3d::rotate(rightWeb, R9, 0, 9, 0);
-    add("right web copy", build3d::rotated(rightWeb, R0, 0, 0, 3));
-    add("right web copy", build3d::rotated(rightWeb, R0, 0, 0, -3));
-    build3d::closeGroup();
-    shift(G5, {-5, 0, 0});
-    const int32_t webs42 = add("right web group copy", build3d::rotated(G5, R0, 0, 0, 180));
-    shift(webs42, {-10, 0, 0});
-    add("gusset", extrudeAlong(areaK13, dZn, *a6));
+    // The fan of right webs and its turned copy, and the gusset; without a step for them the model
+    // goes without them.
+    if (rightStep) {
+        const int32_t G5 = build3d::openGroup();
+        const int32_t rightWeb = add("right web", extrudeAlong(areaK14, dZn, (*a6 - *a13) / 2));
+        build3d::rotate(rightWeb, R9, 0, 9, 0);
+        add("right web copy", build3d::rotated(rightWeb, R0, 0, 0, 3));
+        add("right web copy", build3d::rotated(rightWeb, R0, 0, 0, -3));
+        build3d::closeGroup();
+        shift(G5, {-5, 0, 0});
+        const int32_t webs42 = add("right web group copy", build3d::rotated(G5, R0, 0, 0, 180));
+        shift(webs42, {-10, 0, 0});
+        add("gusset", extrudeAlong(areaK13, dZn, *a6));
+    } else {
+        build3d::optionalPiece("the right webs and the gusset",
+                               "the right end's lower edge V(44) = " + Num(*a21) +
+                                   " level with the mid plate's lower edge V(39) = " + Num(*a17),
+                               [] { return 0; });
+    }
     // The swept ribs along the top and bottom edges, and their copies turned about y.
     auto sweptRibs = [&](double x, double run, double y, double dy, int32_t area) {
         const int32_t first =

@@ -104,10 +104,16 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const int32_t R1 = extrudeSimplified(
         B5, frameLoopArea(B5, {{f2, -s}, {zF, -s}, {zT, -root}, {zT, root}, {zF, s}, {f2, s}}), 1, *a25);
     const int32_t R2 = extrudeSimplified(B6, frameLoopArea(B6, {{zT, -root}, {zF, -s}, {f2, -s}}), 1, *a25);
-    // The foot-hole cylinders, 0.1 longer than the holes, through the top or the bottom edge.
+    // The foot-hole cylinders, 0.1 longer than the holes, through the top or the bottom edge. Where
+    // the block reaches beyond that edge beside the bosses (the mid plate's lower edge a3 below the
+    // bottom edge a2, the right end's upper edge a7 or the left end's corners above the top edge
+    // a1), the holes run on out through it: a hole over a boss's flank step would else start
+    // inside the block.
+    const double beyondTop = std::max({0.0, *a7 - *a1, -*a10}), beyondBottom = std::max(0.0, *a3 - *a2);
     auto footHole = [&](double x, double y, double z, double sign) {
         SolidFrame f({0, 0, 1}, {0, 1, 0}, {x, y, z});
-        return extrudeSimplified(f, circleArea(f.circle(*a22, 0, 0)), sign, *a21 + kSingle0p1);
+        return extrudeSimplified(f, circleArea(f.circle(*a22, 0, 0)), sign,
+                                 *a21 + kSingle0p1 + (sign > 0 ? beyondTop : beyondBottom));
     };
     const double xh = *a26 / 2, z27 = *a27 / 2, z29 = *a29 / 2;
     // A middle hole that meets the sleeve holes on its side makes one slot with them: holes that

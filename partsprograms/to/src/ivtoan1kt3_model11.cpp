@@ -135,7 +135,9 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const double zr = -*a3 - *a4, yr = y0 - (*a6 - *a7) / 2 - 2;
     const std::vector<int32_t> k9 =
         m.points({{-*a8 / 2, y0, zr}, {*a8 / 2, y0, zr}, {*a8 / 2 + 5, yr, zr}, {-*a8 / 2 - 5, yr, zr}});
-    const int32_t areaK9 = RelativeModel::loopArea(k9);
+    // The flange ribs' section, (V(18) - V(19))/2 + 2 high: of no height there are no ribs.
+    const bool flangeRibs = std::fabs(y0 - yr) >= 0.001;
+    const int32_t areaK9 = flangeRibs ? RelativeModel::loopArea(k9) : 0;
     const double xw = (*a11 - *a12) / 2;
     const std::vector<int32_t> k10 = m.points({{xw, yw, zw}, {-xw, yw, zw}, {-xw + 2, *a23, zw}, {xw - 2, *a23, zw}});
     const int32_t areaK10 = RelativeModel::loopArea(k10);
@@ -188,11 +190,18 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     shift(back, {0, 0, *a3 - (*a7 + (*a5 - *a7) / 2)});
     add("cross web", extrudeAlong(areaK5, dX, *a19 + *a10 - 2 * *a14));
     add("mid plate", extrudeAlong(areaK6, dZn, *a13));
-    const int32_t rib = add("flange rib", extrudeAlong(areaK9, dZn, (*a5 - *a7) / 2));
-    build3d::rotate(rib, k9[0], 0, 15, 0);
-    const int32_t rib12 = add("flange rib copy", build3d::rotated(rib, *P, 90, 0, 0));
-    add("flange rib copy", build3d::rotated(rib, C, 0, 0, 180));
-    add("flange rib copy", build3d::rotated(rib12, C, 180, 0, 180));
+    if (flangeRibs) {
+        const int32_t rib = add("flange rib", extrudeAlong(areaK9, dZn, (*a5 - *a7) / 2));
+        build3d::rotate(rib, k9[0], 0, 15, 0);
+        const int32_t rib12 = add("flange rib copy", build3d::rotated(rib, *P, 90, 0, 0));
+        add("flange rib copy", build3d::rotated(rib, C, 0, 0, 180));
+        add("flange rib copy", build3d::rotated(rib12, C, 180, 0, 180));
+    } else {
+        build3d::optionalPiece("the four flange ribs",
+                               "their height (V(18) - V(19))/2 + 2 = " + Num((*a6 - *a7) / 2 + 2) +
+                                   ", with V(18) = " + Num(*a6) + " and V(19) = " + Num(*a7),
+                               [] { return 0; });
+    }
     const int32_t fan = build3d::openGroup();
     const int32_t web = add("web", extrudeAlong(areaK10, dZn, (*a7 - *a13) / 2));
     build3d::rotate(web, k10[0], 0, -1.1, 0);

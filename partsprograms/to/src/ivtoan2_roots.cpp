@@ -322,6 +322,8 @@ void checkAn2View(const te::Request& r, bool kt2, int32_t view) {
         CheckAn2BodyAcross(An2Args(r.point2d, r.v, kView4), view == 4);
     }
     if (view == 5 && !kt2) CheckKt1Notches(r.V(108), 130.0);
+    if ((view == 4 || view == 5) && kt2)
+        RequireKt2LugFlanks("IVTOAN2KT2_VIEW45", r.V(107), r.V(108), r.V(110), r.V(111));
 }
 
 // The checks of both models: the coloured model's, the solids' of both, the simplified model's.

@@ -252,19 +252,10 @@ void IVTOAN2KT1_VIEW5_B(const An2Args& a) {
 }
 
 void IVTOAN2KT2_VIEW45(const An2Args& a) {
-    RequireLugFlankAngle("IVTOAN2KT2_VIEW45", a(7));
+    const double Di = a(4), Do = a(5), b = a(6);
+    RequireKt2LugFlanks("IVTOAN2KT2_VIEW45", Di, Do, b, a(7));
     const int32_t w = a.w, f = a.f;
     setDefaults(f, w);
-    const double Di = a(4), Do = a(5), b = a(6);
-    // The lugs' circle Di meets each flank's construction line, b/2 beside the axis and Do long from
-    // it, within that line, or the flank has no start.
-    const double reach = std::hypot(Do, b / 2);
-    if (!(b / 2 < Di / 2 && Di / 2 < reach))
-        Refuse("IVTOAN2KT2_VIEW45", "the lugs V(107) = " + Num(Di) + " must lie between V(110) = " + Num(b) + " and " +
-                                        Num(2 * reach) +
-                                        ": their circle meets the flanks' construction lines, V(110) apart and as "
-                                        "long as the shaft V(108) = " +
-                                        Num(Do) + ", within them");
     const int32_t P1 = at(a.Q, 0, 0), N1 = normalAt(P1), N2 = normalAt(P1, -1.0);
     const int32_t P4 = at(a.Q, -b / 2, 0), P5 = at(a.Q, -b / 2, Do), P6 = at(a.Q, b / 2, 0), P7 = at(a.Q, b / 2, Do);
     const int32_t C1 = circle(Di / 2, N1);
@@ -276,14 +267,16 @@ void IVTOAN2KT2_VIEW45(const An2Args& a) {
     const int32_t P14 = at(a.Q, 0, Do / 2);
     const int32_t B1 = turnedCopy(P14, P1, 45), B2 = turnedCopy(P14, P1, -45);
 
+    // The corners are rounded by 2; low lugs, whose flanks cannot hold that at both ends, by less.
+    const double rounding = Kt2LugFilletRadius(Di, Do, b, a(7));
     const int32_t G1 = openGroup();
     const int32_t bottom = arc(Di / 2, S1, S2, N2);
     const int32_t flank2 = line(S2, R2), flank1 = line(R1, S1);
     const int32_t rim1 = arc(Do / 2, B1, R1, N2), rim2 = arc(Do / 2, R2, B2, N2);
-    fillet(rim1, flank1, 2.0);
-    fillet(flank1, bottom, 2.0);
-    fillet(bottom, flank2, 2.0);
-    fillet(flank2, rim2, 2.0);
+    fillet(rim1, flank1, rounding);
+    fillet(flank1, bottom, rounding);
+    fillet(bottom, flank2, rounding);
+    fillet(flank2, rim2, rounding);
     closeGroup(G1);
     std::vector<int32_t> quarters;
     auto [G2, G3] = fourQuarters(a, G1, P1, Di, &quarters);

@@ -29,19 +29,6 @@ int32_t fourQuarters(int32_t quarter, int32_t P) {
     return build3d::contour(quarters);
 }
 
-// Where a lug's flank, the line from its outer corner (y0, w) towards (y1, w + t), first meets the
-// shaft's circle of radius R ahead of that corner: its angle from the lug's middle in degrees, or -1
-// where it misses. A slot's corner lies inside the circle, and its flank leaves it only forwards.
-double flankCrossing(double y0, double w, double y1, double t, double R) {
-    const double dy = y1 - y0, a = dy * dy + t * t, b = 2 * (y0 * dy + w * t), c = y0 * y0 + w * w - R * R;
-    const double disc = b * b - 4 * a * c;
-    if (!(a > 0 && disc >= 0)) return -1;
-    double u = (-b - std::sqrt(disc)) / (2 * a);
-    if (u < 0) u = (-b + std::sqrt(disc)) / (2 * a);
-    if (u < 0) return -1;
-    return std::atan2(w + u * t, y0 + u * dy) / kDegToRad;
-}
-
 // How far from its middle, in degrees, IVTOAN2KT1's bump of radius r on the shaft's circle of
 // radius R reaches: the arc through Q3, Q7 and Q5 that joins the bump to the circle (the points as
 // the profile makes them, y along the bump's middle, z across) reaches the angle of its centre
@@ -139,16 +126,24 @@ int32_t IVTOAN2KT2_SOLID11_PART1(int32_t* P, double* a2, double* a3, double* a4,
     // The lug's outer corners on the circle a3, on the +y side: the flank lines from the axis
     // meet that circle at the same distance on both sides, so the corners are made at their place.
     const double yo = std::sqrt(R3 * R3 - (*a6 / 2) * (*a6 / 2));
+    // Each flank runs from the outer corner towards the point F5 (F6), (a3 - a4)/2 inside the shaft's
+    // circle. Lugs low beside their width have their corners nearer the axis than that point: the
+    // line turns outwards and misses the circle, or meets it beyond the lug's quarter. Those flanks
+    // run as the views draw them, from the corner a3 - a4 towards the axis and t wider.
+    double rootY = *a4 - R3;
+    double flank = LugFlankCrossing(yo, *a6 / 2, rootY, t, R4);
+    if (!(flank >= 0 && flank < 45)) {
+        rootY = yo - (*a3 - *a4);
+        flank = LugFlankCrossing(yo, *a6 / 2, rootY, t, R4);
+    }
     // Each lug lies in its quarter: its flanks meet the shaft's circle less than 45 degrees from
     // its middle, or the quarter's outline turns back on itself.
-    const double flank = flankCrossing(yo, *a6 / 2, *a4 - R3, t, R4);
     if (!(flank >= 0 && flank < 45))
         Refuse(model, "the lugs' flanks, V(110) = " + Num(*a6) + " apart at the lugs' diameter V(107) = " + Num(*a3) +
                           " and widening by V(111) = " + Num(*a7) + " degrees, must meet the shaft's circle V(108) = " +
-                          Num(*a4) + " less than 45 degrees from the lug's middle" +
-                          (flank < 0 ? std::string(": they miss it") : " (" + Num(flank) + " degrees)"));
+                          Num(*a4) + " less than 45 degrees from the lug's middle" + LugFlankFault(flank));
     const int32_t I1 = m.point(0, yo, -*a6 / 2), I2 = m.point(0, yo, *a6 / 2);
-    const int32_t F5 = m.point(0, *a4 - R3, -t - *a6 / 2), F6 = m.point(0, *a4 - R3, t + *a6 / 2);
+    const int32_t F5 = m.point(0, rootY, -t - *a6 / 2), F6 = m.point(0, rootY, t + *a6 / 2);
     const int32_t C1 = build3d::circle(R4, E0, 0);
     const int32_t I3 = build3d::crossing(C1, build3d::line(I1, F5)), I4 = build3d::crossing(C1, build3d::line(I2, F6));
     if (I3 == 0 || I4 == 0)

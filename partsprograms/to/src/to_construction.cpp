@@ -213,6 +213,109 @@ void RequireLugFlankAngle(const char* routine, double degrees) {
         Refuse(routine, "the lugs' flank angle V(111) = " + Num(degrees) + " is not 0 to below 90");
 }
 
+double LugFlankCrossing(double y0, double w, double y1, double t, double R) {
+    const double dy = y1 - y0, a = dy * dy + t * t, b = 2 * (y0 * dy + w * t), c = y0 * y0 + w * w - R * R;
+    const double disc = b * b - 4 * a * c;
+    if (!(a > 0 && disc >= 0)) return kLugFlankMisses;
+    double u = (-b - std::sqrt(disc)) / (2 * a);
+    if (u < 0) u = (-b + std::sqrt(disc)) / (2 * a);
+    if (u < 0) return kLugFlankMisses;
+    return std::atan2(w + u * t, y0 + u * dy) / kDegToRad;
+}
+
+std::string LugFlankFault(double degrees) {
+    if (degrees == kLugFlankMisses) return ": they miss it";
+    if (degrees < 0) return ": they cross the lug's middle before it (" + Num(degrees) + " degrees)";
+    return " (" + Num(degrees) + " degrees)";
+}
+
+namespace {
+
+// One flank of the views' lug outline, in the plane of the shaft's section: x across the lug
+// (the flank at +x), y from the axis along the lug's middle.
+struct Kt2Flank {
+    double Ri, Ro;       // the lugs' and the shaft's radius
+    double sx, sy;       // the corner on the lugs' circle
+    double dx, dy;       // the unit direction of the flank from that corner
+    double length = -1;  // to the shaft's circle (-1: it misses)
+    bool lug = true;     // a lug stands out of the shaft; else a slot is cut into it
+
+    Kt2Flank(double lugs, double shaft, double width, double degrees)
+        : Ri(lugs / 2), Ro(shaft / 2), sx(width / 2), sy(std::sqrt(Ri * Ri - sx * sx)), lug(lugs > shaft) {
+        const double h = lugs - shaft, t = h * std::tan(degrees * kDegToRad), n = std::hypot(h, t);
+        dx = t / n, dy = -h / n;
+        const double b = 2 * (sx * dx + sy * dy), c = sx * sx + sy * sy - Ro * Ro, disc = b * b - 4 * c;
+        if (disc >= 0) {
+            const double u0 = (-b - std::sqrt(disc)) / 2, u1 = (-b + std::sqrt(disc)) / 2;
+            length = u0 >= 0 ? u0 : u1;
+        }
+    }
+    // The centre of a rounding of radius r tangent to the flank and to the circle of radius R about
+    // the axis, r off the flank towards the lug's middle or away from it, R - r from the axis where
+    // `inside`, else R + r; of the two, the one whose tangent point on the flank lies nearest `near`
+    // along it (its distance along the flank in *along). False where there is none.
+    bool rounding(double r, double R, bool towardsMiddle, bool inside, double near, double* cx, double* cy,
+                  double* along) const {
+        double px = -dy, py = dx;  // a unit normal of the flank, turned to the side asked for
+        if ((px < 0) != towardsMiddle) px = -px, py = -py;
+        const double ox = sx + r * px, oy = sy + r * py, rho = inside ? R - r : R + r;
+        const double b = 2 * (ox * dx + oy * dy), c = ox * ox + oy * oy - rho * rho, disc = b * b - 4 * c;
+        if (!(rho > 0 && disc >= 0)) return false;
+        const double u0 = (-b - std::sqrt(disc)) / 2, u1 = (-b + std::sqrt(disc)) / 2;
+        *along = std::fabs(u0 - near) < std::fabs(u1 - near) ? u0 : u1;
+        *cx = ox + *along * dx, *cy = oy + *along * dy;
+        return true;
+    }
+    // Whether roundings of radius r fit: the one on the lugs' circle (a lug's convex tip corner, a
+    // slot's concave bottom corner: its centre towards the middle) and the one on the shaft's (the
+    // other way round) leave the flank a length between them, the first keeps to its side of the
+    // lug's middle and the second within the lug's quarter.
+    bool holds(double r) const {
+        double tx = 0, ty = 0, tu = 0, rx = 0, ry = 0, ru = 0;
+        if (!rounding(r, Ri, true, lug, 0, &tx, &ty, &tu) || !rounding(r, Ro, false, !lug, length, &rx, &ry, &ru))
+            return false;
+        return tu >= 0 && tu + 0.001 < ru && ru <= length && tx > 0 && std::atan2(rx, ry) < kQuarterTurn / 2;
+    }
+    static constexpr double kQuarterTurn = 1.5707963267948966;
+};
+
+}  // namespace
+
+void RequireKt2LugFlanks(const char* routine, double lugs, double shaft, double width, double degrees) {
+    RequireLugFlankAngle(routine, degrees);
+    // The lugs' circle meets each flank's construction line, width/2 beside the axis and as long as
+    // the shaft from it, within that line, or the flank has no start.
+    const double reach = std::hypot(shaft, width / 2);
+    if (!(width / 2 < lugs / 2 && lugs / 2 < reach))
+        Refuse(routine, "the lugs V(107) = " + Num(lugs) + " must lie between V(110) = " + Num(width) + " and " +
+                            Num(2 * reach) +
+                            ": their circle meets the flanks' construction lines, V(110) apart and as "
+                            "long as the shaft V(108) = " +
+                            Num(shaft) + ", within them");
+    if (lugs == shaft) return;  // refused by the family as lugs of no height
+    const double yo = std::sqrt(lugs * lugs - width * width) / 2, t = (lugs - shaft) * std::tan(degrees * kDegToRad);
+    const double flank = LugFlankCrossing(yo, width / 2, yo - (lugs - shaft), t, shaft / 2);
+    if (!(flank >= 0 && flank < 45))
+        Refuse(routine,
+               "the lugs' flanks, V(110) = " + Num(width) + " apart at the lugs' diameter V(107) = " + Num(lugs) +
+                   " and widening by V(111) = " + Num(degrees) + " degrees towards the shaft V(108) = " + Num(shaft) +
+                   ", must meet the shaft's circle less than 45 degrees from the lug's middle" + LugFlankFault(flank));
+}
+
+double Kt2LugFilletRadius(double lugs, double shaft, double width, double degrees) {
+    constexpr double kRadius = 2;
+    const Kt2Flank flank(lugs, shaft, width, degrees);
+    if (!(flank.length > 0)) return 0;
+    if (flank.holds(kRadius)) return kRadius;
+    double lo = 0, hi = kRadius;
+    for (int i = 0; i < 50; ++i) {
+        const double mid = (lo + hi) / 2;
+        (flank.holds(mid) ? lo : hi) = mid;
+    }
+    const double r = lo / 2;
+    return r < 0.01 ? 0 : r;
+}
+
 void RequireSleeveEnds(const char* model, const std::string& diameter, double D, const std::string& length, double L) {
     // SLD_TAPER_RED's ends: 45 degrees across the wall (D - 0.8 D)/2.
     const double ends = 2 * (D - kSingle0p8 * D) / 2;

@@ -108,6 +108,27 @@ std::vector<int32_t> flangeSleeves(const RelativeModel& m, Vec base, int32_t F, 
 // by its tangent towards the root, in the model and in the views 4 and 5 alike.
 void RequireLugFlankAngle(const char* routine, double degrees);
 
+// Where a lug's flank, the line from its outer corner (y0, w) towards (y1, w + t), first meets the
+// shaft's circle of radius R ahead of that corner: its angle from the lug's middle in degrees (below
+// 0 past the middle), or kLugFlankMisses where it misses. A slot's corner lies inside the circle,
+// and its flank leaves it only forwards.
+constexpr double kLugFlankMisses = -1000;
+double LugFlankCrossing(double y0, double w, double y1, double t, double R);
+// Why a flank crossing at that angle is not within the lug's quarter, for a refusal's message.
+std::string LugFlankFault(double degrees);
+
+// The lugs of IVTOAN2KT2's shaft as the views 4 and 5 draw them: the lugs' circle V(107) = lugs
+// cut by two lines V(110) = width apart, each flank from such a corner V(107) - V(108) towards the
+// axis and (V(107) - V(108)) tan V(111) wider, ending on the shaft's circle V(108) = shaft. Refuses
+// a size whose lugs' circle misses the lines within the shaft's length from the axis, or whose
+// flanks miss the shaft's circle or meet it 45 degrees or more from the lug's middle (the four
+// quarters of the outline would cross). Every code checks it, so that a size gets one answer.
+void RequireKt2LugFlanks(const char* routine, double lugs, double shaft, double width, double degrees);
+// The radius the views round the lugs' corners with: the fixed 2 where the flank and the lugs' and
+// shaft's arcs hold the two roundings at each end, else half the largest radius they hold (0 where
+// that is below 0.01: sharp corners), so that low lugs keep a straight flank between their roundings.
+double Kt2LugFilletRadius(double lugs, double shaft, double width, double degrees);
+
 // Refuses red sleeves of diameter D (named as the message shows it, "the flange sleeves' diameter
 // V(75)") that a length L cannot take: their 45-degree ends are each a tenth of D deep and must
 // leave the bore a length of its own, so 0.2 D must stay below L (`length` names it).

@@ -375,15 +375,6 @@ void RequireIVTOAN1KT2DetailedSizes(const Values& values, const char* code, int3
     requireFootHoles("IVTOAN1KT2_SOLID11", v, code, codeLength);
     requireFlangeHolesAboveFlat("IVTOAN1KT2_SOLID11", v);
     requireRibsStandOut("IVTOAN1KT2_SOLID11", v, "the bosses' rise");
-    // The flange's flat, V(96) below the axis, ends on the flange's circle within the housing's
-    // recess between the bottom steps: its chord is cut from the recess's width.
-    const double recess = v(25) - v(35) / 2 - v(38) + v(39), reach = std::hypot(recess, v(96));
-    if (!(v(13) / 2 < reach))
-        Refuse("IVTOAN1KT2_SOLID11", "the flange V(13) = " + Num(v(13)) + " must be below " + Num(2 * reach) +
-                                         ": its flat V(96) = " + Num(v(96)) +
-                                         " below the axis ends within the housing's recess, V(25) - V(35)/2 - "
-                                         "V(38) + V(39) = " +
-                                         Num(recess) + " each side");
 }
 
 void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {

@@ -72,7 +72,35 @@ const parttest::Table
                                    .solids = 87,
                                    .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}}},
                                   kTenfoldSleeves70, kNotLengths),
+             // The right webs and the gusset fill the step from the mid plate's lower edge V(39) to
+             // the right end's lower edge V(44): level edges leave no step, and the model goes
+             // without the seven solids (they were "not built", naming no value). An edge above the
+             // mid plate's (95) turns the step over and builds them all.
+             {.values = "IVTOAN1KT2",
+              .label = "rightEdgeLevel",
+              .changes = "V(44) = 100",
+              .code = 11,
+              .note = "left out the right webs and the gusset (the right end's lower edge V(44) = 100 level with "
+                      "the mid plate's lower edge V(39) = 100)",
+              .solids = 80,
+              .styles = {{"solid_surface_deepskyblue4", 60}, {"solid_surface_red", 20}}},
+             {.values = "IVTOAN1KT2",
+              .label = "rightEdgeAbove",
+              .changes = "V(44) = 95",
+              .code = 11,
+              .solids = 87,
+              .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}}},
              {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
+             // Feet 200 apart: their holes lie over the bosses' outer flank steps, which with the mid
+             // plate's lower edge V(39) = 115 below the bottom edge (110) step down from the bosses'
+             // bottom: the bottom holes run on out through the step (they started inside the block,
+             // which came out inside out).
+             {.values = "IVTOAN1KT2",
+              .label = "holesOverLowerStep",
+              .changes = "V(39) = 115\nV(24) = 200",
+              .code = 13,
+              .solids = 8,
+              .styles = {{"solid_surface_deepskyblue4", 8}}},
              // Ten times the main set builds the rib blocks.
              parttest::scaledCopy(
                  {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},

@@ -228,12 +228,12 @@ const parttest::Table kKT2(
         to_test::refusedRun("IVTOAN1KT2", "flatMidPlate", "V(39) = 0.001", 11,
                             "the mid plate's lower edge V(39) = 0.001 must be above 0.001"),
         // The housing outline does not cross itself, the pieces over its right end and bosses fit
-        // them, and the D-shaped flange's flat ends within the housing's recess: steps too deep to
+        // them, and the D-shaped flange's flat lies within the housing's recess: steps too deep to
         // meet (bosses four times as wide, the top or bottom edge four times as far out) or above
         // the top edge (which at 0 is no edge), notches meeting across the housing, a set-back
         // reaching over the right boss's step or too short for its rise, a right end below the
-        // steps (inside out), the swept ribs' section wider than the bosses (open solids), a flat
-        // outside the flange and a flange whose flat is wider than the recess are refused by name;
+        // steps (inside out), the swept ribs' section wider than the bosses (open solids) and a flat
+        // outside the flange are refused by name;
         // before, "the housing body was not built", "the front flange was not built" or a wrong
         // model was delivered. Values just inside the bounds build.
         to_test::refusedRun("IVTOAN1KT2", "wideBosses", "V(35) = 200", 11,
@@ -308,10 +308,16 @@ const parttest::Table kKT2(
         {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 13, .at = kBom, .solids = 11},
         {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT2", .label = "roundFlange", .changes = "V(96) = 80", .code = 41, .at = kBelow},
-        to_test::refusedRun("IVTOAN1KT2", "flangeOverRecess", "V(13) = 180", 11,
-                            "IVTOAN1KT2_SOLID11: the flange V(13) = 180 must be below 156.205: its flat V(96) = "
-                            "60 below the axis ends within the housing's recess, V(25) - V(35)/2 - V(38) + V(39) "
-                            "= 50 each side"),
+        // A flange whose flat is wider than the housing's recess between the bottom steps (50 each
+        // side): the coloured model's chord runs on past the recess's corners to the flange's circle
+        // (every code refused the size, the chord ending short of the circle).
+        {.values = "IVTOAN1KT2",
+         .label = "flangeOverRecess",
+         .changes = "V(13) = 180",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2", .label = "flangeOverRecess", .changes = "V(13) = 180", .code = 21, .at = kBelow},
         // Views 2 and 7 run the diagonal band's lines V(61) long from V(48)/2 beside the axis out to
         // the face circle: with V(61) = 60 and the circle 150 across they stopped short of it (the
         // 2D interface failed, error 86, naming no value, where the models built); every code

@@ -100,6 +100,29 @@ const parttest::Table kKT3(
          .code = 13,
          .solids = 13,
          .boxes = {kSimpleCylinder, kBlock, kHub, kSimpleFront, kSimpleBack, kRibAcrossX}},
+        // The flange ribs' section is (V(18) - V(19))/2 + 2 high: bosses and bars 4 narrower than
+        // the body leave it no height, and the model goes without the four ribs (they were "not
+        // built", naming no value); 6 narrower turns the section over and builds them.
+        {.values = "IVTOAN1KT3",
+         .label = "flatFlangeRibs",
+         .changes = "V(18) = 76",
+         .code = 11,
+         .note = "left out the four flange ribs (their height (V(18) - V(19))/2 + 2 = 0, with V(18) = 76 and "
+                 "V(19) = 80)",
+         .solids = 48,
+         .styles = {{"solid_surface_deepskyblue4", 25},
+                    {"solid_surface_red", 16},
+                    {"solid_surface_gray", 4},
+                    {"solid_surface_azure3", 3}}},
+        {.values = "IVTOAN1KT3",
+         .label = "overturnedFlangeRibs",
+         .changes = "V(18) = 74",
+         .code = 11,
+         .solids = 52,
+         .styles = {{"solid_surface_deepskyblue4", 29},
+                    {"solid_surface_red", 16},
+                    {"solid_surface_gray", 4},
+                    {"solid_surface_azure3", 3}}},
         // Rib blocks thicker than the flange's radius: no chord at that distance.
         {.values = "IVTOAN1KT3",
          .label = "thickRibs",

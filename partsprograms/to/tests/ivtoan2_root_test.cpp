@@ -452,6 +452,31 @@ std::vector<parttest::Row> kt2Rows() {
                              "flanks' construction lines, V(110) apart and as long as the shaft V(108) = 120, within "
                              "them"));
     r.push_back({.values = "IVTOAN2KT2", .label = "widerLugs", .changes = "V(107) = 230", .code = 51, .at = kBelow});
+    // Lugs 0.25 high and 20 wide: their corners lie nearer the axis than the point the coloured
+    // model's flanks run to, (V(107) - V(108))/2 inside the shaft's circle, so that those flanks
+    // turned outwards and missed the circle (the model alone refused the size). They run as the
+    // views draw them, from the corner V(107) - V(108) towards the axis; views 4 and 5 round the
+    // corners by less than 2, which the flanks cannot hold (the outline ran back across itself).
+    for (int code : {11, 13, 41, 51})
+        r.push_back({.values = "IVTOAN2KT2",
+                     .label = "lowLugs",
+                     .changes = "V(107) = 120.5",
+                     .code = code,
+                     .at = code < 20 ? kBom : kBelow,
+                     .solids = code == 11   ? 53
+                               : code == 13 ? 14
+                                            : -1});
+    // Slots 29.5 deep, 37 wide at their bottom and narrowing by 30 degrees: the flanks of a slot
+    // cross before they reach the shaft's circle (views 4 and 5 drew the slots' outlines across each
+    // other; the coloured model built them on its own construction); every code refuses them.
+    for (int code : {11, 21})
+        r.push_back(
+            modelRefused("IVTOAN2KT2", "crossedSlots", "V(107) = 95.5\nV(108) = 154.5\nV(110) = 37\nV(111) = 30", code,
+                         "IVTOAN2KT2_VIEW45",
+                         "the lugs' flanks, V(110) = 37 apart at the lugs' diameter V(107) = 95.5 and widening "
+                         "by V(111) = 30 degrees towards the shaft V(108) = 154.5, must meet the shaft's circle "
+                         "less than 45 degrees from the lug's middle: they cross the lug's middle before it "
+                         "(-0.506778 degrees)"));
     // A lugs' diameter below the shaft's makes them slots cut into it, in the models as in views 4
     // and 5 (the codes refused them); at the shaft's own diameter their flanks have no length, and
     // every code refuses it.
@@ -569,27 +594,31 @@ std::vector<parttest::Row> kt2Rows() {
                      .changes = "V(111) = 90",
                      .code = code,
                      .status = kRefused,
-                     .fault = std::string("IVTOAN2KT2: ") +
-                              (code == 11 ? "IVTOAN2KT2_SOLID11_PART1" : "IVTOAN2KT2_VIEW45") +
-                              ": the lugs' flank angle V(111) = 90 is not 0 to below 90",
+                     .fault = "IVTOAN2KT2: IVTOAN2KT2_VIEW45: the lugs' flank angle V(111) = 90 is not 0 to below 90",
                      .at = code == 11 ? kBom : kBelow});
     r.push_back({.values = "IVTOAN2KT2", .label = "straightFlanks", .changes = "V(111) = 0", .code = 51, .at = kBelow});
-    // The lugs' flanks meet the shaft's circle within their quarter: lugs four times as high reach
-    // 62 degrees, lugs 80 wide on the shaft 120 miss its circle; lugs 450 across reach 44.6 and build.
-    r.push_back(modelRefused("IVTOAN2KT2", "tallLugs", "V(107) = 544", 11, "IVTOAN2KT2_SOLID11_PART1",
-                             "the lugs' flanks, V(110) = 20 apart at the lugs' diameter V(107) = 544 and widening "
-                             "by V(111) = 10 degrees, must meet the shaft's circle V(108) = 120 less than 45 "
-                             "degrees from the lug's middle (62.0106 degrees)"));
-    r.push_back(modelRefused("IVTOAN2KT2", "wideLugs", "V(110) = 80", 11, "IVTOAN2KT2_SOLID11_PART1",
-                             "the lugs' flanks, V(110) = 80 apart at the lugs' diameter V(107) = 136 and widening "
-                             "by V(111) = 10 degrees, must meet the shaft's circle V(108) = 120 less than 45 "
-                             "degrees from the lug's middle: they miss it"));
-    r.push_back({.values = "IVTOAN2KT2",
-                 .label = "lugsInQuarter",
-                 .changes = "V(107) = 450",
-                 .code = 11,
-                 .at = kBom,
-                 .solids = 53});
+    // The lugs' flanks meet the shaft's circle within their quarter, as views 4 and 5 draw them and
+    // every code checks: lugs 80 wide on the shaft 120 meet it 44.7 degrees from their middle and
+    // build (the coloured model's own flanks missed it, and the model alone refused them), lugs 82
+    // wide meet it at 46.1 and are refused. Lugs four times as high, or 450 across, leave the views'
+    // construction lines short of their circle: every code refuses them (the coloured model refused
+    // the first by its own flanks' reach and built the second).
+    r.push_back(modelRefused("IVTOAN2KT2", "tallLugs", "V(107) = 544", 11, "IVTOAN2KT2_VIEW45",
+                             "the lugs V(107) = 544 must lie between V(110) = 20 and 240.832: their circle meets the "
+                             "flanks' construction lines, V(110) apart and as long as the shaft V(108) = 120, within "
+                             "them"));
+    r.push_back(
+        {.values = "IVTOAN2KT2", .label = "wideLugs", .changes = "V(110) = 80", .code = 11, .at = kBom, .solids = 53});
+    r.push_back({.values = "IVTOAN2KT2", .label = "wideLugs", .changes = "V(110) = 80", .code = 51, .at = kBelow});
+    for (int code : {11, 51})
+        r.push_back(modelRefused("IVTOAN2KT2", "lugsPastQuarter", "V(110) = 82", code, "IVTOAN2KT2_VIEW45",
+                                 "the lugs' flanks, V(110) = 82 apart at the lugs' diameter V(107) = 136 and widening "
+                                 "by V(111) = 10 degrees towards the shaft V(108) = 120, must meet the shaft's circle "
+                                 "less than 45 degrees from the lug's middle (46.0943 degrees)"));
+    r.push_back(modelRefused("IVTOAN2KT2", "lugsBeyondLines", "V(107) = 450", 11, "IVTOAN2KT2_VIEW45",
+                             "the lugs V(107) = 450 must lie between V(110) = 20 and 240.832: their circle meets the "
+                             "flanks' construction lines, V(110) apart and as long as the shaft V(108) = 120, within "
+                             "them"));
     return r;
 }
 
@@ -609,6 +638,26 @@ bool midpointAt(const nlohmann::json& l, double x, double y) {
 
 // The BOM texts stand in T(130) to T(135): order code, descriptions 1 to 3, short text and
 // weight, in the records of both kinds; a blank order code is taken from T(132).
+// Views 4 and 5 round each lug's four corners by 2 (16 roundings); lugs 0.25 high by less, and the
+// arcs of the lugs' circle between them stay within their quarter.
+TEST(IVTOAN2KT2_Root, LowLugsRoundedByLess) {
+    EXPECT_EQ(kKT2.result("IVTOAN2KT2", 51, "widerLugs").drawing.arcsOfRadius(2), 16);
+    const parttest::Drawing& d = kKT2.result("IVTOAN2KT2", 51, "lowLugs").drawing;
+    EXPECT_EQ(d.arcsOfRadius(2), 0);
+    int tips = 0, small = 0;
+    for (const auto& a : d.of("ARC")) {
+        const double radius = a["radius"],
+                     span = std::fmod(a["end_angle"].get<double>() - a["start_angle"].get<double>() + 720, 360);
+        if (std::fabs(radius - 60.25) < 1e-6) {
+            ++tips;
+            EXPECT_LT(span, 45) << a.dump();
+        }
+        if (radius < 0.5) ++small;
+    }
+    EXPECT_EQ(tips, 4);
+    EXPECT_EQ(small, 16);
+}
+
 TEST(IVTOAN2KT1_Root, RecordsFromTheTextsFrom130) {
     const auto& bom = kKT1.result("IVTOAN2KT1", 11).report["model"]["bom_points"][0];
     EXPECT_EQ(bom["fields"][2], "IVTOAN2KT1-200-120");
