@@ -28,6 +28,11 @@ void model11(int32_t O3, const Values& v);
 // Mode 3: the simplified model of four solids, no set.
 void model13(const Values& v);
 
+// Whether a window outline of the front and rear views opens: its corner on the flank's line moved
+// in by `inset`, at x = `end`, lies beyond its rim of radius `rim` (the web's, or the hub's where
+// the web lies within it); else the hub and the web cover the window all over.
+bool windowOpen(const Values& v, double inset, double end, double rim);
+
 // The values the views and models cannot take, refused through the failure path.
 void checkScrewCountForModel(const Values& v);
 void checkScrewCountForFrontView(const Values& v);

@@ -35,6 +35,19 @@ void withMirror(std::initializer_list<int32_t> ids, int32_t axis) {
 
 }  // namespace
 
+bool windowOpen(const Values& v, double inset, double end, double rim) {
+    // The flank's tangent point on the hub from the arm root Q = (ARM_X, ARM_H/2), on the side of
+    // positive y: R²/d² Q + R sqrt(d² - R²)/d² Q⊥, its outward normal n = T/R.
+    const double R = v.HUB_D / 2, qx = v.ARM_X, qy = v.ARM_H / 2, d2 = qx * qx + qy * qy;
+    if (!(R > 0 && d2 > R * R)) return true;  // refused by the flank's rule
+    const double k = R * R / d2, s = R * std::sqrt(d2 - R * R) / d2;
+    const double nx = (k * qx - s * qy) / R, ny = (k * qy + s * qx) / R;
+    if (!(ny > 0)) return true;
+    // The window's corner on the flank's inner line n.p = R - inset at x = end.
+    const double y = (R - inset - nx * end) / ny;
+    return end * end + y * y > rim * rim;
+}
+
 void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     draw2d::setDefaults(F, W);
     auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
@@ -107,34 +120,43 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     draw2d::closeGroup(G2);
 
     // The window outline at the faces. A web's rim within the hub leaves the web inside it: the
-    // window reaches the hub's circle.
+    // window reaches the hub's circle. A window whose corner on the flank lies within that circle
+    // is covered by the hub (or the web) all over: there is none.
     const double rim1 = std::max(v.WEB_R1, R), rim2 = std::max(v.WEB_R2, R);
-    const int32_t Lw1 = moved(L3, vectorTo(R1, off(v.FLANK_T - v.WINDOW_STEP)));
-    const int32_t Q2 = draw2d::crossing(L6, Lw1);
-    const int32_t Q3 = draw2d::crossing(arcR2P(rim1, H2, E0, Vnz), Lw1);
-    const int32_t G3 = draw2d::openGroup();
-    const int32_t Lw1a = draw2d::line(W0, Q2), Lw1b = draw2d::line(Q2, Q3), Aw1a = arcR2P(rim1, Q3, M1, Vnz);
-    draw2d::fillet(Lw1a, Lw1b, v.FIL_R3);
-    draw2d::fillet(Lw1b, Aw1a, v.FIL_R1);
-    draw2d::closeGroup(G3);
-    const int32_t G3m = draw2d::mirror(G3, X);
+    std::vector<int32_t> groups{G1, G2};
+    if (windowOpen(v, v.FLANK_T - v.WINDOW_STEP, v.WEB_X, rim1)) {
+        const int32_t Lw1 = moved(L3, vectorTo(R1, off(v.FLANK_T - v.WINDOW_STEP)));
+        const int32_t Q2 = draw2d::crossing(L6, Lw1);
+        const int32_t Q3 = draw2d::crossing(arcR2P(rim1, H2, E0, Vnz), Lw1);
+        const int32_t G3 = draw2d::openGroup();
+        const int32_t Lw1a = draw2d::line(W0, Q2), Lw1b = draw2d::line(Q2, Q3), Aw1a = arcR2P(rim1, Q3, M1, Vnz);
+        draw2d::fillet(Lw1a, Lw1b, v.FIL_R3);
+        draw2d::fillet(Lw1b, Aw1a, v.FIL_R1);
+        draw2d::closeGroup(G3);
+        groups.insert(groups.end(), {G3, draw2d::mirror(G3, X)});
+    }
 
-    // The inner window outline.
-    const int32_t Lw2 = moved(L3, vectorTo(R1, off(v.FLANK_T)));
-    const int32_t Q4 = draw2d::crossing(draw2d::line(N1, N0), Lw2);
-    const int32_t Q5 = draw2d::crossing(arcR2P(rim2, H2, E0, Vnz), Lw2);
-    const int32_t G4 = draw2d::openGroup();
-    const int32_t Lw2a = draw2d::line(N0, Q4), Lw2b = draw2d::line(Q4, Q5), Aw2a = arcR2P(rim2, Q5, M2, Vnz);
-    draw2d::fillet(Lw2a, Lw2b, v.FIL_R3);
-    draw2d::fillet(Lw2b, Aw2a, v.FIL_R2);
-    draw2d::closeGroup(G4);
-    const int32_t G4m = draw2d::mirror(G4, X);
+    // The inner window outline: the opening through the part.
+    int32_t G4 = 0, G4m = 0;
+    if (windowOpen(v, v.FLANK_T, v.WEB_X - v.WINDOW_STEP, rim2)) {
+        const int32_t Lw2 = moved(L3, vectorTo(R1, off(v.FLANK_T)));
+        const int32_t Q4 = draw2d::crossing(draw2d::line(N1, N0), Lw2);
+        const int32_t Q5 = draw2d::crossing(arcR2P(rim2, H2, E0, Vnz), Lw2);
+        G4 = draw2d::openGroup();
+        const int32_t Lw2a = draw2d::line(N0, Q4), Lw2b = draw2d::line(Q4, Q5), Aw2a = arcR2P(rim2, Q5, M2, Vnz);
+        draw2d::fillet(Lw2a, Lw2b, v.FIL_R3);
+        draw2d::fillet(Lw2b, Aw2a, v.FIL_R2);
+        draw2d::closeGroup(G4);
+        G4m = draw2d::mirror(G4, X);
+        groups.insert(groups.end(), {G4, G4m});
+    }
 
     const int32_t Kout = draw2d::contour(G1);
     const int32_t Cb = draw2d::circle(v.HUB_BORE / 2, Vz);
-    const int32_t Kwin = draw2d::contour({G4, G4m});
-    draw2d::silhouette({Kout, Cb, Kwin});
-    draw2d::fixAll({G1, G2, G3, G3m, G4, G4m});
+    std::vector<int32_t> openings{Kout, Cb};
+    if (G4 != 0) openings.push_back(draw2d::contour({G4, G4m}));
+    draw2d::silhouette(openings);
+    draw2d::fixAll(groups);
 }
 
 void view2Screws(int32_t W, int32_t F, int32_t O, const Values& v) {
