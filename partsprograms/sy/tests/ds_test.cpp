@@ -192,6 +192,21 @@ const parttest::Table kTable(
          .code = 71,
          .at = parttest::Point{0, -45},
          .counts = {{"ARC", 16}, {"LINE", 28}}},
+        // A hub reaching past the inner window's edge (R = 50 > V(26) - V(32) = 48) splits that
+        // window in two, each closed by the hub's circle down to the edge and drawn as an opening of
+        // its own (views 2 and 7 drew an outline crossing itself); the window's fillets shrink to fit
+        // its short flank edge.
+        {.values = "IVSYDSKT",
+         .label = "windowsplit",
+         .changes = "V(16) = 100",
+         .code = 71,
+         .at = parttest::Point{0, -50},
+         .counts = {{"ARC", 16}, {"LINE", 28}}},
+        {.values = "IVSYDSKT",
+         .label = "windowsplit",
+         .changes = "V(16) = 100",
+         .code = 21,
+         .at = parttest::Point{0, -50}},
         refused("webinbore", "V(21) = 15", 21,
                 "IVSYDSKT: the web's rim at the faces V(21) = 15 must be above 0.5263158 V(19) = 15.7895"),
         refused("noarmroot", "V(20) = 0", 71, "IVSYDSKT: the arm's root V(20) = 0 must be above V(16)/2 = 30"),
