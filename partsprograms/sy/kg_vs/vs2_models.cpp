@@ -98,11 +98,10 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
         bodyStyle();
         m.body("boss", build3d::revolve(boss, bossAxis));
     } else {
-        build3d::optionalPiece("the boss",
-                               "its top RingValue1 V(47) = " + Num(V(RingValue1)) +
-                                   " is no narrower than its base BossDiameter V(29) = " + Num(V(BossDiameter)) +
-                                   ": no height",
-                               [] { return 0; });
+        build3d::optionalPiece(
+            "the boss",
+            "its height (BossDiameter V(29) - RingValue1 V(47))/2 = " + Num(bd - 0.5 * V(RingValue1)) + ": none",
+            [] { return 0; });
     }
     const double big = V(BigScrewSize), x1 = tl - V(BigScrew1Gap), x2 = tl - V(BigScrew2Gap);
     if (detailed) {

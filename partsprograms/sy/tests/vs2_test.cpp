@@ -210,16 +210,14 @@ const parttest::Table kTable(
              .label = "flatboss",
              .changes = "V(47) = 40\nV(49) = 48",
              .code = 13,
-             .note = "left out the boss (its top RingValue1 V(47) = 40 is no narrower than its base BossDiameter "
-                     "V(29) = 40: no height)",
+             .note = "left out the boss (its height (BossDiameter V(29) - RingValue1 V(47))/2 = 0: none)",
              .at = kBom,
              .solids = 7 + 2 + 2},
             {.values = "IVSYVS2KT",
              .label = "flatboss",
              .changes = "V(47) = 40\nV(49) = 48",
              .code = 11,
-             .note = "left out the boss (its top RingValue1 V(47) = 40 is no narrower than its base BossDiameter "
-                     "V(29) = 40: no height)",
+             .note = "left out the boss (its height (BossDiameter V(29) - RingValue1 V(47))/2 = 0: none)",
              .at = kBom,
              .solids = 7 + 2 + 8,
              .boxes = {Box{70, 70, -20, 110, 90, 20}}},
