@@ -153,8 +153,7 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     } else {
         const std::string why = "its top V(30) = " + Num(c.HB) + " above the axis is no higher than the body's top " +
                                 "V(12) - V(16) = " + Num(c.L - c.A);
-        build3d::optionalPiece("the boss", why, [] { return 0; });
-        build3d::optionalPiece("the red part", why, [] { return 0; });
+        build3d::optionalPiece("the boss and its red part", why, [] { return 0; });
     }
     // The red ring in the bore runs as long as the boss's flank, (foot - top)/2: a foot no wider
     // than the top (by a band the kernel keeps in a model reaching out to the hub's end) leaves it
