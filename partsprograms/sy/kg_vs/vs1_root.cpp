@@ -59,6 +59,13 @@ const RingBoltRules kVs1Ring({58, 59, 60, 61, 62, 63, 64, 65, 66}, kVsRingBoltVi
 bool vs1HandOver(const Request& r) {
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Rules);
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Ring.rules());
+    // The web runs from the block's top V(19) + V(15) up to the housing's top V(12): a block rising
+    // above the housing turns it upside down (the views drew it so, the models' web, begun 1.0
+    // inside the block, came out of no height and was not built). Every code refuses it.
+    if (r.V(12) - r.V(19) - r.V(15) < -kKernelTolerance)
+        Refuse("IVSYVS1KT", "the block's top V(19) + V(15) = " + Num(r.V(19) + r.V(15)) +
+                                " must not rise above the housing's top V(12) = " + Num(r.V(12)) +
+                                ": the web stands between them");
     // The boss is a cone frustum from the housing's top V(12) to the ring's foot V(57) (above it, or
     // sunk below it): of no height it is not built.
     if (std::fabs(r.V(57) - r.V(12)) <= 0.001)

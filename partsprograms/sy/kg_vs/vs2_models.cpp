@@ -30,7 +30,11 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
     const double x0 = tl - V(BlockLength), bw = 0.5 * V(BlockWidth), bb = 0.5 * V(BlockBottomWidth);
     const double li = V(LugInnerZ), pi = V(PadInnerZ), ph = 0.5 * V(PadHeight), po = bw + V(PadOuterGap);
     const double yl = yb + V(LugBottom), ym = yl + V(LugHeight), rw = 0.5 * V(RibWidth), bp = V(BossPosition);
-    const double bossTop = yt + bd - 0.5 * V(RingValue1);
+    // The boss narrows at 45 degrees from BossDiameter to RingValue1: a top as wide as its base or
+    // wider leaves it no height (it would turn into the housing), and the ring attachment stands on
+    // the housing's top.
+    const bool withBoss = bd - 0.5 * V(RingValue1) > kKernelTolerance;
+    const double bossTop = withBoss ? yt + bd - 0.5 * V(RingValue1) : yt;
 
     const int32_t housing =
         polygonSurface({pt(0, yb, hw), pt(0, mid - ft, fw), pt(0, mid + ft, fw), pt(0, yt, hw), pt(0, yt, -hw),
@@ -55,8 +59,9 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
         !withWeb   ? 0
         : drop > 0 ? polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(hl, yt - drop, bd)})
                    : polygonSurface({pt(hl, yk, bd), pt(V(WebEnd), yk, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)});
-    const int32_t boss = polygonSurface(
-        {pt(bp, yt, 0), pt(bp + bd, yt, 0), pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)});
+    const int32_t boss = withBoss ? polygonSurface({pt(bp, yt, 0), pt(bp + bd, yt, 0),
+                                                    pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)})
+                                  : 0;
     const Vec D1{1, 0, 0}, D2{0, 0, -1}, D3{0, 1, 0};
     const int32_t bossAxis = build3d::axis(pt(bp, yt, 0), D3);
 
@@ -89,8 +94,15 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
                                "V(12) - V(19) - V(15) = " + Num(yt - yk) + ": the block's top reaches the housing's",
                                [] { return 0; });
     }
-    bodyStyle();
-    m.body("boss", build3d::revolve(boss, bossAxis));
+    if (withBoss) {
+        bodyStyle();
+        m.body("boss", build3d::revolve(boss, bossAxis));
+    } else {
+        build3d::optionalPiece(
+            "the boss",
+            "its height (BossDiameter V(29) - RingValue1 V(47))/2 = " + Num(bd - 0.5 * V(RingValue1)) + ": none",
+            [] { return 0; });
+    }
     const double big = V(BigScrewSize), x1 = tl - V(BigScrew1Gap), x2 = tl - V(BigScrew2Gap);
     if (detailed) {
         m.socketHead({x1, ys - 0.5 * big, V(BigScrew1Z)}, big, 0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big, -90.0);
@@ -104,14 +116,7 @@ int32_t buildVs2(const char* routine, bool detailed, int32_t P, const Values& V,
     return build3d::gatherBuilt(routine, m.solids, missing);
 }
 
-// The boss narrows from BossDiameter to RingValue1 over half their difference: a part without a
-// boss (RingValue1 = BossDiameter, a solid of height 0) or with one turned into the housing is
-// refused.
-void drive(const char* driver, const char* model, bool detailed, int32_t* origin, const Values& V) {
-    using namespace vs2;
-    if (!(V(RingValue1) < V(BossDiameter)))
-        Refuse(driver, "the boss's top RingValue1 = " + Num(V(RingValue1)) +
-                           " must be narrower than its base BossDiameter = " + Num(V(BossDiameter)));
+void drive(const char* model, bool detailed, int32_t* origin, const Values& V) {
     build3d::buildInSet("IVSYVS2KT", [&](std::string* missing) {
         return buildVs2(model, detailed, build3d::at(*origin, {0, 0, 0}), V, missing);
     });
@@ -127,13 +132,9 @@ const std::initializer_list<int32_t> vs2::kModelValues{
     BigScrewSize,  PadOuterGap,   RingValue1,   RingValue2,      RingValue3,   RingValue4,   RingValue6,
     RingValue7,    OriginOffset,  SpareValue};
 
-void IVSYVS2KT_VIEW11(int32_t* origin, const Values& V) {
-    drive("IVSYVS2KT_VIEW11", "IVSYVS2KT_SOLID11", true, origin, V);
-}
+void IVSYVS2KT_VIEW11(int32_t* origin, const Values& V) { drive("IVSYVS2KT_SOLID11", true, origin, V); }
 
-void IVSYVS2KT_VIEW13(int32_t* origin, const Values& V) {
-    drive("IVSYVS2KT_VIEW13", "IVSYVS2KT_SOLID13", false, origin, V);
-}
+void IVSYVS2KT_VIEW13(int32_t* origin, const Values& V) { drive("IVSYVS2KT_SOLID13", false, origin, V); }
 
 bool vs2BossWithinHousing(const Values& V) {
     using namespace vs2;

@@ -28,6 +28,17 @@ void model11(int32_t O3, const Values& v);
 // Mode 3: the simplified model of four solids, no set.
 void model13(const Values& v);
 
+// A window outline of the front and rear views: whether it opens (its corner on the flank's line
+// moved in by `inset`, at x = `end`, lies beyond its rim of radius `rim`, the web's or the hub's
+// where the web lies within it; else the hub and the web cover the window all over), whether a rim
+// reaching past x = `end` splits it in two (crossing that edge at y = rimAtEnd), and the radii of
+// its fillets at that corner and at the rim, shrunk to fit the flank's edge between them.
+struct WindowOutline {
+    bool open, split;
+    double rimAtEnd, atFace, atRim;
+};
+WindowOutline windowOutline(const Values& v, double inset, double end, double rim, double atFace, double atRim);
+
 // The values the views and models cannot take, refused through the failure path.
 void checkScrewCountForModel(const Values& v);
 void checkScrewCountForFrontView(const Values& v);

@@ -35,6 +35,46 @@ void withMirror(std::initializer_list<int32_t> ids, int32_t axis) {
 
 }  // namespace
 
+WindowOutline windowOutline(const Values& v, double inset, double end, double rim, double atFace, double atRim) {
+    // The flank's tangent point on the hub from the arm root Q = (ARM_X, ARM_H/2), on the side of
+    // positive y: R²/d² Q + R sqrt(d² - R²)/d² Q⊥, its outward normal n = T/R; the flank runs along
+    // d = (n.y, -n.x) towards the arm root.
+    const double R = v.HUB_D / 2, qx = v.ARM_X, qy = v.ARM_H / 2, d2 = qx * qx + qy * qy;
+    if (!(R > 0 && d2 > R * R)) return {true, false, 0, atFace, atRim};  // refused by the flank's rule
+    const double k = R * R / d2, s = R * std::sqrt(d2 - R * R) / d2;
+    const double nx = (k * qx - s * qy) / R, ny = (k * qy + s * qx) / R, dx = ny, dy = -nx;
+    if (!(ny > 0)) return {true, false, 0, atFace, atRim};
+    // Along the flank's line moved in by `inset` from its foot F = (R - inset) n: the window's corner
+    // at x = end (s2) and its crossing with the rim (s3), which lies between F and that corner while
+    // the corner lies beyond the rim.
+    const double f = R - inset, fx = f * nx, fy = f * ny;
+    const double s2 = (end - fx) / dx, s3 = std::sqrt(std::max(rim * rim - f * f, 0.0));
+    const double cornerY = fy + s2 * dy;
+    if (!(end * end + cornerY * cornerY > rim * rim)) return {false, false, 0, 0, 0};
+    // A rim reaching past x = end crosses the window's edge there: the window splits into two, one
+    // each side of the axis, each closed by the rim from the flank down to that edge.
+    const bool split = rim > end;
+    const double cy = split ? std::sqrt(rim * rim - end * end) : 0.0;
+    // The two fillets take of the flank's edge, between the corner and the rim, what their angles
+    // ask: the corner's between the edge and the line down to the axis, the rim's between the edge
+    // and the rim running on clockwise. Where they would meet (a small window) both shrink to fit,
+    // as they do where one takes more than its other side holds.
+    const double px = fx + s3 * dx, py = fy + s3 * dy;
+    const double tx = py / rim, ty = -px / rim;
+    auto take = [](double r, double cosine) {
+        const double half = std::acos(std::clamp(cosine, -1.0, 1.0)) / 2;
+        return r > 0 && half > 0 ? r / std::tan(half) : 0.0;
+    };
+    const double tFace = take(atFace, dy), tRim = take(atRim, dx * tx + dy * ty);
+    const double edge = s2 - s3, face = cornerY - cy;
+    const double arc = rim * (std::atan2(std::max(py, 0.0), px) - std::atan2(cy, split ? end : rim));
+    double fit = 1;
+    if (tFace + tRim > 0.98 * edge) fit = std::min(fit, 0.98 * edge / (tFace + tRim));
+    if (tFace > 0.98 * face) fit = std::min(fit, 0.98 * face / tFace);
+    if (tRim > 0.98 * arc) fit = std::min(fit, 0.98 * arc / tRim);
+    return {true, split, cy, fit * atFace, fit * atRim};
+}
+
 void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     draw2d::setDefaults(F, W);
     auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
@@ -107,34 +147,49 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     draw2d::closeGroup(G2);
 
     // The window outline at the faces. A web's rim within the hub leaves the web inside it: the
-    // window reaches the hub's circle.
+    // window reaches the hub's circle. A window whose corner on the flank lies within that circle
+    // is covered by the hub (or the web) all over: there is none.
     const double rim1 = std::max(v.WEB_R1, R), rim2 = std::max(v.WEB_R2, R);
-    const int32_t Lw1 = moved(L3, vectorTo(R1, off(v.FLANK_T - v.WINDOW_STEP)));
-    const int32_t Q2 = draw2d::crossing(L6, Lw1);
-    const int32_t Q3 = draw2d::crossing(arcR2P(rim1, H2, E0, Vnz), Lw1);
-    const int32_t G3 = draw2d::openGroup();
-    const int32_t Lw1a = draw2d::line(W0, Q2), Lw1b = draw2d::line(Q2, Q3), Aw1a = arcR2P(rim1, Q3, M1, Vnz);
-    draw2d::fillet(Lw1a, Lw1b, v.FIL_R3);
-    draw2d::fillet(Lw1b, Aw1a, v.FIL_R1);
-    draw2d::closeGroup(G3);
-    const int32_t G3m = draw2d::mirror(G3, X);
+    std::vector<int32_t> groups{G1, G2};
+    const WindowOutline faces = windowOutline(v, v.FLANK_T - v.WINDOW_STEP, v.WEB_X, rim1, v.FIL_R3, v.FIL_R1);
+    if (faces.open) {
+        const int32_t Lw1 = moved(L3, vectorTo(R1, off(v.FLANK_T - v.WINDOW_STEP)));
+        const int32_t Q2 = draw2d::crossing(L6, Lw1);
+        const int32_t Q3 = draw2d::crossing(arcR2P(rim1, H2, E0, Vnz), Lw1);
+        const int32_t foot = faces.split ? pt(v.WEB_X, faces.rimAtEnd) : W0, rimEnd = faces.split ? foot : M1;
+        const int32_t G3 = draw2d::openGroup();
+        const int32_t Lw1a = draw2d::line(foot, Q2), Lw1b = draw2d::line(Q2, Q3), Aw1a = arcR2P(rim1, Q3, rimEnd, Vnz);
+        draw2d::fillet(Lw1a, Lw1b, faces.atFace);
+        draw2d::fillet(Lw1b, Aw1a, faces.atRim);
+        draw2d::closeGroup(G3);
+        groups.insert(groups.end(), {G3, draw2d::mirror(G3, X)});
+    }
 
-    // The inner window outline.
-    const int32_t Lw2 = moved(L3, vectorTo(R1, off(v.FLANK_T)));
-    const int32_t Q4 = draw2d::crossing(draw2d::line(N1, N0), Lw2);
-    const int32_t Q5 = draw2d::crossing(arcR2P(rim2, H2, E0, Vnz), Lw2);
-    const int32_t G4 = draw2d::openGroup();
-    const int32_t Lw2a = draw2d::line(N0, Q4), Lw2b = draw2d::line(Q4, Q5), Aw2a = arcR2P(rim2, Q5, M2, Vnz);
-    draw2d::fillet(Lw2a, Lw2b, v.FIL_R3);
-    draw2d::fillet(Lw2b, Aw2a, v.FIL_R2);
-    draw2d::closeGroup(G4);
-    const int32_t G4m = draw2d::mirror(G4, X);
+    // The inner window outline: the opening through the part.
+    int32_t G4 = 0, G4m = 0;
+    const WindowOutline inner = windowOutline(v, v.FLANK_T, v.WEB_X - v.WINDOW_STEP, rim2, v.FIL_R3, v.FIL_R2);
+    if (inner.open) {
+        const int32_t Lw2 = moved(L3, vectorTo(R1, off(v.FLANK_T)));
+        const int32_t Q4 = draw2d::crossing(draw2d::line(N1, N0), Lw2);
+        const int32_t Q5 = draw2d::crossing(arcR2P(rim2, H2, E0, Vnz), Lw2);
+        const int32_t foot = inner.split ? pt(v.WEB_X - v.WINDOW_STEP, inner.rimAtEnd) : N0,
+                      rimEnd = inner.split ? foot : M2;
+        G4 = draw2d::openGroup();
+        const int32_t Lw2a = draw2d::line(foot, Q4), Lw2b = draw2d::line(Q4, Q5), Aw2a = arcR2P(rim2, Q5, rimEnd, Vnz);
+        draw2d::fillet(Lw2a, Lw2b, inner.atFace);
+        draw2d::fillet(Lw2b, Aw2a, inner.atRim);
+        draw2d::closeGroup(G4);
+        G4m = draw2d::mirror(G4, X);
+        groups.insert(groups.end(), {G4, G4m});
+    }
 
     const int32_t Kout = draw2d::contour(G1);
     const int32_t Cb = draw2d::circle(v.HUB_BORE / 2, Vz);
-    const int32_t Kwin = draw2d::contour({G4, G4m});
-    draw2d::silhouette({Kout, Cb, Kwin});
-    draw2d::fixAll({G1, G2, G3, G3m, G4, G4m});
+    std::vector<int32_t> openings{Kout, Cb};
+    if (G4 != 0 && inner.split) openings.insert(openings.end(), {draw2d::contour(G4), draw2d::contour(G4m)});
+    if (G4 != 0 && !inner.split) openings.push_back(draw2d::contour({G4, G4m}));
+    draw2d::silhouette(openings);
+    draw2d::fixAll(groups);
 }
 
 void view2Screws(int32_t W, int32_t F, int32_t O, const Values& v) {

@@ -18,6 +18,10 @@ inline bool zdCoreInside(double w, double R) { return w >= R; }
 // Whether the core circle of radius R reaches the corner circle of radius r: it covers the corners,
 // and the bar is round (every view and both models).
 inline bool zdRound(double R, double r) { return R >= r; }
+// Whether the core circle of radius R covers the whole rounded square, flats w from the axis and
+// corners rounded to the radius r: it reaches the corner circle, or the square's corners where the
+// corner circle passes beyond them. The bar is round (every view and the detailed model).
+inline bool zdCoreCovers(double w, double R, double r) { return zdRound(R, r) || R * R >= 2 * w * w; }
 
 void IVSYZDKT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* D1, double* D2, double* B1, double* D3,
                       double* D4, double* L1, double* L2, double* L3);

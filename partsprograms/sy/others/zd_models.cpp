@@ -3,6 +3,7 @@
 // taken as a chord) and, for D3 > 0, the revolved step and end section. The simplified model
 // places its points by a placement matrix: the bar D1 across flats with corners rounded to D2,
 // and the end and step cylinders reaching back into it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -124,8 +125,14 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
     } else {
         prism.push_back(build3d::crossing(La, C1));
     }
-    // A core at or beyond the corner circle covers the corners: the bar is round, the core alone.
-    const bool round = zdRound(R, r);
+    // A core at or beyond the corner circle, or beyond the square corners the corner circle passes,
+    // covers the corners: the bar is round, the core alone.
+    const bool covered = zdCoreCovers(w, R, r);
+    // Corners standing out of the core by a sliver (a thousandth of the bar's size) make prisms of
+    // no thickness: the core stands for them, as for a round bar.
+    const double standout = std::min(r, std::sqrt(2.0) * w) - R;
+    const bool sliver = !covered && standout < 1e-3 * std::max(*L1 + std::max(*L2, 0.0), *D2);
+    const bool round = covered || sliver;
     const int32_t corner = round ? 0 : polygonSurface(prism);
     int32_t stepSection = 0;
     // An end section as long as L2 leaves the step no length: the section runs from the bar's end.
@@ -140,9 +147,10 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
     const int32_t body = revolve(core, AX);
     int32_t E1 = 0, E2 = 0, E3 = 0, E4 = 0;
     if (round) {
-        optionalPiece("the corner prisms",
-                      "the core circle V(13) = " + Num(*D1) + " reaches the corner circle V(11) = " + Num(*D2) +
-                          ": the bar is round",
+        const std::string how = sliver          ? "lies " + Num(standout) + " inside the corners"
+                                : zdRound(R, r) ? "reaches the corner circle V(11) = " + Num(*D2)
+                                                : "covers the corners of the flats V(12) = " + Num(*B1);
+        optionalPiece("the corner prisms", "the core circle V(13) = " + Num(*D1) + " " + how + ": the bar is round",
                       [] { return 0; });
     } else {
         surfaceStyle(styleName);

@@ -24,7 +24,7 @@ void checkSection(const char* routine, double D1, double D2, double B1) {
     const double w = B1 / 2, r = D2 / 2;
     if (!(B1 > 0 && B1 < D2))
         Refuse(routine, "the flats B1 = " + Num(B1) + " must be wider than 0 and below D2 = " + Num(D2));
-    if (!zdRound(D1 / 2, r) && !zdSquareCorner(w, r) && !(std::sqrt(r * r - w * w) <= D1))
+    if (!zdCoreCovers(w, D1 / 2, r) && !zdSquareCorner(w, r) && !(std::sqrt(r * r - w * w) <= D1))
         Refuse(routine, "the corner circle D2 = " + Num(D2) + " reaches beyond D1 = " + Num(D1) +
                             " along the flats B1 = " + Num(B1));
 }
@@ -69,7 +69,7 @@ int32_t contourOf(std::vector<int32_t> ids) {
 // The section seen along the axis, one corner a quadrant: the groups G, N1, N2, N3 drawn with
 // their outline as silhouette, not yet fixed.
 std::vector<int32_t> endSection(const Section& s, int32_t O, double D1) {
-    if (zdRound(s.R, s.r)) {  // the core covering the corners: its circle alone
+    if (zdCoreCovers(s.w, s.R, s.r)) {  // the core covering the corners: its circle alone
         const int32_t G = draw2d::openGroup();
         circle(s.R, s.Z);
         closeGroup(G);
@@ -102,7 +102,7 @@ std::vector<int32_t> endSection(const Section& s, int32_t O, double D1) {
 
 // The centre cross to the section's outer reach: the corner circle, or the square corner it passes.
 void centreCross(const Section& s) {
-    double r = zdRound(s.R, s.r) ? s.R : zdSquareCorner(s.w, s.r) ? std::sqrt(2.0) * s.w : s.r;
+    double r = zdCoreCovers(s.w, s.R, s.r) ? s.R : zdSquareCorner(s.w, s.r) ? std::sqrt(2.0) * s.w : s.r;
     int32_t c = s.C, mode = 2, font = kCentreFont, width = kCentreWidth;
     LIN_CENTER_CROSS(&c, &r, &r, &mode, &font, &width);
 }
@@ -119,7 +119,7 @@ void IVSYZDKT_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* D1,
     // A square corner's edge lies on the flat's, drawn once. Flats beyond the core make the outline
     // themselves, and no core bulges between them. A round bar (the core covering the corners) shows
     // its outline alone.
-    const bool round = zdRound(s.R, s.r);
+    const bool round = zdCoreCovers(s.w, s.R, s.r);
     const bool square = zdSquareCorner(s.w, s.r), inside = !round && zdCoreInside(s.w, s.R);
     const double y1 = round || square ? -s.w : yOf(draw2d::crossing(s.Lv, s.K2));
     const double y2 = round || inside ? 0.0 : yOf(draw2d::crossing(s.Lv, s.K1)), out = inside ? s.w : s.R;

@@ -44,6 +44,26 @@ void checkEndFace(const char* routine, double V17, double V18, double V19, doubl
 // V(16). Every code of the SD1 and SD2 families checks it, the end views again.
 void checkFootOnHub(const char* routine, const Values& V);
 
+// The boss rises from the body's top, V(12) - V(16) above the axis, to its top V(30): a top no
+// higher lies inside the body and the web, and the boss with its bore is a piece of no height. The
+// O variants then go without it (the models with a note, the views without its lines); the ring
+// bolt's collar rests on the boss's top, so IVSYSD1KT and IVSYSD2KT refuse such a top by name.
+inline bool bossStands(const Values& V) { return V(30) > V(12) - V(16); }
+// The plan views' routines take neither the body's height nor the boss's top: the root says, for
+// the one call it makes, whether the boss stands (the view from above then draws its circles and
+// the bore's thread). Outside a root's call the boss stands.
+class PlanBossScope {
+public:
+    explicit PlanBossScope(bool stands);
+    ~PlanBossScope();
+    PlanBossScope(const PlanBossScope&) = delete;
+    PlanBossScope& operator=(const PlanBossScope&) = delete;
+
+private:
+    bool saved_;
+};
+bool planBossStands();
+
 // The coloured model of the four families (the values by symbol, see sd_coloured_models.cpp).
 struct Coloured {
     bool sd2 = false, ring = false;

@@ -33,9 +33,6 @@ const ValueRule kSd1BodyRules[] = {
     // every code builds the same. A circle within the slots' crossing square (V(17) sqrt 2 across)
     // meets no side: the views' corners on it and the model's hub face have no place.
     {19, "the jaws", '>', "1.41421356 V(17)"},
-    // The boss stands on the body's top, V(12) - V(16) above the axis: a top no higher leaves it
-    // no height (the model's boss is not built, the views draw it flat).
-    {30, "the boss's top above the axis", '>', "V(12) - V(16)"},
     {26, "the boss's foot", '>', "0.001", InViews({1})},
     {26, "the boss's foot", '>', "0", InViews({3})},
     {27, "the gusset's foot height", '>', "0", InViews({5})},
@@ -47,6 +44,13 @@ const ValueRule kSd1BodyRules[] = {
     // Their rounding, a twentieth of them, laps a fifth of itself into the heads: a band the kernel keeps.
     {35, "the counterbored heads", '>', "0.1", InViews({1})},
     {35, "the counterbored heads", '>', "0", InViews({5})},
+};
+
+// The ring bolt's collar rests on the boss's top at the eye point V(30) above the axis: a top no
+// higher than the body's top V(12) - V(16) would sink the collar into the body. (The O variants,
+// without the ring bolt, go without a boss of no height: bossStands.)
+const ValueRule kSd1RingSeat[] = {
+    {30, "the ring bolt's seat on the boss's top above the axis", '>', "V(12) - V(16)"},
 };
 
 // The ring bolt's pieces and relations, and the screw heads.
@@ -72,6 +76,7 @@ const ValueRule kSd1ORules[] = {
 bool handOver1KT(const Request& r) {
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BodyRules);
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1Ring.rules());
+    CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1RingSeat);
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BossFoot);
     checkFootFillets("IVSYSD1KT", r.v, r.view);
     checkFootOnHub("IVSYSD1KT", r.v);
@@ -126,6 +131,7 @@ bool handOver1KTO(const Request& r) {
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1BossFoot);
     checkFootFillets("IVSYSD1KTO", r.v, r.view);
     checkFootOnHub("IVSYSD1KTO", r.v);
+    const PlanBossScope boss(bossStands(r.v));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

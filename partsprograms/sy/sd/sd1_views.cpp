@@ -44,10 +44,15 @@ void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     line(F0, F4);
     const int32_t gusset = line(F4, F8), head = line(F8, FC);
     fillet(gusset, head, V(24));
-    polygon({FC, B1, B2, G1, G2, G3, G4, G5, G6, G7, F0});
+    // A boss of no height leaves the body's top straight from the web to the plate's back.
+    const bool boss = bossStands(V);
+    if (boss)
+        polygon({FC, B1, B2, G1, G2, G3, G4, G5, G6, G7, F0});
+    else
+        polygon({FC, G2, G3, G4, G5, G6, G7, F0});
     closeGroup(outline);
     const int32_t edges = openGroup();
-    line(FC, G1);
+    if (boss) line(FC, G1);
     line(H0, G5);
     const int32_t d = line(F4, H1), e = line(H3, H2), f = line(H3m, H2m);
     fillet(d, K1, V(24));
@@ -100,8 +105,11 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     fillet(P2, k2, V(31));
     restyle({line(K3.p, K4.p), line(K4.m, K3.m)}, 2, 1);
     if (view == 3) {
-        restyle({line(T1.p, T2.p), line(T2.m, T1.m), circle(V(26) / 2, Nv)}, 2, 1);
-        if (!ring) circle(V(51) / 2, Nv);
+        restyle({line(T1.p, T2.p), line(T2.m, T1.m)}, 2, 1);
+        if (planBossStands()) {
+            restyle({circle(V(26) / 2, Nv)}, 2, 1);
+            if (!ring) circle(V(51) / 2, Nv);
+        }
         restyle({polygon({B3.m, B4.m, B4.p, B3.p})}, 2, 1);
         const int32_t f1 = line(K5.m, B1.m), f2 = line(B1.m, B2.m), f3 = line(B2.m, B2.p), f4 = line(B2.p, B1.p),
                       f5 = line(B1.p, K5.p);
@@ -148,7 +156,11 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     auto P = [&](double x, double y) { return at(R, x, y); };
     auto PA = [&](double x, double y) { return at(A, x, y); };
     const int32_t E0 = PA(0, V(30)), E1 = P(0, -V(15)), Mv = line(E0, E1);
-    const int32_t C1 = P(0, -V(15) + (V(16) + V(30)) / 2);
+    // The vertical centre line runs from the base up to the boss's top, or the body's top where
+    // the boss has no height.
+    const bool boss = bossStands(V);
+    const double rise = boss ? V(16) + V(30) : V(12);
+    const int32_t C1 = P(0, -V(15) + rise / 2);
     const int32_t S1 = PA(V(11) / 2, 0), S1m = PA(-V(11) / 2, 0), Mh = line(S1, S1m);
     const int32_t O[6] = {P(V(13) / 2, -V(15)),
                           P(V(11) / 2, V(12) / 2 - V(14) / 2 - V(15)),
@@ -199,10 +211,13 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         for (int32_t h : {H9, H10}) holes.push_back(normalAt(h));
 
     const int32_t outline = openGroup();
-    polygon({O[0], O[1], O[2], O[3], O[4], O[5], Om[5], Om[4], Om[3], Om[2], Om[1], Om[0], O[0]});
+    if (boss)
+        polygon({O[0], O[1], O[2], O[3], O[4], O[5], Om[5], Om[4], Om[3], Om[2], Om[1], Om[0], O[0]});
+    else
+        polygon({O[0], O[1], O[2], O[3], Om[3], Om[2], Om[1], Om[0], O[0]});
     closeGroup(outline);
     const int32_t edges = openGroup();
-    line(O[4], Om[4]);
+    if (boss) line(O[4], Om[4]);
     if (view == 5) {
         for (int32_t n : holes) circle(V(59) / 2, n);
         fillet(line(Z1, O[4]), arc1, V(24));
@@ -275,7 +290,7 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         }
         closeGroup(face);
     }
-    centreLine(C1, 0, 1.05 * (V(16) + V(30)) / 2, 3);
+    centreLine(C1, 0, 1.05 * rise / 2, 3);
     if (view == 5) {
         centreLine(A, 1.05 * V(11) / 2, 0, 1);
         silhouette(face);

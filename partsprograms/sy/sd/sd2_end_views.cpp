@@ -27,7 +27,11 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     auto P = [&](double x, double y) { return at(R, x, y); };
     const int32_t p1 = P(0, a), N = normalAt(p1);
     const int32_t p3 = P(0, a + V(30)), p4 = P(0, -V(15)), L1 = line(p3, p4);
-    const int32_t p5 = P(0, (V(16) + V(30)) / 2 - V(15));
+    // The vertical centre line runs from the base up to the boss's top, or the body's top where
+    // the boss has no height.
+    const bool boss = bossStands(V);
+    const double rise = boss ? V(16) + V(30) : V(12);
+    const int32_t p5 = P(0, rise / 2 - V(15));
     auto M1 = [&](int32_t p) { return mirror(p, L1); };
     const int32_t p6 = P(V(18) / 2, a), L2 = line(p6, M1(p6));
     auto M2 = [&](int32_t p) { return mirror(p, L2); };
@@ -81,14 +85,17 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
 
     const int32_t outline = openGroup();
     polygon({q4, m6, m7, p7, p8, q2});
-    polygon({q1, p9, p10, p11, p12, m2, m3, m4, m5, q3});
+    if (boss)
+        polygon({q1, p9, p10, p11, p12, m2, m3, m4, m5, q3});
+    else
+        polygon({q1, p9, p10, m4, m5, q3});
     if (hubOut) {
         arc(V(18) / 2, q2, q1, N);
         arc(V(18) / 2, q3, q4, N);
     }
     closeGroup(outline);
     const int32_t edges = openGroup();
-    line(p11, m3);
+    if (boss) line(p11, m3);
     if (hubOut && (view == 4 || !ring)) {
         line(q2, q1);
         line(q3, q4);
@@ -123,7 +130,7 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         }
     } else {
         centreLine(R, 1.1 * V(11) / 2, 0, 1);
-        centreLine(p5, 0, 1.05 * (V(16) + V(30)) / 2, 3);
+        centreLine(p5, 0, 1.05 * rise / 2, 3);
     }
     if (ring) {
         double a4 = V(53), a5 = V(55), a6 = V(56), a7 = V(57), a8 = V(58), a9 = V(59);
@@ -163,7 +170,7 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         }
         closeGroup(face);
         centreLine(p1, 1.1 * V(18) / 2, 0, 1);
-        centreLine(p5, 0, 1.05 * (V(16) + V(30)) / 2, 3);
+        centreLine(p5, 0, 1.05 * rise / 2, 3);
         for (int32_t hole : {p15, p17, p19, p21, p23, p25, h1, h2})
             centreLine(hole, 1.3 * V(61) / 2, 1.3 * V(61) / 2, 2);
         if (V(62) >= 60)

@@ -32,9 +32,6 @@ const ValueRule kSd2BodyRules[] = {
     // every code builds the same. A circle within the slots' crossing square (V(17) sqrt 2 across)
     // meets no side: the views' corners on it and the model's hub face have no place.
     {19, "the jaws", '>', "1.41421356 V(17)"},
-    // The boss stands on the body's top, V(12) - V(16) above the axis: a top no higher leaves it
-    // no height (the model's boss is not built, the views draw it flat).
-    {30, "the boss's top above the axis", '>', "V(12) - V(16)"},
     {26, "the boss's foot", '>', "0.001", InViews({1})},
     {26, "the boss's foot", '>', "0", InViews({3})},
     {27, "the gusset's foot height", '>', "0", InViews({5})},
@@ -50,6 +47,13 @@ const ValueRule kSd2BodyRules[] = {
     {37, "the counterbored heads", '>', "0", InViews({5})},
     {33, "the neck", '<', "V(11)", InViews({3, 6})},
     {20, "the gusset", '<', "V(18)", InViews({5})},
+};
+
+// The ring bolt's collar rests on the boss's top at the eye point V(30) above the axis: a top no
+// higher than the body's top V(12) - V(16) would sink the collar into the body. (The O variants,
+// without the ring bolt, go without a boss of no height: bossStands.)
+const ValueRule kSd2RingSeat[] = {
+    {30, "the ring bolt's seat on the boss's top above the axis", '>', "V(12) - V(16)"},
 };
 
 // The ring bolt's pieces and relations, and the screw heads.
@@ -75,6 +79,7 @@ const ValueRule kSd2ORules[] = {
 bool handOver2KT(const Request& r) {
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BodyRules);
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2Ring.rules());
+    CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2RingSeat);
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BossFoot);
     checkFootFillets("IVSYSD2KT", r.v, r.view);
     checkFootOnHub("IVSYSD2KT", r.v);
@@ -130,6 +135,7 @@ bool handOver2KTO(const Request& r) {
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2BossFoot);
     checkFootFillets("IVSYSD2KTO", r.v, r.view);
     checkFootOnHub("IVSYSD2KTO", r.v);
+    const PlanBossScope boss(bossStands(r.v));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;

@@ -39,10 +39,15 @@ void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     line(p4, p5);
     const int32_t l2 = line(p5, p6), l3 = line(p6, p7);
     if (V(12) > V(16) + V(18) / 2) fillet(l2, l3, V(24));
-    polygon({p7, p8, p10, p11, p12, p13, p14, p15, p16, p17, p4});
+    // A boss of no height leaves the body's top straight from the web to the plate's back.
+    const bool boss = bossStands(V);
+    if (boss)
+        polygon({p7, p8, p10, p11, p12, p13, p14, p15, p16, p17, p4});
+    else
+        polygon({p7, p12, p13, p14, p15, p16, p17, p4});
     closeGroup(outline);
     const int32_t edges = openGroup();
-    line(p7, p11);
+    if (boss) line(p7, p11);
     line(p18, p15);
     line(p5, p19);
     line(p21, p20);
@@ -103,8 +108,10 @@ void sd2Plan(const char*, int32_t R, int32_t W, int32_t F, int view, const Value
     if (view == 3) {
         line(p20, p5);
         line(m4, m16);
-        restyle({circle(V(26) / 2, N)}, 2, 1);
-        if (!ring) circle(V(53) / 2, N);
+        if (planBossStands()) {
+            restyle({circle(V(26) / 2, N)}, 2, 1);
+            if (!ring) circle(V(53) / 2, N);
+        }
         restyle({polygon({m14, m15, p19, p18})}, 2, 1);
         const int32_t g1 = line(m12, m13), g2 = line(m13, p17), g3 = line(p17, p16);
         if (end > V(25)) line(p20, m16);

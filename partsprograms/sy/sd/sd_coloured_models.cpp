@@ -116,7 +116,11 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     const int32_t jawFace = jaws == Jaws::kBeyond ? chainSurface({K1, K2, K3, K4}) : 0;
     int32_t neckFace = 0;
     if (c.sd2) neckFace = chainSurface({HU1, Q(c.T, YA, 0), Q(c.T, YA, F / 2), Q(c.X - c.LJ, YA, F / 2)});
-    const int32_t gussetFace = chainSurface(gusset), webFace = chainSurface(web), bossFace = chainSurface(boss);
+    // A boss whose top YA + HB lies no higher than the body's top L - E has no height: it and its
+    // bore with the red ring would lie inside the web, and the model goes without them.
+    const bool bossStands = c.HB > c.L - c.A;
+    const int32_t gussetFace = chainSurface(gusset), webFace = chainSurface(web),
+                  bossFace = bossStands ? chainSurface(boss) : 0;
 
     const int32_t AH = axis(HU1, {1, 0, 0}), AB = axis(BO1, {0, 1, 0});
     std::vector<Built> solids;
@@ -143,18 +147,24 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     add("gusset", extrude(gussetFace, {0, 0, -1}, c.TG));
     surfaceStyle(style1);
     add("web", extrude(webFace, {0, 0, -1}, c.TW));
-    surfaceStyle(style1);
-    add("boss", revolve(bossFace, AB));
+    if (bossStands) {
+        surfaceStyle(style1);
+        add("boss", revolve(bossFace, AB));
+    } else {
+        const std::string why = "its top V(30) = " + Num(c.HB) + " above the axis is no higher than the body's top " +
+                                "V(12) - V(16) = " + Num(c.L - c.A);
+        build3d::optionalPiece("the boss and its red part", why, [] { return 0; });
+    }
     // The red ring in the bore runs as long as the boss's flank, (foot - top)/2: a foot no wider
     // than the top (by a band the kernel keeps in a model reaching out to the hub's end) leaves it
     // no length, and the model goes without it.
-    if (c.TW > c.DT + 0.01 + 0.0002 * c.X) {
+    if (bossStands && c.TW > c.DT + 0.01 + 0.0002 * c.X) {
         surfaceStyle(style3);
         int32_t at0 = BO2;
         double d1 = c.DB, d2 = 0.84 * c.DB, length = c.TW / 2 - c.DT / 2, angle = redRingAngle(length, c.DB);
         const int32_t red = add("red part", SLD_TAPER_RED(&at0, &d1, &d2, &length, &angle));
         rotate(red, BO2, 270, 0, 0);
-    } else {
+    } else if (bossStands) {
         build3d::optionalPiece("the red part",
                                "the boss's foot V(26) = " + Num(c.TW) + " is no wider than its top V(" +
                                    std::to_string(c.kDT) + ") = " + Num(c.DT),

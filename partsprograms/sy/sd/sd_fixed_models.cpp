@@ -3,6 +3,7 @@
 // with its corners cut by the jaws' circle V19), the gusset and the web with the boss as flat
 // profiles extruded across the part, and for SD2 the neck; every point placed through a placement
 // matrix. The ring bolt of IVSYSD1KT and IVSYSD2KT stands on the boss, fixed by itself.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -112,7 +113,10 @@ void checkEndPiece(const char* routine, double V18, double V19) {
 int32_t sd1Fixed(const char* routine, int32_t origin, const Values& V, bool ring) {
     checkEndPiece(routine, V(18), V(19));
     requireGusset(routine, V(20));
-    const double a = V(16) - V(15), e = a + V(30), q = (V(16) + V(30) - V(12)) / kTan30;
+    // A boss of no height (its top V(30) no higher than the body's top) leaves the web rising to
+    // the body's top.
+    const double rise = std::max(V(30), V(12) - V(16));
+    const double a = V(16) - V(15), e = a + rise, q = (V(16) + rise - V(12)) / kTan30;
     const double xL = std::max(0.0, V(29) - V(26) / 2 - q), xR = V(29) + V(26) / 2 + q + V(24);
     const int32_t s1 = body(V, V(32) + V(58));
     const int32_t s2 = endPiece(V, a, V(23) - V(32));
@@ -131,21 +135,23 @@ int32_t sd1Fixed(const char* routine, int32_t origin, const Values& V, bool ring
 int32_t sd2Fixed(const char* routine, int32_t origin, const Values& V, bool ring) {
     checkEndPiece(routine, V(18), V(19));
     requireGusset(routine, V(20));
-    const double a = V(16) - V(15), d = (V(16) + V(30) - V(12)) / kTan30;
+    // A boss of no height leaves the web rising to the body's top, as in the SD1 model.
+    const double rise = std::max(V(30), V(12) - V(16));
+    const double a = V(16) - V(15), d = (V(16) + rise - V(12)) / kTan30;
     const double xL = std::max(0.0, V(29) - V(26) / 2 - d), xR = V(29) + V(26) / 2 + d + V(24);
     const double xB = V(25) < xR ? xR : V(25);
     // The gusset and the web meet the hub V(33) where its circle is as wide as the gusset V(20); a
     // gusset as wide as the hub or wider meets it along its lowest line.
     const double s = V(20) < V(33) ? V(33) / 2 - std::sqrt(V(33) * V(33) / 4 - V(20) * V(20) / 4) : V(33) / 2;
     const int32_t s1 = body(V, V(34) + V(60));
-    const int32_t s2 = acrossProfile(V(26), {{xB, s}, {xL, s}, {xB, a + V(18) / 2}, {xR, a + V(30)}, {xL, a + V(30)}},
+    const int32_t s2 = acrossProfile(V(26), {{xB, s}, {xL, s}, {xB, a + V(18) / 2}, {xR, a + rise}, {xL, a + rise}},
                                      {{1, 3}, {2, 5}, {2, 1}, {4, 3}, {5, 4}});
     const int32_t s3 = acrossProfile(V(20), {{V(28), -s}, {V(34), -s}, {V(34), a - V(22)}, {V(28), a - V(18) / 2}},
                                      {{2, 1}, {1, 4}, {3, 2}, {4, 3}});
     const int32_t s4 = endPiece(V, a, V(23) - V(34));
     SolidFrame hub({0, 1, 0}, {1, 0, 0}, {V(23) - V(32), 0, 0});
     const int32_t s5 = fixedPrism({hub.circle(V(33), 0, 0)}, hub.normal(-1), V(23) - V(32) - V(34));
-    if (ring) ringBolt(origin, V(29), a + V(30), V(53), V(55), V(54), V(58), V(59), V(56));
+    if (ring) ringBolt(origin, V(29), a + rise, V(53), V(55), V(54), V(58), V(59), V(56));
     std::string missing;
     const int32_t group = gatherBuilt(
         routine, {{"body", s1}, {"upper web", s2}, {"lower web", s3}, {"end piece", s4}, {"hub", s5}}, &missing);

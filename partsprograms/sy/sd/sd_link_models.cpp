@@ -44,16 +44,14 @@ int32_t face(Draw draw) {
 void checkSd4Neck(const char* model, const Link& l) {
     const LinkKeys& k = l.keys;
     const std::string B = LinkName(k.B, "B"), LF = LinkName(k.LF, "LF"), D = LinkName(k.D, "D");
-    if (!(l.B != l.D))
-        Refuse(model, "the plate " + B + " = " + Num(l.B) + " must not be as wide as the hub " + D + " = " + Num(l.D) +
-                          ": the neck's sides would run along the hub's circle");
     // IVSYSD4KT's neck: the plate's upper half circle B/2, its sides down (or up) to where they meet
     // the hub circle D about the axis YH = A - LF, and the hub's lower arc between them. With the
     // meeting points above the half circle's centre the hub's arc cuts the half circle: the section
     // crosses itself and the kernel does not build the neck. A plate wider than the hub steps in to
-    // it: the hub's circle must reach below the half circle's centre.
+    // it, one as wide runs its sides into the hub's circle where it is widest: the hub's circle must
+    // reach below the half circle's centre.
     const double YH = l.A - l.LF, meet = YH - std::sqrt(std::max(l.D * l.D - l.B * l.B, 0.0)) / 2;
-    if (l.B > l.D && !(YH < l.D / 2))
+    if (l.B >= l.D && !(YH < l.D / 2))
         Refuse(model, "the hub " + D + " = " + Num(l.D) + " about the axis " + LinkName(l.keys.A, "A") + " - " + LF +
                           " = " + Num(YH) + " must reach below the plate's half circle's centre, the plate " + B +
                           " = " + Num(l.B) + " being wider: the axis must lie below " + D + "/2 = " + Num(l.D / 2));
@@ -242,12 +240,14 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         const double y = std::min(YH, 0.0), z = YH < 0 ? l.D / 2 : std::sqrt(l.D * l.D / 4 - YH * YH);
         const int32_t NP3 = Q(T, 0, -l.B / 2), NP4 = Q(T, 0, l.B / 2), NS3 = Q(T, y, -l.B / 2), NS4 = Q(T, y, l.B / 2),
                       NH3 = Q(T, y, -z), NH4 = Q(T, y, z);
+        // A plate as wide as the hub meets its circle where it is widest, at the axis: no step in.
+        const bool step = !(sameCircle(l.B, l.D) && YH <= 0);
         neckFace = face([&] {
             arc(l.B / 2, NP4, NP3, PC, 0);
             if (YH < 0) build3d::line(NP3, NS3);
-            build3d::line(NS3, NH3);
-            arc(l.D / 2, NH3, NH4, PD, 0);
-            build3d::line(NH4, NS4);
+            if (step) build3d::line(NS3, NH3);
+            arc(l.D / 2, step ? NH3 : NS3, step ? NH4 : NS4, PD, 0);
+            if (step) build3d::line(NH4, NS4);
             if (YH < 0) build3d::line(NS4, NP4);
         });
     } else if (ribs && neckBuilt) {

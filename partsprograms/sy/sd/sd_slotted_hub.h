@@ -28,7 +28,10 @@ int32_t hubEndFace(const std::vector<int32_t>& p, int32_t PH, double D, double D
 
 // A jaws' circle inside the hub leaves the slots' floors as a cross only while the slots are
 // narrower than the hub's V(d)/sqrt 2: wider, the arms would end inside their crossing (the
-// cross's corners stand outside the hub). Refuses such values, naming them, for every code.
+// cross's corners stand outside the hub). Refuses such values, naming them, for every code. The
+// SD1 to SD3 families need no such call: they keep the jaws' circle beyond the slots' crossing
+// square (V(19) > sqrt 2 V(17)) in every code, and a circle inside the hub then leaves the slots
+// below V(18)/sqrt 2.
 void RequireCrossOfSlots(const char* family, const Values& v, int32_t s, int32_t d, int32_t dj);
 
 // The model's note for jaws it leaves out: on the hub or inside it, naming the values.

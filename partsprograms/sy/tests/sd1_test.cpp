@@ -215,6 +215,24 @@ const parttest::Table kTable(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD1KT: the bore in the boss's top V(33) = 56 must be below V(51) = 24"},
+            // The ring bolt's collar rests on the boss's top: a top no higher than the body's top
+            // (150 above the axis) would sink it into the body, and every code refuses it by name.
+            {.values = "IVSYSD1KT",
+             .label = "sunkboss",
+             .changes = "V(30) = 150",
+             .code = 21,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD1KT: the ring bolt's seat on the boss's top above the axis V(30) = 150 must be above V(12) - "
+                 "V(16) = 150"},
+            {.values = "IVSYSD1KT",
+             .label = "sunkboss",
+             .changes = "V(30) = 150",
+             .code = 11,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD1KT: the ring bolt's seat on the boss's top above the axis V(30) = 150 must be above V(12) - "
+                 "V(16) = 150"},
             {.values = "IVSYSD1KT",
              .label = "boreinside",
              .changes = "V(33) = 23",
@@ -385,6 +403,57 @@ const parttest::Table kTableO(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD1KTO: the bore in the boss's top V(33) = 56 must be below V(51) = 24"},
+            // A boss's top no higher than the body's top, 150 above the axis, leaves the boss no height:
+            // the models go without it (the fixed-colour web rises to the body's top), the views without
+            // its lines, its circles and the bore's thread (every code refused such a top).
+            {.values = "IVSYSD1KTO",
+             .label = "sunkboss",
+             .changes = "V(30) = 130",
+             .code = 11,
+             .note =
+                 "left out the boss and its red part (its top V(30) = 130 above the axis is no higher than the body's "
+                 "top V(12) - V(16) = 150)",
+             .at = kBom,
+             .solids = 48,
+             .styles = {{kBody, 8}, {kHeads, 40}},
+             .whole = Box{0, -100, -80, 200, 200, 80}},
+            {.values = "IVSYSD1KTO",
+             .label = "sunkboss",
+             .changes = "V(30) = 130",
+             .code = 13,
+             .at = kBom,
+             .solids = 4,
+             .boxes = {kBody13, kEnd13, kGusset13, Box{50, 90, -20, 150, 200, 20}},
+             .whole = Box{0, -100, -80, 200, 200, 80}},
+            {.values = "IVSYSD1KTO",
+             .label = "sunkboss",
+             .changes = "V(30) = 130",
+             .code = 21,
+             .at = kInfo,
+             .counts = {{"ARC", 4}},
+             .extents = Extents{-5, -100, 205, 200}},
+            {.values = "IVSYSD1KTO",
+             .label = "sunkboss",
+             .changes = "V(30) = 130",
+             .code = 31,
+             .at = kHalfWidth,
+             .counts = {{"CIRCLE", 0}}},
+            {.values = "IVSYSD1KTO",
+             .label = "sunkboss",
+             .changes = "V(30) = 130",
+             .code = 51,
+             .at = kInfo,
+             .extents = Extents{-84, -107.5, 84, 207.5}},
+            // At the limit the boss has no height either.
+            {.values = "IVSYSD1KTO",
+             .label = "flushboss",
+             .changes = "V(30) = 150",
+             .code = 11,
+             .note =
+                 "left out the boss and its red part (its top V(30) = 150 above the axis is no higher than the body's "
+                 "top V(12) - V(16) = 150)",
+             .at = kBom,
+             .solids = 48},
         } +
         syedges::edgeRows(
             "IVSYSD1KTO",

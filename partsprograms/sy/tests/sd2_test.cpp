@@ -183,6 +183,16 @@ const parttest::Table kTable(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD2KT: the bore in the boss's top V(35) = 56 must be below V(53) = 24"},
+            // The ring bolt's collar rests on the boss's top: a top no higher than the body's top
+            // (140 above the axis) would sink it into the body, and every code refuses it by name.
+            {.values = "IVSYSD2KT",
+             .label = "sunkboss",
+             .changes = "V(30) = 120",
+             .code = 41,
+             .status = kRefused,
+             .fault =
+                 "IVSYSD2KT: the ring bolt's seat on the boss's top above the axis V(30) = 120 must be above V(12) - "
+                 "V(16) = 140"},
             // The red ring in the boss's top is (V(26) - V(53))/2 long: a foot of 25 leaves it 0.5, too
             // short for two chamfers of 0.08 V(35) = 1.12 (it was refused in every code), and its
             // chamfers take 0.4 of that each; a foot as wide as the top or narrower leaves it none: the
@@ -331,6 +341,46 @@ const parttest::Table kTableO(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD2KTO: the bore in the boss's top V(35) = 56 must be below V(53) = 24"},
+            // A boss's top no higher than the body's top, 140 above the axis, leaves the boss no height:
+            // the models go without it, the views without its lines, its circles and the bore's thread
+            // (every code refused such a top).
+            {.values = "IVSYSD2KTO",
+             .label = "sunkboss",
+             .changes = "V(30) = 120",
+             .code = 11,
+             .note =
+                 "left out the boss and its red part (its top V(30) = 120 above the axis is no higher than the body's "
+                 "top V(12) - V(16) = 140)",
+             .at = kBom,
+             .solids = 49,
+             .styles = {{kBody, 9}, {kHeads, 40}},
+             .whole = Box{0, -100, -80, 260, 140, 80}},
+            {.values = "IVSYSD2KTO",
+             .label = "sunkboss",
+             .changes = "V(30) = 120",
+             .code = 13,
+             .at = kBom,
+             .solids = 5,
+             .whole = Box{0, -100, -80, 260, 140, 80}},
+            {.values = "IVSYSD2KTO",
+             .label = "sunkboss",
+             .changes = "V(30) = 120",
+             .code = 21,
+             .at = kInfo,
+             .counts = {{"ARC", 1}},
+             .extents = Extents{-6.5, -100, 266.5, 140}},
+            {.values = "IVSYSD2KTO",
+             .label = "sunkboss",
+             .changes = "V(30) = 120",
+             .code = 31,
+             .at = kHalfWidth,
+             .counts = {{"CIRCLE", 0}}},
+            {.values = "IVSYSD2KTO",
+             .label = "sunkboss",
+             .changes = "V(30) = 120",
+             .code = 41,
+             .at = kInfo,
+             .extents = Extents{-88, -106, 88, 146}},
         } +
         syedges::edgeRows(
             "IVSYSD2KTO",

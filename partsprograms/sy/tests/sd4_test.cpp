@@ -186,17 +186,27 @@ std::vector<Row> rows() {
          .at = Point{0, -115, 0},
          .solids = 2,
          .whole = Box{0, -110, -35, 120, 35, 35}},
-        // A plate as wide as the hub runs its neck's sides along the hub's circle; a wider one steps
-        // in to the hub's lower arc, at the axis below the half circle's centre or where the hub's
-        // circle crosses the centre's line above it, unless the hub lies above that line (refused in
-        // every code: the views draw no neck).
+        // A plate as wide as the hub runs its neck's sides into the hub's circle where it is widest
+        // (every code refused it, the neck's step in having no length): the neck is the plate's half
+        // circle, its sides down to the axis and the hub's lower half; with the axis above the half
+        // circle's centre it steps in there. A wider plate steps in to the hub's lower arc, at the
+        // axis below the half circle's centre or where the hub's circle crosses the centre's line
+        // above it, unless the hub lies above that line (refused in every code: the views draw no
+        // neck).
+        {.values = "IVSYSD4KT", .label = "flushplate", .changes = "V(11) = 70", .code = 11, .at = kBom, .solids = 15},
         {.values = "IVSYSD4KT",
-         .label = "flushplate",
-         .changes = "V(11) = 70",
+         .label = "flushplatelow",
+         .changes = "V(11) = 70\nV(15) = 90",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYSD4KT: the plate V(11) = 70 must not be as wide as the hub V(17) = 70: the neck's sides would "
-                  "run along the hub's circle"},
+         .at = kBom,
+         .solids = 15},
+        {.values = "IVSYSD4KT",
+         .label = "flushplatehigh",
+         .changes = "V(11) = 70\nV(15) = 120",
+         .code = 11,
+         .at = kBom,
+         .solids = 15},
+        {.values = "IVSYSD4KT", .label = "flushplate", .changes = "V(11) = 70", .code = 21, .at = kInfo},
         {.values = "IVSYSD4KT", .label = "wideplate", .changes = "V(11) = 80", .code = 11, .at = kBom, .solids = 15},
         {.values = "IVSYSD4KT",
          .label = "wideplatelow",

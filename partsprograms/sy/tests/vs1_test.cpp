@@ -105,6 +105,26 @@ const parttest::Table kTable(
              .at = kBom,
              .solids = 7},
             {.values = "IVSYVS1KT", .label = "flatlug", .changes = "V(27) = 45\nV(28) = 260", .code = 51, .at = kA},
+            // The web stands from the block's top V(19) + V(15) = 110 up to the housing's top: flush it
+            // is a line in the views and 1.0 high in the models (from inside the block); a block rising
+            // above the housing is refused in every code (the views drew the web upside down, the
+            // models' web came out of no height at 109, naming no value).
+            {.values = "IVSYVS1KT", .label = "flushblock", .changes = "V(12) = 110", .code = 11, .at = kBom},
+            {.values = "IVSYVS1KT", .label = "flushblock", .changes = "V(12) = 110", .code = 21, .at = kA},
+            {.values = "IVSYVS1KT",
+             .label = "blockabovehousing",
+             .changes = "V(12) = 109",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVSYVS1KT: the block's top V(19) + V(15) = 110 must not rise above the housing's top V(12) = "
+                      "109: the web stands between them"},
+            {.values = "IVSYVS1KT",
+             .label = "blockabovehousing",
+             .changes = "V(12) = 100",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYVS1KT: the block's top V(19) + V(15) = 110 must not rise above the housing's top V(12) = "
+                      "100: the web stands between them"},
             // Every code refuses a collar wider than the ring, which the ring's side and front views
             // cannot draw.
             {.values = "IVSYVS1KT",

@@ -201,16 +201,27 @@ const parttest::Table kTable(
                                            "bottom is filleted to the housing's bottom corner: BlockBase = 4 must lie "
                                            "above 0 and below 4 x CornerRadius = 2"},
                                  {"tenth", 0.1}, {43, 54, 55}),
-            // A boss of height 0 (or turned into the housing) is no part of the family (the ring 48 wide
-            // around its collar); every code refuses a collar wider than the ring, which the ring's
-            // side and front views cannot draw.
+            // A boss whose top is as wide as its base or wider has no height in the models (the ring 48
+            // wide around its collar): they leave it out with a note and stand the ring attachment on
+            // the housing's top, while the views draw the boss up to BossHeight (both models refused
+            // it while the views drew it). Every code refuses a collar wider than the ring, which the
+            // ring's side and front views cannot draw.
             {.values = "IVSYVS2KT",
              .label = "flatboss",
              .changes = "V(47) = 40\nV(49) = 48",
              .code = 13,
-             .status = kRefused,
-             .fault = "IVSYVS2KT: IVSYVS2KT_VIEW13: the boss's top RingValue1 = 40 must be narrower than its base "
-                      "BossDiameter = 40"},
+             .note = "left out the boss (its height (BossDiameter V(29) - RingValue1 V(47))/2 = 0: none)",
+             .at = kBom,
+             .solids = 7 + 2 + 2},
+            {.values = "IVSYVS2KT",
+             .label = "flatboss",
+             .changes = "V(47) = 40\nV(49) = 48",
+             .code = 11,
+             .note = "left out the boss (its height (BossDiameter V(29) - RingValue1 V(47))/2 = 0: none)",
+             .at = kBom,
+             .solids = 7 + 2 + 8,
+             .boxes = {Box{70, 70, -20, 110, 90, 20}}},
+            {.values = "IVSYVS2KT", .label = "flatboss", .changes = "V(47) = 40\nV(49) = 48", .code = 21, .at = kA},
             {.values = "IVSYVS2KT",
              .label = "widecollar",
              .changes = "V(47) = 36",
