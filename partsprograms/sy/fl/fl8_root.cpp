@@ -44,25 +44,23 @@ const ValueRule kFl8Rules[] = {
 };
 
 // The size 160's front view joins the lug below to the foot and the lug above to the web: the
-// foot's bottom edge (y = 10 - V(15), x from 0 to V(17)) and the web's rising edge (from (0, V(39))
-// towards -x at V(42) degrees, past the hub where the lug lies beyond it) must each cross their lug's outer half circle
-// of radius V(18), about the lug circle V(43) (140 there drawn as 165) at V(34) - 90 and V(34) + 90 degrees: the
-// flange's shape, checked in every view.
+// foot's outline (its right side, then its bottom edge y = 10 - V(15), x from V(17) to 0) and the
+// web's rising edge (from (0, V(39)) towards -x at V(42) degrees) each run on to their lug of
+// radius V(18) about the lug circle V(43) (140 there drawn as 165) at V(34) - 90 and V(34) + 90
+// degrees and round it (`fl8FootJoin`, `fl8WebJoin`); where no outline closes so, the flange's
+// shape is refused in every view.
 void checkFl8JoinedLugs(const Request& r) {
-    const double half = (r.V(43) == 140.0 ? 165.0 : r.V(43)) / 2, a = r.V(34) * fldraw::kRad, R = r.V(18);
+    const double lugs = r.V(43) == 140.0 ? 165.0 : r.V(43), R = r.V(18);
     const double y0 = 10 - r.V(15);
-    if (!fl8SegmentMeetsHalfCircle(r.V(17), y0, 0, y0, half * std::sin(a), -half * std::cos(a), R, -135))
-        Refuse("IVSYFL8KT", "the foot's bottom edge 10 - V(15) = " + Num(y0) + " across the foot's width V(17) = " +
-                                Num(r.V(17)) + " must cross the lower lug's end of radius V(18) = " + Num(R) +
-                                " on the lug circle V(43) = " + Num(2 * half));
-    const double cx = -half * std::sin(a), cy = half * std::cos(a);
-    const double x2 = -fl8RisingEdgeReach(r.V(19), r.V(39), r.V(42), cx, cy, R);
-    const double y2 = r.V(39) - std::tan(r.V(42) * fldraw::kRad) * x2;
-    if (!fl8SegmentMeetsHalfCircle(0, r.V(39), x2, y2, cx, cy, R, 45) &&
-        fl8RisingEdgeOnLugSide(r.V(36), r.V(39), r.V(42), 2 * half, r.V(34), R) < 0)
+    if (fl8FootJoin(lugs, r.V(34), R, r.V(36), r.V(15), r.V(17)).kind == Fl8Join::None)
+        Refuse("IVSYFL8KT",
+               "the foot's bottom edge 10 - V(15) = " + Num(y0) + " across the foot's width V(17) = " + Num(r.V(17)) +
+                   " must cross the lower lug's end of radius V(18) = " + Num(R) +
+                   " on the lug circle V(43) = " + Num(lugs) + ", or hold the lug, or run into it down its right side");
+    if (fl8WebJoin(lugs, r.V(34), R, r.V(36), r.V(19), r.V(39), r.V(42)).kind == Fl8Join::None)
         Refuse("IVSYFL8KT", "the web's rising edge V(42) = " + Num(r.V(42)) + " degrees from V(39) = " + Num(r.V(39)) +
-                                " must cross the upper lug's end of radius V(18) = " + Num(R) + " or its side" +
-                                " on the lug circle V(43) = " + Num(2 * half));
+                                " must meet the upper lug's end of radius V(18) = " + Num(R) +
+                                ", its side or its root, or pass over it, on the lug circle V(43) = " + Num(lugs));
 }
 
 bool fl8HandOver(const Request& r) {
