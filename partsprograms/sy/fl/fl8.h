@@ -44,13 +44,25 @@ double fl8RisingEdgeReach(double S19, double S39, double S42, double cx, double 
 // Otherwise the edge runs on until it first meets the lug's outline and goes round the lug from
 // there: the foot's right side into a lug that holds the foot's corner (FootOverRight), the bottom
 // edge onto the side or the chord of a lug hanging below it (FootAround), or a foot that holds the
-// whole lug, its bottom edge ending on the lug's inner side drawn on (FootSwallowed); the rising
+// whole lug, its bottom edge ending on the lug's inner side drawn on (FootSwallowed), or a foot
+// whose bottom edge stays above the whole lug, drawn apart from it (FootApart); the rising
 // edge onto the half circle past the hub (WebArc), the side (WebSide) or the chord on the roots'
 // circle (WebChord), or over the whole lug, ending above its centre and dropping along the normal
 // onto the half circle (WebAbove: (x, y) where the edge ends, (gx, gy) on the half circle). None:
 // no such outline (the value rule refuses the size). `piece` is the lug's piece met: 0 its half
 // circle, 1 its side from the half circle's end, 2 its chord, 3 its side to the half circle's start.
-enum class Fl8Join { Drawn, None, FootOverRight, FootAround, FootSwallowed, WebArc, WebSide, WebChord, WebAbove };
+enum class Fl8Join {
+    Drawn,
+    None,
+    FootOverRight,
+    FootAround,
+    FootSwallowed,
+    FootApart,
+    WebArc,
+    WebSide,
+    WebChord,
+    WebAbove
+};
 // Where the foot's bottom edge leaves the lug again (E on the piece `exitPiece`, -1 where the outline
 // goes round the lug to its inner foot and up from there) and ends (Q, below the foot's top).
 struct Fl8JoinAt {

@@ -169,6 +169,8 @@ struct Fl8Front {
             const int32_t E9 = draw2d::line(X1, P12);
             draw2d::fillet(E7, E9, 5);
             draw2d::line(e.startCut ? S9m : N9m, P11);
+        } else if (fj.kind == Fl8Join::FootApart) {
+            draw2d::closedLines({P11, P10, P12, P13});
         } else {
             footRound(fj, footAt, e.startCut, P10, P11, P12, P8m, P9m, N9m, N8m, Vm);
         }
@@ -185,6 +187,7 @@ struct Fl8Front {
         draw2d::line(e.endCut ? S8p : N8p, P16);
         draw2d::line(P16, P14);
         closeGroup(G3);
+        if (fj.kind == Fl8Join::FootApart) return {G1, G1r, G2, G3, turned(G1, O, -90)};
         return {G1, G1r, G2, G3};
     }
     // The foot's outline where it meets the lug below otherwise than across the half circle: from
@@ -198,7 +201,7 @@ struct Fl8Front {
     };
     // Points on the half circle lie at S18 from the lug's centre C as the turned copy holds it.
     RoundPoints roundPoints(const Fl8JoinAt& j, int32_t C) const {
-        if (j.kind == Fl8Join::Drawn || j.kind == Fl8Join::None) return {};
+        if (j.kind == Fl8Join::Drawn || j.kind == Fl8Join::None || j.kind == Fl8Join::FootApart) return {};
         const Offset c = offsetOf(C, O);
         const auto point = [&](double x, double y, bool onArc) {
             if (!onArc) return at(O, x, y);

@@ -182,6 +182,20 @@ Fl8JoinAt fl8FootHoldsLug(const Lug& L, double y0, double S17, double tol) {
     return joinAt(Fl8Join::FootSwallowed, sx, sy);
 }
 
+// A foot whose bottom edge stays above the whole lug below meets it nowhere: the foot and the lug
+// are drawn apart, as every other size draws them (the foot a quadrilateral down to x = 0, the lug
+// on its own).
+bool fl8LugBelowFoot(const Lug& L, double y0, double tol) {
+    if (!(L.n8y < y0 - tol && L.n9y < y0 - tol)) return false;
+    if (!L.cutEnd && !(L.p8y < y0 - tol)) return false;
+    if (!L.cutStart && !(L.p9y < y0 - tol)) return false;
+    for (int k = 0; k <= 72; ++k) {
+        const double a = L.from + k * 2.5 * kRad;
+        if (!(L.cy + L.R * std::sin(a) < y0 - tol)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Fl8JoinAt fl8FootJoin(double lugCircle, double S34, double S18, double S36, double S15, double S17) {
@@ -189,6 +203,7 @@ Fl8JoinAt fl8FootJoin(double lugCircle, double S34, double S18, double S36, doub
     const double y0 = 10 - S15, tol = 1e-6 * std::max({1.0, lugCircle, S17, S15});
     if (fl8SegmentMeetsHalfCircle(S17, y0, 0, y0, L.cx, L.cy, S18, -135)) return joinAt(Fl8Join::Drawn);
     if (S17 <= 0 || S15 <= 0 || L.n9y >= 10) return joinAt(Fl8Join::None);
+    if (fl8LugBelowFoot(L, y0, tol)) return joinAt(Fl8Join::FootApart);
     if (L.cut) return fl8FootHoldsLug(L, y0, S17, tol);
     // Where the foot's outline from its top right corner down its right side and back along its
     // bottom edge first meets the lug.

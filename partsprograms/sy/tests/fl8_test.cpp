@@ -73,9 +73,6 @@ std::vector<Row> rows() {
              // across it has no end on the lug.
              {"steepweb", "V(42) = 60",
               "the web's rising edge V(42) = 60 degrees from V(39) = 55 must meet the upper lug's end"},
-             // A foot whose bottom edge stays above the lug's root does not reach the lug.
-             {"shallowfoot", "V(15) = 40",
-              "the foot's bottom edge 10 - V(15) = -30 across the foot's width V(17) = 90"},
              // Chamfers on a circle less than 0.7071 times the flange's width leave its sides no
              // length (square corners of bulges within the sides: the chamfers meet on the axes).
              {"shortsides", "V(11) = 161\nV(43) = 80\nV(18) = 20\nV(36) = 110",
@@ -131,10 +128,12 @@ std::vector<Row> rows() {
     // edge entering the lug through its root (from 37) or passing over it and dropping onto the
     // half circle (16 and 22.5 degrees, from 82.5); lug ends of radius 48 holding the foot's corner
     // and the web's start; the lug circle 560, its lugs long arms whose sides cross the foot's
-    // bottom edge.
+    // bottom edge; a foot whose bottom edge stays above the whole lug, drawn apart from it as the
+    // other sizes draw them.
     for (auto [label, changes] : {std::pair{"footintolug", "V(17) = 49"},
                                   {"widelugends", "V(18) = 48"},
                                   {"widelugcircle", "V(43) = 560"},
+                                  {"footabovelug", "V(15) = 40"},
                                   {"lugbelowfoot", "V(15) = 55"},
                                   {"lugcircle113", "V(43) = 113"},
                                   {"webthroughroot", "V(39) = 37"},
