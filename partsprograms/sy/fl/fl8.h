@@ -72,6 +72,7 @@ struct Fl8JoinAt {
     double ex, ey;
     int exitPiece;
     double qx, qy;
+    bool viaCorner;  // the foot's right side leaves the lug at E: on down to its corner, then to Q
 };
 Fl8JoinAt fl8FootJoin(double lugCircle, double S34, double S18, double S36, double S15, double S17);
 Fl8JoinAt fl8WebJoin(double lugCircle, double S34, double S18, double S36, double S19, double S39, double S42);

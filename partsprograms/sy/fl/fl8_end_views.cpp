@@ -256,7 +256,12 @@ struct Fl8Front {
         if (j.exitPiece < 0) {
             draw2d::line(N9m, P11);
         } else {
-            draw2d::line(E, rp.Q);
+            if (j.viaCorner) {
+                draw2d::line(E, P12);
+                draw2d::line(P12, rp.Q);
+            } else {
+                draw2d::line(E, rp.Q);
+            }
             draw2d::line(rp.Q, P11);
         }
     }

@@ -236,9 +236,23 @@ Fl8JoinAt fl8FootJoin(double lugCircle, double S34, double S18, double S36, doub
         return j;
     };
     if (right.t <= 1) {
+        if (right.t >= 1 - 1e-9 || right.piece == Piece::SideStart) return joinAt(Fl8Join::None);
         // The foot's right side runs into the lug, which holds the foot's corner.
-        if (right.t >= 1 - 1e-9 || !inside(L, S17, y0, -tol)) return joinAt(Fl8Join::None);
-        return roundTheLug(Fl8Join::FootOverRight, right, S17);
+        if (inside(L, S17, y0, -tol)) return roundTheLug(Fl8Join::FootOverRight, right, S17);
+        // The right side runs through the lug and out of it again at E above the corner: round the
+        // lug to E, down to the corner, along the bottom edge to Q and up to the foot's top.
+        const Hit e = firstHit(L, S17, right.y - tol, S17, y0);
+        if (e.t > 1 || !qOnBottom || qx <= 0 || qx >= S17 - tol || inside(L, qx, qy, tol) ||
+            firstHit(L, S17, y0, qx, qy).t <= 1)
+            return joinAt(Fl8Join::None);
+        Fl8JoinAt j = joinAt(Fl8Join::FootOverRight, right.x, right.y, right.piece);
+        j.exitPiece = static_cast<int>(e.piece);
+        j.ex = e.x;
+        j.ey = e.y;
+        j.qx = qx;
+        j.qy = qy;
+        j.viaCorner = true;
+        return j;
     }
     if (bottom.t <= 1 && (bottom.piece == Piece::SideEnd || bottom.piece == Piece::Chord))
         // The lug hangs below the foot's bottom edge, which meets its side or its chord.

@@ -129,11 +129,13 @@ std::vector<Row> rows() {
     // half circle (16 and 22.5 degrees, from 82.5); lug ends of radius 48 holding the foot's corner
     // and the web's start; the lug circle 560, its lugs long arms whose sides cross the foot's
     // bottom edge; a foot whose bottom edge stays above the whole lug, drawn apart from it as the
-    // other sizes draw them.
+    // other sizes draw them; a foot 46 wide whose right side runs through the lug and out of its
+    // inner side just above the foot's corner.
     for (auto [label, changes] : {std::pair{"footintolug", "V(17) = 49"},
                                   {"widelugends", "V(18) = 48"},
                                   {"widelugcircle", "V(43) = 560"},
                                   {"footabovelug", "V(15) = 40"},
+                                  {"footthroughlug", "V(17) = 46"},
                                   {"lugbelowfoot", "V(15) = 55"},
                                   {"lugcircle113", "V(43) = 113"},
                                   {"webthroughroot", "V(39) = 37"},
