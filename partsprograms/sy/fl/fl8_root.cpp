@@ -35,9 +35,9 @@ const ValueRule kFl8Rules[] = {
     {34, "the first lug's angle", '>', "0.001", InViews({2})},
     // The flange's shape, in every view (a size the front view cannot draw is no flange).
     {34, "the first lug's angle", '<', "90"},
-    // The lugs stand out of their roots' circle (as caps where it passes their ends).
+    // The lugs stand out of their roots' circle (as caps where it passes their ends): below, on the
+    // lug circle the front view draws.
     {36, "the lug roots' circle", '>', "0.001", InViews({2})},
-    {36, "the lug roots' circle", '<', "V(43) + 2 V(18)"},
     {39, "the web's rising edge's start", '>', "0.001", InViews({2})},
     {42, "the web's rising edge", '>', "0.001", InViews({2})},
     {43, "the lug circle", '>', "0.001", InViews({2})},
@@ -63,8 +63,19 @@ void checkFl8JoinedLugs(const Request& r) {
                                 ", its side or its root, or pass over it, on the lug circle V(43) = " + Num(lugs));
 }
 
+// The lugs of radius V(18) on the lug circle (140 drawn as 165 in the size 160's front view) stand
+// out of their roots' circle V(36): the flange's shape, in every view.
+void checkFl8LugsOutOfRoots(const Request& r) {
+    const bool as165 = r.V(11) == 160.0 && r.V(43) == 140.0;
+    const double lugs = as165 ? 165.0 : r.V(43), bound = lugs + 2 * r.V(18);
+    if (!(r.V(36) < bound))
+        Refuse("IVSYFL8KT", "the lug roots' circle V(36) = " + Num(r.V(36)) + " must be below V(43) + 2 V(18) = " +
+                                Num(bound) + (as165 ? " (the lug circle 140 drawn as 165)" : ""));
+}
+
 bool fl8HandOver(const Request& r) {
     CheckValueRules("IVSYFL8KT", r.v, r.view, kFl8Rules);
+    checkFl8LugsOutOfRoots(r);
     if (r.V(11) == 160.0) checkFl8JoinedLugs(r);
     const bool own = r.V(11) == 160.0;
     const double chamfer = own ? r.V(11) : r.V(43);

@@ -62,7 +62,9 @@ std::vector<Row> rows() {
     // naming the rule (the view failed in a 2D routine).
     for (auto [label, changes, fault] : {
              std::tuple{"backlug", "V(34) = 180", "the first lug's angle V(34) = 180 must be below 90"},
-             {"wideroots", "V(36) = 520", "the lug roots' circle V(36) = 520 must be below V(43) + 2 V(18) = 164"},
+             {"wideroots", "V(36) = 520",
+              "the lug roots' circle V(36) = 520 must be below V(43) + 2 V(18) = 189 (the lug circle 140 drawn as "
+              "165)"},
              // The size 160 joins the lug below to the foot and the lug above to the web: the foot's
              // bottom edge and the web's rising edge must cross their lug's end (each failed in a 2D
              // intersection); the main set crosses both.
@@ -89,7 +91,8 @@ std::vector<Row> rows() {
     // size the front view refuses).
     for (auto [label, changes, code, fault] :
          {std::tuple{"wideroots", "V(36) = 520", 31,
-                     "the lug roots' circle V(36) = 520 must be below V(43) + 2 V(18) = 164"},
+                     "the lug roots' circle V(36) = 520 must be below V(43) + 2 V(18) = 189 (the lug circle 140 drawn "
+                     "as 165)"},
           {"deepfoot", "V(15) = 288", 51, "the foot's bottom edge 10 - V(15) = -278 across the foot's width"}})
         r.push_back({.values = "IVSYFL8KT",
                      .label = label,
@@ -130,12 +133,14 @@ std::vector<Row> rows() {
     // and the web's start; the lug circle 560, its lugs long arms whose sides cross the foot's
     // bottom edge; a foot whose bottom edge stays above the whole lug, drawn apart from it as the
     // other sizes draw them; a foot 46 wide whose right side runs through the lug and out of its
-    // inner side just above the foot's corner.
+    // inner side just above the foot's corner; lug roots on 177, inside the lugs drawn on 165 (and
+    // refused before against 140).
     for (auto [label, changes] : {std::pair{"footintolug", "V(17) = 49"},
                                   {"widelugends", "V(18) = 48"},
                                   {"widelugcircle", "V(43) = 560"},
                                   {"footabovelug", "V(15) = 40"},
                                   {"footthroughlug", "V(17) = 46"},
+                                  {"roots177", "V(36) = 177"},
                                   {"lugbelowfoot", "V(15) = 55"},
                                   {"lugcircle113", "V(43) = 113"},
                                   {"webthroughroot", "V(39) = 37"},
