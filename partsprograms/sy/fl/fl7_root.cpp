@@ -2,7 +2,9 @@
 // information entity lies half S18 below O in views 2, 4, 5 and 7, at O in view 3 and S23 above
 // it in view 6; view 1 writes the BOM point half S18 below the origin and answers PartStatus 3.
 // The front and rear views of the flange 120 exactly have routines of their own.
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "fl7.h"
 #include "fl_root.h"
@@ -13,14 +15,13 @@ namespace tivrend::sy {
 
 namespace {
 
-// What the values keep for the views to close: in every view (the flange's shape) the hole circle
-// inside the notched disc, and in the views that draw them the pieces of some size (rear ears
-// ending within the disc's rim leave its outline a whole circle).
+// What the values keep for the views to close: in the views that draw them the pieces of some size
+// (rear ears ending within the disc's rim leave its outline a whole circle); the notches about the
+// holes, in every view, below.
 const ValueRule kFl7Rules[] = {
     {11, "the lugs' end radius", '>', "0.001", InViews({2})},
     {12, "the hole circle", '>', "0", InViews({2})},
     {12, "the hole circle", '>', "0.001", InViews({7})},
-    {12, "the hole circle", '<', "V(20)"},
     {13, "the holes", '>', "0", InViews({2, 7})},
     {16, "the inclined bore", '>', "0", InViews({3, 5})},
     {18, "the flange", '>', "0", InViews({2, 7})},
@@ -35,8 +36,29 @@ const ValueRule kFl7Rules[] = {
     {42, "the arm's reach", '>', "0.001", InViews({2})},
 };
 
+// The notched disc V(20) holds a notch about each hole on the circle V(12): flanks at 45 degrees
+// to the radial line from a bottom arc of V(41) about the hole out to the rim, and in the rear view
+// an ear of radius V(38) about the hole. The holes may lie on the rim or past it, in the notches'
+// mouths, while the bottom arcs end inside the rim (their ends lie V(41)/sqrt 2 inside the hole's
+// radius and as far across) and the ears still meet it: the disc's shape, checked in every view.
+void checkFl7Notches(const Request& r) {
+    const double rim = r.V(20) / 2, q = r.V(41) / std::sqrt(2.0);
+    if (!(rim > q)) return;  // the rules of the views that draw the disc refuse it
+    const double limit = 2 * (std::sqrt(rim * rim - q * q) + q);
+    if (!(r.V(12) < limit))
+        Refuse("IVSYFL7KT", "the hole circle V(12) = " + Num(r.V(12)) +
+                                " must be below 2 (sqrt((V(20)/2)^2 - V(41)^2/2) + V(41)/sqrt 2) = " + Num(limit) +
+                                ", where the notches' bottom arcs of radius V(41) = " + Num(r.V(41)) +
+                                " about the holes end inside the disc's rim V(20) = " + Num(r.V(20)));
+    if (r.V(38) > 0 && !(r.V(12) < r.V(20) + 2 * r.V(38)))
+        Refuse("IVSYFL7KT", "the hole circle V(12) = " + Num(r.V(12)) +
+                                " must be below V(20) + 2 V(38) = " + Num(r.V(20) + 2 * r.V(38)) +
+                                ", where the rear ears of radius V(38) about the holes " + "meet the disc's rim");
+}
+
 bool fl7HandOver(const Request& r) {
     CheckValueRules("IVSYFL7KT", r.v, r.view, kFl7Rules);
+    checkFl7Notches(r);
     Request c(r);
     int32_t O = r.point2d, W = r.width, F = r.font;
     double* VV = r.viewValueAdded;

@@ -38,6 +38,45 @@ double fl8RisingEdgeOnLugSide(double S36, double S39, double S42, double lugCirc
 // on to the middle of its chord through that circle, so that it meets the circle once.
 double fl8RisingEdgeReach(double S19, double S39, double S42, double cx, double cy, double S18);
 
+// How the size 160's front view joins the lug below (at S34 - 90 on the lug circle `lugCircle`)
+// to the foot and the lug above (at S34 + 90) to the web. Drawn: the front view's own construction
+// (the foot's bottom edge across the lug's half circle; the rising edge across it or its side).
+// Otherwise the edge runs on until it first meets the lug's outline and goes round the lug from
+// there: the foot's right side into a lug that holds the foot's corner (FootOverRight), the bottom
+// edge onto the side or the chord of a lug hanging below it (FootAround), or a foot that holds the
+// whole lug, its bottom edge ending on the lug's inner side drawn on (FootSwallowed), or a foot
+// whose bottom edge stays above the whole lug, drawn apart from it (FootApart); the rising
+// edge onto the half circle past the hub (WebArc), the side (WebSide) or the chord on the roots'
+// circle (WebChord), or over the whole lug, ending above its centre and dropping along the normal
+// onto the half circle (WebAbove: (x, y) where the edge ends, (gx, gy) on the half circle). None:
+// no such outline (the value rule refuses the size). `piece` is the lug's piece met: 0 its half
+// circle, 1 its side from the half circle's end, 2 its chord, 3 its side to the half circle's start.
+enum class Fl8Join {
+    Drawn,
+    None,
+    FootOverRight,
+    FootAround,
+    FootSwallowed,
+    FootApart,
+    WebArc,
+    WebSide,
+    WebChord,
+    WebAbove
+};
+// Where the foot's bottom edge leaves the lug again (E on the piece `exitPiece`, -1 where the outline
+// goes round the lug to its inner foot and up from there) and ends (Q, below the foot's top).
+struct Fl8JoinAt {
+    Fl8Join kind;
+    double x, y, gx, gy;
+    int piece;
+    double ex, ey;
+    int exitPiece;
+    double qx, qy;
+    bool viaCorner;  // the foot's right side leaves the lug at E: on down to its corner, then to Q
+};
+Fl8JoinAt fl8FootJoin(double lugCircle, double S34, double S18, double S36, double S15, double S17);
+Fl8JoinAt fl8WebJoin(double lugCircle, double S34, double S18, double S36, double S19, double S39, double S42);
+
 // Front view (2): S11 = 160 exactly (the lug circle S43 = 140 read as 165, and written back), and
 // every other size.
 void IVSYFL8KT_VIEW2(int32_t* O, int32_t* W, int32_t* F, double* S11, double* S12, double* S13, double* S14,

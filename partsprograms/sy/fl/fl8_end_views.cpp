@@ -123,51 +123,173 @@ struct Fl8Front {
     // by 5) and the lug turned by +90 with the web between the edges rising at S42 and falling at S35.
     std::vector<int32_t> joinedLugs(int32_t P6, int32_t P7, int32_t P8, int32_t P9, const LugEnds& e) const {
         const double r = lugs / 2;
+        const Fl8JoinAt fj = fl8FootJoin(lugs, S34, S18, S36, S15, S17);
+        const Fl8JoinAt wj = fl8WebJoin(lugs, S34, S18, S36, S19, S39, S42);
         const int32_t V1 = vector(P6, P7);
         const int32_t P10 = at(O, S17, 10), P11 = at(O, S17 / 2, 10), P12 = at(O, S17, 10 - S15),
                       P13 = at(O, 0, 10 - S15);
-        const int32_t L1 = draw2d::line(P12, P13);
+        const int32_t L1 = fj.kind == Fl8Join::Drawn ? draw2d::line(P12, P13) : 0;
         const int32_t N9m = turned(e.startFoot, O, -90), P8m = turned(P8, O, -90), P9m = turned(P9, O, -90);
-        const int32_t Vm = vector(turned(P6, O, -90), turned(P7, O, -90));
-        const int32_t X1 = draw2d::crossing(arc(S18, P9m, P8m, Vm), L1);
-        const int32_t Vp = vector(turned(P6, O, 90), turned(P7, O, 90));
+        const int32_t P6m = turned(P6, O, -90), Vm = vector(P6m, turned(P7, O, -90));
+        const int32_t X1 = fj.kind == Fl8Join::Drawn ? draw2d::crossing(arc(S18, P9m, P8m, Vm), L1) : 0;
+        const int32_t P6p = turned(P6, O, 90), Vp = vector(P6p, turned(P7, O, 90));
         const int32_t N8p = turned(e.endFoot, O, 90), P8p = turned(P8, O, 90), P9p = turned(P9, O, 90);
         const double tr = std::tan(S42 * kRad), tf = std::tan(S35 * kRad);
-        const double reach =
-            fl8RisingEdgeReach(S19, S39, S42, -r * std::sin(S34 * kRad), r * std::cos(S34 * kRad), S18);
-        const int32_t P14 = at(O, 0, S39), P15 = at(O, -reach, S39 + tr * reach);
-        // An edge passing below the half circle meets the lug's straight side instead.
-        const double cx = -r * std::sin(S34 * kRad), cy = r * std::cos(S34 * kRad);
-        const double side = fl8SegmentMeetsHalfCircle(0, S39, -reach, S39 + tr * reach, cx, cy, S18, 45)
-                                ? -1
-                                : fl8RisingEdgeOnLugSide(S36, S39, S42, lugs, S34, S18);
-        const bool onSide = side > 0;
-        const int32_t X2 = onSide ? draw2d::crossing(draw2d::line(P14, at(O, -side - S18, S39 + tr * (side + S18))),
-                                                     draw2d::line(P9p, turned(e.startFoot, O, 90)))
-                                  : draw2d::crossing(draw2d::line(P14, P15), arc(S18, P9p, P8p, Vp));
+        const int32_t P14 = at(O, 0, S39);
+        int32_t X2 = 0;
+        bool onSide = false;
+        if (wj.kind == Fl8Join::Drawn) {
+            const double reach =
+                fl8RisingEdgeReach(S19, S39, S42, -r * std::sin(S34 * kRad), r * std::cos(S34 * kRad), S18);
+            const int32_t P15 = at(O, -reach, S39 + tr * reach);
+            // An edge passing below the half circle meets the lug's straight side instead.
+            const double cx = -r * std::sin(S34 * kRad), cy = r * std::cos(S34 * kRad);
+            const double side = fl8SegmentMeetsHalfCircle(0, S39, -reach, S39 + tr * reach, cx, cy, S18, 45)
+                                    ? -1
+                                    : fl8RisingEdgeOnLugSide(S36, S39, S42, lugs, S34, S18);
+            onSide = side > 0;
+            X2 = onSide ? draw2d::crossing(draw2d::line(P14, at(O, -side - S18, S39 + tr * (side + S18))),
+                                           draw2d::line(P9p, turned(e.startFoot, O, 90)))
+                        : draw2d::crossing(draw2d::line(P14, P15), arc(S18, P9p, P8p, Vp));
+        }
         const int32_t P16 = at(O, S20 / 2, S39 - tf * S20 / 2);
         // The cut ends of the lugs joined to the foot and the web, made before the groups.
         const int32_t S9m = e.startCut ? turned(e.start, O, -90) : P9m, S8p = e.endCut ? turned(e.end, O, 90) : P8p;
+        const int32_t N8m = fj.kind == Fl8Join::Drawn ? 0 : turned(e.endFoot, O, -90),
+                      N9p = wj.kind == Fl8Join::Drawn ? 0 : turned(e.startFoot, O, 90);
+        const RoundPoints footAt = roundPoints(fj, P6m), webAt = roundPoints(wj, P6p);
         const int32_t G1 = lug(V1, e);
         const int32_t G1r = turned(G1, O, 180);
         const int32_t G2 = draw2d::openGroup();
-        draw2d::line(P11, P10);
-        draw2d::line(P10, P12);
-        const int32_t E7 = arc(S18, S9m, X1, Vm);
-        if (!e.startCut) draw2d::line(P9m, N9m);
-        const int32_t E9 = draw2d::line(X1, P12);
-        draw2d::fillet(E7, E9, 5);
-        draw2d::line(e.startCut ? S9m : N9m, P11);
+        if (fj.kind == Fl8Join::Drawn) {
+            draw2d::line(P11, P10);
+            draw2d::line(P10, P12);
+            const int32_t E7 = arc(S18, S9m, X1, Vm);
+            if (!e.startCut) draw2d::line(P9m, N9m);
+            const int32_t E9 = draw2d::line(X1, P12);
+            draw2d::fillet(E7, E9, 5);
+            draw2d::line(e.startCut ? S9m : N9m, P11);
+        } else if (fj.kind == Fl8Join::FootApart) {
+            draw2d::closedLines({P11, P10, P12, P13});
+        } else {
+            footRound(fj, footAt, e.startCut, P10, P11, P12, P8m, P9m, N9m, N8m, Vm);
+        }
         closeGroup(G2);
         const int32_t G3 = draw2d::openGroup();
-        draw2d::line(P14, X2);
-        if (onSide) draw2d::line(X2, P9p);
-        arc(S18, onSide ? P9p : X2, S8p, Vp);
+        if (wj.kind == Fl8Join::Drawn) {
+            draw2d::line(P14, X2);
+            if (onSide) draw2d::line(X2, P9p);
+            arc(S18, onSide ? P9p : X2, S8p, Vp);
+        } else {
+            webRound(wj, webAt, P14, S8p, P9p, N9p, Vp);
+        }
         if (!e.endCut) draw2d::line(P8p, N8p);
         draw2d::line(e.endCut ? S8p : N8p, P16);
         draw2d::line(P16, P14);
         closeGroup(G3);
+        if (fj.kind == Fl8Join::FootApart) return {G1, G1r, G2, G3, turned(G1, O, -90)};
         return {G1, G1r, G2, G3};
+    }
+    // The foot's outline where it meets the lug below otherwise than across the half circle: from
+    // the top down the right side (and along the bottom edge) to Z on the lug, clockwise round the
+    // lug (its pieces counter-clockwise: the half circle P9m to P8m, the side to N8m, the chord to
+    // N9m, the side back to P9m) to where the bottom edge leaves it, on to Q and up to the top; or
+    // round to the lug's inner foot N9m and up from there.
+    // The points of such an outline, made before its group.
+    struct RoundPoints {
+        int32_t Z = 0, E = 0, Q = 0;
+    };
+    // Points on the half circle lie at S18 from the lug's centre C as the turned copy holds it.
+    RoundPoints roundPoints(const Fl8JoinAt& j, int32_t C) const {
+        if (j.kind == Fl8Join::Drawn || j.kind == Fl8Join::None || j.kind == Fl8Join::FootApart) return {};
+        const Offset c = offsetOf(C, O);
+        const auto point = [&](double x, double y, bool onArc) {
+            if (!onArc) return at(O, x, y);
+            const double l = std::hypot(x - c.x, y - c.y);
+            return at(O, c.x + S18 * (x - c.x) / l, c.y + S18 * (y - c.y) / l);
+        };
+        const bool over = j.kind == Fl8Join::WebAbove, drop = over && std::hypot(j.gx - j.x, j.gy - j.y) > 1e-6 * S18;
+        RoundPoints p{point(j.x, j.y, j.piece == 0 && (over ? !drop : j.kind != Fl8Join::FootSwallowed))};
+        if (over) {
+            if (j.piece == 0 && drop) p.E = point(j.gx, j.gy, true);
+        } else if (j.exitPiece >= 0) {
+            p.E = point(j.ex, j.ey, j.exitPiece == 0);
+            p.Q = at(O, j.qx, j.qy);
+        }
+        return p;
+    }
+    void footRound(const Fl8JoinAt& j, const RoundPoints& rp, bool cap, int32_t P10, int32_t P11, int32_t P12,
+                   int32_t P8m, int32_t P9m, int32_t N9m, int32_t N8m, int32_t Vm) const {
+        const int32_t Z = rp.Z;
+        draw2d::line(P11, P10);
+        if (j.kind == Fl8Join::FootSwallowed) {  // the lug inside the foot (a cap: straight up to the top)
+            draw2d::line(P10, P12);
+            draw2d::line(P12, Z);
+            if (!cap) draw2d::line(Z, N9m);
+            draw2d::line(cap ? Z : N9m, P11);
+            return;
+        }
+        if (j.kind == Fl8Join::FootOverRight) {
+            draw2d::line(P10, Z);
+        } else {
+            draw2d::line(P10, P12);
+            draw2d::line(P12, Z);
+        }
+        const int32_t start[4] = {P9m, P8m, N8m, N9m};
+        const int32_t E = j.exitPiece < 0 ? N9m : rp.E;
+        const int pe = j.exitPiece < 0 ? 3 : j.exitPiece;
+        const auto piece = [&](int p, int32_t a, int32_t b) {
+            if (p == 0)
+                arc(S18, a, b, Vm);
+            else
+                draw2d::line(a, b);
+        };
+        int32_t cur = Z;
+        for (int p = j.piece, n = 0; n < 5; p = (p + 3) % 4, ++n) {
+            if (p == pe && (n > 0 || pe != 3 || j.exitPiece >= 0)) {
+                piece(p, E, cur);
+                break;
+            }
+            piece(p, start[p], cur);
+            cur = start[p];
+        }
+        if (j.exitPiece < 0) {
+            draw2d::line(N9m, P11);
+        } else {
+            if (j.viaCorner) {
+                draw2d::line(E, P12);
+                draw2d::line(P12, rp.Q);
+            } else {
+                draw2d::line(E, rp.Q);
+            }
+            draw2d::line(rp.Q, P11);
+        }
+    }
+    // The web's rising edge from P14 to where it meets the lug above otherwise than the front
+    // view's construction has it, and the lug's outline on to the half circle's end P8p.
+    void webRound(const Fl8JoinAt& j, const RoundPoints& rp, int32_t P14, int32_t P8p, int32_t P9p, int32_t N9p,
+                  int32_t Vp) const {
+        const int32_t X = rp.Z;
+        draw2d::line(P14, X);
+        switch (j.kind) {
+        case Fl8Join::WebArc: arc(S18, X, P8p, Vp); break;
+        case Fl8Join::WebSide:
+            draw2d::line(X, P9p);
+            arc(S18, P9p, P8p, Vp);
+            break;
+        case Fl8Join::WebChord:
+            draw2d::line(X, N9p);
+            draw2d::line(N9p, P9p);
+            arc(S18, P9p, P8p, Vp);
+            break;
+        default: {  // over the lug: down the normal onto the half circle
+            const int32_t D = j.piece == 1 ? P9p : j.piece == 3 ? N9p : rp.E ? rp.E : X;
+            if (D != X) draw2d::line(X, D);
+            if (j.piece == 3) draw2d::line(N9p, P9p);
+            arc(S18, j.piece == 3 ? P9p : D, P8p, Vp);
+            break;
+        }
+        }
     }
     // One quarter of the flange between +y and +x: bulge, top side, chamfer, right side, bulge;
     // turned three times, their contour a silhouette; the holes with centre lines turned by S38.

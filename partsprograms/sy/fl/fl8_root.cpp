@@ -35,38 +35,47 @@ const ValueRule kFl8Rules[] = {
     {34, "the first lug's angle", '>', "0.001", InViews({2})},
     // The flange's shape, in every view (a size the front view cannot draw is no flange).
     {34, "the first lug's angle", '<', "90"},
-    // The lugs stand out of their roots' circle (as caps where it passes their ends).
+    // The lugs stand out of their roots' circle (as caps where it passes their ends): below, on the
+    // lug circle the front view draws.
     {36, "the lug roots' circle", '>', "0.001", InViews({2})},
-    {36, "the lug roots' circle", '<', "V(43) + 2 V(18)"},
     {39, "the web's rising edge's start", '>', "0.001", InViews({2})},
     {42, "the web's rising edge", '>', "0.001", InViews({2})},
     {43, "the lug circle", '>', "0.001", InViews({2})},
 };
 
 // The size 160's front view joins the lug below to the foot and the lug above to the web: the
-// foot's bottom edge (y = 10 - V(15), x from 0 to V(17)) and the web's rising edge (from (0, V(39))
-// towards -x at V(42) degrees, past the hub where the lug lies beyond it) must each cross their lug's outer half circle
-// of radius V(18), about the lug circle V(43) (140 there drawn as 165) at V(34) - 90 and V(34) + 90 degrees: the
-// flange's shape, checked in every view.
+// foot's outline (its right side, then its bottom edge y = 10 - V(15), x from V(17) to 0) and the
+// web's rising edge (from (0, V(39)) towards -x at V(42) degrees) each run on to their lug of
+// radius V(18) about the lug circle V(43) (140 there drawn as 165) at V(34) - 90 and V(34) + 90
+// degrees and round it (`fl8FootJoin`, `fl8WebJoin`); where no outline closes so, the flange's
+// shape is refused in every view.
 void checkFl8JoinedLugs(const Request& r) {
-    const double half = (r.V(43) == 140.0 ? 165.0 : r.V(43)) / 2, a = r.V(34) * fldraw::kRad, R = r.V(18);
+    const double lugs = r.V(43) == 140.0 ? 165.0 : r.V(43), R = r.V(18);
     const double y0 = 10 - r.V(15);
-    if (!fl8SegmentMeetsHalfCircle(r.V(17), y0, 0, y0, half * std::sin(a), -half * std::cos(a), R, -135))
-        Refuse("IVSYFL8KT", "the foot's bottom edge 10 - V(15) = " + Num(y0) + " across the foot's width V(17) = " +
-                                Num(r.V(17)) + " must cross the lower lug's end of radius V(18) = " + Num(R) +
-                                " on the lug circle V(43) = " + Num(2 * half));
-    const double cx = -half * std::sin(a), cy = half * std::cos(a);
-    const double x2 = -fl8RisingEdgeReach(r.V(19), r.V(39), r.V(42), cx, cy, R);
-    const double y2 = r.V(39) - std::tan(r.V(42) * fldraw::kRad) * x2;
-    if (!fl8SegmentMeetsHalfCircle(0, r.V(39), x2, y2, cx, cy, R, 45) &&
-        fl8RisingEdgeOnLugSide(r.V(36), r.V(39), r.V(42), 2 * half, r.V(34), R) < 0)
+    if (fl8FootJoin(lugs, r.V(34), R, r.V(36), r.V(15), r.V(17)).kind == Fl8Join::None)
+        Refuse("IVSYFL8KT",
+               "the foot's bottom edge 10 - V(15) = " + Num(y0) + " across the foot's width V(17) = " + Num(r.V(17)) +
+                   " must cross the lower lug's end of radius V(18) = " + Num(R) +
+                   " on the lug circle V(43) = " + Num(lugs) + ", or hold the lug, or run into it down its right side");
+    if (fl8WebJoin(lugs, r.V(34), R, r.V(36), r.V(19), r.V(39), r.V(42)).kind == Fl8Join::None)
         Refuse("IVSYFL8KT", "the web's rising edge V(42) = " + Num(r.V(42)) + " degrees from V(39) = " + Num(r.V(39)) +
-                                " must cross the upper lug's end of radius V(18) = " + Num(R) + " or its side" +
-                                " on the lug circle V(43) = " + Num(2 * half));
+                                " must meet the upper lug's end of radius V(18) = " + Num(R) +
+                                ", its side or its root, or pass over it, on the lug circle V(43) = " + Num(lugs));
+}
+
+// The lugs of radius V(18) on the lug circle (140 drawn as 165 in the size 160's front view) stand
+// out of their roots' circle V(36): the flange's shape, in every view.
+void checkFl8LugsOutOfRoots(const Request& r) {
+    const bool as165 = r.V(11) == 160.0 && r.V(43) == 140.0;
+    const double lugs = as165 ? 165.0 : r.V(43), bound = lugs + 2 * r.V(18);
+    if (!(r.V(36) < bound))
+        Refuse("IVSYFL8KT", "the lug roots' circle V(36) = " + Num(r.V(36)) + " must be below V(43) + 2 V(18) = " +
+                                Num(bound) + (as165 ? " (the lug circle 140 drawn as 165)" : ""));
 }
 
 bool fl8HandOver(const Request& r) {
     CheckValueRules("IVSYFL8KT", r.v, r.view, kFl8Rules);
+    checkFl8LugsOutOfRoots(r);
     if (r.V(11) == 160.0) checkFl8JoinedLugs(r);
     const bool own = r.V(11) == 160.0;
     const double chamfer = own ? r.V(11) : r.V(43);

@@ -14,6 +14,15 @@ namespace tivrend::sy {
 // The hub section: the hub circle V37 standing out of the flats V12 short of the chamfers (on the
 // circle V11); the flats and chamfers alone where the circle lies within the flats; or the circle
 // alone where it passes the chamfers' start and so holds the whole square.
+// Where the hub circle V37 cuts a boss's half circle (radius V33 about the circle V13 at V35,
+// from -45 to 135 degrees about its centre): its start or end inside the hub circle is cut at the
+// angle (radians, about the boss's centre) where the half circle leaves it, the boss a cap there.
+struct Fl9BossCut {
+    bool start = false, end = false;
+    double startAngle = 0, endAngle = 0;
+};
+Fl9BossCut fl9BossCut(double V13, double V33, double V35, double V37);
+
 enum class Fl9Hub { Bulged, Plain, Round };
 Fl9Hub fl9HubShape(double V11, double V12, double V37);
 // Where a chamfer meets the flat V12/2 across it (V12/2 where the corners stay square).

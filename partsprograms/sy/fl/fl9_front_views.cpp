@@ -61,11 +61,17 @@ struct Fl9Front {
         const int32_t U3 = at(R, u3x, u3y), U4 = at(R, u2x + 1.5 * V27 * std::cos(a), u2y - 1.5 * V27 * std::sin(a));
         const int32_t U5 = at(R, u3x - V27 * std::sin(a), u3y - V27 * std::cos(a));
         const int32_t CH = circle(V37 / 2, Z0), B3 = foot(B1, CH), B4 = foot(B2, CH);
+        // An end of the half circle inside the hub circle is cut where the half circle leaves it,
+        // the boss standing out of the hub as a cap closed by its chord there.
+        const Fl9BossCut cut = fl9BossCut(V13, V33, V35, V37);
+        const int32_t E1 = cut.end ? at(R, bx + V33 * std::cos(cut.endAngle), by + V33 * std::sin(cut.endAngle)) : B1;
+        const int32_t E2 =
+            cut.start ? at(R, bx + V33 * std::cos(cut.startAngle), by + V33 * std::sin(cut.startAngle)) : B2;
         const int32_t G1 = draw2d::openGroup();
-        draw2d::line(B3, B1);
-        arc(V33, B2, B1, ZB);
-        draw2d::line(B2, B4);
-        draw2d::line(B4, B3);
+        if (!cut.end) draw2d::line(B3, B1);
+        arc(V33, E2, E1, ZB);
+        if (!cut.start) draw2d::line(B2, B4);
+        draw2d::line(cut.start ? E2 : B4, cut.end ? E1 : B3);
         closeGroup(G1);
         std::vector<int32_t> groups = fourOf(G1, R);
         const int32_t G2 = draw2d::openGroup();
@@ -208,6 +214,20 @@ void IVSYFL9KT_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V13, double* V1
     FlRear v{*R, *W, *F, {*V19, *V20}, *V25, *V14, *V39, *V13, *V26, *V35, 0.55 * *V19};
     if (*V37 <= 260.0) v.circles.push_back(*V37);
     FlRearView(v, T);
+}
+
+Fl9BossCut fl9BossCut(double V13, double V33, double V35, double V37) {
+    const double r13 = V13 / 2, s = std::sqrt(V33 * V33 / 2), b = V35 * kRad, rho = V37 / 2;
+    const double bx = r13 * std::cos(b), by = r13 * std::sin(b);
+    Fl9BossCut cut;
+    cut.end = std::hypot(bx - s, by + s) < rho;
+    cut.start = std::hypot(bx + s, by - s) < rho;
+    if (cut.start || cut.end) {
+        const double phi = std::acos(std::clamp((rho * rho - r13 * r13 - V33 * V33) / (2 * r13 * V33), -1.0, 1.0));
+        cut.startAngle = b - phi;
+        cut.endAngle = b + phi;
+    }
+    return cut;
 }
 
 }  // namespace tivrend::sy

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "fl9.h"
+#include "fl_draw.h"
 #include "fl_root.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
@@ -39,15 +40,23 @@ void refuseHubChamfer(const Request& r, const char* routine, bool notches) {
                             " beyond the hub circle V37 = " + Num(r.V(37)));
 }
 
-// The bosses V33 about the circle V13 stand out of the hub circle V37: their flanks, where the outer
-// half circles meet the sides at 45 degrees, lie beyond it, and the sides run in to it (a boss within
-// the hub leaves its outline crossing the hub's and the hidden lines fail). Every view refuses it.
+// The bosses V33 about the circle V13 stand out of the hub circle V37: their half circles (from -45
+// to 135 degrees about their centres) reach past it, each end inside it cut where the half circle
+// leaves it (a cap). A boss wholly within the hub has no outline of its own. Every view refuses it.
 void refuseBossesInHub(const Request& r, const char* routine) {
-    const double c = r.V(13) / 2, s = r.V(33) / std::sqrt(2.0), flank = std::hypot(c - s, s);
-    if (!(flank > r.V(37) / 2))
+    const double c = r.V(13) / 2, b = r.V(35) * fldraw::kRad, rho = r.V(37) / 2;
+    const auto reaches = [&](double a) {
+        return std::hypot(c * std::cos(b) + r.V(33) * std::cos(a), c * std::sin(b) + r.V(33) * std::sin(a)) >
+               rho + 1e-6 * r.V(33);
+    };
+    // The half circle's farthest point from the axis: towards the boss's direction where the half
+    // circle holds it, else one of its ends.
+    bool out = reaches(-45 * fldraw::kRad) || reaches(135 * fldraw::kRad);
+    if (std::fabs(std::remainder(r.V(35) - 45, 360.0)) <= 90) out = out || reaches(b);
+    if (!out)
         Refuse(routine, "the bosses V(33) = " + Num(r.V(33)) + " on the circle V(13) = " + Num(r.V(13)) +
-                            " must stand out of the hub circle V(37)/2 = " + Num(r.V(37) / 2) + ": their flanks lie " +
-                            Num(flank) + " from the axis");
+                            " must reach out of the hub circle V(37)/2 = " + Num(rho) +
+                            ": their half circles lie within it");
 }
 
 // What the values keep for the views to close, each rule in the views whose drawing it concerns:

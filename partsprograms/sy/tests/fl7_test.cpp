@@ -129,7 +129,24 @@ std::vector<Row> rows() {
                      .changes = "V(12) = 400",
                      .code = code,
                      .status = parttest::kRefused,
-                     .fault = "IVSYFL7KT: the hole circle V(12) = 400 must be below V(20) = 110"});
+                     .fault = "IVSYFL7KT: the hole circle V(12) = 400 must be below 2 (sqrt((V(20)/2)^2 - "
+                              "V(41)^2/2) + V(41)/sqrt 2) = 120.73, where the notches' bottom arcs"});
+    // Holes on the disc's rim or past it, in the notches' mouths (each refused before by the hole
+    // circle inside the rim): their notches' bottom arcs still end inside the rim, the rear ears
+    // still meet it; 121 puts the arcs' ends past the rim.
+    for (int code : {21, 31, 71})
+        for (auto [label, changes] : {std::pair{"holesonrim", "V(12) = 110"}, {"holespastrim", "V(12) = 120"}})
+            r.push_back({.values = "IVSYFL7KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 31 ? kAtO : kBelow});
+    r.push_back({.values = "IVSYFL7KT",
+                 .label = "notchpastrim",
+                 .changes = "V(12) = 121",
+                 .code = 21,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL7KT: the hole circle V(12) = 121 must be below"});
     // The rear view's ears of radius V(38) about the holes end within a disc's rim of 440 (an arc
     // crossing failed, then every code refused it): the outline is the rim's whole circle, 220
     // about O; touching them (124) it draws too.

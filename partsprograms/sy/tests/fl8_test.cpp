@@ -60,26 +60,27 @@ std::vector<Row> rows() {
     r.push_back({.values = "IVSYFL8KT", .code = 23, .at = kBelow});
     // The front view's lugs between 0 and 90 degrees, their roots inside the lug circle: refused
     // naming the rule (the view failed in a 2D routine).
-    for (auto [label, changes, fault] :
-         {std::tuple{"backlug", "V(34) = 180", "the first lug's angle V(34) = 180 must be below 90"},
-          {"wideroots", "V(36) = 520", "the lug roots' circle V(36) = 520 must be below V(43) + 2 V(18) = 164"},
-          // The size 160 joins the lug below to the foot and the lug above to the web: the foot's
-          // bottom edge and the web's rising edge must cross their lug's end (each failed in a 2D
-          // intersection); the main set crosses both.
-          {"deepfoot", "V(15) = 288",
-           "the foot's bottom edge 10 - V(15) = -278 across the foot's width V(17) = 90 must cross the lower lug's "
-           "end of radius V(18) = 12 on the lug circle V(43) = 165"},
-          {"widelugends", "V(18) = 48", "the foot's bottom edge 10 - V(15) = -62 across the foot's width V(17) = 90"},
-          {"steepweb", "V(42) = 60",
-           "the web's rising edge V(42) = 60 degrees from V(39) = 55 must cross the upper lug's end"},
-          // Chamfers on a circle less than 0.7071 times the flange's width leave its sides no
-          // length (square corners of bulges within the sides: the chamfers meet on the axes).
-          {"shortsides", "V(11) = 161\nV(43) = 80\nV(18) = 20\nV(36) = 110",
-           "IVSYFL8KT_VIEW2_B: the chamfers' circle V(43) = 80 must be above 0.7071 V(12) = 84.8528, where its "
-           "chamfers leave the flange's sides some length"},
-          {"widelugcircle", "V(43) = 560",
-           "the foot's bottom edge 10 - V(15) = -62 across the foot's width V(17) = 90 must cross the lower lug's "
-           "end of radius V(18) = 12 on the lug circle V(43) = 560"}})
+    for (auto [label, changes, fault] : {
+             std::tuple{"backlug", "V(34) = 180", "the first lug's angle V(34) = 180 must be below 90"},
+             {"wideroots", "V(36) = 520",
+              "the lug roots' circle V(36) = 520 must be below V(43) + 2 V(18) = 189 (the lug circle 140 drawn as "
+              "165)"},
+             // The size 160 joins the lug below to the foot and the lug above to the web: the foot's
+             // bottom edge and the web's rising edge must cross their lug's end (each failed in a 2D
+             // intersection); the main set crosses both.
+             {"deepfoot", "V(15) = 288",
+              "the foot's bottom edge 10 - V(15) = -278 across the foot's width V(17) = 90 must cross the lower lug's "
+              "end of radius V(18) = 12 on the lug circle V(43) = 165"},
+             // An edge so steep that it passes over the lug with the lug's root standing highest
+             // across it has no end on the lug.
+             {"steepweb", "V(42) = 60",
+              "the web's rising edge V(42) = 60 degrees from V(39) = 55 must meet the upper lug's end"},
+             // Chamfers on a circle less than 0.7071 times the flange's width leave its sides no
+             // length (square corners of bulges within the sides: the chamfers meet on the axes).
+             {"shortsides", "V(11) = 161\nV(43) = 80\nV(18) = 20\nV(36) = 110",
+              "IVSYFL8KT_VIEW2_B: the chamfers' circle V(43) = 80 must be above 0.7071 V(12) = 84.8528, where its "
+              "chamfers leave the flange's sides some length"},
+         })
         r.push_back({.values = "IVSYFL8KT",
                      .label = label,
                      .changes = changes,
@@ -90,7 +91,8 @@ std::vector<Row> rows() {
     // size the front view refuses).
     for (auto [label, changes, code, fault] :
          {std::tuple{"wideroots", "V(36) = 520", 31,
-                     "the lug roots' circle V(36) = 520 must be below V(43) + 2 V(18) = 164"},
+                     "the lug roots' circle V(36) = 520 must be below V(43) + 2 V(18) = 189 (the lug circle 140 drawn "
+                     "as 165)"},
           {"deepfoot", "V(15) = 288", 51, "the foot's bottom edge 10 - V(15) = -278 across the foot's width"}})
         r.push_back({.values = "IVSYFL8KT",
                      .label = label,
@@ -120,6 +122,31 @@ std::vector<Row> rows() {
     // before).
     for (auto [label, changes] :
          {std::pair{"lowweb", "V(39) = 52"}, {"flatweb", "V(42) = 11"}, {"lugend14", "V(18) = 14"}})
+        for (int code : {21, 41})
+            r.push_back({.values = "IVSYFL8KT", .label = label, .changes = changes, .code = code, .at = kBelow});
+    // The size 160's foot and web meeting their lugs otherwise than across the half circles (each
+    // refused before): the foot's right side running into the lug that holds its corner (49), the
+    // bottom edge meeting the side of a lug hanging below it (55), a foot holding its whole lug (the
+    // lug circle 113: caps, the web's edge over the upper cap, dropping onto its start); the web's
+    // edge entering the lug through its root (from 37) or passing over it and dropping onto the
+    // half circle (16 and 22.5 degrees, from 82.5); lug ends of radius 48 holding the foot's corner
+    // and the web's start; the lug circle 560, its lugs long arms whose sides cross the foot's
+    // bottom edge; a foot whose bottom edge stays above the whole lug, drawn apart from it as the
+    // other sizes draw them; a foot 46 wide whose right side runs through the lug and out of its
+    // inner side just above the foot's corner; lug roots on 177, inside the lugs drawn on 165 (and
+    // refused before against 140).
+    for (auto [label, changes] : {std::pair{"footintolug", "V(17) = 49"},
+                                  {"widelugends", "V(18) = 48"},
+                                  {"widelugcircle", "V(43) = 560"},
+                                  {"footabovelug", "V(15) = 40"},
+                                  {"footthroughlug", "V(17) = 46"},
+                                  {"roots177", "V(36) = 177"},
+                                  {"lugbelowfoot", "V(15) = 55"},
+                                  {"lugcircle113", "V(43) = 113"},
+                                  {"webthroughroot", "V(39) = 37"},
+                                  {"webover16", "V(42) = 16"},
+                                  {"webover22", "V(42) = 22.5"},
+                                  {"highweb82", "V(39) = 82.5"}})
         for (int code : {21, 41})
             r.push_back({.values = "IVSYFL8KT", .label = label, .changes = changes, .code = code, .at = kBelow});
     r.push_back({.values = "IVSYFL8KT", .label = "flange114", .changes = "V(12) = 114", .code = 21, .at = kBelow});

@@ -118,8 +118,14 @@ std::vector<Row> rows() {
                      .changes = "V(13) = 200",
                      .code = code,
                      .status = parttest::kRefused,
-                     .fault = "IVSYFL9KT: IVSYFL9KT_VIEW2: the bosses V(33) = 25 on the circle V(13) = 200 must stand "
-                              "out of the hub circle V(37)/2 = 130: their flanks lie 84.1"});
+                     .fault = "IVSYFL9KT: IVSYFL9KT_VIEW2: the bosses V(33) = 25 on the circle V(13) = 200 must reach "
+                              "out of the hub circle V(37)/2 = 130: their half circles lie within it"});
+    // Bosses whose half circles' ends lie inside the hub circle stand out of it as caps, cut where
+    // the half circle leaves the hub circle and closed by the chord there (each refused before):
+    // the inner end cut (hub circle 340), both ends (bosses on 300 too).
+    for (int code : {21, 41, 71})
+        for (auto [label, changes] : {std::pair{"bossonecut", "V(37) = 340"}, {"bosscaps", "V(13) = 300\nV(37) = 340"}})
+            r.push_back({.values = "IVSYFL9KT", .label = label, .changes = changes, .code = code, .at = kBelow});
     r.push_back({.values = "IVSYFL9KT",
                  .label = "flats259",
                  .changes = "V(12) = 259",
