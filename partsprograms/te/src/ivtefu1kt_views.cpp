@@ -178,7 +178,10 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P66 = at(P64, V(40) - V(39), waist);
     const int32_t P67 = mirror(P64, L2), P68 = mirror(P66, L2), P69 = mirror(P65, L2);
     const int32_t P70 = mirror(P62, L2), P71 = mirror(P63, L2), P72 = mirror(P61, L2);
-    int32_t L15 = line(P54, P57), L16 = line(P66, P68), L17 = line(P51, P58), L18 = line(P63, P71);
+    // Hub-end bosses that start at the face (V(39) = V(40)) have no run: their edges lie on the face.
+    const bool hubBosses = std::fabs(V(40) - V(39)) > kKernelTolerance;
+    const int32_t L15 = hubBosses ? line(P54, P57) : 0, L16 = hubBosses ? line(P66, P68) : 0;
+    int32_t L17 = line(P51, P58), L18 = line(P63, P71);
     const int32_t L19 = line(P6, P51), L20 = line(P71, P72);
     // The end section's band drops from its top along the section's face, the line from its top
     // to the far bosses' middle, to where the line across the bosses crosses it; level with that
@@ -228,15 +231,21 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     fillet(L8, L45, V(54));
     line(P48, P46);
     line(P49, P47);
-    const std::vector<int32_t> bossEdges{line(P52, P53), line(P50, P6),  line(P55, P56), line(P59, P60),
-                                         line(P64, P65), line(P62, P61), line(P67, P69), line(P70, P72)};
+    // In the hub-end bosses' order, those of no run left out.
+    auto hubLine = [&](int32_t a, int32_t b) { return hubBosses ? line(a, b) : 0; };
+    std::vector<int32_t> bossEdges{hubLine(P52, P53), line(P50, P6),  hubLine(P55, P56), line(P59, P60),
+                                   hubLine(P64, P65), line(P62, P61), hubLine(P67, P69), line(P70, P72)};
+    std::erase(bossEdges, 0);
     restyle(bossEdges, 2, 1);
-    int32_t L58 = line(P52, P54), L59 = line(P57, P55), L60 = line(P64, P66), L61 = line(P68, P67);
+    const int32_t L58 = hubLine(P52, P54), L59 = hubLine(P57, P55), L60 = hubLine(P64, P66);
+    const int32_t L61 = hubLine(P68, P67);
     int32_t L62 = line(P6, P51), L63 = line(P58, P60), L64 = line(P61, P63), L65 = line(P71, P72);
-    fillet(L58, L15, V(53));
-    fillet(L15, L59, V(53));
-    fillet(L60, L16, V(53));
-    fillet(L16, L61, V(53));
+    if (hubBosses) {
+        fillet(L58, L15, V(53));
+        fillet(L15, L59, V(53));
+        fillet(L60, L16, V(53));
+        fillet(L16, L61, V(53));
+    }
     fillet(L62, L17, V(53));
     fillet(L17, L63, V(53));
     fillet(L64, L18, V(53));

@@ -317,8 +317,19 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     int32_t s1 = SLD_REVOLUTION(&a1, &full, &ax, &cad);
     housing();
     int32_t s2 = M::extrude(a2, dx, v(20) - xS);
-    housing();
-    int32_t s3 = M::extrude(a3, dx, v(19) - v(20) - v(29) + (detailed ? 0.0 : v(46)));
+    // A front face at the rear body (V(20) = V(19) - V(29)) leaves the detailed model's front body
+    // of no length: it goes without it (the simplified one carries it on by the screws' V(46)).
+    const double frontLength = v(19) - v(20) - v(29) + (detailed ? 0.0 : v(46));
+    int32_t s3 = 0;
+    if (std::fabs(frontLength) > kKernelTolerance) {
+        housing();
+        s3 = M::extrude(a3, dx, frontLength);
+    } else {
+        build3d::optionalPiece("the front body",
+                               "the front face V(20) = " + Num(v(20)) +
+                                   " lies at the rear body V(19) - V(29) = " + Num(v(19) - v(29)),
+                               [] { return 0; });
+    }
     housing();
     int32_t s4 = M::extrude(a4, dx, v(29));
     int32_t screwSolids[5] = {};
@@ -347,7 +358,7 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
             return M::extrude(face, dyDown, depth);
         };
         int32_t b1 = inFoot ? boreFrom(1, v(41) + 2) : 0, b2 = inFoot ? M::shifted(b1, 0, 0, -v(38)) : 0;
-        if (inHousing) {
+        if (inHousing && s3 != 0) {
             int32_t c1 = boreFrom(0, v(41) + 1), c2 = M::shifted(c1, 0, 0, -v(38));
             s3 = DIFFERENCE_SLD(&s3, &c1, &cad);
             s3 = DIFFERENCE_SLD(&s3, &c2, &cad);
@@ -364,6 +375,7 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     int32_t s13 = DUP_ROTATE_ENT(&s12, &p23, &zero, &back, &zero, &cad);
 
     std::vector<build3d::Built> solids{{"shaft", s1}, {"middle body", s2}, {"housing", s3}, {"rear body", s4}};
+    if (s3 == 0) solids.erase(solids.begin() + 2);
     if (detailed)
         for (int i = 0; i < 5; ++i) solids.push_back({"screw head " + std::to_string(1 + i), screwSolids[i]});
     solids.insert(solids.end(), {{"foot 1", s10}, {"foot 2", s11}, {"rib 1", s12}, {"rib 2", s13}});

@@ -124,6 +124,22 @@ const parttest::Table kTable(
          .at = kBelowAxis,
          .extents = kSide},
         {.values = "IVTEFU1KT", .label = "bossesAboveBandTop", .changes = "V(33) = 60.5", .code = 21, .at = kBelowAxis},
+        // Hub-end bosses starting at the face (V(39) = V(40) = 300) have no run: the side view
+        // rounded their edges on the face into each other (error 123 in ARCF2E, naming no value)
+        // and now leaves them out; every code draws the size.
+        {.values = "IVTEFU1KT",
+         .label = "bossesAtFace",
+         .changes = "V(40) = 300",
+         .code = 21,
+         .at = kBelowAxis,
+         .extents = kSide},
+        {.values = "IVTEFU1KT",
+         .label = "bossesAtFace",
+         .changes = "V(40) = 300",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
+        {.values = "IVTEFU1KT", .label = "bossesAtFace", .changes = "V(40) = 300", .code = 13, .at = kBom, .solids = 5},
         {.values = "IVTEFU1KT", .label = "near20", .changes = kNearTwenty, .code = 13, .at = kBom, .solids = 5},
         {.values = "IVTEFU1KT",
          .label = "near20",

@@ -109,6 +109,18 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the rib thickness V(23) = 0 must be above 0.01: a model whose "
                   "overall length V(19) = 500 holds no solid thinner"},
+        // A front face at the rear body (V(20) = V(19) - V(29) = 420) leaves the front body no
+        // length: the detailed model failed with "the housing was not built", naming no value; it
+        // goes without it now, saying so, and the simplified model and the views draw the size.
+        {.values = "IVTEFU2KT",
+         .label = "frontatrear",
+         .changes = "V(20) = 420",
+         .code = 11,
+         .note = "left out the front body (the front face V(20) = 420 lies at the rear body V(19) - V(29) = 420)",
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVTEFU2KT", .label = "frontatrear", .changes = "V(20) = 420", .code = 13, .at = kBom, .solids = 8},
+        {.values = "IVTEFU2KT", .label = "frontatrear", .changes = "V(20) = 420", .code = 21, .at = kBelowAxis},
         // The rear view's outline of a middle body of no height has a side of no length, which the
         // 2D interface could not round (error 123, naming no value): refused by name.
         {.values = "IVTEFU2KT",

@@ -145,6 +145,30 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the slanted foot edge's angle V(26) = 0 must lie "
                   "strictly between 0 and 180 degrees"},
+        // An output flange whose face lies at the housing face (V(41) = V(39) = 400) has no length:
+        // the side and plan views failed in PNTI2E, the simplified model's flange was not built,
+        // naming no value; every code refuses it by name, and one a unit ahead draws.
+        {.values = kMain,
+         .label = "flangeatface",
+         .changes = "V(41) = 400",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output flange's face V(41) = 400 from the far end must lie ahead "
+                  "of the housing face V(39) = 400: the flange between them would have no length"},
+        {.values = kMain,
+         .label = "flangeatface",
+         .changes = "V(41) = 400",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the output flange's face V(41) = 400"},
+        {.values = kMain,
+         .label = "flangeatface",
+         .changes = "V(41) = 400",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the output flange's face V(41) = 400"},
+        {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
+        {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 21, .at = kBelow},
         // Plugs and flange holes of no size: the simplified model left the plugs out as empty
         // solids, the holes raised the kernel's message box; refused naming the value.
         {.values = kMain,
