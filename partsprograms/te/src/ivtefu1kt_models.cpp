@@ -344,11 +344,12 @@ void checkFootStrips(const char* routine, const Values& V) {
         if (!(c.u - r < body - kKernelTolerance))
             return "must reach into the foot before its end section V(40) - V(35) = " + Num(body);
         const std::string corners = "the foot's corners rounded by V(51) = " + Num(V(51));
+        // Nearer a corner than V(51), the plans round it by less, to fit the room left.
         if (c.v + r > outer)
-            return c.u - r >= start + f && c.u + r <= body - f
+            return c.u - r > start + kKernelTolerance && c.u + r < body - kKernelTolerance
                        ? ""
-                       : "notch the foot's side V(11)/2 = " + Num(outer) + " and must stay clear of " + corners +
-                             ", from " + Num(start + f) + " to " + Num(body - f);
+                       : "notch the foot's side V(11)/2 = " + Num(outer) + " and must lie between its start at " +
+                             Num(start) + " and its end at V(40) - V(35) = " + Num(body);
         // A notch in the far end, beside the end section V(12) wide that the plans draw over it.
         if (c.u + r > body)
             return c.v + r <= outer - f && c.v - r >= V(12) / 2

@@ -77,6 +77,16 @@ std::pair<int32_t, int32_t> drawSide(const NotchedSide& n) {
 bool holesNotch(const Values& V) { return V(37) / 2 + V(64) / 2 > V(11) / 2; }
 bool farNotch(const Values& V) { return V(41) - V(43) + V(64) / 2 > V(41) - V(35); }
 
+// The rounding V(51) of the foot's corners at its start (`farEnd` false) and far end: where the
+// holes notching the sides come within V(51) of a corner, it shrinks to nine tenths of the room
+// they leave (their circles keep clear of it).
+double cornerRounding(const Values& V, bool farEnd) {
+    if (!holesNotch(V)) return V(51);
+    const double r = V(64) / 2, second = V(41) - V(43), first = second - V(65);
+    const double room = farEnd ? V(41) - V(35) - (second + r) : first - r - (first - V(63));
+    return std::min(V(51), 0.9 * room);
+}
+
 // The holes the plans draw whole, of the second pair's and the first pair's (the normals at their
 // centres, the second holes first on each side).
 std::vector<int32_t> wholeHoles(const Values& V, std::array<int32_t, 4> n) {
@@ -306,10 +316,11 @@ void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const auto [L10, L10end] = drawSide(lower);
     const int32_t L11 = drawSide(lowerEnd).first;
     line(P9, P10);
-    fillet(L7, L8, V(51));
-    fillet(L8end, L9, V(51));
-    fillet(L9, L10, V(51));
-    fillet(L10end, L11, V(51));
+    const double farRounding = cornerRounding(V, true), startRounding = cornerRounding(V, false);
+    fillet(L7, L8, farRounding);
+    fillet(L8end, L9, startRounding);
+    fillet(L9, L10, startRounding);
+    fillet(L10end, L11, farRounding);
     closeGroup(G1);
 
     const int32_t G2 = openGroup();
@@ -383,12 +394,13 @@ void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const auto [L15, L15end] = drawSide(lower);
     const int32_t L16 = drawSide(lowerEnd).first;
     line(P13, P14);
-    fillet(L8, L9, V(51));
-    fillet(L9end, L10, V(51));
+    const double farRounding = cornerRounding(V, true), startRounding = cornerRounding(V, false);
+    fillet(L8, L9, farRounding);
+    fillet(L9end, L10, startRounding);
     fillet(L10, L11, V(51));
     fillet(L13, L14, V(51));
-    fillet(L14, L15, V(51));
-    fillet(L15end, L16, V(51));
+    fillet(L14, L15, startRounding);
+    fillet(L15end, L16, farRounding);
     closeGroup(G1);
 
     const int32_t G2 = openGroup();
