@@ -352,11 +352,11 @@ void checkFootStrips(const char* routine, const Values& V) {
                              Num(start) + " and its end at V(40) - V(35) = " + Num(body);
         // A notch in the far end, beside the end section V(12) wide that the plans draw over it.
         if (c.u + r > body)
-            return c.v + r <= outer - f && c.v - r >= V(12) / 2
+            return c.v + r < outer - kKernelTolerance && c.v - r >= V(12) / 2
                        ? ""
-                       : "notch the foot's far end V(40) - V(35) = " + Num(body) + " and must stay clear of " +
-                             corners + " and of the end section V(12) = " + Num(V(12)) + ", from " + Num(V(12) / 2) +
-                             " to " + Num(outer - f) + " across";
+                       : "notch the foot's far end V(40) - V(35) = " + Num(body) +
+                             " and must lie beside the end section V(12) = " + Num(V(12)) + ", from " + Num(V(12) / 2) +
+                             " to the foot's side V(11)/2 = " + Num(outer) + " across";
         if (!(c.v > outer - f)) return "";
         const double cornerU = c.u < start + f ? start + f : c.u > body - f ? body - f : c.u;
         return c.u == cornerU || std::hypot(c.u - cornerU, c.v - (outer - f)) + r <= f ? ""

@@ -81,8 +81,9 @@ bool farNotch(const Values& V) { return V(41) - V(43) + V(64) / 2 > V(41) - V(35
 // holes notching the sides come within V(51) of a corner, it shrinks to nine tenths of the room
 // they leave (their circles keep clear of it).
 double cornerRounding(const Values& V, bool farEnd) {
-    if (!holesNotch(V)) return V(51);
     const double r = V(64) / 2, second = V(41) - V(43), first = second - V(65);
+    if (!holesNotch(V))  // notches in the far end leave the room beside them to the sides
+        return farEnd && farNotch(V) ? std::min(V(51), 0.9 * (V(11) / 2 - (V(37) / 2 + r))) : V(51);
     const double room = farEnd ? V(41) - V(35) - (second + r) : first - r - (first - V(63));
     return std::min(V(51), 0.9 * room);
 }

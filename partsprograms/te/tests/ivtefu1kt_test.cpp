@@ -307,6 +307,25 @@ const parttest::Table kTable(
         {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 31, .at = kBelowFoot},
         {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 51, .at = kBelowAxis},
         {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 61, .at = kBelowFoot},
+        // Such notches 4 from the foot's side (V(37)/2 + V(64)/2 = 196 against 200), within its
+        // corners' rounding V(51) = 10: refused before, the plans round the corners by less.
+        {.values = "IVTEFU1KT",
+         .label = "endnotchnearcorner",
+         .changes = "V(37) = 370\nV(43) = 85",
+         .code = 31,
+         .at = kBelowFoot},
+        {.values = "IVTEFU1KT",
+         .label = "endnotchnearcorner",
+         .changes = "V(37) = 370\nV(43) = 85",
+         .code = 51,
+         .at = kBelowAxis},
+        {.values = "IVTEFU1KT",
+         .label = "endnotchnearcorner",
+         .changes = "V(37) = 370\nV(43) = 85",
+         .code = 11,
+         .at = kBom,
+         .solids = 22,
+         .stepSolids = 24},  // the holes cut the strips' far corners off: a piece of their own each
         {.values = "IVTEFU1KT", .label = "footholesin", .changes = "V(37) = 366", .code = 13, .at = kBom, .solids = 5},
         // The views check the detailed model's shape too: the hub's collar starting inside the
         // housing is refused in the side view as in the models.
