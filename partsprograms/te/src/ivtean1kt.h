@@ -9,6 +9,13 @@
 
 namespace tivrend::te {
 
+// Whether the lower body's front V(16) lies at or ahead of the flange's rear face V(36): the lower
+// body then starts under the flange, and the web, from the flange's rear face back to the lower
+// body's front, lies within them (the models and views go without it).
+inline bool an1WebWithin(const Values& v) { return v(16) <= v(36); }
+
+// Views 3/6 are also handed the lower body's radius V(24), views 4/5 its front V(16) and the
+// flange's rear face V(36): a lower body starting under the flange holds the web within it.
 void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13, double* v14,
                      double* v15, double* v16, double* v17, double* v19, double* v20, double* v23, double* v24,
                      double* v25, double* v26, double* v29, double* v30, double* v32, double* v33, double* v34,
@@ -16,11 +23,11 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
 void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
                       double* v13, double* v14, double* v15, double* v16, double* v18, double* v19, double* v23,
                       double* v25, double* v26, double* v27, double* v28, double* v33, double* v34, double* v35,
-                      double* v36, double* v40, double* v41, double* v42);
+                      double* v36, double* v40, double* v41, double* v42, double* v24);
 void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v24,
                       double* v26, double* v28, double* v32, double* v33, double* v34, double* v37, double* v38,
-                      double* v39, double* v41, double* v42);
+                      double* v39, double* v41, double* v42, double* v16, double* v36);
 
 void IVTEAN1KT_VIEW11(int32_t* p3, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v23, double* v24, double* v26,

@@ -163,12 +163,15 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
         if (lowerSides) build3d::line(P32, P33);
         arc(V(24), P33, P30, N4, 0);
     });
-    const int32_t F5 = profile([&] {
+    // A web within the lower body has no profile (of no length at V(16) = V(36) it is not planar).
+    const bool web = !an1WebWithin(V);
+    const int32_t F5 = web ? profile([&] {
         build3d::line(P34, P35);
         build3d::line(P35, P36);
         build3d::line(P36, P37);
         build3d::line(P37, P34);
-    });
+    })
+                           : 0;
     const int32_t F6 = profile([&] {
         if (footOnArc) {
             build3d::line(P38, P39);
@@ -186,7 +189,7 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
     });
     const int32_t c1 = build3d::contour({F1}), c2 = build3d::contour({F2}), c0 = build3d::contour({C0}),
                   c3 = build3d::contour({F3});
-    const int32_t c4 = build3d::contour({F4}), c5 = build3d::contour({F5}), c6 = build3d::contour({F6});
+    const int32_t c4 = build3d::contour({F4}), c5 = web ? build3d::contour({F5}) : 0, c6 = build3d::contour({F6});
 
     // The flange holes: the first on the pitch circle above the axis (half a pitch back when
     // asked), the others copies turned about the axis by one pitch each.
@@ -211,7 +214,7 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
     std::vector<int32_t> inner(holeContour.data(), holeContour.data() + made);
 
     const int32_t f1 = surface(c1), f2 = surface(c2), f0 = surface(c0, inner), f3 = surface(c3);
-    const int32_t f4 = surface(c4), f5 = surface(c5), f6 = surface(c6);
+    const int32_t f4 = surface(c4), f5 = web ? surface(c5) : 0, f6 = surface(c6);
     int32_t Dx = direction({1, 0, 0}), Dzm = direction({0, 0, -1}), Dxm = direction({-1, 0, 0});
     int32_t origin = P1, Ax = A1P_GEN(&origin, &Dx, &cad);
 
@@ -240,7 +243,15 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
         housing("lower body", [&] { return extrudeAlong(f4, Dx, V(14) - V(16)); });
     else
         optionalPiece("the lower body", "V(16) = V(14): no length", [] { return 0; });
-    housing("web", [&] { return extrudeAlong(f5, Dzm, V(18)); });
+    if (web)
+        housing("web", [&] { return extrudeAlong(f5, Dzm, V(18)); });
+    else
+        optionalPiece("the web",
+                      "the lower body's front V(16) = " + Num(V(16)) +
+                          " lies under the flange, at or ahead of its rear face "
+                          "V(36) = " +
+                          Num(V(36)) + ": the web is within the lower body",
+                      [] { return 0; });
     housing("foot block", [&] { return extrudeAlong(f6, Dxm, V(23) - (V(13) - V(14))); });
     return gatherBuilt(model, solids, missing);
 }

@@ -43,6 +43,9 @@ bool footOnArc(const Values& V) { return An1FootCutByArc(V(11), V(12), V(19), V(
 // value).
 bool webTouchesFillet(const Values& V) {
     const double r = V(25);
+    // A lower body starting under the flange (behind its front face V(35)) holds the web: its
+    // front runs down from the flange's underside, its fillet below it.
+    if (an1WebWithin(V)) return V(35) < V(16) && V(36) < V(14) && -V(26) - V(24) + r < -V(33) / 2;
     if (!(r > 0)) return true;
     const double dx = V(36) - V(16) - r, dy = V(20) - V(33) / 2 + V(26) + V(24) - r, d = std::hypot(dx, dy);
     if (!(d > r + 1e-9)) return false;
@@ -53,6 +56,26 @@ bool webTouchesFillet(const Values& V) {
     return theta > pi + margin && theta < 1.5 * pi - margin;
 }
 
+// Across, from below: the lower body's underside, V(26) + sqrt(V(24)^2 - z^2) below the axis at z
+// across, lies lower than the flange's rim, sqrt((V(33)/2)^2 - z^2), out to where they cross.
+double an1RimSeenFromBelow(const Values& V) {
+    const double R = V(33) / 2, r = V(24), c = V(26);
+    if (!(c > 0)) return R > r ? r : R;
+    const double s = (R * R + c * c - r * r) / (2 * c);
+    return s > 0 && s < R ? std::sqrt(R * R - s * s) : 0;
+}
+
+// Where the flange's rear rim (radius V(33)/2), seen from the side, comes out from behind a lower
+// body starting under the flange: the lowest height above which the rim reaches farther out than the
+// lower body (half-width V(24) down to its arcs' centre V(26) below the axis, its arc below).
+double an1RimSeenFrom(const Values& V) {
+    const double R = V(33) / 2, r = V(24), c = V(26);
+    if (!(R > r)) return 0;  // the lower body hides the rim up to the axis
+    const double level = -std::sqrt(R * R - r * r);
+    if (level >= -c || !(c > 0)) return level;
+    return (r * r - c * c - R * R) / (2 * c);
+}
+
 void requireWebTangent(const char* routine, const Values& V) {
     if (webTouchesFillet(V)) return;
     Refuse(routine, "the web from the flange's lower edge at V(36) = " + Num(V(36)) + ", V(20) - V(33)/2 = " +
@@ -61,7 +84,9 @@ void requireWebTangent(const char* routine, const Values& V) {
                         ", -V(26) - V(24) + V(25) = " + Num(-V(26) - V(24) + V(25)) +
                         " on its quarter facing forward and down, from a flange before the lower body's front "
                         "V(16) = " +
-                        Num(V(16)));
+                        Num(V(16)) + "; or the lower body must start under the flange, behind its front face V(35) = " +
+                        Num(V(35)) + " and its rear face ahead of the housing's front face V(14) = " + Num(V(14)) +
+                        ", the fillet below the flange's underside -V(33)/2 = " + Num(-V(33) / 2));
 }
 
 }  // namespace
@@ -113,9 +138,9 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     const int32_t W1 = normalAt(P28);
     // The lower body's front fillet V(25), met by the tangent from P16; of radius 0 the corner at P25
     // stays sharp.
-    const bool rounded = V(25) != 0;
+    const bool rounded = V(25) != 0, within = an1WebWithin(V);
     int32_t T = P25;
-    if (rounded) {
+    if (rounded && !within) {
         int32_t K1 = arc(V(25), P27, P26, W1);
         int32_t from = P16, tangent = LINPTC(&from, &K1, &constr);
         T = PNTTCI(&K1, &tangent, &constr);
@@ -123,21 +148,41 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     const int32_t P30 = at(R, flange, -V(15) / 2), P31 = at(R, V(16) - V(13), -V(15) / 2);
     const int32_t P32 = at(R, -V(23), -V(26) - s24), P33 = at(R, front, -V(26) - s24);
     const int32_t P34 = at(R, front, -V(12));
+    // A lower body starting under the flange: the outline runs along the flange's underside to the
+    // lower body's front and down it (X1); the flange's rear rim is seen above where the lower body,
+    // nearer, is the wider (X2).
+    const int32_t X1 = within ? at(R, V(16) - V(13), -V(33) / 2) : 0;
+    const double rim = within ? an1RimSeenFrom(V) : 0;
+    const int32_t X2 = within && rim < V(15) / 2 ? at(R, flange, rim) : 0;
+    // Below that height the lower body's front edge stands out beside the flange down to X1.
+    const double edgeTop = std::fmin(rim, 0.0);
+    const int32_t X3 = within && edgeTop > -V(33) / 2 ? at(R, V(16) - V(13), edgeTop) : 0;
 
     const int32_t G1 = openGroup();
-    polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16});
-    line(P16, T);
-    if (rounded) arc(V(25), T, P26, W1);
+    if (within) {
+        polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, X1, P27});
+        if (rounded) arc(V(25), P27, P26, W1);
+    } else {
+        polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16});
+        line(P16, T);
+        if (rounded) arc(V(25), T, P26, W1);
+    }
     line(P26, Q1);
     polygon({Q1, Q2, P23, P4});
     closeGroup(G1);
 
     const int32_t G2 = openGroup();
-    line(P24, P27);
-    if (rounded) arc(V(25), P27, T, W1);
+    if (!within) {
+        line(P24, P27);
+        if (rounded) arc(V(25), P27, T, W1);
+    }
     line(P10, P13);
-    line(P16, P7);
-    line(P30, P31);
+    if (!within)
+        line(P16, P7);
+    else if (X2 != 0)
+        line(X2, P7);
+    if (X3 != 0) line(X3, X1);
+    if (!within) line(P30, P31);
     line(P34, P6);
     if (!footOnArc(V)) {
         line(Q1, P32);
@@ -161,10 +206,10 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
 void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
                       double* v13, double* v14, double* v15, double* v16, double* v18, double* v19, double* v23,
                       double* v25, double* v26, double* v27, double* v28, double* v33, double* v34, double* v35,
-                      double* v36, double* v40, double* v41, double* v42) {
+                      double* v36, double* v40, double* v41, double* v42, double* v24) {
     const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {18, v18},
-                   {19, v19}, {23, v23}, {25, v25}, {26, v26}, {27, v27}, {28, v28}, {33, v33},
-                   {34, v34}, {35, v35}, {36, v36}, {40, v40}, {41, v41}, {42, v42}};
+                   {19, v19}, {23, v23}, {24, v24}, {25, v25}, {26, v26}, {27, v27}, {28, v28},
+                   {33, v33}, {34, v34}, {35, v35}, {36, v36}, {40, v40}, {41, v41}, {42, v42}};
     // The underside cuts the lower arcs below their centre, as in every code of the family.
     const double depth = V(12) - V(26);
     if (!(depth > 0 && depth < V(11)))
@@ -217,16 +262,32 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     }
     raiseLevel(1.0);
     if (*view == 6) {
+        // A lower body starting under the flange holds the web; seen from below it is the nearer
+        // where it reaches lower than the flange, which shows its rear rim only beyond.
+        const bool within = an1WebWithin(V);
+        const double rimFrom = within ? an1RimSeenFromBelow(V) : 0;
+        const bool rimSeen = !within || rimFrom < V(15) / 2;
+        const int32_t Y1 = within && rimSeen ? at(R, flange, rimFrom) : 0, Y2 = Y1 != 0 ? mirror(Y1, A) : 0;
         const int32_t G3 = openGroup();
         outline();
         closeGroup(G3);
         const int32_t G4 = openGroup();
         line(P10, P13);
-        line(P7, P16);
-        polygon({P33, P35, P32, P30});
-        int32_t LC = line(P20, P31), LD = line(P34, P21);
-        fillet(LA, LC, V(25));
-        fillet(LD, LB, V(25));
+        if (!within) {
+            line(P7, P16);
+            polygon({P33, P35, P32, P30});
+            int32_t LC = line(P20, P31), LD = line(P34, P21);
+            fillet(LA, LC, V(25));
+            fillet(LD, LB, V(25));
+        } else {
+            if (rimSeen) {
+                line(P7, Y1);
+                line(Y2, P16);
+            }
+            int32_t LC = line(P20, P21);
+            fillet(LA, LC, V(25));
+            fillet(LC, LB, V(25));
+        }
         line(P23, P22);
         line(P6, P24);
         line(P24, P25);
@@ -317,10 +378,10 @@ void checkAn1EndSection(const char* routine, const Values& V) {
 void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v24,
                       double* v26, double* v28, double* v32, double* v33, double* v34, double* v37, double* v38,
-                      double* v39, double* v41, double* v42) {
-    const Values V{{11, v11}, {12, v12}, {17, v17}, {18, v18}, {19, v19}, {20, v20}, {21, v21},
-                   {22, v22}, {24, v24}, {26, v26}, {28, v28}, {32, v32}, {33, v33}, {34, v34},
-                   {37, v37}, {38, v38}, {39, v39}, {41, v41}, {42, v42}};
+                      double* v39, double* v41, double* v42, double* v16, double* v36) {
+    const Values V{{11, v11}, {12, v12}, {16, v16}, {17, v17}, {18, v18}, {19, v19}, {20, v20},
+                   {21, v21}, {22, v22}, {24, v24}, {26, v26}, {28, v28}, {32, v32}, {33, v33},
+                   {34, v34}, {36, v36}, {37, v37}, {38, v38}, {39, v39}, {41, v41}, {42, v42}};
     checkAn1EndSection(*view == 4 ? "IVTEAN1KT_VIEW4" : "IVTEAN1KT_VIEW5", V);
     int32_t p = *point;
     setDefaults(*font, *width);
@@ -379,8 +440,10 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         arc(V(24), P16, P15, Wb);
         circle(V(41) / 2, W3);
         circle(V(41) / 2, W4);
-        line(P23, P24);
-        line(P25, P26);
+        if (!an1WebWithin(V)) {  // a web within the lower body has no edges of its own
+            line(P23, P24);
+            line(P25, P26);
+        }
         line(Q, P31);
         line(P32, P33);
         if (wideFoot && V(19) / 2 > V(24)) {

@@ -344,18 +344,19 @@ void checkFootStrips(const char* routine, const Values& V) {
         if (!(c.u - r < body - kKernelTolerance))
             return "must reach into the foot before its end section V(40) - V(35) = " + Num(body);
         const std::string corners = "the foot's corners rounded by V(51) = " + Num(V(51));
+        // Nearer a corner than V(51), the plans round it by less, to fit the room left.
         if (c.v + r > outer)
-            return c.u - r >= start + f && c.u + r <= body - f
+            return c.u - r > start + kKernelTolerance && c.u + r < body - kKernelTolerance
                        ? ""
-                       : "notch the foot's side V(11)/2 = " + Num(outer) + " and must stay clear of " + corners +
-                             ", from " + Num(start + f) + " to " + Num(body - f);
+                       : "notch the foot's side V(11)/2 = " + Num(outer) + " and must lie between its start at " +
+                             Num(start) + " and its end at V(40) - V(35) = " + Num(body);
         // A notch in the far end, beside the end section V(12) wide that the plans draw over it.
         if (c.u + r > body)
-            return c.v + r <= outer - f && c.v - r >= V(12) / 2
+            return c.v + r < outer - kKernelTolerance && c.v - r >= V(12) / 2
                        ? ""
-                       : "notch the foot's far end V(40) - V(35) = " + Num(body) + " and must stay clear of " +
-                             corners + " and of the end section V(12) = " + Num(V(12)) + ", from " + Num(V(12) / 2) +
-                             " to " + Num(outer - f) + " across";
+                       : "notch the foot's far end V(40) - V(35) = " + Num(body) +
+                             " and must lie beside the end section V(12) = " + Num(V(12)) + ", from " + Num(V(12) / 2) +
+                             " to the foot's side V(11)/2 = " + Num(outer) + " across";
         if (!(c.v > outer - f)) return "";
         const double cornerU = c.u < start + f ? start + f : c.u > body - f ? body - f : c.u;
         return c.u == cornerU || std::hypot(c.u - cornerU, c.v - (outer - f)) + r <= f ? ""

@@ -77,6 +77,17 @@ std::pair<int32_t, int32_t> drawSide(const NotchedSide& n) {
 bool holesNotch(const Values& V) { return V(37) / 2 + V(64) / 2 > V(11) / 2; }
 bool farNotch(const Values& V) { return V(41) - V(43) + V(64) / 2 > V(41) - V(35); }
 
+// The rounding V(51) of the foot's corners at its start (`farEnd` false) and far end: where the
+// holes notching the sides come within V(51) of a corner, it shrinks to nine tenths of the room
+// they leave (their circles keep clear of it).
+double cornerRounding(const Values& V, bool farEnd) {
+    const double r = V(64) / 2, second = V(41) - V(43), first = second - V(65);
+    if (!holesNotch(V))  // notches in the far end leave the room beside them to the sides
+        return farEnd && farNotch(V) ? std::min(V(51), 0.9 * (V(11) / 2 - (V(37) / 2 + r))) : V(51);
+    const double room = farEnd ? V(41) - V(35) - (second + r) : first - r - (first - V(63));
+    return std::min(V(51), 0.9 * room);
+}
+
 // The holes the plans draw whole, of the second pair's and the first pair's (the normals at their
 // centres, the second holes first on each side).
 std::vector<int32_t> wholeHoles(const Values& V, std::array<int32_t, 4> n) {
@@ -178,7 +189,10 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P66 = at(P64, V(40) - V(39), waist);
     const int32_t P67 = mirror(P64, L2), P68 = mirror(P66, L2), P69 = mirror(P65, L2);
     const int32_t P70 = mirror(P62, L2), P71 = mirror(P63, L2), P72 = mirror(P61, L2);
-    int32_t L15 = line(P54, P57), L16 = line(P66, P68), L17 = line(P51, P58), L18 = line(P63, P71);
+    // Hub-end bosses that start at the face (V(39) = V(40)) have no run: their edges lie on the face.
+    const bool hubBosses = std::fabs(V(40) - V(39)) > kKernelTolerance;
+    const int32_t L15 = hubBosses ? line(P54, P57) : 0, L16 = hubBosses ? line(P66, P68) : 0;
+    int32_t L17 = line(P51, P58), L18 = line(P63, P71);
     const int32_t L19 = line(P6, P51), L20 = line(P71, P72);
     // The end section's band drops from its top along the section's face, the line from its top
     // to the far bosses' middle, to where the line across the bosses crosses it; level with that
@@ -228,15 +242,21 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     fillet(L8, L45, V(54));
     line(P48, P46);
     line(P49, P47);
-    const std::vector<int32_t> bossEdges{line(P52, P53), line(P50, P6),  line(P55, P56), line(P59, P60),
-                                         line(P64, P65), line(P62, P61), line(P67, P69), line(P70, P72)};
+    // In the hub-end bosses' order, those of no run left out.
+    auto hubLine = [&](int32_t a, int32_t b) { return hubBosses ? line(a, b) : 0; };
+    std::vector<int32_t> bossEdges{hubLine(P52, P53), line(P50, P6),  hubLine(P55, P56), line(P59, P60),
+                                   hubLine(P64, P65), line(P62, P61), hubLine(P67, P69), line(P70, P72)};
+    std::erase(bossEdges, 0);
     restyle(bossEdges, 2, 1);
-    int32_t L58 = line(P52, P54), L59 = line(P57, P55), L60 = line(P64, P66), L61 = line(P68, P67);
+    const int32_t L58 = hubLine(P52, P54), L59 = hubLine(P57, P55), L60 = hubLine(P64, P66);
+    const int32_t L61 = hubLine(P68, P67);
     int32_t L62 = line(P6, P51), L63 = line(P58, P60), L64 = line(P61, P63), L65 = line(P71, P72);
-    fillet(L58, L15, V(53));
-    fillet(L15, L59, V(53));
-    fillet(L60, L16, V(53));
-    fillet(L16, L61, V(53));
+    if (hubBosses) {
+        fillet(L58, L15, V(53));
+        fillet(L15, L59, V(53));
+        fillet(L60, L16, V(53));
+        fillet(L16, L61, V(53));
+    }
     fillet(L62, L17, V(53));
     fillet(L17, L63, V(53));
     fillet(L64, L18, V(53));
@@ -297,10 +317,11 @@ void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const auto [L10, L10end] = drawSide(lower);
     const int32_t L11 = drawSide(lowerEnd).first;
     line(P9, P10);
-    fillet(L7, L8, V(51));
-    fillet(L8end, L9, V(51));
-    fillet(L9, L10, V(51));
-    fillet(L10end, L11, V(51));
+    const double farRounding = cornerRounding(V, true), startRounding = cornerRounding(V, false);
+    fillet(L7, L8, farRounding);
+    fillet(L8end, L9, startRounding);
+    fillet(L9, L10, startRounding);
+    fillet(L10end, L11, farRounding);
     closeGroup(G1);
 
     const int32_t G2 = openGroup();
@@ -374,12 +395,13 @@ void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const auto [L15, L15end] = drawSide(lower);
     const int32_t L16 = drawSide(lowerEnd).first;
     line(P13, P14);
-    fillet(L8, L9, V(51));
-    fillet(L9end, L10, V(51));
+    const double farRounding = cornerRounding(V, true), startRounding = cornerRounding(V, false);
+    fillet(L8, L9, farRounding);
+    fillet(L9end, L10, startRounding);
     fillet(L10, L11, V(51));
     fillet(L13, L14, V(51));
-    fillet(L14, L15, V(51));
-    fillet(L15end, L16, V(51));
+    fillet(L14, L15, startRounding);
+    fillet(L15end, L16, farRounding);
     closeGroup(G1);
 
     const int32_t G2 = openGroup();

@@ -40,6 +40,12 @@ int32_t IVTEFU2KT_SOLID13(int32_t* base, const Values& v, char* housingStyle, in
 // Refuses for `routine` flanks at V(26) that miss the middle body's lower arc: the models and the
 // end views (4, 5) share it.
 void checkFlanks(const char* routine, const Values& v);
+// Whether the flanks, rising at V(26) from the feet's inner edges (V(27)/2 across on the feet's top
+// V(41) - V(45)), meet no lower arc (radius V(15) about the point V(30) below the axis) but the
+// middle body's sides, from the arcs' ends (V(15) aside at -V(30)) up to V(14) aside on the axis:
+// they end there, the arcs left out of the section. *z and *y: where they meet the right side.
+bool fu2FlanksOnSides(double v14, double v15, double v26, double v27, double v30, double v41, double v45, double* z,
+                      double* y);
 // Refuses for `routine` foot holes into each other, off the feet and the housing standing on their
 // plane behind them, or across their edges along them (their end at the shoulder they may notch):
 // the models and the views share it.

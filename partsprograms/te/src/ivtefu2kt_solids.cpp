@@ -196,8 +196,11 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     int32_t p11 = m.point(xS, foot, h27), p12 = m.point(xS, foot + v(45), h27 - tF * v(45));
     int32_t p13 = m.point(xS, foot, -h27), p14 = m.point(xS, foot + v(45), -h27 + tF * v(45));
     int32_t l1 = M::line(p11, p12), l2 = M::line(p13, p14);
-    int32_t k1 = M::arc(v(15), p9, p10, n2);
-    int32_t p15 = M::crossing(l1, k1), p16 = M::crossing(l2, k1);
+    double sideZ = 0, sideY = 0;
+    const bool onSides = fu2FlanksOnSides(v(14), v(15), v(26), v(27), v(30), v(41), v(45), &sideZ, &sideY);
+    int32_t k1 = onSides ? 0 : M::arc(v(15), p9, p10, n2);
+    int32_t p15 = onSides ? m.point(xS, sideY, sideZ) : M::crossing(l1, k1);
+    int32_t p16 = onSides ? m.point(xS, sideY, -sideZ) : M::crossing(l2, k1);
     int32_t p17 = m.point(xS, -v(12), h37), p18 = m.point(xS, -v(45), h37);
     int32_t p19 = m.point(xS, -v(45), h27), p20 = m.point(xS, -v(45), -h27);
     int32_t p21 = m.point(xS, -v(45), -h37), p22 = m.point(xS, -v(12), -h37);
@@ -243,11 +246,17 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
         M::line(p18, p19);
         M::line(p19, p11);
         M::line(p11, p15);
-        M::arc(v(15), p15, p10, n2);
-        M::line(low2, top1);
-        M::arc(v(14), p7, p8, n1);
-        M::line(top2, low1);
-        M::arc(v(15), p9, p16, n2);
+        if (onSides) {  // the flanks end on the sides: no lower arc
+            M::line(p15, top1);
+            M::arc(v(14), p7, p8, n1);
+            M::line(top2, p16);
+        } else {
+            M::arc(v(15), p15, p10, n2);
+            M::line(low2, top1);
+            M::arc(v(14), p7, p8, n1);
+            M::line(top2, low1);
+            M::arc(v(15), p9, p16, n2);
+        }
         M::line(p16, p13);
         M::line(p13, p20);
         M::line(p20, p21);
@@ -317,8 +326,19 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     int32_t s1 = SLD_REVOLUTION(&a1, &full, &ax, &cad);
     housing();
     int32_t s2 = M::extrude(a2, dx, v(20) - xS);
-    housing();
-    int32_t s3 = M::extrude(a3, dx, v(19) - v(20) - v(29) + (detailed ? 0.0 : v(46)));
+    // A front face at the rear body (V(20) = V(19) - V(29)) leaves the detailed model's front body
+    // of no length: it goes without it (the simplified one carries it on by the screws' V(46)).
+    const double frontLength = v(19) - v(20) - v(29) + (detailed ? 0.0 : v(46));
+    int32_t s3 = 0;
+    if (std::fabs(frontLength) > kKernelTolerance) {
+        housing();
+        s3 = M::extrude(a3, dx, frontLength);
+    } else {
+        build3d::optionalPiece("the front body",
+                               "the front face V(20) = " + Num(v(20)) +
+                                   " lies at the rear body V(19) - V(29) = " + Num(v(19) - v(29)),
+                               [] { return 0; });
+    }
     housing();
     int32_t s4 = M::extrude(a4, dx, v(29));
     int32_t screwSolids[5] = {};
@@ -347,7 +367,7 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
             return M::extrude(face, dyDown, depth);
         };
         int32_t b1 = inFoot ? boreFrom(1, v(41) + 2) : 0, b2 = inFoot ? M::shifted(b1, 0, 0, -v(38)) : 0;
-        if (inHousing) {
+        if (inHousing && s3 != 0) {
             int32_t c1 = boreFrom(0, v(41) + 1), c2 = M::shifted(c1, 0, 0, -v(38));
             s3 = DIFFERENCE_SLD(&s3, &c1, &cad);
             s3 = DIFFERENCE_SLD(&s3, &c2, &cad);
@@ -364,6 +384,7 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     int32_t s13 = DUP_ROTATE_ENT(&s12, &p23, &zero, &back, &zero, &cad);
 
     std::vector<build3d::Built> solids{{"shaft", s1}, {"middle body", s2}, {"housing", s3}, {"rear body", s4}};
+    if (s3 == 0) solids.erase(solids.begin() + 2);
     if (detailed)
         for (int i = 0; i < 5; ++i) solids.push_back({"screw head " + std::to_string(1 + i), screwSolids[i]});
     solids.insert(solids.end(), {{"foot 1", s10}, {"foot 2", s11}, {"rib 1", s12}, {"rib 2", s13}});
@@ -399,9 +420,9 @@ void requireLowerArcMeetsFlanks(const char* routine, const Values& v, double tF,
 // rise beside the recess: a flank that passes into it before it reaches the lower arcs, or that
 // meets them inside it, cuts the middle body's section apart, the ribs' body left apart from
 // the feet.
-void requireFlanksBesideRecess(const char* routine, const Values& v, double tF, double foot, double start) {
+void requireFlanksBesideRecess(const char* routine, const Values& v, double tF, double foot, double endDepth) {
     if (v(37) == 0 || !(foot < -v(12))) return;
-    const double top = std::max(v(12), v(30) - flankEndAboveCentre(v, tF, foot, start));
+    const double top = std::max(v(12), endDepth);
     const double across = v(27) / 2 - tF * (-top - foot);
     if (across > v(37) / 2) return;
     Refuse(routine, "the flanks at V(26) = " + Num(v(26)) + " degrees from the feet's inner edges (V(27)/2 = " +
@@ -412,6 +433,32 @@ void requireFlanksBesideRecess(const char* routine, const Values& v, double tF, 
 }
 
 }  // namespace
+
+bool fu2FlanksOnSides(double v14, double v15, double v26, double v27, double v30, double v41, double v45, double* z,
+                      double* y) {
+    const double tF = std::tan((90 - v26) * kDegToRad), foot = v41 - v45;
+    auto flankAt = [&](double h) { return v27 / 2 - tF * (h - foot); };
+    // Below the arcs' centre (feet reaching it are refused by the bodies' own rule), outside the
+    // arcs' ends there and inside the sides' top on the axis.
+    if (!(foot < -v30) || !(v30 > kKernelTolerance) || !(flankAt(-v30) > v15 + kKernelTolerance) ||
+        !(flankAt(0) < v14 - kKernelTolerance))
+        return false;
+    // A flank outside the arcs' ends at their centre's height meets their circle, if at all, above
+    // the centre or below it twice: the arcs it crosses below the centre end it as before.
+    const double nearest = std::abs(v27 / 2 + tF * (v30 + foot)) / std::sqrt(1 + tF * tF);
+    const double start = std::hypot(foot + v30, v27 / 2);
+    if (nearest < v15 && start > v15) {
+        const double sx = v27 / 2, sy = foot + v30, dd = 1 + tF * tF, sd = -tF * sx + sy;
+        const double disc = sd * sd - dd * (start * start - v15 * v15);
+        if (sy + (-sd - std::sqrt(disc)) / dd < 0) return false;
+    }
+    // The side from (v15, -v30) to (v14, 0): z = v15 + (v14 - v15) t, y = -v30 + v30 t.
+    const double a = v15 - v27 / 2 + tF * (-v30 - foot), b = (v14 - v15) + tF * v30;
+    const double t = -a / b;
+    *y = -v30 + v30 * t;
+    *z = v15 + (v14 - v15) * t;
+    return true;
+}
 
 // The flanks rise from the feet's inner edges at V(26) and end where they meet the middle body's
 // lower arc (radius V(15) about the point V(30) below the axis). A flank that passes the arc by
@@ -427,9 +474,14 @@ void checkFlanks(const char* routine, const Values& v) {
                             Num(v(30)) + " below the axis, reach the feet's inner edges (V(27)/2 = " + Num(v(27) / 2) +
                             " across on the feet's top V(41) - V(45) = " + Num(foot) + "), " + Num(start) +
                             " from it, where the flanks start");
+    double sideZ = 0, sideY = 0;
+    if (fu2FlanksOnSides(v(14), v(15), v(26), v(27), v(30), v(41), v(45), &sideZ, &sideY)) {
+        requireFlanksBesideRecess(routine, v, tF, foot, -sideY);
+        return;
+    }
     if (nearest < v(15)) {
         requireLowerArcMeetsFlanks(routine, v, tF, foot, start);
-        requireFlanksBesideRecess(routine, v, tF, foot, start);
+        requireFlanksBesideRecess(routine, v, tF, foot, v(30) - flankEndAboveCentre(v, tF, foot, start));
         return;
     }
     Refuse(routine,

@@ -386,8 +386,10 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t p34 = at(p, *v27 / 2, *v41 - *v45);
     int32_t p35 = mirror(p33, axis), p36 = mirror(p34, axis);
     int32_t p37 = at(p34, -std::tan((90 - *v26) * kDegToRad) * *v45, *v45);
-    int32_t k1 = arc(*v15, p32, p30, wb);
-    int32_t p38 = crossing(line(p34, p37), k1);
+    double sideZ = 0, sideY = 0;
+    const bool onSides = fu2FlanksOnSides(*v14, *v15, *v26, *v27, *v30, *v41, *v45, &sideZ, &sideY);
+    int32_t k1 = onSides ? 0 : arc(*v15, p32, p30, wb);
+    int32_t p38 = onSides ? at(p, sideZ, sideY) : crossing(line(p34, p37), k1);
     int32_t p39 = mirror(p38, axis);
     int32_t p40 = at(p, *v11, -*v30);
     int32_t p41 = mirror(p40, axis);
@@ -420,11 +422,17 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     if (shaftEnd) {
         line(p33, p34);
         line(p34, p38);
-        arc(*v15, p38, p30, wb);
-        line(p30, p29);
-        arc(*v14, p29, p31, w0);
-        line(p31, p32);
-        arc(*v15, p32, p39, wb);
+        if (onSides) {  // flanks ending on the middle body's sides: no lower arc
+            line(p38, p29);
+            arc(*v14, p29, p31, w0);
+            line(p31, p39);
+        } else {
+            arc(*v15, p38, p30, wb);
+            line(p30, p29);
+            arc(*v14, p29, p31, w0);
+            line(p31, p32);
+            arc(*v15, p32, p39, wb);
+        }
         line(p39, p36);
         line(p36, p35);
         circle(*v18 / 2, w0);

@@ -74,6 +74,16 @@ void checkFlangeInBoss(const char* routine, const Values& v) {
                             ", and it less than the boss's size V(19) = " + Num(v(19)));
 }
 
+// The output flange runs from its face V(40) - V(41) to the housing face V(40) - V(39): one at or
+// behind the housing face has no length (the side and plan views' flange line of no length crossed
+// nothing: error 121 in PNTI2E; the simplified model's flange was not built).
+void checkFlangeAhead(const char* routine, const Values& v) {
+    if (!(v(41) > v(39)))
+        Refuse(routine, "the output flange's face V(41) = " + Num(v(41)) +
+                            " from the far end must lie ahead of the housing face V(39) = " + Num(v(39)) +
+                            ": the flange between them would have no length");
+}
+
 bool fu3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     const std::string routine = "IVTEFU3KT_VIEW" + std::to_string(r.view);
@@ -82,7 +92,9 @@ bool fu3HandOver(const Request& r) {
     if (r.view != 1) fu3CheckDrawnSizes(routine.c_str(), r.view, r.v);
     // The simplified model is handed its own values alone: the root checks the part's shape for it.
     if (r.view != 1 || r.mode != 1) checkFu3Shape(r.view != 1 ? routine.c_str() : "IVTEFU3KT_SOLID13", r.v);
-    checkFlangeInBoss(r.view != 1 ? routine.c_str() : r.mode == 1 ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID13", r.v);
+    const char* checker = r.view != 1 ? routine.c_str() : r.mode == 1 ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID13";
+    checkFlangeInBoss(checker, r.v);
+    checkFlangeAhead(checker, r.v);
     switch (r.view) {
     case 1: {
         int32_t p3 = Origin3d();

@@ -148,6 +148,31 @@ int32_t outputSide(const Values& V, std::string* missing) {
 // before the far end to V(69) beyond the second row of holes, holds its holes V(70) (V(36) apart
 // across, rows V(42), V(42) + V(71) and for sizes from 80 V(42) + V(76) from the far end; holes at
 // one place are one hole) inside it and apart; and each solid is thick enough for the model's file.
+// What keeps the simplified model's foot holes from their plate: the first of their reach across
+// against the foot's side, their reach towards the far end against the far-end section, their
+// reach the other way against the foot's end, or holes running into each other.
+std::string simplifiedFootHolesFault(const Values& V, const std::vector<double>& across,
+                                     const std::vector<double>& along, double top, double end) {
+    const double r = V(70) / 2, half = V(11) / 2;
+    double wide = 0, last = along.front(), first = along.front();
+    for (double z : across) wide = std::max(wide, std::abs(z));
+    for (double x : along) {
+        last = std::max(last, x);
+        first = std::min(first, x);
+    }
+    if (!(wide + r < half))
+        return "they reach V(36)/2 + V(70)/2 = " + Num(wide + r) +
+               " across, not inside the foot's side V(11)/2 = " + Num(half);
+    if (!(last + r < top))
+        return "they reach within " + Num(V(40) - last - r) +
+               " of the far end, not short of the far-end section V(34) = " + Num(V(34));
+    if (!(first - r > end))
+        return "they reach " + Num(V(40) - V(42) - V(71) - first + r) +
+               " beyond the second row, not short of the foot's end V(69) = " + Num(V(69));
+    return "they run into each other (V(36) = " + Num(V(36)) + ", V(71) = " + Num(V(71)) +
+           (V(75) >= 80 ? ", V(76) = " + Num(V(76)) : std::string()) + " against V(70) = " + Num(V(70)) + ")";
+}
+
 // The simplified model's foot holes, two rows V(36) apart across, inside its foot plate V(11)
 // wide from V(34) before the far end to V(69) beyond the second row.
 void checkSimplifiedFootHoles(const char* routine, const Values& V) {
@@ -168,7 +193,7 @@ void checkSimplifiedFootHoles(const char* routine, const Values& V) {
                             " apart across, V(42) = " + Num(V(42)) + " and V(42) + V(71) = " + Num(V(42) + V(71)) +
                             " from the far end, must lie apart inside the foot V(11) = " + Num(V(11)) +
                             " wide from V(34) = " + Num(V(34)) + " before the far end to V(69) = " + Num(V(69)) +
-                            " beyond the second row");
+                            " beyond the second row: " + simplifiedFootHolesFault(V, across, along, top, end));
 }
 
 void checkSimplifiedModel(const Values& V) {
@@ -516,13 +541,34 @@ void checkFootPlates(const char* routine, const Values& V) {
         if (std::none_of(distinct.begin(), distinct.end(), [&](build3d::Planar d) { return d.u == c.u; }))
             distinct.push_back(c);
     }
-    if (!inside || !build3d::holesApart(distinct, V(70)))
-        Refuse(routine,
-               "the foot holes of diameter V(70) = " + Num(V(70)) + " at V(36)/2 = " + Num(V(36) / 2) +
-                   " across and V(39) - V(42) = " + Num(first) + ", less V(71) = " + Num(V(71)) +
-                   (V(75) >= 80 ? ", plus V(76) = " + Num(V(76)) : std::string()) +
-                   " from the face must lie apart, inside the foot plates from the face to V(39) - V(34) = " + Num(xE) +
-                   ", between the housing V(28)/2 = " + Num(V(28) / 2) + " and the foot V(11)/2 = " + Num(V(11) / 2));
+    if (!inside || !build3d::holesApart(distinct, V(70))) {
+        // The first condition that fails, as the simplified check names it.
+        const double r = V(70) / 2;
+        double last = first, nearest = first;
+        for (const build3d::Planar& c : centres) {
+            last = std::max(last, c.u);
+            nearest = std::min(nearest, c.u);
+        }
+        std::string fault;
+        if (!(std::abs(V(36) / 2) + r < V(11) / 2))
+            fault = "they reach V(36)/2 + V(70)/2 = " + Num(std::abs(V(36) / 2) + r) +
+                    " across, not inside the foot's side V(11)/2 = " + Num(V(11) / 2);
+        else if (!(std::abs(V(36) / 2) - r > V(28) / 2))
+            fault = "they reach V(36)/2 - V(70)/2 = " + Num(std::abs(V(36) / 2) - r) +
+                    " across, not outside the housing V(28)/2 = " + Num(V(28) / 2);
+        else if (!(last + r < xE))
+            fault = "they reach " + Num(last + r) + " from the face, not short of the far-end section at " + Num(xE);
+        else if (!(nearest - r > 0))
+            fault = "they reach " + Num(r - nearest) + " ahead of the face";
+        else
+            fault = "they run into each other";
+        Refuse(routine, "the foot holes of diameter V(70) = " + Num(V(70)) + " at V(36)/2 = " + Num(V(36) / 2) +
+                            " across and V(39) - V(42) = " + Num(first) + ", less V(71) = " + Num(V(71)) +
+                            (V(75) >= 80 ? ", plus V(76) = " + Num(V(76)) : std::string()) +
+                            " from the face must lie apart, inside the foot plates from the face to V(39) - V(34) = " +
+                            Num(xE) + ", between the housing V(28)/2 = " + Num(V(28) / 2) +
+                            " and the foot V(11)/2 = " + Num(V(11) / 2) + ": " + fault);
+    }
 }
 
 // The housing's sections at the face and at the top's step.

@@ -388,6 +388,50 @@ const parttest::Table kTable(
                   "= -70 must touch the lower body's front fillet V(25) = 10 about V(16) + V(25) = 130, -V(26) - "
                   "V(24) + V(25) = -110 on its quarter facing forward and down"},
         {.values = "IVTEAN1KT", .label = "lowerbodyjustbehind", .changes = "V(16) = 101", .code = 21, .at = kA},
+        // A lower body starting under the flange, behind its front face V(35) = 80 (V(16) = 90, or
+        // at its rear face), was refused in every code: it holds the web, which the models leave out
+        // saying so; the side view runs its outline along the flange's underside and down the
+        // lower body's front, the end and bottom views draw no web. A fillet reaching up into the
+        // flange is refused by name.
+        {.values = "IVTEAN1KT",
+         .label = "webwithin",
+         .changes = "V(16) = 90",
+         .code = 11,
+         .note = "left out the web (the lower body's front V(16) = 90 lies under the flange, at or ahead of its rear "
+                 "face V(36) = 100: the web is within the lower body)",
+         .at = kBom,
+         .solids = 26},
+        {.values = "IVTEAN1KT",
+         .label = "webwithin",
+         .changes = "V(16) = 90",
+         .code = 13,
+         .note = "left out the web (the lower body's front V(16) = 90 lies under the flange, at or ahead of its "
+                 "rear face V(36) = 100: the web is within the lower body)",
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVTEAN1KT", .label = "webwithin", .changes = "V(16) = 90", .code = 21, .at = kA, .extents = kSide},
+        {.values = "IVTEAN1KT", .label = "webwithin", .changes = "V(16) = 90", .code = 41, .at = kA, .extents = kEnd4},
+        {.values = "IVTEAN1KT", .label = "webwithin", .changes = "V(16) = 90", .code = 61, .at = kB, .extents = kPlan},
+        {.values = "IVTEAN1KT",
+         .label = "webatrearface",
+         .changes = "V(16) = 100",
+         .code = 13,
+         .note = "left out the web (the lower body's front V(16) = 100 lies under the flange, at or ahead of its "
+                 "rear face V(36) = 100: the web is within the lower body)",
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVTEAN1KT", .label = "webatrearface", .changes = "V(16) = 100", .code = 21, .at = kA},
+        {.values = "IVTEAN1KT",
+         .label = "filletinflange",
+         .changes = "V(16) = 90\nV(25) = 25",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the web from the flange's lower edge at V(36) = 100, V(20) - V(33)/2 "
+                  "= -70 must touch the lower body's front fillet V(25) = 25 about V(16) + V(25) = 115, -V(26) - "
+                  "V(24) + V(25) = -95 on its quarter facing forward and down, from a flange before the lower body's "
+                  "front V(16) = 90; or the lower body must start under the flange, behind its front face V(35) = 80 "
+                  "and its rear face ahead of the housing's front face V(14) = 160, the fillet below the flange's "
+                  "underside -V(33)/2 = -100"},
         // An underside the lower arcs do not reach left the housing's outline open (the kernel's
         // message box at V(26) = 0) or built its upper half alone (V(26) = 0.001): refused by name.
         // With the arcs' centre on the axis and an underside they reach, the housing has no straight

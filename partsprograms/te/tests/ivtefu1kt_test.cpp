@@ -33,6 +33,8 @@ const parttest::Point kBom{0, -180, 0};
 const parttest::Extents kSide{-13, -181.25, 533, 200};
 const parttest::Extents kPlan{-13, -200, 533, 200};
 const parttest::Extents kEnd{-200, -189.5, 200, 209.5};
+// The plans of holes notching the sides 192 across: their centre lines reach 1.3 V(64)/2 past them.
+const parttest::Extents kNotchedPlan{-13, -206.3, 533, 206.3};
 
 const Box kHub{0, -70, -70, 120, 70, 70};
 const Box kHousingBody{120, -180, -135, 440, 200, 135};
@@ -124,6 +126,22 @@ const parttest::Table kTable(
          .at = kBelowAxis,
          .extents = kSide},
         {.values = "IVTEFU1KT", .label = "bossesAboveBandTop", .changes = "V(33) = 60.5", .code = 21, .at = kBelowAxis},
+        // Hub-end bosses starting at the face (V(39) = V(40) = 300) have no run: the side view
+        // rounded their edges on the face into each other (error 123 in ARCF2E, naming no value)
+        // and now leaves them out; every code draws the size.
+        {.values = "IVTEFU1KT",
+         .label = "bossesAtFace",
+         .changes = "V(40) = 300",
+         .code = 21,
+         .at = kBelowAxis,
+         .extents = kSide},
+        {.values = "IVTEFU1KT",
+         .label = "bossesAtFace",
+         .changes = "V(40) = 300",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
+        {.values = "IVTEFU1KT", .label = "bossesAtFace", .changes = "V(40) = 300", .code = 13, .at = kBom, .solids = 5},
         {.values = "IVTEFU1KT", .label = "near20", .changes = kNearTwenty, .code = 13, .at = kBom, .solids = 5},
         {.values = "IVTEFU1KT",
          .label = "near20",
@@ -151,16 +169,43 @@ const parttest::Table kTable(
                   "V(42) - V(40) = 60 (they start before the housing face)"},
         {.values = "IVTEFU1KT", .label = "ribsnearaxis", .changes = "V(50) = 34", .code = 13, .at = kBom, .solids = 5},
         {.values = "IVTEFU1KT", .label = "footholesout", .changes = "V(37) = 402", .code = 13, .at = kBom, .solids = 5},
-        // A notch in the side must stay clear of the foot's corners rounded by V(51) = 10: with the
-        // foot starting V(63) = 15 before the first hole (x = 40) its start corner reaches x = 35.
+        // Notches in the sides nearer a corner than its rounding V(51) = 10 (the foot starting
+        // V(63) = 15 before the first hole, 4 behind it; 3 and 4 left to the corners) were refused:
+        // the plans round those corners by nine tenths of the room left, in every code. A hole
+        // reaching the foot's end (x = 322 against 320) is refused by name.
         {.values = "IVTEFU1KT",
          .label = "footholesatcorner",
          .changes = "V(37) = 402\nV(63) = 15",
          .code = 41,
+         .at = kBelowAxis,
+         .extents = parttest::Extents{-201, -189.5, 201, 209.5}},
+        {.values = "IVTEFU1KT",
+         .label = "holesnearcorners",
+         .changes = "V(37) = 384\nV(43) = 95\nV(63) = 14",
+         .code = 31,
+         .at = kBelowFoot,
+         .extents = kNotchedPlan},
+        {.values = "IVTEFU1KT",
+         .label = "holesnearcorners",
+         .changes = "V(37) = 384\nV(43) = 95\nV(63) = 14",
+         .code = 61,
+         .at = kBelowFoot,
+         .extents = kNotchedPlan},
+        {.values = "IVTEFU1KT",
+         .label = "holesnearcorners",
+         .changes = "V(37) = 384\nV(43) = 95\nV(63) = 14",
+         .code = 11,
+         .at = kBom,
+         .solids = 22,
+         .stepSolids = 26},
+        {.values = "IVTEFU1KT",
+         .label = "holesatend",
+         .changes = "V(37) = 384\nV(43) = 89",
+         .code = 31,
          .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the foot holes of diameter V(64) = 22 at V(37)/2 = 201 across, "
-                  "V(40) - V(43) = 290 and V(65) = 250 before it from the face, notch the foot's side V(11)/2 = "
-                  "200 and must stay clear of the foot's corners rounded by V(51) = 10, from 35 to 310"},
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW3: the foot holes of diameter V(64) = 22 at V(37)/2 = 192 across, "
+                  "V(40) - V(43) = 311 and V(65) = 250 before it from the face, notch the foot's side V(11)/2 = 200 "
+                  "and must lie between its start at -19 and its end at V(40) - V(35) = 320"},
         // Their notches cut the edge bands (V(54) = 5 wide along the side) through: each band is
         // written in three pieces; the holes' centre crosses reach 1.3 V(64)/2 past their centres.
         {.values = "IVTEFU1KT",
@@ -262,6 +307,25 @@ const parttest::Table kTable(
         {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 31, .at = kBelowFoot},
         {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 51, .at = kBelowAxis},
         {.values = "IVTEFU1KT", .label = "holesnotchend", .changes = "V(43) = 85", .code = 61, .at = kBelowFoot},
+        // Such notches 4 from the foot's side (V(37)/2 + V(64)/2 = 196 against 200), within its
+        // corners' rounding V(51) = 10: refused before, the plans round the corners by less.
+        {.values = "IVTEFU1KT",
+         .label = "endnotchnearcorner",
+         .changes = "V(37) = 370\nV(43) = 85",
+         .code = 31,
+         .at = kBelowFoot},
+        {.values = "IVTEFU1KT",
+         .label = "endnotchnearcorner",
+         .changes = "V(37) = 370\nV(43) = 85",
+         .code = 51,
+         .at = kBelowAxis},
+        {.values = "IVTEFU1KT",
+         .label = "endnotchnearcorner",
+         .changes = "V(37) = 370\nV(43) = 85",
+         .code = 11,
+         .at = kBom,
+         .solids = 22,
+         .stepSolids = 24},  // the holes cut the strips' far corners off: a piece of their own each
         {.values = "IVTEFU1KT", .label = "footholesin", .changes = "V(37) = 366", .code = 13, .at = kBom, .solids = 5},
         // The views check the detailed model's shape too: the hub's collar starting inside the
         // housing is refused in the side view as in the models.

@@ -109,6 +109,18 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the rib thickness V(23) = 0 must be above 0.01: a model whose "
                   "overall length V(19) = 500 holds no solid thinner"},
+        // A front face at the rear body (V(20) = V(19) - V(29) = 420) leaves the front body no
+        // length: the detailed model failed with "the housing was not built", naming no value; it
+        // goes without it now, saying so, and the simplified model and the views draw the size.
+        {.values = "IVTEFU2KT",
+         .label = "frontatrear",
+         .changes = "V(20) = 420",
+         .code = 11,
+         .note = "left out the front body (the front face V(20) = 420 lies at the rear body V(19) - V(29) = 420)",
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVTEFU2KT", .label = "frontatrear", .changes = "V(20) = 420", .code = 13, .at = kBom, .solids = 8},
+        {.values = "IVTEFU2KT", .label = "frontatrear", .changes = "V(20) = 420", .code = 21, .at = kBelowAxis},
         // The rear view's outline of a middle body of no height has a side of no length, which the
         // 2D interface could not round (error 123, naming no value): refused by name.
         {.values = "IVTEFU2KT",
@@ -202,25 +214,23 @@ const parttest::Table kTable(
                   "100"},
         // Lower arcs of radius 66 about their centre 60 below the axis: the flanks first meet their
         // circle above the centre, where the arcs do not run (error 87 in views 4 and 5, the
-        // middle body not built in the models, naming no value). At 68 they meet the arcs.
-        {.values = "IVTEFU2KT",
-         .label = "smalllowerarcs",
-         .changes = "V(15) = 66",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: "
-                  "the flanks at V(26) = 60 degrees from the feet's inner edges (V(27)/2 = 110, V(41) - V(45) = -135 "
-                  "from the axis) meet the circle of the middle body's lower arcs, of radius V(15) = 66, "
-                  "1.23009 above its centre V(30) = 60 below the axis: the arcs run below it"},
+        // middle body not built in the models, naming no value; then refused in every code). They
+        // end on the middle body's sides now, its section without lower arcs, in every code; at
+        // 68 they meet the arcs.
+        {.values = "IVTEFU2KT", .label = "smalllowerarcs", .changes = "V(15) = 66", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU2KT",
          .label = "smalllowerarcs",
          .changes = "V(15) = 66",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: "
-                  "the flanks at V(26) = 60 degrees from the feet's inner edges (V(27)/2 = 110, V(41) - V(45) = -135 "
-                  "from the axis) meet the circle of the middle body's lower arcs, of radius V(15) = 66, "
-                  "1.23009 above its centre V(30) = 60 below the axis: the arcs run below it"},
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTEFU2KT",
+         .label = "flanksonsides",
+         .changes = "V(15) = 40",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT", .label = "flanksonsides", .changes = "V(15) = 40", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU2KT", .label = "lowerarcs68", .changes = "V(15) = 68", .code = 51, .at = kBelowAxis},
         {.values = "IVTEFU2KT", .label = "lowerarcs68", .changes = "V(15) = 68", .code = 11, .at = kBom, .solids = 28},
         // The middle body's side lines end at V(14)/2 in the table of points, but its arcs end V(14)
@@ -352,12 +362,7 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_VIEW3: the foot holes of diameter V(40) = 72 at z = V(38)/2 = 140"},
-        {.values = "IVTEFU2KT",
-         .label = "smalllowerarcs",
-         .changes = "V(15) = 66",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW2: the flanks at V(26) = 60 degrees from the feet's inner edges"},
+        {.values = "IVTEFU2KT", .label = "smalllowerarcs", .changes = "V(15) = 66", .code = 21, .at = kBelowAxis},
         // Screw heads of no diameter: the model was delivered without the five screws and with
         // the kernel's message box; refused naming the value.
         {.values = "IVTEFU2KT",

@@ -145,6 +145,30 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the slanted foot edge's angle V(26) = 0 must lie "
                   "strictly between 0 and 180 degrees"},
+        // An output flange whose face lies at the housing face (V(41) = V(39) = 400) has no length:
+        // the side and plan views failed in PNTI2E, the simplified model's flange was not built,
+        // naming no value; every code refuses it by name, and one a unit ahead draws.
+        {.values = kMain,
+         .label = "flangeatface",
+         .changes = "V(41) = 400",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the output flange's face V(41) = 400 from the far end must lie ahead "
+                  "of the housing face V(39) = 400: the flange between them would have no length"},
+        {.values = kMain,
+         .label = "flangeatface",
+         .changes = "V(41) = 400",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the output flange's face V(41) = 400"},
+        {.values = kMain,
+         .label = "flangeatface",
+         .changes = "V(41) = 400",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the output flange's face V(41) = 400"},
+        {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
+        {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 21, .at = kBelow},
         // Plugs and flange holes of no size: the simplified model left the plugs out as empty
         // solids, the holes raised the kernel's message box; refused naming the value.
         {.values = kMain,
@@ -163,7 +187,27 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the foot holes V(70) = 40, V(36) = 360 apart across, V(42) = 100 and "
                   "V(42) + V(71) = 300 from the far end, must lie apart inside the foot V(11) = 400 wide from V(34) = "
-                  "60 before the far end to V(69) = 120 beyond the second row"},
+                  "60 before the far end to V(69) = 120 beyond the second row: they reach V(36)/2 + V(70)/2 = "
+                  "200 across, not inside the foot's side V(11)/2 = 200"},
+        // The message names the side the holes reach: the foot's end, the far-end section.
+        {.values = kMain,
+         .label = "footholespastend",
+         .changes = "V(69) = 10",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the foot holes V(70) = 22, V(36) = 360 apart across, V(42) = 100 and "
+                  "V(42) + V(71) = 300 from the far end, must lie apart inside the foot V(11) = 400 wide from V(34) = "
+                  "60 before the far end to V(69) = 10 beyond the second row: they reach 11 beyond the second row, "
+                  "not short of the foot's end V(69) = 10"},
+        {.values = kMain,
+         .label = "footholesatfarend",
+         .changes = "V(42) = 70",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the foot holes V(70) = 22, V(36) = 360 apart across, V(42) = 70 and "
+                  "V(42) + V(71) = 270 from the far end, must lie apart inside the foot V(11) = 400 wide from V(34) = "
+                  "60 before the far end to V(69) = 120 beyond the second row: they reach within 59 of the far end, "
+                  "not short of the far-end section V(34) = 60"},
         {.values = kMain, .label = "footholesin", .changes = "V(70) = 37", .code = 13, .at = kBom, .solids = 10},
         {.values = kMain,
          .label = "nofarendheight",
@@ -348,7 +392,28 @@ const parttest::Table kTable(
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the foot holes of diameter V(70) = 22 at V(36)/2 = 720 "
                   "across and V(39) - V(42) = 300, less V(71) = 200 from the face must lie apart, inside "
                   "the foot plates from the face to V(39) - V(34) = 340, between the housing V(28)/2 = 160 "
-                  "and the foot V(11)/2 = 200"},
+                  "and the foot V(11)/2 = 200: they reach V(36)/2 + V(70)/2 = 731 across, not inside the foot's "
+                  "side V(11)/2 = 200"},
+        // Holes into the housing and into the far-end section: the detailed plates name the side,
+        // in the views as in the model.
+        {.values = kMain,
+         .label = "holesinhousing",
+         .changes = "V(36) = 320",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW3: the foot holes of diameter V(70) = 22 at V(36)/2 = 160 across and "
+                  "V(39) - V(42) = 300, less V(71) = 200 from the face must lie apart, inside the foot plates from "
+                  "the face to V(39) - V(34) = 340, between the housing V(28)/2 = 160 and the foot V(11)/2 = 200: "
+                  "they reach V(36)/2 - V(70)/2 = 149 across, not outside the housing V(28)/2 = 160"},
+        {.values = kMain,
+         .label = "holesatfarendsection",
+         .changes = "V(42) = 70",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the foot holes of diameter V(70) = 22 at V(36)/2 = 180 across "
+                  "and V(39) - V(42) = 330, less V(71) = 200 from the face must lie apart, inside the foot plates "
+                  "from the face to V(39) - V(34) = 340, between the housing V(28)/2 = 160 and the foot V(11)/2 = "
+                  "200: they reach 341 from the face, not short of the far-end section at 340"},
         // A slanted foot edge starting past the foot's width left the detailed model's foot edges
         // unbuilt, naming no value, while the views drew them: every code refuses it by name.
         {.values = kMain,
