@@ -121,6 +121,10 @@ const parttest::Table
                   // A hole across one of the core's straight sides notches it (with the outline's
                   // upper corner at V(15) = 51.5 a side crosses holes; it was refused).
                   row("IVTAGH9KT", "lowcorner", "V(15) = 51.5", 24 + 3, 8 * 4, 4),
+                  // A hole over the core's upper corner (156 across the bolt circle, holes of 12:
+                  // the corner (-52, 58.6) 4.76 from the hole's centre), crossing both sides
+                  // within their ends, cuts the corner off (it was refused in this code alone).
+                  row("IVTAGH9KT", "overcorner", "V(63) = 156\nV(65) = 12\nV(28) = 130", 24 + 3, 8 * 4, 4),
                   // Bolt holes across the first flange's corner cuts (128 across
                   // them, the holes reaching 130) notch the cuts; holes past the
                   // cuts altogether (100 across them) would bore nothing of it.
