@@ -92,6 +92,10 @@ void checkShaftRadius(const char* routine, double v82, double v22);
 // The shaft's cone meets its end diameter V(81) before the shaft's end (view 3 draws the bore's
 // bottom there; the models' top fillet V(77) at the angle V(76) is fitted by coneFillets).
 // Refused, naming the value, before anything is built or drawn.
+// The bore V(81) deep in the shaft's end at xE: where the housing's face xH reaches past the
+// step's foot V(80) before the end, the bore's bottom must lie past the face (view 3 draws the
+// bore's bottom line across the shaft's outline, which begins at the face).
+void checkBoreBottom(const char* routine, double xH, double xE, double foot, double bottom);
 void checkConeTop(const char* routine, double top, double fillet = 0, double angle = 90);
 // The cone's foot V(80) before the shaft's end lies further from it than its top V(81): else the
 // cone's side runs backwards or straight across and the shaft's profile crosses itself. Refused,

@@ -244,11 +244,7 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     const bool hiddenFoot = xE - a[40] < xH;
     // Where the housing hides the step's foot, the bore's bottom line V(81) before the end crosses
     // the shaft's outline outside the housing.
-    if (hiddenFoot && !(xE - a[42] > xH))
-        Refuse("IVTAGH9KT_VIEW3", "the bore's bottom V(81) = " + Num(a[42]) +
-                                      " before the shaft's end V(30) + V(34) + V(37) = " + Num(xE) +
-                                      " must lie past the housing's face V(30) + V(42) = " + Num(xH) +
-                                      ", which reaches past the step's foot V(80) = " + Num(a[40]) + " before the end");
+    gh9::checkBoreBottom("IVTAGH9KT_VIEW3", xH, xE, a[40], a[42]);
     const double y8 =
         xK > xH ? -0.5 * a[39] + (xH - xE + a[40]) / (xK - xE + a[40]) * 0.5 * (a[39] - a[21]) : -0.5 * a[21];
     const double yL = -a[15] - a[37] * std::cos(30 * kDegToRad);

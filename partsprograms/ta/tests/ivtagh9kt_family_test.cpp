@@ -282,6 +282,20 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 23 + 32 + 4,
          .boxes = {{350, 100, -50, 370, 200, 50}}},
+        // The ribs' wedge grows with the corner cut (22 times half the cut's width across): at
+        // V(17) = 124 it stood 47.8 out of the flange, through its face and past its sides (the
+        // model was delivered so); the model goes without the ribs, saying so. At V(13) = 101 they
+        // still fit.
+        {.values = "IVTAGH9KT",
+         .label = "ribsout",
+         .changes = "V(17) = 124",
+         .code = 11,
+         .note = "left out the second flange's corner ribs (their wedge, sized by V(13) and V(17), would stand "
+                 "47.8251 out of the flange, V(13) square, V(17) across its cut corners, its face at V(30) + V(34) + "
+                 "V(37))",
+         .at = kBom,
+         .solids = 23 + 32 + 4},
+        served("IVTAGH9KT", 11, kBom, "ribsfit", "V(13) = 101"),
         refused(11, "flange1sides", "V(28) = 480",
                 "IVTAGH9KT_SOLID11: the first flange's size across its cut corners V(60) = 150 must be above "
                 "0.70710678 V(28) = 339.411"),
