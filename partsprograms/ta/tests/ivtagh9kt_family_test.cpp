@@ -296,6 +296,15 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 23 + 32 + 4},
         served("IVTAGH9KT", 11, kBom, "ribsfit", "V(13) = 101"),
+        // Across its cut corners V(60) = 150 a little above V(28)/sqrt 2 the first flange keeps short
+        // flat sides; below it view 4 drew the square crossed by the cuts: every code refuses it.
+        served("IVTAGH9KT", 41, kLow, "flange1cut", "V(28) = 210"),
+        refused(41, "flange1sides", "V(28) = 225.5",
+                "IVTAGH9KT_VIEW4: the first flange's size across its cut corners V(60) = 150 must be above "
+                "0.70710678 V(28) = 159.453"),
+        refused(21, "flange1sides", "V(28) = 225.5",
+                "IVTAGH9KT_VIEW2: the first flange's size across its cut corners V(60) = 150 must be above "
+                "0.70710678 V(28) = 159.453"),
         refused(11, "flange1sides", "V(28) = 480",
                 "IVTAGH9KT_SOLID11: the first flange's size across its cut corners V(60) = 150 must be above "
                 "0.70710678 V(28) = 339.411"),
