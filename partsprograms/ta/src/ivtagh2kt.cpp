@@ -876,12 +876,22 @@ constexpr ValueRule kFlangeBoltRules[] = {
 // in view 4 the end component's bore, a circle V(81) about (-V(85), V(84)), breaks the hub
 // circle and ends on the rib plate's end.
 void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
-    const double w = r.V(30) / 2, reach = r.V(29) / 2, frame = r.V(40), hub = r.V(33) / 2;
+    const double w = r.V(30) / 2, hub = r.V(33) / 2;
     if (!(w <= hub))
         Refuse(routine, "the rib plates' width V(30) = " + Num(r.V(30)) +
                             " must not exceed the hub circle's diameter V(33) = " + Num(r.V(33)) +
                             ": the plates run out of the hub");
-    if (r.view != 4) return;
+}
+
+// The end component's bore, the notch about the second shaft both models cut out of the disc and
+// the first rib plate, a circle V(81) about (-V(85), V(84)) in view 4: the view draws it breaking
+// the hub circle, within it or clear of it, and leaving the rib plate in the ways
+// `TopPlateBoreExit` knows. Every code refuses the others, naming the values.
+void RequireEndComponentBore(const char* routine, const RootRequest& r) {
+    const double w = r.V(30) / 2, reach = r.V(29) / 2, frame = r.V(40), hub = r.V(33) / 2;
+    if (!(w <= hub)) return;  // the end views refuse the plates first; the models build the bore
+    // The models refuse a bore of no radius in their own words.
+    if (r.view == 1 && !(r.V(81) > kKernelTolerance)) return;
     // The bore is the detailed model's notch about the second shaft, of a radius it builds.
     RequireAbove(routine, "the notch's radius V(81)", r.V(81), kKernelTolerance);
     const double bore = r.V(81), apart = std::hypot(r.V(85), r.V(84));
@@ -897,8 +907,8 @@ void CheckEndViewCrossings(const char* routine, const RootRequest& r) {
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
                             " must leave the rib plate, V(30) = " + Num(r.V(30)) +
                             " wide up to V(29)/2 = " + Num(reach) + " from the hub circle V(33)/2 = " + Num(hub) +
-                            ", across its end or its side towards the bore, clear of its other side, or keep clear of "
-                            "it");
+                            ", across its end or its side towards the bore, clear of its other side, cover all of it "
+                            "beyond the hub circle, or keep clear of it");
 }
 
 }  // namespace
@@ -907,6 +917,10 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The housing's bore within its bored section, as the simplified model checks it.
     if (r.view == 1) {
         if (r.mode == 1) RequireBoreInSection("IVTAGH2KT_SOLID11", r);
+        RequireEndComponentBore(r.mode == 1 ? "IVTAGH2KT_SOLID11_PART1"
+                                : shafts    ? "IVTAGH4KT_SOLID13_PART1"
+                                            : "IVTAGH2KT_SOLID13_PART1",
+                                r);
         return;
     }
     const std::string routine = std::string(r.row->root) + "_VIEW" + std::to_string(r.view);
@@ -929,6 +943,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
                                     " must exceed the housing's height V(36) = " + Num(r.V(36)) +
                                     ": its lugs run out from it at 45 degrees");
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
+    RequireEndComponentBore(routine.c_str(), r);
     // The flange's bolt holes (IVTAGH4KT, IVTAGH5KT) where the detailed model puts them: in the end
     // components' disc, clear of the notch about the second shaft.
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);

@@ -2,6 +2,7 @@
 // (IVTAGH3KT to IVTAGH5KT) make with the same value numbers: the two shaft ends, the bodies of
 // views 3 and 6, and both models with what differs per family as a parameter.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,12 +41,25 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false, int32_t pad
 // How view 4's bore, a circle of radius `bore` about (cx, cy), leaves the top rib plate (V(30) =
 // 2 w wide, its end at y = reach) after breaking the hub circle of radius `hub`: across the plate's
 // end within `frame` of its right corner (the view's own construction), across its end further
-// in, across its left side, or not at all (it bites the hub only). None of these (the bore over
-// the plate's right side or corner, or leaving a piece of its left side below it) is `None`.
+// in, across its left side, or not at all (it bites the hub only); over all of the plate beyond
+// the hub (`Swallowed`, the plate's outline gone with it); clear of the hub, biting into the plate
+// (`Notched`: the plate's outline keeps its pieces outside the bore); or any other way across the
+// plate (`Cut`: its pieces outside the bore and the bore's arcs within the disc and the plate).
+// `None` is left for a plate that does not stand out of the hub.
 struct BoreExit {
-    enum Kind { Frame, EndLine, LeftSide, Clear, None } kind = None;
+    enum Kind { Frame, EndLine, LeftSide, Clear, Swallowed, Notched, Cut, None } kind = None;
     double x = 0, y = 0;  // where it leaves the plate (Frame, EndLine, LeftSide)
     bool offHub = false;  // the bore clear of the hub circle or within it
+    // Notched: the pieces of the plate's right side, end and left side outside the bore, from
+    // (x1, y1) to (x2, y2), with the width of the line they lie on (the end 2, the sides 1).
+    struct Piece {
+        double x1, y1, x2, y2;
+        int32_t width;
+    };
+    std::vector<Piece> pieces = {};
+    // Cut: the bore's arcs bounding what it takes of the disc and the plate, each by its start,
+    // a point halfway and its end (x, y each).
+    std::vector<std::array<double, 6>> arcs = {};
 };
 BoreExit TopPlateBoreExit(double w, double reach, double hub, double bore, double cx, double cy, double frame);
 void View3(RootRequest& r, Shafts shafts);

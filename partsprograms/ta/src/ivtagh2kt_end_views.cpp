@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -206,6 +207,8 @@ void closedChain(const EndViewPoints& p, std::initializer_list<int> ks) {
 }
 
 constexpr int32_t kHiddenFont = 4;
+// Pieces of the rib plate's outline shorter than this are left out where the bore ends on them.
+constexpr double kEndViewNoLength = 1e-3;
 
 // The bores of the side wall seen from the side (IVTAGH3KT, IVTAGH5KT): from x = start to the
 // housing's face at x = face, their axes at y = upper and y = -below, both of the diameter.
@@ -329,13 +332,25 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     // side from q11 down to the hub at q12, the bore's arc through its point nearest the axis q13).
     q.set(9, exit.kind == gh2::BoreExit::Frame ? b[35] / 2 - b[36] : -b[35] / 2, b[34] / 2);
     EndViewPoints e(ref, 13);
+    // The bore over all of the plate, or biting into it beside the hub: the plate's outline is
+    // that of its pieces outside the bore (none where it swallows the plate).
+    const bool piecewise =
+        exit.kind == gh2::BoreExit::Swallowed || exit.kind == gh2::BoreExit::Notched || exit.kind == gh2::BoreExit::Cut;
+    // Their ends, and the bore's arcs' ends and middles, made before the groups (a point made in a
+    // group is drawn).
+    std::vector<std::array<int32_t, 2>> pieceEnds;
+    for (const gh2::BoreExit::Piece& piece : exit.pieces)
+        pieceEnds.push_back({at(ref, piece.x1, piece.y1), at(ref, piece.x2, piece.y2)});
+    std::vector<std::array<int32_t, 3>> arcPoints;
+    for (const auto& a : exit.arcs)
+        arcPoints.push_back({at(ref, a[0], a[1]), at(ref, a[2], a[3]), at(ref, a[4], a[5])});
     if (exit.kind == gh2::BoreExit::Frame || exit.kind == gh2::BoreExit::EndLine) {
         q[10] = meet(bossUp, line(q[3], q[9]));
     } else {
-        e.set(11, -b[35] / 2, b[34] / 2);
-        if (exit.y < b[34] / 2) e.set(12, exit.x, exit.y);  // none where the plate ends within the hub
+        if (!piecewise) e.set(11, -b[35] / 2, b[34] / 2);
+        if (!piecewise && exit.y < b[34] / 2) e.set(12, exit.x, exit.y);  // none where the plate ends within the hub
         const double apart = std::hypot(b[4], b[5]);
-        if (exit.kind == gh2::BoreExit::Clear && apart > 0 && !exit.offHub)
+        if ((exit.kind == gh2::BoreExit::Clear || exit.kind == gh2::BoreExit::Swallowed) && apart > 0 && !exit.offHub)
             e.set(13, -b[4] - b[40] * -b[4] / apart, b[5] - b[40] * b[5] / apart);
     }
     const double xy[][2] = {{-b[26] / 2, b[42] - y0},
@@ -387,11 +402,18 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     setDefaultWidth(2);
     edge(q[2], q[3]);
     setDefaultWidth(1);
-    edge(q[3], q[5]);
+    if (!piecewise) edge(q[3], q[5]);
     setDefaultWidth(2);
-    edge(q[3], exit.kind == gh2::BoreExit::Frame || exit.kind == gh2::BoreExit::EndLine ? q[10] : e[11]);
+    if (!piecewise)
+        edge(q[3], exit.kind == gh2::BoreExit::Frame || exit.kind == gh2::BoreExit::EndLine ? q[10] : e[11]);
     setDefaultWidth(1);
     edge(e[11], e[12]);
+    for (size_t k = 0; k < pieceEnds.size(); ++k) {
+        setDefaultWidth(exit.pieces[k].width);
+        edge(pieceEnds[k][0], pieceEnds[k][1]);
+    }
+    setDefaultWidth(1);
+    for (const auto& [from, mid, to] : arcPoints) arcThrough(from, mid, to);
     circle(b[41] / 2, bossNormal);
     if (q[7] != 0 && q[8] != 0 && q[10] != 0) arcThrough(q[8], q[7], q[10]);
     if (q[7] != 0 && q[8] != 0 && exit.kind == gh2::BoreExit::LeftSide) arcThrough(q[8], q[7], e[12]);
@@ -546,6 +568,92 @@ void IVTAGH5KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     twinEndView4(width, font, *point, b.data(), {.bores = &bores, .bolts = &bolts, .hexDiameter = *a62});
 }
 
+namespace {
+
+// The pieces of the top rib plate's right side, end and left side (the end's line of width 2)
+// outside the bore, a circle of radius `bore` about (cx, cy).
+std::vector<gh2::BoreExit::Piece> PlateOutsideBore(double w, double foot, double reach, double bore, double cx,
+                                                   double cy) {
+    std::vector<gh2::BoreExit::Piece> pieces;
+    const gh2::BoreExit::Piece sides[] = {{w, foot, w, reach, 1}, {w, reach, -w, reach, 2}, {-w, reach, -w, foot, 1}};
+    for (const gh2::BoreExit::Piece& s : sides) {
+        // The stretch t1 < t < t2 of the side inside the bore, from |P(t) - C| = bore.
+        const double ux = s.x2 - s.x1, uy = s.y2 - s.y1, fx = s.x1 - cx, fy = s.y1 - cy;
+        const double a = ux * ux + uy * uy, b = fx * ux + fy * uy, c = fx * fx + fy * fy - bore * bore;
+        const double disc = b * b - a * c;
+        auto piece = [&](double from, double to) {
+            if ((to - from) * std::sqrt(a) > kEndViewNoLength)
+                pieces.push_back({s.x1 + from * ux, s.y1 + from * uy, s.x1 + to * ux, s.y1 + to * uy, s.width});
+        };
+        if (disc > 0) {
+            piece(0, std::clamp((-b - std::sqrt(disc)) / a, 0.0, 1.0));
+            piece(std::clamp((-b + std::sqrt(disc)) / a, 0.0, 1.0), 1);
+        } else {
+            piece(0, 1);
+        }
+    }
+    return pieces;
+}
+
+// The arcs of the bore's circle that bound what it takes of the hub's disc and of the plate
+// beyond the hub ([-w, w] across, from the hub up to y = reach): the circle cut where it crosses
+// the hub circle and the plate's sides, each stretch kept whose middle lies in the disc or the
+// plate, neighbouring stretches joined. Each arc by its ends and its middle.
+std::vector<std::array<double, 6>> BoreArcsInside(double w, double hub, double reach, double bore, double cx,
+                                                  double cy) {
+    std::vector<double> cuts;
+    auto addLine = [&](double x1, double y1, double x2, double y2) {
+        const double ux = x2 - x1, uy = y2 - y1, fx = x1 - cx, fy = y1 - cy;
+        const double a = ux * ux + uy * uy, b = fx * ux + fy * uy, c = fx * fx + fy * fy - bore * bore;
+        const double disc = b * b - a * c;
+        if (!(disc > 0)) return;
+        for (double t : {(-b - std::sqrt(disc)) / a, (-b + std::sqrt(disc)) / a})
+            if (t >= 0 && t <= 1) cuts.push_back(std::atan2(y1 + t * uy - cy, x1 + t * ux - cx));
+    };
+    const double foot = std::sqrt(hub * hub - w * w);
+    addLine(w, foot, w, reach);
+    addLine(w, reach, -w, reach);
+    addLine(-w, reach, -w, foot);
+    // The hub circle's crossings with the bore's.
+    const double apart = std::hypot(cx, cy), along = (apart * apart + bore * bore - hub * hub) / (2 * apart);
+    const double half = std::sqrt(std::max(bore * bore - along * along, 0.0)), toward = std::atan2(-cy, -cx);
+    const double spread = std::atan2(half, along);
+    cuts.push_back(toward - spread);
+    cuts.push_back(toward + spread);
+    for (double& c : cuts) c = std::remainder(c, 2 * std::numbers::pi);
+    std::sort(cuts.begin(), cuts.end());
+    auto shown = [&](double angle) {
+        const double x = cx + bore * std::cos(angle), y = cy + bore * std::sin(angle);
+        return std::hypot(x, y) < hub || (std::fabs(x) < w && y < reach && y > 0);
+    };
+    // Stretches from each cut to the next (the last round to the first), kept or not.
+    const size_t n = cuts.size();
+    std::vector<std::pair<double, double>> kept;
+    for (size_t k = 0; k < n; ++k) {
+        const double from = cuts[k], to = k + 1 < n ? cuts[k + 1] : cuts[0] + 2 * std::numbers::pi;
+        if (!(to - from > 1e-9) || !shown(0.5 * (from + to))) continue;
+        if (!kept.empty() && std::fabs(kept.back().second - from) < 1e-12)
+            kept.back().second = to;
+        else
+            kept.push_back({from, to});
+    }
+    // A stretch that ends where the first begins (round the circle) joins it.
+    if (kept.size() > 1 && std::fabs(kept.back().second - 2 * std::numbers::pi - kept.front().first) < 1e-12) {
+        kept.front().first = kept.back().first - 2 * std::numbers::pi;
+        kept.pop_back();
+    }
+    std::vector<std::array<double, 6>> arcs;
+    for (const auto& [from, to] : kept) {
+        if (!(bore * (to - from) > kEndViewNoLength)) continue;
+        const double mid = 0.5 * (from + to);
+        arcs.push_back({cx + bore * std::cos(from), cy + bore * std::sin(from), cx + bore * std::cos(mid),
+                        cy + bore * std::sin(mid), cx + bore * std::cos(to), cy + bore * std::sin(to)});
+    }
+    return arcs;
+}
+
+}  // namespace
+
 gh2::BoreExit gh2::TopPlateBoreExit(double w, double reach, double hub, double bore, double cx, double cy,
                                     double frame) {
     // The plate stands on the hub at y = foot beside the axis; the bore must keep off its right
@@ -553,29 +661,53 @@ gh2::BoreExit gh2::TopPlateBoreExit(double w, double reach, double hub, double b
     // one clear of the hub circle leaves it whole where it keeps clear of the plate too (else it is
     // none of these).
     const double foot = std::sqrt(hub * hub - w * w), apart = std::hypot(cx, cy);
+    auto inside = [&](double x, double y) { return std::hypot(x - cx, y - cy) < bore; };
     if (apart > hub + bore || apart + bore < hub) {
         const double dx = std::max(std::fabs(cx) - w, 0.0), dy = std::max({foot - cy, cy - reach, 0.0});
         const bool clear = apart + bore < hub || std::hypot(dx, dy) > bore;
         BoreExit off{clear ? BoreExit::Clear : BoreExit::None, -w, foot};
         off.offHub = true;
+        // Beside the hub the bore bites into the plate standing out of it: the plate's outline
+        // keeps what lies outside the bore, the bore's circle (drawn whole) closes it.
+        if (!clear && foot > 0 && reach > foot) {
+            off.kind = BoreExit::Notched;
+            off.pieces = PlateOutsideBore(w, foot, reach, bore, cx, cy);
+        }
         return off;
     }
+    // Over all of the plate beyond the hub (its four corners inside the bore): nothing of the
+    // plate shows; the bore's arc within the hub closes the hub circle.
+    if (foot > 0 && inside(w, foot) && inside(-w, foot) && inside(w, reach) && inside(-w, reach))
+        return {BoreExit::Swallowed, -w, foot};
     auto span = [&](double x) {  // the bore's extent in y on the vertical x, empty where it misses it
         const double d = bore * bore - (x - cx) * (x - cx);
         return d > 0 ? std::pair{cy - std::sqrt(d), cy + std::sqrt(d)} : std::pair{1.0, -1.0};
     };
-    // Across the end: the first crossing in from the right corner, as the view constructs it.
+    // Any other way across the plate standing out of the hub: the plate's pieces outside the bore,
+    // the bore's arcs within the disc and the plate.
+    auto general = [&] {
+        BoreExit cut{BoreExit::Cut, -w, foot};
+        if (!(foot > 0 && reach > foot)) return BoreExit{};
+        cut.pieces = PlateOutsideBore(w, foot, reach, bore, cx, cy);
+        cut.arcs = BoreArcsInside(w, hub, reach, bore, cx, cy);
+        return cut;
+    };
+    // Across the end: the first crossing in from the right corner, as the view constructs it, the
+    // right side (and so the corner) clear of the bore (over it, the view drew the end and the
+    // side inside the bore and the bore's arc round the wrong way).
     const double at = FirstCrossing(w - cx, reach - cy, bore);
-    if (at >= 0 && at <= frame) return {BoreExit::Frame, w - at, reach};
     const auto right = span(w), left = span(-w);
-    if (!(foot > 0) || (right.first <= right.second && right.first < reach && right.second > foot)) return {};
-    if (at >= 0 && at <= 2 * w) return left.first <= foot ? BoreExit{BoreExit::EndLine, w - at, reach} : BoreExit{};
+    const bool overRight = right.first <= right.second && right.first < reach && right.second > foot;
+    if (overRight) return general();
+    if (at >= 0 && at <= frame) return {BoreExit::Frame, w - at, reach};
+    if (!(foot > 0)) return {};
+    if (at >= 0 && at <= 2 * w) return left.first <= foot ? BoreExit{BoreExit::EndLine, w - at, reach} : general();
     // The end whole: across the left side, the piece of it below the bore within the hub.
     if (left.first <= left.second && left.second > foot && left.second < reach && left.first <= foot)
         return {BoreExit::LeftSide, -w, left.second};
     // Clear of the plate: its left side from the end down to the hub.
     if (!(left.first <= left.second) || left.second <= foot || left.first >= reach) return {BoreExit::Clear, -w, foot};
-    return {};
+    return general();
 }
 
 }  // namespace tivrend::ta

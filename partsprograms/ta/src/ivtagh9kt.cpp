@@ -177,9 +177,10 @@ constexpr ValueRule kGh9Rules[] = {
     {91, "the two screws' heads' height", '>', "0.001", InViews({kSimplified, 1})},
     // The square flanges' corners are cut at their size across the cut corners: above the side
     // over sqrt 2 (no flat sides left, the outline crosses itself); from the side times sqrt 2 on
-    // no corner is cut and the flange is square.
+    // no corner is cut and the flange is square. The first flange's in every code (view 4 drew it
+    // a square crossed by its corner cuts, the models refused it).
     {17, "the second flange's size across its cut corners", '>', "0.70710678 V(13)", InViews({1, 4, 5})},
-    {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)", InViews({kSimplified, 1})},
+    {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)"},
     // ... and inside its flat sides V(28)/2 from the middle, V(63)/2 sqrt 2 + V(65)/2 off it along
     // each side: a hole across the side left the flange unbuilt, and view 4 drew it out of the
     // flange (every code, so that a size has one answer).
@@ -298,6 +299,9 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     // them, so that a size has one answer.
     if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
         gh9::holesAcrossCuts(checkedAs.c_str(), r.v(28), r.v(60), r.v(63), r.v(65));
+    // View 3's bore in the shaft's end (its bottom hidden in the housing, its lower corner outside
+    // the shaft), which it cannot draw: every code checks it, so that a size has one answer.
+    if (!twin && code != 31) gh9::checkView3Bore(checkedAs.c_str(), viewOf(r, "3"));
     if (code == 11 || code == 13) {
         code == 11 ? runModel11(r, twin) : runModel13(r, twin);
         return true;

@@ -83,6 +83,38 @@ bool crossesWithin(UV a, UV b, UV centre, double r, double* s1, double* s2) {
     return *s1 > margin && *s2 < length - margin;
 }
 
+// Where the circle about `centre` crosses the line of the side from a to b, as lengths s1 < s2
+// from a along it (with the side's length): nothing where it does not cross it.
+bool crossesLine(UV a, UV b, UV centre, double r, double* s1, double* s2, double* length) {
+    const double du = b.u - a.u, dv = b.v - a.v;
+    *length = std::hypot(du, dv);
+    if (*length == 0) return false;
+    const double tu = du / *length, tv = dv / *length;
+    const double s0 = (centre.u - a.u) * tu + (centre.v - a.v) * tv;
+    const double d = std::fabs((centre.u - a.u) * tv - (centre.v - a.v) * tu);
+    if (!(d < r - kKernelTolerance)) return false;
+    const double half = std::sqrt(r * r - d * d);
+    *s1 = s0 - half;
+    *s2 = s0 + half;
+    return true;
+}
+
+// Whether the circle about `centre` covers the corner c of the outline, crossing the side before
+// it and the side after it once each within their ends: s1 where it crosses the side before it,
+// from that side's start, s2 where it crosses the side after it, from the corner.
+bool coversCorner(const std::vector<UV>& corners, size_t c, UV centre, double r, double* s1, double* s2) {
+    const size_t m = corners.size();
+    const UV before = corners[(c + m - 1) % m], at = corners[c], after = corners[(c + 1) % m];
+    const double margin = 10 * kKernelTolerance;
+    if (!(std::hypot(at.u - centre.u, at.v - centre.v) < r - margin)) return false;
+    double a1 = 0, a2 = 0, b1 = 0, b2 = 0, la = 0, lb = 0;
+    if (!crossesLine(before, at, centre, r, &a1, &a2, &la) || !crossesLine(at, after, centre, r, &b1, &b2, &lb))
+        return false;
+    *s1 = a1;
+    *s2 = b2;
+    return a1 > margin && b2 < lb - margin;
+}
+
 }  // namespace
 
 std::vector<BoltHole> boltHolesOn(const char* model, const std::vector<UV>& corners, size_t arcFrom, double circle,
@@ -103,11 +135,23 @@ std::vector<BoltHole> boltHolesOn(const char* model, const std::vector<UV>& corn
             std::sort(near.begin(), near.end());
             near.erase(std::unique(near.begin(), near.end()), near.end());
             double s1 = 0, s2 = 0;
+            // Over a corner between two straight sides, crossing each once within its ends, it cuts
+            // the corner off.
+            const size_t m = corners.size();
+            const bool pair = near.size() == 2 && near[0] != arcFrom && near[1] != arcFrom;
+            const size_t corner = !pair                              ? m
+                                  : near[1] == near[0] + 1           ? near[1]
+                                  : near[0] == 0 && near[1] == m - 1 ? 0
+                                                                     : m;
             if (near.size() == 1 && near[0] != arcFrom &&
-                crossesWithin(corners[near[0]], corners[(near[0] + 1) % corners.size()], centre, r, &s1, &s2))
+                crossesWithin(corners[near[0]], corners[(near[0] + 1) % corners.size()], centre, r, &s1, &s2)) {
                 hole.side = near[0];
-            else
+            } else if (corner < m && coversCorner(corners, corner, centre, r, &s1, &s2)) {
+                hole.side = corner;
+                hole.corner = true;
+            } else {
                 hole.meets = build3d::HoleIn::Touching;
+            }
         }
         if (hole.meets == build3d::HoleIn::Touching)
             Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) +
@@ -140,6 +184,25 @@ std::vector<int32_t> notchedOutline(const Frame& f, const std::vector<UV>& corne
     }
     const std::vector<int32_t> p = points(f, corners);
     const int32_t origin = f.point(0, 0);
+    const size_t m = corners.size();
+    // The holes over a corner: the side before it ends where the hole crosses it (into[c]), the
+    // hole's arc inside the outline runs to where it crosses the side after it (outOf[c]), which
+    // starts there.
+    std::vector<int32_t> into(m, 0), outOf(m, 0), over(m, 0);
+    for (const BoltHole& h : plan) {
+        double s1 = 0, s2 = 0;
+        if (h.meets != build3d::HoleIn::Across || !h.corner ||
+            !coversCorner(corners, h.side, h.centre, radius, &s1, &s2))
+            continue;
+        const size_t c = h.side;
+        const UV before = corners[(c + m - 1) % m], at = corners[c], after = corners[(c + 1) % m];
+        const double la = std::hypot(at.u - before.u, at.v - before.v), lb = std::hypot(after.u - at.u, after.v - at.v);
+        into[c] = f.point(before.u + s1 * (at.u - before.u) / la, before.v + s1 * (at.v - before.v) / la);
+        outOf[c] = f.point(at.u + s2 * (after.u - at.u) / lb, at.v + s2 * (after.v - at.v) / lb);
+        const int32_t centre = f.point(h.centre.u, h.centre.v);
+        over[c] = twiceArea > 0 ? arcAbout(f, centre, h.centre, outOf[c], into[c])
+                                : arcAbout(f, centre, h.centre, into[c], outOf[c]);
+    }
     std::vector<int32_t> curves;
     for (size_t k = 0; k < corners.size(); ++k) {
         const size_t next = (k + 1) % corners.size();
@@ -159,7 +222,7 @@ std::vector<int32_t> notchedOutline(const Frame& f, const std::vector<UV>& corne
         std::sort(across.begin(), across.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         const UV a = corners[k], b = corners[next];
         const double length = std::hypot(b.u - a.u, b.v - a.v), tu = (b.u - a.u) / length, tv = (b.v - a.v) / length;
-        int32_t from = p[k];
+        int32_t from = outOf[k] != 0 ? outOf[k] : p[k];
         for (const auto& [start, centre] : across) {
             double s1 = 0, s2 = 0;
             crossesWithin(a, b, centre, radius, &s1, &s2);
@@ -169,7 +232,8 @@ std::vector<int32_t> notchedOutline(const Frame& f, const std::vector<UV>& corne
             curves.push_back(twiceArea > 0 ? arcAbout(f, c, centre, x2, x1) : arcAbout(f, c, centre, x1, x2));
             from = x2;
         }
-        curves.push_back(build3d::line(from, p[next]));
+        curves.push_back(build3d::line(from, into[next] != 0 ? into[next] : p[next]));
+        if (over[next] != 0) curves.push_back(over[next]);
     }
     return curves;
 }
@@ -255,6 +319,14 @@ std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q,
         out.push_back(build3d::line(x2, p[static_cast<size_t>(k.b - 1)]));
     }
     return out;
+}
+
+void checkBoreBottom(const char* routine, double xH, double xE, double foot, double bottom) {
+    if (xE - foot < xH && !(xE - bottom > xH))
+        Refuse(routine, "the bore's bottom V(81) = " + Num(bottom) +
+                            " before the shaft's end V(30) + V(34) + V(37) = " + Num(xE) +
+                            " must lie past the housing's face V(30) + V(42) = " + Num(xH) +
+                            ", which reaches past the step's foot V(80) = " + Num(foot) + " before the end");
 }
 
 void checkConeTop(const char* routine, double top, double, double) {

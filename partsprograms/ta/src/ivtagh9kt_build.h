@@ -58,14 +58,16 @@ void fix(int32_t entity);
 // V(63) (q = V(63) / sqrt 8) against the housing outline through the corners (in order), whose side
 // from corners[arcFrom] to the next is the arc about the frame's origin that bulges beyond their
 // chord: each inside the outline (a hole of the outline's face), clear of it (no hole of that face;
-// the flange in front keeps it) or across one straight side within its ends (`side`, notched by
-// it). A hole touching the outline, across its arc, two sides or a corner would leave the
-// outline's solid without a face: refused through the model, naming the values that place the
-// outline, before anything is built.
+// the flange in front keeps it), across one straight side within its ends (`side`, notched by it)
+// or over one corner between two straight sides, crossing each of them once within its ends
+// (`corner`, the corner `side` cut off by the hole's arc). A hole touching the outline, across its
+// arc or across two sides otherwise would leave the outline's solid without a face: refused
+// through the model, naming the values that place the outline, before anything is built.
 struct BoltHole {
     UV centre;
     build3d::HoleIn meets;
     size_t side = 0;
+    bool corner = false;
 };
 std::vector<BoltHole> boltHolesOn(const char* model, const std::vector<UV>& corners, size_t arcFrom, double circle,
                                   double diameter, const std::string& outlineFrom);
@@ -90,6 +92,10 @@ void checkShaftRadius(const char* routine, double v82, double v22);
 // The shaft's cone meets its end diameter V(81) before the shaft's end (view 3 draws the bore's
 // bottom there; the models' top fillet V(77) at the angle V(76) is fitted by coneFillets).
 // Refused, naming the value, before anything is built or drawn.
+// The bore V(81) deep in the shaft's end at xE: where the housing's face xH reaches past the
+// step's foot V(80) before the end, the bore's bottom must lie past the face (view 3 draws the
+// bore's bottom line across the shaft's outline, which begins at the face).
+void checkBoreBottom(const char* routine, double xH, double xE, double foot, double bottom);
 void checkConeTop(const char* routine, double top, double fillet = 0, double angle = 90);
 // The cone's foot V(80) before the shaft's end lies further from it than its top V(81): else the
 // cone's side runs backwards or straight across and the shaft's profile crosses itself. Refused,

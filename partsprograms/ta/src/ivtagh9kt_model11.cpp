@@ -86,6 +86,14 @@ public:
                                        "V(17) = " + Num(A(7)) + " reaches sqrt 2 V(13) = " + Num(std::sqrt(2) * A(3)) +
                                            ": a square flange of no cut corners",
                                        [] { return 0; });
+            } else if (const double out = ribsOutside(); out > 0) {
+                // The ribs' wedge grows with the corner cut (22 times half the cut's width across):
+                // standing out of the flange they would be no ribs of it.
+                build3d::optionalPiece("the second flange's corner ribs",
+                                       "their wedge, sized by V(13) and V(17), would stand " + Num(out) +
+                                           " out of the flange, V(13) square, V(17) across its cut corners, its face "
+                                           "at V(30) + V(34) + V(37)",
+                                       [] { return 0; });
             } else {
                 std::vector<int32_t> r = ribs();
                 for (int k = 0; k < 4; ++k)
@@ -458,6 +466,30 @@ private:
             l.push_back(build3d::line(q, P(11)));
         }
         return extrudeStyled(f, l, {}, 1, A(4), kShaftBlue);
+    }
+
+    // How far the first rib's wedge, placed as `ribs` places it (in the corner +y, +z of the
+    // second axis), reaches out of the second flange (its square A3 about the second axis, A7
+    // across the cut corners, its face at A20 + A24 + A27) where the corner cutter does not take it
+    // off; 0 or less where it lies within them. The wedge is a prism, so its corners tell.
+    double ribsOutside() const {
+        const double t = 0.5 * (std::sqrt(2 * A(3) * A(3)) - A(7)), x0 = A(20) + A(26) + A(27), y0 = A(2) + 0.5 * A(7);
+        const double xc = A(20) + A(24) + A(27), yc = A(2) + 0.5 * A(9), face = xc;
+        const double s = 0.5 * A(3), e3 = cornerLeg(A(3), A(7)), far = 4 * e3 + s, near = 0.125 * A(3);
+        const double c60 = std::cos(kDegToRad * 60), s60 = std::sin(kDegToRad * 60), c45 = std::sqrt(0.5);
+        double worst = -1e300;
+        for (const auto& [u, v] : {std::pair{-5 * t, 11 * t}, {-5 * t, -11 * t}, {0.0, -t}, {0.0, t}})
+            for (double x : {x0 - A(28), x0}) {
+                const double dx = x - xc, dy = y0 + u + 13 - yc;
+                const double xr = xc + c60 * dx - s60 * dy, yr = yc + s60 * dx + c60 * dy - A(2);
+                const double across = c45 * yr - c45 * v, up = c45 * yr + c45 * v;
+                const double out = std::max({xr - face, std::fabs(across) - s, std::fabs(up) - s,
+                                             std::fabs(across) + std::fabs(up) - A(7) / std::sqrt(2.0)});
+                const bool cut =
+                    across >= near && across <= far && up >= near && up <= far && xr <= xc + 1 && xr >= xc - A(71) - 7;
+                if (!cut) worst = std::max(worst, out);
+            }
+        return worst;
     }
 
     std::vector<int32_t> ribs() const {

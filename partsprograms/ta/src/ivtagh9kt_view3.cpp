@@ -221,6 +221,27 @@ double boreBottomHeight(double xb, double xK, double x8, const double* a) {
 
 }  // namespace
 
+void gh9::checkView3Bore(const char* routine, const Gh9View& v) {
+    if (!(v.PV(80) > v.PV(81))) return;  // a cone's top behind its foot: the cone's own rules refuse it
+    std::array<double, 52> a = v.a;
+    const double fit = gh9::coneStepFillets(v);
+    a[43] *= fit;
+    a[46] *= fit;
+    const double xH = a[5] + a[9], xE = a[5] + a[13] + a[22];
+    const double xK = xE - a[40] + gh9::coneStepLength(v);
+    if (!std::isfinite(xK) || !std::isfinite(a[43]) || !std::isfinite(a[46])) return;  // the cone's own rules refuse it
+    // Where the housing hides the step's foot, the bore's bottom line V(81) before the end crosses
+    // the shaft's outline outside the housing.
+    gh9::checkBoreBottom(routine, xH, xE, a[40], a[42]);
+    // The bore's lower line runs down from its corner at x = xE - V(81) to the shaft's outline.
+    const double corner = 0.5 * (a[47] + a[23] - a[50]),
+                 meets = -boreBottomHeight(xE - a[42], xK, xE - a[40], a.data());
+    if (!(corner <= meets))
+        Refuse(routine, "the bore's lower corner (V(79) + V(13) - V(40))/2 = " + Num(corner) +
+                            " below the axis must lie inside the shaft's end, whose outline lies " + Num(meets) +
+                            " below the axis there");
+}
+
 void IVTAGH9KT_VIEW3(const Gh9View& v) {
     gh9::checkConeAngle("IVTAGH9KT_VIEW3", v);
     gh9::checkConeTop("IVTAGH9KT_VIEW3", v.PV(81));
@@ -242,13 +263,6 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     // A step's foot V(80) before the end that the housing reaches over is hidden in it: the shaft
     // leaves the housing's face at S8, on the step's line or, past its top, on the end.
     const bool hiddenFoot = xE - a[40] < xH;
-    // Where the housing hides the step's foot, the bore's bottom line V(81) before the end crosses
-    // the shaft's outline outside the housing.
-    if (hiddenFoot && !(xE - a[42] > xH))
-        Refuse("IVTAGH9KT_VIEW3", "the bore's bottom V(81) = " + Num(a[42]) +
-                                      " before the shaft's end V(30) + V(34) + V(37) = " + Num(xE) +
-                                      " must lie past the housing's face V(30) + V(42) = " + Num(xH) +
-                                      ", which reaches past the step's foot V(80) = " + Num(a[40]) + " before the end");
     const double y8 =
         xK > xH ? -0.5 * a[39] + (xH - xE + a[40]) / (xK - xE + a[40]) * 0.5 * (a[39] - a[21]) : -0.5 * a[21];
     const double yL = -a[15] - a[37] * std::cos(30 * kDegToRad);
@@ -258,13 +272,9 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
         Refuse("IVTAGH9KT_VIEW3",
                "the inner line V(51) + V(52) cos 30 = " + Num(-yL) +
                    " below the axis must lie above the inner arc's foot V(85)/2 + V(86) = " + Num(0.5 * a[44] + a[51]));
-    // The bore's lower line runs down from its corner at x = xE - V(81) to the shaft's outline.
-    const double corner = 0.5 * (a[47] + a[23] - a[50]),
-                 meets = -boreBottomHeight(xE - a[42], xK, xE - a[40], a.data());
-    if (!(corner <= meets))
-        Refuse("IVTAGH9KT_VIEW3", "the bore's lower corner (V(79) + V(13) - V(40))/2 = " + Num(corner) +
-                                      " below the axis must lie inside the shaft's end, whose outline lies " +
-                                      Num(meets) + " below the axis there");
+    // The bore's bottom past the housing's face where the housing hides the step's foot, its lower
+    // corner inside the shaft's end.
+    gh9::checkView3Bore("IVTAGH9KT_VIEW3", v);
     gh9::defaults(v);
     gh9::Layers layers(v);
     Points p(v.ref, 130);

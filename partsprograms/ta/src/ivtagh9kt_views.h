@@ -94,6 +94,10 @@ void checkConeStep(const char* routine, const Gh9View& v);
 // The factor (1, or less) by which views 31 and 61 take the step's fillets V(75) at its foot and
 // V(77) at its top: both share the step, and the top's takes from the end beyond it.
 double coneStepFillets(const Gh9View& v);
+// View 3's bore V(81) deep in the shaft's end: its bottom past the housing's face where the
+// housing hides the step's foot, its lower corner (V(79) + V(13) - V(40))/2 inside the shaft's
+// outline there. Every code checks it, so that a size has one answer.
+void checkView3Bore(const char* routine, const Gh9View& v);
 // Views 2 and 7 draw the shaft beside the housing: above the axis from its shoulder (the top
 // edge's end V(30) + V(42) + V(33)) at V(82) to the conical step's foot V(80) before its end V(30) +
 // V(34) + V(37), up the step to V(19)/2 and on to the end; below it back from the end along -V(19)/2

@@ -569,6 +569,26 @@ const parttest::Table kTable(
         {.values = "IVTAGH2KT", .label = "framesshort", .changes = "V(29) = 1560", .code = 51, .at = kLow},
         {.values = "IVTAGH2KT", .label = "boreonhub", .changes = "V(84) = 0.001", .code = 41, .at = kLow},
         {.values = "IVTAGH2KT", .code = 41, .at = kLow, .extents = kEnd},
+        // The end component's bore (radius 58 about (-60, 170)) beside a hub of radius 116.75
+        // notches the rib plate's corner, across its end at x = -7.66 and its left side at y =
+        // 140.6; one of radius 86.5 covers all of the plate beyond the hub. View 4 alone refused
+        // both; it draws the plate's pieces outside the bore.
+        {.values = "IVTAGH2KT", .label = "boreoffhub", .changes = "V(33) = 233.5", .code = 41, .at = kLow},
+        {.values = "IVTAGH2KT", .label = "boreoverplate", .changes = "V(81) = 86.5", .code = 41, .at = kLow},
+        // The bore on the plate's other side (centred 60 right of the axis) ends on its end at x =
+        // 7.66, as the main set's on the left (view 4 alone refused it). One touching the hub
+        // circle from inside leaves the disc a rim of no width: refused in every code (view 4
+        // alone refused it).
+        {.values = "IVTAGH2KT", .label = "boreright", .changes = "V(85) = -60", .code = 41, .at = kLow},
+        {.values = "IVTAGH2KT",
+         .label = "boretouchinghub",
+         .changes = "V(84) = 122\nV(85) = 0",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the end component's bore V(81) = 58, centred V(85) = 0 aside and "
+             "V(84) = 122 above the axis, must cross the hub circle V(33)/2 = 180, lie within it or clear of it, "
+             "not touching it"},
         {.values = "IVTAGH2KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSix},
         {.values = "IVTAGH2KT", .code = 71, .status = kNotServed, .at = kLow},

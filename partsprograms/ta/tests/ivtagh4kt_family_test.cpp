@@ -375,13 +375,27 @@ const parttest::Table kTable(
          .changes = "V(84) = 210\nV(85) = 140",
          .code = 41,
          .at = kLow},
+        // Beside the hub a bore biting into the plate's corner (across its end at x = -28.4 to 8.4
+        // and its left side from y = 192) notches the plate's outline; the bore's circle closes it
+        // (view 4 alone refused it, the models built it).
+        {.values = "IVTAGH4KT", .label = "boreonplate", .changes = "V(84) = 250\nV(85) = 10", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT",
          .label = "boreonplate",
          .changes = "V(84) = 250\nV(85) = 10",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 10 aside and V(84) "
-                  "= 250 above the axis, must leave the rib plate"},
+         .code = 11,
+         .at = kBom,
+         .solids = 120},
+        // A bore over the plate's right side, breaking the hub circle (centred 30 right of the
+        // axis, the plate's corner inside it): view 4 drew the end and the side inside the bore and
+        // the bore's arc the wrong way round. It draws the plate's pieces outside the bore (the end
+        // from x = -1.22, the left side) and the bore's arc within the disc and the plate.
+        {.values = "IVTAGH4KT", .label = "boreoverright", .changes = "V(81) = 40\nV(85) = -30", .code = 41, .at = kLow},
+        {.values = "IVTAGH4KT",
+         .label = "boreoverright",
+         .changes = "V(81) = 40\nV(85) = -30",
+         .code = 13,
+         .at = kBom,
+         .solids = 18},
         // Beside the bored section every code refuses the bore, as the simplified model did.
         {.values = "IVTAGH4KT",
          .label = "borebeyondhub",
@@ -409,24 +423,19 @@ const parttest::Table kTable(
          .fault =
              "IVTAGH4KT: IVTAGH4KT_VIEW4: the convex end's radius V(72) = 30 must reach half the rib plates' width "
              "V(30)/2 = 40"},
+        // A bore over all of the plate beyond the hub: nothing of the plate shows, the bore's arc
+        // within the hub closes the hub circle (view 4 alone refused these). Four times as wide it
+        // reaches the flange's bolt holes, refused in every code.
         {.values = "IVTAGH4KT",
          .label = "borepastplate",
          .changes = "V(81) = 232",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 232, centred V(85) = 60 aside and "
-                  "V(84) = 170 above the axis, must leave the rib plate, V(30) = 20 wide up to V(29)/2 = 195 from the "
-                  "hub circle V(33)/2 = 180, across its end or its side towards the bore, clear of its other side, or "
-                  "keep clear of it"},
-        {.values = "IVTAGH4KT",
-         .label = "boreabovehub",
-         .changes = "V(85) = 0",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the end component's bore V(81) = 58, centred V(85) = 0 aside and "
-                  "V(84) = 170 above the axis, must leave the rib plate, V(30) = 20 wide up to V(29)/2 = 195 from the "
-                  "hub circle V(33)/2 = 180, across its end or its side towards the bore, clear of its other side, or "
-                  "keep clear of it"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the flange's bolt holes of diameter V(99) = 22 on the bolt circle "
+                  "V(98) = 200, the first at V(101) = 30 degrees and each next 360 / V(100) = 60 further, must keep "
+                  "clear of the notch about the second shaft"},
+        {.values = "IVTAGH4KT", .label = "boreabovehub", .changes = "V(85) = 0", .code = 41, .at = kLow},
+        {.values = "IVTAGH4KT", .label = "boreabovehub", .changes = "V(85) = 0", .code = 13, .at = kBom, .solids = 18},
         {.values = "IVTAGH4KT", .label = "widebore", .changes = "V(81) = 70", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT",
          .label = "wideplates",

@@ -169,7 +169,13 @@ const parttest::Table kTable(
                 "must lie past the housing's face V(30) + V(42) = 300, which reaches past the step's foot V(80) = "
                 "40 before the end"),
         served("IVTAGH9KT", 61, kHalf, "foothidden", "V(34) = 67"),
-        served("IVTAGH9KT", 61, kHalf, "stephidden", "V(34) = 60"),
+        // The housing over the step with the bore's bottom V(81) past its face draws; with the
+        // main set's bore (35) its bottom lies in the housing, which view 3 cannot draw: every code
+        // refuses it (views 6 and 7 drew it).
+        served("IVTAGH9KT", 61, kHalf, "stephidden", "V(34) = 60\nV(81) = 25"),
+        refused(61, "bottominhousing", "V(34) = 60",
+                "IVTAGH9KT_VIEW6: the bore's bottom V(81) = 35 before the shaft's end V(30) + V(34) + V(37) = 330 "
+                "must lie past the housing's face V(30) + V(42) = 300"),
         // Below 90 degrees the step narrows to the end: the bore's bottom line meets the fillet at
         // its foot, which then curves below the end's line (error 86 in TsKrnlIntrLinarcN before).
         served("IVTAGH9KT", 31, kHalf, "narrowingstep", "V(76) = 45\nV(14) = 140"),
@@ -282,6 +288,29 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 23 + 32 + 4,
          .boxes = {{350, 100, -50, 370, 200, 50}}},
+        // The ribs' wedge grows with the corner cut (22 times half the cut's width across): at
+        // V(17) = 124 it stood 47.8 out of the flange, through its face and past its sides (the
+        // model was delivered so); the model goes without the ribs, saying so. At V(13) = 101 they
+        // still fit.
+        {.values = "IVTAGH9KT",
+         .label = "ribsout",
+         .changes = "V(17) = 124",
+         .code = 11,
+         .note = "left out the second flange's corner ribs (their wedge, sized by V(13) and V(17), would stand "
+                 "47.8251 out of the flange, V(13) square, V(17) across its cut corners, its face at V(30) + V(34) + "
+                 "V(37))",
+         .at = kBom,
+         .solids = 23 + 32 + 4},
+        served("IVTAGH9KT", 11, kBom, "ribsfit", "V(13) = 101"),
+        // Across its cut corners V(60) = 150 a little above V(28)/sqrt 2 the first flange keeps short
+        // flat sides; below it view 4 drew the square crossed by the cuts: every code refuses it.
+        served("IVTAGH9KT", 41, kLow, "flange1cut", "V(28) = 210"),
+        refused(41, "flange1sides", "V(28) = 225.5",
+                "IVTAGH9KT_VIEW4: the first flange's size across its cut corners V(60) = 150 must be above "
+                "0.70710678 V(28) = 159.453"),
+        refused(21, "flange1sides", "V(28) = 225.5",
+                "IVTAGH9KT_VIEW2: the first flange's size across its cut corners V(60) = 150 must be above "
+                "0.70710678 V(28) = 159.453"),
         refused(11, "flange1sides", "V(28) = 480",
                 "IVTAGH9KT_SOLID11: the first flange's size across its cut corners V(60) = 150 must be above "
                 "0.70710678 V(28) = 339.411"),
@@ -559,7 +588,10 @@ const parttest::Table kTable(
         // against 65) narrows to it. A housing past the shaft's end leaves no shaft to draw.
         served("IVTAGH9KT", 21, kLow, "overfoot", "V(42) = 230"),
         served("IVTAGH9KT", 71, kLow, "overfoot", "V(42) = 230"),
-        served("IVTAGH9KT", 71, kLow, "overtop", "V(42) = 258\nV(44) = 5"),
+        served("IVTAGH9KT", 71, kLow, "overtop", "V(42) = 258\nV(44) = 5\nV(81) = 8"),
+        refused(11, "overtopbore", "V(42) = 258\nV(44) = 5",
+                "IVTAGH9KT_SOLID11: the bore's bottom V(81) = 35 before the shaft's end V(30) + V(34) + V(37) = 370 "
+                "must lie past the housing's face V(30) + V(42) = 358"),
         served("IVTAGH9KT", 21, kLow, "narrowbelow", "V(83) = 70"),
         // Every code refuses an end plate past the shaft's end by the models' rule (views 41 and 51
         // drew it).

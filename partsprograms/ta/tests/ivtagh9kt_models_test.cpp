@@ -34,6 +34,14 @@ parttest::Row row(const char* values, const char* label, const std::string& chan
             .boxes = std::move(boxes),
             .meshBooleans = meshBooleans};
 }
+// The models' own set (IVTAGH9KT-3d): the second flange's corner ribs, their wedge 22 times half
+// the corner cut's width across, would stand out of the flange; the model goes without them.
+parttest::Row ribsOut(parttest::Row r) {
+    r.note =
+        "left out the second flange's corner ribs (their wedge, sized by V(13) and V(17), would stand 81.7662 out "
+        "of the flange, V(13) square, V(17) across its cut corners, its face at V(30) + V(34) + V(37))";
+    return r;
+}
 parttest::Row refused(const char* values, const char* label, const std::string& changes, const std::string& fault) {
     return {.values = values, .label = label, .changes = changes, .code = 11, .status = kRefused, .fault = fault};
 }
@@ -68,15 +76,16 @@ const std::vector<parttest::Box> kSimplifiedTwinBoxes{
 const parttest::Table
     kDetailed("GH9M11",
               {
-                  // 24 solids of its own, the sub-component's three plates; eight
-                  // socket heads; four rings.
-                  row("IVTAGH9KT-3d", "holes", "", 24 + 3, 8 * 4, 4, false, kDetailedBoxes),
-                  row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 24 + 3, 8 * 4, 0),
-                  row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 24 + 3, 8 * 4, 0),
+                  // 20 solids of its own (the set's corner ribs would stand out of the
+                  // second flange, V(17) = 120 across its corners: left out), the
+                  // sub-component's three plates; eight socket heads; four rings.
+                  ribsOut(row("IVTAGH9KT-3d", "holes", "", 20 + 3, 8 * 4, 4, false, kDetailedBoxes)),
+                  ribsOut(row("IVTAGH9KT-3d", "code07", "T(95) = \"07\"", 20 + 3, 8 * 4, 0)),
+                  ribsOut(row("IVTAGH9KT-3d", "code7x", "T(95) = \"7x\"", 20 + 3, 8 * 4, 0)),
                   // Fillets of 0 at the shaft cone's foot or top leave its corner
                   // sharp (an arc of no radius left the shaft's outline open).
-                  row("IVTAGH9KT-3d", "sharpfoot", "V(75) = 0", 24 + 3, 8 * 4, 4),
-                  row("IVTAGH9KT-3d", "sharpcone", "V(77) = 0", 24 + 3, 8 * 4, 4),
+                  ribsOut(row("IVTAGH9KT-3d", "sharpfoot", "V(75) = 0", 20 + 3, 8 * 4, 4)),
+                  ribsOut(row("IVTAGH9KT-3d", "sharpcone", "V(77) = 0", 20 + 3, 8 * 4, 4)),
                   // A half-angle of 90 has no tangent, one of 0 turns the wall
                   // strips by nothing; an outline angle of 0 or 90 has no corner.
                   refused("IVTAGH9KT-3d", "halfangle90", "V(61) = 90",
@@ -105,7 +114,7 @@ const parttest::Table
                   refused("IVTAGH9KT-3d", "conetop0", "V(81) = 0",
                           "IVTAGH9KT: IVTAGH9KT_SOLID11: the shaft's cone top V(81) = 0 must lie "
                           "before the shaft's end (above 0)"),
-                  row("IVTAGH9KT-3d", "conetop5", "V(81) = 5", 24 + 3, 8 * 4, 4),
+                  ribsOut(row("IVTAGH9KT-3d", "conetop5", "V(81) = 5", 20 + 3, 8 * 4, 4)),
                   // The cushion drawn 2 inside a pad of a tenth of its width; the
                   // core's top so low that the bolt holes lie outside it.
                   refused("IVTAGH9KT-3d", "smallpad", "V(56) = 4",
@@ -116,15 +125,19 @@ const parttest::Table
                   // top V(50) = 0 the upper holes lie inside it, which a check that took the
                   // outline for convex refused; with the wall at V(23) = 44.5 the lower holes
                   // lie clear of it and are holes of the flange alone (both were refused).
-                  row("IVTAGH9KT-3d", "lowtop", "V(50) = 0", 24 + 3, 8 * 4, 4),
-                  row("IVTAGH9KT-3d", "thinwall", "V(23) = 44.5", 24 + 3, 8 * 4, 4),
+                  ribsOut(row("IVTAGH9KT-3d", "lowtop", "V(50) = 0", 20 + 3, 8 * 4, 4)),
+                  ribsOut(row("IVTAGH9KT-3d", "thinwall", "V(23) = 44.5", 20 + 3, 8 * 4, 4)),
                   // A hole across one of the core's straight sides notches it (with the outline's
                   // upper corner at V(15) = 51.5 a side crosses holes; it was refused).
                   row("IVTAGH9KT", "lowcorner", "V(15) = 51.5", 24 + 3, 8 * 4, 4),
+                  // A hole over the core's upper corner (156 across the bolt circle, holes of 12:
+                  // the corner (-52, 58.6) 4.76 from the hole's centre), crossing both sides
+                  // within their ends, cuts the corner off (it was refused in this code alone).
+                  row("IVTAGH9KT", "overcorner", "V(63) = 156\nV(65) = 12\nV(28) = 130", 24 + 3, 8 * 4, 4),
                   // Bolt holes across the first flange's corner cuts (128 across
                   // them, the holes reaching 130) notch the cuts; holes past the
                   // cuts altogether (100 across them) would bore nothing of it.
-                  row("IVTAGH9KT-3d", "notched", "V(60) = 128", 24 + 3, 8 * 4, 4),
+                  ribsOut(row("IVTAGH9KT-3d", "notched", "V(60) = 128", 20 + 3, 8 * 4, 4)),
                   refused("IVTAGH9KT-3d", "holesbeyond", "V(60) = 100",
                           "IVTAGH9KT: IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on the "
                           "circle V(63) = 120 reach V(63)/2 + V(65)/2 = 65 along the first "
