@@ -157,11 +157,10 @@ constexpr ValueRule kSecondHubRules[] = {
 };
 
 // The ribs of views 2 and 3 run along x between two of the housing's planes (view 2's slanted
-// flanks rise at the far end): error 123 in ARCF2E where a rib had no length.
+// flanks rise at the far end): error 123 in ARCF2E where a rib had no length. The rear ribs from
+// the housing's base to the pocket wall have theirs in every code (RequirePocketWallBeyondBase).
 void RequireRibLengths(const char* routine, const RootRequest& r) {
-    const StepEnd base{"the housing's base V(14) - V(64)", r.V(14) - r.V(64)};
     const StepEnd pocket{"the pocket wall V(14) + V(58) - V(60)", r.V(14) + r.V(58) - r.V(60)};
-    RequireStep(routine, "a rib", base, pocket);
     if (r.view == 2) RequireStep(routine, "a rib", {"the lower rib's end V(80)", r.V(80)}, pocket);
 }
 
@@ -201,6 +200,20 @@ void RequireTangentStart(const char* routine, const RootRequest& r) {
         Refuse(routine, "the tangents' start at the rib plates V(72) = " + Num(r.V(72)) +
                             " must lie before the housing's base V(14) - V(64) = " + Num(base) +
                             ": the hub's rib plates run from one to the other");
+}
+
+// The front section runs from the pocket wall V(14) + V(58) - V(60) to the front plane, the rear
+// section's ribs from the housing's base V(14) - V(64) to that wall: a wall at or behind the base
+// reaches the front section back over the hub and its lug (view 2 drew the lug's tangents across
+// it, the ribs backwards) and leaves the detailed model's bored plate, web and tapered pieces no
+// length. Every code refuses it, so that all give one answer.
+void RequirePocketWallBeyondBase(const char* routine, const RootRequest& r) {
+    const double base = r.V(14) - r.V(64), wall = r.V(14) + r.V(58) - r.V(60);
+    if (!(wall - base > kKernelTolerance))
+        Refuse(routine, "the pocket wall V(14) + V(58) - V(60) = " + Num(wall) +
+                            " must lie beyond the housing's base V(14) - V(64) = " + Num(base) + " by more than " +
+                            Num(kKernelTolerance) +
+                            ": the front section starts there, the rear section's ribs run from the base to it");
 }
 
 }  // namespace
@@ -293,6 +306,7 @@ void RequireViewValues(const RootRequest& r) {
                                     " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)) +
                                     ": the collar's chamfered end stands V(66) high within its full height V(20)");
     RequireTangentStart(routine.c_str(), r);
+    RequirePocketWallBeyondBase(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step
     // in from one to the other, filleted at both ends. An inner level at or beyond the outer one
