@@ -142,7 +142,6 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
 // the hub and its ribs (narrower than the hub), the end pieces 57 and 59 to 61 (set in by V(47)
 // from the end face's edges, at most half its height) and the seat pieces beside the bored plate
 // ((V(20) - V(66)) / 2 thick on each side of their middle V(66)).
-void RequireSeatPieces(RootRequest& r);
 void RequireThinnestPieces(RootRequest& r);
 
 void RequireHousingValues(RootRequest& r) {
@@ -170,20 +169,7 @@ void RequireHousingValues(RootRequest& r) {
     if (!(r.V(66) > 0 && r.V(66) < r.V(20)))
         Refuse(routine, "the seat pieces' middle V(66) = " + Num(r.V(66)) +
                             " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
-    RequireSeatPieces(r);
     RequireThinnestPieces(r);
-}
-
-// The seat pieces run up from the bored plate's step V(67) past seat piece 29's shoulder V(69) to
-// their top V(18) + V(19). A shoulder at the top leaves piece 29's triangle no area: it came out
-// flat or was not built, naming no value. (Piece 29's face on the bored plate's step leaves the
-// pieces 31 and 32 out, with a note.)
-void RequireSeatPieces(RootRequest& r) {
-    const char* routine = "IVTAGH1KT1_SOLID11";
-    const double top = r.V(18) + r.V(19);
-    const StepEnd shoulder{"the shoulder V(69)", r.V(69)};
-    const StepEnd seatTop{"the seat pieces' top V(18) + V(19)", top};
-    RequireStep(routine, "seat piece 29's shoulder", shoulder, seatTop);
 }
 
 // The sloped web pieces 15 and 16: a triangle along x whose slope runs from the station V(35) at
@@ -441,6 +427,14 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(67) - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 31, 32, 33 and 35",
                                    "V(67) = V(69) = " + Num(r.V(69)) + ": seat pieces of no volume", [] { return 0; });
+        // The seat pieces 34 and 36 rise from the bored plate's step V(67) to seat piece 29's
+        // shoulder V(69) and the seat pieces' top V(18) + V(19): with the shoulder at the top they
+        // stand edge-on and have no volume, and the model goes without them, saying so.
+        if (std::fabs(r.V(18) + r.V(19) - r.V(67)) >= kKernelTolerance &&
+            std::fabs(r.V(18) + r.V(19) - r.V(69)) < kKernelTolerance)
+            build3d::optionalPiece("the seat pieces 34 and 36",
+                                   "V(69) = V(18) + V(19) = " + Num(r.V(69)) + ": seat pieces of no volume",
+                                   [] { return 0; });
         // The seat pieces 31 and 32 stand along the shoulder between seat piece 29's face
         // V(18) + V(19) - V(67) beyond the seat's inner plane and the bored plate's step V(12) - V(70)
         // beyond it: with the two on one station they have no area, and the model goes without them,

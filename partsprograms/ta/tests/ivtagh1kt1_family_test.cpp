@@ -233,6 +233,16 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the seat pieces 31, 32, 33 and 35 (V(67) = V(69) = 190: seat pieces of no volume)",
      .at = kBom,
      .solids = 85 + 5 - 4},
+    // Seat piece 29's shoulder V(69) at the seat pieces' top V(18) + V(19): the seat pieces 34 and
+    // 36 rising to both stand edge-on, and the model goes without them, saying so (it was refused
+    // where every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "shoulderattop",
+     .changes = "V(69) = 230",
+     .code = 11,
+     .note = "left out the seat pieces 34 and 36 (V(69) = V(18) + V(19) = 230: seat pieces of no volume)",
+     .at = kBom,
+     .solids = 85 + 5 - 2},
     // Seat piece 29's face V(18) + V(19) - V(67) = 80 beyond the seat's inner plane on the bored
     // plate's step V(12) - V(70): the seat pieces 31 and 32 between the two have no area, and the
     // model goes without them, saying so (it was refused where every view drew the size).
@@ -370,6 +380,20 @@ const std::vector<parttest::Row> kEdgeRows{
             "inner level V(36)/2 = 100, past the end face at -V(17) = -200 and the ribs from -V(61) = -120 to V(62) "
             "= 120"),
     {.values = "IVTAGH1KT1", .label = "widestbore", .changes = "V(89) = 199", .code = 13, .at = kBom, .solids = 10},
+    // The end face V(17) = 364 below the axis leaves the rear section's end V(32) - V(17) = 36 within
+    // the bore's radius 40: the bore reaches across it in one bite and is cut out of the section as
+    // a notch (it was refused where every other code drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "boreacrossrear",
+     .changes = "V(17) = 364",
+     .code = 13,
+     .at = parttest::Point{100, -364, 0},
+     .solids = 10},
+    {.values = "IVTAGH1KT1",
+     .label = "boreacrossrear",
+     .changes = "V(17) = 364",
+     .code = 51,
+     .at = parttest::Point{0, -364}},
     refused("thinbore", "V(89) = 0.001", 13, "IVTAGH1KT1_SOLID13: the bore's diameter V(89) = 0.001" + kThinnest),
     // (the collar's chamfered end V(66) kept within it)
     refused("thinsideplate", "V(20) = 0.001\nV(66) = 0.0005", 13,

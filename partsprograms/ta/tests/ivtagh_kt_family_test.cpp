@@ -263,6 +263,13 @@ const parttest::Table kGh7kt1(
              // draw it from there (V(93) = 70: 62 to 78 below the floor from 80); one across a floor's
              // edge opens on both, which no code draws (V(93) = 80: 72 to 88).
              {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
+             // The rear section's end V(32) - V(17) = 36 within the bore's radius 40: the bore is cut
+             // out of it as a notch, before the blind holes (it was refused, the other codes drawing it).
+             {.values = "IVTAGH7KT1",
+              .label = "boreacrossrear",
+              .changes = "V(17) = 364",
+              .code = 13,
+              .at = parttest::Point{100, -364, 0}},
              {.values = "IVTAGH7KT1", .label = "grooves41", .changes = "V(15) = 180", .code = 41, .at = kLow},
              {.values = "IVTAGH7KT1", .label = "grooves51", .changes = "V(15) = 180", .code = 51, .at = kLow},
              {.values = "IVTAGH7KT1",
@@ -374,15 +381,18 @@ const parttest::Table kGh8kt1(
               .solids = 105 - 3},
              // The seat pieces' triangles between the bored plate's step V(67) = 80, the shoulder
              // V(69) = 95 and the top V(18) + V(19): where two met, pieces came out flat or were
-             // not built, naming no value; a top one higher builds.
-             {.values = "IVTAGH1KT1-housing11",
-              .label = "flatseat",
-              .changes = "V(18) = 35",
-              .code = 11,
-              .status = kRefused,
-              .fault =
-                  "IVTAGH8KT1: IVTAGH1KT1_SOLID11: seat piece 29's shoulder from the shoulder V(69) = 95 to the seat "
-                  "pieces' top V(18) + V(19) = 95 has no length: the two must differ"},
+             // not built, naming no value; a top one higher builds. The shoulder at the top leaves
+             // the seat pieces 34 and 36 edge-on, and the model goes without them, saying so (it was
+             // refused where every view drew the size).
+             [] {
+                 parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                 row.label = "flatseat";
+                 row.changes = "V(18) = 35";
+                 row.note = "left out the seat pieces 34 and 36 (V(69) = V(18) + V(19) = 95: seat pieces of no volume)";
+                 row.solids -= 2;
+                 row.styles["solid_surface_deepskyblue4"] -= 2;
+                 return row;
+             }(),
              // Seat piece 29's face on the bored plate's step: the seat pieces 31 and 32 between the
              // two have no area, and the model goes without them, saying so (it was refused where
              // every view drew the size).
