@@ -165,11 +165,11 @@ void RequireRibLengths(const char* routine, const RootRequest& r) {
 }
 
 // On the front plane V(14), view 3 steps from the inner step V(37) to the boss's flats V(22) and on
-// to the front tip V(27).
+// to the front tip V(27). A tip as high as the flats runs on into them, its step and the step's
+// fillet left out (as every other code draws it).
 void RequireFrontPlaneSteps(const char* routine, const RootRequest& r) {
     const StepEnd inner{"the inner step's height V(37)", r.V(37)}, flats{"the boss's flats V(22)", r.V(22)};
     RequireStep(routine, "the front plane's step", inner, flats);
-    RequireStep(routine, "the front plane's step", flats, {"the front tip's height V(27)", r.V(27)});
 }
 
 // Views 3 and 6 run the outline at the housing's base V(14) - V(64) from the rib plates' edge (the
@@ -330,16 +330,17 @@ void RequireViewValues(const RootRequest& r) {
                "the side plate's 45-degree corner from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)) = " +
                    Num(corner) + " must start above the hub's top edge V(33)/2 = " + Num(hub) +
                    ": view 2 draws the plate's edge up from the one to the other");
+    // View 2 fillets the edge from the hub's end to the housing's base to the collar's edge: on one
+    // x it stands parallel to it (error 124 in ARCF2E). Every code refuses it, so that all give view
+    // 2's answer.
+    if (r.V(14) + r.V(58) - r.V(12) == r.V(14) - r.V(64))
+        Refuse(routine.c_str(),
+               "the hub's end at x = V(14) + V(58) - V(12) = " + Num(r.V(14) + r.V(58) - r.V(12)) +
+                   " must not lie on the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
+                   " (the edge between them would run parallel to the collar's edge it is filleted to)");
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);
-        // The edge from the hub's end to the housing's base is filleted to the collar's edge: on
-        // one x it stands parallel to it.
-        if (r.V(14) + r.V(58) - r.V(12) == r.V(14) - r.V(64))
-            Refuse((family + "_VIEW2").c_str(),
-                   "the hub's end at x = V(14) + V(58) - V(12) = " + Num(r.V(14) + r.V(58) - r.V(12)) +
-                       " must not lie on the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
-                       " (the edge between them would run parallel to the collar's edge it is filleted to)");
         RequireRibLengths((family + "_VIEW2").c_str(), r);
         return;
     }
@@ -347,11 +348,8 @@ void RequireViewValues(const RootRequest& r) {
         if (!(r.V(27) > 0))
             Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
                    "the front tip's height V(27) = " + Num(r.V(27)) + " must be greater than 0");
-        // The collar's edge at V(20)/2 and the tip's at V(27)/2 are joined by a filleted step.
-        if (r.V(20) == r.V(27))
-            Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
-                   "the side plate's thickness V(20) = " + Num(r.V(20)) + " must differ from the front tip's height " +
-                       "V(27) = " + Num(r.V(27)) + " (the step between their edges has no length)");
+        // The collar's edge at V(20)/2 and the tip's at V(27)/2 are joined by a filleted step; at one
+        // height the collar's edge runs on into the tip's, the step and its fillet left out.
         RequireRibLengths(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         return;

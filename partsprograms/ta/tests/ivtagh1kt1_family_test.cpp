@@ -111,15 +111,17 @@ const std::vector<parttest::Row> kEdgeRows{
     refused("noplug", "V(88) = 0", 61, "IVTAGH1KT1_VIEW6: the plugs' diameter V(88) = 0 must be above 0"),
     refused("noplug", "V(88) = 0", 13, "IVTAGH1KT1_SOLID13: the plugs' diameter V(88) = 0 must be above 0"),
     refused("nofront", "V(14) = 0", 61, "IVTAGH1KT1_VIEW6: the front plane's distance V(14) = 0 must be above 0"),
-    // The collar's edge level with the tip's: the filleted step between them has no length.
-    refused("collarontip", "V(20) = 80", 31,
-            "IVTAGH1KT1_VIEW3: the side plate's thickness V(20) = 80 must differ from the front tip's height V(27) = "
-            "80 (the step between their edges has no length)"),
+    // The collar's edge level with the tip's: the filleted step between them has no length, and the
+    // collar's edge runs on into the tip's (view 3 alone refused it, the other codes drawing it).
+    drawn("collarontip", "V(20) = 80", 31),
     drawn("collarbelowtip", "V(20) = 79", 31),
     // The hub's end over the housing's base: its edge to the body stands parallel to the collar's
     // edge it is filleted to (error 124 in ARCF2E before).
     refused("endonbase", "V(58) = 80", 21,
             "IVTAGH1KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
+            "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
+    refused("endonbase", "V(58) = 80", 11,
+            "IVTAGH1KT1_SOLID11: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
             "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
     drawn("endbeforebase", "V(58) = 79", 21),
     // The lower rib of view 2 runs from V(80) to the pocket wall V(14) + V(58) - V(60) = 200: on one x
@@ -138,10 +140,9 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_VIEW3: the pocket wall V(14) + V(58) - V(60) = 200 must lie beyond the housing's base V(14) - "
             "V(64) = 200 by more than 0.001: the front section starts there, the rear section's ribs run from the "
             "base to it"),
-    refused(
-        "flatstotip", "V(27) = 100", 31,
-        "IVTAGH1KT1_VIEW3: the front plane's step from the boss's flats V(22) = 100 to the front tip's height V(27) "
-        "= 100 has no length: the two must differ"),
+    // A front tip as high as the boss's flats runs on into them: the step between the two and its
+    // fillet are left out (view 3 alone refused it, the other codes drawing the size).
+    drawn("flatstotip", "V(27) = 100", 31),
     drawn("pocketatboss", "V(59) = 40", 31),
     // The hub's cross of flats in view 4 ends on the hub's circle, or the view cannot draw it: a
     // flat that starts outside the circle runs on to it however far out it starts.
