@@ -1,8 +1,10 @@
 // IVTAGH1KT1: the root of the shaft-mounted gear unit with the ribbed housing, its dispatch to the
 // view routines and its 3D drivers; the calls that the families on the same housing share.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "build3d.h"
 #include "ivtagh1kt1_calls.h"
@@ -138,19 +140,45 @@ constexpr ValueRule kDrawnRules[] = {
 constexpr ValueRule kPlainHubRules[] = {
     {14, "the front plane's distance", '>', "0", InViews({3, 6})},
 };
-// The flange's end view: the shaft piece's circle and the threaded holes on their bolt circle.
-// Both models make the flange's rim a circle of 20 sides, whose sides stand cos 9 degrees of its
-// radius from the axis: a hole reaching past them cuts the rim open, and the flange is not built.
-// Every code holds the holes within those sides, wherever they turn, and clear of the shaft piece
-// V(16) (a flange of no diameter is refused by its own rules).
+// The flange's end view: the shaft piece's circle and the threaded holes on their bolt circle,
+// clear of the shaft piece V(16) (a flange of no diameter is refused by its own rules); the holes
+// stand within the flange's rim in every code (RequireBoltsWithinRim).
 constexpr ValueRule kFlangeRules[] = {
     {16, "the shaft piece's diameter", '>', "0", InViews({4})},
     {93, "the bolt circle's diameter", '>', "0", InViews({4})},
     {94, "the bolt holes' diameter", '>', "0", InViews({4})},
-    {93, "the bolt circle's diameter, holes and all within the flange's rim of 20 sides,", '<', "0.98769 V(33) - V(94)",
-     0, false, 33},
     {93, "the bolt circle's diameter, holes clear of the shaft piece,", '>', "V(16) + V(94)", 0, false, 33},
 };
+
+// Both models make the flange's rim V(33) a circle of 20 sides, a corner at the top and one every
+// 18 degrees, the sides cos 9 degrees of its radius from the axis: a hole reaching past a side cuts
+// the rim open, and the flange is not built. The detailed model turns its V(95) holes by V(96)
+// each from the top, the simplified one sets six at the top and the bottom and V(96) either side
+// of them. A hole at a corner has room up to the circle nearly, one on a side's middle only up to
+// that side: every code holds each of those holes inside the sides about it, so that all give one
+// answer (the views draw the rim round, and hold the holes within it).
+void RequireBoltsWithinRim(const char* routine, const RootRequest& r) {
+    if (r.V(33) == 0) return;
+    constexpr double kSide = 18;
+    const double side = 0.5 * r.V(33) * std::cos(0.5 * kSide * kDegToRad), pitch = 0.5 * r.V(93);
+    const double radius = 0.5 * r.V(94), step = r.V(96);
+    std::vector<double> turns = {0, 180, step, -step, 180 + step, 180 - step};
+    const int count = static_cast<int>(std::clamp(std::trunc(r.V(95)), 0.0, 3600.0));
+    for (int k = 1; k < count; ++k) turns.push_back(k * step);
+    for (double turn : turns) {
+        const double at = std::fmod(std::fmod(turn, 360) + 360, 360);
+        const double nearest = (std::floor(at / kSide) + 0.5) * kSide;
+        for (double middle : {nearest - kSide, nearest, nearest + kSide}) {
+            const double room = side - pitch * std::cos((at - middle) * kDegToRad);
+            if (!(room > radius))
+                Refuse(routine, "the bolt hole " + Num(at) + " degrees from the top on the circle V(93) = " +
+                                    Num(r.V(93)) + " (V(96) = " + Num(step) +
+                                    " degrees apart, V(95) = " + Num(r.V(95)) + " of them), V(94) = " + Num(r.V(94)) +
+                                    " across, must lie inside the flange's rim V(33) = " + Num(r.V(33)) +
+                                    ", which the models make of 20 sides " + Num(side) + " from the axis");
+        }
+    }
+}
 // The second hub's shaft end draws collar lines V(41) apart (views 2, 3 and 6).
 constexpr ValueRule kSecondHubRules[] = {
     {41, "the collar lines' spacing", '>', "0", InViews({2, 3, 6})},
@@ -264,6 +292,7 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view, kDrawnRules);
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
+    if (flangeHub) RequireBoltsWithinRim(routine.c_str(), r);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
     // The end views draw the blind holes from the ribs' faces V(15)/2 in: ribs lower than the
     // sides between them are grooves, and the holes are drilled from the grooves' floors, as the
