@@ -1,8 +1,10 @@
 // IVTAGH1KT1: the root of the shaft-mounted gear unit with the ribbed housing, its dispatch to the
 // view routines and its 3D drivers; the calls that the families on the same housing share.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "build3d.h"
 #include "ivtagh1kt1_calls.h"
@@ -138,39 +140,64 @@ constexpr ValueRule kDrawnRules[] = {
 constexpr ValueRule kPlainHubRules[] = {
     {14, "the front plane's distance", '>', "0", InViews({3, 6})},
 };
-// The flange's end view: the shaft piece's circle and the threaded holes on their bolt circle.
-// Both models make the flange's rim a circle of 20 sides, whose sides stand cos 9 degrees of its
-// radius from the axis: a hole reaching past them cuts the rim open, and the flange is not built.
-// Every code holds the holes within those sides, wherever they turn, and clear of the shaft piece
-// V(16) (a flange of no diameter is refused by its own rules).
+// The flange's end view: the shaft piece's circle and the threaded holes on their bolt circle,
+// clear of the shaft piece V(16) (a flange of no diameter is refused by its own rules); the holes
+// stand within the flange's rim in every code (RequireBoltsWithinRim).
 constexpr ValueRule kFlangeRules[] = {
     {16, "the shaft piece's diameter", '>', "0", InViews({4})},
     {93, "the bolt circle's diameter", '>', "0", InViews({4})},
     {94, "the bolt holes' diameter", '>', "0", InViews({4})},
-    {93, "the bolt circle's diameter, holes and all within the flange's rim of 20 sides,", '<', "0.98769 V(33) - V(94)",
-     0, false, 33},
     {93, "the bolt circle's diameter, holes clear of the shaft piece,", '>', "V(16) + V(94)", 0, false, 33},
 };
+
+// Both models make the flange's rim V(33) a circle of 20 sides, a corner at the top and one every
+// 18 degrees, the sides cos 9 degrees of its radius from the axis: a hole reaching past a side cuts
+// the rim open, and the flange is not built. The detailed model turns its V(95) holes by V(96)
+// each from the top, the simplified one sets six at the top and the bottom and V(96) either side
+// of them. A hole at a corner has room up to the circle nearly, one on a side's middle only up to
+// that side: every code holds each of those holes inside the sides about it, so that all give one
+// answer (the views draw the rim round, and hold the holes within it).
+void RequireBoltsWithinRim(const char* routine, const RootRequest& r) {
+    if (r.V(33) == 0) return;
+    constexpr double kSide = 18;
+    const double side = 0.5 * r.V(33) * std::cos(0.5 * kSide * kDegToRad), pitch = 0.5 * r.V(93);
+    const double radius = 0.5 * r.V(94), step = r.V(96);
+    std::vector<double> turns = {0, 180, step, -step, 180 + step, 180 - step};
+    const int count = static_cast<int>(std::clamp(std::trunc(r.V(95)), 0.0, 3600.0));
+    for (int k = 1; k < count; ++k) turns.push_back(k * step);
+    for (double turn : turns) {
+        const double at = std::fmod(std::fmod(turn, 360) + 360, 360);
+        const double nearest = (std::floor(at / kSide) + 0.5) * kSide;
+        for (double middle : {nearest - kSide, nearest, nearest + kSide}) {
+            const double room = side - pitch * std::cos((at - middle) * kDegToRad);
+            if (!(room > radius))
+                Refuse(routine, "the bolt hole " + Num(at) + " degrees from the top on the circle V(93) = " +
+                                    Num(r.V(93)) + " (V(96) = " + Num(step) +
+                                    " degrees apart, V(95) = " + Num(r.V(95)) + " of them), V(94) = " + Num(r.V(94)) +
+                                    " across, must lie inside the flange's rim V(33) = " + Num(r.V(33)) +
+                                    ", which the models make of 20 sides " + Num(side) + " from the axis");
+        }
+    }
+}
 // The second hub's shaft end draws collar lines V(41) apart (views 2, 3 and 6).
 constexpr ValueRule kSecondHubRules[] = {
     {41, "the collar lines' spacing", '>', "0", InViews({2, 3, 6})},
 };
 
 // The ribs of views 2 and 3 run along x between two of the housing's planes (view 2's slanted
-// flanks rise at the far end): error 123 in ARCF2E where a rib had no length.
+// flanks rise at the far end): error 123 in ARCF2E where a rib had no length. The rear ribs from
+// the housing's base to the pocket wall have theirs in every code (RequirePocketWallBeyondBase).
 void RequireRibLengths(const char* routine, const RootRequest& r) {
-    const StepEnd base{"the housing's base V(14) - V(64)", r.V(14) - r.V(64)};
     const StepEnd pocket{"the pocket wall V(14) + V(58) - V(60)", r.V(14) + r.V(58) - r.V(60)};
-    RequireStep(routine, "a rib", base, pocket);
     if (r.view == 2) RequireStep(routine, "a rib", {"the lower rib's end V(80)", r.V(80)}, pocket);
 }
 
 // On the front plane V(14), view 3 steps from the inner step V(37) to the boss's flats V(22) and on
-// to the front tip V(27).
+// to the front tip V(27). A tip as high as the flats runs on into them, its step and the step's
+// fillet left out (as every other code draws it).
 void RequireFrontPlaneSteps(const char* routine, const RootRequest& r) {
     const StepEnd inner{"the inner step's height V(37)", r.V(37)}, flats{"the boss's flats V(22)", r.V(22)};
     RequireStep(routine, "the front plane's step", inner, flats);
-    RequireStep(routine, "the front plane's step", flats, {"the front tip's height V(27)", r.V(27)});
 }
 
 // Views 3 and 6 run the outline at the housing's base V(14) - V(64) from the rib plates' edge (the
@@ -201,6 +228,20 @@ void RequireTangentStart(const char* routine, const RootRequest& r) {
         Refuse(routine, "the tangents' start at the rib plates V(72) = " + Num(r.V(72)) +
                             " must lie before the housing's base V(14) - V(64) = " + Num(base) +
                             ": the hub's rib plates run from one to the other");
+}
+
+// The front section runs from the pocket wall V(14) + V(58) - V(60) to the front plane, the rear
+// section's ribs from the housing's base V(14) - V(64) to that wall: a wall at or behind the base
+// reaches the front section back over the hub and its lug (view 2 drew the lug's tangents across
+// it, the ribs backwards) and leaves the detailed model's bored plate, web and tapered pieces no
+// length. Every code refuses it, so that all give one answer.
+void RequirePocketWallBeyondBase(const char* routine, const RootRequest& r) {
+    const double base = r.V(14) - r.V(64), wall = r.V(14) + r.V(58) - r.V(60);
+    if (!(wall - base > kKernelTolerance))
+        Refuse(routine, "the pocket wall V(14) + V(58) - V(60) = " + Num(wall) +
+                            " must lie beyond the housing's base V(14) - V(64) = " + Num(base) + " by more than " +
+                            Num(kKernelTolerance) +
+                            ": the front section starts there, the rear section's ribs run from the base to it");
 }
 
 }  // namespace
@@ -251,6 +292,7 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view, kDrawnRules);
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
+    if (flangeHub) RequireBoltsWithinRim(routine.c_str(), r);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
     // The end views draw the blind holes from the ribs' faces V(15)/2 in: ribs lower than the
     // sides between them are grooves, and the holes are drilled from the grooves' floors, as the
@@ -293,6 +335,7 @@ void RequireViewValues(const RootRequest& r) {
                                     " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)) +
                                     ": the collar's chamfered end stands V(66) high within its full height V(20)");
     RequireTangentStart(routine.c_str(), r);
+    RequirePocketWallBeyondBase(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step
     // in from one to the other, filleted at both ends. An inner level at or beyond the outer one
@@ -316,16 +359,17 @@ void RequireViewValues(const RootRequest& r) {
                "the side plate's 45-degree corner from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)) = " +
                    Num(corner) + " must start above the hub's top edge V(33)/2 = " + Num(hub) +
                    ": view 2 draws the plate's edge up from the one to the other");
+    // View 2 fillets the edge from the hub's end to the housing's base to the collar's edge: on one
+    // x it stands parallel to it (error 124 in ARCF2E). Every code refuses it, so that all give view
+    // 2's answer.
+    if (r.V(14) + r.V(58) - r.V(12) == r.V(14) - r.V(64))
+        Refuse(routine.c_str(),
+               "the hub's end at x = V(14) + V(58) - V(12) = " + Num(r.V(14) + r.V(58) - r.V(12)) +
+                   " must not lie on the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
+                   " (the edge between them would run parallel to the collar's edge it is filleted to)");
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);
-        // The edge from the hub's end to the housing's base is filleted to the collar's edge: on
-        // one x it stands parallel to it.
-        if (r.V(14) + r.V(58) - r.V(12) == r.V(14) - r.V(64))
-            Refuse((family + "_VIEW2").c_str(),
-                   "the hub's end at x = V(14) + V(58) - V(12) = " + Num(r.V(14) + r.V(58) - r.V(12)) +
-                       " must not lie on the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
-                       " (the edge between them would run parallel to the collar's edge it is filleted to)");
         RequireRibLengths((family + "_VIEW2").c_str(), r);
         return;
     }
@@ -333,11 +377,8 @@ void RequireViewValues(const RootRequest& r) {
         if (!(r.V(27) > 0))
             Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
                    "the front tip's height V(27) = " + Num(r.V(27)) + " must be greater than 0");
-        // The collar's edge at V(20)/2 and the tip's at V(27)/2 are joined by a filleted step.
-        if (r.V(20) == r.V(27))
-            Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
-                   "the side plate's thickness V(20) = " + Num(r.V(20)) + " must differ from the front tip's height " +
-                       "V(27) = " + Num(r.V(27)) + " (the step between their edges has no length)");
+        // The collar's edge at V(20)/2 and the tip's at V(27)/2 are joined by a filleted step; at one
+        // height the collar's edge runs on into the tip's, the step and its fillet left out.
         RequireRibLengths(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         return;

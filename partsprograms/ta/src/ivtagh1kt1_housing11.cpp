@@ -95,6 +95,7 @@ public:
                 !(flatUpperBlocks() && (k == 9 || k == 11)) && !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
                 !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
                 !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
+                !(flatSeatFace() && (k == 31 || k == 32)) && !(shoulderAtTop() && (k == 34 || k == 36)) &&
                 !(flatSeatTop() && (k == 29 || k == 30 || k == 34 || k == 36)) && !(flatSeatDepth() && k == 29) &&
                 !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)))
                 solids.push_back({entryName(k), s[k]});
@@ -300,15 +301,15 @@ private:
             s[29] = prism({H1, H2, H3, H4, H5, p(XS, A(55), -h10)}, D[1], depth29);
         int32_t J1 = p(X3, A(55), h54), J2 = p(X58, A(55), h10), J3 = p(X3, A(55), -h54), J4 = p(X58, A(55), -h10);
         if (!flatSeatTop()) s[30] = prism({p(XS, A(55), h54), H3, J1}, D[3], A(54));
-        if (!flatShoulder()) {
+        if (!flatShoulder() && !flatSeatFace()) {
             s[31] = prism({H1, H2, J2}, D[3], thin);
             s[32] = shifted(s[31], D[3], A(10) - h54);
         }
         const bool wedges = !flatSeat() && !flatShoulder() && !thinSeatWedges();
         if (wedges) s[33] = prism({J1, J2, H2}, D[3], thin);
-        if (!flatSeatTop()) s[34] = prism({J1, H2, H3}, D[3], thin);
+        if (!flatSeatTop() && !shoulderAtTop()) s[34] = prism({J1, H2, H3}, D[3], thin);
         if (wedges) s[35] = prism({J3, J4, H5}, D[5], thin);
-        if (!flatSeatTop()) s[36] = prism({J3, H5, H4}, D[5], thin);
+        if (!flatSeatTop() && !shoulderAtTop()) s[36] = prism({J3, H5, H4}, D[5], thin);
     }
 
     // 38 to 40. Chamfered plate 1 from X48 to XC; the second socket head turned to +y; the
@@ -487,6 +488,13 @@ private:
     // Seat piece 29's shoulder runs from the step A55 to A57, and the pieces 31 to 33 and 35 rise
     // across it: with the two on one height the shoulder is none.
     bool flatShoulder() const { return std::fabs(A(55) - A(57)) < kKernelTolerance; }
+    // The pieces 31 and 32 stand between piece 29's face XS and the bored plate's step X58 along
+    // the shoulder: with the two on one station they have no area.
+    bool flatSeatFace() const { return std::fabs(XS - X58) < kKernelTolerance; }
+    // The pieces 34 and 36 rise from the step A55 at the inner plane to the shoulder A57 and the top
+    // A8 + A9 at piece 29's face, across the run along z: with the shoulder at the top they stand
+    // edge-on to it and have no volume.
+    bool shoulderAtTop() const { return std::fabs(A(8) + A(9) - A(57)) < kKernelTolerance; }
     // The pieces 29, 30, 34 and 36 rise from the step A55 to the seat pieces' top A8 + A9: with the
     // two on one height they have no volume.
     bool flatSeatTop() const { return std::fabs(A(8) + A(9) - A(55)) < kKernelTolerance; }

@@ -99,13 +99,46 @@ std::vector<UV> frontCap(const Values32& A) {
         {-A(6) + A(9), 0.5 * A(2)}, {A(7) + A(8), 0.5 * A(3)}, {A(7) + A(8), -0.5 * A(3)}, {-A(6) + A(9), -0.5 * A(2)}};
 }
 
-// A section of the outline's corners in their order, its bore, from the frame back by the depth.
-int32_t cutSection(const Values32& A, Frame& f, const std::vector<UV>& uv, double depth) {
+// Whether the bore about the axis reaches across the edge of a section's outline (corners uv) as
+// one bite: its circle crosses the outline at two points, so that the section less the bore stays
+// one piece. The section is then notched along its length.
+bool boreNotches(const Values32& A, const std::vector<UV>& uv) {
+    std::vector<build3d::Planar> corners;
+    for (const UV& c : uv) corners.push_back({c.u, c.v});
+    const double r = 0.5 * A(5);
+    if (build3d::HoleMeetsOutline(corners, {0, 0}, r) != build3d::HoleIn::Across) return false;
+    int crossings = 0;
+    for (size_t k = 0; k < uv.size(); ++k) {
+        const UV p = uv[k], q = uv[(k + 1) % uv.size()];
+        const double du = q.u - p.u, dv = q.v - p.v, a = du * du + dv * dv;
+        if (!(a > 0)) continue;
+        const double b = 2 * (p.u * du + p.v * dv), c = p.u * p.u + p.v * p.v - r * r, disc = b * b - 4 * a * c;
+        if (!(disc > 0)) continue;
+        for (double t : {(-b - std::sqrt(disc)) / (2 * a), (-b + std::sqrt(disc)) / (2 * a)})
+            if (t >= 0 && t < 1) ++crossings;
+    }
+    return crossings == 2;
+}
+
+// A section's outline (its sides, corners uv) from the frame at x back by the depth, with the
+// bore: a hole in its face, or, where the bore reaches across its edge (boreNotches), the section
+// less a cylinder reaching 0.5 past both of its faces.
+int32_t boredSection(const Values32& A, const Frame& f, double x, const std::vector<int32_t>& outline,
+                     const std::vector<UV>& uv, double depth) {
+    if (!boreNotches(A, uv)) return extrudeStyled(f, outline, {f.circle(0.5 * A(5), 0, 0)}, -1, depth, kBlue);
+    int32_t section = extrudeStyled(f, outline, {}, -1, depth, kBlue);
+    Frame c(FrameKind::Axial, {x + 0.5, 0, 0});
+    int32_t cutter = extrudeStyled(c, {c.circle(0.5 * A(5), 0, 0)}, {}, -1, depth + 1, kBlue);
+    return differenceStyled(section, cutter);
+}
+
+// A section of the outline's corners in their order, its bore, from the frame at x back by the
+// depth.
+int32_t cutSection(const Values32& A, Frame& f, double x, const std::vector<UV>& uv, double depth) {
     auto P = points(f, uv);
     std::vector<int32_t> outline;
     for (size_t k = 0; k < P.size(); ++k) outline.push_back(build3d::line(P[k], P[(k + 1) % P.size()]));
-    int32_t bore = f.circle(0.5 * A(5), 0, 0);
-    return extrudeStyled(f, outline, {bore}, -1, depth, kBlue);
+    return boredSection(A, f, x, outline, uv, depth);
 }
 
 // The second rib's outer flank, where its foot meets the sides V(36)/2.
@@ -121,7 +154,7 @@ bool frontCut(const Values32& A) { return !(A(9) - A(6) > secondFlank(A)) && !Ou
 // The rear section: its outline with the bore, from the frame's origin back by the depth.
 int32_t rearSection(const Values32& A, Vec origin, double depth) {
     Frame f(FrameKind::Axial, origin);
-    if (rearCut(A)) return cutSection(A, f, cutOutline(A, -A(6) + A(20), rearCap(A)), depth);
+    if (rearCut(A)) return cutSection(A, f, origin.x, cutOutline(A, -A(6) + A(20), rearCap(A)), depth);
     const std::vector<UV> uv = rearOutline(A);
     auto P = points(f, uv);
     constexpr int E1 = 1, E2 = 2, E3 = 23, E4 = 24;
@@ -131,14 +164,13 @@ int32_t rearSection(const Values32& A, Vec origin, double depth) {
                   {E4, E1},     {R(18), R(19)}, {R(15), R(16)}, {R(8), R(9)},   {R(5), R(6)},   {R(12), R(13)},
                   {R(2), R(3)}, {E3, E4},       {R(20), E3},    {R(17), R(18)}, {R(10), R(11)}, {R(14), R(15)},
                   {R(7), R(8)}, {R(11), R(12)}, {R(4), R(5)},   {R(9), R(10)},  {R(16), R(17)}, {R(3), R(4)}});
-    int32_t bore = f.circle(0.5 * A(5), 0, 0);
-    return extrudeStyled(f, outline, {bore}, -1, depth, kBlue);
+    return boredSection(A, f, origin.x, outline, uv, depth);
 }
 
 // The front section: its outline with the bore, from x = A17 back.
 int32_t frontSection(const Values32& A) {
     Frame f(FrameKind::Axial, {A(17), 0, 0});
-    if (frontCut(A)) return cutSection(A, f, cutOutline(A, -A(6) + A(9), frontCap(A)), A(16) - A(27));
+    if (frontCut(A)) return cutSection(A, f, A(17), cutOutline(A, -A(6) + A(9), frontCap(A)), A(16) - A(27));
     const std::vector<UV> uv = frontOutline(A);
     auto P = points(f, uv);
     auto R = [](int n) { return n >= 6 ? n - 5 : n + 19; };
@@ -148,8 +180,7 @@ int32_t frontSection(const Values32& A) {
                   {R(12), R(13)}, {R(8), R(9)},   {G1, G2},       {R(14), R(15)}, {R(10), R(11)}, {R(2), R(3)},
                   {G4, R(1)},     {R(19), R(20)}, {R(11), R(12)}, {R(7), R(8)},   {R(16), R(17)}, {R(4), R(5)},
                   {R(1), R(2)},   {G3, G4},       {R(18), R(19)}, {R(17), R(18)}, {R(5), R(6)},   {G2, G3}});
-    int32_t bore = f.circle(0.5 * A(5), 0, 0);
-    return extrudeStyled(f, outline, {bore}, -1, A(16) - A(27), kBlue);
+    return boredSection(A, f, A(17), outline, uv, A(16) - A(27));
 }
 
 // The side plate's corners (x, y): its 45-degree corner from the height A22 to the far edge; a
@@ -273,13 +304,15 @@ void refuseOutlines(const char* model, const Values32& A) {
         RequireThickness(model, name, value, length, largest);
     for (const std::vector<UV>& outline : {rearCut(A) ? cutOutline(A, -A(6) + A(20), rearCap(A)) : rearOutline(A),
                                            frontCut(A) ? cutOutline(A, -A(6) + A(9), frontCap(A)) : frontOutline(A)}) {
+        // A bore across the outline's edge as one bite notches the section.
         std::vector<build3d::Planar> corners;
         for (const UV& c : outline) corners.push_back({c.u, c.v});
-        if (!build3d::circleInOutline(corners, {0, 0}, 0.5 * A(5), 0))
+        if (!build3d::circleInOutline(corners, {0, 0}, 0.5 * A(5), 0) && !boreNotches(A, outline))
             Refuse(model, "the bore V(89) = " + Num(A(5)) +
                               " must lie inside the sections' outlines: between the ribs' inner level V(36)/2 = " +
                               Num(0.5 * A(2)) + ", past the end face at -V(17) = " + Num(-A(6)) +
-                              " and the ribs from -V(61) = " + Num(-A(11)) + " to V(62) = " + Num(A(12)));
+                              " and the ribs from -V(61) = " + Num(-A(11)) + " to V(62) = " + Num(A(12)) +
+                              ", or reach across their edge in one bite (a notch), not touching it");
     }
     // The side plate's hole lies inside it, reaches into it across its edge (a notch) or lies
     // clear of it; touching an edge it left a sliver or a face of no width.

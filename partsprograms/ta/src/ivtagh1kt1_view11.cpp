@@ -81,9 +81,7 @@ void RequireShellAndBore(RootRequest& r) {
     const double y67 = r.V(67), y31 = r.V(31) - r.V(17);
     // The plate's step cuts it where the step lies; a plate of which nothing is left has no face.
     const std::vector<build3d::Planar> plate = gh1::BoredPlateOutline(X58, X48, hub, y67, y31);
-    if (!(X48 > kKernelTolerance))
-        Refuse(routine, "the bored plate's end at x = V(64) + V(58) - V(60) = " + Num(X48) +
-                            " must lie beyond its start at the housing's base (x = 0)");
+    // Its end X48 lies beyond its start: every code checks the pocket wall beyond the housing's base.
     if (plate.empty() && !(std::fabs(y31 - hub) > kKernelTolerance))
         Refuse(routine, "the bored plate's top V(31) - V(17) = " + Num(y31) + " must differ from the hub's top edge " +
                             "V(33)/2 = " + Num(hub) + " by more than " + Num(kKernelTolerance));
@@ -144,7 +142,6 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
 // the hub and its ribs (narrower than the hub), the end pieces 57 and 59 to 61 (set in by V(47)
 // from the end face's edges, at most half its height) and the seat pieces beside the bored plate
 // ((V(20) - V(66)) / 2 thick on each side of their middle V(66)).
-void RequireSeatPieces(RootRequest& r);
 void RequireThinnestPieces(RootRequest& r);
 
 void RequireHousingValues(RootRequest& r) {
@@ -172,23 +169,7 @@ void RequireHousingValues(RootRequest& r) {
     if (!(r.V(66) > 0 && r.V(66) < r.V(20)))
         Refuse(routine, "the seat pieces' middle V(66) = " + Num(r.V(66)) +
                             " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
-    RequireSeatPieces(r);
     RequireThinnestPieces(r);
-}
-
-// The seat pieces run up from the bored plate's step V(67) past seat piece 29's shoulder V(69) to
-// their top V(18) + V(19), piece 29's face standing that height less V(67) beyond the seat's inner
-// plane, whose distance from the bored plate's step is V(12) - V(70). Where two of these meet, a
-// piece's triangle has no area: it came out flat or was not built, naming no value.
-void RequireSeatPieces(RootRequest& r) {
-    const char* routine = "IVTAGH1KT1_SOLID11";
-    const double top = r.V(18) + r.V(19);
-    const StepEnd shoulder{"the shoulder V(69)", r.V(69)};
-    const StepEnd seatTop{"the seat pieces' top V(18) + V(19)", top};
-    RequireStep(routine, "seat piece 29's shoulder", shoulder, seatTop);
-    RequireStep(routine, "the seat pieces' side",
-                {"seat piece 29's face V(18) + V(19) - V(67) beyond the inner plane", top - r.V(67)},
-                {"the bored plate's step V(12) - V(70)", r.V(12) - r.V(70)});
 }
 
 // The sloped web pieces 15 and 16: a triangle along x whose slope runs from the station V(35) at
@@ -446,6 +427,24 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(67) - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 31, 32, 33 and 35",
                                    "V(67) = V(69) = " + Num(r.V(69)) + ": seat pieces of no volume", [] { return 0; });
+        // The seat pieces 34 and 36 rise from the bored plate's step V(67) to seat piece 29's
+        // shoulder V(69) and the seat pieces' top V(18) + V(19): with the shoulder at the top they
+        // stand edge-on and have no volume, and the model goes without them, saying so.
+        if (std::fabs(r.V(18) + r.V(19) - r.V(67)) >= kKernelTolerance &&
+            std::fabs(r.V(18) + r.V(19) - r.V(69)) < kKernelTolerance)
+            build3d::optionalPiece("the seat pieces 34 and 36",
+                                   "V(69) = V(18) + V(19) = " + Num(r.V(69)) + ": seat pieces of no volume",
+                                   [] { return 0; });
+        // The seat pieces 31 and 32 stand along the shoulder between seat piece 29's face
+        // V(18) + V(19) - V(67) beyond the seat's inner plane and the bored plate's step V(12) - V(70)
+        // beyond it: with the two on one station they have no area, and the model goes without them,
+        // saying so.
+        const double seatFace = r.V(18) + r.V(19) - r.V(67), seatStep = r.V(12) - r.V(70);
+        if (std::fabs(r.V(67) - r.V(69)) >= kKernelTolerance && std::fabs(seatFace - seatStep) < kKernelTolerance)
+            build3d::optionalPiece("the seat pieces 31 and 32",
+                                   "V(18) + V(19) - V(67) = V(12) - V(70) = " + Num(seatStep) +
+                                       ": seat pieces of no area",
+                                   [] { return 0; });
         // The seat pieces 29, 30, 34 and 36 rise from the bored plate's step V(67) to the seat
         // pieces' top V(18) + V(19): with the two on one height they have no volume, and the model
         // goes without them, saying so.

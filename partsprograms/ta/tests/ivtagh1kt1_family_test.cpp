@@ -111,15 +111,17 @@ const std::vector<parttest::Row> kEdgeRows{
     refused("noplug", "V(88) = 0", 61, "IVTAGH1KT1_VIEW6: the plugs' diameter V(88) = 0 must be above 0"),
     refused("noplug", "V(88) = 0", 13, "IVTAGH1KT1_SOLID13: the plugs' diameter V(88) = 0 must be above 0"),
     refused("nofront", "V(14) = 0", 61, "IVTAGH1KT1_VIEW6: the front plane's distance V(14) = 0 must be above 0"),
-    // The collar's edge level with the tip's: the filleted step between them has no length.
-    refused("collarontip", "V(20) = 80", 31,
-            "IVTAGH1KT1_VIEW3: the side plate's thickness V(20) = 80 must differ from the front tip's height V(27) = "
-            "80 (the step between their edges has no length)"),
+    // The collar's edge level with the tip's: the filleted step between them has no length, and the
+    // collar's edge runs on into the tip's (view 3 alone refused it, the other codes drawing it).
+    drawn("collarontip", "V(20) = 80", 31),
     drawn("collarbelowtip", "V(20) = 79", 31),
     // The hub's end over the housing's base: its edge to the body stands parallel to the collar's
     // edge it is filleted to (error 124 in ARCF2E before).
     refused("endonbase", "V(58) = 80", 21,
             "IVTAGH1KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
+            "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
+    refused("endonbase", "V(58) = 80", 11,
+            "IVTAGH1KT1_SOLID11: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
             "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
     drawn("endbeforebase", "V(58) = 79", 21),
     // The lower rib of view 2 runs from V(80) to the pocket wall V(14) + V(58) - V(60) = 200: on one x
@@ -135,12 +137,12 @@ const std::vector<parttest::Row> kEdgeRows{
     drawn("lugfarpastrear", "V(76) = 540", 61),
     drawn("lugonrear", "V(76) = 290", 61),
     refused("ribless", "V(64) = 200", 31,
-            "IVTAGH1KT1_VIEW3: a rib from the housing's base V(14) - V(64) = 200 to the pocket wall V(14) + V(58) - "
-            "V(60) = 200 has no length: the two must differ"),
-    refused(
-        "flatstotip", "V(27) = 100", 31,
-        "IVTAGH1KT1_VIEW3: the front plane's step from the boss's flats V(22) = 100 to the front tip's height V(27) "
-        "= 100 has no length: the two must differ"),
+            "IVTAGH1KT1_VIEW3: the pocket wall V(14) + V(58) - V(60) = 200 must lie beyond the housing's base V(14) - "
+            "V(64) = 200 by more than 0.001: the front section starts there, the rear section's ribs run from the "
+            "base to it"),
+    // A front tip as high as the boss's flats runs on into them: the step between the two and its
+    // fillet are left out (view 3 alone refused it, the other codes drawing the size).
+    drawn("flatstotip", "V(27) = 100", 31),
     drawn("pocketatboss", "V(59) = 40", 31),
     // The hub's cross of flats in view 4 ends on the hub's circle, or the view cannot draw it: a
     // flat that starts outside the circle runs on to it however far out it starts.
@@ -232,6 +234,27 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the seat pieces 31, 32, 33 and 35 (V(67) = V(69) = 190: seat pieces of no volume)",
      .at = kBom,
      .solids = 85 + 5 - 4},
+    // Seat piece 29's shoulder V(69) at the seat pieces' top V(18) + V(19): the seat pieces 34 and
+    // 36 rising to both stand edge-on, and the model goes without them, saying so (it was refused
+    // where every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "shoulderattop",
+     .changes = "V(69) = 230",
+     .code = 11,
+     .note = "left out the seat pieces 34 and 36 (V(69) = V(18) + V(19) = 230: seat pieces of no volume)",
+     .at = kBom,
+     .solids = 85 + 5 - 2},
+    // Seat piece 29's face V(18) + V(19) - V(67) = 80 beyond the seat's inner plane on the bored
+    // plate's step V(12) - V(70): the seat pieces 31 and 32 between the two have no area, and the
+    // model goes without them, saying so (it was refused where every view drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "faceonstep",
+     .changes = "V(67) = 150",
+     .code = 11,
+     .note = "left out the seat pieces 31 and 32 (V(18) + V(19) - V(67) = V(12) - V(70) = 80: seat pieces of no area)",
+     .at = kBom,
+     .solids = 85 + 5 - 2},
+    {.values = "IVTAGH1KT1", .label = "facebystep", .changes = "V(67) = 150.5", .code = 11, .at = kBom},
     // The bored plate's step V(67) on the seat pieces' top V(18) + V(19): the seat pieces 29, 30,
     // 34 and 36 rising from one to the other have no volume, and the model goes without them,
     // saying so (it was refused where every view drew the size).
@@ -358,6 +381,20 @@ const std::vector<parttest::Row> kEdgeRows{
             "inner level V(36)/2 = 100, past the end face at -V(17) = -200 and the ribs from -V(61) = -120 to V(62) "
             "= 120"),
     {.values = "IVTAGH1KT1", .label = "widestbore", .changes = "V(89) = 199", .code = 13, .at = kBom, .solids = 10},
+    // The end face V(17) = 364 below the axis leaves the rear section's end V(32) - V(17) = 36 within
+    // the bore's radius 40: the bore reaches across it in one bite and is cut out of the section as
+    // a notch (it was refused where every other code drew the size).
+    {.values = "IVTAGH1KT1",
+     .label = "boreacrossrear",
+     .changes = "V(17) = 364",
+     .code = 13,
+     .at = parttest::Point{100, -364, 0},
+     .solids = 10},
+    {.values = "IVTAGH1KT1",
+     .label = "boreacrossrear",
+     .changes = "V(17) = 364",
+     .code = 51,
+     .at = parttest::Point{0, -364}},
     refused("thinbore", "V(89) = 0.001", 13, "IVTAGH1KT1_SOLID13: the bore's diameter V(89) = 0.001" + kThinnest),
     // (the collar's chamfered end V(66) kept within it)
     refused("thinsideplate", "V(20) = 0.001\nV(66) = 0.0005", 13,
@@ -366,14 +403,27 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the side plate's hole diameter V(21) = 0" + kThinnest),
     refused("flatboss", "V(22) = 0", 13,
             "IVTAGH1KT1_SOLID13: the boss's height at its middle flats V(22) = 0" + kThinnest),
-    refused("norear13", "V(64) = 0.001", 13, "IVTAGH1KT1_SOLID13: the rear section's length V(64) = 0.001" + kThinnest),
+    // A rear section shorter than the front one puts the pocket wall behind the housing's base,
+    // which every code refuses before the model's own thickness rule.
+    refused("norear13", "V(64) = 0.001", 13,
+            "IVTAGH1KT1_SOLID13: the pocket wall V(14) + V(58) - V(60) = 200 must lie beyond the housing's base "
+            "V(14) - V(64) = 399.999 by more than 0.001"),
     refused("thinplugs13", "V(88) = 0.001", 13, "IVTAGH1KT1_SOLID13: the plugs' diameter V(88) = 0.001" + kThinnest),
     // The bored plate's step V(67) = 760 past its top 195 leaves the plate without its strip beyond
-    // the step (refused before); a plate ending before the housing's base has none.
+    // the step (refused before); a plate ending before the housing's base has none: the pocket wall,
+    // where it ends, lies behind the base, and every code refuses that (view 2 drew the front section
+    // back over the hub's lug).
     {.values = "IVTAGH1KT1", .label = "highstep", .changes = "V(67) = 760", .code = 11, .at = kBom},
     refused("longplate", "V(60) = 960", 11,
-            "IVTAGH1KT1_SOLID11: the bored plate's end at x = V(64) + V(58) - V(60) = -620 must lie beyond its "
-            "start at the housing's base (x = 0)"),
+            "IVTAGH1KT1_SOLID11: the pocket wall V(14) + V(58) - V(60) = -520 must lie beyond the housing's base "
+            "V(14) - V(64) = 100 by more than 0.001: the front section starts there, the rear section's ribs run "
+            "from the base to it"),
+    refused("longplate", "V(60) = 960", 21,
+            "IVTAGH1KT1_VIEW2: the pocket wall V(14) + V(58) - V(60) = -520 must lie beyond the housing's base "
+            "V(14) - V(64) = 100 by more than 0.001: the front section starts there, the rear section's ribs run "
+            "from the base to it"),
+    drawn("plateatbase", "V(60) = 339.5", 21),
+    {.values = "IVTAGH1KT1", .label = "plateatbase", .changes = "V(60) = 339.5", .code = 11, .at = kBom},
     // Views 3 and 6 run the housing's base edge from the rib plates' edge V(33)/2 + (V(29) - V(16))/2
     // = 73 to the ribs' V(15)/2: at one height that edge had no length (error 123 in ARCF2E). Ribs
     // that low are grooves: V(63) = 60 keeps their mouth open.

@@ -151,8 +151,9 @@ const parttest::Table kTable(
          .changes = "V(93) = 280",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID11: the bolt circle's diameter, holes and all within the flange's rim "
-                  "of 20 sides, V(93) = 280 must be below 0.98769 V(33) - V(94) = 88.769"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID11: the bolt hole 0 degrees from the top on the circle V(93) = 280 "
+                  "(V(96) = 60 degrees apart, V(95) = 6 of them), V(94) = 10 across, must lie inside the flange's rim "
+                  "V(33) = 100, which the models make of 20 sides 49.3844 from the axis"},
         {.values = "IVTAGH6KT1",
          .label = "thinshaftpiece",
          .changes = "V(97) = 0.001",
@@ -183,8 +184,9 @@ const parttest::Table kTable(
          .changes = "V(93) = 90",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt circle's diameter, holes and all within the flange's rim "
-                  "of 20 sides, V(93) = 90 must be below 0.98769 V(33) - V(94) = 88.769"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt hole 0 degrees from the top on the circle V(93) = 90 "
+                  "(V(96) = 60 degrees apart, V(95) = 6 of them), V(94) = 10 across, must lie inside the flange's rim "
+                  "V(33) = 100, which the models make of 20 sides 49.3844 from the axis"},
         {.values = "IVTAGH6KT1",
          .label = "outerbolts13",
          .changes = "V(93) = 88.5",
@@ -192,7 +194,30 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 11},
         // Holes past the rim's 20 sides (V(93) = 89.5: the flange was not built, naming no value) or
-        // into the shaft piece are refused in every code, the views as the models.
+        // into the shaft piece are refused in every code, the views as the models. The holes at
+        // the top and bottom stand at the rim's corners, the others 3 degrees off a side's middle:
+        // on the circle 88.85 each clears its sides (once refused by a bound for a hole on a
+        // side's middle, 88.769), on 88.95 the four beside the middles reach past them.
+        {.values = "IVTAGH6KT1",
+         .label = "boltsbysides",
+         .changes = "V(93) = 88.85",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsbysides13",
+         .changes = "V(93) = 88.85",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTAGH6KT1",
+         .label = "boltspastsides13",
+         .changes = "V(93) = 88.95",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt hole 60 degrees from the top on the circle V(93) = 88.95 "
+                  "(V(96) = 60 degrees apart, V(95) = 6 of them), V(94) = 10 across, must lie inside the flange's rim "
+                  "V(33) = 100, which the models make of 20 sides 49.3844 from the axis"},
         {.values = "IVTAGH6KT1",
          .label = "boltsonshaft",
          .changes = "V(93) = 50",
@@ -205,8 +230,9 @@ const parttest::Table kTable(
          .changes = "V(93) = 89.5",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: the bolt circle's diameter, holes and all within the flange's rim "
-                  "of 20 sides, V(93) = 89.5 must be below 0.98769 V(33) - V(94) = 88.769"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW4: the bolt hole 60 degrees from the top on the circle V(93) = 89.5 "
+                  "(V(96) = 60 degrees apart, V(95) = 6 of them), V(94) = 10 across, must lie inside the flange's rim "
+                  "V(33) = 100, which the models make of 20 sides 49.3844 from the axis"},
         // The detailed model's bolt holes turn by V(96) each: 16 degrees apart on the circle 70 they
         // run into each other, 17 apart they lie clear (a thousandth of a degree apart the hub was
         // not built, naming no value). Holes a whole turn on lie on each other and are one hole.

@@ -263,6 +263,13 @@ const parttest::Table kGh7kt1(
              // draw it from there (V(93) = 70: 62 to 78 below the floor from 80); one across a floor's
              // edge opens on both, which no code draws (V(93) = 80: 72 to 88).
              {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
+             // The rear section's end V(32) - V(17) = 36 within the bore's radius 40: the bore is cut
+             // out of it as a notch, before the blind holes (it was refused, the other codes drawing it).
+             {.values = "IVTAGH7KT1",
+              .label = "boreacrossrear",
+              .changes = "V(17) = 364",
+              .code = 13,
+              .at = parttest::Point{100, -364, 0}},
              {.values = "IVTAGH7KT1", .label = "grooves41", .changes = "V(15) = 180", .code = 41, .at = kLow},
              {.values = "IVTAGH7KT1", .label = "grooves51", .changes = "V(15) = 180", .code = 51, .at = kLow},
              {.values = "IVTAGH7KT1",
@@ -339,113 +346,121 @@ PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7kt1);
 
 const parttest::Table kGh8kt1(
     "IVTAGH8KT1",
-    with(
-        codes("IVTAGH8KT1", true, true),
-        {
-            wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
-            notchedFootHoles("IVTAGH8KT1", {98, 99, 100, 101, 103}, true),
-            noFootHoles("IVTAGH8KT1", 101),
-            // The foot line V(46) on the end face's flanks V(47): the end pieces 56, 60 and 61 there
-            // have no height, three solids fewer, said so (they were not built, naming no value).
-            {.values = "IVTAGH8KT1",
-             .label = "flatendpieces",
-             .changes = "V(46) = 20",
-             .code = 11,
-             .note = "left out the end pieces 56, 60 and 61 (V(46) = V(47) = 20: end pieces of no height)",
-             .at = kBom,
-             .solids = 105 - 3},
-            // The end pieces 59, 60 and 61 run from the main block's start V(64) halfway to V(65):
-            // on one station they have no length, three solids fewer, said so (end piece 59 was not
-            // built, naming no value).
-            {.values = "IVTAGH8KT1",
-             .label = "flatendpieces59",
-             .changes = "V(65) = 300",
-             .code = 11,
-             .note = "left out the end pieces 59, 60 and 61 (V(64) = V(65) = 300: end pieces of no length)",
-             .at = kBom,
-             .solids = 105 - 3},
-            // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they
-            // have no volume, three solids fewer, said so (web piece 14 was not built, naming no value).
-            {.values = "IVTAGH8KT1",
-             .label = "flatwebpieces",
-             .changes = "V(32) = 395",
-             .code = 11,
-             .note = "left out the web pieces 14, 17 and 18 (V(31) = V(32) = 395: web pieces of no volume)",
-             .at = kBom,
-             .solids = 105 - 3},
-            // The seat pieces' triangles between the bored plate's step V(67) = 80, the shoulder
-            // V(69) = 95 and the top V(18) + V(19): where two met, pieces came out flat or were
-            // not built, naming no value; a top one higher builds.
-            {.values = "IVTAGH1KT1-housing11",
-             .label = "flatseat",
-             .changes = "V(18) = 35",
-             .code = 11,
-             .status = kRefused,
-             .fault =
-                 "IVTAGH8KT1: IVTAGH1KT1_SOLID11: seat piece 29's shoulder from the shoulder V(69) = 95 to the seat "
-                 "pieces' top V(18) + V(19) = 95 has no length: the two must differ"},
-            {.values = "IVTAGH1KT1-housing11",
-             .label = "seatonstep",
-             .changes = "V(18) = 30",
-             .code = 11,
-             .status = kRefused,
-             .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11: the seat pieces' side from seat piece 29's face V(18) + V(19) - "
-                      "V(67) beyond the inner plane = 10 to the bored plate's step V(12) - V(70) = 10 has no "
-                      "length: the two must differ"},
-            [] {
-                parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
-                row.label = "highseat";
-                row.changes = "V(18) = 36";
-                return row;
-            }(),
-            // The sloped web pieces 15 and 16 swept along their own slope (V(35) = 12.5 between V(34) =
-            // 15 and V(31) = 10, the levels 20 apart both ways) came out flat; half a unit off they
-            // build.
-            {.values = "IVTAGH1KT1-housing11",
-             .label = "flatwebs",
-             .changes = "V(35) = 12.5",
-             .code = 11,
-             .status = kRefused,
-             .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11: the sloped web pieces' thickness (their slope from V(35) = "
-                      "12.5 at V(37) = 160 out to V(34) = 15 at V(36) = 200, swept to V(31) = 10 at V(39) = 120) = 0 "
-                      "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
-            [] {
-                parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
-                row.label = "slopedwebs";
-                row.changes = "V(35) = 12";
-                return row;
-            }(),
-            // The red sleeves in the foot holes are as long as the plates (V(15) - V(37))/2 are thick
-            // and chamfered 0.16 x 16 at each end: plates 2.5 thick crossed their section, and the four
-            // plates were not built; 3 thick they build.
-            refusedView("IVTAGH8KT1", "thinfeet", "V(15) = 165", 11,
-                        "IVTAGH1KT1_SOLID11: the foot plates' thickness (V(15) - V(37))/2 = 2.5 must be above 2.56, "
-                        "the two chamfers of the red sleeves in their holes of diameter V(101) = 16"),
-            {.values = "IVTAGH8KT1", .label = "thickerfeet", .changes = "V(15) = 166", .code = 11, .at = kBom},
-            // Views 3 and 6 run the housing's base edge from the flange's edge V(29)/2 = 98 to the
-            // ribs' V(15)/2, view 3 down to the inner step V(37)/2 as well: at one height the edge
-            // had no length (error 123 in ARCF2E).
-            refusedView("IVTAGH8KT1", "baseonribs", "V(15) = 196", 61,
-                        "IVTAGH8KT1_VIEW6: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
-                        "ribs' edge V(15)/2 = 98 has no length: the two must differ"),
-            refusedView("IVTAGH8KT1", "baseoninner", "V(37) = 196", 31,
-                        "IVTAGH8KT1_VIEW3: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
-                        "inner step V(37)/2 = 98 has no length: the two must differ"),
-            {.values = "IVTAGH8KT1", .label = "basenearribs", .changes = "V(15) = 197", .code = 31, .at = kHalf},
-            {.values = "IVTAGH8KT1", .label = "basenearinner", .changes = "V(37) = 197", .code = 31, .at = kHalf},
-            // View 4's third groove as deep as it is wide (V(42) = 10) ends on the inner edge: its
-            // last side, of no length, is none (error 123 in ARCF2E; refused in view 4 alone).
-            {.values = "IVTAGH8KT1", .label = "squaregroove", .changes = "V(43) = 10", .code = 41, .at = kLow},
-            {.values = "IVTAGH8KT1", .label = "widegroove", .changes = "V(43) = 10.5", .code = 41, .at = kLow},
-            // The flanged hub's sleeve list holds eleven: a twelfth hole is refused by name.
-            {.values = "IVTAGH1KT1-housing11",
-             .label = "twelveholes",
-             .changes = "V(95) = 12",
-             .code = 11,
-             .status = kRefused,
-             .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11_PART1: the flange's bolt-hole count V(95) = 12 must lie "
-                      "between 1 and 11"},
-        }));
+    with(codes("IVTAGH8KT1", true, true),
+         {
+             wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
+             notchedFootHoles("IVTAGH8KT1", {98, 99, 100, 101, 103}, true),
+             noFootHoles("IVTAGH8KT1", 101),
+             // The foot line V(46) on the end face's flanks V(47): the end pieces 56, 60 and 61 there
+             // have no height, three solids fewer, said so (they were not built, naming no value).
+             {.values = "IVTAGH8KT1",
+              .label = "flatendpieces",
+              .changes = "V(46) = 20",
+              .code = 11,
+              .note = "left out the end pieces 56, 60 and 61 (V(46) = V(47) = 20: end pieces of no height)",
+              .at = kBom,
+              .solids = 105 - 3},
+             // The end pieces 59, 60 and 61 run from the main block's start V(64) halfway to V(65):
+             // on one station they have no length, three solids fewer, said so (end piece 59 was not
+             // built, naming no value).
+             {.values = "IVTAGH8KT1",
+              .label = "flatendpieces59",
+              .changes = "V(65) = 300",
+              .code = 11,
+              .note = "left out the end pieces 59, 60 and 61 (V(64) = V(65) = 300: end pieces of no length)",
+              .at = kBom,
+              .solids = 105 - 3},
+             // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they
+             // have no volume, three solids fewer, said so (web piece 14 was not built, naming no value).
+             {.values = "IVTAGH8KT1",
+              .label = "flatwebpieces",
+              .changes = "V(32) = 395",
+              .code = 11,
+              .note = "left out the web pieces 14, 17 and 18 (V(31) = V(32) = 395: web pieces of no volume)",
+              .at = kBom,
+              .solids = 105 - 3},
+             // The seat pieces' triangles between the bored plate's step V(67) = 80, the shoulder
+             // V(69) = 95 and the top V(18) + V(19): where two met, pieces came out flat or were
+             // not built, naming no value; a top one higher builds. The shoulder at the top leaves
+             // the seat pieces 34 and 36 edge-on, and the model goes without them, saying so (it was
+             // refused where every view drew the size).
+             [] {
+                 parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                 row.label = "flatseat";
+                 row.changes = "V(18) = 35";
+                 row.note = "left out the seat pieces 34 and 36 (V(69) = V(18) + V(19) = 95: seat pieces of no volume)";
+                 row.solids -= 2;
+                 row.styles["solid_surface_deepskyblue4"] -= 2;
+                 return row;
+             }(),
+             // Seat piece 29's face on the bored plate's step: the seat pieces 31 and 32 between the
+             // two have no area, and the model goes without them, saying so (it was refused where
+             // every view drew the size).
+             [] {
+                 parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                 row.label = "seatonstep";
+                 row.changes = "V(18) = 30";
+                 row.note =
+                     "left out the seat pieces 31 and 32 (V(18) + V(19) - V(67) = V(12) - V(70) = 10: seat "
+                     "pieces of no area)";
+                 row.solids -= 2;
+                 row.styles["solid_surface_deepskyblue4"] -= 2;
+                 return row;
+             }(),
+             [] {
+                 parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                 row.label = "highseat";
+                 row.changes = "V(18) = 36";
+                 return row;
+             }(),
+             // The sloped web pieces 15 and 16 swept along their own slope (V(35) = 12.5 between V(34) =
+             // 15 and V(31) = 10, the levels 20 apart both ways) came out flat; half a unit off they
+             // build.
+             {.values = "IVTAGH1KT1-housing11",
+              .label = "flatwebs",
+              .changes = "V(35) = 12.5",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11: the sloped web pieces' thickness (their slope from V(35) = "
+                       "12.5 at V(37) = 160 out to V(34) = 15 at V(36) = 200, swept to V(31) = 10 at V(39) = 120) = 0 "
+                       "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+             [] {
+                 parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                 row.label = "slopedwebs";
+                 row.changes = "V(35) = 12";
+                 return row;
+             }(),
+             // The red sleeves in the foot holes are as long as the plates (V(15) - V(37))/2 are thick
+             // and chamfered 0.16 x 16 at each end: plates 2.5 thick crossed their section, and the four
+             // plates were not built; 3 thick they build.
+             refusedView("IVTAGH8KT1", "thinfeet", "V(15) = 165", 11,
+                         "IVTAGH1KT1_SOLID11: the foot plates' thickness (V(15) - V(37))/2 = 2.5 must be above 2.56, "
+                         "the two chamfers of the red sleeves in their holes of diameter V(101) = 16"),
+             {.values = "IVTAGH8KT1", .label = "thickerfeet", .changes = "V(15) = 166", .code = 11, .at = kBom},
+             // Views 3 and 6 run the housing's base edge from the flange's edge V(29)/2 = 98 to the
+             // ribs' V(15)/2, view 3 down to the inner step V(37)/2 as well: at one height the edge
+             // had no length (error 123 in ARCF2E).
+             refusedView("IVTAGH8KT1", "baseonribs", "V(15) = 196", 61,
+                         "IVTAGH8KT1_VIEW6: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
+                         "ribs' edge V(15)/2 = 98 has no length: the two must differ"),
+             refusedView("IVTAGH8KT1", "baseoninner", "V(37) = 196", 31,
+                         "IVTAGH8KT1_VIEW3: the housing's base edge from the rib plates' edge V(29)/2 = 98 to the "
+                         "inner step V(37)/2 = 98 has no length: the two must differ"),
+             {.values = "IVTAGH8KT1", .label = "basenearribs", .changes = "V(15) = 197", .code = 31, .at = kHalf},
+             {.values = "IVTAGH8KT1", .label = "basenearinner", .changes = "V(37) = 197", .code = 31, .at = kHalf},
+             // View 4's third groove as deep as it is wide (V(42) = 10) ends on the inner edge: its
+             // last side, of no length, is none (error 123 in ARCF2E; refused in view 4 alone).
+             {.values = "IVTAGH8KT1", .label = "squaregroove", .changes = "V(43) = 10", .code = 41, .at = kLow},
+             {.values = "IVTAGH8KT1", .label = "widegroove", .changes = "V(43) = 10.5", .code = 41, .at = kLow},
+             // The flanged hub's sleeve list holds eleven: a twelfth hole is refused by name.
+             {.values = "IVTAGH1KT1-housing11",
+              .label = "twelveholes",
+              .changes = "V(95) = 12",
+              .code = 11,
+              .status = kRefused,
+              .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11_PART1: the flange's bolt-hole count V(95) = 12 must lie "
+                       "between 1 and 11"},
+         }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT1, kGh8kt1);
 
 // IVTAGH1KT2: V(95) is the size code of view 4, the selector S of view 2 and the switch A16 of
@@ -584,16 +599,27 @@ const parttest::Table kGh6kt2(
             refusedView("IVTAGH6KT2", "nobore", "V(89) = 0", 51,
                         "IVTAGH1KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
             // The rear ribs run from the housing's base V(14) - V(64) to the pocket wall V(14) + V(58) -
-            // V(60) = 200 in views 2 and 3: on one x they had no length (error 123 in ARCF2E).
+            // V(60) = 200 in views 2 and 3: on one x they had no length (error 123 in ARCF2E). A wall
+            // behind the base reached the front section back over the hub's lug in view 2 and left the
+            // detailed model's bored plate no length (model 11 alone refused it): every code refuses it.
             refusedView("IVTAGH6KT2", "ribless", "V(64) = 200", 21,
-                        "IVTAGH6KT2_VIEW2: a rib from the housing's base V(14) - V(64) = 200 to the pocket wall V(14) "
-                        "+ V(58) - V(60) = 200 has no length: the two must differ"),
+                        "IVTAGH6KT2_VIEW2: the pocket wall V(14) + V(58) - V(60) = 200 must lie beyond the housing's "
+                        "base V(14) - V(64) = 200 by more than 0.001: the front section starts there, the rear "
+                        "section's ribs run from the base to it"),
             refusedView("IVTAGH6KT2", "ribless", "V(64) = 200", 31,
-                        "IVTAGH6KT1_VIEW3: a rib from the housing's base V(14) - V(64) = 200 to the pocket wall V(14) "
-                        "+ V(58) - V(60) = 200 has no length: the two must differ"),
+                        "IVTAGH6KT2_VIEW3: the pocket wall V(14) + V(58) - V(60) = 200 must lie beyond the housing's "
+                        "base V(14) - V(64) = 200 by more than 0.001: the front section starts there, the rear "
+                        "section's ribs run from the base to it"),
             {.values = "IVTAGH6KT2", .label = "shortribs", .changes = "V(64) = 200.5", .code = 21, .at = kLow},
             {.values = "IVTAGH6KT2", .label = "shortribs", .changes = "V(64) = 200.5", .code = 31, .at = kHalf},
-            {.values = "IVTAGH6KT2", .label = "backribs", .changes = "V(64) = 199.5", .code = 21, .at = kLow},
+            refusedView("IVTAGH6KT2", "backribs", "V(64) = 199.5", 21,
+                        "IVTAGH6KT2_VIEW2: the pocket wall V(14) + V(58) - V(60) = 200 must lie beyond the housing's "
+                        "base V(14) - V(64) = 200.5 by more than 0.001: the front section starts there, the rear "
+                        "section's ribs run from the base to it"),
+            refusedView("IVTAGH6KT2", "backribs", "V(64) = 199.5", 11,
+                        "IVTAGH6KT2_SOLID11: the pocket wall V(14) + V(58) - V(60) = 200 must lie beyond the housing's "
+                        "base V(14) - V(64) = 200.5 by more than 0.001: the front section starts there, the rear "
+                        "section's ribs run from the base to it"),
         }));
 PARTTEST_FAMILY_TABLE(IVTAGH6KT2, kGh6kt2);
 
@@ -613,10 +639,9 @@ const parttest::Table
                                  "IVTAGH6KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
                      // On the front plane view 3 steps from the inner step V(37) = 160 to the boss's flats
                      // V(22) = 100 and on to the front tip V(27): a step of no length failed in the
-                     // fillet at its corner (error 123 in ARCF2E).
-                     refusedView("IVTAGH8KT2", "fliptip", "V(27) = 100", 31,
-                                 "IVTAGH6KT1_VIEW3: the front plane's step from the boss's flats V(22) = 100 to the "
-                                 "front tip's height V(27) = 100 has no length: the two must differ"),
+                     // fillet at its corner (error 123 in ARCF2E). A tip as high as the flats runs on
+                     // into them, the step and its fillet left out (view 3 alone refused it).
+                     {.values = "IVTAGH8KT2", .label = "fliptip", .changes = "V(27) = 100", .code = 31, .at = kHalf},
                      refusedView("IVTAGH8KT2", "flushstep", "V(37) = 100", 31,
                                  "IVTAGH6KT1_VIEW3: the front plane's step from the inner step's height V(37) = 100 "
                                  "to the boss's flats V(22) = 100 has no length: the two must differ"),
