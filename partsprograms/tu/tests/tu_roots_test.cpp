@@ -408,6 +408,16 @@ const parttest::Table
          {
              detailed("IVTUGH4KT", 33),
              simplified("IVTUGH4KT"),
+             // The hub's taper starting at the input-side body's face (V(28) = V(26) = 40): the
+             // simplified cover's cone has no length and the cover is its cylinder, as the other
+             // codes draw it.
+             {.values = "IVTUGH4KT",
+              .label = "conenolength",
+              .changes = "V(28) = 40",
+              .code = 13,
+              .at = kGroupBom,
+              .solids = 9},
+             view("IVTUGH4KT", 21, "conenolength", "V(28) = 40"),
              view("IVTUGH4KT", 21),
              view("IVTUGH4KT", 23),
              view("IVTUGH4KT", 21, "square", "V(51) = 70  # the square flange, its corners cut by the circle 70"),
