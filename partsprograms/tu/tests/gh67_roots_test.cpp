@@ -63,12 +63,12 @@ const parttest::Table kGH6(
     "IVTUGH6KT",
     {
         {.values = "IVTUGH6KT", .code = 11, .at = kBom, .solids = 12 + 5 + 48},
-        // A top edge V(41) - V(11) = 60 under the steps V(47), V(48) and the corner V(50) set below
-        // it: the flanges' cut takes their top ribs whole (they came out empty, naming no value):
-        // the model goes without them and says so.
+        // A top edge V(41) - V(11) = 60 with the steps V(47), V(48), the corner V(50) and the square
+        // face's flat V(28) set below it to suit: the flanges' cut takes their top ribs whole (they
+        // came out empty, naming no value): the model goes without them and says so.
         {.values = "IVTUGH6KT",
          .label = "ribscutaway",
-         .changes = "V(41) = 210\nV(47) = 50\nV(48) = 40\nV(50) = 45",
+         .changes = "V(41) = 210\nV(47) = 50\nV(48) = 40\nV(50) = 45\nV(28) = 100",
          .code = 11,
          .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 60); left "
                  "out the second flange's top rib (cut away above the top edge V(41) - V(11) = 60)",
@@ -268,7 +268,7 @@ const parttest::Table kGH7(
         {.values = "IVTUGH7KT", .code = 11, .at = kBom, .solids = 24 + 48 + 8},
         {.values = "IVTUGH7KT",
          .label = "ribscutaway",
-         .changes = "V(41) = 210\nV(47) = 50\nV(48) = 40\nV(50) = 45",
+         .changes = "V(41) = 210\nV(47) = 50\nV(48) = 40\nV(50) = 45\nV(28) = 100",
          .code = 11,
          .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 60); left out "
                  "the second flange's top rib (cut away above the top edge V(41) - V(11) = 60)",
