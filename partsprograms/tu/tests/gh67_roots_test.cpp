@@ -331,6 +331,16 @@ const parttest::Table kGH7(
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150, V(12) = 300"),
         refused("IVTUGH7KT", "bottomstephigh", "V(44) = 112", 71,
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150, V(12) = 300"),
+        // The bottom holes' floor -V(11) + V(91) = -130 level with the body's underside V(54) = 130
+        // beside the left foot, where the chamfer (V(56) - V(52))/2 = 35 reaches in over the foot's
+        // flank, and the hole at -V(16)/2 = -150 under that stretch: the simplified model's cut had
+        // a face lying in the body's and came out open; the hole now starts 0.1 above it.
+        {.values = "IVTUGH7KT",
+         .label = "holefloorontheunderside",
+         .changes = "V(52) = 120\nV(54) = 130\nV(16) = 300",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
         {.values = "IVTUGH7KT", .label = "bottomstepbelow", .changes = "V(44) = 136", .code = 21, .at = kInfo},
         // The detailed model bores the foot holes V(90) at V(89) into the bottom foot (75 to 155) and
         // the side foot (-110 to -30): a hole over a foot's edge left the foot out (naming no value),
