@@ -269,10 +269,14 @@ void checkGh1Solid13Domain(const Values& a) {
 
 }  // namespace
 
-int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
+void RefuseGh1Solid13Size(const Values& a, std::string_view position) {
     checkGh1Solid13Domain(a);
     checkGh1Solid13Pieces(a);
     checkGh1Solid13Holes(a, position);
+}
+
+int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
+    RefuseGh1Solid13Size(a, position);
     const double zm = a(18) / 2 + a(19), u = octagonInset(a);
 
     SolidFrame shaftFrame = modelFrame({0, 0, 0});

@@ -671,6 +671,25 @@ const parttest::Table kGH1(
          .solids = 91,
          .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
         {.values = "IVTUGH1KT", .code = 13, .at = kGH1Bom, .solids = 11, .styles = {{"solid_surface_azure3", 1}}},
+        // The foot face's hole at x = -V(22) = -194 touches the simplified model's lower housing
+        // plate's edges, which it cannot bore: the detailed model and the views refuse the size as
+        // well (they drew it: two answers); at -185 every code builds.
+        {.values = "IVTUGH1KT",
+         .label = "footholeatplateedge",
+         .changes = "V(22) = 194",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: the foot face's hole "
+                  "at x = -V(22) = -194 touches the edges of the lower housing plate"},
+        {.values = "IVTUGH1KT-views",
+         .label = "footholeatplateedge",
+         .changes = "V(22) = 194",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: the foot face's hole "
+                  "at x = -V(22) = -194 touches the edges of the lower housing plate",
+         .at = Point{0, -180}},
+        {.values = "IVTUGH1KT", .label = "footholeinplate", .changes = "V(22) = 185", .code = 11, .at = kGH1Bom},
         // A piece the kernel does not build is named with the values it is built from; ribs of no width
         // (the kernel called their outline not planar) are refused up front.
         {.values = "IVTUGH1KT",
