@@ -690,6 +690,18 @@ const parttest::Table kGH1(
                   "at x = -V(22) = -194 touches the edges of the lower housing plate",
          .at = Point{0, -180}},
         {.values = "IVTUGH1KT", .label = "footholeinplate", .changes = "V(22) = 185", .code = 11, .at = kGH1Bom},
+        // The core block's edge x = -V(58) = -150 left of the flange ring's face x = -V(59) = -141.5: the
+        // simplified model leaves out the triangle its outline runs back through below the bottom face
+        // (it refused the size that the detailed model and the views draw).
+        {.values = "IVTUGH1KT",
+         .label = "coreedgepastflange",
+         .changes = "V(59) = 141.5",
+         .code = 13,
+         .at = kGH1Bom,
+         .solids = 11,
+         .boxes = {parttest::Box{-230, -130, -270, 220, 130, -130}}},
+        {.values = "IVTUGH1KT", .label = "coreedgepastflange", .changes = "V(59) = 141.5", .code = 11, .at = kGH1Bom},
+        gh1("IVTUGH1KT-views", 21, "coreedgepastflange", "V(59) = 141.5"),
         // A piece the kernel does not build is named with the values it is built from; ribs of no width
         // (the kernel called their outline not planar) are refused up front.
         {.values = "IVTUGH1KT",
