@@ -246,6 +246,8 @@ void checkGh1Solid11Domain(const Values& a, bool v04) {
 
 void RequireGh1Plates(const Values& a, std::string_view variant) { checkGh1Plate(a, variant == "04"); }
 
+void RefuseGh1Solid11Size(const Values& a, std::string_view variant) { checkGh1Solid11Domain(a, variant == "04"); }
+
 // The foot outlines bound faces, their fillets of radius 1 fit: an outline whose two loops both
 // hold plate (a cone's end V(75) above the plates' top) leaves the kernel no face.
 void RequireGh1FeetOutlines(const Values& a) {

@@ -65,10 +65,19 @@ double coreCrossing(const Values& a) {
     const double x3 = -k105 * a(5), y3 = -k095 * a(30), x4 = -a(6), y4 = -a(22);
     return y3 + (-a(5) - x3) / (x4 - x3) * (y4 - y3);
 }
-Corners coreOutline(const Values& a) {
+Corners coreCorners(const Values& a) {
     const double inner = a(2) - a(3);
     return {{-a(6), -a(22)}, {inner, -a(22)}, {inner, a(20)}, {-a(6), a(20)},          {-a(5), k105 * a(10)},
             {-a(32), a(10)}, {-a(32), a(11)}, {-a(5), a(11)}, {-a(5), coreCrossing(a)}};
+}
+// The core block's outline as built: where its edge at x = -a6 lies left of the flange ring's face
+// x = -a5 (V(58) > V(59)), Q falls below the bottom face y = -a22 and the outline runs back through a
+// small triangle below it, which is no part of the block and is left out.
+Corners coreOutline(const Values& a) {
+    Corners c = coreCorners(a);
+    std::vector<double> r(c.size(), 0.0);
+    WithoutBackLoops(c, r);
+    return c;
 }
 Corners blockOutline(const Values& a) {
     const double sx = a(31) + a(29) / 2, sy = a(28) + a(29) / 2;
@@ -269,10 +278,14 @@ void checkGh1Solid13Domain(const Values& a) {
 
 }  // namespace
 
-int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
+void RefuseGh1Solid13Size(const Values& a, std::string_view position) {
     checkGh1Solid13Domain(a);
     checkGh1Solid13Pieces(a);
     checkGh1Solid13Holes(a, position);
+}
+
+int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
+    RefuseGh1Solid13Size(a, position);
     const double zm = a(18) / 2 + a(19), u = octagonInset(a);
 
     SolidFrame shaftFrame = modelFrame({0, 0, 0});
@@ -310,13 +323,17 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     SolidFrame pad = modelFrame({0, 0, zm + a(51) / 2});
     const int32_t B20 = extrude(pad, outline(pad, padOutline(a)), -1, a(50));
     SolidFrame core = modelFrame({0, 0, zm - a(51) / 2});
-    const int32_t q1 = core.point(-a(5), a(11)), q2 = core.point(-a(5), -a(22));
-    const int32_t q3 = core.point(-k105 * a(5), -k095 * a(30)), q4 = core.point(-a(6), -a(22));
-    const int32_t Q = build3d::crossing(build3d::line(q1, q2), build3d::line(q3, q4));
-    std::vector<int32_t> corePoints{
-        core.point(-a(6), -a(22)), core.point(inner, -a(22)),       core.point(inner, a(20)),
-        core.point(-a(6), a(20)),  core.point(-a(5), k105 * a(10)), core.point(-a(32), a(10)),
-        core.point(-a(32), a(11)), core.point(-a(5), a(11)),        Q};
+    std::vector<int32_t> corePoints;
+    if (const Corners c = coreOutline(a); c == coreCorners(a)) {
+        const int32_t q1 = core.point(-a(5), a(11)), q2 = core.point(-a(5), -a(22));
+        const int32_t q3 = core.point(-k105 * a(5), -k095 * a(30)), q4 = core.point(-a(6), -a(22));
+        const int32_t Q = build3d::crossing(build3d::line(q1, q2), build3d::line(q3, q4));
+        corePoints = {core.point(-a(6), -a(22)), core.point(inner, -a(22)),       core.point(inner, a(20)),
+                      core.point(-a(6), a(20)),  core.point(-a(5), k105 * a(10)), core.point(-a(32), a(10)),
+                      core.point(-a(32), a(11)), core.point(-a(5), a(11)),        Q};
+    } else {
+        for (auto [x, y] : c) corePoints.push_back(core.point(x, y));
+    }
     const int32_t B21 = extrude(core, build3d::polygonSurface(corePoints), 1, a(51));
 
     SolidFrame lowerHalf = modelFrame({0, 0, a(19)});

@@ -73,7 +73,11 @@ Corners webOutline(const Values& a) {
             {0, a(5) - a(2) / 2}, {0, e}};
 }
 // The cover's section, turned about the input axis (y = 0 of its frame).
+// A cone starting at the input-side body's inner face (V(28) = V(26)) has no length: the cover is
+// its cylinder alone.
 Corners coverOutline(const Values& a) {
+    if (std::fabs(a(3) - a(26)) <= kKernelTolerance)
+        return {{a(4) - a(3), 0}, {a(4) - a(27), 0}, {a(4) - a(27), a(25) / 2}, {a(4) - a(3), a(25) / 2}};
     return {{a(4) - a(3), 0},
             {a(4) - a(27), 0},
             {a(4) - a(27), a(25) / 2},

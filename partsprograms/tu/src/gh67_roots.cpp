@@ -346,6 +346,14 @@ void checkGh67Size(const Request& r, bool gh7) {
     RefuseGh6FootHoles(IVTUGH6KT_SOLID11_ARGS(v), code);
     RefuseGh6Solid13Size(IVTUGH6KT_SOLID13_ARGS(v), code);
     RefuseGh6Solid13Part1Size(IVTUGH6KT_SOLID13_PART1_ARGS(v), code);
+    // Views 2 and 7 draw the housing's outline from the feet, the side face's bosses with their
+    // 45-degree chamfers and the right end part as the values place them: an outline that would
+    // cross itself there is refused in every code.
+    RequireGh67HousingOutline(
+        gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27",
+        SizedBy(r.v, "the housing of views 2 and 7", {11, 12, 13, 14, 22, 25, 31, 32, 33, 34, 36, 41, 42,
+                                                      43, 44, 45, 46, 47, 50, 52, 54, 55, 56, 57, 83, 84}),
+        argsOf(v, kHousing27, {85, 86, 87}), r.v(87));
 }
 
 template <bool gh7>

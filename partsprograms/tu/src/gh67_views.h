@@ -6,6 +6,7 @@
 // on all three characters or, in the IVTUGH7KT routines of views 2, 4, 6 and 7, on the first two.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "tu_views.h"
@@ -30,6 +31,11 @@ struct Offset2d {
     double x, y;
 };
 Offset2d OffsetFrom(int32_t base, int32_t point);
+
+// Refuses, naming the housing as `housing` gives it, a housing whose outline of views 2 and 7 (the
+// arguments 4 to 49 of IVTUGH6KT_VIEW27, with the size switch) runs back over itself or crosses
+// itself: the view would draw it so.
+void RequireGh67HousingOutline(const char* routine, const std::string& housing, const ViewArgs& a, double size);
 
 // Views 2 and 7, the housing: IVTUGH6KT by the arguments 4 to 52 (a(52) the size switch); the
 // IVTUGH7KT housing by the arguments 4 to 55 with its holes by the code.

@@ -4,6 +4,7 @@
 // cut by a flat at the top with six holes in its full variant, two slabs and a wedge.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <tuple>
@@ -122,6 +123,18 @@ Corners bodyOutline(const Values& e) {
     return outline;
 }
 
+// Whether the floor y of a bottom hole x +- r lies on a horizontal stretch of the body's outline.
+bool floorOnUnderside(const Corners& outline, double x, double r, double y) {
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const auto [x1, y1] = outline[i];
+        const auto [x2, y2] = outline[(i + 1) % outline.size()];
+        if (std::fabs(y1 - y) <= kKernelTolerance && std::fabs(y2 - y) <= kKernelTolerance &&
+            std::min(x1, x2) < x + r - kKernelTolerance && std::max(x1, x2) > x - r + kKernelTolerance)
+            return true;
+    }
+    return false;
+}
+
 // The octagonal block's outline in the plane of the +x end.
 Corners octagonOutline(const Values& e) {
     const double yo = -(e(13) + e(34));
@@ -218,13 +231,18 @@ int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
                          {-e(5) + e(28), -e(24), zm - e(18) / 2},
                          {-e(5) + e(28), -e(24), zm + e(18) / 2}},
                         e(25), e(28));
-        if (oneOf(code, {" 8 ", "1U ", "6U "}))
-            body = bore(body, kZ, kY,
-                        {{e(35) / 2, -e(1) + e(28), zm - e(18) / 2},
-                         {e(35) / 2, -e(1) + e(28), zm + e(18) / 2},
-                         {-e(35) / 2, -e(1) + e(28), zm - e(18) / 2},
-                         {-e(35) / 2, -e(1) + e(28), zm + e(18) / 2}},
-                        e(25), e(28));
+        if (oneOf(code, {" 8 ", "1U ", "6U "})) {
+            // A hole whose floor lies on a stretch of the body's underside (beside a foot, below a
+            // chamfer that reaches in over it) runs through the foot: it starts 0.1 above that face,
+            // as it ends 0.1 below the feet, so that the cut leaves no face lying in the body's.
+            const Corners outline = bodyOutline(e);
+            const double top = -e(1) + e(28);
+            for (double x : {e(35) / 2, -e(35) / 2}) {
+                const double lift = floorOnUnderside(outline, x, e(25) / 2, top) ? simplified::kBeyond : 0;
+                body = bore(body, kZ, kY, {{x, top + lift, zm - e(18) / 2}, {x, top + lift, zm + e(18) / 2}}, e(25),
+                            e(28) + lift);
+            }
+        }
     }
     return simplified::gatherAll("IVTUGH6KT_SOLID13", {{"octagonal block", block}, {"body", body}});
 }

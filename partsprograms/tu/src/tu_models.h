@@ -43,6 +43,8 @@ void RequireGh1FeetOutlines(const Values& a);
 // The plates' corner cuts (or, in the variant "04", their rounded corners) and their holes on the
 // bolt circle, which the views draw in the square face: checked in every code.
 void RequireGh1Plates(const Values& a, std::string_view variant);
+// The detailed model's own checks of its pieces (variant: the 2-character variant code).
+void RefuseGh1Solid11Size(const Values& a, std::string_view variant);
 // The end of a threaded hole of the detailed IVTUGH2KT model at the point, along +x.
 int32_t IVTUGH2KT_SOLID11_SUB1(int32_t* point, double* D, double* d, double* a, double* angle);
 // The lug and the rib of the detailed IVTUGH1KT model: each the group of its solids.
@@ -53,6 +55,9 @@ int32_t IVTUGH1KT_SOLID11_SUB2(int32_t* point, int32_t* side, int32_t* kind, dou
                                double* spare);
 int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position);
 int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position);
+// The simplified model's checks of its pieces, outlines and holes (position: the first three
+// characters of the mounting position), refusing what it cannot build: every code makes them.
+void RefuseGh1Solid13Size(const Values& a, std::string_view position);
 
 // IVTUFUKT: the drivers of the codes 11 and 13 build the detailed and the simplified model in the
 // 3D set "IVTUFUKT " at the origin point; the type code (4 characters) sets the side walls' lean.

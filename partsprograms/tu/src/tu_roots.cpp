@@ -515,6 +515,13 @@ bool gh1HandOver(const Request& r) {
     if (r.view == 1) RequireGh1SideFits(asDrawn, footVariant);
     // The detailed model checks its foot outlines with its own rules; the simplified one after them.
     if (r.view == 1 && r.mode != 1) RequireGh1FeetOutlines(IVTUGH1KT_SOLID11_ARGS(r.v));
+    // The detailed model refuses what the simplified one cannot build, after its own checks and
+    // before it builds.
+    const std::string_view position(PartTextAt(r.texts, 80), 3);
+    if (r.view == 1 && r.mode == 1) {
+        RefuseGh1Solid11Size(IVTUGH1KT_SOLID11_ARGS(r.v), std::string_view(PartTextAt(r.texts, 79), 2));
+        RefuseGh1Solid13Size(IVTUGH1KT_SOLID13_ARGS(r.v), position);
+    }
     const bool served = gh1Draw(r);
     if (served && r.view >= 3 && r.view <= 6) RequireGh1HousingFits(housing);
     if (served && r.view != 1) RequireGh1PlanFits(asDrawn);
@@ -524,6 +531,9 @@ bool gh1HandOver(const Request& r) {
     if (served && r.view != 1) RequireGh1FeetOutlines(IVTUGH1KT_SOLID11_ARGS(r.v));
     if (served && r.view != 1)
         RequireGh1Plates(IVTUGH1KT_SOLID11_ARGS(r.v), std::string_view(PartTextAt(r.texts, 79), 2));
+    // What the simplified model cannot build, the views refuse as well (after their own checks), so
+    // that a size has one answer.
+    if (served && r.view != 1) RefuseGh1Solid13Size(IVTUGH1KT_SOLID13_ARGS(r.v), position);
     return served;
 }
 

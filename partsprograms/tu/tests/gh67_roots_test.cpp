@@ -63,18 +63,24 @@ const parttest::Table kGH6(
     "IVTUGH6KT",
     {
         {.values = "IVTUGH6KT", .code = 11, .at = kBom, .solids = 12 + 5 + 48},
-        // Bottom feet 201.5 below the axis bring the top edge V(41) - V(11) down to 58.5: the
-        // flanges' cut takes their top ribs whole (they came out empty, naming no value): the
-        // model goes without them and says so.
+        // A top edge V(41) - V(11) = 60 with the steps V(47), V(48), the corner V(50) and the square
+        // face's flat V(28) set below it to suit: the flanges' cut takes their top ribs whole (they
+        // came out empty, naming no value): the model goes without them and says so.
         {.values = "IVTUGH6KT",
          .label = "ribscutaway",
-         .changes = "V(11) = 201.5",
+         .changes = "V(41) = 210\nV(47) = 50\nV(48) = 40\nV(50) = 45\nV(28) = 100",
          .code = 11,
-         .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 58.5); left "
-                 "out the second flange's top rib (cut away above the top edge V(41) - V(11) = 58.5)",
-         .at = Point{0, -201.5, -50},
+         .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 60); left "
+                 "out the second flange's top rib (cut away above the top edge V(41) - V(11) = 60)",
+         .at = kBom,
          .solids = 12 + 5 + 48,
          .stepSolids = 12 + 5 + 48 - 2},
+        // Bottom feet 201.5 below the axis sink the top edge to 58.5, under the step V(47) = 100, and
+        // bring the rises between the feet past each other: views 2 and 7 would draw the outline
+        // crossed there (the models' top ribs came out empty, naming no value), so every code
+        // refuses the size by name.
+        refused("IVTUGH6KT", "deepfeet", "V(11) = 201.5", 11,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the housing of views 2 and 7 (from V(11) = 201.5, V(12) = 300"),
         {.values = "IVTUGH6KT", .code = 13, .at = kBom, .solids = 13, .whole = kSimplified},
         {.values = "IVTUGH6KT", .code = 12, .status = kNotServed},
         {.values = "IVTUGH6KT", .code = 14, .status = kNotServed},
@@ -141,6 +147,12 @@ const parttest::Table kGH6(
         // The right end part's corner V(50) above the line V(47) ends its side on that line, in the
         // views as in the simplified model.
         {.values = "IVTUGH6KT", .label = "cornerabovestep", .changes = "V(50) = 110", .code = 71, .at = kInfo},
+        // The bottom line V(55) = 72 between the feet lies so near the pads that the 45-degree rises
+        // to it from the feet's inner edges pass each other: views 2 and 7 would draw them crossed,
+        // so every code refuses the size; at 80 they end apart.
+        refused("IVTUGH6KT", "risespass", "V(55) = 72", 13,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150, V(12) = 300"),
+        {.values = "IVTUGH6KT", .label = "risesapart", .changes = "V(55) = 80", .code = 21, .at = kInfo},
         // The detailed body's side face runs in V(53) - V(52) while it rises V(13) - V(52) from the
         // lower side foot, and falls V(53) - V(52) from the upper one: at the gap 60 between the feet
         // both slopes reach the wall's inner face at one point.
@@ -216,13 +228,10 @@ const parttest::Table kGH6(
                 "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's flat V(28) = -130 must lie above -V(29)/2 = "
                 "-130"),
         // Bottom feet so deep that the top edge V(41) - V(11) = 56 sinks below the step V(47) = 100
-        // and the rises between the feet meet below V(55): the simplified body still holds.
-        {.values = "IVTUGH6KT",
-         .label = "deepfeet",
-         .changes = "V(11) = 204",
-         .code = 13,
-         .at = Point{0, -204, -50},
-         .solids = 13},
+        // and the rises between the feet meet below V(55): the simplified body would hold, but views
+        // 2 and 7 cannot draw the housing, and the model gives their answer.
+        refused("IVTUGH6KT", "deepfeet", "V(11) = 204", 13,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the housing of views 2 and 7 (from V(11) = 204, V(12) = 300"),
         {.values = "IVTUGH6KT", .label = "circlenearcorners", .changes = "V(29) = 300", .code = 21, .at = kInfo},
         // The end flanges' lugs V(64) about ((V(20) - V(21))/2 - V(64), V(65)) must leave the starts of
         // their tangents outside (the 2D interface failed, naming no value).
@@ -259,13 +268,15 @@ const parttest::Table kGH7(
         {.values = "IVTUGH7KT", .code = 11, .at = kBom, .solids = 24 + 48 + 8},
         {.values = "IVTUGH7KT",
          .label = "ribscutaway",
-         .changes = "V(11) = 222.5",
+         .changes = "V(41) = 210\nV(47) = 50\nV(48) = 40\nV(50) = 45\nV(28) = 100",
          .code = 11,
-         .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 37.5); left out "
-                 "the second flange's top rib (cut away above the top edge V(41) - V(11) = 37.5)",
-         .at = Point{0, -222.5, -50},
+         .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 60); left out "
+                 "the second flange's top rib (cut away above the top edge V(41) - V(11) = 60)",
+         .at = kBom,
          .solids = 24 + 48 + 8,
          .stepSolids = 24 + 48 + 8 - 2},
+        refused("IVTUGH7KT", "deepfeet", "V(11) = 222.5", 11,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 222.5, V(12) = 300"),
         {.values = "IVTUGH7KT", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVTUGH7KT", .code = 12, .status = kNotServed},
         {.values = "IVTUGH7KT", .code = 14, .status = kNotServed},
@@ -308,6 +319,29 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "padatbosstop", "V(42) = 300", 41,
                 "IVTUGH7KT: the boss's side from the top pad V(42) = 300 to the boss's top V(12) = 300 has no length"),
         {.values = "IVTUGH7KT", .label = "padbelowbosstop", .changes = "V(42) = 299", .code = 41, .at = kInfo},
+        // The side face's bosses V(33) = 130.5 high leave a gap of 9.5 between them, too small for
+        // both 45-degree chamfers V(13) - V(56): views 2 and 7 end them where they meet, as the
+        // models end their slopes.
+        {.values = "IVTUGH7KT", .label = "bosschamfersmeet", .changes = "V(33) = 130.5", .code = 21, .at = kInfo},
+        {.values = "IVTUGH7KT", .label = "bosschamfersmeet", .changes = "V(33) = 130.5", .code = 71, .at = kInfo},
+        // The left bottom step V(44) = 112 lies so high that the 45-degree line up to it from the
+        // left pad passes the step's end at the wall (-180): views 2 and 7 would draw the outline
+        // back over itself, so every code refuses the size; a step at 136 draws.
+        refused("IVTUGH7KT", "bottomstephigh", "V(44) = 112", 11,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150, V(12) = 300"),
+        refused("IVTUGH7KT", "bottomstephigh", "V(44) = 112", 71,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150, V(12) = 300"),
+        // The bottom holes' floor -V(11) + V(91) = -130 level with the body's underside V(54) = 130
+        // beside the left foot, where the chamfer (V(56) - V(52))/2 = 35 reaches in over the foot's
+        // flank, and the hole at -V(16)/2 = -150 under that stretch: the simplified model's cut had
+        // a face lying in the body's and came out open; the hole now starts 0.1 above it.
+        {.values = "IVTUGH7KT",
+         .label = "holefloorontheunderside",
+         .changes = "V(52) = 120\nV(54) = 130\nV(16) = 300",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVTUGH7KT", .label = "bottomstepbelow", .changes = "V(44) = 136", .code = 21, .at = kInfo},
         // The detailed model bores the foot holes V(90) at V(89) into the bottom foot (75 to 155) and
         // the side foot (-110 to -30): a hole over a foot's edge left the foot out (naming no value),
         // refused in every code; holes just inside build.
@@ -366,12 +400,8 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "squarewithincuts", "V(27) = 19", 71,
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face V(27) = 19 must be wider than V(26) = 20"),
         {.values = "IVTUGH7KT", .label = "flatbeyondcircle", .changes = "V(28) = 145", .code = 21, .at = kInfo},
-        {.values = "IVTUGH7KT",
-         .label = "deepfeet",
-         .changes = "V(11) = 222.5",
-         .code = 13,
-         .at = Point{0, -222.5, -50},
-         .solids = 13},
+        refused("IVTUGH7KT", "deepfeet", "V(11) = 222.5", 13,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 222.5, V(12) = 300"),
         refused("IVTUGH7KT", "lugonaxis", "V(65) = 0.001", 51,
                 "IVTUGH7KT: the lug of radius V(64) = 25 about ((V(20) - V(21))/2 - V(64), V(65)) = (25, 0.001) must "
                 "leave its tangent's start"),

@@ -408,6 +408,16 @@ const parttest::Table
          {
              detailed("IVTUGH4KT", 33),
              simplified("IVTUGH4KT"),
+             // The hub's taper starting at the input-side body's face (V(28) = V(26) = 40): the
+             // simplified cover's cone has no length and the cover is its cylinder, as the other
+             // codes draw it.
+             {.values = "IVTUGH4KT",
+              .label = "conenolength",
+              .changes = "V(28) = 40",
+              .code = 13,
+              .at = kGroupBom,
+              .solids = 9},
+             view("IVTUGH4KT", 21, "conenolength", "V(28) = 40"),
              view("IVTUGH4KT", 21),
              view("IVTUGH4KT", 23),
              view("IVTUGH4KT", 21, "square", "V(51) = 70  # the square flange, its corners cut by the circle 70"),
@@ -661,6 +671,37 @@ const parttest::Table kGH1(
          .solids = 91,
          .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 20}}},
         {.values = "IVTUGH1KT", .code = 13, .at = kGH1Bom, .solids = 11, .styles = {{"solid_surface_azure3", 1}}},
+        // The foot face's hole at x = -V(22) = -194 touches the simplified model's lower housing
+        // plate's edges, which it cannot bore: the detailed model and the views refuse the size as
+        // well (they drew it: two answers); at -185 every code builds.
+        {.values = "IVTUGH1KT",
+         .label = "footholeatplateedge",
+         .changes = "V(22) = 194",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: the foot face's hole "
+                  "at x = -V(22) = -194 touches the edges of the lower housing plate"},
+        {.values = "IVTUGH1KT-views",
+         .label = "footholeatplateedge",
+         .changes = "V(22) = 194",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: the foot face's hole "
+                  "at x = -V(22) = -194 touches the edges of the lower housing plate",
+         .at = Point{0, -180}},
+        {.values = "IVTUGH1KT", .label = "footholeinplate", .changes = "V(22) = 185", .code = 11, .at = kGH1Bom},
+        // The core block's edge x = -V(58) = -150 left of the flange ring's face x = -V(59) = -141.5: the
+        // simplified model leaves out the triangle its outline runs back through below the bottom face
+        // (it refused the size that the detailed model and the views draw).
+        {.values = "IVTUGH1KT",
+         .label = "coreedgepastflange",
+         .changes = "V(59) = 141.5",
+         .code = 13,
+         .at = kGH1Bom,
+         .solids = 11,
+         .boxes = {parttest::Box{-230, -130, -270, 220, 130, -130}}},
+        {.values = "IVTUGH1KT", .label = "coreedgepastflange", .changes = "V(59) = 141.5", .code = 11, .at = kGH1Bom},
+        gh1("IVTUGH1KT-views", 21, "coreedgepastflange", "V(59) = 141.5"),
         // A piece the kernel does not build is named with the values it is built from; ribs of no width
         // (the kernel called their outline not planar) are refused up front.
         {.values = "IVTUGH1KT",
