@@ -399,7 +399,10 @@ void checkRibEnds(const RootRequest& r) {
                                 Num(x0) + ", " + Num(y0) + ") to the foot's corner ((V(24) + V(39))/2, -V(18)) = (" +
                                 Num((r.V(24) + r.V(39)) / 2) + ", " + Num(-r.V(18)) + ") at (" + Num(meetX) + ", " +
                                 Num(meetY) + ")";
-    if (u > 1) Refuse("IVTIGH1KT", chamfer + ", past the foot's corner: the rib would run out of the housing");
+    // The lower rib's end lies on the chamfer's line, the housing's outline from the body's lower
+    // edge down to the foot's corner: below that corner it is outside.
+    if (meetY < -r.V(18))
+        Refuse("IVTIGH1KT", chamfer + ", past the foot's corner: the rib would run out of the housing");
     if (!(meetX > lowX)) Refuse("IVTIGH1KT", chamfer + ", before its end: the rib's outline would cross itself");
     const double stepX = upX + (upY - y0);
     if (!(stepX >= x0))
