@@ -267,6 +267,10 @@ const ValueRule kGh2Rules[] = {
     // edges (in every code: the front views drew them crossed, the simplified model refused them).
     {49, "the recessed line x = -V(49) behind the end face's lugs, inside the end face -V(15),", '<', "V(15)"},
     {70, "the lobes", '>', "0", InViews({3, 4, 5})},
+    // The inner edges slant down from their start V76 below the axis to the underside V18: at the
+    // underside they have no length (the front views refused that, naming no rule, the other codes
+    // drew it), below it they would start outside the housing.
+    {76, "the inner edges' start below the axis, from which they slant down to the underside,", '<', "V(18)"},
     {95, "the hexagon bodies", '>', "0", InViews({4})},
 };
 

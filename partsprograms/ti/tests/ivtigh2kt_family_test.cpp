@@ -142,11 +142,11 @@ const parttest::Table kTable(
         // The simplified model: its outlines crossing themselves, its plate's holes out of the plate
         // and a plate reaching past the band are refused naming the values; the rules of the
         // detailed model hold for the values both read; no small end disc where V12 = 0.
+        // (An underside on the axis, V18 = 0, whose outline crossed itself, lies above the inner edges'
+        // start V76 now refused in every code.)
         refused("flatfeet13", "V(18) = 0", 13,
-                "IVTIGH2KT_SOLID13: the housing's outline crosses itself with V15 = 150, V16 = 200, V18 = 0, V19 = "
-                "220, V22 = 25, V23 = 85, V24 = 175, V26 = 50, V27 = 50, V28 = 60, V32 = 100, V35 = 20, V47 = 30, "
-                "V48 = 50, V49 = 140, V55 = 75, V62 = 200, V63 = 220, V65 = 40, V80 = 40, V81 = 80, V82 = 100, V83 = "
-                "60, V85 = 45"),
+                "the inner edges' start below the axis, from which they slant down to the underside, V(76) = 95 "
+                "must be below V(18) = 0"),
         refused("holespastplate", "V(20) = 31", 13,
                 "the flange holes V20 = 31 on the circle V11 = 90 must lie in the side plate V38 = 120 clear of its "
                 "flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by V44 = 10 degrees): they reach past "
@@ -383,6 +383,18 @@ const parttest::Table kTable(
                 "out to x = +-V45/2 = 60, ends 76.2495 from the axis: its sides must reach the plate's circle V38/2 = "
                 "80"),
         model("IVTIGH2KT", 12, "pointedflat", "V(43) = 0"),
+        // The inner edges' start on the underside: they have no length (the front views refused it
+        // naming no rule, the other codes drew it); just above it they build.
+        refused("edgesonunderside", "V(18) = 95", 21,
+                "the inner edges' start below the axis, from which they slant down to the underside, V(76) = 95 "
+                "must be below V(18) = 95"),
+        refused("edgesonunderside", "V(18) = 95", 13,
+                "the inner edges' start below the axis, from which they slant down to the underside, V(76) = 95"),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "edgesaboveunderside", "V(18) = 96");
+            row.at = Point{0, -96, -160};
+            return row;
+        }(),
         // (The right foot's edge line V45/2 + V46 kept at the edges beside the circles V52 = 90.)
         refused("pointednotch", "V(45) = 0\nV(46) = 90", 13,
                 "the side plate's flat at y = V42 - V41 = -40, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
