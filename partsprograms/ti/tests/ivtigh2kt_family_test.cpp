@@ -383,6 +383,11 @@ const parttest::Table kTable(
                 "out to x = +-V45/2 = 60, ends 76.2495 from the axis: its sides must reach the plate's circle V38/2 = "
                 "80"),
         model("IVTIGH2KT", 12, "pointedflat", "V(43) = 0"),
+        // The shaft end's level V80 at or above the upper part's top level V55: the simplified
+        // model's outline steps along V80 to the upper part's side (it ran back across the side and
+        // was refused as crossing itself while every other code drew the size).
+        model("IVTIGH2KT", 12, "shaftendattop", "V(80) = 75"),
+        model("IVTIGH2KT", 12, "stepped", "V(55) = 20"),
         // The inner edges' start on the underside: they have no length (the front views refused it
         // naming no rule, the other codes drew it); just above it they build.
         refused("edgesonunderside", "V(18) = 95", 21,
