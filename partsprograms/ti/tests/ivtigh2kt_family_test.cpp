@@ -467,6 +467,12 @@ const parttest::Table kTable(
         // below the lower side; 90: the lower pad above the band end too.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padspastband", "V(65) = 76.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsacrossband", "V(65) = 90"),
+        // The third ledge block's lower edge V65/2 - V27 below the lower pad's 45-degree corner turned
+        // the middle plate's outline over itself (the coloured model alone refused it, naming no
+        // rule): the crossing sides end where they cross. 70.5: the edge below the pad's upper face;
+        // 56.5 with the left cover edge -V75 outside the side -V49: the slant crosses the corner.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ledgebelowpad", "V(27) = 70.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantacrosscorner", "V(27) = 56.5\nV(75) = 140.5"),
         // The hexagon bodies' holes V95 = 20 as high as their end-face pads cut them apart (the
         // coloured model failed, the views drew them): every code refuses it; a little higher builds.
         refused(
