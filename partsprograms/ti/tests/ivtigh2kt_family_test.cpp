@@ -473,6 +473,10 @@ const parttest::Table kTable(
         // 56.5 with the left cover edge -V75 outside the side -V49: the slant crosses the corner.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ledgebelowpad", "V(27) = 70.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantacrosscorner", "V(27) = 56.5\nV(75) = 140.5"),
+        // The covers' slanted edge from (V52, V67/2) at V53 meeting the line down to (V16 - V81, V32 -
+        // V35 - V26) only past that line's end folded the covers' outline (the coloured model alone
+        // refused it, naming no rule): the edge runs straight to the line's end.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantpastlevel", "V(81) = 119.5"),
         // The hexagon bodies' holes V95 = 20 as high as their end-face pads cut them apart (the
         // coloured model failed, the views drew them): every code refuses it; a little higher builds.
         refused(
