@@ -380,6 +380,38 @@ void checkRibChamfer(const RootRequest& r) {
                                 Num(rise));
 }
 
+// The lower-right rib's lower side, at 45 degrees from ((V34 - V36/2) s, -(V34 + V36/2) s), closes
+// it on the chamfer and its upper side, from ((V34 + V36/2) s, -(V34 - V36/2) s), on the step line
+// y = -V64. A lower side meeting the chamfer's line past the foot's corner runs the rib out of the
+// housing (the front views drew it so, the coloured model's middle plate crossed itself); above the
+// step edge it ends on that line's continuation, but not before the rib's end. An upper side meeting
+// the step before the step edge crosses the lower one. Every code refuses these sizes.
+void checkRibEnds(const RootRequest& r) {
+    const double across = (r.V(24) + r.V(39)) / 2 - (r.V(52) - r.V(53)), rise = r.V(18) - r.V(64);
+    const double s = std::sin(r.V(33) * kDegToRad), x0 = r.V(52) - r.V(53), y0 = -r.V(64);
+    const double lowX = (r.V(34) - r.V(36) / 2) * s, lowY = -(r.V(34) + r.V(36) / 2) * s;
+    const double upX = (r.V(34) + r.V(36) / 2) * s, upY = -(r.V(34) - r.V(36) / 2) * s;
+    // The lower side (lowX + t, lowY - t) meets the chamfer (x0 + u across, y0 - u rise) at u.
+    const double u = ((lowX - x0) + (lowY - y0)) / (across - rise);
+    const double meetX = x0 + u * across, meetY = y0 - u * rise;
+    const std::string chamfer = "the lower-right rib's lower side, at 45 degrees from its end (" + Num(lowX) + ", " +
+                                Num(lowY) + "), meets the chamfer from the step edge (V(52) - V(53), -V(64)) = (" +
+                                Num(x0) + ", " + Num(y0) + ") to the foot's corner ((V(24) + V(39))/2, -V(18)) = (" +
+                                Num((r.V(24) + r.V(39)) / 2) + ", " + Num(-r.V(18)) + ") at (" + Num(meetX) + ", " +
+                                Num(meetY) + ")";
+    // The lower rib's end lies on the chamfer's line, the housing's outline from the body's lower
+    // edge down to the foot's corner: below that corner it is outside.
+    if (meetY < -r.V(18))
+        Refuse("IVTIGH1KT", chamfer + ", past the foot's corner: the rib would run out of the housing");
+    if (!(meetX > lowX)) Refuse("IVTIGH1KT", chamfer + ", before its end: the rib's outline would cross itself");
+    const double stepX = upX + (upY - y0);
+    if (!(stepX >= x0))
+        Refuse("IVTIGH1KT", "the lower-right rib's upper side, at 45 degrees from (" + Num(upX) + ", " + Num(upY) +
+                                "), meets the step line -V(64) = " + Num(y0) + " at x = " + Num(stepX) +
+                                ", which must not lie before the step edge V(52) - V(53) = " + Num(x0) +
+                                ": the rib's outline would cross itself");
+}
+
 // The front views' end face: its flats, V(32) across and V(30) wide, end on the hub circle V(31),
 // each flat's edges running from its corner in towards the middle by the hub's radius. Where the
 // edges miss the circle or end before it the face cannot be drawn; every code refuses that size
@@ -447,6 +479,7 @@ bool gh1Dispatch(RootRequest& r) {
     if (r.code != 11) CheckPadHoles(r, d.code, "IVTIGH1KT");
     // The front views' top, after the housing's outline rules that the models check too.
     if (r.view == 1) CheckColouredHousing(r, r.mode == 1 ? "IVTIGH1KT_SOLID11" : "IVTIGH1KT_SOLID13");
+    checkRibEnds(r);
     checkTopChamfers(r);
     switch (r.view) {
     case 1:

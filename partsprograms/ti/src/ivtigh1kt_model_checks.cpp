@@ -86,6 +86,15 @@ void CheckPadHoles(const RootRequest& r, std::string_view code, const char* kNam
 void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* name) {
     if (!FlangedEnd(code, 1) && !FlangedEnd(code, 2)) return;
     RequireHoleRing(name, "the flange holes", r.V(20), r.V(11), "the hub", "V31", r.V(31));
+    // The models cut the holes out of the hub's disc: the kernel builds the coloured model's disc with
+    // no wall between a hole and its rim thinner than about 1.1 % of the disc's radius (1.05 % fails
+    // at every scale, and 1.2 % at a hundredth of the set). The views draw the same thin wall, so every
+    // code refuses a wall under 1.5 % of the radius, 0.0075 V31.
+    const double wall = (r.V(31) - r.V(11) - r.V(20)) / 2, least = 0.0075 * r.V(31);
+    if (wall < least)
+        Refuse(name, "the flange holes V20 = " + Num(r.V(20)) + " on their circle V11 = " + Num(r.V(11)) +
+                         " must leave the hub V31 = " + Num(r.V(31)) + " a wall of at least 0.0075 V31 = " +
+                         Num(least) + " at its rim: (V31 - V11 - V20)/2 = " + Num(wall));
 }
 
 void CheckSimplifiedHousing(const RootRequest& r) {

@@ -267,6 +267,10 @@ const ValueRule kGh2Rules[] = {
     // edges (in every code: the front views drew them crossed, the simplified model refused them).
     {49, "the recessed line x = -V(49) behind the end face's lugs, inside the end face -V(15),", '<', "V(15)"},
     {70, "the lobes", '>', "0", InViews({3, 4, 5})},
+    // The inner edges slant down from their start V76 below the axis to the underside V18: at the
+    // underside they have no length (the front views refused that, naming no rule, the other codes
+    // drew it), below it they would start outside the housing.
+    {76, "the inner edges' start below the axis, from which they slant down to the underside,", '<', "V(18)"},
     {95, "the hexagon bodies", '>', "0", InViews({4})},
 };
 
@@ -367,9 +371,24 @@ void checkGh2Sizes(const RootRequest& r) {
                                 " must not lie on the end face V35 + V26 = " + Num(r.V(35) + r.V(26)) +
                                 ": the model's ledge between them has no height");
     // The side plate's flat and its slanting sides, which the front views draw out to the plate's
-    // circle V38 and the coloured model cuts (and checks itself; the simplified model's notch ends on
-    // the circle V37 and has rules of its own).
-    if (r.view != 1) CheckSidePlate("IVTIGH2KT", r);
+    // circle V38 and the coloured model cuts (and checks itself). The simplified model's notch ends
+    // on the circle V37 and has rules of its own, but builds no other part: it refuses these sizes
+    // too, so that a size has one answer. So too the ring of flange holes, which the coloured model
+    // drills V30 at V29 on V11 into that plate and the front views draw on the flange: a hole
+    // reaching the flat or its sides breaks out of the plate.
+    // The flange face's table holds 1 to 8 holes, the count V30 truncated: the front views refuse any
+    // other count as they draw the face, and every other code at a flanged end refuses it before it
+    // draws or builds anything, so that a size has one answer.
+    if (const std::string_view pos3 = ShortText(r, 97, 3);
+        r.view != 2 && r.view != 7 && (FlangedEnd(pos3, 1) || FlangedEnd(pos3, 2))) {
+        const double count = std::trunc(r.V(30));
+        if (!(count >= 1 && count <= 8))
+            Refuse("IVTIGH2KT", "the hole count V30 = " + Num(r.V(30)) + " is not between 1 and 8");
+    }
+    if (r.code != 11) {
+        CheckSidePlate("IVTIGH2KT", r);
+        CheckFlangeHoles("IVTIGH2KT", r, ShortText(r, 97, 3));
+    }
     // The feet stand in their bays of the middle plate's lower side, with the ribs beside them: the
     // second (V47 long) between x = V45/2 and V45/2 + V46, the first (V48 long) between x = -V49
     // and -V45/2. As long as its bay or longer, a foot leaves its ribs no width, and the plate's

@@ -6,6 +6,7 @@
 // (x, y, -a50 - z) are made at that place directly.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -42,6 +43,41 @@ int32_t distinctCornerContour(int32_t r, const std::vector<Vec>& corners) {
         points.push_back(build3d::at(r, corners[k]));
     }
     return build3d::contour({build3d::polygonGroup(points)});
+}
+
+// A closed outline (x, y) whose side runs back across the side before the one before it (P(i-1)
+// P(i) crossing P(i+1) P(i+2): two sides turned over) encloses a small loop the wrong way round,
+// which holds no material: the two sides end at their crossing and the loop is left out. Corners
+// that repeat the one before them are dropped first.
+void untwistOutline(std::vector<std::pair<double, double>>& xy) {
+    for (size_t k = 1; k < xy.size();) {
+        const double scale = std::max({1.0, std::abs(xy[k].first), std::abs(xy[k].second)});
+        if (std::abs(xy[k].first - xy[k - 1].first) < 1e-9 * scale &&
+            std::abs(xy[k].second - xy[k - 1].second) < 1e-9 * scale)
+            xy.erase(xy.begin() + static_cast<std::ptrdiff_t>(k));
+        else
+            ++k;
+    }
+    for (bool turned = true; turned && xy.size() > 4;) {
+        turned = false;
+        const size_t n = xy.size();
+        for (size_t i = 0; i < n && !turned; ++i) {
+            const auto [ax, ay] = xy[(i + n - 1) % n];
+            const auto [bx, by] = xy[i];
+            const auto [cx, cy] = xy[(i + 1) % n];
+            const auto [dx, dy] = xy[(i + 2) % n];
+            const double rx = bx - ax, ry = by - ay, qx = dx - cx, qy = dy - cy;
+            const double det = rx * qy - ry * qx;
+            if (!(std::abs(det) > 1e-9 * std::hypot(rx, ry) * std::hypot(qx, qy))) continue;
+            const double s = ((cx - ax) * qy - (cy - ay) * qx) / det, u = ((cx - ax) * ry - (cy - ay) * rx) / det;
+            constexpr double kInside = 1e-9;
+            if (s > kInside && s < 1 - kInside && u > kInside && u < 1 - kInside) {
+                xy[i] = {ax + s * rx, ay + s * ry};
+                xy.erase(xy.begin() + static_cast<std::ptrdiff_t>((i + 1) % n));
+                turned = true;
+            }
+        }
+    }
 }
 
 // The corners (x, y) at the level z.
@@ -160,6 +196,9 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         // (a65, a20/2) + w (c, s) = (a53/2, a23) + u (dx, dy), solved for u.
         const double u = ((a[65] - a[53] / 2) * s + (a[23] - a[20] / 2) * c) / det;
         p91 = {a[53] / 2 + u * dx, a[23] + u * dy, 0};
+        // Where the two meet past that line's end behind the slant's start, the outline would fold
+        // back over itself there: the cover's edge runs straight from (a65, a20/2) to the line's end.
+        if (u > 1 && (p91.x - a[65]) * c + (p91.y - a[20] / 2) * s < 0) p91 = {a[10] - a[60], ye, 0};
     }
 
     // The middle plate's outline, at z = zt.
@@ -234,6 +273,9 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
             }
         }
     }
+    // A lower ledge block's edge a24/2 - a58 below the pad's 45-degree corner, with the left cover
+    // edge -a3 outside the side -a22, turns the slant to the cover edge back across that corner.
+    untwistOutline(xy1);
     const std::vector<Vec> g1 = atLevel(xy1, zt);
 
     // The cover plates' outline, at z = 0 (upper) and z = -a25 (lower).

@@ -241,7 +241,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
 
     SolidFrame g2({1, 0, 0}, {0, 0, 1}, {0, 0, *a21 / 2 - A24 / 2});
     const int32_t cylinder = Extrude(g2, build3d::surface(CircleContour(g2, *a33, 0, -*a34)), -1, *a21, lightGrey());
-    const double slant = (A1 - A16) / T, top = *a5 - A6;
+    const double slant = (A1 - A16) / T, top = *a5 - A6, sideTop = top - (A3 - A4) / 2;
     std::vector<std::pair<double, double>> corners = {{foot2 - A15 / 2, -A6},
                                                       {foot2 - A15 / 2, A25 - A6},
                                                       {foot2 + A15 / 2, A25 - A6},
@@ -250,14 +250,16 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                                                       {A2, under},
                                                       {A2, *a19 + under},
                                                       {A2 - *a20 + *a36 - *a37, *a19 + under},
-                                                      {A2 - *a37, *a35},
-                                                      {A2 - *a36, *a35},
-                                                      {A3 / 2, *a7},
-                                                      {A3 / 2, top - (A3 - A4) / 2},
-                                                      {A4 / 2, top},
-                                                      {-A4 / 2, top},
-                                                      {-A3 / 2, top - (A3 - A4) / 2},
-                                                      {-A3 / 2, *a7}};
+                                                      {A2 - *a37, *a35}};
+    // From the shaft end's level V80 the outline slants down to the upper part's side V63/2 at its
+    // top level V55. A shaft end at or above that level, its corner V82 inside the side, steps
+    // instead: along V80 to the side and up it (the edge ran back across the side).
+    if (*a35 >= *a7 && A2 - *a36 < A3 / 2 && *a35 < sideTop)
+        corners.push_back({A3 / 2, *a35});
+    else
+        corners.insert(corners.end(), {{A2 - *a36, *a35}, {A3 / 2, *a7}});
+    corners.insert(corners.end(),
+                   {{A3 / 2, sideTop}, {A4 / 2, top}, {-A4 / 2, top}, {-A3 / 2, top - (A3 - A4) / 2}, {-A3 / 2, *a7}});
     // The two lugs at the -x end slope back from -A1 to -A16 on the sides facing each other; lugs
     // so close that these sides meet before -A16 leave a wedge between them ending where they meet.
     const double lugGap = (A9 + A10 - A8) / 2;

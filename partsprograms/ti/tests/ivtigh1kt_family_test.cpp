@@ -116,13 +116,14 @@ const parttest::Table kTable(
         // Lower pads deeper than the underside's distance from the step (V(22) beyond V(18) - V(64)):
         // the middle plate's outline runs along the step line to the pads' inner wall. (V(19) = 191 keeps
         // the top at 100 and the front views' top chamfers shifted by K = 16.4 only: with the main set's
-        // 200 the shift was 32.7 and they crossed.)
+        // 200 the shift was 32.7 and they crossed. The underside 92, not 91, keeps the foot's corner
+        // beyond the lower-right rib's side: at 91 the rib ran out through it.)
         [] {
             parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
             row.label = "shallowunderside";
-            row.changes = "V(18) = 91\nV(19) = 191\nV(25) = 262";
-            row.at = Point{0, -91, -220};
-            row.whole = parttest::Box{-110, -91, -440, 130, 100, 0};
+            row.changes = "V(18) = 92\nV(19) = 192\nV(25) = 262";
+            row.at = Point{0, -92, -220};
+            row.whole = parttest::Box{-110, -92, -440, 130, 100, 0};
             return row;
         }(),
         // An upper boss edge whose corner V16 - V68 lies past the middle plate's side V16 - V69/4 ends
@@ -289,11 +290,12 @@ const parttest::Table kTable(
             return row;
         }(),
         // The step and bosses' level V64 on the body's lower edge V65 (with wider feet V39, whose
-        // chamfer keeps the lower-right rib clear): the four ledges between them have no height and
-        // are left out, said (the model failed naming no value).
+        // chamfer keeps the lower-right rib clear and inside the housing: with 55 the rib's side met
+        // it past the foot's corner): the four ledges between them have no height and are left out,
+        // said (the model failed naming no value).
         [] {
             parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 4, 2 * 6 + 12), "flatledges",
-                                            "V(39) = 55\nV(64) = 90");
+                                            "V(39) = 58\nV(64) = 90");
             row.note =
                 "left out the first and second ledge blocks (V(64) = 90 on the body's lower edge V(65) = 90: "
                 "they have no height); left out the upper ledge block (V(64) = 90 on the body's lower edge "
@@ -333,6 +335,18 @@ const parttest::Table kTable(
                      "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 25 must be narrower than their distance V11/2 = "
                      "20 on their circle V11: neighbouring holes meet"),
         {.values = "IVTIGH1KT", .label = "largerflangeholes", .changes = "V(20) = 20", .code = 11, .at = kBom},
+        // Holes within 1.5 % of its radius from the hub's rim: the kernel built no plate and the part
+        // named no value (the views drew the thin wall). Every code refuses them; a wall of 0.75 builds.
+        refusedModel(11, "thinflangewall", "V(20) = 29.5",
+                     "IVTIGH1KT_SOLID11_PART1: the flange holes V20 = 29.5 on their circle V11 = 70 must leave the "
+                     "hub V31 = 100 a wall of at least 0.0075 V31 = 0.75 at its rim: (V31 - V11 - V20)/2 = 0.25"),
+        refusedModel(13, "thinflangewall", "V(20) = 29.5",
+                     "IVTIGH1KT_SOLID13_PART1: the flange holes V20 = 29.5 on their circle V11 = 70 must leave the "
+                     "hub V31 = 100 a wall of at least 0.0075 V31 = 0.75"),
+        refusedView(21, "thinflangewall", "V(20) = 29.5",
+                    "IVTIGH1KT_VIEW2: the flange holes V20 = 29.5 on their circle V11 = 70 must leave the hub V31 = "
+                    "100 a wall of at least 0.0075 V31 = 0.75"),
+        {.values = "IVTIGH1KT", .label = "thinnestflangewall", .changes = "V(20) = 28.5", .code = 11, .at = kBom},
         {.values = "IVTIGH1KT-1U", .label = "plainends", .changes = "V(11) = 280", .code = 11, .at = kBom},
         refusedModel(11, "widetapped", "V(21) = 48",
                      "IVTIGH1KT_SOLID11: the tapped holes V21 = 48 must be narrower than the lower pads V39 = 40 they "
@@ -401,6 +415,30 @@ const parttest::Table kTable(
         refusedModel(11, "ribparallelchamfer", "V(39) = 60",
                      "the lower-right rib's sides must end on the chamfer from the step edge V(52) - V(53) = 70"),
         {.values = "IVTIGH1KT", .label = "widefeet", .changes = "V(39) = 50", .code = 71, .at = kFrontInfo},
+        // A step edge so far in that the chamfer to the foot's corner runs flatter than the rib: its
+        // lower side met the chamfer's line past the foot's corner and the front views ran the rib
+        // out of the housing (the coloured model's middle plate crossed itself, the other codes
+        // drew it). Every code refuses it; an edge whose chamfer's line the side meets above the
+        // step draws, the rib ending on that line.
+        {.values = "IVTIGH1KT",
+         .label = "ribpastfoot",
+         .changes = "V(52) = 75",
+         .code = 21,
+         .status = kRefused,
+         .fault = "the lower-right rib's lower side, at 45 degrees from its end (36.7696, -48.0833), meets the chamfer "
+                  "from the step edge (V(52) - V(53), -V(64)) = (55, -80) to the foot's corner ((V(24) + V(39))/2, "
+                  "-V(18)) = (80, -100) at (123.431, -134.745), past the foot's corner: the rib would run out of the "
+                  "housing",
+         .at = kFrontInfo},
+        refusedModel(11, "ribpastfoot", "V(52) = 75", "the lower-right rib's lower side, at 45 degrees from its end"),
+        refusedModel(13, "ribpastfoot", "V(52) = 75", "the lower-right rib's lower side, at 45 degrees from its end"),
+        withChanges(front("IVTIGH1KT", 21), "ribonchamferline", "V(52) = 85"),
+        {.values = "IVTIGH1KT", .label = "ribonchamferline", .changes = "V(52) = 85", .code = 11, .at = kBom},
+        // An edge so far out that the rib's upper side meets the step before it: the rib's outline
+        // crossed itself in the front views.
+        refusedView(71, "ribpaststep", "V(52) = 118",
+                    "the lower-right rib's upper side, at 45 degrees from (48.0833, -36.7696), meets the step line "
+                    "-V(64) = -80 at x = 91.3137, which must not lie before the step edge V(52) - V(53) = 98"),
         // The views draw the outlines the coloured model builds: refused on the same values, before
         // anything is drawn.
         {.values = "IVTIGH1KT",

@@ -142,14 +142,15 @@ const parttest::Table kTable(
         // The simplified model: its outlines crossing themselves, its plate's holes out of the plate
         // and a plate reaching past the band are refused naming the values; the rules of the
         // detailed model hold for the values both read; no small end disc where V12 = 0.
+        // (An underside on the axis, V18 = 0, whose outline crossed itself, lies above the inner edges'
+        // start V76 now refused in every code.)
         refused("flatfeet13", "V(18) = 0", 13,
-                "IVTIGH2KT_SOLID13: the housing's outline crosses itself with V15 = 150, V16 = 200, V18 = 0, V19 = "
-                "220, V22 = 25, V23 = 85, V24 = 175, V26 = 50, V27 = 50, V28 = 60, V32 = 100, V35 = 20, V47 = 30, "
-                "V48 = 50, V49 = 140, V55 = 75, V62 = 200, V63 = 220, V65 = 40, V80 = 40, V81 = 80, V82 = 100, V83 = "
-                "60, V85 = 45"),
+                "the inner edges' start below the axis, from which they slant down to the underside, V(76) = 95 "
+                "must be below V(18) = 0"),
         refused("holespastplate", "V(20) = 31", 13,
-                "IVTIGH2KT_SOLID13_PART1: the plate's holes V20 = 31 on their circle V11 = 90 must lie inside the "
-                "plate V38 = 120: V11 + V20 = 121 must be below V38"),
+                "the flange holes V20 = 31 on the circle V11 = 90 must lie in the side plate V38 = 120 clear of its "
+                "flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by V44 = 10 degrees): they reach past "
+                "the plate's edge"),
         refused("platepastband", "V(13) = 80", 13,
                 "the side plate's thickness (V(14) - V(31))/2 - V(13) = -20 must be above 0: the pockets V(13) = 80 "
                 "must end inside the side components"),
@@ -300,11 +301,21 @@ const parttest::Table kTable(
         front("IVTIGH2KT-hex30", 71),
         // A code without its leading blank matches nothing.
         front("IVTIGH2KT", 21, false, "unblanked", R"(T(97) = "8")"),
-        front("IVTIGH2KT", 21, true, "sixholes", "V(30) = 6.9"),
-        // The flange face's table holds 1 to 8 holes; the foot outline's slant has no run at 0 or
-        // 180 degrees.
+        // Six holes (V30 = 6.9, truncated) 60 degrees apart, with the side plate's flat lowered to y = -50
+        // clear of them all (at -40 one of them always reached it: the coloured model refused the size,
+        // the views drew it; now every code refuses that).
+        front("IVTIGH2KT", 21, true, "sixholes", "V(30) = 6.9\nV(41) = 60"),
+        refused("sixholesonflat", "V(30) = 6.9", 21,
+                "the flange holes V20 = 8 on the circle V11 = 90 must lie in the side plate V38 = 120 clear of its "
+                "flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by V44 = 10 degrees): V30 = 6 holes "
+                "60 degrees apart leave no first-hole angle V29 that keeps them all clear of the flat"),
+        // The flange face's table holds 1 to 8 holes, in every code at a flanged end (the models built
+        // nine, the side views drew them); the foot outline's slant has no run at 0 or 180 degrees.
         refused("noholes", "V(30) = 0.9", 21, "IVTIGH2KT_VIEW27_B: the hole count V30 = 0.9 is not between 1 and 8"),
-        refused("nineholes", "V(30) = 9", 71, "IVTIGH2KT_VIEW27_B: the hole count V30 = 9 is not between 1 and 8"),
+        refused("nineholes", "V(30) = 9\nV(41) = 60", 71,
+                "IVTIGH2KT_VIEW27_B: the hole count V30 = 9 is not between 1 and 8"),
+        refused("nineholes", "V(30) = 9\nV(41) = 60", 13, "the hole count V30 = 9 is not between 1 and 8"),
+        refused("nineholes", "V(30) = 9\nV(41) = 60", 31, "the hole count V30 = 9 is not between 1 and 8"),
         refused("flatslant", "V(85) = 0", 31,
                 "IVTIGH2KT_VIEW36_B: the slant angle V85 = 0 is a multiple of 180 degrees: the slant's run has no "
                 "value"),
@@ -355,18 +366,49 @@ const parttest::Table kTable(
         // The notch cuts the side plate off only with its flat's corners inside the plate and its
         // sides reaching the plate's rim: a flat below the plate (the notch cut the plate straight
         // at the chord instead) and a plate wider than the circle V37 of the sides' ends (the notch
-        // was a closed hole in the plate) are refused naming the values; sides ending on the rim,
-        // a flat of no width and a chord of no width (a notch of one corner there) build.
+        // was a closed hole in the plate) are refused naming the values; a flat of no width builds.
+        // The side plate's flat, its sides slanting by V44 out to x = +-V45/2, must reach the plate's
+        // circle in the other codes: the simplified model refuses what they refuse (it built a plate
+        // of 160 and a chord of no width, its notch running straight on down from the circle V37).
         refused("flatpastplate", "V(41) = 200", 13,
-                "IVTIGH2KT_SOLID13_PART1: the notch's flat at y = V42 - V41 = -190, V43 = 40 wide, must have its "
-                "corners, 191.05 from the axis, inside the plate's circle V38/2 = 60"),
+                "the side plate's flat at y = V42 - V41 = -190, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
+                "out to x = +-V45/2 = 60, must have its corners, 191.05 from the axis, inside the plate's circle "
+                "V38/2 = 60"),
         refused("notchinplate", "V(38) = 180", 13,
-                "IVTIGH2KT_SOLID13_PART1: the notch's sides end on the circle V37 = 160 inside the plate V38 = 180: "
-                "they must reach the plate's rim to cut it off below the flat"),
-        model("IVTIGH2KT", 12, "notchtorim", "V(38) = 160"),
+                "the side plate's flat at y = V42 - V41 = -40, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
+                "out to x = +-V45/2 = 60, ends 76.2495 from the axis: its sides must reach the plate's circle V38/2 = "
+                "90"),
+        refused("notchtorim", "V(38) = 160", 13,
+                "the side plate's flat at y = V42 - V41 = -40, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
+                "out to x = +-V45/2 = 60, ends 76.2495 from the axis: its sides must reach the plate's circle V38/2 = "
+                "80"),
         model("IVTIGH2KT", 12, "pointedflat", "V(43) = 0"),
+        // The shaft end's level V80 at or above the upper part's top level V55: the simplified
+        // model's outline steps along V80 to the upper part's side (it ran back across the side and
+        // was refused as crossing itself while every other code drew the size).
+        model("IVTIGH2KT", 12, "shaftendattop", "V(80) = 75"),
+        model("IVTIGH2KT", 12, "stepped", "V(55) = 20"),
+        // The inner edges' start on the underside: they have no length (the front views refused it
+        // naming no rule, the other codes drew it); just above it they build.
+        refused("edgesonunderside", "V(18) = 95", 21,
+                "the inner edges' start below the axis, from which they slant down to the underside, V(76) = 95 "
+                "must be below V(18) = 95"),
+        refused("edgesonunderside", "V(18) = 95", 13,
+                "the inner edges' start below the axis, from which they slant down to the underside, V(76) = 95"),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "edgesaboveunderside", "V(18) = 96");
+            row.at = Point{0, -96, -160};
+            return row;
+        }(),
         // (The right foot's edge line V45/2 + V46 kept at the edges beside the circles V52 = 90.)
-        model("IVTIGH2KT", 12, "pointednotch", "V(45) = 0\nV(46) = 90"),
+        refused("pointednotch", "V(45) = 0\nV(46) = 90", 13,
+                "the side plate's flat at y = V42 - V41 = -40, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
+                "out to x = +-V45/2 = 0, ends 36.4735 from the axis: its sides must reach the plate's circle V38/2 = "
+                "60"),
+        // The simplified model's notch running on straight down from its sides' ends: the chord V45 =
+        // 158 of the circle V37 = 160 puts them at (+-79, -12.6), past the plate's rim V38/2 = 75 that
+        // the other codes' sides reach.
+        model("IVTIGH2KT", 12, "notchpastrim", "V(38) = 150\nV(45) = 158"),
         // The underside's flanks between the feet and the lugs' sloped sides at the -x end meet before
         // they reach the underside and V(49): the housing's outline ends them in a wedge there.
         model("IVTIGH2KT", 12, "feetwedge", "V(24) = 139.5"),
@@ -425,6 +467,16 @@ const parttest::Table kTable(
         // below the lower side; 90: the lower pad above the band end too.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padspastband", "V(65) = 76.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsacrossband", "V(65) = 90"),
+        // The third ledge block's lower edge V65/2 - V27 below the lower pad's 45-degree corner turned
+        // the middle plate's outline over itself (the coloured model alone refused it, naming no
+        // rule): the crossing sides end where they cross. 70.5: the edge below the pad's upper face;
+        // 56.5 with the left cover edge -V75 outside the side -V49: the slant crosses the corner.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ledgebelowpad", "V(27) = 70.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantacrosscorner", "V(27) = 56.5\nV(75) = 140.5"),
+        // The covers' slanted edge from (V52, V67/2) at V53 meeting the line down to (V16 - V81, V32 -
+        // V35 - V26) only past that line's end folded the covers' outline (the coloured model alone
+        // refused it, naming no rule): the edge runs straight to the line's end.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantpastlevel", "V(81) = 119.5"),
         // The hexagon bodies' holes V95 = 20 as high as their end-face pads cut them apart (the
         // coloured model failed, the views drew them): every code refuses it; a little higher builds.
         refused(
@@ -593,10 +645,12 @@ const parttest::Table kTable(
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),
         refused("thinpads", "V(25) = 0.001", 11,
                 "IVTIGH2KT_SOLID11: the lower-face pads' height V(25) = 0.001 must be greater than 0 and than 0.001"),
-        refused("twelveholes", "V(30) = 12", 11,
+        // More holes than the flange face's table holds are refused as the views refuse them.
+        refused("twelveholes", "V(30) = 12", 11, "the hole count V30 = 12 is not between 1 and 8"),
+        refused("eightholes", "V(30) = 8", 11,
                 "IVTIGH2KT_SOLID11_PART1: the flange holes V20 = 8 on the circle V11 = 90 must lie in the side "
                 "plate V38 = 120 clear of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by "
-                "V44 = 10 degrees): V30 = 12 holes 30 degrees apart leave no first-hole angle V29 that keeps them "
+                "V44 = 10 degrees): V30 = 8 holes 45 degrees apart leave no first-hole angle V29 that keeps them "
                 "all clear of the flat"),
         // The simplified foot plate is divided at +-V51/2 and holds its holes V17 apart at the feet.
         refused("nofoot", "V(25) = 0", 13,
