@@ -63,5 +63,9 @@ struct DetailedWiring {
     std::array<int32_t, 13> tail;
 };
 void DetailedModel(int32_t* origin, RootRequest& r, const DetailedWiring& wiring);
+// The holed feet's holes (wiring codes 6 and 8) where the detailed model places them: refused on
+// behalf of `routine` where they run into each other, touch a foot plate's edge from within or
+// reach across a plate, the sizes that model cannot build, so that every code gives one answer.
+void RequireFootHolePlaces(const char* routine, RootRequest& r, const DetailedWiring& wiring);
 
 }  // namespace tivrend::ta::gh1

@@ -247,12 +247,16 @@ void RequireThinnestPieces(RootRequest& r) {
 // behind it. A hole of no diameter or two holes into each other leave the plate no face: the four
 // plates were left out without a word, their red sleeves hanging in the air. The values by the housing's wiring: the
 // rows' y, the spacing, the diameter and the distance.
-std::string RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32_t spacing, int32_t diameter,
-                             int32_t distance) {
-    const char* routine = "IVTAGH1KT1_SOLID11";
-    RequireAbove(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter), 0);
-    RequireThickness(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter),
-                     "length V(14) + V(58)", r.V(14) + r.V(58));
+std::string FootHoles(const char* routine, bool sleeves, RootRequest& r, int32_t above, int32_t below, int32_t spacing,
+                      int32_t diameter, int32_t distance) {
+    // The other codes check the holes' diameter by their own rules (the simplified model and the
+    // views drill them as blind holes); here only where the detailed model places them.
+    if (!sleeves && !(r.V(diameter) > 0)) return {};
+    if (sleeves) {
+        RequireAbove(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter), 0);
+        RequireThickness(routine, "the foot holes' diameter V(" + std::to_string(diameter) + ")", r.V(diameter),
+                         "length V(14) + V(58)", r.V(14) + r.V(58));
+    }
     auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
     const double length = r.V(64), front = length - r.V(distance), rear = front - r.V(spacing);
     const double radius = 0.5 * r.V(diameter);
@@ -265,7 +269,7 @@ std::string RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32
     // leaves the sleeve's section crossed, and the plates were not built.
     const double plate = 0.5 * (r.V(15) - r.V(37));
     const double chamfers = 2 * (0.5 * (r.V(diameter) - kRedRingInner * r.V(diameter))) * std::tan(45 * kDegToRad);
-    if (!(plate > chamfers))
+    if (sleeves && !(plate > chamfers))
         Refuse(routine, "the foot plates' thickness (V(15) - V(37))/2 = " + Num(plate) + " must be above " +
                             Num(chamfers) + ", the two chamfers of the red sleeves in their holes of diameter " +
                             named(diameter));
@@ -300,6 +304,11 @@ std::string RequireFootHoles(RootRequest& r, int32_t above, int32_t below, int32
         }
     }
     return open.empty() ? open : holes + ": " + open;
+}
+
+std::string RequireFootHoles(RootRequest& r, const gh1::DetailedWiring& wiring) {
+    const auto& t = wiring.tail;
+    return FootHoles("IVTAGH1KT1_SOLID11", true, r, t[7], t[8], t[9], t[10], t[12]);
 }
 
 // The flanged hub: its shaft piece (V(16) across, V(97) long) and its bolt holes (V(94) across)
@@ -350,6 +359,12 @@ void RequireFlangeHub(RootRequest& r) {
 
 }  // namespace
 
+void gh1::RequireFootHolePlaces(const char* routine, RootRequest& r, const gh1::DetailedWiring& wiring) {
+    if (wiring.code != 6 && wiring.code != 8) return;
+    const auto& t = wiring.tail;
+    FootHoles(routine, false, r, t[7], t[8], t[9], t[10], t[12]);
+}
+
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     RequireHousingValues(r);
@@ -365,9 +380,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     if (grooveLeftOut.empty() && shellLeftOut.empty()) RequireShellOutline(r);
     gh1::RequireRibPlatesStart((std::string(r.row->root) + "_SOLID11").c_str(), r);
     std::string footHolesOpen;
-    if (wiring.code == 6 || wiring.code == 8)
-        footHolesOpen =
-            RequireFootHoles(r, wiring.tail[7], wiring.tail[8], wiring.tail[9], wiring.tail[10], wiring.tail[12]);
+    if (wiring.code == 6 || wiring.code == 8) footHolesOpen = RequireFootHoles(r, wiring);
     // The flanged hub (family codes 7 and 8) holds a sleeve in each of its V(95) bolt holes, eleven
     // at most, and its bolt circle needs one.
     if (wiring.code == 7 || wiring.code == 8) {

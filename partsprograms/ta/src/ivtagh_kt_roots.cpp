@@ -301,6 +301,10 @@ bool ribbedFamilyDispatch(RootRequest& r) {
     const Family& f = familyNamed(r.row->root);
     if (r.view < 1 || r.view > 6) return false;
     gh1::RequireViewValues(r);
+    if (r.view != 1 || r.mode != 1) {
+        const std::string routine = std::string(f.code) + (r.view == 1 ? "_SOLID13" : "_VIEW" + std::to_string(r.view));
+        gh1::RequireFootHolePlaces(routine.c_str(), r, f.models.detailed);
+    }
     if (r.view == 1) {
         int32_t origin = Origin3d();
         f.drivers[r.mode == 1 ? 0 : 1](&origin, r);

@@ -140,6 +140,22 @@ parttest::Row wideFootHoles(const char* family, std::array<int, 4> holes) {
                            "nor reaching across a plate");
 }
 
+// The rear holes touching the plates' rear end from within (x = 8, the holes 16 across): the
+// detailed model would leave a sliver there and refused the size while the views and the simplified
+// model drew it; every code refuses it, on behalf of its own routine.
+parttest::Row footHolesTouchingWithin(const char* family, std::array<int, 4> holes, int code) {
+    auto v = [](int k) { return "V(" + std::to_string(k) + ")"; };
+    const std::string routine =
+        code == 11 ? "IVTAGH1KT1_SOLID11"
+                   : std::string(family) + (code == 13 ? "_SOLID13" : "_VIEW" + std::to_string(code / 10));
+    return refusedView(family, "footholestouchwithin", (v(holes[3]) + " = 92").c_str(), code,
+                       routine + ": the foot holes of diameter " + v(holes[2]) + " = 16 at x = V(64) - " + v(holes[3]) +
+                           " = 208 and 8 (" + v(holes[1]) + " = 200 behind) and y = " + v(holes[0]) +
+                           " = 100 must lie inside their foot plates (x = 0 to V(64) = 300, y = V(62) - V(63) = 80 "
+                           "to V(62) = 120), across an edge or clear of them, neither touching an edge within 0.001 "
+                           "nor reaching across a plate");
+}
+
 // The front holes 5 from the plates' end (the distance V(holes[3]) = 5, the holes 16 across) run
 // across it: cut out of the four plates as notches, without their four sleeves, said so (the model
 // was refused, while the views drew the size). `holes`: the values of the rows' y above and below,
@@ -199,6 +215,8 @@ const parttest::Table kGh7kt1(
          {
              {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
              wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
+             footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 11),
+             footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 21),
              notchedFootHoles("IVTAGH7KT1", {93, 94, 95, 96, 98}, false),
              touchingFootHoles("IVTAGH7KT1"),
              noFootHoles("IVTAGH7KT1", 96),
@@ -349,6 +367,8 @@ const parttest::Table kGh8kt1(
     with(codes("IVTAGH8KT1", true, true),
          {
              wideFootHoles("IVTAGH8KT1", {98, 100, 101, 103}),
+             footHolesTouchingWithin("IVTAGH8KT1", {98, 100, 101, 103}, 13),
+             footHolesTouchingWithin("IVTAGH8KT1", {98, 100, 101, 103}, 41),
              notchedFootHoles("IVTAGH8KT1", {98, 99, 100, 101, 103}, true),
              noFootHoles("IVTAGH8KT1", 101),
              // The foot line V(46) on the end face's flanks V(47): the end pieces 56, 60 and 61 there
