@@ -3,6 +3,7 @@
 // POS3 = PartTexts(97)(1:3) names the band faces with the flange face (views 2 and 7) and the
 // pockets (views 3 to 6), and " 8 " and "6L " add the hexagon bodies; POS2 = PartTexts(96)(1:2)
 // "60" selects the second form of the shaft end.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -485,6 +486,22 @@ void checkGh2RibBar(const RootRequest& r) {
                                 ") must be more than the fixed 0.5 out from the housing's face at which it starts");
 }
 
+// The first form of the shaft end (V(96) other than "60"): its edge runs from (V16 - V82, V80) to
+// (V16 - V81, -V26 - V35 + V32), and the front views end the 45-degree line from the edges' end
+// (V52, V36/2) on it. An edge at 45 degrees itself, or of no length, never meets that line (the
+// front views failed in the 2D routine naming no value, the other codes drew the size): every
+// code refuses it.
+void checkGh2ShaftEndEdge(RootRequest& r) {
+    if (ShortText(r, 96, 2) == "60") return;
+    const double rise = -r.V(26) - r.V(35) + r.V(32) - r.V(80), run = r.V(82) - r.V(81);
+    if (std::fabs(rise - run) <= 1e-9 * std::max({1.0, std::fabs(rise), std::fabs(run)}))
+        Refuse("IVTIGH2KT", "the shaft end's edge from x = V(16) - V(82) = " + Num(r.V(16) - r.V(82)) +
+                                ", y = V(80) = " + Num(r.V(80)) + " to x = V(16) - V(81) = " + Num(r.V(16) - r.V(81)) +
+                                ", y = -V(26) - V(35) + V(32) = " + Num(-r.V(26) - r.V(35) + r.V(32)) +
+                                " must not run at 45 degrees: the 45-degree line from the edges' end V(52), V(36)/2 "
+                                "ends on it");
+}
+
 bool gh2Dispatch(RootRequest& r) {
     CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2Rules);
     checkGh2Sizes(r);
@@ -492,6 +509,7 @@ bool gh2Dispatch(RootRequest& r) {
     if (r.code == 11) CheckValueRules("IVTIGH2KT", r.v, r.view, kGh2DetailedRules);
     checkGh2RightSide(r);
     checkGh2RibBar(r);
+    checkGh2ShaftEndEdge(r);
     Gh2Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
     switch (r.view) {
     case 1:

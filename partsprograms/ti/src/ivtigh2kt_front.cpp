@@ -64,7 +64,7 @@ private:
     }
     static constexpr double kNear = 1e-6;
     double offset(int k, int axis) const {
-        double p[3], b[3];
+        double p[3]{}, b[3]{};
         int32_t id = p_[k], base = base_;
         CARPNT(&id, &p[0], &p[1], &p[2]);
         CARPNT(&base, &b[0], &b[1], &b[2]);

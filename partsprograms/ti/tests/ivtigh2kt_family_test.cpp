@@ -180,6 +180,12 @@ const parttest::Table kTable(
         refused("pocketsthroughplate", "V(13) = 60", 21,
                 "the side plate's thickness (V(14) - V(31))/2 - V(13) = 0 must be above 0: the pockets V(13) = 60 "
                 "must end inside the side components"),
+        // A shaft-end edge at 45 degrees never meets the 45-degree line from the edges' end (the
+        // front views failed in the 2D routine naming no value, the other codes drew it).
+        refused("shaftedgeat45", "V(81) = 110", 21,
+                "the shaft end's edge from x = V(16) - V(82) = 100, y = V(80) = 40 to x = V(16) - V(81) = 90, y = "
+                "-V(26) - V(35) + V(32) = 30 must not run at 45 degrees"),
+        refused("shaftedgeat45", "V(81) = 110", 11, "the shaft end's edge from x = V(16) - V(82) = 100"),
         refused("lugendinhousing", "V(72) = 59.5", 31,
                 "the rib bar's depth (V(14) - V(31))/2 - V(72) = 0.5 (V(14) = 320, V(31) = 200, V(72) = 59.5) must "
                 "be more than the fixed 0.5 out from the housing's face at which it starts"),
