@@ -315,9 +315,12 @@ void refuseOutlines(const char* model, const Values32& A) {
                               ", or reach across their edge in one bite (a notch), not touching it");
     }
     // The side plate's hole lies inside it, reaches into it across its edge (a notch) or lies
-    // clear of it; touching an edge it left a sliver or a face of no width.
+    // clear of it; touching an edge from within it left a sliver or a face of no width, touching
+    // it from outside (its centre beyond the edge) it cuts nothing.
     const double xs = -A(26) + A(27);
-    if (HoleMeetsOutline(sidePlateCorners(A), {xs + A(24), A(23)}, 0.5 * A(25)) == HoleIn::Touching)
+    const build3d::Planar hole{xs + A(24), A(23)};
+    if (HoleMeetsOutline(sidePlateCorners(A), hole, 0.5 * A(25)) == HoleIn::Touching &&
+        build3d::circleInOutline(sidePlateCorners(A), hole, 0, 0))
         Refuse(model, "the side plate's hole V(21) = " + Num(A(25)) + " at V(13) = " + Num(A(24)) +
                           " from its edge and y = V(11) = " + Num(A(23)) +
                           " must lie inside the plate (x from V(58) - V(12) = " + Num(xs) +

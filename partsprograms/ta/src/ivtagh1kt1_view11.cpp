@@ -102,8 +102,9 @@ void RequireShellAndBore(RootRequest& r) {
         Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
                             Num(r.V(21)) + " must not cover all of the bored plate (up to V(31) = " + Num(r.V(31)) +
                             " and V(67) = " + Num(r.V(67)) + "): nothing of the plate would be left");
-    // A bore touching an edge leaves a sliver or a face of no width: the kernel's cut came out open.
-    if (HoleMeetsOutline(plate, centre, radius) == HoleIn::Touching)
+    // A bore touching an edge from within leaves a wall of no width: the kernel's cut came out
+    // open. One touching it from outside (its centre beyond the edge) cuts nothing.
+    if (HoleMeetsOutline(plate, centre, radius) == HoleIn::Touching && build3d::circleInOutline(plate, centre, 0, 0))
         Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
                             Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
                             " and V(67) = " + Num(r.V(67)) +

@@ -550,15 +550,24 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the shell's stations V(46) = 30, V(38) = 230 and V(35) = 0 must "
                   "run one way along its side"},
-        // A bore touching the bored plate's edge is refused (cut as a notch, the kernel's cut came
-        // out open on some sizes); one over all of the plate would leave nothing of it.
+        // A bore touching the bored plate's edge from outside (the plate's top at the bore's lowest
+        // point) cuts nothing: the plate is built whole (it was refused, the views and the
+        // simplified model drawing it, as on the family's code 30 to 70 sets). One touching it from
+        // within would leave a wall of no width (cut as a notch, the kernel's cut came out open):
+        // refused. One over all of the plate would leave nothing of it.
         {.values = "IVTAGH1KT1",
          .label = "platetouchesbore",
          .changes = "V(31) = 270",
          .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTAGH1KT1",
+         .label = "boretouchesplatewithin",
+         .changes = "V(11) = 60",
+         .code = 11,
          .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 60 of diameter V(21) = 20 must lie "
-                  "inside the bored plate (up to V(31) = 270 and V(67) = 190)"},
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 60, V(13) = 60 of diameter V(21) = 20 must lie "
+                  "inside the bored plate (up to V(31) = 395 and V(67) = 190)"},
         {.values = "IVTAGH1KT1",
          .label = "boreoverplate",
          .changes = "V(21) = 1000",

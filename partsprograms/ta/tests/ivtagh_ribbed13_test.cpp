@@ -28,60 +28,55 @@ const std::map<std::string, int> kStyles{{"solid_surface_deepskyblue4", 4}, {"so
 // The side plate of IVTAGH1KT1 and IVTAGH6KT1 from x = 400 - V(12) + 40 = 60.
 const parttest::Box kGh1Plate{60, 0, -10, 200, 230, 10};
 const parttest::Box kGh1Whole{60, -200, -120, 440, 230, 120};
-const parttest::Table
-    kGh1Table("IVTAGH1KT1",
-              {
-                  {.values = "IVTAGH1KT1",
-                   .code = 13,
-                   .solids = 5,
-                   .styles = kStyles,
-                   .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate},
-                   .whole = kGh1Whole},
-                  {.values = "IVTAGH6KT1", .code = 13, .solids = 5, .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
-                  {.values = "IVTAGH1KT1",
-                   .label = "straightflanks",
-                   .changes = "V(82) = 0",
-                   .code = 13,
-                   .solids = 5,
-                   .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
-                  // The sections run from the end face y = -200 past the second rib (its outer flank at
-                  // 120 + tan 15 x 20 = 125.36): the rear section's end at 150 and 200, the front
-                  // section's taper from 150 to its tip at 230; the side plate's hole inside the plate.
-                  // A rear end (120) or a taper start (100) short of the flank runs under the rib,
-                  // which covers it: their outlines do not cross themselves, and the sections are
-                  // built (they were refused where the views drew the size).
-                  {.values = "IVTAGH1KT1", .label = "rearendonrib", .changes = "V(34) = 320", .code = 13, .solids = 5},
-                  {.values = "IVTAGH1KT1", .label = "taperonrib", .changes = "V(28) = 300", .code = 13, .solids = 5},
-                  {.values = "IVTAGH1KT1",
-                   .label = "flattip",
-                   .changes = "V(28) = 430  # the taper's start at the tip (230): a flat end",
-                   .code = 13,
-                   .solids = 5,
-                   .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
-                  // A corner at or above the plate's top is none: the plate is square (refused where
-                  // the views drew the size), also with a tip short of the flank.
-                  {.values = "IVTAGH1KT1",
-                   .label = "platecornerabovetop",
-                   .changes = "V(19) = 0  # the plate's top at 150, below its corner's start (190)",
-                   .code = 13,
-                   .solids = 5},
-                  {.values = "IVTAGH1KT1", .label = "tiponrib", .changes = "V(19) = -30", .code = 13, .solids = 5},
-                  // A corner cut wider than the plate (150 of 140) runs across it to the far edge,
-                  // below the top (its outline crossed itself: refused by the hole's rule, or the
-                  // plate not built, naming no value).
-                  {.values = "IVTAGH1KT1", .label = "platecutacross", .changes = "V(67) = 80", .code = 13, .solids = 5},
-                  // The side plate's hole clear beside the plate is none (refused where the views
-                  // drew the size); one touching its edge is refused.
-                  {.values = "IVTAGH1KT1", .label = "holeoffplate", .changes = "V(11) = -100", .code = 13, .solids = 5},
-                  {.values = "IVTAGH1KT1",
-                   .label = "holeonplateedge",
-                   .changes = "V(11) = -10",
-                   .code = 13,
-                   .status = parttest::kRefused,
-                   .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's hole V(21) = 20 at V(13) = 60 from its "
-                            "edge and y = V(11) = -10 must lie inside the plate"},
-              },
-              modelParts());
+const parttest::Table kGh1Table(
+    "IVTAGH1KT1",
+    {
+        {.values = "IVTAGH1KT1",
+         .code = 13,
+         .solids = 5,
+         .styles = kStyles,
+         .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate},
+         .whole = kGh1Whole},
+        {.values = "IVTAGH6KT1", .code = 13, .solids = 5, .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
+        {.values = "IVTAGH1KT1",
+         .label = "straightflanks",
+         .changes = "V(82) = 0",
+         .code = 13,
+         .solids = 5,
+         .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
+        // The sections run from the end face y = -200 past the second rib (its outer flank at
+        // 120 + tan 15 x 20 = 125.36): the rear section's end at 150 and 200, the front
+        // section's taper from 150 to its tip at 230; the side plate's hole inside the plate.
+        // A rear end (120) or a taper start (100) short of the flank runs under the rib,
+        // which covers it: their outlines do not cross themselves, and the sections are
+        // built (they were refused where the views drew the size).
+        {.values = "IVTAGH1KT1", .label = "rearendonrib", .changes = "V(34) = 320", .code = 13, .solids = 5},
+        {.values = "IVTAGH1KT1", .label = "taperonrib", .changes = "V(28) = 300", .code = 13, .solids = 5},
+        {.values = "IVTAGH1KT1",
+         .label = "flattip",
+         .changes = "V(28) = 430  # the taper's start at the tip (230): a flat end",
+         .code = 13,
+         .solids = 5,
+         .boxes = {kRear, kFront, kGrey, kBoss, kGh1Plate}},
+        // A corner at or above the plate's top is none: the plate is square (refused where
+        // the views drew the size), also with a tip short of the flank.
+        {.values = "IVTAGH1KT1",
+         .label = "platecornerabovetop",
+         .changes = "V(19) = 0  # the plate's top at 150, below its corner's start (190)",
+         .code = 13,
+         .solids = 5},
+        {.values = "IVTAGH1KT1", .label = "tiponrib", .changes = "V(19) = -30", .code = 13, .solids = 5},
+        // A corner cut wider than the plate (150 of 140) runs across it to the far edge,
+        // below the top (its outline crossed itself: refused by the hole's rule, or the
+        // plate not built, naming no value).
+        {.values = "IVTAGH1KT1", .label = "platecutacross", .changes = "V(67) = 80", .code = 13, .solids = 5},
+        // The side plate's hole clear beside the plate is none (refused where the views
+        // drew the size).
+        {.values = "IVTAGH1KT1", .label = "holeoffplate", .changes = "V(11) = -100", .code = 13, .solids = 5},
+        // Touching the plate's edge from outside it cuts nothing either.
+        {.values = "IVTAGH1KT1", .label = "holeonplateedge", .changes = "V(11) = -10", .code = 13, .solids = 5},
+    },
+    modelParts());
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1, kGh1Table);
 
 // The rear section behind the front one (x = 100 to 200); both keep their boxes, the holes blind.
