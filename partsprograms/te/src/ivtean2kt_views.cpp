@@ -75,11 +75,10 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P1 = at(R, face, V(30) + V(29) / 2), P2 = at(R, flange, V(30) + V(29) / 2);
     const int32_t P3 = at(R, face, V(30) - V(28) - V(27) / 2), P4 = at(R, flange, V(30) - V(28) - V(27) / 2);
     const int32_t P5 = at(R, V(37) / 2, 0), P6 = at(R, flange, V(30) + V(29));
-    // The flange's inner edge runs up from its upper chamfer to the housing's top, filleted there:
-    // level with each other, the edge has no length and the fillet folds back (error 123 in ARCF2E).
-    RequireStep(o.routine, "the flange's inner edge",
-                {"its chamfer V(12)/2 + V(14)/2 - V(15)", V(12) / 2 + V(14) / 2 - V(15)},
-                {"the housing's top V(66) - V(65)", V(66) - V(65)});
+    // The flange's inner edge runs up from its upper chamfer to the housing's top, filleted there.
+    // Level with each other, the edge has no length: the chamfer's line runs straight on into the
+    // housing's top, with no corner to fillet (filleted, it folded back: error 123 in ARCF2E).
+    const bool noInnerEdge = std::fabs(V(12) / 2 + V(14) / 2 - V(15) - (V(66) - V(65))) <= kKernelTolerance;
     const int32_t P7 = at(R, flange, V(12) / 2 + V(14) / 2 - V(15)), P8 = at(R, inner, V(12) / 2 + V(14) / 2 - V(15));
     const int32_t P9 = at(R, inner, V(66) - V(65)), P10 = at(R, face, V(66) - V(65));
     const int32_t P11 = at(R, face, -V(65)), P12 = at(R, inner, -V(65));
@@ -123,12 +122,19 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 
     const int32_t G1 = openGroup();
     line(P6, P7);
-    line(P7, P8);
-    const int32_t L25 = line(P8, P9), L26 = line(P9, P10), L27 = line(P10, P11), L28 = line(P11, P12);
+    int32_t L25 = 0, L26 = 0;
+    if (noInnerEdge) {
+        L26 = line(P7, P10);
+    } else {
+        line(P7, P8);
+        L25 = line(P8, P9);
+        L26 = line(P9, P10);
+    }
+    const int32_t L27 = line(P10, P11), L28 = line(P11, P12);
     const int32_t L29 = line(P12, P13);
     line(P13, P14);
     line(P14, P6);
-    fillet(L25, L26, V(46) / 2);
+    if (!noInnerEdge) fillet(L25, L26, V(46) / 2);
     fillet(L26, L27, o.cornerRadius);
     if (o.lowerCorners) {
         fillet(L27, L28, o.cornerRadius);

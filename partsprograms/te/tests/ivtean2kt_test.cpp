@@ -92,15 +92,9 @@ const parttest::Table kTable(
                   "head's rounded edge, 0.1 of it, must be more than the kernel's tolerance 0.001"},
         {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
         // The housing's top V(66) - V(65) = 120 level with the flange's upper chamfer: the flange's
-        // inner edge between them has no length and its fillet folded back (error 123 in ARCF2E,
-        // naming no value); half a unit higher it draws.
-        {.values = kMain,
-         .label = "topAtChamfer",
-         .changes = "V(66) = 270",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the flange's inner edge from its chamfer V(12)/2 + V(14)/2 - V(15) = "
-                  "120 to the housing's top V(66) - V(65) = 120 has no length"},
+        // inner edge between them has no length (filleted, it folded back: error 123 in ARCF2E,
+        // naming no value; then view 2 alone refused it): the chamfer's line runs on into the top.
+        {.values = kMain, .label = "topAtChamfer", .changes = "V(66) = 270", .code = 21, .at = kBelow},
         {.values = kMain, .label = "topAboveChamfer", .changes = "V(66) = 270.5", .code = 21, .at = kBelow},
         // A band piece ending at the housing face (V(35) = V(36)): its chamfers stand in the face, in
         // line with the band's end, and their fillets failed (error 123 in ARCF2E, naming no value);
