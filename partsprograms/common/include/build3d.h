@@ -142,6 +142,9 @@ bool holesApart(const std::vector<Planar>& centres, double diameter);
 // width, and a hole over the whole face leaves nothing), each within the kernel's tolerance.
 enum class HoleIn { Inside, Across, Clear, Touching };
 HoleIn HoleMeetsOutline(const std::vector<Planar>& outline, Planar centre, double radius);
+// Whether a hole that meets the outline as `meets` touches an edge from within (its centre inside
+// the outline), leaving a wall of no width; touching it from outside the hole cuts nothing.
+bool TouchesFromWithin(HoleIn meets, const std::vector<Planar>& outline, Planar centre);
 
 // Sets the current surface style (first text a blank).
 void surfaceStyle(std::string_view name);

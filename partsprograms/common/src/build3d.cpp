@@ -189,6 +189,10 @@ bool holesApart(const std::vector<Planar>& centres, double diameter) {
     return true;
 }
 
+bool TouchesFromWithin(HoleIn meets, const std::vector<Planar>& outline, Planar centre) {
+    return meets == HoleIn::Touching && circleInOutline(outline, centre, 0, 0);
+}
+
 HoleIn HoleMeetsOutline(const std::vector<Planar>& outline, Planar centre, double radius) {
     if (circleInOutline(outline, centre, radius, kKernelTolerance)) return HoleIn::Inside;
     double nearest = std::numeric_limits<double>::infinity();

@@ -102,7 +102,7 @@ int32_t padWithOpenHoles(int32_t p, int32_t outline, const std::vector<Planar>& 
     double through = thickness + 2;
     for (const Planar& c : centres) {
         const HoleIn hole = HoleMeetsOutline(corners, c, diameter / 2);
-        if (hole == HoleIn::Clear || (hole == HoleIn::Touching && !circleInOutline(corners, c, 0, 0))) continue;
+        if (hole == HoleIn::Clear || (hole == HoleIn::Touching && !TouchesFromWithin(hole, corners, c))) continue;
         if (hole == HoleIn::Inside) {
             inner.push_back(tivrend::build3d::contour({circle(diameter / 2, placement(p, {c.u, c.v, z}, kZ, kX), 0)}));
             tapped.push_back(c);

@@ -185,7 +185,7 @@ private:
         int32_t solid = SLD_EXTRUSION(&face, &D[3], &depth, &cad);
         // A bore clear beside the plate, or touching its edge from outside, cuts nothing; one across
         // its edge is cut out of it: a cylinder from 1 before the plate's face to 1 past its back.
-        if (bore == HoleIn::Clear || (bore == HoleIn::Touching && !build3d::circleInOutline(plate, centre, 0, 0))) {
+        if (bore == HoleIn::Clear || (bore == HoleIn::Touching && !build3d::TouchesFromWithin(bore, plate, centre))) {
             s[2] = solid;
             return;
         }

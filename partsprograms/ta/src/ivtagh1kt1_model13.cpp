@@ -319,8 +319,7 @@ void refuseOutlines(const char* model, const Values32& A) {
     // it from outside (its centre beyond the edge) it cuts nothing.
     const double xs = -A(26) + A(27);
     const build3d::Planar hole{xs + A(24), A(23)};
-    if (HoleMeetsOutline(sidePlateCorners(A), hole, 0.5 * A(25)) == HoleIn::Touching &&
-        build3d::circleInOutline(sidePlateCorners(A), hole, 0, 0))
+    if (build3d::TouchesFromWithin(HoleMeetsOutline(sidePlateCorners(A), hole, 0.5 * A(25)), sidePlateCorners(A), hole))
         Refuse(model, "the side plate's hole V(21) = " + Num(A(25)) + " at V(13) = " + Num(A(24)) +
                           " from its edge and y = V(11) = " + Num(A(23)) +
                           " must lie inside the plate (x from V(58) - V(12) = " + Num(xs) +

@@ -104,7 +104,7 @@ void RequireShellAndBore(RootRequest& r) {
                             " and V(67) = " + Num(r.V(67)) + "): nothing of the plate would be left");
     // A bore touching an edge from within leaves a wall of no width: the kernel's cut came out
     // open. One touching it from outside (its centre beyond the edge) cuts nothing.
-    if (HoleMeetsOutline(plate, centre, radius) == HoleIn::Touching && build3d::circleInOutline(plate, centre, 0, 0))
+    if (build3d::TouchesFromWithin(HoleMeetsOutline(plate, centre, radius), plate, centre))
         Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
                             Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
                             " and V(67) = " + Num(r.V(67)) +
@@ -293,7 +293,7 @@ std::string FootHoles(const char* routine, bool sleeves, RootRequest& r, int32_t
         const std::vector<build3d::Planar> plate{{0, row.low}, {length, row.low}, {length, row.high}, {0, row.high}};
         for (double x : {front, rear}) {
             const HoleIn hole = HoleMeetsOutline(plate, {x, row.y}, radius);
-            const bool touchesWithin = hole == HoleIn::Touching && build3d::circleInOutline(plate, {x, row.y}, 0, 0);
+            const bool touchesWithin = build3d::TouchesFromWithin(hole, plate, {x, row.y});
             if (hole != HoleIn::Inside && !touchesWithin)
                 open += std::string(open.empty() ? "" : "; ") + "x = " + Num(x) + ", y = " + row.where + " (" +
                         row.plates + ")";
