@@ -15,6 +15,7 @@
 #include "ExportReport.h"
 #include "FaceStyleSTEPWrite.h"
 #include "FormatReal.h"
+#include "MeshNeedles.h"
 #include "MeshTopology.h"
 #include "STEPWriteFrame.h"
 
@@ -61,6 +62,8 @@ constexpr double kEdgeShare = 4;
 // The share of a solid's volume under which one of its pieces is a sliver, no part of the solid
 // (a solid rightly in pieces, a shaft cut through by a slot, has pieces of its own size).
 constexpr double kSliverShare = 1e-6;
+// Rounds of turning needles (needlesTurned): a fan of needles about one corner takes one a round.
+constexpr int kNeedleRounds = 4;
 
 // The rounding of coordinates at the distance reach from the origin, and the tolerance of a
 // solid near the origin.
@@ -358,6 +361,25 @@ Bound boxOf(const std::vector<Triangle>& triangles) {
     return box;
 }
 
+// The mesh's layout after its needles are turned, round after round while some are turned and
+// the pieces that closed still close; the sides a needle shares with a triangle turned in one
+// round may make the next needle's pair.
+std::unique_ptr<MeshLayout> needlesTurned(const std::vector<Triangle>& triangles) {
+    const Bound box = boxOf(triangles);
+    std::unique_ptr<MeshLayout> layout = meshLayout(triangles, box);
+    std::vector<Triangle> mended;
+    for (int round = 0; round < kNeedleRounds; ++round) {
+        auto turned =
+            TurnNeedles(round ? mended : triangles, layout->topology, layout->records.partner, 1 / kWrittenSteps);
+        if (!turned) break;
+        auto next = meshLayout(*turned, box);
+        if (layout->SolidsClose() && !next->SolidsClose()) break;
+        mended = std::move(*turned);
+        layout = std::move(next);
+    }
+    return layout;
+}
+
 }  // namespace
 
 double DeclaredPrecision(int protocol, double size, double reach, double edgeLimit) {
@@ -537,7 +559,7 @@ int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int las
         report.Note(Kind::Empty);
         return last;
     }
-    const std::unique_ptr<MeshLayout> layout = meshLayout(triangles, boxOf(triangles));
+    const std::unique_ptr<MeshLayout> layout = needlesTurned(triangles);
     if (!layout->topology.AnyActive()) {
         report.Note(Kind::Empty);
         return last;
