@@ -119,7 +119,7 @@ const parttest::Table kTable(
         // there), on the shoulder's height with nothing to turn onto.
         refused(31, "conetop0", "V(81) = 0",
                 "IVTAGH9KT_VIEW3: the shaft's cone top V(81) = 0 must lie before the shaft's end (above 0)"),
-        served("IVTAGH9KT", 31, kHalf, "innerline0", "V(50) = 0"),
+        served("IVTAGH9KT", 31, kHalf, "innerline0", "V(50) = 0\nV(56) = 70"),
         served("IVTAGH9KT", 31, kHalf, "innerlineabove", "V(50) = 55"),
         refused(31, "innerlineonshoulder", "V(50) = 60",
                 "IVTAGH9KT_VIEW3: the inner line V(50) = 60 must lie deeper or less deep than the shoulder V(14)/2 = "
@@ -206,6 +206,18 @@ const parttest::Table kTable(
         refused(41, "shaftradius0", "V(82) = 0",
                 "IVTAGH9KT_VIEW4: the shaft's main radius V(82) = 0 must be greater than the radius of its corner "
                 "arc V(22) = 8"),
+        // The block views 41 and 51 tilt between the half-widths V(50) and V(15), and the one view
+        // 71 draws between V(50) and V(59), refused in every code where they cannot span them (the
+        // other codes drew such sizes).
+        refused(11, "blockspan", "V(50) = 130.5",
+                "IVTAGH9KT_SOLID11: the block's length V(56) = 40 must be greater than 0 and at least the "
+                "difference 60.5 of the housing's half-widths V(50) = 130.5 and V(15) = 70"),
+        refused(31, "blockspan", "V(50) = 130.5",
+                "IVTAGH9KT_VIEW3: the block's length V(56) = 40 must be greater than 0 and at least the "
+                "difference 60.5 of the housing's half-widths V(50) = 130.5 and V(15) = 70"),
+        refused(13, "block7span", "V(59) = 160",
+                "IVTAGH9KT_SOLID13: the block's length V(56) = 40 must be at least half the difference 44 of the "
+                "half-widths V(50) = 72 and V(59) = 160 it spans"),
         refused(41, "halfwidth0", "V(50) = 0",
                 "IVTAGH9KT_VIEW4_PART1: the block's length V(56) = 40 must be greater than 0 and at least the "
                 "difference 70 of the housing's half-widths V(50) = 0 and V(15) = 70"),
