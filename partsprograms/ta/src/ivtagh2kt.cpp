@@ -339,10 +339,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                             " - " + Num(0.5 * r.V(89)) + " = " + Num(ribs) + " must be above " + Num(kKernelTolerance) +
                             ": they run from the notches' bottom V(61) - V(62) to V(89)/2");
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    // The plate stiffeners and the seat piece beside them rise from the step V(66) to the shoulder
-    // V(68): where the two meet they have no area and are not built.
-    RequireStep("IVTAGH2KT_SOLID11", "the stiffeners' height", {"the step V(66)", r.V(66)},
-                {"the shoulder V(68)", r.V(68)});
     // The housing's walls, (V(36) - V(37))/2 thick between its height and the inner height, carry
     // the corner blocks, wedges and end lugs: of no thickness or less those folded over (the end
     // lugs were reported not built, naming no value).
@@ -414,10 +410,15 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                    "V(18) + V(19) = V(66) = " + Num(r.V(66)) + ": stiffeners of no height",
                                    [] { return 0; });
         // The plate stiffeners 31 and 32 run from the slanted stiffeners' foot V(12) - V(18) - V(19)
-        // + V(66) before the boss's end to the bored plate's start V(69): where the two meet they
-        // have no width and the model goes without them, saying so.
+        // + V(66) before the boss's end to the bored plate's start V(69), and rise from the step
+        // V(66) to the shoulder V(68): where either two meet they have no area and the model goes
+        // without them, saying so (with the shoulder on the step the stiffener 29 runs straight
+        // from the step to the side plate's top, and 33 and 35 stand edge-on, below).
         const double foot = r.V(12) - r.V(18) - r.V(19) + r.V(66);
-        if (std::fabs(foot - r.V(69)) < kKernelTolerance)
+        if (std::fabs(r.V(66) - r.V(68)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 31 and 32",
+                                   "V(66) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height", [] { return 0; });
+        else if (std::fabs(foot - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the plate stiffeners 31 and 32",
                                    "V(12) - V(18) - V(19) + V(66) = V(69) = " + Num(r.V(69)) +
                                        ": stiffeners of no width",
