@@ -98,6 +98,10 @@ double coneStepFillets(const Gh9View& v);
 // housing hides the step's foot, its lower corner (V(79) + V(13) - V(40))/2 inside the shaft's
 // outline there. Every code checks it, so that a size has one answer.
 void checkView3Bore(const char* routine, const Gh9View& v);
+// View 3's inner line V(51) + V(52) cos 30 below the axis ends in a fillet on the inner arc, a
+// quarter from V(85)/2 down to V(85)/2 + V(86): it must lie above the arc's foot. Every code checks
+// it, so that a size has one answer.
+void checkView3InnerLine(const char* routine, const Values& v);
 // The block that views 41 and 51 tilt against the housing's flank, spanning the half-widths
 // V(50) and V(15) with its length V(56), and the block view 71 draws across the half-widths V(50)
 // and V(59): refused, naming the values, where it cannot span them. Every code checks both, so
