@@ -128,6 +128,29 @@ std::string RequirePadHoles(const RootRequest& r, const int32_t (&tail)[8], cons
     return open;
 }
 
+// A bolt hole inside its pad holds a red thread ring through the pad, (V(15) - 2 V(82))/2 thick
+// from its inner face to the flange's side, chamfered at 45 degrees at both ends from its diameter
+// to 0.84 of it: a pad no thicker than the two chamfers leaves the ring's section crossed (the
+// pads with such holes were reported not built, naming no value). Pads of no thickness are left
+// out, and hold none.
+void RequirePadRings(const char* routine, const RootRequest& r, int32_t up) {
+    const int32_t down = up + 1, spacing = up + 2, diameter = up + 3;
+    const double pad = 0.5 * r.V(15) - r.V(82);
+    if (std::fabs(pad) < kKernelTolerance) return;
+    const double half = 0.5 * r.V(63), apart = 0.5 * r.V(spacing), radius = 0.5 * r.V(diameter);
+    auto inside = [&](double y, double low, double high) {
+        const std::vector<build3d::Planar> outline{{-half, low}, {half, low}, {half, high}, {-half, high}};
+        return HoleMeetsOutline(outline, {apart, y}, radius) == HoleIn::Inside ||
+               HoleMeetsOutline(outline, {-apart, y}, radius) == HoleIn::Inside;
+    };
+    if (!inside(r.V(up), r.V(61) - r.V(62), r.V(61)) && !inside(-r.V(down), -r.V(60), r.V(77) - r.V(60))) return;
+    const double chamfer = 0.5 * (r.V(diameter) - kRedRingInner * r.V(diameter)) * std::tan(45 * 0.017453292);
+    if (!(pad - 2 * chamfer > kKernelTolerance))
+        Refuse(routine, "the pads, (V(15) - 2 V(82))/2 = " + Num(pad) + " thick, must be thicker than the chamfers " +
+                            Num(2 * chamfer) + " of the thread rings in their bolt holes of diameter V(" +
+                            std::to_string(diameter) + ") = " + Num(r.V(diameter)) + " (0.08 of it at each end)");
+}
+
 // At the first end the end components' disc (V(33) across) runs between the two points where
 // its circle crosses the notch about the second shaft (radius V(81) about y = V(84), z =
 // -V(85)); a notch clear of the disc leaves it whole and one within it bores a hole. A notch
@@ -339,10 +362,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                             " - " + Num(0.5 * r.V(89)) + " = " + Num(ribs) + " must be above " + Num(kKernelTolerance) +
                             ": they run from the notches' bottom V(61) - V(62) to V(89)/2");
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    // The plate stiffeners and the seat piece beside them rise from the step V(66) to the shoulder
-    // V(68): where the two meet they have no area and are not built.
-    RequireStep("IVTAGH2KT_SOLID11", "the stiffeners' height", {"the step V(66)", r.V(66)},
-                {"the shoulder V(68)", r.V(68)});
     // The housing's walls, (V(36) - V(37))/2 thick between its height and the inner height, carry
     // the corner blocks, wedges and end lugs: of no thickness or less those folded over (the end
     // lugs were reported not built, naming no value).
@@ -367,6 +386,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // The views' limits on the side plate and the flange body, as every code checks them.
     RequireSidePlateWidth(housing, r);
     RequireFlangeBodyReach(housing, r);
+    if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -414,10 +434,15 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                    "V(18) + V(19) = V(66) = " + Num(r.V(66)) + ": stiffeners of no height",
                                    [] { return 0; });
         // The plate stiffeners 31 and 32 run from the slanted stiffeners' foot V(12) - V(18) - V(19)
-        // + V(66) before the boss's end to the bored plate's start V(69): where the two meet they
-        // have no width and the model goes without them, saying so.
+        // + V(66) before the boss's end to the bored plate's start V(69), and rise from the step
+        // V(66) to the shoulder V(68): where either two meet they have no area and the model goes
+        // without them, saying so (with the shoulder on the step the stiffener 29 runs straight
+        // from the step to the side plate's top, and 33 and 35 stand edge-on, below).
         const double foot = r.V(12) - r.V(18) - r.V(19) + r.V(66);
-        if (std::fabs(foot - r.V(69)) < kKernelTolerance)
+        if (std::fabs(r.V(66) - r.V(68)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffeners 31 and 32",
+                                   "V(66) = V(68) = " + Num(r.V(68)) + ": stiffeners of no height", [] { return 0; });
+        else if (std::fabs(foot - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the plate stiffeners 31 and 32",
                                    "V(12) - V(18) - V(19) + V(66) = V(69) = " + Num(r.V(69)) +
                                        ": stiffeners of no width",
@@ -736,6 +761,7 @@ int32_t BoltedHousing13(RootRequest& r, int32_t holes, std::string* missing) {
     // The bolt holes lie inside their pads as the detailed model asks (outside them the simplified
     // housing's lug cut was not finite).
     RequirePadHoles(r, {0, 0, holes, holes + 1, holes + 2, holes + 3, 0, 0});
+    RequirePadRings("IVTAGH3KT_SOLID13", r, holes);
     auto v = [&r](int32_t k) { return r.v.at(k); };
     return IVTAGH3KT_SOLID13(v(36), v(43), v(91), v(15), v(17), v(18), v(19), v(28), v(32), v(34), v(45), v(46), v(60),
                              v(61), v(77), v(14), v(63), v(59), v(57), v(79), v(12), v(11), v(13), v(21), v(66), v(20),
@@ -942,6 +968,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
         Refuse(routine.c_str(), "the flange's width V(15) = " + Num(r.V(15)) +
                                     " must exceed the housing's height V(36) = " + Num(r.V(36)) +
                                     ": its lugs run out from it at 45 degrees");
+    if (padHoles != 0) RequirePadRings(routine.c_str(), r, padHoles);
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
     RequireEndComponentBore(routine.c_str(), r);
     // The flange's bolt holes (IVTAGH4KT, IVTAGH5KT) where the detailed model puts them: in the end

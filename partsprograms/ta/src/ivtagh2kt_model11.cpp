@@ -303,17 +303,21 @@ private:
         // the housing goes without them.
         const bool topOnStep = std::fabs(y9 - A(55)) < kKernelTolerance;
         leftOut_[29] = leftOut_[30] = topOnStep;
-        // Beside a middle as thick as the bored plate its outline runs straight up its sides.
+        // Beside a middle as thick as the bored plate, or with the shoulder A57 on the step A55, its
+        // outline runs straight from the step to the top.
+        const bool flatShoulder = std::fabs(A(57) - A(55)) < kKernelTolerance;
         const double depth29 = A(3) - A(48) - A(8) - A(9) + A(55);
-        s[29] = topOnStep     ? 0
-                : noThickness ? prism({p(xK, A(55), h10), K3, K4, p(xK, A(55), -h10)}, D[1], depth29)
-                              : prism({p(xK, A(55), h10), K2, K3, K4, K5, p(xK, A(55), -h10)}, D[1], depth29);
+        s[29] = topOnStep ? 0
+                : noThickness || flatShoulder
+                    ? prism({p(xK, A(55), h10), K3, K4, p(xK, A(55), -h10)}, D[1], depth29)
+                    : prism({p(xK, A(55), h10), K2, K3, K4, K5, p(xK, A(55), -h10)}, D[1], depth29);
         int32_t T1 = p(x3, A(55), h54), T2 = p(x3, A(55), -h54);
         s[30] = topOnStep ? 0 : prism({p(xK, A(55), h54), p(xK, y9, h54), T1}, D[3], A(54));
         // The stiffeners 31 and 32 fill the triangle from the slanted stiffeners' foot xK to the
-        // bored plate's start x58: where the two meet they have no width and the housing goes
-        // without them.
-        leftOut_[31] = leftOut_[32] = noThickness || std::fabs(xK - x58) < kKernelTolerance;
+        // bored plate's start x58, from the step A55 up to the shoulder A57: where either two meet
+        // they have no area and the housing goes without them (33 and 35, which rise as far, are
+        // flat then too).
+        leftOut_[31] = leftOut_[32] = noThickness || flatShoulder || std::fabs(xK - x58) < kKernelTolerance;
         s[31] = leftOut_[31] ? 0 : prism({p(xK, A(55), h10), K2, p(x58, A(55), h10)}, D[3], thin);
         s[32] = leftOut_[32] ? 0 : shifted(s[31], D[3], A(10) - h54);
         s[33] = leftOut_[33] ? 0 : prism({T1, B2, K2}, D[3], thin);

@@ -273,6 +273,13 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                                   : code == 13 ? std::string("IVTAGH9KT_SOLID13")
                                                : "IVTAGH9KT_VIEW" + std::to_string(code / 10);
     if (!twin) checkBossInsideCorners(checkedAs.c_str(), r.v);
+    // The blocks views 41, 51 and 71 draw across the housing's half-widths: every code checks
+    // them, so that a size has one answer (the views draw no block that cannot span them).
+    gh9::checkView45Block(code == 41   ? "IVTAGH9KT_VIEW4_PART1"
+                          : code == 51 ? "IVTAGH9KT_VIEW5_PART1"
+                                       : checkedAs.c_str(),
+                          r.v);
+    if (code != 71) gh9::checkView7Block(checkedAs.c_str(), r.v);
     if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
     // The side plate's hole in the plate both models build: every code checks it, so that a size
     // has one answer.
@@ -300,8 +307,10 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     if (gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size())))
         gh9::holesAcrossCuts(checkedAs.c_str(), r.v(28), r.v(60), r.v(63), r.v(65));
     // View 3's bore in the shaft's end (its bottom hidden in the housing, its lower corner outside
-    // the shaft), which it cannot draw: every code checks it, so that a size has one answer.
+    // the shaft) and its inner line past the inner arc's foot, which it cannot draw: every code
+    // checks them, so that a size has one answer.
     if (!twin && code != 31) gh9::checkView3Bore(checkedAs.c_str(), viewOf(r, "3"));
+    if (!twin && code != 31) gh9::checkView3InnerLine(checkedAs.c_str(), r.v);
     if (code == 11 || code == 13) {
         code == 11 ? runModel11(r, twin) : runModel13(r, twin);
         return true;

@@ -242,6 +242,13 @@ void gh9::checkView3Bore(const char* routine, const Gh9View& v) {
                             " below the axis there");
 }
 
+void gh9::checkView3InnerLine(const char* routine, const Values& v) {
+    const double depth = v(51) + v(52) * std::cos(30 * kDegToRad), foot = 0.5 * v(85) + v(86);
+    if (!(depth < foot))
+        Refuse(routine, "the inner line V(51) + V(52) cos 30 = " + Num(depth) +
+                            " below the axis must lie above the inner arc's foot V(85)/2 + V(86) = " + Num(foot));
+}
+
 void IVTAGH9KT_VIEW3(const Gh9View& v) {
     gh9::checkConeAngle("IVTAGH9KT_VIEW3", v);
     gh9::checkConeTop("IVTAGH9KT_VIEW3", v.PV(81));
@@ -254,10 +261,8 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     // The inner line runs V(50) below the axis and turns by a fillet onto the housing's right face
     // at xH, which runs on to the shoulder V(14)/2: up where the line lies deeper, down where the
     // shoulder does, by a fillet no larger than that piece of the face. On the shoulder the face
-    // has no such piece to turn onto.
-    if (v.PV(50) == v.PV(14) / 2)
-        Refuse("IVTAGH9KT_VIEW3", "the inner line V(50) = " + Num(v.PV(50)) +
-                                      " must lie deeper or less deep than the shoulder V(14)/2 = " + Num(v.PV(14) / 2));
+    // has no such piece: the line runs straight on into the shoulder's line.
+    const bool lineOnShoulder = v.PV(50) == v.PV(14) / 2;
     const double xH = a[5] + a[9], xM = a[5] + a[13] + a[16], xE = a[5] + a[13] + a[22];
     const double xK = xE - a[40] + gh9::coneStepLength(v);
     // A step's foot V(80) before the end that the housing reaches over is hidden in it: the shaft
@@ -266,12 +271,7 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     const double y8 =
         xK > xH ? -0.5 * a[39] + (xH - xE + a[40]) / (xK - xE + a[40]) * 0.5 * (a[39] - a[21]) : -0.5 * a[21];
     const double yL = -a[15] - a[37] * std::cos(30 * kDegToRad);
-    // The inner line at yL ends in a fillet on the inner arc, a quarter from V(85)/2 down to
-    // V(85)/2 + V(86) below the axis.
-    if (!(-yL < 0.5 * a[44] + a[51]))
-        Refuse("IVTAGH9KT_VIEW3",
-               "the inner line V(51) + V(52) cos 30 = " + Num(-yL) +
-                   " below the axis must lie above the inner arc's foot V(85)/2 + V(86) = " + Num(0.5 * a[44] + a[51]));
+    gh9::checkView3InnerLine("IVTAGH9KT_VIEW3", *v.pv);
     // The bore's bottom past the housing's face where the housing hides the step's foot, its lower
     // corner inside the shaft's end.
     gh9::checkView3Bore("IVTAGH9KT_VIEW3", v);
@@ -342,18 +342,22 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     fix(g);
 
     layers.next();
-    const int32_t l1514 = ln(p, 15, 14), l14s7 = ln(p, 14, S + 7), ls7s1 = ln(p, S + 7, S + 1);
+    // The face piece S7-S1 only carries the fillet; on the shoulder there is neither.
+    const int32_t l1514 = ln(p, 15, 14), l14s7 = ln(p, 14, S + 7), ls7s1 = lineOnShoulder ? 0 : ln(p, S + 7, S + 1);
     const double faceRun = std::fabs(a[10] - 0.5 * a[39]);
     const int32_t f14 = fillet(l1514, l14s7, a[11]);
-    const int32_t fs7 = fillet(l14s7, ls7s1, a[11] <= faceRun ? a[11] : 0.999 * faceRun);
+    std::vector<int32_t> face;
+    if (!lineOnShoulder) face = {fillet(l14s7, ls7s1, a[11] <= faceRun ? a[11] : 0.999 * faceRun)};
     const int32_t l9s3 = ln(p, 9, S + 3), bend = arc(a[11], p[S + 3], p[S + 5], s4);
     setDefaultWidth(2);
     const int32_t ls5s6 = ln(p, S + 5, S + 6), ls6s1 = ln(p, S + 6, S + 1);
     const int32_t fs6 = fillet(ls5s6, ls6s1, a[11]);
     setDefaultWidth(v.width);
     const int32_t l316 = ln(p, 3, 16), l155 = ln(p, 15, 5);
+    std::vector<int32_t> inner{l9s3, bend, ls5s6, ls6s1, fs6, l316, l155, l14s7, f14};
+    inner.insert(inner.end(), face.begin(), face.end());
     g = openGroup();
-    mirror(gather({l9s3, bend, ls5s6, ls6s1, fs6, l316, l155, l14s7, f14, fs7}), axis);
+    mirror(gather(inner), axis);
     closeGroup(g);
     fix(g);
 

@@ -23,21 +23,21 @@ using namespace draw2d;
 using gh9::ln;
 using gh9::Points;
 
+// The block turns by phi = asin((A5 - A4) / A6) and moves by yK = -A16 / cos A17 + A5 tan A17
+// (A4, A5, A6 and A17 are V(50), V(15), V(56) and V(61)): values for which either has no finite
+// value are refused before the view draws, naming them (the view has checked V(61)).
+void gh9::checkView45Block(const char* routine, const Values& v) {
+    const double length = v(56), span = std::fabs(v(15) - v(50));
+    if (!(length > 0 && span <= length))
+        Refuse(routine, "the block's length V(56) = " + Num(length) +
+                            " must be greater than 0 and at least the difference " + Num(span) +
+                            " of the housing's half-widths V(50) = " + Num(v(50)) + " and V(15) = " + Num(v(15)));
+}
+
 namespace {
 
 // The block routine's arguments: b[k] is its Ak (k from 4 on).
 using Block = std::array<double, 18>;
-
-// The block turns by phi = asin((A5 - A4) / A6) and moves by yK = -A16 / cos A17 + A5 tan A17
-// (A4, A5, A6 and A17 are V(50), V(15), V(56) and V(61)): values for which either has no finite
-// value are refused before the view draws, naming them (the view has checked V(61)).
-void checkView45Block(const char* routine, const Gh9View& v) {
-    const double length = v.PV(56), span = std::fabs(v.PV(15) - v.PV(50));
-    if (!(length > 0 && span <= length))
-        Refuse(routine, "the block's length V(56) = " + Num(length) +
-                            " must be greater than 0 and at least the difference " + Num(span) +
-                            " of the housing's half-widths V(50) = " + Num(v.PV(50)) + " and V(15) = " + Num(v.PV(15)));
-}
 
 // The arc over C of radius A41 runs counterclockwise from its top to where its circle first meets
 // the upper body's outline: the fillet F3 (radius A18) at the top of the slanted side, which starts
@@ -292,7 +292,7 @@ void view4(const Gh9View& v, bool twin) {
     const char* routine = twin ? "IVTAGH9KT_VIEW4_63" : "IVTAGH9KT_VIEW4";
     gh9::checkSweep(routine, v);
     const Block block = blockOf(v, 30);
-    checkView45Block("IVTAGH9KT_VIEW4_PART1", v);
+    gh9::checkView45Block("IVTAGH9KT_VIEW4_PART1", *v.pv);
     const ArcOverFlangeEnd arcEnd = twin ? ArcOverFlangeEnd{} : arcOverFlangeEnd(v);
     const double dB = twin ? a[41] : a[42];
     const std::string hole = v.hole;
@@ -441,7 +441,7 @@ void IVTAGH9KT_VIEW5(const Gh9View& v) {
     const auto& a = v.a;
     gh9::checkSweep("IVTAGH9KT_VIEW5", v);
     const Block block = blockOf(v, 21);
-    checkView45Block("IVTAGH9KT_VIEW5_PART1", v);
+    gh9::checkView45Block("IVTAGH9KT_VIEW5_PART1", *v.pv);
     // The screw head's inner circle is the fixed 0.5 narrower than the head.
     if (!(v.a[31] > 0.5))
         Refuse("IVTAGH9KT_VIEW5",

@@ -39,16 +39,23 @@ BlockValues blockValuesOf(const Gh9View& v) {
 // The block reaches h = 0.5 sqrt(A5^2 - ((A6 - A4)/2)^2) above its centre; its band's fillets have
 // the radius A13 - 2 (A4, A5, A6 and A13 are V(50), V(56), V(59) and V(22)). Refused, naming the
 // values, where either has no value.
-void checkView7Block(const BlockValues& b) {
-    const double run = 0.5 * std::fabs(b.a6 - b.a4);
-    if (!(b.a5 >= run))
-        Refuse("IVTAGH9KT_VIEW7_PART1",
-               "the block's length V(56) = " + Num(b.a5) + " must be at least half the difference " + Num(run) +
-                   " of the half-widths V(50) = " + Num(b.a4) + " and V(59) = " + Num(b.a6) + " it spans");
+void checkView7Band(const BlockValues& b) {
     if (!(b.a13 > 2))
         Refuse("IVTAGH9KT_VIEW7_PART1",
                "the band's fillets have the radius V(22) - 2, so V(22) = " + Num(b.a13) + " must be greater than 2");
 }
+
+}  // namespace
+
+void gh9::checkView7Block(const char* routine, const Values& v) {
+    const double run = 0.5 * std::fabs(v(59) - v(50));
+    if (!(v(56) >= run))
+        Refuse(routine, "the block's length V(56) = " + Num(v(56)) + " must be at least half the difference " +
+                            Num(run) + " of the half-widths V(50) = " + Num(v(50)) + " and V(59) = " + Num(v(59)) +
+                            " it spans");
+}
+
+namespace {
 
 // IVTAGH9KT_VIEW7_PART1: the block seen from the side about Q with its steps, band, slots, six
 // screw heads and centre lines.
@@ -102,7 +109,8 @@ void view7(const Gh9View& v, bool twin) {
     auto PV = [&v](int32_t n) { return v.PV(n); };
     if (!twin) gh9::checkConeAngle("IVTAGH9KT_VIEW7", v);
     const BlockValues block = blockValuesOf(v);
-    checkView7Block(block);
+    gh9::checkView7Block("IVTAGH9KT_VIEW7_PART1", *v.pv);
+    checkView7Band(block);
 
     gh9::defaults(v);
     gh9::Layers layers(v);

@@ -98,6 +98,16 @@ double coneStepFillets(const Gh9View& v);
 // housing hides the step's foot, its lower corner (V(79) + V(13) - V(40))/2 inside the shaft's
 // outline there. Every code checks it, so that a size has one answer.
 void checkView3Bore(const char* routine, const Gh9View& v);
+// View 3's inner line V(51) + V(52) cos 30 below the axis ends in a fillet on the inner arc, a
+// quarter from V(85)/2 down to V(85)/2 + V(86): it must lie above the arc's foot. Every code checks
+// it, so that a size has one answer.
+void checkView3InnerLine(const char* routine, const Values& v);
+// The block that views 41 and 51 tilt against the housing's flank, spanning the half-widths
+// V(50) and V(15) with its length V(56), and the block view 71 draws across the half-widths V(50)
+// and V(59): refused, naming the values, where it cannot span them. Every code checks both, so
+// that a size has one answer.
+void checkView45Block(const char* routine, const Values& v);
+void checkView7Block(const char* routine, const Values& v);
 // Views 2 and 7 draw the shaft beside the housing: above the axis from its shoulder (the top
 // edge's end V(30) + V(42) + V(33)) at V(82) to the conical step's foot V(80) before its end V(30) +
 // V(34) + V(37), up the step to V(19)/2 and on to the end; below it back from the end along -V(19)/2

@@ -123,6 +123,18 @@ const parttest::Table kTable(
              "left out the plate stiffeners 29, 30, 34 and 36 (V(18) + V(19) = V(66) = 170: stiffeners of no height)",
          .at = kBom,
          .solids = 113 - 4},
+        // The shoulder V(68) on the step V(66): the plate stiffeners 31 and 32 between them have no
+        // height and 33 and 35 stand edge-on, four solids fewer, and the model says so (it was
+        // refused, and the other codes drew the size).
+        {.values = "IVTAGH2KT",
+         .label = "shoulderonstep",
+         .changes = "V(66) = 190",
+         .code = 11,
+         .note = "left out the plate stiffeners 31 and 32 (V(66) = V(68) = 190: stiffeners of no height); left out the "
+                 "slanted stiffeners 33 and 35 (V(12) - V(69) = 10 with V(68) - V(66) = 0: stiffeners standing "
+                 "edge-on, of no thickness)",
+         .at = kBom,
+         .solids = 113 - 4},
         // Outer ribs at 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVTAGH2KT",
          .label = "rightangle",

@@ -109,6 +109,18 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH3KT: IVTAGH2KT_SOLID11: the pads' bolt holes' spacing and diameter V(100) + V(101) = 818 "
                   "must be below the pads' length V(63) = 380"},
+        // The thread rings in the holes inside the pads are chamfered by 0.08 of their diameter at
+        // both ends: pads no thicker than the two chamfers are refused in every code (the detailed
+        // model reported the pads not built, naming no value); 3 thick they hold the rings.
+        {.values = "IVTAGH3KT",
+         .label = "thinpads",
+         .changes = "V(82) = 229",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the pads, (V(15) - 2 V(82))/2 = 1 thick, must be thicker than the "
+                  "chamfers 2.88 of the thread rings in their bolt holes of diameter V(101) = 18 (0.08 of it at each "
+                  "end)"},
+        {.values = "IVTAGH3KT", .label = "thinpads", .changes = "V(82) = 227", .code = 11, .at = kBom, .solids = 121},
         // The end components (three solids each), the housing's nine and the two plugs.
         {.values = "IVTAGH3KT",
          .code = 13,

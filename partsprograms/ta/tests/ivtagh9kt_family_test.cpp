@@ -116,14 +116,13 @@ const parttest::Table kTable(
         // The cone's top on the shaft's end, refused as the models refuse it. The inner line turns
         // onto the housing's right face by its fillet: up to the shoulder where it lies deeper, down
         // where it lies above it (on the axis it has no fillet at its left end; it was refused
-        // there), on the shoulder's height with nothing to turn onto.
+        // there); on the shoulder's height it runs straight on into the shoulder's line (it was
+        // refused in view 31 alone).
         refused(31, "conetop0", "V(81) = 0",
                 "IVTAGH9KT_VIEW3: the shaft's cone top V(81) = 0 must lie before the shaft's end (above 0)"),
-        served("IVTAGH9KT", 31, kHalf, "innerline0", "V(50) = 0"),
+        served("IVTAGH9KT", 31, kHalf, "innerline0", "V(50) = 0\nV(56) = 70"),
         served("IVTAGH9KT", 31, kHalf, "innerlineabove", "V(50) = 55"),
-        refused(31, "innerlineonshoulder", "V(50) = 60",
-                "IVTAGH9KT_VIEW3: the inner line V(50) = 60 must lie deeper or less deep than the shoulder V(14)/2 = "
-                "60"),
+        served("IVTAGH9KT", 31, kHalf, "innerlineonshoulder", "V(50) = 60"),
         refused(31, "cone180", "V(76) = 180",
                 "IVTAGH9KT_VIEW3: the shaft's conical step's angle V(76) = 180 must lie strictly between 0 and 180 "
                 "degrees"),
@@ -206,6 +205,18 @@ const parttest::Table kTable(
         refused(41, "shaftradius0", "V(82) = 0",
                 "IVTAGH9KT_VIEW4: the shaft's main radius V(82) = 0 must be greater than the radius of its corner "
                 "arc V(22) = 8"),
+        // The block views 41 and 51 tilt between the half-widths V(50) and V(15), and the one view
+        // 71 draws between V(50) and V(59), refused in every code where they cannot span them (the
+        // other codes drew such sizes).
+        refused(11, "blockspan", "V(50) = 130.5",
+                "IVTAGH9KT_SOLID11: the block's length V(56) = 40 must be greater than 0 and at least the "
+                "difference 60.5 of the housing's half-widths V(50) = 130.5 and V(15) = 70"),
+        refused(31, "blockspan", "V(50) = 130.5",
+                "IVTAGH9KT_VIEW3: the block's length V(56) = 40 must be greater than 0 and at least the "
+                "difference 60.5 of the housing's half-widths V(50) = 130.5 and V(15) = 70"),
+        refused(13, "block7span", "V(59) = 160",
+                "IVTAGH9KT_SOLID13: the block's length V(56) = 40 must be at least half the difference 44 of the "
+                "half-widths V(50) = 72 and V(59) = 160 it spans"),
         refused(41, "halfwidth0", "V(50) = 0",
                 "IVTAGH9KT_VIEW4_PART1: the block's length V(56) = 40 must be greater than 0 and at least the "
                 "difference 70 of the housing's half-widths V(50) = 0 and V(15) = 70"),
@@ -529,6 +540,10 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW3: the inner line V(51) + V(52) cos 30 = 42.3923 below the axis must lie above the "
                 "inner arc's foot V(85)/2 + V(86) = 25"),
         served("IVTAGH9KT", 31, kHalf, "innerlinein", "V(51) = 14.5"),
+        // ... in every code, so that a size has one answer (the other codes drew it).
+        refused(11, "innerline", "V(51) = 32",
+                "IVTAGH9KT_SOLID11: the inner line V(51) + V(52) cos 30 = 42.3923 below the axis must lie above the "
+                "inner arc's foot V(85)/2 + V(86) = 25"),
         // Views 4 and 5: the second flange as the model has it; the boss V(19) breaks its sides
         // within the cut corners.
         refused(41, "flange2sides", "V(13) = 400",
