@@ -117,11 +117,12 @@ Fl4Notch Fl4SlotNotch(double V11, double V14, double V17);
 // open into the notches: the end's arc runs from the slot's flank to where it meets the notch's
 // flank (or, past the notch's end, its end line `endAcross` from the diagonal, from where the end
 // line runs on to the notch's corner), the notch's flank from there in to the plate's hole V24.
-// Seen from the claws, the thin ring 1.05 V25 behind the plate closes the opening: its circle
-// crosses the slot's end arc (`ringOnArc`) or its flanks at `ringAlong`, `ringAcross`. Distances
-// along the slot's axis from the part's axis and across it.
+// The thin ring 1.05 V25 at the plate's hub-side face closes the end of a slot reaching into it
+// (`ringCut`, whether or not it opens into the notch), seen from either side: its circle crosses
+// the slot's end arc (`ringOnArc`) or its flanks at `ringAlong`, `ringAcross`. Distances along the
+// slot's axis from the part's axis and across it.
 struct Fl4Opening {
-    bool open = false, onFlank = false, ringOnArc = false;
+    bool open = false, onFlank = false, ringCut = false, ringOnArc = false;
     double meetAlong = 0, meetAcross = 0, ringAlong = 0, ringAcross = 0;
 };
 Fl4Opening Fl4SlotOpening(double V14, double V17, double V20, double V25);

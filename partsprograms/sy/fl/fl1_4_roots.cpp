@@ -516,11 +516,20 @@ void fl4CheckOpening(const Request& r) {
     if (!(o.meetAlong * o.meetAlong + g * g > h * h + 1e-9 * r.V(11)))
         Refuse("IVSYFL4KT", into + ": their ends must meet the notches' flanks outside the plate's hole V(24) = " +
                                 Num(r.V(24)) + ", not " + Num(2 * std::hypot(o.meetAlong, g)) + " across");
-    if (!(n * n + g * g < rho * rho && rho < r.V(11) / 2))
+    if (!(n * n + g * g < rho * rho))
         Refuse("IVSYFL4KT", into + ": the thin ring 1.05 V(25) = " + Num(2 * rho) +
                                 " that closes them behind the plate must reach past the notches' corners " +
-                                Num(2 * std::hypot(n, g)) + " across (V(20) = " + Num(r.V(20)) +
-                                ") and stay inside the flange V(11) = " + Num(r.V(11)));
+                                Num(2 * std::hypot(n, g)) + " across (V(20) = " + Num(r.V(20)) + ")");
+}
+
+// The thin ring 1.05 V(25) at the plate's face closes the end of a U-slot reaching into it in
+// the end views: it lies inside the flange. Every code.
+void fl4CheckRingInFlange(const Request& r) {
+    const double rho = Fl4RingRadius(r.V(25));
+    if (r.V(14) - r.V(17) < 2 * rho && !(rho < r.V(11) / 2))
+        Refuse("IVSYFL4KT", "the thin ring 1.05 V(25) = " + Num(2 * rho) +
+                                ", closing the U-slots' ends V(14) - V(17) = " + Num(r.V(14) - r.V(17)) +
+                                " reaching into it, must lie inside the flange V(11) = " + Num(r.V(11)));
 }
 
 // The end views draw the U-slots whole: seen from the claws, the claws in front of the plate stay
@@ -546,6 +555,7 @@ bool fl4HandOver(const Request& r) {
     CheckValueRules("IVSYFL4KT", r.v, r.view, kFl4Rules);
     fl4CheckNotches(r);
     fl4CheckOpening(r);
+    fl4CheckRingInFlange(r);
     fl4CheckSlotsInSight(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -30,15 +30,17 @@ Fl4Notch Fl4SlotNotch(double V11, double V14, double V17) {
 }
 
 Fl4Opening Fl4SlotOpening(double V14, double V17, double V20, double V25) {
-    const double c = V14 / 2, w = V17 / 2, g = V20 / 2, n = V25 / 2;
-    if (!(c - w < n) || !(w > g)) return {};
+    const double c = V14 / 2, w = V17 / 2, g = V20 / 2, n = V25 / 2, rho = Fl4RingRadius(V25);
     Fl4Opening o;
-    o.open = true;
-    const double flank = c - std::sqrt(w * w - g * g);
-    o.onFlank = flank <= n;
-    o.meetAlong = o.onFlank ? flank : n;
-    o.meetAcross = o.onFlank ? g : std::sqrt(std::max(0.0, w * w - (n - c) * (n - c)));
-    const double rho = Fl4RingRadius(V25);
+    if (!(c - w < rho)) return o;
+    o.ringCut = true;
+    if (c - w < n && w > g) {
+        o.open = true;
+        const double flank = c - std::sqrt(w * w - g * g);
+        o.onFlank = flank <= n;
+        o.meetAlong = o.onFlank ? flank : n;
+        o.meetAcross = o.onFlank ? g : std::sqrt(std::max(0.0, w * w - (n - c) * (n - c)));
+    }
     o.ringOnArc = rho * rho < c * c + w * w;
     o.ringAlong = o.ringOnArc ? (c * c + rho * rho - w * w) / (2 * c) : std::sqrt(std::max(0.0, rho * rho - w * w));
     o.ringAcross = o.ringOnArc ? std::sqrt(std::max(0.0, rho * rho - o.ringAlong * o.ringAlong)) : w;
@@ -66,17 +68,17 @@ double Fl4SlotEndsFromHub(double V11, double V14, double V17, double V18, double
         }
     };
     // The slot's flank from the rim in to its round end, or to the ring's circle.
-    const double flankEnd = op.open && !op.ringOnArc ? op.ringAlong : c;
+    const double flankEnd = op.ringCut && !op.ringOnArc ? op.ringAlong : c;
     if (!rim.notch) walk([&](double t) { return std::pair{p + (flankEnd - p) * t, w}; });
     // The round end from its flank (or the rim) on to the tip or to the ring's circle.
     const double first = rim.notch ? std::atan2(rim.across, rim.along - c) : M_PI / 2;
-    const double last = !op.open ? M_PI : op.ringOnArc ? std::atan2(op.ringAcross, op.ringAlong - c) : first;
+    const double last = !op.ringCut ? M_PI : op.ringOnArc ? std::atan2(op.ringAcross, op.ringAlong - c) : first;
     walk([&](double t) {
         const double phi = first + (last - first) * t;
         return std::pair{c + w * std::cos(phi), w * std::sin(phi)};
     });
     // The ring's arc across the slot.
-    if (op.open) {
+    if (op.ringCut) {
         const double rho = Fl4RingRadius(V25), end = std::atan2(op.ringAcross, op.ringAlong);
         walk([&](double t) { return std::pair{rho * std::cos(end * t), rho * std::sin(end * t)}; });
     }

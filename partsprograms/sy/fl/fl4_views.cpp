@@ -81,16 +81,19 @@ struct Slotted {
         int32_t Xp = 0, Xm = 0;
     };
     RingEnds ringEnds(const Fl4Opening& op, double ring) const {
-        if (!op.open) return {};
+        if (!op.ringCut) return {};
         const int32_t C = circle(ring, N1);
         if (op.ringOnArc) return {draw2d::crossing(C2, C), draw2d::crossing(C, C2)};
         return {draw2d::crossing(C, K1), draw2d::crossing(C, K2)};
     }
     std::vector<int32_t> quarter(const Fl4Opening& op, double ring, const RingEnds& x) const {
-        if (!op.open) return quarter();
+        if (!op.ringCut) return quarter();
         const int32_t Xp = x.Xp, Xm = x.Xm;
         std::vector<int32_t> q{arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(ring, Xp, Xm, N2)};
-        if (op.ringOnArc)
+        // Round ends notching the rim have no flanks.
+        if (op.ringOnArc && notch)
+            q.insert(q.end(), {arc(V17 / 2, E3, Xp, NQ), arc(V17 / 2, Xm, E4, NQ)});
+        else if (op.ringOnArc)
             q.insert(q.end(),
                      {draw2d::line(E1, E3), draw2d::line(E4, E2), arc(V17 / 2, E3, Xp, NQ), arc(V17 / 2, Xm, E4, NQ)});
         else
@@ -151,6 +154,13 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const std::vector<int32_t> outer = o.quarter(op, Fl4RingRadius(*V25), x);
     int32_t plusEnd = T3, minusEnd = T2;
     std::vector<int32_t> opening;
+    // A slot's end reaching into the ring but not into the notch: its arc in front of the ring.
+    if (op.ringCut && !op.open) {
+        if (op.ringOnArc)
+            opening = {arc(*V17 / 2, x.Xp, x.Xm, o.NQ)};
+        else
+            opening = {draw2d::line(x.Xp, o.E3), draw2d::line(o.E4, x.Xm), arc(*V17 / 2, o.E3, o.E4, o.NQ)};
+    }
     if (op.open) {
         // Where the slot's end meets the notch's flanks (their lines from the axis out) or its end
         // line (from the diagonal out to the notch's corners).
@@ -215,8 +225,8 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
                   W7 = o.P(*V11 / 2, r);
     const int32_t W8 = draw2d::crossing(o.flangeCircle, draw2d::line(W4, W5)),
                   W9 = draw2d::crossing(o.flangeCircle, draw2d::line(W6, W7));
-    // U-slots opening into the notches end on the thin ring, flush with the plate's face on this
-    // side, as the notches do.
+    // U-slots reaching into the thin ring end on it, flush with the plate's face on this side, as
+    // the notches do.
     const Fl4Opening op = Fl4SlotOpening(*V14, *V17, *V20, *V25);
     const std::vector<int32_t> outer = o.quarter(op, Fl4RingRadius(*V25), o.ringEnds(op, Fl4RingRadius(*V25)));
     const int32_t top = draw2d::line(W3, W2), side = draw2d::line(W2, W1);

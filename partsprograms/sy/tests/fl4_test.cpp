@@ -151,12 +151,14 @@ std::vector<Row> rows() {
          .fault = "IVSYFL4KT: the notches V(20) = 60 must be below V(24)/1.4143 = 39.5956"},
         // U-slots whose round ends reach in past the notches' ends 90 (100 - 16 = 84) open into the
         // notches (they were refused in every code): the coloured model's plate falls into four
-        // quarters, the end views close the slots with the thin ring's arc (1.05 x 90) behind them.
-        // Slots no wider than the notches are refused; so, in every code, are a square hub whose
-        // corner stands over the slots' ends seen from the hub (80: its corner reaches 53.3, the
-        // ring's arc 47.25) and claws in front of them seen from the claws (100 past 88.1, where
-        // the slots leave the claws' gaps). The notches cross the hole's arc between the claws (view
-        // 4 failed in a 2D routine); just inside each rule the part builds or draws.
+        // quarters (the simplified model's hole 110 already cut it so), the end views close the
+        // slots with the thin ring's arc (1.05 x 90) at the plate, as they do for ends reaching
+        // into the ring only (107 - 16 = 91). Slots no wider than the notches are refused; so, in
+        // every code, are a square hub whose corner stands over the slots' ends seen from the hub
+        // (80: its corner reaches 53.3, the ring's arc 47.25) and claws in front of them seen from
+        // the claws (100 past 88.1, where the slots leave the claws' gaps). The notches cross the
+        // hole's arc between the claws (view 4 failed in a 2D routine); just inside each rule the
+        // part builds or draws.
         {.values = "IVSYFL4KT",
          .label = "shortslots",
          .changes = "V(14) = 100",
@@ -164,7 +166,7 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 30,
          .styles = {{kBody, 14}, {kHeads, 16}}},
-        {.values = "IVSYFL4KT", .label = "shortslots", .changes = "V(14) = 100", .code = 13, .at = kBom, .solids = 4},
+        {.values = "IVSYFL4KT", .label = "shortslots", .changes = "V(14) = 100", .code = 13, .at = kBom, .solids = 7},
         {.values = "IVSYFL4KT",
          .label = "shortslots",
          .changes = "V(14) = 100",
@@ -188,6 +190,12 @@ std::vector<Row> rows() {
                            "the claws' outer diameter V(12) = 100, in front of the plate seen from the claws, must be "
                            "at most 88.0795"),
         {.values = "IVSYFL4KT", .label = "slotsbeyond", .changes = "V(14) = 107", .code = 11, .at = kBom},
+        {.values = "IVSYFL4KT",
+         .label = "slotsbeyond",
+         .changes = "V(14) = 107",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd},
         // The screw heads' edge rounding V(27)/10 stays shallower than their socket V(16)/2 (at 64
         // the heads lost their socket layer without a word); the part long enough for the side
         // view's gussets and the rib cross from -V(27).
