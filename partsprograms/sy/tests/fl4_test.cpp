@@ -189,6 +189,17 @@ std::vector<Row> rows() {
         sytest::refusedRow("IVSYFL4KT", "clawsoverslots", "V(14) = 100\nV(12) = 100", 13,
                            "the claws' outer diameter V(12) = 100, in front of the plate seen from the claws, must be "
                            "at most 88.0795"),
+        // Notches reaching near the rim (150, the ring 157.5 inside the flange 160) open the slots
+        // almost from the rim; a ring past the rim is refused by name.
+        {.values = "IVSYFL4KT",
+         .label = "ringnearrim",
+         .changes = "V(25) = 150",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
+        sytest::refusedRow("IVSYFL4KT", "ringpastrim", "V(25) = 155", 51,
+                           "the thin ring 1.05 V(25) = 162.75, closing the U-slots' ends V(14) - V(17) = 114 reaching "
+                           "into it, must lie inside the flange V(11) = 160"),
         {.values = "IVSYFL4KT", .label = "slotsbeyond", .changes = "V(14) = 107", .code = 11, .at = kBom},
         {.values = "IVSYFL4KT",
          .label = "slotsbeyond",
