@@ -113,6 +113,28 @@ struct Fl4Notch {
     double along = 0, across = 0;
 };
 Fl4Notch Fl4SlotNotch(double V11, double V14, double V17);
+// IVSYFL4KT's U-slots whose round ends reach in past the notches' ends V25 (V14 - V17 below V25)
+// open into the notches: the end's arc runs from the slot's flank to where it meets the notch's
+// flank (or, past the notch's end, its end line `endAcross` from the diagonal, from where the end
+// line runs on to the notch's corner), the notch's flank from there in to the plate's hole V24.
+// The thin ring 1.05 V25 at the plate's hub-side face closes the end of a slot reaching into it
+// (`ringCut`, whether or not it opens into the notch), seen from either side: its circle crosses
+// the slot's end arc (`ringOnArc`) or its flanks at `ringAlong`, `ringAcross`. Distances along the
+// slot's axis from the part's axis and across it.
+struct Fl4Opening {
+    bool open = false, onFlank = false, ringCut = false, ringOnArc = false;
+    double meetAlong = 0, meetAcross = 0, ringAlong = 0, ringAcross = 0;
+};
+Fl4Opening Fl4SlotOpening(double V14, double V17, double V20, double V25);
+// The thin ring's radius, 1.05 V25 across in single precision.
+inline double Fl4RingRadius(double V25) { return V25 * 1.0499999523162842 / 2; }
+// How far IVSYFL4KT's square hub V18 with its corners rounded by V22 stays clear of the U-slots'
+// ends as view 5 draws them (the slot's flanks and round end, or the thin ring across the slot
+// where it opens into the notch): below 0 the hub's corner stands over them.
+double Fl4SlotEndsFromHub(double V11, double V14, double V17, double V18, double V20, double V22, double V25);
+// IVSYFL4KT's view 5 told the notches' width V20 and reach V25, for U-slots opening into them.
+void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V21, double* V14, double* V17,
+              double* V28, double* V18, double* V19, double* V22, double* V20, double* V25);
 void IVSYFL4KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                       double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V24,
                       double* V25, double* V26, double* V27, double* V28);

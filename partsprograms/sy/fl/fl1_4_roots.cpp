@@ -3,6 +3,7 @@
 // the hidden-line mode 2 after its reference point, takes the modes 1 to 4, draws the bolt
 // circles and centre-line crosses of its end views itself and picks the flange of its other side
 // by V11: the circular flange with four arms for exactly 50, the square flange otherwise.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -426,13 +427,12 @@ bool fl3HandOver(const Request& r) {
 }
 
 // What IVSYFL4KT's values keep for its views and model to close, each rule in the views whose
-// drawing or building it concerns: the model's pieces of some size, its U-slots' round ends
-// beyond the notches' ends, the claws beyond the plate's hole and clear of the screw holes, the
-// notches out of the hole, the hub bore in the hole and in the square hub, and notches narrow
-// enough to cross the hole's arc between the claws (half their width below V(24)/2 at 45 degrees),
-// the claws, the bore and the U-slots' rules in every code (the part's shape, whichever view shows
-// it); the U-slots cutting into the flange (round ends reaching past the rim notch it) and the end
-// views' square hub's corners inside it.
+// drawing or building it concerns: the model's pieces of some size, the claws beyond the plate's
+// hole and clear of the screw holes, the notches out of the hole, the hub bore in the hole and in
+// the square hub, and notches narrow enough to cross the hole's arc between the claws (half their
+// width below V(24)/2 at 45 degrees), the claws, the bore and the U-slots' rules in every code (the
+// part's shape, whichever view shows it); the U-slots cutting into the flange (round ends reaching
+// past the rim notch it) and the end views' square hub's corners inside it.
 const ValueRule kFl4Rules[] = {
     // Claws no thicker than nothing cannot exist: refused in every code.
     {12, "the claws' outer diameter", '>', "V(24)"},
@@ -446,7 +446,6 @@ const ValueRule kFl4Rules[] = {
     {13, "the hub bore", '>', "0.001", InViews({1})},
     {13, "the hub bore", '>', "0", InViews({4, 5})},
     {13, "the hub bore", '<', "V(24)"},
-    {14, "the U-slots' ends, clear of the notches on their diagonals,", '>', "V(25) + V(17)"},
     // The U-slots' flanks run in from the flange's rim to their round ends; ends reaching past the
     // flanks' crossing with the rim (leg(V(11), V(17)) across) notch the rim, their round ends still
     // cutting into the flange: every code.
@@ -494,9 +493,70 @@ void fl4CheckNotches(const Request& r) {
                                 " out: the notches must end on the rim before the lines at 45 degrees between them");
 }
 
+// U-slots whose round ends reach in past the notches' ends open into the notches, the plate
+// falling into four quarters between the slots: the slot wider than the notch (its end's arc meets
+// the notch's flanks), its flanks starting inside the rim, the arc meeting the notch outside the
+// plate's hole, and the thin ring 1.05 V(25) that closes the opening behind the plate reaching past
+// the notches' corners, inside the flange. An end just touching the notch's end would meet it at a
+// point. Every code, the part's outline.
+void fl4CheckOpening(const Request& r) {
+    const double tip = r.V(14) - r.V(17);
+    const std::string slots = "the U-slots V(17) = " + Num(r.V(17)) + " with their ends V(14) - V(17) = " + Num(tip);
+    if (std::fabs(tip - r.V(25)) <= 1e-9 * r.V(11))
+        Refuse("IVSYFL4KT", slots + " must not end on the notches' ends V(25) = " + Num(r.V(25)) +
+                                ": they would touch them at a point");
+    if (!(tip < r.V(25))) return;
+    const std::string into = slots + " inside the notches' ends V(25) = " + Num(r.V(25)) + " open into the notches";
+    if (!(r.V(17) > r.V(20)))
+        Refuse("IVSYFL4KT", into + ": they must be wider than the notches V(20) = " + Num(r.V(20)));
+    if (Fl4SlotNotch(r.V(11), r.V(14), r.V(17)).notch)
+        Refuse("IVSYFL4KT", into + ": their flanks must start inside the flange's rim V(11) = " + Num(r.V(11)));
+    const Fl4Opening o = Fl4SlotOpening(r.V(14), r.V(17), r.V(20), r.V(25));
+    const double h = r.V(24) / 2, g = r.V(20) / 2, rho = Fl4RingRadius(r.V(25)), n = r.V(25) / 2;
+    if (!(o.meetAlong * o.meetAlong + g * g > h * h + 1e-9 * r.V(11)))
+        Refuse("IVSYFL4KT", into + ": their ends must meet the notches' flanks outside the plate's hole V(24) = " +
+                                Num(r.V(24)) + ", not " + Num(2 * std::hypot(o.meetAlong, g)) + " across");
+    if (!(n * n + g * g < rho * rho))
+        Refuse("IVSYFL4KT", into + ": the thin ring 1.05 V(25) = " + Num(2 * rho) +
+                                " that closes them behind the plate must reach past the notches' corners " +
+                                Num(2 * std::hypot(n, g)) + " across (V(20) = " + Num(r.V(20)) + ")");
+}
+
+// The thin ring 1.05 V(25) at the plate's face closes the end of a U-slot reaching into it in
+// the end views: it lies inside the flange. Every code.
+void fl4CheckRingInFlange(const Request& r) {
+    const double rho = Fl4RingRadius(r.V(25));
+    if (r.V(14) - r.V(17) < 2 * rho && !(rho < r.V(11) / 2))
+        Refuse("IVSYFL4KT", "the thin ring 1.05 V(25) = " + Num(2 * rho) +
+                                ", closing the U-slots' ends V(14) - V(17) = " + Num(r.V(14) - r.V(17)) +
+                                " reaching into it, must lie inside the flange V(11) = " + Num(r.V(11)));
+}
+
+// The end views draw the U-slots whole: seen from the claws, the claws in front of the plate stay
+// inside the slots' ends where these leave the claws' gaps V(20); seen from the hub, the square
+// hub's rounded corner stays clear of them. Every code, one answer for the size.
+void fl4CheckSlotsInSight(const Request& r) {
+    const double c = r.V(14) / 2, w = r.V(17) / 2, g = r.V(20) / 2;
+    if (w > g) {
+        const double reach = 2 * std::hypot(c - std::sqrt(w * w - g * g), g);
+        if (r.V(12) > reach * (1 + 1e-12))
+            Refuse("IVSYFL4KT", "the claws' outer diameter V(12) = " + Num(r.V(12)) +
+                                    ", in front of the plate seen from the claws, must be at most " + Num(reach) +
+                                    ", where the U-slots V(17) = " + Num(r.V(17)) + " ending on V(14) = " +
+                                    Num(r.V(14)) + " leave the claws' gaps V(20) = " + Num(r.V(20)));
+    }
+    if (Fl4SlotEndsFromHub(r.V(11), r.V(14), r.V(17), r.V(18), r.V(20), r.V(22), r.V(25)) < -1e-9 * r.V(11))
+        Refuse("IVSYFL4KT", "the square hub V(18) = " + Num(r.V(18)) + " with its corners rounded by V(22) = " +
+                                Num(r.V(22)) + ", in front of the plate seen from the hub, must stay clear of the " +
+                                "U-slots V(17) = " + Num(r.V(17)) + " ending on V(14) = " + Num(r.V(14)));
+}
+
 bool fl4HandOver(const Request& r) {
     CheckValueRules("IVSYFL4KT", r.v, r.view, kFl4Rules);
     fl4CheckNotches(r);
+    fl4CheckOpening(r);
+    fl4CheckRingInFlange(r);
+    fl4CheckSlotsInSight(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -515,7 +575,7 @@ bool fl4HandOver(const Request& r) {
         IVSYFL4KT_VIEW2(W, F, R, V(18), V(27), V(26), V(15), V(16), V(11), V(12), V(24), V(20), V(23), V(19), V(17));
         return true;
     case 4: IVSYFL4KT_VIEW4(W, F, R, V(11), V(12), V(24), V(13), V(21), V(14), V(17), V(20), V(25), V(28)); return true;
-    case 5: IVSYFL4KT_VIEW5(W, F, R, V(11), V(13), V(21), V(14), V(17), V(28), V(18), V(19), V(22)); return true;
+    case 5: Fl4View5(W, F, R, V(11), V(13), V(21), V(14), V(17), V(28), V(18), V(19), V(22), V(20), V(25)); return true;
     default: return false;
     }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build3d.h"
@@ -26,6 +27,62 @@ Fl4Notch Fl4SlotNotch(double V11, double V14, double V17) {
     if (!(c > 0) || c * c + w * w < R * R) return {};
     const double along = (c * c + R * R - w * w) / (2 * c);
     return {true, along, std::sqrt(std::max(0.0, R * R - along * along))};
+}
+
+Fl4Opening Fl4SlotOpening(double V14, double V17, double V20, double V25) {
+    const double c = V14 / 2, w = V17 / 2, g = V20 / 2, n = V25 / 2, rho = Fl4RingRadius(V25);
+    Fl4Opening o;
+    if (!(c - w < rho)) return o;
+    o.ringCut = true;
+    if (c - w < n && w > g) {
+        o.open = true;
+        const double flank = c - std::sqrt(w * w - g * g);
+        o.onFlank = flank <= n;
+        o.meetAlong = o.onFlank ? flank : n;
+        o.meetAcross = o.onFlank ? g : std::sqrt(std::max(0.0, w * w - (n - c) * (n - c)));
+    }
+    o.ringOnArc = rho * rho < c * c + w * w;
+    o.ringAlong = o.ringOnArc ? (c * c + rho * rho - w * w) / (2 * c) : std::sqrt(std::max(0.0, rho * rho - w * w));
+    o.ringAcross = o.ringOnArc ? std::sqrt(std::max(0.0, rho * rho - o.ringAlong * o.ringAlong)) : w;
+    return o;
+}
+
+double Fl4SlotEndsFromHub(double V11, double V14, double V17, double V18, double V20, double V22, double V25) {
+    const double c = V14 / 2, w = V17 / 2, s = V18 / 2, r = std::min(V22, s);
+    // How far a point (along, across) lies outside the hub: its distance from the square of half
+    // side s - r less r, the square seen along the diagonal.
+    const double k = std::sqrt(0.5);
+    auto outside = [&](double a, double d) {
+        const double x = std::fabs((a - d) * k), y = std::fabs((a + d) * k);
+        return std::hypot(std::max(0.0, x - (s - r)), std::max(0.0, y - (s - r))) - r;
+    };
+    const Fl4Notch rim = Fl4SlotNotch(V11, V14, V17);
+    const Fl4Opening op = Fl4SlotOpening(V14, V17, V20, V25);
+    const double p = rim.notch ? rim.along : std::sqrt(std::max(0.0, V11 / 2 * (V11 / 2) - w * w));
+    double least = outside(p, rim.notch ? rim.across : w);
+    constexpr int kSteps = 2000;
+    auto walk = [&](auto point) {
+        for (int i = 0; i <= kSteps; ++i) {
+            const auto [a, d] = point(static_cast<double>(i) / kSteps);
+            least = std::min(least, outside(a, d));
+        }
+    };
+    // The slot's flank from the rim in to its round end, or to the ring's circle.
+    const double flankEnd = op.ringCut && !op.ringOnArc ? op.ringAlong : c;
+    if (!rim.notch) walk([&](double t) { return std::pair{p + (flankEnd - p) * t, w}; });
+    // The round end from its flank (or the rim) on to the tip or to the ring's circle.
+    const double first = rim.notch ? std::atan2(rim.across, rim.along - c) : M_PI / 2;
+    const double last = !op.ringCut ? M_PI : op.ringOnArc ? std::atan2(op.ringAcross, op.ringAlong - c) : first;
+    walk([&](double t) {
+        const double phi = first + (last - first) * t;
+        return std::pair{c + w * std::cos(phi), w * std::sin(phi)};
+    });
+    // The ring's arc across the slot.
+    if (op.ringCut) {
+        const double rho = Fl4RingRadius(V25), end = std::atan2(op.ringAcross, op.ringAlong);
+        walk([&](double t) { return std::pair{rho * std::cos(end * t), rho * std::sin(end * t)}; });
+    }
+    return least;
 }
 
 namespace {
@@ -129,16 +186,59 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     arc(v.V24 / 2, Q11, Q3, Y1, 1);
     closeGroup();
     const int32_t G5 = polygonGroup({P22, P23, P24}), G6 = polygonGroup({P25, P26, P27});
-    const int32_t K1 = build3d::contour(outline), K2 = build3d::contour(hole);
-    rotate(K1, O, 0, 45, 0);
-    rotate(K2, O, 0, 45, 0);
-    const int32_t F1 = surface(K1, {K2}), F2 = surface(build3d::contour({G3}), {build3d::contour({C3})});
+    // U-slots opening into the notches cut the plate into four quarters: the first between the
+    // slots along +y and +z (before the turn by 45 degrees), from the rim along the +y slot's flank
+    // and round end into its notch, in to the hole, along the hole and out through the +z slot's
+    // notch and slot, the mirror image of the +y slot's other side turned by 90 degrees.
+    const Fl4Opening opening = Fl4SlotOpening(v.V14, v.V17, v.V20, v.V25);
+    int32_t quarter = 0;
+    if (opening.open) {
+        const int32_t Mp = P(X0, opening.meetAlong, opening.meetAcross),
+                      Mm = P(X0, opening.meetAlong, -opening.meetAcross);
+        const int32_t Gm = build3d::openGroup();
+        build3d::line(Q3, opening.onFlank ? Mm : P11);
+        if (!opening.onFlank) build3d::line(P11, Mm);
+        arc(v.V17 / 2, Mm, P5, Y2, 1);
+        build3d::line(P5, Q1);
+        closeGroup();
+        const int32_t Gmr = rotated(Gm, O, 0, 90, 0);
+        const int32_t Q1r = rotated(Q1, O, 0, 90, 0), Q3r = rotated(Q3, O, 0, 90, 0);
+        const int32_t Gp = build3d::openGroup();
+        arc(v.V11 / 2, Q1r, Q2, Y1, 0);
+        build3d::line(Q2, P7);
+        arc(v.V17 / 2, P7, Mp, Y2, 1);
+        if (!opening.onFlank) build3d::line(Mp, P13);
+        build3d::line(opening.onFlank ? Mp : P13, Q4);
+        arc(v.V24 / 2, Q4, Q3r, Y1, 1);
+        closeGroup();
+        const int32_t K = build3d::contour({Gp, Gmr});
+        rotate(K, O, 0, 45, 0);
+        quarter = surface(K);
+    }
+    int32_t F1 = 0;
+    if (!opening.open) {
+        const int32_t K1 = build3d::contour(outline), K2 = build3d::contour(hole);
+        rotate(K1, O, 0, 45, 0);
+        rotate(K2, O, 0, 45, 0);
+        F1 = surface(K1, {K2});
+    }
+    const int32_t F2 = surface(build3d::contour({G3}), {build3d::contour({C3})});
     const int32_t F3 = surface(build3d::contour({G4})), F4 = surface(build3d::contour({G5})),
                   F5 = surface(build3d::contour({G6}));
     const int32_t X = axis(O, {1, 0, 0});
     surfaceStyle(style);
-    std::vector<Built> solids{{"plate", extrude(F1, {1, 0, 0}, v.V16)},
-                              {"hub", extrude(F2, {-1, 0, 0}, v.V26 - v.V15 - v.V16)}};
+    std::vector<Built> solids;
+    if (opening.open) {
+        int32_t q = extrude(quarter, {1, 0, 0}, v.V16);
+        for (const char* name :
+             {"plate's first quarter", "plate's second quarter", "plate's third quarter", "plate's fourth quarter"}) {
+            solids.push_back({name, q});
+            q = q != 0 ? rotated(q, O, 0, 90, 0) : 0;
+        }
+    } else {
+        solids.push_back({"plate", extrude(F1, {1, 0, 0}, v.V16)});
+    }
+    solids.push_back({"hub", extrude(F2, {-1, 0, 0}, v.V26 - v.V15 - v.V16)});
     auto four = [&](const char* name, int32_t first) {
         solids.push_back({name, first});
         for (int i = 1; i < 4; ++i) solids.push_back({name, rotated(solids.back().id, O, 0, 90, 0)});

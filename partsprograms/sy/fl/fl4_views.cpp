@@ -42,8 +42,10 @@ struct Slotted {
         const int32_t F2 = mirror(F1, D), F4 = mirror(F3, D);
         const int32_t Q = P(V14 / 2 * fl4C45, V14 / 2 * fl4C45);
         NQ = normalAt(Q);
-        const int32_t C1 = circle(V11 / 2, N1), C2 = circle(V17 / 2, NQ);
-        const int32_t K1 = draw2d::line(F1, F3), K2 = draw2d::line(F4, F2);
+        const int32_t C1 = circle(V11 / 2, N1);
+        C2 = circle(V17 / 2, NQ);
+        K1 = draw2d::line(F1, F3);
+        K2 = draw2d::line(F4, F2);
         notch = Fl4SlotNotch(V11, V14, V17).notch;
         if (notch) {
             // The slot's end crosses the rim itself: a round notch between the two crossings (the
@@ -61,7 +63,7 @@ struct Slotted {
         Mx = draw2d::line(R0, B);
         flangeCircle = C1;
     }
-    int32_t flangeCircle = 0;
+    int32_t flangeCircle = 0, C2 = 0, K1 = 0, K2 = 0;
     bool notch = false;
 
     // One quarter of the outline: the flange arcs either side of the slot, its end and flanks.
@@ -69,6 +71,34 @@ struct Slotted {
         if (notch) return {arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(V17 / 2, E3, E4, NQ)};
         return {arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(V17 / 2, E3, E4, NQ), draw2d::line(E1, E3),
                 draw2d::line(E4, E2)};
+    }
+    // The quarter of U-slots opening into the notches, the thin ring of radius `ring` closing them:
+    // the slot's end from its flanks to the ring's circle, or its flanks to that circle, and the
+    // ring's arc across the slot.
+    // The ring's circle crosses the slot's end (C2) or its flanks (K1, K2) at Xp on the side
+    // towards +y and at Xm; each point is the kernel's crossing, on both curves.
+    struct RingEnds {
+        int32_t Xp = 0, Xm = 0;
+    };
+    RingEnds ringEnds(const Fl4Opening& op, double ring) const {
+        if (!op.ringCut) return {};
+        const int32_t C = circle(ring, N1);
+        if (op.ringOnArc) return {draw2d::crossing(C2, C), draw2d::crossing(C, C2)};
+        return {draw2d::crossing(C, K1), draw2d::crossing(C, K2)};
+    }
+    std::vector<int32_t> quarter(const Fl4Opening& op, double ring, const RingEnds& x) const {
+        if (!op.ringCut) return quarter();
+        const int32_t Xp = x.Xp, Xm = x.Xm;
+        std::vector<int32_t> q{arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(ring, Xp, Xm, N2)};
+        // Round ends notching the rim have no flanks.
+        if (op.ringOnArc && notch)
+            q.insert(q.end(), {arc(V17 / 2, E3, Xp, NQ), arc(V17 / 2, Xm, E4, NQ)});
+        else if (op.ringOnArc)
+            q.insert(q.end(),
+                     {draw2d::line(E1, E3), draw2d::line(E4, E2), arc(V17 / 2, E3, Xp, NQ), arc(V17 / 2, Xm, E4, NQ)});
+        else
+            q.insert(q.end(), {draw2d::line(E1, Xp), draw2d::line(Xm, E2)});
+        return q;
     }
     // A group of the quarter's entities and its three mirror images about the axes.
     void mirrored(const std::vector<int32_t>& entities) const {
@@ -116,15 +146,57 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                   L4 = past ? draw2d::line(o.diagonal(0, -g), o.diagonal(far, -g)) : K4;
     const int32_t U1 = draw2d::crossing(C3, K3), U2 = draw2d::crossing(C4, L3), U3 = draw2d::crossing(C3, K4),
                   U4 = draw2d::crossing(C4, L4);
-    const std::vector<int32_t> outer = o.quarter();
-    std::vector<int32_t> inner{arc(*V12 / 2, X12, U4, o.N1), arc(*V12 / 2, U2, Y12, o.N1),
-                               arc(*V24 / 2, X24, U3, o.N1), arc(*V24 / 2, U1, Y24, o.N1),
-                               draw2d::line(T2, T3),         draw2d::line(past ? U2 : T3, U1),
-                               circle(*V28 / 2, NH)};
+    // U-slots opening into the notches: the notch's flanks run out to where the slot's end meets
+    // them (or to its corners, the end line from there to the slot's end), the slot's end in front
+    // of the thin ring from there to the ring's circle, the ring's arc across the slot the outline.
+    const Fl4Opening op = Fl4SlotOpening(*V14, *V17, *V20, *V25);
+    const Slotted::RingEnds x = o.ringEnds(op, Fl4RingRadius(*V25));
+    const std::vector<int32_t> outer = o.quarter(op, Fl4RingRadius(*V25), x);
+    int32_t plusEnd = T3, minusEnd = T2;
+    std::vector<int32_t> opening;
+    // A slot's end reaching into the ring but not into the notch: its arc in front of the ring.
+    if (op.ringCut && !op.open) {
+        if (op.ringOnArc)
+            opening = {arc(*V17 / 2, x.Xp, x.Xm, o.NQ)};
+        else
+            opening = {draw2d::line(x.Xp, o.E3), draw2d::line(o.E4, x.Xm), arc(*V17 / 2, o.E3, o.E4, o.NQ)};
+    }
+    if (op.open) {
+        // Where the slot's end meets the notch's flanks (their lines from the axis out) or its end
+        // line (from the diagonal out to the notch's corners).
+        const int32_t Mp = op.onFlank ? draw2d::crossing(draw2d::line(o.diagonal(0, g), o.diagonal(*V14 / 2, g)), o.C2)
+                                      : draw2d::crossing(draw2d::line(o.diagonal(*V25 / 2, 0), T3), o.C2);
+        const int32_t Mm = op.onFlank
+                               ? draw2d::crossing(draw2d::line(o.diagonal(0, -g), o.diagonal(*V14 / 2, -g)), o.C2)
+                               : draw2d::crossing(draw2d::line(o.diagonal(*V25 / 2, 0), T2), o.C2);
+        const int32_t Xp = x.Xp, Xm = x.Xm;
+        if (op.ringOnArc) {
+            opening = {arc(*V17 / 2, Xp, Mp, o.NQ), arc(*V17 / 2, Mm, Xm, o.NQ)};
+        } else {
+            opening = {draw2d::line(Xp, o.E3), draw2d::line(o.E4, Xm), arc(*V17 / 2, o.E3, Mp, o.NQ),
+                       arc(*V17 / 2, Mm, o.E4, o.NQ)};
+        }
+        if (op.onFlank) {
+            plusEnd = Mp;
+            minusEnd = Mm;
+        } else {
+            opening.push_back(draw2d::line(Mp, T3));
+            opening.push_back(draw2d::line(Mm, T2));
+        }
+    }
+    // Claws reaching past where the notch's flank ends take the flank on to their circle.
+    const double flankEnd = op.open && op.onFlank ? op.meetAlong : *V25 / 2;
+    const bool claws = past && (!op.open || std::sqrt(*V12 / 2 * (*V12 / 2) - g * g) > flankEnd);
+    std::vector<int32_t> inner{arc(*V12 / 2, X12, U4, o.N1), arc(*V12 / 2, U2, Y12, o.N1), arc(*V24 / 2, X24, U3, o.N1),
+                               arc(*V24 / 2, U1, Y24, o.N1)};
+    if (!op.open) inner.push_back(draw2d::line(T2, T3));
+    inner.push_back(draw2d::line(claws ? U2 : plusEnd, U1));
+    inner.push_back(circle(*V28 / 2, NH));
+    inner.insert(inner.end(), opening.begin(), opening.end());
     setDefaults(kCentreFont, kCentreWidth);
     inner.push_back(draw2d::line(Z1, Z2));
     setDefaults(*F, *W);
-    inner.push_back(draw2d::line(U3, past ? U4 : T2));
+    inner.push_back(draw2d::line(U3, claws ? U4 : minusEnd));
     const int32_t G1 = o.outline(outer, *V13);
     const int32_t G2 = draw2d::openGroup();
     o.mirrored(inner);
@@ -138,6 +210,13 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
 
 void IVSYFL4KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V21, double* V14,
                      double* V17, double* V28, double* V18, double* V19, double* V22) {
+    // Without the notches' width and reach the view knows of no slots opening into them.
+    double none = 0;
+    Fl4View5(W, F, R, V11, V13, V21, V14, V17, V28, V18, V19, V22, V17, &none);
+}
+
+void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V21, double* V14, double* V17,
+              double* V28, double* V18, double* V19, double* V22, double* V20, double* V25) {
     setDefaults(*F, *W);
     const Slotted o(*R, *V11, *V14, *V17);
     const int32_t Z1 = o.diagonal(*V14 / 2 + 3, 0), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
@@ -146,7 +225,10 @@ void IVSYFL4KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                   W7 = o.P(*V11 / 2, r);
     const int32_t W8 = draw2d::crossing(o.flangeCircle, draw2d::line(W4, W5)),
                   W9 = draw2d::crossing(o.flangeCircle, draw2d::line(W6, W7));
-    const std::vector<int32_t> outer = o.quarter();
+    // U-slots reaching into the thin ring end on it, flush with the plate's face on this side, as
+    // the notches do.
+    const Fl4Opening op = Fl4SlotOpening(*V14, *V17, *V20, *V25);
+    const std::vector<int32_t> outer = o.quarter(op, Fl4RingRadius(*V25), o.ringEnds(op, Fl4RingRadius(*V25)));
     const int32_t top = draw2d::line(W3, W2), side = draw2d::line(W2, W1);
     std::vector<int32_t> hub{top, side, draw2d::fillet(top, side, *V22), draw2d::line(W5, W8), draw2d::line(W6, W9)};
     setDefaults(kCentreFont, kCentreWidth);

@@ -28,6 +28,17 @@ struct Fl6Notch {
     double alpha = 0, gamma = 0;
 };
 Fl6Notch Fl6NotchOf(double df, double dp, double d);
+// The kernel builds a face's rim arc from chords, one for each 18 degrees of it (at least one, the
+// rest of the angle dropped). The flange's rim arc about each tapped hole's diagonal (of the
+// corner circle df; the flats or slots w take the rest, by `kind`) is built in two, meeting on
+// the diagonal, where the holes dt1 on the circle dp reach past the chord across the diagonal.
+// `rimInTwo` says so; `crosses` that a hole inside the rim still crosses the chord next to the
+// diagonal, `room` how far (along the diagonal) its circle must stay inside the rim for it not to.
+struct Fl6RimChords {
+    bool arc = false, rimInTwo = false, crosses = false;
+    double room = 0;
+};
+Fl6RimChords Fl6RimChordsOf(Fl6Kind kind, double df, double w, double dp, double dt1);
 
 // The key of width b on the shaft d, its top dt from the shaft's far side: it stands out of the
 // shaft where its top lies beyond the shaft's circle at its edges. One that does not lies within

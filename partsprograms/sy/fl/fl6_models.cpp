@@ -20,6 +20,35 @@
 
 namespace tivrend::sy {
 
+Fl6RimChords Fl6RimChordsOf(Fl6Kind kind, double df, double w, double dp, double dt1) {
+    const double R = df / 2, h = w / 2, rho = dp / 2, r = dt1 / 2, deg = M_PI / 180;
+    Fl6RimChords c;
+    // The rim arc's half angle about the diagonal: the whole quarter where the flats lie outside
+    // the circle, none where the corner circle passes the flats' corners (the flange is the
+    // square), else to the flats' or the slots' walls.
+    double half = 45;
+    if (kind == Fl6Kind::square && w * std::sqrt(2.0) <= df) return c;
+    if (kind == Fl6Kind::square && w < df)
+        half = 45 - std::atan2(std::sqrt(std::max(0.0, R * R - h * h)), h) / deg;
+    else if (kind != Fl6Kind::square && w < df)
+        half = 45 - std::asin(w / df) / deg;
+    c.arc = true;
+    const int chords = std::max(1, static_cast<int>(2 * half / 18));
+    const double step = 2 * half / chords, reach = rho + r;
+    // Odd: a chord crosses the diagonal at R cos(step/2); the arc in two where the hole reaches it.
+    c.rimInTwo = chords % 2 == 1 && reach + 1e-3 * R >= R * std::cos(step / 2 * deg);
+    // The chord from the diagonal on: the hole's centre lies (R - rho) cos(phi/2) from its line.
+    const double phi = !(chords % 2 == 1) ? step : c.rimInTwo ? half / std::max(1, static_cast<int>(half / 18)) : 0;
+    if (phi > 0) {
+        c.room = r / std::cos(phi / 2 * deg) - r;
+        c.crosses = reach < R && !(R - reach > c.room * (1 + 1e-9));
+    } else {
+        c.room = R - R * std::cos(step / 2 * deg);
+        c.crosses = false;
+    }
+    return c;
+}
+
 namespace {
 
 using namespace tivrend::build3d;
@@ -57,13 +86,7 @@ std::string fl6Routine(Fl6Kind kind, bool detailed) {
 // chord across the diagonal, nearer the axis than the corner circle. Where the tapped holes on the
 // diagonals reach past that chord the corner is built as two arcs meeting on the diagonal, the
 // same circle, so that the holes stay inside the flange as they do on the circle.
-bool fl6CornerInTwo(const Body& b) {
-    const double r = b.df / 2, h = b.w / 2, a = std::sqrt(std::max(0.0, r * r - h * h));
-    const double half = 45 - std::atan2(a, h) * 180 / M_PI;  // half the corner arc's angle
-    const int chords = std::max(1, static_cast<int>(2 * half / 18));
-    const double chord = r * std::cos(half / chords * M_PI / 180), reach = b.dp / 2 + b.dt1 / 2;
-    return chords % 2 == 1 && reach + 1e-3 * r >= chord;
-}
+bool fl6CornerInTwo(const Body& b) { return Fl6RimChordsOf(b.kind, b.df, b.w, b.dp, b.dt1).rimInTwo; }
 
 // A face of the diameter d at x = l1 (the first step's or the collar's) with the washer holes dw on
 // the circle db: holes inside its rim, notches where they cross it (the rim's arcs between them and
@@ -205,11 +228,17 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
         // Flats outside the corner circle: the flange is the circle.
         const int32_t E1 = at(P, {b.x2, 0, -b.df / 2}), E2 = at(P, {b.x2, b.df / 2, 0});
         const Fl6NotchedRim k = notch.cuts ? fl6RimPoints(P, b, -90, 0, notch) : Fl6NotchedRim{};
+        const double m = b.df / 2 / std::sqrt(2.0);
+        const int32_t M = !notch.cuts && fl6CornerInTwo(b) ? at(P, {b.x2, m, -m}) : 0;  // made outside the group
         GQ = build3d::openGroup();
-        if (notch.cuts)
+        if (notch.cuts) {
             fl6RimArcs(E1, E2, k);
-        else
+        } else if (M != 0) {
+            arc(b.df / 2, E1, M, A3, 1);
+            arc(b.df / 2, M, E2, A3, 1);
+        } else {
             arc(b.df / 2, E1, E2, A3, 1);
+        }
         closeGroup();
     } else if (b.kind == Fl6Kind::square && b.w * std::sqrt(2.0) <= b.df) {
         // A corner circle past the flats' corners: the flange is the square.
@@ -248,14 +277,20 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
         const int32_t V3 = rotated(V2, O3, 0, -90, 0);
         const double wall = std::asin(std::min(1.0, b.w / b.df)) * 180 / M_PI;  // V1's angle below the y axis
         const Fl6NotchedRim k = notch.cuts ? fl6RimPoints(P, b, -wall, wall - 90, notch) : Fl6NotchedRim{};
+        const double m = b.df / 2 / std::sqrt(2.0);
+        const int32_t M = !notch.cuts && fl6CornerInTwo(b) ? at(P, {b.x2, m, -m}) : 0;  // made outside the group
         GQ = build3d::openGroup();
         build3d::line(V2, U4);
         build3d::line(U2, V1);
         fl6Arc3(U4, U5, U2);
-        if (notch.cuts)
+        if (notch.cuts) {
             fl6RimArcs(V1, V3, k);
-        else
+        } else if (M != 0) {
+            arc(b.df / 2, V1, M, A3, 0);
+            arc(b.df / 2, M, V3, A3, 0);
+        } else {
             arc(b.df / 2, V1, V3, A3, 0);
+        }
         closeGroup();
     }
     const int32_t KF = build3d::contour(fl6ModelFourOf(GQ, O3));

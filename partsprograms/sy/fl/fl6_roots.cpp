@@ -356,7 +356,7 @@ void fl6CheckSpigot(const char* family, const Request& r) {
 // The tapped holes V(19) on the circle V(18) lie inside the flange's rim V(17) or notch it: one
 // touching it leaves the notch's ends on one point. A notch of the round flanges ends on the rim
 // between the slots V(31) (IVSYFL6KT3: clear of the slot mouths' fillets V(31)/10).
-void fl6CheckHoles(const char* family, const Request& r, double fillet) {
+void fl6CheckHoles(const char* family, Fl6Kind kind, const Request& r, double fillet) {
     const double R = r.V(17) / 2, reach = r.V(18) / 2 + r.V(19) / 2;
     // The end views draw each hole's thread as a three-quarter circle V(34): one larger than the
     // hole lies inside the rim with it, or is cut back to the flange where the hole notches it.
@@ -368,10 +368,18 @@ void fl6CheckHoles(const char* family, const Request& r, double fillet) {
         Refuse(family, "the tapped holes V(19) = " + Num(r.V(19)) + " on the circle V(18) = " + Num(r.V(18)) +
                            " must not touch the flange's rim V(17) = " + Num(r.V(17)) +
                            ": they lie inside it or notch it");
-    // The models take the rim's circle by 20 chords whose middles lie 0.98769 of its radius from
-    // the axis: a hole inside the rim but past them crosses the flange's outline (the flange was not
-    // built, naming no value). In every code, the part's outline.
-    if (reach < R && !(reach < 0.98769 * R))
+    // The models take the rim's arcs by chords: where a hole inside the rim reaches past the chord
+    // across its diagonal, the arc is built in two meeting there, and the hole must still clear
+    // the chords beside it (else it crossed the flange's outline, which was not built, naming no
+    // value). A flange that is the square keeps the circle's 20 chords, their middles 0.98769 of
+    // its radius out. In every code, the part's outline.
+    const Fl6RimChords chords = Fl6RimChordsOf(kind, r.V(17), r.V(31), r.V(18), r.V(19));
+    if (chords.arc && chords.crosses)
+        Refuse(family, "the tapped holes V(19) = " + Num(r.V(19)) + " on the circle V(18) = " + Num(r.V(18)) +
+                           " must stay " + Num(chords.room) + " inside the flange's rim V(17) = " + Num(r.V(17)) +
+                           ", where its arc's chords meet on their diagonals, or notch the rim: V(18)/2 + V(19)/2 = " +
+                           Num(reach) + " must be below " + Num(R - chords.room));
+    if (!chords.arc && reach < R && !(reach < 0.98769 * R))
         Refuse(family,
                "the tapped holes V(19) = " + Num(r.V(19)) + " on the circle V(18) = " + Num(r.V(18)) +
                    " must lie inside the 20 chords of the flange's rim, V(18) + V(19) = " + Num(r.V(18) + r.V(19)) +
@@ -388,7 +396,7 @@ void fl6CheckHoles(const char* family, const Request& r, double fillet) {
 
 bool fl6HandOver1(const Request& r) {
     CheckValueRules("IVSYFL6KT1", r.v, r.view, kFl6Rules1);
-    fl6CheckHoles("IVSYFL6KT1", r, 0);
+    fl6CheckHoles("IVSYFL6KT1", Fl6Kind::slotted, r, 0);
     fl6CheckSpigot("IVSYFL6KT1", r);
     fl6CheckShoulder("IVSYFL6KT1", r);
     fl6CheckSeats("IVSYFL6KT1", r);
@@ -396,14 +404,14 @@ bool fl6HandOver1(const Request& r) {
 }
 bool fl6HandOver2(const Request& r) {
     CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
-    fl6CheckHoles("IVSYFL6KT2", r, -1);
+    fl6CheckHoles("IVSYFL6KT2", Fl6Kind::square, r, -1);
     fl6CheckSpigot("IVSYFL6KT2", r);
     fl6CheckShoulder("IVSYFL6KT2", r);
     return handOver(r, Fl6Kind::square);
 }
 bool fl6HandOver3(const Request& r) {
     CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
-    fl6CheckHoles("IVSYFL6KT3", r, 0.1);
+    fl6CheckHoles("IVSYFL6KT3", Fl6Kind::filleted, r, 0.1);
     fl6CheckSpigot("IVSYFL6KT3", r);
     fl6CheckShoulder("IVSYFL6KT3", r);
     fl6CheckSeats("IVSYFL6KT3", r);

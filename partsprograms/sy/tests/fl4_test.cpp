@@ -57,9 +57,7 @@ std::vector<Row> rows() {
          .changes = "V(17) = 170",
          .code = 11,
          .status = kRefused,
-         .fault =
-             "IVSYFL4KT: the U-slots' ends, clear of the notches on their diagonals, V(14) = 130 must be above V(25) + "
-             "V(17) = 260"},
+         .fault = "IVSYFL4KT: the U-slots V(17) = 170 must be below V(11) = 160"},
         // An overall length short of the side view's gussets and the rib cross from -16, the plate
         // and the claws (16 + 12 + 20) is refused in every code; one short of the coloured model's
         // gussets ending at -20 builds that model without them (it was refused in every code), and
@@ -151,18 +149,64 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL4KT: the notches V(20) = 60 must be below V(24)/1.4143 = 39.5956"},
-        // The U-slots' round ends lie beyond the notches' ends (the plate was not built); the notches
-        // cross the hole's arc between the claws (view 4 failed in a 2D routine); just inside each
-        // rule the part builds or draws.
+        // U-slots whose round ends reach in past the notches' ends 90 (100 - 16 = 84) open into the
+        // notches (they were refused in every code): the coloured model's plate falls into four
+        // quarters (the simplified model's hole 110 already cut it so), the end views close the
+        // slots with the thin ring's arc (1.05 x 90) at the plate, as they do for ends reaching
+        // into the ring only (107 - 16 = 91). Slots no wider than the notches are refused; so, in
+        // every code, are a square hub whose corner stands over the slots' ends seen from the hub
+        // (80: its corner reaches 53.3, the ring's arc 47.25) and claws in front of them seen from
+        // the claws (100 past 88.1, where the slots leave the claws' gaps). The notches cross the
+        // hole's arc between the claws (view 4 failed in a 2D routine); just inside each rule the
+        // part builds or draws.
         {.values = "IVSYFL4KT",
          .label = "shortslots",
          .changes = "V(14) = 100",
          .code = 11,
-         .status = kRefused,
-         .fault =
-             "IVSYFL4KT: the U-slots' ends, clear of the notches on their diagonals, V(14) = 100 must be above V(25) + "
-             "V(17) = 106"},
+         .at = kBom,
+         .solids = 30,
+         .styles = {{kBody, 14}, {kHeads, 16}}},
+        {.values = "IVSYFL4KT", .label = "shortslots", .changes = "V(14) = 100", .code = 13, .at = kBom, .solids = 7},
+        {.values = "IVSYFL4KT",
+         .label = "shortslots",
+         .changes = "V(14) = 100",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
+        {.values = "IVSYFL4KT",
+         .label = "shortslots",
+         .changes = "V(14) = 100",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd},
+        sytest::refusedRow("IVSYFL4KT", "narrowslots", "V(14) = 98\nV(17) = 10", 11,
+                           "the U-slots V(17) = 10 with their ends V(14) - V(17) = 88 inside the notches' ends V(25) = "
+                           "90 open into the notches: they must be wider than the notches V(20) = 10"),
+        sytest::refusedRow(
+            "IVSYFL4KT", "huboverslots", "V(14) = 100\nV(18) = 80", 51,
+            "the square hub V(18) = 80 with its corners rounded by V(22) = 8, in front of the plate seen "
+            "from the hub, must stay clear of the U-slots V(17) = 16 ending on V(14) = 100"),
+        sytest::refusedRow("IVSYFL4KT", "clawsoverslots", "V(14) = 100\nV(12) = 100", 13,
+                           "the claws' outer diameter V(12) = 100, in front of the plate seen from the claws, must be "
+                           "at most 88.0795"),
+        // Notches reaching near the rim (150, the ring 157.5 inside the flange 160) open the slots
+        // almost from the rim; a ring past the rim is refused by name.
+        {.values = "IVSYFL4KT",
+         .label = "ringnearrim",
+         .changes = "V(25) = 150",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
+        sytest::refusedRow("IVSYFL4KT", "ringpastrim", "V(25) = 155", 51,
+                           "the thin ring 1.05 V(25) = 162.75, closing the U-slots' ends V(14) - V(17) = 114 reaching "
+                           "into it, must lie inside the flange V(11) = 160"),
         {.values = "IVSYFL4KT", .label = "slotsbeyond", .changes = "V(14) = 107", .code = 11, .at = kBom},
+        {.values = "IVSYFL4KT",
+         .label = "slotsbeyond",
+         .changes = "V(14) = 107",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd},
         // The screw heads' edge rounding V(27)/10 stays shallower than their socket V(16)/2 (at 64
         // the heads lost their socket layer without a word); the part long enough for the side
         // view's gussets and the rib cross from -V(27).

@@ -233,12 +233,21 @@ std::vector<Row> rows1() {
     r.push_back(refusedAs("IVSYFL6KT1", "holesonrim", "V(18) = 152", 51,
                           "the tapped holes V(19) = 8 on the circle V(18) = 152 must not touch the flange's rim "
                           "V(17) = 160: they lie inside it or notch it"));
-    // Holes inside the rim but past its 20 chords (151 + 8 of 160, the chords' middles at 158.03):
-    // the models' flange was not built, naming no value; refused by name in every code.
+    // Holes inside the rim but past the chords the models take it by (151 + 8 of 160, the chords'
+    // middles at 158.03; the models' flange was not built, naming no value, then refused in every
+    // code) build with the rim's arc in two meeting on their diagonals; a hole crossing the chords
+    // beside the diagonal (151.9: 0.05 inside the rim, short of 0.0639) is refused by name in
+    // every code.
+    for (int code : {11, 13})
+        r.push_back({.values = "IVSYFL6KT1",
+                     .label = "holesinchords",
+                     .changes = "V(18) = 151",
+                     .code = code,
+                     .at = Point{0, -70, 0}});
     for (int code : {11, 51})
-        r.push_back(refusedAs("IVSYFL6KT1", "holesinchords", "V(18) = 151", code,
-                              "the tapped holes V(19) = 8 on the circle V(18) = 151 must lie inside the 20 chords of "
-                              "the flange's rim"));
+        r.push_back(refusedAs("IVSYFL6KT1", "holesacrosschords", "V(18) = 151.9", code,
+                              "the tapped holes V(19) = 8 on the circle V(18) = 151.9 must stay 0.0639102 inside the "
+                              "flange's rim V(17) = 160"));
     r.push_back(refusedAs("IVSYFL6KT1", "notchintoslots", "V(19) = 110\nV(34) = 105", 11,
                           "the tapped holes V(19) = 110 on the circle V(18) = 140 notch the flange's rim V(17) = 160: "
                           "the notch must end on the rim between the slots V(31) = 12"));
