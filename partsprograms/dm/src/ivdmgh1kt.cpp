@@ -27,8 +27,16 @@ struct Housing {
 };
 
 Housing housing(int32_t o, double sign, double L, double a, double b, double d, double D, double alpha, double beta) {
-    const double t = (D - d) / 2, da = t / std::tan(alpha * kDegToRad), db = t / std::tan(beta * kDegToRad);
     Housing h{};
+    if (!RibsStandOut(d, D)) {
+        // The plain core: points 1 and 6 alone.
+        h.p[1] = at(o, sign * L, d / 2);
+        h.p[6] = at(o, 0, d / 2);
+        h.axis = line(o, at(o, sign * L, 0));
+        for (int i : {1, 6}) h.m[i] = mirror(h.p[i], h.axis);
+        return h;
+    }
+    const double t = (D - d) / 2, da = t / std::tan(alpha * kDegToRad), db = t / std::tan(beta * kDegToRad);
     h.p[1] = at(o, sign * L, d / 2);
     h.p[2] = at(o, sign * (L - b), d / 2);
     h.p[3] = at(o, sign * (L - b - da), D / 2);
@@ -40,8 +48,15 @@ Housing housing(int32_t o, double sign, double L, double a, double b, double d, 
     return h;
 }
 
-// Group G1, the closed 13-point outline, and group G2, the core lines between the rib zone's ends.
+// Group G1, the closed 13-point outline, and group G2, the core lines between the rib zone's ends
+// (the plain core: its rectangle, and no core lines).
 std::pair<int32_t, int32_t> housingGroups(const Housing& h) {
+    if (h.p[2] == 0) {
+        int32_t g1 = openGroup();
+        polygon({h.p[1], h.p[6], h.m[6], h.m[1], h.p[1]});
+        closeGroup(g1);
+        return {g1, openGroup()};
+    }
     int32_t g1 = openGroup();
     polygon({h.p[1], h.p[2], h.p[3], h.p[4], h.p[5], h.p[6], h.m[6], h.m[5], h.m[4], h.m[3], h.m[2], h.m[1], h.p[1]});
     closeGroup(g1);
@@ -51,15 +66,15 @@ std::pair<int32_t, int32_t> housingGroups(const Housing& h) {
     return {g1, g2};
 }
 
-// The number of rib-line pairs and their spacing.
-int32_t ribPairs(double N) { return static_cast<int32_t>(N / 2); }
+// The number of rib-line pairs (none on the plain core) and their spacing.
+int32_t ribPairs(double N, double d, double D) { return RibsStandOut(d, D) ? static_cast<int32_t>(N / 2) : 0; }
 double ribSpacing(double d, double N) { return d / (N + 1); }
 
 bool ribbedHousingDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, a = r.origin;
     Values& v = r.v;
     if (r.view == 1 || r.view == 4)
-        CheckHousingBox(r.view == 1 ? "IVDMGH1KT_VIEW11" : "IVDMGH1KT_VIEW4", v, 19, r.view == 1);
+        CheckHousingBox(r.view == 1 ? "IVDMGH1KT_VIEW11" : "IVDMGH1KT_VIEW4", v, 19, r.view == 1, 14);
     if (r.view == 1) RequireAbove("IVDMGH1KT_VIEW11", "the core's diameter d = V14", v(14), kKernelTolerance);
     CheckRibbedHousingInView(("IVDMGH1KT_VIEW" + std::to_string(r.view)).c_str(), v, r.view);
     switch (r.view) {
@@ -82,7 +97,12 @@ bool ribbedHousingDispatch(MotorRequest& r) {
         IVDMGH1KT_VIEW3(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
                         v.at(19), v.at(21), v.at(22));
         return true;
-    case 4: IVDMGH1KT_VIEW4(&a, &w, &f, v.at(15), v.at(16), v.at(19)); return true;
+    case 4: {
+        // The end view's circle is the housing's outer one; the box top stays V16 - V15/2.
+        double outer = HousingOuter(v(14), v(15));
+        IVDMGH1KT_VIEW4(&a, &w, &f, &outer, v.at(16), v.at(19), v.at(15));
+        return true;
+    }
     case 7:
         IVDMGH1KT_VIEW7(&a, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(17), v.at(18), v.at(21));
         return true;
@@ -92,31 +112,30 @@ bool ribbedHousingDispatch(MotorRequest& r) {
 
 }  // namespace
 
-void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model) {
+void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model, int32_t core) {
     const std::string w = "V" + std::to_string(width);
-    const double D = v(15), b = v(width);
-    if (!(b > (model ? kKernelTolerance : 0) && b < D))
+    const bool plain = core != 0 && !RibsStandOut(v(core), v(15));
+    const std::string housing = plain ? "V" + std::to_string(core) : std::string("V15");
+    const double D = v(15), outer = plain ? v(core) : D, b = v(width);
+    if (!(b > (model ? kKernelTolerance : 0) && b < outer))
         Refuse(routine, "the box width " + w + " = " + Num(b) + " must lie between " +
-                            (model ? Num(kKernelTolerance) : std::string("0")) +
-                            " and the housing's diameter V15 = " + Num(D));
-    const double meet = std::sqrt(D * D - b * b) / 2;
+                            (model ? Num(kKernelTolerance) : std::string("0")) + " and the housing's diameter " +
+                            housing + " = " + Num(outer));
+    const double meet = std::sqrt(outer * outer - b * b) / 2;
     if (!(v(16) - D / 2 > meet))
         Refuse(routine, "the box top V16 - V15/2 = " + Num(v(16) - D / 2) + " must lie above the points " + Num(meet) +
-                            " where its sides " + w + " meet the housing V15");
+                            " where its sides " + w + " meet the housing " + housing);
 }
 
 void CheckRibbedHousingInView(const char* routine, const Values& v, int32_t view) {
-    if (view == 2 || view == 3 || view == 7) CheckHousingBox(routine, v, 19, false);
+    if (view == 2 || view == 3 || view == 7) CheckHousingBox(routine, v, 19, false, 14);
     if (view == 4) RefuseRibZone(routine, v(11), v(12), v(13), v(14), v(15), v(17), v(18));
 }
 
 // Both ribbed families hand their housing over in the same values: L = V11, a = V12, b = V13, d = V14, D = V15,
 // alpha = V17, beta = V18; the messages name them.
 void RefuseRibZone(const char* routine, double L, double a, double b, double d, double D, double alpha, double beta) {
-    if (!(D > d))
-        Refuse(routine, "the diameter over the ribs V15 = " + Num(D) +
-                            " must be greater than the core's diameter V14 = " + Num(d) +
-                            ": the ribs would have no height");
+    if (!RibsStandOut(d, D)) return;
     const double t = (D - d) / 2, from = a + t / std::tan(beta * kDegToRad),
                  to = L - b - t / std::tan(alpha * kDegToRad);
     if (!(from < to))
@@ -143,7 +162,7 @@ void IVDMGH1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     closeGroup(g2);
     centreLine(middle, 1.1 * *L / 2, 0.0, 1);
     double s = ribSpacing(*d, *N);
-    for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW2_PART1(&o, width, font, &i, &s, L, xb, w);
+    for (int32_t i = 1; i <= ribPairs(*N, *d, *D); ++i) IVDMGH1KT_VIEW2_PART1(&o, width, font, &i, &s, L, xb, w);
     silhouette(g1);
     fixAll({g1, g2});
 }
@@ -174,15 +193,16 @@ void IVDMGH1KT_VIEW2_PART1(int32_t* origin, int32_t* width, int32_t* font, int32
 void IVDMGH1KT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
                      double* D, double* H, double* alpha, double* beta, double* w, double* N, double* xb) {
     RefuseRibZone("IVDMGH1KT_VIEW3", *L, *a, *b, *d, *D, *alpha, *beta);
-    if (*w > *D)
+    const double outer = HousingOuter(*d, *D);
+    if (*w > outer)
         Refuse("IVDMGH1KT_VIEW3",
-               "the box side w = " + Num(*w) + " is wider than the diameter over the ribs D = " + Num(*D));
+               "the box side w = " + Num(*w) + " is wider than the housing's diameter " + Num(outer));
     setDefaults(*font, *width);
     int32_t saved = 0, none = 0, hidden = 2;
     GETHID(&saved);
     HIDENT(&none, nullptr, &hidden);
     int32_t o = *origin;
-    const double r0 = std::sqrt(*D / 2 * (*D / 2) - *w / 2 * (*w / 2)), top = *H - *D / 2;
+    const double r0 = std::sqrt(outer / 2 * (outer / 2) - *w / 2 * (*w / 2)), top = *H - *D / 2;
     const Housing h = housing(o, 1, *L, *a, *b, *d, *D, *alpha, *beta);
     int32_t b1 = at(o, *xb, -r0), b2 = at(o, *xb, -top), b3 = at(o, *xb + *w, -top), b4 = at(o, *xb + *w, -r0);
     int32_t middle = at(o, *L / 2, 0);
@@ -190,7 +210,7 @@ void IVDMGH1KT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     closeGroup(g2);
     centreLine(middle, 1.1 * *L / 2, 0.0, 1);
     double s = ribSpacing(*d, *N);
-    for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW3_PART1(&o, width, font, &i, &s, L);
+    for (int32_t i = 1; i <= ribPairs(*N, *d, *D); ++i) IVDMGH1KT_VIEW3_PART1(&o, width, font, &i, &s, L);
     silhouette(g1);
     fixAll({g1, g2});
     double up = 1.0, down = -1.0;
@@ -219,12 +239,14 @@ void IVDMGH1KT_VIEW3_PART1(int32_t* origin, int32_t* width, int32_t* font, int32
     fix(g);
 }
 
-void IVDMGH1KT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* D, double* H, double* w) {
+void IVDMGH1KT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* D, double* H, double* w, double* Dtop) {
     setDefaults(*font, *width);
     int32_t o = *origin;
-    const double top = *H - *D / 2;
+    // The box top and the centre line's middle are placed from the diameter over the ribs Dtop.
+    const double dt = Dtop != nullptr ? *Dtop : *D;
+    const double top = *H - dt / 2;
     int32_t normal = normalAt(o, 1.0);
-    int32_t e1 = at(o, top, 0), e2 = at(o, -*D / 2, 0), m = at(o, *H / 2 - *D / 2, 0);
+    int32_t e1 = at(o, top, 0), e2 = at(o, -*D / 2, 0), m = at(o, *H / 2 - dt / 2, 0);
     int32_t b = at(o, top, *w / 2), c = at(o, 0, *w / 2);
     int32_t k = crossing(circle(*D / 2, normal), line(b, c));
     int32_t axis = line(e1, e2);
@@ -253,7 +275,7 @@ void IVDMGH1KT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     closeGroup(g2);
     centreLine(middle, 1.1 * *L / 2, 0.0, 1);
     double s = ribSpacing(*d, *N);
-    for (int32_t i = 1; i <= ribPairs(*N); ++i) IVDMGH1KT_VIEW3_PART1(&far, width, font, &i, &s, L);
+    for (int32_t i = 1; i <= ribPairs(*N, *d, *D); ++i) IVDMGH1KT_VIEW3_PART1(&far, width, font, &i, &s, L);
     silhouette(g1);
     fixAll({g1, g2});
 }

@@ -15,7 +15,10 @@ void IVDMGH1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* L, 
                      double* D, double* alpha, double* beta, double* w, double* N, double* xb);
 void IVDMGH1KT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
                      double* D, double* H, double* alpha, double* beta, double* w, double* N, double* xb);
-void IVDMGH1KT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* D, double* H, double* w);
+// View 4 draws the housing's circle D; the box top lies H - Dtop/2 from the axis (Dtop the
+// diameter over the ribs, D itself when not given).
+void IVDMGH1KT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* D, double* H, double* w,
+                     double* Dtop = nullptr);
 void IVDMGH1KT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* L, double* a, double* b, double* d,
                      double* D, double* alpha, double* beta, double* N);
 // One pair of rib lines of view 2 (interrupted by the box where it lies inside it), and one pair
@@ -34,24 +37,34 @@ int32_t IVDMGH1KT_SOLID11(int32_t* origin, double* L, double* a, double* b, doub
 void IVDMGH1KT_SOLID13(double* L, double* D, double* H, double* w, double* xb, double* a, double* b, double* alpha,
                        double* beta, double* d);
 
-// Refuses, before anything is built, ribs that stand no higher than the core (D not above d) or
-// whose tapers t/tan(alpha) and t/tan(beta) (t = (D - d)/2) leave them no top between x = a and
-// L - b: their profile would cross itself.
+// Whether the ribs stand out of the core: a diameter over the ribs D not above the core's d leaves
+// them no height, and the housing is the plain core (no rib plates, no rib lines, the outline and
+// the end view's circle at d): every code draws and builds it so.
+inline bool RibsStandOut(double d, double D) { return D > d; }
+// The housing's outer diameter: over the ribs, or the plain core's.
+inline double HousingOuter(double d, double D) { return RibsStandOut(d, D) ? D : d; }
+// Refuses, before anything is built, ribs whose tapers t/tan(alpha) and t/tan(beta)
+// (t = (D - d)/2) leave them no top between x = a and L - b: their profile would cross itself.
+// Ribs of no height (RibsStandOut) have no profile to check.
 void RefuseRibZone(const char* routine, double L, double a, double b, double d, double D, double alpha, double beta);
 // The box on the housing V15 (views 4 and 6 and the models): its width V(width) above 0 (above the
 // kernel's tolerance in a model) and below the housing's diameter, its top V16 - V15/2 above
 // the points where its sides meet the housing. Refuses other values for the routine, naming them.
-void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model);
+// With `core`, the number of the core's diameter of a ribbed housing, the housing is the plain
+// core where the ribs have no height (HousingOuter).
+void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model, int32_t core = 0);
 // The ribbed housing's sizes in every code of IVDMGH1KT and IVDMGH3KT, before anything is drawn or
 // built: the box on the housing (V19) in the views that do not check it themselves (2, 3 and 7) and
 // the ribs' profile (V11 to V18) in the view that does not draw it (4), so that the model and every
 // view give one answer for one size. The routine named is the view's.
 void CheckRibbedHousingInView(const char* routine, const Values& v, int32_t view);
-// The housing's profile for the simplified models (the core with the rib zone filled to D)
-// revolved about the x axis; the axis runs through (x0, 0, 0) and (x1, 0, 0).
+// The housing's profile for the simplified models (the core with the rib zone filled to D, the
+// plain core where the ribs have no height) revolved about the x axis; the axis runs through (x0, 0, 0) and (x1, 0, 0).
 int32_t HousingRevolution(double L, double D, double a, double b, double alpha, double beta, double d, double x0,
                           double x1);
-// The square box of the simplified models: w x w from xb, from H - D/2 down by D/2.
-int32_t SimplifiedBox(double D, double H, double w, double xb);
+// The square box of the simplified models: w x w from xb, from H - D/2 down by D/2. Given the
+// housing's outer diameter, a box whose D/2 would end above where its sides meet the housing (it
+// stood apart from the housing) reaches down to there.
+int32_t SimplifiedBox(double D, double H, double w, double xb, double outer = 0);
 
 }  // namespace tivrend::dm

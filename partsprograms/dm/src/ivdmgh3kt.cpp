@@ -38,7 +38,7 @@ bool ribbedLidHousingDispatch(MotorRequest& r) {
                          &view);
     };
     if (r.view == 1 || r.view == 4)
-        CheckHousingBox(r.view == 1 ? "IVDMGH3KT_VIEW11" : "IVDMGH1KT_VIEW4", v, 19, r.view == 1);
+        CheckHousingBox(r.view == 1 ? "IVDMGH3KT_VIEW11" : "IVDMGH1KT_VIEW4", v, 19, r.view == 1, 14);
     if (r.view == 1) RequireAbove("IVDMGH3KT_VIEW11", "the core's diameter d = V14", v(14), kKernelTolerance);
     // Views 2 and 7 draw the lid from above.
     if (r.view == 2 || r.view == 7) CheckSteppedBlock("IVDMGH3KT_VIEW27", ConsecutiveBlockSizes(v, 23), false);
@@ -72,10 +72,13 @@ bool ribbedLidHousingDispatch(MotorRequest& r) {
         IVDMGH3KT_VIEW3(&w, &f, &c3, v.at(23), v.at(28), v.at(26), v.at(27));
         TurnSystem(0, -180, 0);
         return true;
-    case 4:
-        IVDMGH1KT_VIEW4(&a, &w, &f, v.at(15), v.at(16), v.at(19));
+    case 4: {
+        // The end view's circle is the housing's outer one; the box top stays V16 - V15/2.
+        double outer = HousingOuter(v(14), v(15));
+        IVDMGH1KT_VIEW4(&a, &w, &f, &outer, v.at(16), v.at(19), v.at(15));
         IVDMGH3KT_VIEW4(&w, &f, &c4, v.at(24), v.at(28), v.at(27), v.at(31));
         return true;
+    }
     case 7:
         if (r.mode == 1) {
             lidTop(c7, 7);

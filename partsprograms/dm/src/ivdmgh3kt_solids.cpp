@@ -71,7 +71,7 @@ void IVDMGH3KT_SOLID13(double* L, double* D, double* H, double* w, double* xb, d
                        double* lc, double* ld, double* h1, double* a, double* b, double* d, double* alpha,
                        double* beta) {
     RefuseRibZone("IVDMGH3KT_SOLID13", *L, *a, *b, *d, *D, *alpha, *beta);
-    int32_t box = SimplifiedBox(*D, *H, *w, *xb);
+    int32_t box = SimplifiedBox(*D, *H, *w, *xb, HousingOuter(*d, *D));
     auto [base, top] = SimplifiedLid(*H - *D / 2, *xb + *w / 2, *la, *lb, *h0, *lc, *ld, *h1);
     int32_t housing = HousingRevolution(*L, *D, *a, *b, *alpha, *beta, *d, -7, 36);
     std::string missing;

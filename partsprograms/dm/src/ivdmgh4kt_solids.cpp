@@ -52,7 +52,7 @@ void IVDMGH4KT_SOLID13(double* L, double* D, double* H, double* w, double* xb, d
     int32_t face = b3::surface(b3::contour({circle}));
     b3::surfaceStyle(StyleText("solid_surface_DeepSkyBlue4", 35));
     FixOne(b3::extrude(face, {1, 0, 0}, *L));
-    FixOne(SimplifiedBox(*D, *H, *w, *xb));
+    FixOne(SimplifiedBox(*D, *H, *w, *xb, *D));
     auto [base, top] = SimplifiedLid(*H - *D / 2, *xb + *w / 2, *la, *lb, *h0, *lc, *ld, *h1);
     FixOne(base);
     FixOne(top);

@@ -67,8 +67,8 @@ const parttest::Table kTable(
         {.values = "IVDMGH1KT-N1", .code = 11, .at = kBom, .solids = 6, .boxes = {kCore, kFirstPlate, kBox}},
         {.values = "IVDMGH1KT-N13", .code = 11, .at = kBom, .solids = 30, .boxes = {kCore, kFirstPlate, kBox}},
         {.values = "IVDMGH1KT-N13", .code = 31, .at = kBelow, .extents = kView3},
-        // Square rib ends (tapers of 0) build; tapers that meet or ribs no higher than the core leave
-        // the rib profile no top and are refused in both models.
+        // Square rib ends (tapers of 0) build; tapers that meet leave the rib profile no top and are
+        // refused in both models. Ribs no higher than the core are none: the housing is the plain core.
         {.values = "IVDMGH1KT",
          .label = "squareribends",
          .changes = "V(17) = 90\nV(18) = 90",
@@ -98,9 +98,18 @@ const parttest::Table kTable(
          .label = "ribsatcore",
          .changes = "V(15) = 180",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_SOLID13: the diameter over the ribs V15 = 180 must be greater than the "
-                  "core's diameter V14 = 180"},
+         .at = parttest::Point{0, -90, 0},
+         .solids = 2,
+         .boxes = {{100, -60, 67.082, 220, 60, 190}, kCore}},
+        // The simplified box reaches D/2 down from its top, or down to where its sides meet the housing
+        // where that lies lower (with the box top 450 above the axis it stood apart, from 340 up).
+        {.values = "IVDMGH1KT",
+         .label = "tallbox",
+         .changes = "V(16) = 560",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {{100, -60, 92.195, 220, 60, 450}, {0, -110, -110, 300, 110, 110}}},
         // More ribs than the model's table of 30 solids holds; a box wider than the ribs' circle.
         {.values = "IVDMGH1KT",
          .label = "N14",
@@ -134,15 +143,27 @@ const parttest::Table kTable(
          .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the box top V16 - V15/2 = -110 must lie above the points 92.1954 where "
                   "its sides V19 meet the housing V15"},
         {.values = "IVDMGH1KT", .label = "box200", .changes = "V(19) = 200", .code = 41, .at = kBelow},
-        // One answer for one size: view 4 refuses the ribs the models and the other views refuse, views 2,
-        // 3 and 7 the box the models and view 4 refuse.
+        // One answer for one size: views 2, 3 and 7 refuse the box the models and view 4 refuse. Ribs
+        // below the core leave the plain core in every code: view 4 its circle, the box on it.
         {.values = "IVDMGH1KT",
          .label = "ribsbelowcore",
          .changes = "V(15) = 165",
          .code = 41,
-         .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the diameter over the ribs V15 = 165 must be greater than the "
-                  "core's diameter V14 = 180"},
+         .at = parttest::Point{0, -82.5}},
+        {.values = "IVDMGH1KT",
+         .label = "ribsbelowcore",
+         .changes = "V(15) = 165",
+         .code = 11,
+         .note = "left out the rib plates (the diameter over the ribs V15 = 165 not above the core's diameter V14 = "
+                 "180: ribs of no height)",
+         .at = parttest::Point{0, -82.5, 0},
+         .solids = 2,
+         .boxes = {kCore, {100, -60, 0, 220, 60, 197.5}}},
+        {.values = "IVDMGH1KT",
+         .label = "ribsbelowcore",
+         .changes = "V(15) = 165",
+         .code = 21,
+         .at = parttest::Point{0, -82.5}},
         {.values = "IVDMGH1KT",
          .label = "boxinhousing",
          .changes = "V(15) = 335",

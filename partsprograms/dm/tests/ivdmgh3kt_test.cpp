@@ -96,13 +96,21 @@ const parttest::Table
                 .code = 11,
                 .at = kBom,
                 .solids = 28},
+               // Ribs no higher than the core: the housing is the plain core in every code, the
+               // detailed model without its rib plates, saying so.
                {.values = "IVDMGH3KT",
                 .label = "ribsbelowcore",
                 .changes = "V(15) = 169.5",
                 .code = 41,
-                .status = kRefused,
-                .fault = "IVDMGH3KT: IVDMGH1KT_VIEW4: the diameter over the ribs V15 = 169.5 must be greater than "
-                         "the core's diameter V14 = 180"},
+                .at = parttest::Point{0, -84.75}},
+               {.values = "IVDMGH3KT",
+                .label = "ribsbelowcore",
+                .changes = "V(15) = 169.5",
+                .code = 11,
+                .note = "left out the rib plates (the diameter over the ribs V15 = 169.5 not above the core's "
+                        "diameter V14 = 180: ribs of no height)",
+                .at = parttest::Point{0, -84.75, 0},
+                .solids = 10},
            },
            parttest::withModeTwo(parttest::thisSeries()));
 

@@ -55,6 +55,15 @@ const parttest::Table kTable(
          .solids = 4,
          .styles = {{kBody, 4}},
          .boxes = {kCylinder, {70, -60, 60, 190, 60, 160}, kLidBase, kLidTop}},
+        // A box top 420 above the axis: the box reaches down to where its sides meet the housing
+        // (80) in place of H - D = 320, where it stood apart from the housing.
+        {.values = "IVDMGH4KT",
+         .label = "tallbox",
+         .changes = "V(16) = 520",
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kCylinder, {70, -60, 80, 190, 60, 420}}},
         {.values = "IVDMGH4KT", .code = 21, .at = kBelow, .extents = kView2},
         {.values = "IVDMGH4KT", .code = 22, .at = kBelow, .extents = kView2},
         {.values = "IVDMGH4KT", .code = 23, .at = kBelow, .extents = kView2},

@@ -58,7 +58,6 @@ bool forkedBracketDispatch(MotorRequest& r) {
         const auto byNumber = [&v](int k) { return v(k); };
         CheckView4Arcs(routine.c_str(), byNumber);
         CheckForkArcs(routine.c_str(), v(12), v(13));
-        CheckBossInFork(routine.c_str(), v(11), v(12));
         CheckBodySections(routine.c_str(), byNumber);
     }
     switch (r.view) {
@@ -177,9 +176,12 @@ void IVMABRHLKT_VIEW3(int32_t* width, int32_t* font, int32_t* origin, double* V1
     at(o, 0, 0);
     const double u = *V23 == 0 ? *V18 / 2 : *V23 / 2, x = *V18 / 2, y = *V12 / 2, b = *V11 / 2, reach = y + *V14 + 3;
     const auto corners = bracketCorners(o, *V18, *V12, *V14);
-    const auto faces = ends(o, {{-x, y, x, y}, {-u, b, u, b}, {-x, -y, x, -y}, {-u, -b, u, -b}});
-    const auto sides = *V23 != 0 ? ends(o, {{-u, y, -u, b}, {u, y, u, b}, {-u, -y, -u, -b}, {u, -y, u, -b}})
-                                 : std::vector<std::pair<int32_t, int32_t>>{};
+    // A boss without pads (BossHasPads) shows the walls' inner faces alone.
+    const bool pads = BossHasPads(*V11, *V12);
+    const auto faces = pads ? ends(o, {{-x, y, x, y}, {-u, b, u, b}, {-x, -y, x, -y}, {-u, -b, u, -b}})
+                            : ends(o, {{-x, y, x, y}, {-x, -y, x, -y}});
+    const auto sides = pads && *V23 != 0 ? ends(o, {{-u, y, -u, b}, {u, y, u, b}, {-u, -y, -u, -b}, {u, -y, u, -b}})
+                                         : std::vector<std::pair<int32_t, int32_t>>{};
     const auto centre = ends(o, {{-x - 3, 0, x + 3, 0}, {0, reach, 0, -reach}});
     const int32_t g1 = openGroup();
     closedLines(corners);
@@ -252,8 +254,14 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
     if (!hidden) half.push_back(line(j13, j33));
     const int32_t e = line(j18, j27);
     half.push_back(e);
-    std::vector<std::pair<int32_t, int32_t>> sides{
-        {j25, hidden ? j34 : j13}, {j27, j28}, {j28, j29}, {j29, j30}, {j30, j31}, {j31, j32}, {j32, j22}};
+    // A boss without pads (BossHasPads) leaves the wall's inner side straight.
+    const bool pads = BossHasPads(*V11, *V12);
+    std::vector<std::pair<int32_t, int32_t>> sides{{j25, hidden ? j34 : j13}};
+    if (pads)
+        sides.insert(sides.end(), {{j27, j28}, {j28, j29}, {j29, j30}});
+    else
+        sides.push_back({j27, j30});
+    sides.insert(sides.end(), {{j30, j31}, {j31, j32}, {j32, j22}});
     if (!hidden) sides.push_back({j33, j34});
     for (auto pq : {std::pair{j34, j35}, {j35, j36}, {j36, j37}}) sides.push_back(pq);
     for (auto [p, q] : sides) half.push_back(line(p, q));
@@ -263,10 +271,10 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
     closeGroup(g1);
     const int32_t g2 = openGroup();
     arc(r2, j25, j41, n2);
-    const int32_t inner = line(j27, j30);
+    const int32_t inner = pads ? line(j27, j30) : 0;
     line(j34, j39);
     line(j35, j38);
-    mirror(inner, la);
+    if (pads) mirror(inner, la);
     if (!hidden) line(j13, j40);
     centreLines({{j42, j43}, {j44, j45}, {j46, j47}, {j48, j49}});
     closeGroup(g2);

@@ -25,9 +25,10 @@ void IVMABRHLKT_VIEW6(int32_t* width, int32_t* font, int32_t* origin, double* V1
 // bracket's foot (a waist starting behind the bracket is not drawn); view 4's arcs end on the
 // walls and on the section under the bracket.
 void CheckForkArcs(const char* routine, double V12, double V13);
-// The boss V(11) between the walls, narrower than the clear width V(12): the pads reach from the
-// walls' inner faces in to it (wider, they stood inside the walls).
-void CheckBossInFork(const char* routine, double V11, double V12);
+// Whether the boss V(11) between the walls has pads: they reach from the walls' inner faces
+// V(12)/2 in to V(11)/2. A boss as wide as the clear width V(12) leaves them no thickness, a wider
+// one would set them inside the walls: every code goes without them (the model with a note).
+bool BossHasPads(double V11, double V12);
 void CheckBodySections(const char* routine, const std::function<double(int)>& V);
 void CheckView4Arcs(const char* routine, const std::function<double(int)>& V);
 // V is V(11) .. V(25) in order.

@@ -21,10 +21,7 @@ void CheckForkArcs(const char* routine, double V12, double V13) {
                             ": the legs never meet the fork's arcs");
 }
 
-void CheckBossInFork(const char* routine, double V11, double V12) {
-    if (!(V12 - V11 > 2 * kKernelTolerance))
-        Refuse(routine, "the boss V(11) = " + Num(V11) + " must be narrower than the clear width V(12) = " + Num(V12));
-}
+bool BossHasPads(double V11, double V12) { return V12 - V11 > 2 * kKernelTolerance; }
 
 void CheckBodySections(const char* routine, const std::function<double(int)>& V) {
     const bool plain = V(24) == 0.0;
@@ -41,9 +38,9 @@ void CheckBodySections(const char* routine, const std::function<double(int)>& V)
 namespace {
 
 // The model's solids the kernel can build: walls, bracket, boss and sections thicker than its
-// tolerance (a boss extent V(23) or waist V(24) of 0 takes the plain form), the boss narrower than
-// the clear width, and the body's sections rising from its lower end V(16) - V(17) through
-// V(21), V(22) and the waist's start V(25), the middle section starting below the bracket's foot.
+// tolerance (a boss extent V(23) or waist V(24) of 0 takes the plain form) and the body's sections rising from its
+// lower end V(16) - V(17) through V(21), V(22) and the waist's start V(25), the middle section starting below the
+// bracket's foot.
 void checkModelSizes(const char* routine, const std::function<double(int)>& V) {
     for (auto [k, what, least] : {std::tuple{12, "the clear width", 2 * kKernelTolerance},
                                   {14, "the wall thickness", kKernelTolerance},
@@ -56,7 +53,6 @@ void checkModelSizes(const char* routine, const std::function<double(int)>& V) {
             RequireAbove(routine, std::string(what) + " V(" + std::to_string(k) + ")", V(k), 2 * kKernelTolerance,
                          " (0: the plain form)");
     if (V(21) != 0) RequireAbove(routine, "the lower section height V(21)", V(21), kKernelTolerance, " (0: none)");
-    CheckBossInFork(routine, V(11), V(12));
     CheckBodySections(routine, V);
 }
 
@@ -107,15 +103,23 @@ int32_t IVMABRHLKT_SOLID1(int32_t* base, double* values, const char* style) {
     b3::line(p10, p9);
     b3::line(p9, i3);
     b3::closeGroup();
-    const int32_t b = LoopGroup({p17, p18, p19, p20});
+    const bool pads = BossHasPads(V(11), V(12));
+    const int32_t b = pads ? LoopGroup({p17, p18, p19, p20}) : 0;
     // A waist starting at or above the body's top is not there: the middle section runs up to the top.
     const int32_t c = y25 + kKernelTolerance < top ? LoopGroup({p21, p22, p23, p24, p25, p26, p27, p28})
                                                    : LoopGroup({p21, p22, p23, p24, P(0, top, V(20) / 2), p28});
-    const int32_t sa = b3::surface(b3::contour({a})), sb = b3::surface(b3::contour({b})),
+    const int32_t sa = b3::surface(b3::contour({a})), sb = pads ? b3::surface(b3::contour({b})) : 0,
                   sc = b3::surface(b3::contour({c}));
     const int32_t az = b3::axis(p1, {0, 0, 1}), ay = b3::axis(p21, {0, 1, 0});
     b3::surfaceStyle(style);
     const int32_t s1 = b3::extrude(sa, {1, 0, 0}, V(18));
+    if (!pads) {
+        b3::optionalPiece("the boss pads",
+                          "the boss V(11) = " + Num(V(11)) + " not narrower than the clear width V(12) = " + Num(V(12)),
+                          [] { return 0; });
+        b3::surfaceStyle(style);
+        return b3::gather({s1, b3::revolve(sc, ay)});
+    }
     b3::surfaceStyle(style);
     const int32_t s2 = b3::revolve(sb, az);
     const int32_t s3 = b3::shifted(s2, {0, 0, -V(11) / 2 - V(12) / 2});

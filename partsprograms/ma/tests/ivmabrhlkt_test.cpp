@@ -55,16 +55,38 @@ const parttest::Table kTable(
         // View 4's arcs must meet the walls and the side under the bracket: a body of no length, a side
         // four times as wide, arcs four times as large are refused by name (the view failed with an
         // error of the 2D interface); walls of no width still draw.
-        // The boss between the walls: at the clear width the pads have no thickness, wider they stood
-        // inside the walls in view 4 while the model refused; every code refuses it.
+        // The boss between the walls: at the clear width the pads have no thickness, wider they would
+        // stand inside the walls; every code goes without them (the model with a note), view 4's
+        // wall runs straight past where they were and view 3 shows the walls' faces alone.
         {.values = "IVMABRHLKT", .label = "wideboss", .changes = "V(11) = 39", .code = 41, .at = kLower},
         {.values = "IVMABRHLKT",
          .label = "bossoverwalls",
          .changes = "V(11) = 40.5",
          .code = 41,
-         .status = kRefused,
-         .fault =
-             "IVMABRHLKT: IVMABRHLKT_VIEW4: the boss V(11) = 40.5 must be narrower than the clear width V(12) = 40"},
+         .at = kLower,
+         .extents = kView4},
+        {.values = "IVMABRHLKT",
+         .label = "bossoverwalls",
+         .changes = "V(11) = 40.5",
+         .code = 31,
+         .at = kAcross,
+         .extents = kAlong},
+        {.values = "IVMABRHLKT",
+         .label = "bossoverwalls",
+         .changes = "V(11) = 40.5",
+         .code = 11,
+         .note = "left out the boss pads (the boss V(11) = 40.5 not narrower than the clear width V(12) = 40)",
+         .at = kBom,
+         .solids = 2,
+         .boxes = {kFork, kBody}},
+        {.values = "IVMABRHLKT",
+         .label = "bossatwalls",
+         .changes = "V(11) = 40",
+         .code = 13,
+         .note = "left out the boss pads (the boss V(11) = 40 not narrower than the clear width V(12) = 40)",
+         .at = kBom,
+         .solids = 2,
+         .boxes = {kFork, kBody}},
         {.values = "IVMABRHLKT",
          .label = "nobody",
          .changes = "V(17) = 0",

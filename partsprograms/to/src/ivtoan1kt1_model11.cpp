@@ -99,7 +99,12 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // Step 2: the other profiles and the areas.
     const int32_t areaK1 = RelativeModel::loopArea(k1Points);
     const std::initializer_list<Vec> k2 = {{nl, *a16, zT}, {nl, *a16, zB}, {nr, *a16, zB}, {nr, *a16, zT}};
-    const int32_t plainInsert = m.loopArea(k2), holedInsert = RelativeModel::loopArea(m.points(k2), {H1, H2, H3});
+    const std::vector<InsertHole> footHoles = {{H1, -*a9 / 2, zC + *a30 / 2, *a35 / 2},
+                                               {H2, -*a9 / 2, zC - *a30 / 2, *a35 / 2},
+                                               {H3, -*a9 / 2, zC - *a31 / 2, 6}};
+    const bool footSlot = InsertHolesMeet(footHoles);
+    const int32_t plainInsert = m.loopArea(k2),
+                  holedInsert = footSlot ? 0 : RelativeModel::loopArea(m.points(k2), {H1, H2, H3});
     const double xw = -*a10 + *a14 / 2;
     const int32_t areaK5 = m.loopArea(
         {{xw, *a28, zC - *a13 / 2}, {xw, *a28, zC + *a13 / 2}, {xw, *a24, zC + *a13 / 2}, {xw, *a24, zC - *a13 / 2}});
@@ -141,7 +146,9 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // The holed insert is built only where a variant uses it: plain variants may move its small hole
     // anywhere, even where the holed face makes no solid.
     const int32_t plain = extrudeAlong(plainInsert, dYn, *a34);
-    const int32_t holed = upperHoled || lowerHoled ? extrudeAlong(holedInsert, dYn, *a34) : plain;
+    const int32_t holed = !(upperHoled || lowerHoled) ? plain
+                          : footSlot                  ? HoledInsert(m, m.points(k2), footHoles, *a16, dYn, *a34)
+                                                      : extrudeAlong(holedInsert, dYn, *a34);
     const int32_t plainLower = build3d::rotated(plain, C, 0, 180, 0),
                   holedLower = build3d::rotated(holed, C, 0, 180, 0);
 

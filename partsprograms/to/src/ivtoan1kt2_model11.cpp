@@ -125,7 +125,12 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t areaK4b = build3d::surface(flangeOutline(-*a3 - 15));
     const int32_t areaK1 = RelativeModel::loopArea(k1Points), areaK3 = circleArea(K3);
     const std::initializer_list<Vec> k2 = {{nl, *a15, zT}, {nl, *a15, zB}, {nr, *a15, zB}, {nr, *a15, zT}};
-    const int32_t plainInsert = m.loopArea(k2), holedInsert = RelativeModel::loopArea(m.points(k2), {H1, H2, H3});
+    const std::vector<InsertHole> footHoles = {{H1, -*a9 / 2, zC + *a26 / 2, *a31 / 2},
+                                               {H2, -*a9 / 2, zC - *a26 / 2, *a31 / 2},
+                                               {H3, -*a9 / 2, zC - *a27 / 2, 6}};
+    const bool footSlot = InsertHolesMeet(footHoles);
+    const int32_t plainInsert = m.loopArea(k2),
+                  holedInsert = footSlot ? 0 : RelativeModel::loopArea(m.points(k2), {H1, H2, H3});
     const double zw = zC - *a13 / 2, zm = zC + *a13 / 2, zo = zC + *a6 / 2;
     const int32_t areaK5 = m.loopArea({{br, *a24, zw}, {br, *a24, zm}, {br, *a22, zm}, {br, *a22, zw}});
     // The mid plate, its corner at (-a18, -a17) rounded by 3.
@@ -182,7 +187,9 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // The holed insert is built only where a variant uses it: plain variants may move its small hole
     // anywhere, even where the holed face makes no solid.
     const int32_t plain = extrudeAlong(plainInsert, dYn, *a30);
-    const int32_t holed = upperHoled || lowerHoled ? extrudeAlong(holedInsert, dYn, *a30) : plain;
+    const int32_t holed = !(upperHoled || lowerHoled) ? plain
+                          : footSlot                  ? HoledInsert(m, m.points(k2), footHoles, *a15, dYn, *a30)
+                                                      : extrudeAlong(holedInsert, dYn, *a30);
     auto lowered = [&](int32_t id) {
         const int32_t copy = build3d::rotated(id, C, 0, 180, 0);
         shift(copy, {0, *a15 - *a16, 0});

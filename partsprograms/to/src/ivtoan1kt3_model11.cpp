@@ -119,7 +119,12 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t areaK1 = RelativeModel::loopArea(k1), areaK3 = circleArea(K3), areaK13 = circleArea(K13);
     const std::vector<int32_t> k2 =
         m.points({{nl, *a15, zT}, {nl, *a15, zT - *a7}, {nr, *a15, zT - *a7}, {nr, *a15, zT}});
-    const int32_t plainInsert = RelativeModel::loopArea(k2), holedInsert = RelativeModel::loopArea(k2, {H1, H2, H3});
+    const std::vector<InsertHole> footHoles = {{H1, -*a9 / 2, zC + *a26 / 2, *a31 / 2},
+                                               {H2, -*a9 / 2, zC - *a26 / 2, *a31 / 2},
+                                               {H3, -*a9 / 2, zC - *a27 / 2, 6}};
+    const bool footSlot = InsertHolesMeet(footHoles);
+    const int32_t plainInsert = RelativeModel::loopArea(k2),
+                  holedInsert = footSlot ? 0 : RelativeModel::loopArea(k2, {H1, H2, H3});
     const double zw = zC - *a13 / 2, zm = zC + *a13 / 2, yw = (*a15 + *a23) / 2;
     const int32_t areaK5 = m.loopArea({{br, yw, zw}, {br, yw, zm}, {br, *a23, zm}, {br, *a23, zw}});
     const int32_t areaK6 = m.loopArea(
@@ -150,7 +155,9 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // The holed insert is built only where a variant uses it: plain variants may move its small hole
     // anywhere, even where the holed face makes no solid.
     const int32_t plain = extrudeAlong(plainInsert, dYn, *a30);
-    const int32_t holed = topHoled || bottomHoled ? extrudeAlong(holedInsert, dYn, *a30) : plain;
+    const int32_t holed = !(topHoled || bottomHoled) ? plain
+                          : footSlot                 ? HoledInsert(m, k2, footHoles, *a15, dYn, *a30)
+                                                     : extrudeAlong(holedInsert, dYn, *a30);
     const Vec lower{0, *a30 - *a15 - *a16, 0};
     const int32_t upper = topHoled ? holed : plain;
     const int32_t bottom = build3d::shifted(bottomHoled ? holed : plain, lower);

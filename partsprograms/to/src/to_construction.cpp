@@ -176,6 +176,50 @@ int32_t cutNotches(int32_t body, const std::vector<int32_t>& cutters) {
     return body;
 }
 
+namespace {
+
+bool insertHolesMeet(const InsertHole& a, const InsertHole& b) { return std::hypot(a.x - b.x, a.z - b.z) < a.r + b.r; }
+
+}  // namespace
+
+bool InsertHolesMeet(const std::vector<InsertHole>& holes) {
+    for (size_t i = 0; i < holes.size(); ++i)
+        for (size_t j = i + 1; j < holes.size(); ++j)
+            if (insertHolesMeet(holes[i], holes[j])) return true;
+    return false;
+}
+
+int32_t HoledInsert(const RelativeModel& m, const std::vector<int32_t>& face, const std::vector<InsertHole>& holes,
+                    double top, int32_t down, double depth) {
+    // Each hole's slot: the holes it meets, directly or through a third.
+    std::vector<size_t> slot(holes.size());
+    for (size_t i = 0; i < holes.size(); ++i) slot[i] = i;
+    for (size_t i = 0; i < holes.size(); ++i)
+        for (size_t j = i + 1; j < holes.size(); ++j)
+            if (insertHolesMeet(holes[i], holes[j])) {
+                const size_t from = slot[j], to = slot[i];
+                for (size_t& s : slot)
+                    if (s == from) s = to;
+            }
+    std::vector<int32_t> apart;
+    for (size_t i = 0; i < holes.size(); ++i)
+        if (std::count(slot.begin(), slot.end(), slot[i]) == 1) apart.push_back(holes[i].circle);
+    int32_t solid = extrudeAlong(RelativeModel::loopArea(face, apart), down, depth);
+    for (size_t s = 0; s < holes.size(); ++s) {
+        if (std::count(slot.begin(), slot.end(), s) < 2) continue;
+        int32_t cutter = 0;
+        for (size_t i = 0; i < holes.size(); ++i) {
+            if (slot[i] != s) continue;
+            // Each cylinder reaches 1 beyond both faces of the insert.
+            int32_t cylinder = extrudeAlong(
+                circleArea(m.circle({holes[i].x, top + 1, holes[i].z}, kAlongY, kAlongX, holes[i].r)), down, depth + 2);
+            cutter = cutter == 0 ? cylinder : UNION_SLD(&cutter, &cylinder, &cad);
+        }
+        if (solid != 0 && cutter != 0) solid = DIFFERENCE_SLD(&solid, &cutter, &cad);
+    }
+    return solid;
+}
+
 void shift(int32_t entity, Vec d) { SHIFT_DISPLACEMENT_ENT(&entity, &d.x, &d.y, &d.z); }
 
 int32_t sweptRib(std::vector<int32_t> path, int32_t area) {

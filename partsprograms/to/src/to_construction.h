@@ -86,6 +86,21 @@ int32_t differenceSimplified(int32_t solid, int32_t cutter);
 // flange's edge cuts a notch through it. 0 where the kernel did not build one difference.
 int32_t cutNotches(int32_t body, const std::vector<int32_t>& cutters);
 
+// A hole of a foot insert's face: its circle on the face, its centre's x and z, its radius.
+struct InsertHole {
+    int32_t circle;
+    double x, z, r;
+};
+// Whether two of the holes meet (their circles overlap).
+bool InsertHolesMeet(const std::vector<InsertHole>& holes);
+// The holed foot insert of the IVTOAN1 detailed models: the face through the points at y = top
+// less the holes, extruded along the direction `down` (-y) by depth. A hole apart from the others
+// is a hole of the face; holes that meet, directly or through a third, make one slot, cut from the
+// extruded face as one cutter (an area's holes may not cross, and the kernel does not cut a
+// cylinder into another one's wall).
+int32_t HoledInsert(const RelativeModel& m, const std::vector<int32_t>& face, const std::vector<InsertHole>& holes,
+                    double top, int32_t down, double depth);
+
 // Moves the entity or group by d.
 void shift(int32_t entity, Vec d);
 

@@ -108,12 +108,20 @@ void kt3Standard(int32_t P1, bool socketHead, std::string* missing) {
 // The holed foot insert of the IVTOAN1 models (every variant code but those beginning with 7): a
 // face V(74) + 2 wide and V(19) high about the housing's mid-plane, with the two sleeve holes of
 // diameter V(74) V(67)/2 either side of the mid-plane and the small hole of the fixed diameter 12
-// V(68)/2 below it. Holes that leave the face or meet make no solid: such values are refused
-// before anything is built.
+// V(68)/2 below it. Holes that leave the face, sleeve holes that meet and a small hole touching a
+// sleeve hole make no sound solid: such values are refused before anything is built. A small hole
+// meeting a sleeve hole makes one slot with it.
 void requireFootHoles(const char* routine, const Handed& v, const char* code, int32_t codeLength) {
     if (VariantCode(code, codeLength).first() == '7') return;
     const double width = v(74) + 2, height = v(19), hole = v(74) / 2, small = 6;
     const double sleeve = v(67) / 2, low = v(68) / 2;
+    // A small hole meeting a sleeve hole makes one slot with it; one touching it, from outside or
+    // from within, leaves a face of no width.
+    const auto apartOrMeeting = [&](double distance) {
+        const double d = std::fabs(distance);
+        return std::fabs(d - (hole + small)) > kKernelTolerance &&
+               std::fabs(d - std::fabs(hole - small)) > kKernelTolerance;
+    };
     const struct {
         bool holds;
         const char* why;
@@ -122,8 +130,8 @@ void requireFootHoles(const char* routine, const Handed& v, const char* code, in
         {std::fabs(low) + small < height / 2, "its small hole of diameter 12 at V(68)/2 does not lie within V(19)"},
         {sleeve + hole < height / 2, "its sleeve holes of diameter V(74) at V(67)/2 do not lie within V(19)"},
         {hole < sleeve, "its sleeve holes of diameter V(74), V(67) apart, meet"},
-        {std::fabs(sleeve + low) > hole + small && std::fabs(sleeve - low) > hole + small,
-         "its small hole of diameter 12 at V(68)/2 meets a sleeve hole of diameter V(74) at V(67)/2"},
+        {apartOrMeeting(sleeve + low) && apartOrMeeting(sleeve - low),
+         "its small hole of diameter 12 at V(68)/2 touches a sleeve hole of diameter V(74) at V(67)/2"},
     };
     for (const auto& rule : rules)
         if (!rule.holds)

@@ -528,8 +528,10 @@ const parttest::Table kKT1(
         {.values = "IVTOAN1KT1", .label = "shortPin", .changes = "V(81) = 0", .code = 11, .at = kBom, .solids = 110},
         {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 11, .at = kBom, .solids = 110},
         // The holed foot inserts: a housing body thinner than their holes, an insert narrower than
-        // the small hole of the fixed diameter 12 (V(74) + 2 = 10), and a small hole moved onto a
-        // sleeve hole leave profiles that make no solid: refused before anything is built.
+        // the small hole of the fixed diameter 12 (V(74) + 2 = 10), and a small hole touching a
+        // sleeve hole (from outside at V(68) = 10, from within at 34) leave profiles that make no
+        // sound solid: refused before anything is built. A small hole meeting a sleeve hole
+        // (V(68) = 30) makes one slot with it.
         {.values = "IVTOAN1KT1",
          .label = "thinBody",
          .changes = "V(19) = 0.01",
@@ -550,10 +552,25 @@ const parttest::Table kKT1(
          .label = "smallHoleOnSleeve",
          .changes = "V(68) = 30",
          .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1", .label = "smallHoleOnSleeve", .changes = "V(68) = 30", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT1",
+         .label = "smallHoleTouchesSleeve",
+         .changes = "V(68) = 10",
+         .code = 11,
          .status = kRefused,
          .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the foot insert cannot hold its holes: its small hole of "
-                  "diameter 12 at V(68)/2 meets a sleeve hole of diameter V(74) at V(67)/2 (V(19) = 80, "
-                  "V(67) = 40, V(68) = 30, V(74) = 18)"},
+                  "diameter 12 at V(68)/2 touches a sleeve hole of diameter V(74) at V(67)/2 (V(19) = 80, "
+                  "V(67) = 40, V(68) = 10, V(74) = 18)"},
+        {.values = "IVTOAN1KT1",
+         .label = "smallHoleTouchesSleeveWithin",
+         .changes = "V(68) = 34",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID11: the foot insert cannot hold its holes: its small hole of "
+                  "diameter 12 at V(68)/2 touches a sleeve hole of diameter V(74) at V(67)/2 (V(19) = 80, "
+                  "V(67) = 40, V(68) = 34, V(74) = 18)"},
         // Variants beginning with 7 have plain inserts: the small hole's place does not matter.
         {.values = "IVTOAN1KT1-7V",
          .label = "smallHoleOnSleeve",

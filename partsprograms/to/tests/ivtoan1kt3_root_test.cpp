@@ -264,8 +264,14 @@ const parttest::Table kKT3(
         {.values = "IVTOAN1KT3", .code = 22, .status = kNotServed},
         {.values = "IVTOAN1KT3", .code = 81, .status = kNotServed, .at = kOrigin},
         {.values = "IVTOAN1KT3-7V", .code = 71, .at = kBelow},
-        // Variants beginning with 7 have plain inserts: a small hole on a sleeve hole, which
-        // leaves the holed insert without a solid, does not matter to them.
+        // A small hole meeting a sleeve hole makes one slot with it in the holed inserts; variants
+        // beginning with 7 have plain inserts, where its place does not matter.
+        {.values = "IVTOAN1KT3",
+         .label = "smallHoleOnSleeve",
+         .changes = "V(68) = 30",
+         .code = 11,
+         .at = kBom,
+         .solids = 52},
         {.values = "IVTOAN1KT3-7V",
          .label = "smallHoleOnSleeve",
          .changes = "V(68) = 30",
