@@ -65,7 +65,8 @@ void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     sideViewFront(V, 0, R, side, B0, outline, edges, ring, W, F, frame);
 }
 
-void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
+void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring,
+             bool bossStands) {
     checkSlots(routine, V(17), V(18));
     const double t1 = std::sqrt(V(18) * V(18) / 4 - V(17) * V(17) / 4), t2 = 0.7 * V(17) / 2 + 0.3 * t1;
     ViewFrame frame(W, F, 2);
@@ -106,7 +107,7 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     restyle({line(K3.p, K4.p), line(K4.m, K3.m)}, 2, 1);
     if (view == 3) {
         restyle({line(T1.p, T2.p), line(T2.m, T1.m)}, 2, 1);
-        if (planBossStands()) {
+        if (bossStands) {
             restyle({circle(V(26) / 2, Nv)}, 2, 1);
             if (!ring) circle(V(51) / 2, Nv);
         }
@@ -125,7 +126,7 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     }
     closeGroup(edges);
 
-    planViewFront(V, 0, R, view, N, C, {outline, edges}, ring, W, F, frame);
+    planViewFront(V, 0, R, view, N, C, {outline, edges}, ring, bossStands, W, F, frame);
 }
 
 namespace {
