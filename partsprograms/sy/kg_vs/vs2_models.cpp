@@ -141,6 +141,11 @@ bool vs2BossWithinHousing(const Values& V) {
     return !(V(BossPosition) + 0.5 * V(BossDiameter) > V(HousingLength));
 }
 
+bool vs2PadBeyondFlange(const Values& V) {
+    using namespace vs2;
+    return 0.5 * V(BlockWidth) + V(PadOuterGap) > 0.5 * V(FlangeWidth);
+}
+
 double vs2WebDrop(const Values& V, double height) {
     using namespace vs2;
     if (!vs2BossWithinHousing(V)) return 0;

@@ -58,9 +58,20 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
 
     // The outline. Where the flange's edge lies less than a fillet radius beyond the pad's outer
     // face, the flange corner's fillet runs into the pad: the outline follows it to the pad's face.
-    const bool intoPad = fw - bw - V(PadOuterGap) < r;
+    // Where the pad stands out past the flange's edge, the flange's corner lies in the pad's foot:
+    // the outline turns out along the housing's face to the pad, with no fillet.
+    const bool beyond = vs2PadBeyondFlange(V);
+    const bool intoPad = !beyond && fw - bw - V(PadOuterGap) < r;
     int32_t F0 = 0;
     const int32_t G1 = [&] {
+        if (beyond) {
+            const int32_t g = draw2d::openGroup();
+            if (pad - fw > kVs2LeastStep)
+                kg::chain({P2, P3, P4, P5}, false);
+            else
+                draw2d::line(P2, P5);
+            return g;
+        }
         if (intoPad) {
             const int32_t L23 = draw2d::line(P2, P3);
             F0 = kg::fillet(L23, draw2d::line(P3, P26), r);
@@ -81,7 +92,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const std::vector<int32_t> sides = kg::chain({P5, P6, P7, P8, P9, P10, P11, P2}, false);
     draw2d::closeGroup(G1);
     kg::outline(G1);
-    const int32_t E3 = endOf(F0, P3);
+    const int32_t E3 = beyond ? P3 : endOf(F0, P3);
 
     // The block's front corners, where the block begins beyond the web's or the rib's end.
     int32_t E4 = 0, E5 = 0;

@@ -70,9 +70,6 @@ const ValueRule kVs2Rules[] = {
     {34, "the housing's length", '<', "V(26) - V(33)"},
     {42, "the large screw heads", '>', "0.001", InViews({1})},
     {42, "the large screw heads", '>', "0", InViews({3, 6})},
-    // The pad's outer face V(11)/2 - V(44) lies outside the block's upper zone V(16)/2 (or flush with
-    // it): the top and bottom views cannot draw a pad within the block, and every code refuses it.
-    {44, "the pad's outer gap", '<', "V(11)/2 - V(16)/2 + 0.001"},
     // The neck's lower zone reaches at most to the pad's outer face V(16)/2 + V(44) (out to it, the
     // pad has no width and is left out); every code refuses it beyond.
     {35, "the neck's lower zone", '<', "V(16)/2 + V(44) + 0.001"},

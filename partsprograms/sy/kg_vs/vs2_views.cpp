@@ -2,6 +2,8 @@
 // pad's centre height; the root places the ring attachment, turns the reference position for the
 // rear view and sets the hidden-line mode and the view value. The side views see the part's -z
 // along x: the lug at negative x, the pad at positive x.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -186,17 +188,51 @@ void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     details.push_back(draw2d::line(P17, P18));
     details.push_back(draw2d::line(P20, P21));
 
+    // Seen from the front, a pad standing out past the flange's edge hides the housing's side between
+    // the pad's top and bottom: the outline runs on that side out round the pad's outer face.
+    const bool padHides = *view == 5 && vs2PadBeyondFlange(V) && pad - fw > kVs2LeastStep;
+    const double x[] = {
+        0, 0.5 * V(HousingWidth), fw, fw, 0.5 * V(HousingWidth), 0.5 * V(RingValue1), 0.5 * V(RingValue1), 0};
+    const double y[] = {h.yb, h.yb, mid - ft, mid + ft, h.yt, h.yt, top, top};
+    // Where the housing's side, from its bottom up, first reaches the height yc.
+    auto sideAt = [&](double yc) {
+        for (int i = 0; i + 1 < 8; ++i)
+            if (y[i + 1] > y[i] && yc >= y[i] && yc <= y[i + 1])
+                return x[i] + (x[i + 1] - x[i]) * (yc - y[i]) / (y[i + 1] - y[i]);
+        return fw;
+    };
+    std::vector<int32_t> side;
+    if (padHides) {
+        std::vector<int32_t> points;
+        for (int i = 0; i < 8 && y[i] < -ph; ++i) points.push_back(pt(x[i], y[i]));
+        points.insert(points.end(), {pt(sideAt(-ph), -ph), pt(pad, -ph), pt(pad, ph), pt(sideAt(ph), ph)});
+        for (int i = 0; i < 8; ++i)
+            if (y[i] > ph) points.push_back(pt(x[i], y[i]));
+        side = kg::chain(points, false);
+    }
     const int32_t G1 = draw2d::openGroup();
-    withMirror(half, A);
+    if (padHides) {
+        draw2d::gather(half);
+        draw2d::gather(side);
+    } else {
+        withMirror(half, A);
+    }
     draw2d::closeGroup(G1);
     kg::outline(G1);
     if (*view == 5) {
+        // Where the pad's top and bottom leave the housing's side (made outside the group).
+        const int32_t T = padHides ? pt(sideAt(ph), ph) : 0, B = padHides ? pt(sideAt(-ph), -ph) : 0;
         const int32_t G3 = draw2d::openGroup();
         withMirror(details, A);
         centreLineBetween(P10, P11, F);
         draw2d::line(P22, P23);
         draw2d::line(P24, P25);
-        kg::chain({P26, P27, P28, P29}, false);
+        if (padHides) {
+            draw2d::line(P26, T);  // the pad's top and bottom in front of the housing
+            draw2d::line(B, P29);
+        } else {
+            kg::chain({P26, P27, P28, P29}, false);
+        }
         draw2d::closeGroup(G3);
         kg::fixAll({G1, G3});
     } else {
@@ -204,6 +240,19 @@ void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
         const int32_t bm = mirror(b, A);
         kg::fixAll({b, bm, centreLineBetween(P10, P11, F)});
         draw2d::fix(G1);
+        if (vs2PadBeyondFlange(V) && pad - fw > kVs2LeastStep) {
+            // Seen from behind, the pad (on the other side) stands out of the housing's outline:
+            // its outer face, and its top and bottom from where they leave the outline.
+            const double hw = 0.5 * V(HousingWidth);
+            auto halfWidth = [&](double y) {
+                y = std::clamp(y, h.yb, h.yt);
+                if (y < mid - ft) return hw + (fw - hw) * (y - h.yb) / std::max(mid - ft - h.yb, 1e-9);
+                if (y > mid + ft) return hw + (fw - hw) * (h.yt - y) / std::max(h.yt - mid - ft, 1e-9);
+                return fw;
+            };
+            kg::fixAll(
+                kg::chain({pt(-halfWidth(ph), ph), pt(-pad, ph), pt(-pad, -ph), pt(-halfWidth(-ph), -ph)}, false));
+        }
     }
 }
 

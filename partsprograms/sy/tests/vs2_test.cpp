@@ -124,6 +124,27 @@ const parttest::Table kTable(
              .code = 11,
              .at = kBom,
              .solids = 8 + 2 + 8},
+            // A pad standing out past the flange's edge: the top view's outline turns out along the
+            // housing's face to it, the front view runs the outline round it (the flange's edge
+            // behind it hidden), the rear view draws what stands out of the housing.
+            {.values = "IVSYVS2KT",
+             .label = "padbeyond",
+             .changes = "V(44) = 60",
+             .code = 31,
+             .at = kB,
+             .extents = parttest::Extents{0, -70, 200, 100}},
+            {.values = "IVSYVS2KT",
+             .label = "padbeyond",
+             .changes = "V(44) = 60",
+             .code = 51,
+             .at = kA,
+             .extents = parttest::Extents{-70, -93, 100, 119}},
+            {.values = "IVSYVS2KT",
+             .label = "padbeyond",
+             .changes = "V(44) = 60",
+             .code = 41,
+             .at = kA,
+             .extents = parttest::Extents{-100, -93, 70, 119}},
             {.values = "IVSYVS2KT",
              .label = "nopad",
              .changes = "V(35) = 55",
@@ -243,11 +264,15 @@ const parttest::Table kTable(
             "IVSYVS2KT",
             {
                 {"thinflange", "V(11) = 0.001", 61, "IVSYVS2KT: the flange's width V(11) = 0.001 must be above 0.001"},
-                {"widepadgap", "V(44) = 60", 61,
-                 "IVSYVS2KT: the pad's outer gap V(44) = 60 must be below V(11)/2 - V(16)/2 + 0.001 = 30.001"},
-                {"widepadgap", "V(44) = 60", 11,
-                 "IVSYVS2KT: the pad's outer gap V(44) = 60 must be below V(11)/2 - V(16)/2 + 0.001 = 30.001"},
+                // A pad standing out past the flange's edge (40 + 60 = 100 beyond 70) draws and builds;
+                // one standing out by less than the kernel's least size draws the flange's edge on
+                // into the pad's face (the flange corner's fillet found no pad face to end on, error 3
+                // in the 2D routine, naming no value).
+                {"widepadgap", "V(44) = 60", 61, "", kB},
+                {"widepadgap", "V(44) = 60", 11, "", kBom},
                 {"flushpad", "V(44) = 30", 31, "", kB},
+                {"padjustbeyond", "V(44) = 30.0005", 31, "", kB},
+                {"padjustbeyond", "V(44) = 30.0005", 61, "", kB},
                 {"widehole", "V(48) = 48", 11, "IVSYVS2KT: the ring's hole V(48) = 48 must be below V(49) = 32"},
                 {"widering", "V(49) = 128", 21, "IVSYVS2KT: the ring V(49) = 128 must be below 2 V(52) = 80"},
                 // A rib ending at the housing's face has no length (the models left it out, naming no value).
