@@ -47,6 +47,10 @@ void checkEndFace(const char* routine, double V17, double V18, double V19, doubl
 // V(12) must stand above where the foot V(26), narrower than the hub V(18), meets it about the axis
 // V(16). Every code of the SD1 and SD2 families checks it, the end views again.
 void checkFootOnHub(const char* routine, const Values& V);
+// View 5 of the SD1 families rounds the gusset V(20) into the hub's circle V(18) between the slots
+// V(17) by the fillets V(24): the fillet must touch the circle before the slot's corner, or it finds
+// no circle to round. Every code of the SD1 families checks it, the end views again.
+void checkGussetFilletsOnHub(const char* routine, const Values& V);
 
 // The boss rises from the body's top, V(12) - V(16) above the axis, to its top V(30): a top no
 // higher lies inside the body and the web, and the boss with its bore is a piece of no height. The

@@ -80,6 +80,7 @@ bool handOver1KT(const Request& r) {
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BossFoot);
     checkFootFillets("IVSYSD1KT", r.v, r.view);
     checkFootOnHub("IVSYSD1KT", r.v);
+    checkGussetFilletsOnHub("IVSYSD1KT", r.v);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -131,6 +132,7 @@ bool handOver1KTO(const Request& r) {
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1BossFoot);
     checkFootFillets("IVSYSD1KTO", r.v, r.view);
     checkFootOnHub("IVSYSD1KTO", r.v);
+    checkGussetFilletsOnHub("IVSYSD1KTO", r.v);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
