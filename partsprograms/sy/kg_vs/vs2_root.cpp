@@ -112,13 +112,11 @@ bool vs2HandOver(const Request& r) {
         Refuse("IVSYVS2KT", "the rib's end V(27) = " + Num(r.V(27)) +
                                 " must differ from the housing's length V(34) = " + Num(r.V(34)) +
                                 ": a rib of no length is not built");
-    // Lines the views fillet at both ends by V(37): the block's front between the lug's bottom and
-    // the neck's (views 2 and 7), the block's front face beside the web (views 3 and 6), the neck
-    // between the housing's face and the block's front (views 2, 3, 6 and 7). Every code holds them,
-    // so that a size the views cannot round has one answer.
-    requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(22) - V(19))/2", (r.V(22) - r.V(19)) / 2,
-                         "they round both ends of the block's front between the lug's bottom and the neck's "
-                         "and would cross");
+    // Lines the views fillet at both ends by V(37): the block's front face beside the web (views 3
+    // and 6), the neck between the housing's face and the block's front (views 2, 3, 6 and 7). Every
+    // code holds them, so that a size the views cannot round has one answer. (The block's front
+    // between the lug's bottom and the neck's, views 2 and 7, takes fillets of at most half its
+    // length.)
     refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
     // The top view rounds both ends of the housing's face between the flange's edge and the pad's
     // outer face, V(11)/2 - V(16)/2 - V(44) long, and of the block's front between its side and the

@@ -110,14 +110,17 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     kg::outline(G1);
     const int32_t C1 = draw2d::line(P12, P13);
 
-    // The block's front and the lug's base.
+    // The block's front and the lug's base. The block's front between the neck's bottom and the
+    // lug's, rounded at both ends, takes fillets of at most half its length (below the kernel's least
+    // size, none).
+    const double frontR = std::min(cr, 0.5 * (h.yl - h.yn)), front = frontR < kVs2LeastStep ? 0 : frontR;
     const int32_t G2 = draw2d::openGroup();
     const int32_t L923 = draw2d::line(P9, P23);
     fillet(L923, draw2d::line(P23, P24), cr);
     const int32_t L1016 = draw2d::line(P10, P16), L1615 = draw2d::line(P16, P15);
-    fillet(L1016, L1615, cr);
+    fillet(L1016, L1615, front);
     const int32_t L1514 = draw2d::line(P15, P14);
-    fillet(L1615, L1514, cr);
+    fillet(L1615, L1514, front);
     const int32_t L1412 = draw2d::line(P14, P12);
     const int32_t F6 = fillet(L1514, L1412, cr), F7 = fillet(L1412, C1, cr);
     draw2d::closeGroup(G2);

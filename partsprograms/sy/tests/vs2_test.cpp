@@ -280,20 +280,16 @@ const parttest::Table kTable(
                  "IVSYVS2KT: the rib's end V(27) = 100 must differ from the housing's length V(34) = 100: a rib of no "
                  "length is not built"},
                 // The side views round both ends of the block's front between the lug's bottom and
-                // the neck's (60 - 40 = 20) by V(37): a radius of its whole length left the second
-                // fillet no line (error 123 in the 2D routine), a radius above half of it drew the
-                // two fillets into each other (from 12 on, a stub of the line between them); half
-                // of it draws. View 3 rounds the block's front face beside the web, also 20 long:
-                // its whole length left the second fillet no line.
+                // the neck's (60 - 40 = 20): by V(37) up to half its length, by half of it beyond
+                // (a radius of its whole length left the second fillet no line, error 123 in the
+                // 2D routine; above half of it the fillets crossed; every code refused both). View 3
+                // rounds the block's front face beside the web, also 20 long: its whole length
+                // leaves the second fillet no line, refused in every code.
                 {"blockfillets", "V(37) = 20", 21,
-                 "IVSYVS2KT: the fillets V(37) = 20 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
-                 "the block's front between the lug's bottom and the neck's and would cross"},
-                {"blockfillets19", "V(37) = 19", 71,
-                 "IVSYVS2KT: the fillets V(37) = 19 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
-                 "the block's front between the lug's bottom and the neck's and would cross"},
-                {"blockfillets12", "V(37) = 12", 21,
-                 "IVSYVS2KT: the fillets V(37) = 12 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
-                 "the block's front between the lug's bottom and the neck's and would cross"},
+                 "IVSYVS2KT: the fillets V(37) = 20 must differ from (V(16) - V(29))/2 = 20: the first would take "
+                 "that whole line"},
+                {"blockfillets19", "V(37) = 19", 71, "", kA},
+                {"blockfillets12", "V(37) = 12", 21, "", kA},
                 {"blockfillets10", "V(37) = 10", 71, "", kA},
                 // A lug's base at or below the neck's bottom V(19) drew the block's front crossed.
                 {"lowlug", "V(22) = 0.001", 21, "IVSYVS2KT: the lug's base V(22) = 0.001 must be above V(19) = 40"},
@@ -328,10 +324,9 @@ const parttest::Table kTable(
                 {"lugfillets29", "V(36) = 29", 31, "", kB},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 61, "", kB},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 11, "", kBom},
-                // A fillet the side views cannot take: the model refuses the size too.
-                {"blockfillets12", "V(37) = 12", 11,
-                 "IVSYVS2KT: the fillets V(37) = 12 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
-                 "the block's front between the lug's bottom and the neck's and would cross"},
+                // Fillets above half the block's front in the side views: those views round it by
+                // half, and the model builds the size too.
+                {"blockfillets12", "V(37) = 12", 11, "", kBom},
                 // A boss as wide as the block or wider leaves the block's front face beside the web no
                 // length (the views drew a broken outline).
                 {"wideboss", "V(29) = 160", 31, "IVSYVS2KT: the boss V(29) = 160 must be below V(16) = 80"},
