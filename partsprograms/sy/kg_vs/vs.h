@@ -162,6 +162,9 @@ bool vs2BossWithinHousing(const Values& v);
 bool vs2PadBeyondFlange(const Values& v);
 // The kernel's least size, below which a step is not drawn.
 inline constexpr double kVs2LeastStep = 0.001;
+// The fillets of IVSYVS2KT's neck lines, from the housing's face V(34) to the block's front
+// V(26) - V(33): CornerRadius V(37), at most half their length (below the kernel's least size, none).
+double vs2NeckFillets(const Values& v);
 double vs2WebDrop(const Values& v, double height);
 void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
 void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);

@@ -129,9 +129,12 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     if (!top) draw2d::line(E6, E7);
     const int32_t L2324 = draw2d::line(P23, P24), L246 = draw2d::line(P24, P6), L2526 = draw2d::line(P25, P26);
     kg::fillet(L1516, L16E3, r);
-    kg::fillet(L2526, C8, r);
+    // The neck's lines between the housing's face and the block's front take fillets of at most half
+    // their length.
+    const double neck = vs2NeckFillets(V);
+    kg::fillet(L2526, C8, neck);
     const int32_t F246 = corner(L2324, L246);
-    kg::fillet(C7, L2526, r);
+    kg::fillet(C7, L2526, neck);
     corner(C3, L2324);
     if (top && flat) {
         kg::fillet(C2, L2122, r);
@@ -140,9 +143,9 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     kg::fillet(C1, L1213, r);
     kg::fillet(L1213, L1314, r);
     const int32_t F917 = corner(L917, L1720);
-    if (top) corner(L1720, L1819);
+    if (top && !flush) kg::fillet(L1720, L1819, neck);
     corner(L1720, C5);
-    if (top) kg::fillet(L1819, C4, r);
+    if (top) kg::fillet(L1819, C4, neck);
     if (E4 != 0) {
         draw2d::line(P15, E4);
         draw2d::line(P14, E5);

@@ -113,9 +113,9 @@ bool vs2HandOver(const Request& r) {
                                 " must differ from the housing's length V(34) = " + Num(r.V(34)) +
                                 ": a rib of no length is not built");
     // Lines the views fillet at both ends by V(37): the block's front face beside the web (views 3
-    // and 6), the neck between the housing's face and the block's front (views 2, 3, 6 and 7). Every
-    // code holds them, so that a size the views cannot round has one answer. (The block's front
-    // between the lug's bottom and the neck's, views 2 and 7, takes fillets of at most half its
+    // and 6). Every code holds it, so that a size the views cannot round has one answer. (The block's
+    // front between the lug's bottom and the neck's, views 2 and 7, and the neck's lines between the
+    // housing's face and the block's front, views 2, 3, 6 and 7, take fillets of at most half their
     // length.)
     refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
     // The top view rounds both ends of the housing's face between the flange's edge and the pad's
@@ -132,8 +132,6 @@ bool vs2HandOver(const Request& r) {
     refuseFilletsMeeting("(V(16)/2 - V(36))/2", r.V(16) / 2 - r.V(36), "the block's front beside the lug");
     requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
                          "they round the block's front face beside the web and would cross");
-    requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(26) - V(33) - V(34))/2", (r.V(26) - r.V(33) - r.V(34)) / 2,
-                         "they round both ends of the neck between the housing and the block and would cross");
     refuseWebWithinHousing(r);
     using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;

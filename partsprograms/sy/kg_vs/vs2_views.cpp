@@ -77,7 +77,9 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const Heights h = heights(V);
     const double bp = V(BossPosition), rv = 0.5 * V(RingValue1), tl = V(TotalLength), hl = V(HousingLength);
     const double x0 = tl - V(BlockLength), lugEnd = tl - V(LugEndGap), cr = V(CornerRadius);
-    const double step = h.yb + V(NeckStepHeight);
+    // The neck's step, at most at the block's top (the neck ends there: above it, its line ended in
+    // the air at the block's front).
+    const double step = std::min(h.yb + V(NeckStepHeight), h.yk);
     auto pt = [R](double x, double y) { return draw2d::at(R, x, y); };
     const int32_t P2 = pt(0, h.yt), P3 = pt(bp - rv, h.yt), P4 = pt(bp - rv, h.yb + V(BossHeight));
     const int32_t P5 = pt(bp + rv, h.yb + V(BossHeight)), P6 = pt(bp + rv, h.yt);
@@ -111,18 +113,19 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const int32_t C1 = draw2d::line(P12, P13);
 
     // The block's front and the lug's base. The block's front between the neck's bottom and the
-    // lug's, rounded at both ends, takes fillets of at most half its length (below the kernel's least
-    // size, none).
-    const double frontR = std::min(cr, 0.5 * (h.yl - h.yn)), front = frontR < kVs2LeastStep ? 0 : frontR;
+    // lug's, and the neck's lines between the housing's face and the block's front, rounded at both
+    // ends, take fillets of at most half their length (below the kernel's least size, none).
+    const double neck = vs2NeckFillets(V), frontR = std::min(cr, 0.5 * (h.yl - h.yn));
+    const double front = frontR < kVs2LeastStep ? 0 : frontR, lugFront = std::min(front, neck);
     const int32_t G2 = draw2d::openGroup();
     const int32_t L923 = draw2d::line(P9, P23);
     fillet(L923, draw2d::line(P23, P24), cr);
     const int32_t L1016 = draw2d::line(P10, P16), L1615 = draw2d::line(P16, P15);
     fillet(L1016, L1615, front);
     const int32_t L1514 = draw2d::line(P15, P14);
-    fillet(L1615, L1514, front);
+    fillet(L1615, L1514, lugFront);
     const int32_t L1412 = draw2d::line(P14, P12);
-    const int32_t F6 = fillet(L1514, L1412, cr), F7 = fillet(L1412, C1, cr);
+    const int32_t F6 = fillet(L1514, L1412, neck), F7 = fillet(L1412, C1, cr);
     draw2d::closeGroup(G2);
     const int32_t E1 = endOf(L923), E2 = startOf(L1514);
     const int32_t C2 = draw2d::line(P22, P2);
@@ -132,7 +135,7 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     draw2d::line(E2, P18);
     draw2d::line(P18, P19);
     const int32_t L1920 = draw2d::line(P19, P20), L2521 = draw2d::line(P25, P21), L2122 = draw2d::line(P21, P22);
-    fillet(L2521, L2122, cr);
+    fillet(L2521, L2122, neck);
     fillet(L2122, C2, cr);
     draw2d::line(E1, P26);
     draw2d::closeGroup(G3);
@@ -142,12 +145,12 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const int32_t G4 = draw2d::openGroup();
     const int32_t L20E3 = draw2d::line(P20, E3);
     fillet(L1920, L20E3, cr);
-    const int32_t neck = draw2d::line(E4, P17);
+    const int32_t neckBottom = draw2d::line(E4, P17);
     if (tl > 60.0) {
-        fillet(neck, L1412, cr);
+        fillet(neckBottom, L1412, neck);
         draw2d::line(E5, E6);
     } else {
-        fillet(neck, F7, cr);
+        fillet(neckBottom, F7, cr);
     }
     draw2d::line(P3, P6);
     draw2d::closeGroup(G4);

@@ -356,9 +356,11 @@ const parttest::Table kTable(
                 {"housingpastboss", "V(34) = 120", 71, "", kA},
                 {"housingbeforeboss", "V(34) = 109.5", 31, "", kB},
                 {"housingbeforeboss", "V(34) = 109.5", 21, "", kA},
-                {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 61,
-                 "IVSYVS2KT: the fillets V(37) = 5 must be at most (V(26) - V(33) - V(34))/2 = 2.5: they round both "
-                 "ends of the neck between the housing and the block and would cross"},
+                // A neck 5 long takes fillets of half its length at both ends of its lines (every
+                // code refused fillets above that).
+                {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 61, "", kB},
+                {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 31, "", kB},
+                {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 21, "", kA},
                 {"neck10", "V(31) = 120\nV(32) = 150\nV(34) = 130", 61, "", kB},
                 {"neck10", "V(31) = 120\nV(32) = 150\nV(34) = 130", 11, "", kBom},
             })));
