@@ -129,7 +129,15 @@ bool vs2HandOver(const Request& r) {
     };
     refuseFilletsMeeting("(V(11)/2 - V(16)/2 - V(44))/2", r.V(11) / 2 - r.V(16) / 2 - r.V(44),
                          "the housing's face beside the pad");
-    refuseFilletsMeeting("(V(16)/2 - V(36))/2", r.V(16) / 2 - r.V(36), "the block's front beside the lug");
+    // The block's front beside the lug ends on the lug's inner face, a neck line, whose fillet is at
+    // most half the neck's length.
+    const double neck = vs2NeckFillets(r.v), lugSide = r.V(16) / 2 - r.V(36);
+    if (neck == r.V(37))
+        refuseFilletsMeeting("(V(16)/2 - V(36))/2", lugSide, "the block's front beside the lug");
+    else if (neck != 0 && std::fabs(r.V(37) + neck - lugSide) <= 1e-9 * lugSide)
+        Refuse("IVSYVS2KT", "the fillets V(37) = " + Num(r.V(37)) + " and the neck's " + Num(neck) +
+                                " must not add up to the block's front beside the lug, V(16)/2 - V(36) = " +
+                                Num(lugSide) + ": they would meet on it and leave the second no line");
     requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
                          "they round the block's front face beside the web and would cross");
     refuseWebWithinHousing(r);

@@ -361,6 +361,16 @@ const parttest::Table kTable(
                 {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 61, "", kB},
                 {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 31, "", kB},
                 {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 21, "", kA},
+                // A neck 6 long rounds the lug's inner face by 3 where it meets the block's front
+                // beside the lug: with that front 8 long the two fillets (5 and 3) meet on it and
+                // leave the second no line (error 123 in the 2D routine), refused in every code;
+                // 7.5 long, the fillets fit.
+                {"lugneckfillets", "V(31) = 120\nV(32) = 150\nV(34) = 134\nV(36) = 32", 31,
+                 "IVSYVS2KT: the fillets V(37) = 5 and the neck's 3 must not add up to the block's front beside the "
+                 "lug, V(16)/2 - V(36) = 8: they would meet on it and leave the second no line"},
+                {"lugneckfillets", "V(31) = 120\nV(32) = 150\nV(34) = 134\nV(36) = 32", 11,
+                 "IVSYVS2KT: the fillets V(37) = 5 and the neck's 3 must not add up"},
+                {"lugneck7.5", "V(31) = 120\nV(32) = 150\nV(34) = 134\nV(36) = 32.5", 31, "", kB},
                 {"neck10", "V(31) = 120\nV(32) = 150\nV(34) = 130", 61, "", kB},
                 {"neck10", "V(31) = 120\nV(32) = 150\nV(34) = 130", 11, "", kBom},
             })));
