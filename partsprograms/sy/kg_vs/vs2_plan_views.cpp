@@ -143,7 +143,12 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     kg::fillet(C1, L1213, r);
     kg::fillet(L1213, L1314, r);
     const int32_t F917 = corner(L917, L1720);
-    if (top && !flush) kg::fillet(L1720, L1819, neck);
+    // The block's front beside the lug, bw - LugInnerZ long, is rounded at the block's side and at the
+    // lug's inner face: where the two fillets would meet exactly, the second takes twice the kernel's
+    // least size less, leaving it a line between them.
+    const double lugSide = bw - V(LugInnerZ);
+    const bool meet = neck > 2 * kVs2LeastStep && std::fabs(r + neck - lugSide) <= 1e-9 * lugSide;
+    if (top && !flush) kg::fillet(L1720, L1819, meet ? neck - 2 * kVs2LeastStep : neck);
     corner(L1720, C5);
     if (top) kg::fillet(L1819, C4, neck);
     if (E4 != 0) {

@@ -119,9 +119,8 @@ bool vs2HandOver(const Request& r) {
     // length.)
     refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
     // The top view rounds both ends of the housing's face between the flange's edge and the pad's
-    // outer face, V(11)/2 - V(16)/2 - V(44) long, and of the block's front between its side and the
-    // lug's inner face, V(16)/2 - V(36) long: fillets of half such a length meet and leave the second
-    // none to round (the 2D routine fails).
+    // outer face, V(11)/2 - V(16)/2 - V(44) long: fillets of half such a length meet and leave the
+    // second none to round (the 2D routine fails).
     auto refuseFilletsMeeting = [&r](const char* lineName, double length, const char* where) {
         if (r.V(37) != 0 && std::fabs(2 * r.V(37) - length) <= 1e-9 * std::fabs(r.V(37)))
             Refuse("IVSYVS2KT", "the fillets V(37) = " + Num(r.V(37)) + " must differ from " + lineName + " = " +
@@ -129,15 +128,9 @@ bool vs2HandOver(const Request& r) {
     };
     refuseFilletsMeeting("(V(11)/2 - V(16)/2 - V(44))/2", r.V(11) / 2 - r.V(16) / 2 - r.V(44),
                          "the housing's face beside the pad");
-    // The block's front beside the lug ends on the lug's inner face, a neck line, whose fillet is at
-    // most half the neck's length.
-    const double neck = vs2NeckFillets(r.v), lugSide = r.V(16) / 2 - r.V(36);
-    if (neck == r.V(37))
-        refuseFilletsMeeting("(V(16)/2 - V(36))/2", lugSide, "the block's front beside the lug");
-    else if (neck != 0 && std::fabs(r.V(37) + neck - lugSide) <= 1e-9 * lugSide)
-        Refuse("IVSYVS2KT", "the fillets V(37) = " + Num(r.V(37)) + " and the neck's " + Num(neck) +
-                                " must not add up to the block's front beside the lug, V(16)/2 - V(36) = " +
-                                Num(lugSide) + ": they would meet on it and leave the second no line");
+    // (The block's front beside the lug, V(16)/2 - V(36) long, is rounded at the block's side by V(37)
+    // and at the lug's inner face by the neck's fillet; where the two would meet exactly, the top view
+    // draws the second a little smaller, twice the kernel's least size, leaving a line between them.)
     requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
                          "they round the block's front face beside the web and would cross");
     refuseWebWithinHousing(r);

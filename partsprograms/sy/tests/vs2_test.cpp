@@ -317,10 +317,10 @@ const parttest::Table kTable(
                 {"padfillets", "V(37) = 7.5", 11,
                  "IVSYVS2KT: the fillets V(37) = 7.5 must differ from (V(11)/2 - V(16)/2 - V(44))/2 = 7.5"},
                 {"padfillets7", "V(37) = 7", 31, "", kB},
-                // The block's front beside the lug, 40 - 30 = 10 long, the same (error 123).
-                {"lugfillets", "V(36) = 30", 31,
-                 "IVSYVS2KT: the fillets V(37) = 5 must differ from (V(16)/2 - V(36))/2 = 5: two would meet on the "
-                 "block's front beside the lug and leave the second no line"},
+                // The block's front beside the lug, 40 - 30 = 10 long, the same (error 123; every
+                // code refused it): the second fillet is drawn 0.002 smaller, leaving a line.
+                {"lugfillets", "V(36) = 30", 31, "", kB},
+                {"lugfillets", "V(36) = 30", 11, "", kBom},
                 {"lugfillets29", "V(36) = 29", 31, "", kB},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 61, "", kB},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 11, "", kBom},
@@ -362,14 +362,9 @@ const parttest::Table kTable(
                 {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 31, "", kB},
                 {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 21, "", kA},
                 // A neck 6 long rounds the lug's inner face by 3 where it meets the block's front
-                // beside the lug: with that front 8 long the two fillets (5 and 3) meet on it and
-                // leave the second no line (error 123 in the 2D routine), refused in every code;
-                // 7.5 long, the fillets fit.
-                {"lugneckfillets", "V(31) = 120\nV(32) = 150\nV(34) = 134\nV(36) = 32", 31,
-                 "IVSYVS2KT: the fillets V(37) = 5 and the neck's 3 must not add up to the block's front beside the "
-                 "lug, V(16)/2 - V(36) = 8: they would meet on it and leave the second no line"},
-                {"lugneckfillets", "V(31) = 120\nV(32) = 150\nV(34) = 134\nV(36) = 32", 11,
-                 "IVSYVS2KT: the fillets V(37) = 5 and the neck's 3 must not add up"},
+                // beside the lug: with that front 8 long the two fillets (5 and 3) meet on it (error
+                // 123 in the 2D routine), and the second is drawn 0.002 smaller; 7.5 long, they fit.
+                {"lugneckfillets", "V(31) = 120\nV(32) = 150\nV(34) = 134\nV(36) = 32", 31, "", kB},
                 {"lugneck7.5", "V(31) = 120\nV(32) = 150\nV(34) = 134\nV(36) = 32.5", 31, "", kB},
                 {"neck10", "V(31) = 120\nV(32) = 150\nV(34) = 130", 61, "", kB},
                 {"neck10", "V(31) = 120\nV(32) = 150\nV(34) = 130", 11, "", kBom},
