@@ -1,6 +1,8 @@
 // IVSYKGKT1 top view (3, 2D y = -z) and bottom view (6, 2D y = +z): the flange with its rounded
 // front corners, the side plates narrowing towards the shaft end and the shaft end itself; the top
 // view adds the pads and the ring attachment, the bottom view the rib and the foot.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +15,17 @@
 namespace tivrend::sy::kg {
 
 namespace {}  // namespace
+
+double plateStepFillets(const Values& V) {
+    const double pe = V(PlateEndWidth) / 2, sh = V(ShaftDiameter) / 2, rf = V(CornerRadius);
+    if (pe == sh || rf == 0) return rf;  // no step, or no fillets
+    const double s = V(TotalLength) - V(ShaftEndLength), dx = s - V(HousingLength) + rf;
+    const double dy = pe - V(FlangeWidth) / 2, step = std::fabs(pe - sh), down = sh < pe ? -1.0 : 1.0;
+    // The turn from the plate side (dx, dy) to the step (0, down), then a right angle to the shaft.
+    const double turn = std::acos(std::clamp(dy * down / std::hypot(dx, dy), -1.0, 1.0));
+    const double share = std::tan(turn / 2) + 1;
+    return rf * share < step ? rf : step / share;
+}
 
 // The outline of the top and bottom views of both families: the flange fillets against the front
 // face lines (made by `frontFace`, outside any group) and the outline group drawn with its
@@ -54,10 +67,11 @@ PlanOutline planOutline(int32_t O, const Values& V, FrontFace frontFace, bool st
         p.Q1 = p.T[3];
         p.Q2 = p.T[8];
         if (stepFillets) {
-            f1 = fillet(a, b, r);
-            fillet(b, c, r);
-            fillet(d, e, r);
-            f4 = fillet(e, f, r);
+            const double rs = plateStepFillets(V);
+            f1 = fillet(a, b, rs);
+            fillet(b, c, rs);
+            fillet(d, e, rs);
+            f4 = fillet(e, f, rs);
         }
     }
     draw2d::line(p.T[5], p.T[6]);

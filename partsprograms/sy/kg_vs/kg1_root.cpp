@@ -104,28 +104,8 @@ const ValueRule kKg1Rules[] = {
     {53, "the large screw", '>', "0", InViews({5})},          {53, "the large screw", '>', "0.001", InViews({1})},
 };
 
-// The top and bottom views step the side plates from their end V(30)/2 to the shaft V(17)/2 at the
-// shaft end's start, rounding both ends of the step by V(64): from the slanted plate side (from the
-// flange's corner fillet at the housing's face V(32)) and into the shaft's side. Each fillet takes
-// V(64) tan(a/2) of the step for the turn a at its end; the two must fit on it (the 2D interface
-// failed, naming no value). Every code refuses the same.
-void refuseKg1PlateStep(const Request& r) {
-    const double pe = r.V(PlateEndWidth) / 2, sh = r.V(ShaftDiameter) / 2, rf = r.V(CornerRadius);
-    if (pe == sh || rf == 0) return;  // no step, or no fillets
-    const double s = r.V(TotalLength) - r.V(ShaftEndLength), dx = s - r.V(HousingLength) + rf;
-    const double dy = pe - r.V(FlangeWidth) / 2, step = std::fabs(pe - sh), down = sh < pe ? -1.0 : 1.0;
-    // The turn from the plate side (dx, dy) to the step (0, down), then a right angle to the shaft.
-    const double turn = std::acos(std::clamp(dy * down / std::hypot(dx, dy), -1.0, 1.0));
-    const double taken = rf * std::tan(turn / 2) + rf;
-    if (!(taken < step))
-        Refuse("IVSYKGKT1", "the side plates' step from V(30)/2 = " + Num(pe) + " to the shaft V(17)/2 = " + Num(sh) +
-                                " must be longer than its fillets V(64) = " + Num(rf) + " take of it, " + Num(taken) +
-                                ": the top and bottom views round both its ends");
-}
-
 bool kg1HandOver(const Request& r) {
     checkKgRules("IVSYKGKT1", r, kKg1Rules);
-    refuseKg1PlateStep(r);
     // What the models need of the shaft end's rib and the side plates holds in every code.
     checkKgModel("IVSYKGKT1", r.v);
     // The front view draws the pads' flats on the shaft, where the pads' sides cut it: pads wider

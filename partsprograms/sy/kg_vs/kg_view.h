@@ -51,6 +51,12 @@ struct PlanOutline {
 // second written (the same line for a whole front face).
 using FrontFace = int32_t (*)(const PlanOutline&, int32_t O, const Values& V, int32_t* second);
 PlanOutline planOutline(int32_t O, const Values& V, FrontFace frontFace, bool stepFillets, int32_t* outlineGroup);
+// IVSYKGKT1's top and bottom views step the side plates from their end V(30)/2 to the shaft V(17)/2
+// at the shaft end's start, rounding both ends of the step: from the slanted plate side (from the
+// flange's corner fillet at the housing's face V(32)) and into the shaft's side. Each fillet takes
+// its radius times tan(a/2) of the step for the turn a at its end: the radius is V(64), or less where
+// the two would not fit on the step (they then meet on it).
+double plateStepFillets(const Values& V);
 int32_t topFrontFace(const PlanOutline& p, int32_t O, const Values& V, int32_t* second);
 int32_t bottomFrontFace(const PlanOutline& p, int32_t O, const Values& V, int32_t* second);
 // Screw heads seen from the side, standing on the front face.

@@ -155,6 +155,16 @@ void IVSYVS1KT_VIEW13(int32_t* origin, const Values& v);
 // begins on the housing's face: how far below the housing's top its sloped edge meets that face (0
 // where the boss's front stands out of the face and the web's top runs from the face to it).
 bool vs2BossWithinHousing(const Values& v);
+// IVSYVS2KT's pad stands out past the flange's edge: its outer face V(16)/2 + V(44) lies beyond
+// V(11)/2. The top and bottom views then turn the outline out along the housing's face to the pad
+// (by less than the kernel's least size, the flange's edge runs on into the pad's face), and the
+// rear view draws what stands out of the housing.
+bool vs2PadBeyondFlange(const Values& v);
+// The kernel's least size, below which a step is not drawn.
+inline constexpr double kVs2LeastStep = 0.001;
+// The fillets of IVSYVS2KT's neck lines, from the housing's face V(34) to the block's front
+// V(26) - V(33): CornerRadius V(37), at most half their length (below the kernel's least size, none).
+double vs2NeckFillets(const Values& v);
 double vs2WebDrop(const Values& v, double height);
 void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);
 void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* view, const Values& v);

@@ -2,6 +2,7 @@
 // block, the neck, the lug, the pad, the rib, the web and the boss from profiles and put the ring
 // attachment on the boss's top; the detailed model has two socket heads, the simplified one two
 // plain cylinders in their place.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -139,6 +140,17 @@ void IVSYVS2KT_VIEW13(int32_t* origin, const Values& V) { drive("IVSYVS2KT_SOLID
 bool vs2BossWithinHousing(const Values& V) {
     using namespace vs2;
     return !(V(BossPosition) + 0.5 * V(BossDiameter) > V(HousingLength));
+}
+
+double vs2NeckFillets(const Values& V) {
+    using namespace vs2;
+    const double r = std::min(V(CornerRadius), 0.5 * (V(TotalLength) - V(BlockLength) - V(HousingLength)));
+    return r < kVs2LeastStep ? 0 : r;
+}
+
+bool vs2PadBeyondFlange(const Values& V) {
+    using namespace vs2;
+    return 0.5 * V(BlockWidth) + V(PadOuterGap) > 0.5 * V(FlangeWidth);
 }
 
 double vs2WebDrop(const Values& V, double height) {

@@ -58,9 +58,20 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
 
     // The outline. Where the flange's edge lies less than a fillet radius beyond the pad's outer
     // face, the flange corner's fillet runs into the pad: the outline follows it to the pad's face.
-    const bool intoPad = fw - bw - V(PadOuterGap) < r;
+    // Where the pad stands out past the flange's edge, the flange's corner lies in the pad's foot:
+    // the outline turns out along the housing's face to the pad, with no fillet.
+    const bool beyond = vs2PadBeyondFlange(V);
+    const bool intoPad = !beyond && fw - bw - V(PadOuterGap) < r;
     int32_t F0 = 0;
     const int32_t G1 = [&] {
+        if (beyond) {
+            const int32_t g = draw2d::openGroup();
+            if (pad - fw > kVs2LeastStep)
+                kg::chain({P2, P3, P4, P5}, false);
+            else
+                draw2d::line(P2, P5);
+            return g;
+        }
         if (intoPad) {
             const int32_t L23 = draw2d::line(P2, P3);
             F0 = kg::fillet(L23, draw2d::line(P3, P26), r);
@@ -81,7 +92,7 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     const std::vector<int32_t> sides = kg::chain({P5, P6, P7, P8, P9, P10, P11, P2}, false);
     draw2d::closeGroup(G1);
     kg::outline(G1);
-    const int32_t E3 = endOf(F0, P3);
+    const int32_t E3 = beyond ? P3 : endOf(F0, P3);
 
     // The block's front corners, where the block begins beyond the web's or the rib's end.
     int32_t E4 = 0, E5 = 0;
@@ -118,9 +129,12 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     if (!top) draw2d::line(E6, E7);
     const int32_t L2324 = draw2d::line(P23, P24), L246 = draw2d::line(P24, P6), L2526 = draw2d::line(P25, P26);
     kg::fillet(L1516, L16E3, r);
-    kg::fillet(L2526, C8, r);
+    // The neck's lines between the housing's face and the block's front take fillets of at most half
+    // their length.
+    const double neck = vs2NeckFillets(V);
+    kg::fillet(L2526, C8, neck);
     const int32_t F246 = corner(L2324, L246);
-    kg::fillet(C7, L2526, r);
+    kg::fillet(C7, L2526, neck);
     corner(C3, L2324);
     if (top && flat) {
         kg::fillet(C2, L2122, r);
@@ -129,9 +143,14 @@ void planView(int32_t W, int32_t F, int32_t O, const Values& V, bool top) {
     kg::fillet(C1, L1213, r);
     kg::fillet(L1213, L1314, r);
     const int32_t F917 = corner(L917, L1720);
-    if (top) corner(L1720, L1819);
+    // The block's front beside the lug, bw - LugInnerZ long, is rounded at the block's side and at the
+    // lug's inner face: where the two fillets would meet exactly, the second takes twice the kernel's
+    // least size less, leaving it a line between them.
+    const double lugSide = bw - V(LugInnerZ);
+    const bool meet = neck > 2 * kVs2LeastStep && std::fabs(r + neck - lugSide) <= 1e-9 * lugSide;
+    if (top && !flush) kg::fillet(L1720, L1819, meet ? neck - 2 * kVs2LeastStep : neck);
     corner(L1720, C5);
-    if (top) kg::fillet(L1819, C4, r);
+    if (top) kg::fillet(L1819, C4, neck);
     if (E4 != 0) {
         draw2d::line(P15, E4);
         draw2d::line(P14, E5);

@@ -70,9 +70,6 @@ const ValueRule kVs2Rules[] = {
     {34, "the housing's length", '<', "V(26) - V(33)"},
     {42, "the large screw heads", '>', "0.001", InViews({1})},
     {42, "the large screw heads", '>', "0", InViews({3, 6})},
-    // The pad's outer face V(11)/2 - V(44) lies outside the block's upper zone V(16)/2 (or flush with
-    // it): the top and bottom views cannot draw a pad within the block, and every code refuses it.
-    {44, "the pad's outer gap", '<', "V(11)/2 - V(16)/2 + 0.001"},
     // The neck's lower zone reaches at most to the pad's outer face V(16)/2 + V(44) (out to it, the
     // pad has no width and is left out); every code refuses it beyond.
     {35, "the neck's lower zone", '<', "V(16)/2 + V(44) + 0.001"},
@@ -115,18 +112,15 @@ bool vs2HandOver(const Request& r) {
         Refuse("IVSYVS2KT", "the rib's end V(27) = " + Num(r.V(27)) +
                                 " must differ from the housing's length V(34) = " + Num(r.V(34)) +
                                 ": a rib of no length is not built");
-    // Lines the views fillet at both ends by V(37): the block's front between the lug's bottom and
-    // the neck's (views 2 and 7), the block's front face beside the web (views 3 and 6), the neck
-    // between the housing's face and the block's front (views 2, 3, 6 and 7). Every code holds them,
-    // so that a size the views cannot round has one answer.
-    requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(22) - V(19))/2", (r.V(22) - r.V(19)) / 2,
-                         "they round both ends of the block's front between the lug's bottom and the neck's "
-                         "and would cross");
+    // Lines the views fillet at both ends by V(37): the block's front face beside the web (views 3
+    // and 6). Every code holds it, so that a size the views cannot round has one answer. (The block's
+    // front between the lug's bottom and the neck's, views 2 and 7, and the neck's lines between the
+    // housing's face and the block's front, views 2, 3, 6 and 7, take fillets of at most half their
+    // length.)
     refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
     // The top view rounds both ends of the housing's face between the flange's edge and the pad's
-    // outer face, V(11)/2 - V(16)/2 - V(44) long, and of the block's front between its side and the
-    // lug's inner face, V(16)/2 - V(36) long: fillets of half such a length meet and leave the second
-    // none to round (the 2D routine fails).
+    // outer face, V(11)/2 - V(16)/2 - V(44) long: fillets of half such a length meet and leave the
+    // second none to round (the 2D routine fails).
     auto refuseFilletsMeeting = [&r](const char* lineName, double length, const char* where) {
         if (r.V(37) != 0 && std::fabs(2 * r.V(37) - length) <= 1e-9 * std::fabs(r.V(37)))
             Refuse("IVSYVS2KT", "the fillets V(37) = " + Num(r.V(37)) + " must differ from " + lineName + " = " +
@@ -134,11 +128,11 @@ bool vs2HandOver(const Request& r) {
     };
     refuseFilletsMeeting("(V(11)/2 - V(16)/2 - V(44))/2", r.V(11) / 2 - r.V(16) / 2 - r.V(44),
                          "the housing's face beside the pad");
-    refuseFilletsMeeting("(V(16)/2 - V(36))/2", r.V(16) / 2 - r.V(36), "the block's front beside the lug");
+    // (The block's front beside the lug, V(16)/2 - V(36) long, is rounded at the block's side by V(37)
+    // and at the lug's inner face by the neck's fillet; where the two would meet exactly, the top view
+    // draws the second a little smaller, twice the kernel's least size, leaving a line between them.)
     requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2,
                          "they round the block's front face beside the web and would cross");
-    requireFilletsWithin("IVSYVS2KT", 37, r.V(37), "(V(26) - V(33) - V(34))/2", (r.V(26) - r.V(33) - r.V(34)) / 2,
-                         "they round both ends of the neck between the housing and the block and would cross");
     refuseWebWithinHousing(r);
     using namespace vs2;
     int32_t w = r.width, f = r.font, view = r.view;

@@ -2,6 +2,8 @@
 // pad's centre height; the root places the ring attachment, turns the reference position for the
 // rear view and sets the hidden-line mode and the view value. The side views see the part's -z
 // along x: the lug at negative x, the pad at positive x.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -75,7 +77,9 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const Heights h = heights(V);
     const double bp = V(BossPosition), rv = 0.5 * V(RingValue1), tl = V(TotalLength), hl = V(HousingLength);
     const double x0 = tl - V(BlockLength), lugEnd = tl - V(LugEndGap), cr = V(CornerRadius);
-    const double step = h.yb + V(NeckStepHeight);
+    // The neck's step, at most at the block's top (the neck ends there: above it, its line ended in
+    // the air at the block's front).
+    const double step = std::min(h.yb + V(NeckStepHeight), h.yk);
     auto pt = [R](double x, double y) { return draw2d::at(R, x, y); };
     const int32_t P2 = pt(0, h.yt), P3 = pt(bp - rv, h.yt), P4 = pt(bp - rv, h.yb + V(BossHeight));
     const int32_t P5 = pt(bp + rv, h.yb + V(BossHeight)), P6 = pt(bp + rv, h.yt);
@@ -108,16 +112,20 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     kg::outline(G1);
     const int32_t C1 = draw2d::line(P12, P13);
 
-    // The block's front and the lug's base.
+    // The block's front and the lug's base. The block's front between the neck's bottom and the
+    // lug's, and the neck's lines between the housing's face and the block's front, rounded at both
+    // ends, take fillets of at most half their length (below the kernel's least size, none).
+    const double neck = vs2NeckFillets(V), frontR = std::min(cr, 0.5 * (h.yl - h.yn));
+    const double front = frontR < kVs2LeastStep ? 0 : frontR, lugFront = std::min(front, neck);
     const int32_t G2 = draw2d::openGroup();
     const int32_t L923 = draw2d::line(P9, P23);
     fillet(L923, draw2d::line(P23, P24), cr);
     const int32_t L1016 = draw2d::line(P10, P16), L1615 = draw2d::line(P16, P15);
-    fillet(L1016, L1615, cr);
+    fillet(L1016, L1615, front);
     const int32_t L1514 = draw2d::line(P15, P14);
-    fillet(L1615, L1514, cr);
+    fillet(L1615, L1514, lugFront);
     const int32_t L1412 = draw2d::line(P14, P12);
-    const int32_t F6 = fillet(L1514, L1412, cr), F7 = fillet(L1412, C1, cr);
+    const int32_t F6 = fillet(L1514, L1412, neck), F7 = fillet(L1412, C1, cr);
     draw2d::closeGroup(G2);
     const int32_t E1 = endOf(L923), E2 = startOf(L1514);
     const int32_t C2 = draw2d::line(P22, P2);
@@ -127,7 +135,7 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     draw2d::line(E2, P18);
     draw2d::line(P18, P19);
     const int32_t L1920 = draw2d::line(P19, P20), L2521 = draw2d::line(P25, P21), L2122 = draw2d::line(P21, P22);
-    fillet(L2521, L2122, cr);
+    fillet(L2521, L2122, neck);
     fillet(L2122, C2, cr);
     draw2d::line(E1, P26);
     draw2d::closeGroup(G3);
@@ -137,12 +145,12 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const int32_t G4 = draw2d::openGroup();
     const int32_t L20E3 = draw2d::line(P20, E3);
     fillet(L1920, L20E3, cr);
-    const int32_t neck = draw2d::line(E4, P17);
+    const int32_t neckBottom = draw2d::line(E4, P17);
     if (tl > 60.0) {
-        fillet(neck, L1412, cr);
+        fillet(neckBottom, L1412, neck);
         draw2d::line(E5, E6);
     } else {
-        fillet(neck, F7, cr);
+        fillet(neckBottom, F7, cr);
     }
     draw2d::line(P3, P6);
     draw2d::closeGroup(G4);
@@ -186,17 +194,51 @@ void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     details.push_back(draw2d::line(P17, P18));
     details.push_back(draw2d::line(P20, P21));
 
+    // Seen from the front, a pad standing out past the flange's edge hides the housing's side between
+    // the pad's top and bottom: the outline runs on that side out round the pad's outer face.
+    const bool padHides = *view == 5 && vs2PadBeyondFlange(V) && pad - fw > kVs2LeastStep;
+    const double x[] = {
+        0, 0.5 * V(HousingWidth), fw, fw, 0.5 * V(HousingWidth), 0.5 * V(RingValue1), 0.5 * V(RingValue1), 0};
+    const double y[] = {h.yb, h.yb, mid - ft, mid + ft, h.yt, h.yt, top, top};
+    // Where the housing's side, from its bottom up, first reaches the height yc.
+    auto sideAt = [&](double yc) {
+        for (int i = 0; i + 1 < 8; ++i)
+            if (y[i + 1] > y[i] && yc >= y[i] && yc <= y[i + 1])
+                return x[i] + (x[i + 1] - x[i]) * (yc - y[i]) / (y[i + 1] - y[i]);
+        return fw;
+    };
+    std::vector<int32_t> side;
+    if (padHides) {
+        std::vector<int32_t> points;
+        for (int i = 0; i < 8 && y[i] < -ph; ++i) points.push_back(pt(x[i], y[i]));
+        points.insert(points.end(), {pt(sideAt(-ph), -ph), pt(pad, -ph), pt(pad, ph), pt(sideAt(ph), ph)});
+        for (int i = 0; i < 8; ++i)
+            if (y[i] > ph) points.push_back(pt(x[i], y[i]));
+        side = kg::chain(points, false);
+    }
     const int32_t G1 = draw2d::openGroup();
-    withMirror(half, A);
+    if (padHides) {
+        draw2d::gather(half);
+        draw2d::gather(side);
+    } else {
+        withMirror(half, A);
+    }
     draw2d::closeGroup(G1);
     kg::outline(G1);
     if (*view == 5) {
+        // Where the pad's top and bottom leave the housing's side (made outside the group).
+        const int32_t T = padHides ? pt(sideAt(ph), ph) : 0, B = padHides ? pt(sideAt(-ph), -ph) : 0;
         const int32_t G3 = draw2d::openGroup();
         withMirror(details, A);
         centreLineBetween(P10, P11, F);
         draw2d::line(P22, P23);
         draw2d::line(P24, P25);
-        kg::chain({P26, P27, P28, P29}, false);
+        if (padHides) {
+            draw2d::line(P26, T);  // the pad's top and bottom in front of the housing
+            draw2d::line(B, P29);
+        } else {
+            kg::chain({P26, P27, P28, P29}, false);
+        }
         draw2d::closeGroup(G3);
         kg::fixAll({G1, G3});
     } else {
@@ -204,6 +246,19 @@ void IVSYVS2KT_VIEW45_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
         const int32_t bm = mirror(b, A);
         kg::fixAll({b, bm, centreLineBetween(P10, P11, F)});
         draw2d::fix(G1);
+        if (vs2PadBeyondFlange(V) && pad - fw > kVs2LeastStep) {
+            // Seen from behind, the pad (on the other side) stands out of the housing's outline:
+            // its outer face, and its top and bottom from where they leave the outline.
+            const double hw = 0.5 * V(HousingWidth);
+            auto halfWidth = [&](double y) {
+                y = std::clamp(y, h.yb, h.yt);
+                if (y < mid - ft) return hw + (fw - hw) * (y - h.yb) / std::max(mid - ft - h.yb, 1e-9);
+                if (y > mid + ft) return hw + (fw - hw) * (h.yt - y) / std::max(h.yt - mid - ft, 1e-9);
+                return fw;
+            };
+            kg::fixAll(
+                kg::chain({pt(-halfWidth(ph), ph), pt(-pad, ph), pt(-pad, -ph), pt(-halfWidth(-ph), -ph)}, false));
+        }
     }
 }
 

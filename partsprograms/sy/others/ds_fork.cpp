@@ -8,7 +8,9 @@
 
 namespace tivrend::sy::ds {
 
-bool openFork(const Values& v) { return v.BORE_X + v.BORE_D / 2 > v.ARM_L; }
+bool boreMissesArm(const Values& v) { return !(v.BORE_X - v.BORE_D / 2 < v.ARM_L); }
+
+bool openFork(const Values& v) { return !boreMissesArm(v) && v.BORE_X + v.BORE_D / 2 > v.ARM_L; }
 
 double forkHalfWidth(const Values& v) {
     const double r = v.BORE_D / 2, a = v.ARM_L - v.BORE_X;

@@ -6,7 +6,10 @@
 
 namespace tivrend::sy::ds {
 
-// The bore reaches past the arm's end face.
+// The bore lies past the arm's end, its near edge V(11) - V(14)/2 at or beyond V(12): it cuts
+// nothing. The models leave it out with a note, the views draw neither it nor its centre line.
+bool boreMissesArm(const Values& v);
+// The bore reaches past the arm's end face and into the arm.
 bool openFork(const Values& v);
 // Half the notch's width on the end face (its axis inside the arm or past its end).
 double forkHalfWidth(const Values& v);

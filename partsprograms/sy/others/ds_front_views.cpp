@@ -92,11 +92,12 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     const int32_t Ch = draw2d::circle(R, Vz);
     const int32_t T1 = endOf(tangentFrom(R1, Ch));
     const int32_t X = draw2d::line(E0, H1);
-    // A bore past the arm's end (an open fork) has no far side inside the arm.
-    const bool open = openFork(v);
-    const int32_t Lt = draw2d::line(E1, R1), Lb1 = draw2d::line(B1, B2), Lb2 = open ? 0 : draw2d::line(B4, B3);
-    const int32_t U1 = draw2d::crossing(Lt, Lb1), U2 = open ? 0 : draw2d::crossing(Lt, Lb2);
-    const int32_t U1m = draw2d::mirror(U1, X), U2m = open ? 0 : draw2d::mirror(U2, X);
+    // A bore past the arm's end (an open fork) has no far side inside the arm; wholly past it, none.
+    const bool open = openFork(v), bore = !boreMissesArm(v);
+    const int32_t Lt = draw2d::line(E1, R1), Lb1 = bore ? draw2d::line(B1, B2) : 0;
+    const int32_t Lb2 = open || !bore ? 0 : draw2d::line(B4, B3);
+    const int32_t U1 = bore ? draw2d::crossing(Lt, Lb1) : 0, U2 = open || !bore ? 0 : draw2d::crossing(Lt, Lb2);
+    const int32_t U1m = bore ? draw2d::mirror(U1, X) : 0, U2m = open || !bore ? 0 : draw2d::mirror(U2, X);
 
     const int32_t L1 = draw2d::line(E0, E1), L2 = draw2d::line(E1, R1), L3 = tangentFrom(R1, draw2d::circle(R, Vz));
     const int32_t A1 = draw2d::arcThrough(T1, H2, H1);
@@ -138,10 +139,10 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     }
     draw2d::circle(v.HUB_BORE / 2, Vz);
     draw2d::setDefaults(4, 1);
-    draw2d::line(U1, U1m);
-    if (!open) draw2d::line(U2m, U2);
+    if (bore) draw2d::line(U1, U1m);
+    if (bore && !open) draw2d::line(U2m, U2);
     draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
-    draw2d::line(K1, K2);
+    if (bore) draw2d::line(K1, K2);
     draw2d::line(K4, K5);
     draw2d::setDefaults(F, W);
     draw2d::closeGroup(G2);

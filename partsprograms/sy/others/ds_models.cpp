@@ -23,6 +23,14 @@ namespace tivrend::sy::ds {
 
 namespace {
 
+// A cross bore wholly past the arm's end cuts nothing: the model goes without it, saying so.
+void leaveOutBore(const Values& v) {
+    build3d::optionalPiece("the cross bore",
+                           "its near edge V(11) - V(14)/2 = " + Num(v.BORE_X - v.BORE_D / 2) +
+                               " lies at or past the arm's end V(12) = " + Num(v.ARM_L),
+                           [] { return 0; });
+}
+
 using namespace tivrend::build3d;
 
 constexpr double k95 = 0.949999988079071;
@@ -75,8 +83,8 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const double Lf = R / std::tan(b) - h / std::sin(b);
 
     const int32_t PB = placement(pt(-v.BORE_X, h, zm), {0, 0, 0}, {0, 1, 0}, {1, 0, 0});
-    const bool open = openFork(v);
-    const int32_t Cb = open ? 0 : circle(v.BORE_D / 2, PB, 0);
+    const bool open = openFork(v), bore = !boreMissesArm(v);
+    const int32_t Cb = open || !bore ? 0 : circle(v.BORE_D / 2, PB, 0);
     const int32_t Ghub = chain({H1, H2, H3, H4, H5, H6, H7, H8}), Gf1 = chain(F);
     // An open fork: the arm's end face A3-A4 broken by the bore's inner half.
     int32_t Garm = 0;
@@ -98,7 +106,8 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const int32_t Kweb = build3d::contour({Gweb});
     rotate(Kweb, O3, 49.0, 0.0, 0.0);
     const int32_t Shub = surface(Khub), Sf1 = surface(Kf1), Sf2 = surface(Kf2), Sweb = surface(Kweb);
-    const int32_t Sarm = open ? surface(Karm) : surface(Karm, {build3d::contour({Cb})});
+    const int32_t Sarm = open || !bore ? surface(Karm) : surface(Karm, {build3d::contour({Cb})});
+    if (!bore) leaveOutBore(v);
     const int32_t Az = axis(O3, {0, 0, 1});
 
     surfaceStyle(style);
@@ -180,9 +189,13 @@ void model13(const Values& v) {
         const int32_t armOutline =
             build3d::contour({build3d::line(a1, a3), build3d::line(a5, a4), build3d::line(a4, a1),
                               build3d::line(a6, a5), build3d::line(a3, a2), build3d::line(a2, a6)});
-        const int32_t bore = build3d::contour({circle(v.BORE_D / 2, framePlacement(arm, 0, -v.BORE_X), 1)});
+        std::vector<int32_t> bore;
+        if (boreMissesArm(v))
+            leaveOutBore(v);
+        else
+            bore.push_back(build3d::contour({circle(v.BORE_D / 2, framePlacement(arm, 0, -v.BORE_X), 1)}));
         surfaceStyle(style);
-        plate = extrude(surface(armOutline, {bore}), arm.normal(1), v.ARM_H);
+        plate = extrude(surface(armOutline, bore), arm.normal(1), v.ARM_H);
     }
 
     // The spigot, reaching 0.1 into the hub.

@@ -39,9 +39,8 @@ void turn(double degrees) {
 const ValueRule kDsRules[] = {
     // The cross bore lies in the arm plate and through its thickness in every code: the views drew
     // a bore off the arm that the models refused. Past the arm's end it makes an open fork while
-    // it reaches into the arm.
+    // it reaches into the arm; wholly past it, it cuts nothing (boreMissesArm).
     {11, "the cross bore's place", '>', "V(26) + V(14)/2"},
-    {11, "the cross bore's place", '<', "V(12) + V(14)/2"},
     {13, "the arm's height", '>', "0.001", InViews({1})},
     {13, "the arm's height", '>', "0", InViews({2, 4, 7})},
     {14, "the cross bore", '>', "0.001", InViews({1})},

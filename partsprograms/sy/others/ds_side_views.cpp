@@ -190,10 +190,11 @@ void view3(int32_t W, int32_t F, int32_t O, const Values& v) {
     draw2d::line(T14, T15);
     draw2d::line(T15, T20);
     draw2d::line(T20, T6);
-    if (!open) draw2d::circle(v.BORE_D / 2, Vb);
+    const bool bore = !boreMissesArm(v);
+    if (bore && !open) draw2d::circle(v.BORE_D / 2, Vb);
     draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
     draw2d::line(T17, T18);
-    draw2d::line(T21, T22);
+    if (bore) draw2d::line(T21, T22);
     draw2d::setDefaults(F, W);
     draw2d::closeGroup(G2);
     draw2d::fixAll({G1, G2});

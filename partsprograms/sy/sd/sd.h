@@ -26,13 +26,17 @@ inline const double kTan30 = std::tan(kRad30);
 // the boss's bore and thread seen from above. The side view's fifth screw lies V36 below the axis;
 // `side` is +1 for view 2 and -1 for view 7, drawn along -x.
 void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring);
-void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
+// The plan views take neither the body's height nor the boss's top: `bossStands` (bossStands of the
+// root's values) says whether the view from above draws the boss's circles and the bore's thread.
+void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring,
+             bool bossStands);
 void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
 
 // The same for the SD2 families in IVSYSD2KT's numbering (IVSYSD2KTO hands its V54 to V56 over as
 // V60 to V62; V35 is the bore's thread).
 void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring);
-void sd2Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
+void sd2Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring,
+             bool bossStands);
 void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
 
 // The refusals of the square roots the views take: the slots V17 within the hub V18 (and the
@@ -43,26 +47,16 @@ void checkEndFace(const char* routine, double V17, double V18, double V19, doubl
 // V(12) must stand above where the foot V(26), narrower than the hub V(18), meets it about the axis
 // V(16). Every code of the SD1 and SD2 families checks it, the end views again.
 void checkFootOnHub(const char* routine, const Values& V);
+// View 5 of the SD1 families rounds the gusset V(20) into the hub's circle V(18) between the slots
+// V(17) by the fillets V(24): the fillet must touch the circle before the slot's corner, or it finds
+// no circle to round. Every code of the SD1 families checks it, the end views again.
+void checkGussetFilletsOnHub(const char* routine, const Values& V);
 
 // The boss rises from the body's top, V(12) - V(16) above the axis, to its top V(30): a top no
 // higher lies inside the body and the web, and the boss with its bore is a piece of no height. The
 // O variants then go without it (the models with a note, the views without its lines); the ring
 // bolt's collar rests on the boss's top, so IVSYSD1KT and IVSYSD2KT refuse such a top by name.
 inline bool bossStands(const Values& V) { return V(30) > V(12) - V(16); }
-// The plan views' routines take neither the body's height nor the boss's top: the root says, for
-// the one call it makes, whether the boss stands (the view from above then draws its circles and
-// the bore's thread). Outside a root's call the boss stands.
-class PlanBossScope {
-public:
-    explicit PlanBossScope(bool stands);
-    ~PlanBossScope();
-    PlanBossScope(const PlanBossScope&) = delete;
-    PlanBossScope& operator=(const PlanBossScope&) = delete;
-
-private:
-    bool saved_;
-};
-bool planBossStands();
 
 // The coloured model of the four families (the values by symbol, see sd_coloured_models.cpp).
 struct Coloured {

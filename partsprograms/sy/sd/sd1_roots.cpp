@@ -80,6 +80,7 @@ bool handOver1KT(const Request& r) {
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BossFoot);
     checkFootFillets("IVSYSD1KT", r.v, r.view);
     checkFootOnHub("IVSYSD1KT", r.v);
+    checkGussetFilletsOnHub("IVSYSD1KT", r.v);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -131,7 +132,7 @@ bool handOver1KTO(const Request& r) {
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1BossFoot);
     checkFootFillets("IVSYSD1KTO", r.v, r.view);
     checkFootOnHub("IVSYSD1KTO", r.v);
-    const PlanBossScope boss(bossStands(r.v));
+    checkGussetFilletsOnHub("IVSYSD1KTO", r.v);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -156,7 +157,7 @@ bool handOver1KTO(const Request& r) {
     case 3:
     case 6:
         IVSYSD1KTO_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(21), V(23), V(24), V(25), V(26), V(28),
-                          V(29), V(31), V(32), V(33), V(39), V(40), V(48), V(49), V(51), V(52), V(53));
+                          V(29), V(31), V(32), V(33), V(39), V(40), V(48), V(49), V(51), V(52), V(53), bossStands(r.v));
         return true;
     case 4:
     case 5:

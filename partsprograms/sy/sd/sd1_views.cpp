@@ -65,7 +65,8 @@ void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     sideViewFront(V, 0, R, side, B0, outline, edges, ring, W, F, frame);
 }
 
-void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
+void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring,
+             bool bossStands) {
     checkSlots(routine, V(17), V(18));
     const double t1 = std::sqrt(V(18) * V(18) / 4 - V(17) * V(17) / 4), t2 = 0.7 * V(17) / 2 + 0.3 * t1;
     ViewFrame frame(W, F, 2);
@@ -106,7 +107,7 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     restyle({line(K3.p, K4.p), line(K4.m, K3.m)}, 2, 1);
     if (view == 3) {
         restyle({line(T1.p, T2.p), line(T2.m, T1.m)}, 2, 1);
-        if (planBossStands()) {
+        if (bossStands) {
             restyle({circle(V(26) / 2, Nv)}, 2, 1);
             if (!ring) circle(V(51) / 2, Nv);
         }
@@ -125,7 +126,16 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     }
     closeGroup(edges);
 
-    planViewFront(V, 0, R, view, N, C, {outline, edges}, ring, W, F, frame);
+    planViewFront(V, 0, R, view, N, C, {outline, edges}, ring, bossStands, W, F, frame);
+}
+
+void checkGussetFilletsOnHub(const char* routine, const Values& V) {
+    // Slots not within the hub are refused by their own rules first.
+    if (!(V(17) >= 0 && V(17) < V(18))) return;
+    const double t1 = std::sqrt(V(18) * V(18) / 4 - V(17) * V(17) / 4);
+    if (V(20) / 2 < t1 && V(18) / 2 * (V(20) / 2 + V(24)) >= t1 * (V(18) / 2 + V(24)))
+        Refuse(routine, "the fillets V(24) = " + Num(V(24)) + " must touch the hub V(18) = " + Num(V(18)) +
+                            " between the gusset V(20) = " + Num(V(20)) + " and the slots V(17) = " + Num(V(17)));
 }
 
 namespace {
@@ -197,9 +207,7 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     // R1 (V(20)/2 + V(24))/(R1 + V(24)) from the axis line Mv: inside the slot's corner t1, or the
     // fillet finds no circle to round.
     const bool onArc = V(20) / 2 < t1;
-    if (view == 5 && onArc && V(18) / 2 * (V(20) / 2 + V(24)) >= t1 * (V(18) / 2 + V(24)))
-        Refuse(routine, "the fillets V(24) = " + Num(V(24)) + " must touch the hub V(18) = " + Num(V(18)) +
-                            " between the gusset V(20) = " + Num(V(20)) + " and the slots V(17) = " + Num(V(17)));
+    checkGussetFilletsOnHub(routine, V);
     const int32_t N5 = crossing(Ln, onArc ? arc3 : Lc), N5m = mirror(N5, Mv);
     const int32_t left = onArc ? arc(V(18) / 2, Qmy[0], N5m, Wn) : line(Qmy[1], N5m);
     const int32_t right = onArc ? arc(V(18) / 2, N5, Qy[0], Wn) : line(N5, Qy[1]);

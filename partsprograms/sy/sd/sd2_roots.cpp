@@ -135,7 +135,6 @@ bool handOver2KTO(const Request& r) {
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2BossFoot);
     checkFootFillets("IVSYSD2KTO", r.v, r.view);
     checkFootOnHub("IVSYSD2KTO", r.v);
-    const PlanBossScope boss(bossStands(r.v));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -161,7 +160,8 @@ bool handOver2KTO(const Request& r) {
     case 3:
     case 6:
         IVSYSD2KTO_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(21), V(23), V(24), V(25), V(26), V(28),
-                          V(29), V(31), V(32), V(33), V(34), V(35), V(41), V(42), V(50), V(51), V(53), V(54), V(55));
+                          V(29), V(31), V(32), V(33), V(34), V(35), V(41), V(42), V(50), V(51), V(53), V(54), V(55),
+                          bossStands(r.v));
         return true;
     case 4:
     case 5:

@@ -62,7 +62,7 @@ void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     sideViewFront(V, 2, R, side, p9, outline, edges, ring, W, F, frame);
 }
 
-void sd2Plan(const char*, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
+void sd2Plan(const char*, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring, bool bossStands) {
     const double end = V(23) - V(32);
     ViewFrame frame(W, F, 2);
     auto P = [&](double x, double y) { return at(R, x, y); };
@@ -108,7 +108,7 @@ void sd2Plan(const char*, int32_t R, int32_t W, int32_t F, int view, const Value
     if (view == 3) {
         line(p20, p5);
         line(m4, m16);
-        if (planBossStands()) {
+        if (bossStands) {
             restyle({circle(V(26) / 2, N)}, 2, 1);
             if (!ring) circle(V(53) / 2, N);
         }
@@ -145,7 +145,7 @@ void sd2Plan(const char*, int32_t R, int32_t W, int32_t F, int view, const Value
     }
     closeGroup(edges);
 
-    planViewFront(V, 2, R, view, p9, p2, {outline, edges}, ring, W, F, frame);
+    planViewFront(V, 2, R, view, p9, p2, {outline, edges}, ring, bossStands, W, F, frame);
 }
 
 }  // namespace tivrend::sy::sd

@@ -80,7 +80,7 @@ void IVSYSD1KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
     const Values V{{11, V11}, {17, V17}, {18, V18}, {20, V20}, {21, V21}, {23, V23}, {24, V24}, {25, V25},
                    {26, V26}, {28, V28}, {29, V29}, {31, V31}, {32, V32}, {39, V39}, {40, V40}, {48, V48},
                    {49, V49}, {51, V51}, {53, V53}, {57, V57}, {58, V58}, {59, V59}};
-    sd::sd1Plan("IVSYSD1KT_VIEW36", *R, *W, *F, *view, V, true);
+    sd::sd1Plan("IVSYSD1KT_VIEW36", *R, *W, *F, *view, V, true, true);
 }
 
 void IVSYSD1KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
@@ -146,11 +146,11 @@ void IVSYSD1KTO_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V
 void IVSYSD1KTO_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                        double* V20, double* V21, double* V23, double* V24, double* V25, double* V26, double* V28,
                        double* V29, double* V31, double* V32, double* V33, double* V39, double* V40, double* V48,
-                       double* V49, double* V51, double* V52, double* V53) {
+                       double* V49, double* V51, double* V52, double* V53, bool bossStands) {
     const Values V{{11, V11}, {17, V17}, {18, V18}, {20, V20}, {21, V21}, {23, V23}, {24, V24},
                    {25, V25}, {26, V26}, {28, V28}, {29, V29}, {31, V31}, {32, V32}, {33, V33},
                    {39, V39}, {40, V40}, {48, V48}, {49, V49}, {51, V51}, {58, V52}, {59, V53}};
-    sd::sd1Plan("IVSYSD1KTO_VIEW36", *R, *W, *F, *view, V, false);
+    sd::sd1Plan("IVSYSD1KTO_VIEW36", *R, *W, *F, *view, V, false, bossStands);
 }
 
 void IVSYSD1KTO_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
@@ -220,7 +220,7 @@ void IVSYSD2KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
     const Values V{{11, V11}, {17, V17}, {18, V18}, {20, V20}, {21, V21}, {23, V23}, {24, V24}, {25, V25},
                    {26, V26}, {28, V28}, {29, V29}, {31, V31}, {32, V32}, {33, V33}, {34, V34}, {41, V41},
                    {42, V42}, {50, V50}, {51, V51}, {53, V53}, {55, V55}, {59, V59}, {60, V60}, {61, V61}};
-    sd::sd2Plan("IVSYSD2KT_VIEW36", *R, *W, *F, *view, V, true);
+    sd::sd2Plan("IVSYSD2KT_VIEW36", *R, *W, *F, *view, V, true, true);
 }
 
 void IVSYSD2KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
@@ -289,11 +289,11 @@ void IVSYSD2KTO_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V
 void IVSYSD2KTO_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                        double* V20, double* V21, double* V23, double* V24, double* V25, double* V26, double* V28,
                        double* V29, double* V31, double* V32, double* V33, double* V34, double* V35, double* V41,
-                       double* V42, double* V50, double* V51, double* V53, double* V54, double* V55) {
+                       double* V42, double* V50, double* V51, double* V53, double* V54, double* V55, bool bossStands) {
     const Values V{{11, V11}, {17, V17}, {18, V18}, {20, V20}, {21, V21}, {23, V23}, {24, V24}, {25, V25},
                    {26, V26}, {28, V28}, {29, V29}, {31, V31}, {32, V32}, {33, V33}, {34, V34}, {35, V35},
                    {41, V41}, {42, V42}, {50, V50}, {51, V51}, {53, V53}, {60, V54}, {61, V55}};
-    sd::sd2Plan("IVSYSD2KTO_VIEW36", *R, *W, *F, *view, V, false);
+    sd::sd2Plan("IVSYSD2KTO_VIEW36", *R, *W, *F, *view, V, false, bossStands);
 }
 
 void IVSYSD2KTO_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,

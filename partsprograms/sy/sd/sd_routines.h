@@ -3,7 +3,8 @@
 // the place of V36, IVSYSD2KT_VIEW7 V39 in the place of V38). Views 2 and 7 take the reference
 // point R, the width W and the font F; views 3 and 6, 4 and 5 the view after them; the 3D drivers
 // (VIEW11) and the wrappers of IVSYSD1KT and IVSYSD2KT (VIEW13) the origin point P first, the SD2
-// drivers the motor code text last.
+// drivers the motor code text last. The O variants' views 3 and 6 take last whether the boss
+// stands (bossStands of the root's values), which their values do not tell.
 #pragma once
 #include <cstdint>
 
@@ -50,7 +51,7 @@ void IVSYSD1KTO_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V
 void IVSYSD1KTO_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                        double* V20, double* V21, double* V23, double* V24, double* V25, double* V26, double* V28,
                        double* V29, double* V31, double* V32, double* V33, double* V39, double* V40, double* V48,
-                       double* V49, double* V51, double* V52, double* V53);
+                       double* V49, double* V51, double* V52, double* V53, bool bossStands = true);
 void IVSYSD1KTO_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
                        double* V14, double* V15, double* V16, double* V17, double* V18, double* V19, double* V20,
                        double* V21, double* V22, double* V24, double* V26, double* V27, double* V30, double* V35,
@@ -110,7 +111,8 @@ void IVSYSD2KTO_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V
 void IVSYSD2KTO_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                        double* V20, double* V21, double* V23, double* V24, double* V25, double* V26, double* V28,
                        double* V29, double* V31, double* V32, double* V33, double* V34, double* V35, double* V41,
-                       double* V42, double* V50, double* V51, double* V53, double* V54, double* V55);
+                       double* V42, double* V50, double* V51, double* V53, double* V54, double* V55,
+                       bool bossStands = true);
 void IVSYSD2KTO_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
                        double* V14, double* V15, double* V16, double* V17, double* V18, double* V19, double* V20,
                        double* V21, double* V22, double* V24, double* V26, double* V27, double* V30, double* V37,

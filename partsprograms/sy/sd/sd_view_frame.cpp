@@ -18,14 +18,6 @@ void setHidden(int32_t mode) {
 }
 }  // namespace
 
-namespace {
-thread_local bool planBoss = true;
-}  // namespace
-
-PlanBossScope::PlanBossScope(bool stands) : saved_(planBoss) { planBoss = stands; }
-PlanBossScope::~PlanBossScope() { planBoss = saved_; }
-bool planBossStands() { return planBoss; }
-
 ViewFrame::ViewFrame(int32_t W, int32_t F, int32_t hiddenMode) {
     draw2d::setDefaults(F, W);
     GETHID(&saved_);
@@ -85,9 +77,9 @@ void sideViewFront(const Values& V, int shift, int32_t R, int side, int32_t B, i
 }
 
 void planViewFront(const Values& V, int shift, int32_t R, int view, int32_t B, int32_t C, std::vector<int32_t> groups,
-                   bool ring, int32_t W, int32_t F, ViewFrame& frame) {
+                   bool ring, bool bossStands, int32_t W, int32_t F, ViewFrame& frame) {
     auto Vs = [&](int k) { return V(k + shift); };
-    if (view == 3 && !ring && planBossStands()) {
+    if (view == 3 && !ring && bossStands) {
         double core = 0.8 * Vs(33), nominal = Vs(33);
         int32_t both = 2, thin = 2, thread = 0, at0 = B;
         THREAD_END_VIEW(&at0, &core, &nominal, &both, &F, &W, &thin, &thread);

@@ -31,9 +31,9 @@ void screw(int32_t S, int32_t W, int32_t F, int side, double length, double diam
 void sideViewFront(const Values& V, int shift, int32_t R, int side, int32_t B, int32_t outline, int32_t edges,
                    bool ring, int32_t W, int32_t F, ViewFrame& frame);
 // Plan views 3 and 6: the boss's thread end-on at B (view 3 without the ring bolt, on a boss of some
-// height), the centre line through C, the outline's silhouette, the groups fixed, then one view
-// value higher the two screws and, in view 3, the ring bolt from above.
+// height: bossStands), the centre line through C, the outline's silhouette, the groups fixed, then
+// one view value higher the two screws and, in view 3, the ring bolt from above.
 void planViewFront(const Values& V, int shift, int32_t R, int view, int32_t B, int32_t C, std::vector<int32_t> groups,
-                   bool ring, int32_t W, int32_t F, ViewFrame& frame);
+                   bool ring, bool bossStands, int32_t W, int32_t F, ViewFrame& frame);
 
 }  // namespace tivrend::sy::sd

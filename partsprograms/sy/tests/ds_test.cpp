@@ -114,8 +114,10 @@ const parttest::Table kTable(
         {.values = "IVSYDSKT", .label = "arm12.01", .changes = "V(15) = 12.01", .code = 13, .at = kBom, .solids = 4},
         // The cross bore past the arm's end: an open fork, the bore's inner half a notch in the end
         // face in the top view and both models, its far side gone from the front view; the bore's
-        // edge on the end face, a bore past the end that does not reach into the arm or an end too
-        // narrow beside the notch for the top view's fillets are refused by name in every code.
+        // edge on the end face or an end too narrow beside the notch for the top view's fillets are
+        // refused by name in every code. A bore wholly past the end (its near edge at 126 - 6 = 120,
+        // on the end face, or beyond) cuts nothing: the models leave it out with a note, the views
+        // draw neither it nor its centre line (every code refused it).
         {.values = "IVSYDSKT", .label = "fork", .changes = "V(11) = 117", .code = 11, .at = kBom, .solids = 29},
         {.values = "IVSYDSKT", .label = "fork", .changes = "V(11) = 117", .code = 13, .at = kBom, .solids = 4},
         {.values = "IVSYDSKT",
@@ -135,8 +137,29 @@ const parttest::Table kTable(
          .at = kInfoB,
          .counts = {{"CIRCLE", 0}, {"ARC", 3}}},
         {.values = "IVSYDSKT", .label = "forkshallow", .changes = "V(11) = 122", .code = 11, .at = kBom, .solids = 29},
-        refused("forkbeyond", "V(11) = 126", 31,
-                "IVSYDSKT: the cross bore's place V(11) = 126 must be below V(12) + V(14)/2 = 126"),
+        {.values = "IVSYDSKT",
+         .label = "forkbeyond",
+         .changes = "V(11) = 126",
+         .code = 31,
+         .at = kInfoB,
+         .counts = {{"CIRCLE", 0}, {"ARC", 2}}},
+        {.values = "IVSYDSKT", .label = "forkbeyond", .changes = "V(11) = 126", .code = 21, .at = kInfoA},
+        {.values = "IVSYDSKT",
+         .label = "forkbeyond",
+         .changes = "V(11) = 126",
+         .code = 11,
+         .note = "left out the cross bore (its near edge V(11) - V(14)/2 = 120 lies at or past the arm's end V(12) = "
+                 "120)",
+         .at = kBom,
+         .solids = 29},
+        {.values = "IVSYDSKT",
+         .label = "forkbeyond",
+         .changes = "V(11) = 126",
+         .code = 13,
+         .note = "left out the cross bore (its near edge V(11) - V(14)/2 = 120 lies at or past the arm's end V(12) = "
+                 "120)",
+         .at = kBom,
+         .solids = 4},
         refused("forknarrow", "V(11) = 117\nV(15) = 12.01", 21,
                 "IVSYDSKT: the arm's end beside the open cross bore, V(15)/2 - leg(V(14)/2, V(12) - V(11)) = "
                 "0.808848, must be wider than the end's fillets V(13)/16.5 = 1.81818"),

@@ -131,22 +131,13 @@ std::vector<parttest::Row> plainRows() {
              .code = 61,
              .at = kB,
              .extents = kBottom},
-             // The side plates' step to a shaft of 60 is shorter than its two fillets take (error 123 in
-             // ARCF2E in the top and bottom views): refused by name in every code; at 54.5 they fit.
+             // The side plates' step to a shaft of 60 is shorter than its two fillets of V(64) take
+             // (error 123 in ARCF2E in the top and bottom views; every code refused it): the top and
+             // bottom views round it by less, the two fillets meeting on it; at 54.5 V(64) fits.
              {.values = "IVSYKGKT1", .label = "shaft54.5", .changes = "V(17) = 54.5", .code = 31, .at = kB},
-             {.values = "IVSYKGKT1",
-             .label = "shaft60",
-             .changes = "V(17) = 60",
-             .code = 61,
-             .status = kRefused,
-             .fault = "IVSYKGKT1: the side plates' step from V(30)/2 = 35 to the shaft V(17)/2 = 30 must be longer "
-                      "than its fillets V(64) = 5 take of it, 7.74473"},
-             {.values = "IVSYKGKT1",
-             .label = "shaft60",
-             .changes = "V(17) = 60",
-             .code = 11,
-             .status = kRefused,
-             .fault = "IVSYKGKT1: the side plates' step from V(30)/2 = 35"},
+             {.values = "IVSYKGKT1", .label = "shaft60", .changes = "V(17) = 60", .code = 61, .at = kB},
+             {.values = "IVSYKGKT1", .label = "shaft60", .changes = "V(17) = 60", .code = 31, .at = kB},
+             {.values = "IVSYKGKT1", .label = "shaft60", .changes = "V(17) = 60", .code = 11, .at = kBom},
              // Values outside the family.
              {.values = "IVSYKGKT1",
              .label = "widepads",

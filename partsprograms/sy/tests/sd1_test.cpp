@@ -323,6 +323,16 @@ const parttest::Table kTable(
                  "foot and would cross"},
                 {"footfillets20", "V(24) = 20\nV(27) = 40", 31, "", kHalfWidth},
                 {"gussetfillets16", "V(24) = 16", 51, "", kInfo},
+                // A hub of 51 leaves the slots' corner 20.6 from the axis, and the gusset's fillets
+                // would touch the hub's circle at 21.6, past it: view 5 alone refused it, the other
+                // codes drew it. Every code refuses it; a hub of 54 (corner 22.4, touch 22.0) draws.
+                {"hubgussetfillets", "V(18) = 51", 11,
+                 "IVSYSD1KT: the fillets V(24) = 10 must touch the hub V(18) = 51 between the gusset V(20) = 40 and "
+                 "the slots V(17) = 30"},
+                {"hubgussetfillets", "V(18) = 51", 21,
+                 "IVSYSD1KT: the fillets V(24) = 10 must touch the hub V(18) = 51 between the gusset V(20) = 40 and "
+                 "the slots V(17) = 30"},
+                {"hubgussetfillets54", "V(18) = 54", 51, "", kInfo},
                 {"gussetfillets15", "V(24) = 15", 51, "", kInfo},
                 {"gussettop31", "V(24) = 31\nV(27) = 40\nV(26) = 70", 51, "", kInfo},
                 {"gussettop30", "V(24) = 30\nV(27) = 40\nV(26) = 70", 51, "", kInfo},
@@ -470,6 +480,16 @@ const parttest::Table kTableO(
                  "boss's foot and would cross"},
                 {"footfillets20", "V(24) = 20\nV(27) = 40", 31, "", kHalfWidth},
                 {"gussetfillets16", "V(24) = 16", 51, "", kInfo},
+                // A hub of 51 leaves the slots' corner 20.6 from the axis, and the gusset's fillets
+                // would touch the hub's circle at 21.6, past it: view 5 alone refused it, the other
+                // codes drew it. Every code refuses it; a hub of 54 (corner 22.4, touch 22.0) draws.
+                {"hubgussetfillets", "V(18) = 51", 11,
+                 "IVSYSD1KTO: the fillets V(24) = 10 must touch the hub V(18) = 51 between the gusset V(20) = 40 and "
+                 "the slots V(17) = 30"},
+                {"hubgussetfillets", "V(18) = 51", 21,
+                 "IVSYSD1KTO: the fillets V(24) = 10 must touch the hub V(18) = 51 between the gusset V(20) = 40 and "
+                 "the slots V(17) = 30"},
+                {"hubgussetfillets54", "V(18) = 54", 51, "", kInfo},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KTO, kTableO);
 

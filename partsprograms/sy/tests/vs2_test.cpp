@@ -124,6 +124,27 @@ const parttest::Table kTable(
              .code = 11,
              .at = kBom,
              .solids = 8 + 2 + 8},
+            // A pad standing out past the flange's edge: the top view's outline turns out along the
+            // housing's face to it, the front view runs the outline round it (the flange's edge
+            // behind it hidden), the rear view draws what stands out of the housing.
+            {.values = "IVSYVS2KT",
+             .label = "padbeyond",
+             .changes = "V(44) = 60",
+             .code = 31,
+             .at = kB,
+             .extents = parttest::Extents{0, -70, 200, 100}},
+            {.values = "IVSYVS2KT",
+             .label = "padbeyond",
+             .changes = "V(44) = 60",
+             .code = 51,
+             .at = kA,
+             .extents = parttest::Extents{-70, -93, 100, 119}},
+            {.values = "IVSYVS2KT",
+             .label = "padbeyond",
+             .changes = "V(44) = 60",
+             .code = 41,
+             .at = kA,
+             .extents = parttest::Extents{-100, -93, 70, 119}},
             {.values = "IVSYVS2KT",
              .label = "nopad",
              .changes = "V(35) = 55",
@@ -243,11 +264,15 @@ const parttest::Table kTable(
             "IVSYVS2KT",
             {
                 {"thinflange", "V(11) = 0.001", 61, "IVSYVS2KT: the flange's width V(11) = 0.001 must be above 0.001"},
-                {"widepadgap", "V(44) = 60", 61,
-                 "IVSYVS2KT: the pad's outer gap V(44) = 60 must be below V(11)/2 - V(16)/2 + 0.001 = 30.001"},
-                {"widepadgap", "V(44) = 60", 11,
-                 "IVSYVS2KT: the pad's outer gap V(44) = 60 must be below V(11)/2 - V(16)/2 + 0.001 = 30.001"},
+                // A pad standing out past the flange's edge (40 + 60 = 100 beyond 70) draws and builds;
+                // one standing out by less than the kernel's least size draws the flange's edge on
+                // into the pad's face (the flange corner's fillet found no pad face to end on, error 3
+                // in the 2D routine, naming no value).
+                {"widepadgap", "V(44) = 60", 61, "", kB},
+                {"widepadgap", "V(44) = 60", 11, "", kBom},
                 {"flushpad", "V(44) = 30", 31, "", kB},
+                {"padjustbeyond", "V(44) = 30.0005", 31, "", kB},
+                {"padjustbeyond", "V(44) = 30.0005", 61, "", kB},
                 {"widehole", "V(48) = 48", 11, "IVSYVS2KT: the ring's hole V(48) = 48 must be below V(49) = 32"},
                 {"widering", "V(49) = 128", 21, "IVSYVS2KT: the ring V(49) = 128 must be below 2 V(52) = 80"},
                 // A rib ending at the housing's face has no length (the models left it out, naming no value).
@@ -255,20 +280,16 @@ const parttest::Table kTable(
                  "IVSYVS2KT: the rib's end V(27) = 100 must differ from the housing's length V(34) = 100: a rib of no "
                  "length is not built"},
                 // The side views round both ends of the block's front between the lug's bottom and
-                // the neck's (60 - 40 = 20) by V(37): a radius of its whole length left the second
-                // fillet no line (error 123 in the 2D routine), a radius above half of it drew the
-                // two fillets into each other (from 12 on, a stub of the line between them); half
-                // of it draws. View 3 rounds the block's front face beside the web, also 20 long:
-                // its whole length left the second fillet no line.
+                // the neck's (60 - 40 = 20): by V(37) up to half its length, by half of it beyond
+                // (a radius of its whole length left the second fillet no line, error 123 in the
+                // 2D routine; above half of it the fillets crossed; every code refused both). View 3
+                // rounds the block's front face beside the web, also 20 long: its whole length
+                // leaves the second fillet no line, refused in every code.
                 {"blockfillets", "V(37) = 20", 21,
-                 "IVSYVS2KT: the fillets V(37) = 20 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
-                 "the block's front between the lug's bottom and the neck's and would cross"},
-                {"blockfillets19", "V(37) = 19", 71,
-                 "IVSYVS2KT: the fillets V(37) = 19 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
-                 "the block's front between the lug's bottom and the neck's and would cross"},
-                {"blockfillets12", "V(37) = 12", 21,
-                 "IVSYVS2KT: the fillets V(37) = 12 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
-                 "the block's front between the lug's bottom and the neck's and would cross"},
+                 "IVSYVS2KT: the fillets V(37) = 20 must differ from (V(16) - V(29))/2 = 20: the first would take "
+                 "that whole line"},
+                {"blockfillets19", "V(37) = 19", 71, "", kA},
+                {"blockfillets12", "V(37) = 12", 21, "", kA},
                 {"blockfillets10", "V(37) = 10", 71, "", kA},
                 // A lug's base at or below the neck's bottom V(19) drew the block's front crossed.
                 {"lowlug", "V(22) = 0.001", 21, "IVSYVS2KT: the lug's base V(22) = 0.001 must be above V(19) = 40"},
@@ -296,17 +317,16 @@ const parttest::Table kTable(
                 {"padfillets", "V(37) = 7.5", 11,
                  "IVSYVS2KT: the fillets V(37) = 7.5 must differ from (V(11)/2 - V(16)/2 - V(44))/2 = 7.5"},
                 {"padfillets7", "V(37) = 7", 31, "", kB},
-                // The block's front beside the lug, 40 - 30 = 10 long, the same (error 123).
-                {"lugfillets", "V(36) = 30", 31,
-                 "IVSYVS2KT: the fillets V(37) = 5 must differ from (V(16)/2 - V(36))/2 = 5: two would meet on the "
-                 "block's front beside the lug and leave the second no line"},
+                // The block's front beside the lug, 40 - 30 = 10 long, the same (error 123; every
+                // code refused it): the second fillet is drawn 0.002 smaller, leaving a line.
+                {"lugfillets", "V(36) = 30", 31, "", kB},
+                {"lugfillets", "V(36) = 30", 11, "", kBom},
                 {"lugfillets29", "V(36) = 29", 31, "", kB},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 61, "", kB},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 11, "", kBom},
-                // A fillet the side views cannot take: the model refuses the size too.
-                {"blockfillets12", "V(37) = 12", 11,
-                 "IVSYVS2KT: the fillets V(37) = 12 must be at most (V(22) - V(19))/2 = 10: they round both ends of "
-                 "the block's front between the lug's bottom and the neck's and would cross"},
+                // Fillets above half the block's front in the side views: those views round it by
+                // half, and the model builds the size too.
+                {"blockfillets12", "V(37) = 12", 11, "", kBom},
                 // A boss as wide as the block or wider leaves the block's front face beside the web no
                 // length (the views drew a broken outline).
                 {"wideboss", "V(29) = 160", 31, "IVSYVS2KT: the boss V(29) = 160 must be below V(16) = 80"},
@@ -336,9 +356,16 @@ const parttest::Table kTable(
                 {"housingpastboss", "V(34) = 120", 71, "", kA},
                 {"housingbeforeboss", "V(34) = 109.5", 31, "", kB},
                 {"housingbeforeboss", "V(34) = 109.5", 21, "", kA},
-                {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 61,
-                 "IVSYVS2KT: the fillets V(37) = 5 must be at most (V(26) - V(33) - V(34))/2 = 2.5: they round both "
-                 "ends of the neck between the housing and the block and would cross"},
+                // A neck 5 long takes fillets of half its length at both ends of its lines (every
+                // code refused fillets above that).
+                {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 61, "", kB},
+                {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 31, "", kB},
+                {"shortneck", "V(31) = 120\nV(32) = 150\nV(34) = 135", 21, "", kA},
+                // A neck 6 long rounds the lug's inner face by 3 where it meets the block's front
+                // beside the lug: with that front 8 long the two fillets (5 and 3) meet on it (error
+                // 123 in the 2D routine), and the second is drawn 0.002 smaller; 7.5 long, they fit.
+                {"lugneckfillets", "V(31) = 120\nV(32) = 150\nV(34) = 134\nV(36) = 32", 31, "", kB},
+                {"lugneck7.5", "V(31) = 120\nV(32) = 150\nV(34) = 134\nV(36) = 32.5", 31, "", kB},
                 {"neck10", "V(31) = 120\nV(32) = 150\nV(34) = 130", 61, "", kB},
                 {"neck10", "V(31) = 120\nV(32) = 150\nV(34) = 130", 11, "", kBom},
             })));
