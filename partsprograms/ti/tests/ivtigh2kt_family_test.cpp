@@ -418,6 +418,10 @@ const parttest::Table kTable(
         // The underside's flanks between the feet and the lugs' sloped sides at the -x end meet before
         // they reach the underside and V(49): the housing's outline ends them in a wedge there.
         model("IVTIGH2KT", 12, "feetwedge", "V(24) = 139.5"),
+        // The second foot inside the foot plate's waist (V24 - V23 = 9.5 +- V47/2, the waist out to
+        // V58/2 = 40): it steps out of the waist's sides, and the waist carries the plate's end past it
+        // (the simplified model alone refused it, the plate's outline crossing itself).
+        model("IVTIGH2KT", 12, "footinwaist", "V(24) = 94.5"),
         model("IVTIGH2KT", 12, "lugwedge", "V(15) = 190"),
         // A recessed line -V(49) inside the first foot's outer end sends the lower lug's flank below
         // the base (the kernel built no housing): the first foot no longer fits its bay, in every code.
