@@ -325,8 +325,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     if (chamfered) fillet(l26106, l106107, *v54);
     if (R) {
         L(69, 108);
-        const int32_t l71109 = L(71, 109), l110111 = chamfered ? L(110, 111) : 0,
-                      l111112 = chamfered ? L(111, 112) : 0;
+        const int32_t l71109 = L(71, 109), l110111 = chamfered ? L(110, 111) : 0, l111112 = chamfered ? L(111, 112) : 0;
         fillet(l6271, l71109, r91);
         if (chamfered) fillet(l110111, l111112, r91);
     }

@@ -131,7 +131,8 @@ std::vector<std::pair<double, double>> footPlateOutline(double a26, double a27, 
     // The first edge, across the plate's end, divided at +-a27/2 where those lie on it.
     const double end = right.front().first;
     std::vector<std::pair<double, double>> corners;
-    if (a27 / 2 < end) corners.insert(corners.end(), {{-a27 / 2, right.front().second}, {a27 / 2, right.front().second}});
+    if (a27 / 2 < end)
+        corners.insert(corners.end(), {{-a27 / 2, right.front().second}, {a27 / 2, right.front().second}});
     corners.insert(corners.end(), right.begin(), right.end());
     for (auto k = right.rbegin(); k != right.rend(); ++k) corners.push_back({-k->first, k->second});
     return corners;
