@@ -278,10 +278,18 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t wallMinus = FootWall(sweep, V, -1, xi + s);
     const int32_t lugPlus = LugPlus(step, V), lugMinus = LugMinus(step, V);
 
+    // The floor bar is as high as the drum's collars' walls are long, V77 - V76: collars whose rim
+    // lies on the waist have none, and the model goes without it.
     SolidFrame fFloor = across(zf);
-    const double under = -V(12) - V(76) + V(77);
-    const int32_t floor = sweep(fFloor, {{xi, -V(12)}, {V(23), -V(12)}, {xi, under}, {V(23) + V(76) - V(77), under}},
-                                {{1, 2}, {3, 1}, {4, 3}, {2, 4}}, -1, V(27));
+    const double wall = V(77) - V(76), under = -V(12) + wall;
+    const bool walls = wall > kKernelTolerance;
+    const int32_t floor =
+        walls ? sweep(fFloor, {{xi, -V(12)}, {V(23), -V(12)}, {xi, under}, {V(23) - wall, under}},
+                      {{1, 2}, {3, 1}, {4, 3}, {2, 4}}, -1, V(27))
+              : build3d::optionalPiece("the floor bar",
+                                       "the drum's collars' rim V(77) not above their waist V(76) = " + Num(V(76)) +
+                                           ": it has no height",
+                                       [] { return 0; });
 
     const double xc = -V(45) / 2 - V(60) + V(61) / 2 + V(96) + V(101) - FTC + 1;
     SolidFrame fCut = across(zf);
@@ -290,14 +298,18 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
               {{2, 3}, {2, 1}, {3, 1}}, -1, V(28));
     const double y1 = 2 * V(76) - V(77) - V(101), z1 = -V(76) + V(77) - V(87) / 2, y3 = V(75) - V(101) - 2;
     SolidFrame fBody = alongX({0, 0, ZM});
-    const int32_t blockBody = sweep(fBody,
-                                    {{y1, z1},
-                                     {y1, -z1},
-                                     {y3, -V(87) / 2},
-                                     {V(76) - V(101), V(87) / 2},
-                                     {V(76) - V(101), -V(87) / 2},
-                                     {y3, V(87) / 2}},
-                                    {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}, -1, V(45) / 2 - 2);
+    // Its lower corners are chamfered by the collars' walls V77 - V76: square without them.
+    const int32_t blockBody = walls
+                                  ? sweep(fBody,
+                                          {{y1, z1},
+                                           {y1, -z1},
+                                           {y3, -V(87) / 2},
+                                           {V(76) - V(101), V(87) / 2},
+                                           {V(76) - V(101), -V(87) / 2},
+                                           {y3, V(87) / 2}},
+                                          {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}, -1, V(45) / 2 - 2)
+                                  : sweep(fBody, {{y1, V(87) / 2}, {y1, -V(87) / 2}, {y3, -V(87) / 2}, {y3, V(87) / 2}},
+                                          {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, V(45) / 2 - 2);
     const int32_t block = step.difference(blockBody, blockCutter);
 
     // The left plate rises from the ribs' root level yr, past the 3 fillet there, to the near end's
@@ -491,6 +503,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
         {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
         {"lower shaft sector", sectorDown}};
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
+    if (!walls) std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("floor bar"); });
     if (!sidePlates)
         std::erase_if(solids,
                       [](const build3d::Built& b) { return b.name.find("outer side plate") != std::string::npos; });
