@@ -162,6 +162,23 @@ const parttest::Table kTable(
         {.values = "IVTIGH1KT-1U", .code = 13, .at = kBom, .solids = 10},
         {.values = "IVTIGH1KT-1L", .code = 13, .at = kBom, .solids = 10},
         {.values = "IVTIGH1KT-7V", .code = 13, .at = kBom, .solids = 10, .whole = kModelBox},
+        // The first row V(23) past V(15) - V(55)/2 = 80: its top boss, foot and the lower left boss
+        // end at the left side and the underside (the housing's outline crossed itself, the other
+        // codes drew it); the model keeps its box.
+        {.values = "IVTIGH1KT",
+         .label = "firstrowpastside",
+         .changes = "V(23) = 81",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .whole = kModelBox},
+        {.values = "IVTIGH1KT",
+         .label = "firstrowfarpastside",
+         .changes = "V(23) = 90",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .whole = kModelBox},
         side("IVTIGH1KT", 31),
         side("IVTIGH1KT", 41),
         side("IVTIGH1KT", 51),
