@@ -260,12 +260,14 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const double FTL = 3 / std::tan(kRad67p5), FTS = FTL * std::sin(kRad45), FTC = FTL * std::cos(kRad45);
     const double yr = V(60) - V(61) / 2 - V(101), zf = ZM + V(28) / 2;
 
-    const int32_t gussetPlus = Gusset(step, V, 1), gussetMinus = Gusset(step, V, -1);
+    const bool gussets = GussetsHaveLength(V);
+    const int32_t gussetPlus = gussets ? Gusset(step, V, 1) : 0, gussetMinus = gussets ? Gusset(step, V, -1) : 0;
     // Notch ends V66 and V67 within the kernel's tolerance of each other cut nothing: the cutters,
     // (V66 - V67)/2 wide, would have no width.
     const bool notched = std::fabs(V(66) - V(67)) / 2 > kKernelTolerance;
-    const int32_t notchedPlus = notched ? step.difference(gussetPlus, NotchCutter(sweep, V, 1)) : gussetPlus;
-    const int32_t notchedMinus = notched ? step.difference(gussetMinus, NotchCutter(sweep, V, -1)) : gussetMinus;
+    const int32_t notchedPlus = notched && gussets ? step.difference(gussetPlus, NotchCutter(sweep, V, 1)) : gussetPlus;
+    const int32_t notchedMinus =
+        notched && gussets ? step.difference(gussetMinus, NotchCutter(sweep, V, -1)) : gussetMinus;
     const int32_t sectorUp = ShaftSector(step, V, XF, 150.0), sectorDown = ShaftSector(step, V, XF, -150.0);
     const int32_t plate = TaperedBlockSolid(step, V, V(26));
     const int32_t square = SquarePlate(step, V);
@@ -367,8 +369,9 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     }
     const int32_t corner1 = CornerBlock(sweep, V, ZM - V(28) / 2 + V(29), 1);
     const int32_t corner2 = CornerBlock(sweep, V, ZM + V(28) / 2 - V(29), -1);
-    const int32_t cornerGusset = CornerGusset(step, V);
-    const int32_t fixed1 = FixedGusset(sweep, V, 1), fixed2 = FixedGusset(sweep, V, 2);
+    const int32_t cornerGusset = gussets ? CornerGusset(step, V) : 0;
+    // The fixed gussets are sqrt 2 (V117 - V96 - V101) long: none without the gussets' length.
+    const int32_t fixed1 = gussets ? FixedGusset(sweep, V, 1) : 0, fixed2 = gussets ? FixedGusset(sweep, V, 2) : 0;
 
     const double dov = V(12) + V(68) / 2 - V(95) + V(113), foot = -V(95) + V(113);
     // The tie bar's and the ring segment's dovetail, V68 wide at the foot V95 - V113 below the axis,
@@ -504,6 +507,11 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
         {"lower shaft sector", sectorDown}};
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
     if (!walls) std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("floor bar"); });
+    if (!gussets)
+        std::erase_if(solids, [](const build3d::Built& b) {
+            return b.name.starts_with("notched") || b.name.starts_with("corner gusset") ||
+                   b.name.starts_with("fixed gusset");
+        });
     if (!sidePlates)
         std::erase_if(solids,
                       [](const build3d::Built& b) { return b.name.find("outer side plate") != std::string::npos; });
