@@ -95,8 +95,12 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
                   p49 = P(V16 - V69 / 4, -V64 + g), p50 = P(V16, -V64 + g);
 
     const int32_t axis = line(p2, p19);
-    const std::vector<int32_t> bosses = {line(p11, p24), line(p12, p11), line(p18, p29), line(p24, p13),
-                                         line(p25, p26), line(p27, p28), line(p29, p30), line(p21, p18)};
+    // The left boss's notch from its end -V66 in to its edge -V67: an edge at or past the end
+    // leaves none, the end running straight across.
+    const bool notched = V67 < V66;
+    const std::vector<int32_t> bosses = {
+        line(p11, p24), line(p12, p11), notched ? line(p18, p29) : 0, line(p24, p13),
+        line(p25, p26), line(p27, p28), notched ? line(p29, p30) : 0, notched ? line(p21, p18) : 0};
 
     const int32_t outline = openGroup();
     setDefaultWidth(1);

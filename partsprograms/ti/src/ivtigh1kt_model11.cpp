@@ -107,13 +107,18 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const double xe = a[10] - a[3] / 4, k = a[6] + a[7], yTop = a[27] - a[12];
     const double r1 = (a[5] + a[15]) / 2, r0 = (a[5] - a[15]) / 2, e1 = (a[5] + a[17]) / 2, e0 = (a[17] - a[5]) / 2;
     const double u1 = (a[5] + a[28]) / 2, u0 = (a[28] - a[5]) / 2;
+    // The left boss's notch, from its end -a18 in to its edge -a21: an edge at or past the end
+    // leaves no notch, the middle plate reaching the end, the end ledge block and the rib groups
+    // (as high as the notch is deep) of no size.
+    const double notch = std::max(0.0, a[18] - a[21]), x21 = a[18] - notch;
+    const bool notched = notch > kKernelTolerance;
 
     // The middle plate's outline corners, at z = zt.
     const Xy P2{xe, 0}, P3{xe, -a[2]}, P4{r1, -a[12]}, P5{a[13] - a[14], -a[2]}, P6{r0, -a[12]}, P7{k, -a[2]},
-        P8{-k, -a[2]}, P9{-r0, -a[12]}, P10{-r1, -a[12]}, P11{-a[16], -e1}, P12{-a[16], e0}, P13{-a[21], -k},
-        P14{-a[21], k}, P15{-a[16], -e0}, P16{-a[16], e1}, P17{-u1, yTop}, P18{u0, yTop}, P19{-k, a[2]}, P20{k, a[2]},
-        P21{-u0, yTop}, P22{u1, yTop}, P23{a[13] - a[14], a[2]}, P24{a[23], a[2]},
-        P25{a[10] - a[40], a[2] + a[18] - a[21]}, P26{xe, a[2] + a[18] - a[21]};
+        P8{-k, -a[2]}, P9{-r0, -a[12]}, P10{-r1, -a[12]}, P11{-a[16], -e1}, P12{-a[16], e0}, P13{-x21, -k},
+        P14{-x21, k}, P15{-a[16], -e0}, P16{-a[16], e1}, P17{-u1, yTop}, P18{u0, yTop}, P19{-k, a[2]}, P20{k, a[2]},
+        P21{-u0, yTop}, P22{u1, yTop}, P23{a[13] - a[14], a[2]}, P24{a[23], a[2]}, P25{a[10] - a[40], a[2] + notch},
+        P26{xe, a[2] + notch};
     const double yp = a[29] - a[12], xp = a[29] - a[16], yq = yTop - a[29];
     const Xy P27{r1, yp}, P28{r0, yp}, P29{-r0, yp}, P30{-r1, yp}, P31{xp, -e1}, P32{xp, e0}, P33{xp, -e0}, P34{xp, e1},
         P35{-u1, yq}, P36{u0, yq}, P37{-u0, yq}, P38{u1, yq};
@@ -259,13 +264,17 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const std::string level = "V(64) = " + Num(a[2]) + " on the body's lower edge V(65) = " + Num(a[4]);
     if (ledges) {
         const int32_t k1 = block(a[28] / 2 - a[39], -a[4], a[5] - a[28], a[4] - a[2]);
-        const double k2Shift = 2 * a[4] + a[21] - a[18];
+        const double k2Shift = 2 * a[4] - notch;
         solids.push_back({"first ledge block", k1});
         solids.push_back({"second ledge block", k1 && k2Shift >= 0.001 ? build3d::shifted(k1, {0, k2Shift, 0}) : 0});
     } else {
         build3d::optionalPiece("the first and second ledge blocks", level + ": they have no height", [] { return 0; });
     }
-    solids.push_back({"end ledge block", block(-a[18], e0, a[18] - a[21], a[5] - a[17])});
+    const std::string notchDepth = "V(66) - V(67) = " + Num(a[18] - a[21]);
+    if (notched)
+        solids.push_back({"end ledge block", block(-a[18], e0, notch, a[5] - a[17])});
+    else
+        build3d::optionalPiece("the end ledge block", notchDepth + ": the left boss has no notch", [] { return 0; });
     if (ledges)
         solids.push_back({"upper ledge block", block(u1, a[2], a[10] - a[40] - u1, a[4] - a[2])});
     else
@@ -287,10 +296,10 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     } ribs[] = {{1, 0, -a[4], zu},  {3, 0, -a[4], zl},  {2, 0, a[4], zu},   {4, 0, a[4], zl},
                 {1, xr, -a[4], zu}, {3, xr, -a[4], zl}, {2, -a[18], 0, zu}, {4, -a[18], 0, zl}};
     const int32_t p108 = build3d::at(R, {-a[18], 0, zm});
-    for (size_t i = 0; i < 8; ++i) {
+    if (!notched) build3d::optionalPiece("the rib groups", notchDepth + ": they have no height", [] { return 0; });
+    for (size_t i = 0; i < 8 && notched; ++i) {
         int32_t r = R, q = ribs[i].q;
-        double rx = ribs[i].x, ry = ribs[i].y, rz = ribs[i].z, len = 2 * a[6], hgt = a[18] - a[21],
-               dep = (a[25] - a[9]) / 2;
+        double rx = ribs[i].x, ry = ribs[i].y, rz = ribs[i].z, len = 2 * a[6], hgt = notch, dep = (a[25] - a[9]) / 2;
         const int32_t group = IVTIGH1KT_SOLID11_SUB1(&r, &q, &rx, &ry, &rz, &len, &hgt, &dep, missing);
         if (i >= 6 && group) build3d::rotate(group, p108, 90, 0, 0);
         solids.push_back({"rib group " + std::to_string(i + 1), group});

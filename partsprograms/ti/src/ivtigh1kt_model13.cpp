@@ -3,6 +3,7 @@
 // upper and bossed end faces carry four blind bores each by the position code). Every solid is a
 // straight extrusion of a planar face in "solid_surface_deepskyblue4", its points placed through a
 // frame of its own.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -128,6 +129,13 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                                                       {-A6, second - A7 / 2 - (A1 - A6)},
                                                       {-A1, second - A7 / 2},
                                                       {-A1, second + A7 / 2}};
+    // The first row's top boss and foot (at -A4) and the left side's lower boss (at -A4 across
+    // the axis) end at the left side -A1 and the underside -A14 where they would reach past them;
+    // the upper left boss ends at the top.
+    corners[0].first = std::max(corners[0].first, -A1);
+    corners[17].first = std::max(corners[17].first, -A1);
+    corners[18].second = std::max(corners[18].second, -A14);
+    corners[23].second = std::min(corners[23].second, up);
     const auto xy = [&corners](size_t k) { return outline::Point{corners[k].first, corners[k].second}; };
     // Two top bosses, feet or left bosses so close that their sloped sides (corners k - 1 to k and
     // k + 1 to k + 2) cross before they reach the body's edge meet in a wedge there: both corners on

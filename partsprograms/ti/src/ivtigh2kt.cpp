@@ -245,10 +245,10 @@ const ValueRule kGh2Rules[] = {
     {20, "the flange holes", '>', "0", InViews({2, 7})},
     {40, "the lower circle", '>', "0", InViews({2, 7})},
     {14, "the middle band", '>', "0", InViews({3, 6})},
-    // The view-5 body is chamfered from V31 down to its end face V33: a wider face turns the
-    // chamfers outwards across the outline (views 2 and 7 draw the body's edges too). The part has
-    // no such body: every code refuses it, so that a size gets one answer.
-    {33, "the body's end face, chamfered at 45 degrees from the body's diameter,", '<', "V(31)"},
+    // The top face V51 lies between the covers, (V31 - V51)/2 thick on either side of it (the
+    // cylinders in their bores as long): it needs V51 below the housing's width V31, in every code
+    // (views 4 and 5 draw it inside the body V31, the detailed model's covers had no thickness).
+    {51, "the top face's width", '<', "V(31)"},
     {38, "the circle C2", '>', "0", InViews({3, 6})},
     {51, "the top face's width", '>', "0", InViews({3, 4, 5, 6})},
     {21, "the foot holes", '>', "0", InViews({6})},
@@ -307,8 +307,6 @@ const ValueRule kGh2DetailedRules[] = {
     {46, "the right foot's edge", '>', "0.001"},
     {49, "the inner left edge", '>', "0.001"},
     {51, "the top face's width", '>', "0.001"},
-    // The covers are (V31 - V51)/2 thick, the cylinders in their bores as long: they need V51 below V31.
-    {51, "the top face's width", '<', "V(31)"},
     {52, "the edges beside the circles", '>', "0.001"},
     {56, "the vertical edges' end", '>', "0.001"},
     {57, "the spigot edge", '>', "0.001"},

@@ -94,7 +94,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const double T1 = std::tan(*v85 * kDegToRad) * (V18 - V76), T2 = std::tan(*v60 * kDegToRad) * (*v50 - *v61) / 2;
     // The second form of the shaft end: its edge at V80 and a corner on the 45-degree line from P62.
     const bool R = pos2 == "60";
-    const double y27 = R ? V80 : -*v26 - *v35 + *v32, recess = (*v31 - *v33) / 2, top = -V18 + V19,
+    const double y27 = R ? V80 : -*v26 - *v35 + *v32, recess = std::fmax(0.0, (*v31 - *v33) / 2), top = -V18 + V19,
                  step = top - (V63 - V62) / 2, foot = -V18 + V22;
 
     FrontPoints p(*point);
@@ -317,14 +317,17 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     L(121, 122);
     L(123, 124);
     setDefaults(1, 1);
-    const int32_t l26106 = L(26, 106), l106107 = L(106, 107);
+    // The body's chamfers at the shaft end, (V31 - V33)/2 deep: an end face as wide as the body has
+    // none, its edge is the outline's.
+    const bool chamfered = recess > 0;
+    const int32_t l26106 = chamfered ? L(26, 106) : 0, l106107 = chamfered ? L(106, 107) : 0;
     L(83, 9);
-    fillet(l26106, l106107, *v54);
+    if (chamfered) fillet(l26106, l106107, *v54);
     if (R) {
         L(69, 108);
-        const int32_t l71109 = L(71, 109), l110111 = L(110, 111), l111112 = L(111, 112);
+        const int32_t l71109 = L(71, 109), l110111 = chamfered ? L(110, 111) : 0, l111112 = chamfered ? L(111, 112) : 0;
         fillet(l6271, l71109, r91);
-        fillet(l110111, l111112, r91);
+        if (chamfered) fillet(l110111, l111112, r91);
     }
     closeGroup(g2);
     fixAll({g1, g2});

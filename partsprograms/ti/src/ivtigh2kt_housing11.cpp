@@ -373,14 +373,16 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         if (leftPlace == PadHole::Inside) leftHoles.push_back(hole(R, {xLeftHoles, -a[12], zh + dz}, y, x, a[30]));
     }
     const int32_t f1 = build3d::surface(distinctCornerContour(R, g1));
-    const int32_t f2 = build3d::surface(distinctCornerContour(R, {{xe, ye, zm + a[26] / 2},
+    // An end face as wide as the housing V31 or wider is its plain end: no chamfers.
+    const double face = std::fmin(a[26], a[25]);
+    const int32_t f2 = build3d::surface(distinctCornerContour(R, {{xe, ye, zm + face / 2},
                                                                   {xe, a[44] / 2 + a[45] / 2 + yl, 0},
                                                                   {xe, a[44] / 2 - a[45] / 2 + yl, 0},
-                                                                  {xe, yl, zm + a[26] / 2},
-                                                                  {xe, yl, zm - a[26] / 2},
+                                                                  {xe, yl, zm + face / 2},
+                                                                  {xe, yl, zm - face / 2},
                                                                   {xe, a[44] / 2 - a[45] / 2 + yl, -a[25]},
                                                                   {xe, a[44] / 2 + a[45] / 2 + yl, -a[25]},
-                                                                  {xe, ye, zm - a[26] / 2}}));
+                                                                  {xe, ye, zm - face / 2}}));
     const double y0 = -a[24] / 2 - a[57], y1 = a[24] / 2 - a[57];
     const int32_t f3 = build3d::surface(
         distinctCornerContour(R, {{-a[16], y0, zt}, {-a[16], y1, zt}, {-a[16], y1, zb}, {-a[16], y0, zb}}), padHoles);

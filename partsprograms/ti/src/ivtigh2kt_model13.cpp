@@ -109,6 +109,34 @@ void checkFootPlate(const char* name, double a26, double a27, double a22, double
                "the foot plate's width at the feet V25 = " + Num(a26) + " must be greater than V51 = " + Num(a27) +
                    ", where its first edge is divided, and than the foot holes' span V17 + V21 = " + Num(a22 + a23));
 }
+// The foot plate seen from below: two pads a26 wide, from y1 to y2 and from y3 to y4, joined by a
+// waist a29 wide from -a28/2 to a28/2, its first edge divided at +-a27/2. A pad ending short of
+// the waist joins it by a slanting side; a wider pad reaching into the waist steps out from it,
+// and a waist running on past a pad's outer end carries the plate's end (the pad is a step on
+// the waist's side). A waist at least as wide as the pads keeps the slanting sides.
+std::vector<std::pair<double, double>> footPlateOutline(double a26, double a27, double a28, double a29, double y1,
+                                                        double y2, double y3, double y4) {
+    const double w = a28 / 2, p = a26 / 2, q = a29 / 2;
+    const bool waistStep = a26 > a29 && (y2 >= -w || y3 <= w);
+    std::vector<std::pair<double, double>> right;  // the +x side, from the first pad's end up
+    if (!waistStep) {
+        right = {{p, y1}, {p, y2}, {q, -w}, {q, w}, {p, y3}, {p, y4}};
+    } else {
+        if (y1 > -w) right.insert(right.end(), {{q, -w}, {q, y1}});
+        right.insert(right.end(), {{p, y1}, {p, y2}});
+        right.insert(right.end(), {{q, y2 < -w ? -w : y2}, {q, y3 > w ? w : y3}});
+        right.insert(right.end(), {{p, y3}, {p, y4}});
+        if (y4 < w) right.insert(right.end(), {{q, y4}, {q, w}});
+    }
+    // The first edge, across the plate's end, divided at +-a27/2 where those lie on it.
+    const double end = right.front().first;
+    std::vector<std::pair<double, double>> corners;
+    if (a27 / 2 < end)
+        corners.insert(corners.end(), {{-a27 / 2, right.front().second}, {a27 / 2, right.front().second}});
+    corners.insert(corners.end(), right.begin(), right.end());
+    for (auto k = right.rbegin(); k != right.rend(); ++k) corners.push_back({-k->first, k->second});
+    return corners;
+}
 double flankTangent(const char* name, double a13) {
     const double t = std::tan(a13 * kDegToRad);
     if (!std::isfinite(t) || std::abs(t) < 1e-9)
@@ -195,12 +223,8 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const double under = -*a17 - *a18, rise = (A6 - *a17 - *a18) / T, foot2 = A11 - A12;
 
     SolidFrame g1({0, 0, 1}, {0, 1, 0}, {0, -A6, -A24 / 2});
-    const std::vector<std::pair<double, double>> plateCorners = {
-        {-*a27 / 2, -A12 - A14 / 2}, {*a27 / 2, -A12 - A14 / 2}, {A26 / 2, -A12 - A14 / 2},
-        {A26 / 2, -A12 + A14 / 2},   {A29 / 2, -A28 / 2},        {A29 / 2, A28 / 2},
-        {A26 / 2, foot2 - A15 / 2},  {A26 / 2, foot2 + A15 / 2}, {-A26 / 2, foot2 + A15 / 2},
-        {-A26 / 2, foot2 - A15 / 2}, {-A29 / 2, A28 / 2},        {-A29 / 2, -A28 / 2},
-        {-A26 / 2, -A12 + A14 / 2},  {-A26 / 2, -A12 - A14 / 2}};
+    const std::vector<std::pair<double, double>> plateCorners =
+        footPlateOutline(A26, *a27, A28, A29, -A12 - A14 / 2, -A12 + A14 / 2, foot2 - A15 / 2, foot2 + A15 / 2);
     requireSimple(kName, "foot plate", plateCorners,
                   {{23, A12}, {24, A11}, {25, A26}, {47, A15}, {48, A14}, {50, A29}, {51, *a27}, {58, A28}});
     const int32_t plateOutline = build3d::contour(build3d::closedLines([&] {

@@ -252,16 +252,19 @@ void IVTIGH2KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v26,
                      double* v55, double* v32, double* v51, double* v61, double* v80, double* v89) {
     setDefaults(*font, *width);
     const int32_t o = *point;
-    const double y0 = -*v26 - *v35, y1 = y0 + *v32, c = (*v31 - *v33) / 2, x31 = -*v31 / 2, x33 = -*v33 / 2;
+    // An end face as wide as the body V31 or wider is the body's plain edge: no chamfers.
+    const double face = std::fmin(*v33, *v31);
+    const double y0 = -*v26 - *v35, y1 = y0 + *v32, c = (*v31 - face) / 2, x31 = -*v31 / 2, x33 = -face / 2;
     auto P = [o](double x, double y) { return at(o, x, y); };
     P(0, 0);
     const int32_t p2 = P(0, y0), p3 = P(x33, y0), p4 = P(x31, y0 + c), p5 = P(x31, *v55), p6 = P(0, *v55),
                   p7 = P(x31, y1 - c), p8 = P(x33, y1), p9 = P(0, y1), p10 = P(x31, (2 * y1 + *v55) / 3),
                   p11 = P(-*v51 / 2, *v55), p12 = P(-*v61 / 2, y1), p13 = P(-*v61 / 2, *v80), p14 = P(0, *v80);
-    const int32_t l1 = line(p2, p6), l2 = line(p2, p3), l3 = line(p3, p4), l4 = line(p4, p5), l5 = line(p5, p6);
+    const int32_t l1 = line(p2, p6), l2 = line(p2, p3), l3 = c > 0 ? line(p3, p4) : 0, l4 = line(p4, p5),
+                  l5 = line(p5, p6);
     // The shoulder's step from y1 up (or down) to V80 is rounded at both ends.
     const double step = *v80 - y1, r = FilletOnStep(*v89, step);
-    const int32_t l6 = line(p7, p8), l7 = line(p8, p9), l8 = line(p8, p12), l9 = line(p10, p11),
+    const int32_t l6 = c > 0 ? line(p7, p8) : 0, l7 = line(p8, p9), l8 = line(p8, p12), l9 = line(p10, p11),
                   l10 = StepOfNoLength(step) ? 0 : line(p12, p13), l11 = line(p13, p14);
     const int32_t f1 = fillet(l8, l10, r), f2 = fillet(l10, l11, r);
 
@@ -279,7 +282,7 @@ void IVTIGH2KT_VIEW5_B(int32_t* width, int32_t* font, int32_t* point, double* v7
                        double* v32, double* v34, double* v80) {
     setDefaults(*font, *width);
     const int32_t o = *point;
-    const double c = (*v32 - *v34) / 2, x31 = -*v31 / 2, x33 = -*v33 / 2;
+    const double c = (*v32 - *v34) / 2, x31 = -*v31 / 2, x33 = -std::fmin(*v33, *v31) / 2;
     auto P = [o](double x, double y) { return at(o, x, y); };
     P(0, 0);
     const int32_t p2 = P(0, -*v74), p3 = P(x33, -*v74), p4 = P(x31, -*v74 + c), p5 = P(x31, *v80), p6 = P(0, *v80),

@@ -59,9 +59,6 @@ const ValueRule kGh3Rules[] = {
     // The collars stand on the drum between the square plate's faces: collars past them would
     // slant through the drum's end faces (the models' half-section crosses itself).
     {70, "the drum's collars' span", '<', "V(27)"},
-    // The drum's collars narrow at their walls from V77 down to V76 at its waist: walls that widen
-    // towards the waist would lean out through the drum's rim (view 4, the models).
-    {77, "the drum's collars, narrowing at their walls to the waist,", '>', "V(76)"},
     // Each wall takes V77 - V76 of the collars' span along the axis: walls that meet cross.
     {70, "the drum's collars' span, holding a wall V(77) - V(76) long at each end,", '>', "2 V(77) - 2 V(76)"},
     {29, "the foot holes' distance across", '<', "V(28)"},
@@ -141,6 +138,9 @@ bool gh3Dispatch(RootRequest& r) {
         Refuse("IVTIGH3KT",
                "the far foot, ending at V(120) + (V(28) - V(29))/2 = " + Num(footEnd) +
                    ", must end before the foot walls' far end min(V(102), V(99)) - V(46) - V(26) = " + Num(wallsEnd));
+    // The drum's collars narrow at their walls from their rim V77 to the waist V76: a rim at or below
+    // the waist is the waist itself, the collars' walls standing straight, in every code.
+    *r.v.at(77) = std::max(r.V(77), r.V(76));
     auto v = [&r](int32_t k) { return r.v.at(k); };
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;

@@ -260,12 +260,14 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const double FTL = 3 / std::tan(kRad67p5), FTS = FTL * std::sin(kRad45), FTC = FTL * std::cos(kRad45);
     const double yr = V(60) - V(61) / 2 - V(101), zf = ZM + V(28) / 2;
 
-    const int32_t gussetPlus = Gusset(step, V, 1), gussetMinus = Gusset(step, V, -1);
+    const bool gussets = GussetsHaveLength(V);
+    const int32_t gussetPlus = gussets ? Gusset(step, V, 1) : 0, gussetMinus = gussets ? Gusset(step, V, -1) : 0;
     // Notch ends V66 and V67 within the kernel's tolerance of each other cut nothing: the cutters,
     // (V66 - V67)/2 wide, would have no width.
     const bool notched = std::fabs(V(66) - V(67)) / 2 > kKernelTolerance;
-    const int32_t notchedPlus = notched ? step.difference(gussetPlus, NotchCutter(sweep, V, 1)) : gussetPlus;
-    const int32_t notchedMinus = notched ? step.difference(gussetMinus, NotchCutter(sweep, V, -1)) : gussetMinus;
+    const int32_t notchedPlus = notched && gussets ? step.difference(gussetPlus, NotchCutter(sweep, V, 1)) : gussetPlus;
+    const int32_t notchedMinus =
+        notched && gussets ? step.difference(gussetMinus, NotchCutter(sweep, V, -1)) : gussetMinus;
     const int32_t sectorUp = ShaftSector(step, V, XF, 150.0), sectorDown = ShaftSector(step, V, XF, -150.0);
     const int32_t plate = TaperedBlockSolid(step, V, V(26));
     const int32_t square = SquarePlate(step, V);
@@ -278,10 +280,18 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t wallMinus = FootWall(sweep, V, -1, xi + s);
     const int32_t lugPlus = LugPlus(step, V), lugMinus = LugMinus(step, V);
 
+    // The floor bar is as high as the drum's collars' walls are long, V77 - V76: collars whose rim
+    // lies on the waist have none, and the model goes without it.
     SolidFrame fFloor = across(zf);
-    const double under = -V(12) - V(76) + V(77);
-    const int32_t floor = sweep(fFloor, {{xi, -V(12)}, {V(23), -V(12)}, {xi, under}, {V(23) + V(76) - V(77), under}},
-                                {{1, 2}, {3, 1}, {4, 3}, {2, 4}}, -1, V(27));
+    const double wall = V(77) - V(76), under = -V(12) + wall;
+    const bool walls = wall > kKernelTolerance;
+    const int32_t floor =
+        walls ? sweep(fFloor, {{xi, -V(12)}, {V(23), -V(12)}, {xi, under}, {V(23) - wall, under}},
+                      {{1, 2}, {3, 1}, {4, 3}, {2, 4}}, -1, V(27))
+              : build3d::optionalPiece("the floor bar",
+                                       "the drum's collars' rim V(77) not above their waist V(76) = " + Num(V(76)) +
+                                           ": it has no height",
+                                       [] { return 0; });
 
     const double xc = -V(45) / 2 - V(60) + V(61) / 2 + V(96) + V(101) - FTC + 1;
     SolidFrame fCut = across(zf);
@@ -290,14 +300,18 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
               {{2, 3}, {2, 1}, {3, 1}}, -1, V(28));
     const double y1 = 2 * V(76) - V(77) - V(101), z1 = -V(76) + V(77) - V(87) / 2, y3 = V(75) - V(101) - 2;
     SolidFrame fBody = alongX({0, 0, ZM});
-    const int32_t blockBody = sweep(fBody,
-                                    {{y1, z1},
-                                     {y1, -z1},
-                                     {y3, -V(87) / 2},
-                                     {V(76) - V(101), V(87) / 2},
-                                     {V(76) - V(101), -V(87) / 2},
-                                     {y3, V(87) / 2}},
-                                    {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}, -1, V(45) / 2 - 2);
+    // Its lower corners are chamfered by the collars' walls V77 - V76: square without them.
+    const int32_t blockBody = walls
+                                  ? sweep(fBody,
+                                          {{y1, z1},
+                                           {y1, -z1},
+                                           {y3, -V(87) / 2},
+                                           {V(76) - V(101), V(87) / 2},
+                                           {V(76) - V(101), -V(87) / 2},
+                                           {y3, V(87) / 2}},
+                                          {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}, -1, V(45) / 2 - 2)
+                                  : sweep(fBody, {{y1, V(87) / 2}, {y1, -V(87) / 2}, {y3, -V(87) / 2}, {y3, V(87) / 2}},
+                                          {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, V(45) / 2 - 2);
     const int32_t block = step.difference(blockBody, blockCutter);
 
     // The left plate rises from the ribs' root level yr, past the 3 fillet there, to the near end's
@@ -355,8 +369,9 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     }
     const int32_t corner1 = CornerBlock(sweep, V, ZM - V(28) / 2 + V(29), 1);
     const int32_t corner2 = CornerBlock(sweep, V, ZM + V(28) / 2 - V(29), -1);
-    const int32_t cornerGusset = CornerGusset(step, V);
-    const int32_t fixed1 = FixedGusset(sweep, V, 1), fixed2 = FixedGusset(sweep, V, 2);
+    const int32_t cornerGusset = gussets ? CornerGusset(step, V) : 0;
+    // The fixed gussets are sqrt 2 (V117 - V96 - V101) long: none without the gussets' length.
+    const int32_t fixed1 = gussets ? FixedGusset(sweep, V, 1) : 0, fixed2 = gussets ? FixedGusset(sweep, V, 2) : 0;
 
     const double dov = V(12) + V(68) / 2 - V(95) + V(113), foot = -V(95) + V(113);
     // The tie bar's and the ring segment's dovetail, V68 wide at the foot V95 - V113 below the axis,
@@ -491,6 +506,12 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
         {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
         {"lower shaft sector", sectorDown}};
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
+    if (!walls) std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("floor bar"); });
+    if (!gussets)
+        std::erase_if(solids, [](const build3d::Built& b) {
+            return b.name.starts_with("notched") || b.name.starts_with("corner gusset") ||
+                   b.name.starts_with("fixed gusset");
+        });
     if (!sidePlates)
         std::erase_if(solids,
                       [](const build3d::Built& b) { return b.name.find("outer side plate") != std::string::npos; });

@@ -47,7 +47,8 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
     // Gussets hanging from y = V96 (frame x along z from the mid-plane, frame y along x), their
     // notch cutters (frame x along y, frame y along z from z = 0) extruded along -x.
     const double xi = XF - V(26);
-    const int32_t gussetPlus = Gusset(step, V, 1);
+    const bool gussets = GussetsHaveLength(V);
+    const int32_t gussetPlus = gussets ? Gusset(step, V, 1) : 0;
     const double N = (V(74) / 2) / std::tan((45 - V(65) / 2) * kDegToRad), yc = V(107) - V(95);
     SolidFrame f8({0, 1, 0}, {1, 0, 0}, {xi + set, 0, 0});
     const int32_t cutterPlus =
@@ -61,7 +62,7 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
                 face(f9, {{yc + V(74) / 2, ZM - V(66) / 2}, {yc, ZM - V(66) / 2 + N}, {yc - V(74) / 2, ZM - V(66) / 2}},
                      {{1, 3}, {2, 1}, {3, 2}}),
                 -1, V(52));
-    const int32_t notchedPlus = step.difference(gussetPlus, cutterPlus);
+    const int32_t notchedPlus = gussets ? step.difference(gussetPlus, cutterPlus) : 0;
 
     // Shaft sector: revolved by 150 degrees from +y towards +z.
     const double XS = V(99) - V(46);
@@ -81,7 +82,7 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
                                             {XB + d58, YB + h64}},
                                            {{3, 2}, {4, 5}, {1, 3}, {6, 4}, {2, 6}, {5, 1}}),
                                       -1, bossDepth);
-    const int32_t corner = CornerGusset(step, V);
+    const int32_t corner = gussets ? CornerGusset(step, V) : 0;
     const double YC = -V(59) - V(101), XC = XF - V(58) + bossDepth;
     SolidFrame f13({1, 0, 0}, {0, 0, 1}, {0, 0, ZM + V(28) / 2});
     const int32_t bossPlus = extrude(f13,
@@ -134,8 +135,8 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
                                    {2, 16}});
     int32_t foot = extrude(f14, footFace, -1, V(28));
 
-    const int32_t gussetMinus = Gusset(step, V, -1);
-    const int32_t notchedMinus = step.difference(gussetMinus, cutterMinus);
+    const int32_t gussetMinus = gussets ? Gusset(step, V, -1) : 0;
+    const int32_t notchedMinus = gussets ? step.difference(gussetMinus, cutterMinus) : 0;
 
     if (withFootHoles(variant)) {
         std::vector<int32_t> holes;
@@ -155,23 +156,26 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
 
     // The values each piece is built from, named where the kernel does not build it.
     const auto kFootValues = {12, 18, 26, 27, 28, 29, 45, 46, 60, 61, 95, 96, 97, 99, 101, 115, 120, 121};
-    return build3d::gatherBuilt(
-        "IVTIGH3KT_SOLID13",
-        {{SizedBy(V, "square plate", {27, 45, 47}), plate},
-         {SizedBy(V, "+z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribPlus},
-         {SizedBy(V, "-z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribMinus},
-         {"+z lug", lugPlus},
-         {"-z lug", lugMinus},
-         {SizedBy(V, "drum", {22, 27, 46, 48, 70, 76, 77}), drum},
-         {SizedBy(V, "notched +z gusset", {26, 27, 46, 52, 65, 66, 74, 95, 96, 102, 107}), notchedPlus},
-         {"shaft sector", sector},
-         {SizedBy(V, "-z boss", {26, 27, 28, 46, 57, 58, 63, 64, 78, 80, 95, 102, 119}), bossMinus},
-         {SizedBy(V, "corner gusset", {26, 27, 28, 46, 71, 96, 101, 102, 117}), corner},
-         {SizedBy(V, "+z boss", {26, 27, 28, 46, 57, 58, 59, 64, 101, 102}), bossPlus},
-         {SizedBy(V, "notched -z gusset", {26, 27, 46, 52, 65, 66, 74, 95, 96, 102, 107}), notchedMinus},
-         {SizedBy(V, "foot plate", kFootValues), foot},
-         {SizedBy(V, "tapered block", {11, 12, 13, 15, 16, 26, 27, 46, 102, 104}), block}},
-        missing);
+    std::vector<build3d::Built> solids = {
+        {SizedBy(V, "square plate", {27, 45, 47}), plate},
+        {SizedBy(V, "+z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribPlus},
+        {SizedBy(V, "-z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribMinus},
+        {"+z lug", lugPlus},
+        {"-z lug", lugMinus},
+        {SizedBy(V, "drum", {22, 27, 46, 48, 70, 76, 77}), drum},
+        {SizedBy(V, "notched +z gusset", {26, 27, 46, 52, 65, 66, 74, 95, 96, 102, 107}), notchedPlus},
+        {"shaft sector", sector},
+        {SizedBy(V, "-z boss", {26, 27, 28, 46, 57, 58, 63, 64, 78, 80, 95, 102, 119}), bossMinus},
+        {SizedBy(V, "corner gusset", {26, 27, 28, 46, 71, 96, 101, 102, 117}), corner},
+        {SizedBy(V, "+z boss", {26, 27, 28, 46, 57, 58, 59, 64, 101, 102}), bossPlus},
+        {SizedBy(V, "notched -z gusset", {26, 27, 46, 52, 65, 66, 74, 95, 96, 102, 107}), notchedMinus},
+        {SizedBy(V, "foot plate", kFootValues), foot},
+        {SizedBy(V, "tapered block", {11, 12, 13, 15, 16, 26, 27, 46, 102, 104}), block}};
+    if (!gussets)
+        std::erase_if(solids, [](const build3d::Built& b) {
+            return b.name.starts_with("notched") || b.name.starts_with("corner gusset");
+        });
+    return build3d::gatherBuilt("IVTIGH3KT_SOLID13", solids, missing);
 }
 
 void IVTIGH3KT_VIEW13(const Values& V, const char* variant) {

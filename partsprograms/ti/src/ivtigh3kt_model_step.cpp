@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "build3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ti {
 
@@ -283,6 +285,15 @@ int32_t TaperedBlockSolid(const ModelSteps& step, const Values& V, double depth)
         -1, depth);
 
     return block;
+}
+
+bool GussetsHaveLength(const Values& V) {
+    const bool length = std::abs(V(96) + V(101) - V(117)) > kKernelTolerance;
+    if (!length)
+        build3d::optionalPiece("the gussets and the corner and fixed gussets",
+                               "V(96) + V(101) - V(117) = " + Num(V(96) + V(101) - V(117)) + ": they have no length",
+                               [] { return 0; });
+    return length;
 }
 
 int32_t Gusset(const ModelSteps& step, const Values& V, int side) {

@@ -54,6 +54,10 @@ int32_t RibPlus(const ModelSteps& step, const Values& V);
 int32_t RibMinus(const ModelSteps& step, const Values& V);
 int32_t LugPlus(const ModelSteps& step, const Values& V);
 int32_t LugMinus(const ModelSteps& step, const Values& V);
+// The gussets and the corner gusset run V96 + V101 - V117 along x from the tapered plate's inner
+// face, the coloured model's fixed gussets as long: of no length they have no size, and the models
+// go without them, with a note.
+bool GussetsHaveLength(const Values& V);
 int32_t Gusset(const ModelSteps& step, const Values& V, int side);
 int32_t CornerGusset(const ModelSteps& step, const Values& V);
 // Refuses, before anything is built, values that leave no room for the corners the lugs, the

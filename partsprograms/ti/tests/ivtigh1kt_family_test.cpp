@@ -162,6 +162,23 @@ const parttest::Table kTable(
         {.values = "IVTIGH1KT-1U", .code = 13, .at = kBom, .solids = 10},
         {.values = "IVTIGH1KT-1L", .code = 13, .at = kBom, .solids = 10},
         {.values = "IVTIGH1KT-7V", .code = 13, .at = kBom, .solids = 10, .whole = kModelBox},
+        // The first row V(23) past V(15) - V(55)/2 = 80: its top boss, foot and the lower left boss
+        // end at the left side and the underside (the housing's outline crossed itself, the other
+        // codes drew it); the model keeps its box.
+        {.values = "IVTIGH1KT",
+         .label = "firstrowpastside",
+         .changes = "V(23) = 81",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .whole = kModelBox},
+        {.values = "IVTIGH1KT",
+         .label = "firstrowfarpastside",
+         .changes = "V(23) = 90",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .whole = kModelBox},
         side("IVTIGH1KT", 31),
         side("IVTIGH1KT", 41),
         side("IVTIGH1KT", 51),
@@ -398,6 +415,28 @@ const parttest::Table kTable(
                   "below V(25) = 200"},
         // The second ledge block is the first shifted 2 V65 + V67 - V66 across: none was built for a
         // left boss reaching that far.
+        // The left boss's edge -V(67) at or past its end -V(66) = -110 leaves the boss no notch: its
+        // end runs straight across in views 2 and 7, and the coloured model goes without the end
+        // ledge block and the rib groups, as high as the notch is deep (view 2 drew the notch turned
+        // out into teeth past the end, the coloured model's middle plate crossed itself at 200).
+        withChanges(front("IVTIGH1KT", 21), "nonotch", "V(67) = 115"),
+        withChanges(front("IVTIGH1KT", 71), "nonotch", "V(67) = 200"),
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 1 - 8 * 3, 2 * 6 + 12), "nonotch", "V(67) = 200");
+            row.note =
+                "left out the end ledge block (V(66) - V(67) = -90: the left boss has no notch); left out the "
+                "rib groups (V(66) - V(67) = -90: they have no height)";
+            return row;
+        }(),
+        [] {
+            parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 1 - 8 * 3, 2 * 6 + 12),
+                                            "flushnotch", "V(67) = 110");
+            row.note =
+                "left out the end ledge block (V(66) - V(67) = 0: the left boss has no notch); left out the "
+                "rib groups (V(66) - V(67) = 0: they have no height)";
+            return row;
+        }(),
         refusedModel(11, "farboss", "V(66) = 440",
                      "the left boss's reach V(66) = 440 must be below 2 V(65) + V(67) = 288"),
         // The lower-right rib's sides end on the chamfer from the step edge to the foot's corner:

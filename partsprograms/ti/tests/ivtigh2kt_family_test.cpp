@@ -234,11 +234,19 @@ const parttest::Table kTable(
                 "IVTIGH2KT_VIEW36_B: the foot plate's width at the feet V25 = 0 must be greater than V51 = 120"),
         refused("nofoot", "V(25) = 120", 51,
                 "IVTIGH2KT_VIEW45: the foot plate's width at the feet V25 = 120 must be greater than V51 = 120"),
-        // The view-5 body's end face wider than the body: its chamfers (V31 - V33)/2 would turn
-        // outwards across its outline.
-        refused("wideface", "V(33) = 210", 51,
-                "the body's end face, chamfered at 45 degrees from the body's diameter, V(33) = 210 must be below "
-                "V(31) = 200"),
+        // The body's end face as wide as the body V(31) = 200 or wider: a plain end without the
+        // chamfers (V31 - V33)/2, in every code (they were refused); the second shaft end's form
+        // "60" leaves out both recesses of the front view.
+        side("IVTIGH2KT", 51, "wideface", "V(33) = 210"),
+        front("IVTIGH2KT", 21, true, "wideface", "V(33) = 210"),
+        front("IVTIGH2KT-60", 21, true, "wideface", "V(33) = 200"),
+        side("IVTIGH2KT-60", 51, "wideface", "V(33) = 260"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "wideface", "V(33) = 210"),
+        // A housing narrower than the top face V(51) = 120 leaves the covers beside it no thickness:
+        // refused in every code; the end face V(33) = 180 wider than a housing V(31) = 130 draws.
+        refused("coverless", "V(31) = 100", 51, "the top face's width V(51) = 120 must be below V(31) = 100"),
+        side("IVTIGH2KT", 51, "narrowhousing", "V(31) = 130"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "narrowhousing", "V(31) = 130"),
         // The top face V(62) wider than the upper part V(63) would turn its chamfers outwards (the
         // front views drew them so, the simplified model refused them): every code refuses it. As wide
         // as the upper part it has no chamfers and draws.
@@ -418,6 +426,10 @@ const parttest::Table kTable(
         // The underside's flanks between the feet and the lugs' sloped sides at the -x end meet before
         // they reach the underside and V(49): the housing's outline ends them in a wedge there.
         model("IVTIGH2KT", 12, "feetwedge", "V(24) = 139.5"),
+        // The second foot inside the foot plate's waist (V24 - V23 = 9.5 +- V47/2, the waist out to
+        // V58/2 = 40): it steps out of the waist's sides, and the waist carries the plate's end past it
+        // (the simplified model alone refused it, the plate's outline crossing itself).
+        model("IVTIGH2KT", 12, "footinwaist", "V(24) = 94.5"),
         model("IVTIGH2KT", 12, "lugwedge", "V(15) = 190"),
         // A recessed line -V(49) inside the first foot's outer end sends the lower lug's flank below
         // the base (the kernel built no housing): the first foot no longer fits its bay, in every code.
@@ -545,10 +557,9 @@ const parttest::Table kTable(
         // Covers (V31 - V51)/2 thick need V51 below V31: the cylinders in their bores came out inside
         // out.
         refused("thickmiddle", "V(51) = 480", 11, "the top face's width V(51) = 480 must be below V(31) = 200"),
-        // A housing of no width is refused first by the body's end face, which every code checks.
-        refused("thinhousing", "V(31) = 0.001", 11,
-                "the body's end face, chamfered at 45 degrees from the body's diameter, V(33) = 180 must be below "
-                "V(31) = 0.001"),
+        // A housing of no width is refused first by the top face between its covers, which every
+        // code checks.
+        refused("thinhousing", "V(31) = 0.001", 11, "the top face's width V(51) = 120 must be below V(31) = 0.001"),
         // A piece no rule foresees, which the kernel does not build, is named with its values.
         refused("longleftend", "V(15) = 600", 11, "IVTIGH2KT_SOLID11: the middle plate (from V(15) = 600, V(16) = 200"),
         refused("wideribs", "V(36) = 320", 11, "the left cover's height V(36) = 320 must be below V(38) = 120"),

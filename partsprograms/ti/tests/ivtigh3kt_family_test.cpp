@@ -399,8 +399,49 @@ const parttest::Table kTable(
         refused("flatblocks", "V(87) = 0.001", 11, "the bosses' depth V(87) = 0.001 must be above 0.001"),
         refused("pointsockets", "V(41) = 0.001", 11,
                 "the plugs' hexagon sockets across flats V(41) = 0.001 must be above 0.001"),
-        refused("drumcollars", "V(77) = 110", 11,
-                "the drum's collars, narrowing at their walls to the waist, V(77) = 110 must be above V(76) = 110"),
+        // The gussets' length V(96) + V(101) - V(117) = 0 (the models failed, naming their pieces, on
+        // a size the views drew): both models go without the gussets, the corner gusset and the
+        // coloured model's fixed gussets.
+        {.values = "IVTIGH3KT",
+         .label = "nogussets",
+         .changes = "V(117) = 200",
+         .code = 11,
+         .note = "left out the gussets and the corner and fixed gussets (V(96) + V(101) - V(117) = 0: they have no "
+                 "length)",
+         .at = kBom,
+         .solids = 34 + 28 + 4 - 5},
+        {.values = "IVTIGH3KT",
+         .label = "nogussets",
+         .changes = "V(117) = 200",
+         .code = 13,
+         .note = "left out the gussets and the corner and fixed gussets (V(96) + V(101) - V(117) = 0: they have no "
+                 "length)",
+         .at = kBom,
+         .solids = 11,
+         .styles = {{kBlue, 11}}},
+        // The drum's collars' rim V(77) at or below their waist V(76) = 110: their walls stand straight
+        // (refused before), the coloured model without the floor bar as high as the walls are long.
+        {.values = "IVTIGH3KT",
+         .label = "straightcollars",
+         .changes = "V(77) = 110",
+         .code = 11,
+         .note = "left out the floor bar (the drum's collars' rim V(77) not above their waist V(76) = 110: it has "
+                 "no height)",
+         .at = kBom,
+         .solids = 34 + 28 + 4 - 1},
+        {.values = "IVTIGH3KT",
+         .label = "straightcollars",
+         .changes = "V(77) = 100",
+         .code = 13,
+         .at = kBom,
+         .solids = 14,
+         .styles = {{kBlue, 14}}},
+        {.values = "IVTIGH3KT",
+         .label = "straightcollars",
+         .changes = "V(77) = 100",
+         .code = 41,
+         .at = kShaftInfo,
+         .extents = kView4},
         // Edges so low that the left block between them and the waist has no height: the coloured model
         // refused it naming no value, view 4 drew it turned over.
         refused("lowedges", "V(75) = 102", 11,
