@@ -133,6 +133,10 @@ std::vector<std::pair<double, double>> sideRecess(const Values& d) {
     return {{x + Dw * s, lower + rise * s}};
 }
 
+// Whether the top edge V(41) - V(11) lies above the right part's step V(48), so that the 45-degree
+// chamfer from the top pad's right corner runs down to the step.
+bool chamferToStep(const Values& d) { return d(23) - d(1) > d(29) + kKernelTolerance; }
+
 // The body's side profile B1 to B30 (plane z = 0), in the order of its contour.
 std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     const double Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
@@ -173,6 +177,14 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
                                    {xp - d(26), pad},
                                    {xp, pad},
                                    {xp, top}});
+    // A top edge not above the right part's step V(48) leaves the 45-degree chamfer from the top
+    // pad's right corner down to the step no size: the pad's right side rises (or falls) straight
+    // to the step.
+    if (!chamferToStep(d)) {
+        outline.front() = {xp, d(29)};
+        outline.pop_back();
+        if (std::fabs(pad - d(29)) <= kKernelTolerance) outline.pop_back();
+    }
     return outline;
 }
 
