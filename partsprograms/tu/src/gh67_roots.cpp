@@ -291,7 +291,7 @@ void checkSquareFaceGable(const Request& r, bool gh7) {
     const double d = r.v(29), flat = r.v(28);
     if (r.v(87) >= 30 && flat < d / 2) {
         const double top = r.v(41) - r.v(11), end = -std::sqrt(d * d / 4 - flat * flat), meets = end + flat - top;
-        if (!(meets < 0))
+        if (!(meets <= 0))
             Refuse(routine, "the square face's gable from the flat V(28) = " + Num(flat) +
                                 " on the circle V(29) = " + Num(d) + " at x = " + Num(end) +
                                 " down at 45 degrees meets the top edge V(41) - V(11) = " + Num(top) +

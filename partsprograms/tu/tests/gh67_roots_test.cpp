@@ -249,6 +249,8 @@ const parttest::Table kGH6(
          .code = 13,
          .at = kBom,
          .solids = 13},
+        // Feet 190 deep bring the top edge to 70, where the gable's 45-degree lines meet on the axis.
+        {.values = "IVTUGH6KT", .label = "gableonaxis", .changes = "V(11) = 190", .code = 21, .at = Point{0, -190}},
         refused(
             "IVTUGH6KT", "gablepastaxis", "V(41) = 215", 13,
             "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's gable from the flat V(28) = 120 on the circle V(29) = "
