@@ -297,9 +297,11 @@ int32_t IVTUGH1KT_SOLID11_SUB1(int32_t* point, int32_t* mode, double* turn, doub
     build3d::rotate(solid, R, *turn, 0, 0);
     std::vector<Built> parts{{"lug", solid}};
     if (*mode == 2) {
-        double inner = kRedRingInner * *d, angle = 45;
-        int32_t at = R;
-        const int32_t taper = SLD_TAPER_RED(&at, d, &inner, depth, &angle);
+        // The taper part fills the hole through the lug's depth; a lug standing the other way (a
+        // negative depth) has it start at the lug's far face, so that it runs back to R.
+        double inner = kRedRingInner * *d, angle = 45, length = std::fabs(*depth);
+        int32_t at = *depth < 0 ? build3d::at(*point, {r.x - length, r.y, r.z}) : R;
+        const int32_t taper = SLD_TAPER_RED(&at, d, &inner, &length, &angle);
         build3d::rotate(taper, R, *turn >= 90 ? *turn - 90 : *turn + 270, 0, 0);
         parts.push_back({"taper part", taper});
     }
@@ -593,8 +595,19 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                                "the flange ring's edge V(73) = " + Num(a(64)) +
                                    " lies at the top face V(14) - V(13) = " + Num(a(5) - a(4)),
                                [] { return 0; });
-    else
+    else {
+        // A taper part's 45-degree ends take (1 - 0.84) V(20) of its length: a lug no deeper leaves
+        // it no length, and the lugs keep their holes without the taper parts.
+        const double ends = (1 - kRedRingInner) * a(11);
+        const bool tapersFit = std::fabs(lugDepth) > ends + kKernelTolerance;
+        const bool tapered = modeA == 2 || modeB == 2 || modeC == 2;
+        if (tapered && !tapersFit)
+            build3d::optionalPiece("the lugs' taper parts",
+                                   "the lugs' depth V(14) - V(13) - V(73) = " + Num(lugDepth) +
+                                       " is not above their ends (1 - 0.84) V(20) = " + Num(ends),
+                                   [] { return 0; });
         for (Lug l : lugs) {
+            if (!tapersFit && l.mode == 2) l.mode = 1;
             build3d::surfaceStyle(style1);
             int32_t at = *point;
             double depth = lugDepth, d11 = a(11);
@@ -603,6 +616,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                                                               &l.e3, &l.e4, &depth, &d11);
                             })});
         }
+    }
 
     // The foot plates and their lower copies, the wedges and the blocks.
     build3d::surfaceStyle(style1);

@@ -282,6 +282,23 @@ void checkSquareFace(const Request& r, bool gh7) {
                             ": below the circle it cuts the whole plate away");
 }
 
+// Views 2 and 7 from size 30 on close the square face at the top by a gable: from the flat's end on
+// the circle down at 45 degrees to the housing's top edge V(41) - V(11), then along it to the axis.
+// A top edge so low that the 45-degree line reaches it only past the axis crosses the gable over
+// itself.
+void checkSquareFaceGable(const Request& r, bool gh7) {
+    const char* routine = gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27";
+    const double d = r.v(29), flat = r.v(28);
+    if (r.v(87) >= 30 && flat < d / 2) {
+        const double top = r.v(41) - r.v(11), end = -std::sqrt(d * d / 4 - flat * flat), meets = end + flat - top;
+        if (!(meets <= 0))
+            Refuse(routine, "the square face's gable from the flat V(28) = " + Num(flat) +
+                                " on the circle V(29) = " + Num(d) + " at x = " + Num(end) +
+                                " down at 45 degrees meets the top edge V(41) - V(11) = " + Num(top) +
+                                " at x = " + Num(meets) + ", not before the axis");
+    }
+}
+
 // The end flanges of views 3 to 5 draw tangents to their lugs, circles of radius V(64) about
 // ((V(20) - V(21))/2 - V(64), +-V(65)), from the flange's edge (V(62), V(29)/2); views 4 and 5 also
 // from the flat (V(62), V(28)) and the inner line (V(62), V(26)/2), view 3 from size 30 on from
@@ -354,6 +371,7 @@ void checkGh67Size(const Request& r, bool gh7) {
         SizedBy(r.v, "the housing of views 2 and 7", {11, 12, 13, 14, 22, 25, 31, 32, 33, 34, 36, 41, 42,
                                                       43, 44, 45, 46, 47, 50, 52, 54, 55, 56, 57, 83, 84}),
         argsOf(v, kHousing27, {85, 86, 87}), r.v(87));
+    checkSquareFaceGable(asDrawn(r), gh7);
 }
 
 template <bool gh7>

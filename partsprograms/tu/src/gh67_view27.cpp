@@ -3,6 +3,7 @@
 // straight-flanked details on the bottom, top and left faces and, from size 30 on, four cylinders
 // on the top shoulder. IVTUGH7KT draws the fifth top detail for every size and adds the holes of
 // its arrangement code. View 7 is the same drawing under the root's half turn about y.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,14 @@ struct Housing {
     void cylinders();
 };
 
+// Whether the top block's right side runs from its shoulder P20 straight to the line at a23 past the
+// top edge P21: with the top edge below that line and not between the two, the side would run back
+// over itself through P21, which the outline then leaves out.
+bool sidePastTopEdge(const ViewArgs& a) {
+    const double y20 = a(19) - a(6), y21 = a(18) - a(6), y22 = a(23);
+    return y21 < std::min(y20, y22);
+}
+
 // The corners P2 to P34 of the housing's outline, offsets (dx, dy) from the base point.
 using HousingCorners = std::array<std::pair<double, double>, 35>;
 HousingCorners housingCorners(const ViewArgs& a, double S) {
@@ -83,7 +92,10 @@ HousingCorners housingCorners(const ViewArgs& a, double S) {
     P[19] = {a17 - a16 - (a15 - a20) / 2, a21 - a6};
     P[20] = {a17 - a16, a19 - a6};
     P[21] = {a17 - a16, a18 - a6};
-    P[22] = {a17 - a16 + (a18 - a6 - a23), a23};
+    // The top block's right side rises to the top edge a18 and runs down at 45 degrees to the line
+    // at a23; a top edge below that line leaves the 45-degree line no size, and the side rises
+    // straight to it.
+    P[22] = {a17 - a16 + std::max(a18 - a6 - a23, 0.0), a23};
     // The right end part's side rises to its corner at a24 and on at 45 degrees to the line at a23;
     // a corner at or above that line ends the side on it (the 45-degree line has no length).
     const double corner = a24 < a23 ? a24 : a23;
@@ -156,9 +168,12 @@ void Housing::outline() {
         {2, 3},   {2, 5},   {3, 4},   {5, 6},   {6, 7},   {7, 8},   {8, 10},  {9, 10},  {9, 11},  {11, 12}, {12, 14},
         {13, 14}, {13, 15}, {15, 16}, {16, 17}, {17, 18}, {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24},
         {24, 25}, {25, 26}, {26, 27}, {27, 28}, {29, 30}, {30, 28}, {31, 32}, {31, 34}, {32, 33}, {33, 29}, {34, 4}};
-    const bool sideOnLine = !(a(24) < a(23));
-    for (const auto& l : kLines)
-        if (!(sideOnLine && l[0] == 23)) line(P[l[0]], P[l[1]]);
+    const bool sideOnLine = !(a(24) < a(23)), pastTop = sidePastTopEdge(a);
+    for (const auto& l : kLines) {
+        if (sideOnLine && l[0] == 23) continue;
+        if (pastTop && l[0] == 21) continue;
+        line(P[l[0]], P[l[1] == 21 && pastTop ? 22 : l[1]]);
+    }
 }
 
 void Housing::details() {
@@ -274,7 +289,7 @@ void RequireGh67HousingOutline(const char* routine, const std::string& housing, 
     std::vector<std::pair<double, double>> outline;
     for (int k : {4,  3,  2,  5,  6,  7,  8,  10, 9,  11, 12, 14, 13, 15, 16, 17, 18,
                   19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 29, 33, 32, 31, 34})
-        outline.push_back(P[k]);
+        if (!(k == 21 && sidePastTopEdge(a))) outline.push_back(P[k]);
     std::vector<XY> points;
     for (auto [x, y] : outline) points.push_back({x, y});
     if (const auto fault = OutlineFault(points)) Refuse(routine, housing + " cannot be drawn: its outline " + *fault);

@@ -133,6 +133,10 @@ std::vector<std::pair<double, double>> sideRecess(const Values& d) {
     return {{x + Dw * s, lower + rise * s}};
 }
 
+// Whether the top edge V(41) - V(11) lies above the right part's step V(48), so that the 45-degree
+// chamfer from the top pad's right corner runs down to the step.
+bool chamferToStep(const Values& d) { return d(23) - d(1) > d(29) + kKernelTolerance; }
+
 // The body's side profile B1 to B30 (plane z = 0), in the order of its contour.
 std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     const double Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
@@ -173,7 +177,33 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
                                    {xp - d(26), pad},
                                    {xp, pad},
                                    {xp, top}});
+    // A top edge not above the right part's step V(48) leaves the 45-degree chamfer from the top
+    // pad's right corner down to the step no size: the pad's right side rises (or falls) straight
+    // to the step.
+    if (!chamferToStep(d)) {
+        outline.front() = {xp, d(29)};
+        outline.pop_back();
+        if (std::fabs(pad - d(29)) <= kKernelTolerance) outline.pop_back();
+    }
     return outline;
+}
+
+// Web W5 on the right part's step V(48) up to V(47), its left side on the body: on the 45-degree
+// chamfer from the top pad's right corner, and where V(47) lies above the top edge, on up the pad's
+// side x = V(14) - V(46) (as far as the body goes there), not out over the pad.
+std::vector<std::pair<double, double>> upperRightWeb(const Values& d) {
+    const double tau = std::tan(kRad45), top = d(23) - d(1), xr = d(4) - d(34), xp = d(4) - d(27);
+    std::vector<std::pair<double, double>> web = {{chamferToStep(d) ? xp - d(29) + top : xp, d(29)},
+                                                  {xr, d(29)},
+                                                  {xr, d(31)},
+                                                  {xr - (d(28) - d(31)) * tau, d(28)}};
+    if (top >= d(28)) {
+        web.push_back({xp + (top - d(28)) * tau, d(28)});
+    } else {
+        web.push_back({xp, d(28)});
+        if (chamferToStep(d)) web.push_back({xp, top});
+    }
+    return web;
 }
 
 }  // namespace
@@ -251,8 +281,8 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     // Holes and taper parts of no size are left out (IVTUGH6KT passes their sizes as 0).
     const bool holes = holesA && d(6) > 0, tapers = d(6) > 0 && d(7) > 0;
     const double zc = -d(9) / 2, Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
-    const double top = d(23) - d(1), yL = upperRecessTop(d);
-    const double tau = std::tan(kRad45), pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
+    const double yL = upperRecessTop(d);
+    const double pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
     const int32_t P0 = build3d::at(*origin, {0, 0, 0});
     auto pt = [&](double x, double y, double z = 0) { return build3d::at(P0, {x, y, z}); };
 
@@ -299,11 +329,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
          {-(d(32) + d(33)) / 2, d(3) - d(33) - d(1)},
          {-d(33), d(3) - d(1) - (d(32) + d(33)) / 2},
          {-d(33), -d(15) - d(16) / 2}},
-        {{xp - d(29) + top, d(29)},
-         {xr, d(29)},
-         {xr, d(31)},
-         {xr - (d(28) - d(31)) * tau, d(28)},
-         {xp + (top - d(28)) * tau, d(28)}},
+        upperRightWeb(d),
         {{xr, yo}, {x18, yo}, {x18, yo - Dw}, {xr - Dw / 2, yo - Dw}, {xr, yo - Dw / 2}},
     };
     // The lower corner's web W4 stands on the corner's 45-degree edge up to the inner wall: with the

@@ -118,6 +118,9 @@ Corners bodyOutline(const Values& e) {
             outline[11] = outline[10];
         }
     }
+    // A top edge below both the step V47 and the pad leaves the pad's right side rising straight
+    // from the pad to the step, past the top edge's corner (which would run it back over itself).
+    if (top < std::min(e(22), pad)) outline[6] = outline[5];
     // A slope ended on the corner line itself (side corners in the side face) leaves one corner.
     outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
     return outline;

@@ -90,6 +90,14 @@ const parttest::Table kGH7("IVTUGH7KT",
                                 .styles = {{"solid_surface_red", 12 + 8}, {"solid_surface_azure3", 4 + 6}},
                                 .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
                                 .whole = kDetailed},
+                               // A top edge at 95, below web W5's top V(47) = 100: the web stands on the
+                               // step from the pad's side x = 100 (it reached out 5 over the pad).
+                               {.values = "IVTUGH7KT",
+                                .label = "webbesidepad",
+                                .changes = "V(41) = 245",
+                                .code = 11,
+                                .solids = 24 + 48 + 8,
+                                .boxes = {Box{100, 80, -160, 210, 100, -140}}},
                                // Bottom holes V(16)/2 between the feet are bored into nothing where the
                                // underside between them lies above the feet's; below them they stayed
                                // inside the body, a cavity the model's file held inside out.

@@ -232,6 +232,29 @@ const parttest::Table kGH6(
         // 2 and 7 cannot draw the housing, and the model gives their answer.
         refused("IVTUGH6KT", "deepfeet", "V(11) = 204", 13,
                 "IVTUGH6KT: IVTUGH6KT_VIEW27: the housing of views 2 and 7 (from V(11) = 204, V(12) = 300"),
+        // A top edge V(41) - V(11) = 77.5 below the step V(47) = 100 and the pad V(42) - V(11) = 80: the
+        // top block's right side rises straight to the step (views 2 and 7 ran it back at 45 degrees,
+        // the detailed model refused its body), in every code. Lower, at 65, the square face's gable
+        // down from its flat would reach the top edge past the axis: refused in every code.
+        {.values = "IVTUGH6KT", .label = "topbelowstep", .changes = "V(41) = 227.5", .code = 21, .at = kInfo},
+        {.values = "IVTUGH6KT",
+         .label = "topbelowstep",
+         .changes = "V(41) = 227.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 12 + 5 + 48},
+        {.values = "IVTUGH6KT",
+         .label = "topbelowstep",
+         .changes = "V(41) = 227.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        // Feet 190 deep bring the top edge to 70, where the gable's 45-degree lines meet on the axis.
+        {.values = "IVTUGH6KT", .label = "gableonaxis", .changes = "V(11) = 190", .code = 21, .at = Point{0, -190}},
+        refused(
+            "IVTUGH6KT", "gablepastaxis", "V(41) = 215", 13,
+            "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's gable from the flat V(28) = 120 on the circle V(29) = "
+            "260 at x = -50 down at 45 degrees meets the top edge V(41) - V(11) = 65 at x = 5, not before the axis"),
         {.values = "IVTUGH6KT", .label = "circlenearcorners", .changes = "V(29) = 300", .code = 21, .at = kInfo},
         // The end flanges' lugs V(64) about ((V(20) - V(21))/2 - V(64), V(65)) must leave the starts of
         // their tangents outside (the 2D interface failed, naming no value).
@@ -402,6 +425,10 @@ const parttest::Table kGH7(
         {.values = "IVTUGH7KT", .label = "flatbeyondcircle", .changes = "V(28) = 145", .code = 21, .at = kInfo},
         refused("IVTUGH7KT", "deepfeet", "V(11) = 222.5", 13,
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 222.5, V(12) = 300"),
+        // The top edge below the step V(47) and the pad as IVTUGH6KT's.
+        {.values = "IVTUGH7KT", .label = "topbelowstep", .changes = "V(41) = 227.5", .code = 71, .at = kInfo},
+        refused("IVTUGH7KT", "gablepastaxis", "V(41) = 215", 11,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face's gable"),
         refused("IVTUGH7KT", "lugonaxis", "V(65) = 0.001", 51,
                 "IVTUGH7KT: the lug of radius V(64) = 25 about ((V(20) - V(21))/2 - V(64), V(65)) = (25, 0.001) must "
                 "leave its tangent's start"),

@@ -315,6 +315,27 @@ const parttest::Table kGH1("IVTUGH1KT",
                                gh1Detailed("7", "T(80) = \" 7 \"", 71, 0),
                                gh1Detailed("variant04", "T(79) = \"04\"", 91, 8 + 12),
                                gh1Detailed("nowedges", "V(63) = 80", 87, 8 + 12),
+                               // Lugs 1 deep (V(14) - V(13) - V(73)) leave the taper parts' 45-degree
+                               // ends no length: the lugs keep their holes, the twelve taper parts
+                               // are left out with a note (the taper part was not built).
+                               {.values = "IVTUGH1KT",
+                                .label = "shallowlugs",
+                                .changes = "V(13) = 259",
+                                .code = 11,
+                                .note = "left out the lugs' taper parts (the lugs' depth V(14) - V(13) - V(73) = 1 is "
+                                        "not above their ends (1 - 0.84) V(20) = 2.24)",
+                                .solids = 79,
+                                .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8}}},
+                               // Lugs standing the other way (V(14) - V(13) - V(73) = -10): each taper
+                               // part fills its lug's 10 deep hole, here the bottom one from y = -280 to
+                               // -270 (it flared 1.12 past both faces of the lug).
+                               {.values = "IVTUGH1KT",
+                                .label = "reversedlugs",
+                                .changes = "V(13) = 270",
+                                .code = 11,
+                                .solids = 91,
+                                .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}},
+                                .boxes = {Box{123, -280, -297, 137, -270, -283}}},
                                // Plates 26 thick bring the lower lugs' edge over their holes: the holes
                                // notch the lugs (their faces could not hold them, the lugs were not built).
                                {.values = "IVTUGH1KT",

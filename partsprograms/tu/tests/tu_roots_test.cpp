@@ -784,16 +784,19 @@ const parttest::Table kGH1(
                     "IVTUGH1KT: IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = 189 do not "
                     "lie inside the plates"),
         // The flange ring's edge V(73) at the top face leaves the wedge below the cone a needle (it
-        // came out flat in the model's file, failing the part): the model goes without it.
+        // came out flat in the model's file, failing the part): the model goes without it. The
+        // lugs, 0.2 deep, leave their taper parts' 45-degree ends no length (they stood 2.4 long
+        // and flared out of the lugs): the lugs keep their holes without them.
         {.values = "IVTUGH1KT",
          .label = "needlewedge",
          .changes = "V(73) = 180.2",
          .code = 11,
-         .note = "left out the wedges below the cone's edge V(74) (their triangle, V(14) - V(13) - V(73) = -0.2 long "
-                 "and V(74) - V(75) = 10 high, is 0.0117307 across at its thinnest)",
+         .note = "left out the lugs' taper parts (the lugs' depth V(14) - V(13) - V(73) = -0.2 is not above their "
+                 "ends (1 - 0.84) V(20) = 2.24); left out the wedges below the cone's edge V(74) (their triangle, "
+                 "V(14) - V(13) - V(73) = -0.2 long and V(74) - V(75) = 10 high, is 0.0117307 across at its thinnest)",
          .at = kGH1Bom,
-         .solids = 89,
-         .stepSolids = 89},
+         .solids = 77,
+         .stepSolids = 77},
         // The +y ribs from the middle block V(39) up to their reach V(33) at one level have no
         // height (the rib was not built, while the other codes drew the size): the model goes
         // without that row.
