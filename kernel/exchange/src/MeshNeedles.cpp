@@ -32,12 +32,19 @@ bool mayBeNeedle(const Triangle& t) {
 
 CVec3 normal(const CVec3& a, const CVec3& b, const CVec3& c) { return (b - a) ^ (c - a); }
 
-int longestSide(const Triangle& t) {
-    int longest = 0;
-    double most = -1;
-    for (int k = 0; k < 3; ++k)
-        if (const double l = (t.p[(k + 1) % 3] - t.p[k]).Length(); l > most) most = l, longest = k;
-    return longest;
+int shortestSide(const Triangle& t) {
+    double length[3];
+    for (int k = 0; k < 3; ++k) length[k] = (t.p[(k + 1) % 3] - t.p[k]).Length();
+    return int(std::min_element(length, length + 3) - length);
+}
+
+// The triangle's two longer sides, the longest first: a needle is turned across one of them.
+std::array<int, 2> longerSides(const Triangle& t) {
+    double length[3];
+    for (int k = 0; k < 3; ++k) length[k] = (t.p[(k + 1) % 3] - t.p[k]).Length();
+    const int shortest = int(std::min_element(length, length + 3) - length);
+    const int a = (shortest + 1) % 3, b = (shortest + 2) % 3;
+    return length[a] >= length[b] ? std::array{a, b} : std::array{b, a};
 }
 
 // The side of triangle i that is one piece, and that piece's number; -1 where it is cut.
@@ -82,35 +89,80 @@ bool joined(const mesh::Topology& topology, int v, int w) {
     return false;
 }
 
+// The needle's shortest side, from corner k to k + 1 of triangle i, made one point where it is
+// shorter than least (a reader takes its ends for one anyway): the triangles at its far end move
+// that corner onto its near end in out, the two triangles on the side are dropped. Nothing
+// changes where a moved triangle would turn over or lose its area, or was changed already.
+bool collapse(const mesh::Topology& topology, int i, int k, std::vector<Triangle>& out, std::vector<bool>& dropped,
+              std::vector<bool>& touched) {
+    const auto& sides = topology.Triangles();
+    const int keep = sides[std::size_t(i)].vertex[k], gone = sides[std::size_t(i)].vertex[(k + 1) % 3];
+    const CVec3 onto = out[std::size_t(i)].p[k];
+    std::vector<std::pair<int, Triangle>> moved;
+    std::vector<int> on;
+    for (int j = 0; j < int(sides.size()); ++j) {
+        const mesh::TriangleSides& s = sides[std::size_t(j)];
+        const int* end = s.vertex + 3;
+        if (!s.active || std::find(s.vertex, end, gone) == end) continue;
+        if (touched[std::size_t(j)]) return false;
+        if (std::find(s.vertex, end, keep) != end) {
+            on.push_back(j);
+            continue;
+        }
+        Triangle t = out[std::size_t(j)];
+        const CVec3 before = normal(t.p[0], t.p[1], t.p[2]);
+        for (int c = 0; c < 3; ++c)
+            if (s.vertex[c] == gone) t.p[c] = onto;
+        const CVec3 after = normal(t.p[0], t.p[1], t.p[2]);
+        if (after * before <= 0 || after.Length() <= 0) return false;
+        moved.emplace_back(j, t);
+    }
+    for (const auto& [j, t] : moved) out[std::size_t(j)] = t, touched[std::size_t(j)] = true;
+    for (int j : on) dropped[std::size_t(j)] = touched[std::size_t(j)] = true;
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<Triangle>> TurnNeedles(const std::vector<Triangle>& triangles, const mesh::Topology& topology,
-                                                 const std::vector<int>& partner, double flat) {
+                                                 const std::vector<int>& partner, double flat, double least) {
     const auto& pieces = topology.Pieces();
     std::optional<std::vector<Triangle>> out;
-    std::vector<bool> touched(triangles.size(), false);
+    std::vector<bool> touched(triangles.size(), false), dropped;
     for (int i = 0; i < int(triangles.size()); ++i) {
         const Triangle& t = triangles[std::size_t(i)];
         if (touched[std::size_t(i)] || !mayBeNeedle(t) || smallestAngle(t.p[0], t.p[1], t.p[2]) >= kNeedleAngle ||
             !keptWhole(topology, i))
             continue;
-        const int k = longestSide(t);
-        const int q = partner[std::size_t(wholeSide(topology, i, k))];
-        if (q < 0) continue;
-        const int u = pieces[std::size_t(q)].triangle;
-        if (touched[std::size_t(u)] || !keptWhole(topology, u)) continue;
-        int ku = -1;
-        for (int j = 0; j < 3; ++j)
-            if (wholeSide(topology, u, j) == q) ku = j;
-        if (ku < 0) continue;
-        const auto pair = turned(t, k, triangles[std::size_t(u)], ku, flat);
-        if (!pair || joined(topology, topology.Triangles()[std::size_t(i)].vertex[(k + 2) % 3],
-                            topology.Triangles()[std::size_t(u)].vertex[(ku + 2) % 3]))
-            continue;
-        if (!out) out = triangles;
-        (*out)[std::size_t(i)] = (*pair)[0];
-        (*out)[std::size_t(u)] = (*pair)[1];
-        touched[std::size_t(i)] = touched[std::size_t(u)] = true;
+        if (const int k = shortestSide(t); (t.p[(k + 1) % 3] - t.p[k]).Length() < least) {
+            if (!out) out = triangles, dropped.assign(triangles.size(), false);
+            if (collapse(topology, i, k, *out, dropped, touched)) continue;
+        }
+        for (const int k : longerSides(t)) {
+            const int q = partner[std::size_t(wholeSide(topology, i, k))];
+            if (q < 0) continue;
+            const int u = pieces[std::size_t(q)].triangle;
+            if (touched[std::size_t(u)] || !keptWhole(topology, u)) continue;
+            int ku = -1;
+            for (int j = 0; j < 3; ++j)
+                if (wholeSide(topology, u, j) == q) ku = j;
+            if (ku < 0) continue;
+            const auto pair = turned(t, k, triangles[std::size_t(u)], ku, flat);
+            if (!pair || joined(topology, topology.Triangles()[std::size_t(i)].vertex[(k + 2) % 3],
+                                topology.Triangles()[std::size_t(u)].vertex[(ku + 2) % 3]))
+                continue;
+            if (!out) out = triangles, dropped.assign(triangles.size(), false);
+            (*out)[std::size_t(i)] = (*pair)[0];
+            (*out)[std::size_t(u)] = (*pair)[1];
+            touched[std::size_t(i)] = touched[std::size_t(u)] = true;
+            break;
+        }
+    }
+    if (out) {
+        std::size_t kept = 0;
+        for (std::size_t j = 0; j < out->size(); ++j)
+            if (!dropped[j]) (*out)[kept++] = (*out)[j];
+        out->resize(kept);
     }
     return out;
 }

@@ -369,8 +369,8 @@ std::unique_ptr<MeshLayout> needlesTurned(const std::vector<Triangle>& triangles
     std::unique_ptr<MeshLayout> layout = meshLayout(triangles, box);
     std::vector<Triangle> mended;
     for (int round = 0; round < kNeedleRounds; ++round) {
-        auto turned =
-            TurnNeedles(round ? mended : triangles, layout->topology, layout->records.partner, 1 / kWrittenSteps);
+        auto turned = TurnNeedles(round ? mended : triangles, layout->topology, layout->records.partner,
+                                  1 / kWrittenSteps, exchange::CurrentReport().stepPrecision);
         if (!turned) break;
         auto next = meshLayout(*turned, box);
         if (layout->SolidsClose() && !next->SolidsClose()) break;
