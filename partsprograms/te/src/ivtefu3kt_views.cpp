@@ -111,7 +111,10 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t A3 = at(P, face, -V(32) - V(30) - V(29) / 2), A4 = at(P, end, -V(32) - V(30) - V(29) / 2);
     const int32_t MA = line(A1, A2), MB = line(A3, A4);
     const int32_t C1 = at(P, V(40) / 2, 0), B1 = at(P, end, V(31) - V(32));
-    const double lowered = top - (V(68) - V(56));
+    // Where the top cuts the boss edges off, no chamfer edge runs along the sides: the top's own
+    // lines are the outline's.
+    const bool cut = topCutsBossEdges(V);
+    const double lowered = top - (V(68) - sideFacesEnd(V));
     // The top steps down from the far end's height V(43) to the face's V(68) at the step V(57):
     // where the two are level, the top runs straight on to the face.
     const bool level = std::fabs(V(43) - V(68)) <= kKernelTolerance;
@@ -184,7 +187,7 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
 
     const int32_t outline = openGroup();
     line(B1, B2);
-    if (variant) {
+    if (variant && !cut) {
         line(B2, D8);
         line(D8, B3);
     } else {
@@ -211,7 +214,7 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t d23 = line(D2, D3), d42 = line(D4, D2);
     fillet(d23, LD1, V(51));
     fillet(LD2, d42, V(51));
-    line(D11, D10);
+    if (!cut) line(D11, D10);
     const int32_t d65 = line(D6, D5), d57 = line(D5, D7);
     fillet(LD3, d65, V(51));
     fillet(d57, LD4, V(51));
@@ -251,9 +254,11 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t m1 = line(B10, M1), m2 = line(B3, M2);
     fillet(m1, LM1, V(52));
     fillet(m2, LM2, V(52));
-    const int32_t d89 = line(D8, D9), d911 = lineLevel ? 0 : line(D9, D11);
-    fillet(LD4, d89, V(51));
-    if (!lineLevel) fillet(d89, d911, V(51));
+    if (!cut) {
+        const int32_t d89 = line(D8, D9), d911 = lineLevel ? 0 : line(D9, D11);
+        fillet(LD4, d89, V(51));
+        if (!lineLevel) fillet(d89, d911, V(51));
+    }
     const bool thirdHole = V(75) >= 80;
     if (thirdHole) restyle({line(N1, N2), line(N3, N4)}, 3, 4);
     closeGroup(details);
@@ -334,13 +339,19 @@ void IVTEFU3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     fillet(a, b, V(51));
     fillet(b, c, V(51));
     fillet(c, LT1, V(51));
-    const int32_t d = line(T5, T4), e = line(T4m, T5m);
-    fillet(d, LT3, V(51));
-    fillet(LT3, e, V(51));
+    // The top's edges V(17) at the face, unless the top cuts the boss edges off and runs across.
+    const bool cut = topCutsBossEdges(V);
+    const int32_t d = cut ? 0 : line(T5, T4), e = cut ? 0 : line(T4m, T5m);
+    if (!cut) {
+        fillet(d, LT3, V(51));
+        fillet(LT3, e, V(51));
+    }
     const int32_t f = line(T2m, T2);
     fillet(f, LT4, V(51));
-    fillet(LT2, d, V(51));
-    fillet(e, LT2, V(51));
+    if (!cut) {
+        fillet(LT2, d, V(51));
+        fillet(e, LT2, V(51));
+    }
     fillet(LT5, f, V(51));
     if (third) footHoleCircles({holes.begin() + 4, holes.end()}, V);
     closeGroup(details);
