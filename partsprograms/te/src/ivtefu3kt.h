@@ -40,10 +40,11 @@ void checkFu3Shape(const char* routine, const Values& v);
 // side face's upper end `corner`; at or above it, it ends where it crosses the top chamfer that
 // runs from the corner up to the top's edge (V(17)/2 across, at `top`). fits: it crosses the
 // chamfer below the top's edge, its inner end inside the section. Where the top runs level from
-// the corner (corner = top), it ends where it crosses the top, between its inner end and the side.
+// the corner (corner = top), it ends where it crosses the top (onTop), between its inner end and
+// the side.
 struct BandTop {
     double y, z;
-    bool onChamfer, fits;
+    bool onChamfer, fits, onTop = false;
 };
 BandTop bandTop(const Values& v, double inner, double corner, double top);
 

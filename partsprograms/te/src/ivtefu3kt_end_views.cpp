@@ -31,8 +31,7 @@ struct EndSection {
     int32_t L1, L2, L1m, L2m, U1, U2, U1m, U2m, L1_, L2_, L1m_, L2m_, U1_, U2_, U1m_, U2m_;
     int32_t T1, T2, T1_, T2_, K1, K1_;
     // The line the bands' top ends on at T2: up the side face to O6, up the top chamfer to O7,
-    // or along a top that cuts the boss edges off to M1; the fillet's radius at T2 (none where the
-    // bands' top meets such a top in a thin edge, too sharp to round).
+    // or along the top to M1; the fillet's radius at T2 (none on the top, met in a thin edge).
     int32_t T2end, T2end_;
     double T2fillet;
 };
@@ -83,11 +82,11 @@ void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
     e.T1 = at(P, inner, V(45));
     const BandTop b = bandTop(V, inner, sideFacesEnd(V) - V(67), V(68) - V(67));
     e.T2 = b.onChamfer ? at(P, b.z, b.y) : at(P, V(28) / 2, V(45) + V(35) * TanDeg(V(46)));
-    // Where the top cuts the boss edges off, the bands' top ends on the top, which runs on to the middle.
-    const bool cut = topCutsBossEdges(V);
-    e.T2end = b.onChamfer ? (cut ? e.M1 : e.O[7]) : e.O[6];
-    e.T2end_ = b.onChamfer ? (cut ? e.M1 : e.O_[7]) : e.O_[6];
-    e.T2fillet = b.onChamfer && cut ? 0 : V(51);
+    // A bands' top ending on the top itself (past its edge, or where the top cuts the boss edges
+    // off) meets it in a thin edge, too sharp to round; the top runs on to the middle.
+    e.T2end = b.onTop ? e.M1 : b.onChamfer ? e.O[7] : e.O[6];
+    e.T2end_ = b.onTop ? e.M1 : b.onChamfer ? e.O_[7] : e.O_[6];
+    e.T2fillet = b.onTop ? 0 : V(51);
     e.T2_ = mirror(e.T2, e.MV);
     e.T1_ = mirror(e.T1, e.MV);
     e.K1 = at(P, V(28) / 2, V(18) - V(67));

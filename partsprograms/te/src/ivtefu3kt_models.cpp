@@ -276,8 +276,9 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
             p.push_back(at(x, b.y, b.z));
         else
             p.insert(p.end(), {at(x, yT, half28), at(x, y6, half28)});
-        // A top level with the side faces' end runs on across: it has no edge of its own.
-        if (y6 < y7) p.push_back(at(x, y7, V(17) / 2));
+        // A top level with the side faces' end runs on across: it has no edge of its own; nor
+        // does a top the bands' top ends on.
+        if (y6 < y7 && !b.onTop) p.push_back(at(x, y7, V(17) / 2));
         for (size_t i = p.size(); i-- > 0;) p.push_back(mirrored(p[i], M));
         const int32_t r1 = at(x, -V(67), V(58) / 2), r2 = at(x, V(55) - V(67), V(58) / 2 - V(55));
         const int32_t r3 = mirrored(r2, M), r4 = mirrored(r1, M);
@@ -448,7 +449,7 @@ BandTop bandTop(const Values& V, double inner, double corner, double top) {
         // The top runs level from the corner: the band's top crosses it s of the way out.
         if (!(V(45) < top)) return {top, side, true, false};
         const double s = (top - V(45)) / (yT - V(45));
-        return {top, inner + s * (side - inner), true, s > 0 && s <= 1};
+        return {top, inner + s * (side - inner), true, s > 0 && s <= 1, true};
     }
     // The band's top from (inner, V(45)) by (az, ay), s of the way; the chamfer from (side, corner)
     // by (bz, by), u of the way.
