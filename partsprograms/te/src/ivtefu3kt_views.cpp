@@ -1,6 +1,7 @@
 // IVTEFU3KT: the side view (2, and 7 under the root's half turn) with its size-100 form, and the
 // shaft piece that the side view and the plans place. x runs along the shaft axis from the shaft
 // end at REF to the housing's far end at x = V(40), y up.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -138,7 +139,14 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t D3 = at(D2, V(37) - V(39), -(V(39) - V(37)) * c), D4 = at(D2, V(37) - V(34), -(V(37) - V(34)) * c);
     const int32_t LD1 = line(D3, D1), LD2 = line(B9, D4);
     const int32_t D5 = at(P, V(40) - V(37), V(45));
-    const int32_t D6 = at(D5, V(37) - V(39), (V(39) - V(37)) * c), D7 = at(D5, V(37) - V(34), (V(37) - V(34)) * c);
+    // The camber line rises from its peak D5 to the face; where it would reach the face above the
+    // face's top V(68) it ends on that top, or on the step V(57) up to the far end's, its thin
+    // corner there left sharp.
+    const double peak = V(40) - V(37), faceTop = V(68) - V(67), atFace = V(45) + (V(39) - V(37)) * c;
+    const bool overTop = c > 0 && atFace > faceTop + kKernelTolerance;
+    const double overX = overTop ? std::min(peak - (faceTop - V(45)) / c, step) : face;
+    const int32_t D6 = overTop ? at(P, overX, V(45) + (peak - overX) * c) : at(D5, V(37) - V(39), (V(39) - V(37)) * c);
+    const int32_t D7 = at(D5, V(37) - V(34), (V(37) - V(34)) * c);
     const int32_t D8 = at(P, section, lowered), D9 = at(P, step, lowered);
     const int32_t D10 = at(P, face, V(18) - V(67)), D11 = at(P, step, V(18) - V(67));
     const int32_t LD3 = line(D10, D6), LD4 = line(D7, D8);
@@ -216,7 +224,7 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     fillet(LD2, d42, V(51));
     if (!cut) line(D11, D10);
     const int32_t d65 = line(D6, D5), d57 = line(D5, D7);
-    fillet(LD3, d65, V(51));
+    fillet(LD3, d65, overTop ? 0 : V(51));
     fillet(d57, LD4, V(51));
     line(I3, I1);
     if (variant) {

@@ -321,6 +321,14 @@ const parttest::Table kTable(
         // reaching the top or running past it have the top cut the boss edges off: both sections
         // are the housing's width up to the top, with no chamfer and no top edges V(17) in any view
         // (the band bosses' top at 132 crossing that top ends on it, its corner left sharp).
+        // The side view's camber line, from its peak 110 + 200 tan 5 up to the face, reaching it
+        // above the face's top (V(45) = 120: 137.5 against 130) ends on the step (see below).
+        {.values = kMain,
+         .label = "camberovertop",
+         .changes = "V(45) = 120",
+         .code = 21,
+         .at = kBelow,
+         .extents = kSide},
         {.values = kMain, .label = "levelchamfer", .changes = "V(56) = 380", .code = 21, .at = kBelow},
         {.values = kMain, .label = "levelchamfer", .changes = "V(56) = 380", .code = 41, .at = kBelow},
         {.values = kMain,
@@ -620,6 +628,26 @@ TEST(IVTEFU3KT, ShaftPieceFilletsOnTheirEdges) {
         }
         EXPECT_EQ(fillets, 2);
     }
+}
+
+// The camber line rising to the face above the face's top (V(45) = 120) ends where it meets the
+// step at x = 140, at 134: nothing is drawn above the face's top (130) from the face to the step.
+TEST(IVTEFU3KT, CamberLineEndsOnTheTop) {
+    const parttest::Drawing& d = kTable.result(kMain, 21, "camberovertop").drawing;
+    int camber = 0;
+    for (const json& l : d.of("LINE")) {
+        const double x0 = l["start"][0].get<double>(), y0 = l["start"][1].get<double>();
+        const double x1 = l["end"][0].get<double>(), y1 = l["end"][1].get<double>();
+        for (int i = 0; i <= 10; ++i) {
+            const double x = x0 + (x1 - x0) * i / 10, y = y0 + (y1 - y0) * i / 10;
+            if (x > 100 + 1e-6 && x < 140 - 1e-6) {
+                EXPECT_LE(y, 130 + 1e-6) << l.dump();
+            }
+        }
+        if (std::abs(x0 - 140) < 1e-6 && std::abs(y0 - 134) < 0.01) ++camber;
+        if (std::abs(x1 - 140) < 1e-6 && std::abs(y1 - 134) < 0.01) ++camber;
+    }
+    EXPECT_EQ(camber, 1);
 }
 
 // View 2 of size 100 is the _B routine, view 7 the plain one: its lines mirrored are not view 2's.
