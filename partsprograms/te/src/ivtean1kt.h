@@ -14,6 +14,11 @@ namespace tivrend::te {
 // body's front, lies within them (the models and views go without it).
 inline bool an1WebWithin(const Values& v) { return v(16) <= v(36); }
 
+// Whether the underside V(12) lies past the lowest point of the housing's lower arcs V(11) about
+// V(26) below the axis: the arcs then close the housing's outline round its bottom, with no flat,
+// and the housing hangs above the underside, on the foot block ahead of its front face alone.
+inline bool an1UndersideBelowArcs(const Values& v) { return v(12) - v(26) > v(11) + kKernelTolerance; }
+
 // Views 3/6 are also handed the lower body's radius V(24), views 4/5 its front V(16) and the
 // flange's rear face V(36): a lower body starting under the flange holds the web within it.
 void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13, double* v14,
@@ -58,7 +63,8 @@ int32_t IVTEAN1KT_SOLID13(int32_t* base, double* v11, double* v12, double* v13, 
 // foot block of variants V(42) = 4 and 5: only where the block V(19) is wider than the flat
 // underside V(12) the arc leaves. A narrower block stands on the flat whole and is the plain one.
 // Sizes outside the family, refused alike by every code, naming the routine: an underside V(12)
-// that does not cut the lower arcs V(11) below their centre V(26), a foot block V(19) of variant
+// that neither cuts the lower arcs V(11) below their centre V(26) nor lies past them under a plain
+// foot block (V(42) = 6) ahead of the housing's front face, a foot block V(19) of variant
 // 4 or 5 wider than the lower arc V(11) it ends on, a web V(18) wider than the lower body's arc V(24) its
 // sides end on, a web that neither touches the lower body's front fillet nor ends on its front
 // (view 2), and a variant code V(42) other than 4, 5 and 6. The root runs checkAn1Size first in

@@ -64,7 +64,7 @@ void checkSolids(const char* model, const Values& V, bool detailed) {
                           " below the axis must lie below its lower arcs' centre V(26) = " + Num(V(26)));
     // The underside cuts the lower arcs, or the housing's outline does not close below (it was
     // built as its upper half alone).
-    if (!(V(12) - V(26) < V(11)))
+    if (!(V(12) - V(26) < V(11) || an1UndersideBelowArcs(V)))
         Refuse(model, "the housing's underside V(12) = " + Num(V(12)) +
                           " below the axis must cut its lower arcs V(11) = " + Num(V(11)) + " about V(26) = " +
                           Num(V(26)) + " below it: V(12) - V(26) = " + Num(V(12) - V(26)) + " must be less than V(11)");
@@ -99,7 +99,10 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
     const int32_t P8 = pt(xf, -V(26), -V(11)), P9 = pt(xf, -V(12), 0), P10 = pt(xf, -V(12), V(11));
     const int32_t P11 = pt(xf, -V(12), -V(11));
     const int32_t L1 = build3d::line(P9, P10), L2 = build3d::line(P9, P11), K1 = arc(V(11), P8, P5, N2, 0);
-    const int32_t P12 = build3d::crossing(L1, K1), P13 = build3d::crossing(L2, K1);
+    // An underside past the lower arcs cuts nothing: they run round the housing's bottom.
+    const bool flat = !an1UndersideBelowArcs(V);
+    const int32_t P12 = flat ? build3d::crossing(L1, K1) : 0, P13 = flat ? build3d::crossing(L2, K1) : 0;
+    const int32_t bottom = flat ? 0 : pt(xf, -V(26) - V(11), 0);
     const int32_t P14 = pt(0, 0, V(34) / 2), P15 = pt(V(35), 0, V(34) / 2), P16 = pt(V(35), 0, 0);
     int32_t P17 = pt(V(35), 0, 0), P18 = pt(V(35) + 1, 0, 0), P19 = pt(V(35), 1, 0);
     const int32_t N3 = A2P_3_PNT(&P17, &P18, &P19, &cad);
@@ -137,9 +140,14 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
         if (sides) build3d::line(P5, P6);
         arc(V(17), P6, P7, N1, 0);
         if (sides) build3d::line(P7, P8);
-        arc(V(11), P8, P13, N2, 0);
-        build3d::line(P13, P12);
-        arc(V(11), P12, P5, N2, 0);
+        if (flat) {
+            arc(V(11), P8, P13, N2, 0);
+            build3d::line(P13, P12);
+            arc(V(11), P12, P5, N2, 0);
+        } else {
+            arc(V(11), P8, bottom, N2, 0);
+            arc(V(11), bottom, P5, N2, 0);
+        }
     });
     const int32_t F2 = profile([&] {
         build3d::line(P1, P14);

@@ -158,6 +158,10 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     const double edgeTop = std::fmin(rim, 0.0);
     const int32_t X3 = within && edgeTop > -V(33) / 2 ? at(R, V(16) - V(13), edgeTop) : 0;
 
+    // Past the lower arcs the outline runs along the foot block's underside to the housing's front
+    // face, up it to the housing's bottom and along that to the rear.
+    const bool flat = !an1UndersideBelowArcs(V);
+    const int32_t B1 = flat ? 0 : at(R, front, -V(26) - V(11)), B2 = flat ? 0 : at(R, 0, -V(26) - V(11));
     const int32_t G1 = openGroup();
     if (within) {
         polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, X1, P27});
@@ -168,7 +172,10 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
         if (rounded) arc(V(25), T, P26, W1);
     }
     line(P26, Q1);
-    polygon({Q1, Q2, P23, P4});
+    if (flat)
+        polygon({Q1, Q2, P23, P4});
+    else
+        polygon({Q1, Q2, P34, B1, B2, P4});
     closeGroup(G1);
 
     const int32_t G2 = openGroup();
@@ -183,7 +190,7 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
         line(X2, P7);
     if (X3 != 0) line(X3, X1);
     if (!within) line(P30, P31);
-    line(P34, P6);
+    line(flat ? P34 : B1, P6);
     if (!footOnArc(V)) {
         line(Q1, P32);
         line(P32, P33);
@@ -212,13 +219,15 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
                    {33, v33}, {34, v34}, {35, v35}, {36, v36}, {40, v40}, {41, v41}, {42, v42}};
     // The underside cuts the lower arcs below their centre, as in every code of the family.
     const double depth = V(12) - V(26);
-    if (!(depth > 0 && depth < V(11)))
+    const bool flat = !an1UndersideBelowArcs(V);
+    if (!(depth > 0 && (depth < V(11) || !flat)))
         Refuse("IVTEAN1KT_VIEW36", "V(12) - V(26) = " + Num(depth) + " must lie above 0 and below V(11) = " +
                                        Num(V(11)) + ": the underside cuts the lower arcs below their centre");
 
     const int32_t p = *point;
     setDefaults(*font, *width);
-    const double w = std::sqrt(V(11) * V(11) - depth * depth);
+    // The flat's half width, where the lower arcs meet the underside (none past them).
+    const double w = flat ? std::sqrt(V(11) * V(11) - depth * depth) : 0;
     const double front = V(14) - V(13), flange = V(36) - V(13), body = V(16) - V(13);
     const int32_t R = at(p, V(13), 0);
     HiddenLines hidden;
@@ -288,13 +297,13 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
             fillet(LA, LC, V(25));
             fillet(LC, LB, V(25));
         }
-        line(P23, P22);
+        if (flat) line(P23, P22);
         line(P6, P24);
         line(P24, P25);
         line(P25, P28);
         line(P28, P29);
         line(P29, P17);
-        line(P26, P27);
+        if (flat) line(P26, P27);
         closeGroup(G4);
         centreLine(P3, 1.05 * V(13) / 2, 0, 1);
         silhouette(G3);
@@ -309,7 +318,7 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
 
 void checkAn1Underside(const char* routine, const Values& V) {
     const double depth = V(12) - V(26);
-    if (!(depth > 0 && depth < V(11)))
+    if (!(depth > 0 && (depth < V(11) || an1UndersideBelowArcs(V))))
         Refuse(routine, "the underside V(12) = " + Num(V(12)) + " must lie below the lower arc's centre V(26) = " +
                             Num(V(26)) + " by less than its radius V(11) = " + Num(V(11)));
 }
@@ -323,6 +332,17 @@ void checkAn1Size(const char* routine, int32_t view, const Values& V) {
                  ": the end views' outline runs round it");
     RequireAbove(routine, "the flange's radius V(33)/2", V(33) / 2, kKernelTolerance,
                  ": the end views draw its circle");
+    // Past the lower arcs the housing stands on nothing but the foot block: the plain block, ahead
+    // of the housing's front face (under the housing its top would lie inside the housing's
+    // bottom, and the arcs would need to end on it).
+    if (an1UndersideBelowArcs(V) && !(V(42) == 6.0 && V(23) - (V(13) - V(14)) > kKernelTolerance))
+        Refuse(routine, "the underside V(12) = " + Num(V(12)) +
+                            " lies past the housing's lower arcs V(11) = " + Num(V(11)) +
+                            " about V(26) = " + Num(V(26)) + " below the axis (V(12) - V(26) = " + Num(V(12) - V(26)) +
+                            "): the housing hangs above it on the foot block, which must be the plain block "
+                            "(V(42) = 6) ahead of the housing's front face (its end V(23) more than V(13) - V(14) "
+                            "before the rear face): V(42) = " +
+                            Num(V(42)) + ", V(23) = " + Num(V(23)) + ", V(13) - V(14) = " + Num(V(13) - V(14)));
     if (view == 2) checkAn1Underside(routine, V);
     if (view != 1) checkAn1FootWidth(routine, V);
     if (view != 1 && view != 4 && view != 5) checkAn1WebOnArc(routine, V);
@@ -401,7 +421,9 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
                   P10 = at(p, 0, -V(26));
     const int32_t Wb = normalAt(P10);
     const int32_t K1 = arc(V(11), P9, P5, Wb);
-    const int32_t P12 = crossing(line(P3, P8), K1), P13 = mirror(P12, A);
+    // An underside past the lower arcs cuts nothing: they run round the housing's bottom P9.
+    const bool flat = !an1UndersideBelowArcs(V);
+    const int32_t P12 = flat ? crossing(line(P3, P8), K1) : 0, P13 = flat ? mirror(P12, A) : 0;
     const int32_t P14 = at(p, 0, V(33) / 2 - (V(33) / 2 + V(12)) / 2);
     const int32_t P15 = at(p, V(24), -V(26)), P16 = mirror(P15, A);
     const int32_t K2 = arc(V(24), P16, P15, Wb);
@@ -414,7 +436,7 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     const int32_t P25 = mirror(P23, A), P26 = mirror(P24, A);
     const int32_t P27 = at(p, V(19) / 2, below), P28 = at(p, V(19) / 2, 0);
     const int32_t P28b = V(19) / 2 < V(24) ? 0 : at(p, V(19) / 2, -V(26));
-    const int32_t K3 = arc(V(11), P12, P5, Wb);
+    const int32_t K3 = flat ? arc(V(11), P12, P5, Wb) : 0;
     const int32_t Q = footOnArc(V) ? crossing(line(P27, P28), K3) : at(p, V(19) / 2, -V(12));
     // A foot block as wide as the lower body's arc or wider shows its sides up to its top, at the
     // arc's centre, and its top out from the arc's end.
@@ -425,9 +447,19 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         line(P5, P4);
         arc(V(17), P4, P6, W0);
         line(P6, P7);
-        arc(V(11), P7, P13, Wb);
-        line(P13, P12);
-        arc(V(11), P12, P5, Wb);
+        if (flat) {
+            arc(V(11), P7, P13, Wb);
+            line(P13, P12);
+            arc(V(11), P12, P5, Wb);
+        } else {
+            arc(V(11), P7, P9, Wb);
+            arc(V(11), P9, P5, Wb);
+        }
+    };
+    // The foot block on the underside, below the housing's bottom: seen from the front with its
+    // sides, from the rear where the housing does not hide it.
+    const auto footUnder = [&] {
+        if (!flat) line(P32, Q);
     };
     const int32_t G1 = openGroup();
     if (end4)
@@ -450,6 +482,11 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
             line(P31, P15);
             line(P33, P16);
         }
+        footUnder();
+    } else if (!flat) {
+        line(Q, P31);
+        line(P32, P33);
+        footUnder();
     }
     closeGroup(G2);
     if (end4) {

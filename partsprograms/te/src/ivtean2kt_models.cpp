@@ -45,10 +45,12 @@ void chamferBaseHoles(int32_t O, const Values& V, const HousingModel& k, const s
                       std::vector<Built>& solids) {
     const std::string because =
         baseOnChamfer(V, k) || baseInRecess(V, k) ? std::string("the base holes lie off the bottom face")
-        : baseAcrossEdge(V, k)
-            ? std::string("the base holes lie across an edge of the bottom face")
-            : "their 1.3 V(60) = " + Num(1.3 * V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
-                  " would reach past the bottom face, from V(24)/2 = " + Num(V(24) / 2) + " to " + Num(k.baseCorner);
+        : baseAcrossEdge(V, k)                    ? std::string("the base holes lie across an edge of the bottom face")
+                               : "their 1.3 V(60) = " + Num(1.3 * V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
+                                     " would reach past the bottom face, from " +
+                                     (V(25) > V(24) ? "the recess's overhanging top V(25)/2 = " + Num(V(25) / 2)
+                                                    : "V(24)/2 = " + Num(V(24) / 2)) +
+                                     " to " + Num(k.baseCorner);
     build3d::optionalPiece("the base pads", because, [] { return 0; });
     const double m = 1.3 * V(60), wx = V(36) - V(59) - V(58), y = baseHoleStart(V, k), z = V(71) / 2;
     const double depth = y + V(65) + m;

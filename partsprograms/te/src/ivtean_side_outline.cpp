@@ -166,7 +166,9 @@ bool baseInRecess(const Values& V, const HousingModel& k) {
 bool basePadsFit(const Values& V, const HousingModel& k) {
     if (!k.basePads) return false;
     const double m = 1.3 * V(60), z = V(71) / 2;
-    return !baseOnChamfer(V, k) && !baseInRecess(V, k) && V(24) / 2 + m / 2 < z && z < k.baseCorner - m / 2;
+    // Clear of the recess at its widest: its top V(25) is the wider where it overhangs the base.
+    return !baseOnChamfer(V, k) && !baseInRecess(V, k) && std::max(V(24), V(25)) / 2 + m / 2 < z &&
+           z < k.baseCorner - m / 2;
 }
 
 double baseHoleStart(const Values& V, const HousingModel& k) {

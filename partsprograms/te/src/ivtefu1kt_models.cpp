@@ -178,9 +178,13 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     build3d::fillet(across, down, V(28));
     build3d::closeGroup();
     const int32_t G8 = mirrored(G7, L3);
-    const int32_t G9 = build3d::polygonGroup({P61, P62, P63, P64}), G10 = mirrored(G9, L8);
-    const int32_t G11 = build3d::polygonGroup({P68, P69, P70, P71}), G12 = mirrored(G11, L9);
-    const int32_t G13 = shifted(G11, {V(39) - V(36), 0, 0}), G14 = shifted(G12, {V(39) - V(36), 0, 0});
+    // A waist as wide as the housing (V(29) = V(66)) leaves the side ribs and their blocks no
+    // room across it: they have no profiles, and the model goes without them.
+    const bool waist = side > kKernelTolerance;
+    const int32_t G9 = waist ? build3d::polygonGroup({P61, P62, P63, P64}) : 0, G10 = waist ? mirrored(G9, L8) : 0;
+    const int32_t G11 = waist ? build3d::polygonGroup({P68, P69, P70, P71}) : 0, G12 = waist ? mirrored(G11, L9) : 0;
+    const int32_t G13 = waist ? shifted(G11, {V(39) - V(36), 0, 0}) : 0,
+                  G14 = waist ? shifted(G12, {V(39) - V(36), 0, 0}) : 0;
     const int32_t Y1 = A2P_3_PNT(&P40, &P41, &P42, &cad);
     const int32_t Y[4] = {Y1, shifted(Y1, {V(65), 0, 0}), shifted(Y1, {0, 0, -V(37)}), shifted(Y1, {V(65), 0, -V(37)})};
     int32_t K[4];
@@ -201,8 +205,9 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     };
     const int32_t S1 = surfaceOf(G1), S2 = surfaceOf(G2), S3 = surfaceOf(G3, stripHoles(0));
     const int32_t S4 = surfaceOf(G4, stripHoles(2)), S5 = surfaceOf(G5), S6 = surfaceOf(G6), S7 = surfaceOf(G7);
-    const int32_t S8 = surfaceOf(G8), S9 = surfaceOf(G9), S10 = surfaceOf(G10), S11 = surfaceOf(G11);
-    const int32_t S12 = surfaceOf(G12), S13 = surfaceOf(G13), S14 = surfaceOf(G14);
+    const int32_t S8 = surfaceOf(G8), S9 = waist ? surfaceOf(G9) : 0, S10 = waist ? surfaceOf(G10) : 0,
+                  S11 = waist ? surfaceOf(G11) : 0;
+    const int32_t S12 = waist ? surfaceOf(G12) : 0, S13 = waist ? surfaceOf(G13) : 0, S14 = waist ? surfaceOf(G14) : 0;
     const Vec D1{1, 0, 0}, D2{0, -1, 0}, D3{-1, 0, 0};
     auto solid = [&](const std::string& s, int32_t surface, Vec d, double depth) {
         build3d::surfaceStyle(s);
@@ -232,6 +237,12 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
     int32_t plugAt = P58;
     solids.push_back({"screw plug", SLD_SOCKET_HEAD(&plugAt, &d, &hh, &sf, &t, &rr)});
+    if (!waist) {
+        build3d::optionalPiece("the side ribs and their blocks",
+                               "the waist V(29) = " + Num(V(29)) + " is as wide as the housing V(66) = " + Num(V(66)),
+                               [] { return 0; });
+        return build3d::gatherBuilt("IVTEFU1KT_SOLID11", solids, missing);
+    }
     const double blockDepth = TanDeg(V(46)) * V(36) + V(45) + V(31) + V(30) + V(30);
     solids.push_back({"side rib block 1", solid(style, S9, D2, blockDepth)});
     solids.push_back({"side rib block 2", solid(style, S10, D2, blockDepth)});

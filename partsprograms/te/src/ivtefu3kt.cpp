@@ -122,6 +122,7 @@ bool fu3HandOver(const Request& r) {
             IVTEFU3KT_VIEW27(&p, &w, &f, sideViewValues(r.v, false));
         return true;
     case 3:
+        // V(56) and V(68) tell the plan whether the top cuts the boss edges off (no top edges V(17)).
         IVTEFU3KT_VIEW3(&p, &w, &f,
                         r.v.only({{11, 12},
                                   {14, 14},
@@ -132,9 +133,9 @@ bool fu3HandOver(const Request& r) {
                                   {36, 36},
                                   {38, 42},
                                   {47, 51},
-                                  {57, 57},
+                                  {56, 57},
                                   {61, 63},
-                                  {69, 71},
+                                  {68, 71},
                                   {73, 73},
                                   {75, 76},
                                   {81, 82}}));

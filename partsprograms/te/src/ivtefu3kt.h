@@ -39,10 +39,12 @@ void checkFu3Shape(const char* routine, const Values& v);
 // the housing's side V(28)/2 at V(45) + V(35) tan V(46): it ends there while that lies below the
 // side face's upper end `corner`; at or above it, it ends where it crosses the top chamfer that
 // runs from the corner up to the top's edge (V(17)/2 across, at `top`). fits: it crosses the
-// chamfer below the top's edge, its inner end inside the section.
+// chamfer below the top's edge, its inner end inside the section. Where the top runs level from
+// the corner (corner = top), it ends where it crosses the top (onTop), between its inner end and
+// the side.
 struct BandTop {
     double y, z;
-    bool onChamfer, fits;
+    bool onChamfer, fits, onTop = false;
 };
 BandTop bandTop(const Values& v, double inner, double corner, double top);
 
@@ -64,5 +66,12 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
 double shaftPieceFactor(const char* routine, const Values& v);
 
 inline bool sizeHundred(const Values& v) { return v(75) == 100.0; }
+
+// The side faces reaching the top at the face (V(56) >= V(68)): the top cuts the boss edges off
+// and runs level across the housing's whole width V(28), with no chamfer and no top edge V(17).
+inline bool topCutsBossEdges(const Values& v) { return !(v(56) < v(68)); }
+// The side faces' upper end above the foot underside, where the top chamfer starts: V(56), or
+// the top at the face V(68) where the top cuts the boss edges off.
+inline double sideFacesEnd(const Values& v) { return topCutsBossEdges(v) ? v(68) : v(56); }
 
 }  // namespace tivrend::te

@@ -30,8 +30,10 @@ struct EndSection {
     int32_t MV, BA, BB, M1, C2, O[8], O_[8], H, H_, Hc[4], Hc_[4];
     int32_t L1, L2, L1m, L2m, U1, U2, U1m, U2m, L1_, L2_, L1m_, L2m_, U1_, U2_, U1m_, U2m_;
     int32_t T1, T2, T1_, T2_, K1, K1_;
-    // The line the bands' top ends on at T2: up the side face to O6, or up the top chamfer to O7.
+    // The line the bands' top ends on at T2: up the side face to O6, up the top chamfer to O7,
+    // or along the top to M1; the fillet's radius at T2 (none on the top, met in a thin edge).
     int32_t T2end, T2end_;
+    double T2fillet;
 };
 
 EndSection endSection(int32_t P, const Values& V) {
@@ -44,7 +46,8 @@ EndSection endSection(int32_t P, const Values& V) {
     e.BA = line(A1, mirror(A1, e.MV));
     e.BB = line(A3, mirror(A3, e.MV));
     const double ox[8] = {0, V(58) / 2 - V(55), V(58) / 2, V(11) / 2, V(11) / 2, V(28) / 2, V(28) / 2, V(17) / 2};
-    const double oy[8] = {0, V(55) - V(67), -V(67), -V(67), V(64) - V(67), V(64) - V(67), V(56) - V(67), V(68) - V(67)};
+    const double oy[8] = {
+        0, V(55) - V(67), -V(67), -V(67), V(64) - V(67), V(64) - V(67), sideFacesEnd(V) - V(67), V(68) - V(67)};
     for (int i = 1; i <= 7; ++i) e.O[i] = at(P, ox[i], oy[i]);
     for (int i = 7; i >= 1; --i) e.O_[i] = mirror(e.O[i], e.MV);
     e.H = at(P, V(36) / 2, V(64) / 2 - V(67));
@@ -77,10 +80,13 @@ void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
     e.U2m_ = mirror(e.U2m, e.MV);
     e.U1m_ = mirror(e.U1m, e.MV);
     e.T1 = at(P, inner, V(45));
-    const BandTop b = bandTop(V, inner, V(56) - V(67), V(68) - V(67));
+    const BandTop b = bandTop(V, inner, sideFacesEnd(V) - V(67), V(68) - V(67));
     e.T2 = b.onChamfer ? at(P, b.z, b.y) : at(P, V(28) / 2, V(45) + V(35) * TanDeg(V(46)));
-    e.T2end = b.onChamfer ? e.O[7] : e.O[6];
-    e.T2end_ = b.onChamfer ? e.O_[7] : e.O_[6];
+    // A bands' top ending on the top itself (past its edge, or where the top cuts the boss edges
+    // off) meets it in a thin edge, too sharp to round; the top runs on to the middle.
+    e.T2end = b.onTop ? e.M1 : b.onChamfer ? e.O[7] : e.O[6];
+    e.T2end_ = b.onTop ? e.M1 : b.onChamfer ? e.O_[7] : e.O_[6];
+    e.T2fillet = b.onTop ? 0 : V(51);
     e.T2_ = mirror(e.T2, e.MV);
     e.T1_ = mirror(e.T1, e.MV);
     e.K1 = at(P, V(28) / 2, V(18) - V(67));
@@ -91,24 +97,27 @@ void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
 int32_t fu3Outline(const EndSection& e, const Values& V) {
     const int32_t g = openGroup();
     polygon({e.O_[3], e.O_[2], e.O_[1], e.O[1], e.O[2], e.O[3]});
+    // The top runs from the side faces' ends O6 over the chamfers O6-O7 to the middle, or straight
+    // on where it cuts the boss edges off.
+    const bool cut = topCutsBossEdges(V);
+    const auto topSide = [&](int32_t end, int32_t edge) { line(end, cut ? e.M1 : edge); };
     // The foot as wide as the housing (V(11) = V(28)): its side runs straight on up the housing's.
     if (std::fabs(V(11) - V(28)) <= kKernelTolerance) {
-        for (auto [a, b] : {std::pair{e.O[3], e.O[6]},
-                            {e.O[6], e.O[7]},
-                            {e.O[7], e.M1},
-                            {e.O_[6], e.O_[7]},
-                            {e.O_[3], e.O_[6]},
-                            {e.O_[7], e.M1}})
-            line(a, b);
+        line(e.O[3], e.O[6]);
+        topSide(e.O[6], e.O[7]);
+        if (!cut) line(e.O[7], e.M1);
+        topSide(e.O_[6], e.O_[7]);
+        line(e.O_[3], e.O_[6]);
+        if (!cut) line(e.O_[7], e.M1);
         closeGroup(g);
         return g;
     }
     const int32_t a1 = line(e.O[3], e.O[4]), a2 = line(e.O[4], e.O[5]), a3 = line(e.O[5], e.O[6]);
-    line(e.O[6], e.O[7]);
-    line(e.O[7], e.M1);
-    line(e.O_[6], e.O_[7]);
+    topSide(e.O[6], e.O[7]);
+    if (!cut) line(e.O[7], e.M1);
+    topSide(e.O_[6], e.O_[7]);
     const int32_t a7 = line(e.O_[5], e.O_[6]), a8 = line(e.O_[4], e.O_[5]), a9 = line(e.O_[3], e.O_[4]);
-    line(e.O_[7], e.M1);
+    if (!cut) line(e.O_[7], e.M1);
     fillet(a1, a2, V(51));
     fillet(a2, a3, V(51));
     fillet(a8, a7, V(51));
@@ -280,9 +289,9 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     drawShaftBoss(boss, V);
     circle(V(22) / 2, boss.up);
     circle(V(21) / 2, boss.up);
-    fillet(top, LT2, V(51));
-    fillet(top_, LT2_, V(51));
-    line(e.O[6], e.O_[6]);
+    fillet(top, LT2, e.T2fillet);
+    fillet(top_, LT2_, e.T2fillet);
+    if (!topCutsBossEdges(V)) line(e.O[6], e.O_[6]);  // the chamfers' feet, unless the top runs there
     line(e.K1, e.K1_);
     closeGroup(B);
 
@@ -338,19 +347,19 @@ void farEndView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bo
     line(e.L2, e.L1);
     bandLines(e);
     const int32_t top = line(e.T1, e.T2), top_ = line(e.T1_, e.T2_);
-    line(e.O[6], e.O_[6]);
+    if (!topCutsBossEdges(V)) line(e.O[6], e.O_[6]);  // the chamfers' feet, unless the top runs there
     line(e.K1, e.K1_);
     if (variant) {
         const int32_t left = line(e.L1_, e.T1_), right = line(e.L1, e.T1);
         fillet(right, top, V(51));
-        fillet(top, LT2, V(51));
+        fillet(top, LT2, e.T2fillet);
         fillet(left, top_, V(51));
-        fillet(top_, LT2_, V(51));
+        fillet(top_, LT2_, e.T2fillet);
     } else {
         fillet(LG1, top, V(51));
-        fillet(top, LT2, V(51));
+        fillet(top, LT2, e.T2fillet);
         fillet(LG1_, top_, V(51));
-        fillet(top_, LT2_, V(51));
+        fillet(top_, LT2_, e.T2fillet);
     }
     closeGroup(B);
     centreLines(P, e, V);

@@ -58,18 +58,27 @@ int32_t housing(const Values& V, std::string* missing) {
     const int32_t F1 = extruded(foot, f1, 1, V(64));
 
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(40) - V(39), 0, 0});
-    const int32_t lower = build3d::profile({f2.point(u + V(55), V(28) / 2), f2.point(u + V(55), -V(28) / 2),
-                                            f2.point(u + V(56), -V(28) / 2), f2.point(u + V(68), -V(17) / 2),
-                                            f2.point(u + V(68), V(17) / 2), f2.point(u + V(56), V(28) / 2)},
-                                           {{3, 2}, {4, 3}, {2, 1}, {5, 4}, {6, 5}, {1, 6}});
+    // Where the top cuts the boss edges off, both sections are rectangles the housing's width.
+    const bool cut = topCutsBossEdges(V);
+    const double v56 = sideFacesEnd(V);
+    const int32_t lower = cut ? build3d::profile({f2.point(u + V(55), V(28) / 2), f2.point(u + V(55), -V(28) / 2),
+                                                  f2.point(u + V(68), -V(28) / 2), f2.point(u + V(68), V(28) / 2)},
+                                                 {{2, 1}, {3, 2}, {4, 3}, {1, 4}})
+                              : build3d::profile({f2.point(u + V(55), V(28) / 2), f2.point(u + V(55), -V(28) / 2),
+                                                  f2.point(u + v56, -V(28) / 2), f2.point(u + V(68), -V(17) / 2),
+                                                  f2.point(u + V(68), V(17) / 2), f2.point(u + v56, V(28) / 2)},
+                                                 {{3, 2}, {4, 3}, {2, 1}, {5, 4}, {6, 5}, {1, 6}});
     const int32_t F2 = extruded(lower, f2, 1, V(57));
 
     SolidFrame f3({0, 1, 0}, {1, 0, 0}, {V(40) - V(39) + V(57), 0, 0});
-    const double t = u + V(43) - V(68) + V(56);
-    const int32_t upper =
-        build3d::profile({f3.point(t, -V(28) / 2), f3.point(u + V(55), V(28) / 2), f3.point(u + V(43), -V(17) / 2),
-                          f3.point(u + V(43), V(17) / 2), f3.point(u + V(55), -V(28) / 2), f3.point(t, V(28) / 2)},
-                         {{4, 3}, {1, 5}, {6, 4}, {3, 1}, {2, 6}, {5, 2}});
+    const double t = u + V(43) - V(68) + v56;
+    const int32_t upper = cut ? build3d::profile({f3.point(u + V(55), V(28) / 2), f3.point(u + V(55), -V(28) / 2),
+                                                  f3.point(u + V(43), -V(28) / 2), f3.point(u + V(43), V(28) / 2)},
+                                                 {{2, 1}, {3, 2}, {4, 3}, {1, 4}})
+                              : build3d::profile({f3.point(t, -V(28) / 2), f3.point(u + V(55), V(28) / 2),
+                                                  f3.point(u + V(43), -V(17) / 2), f3.point(u + V(43), V(17) / 2),
+                                                  f3.point(u + V(55), -V(28) / 2), f3.point(t, V(28) / 2)},
+                                                 {{4, 3}, {1, 5}, {6, 4}, {3, 1}, {2, 6}, {5, 2}});
     const int32_t F3 = extruded(upper, f3, 1, V(39) - V(34) - V(57));
 
     SolidFrame f4({0, 1, 0}, {1, 0, 0}, {V(40), 0, 0});
@@ -267,14 +276,17 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
             p.push_back(at(x, b.y, b.z));
         else
             p.insert(p.end(), {at(x, yT, half28), at(x, y6, half28)});
-        p.push_back(at(x, y7, V(17) / 2));
+        // A top level with the side faces' end runs on across: it has no edge of its own; nor
+        // does a top the bands' top ends on.
+        if (y6 < y7 && !b.onTop) p.push_back(at(x, y7, V(17) / 2));
         for (size_t i = p.size(); i-- > 0;) p.push_back(mirrored(p[i], M));
         const int32_t r1 = at(x, -V(67), V(58) / 2), r2 = at(x, V(55) - V(67), V(58) / 2 - V(55));
         const int32_t r3 = mirrored(r2, M), r4 = mirrored(r1, M);
         p.insert(p.end(), {r4, r3, r2, r1});
         return p;
     };
-    const std::vector<int32_t> A = section(0, V(56) - V(67), V(68) - V(67));
+    const double v56 = sideFacesEnd(V);
+    const std::vector<int32_t> A = section(0, v56 - V(67), V(68) - V(67));
     const double e = V(13) / 2, w = V(15) / 2, v = -V(16);
     const std::vector<int32_t> E{at(xE, v, V(14) / 2),          at(xE, e - w + v, V(12) / 2),
                                  at(xE, e + w + v, V(12) / 2),  at(xE, V(13) + v, V(14) / 2),
@@ -300,14 +312,14 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     // lies above its side face's upper end, a boss's top corner would stand out of the top
     // chamfer, so the boss is its section (in to V(83)/2, down to its foot) cut by the chamfer and
     // the top, run along the axis.
-    const double stepCorner = V(43) + V(56) - V(67) - V(68), stepTop = V(43) - V(67);
+    const double stepCorner = V(43) + v56 - V(67) - V(68), stepTop = V(43) - V(67);
     const bool bossCut = yT > stepCorner;
     const double bossFoot = -(V(29) + V(30) + V(31));
     std::vector<int32_t> B;
     if (!bossCut) B = {at(xR, yT, half83), at(xR, yT, half28), at(xS, yT, half28), at(xS, yT, half83)};
     int32_t K1 = at(V(61) / 2, V(59), -V(60));
     int32_t K2 = at(V(39) - V(40) + V(62), V(68) - V(67) - V(61) / 2, V(63));
-    const std::vector<int32_t> C = section(V(57), V(43) + V(56) - V(67) - V(68), V(43) - V(67));
+    const std::vector<int32_t> C = section(V(57), stepCorner, stepTop);
     const int32_t M6 = build3d::line(at(xR, -V(30) - V(32), 0), at(xR, -V(32), 0));
     const double ym = -V(30) / 2 - V(32);
     const int32_t D0 = at(xR, ym, half28);
@@ -330,9 +342,10 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         // The boss's section (z across, y up), cut by the chamfer's line and by the top.
         std::vector<std::pair<double, double>> q{{half83, bossFoot}, {half28, bossFoot}, {half28, yT}, {half83, yT}};
         const double cz = V(17) / 2 - half28, cy = stepTop - stepCorner;
-        q = clipped(
-            q, [&](double z, double y) { return cz * (y - stepCorner) - cy * (z - half28); },
-            cz * (bossFoot - stepCorner));
+        if (stepCorner < stepTop)
+            q = clipped(
+                q, [&](double z, double y) { return cz * (y - stepCorner) - cy * (z - half28); },
+                cz * (bossFoot - stepCorner));
         q = clipped(
             q, [&](double, double y) { return y - stepTop; }, bossFoot - stepTop);
         for (double side : {1.0, -1.0}) {
@@ -432,6 +445,12 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
 BandTop bandTop(const Values& V, double inner, double corner, double top) {
     const double side = V(28) / 2, yT = V(45) + V(35) * TanDeg(V(46));
     if (yT < corner) return {yT, side, false, true};
+    if (!(corner < top)) {
+        // The top runs level from the corner: the band's top crosses it s of the way out.
+        if (!(V(45) < top)) return {top, side, true, false};
+        const double s = (top - V(45)) / (yT - V(45));
+        return {top, inner + s * (side - inner), true, s > 0 && s <= 1, true};
+    }
     // The band's top from (inner, V(45)) by (az, ay), s of the way; the chamfer from (side, corner)
     // by (bz, by), u of the way.
     const double az = side - inner, ay = yT - V(45), bz = V(17) / 2 - side, by = top - corner;
@@ -493,11 +512,13 @@ void checkSection(const char* routine, const Values& V, const char* section, con
     if (onChamfer)
         for (const auto& [name, inner] : inners)
             if (!bandTop(V, inner, corner.y, top.y).fits)
-                Refuse(routine, std::string("in the housing's section ") + section + ", the bands' top line from " +
-                                    name + " = " + Num(inner) + " at V(45) = " + Num(V(45)) + " to " + marks[5].name +
-                                    " = " + Num(marks[5].y) + ", above " + corner.name + " = " + Num(corner.y) +
-                                    ", must start inside the section and cross the top chamfer below " + top.name +
-                                    " = " + Num(top.y) + " at V(17)/2 = " + Num(V(17) / 2));
+                Refuse(routine,
+                       std::string("in the housing's section ") + section + ", the bands' top line from " + name +
+                           " = " + Num(inner) + " at V(45) = " + Num(V(45)) + " to " + marks[5].name + " = " +
+                           Num(marks[5].y) + ", above " + corner.name + " = " + Num(corner.y) +
+                           (corner.y < top.y ? ", must start inside the section and cross the top chamfer below " +
+                                                   top.name + " = " + Num(top.y) + " at V(17)/2 = " + Num(V(17) / 2)
+                                             : std::string(", must start inside the section, below it")));
     RequireThickness(routine, "the housing's width at the bands' notches V(83)", V(83), "length V(40)", V(40));
     if (!(V(58) / 2 > V(55) && V(58) < V(28)))
         Refuse(routine, "the recess in the foot underside, V(58) = " + Num(V(58)) + " wide and V(55) = " + Num(V(55)) +
@@ -575,11 +596,16 @@ void checkFootPlates(const char* routine, const Values& V) {
 void checkSections(const char* routine, const Values& V) {
     // The end views draw the face's section, the bands' top from V(83)/2 (view 4 and the size-100
     // view 5) or V(12)/2 (view 5); the model's bands start at V(83)/2 in both sections.
-    checkSection(routine, V, "at the face", {"the boss edges' end V(56) - V(67)", V(56) - V(67)},
+    // Side faces reaching the top end there: the top cuts the boss edges off.
+    const bool cut = !(V(56) < V(68));
+    const double v56 = sideFacesEnd(V);
+    checkSection(routine, V, "at the face",
+                 {cut ? "the top at the face V(68) - V(67)" : "the boss edges' end V(56) - V(67)", v56 - V(67)},
                  {"the top at the face V(68) - V(67)", V(68) - V(67)},
                  {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}});
     checkSection(routine, V, "at the top's step",
-                 {"the boss edges' end V(43) + V(56) - V(67) - V(68)", V(43) + V(56) - V(67) - V(68)},
+                 {cut ? "the top at the step V(43) - V(67)" : "the boss edges' end V(43) + V(56) - V(67) - V(68)",
+                  V(43) + v56 - V(67) - V(68)},
                  {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}});
 }
 

@@ -1,6 +1,7 @@
 // IVTEFU3KT: the side view (2, and 7 under the root's half turn) with its size-100 form, and the
 // shaft piece that the side view and the plans place. x runs along the shaft axis from the shaft
 // end at REF to the housing's far end at x = V(40), y up.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -111,7 +112,10 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t A3 = at(P, face, -V(32) - V(30) - V(29) / 2), A4 = at(P, end, -V(32) - V(30) - V(29) / 2);
     const int32_t MA = line(A1, A2), MB = line(A3, A4);
     const int32_t C1 = at(P, V(40) / 2, 0), B1 = at(P, end, V(31) - V(32));
-    const double lowered = top - (V(68) - V(56));
+    // Where the top cuts the boss edges off, no chamfer edge runs along the sides: the top's own
+    // lines are the outline's.
+    const bool cut = topCutsBossEdges(V);
+    const double lowered = top - (V(68) - sideFacesEnd(V));
     // The top steps down from the far end's height V(43) to the face's V(68) at the step V(57):
     // where the two are level, the top runs straight on to the face.
     const bool level = std::fabs(V(43) - V(68)) <= kKernelTolerance;
@@ -135,7 +139,14 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t D3 = at(D2, V(37) - V(39), -(V(39) - V(37)) * c), D4 = at(D2, V(37) - V(34), -(V(37) - V(34)) * c);
     const int32_t LD1 = line(D3, D1), LD2 = line(B9, D4);
     const int32_t D5 = at(P, V(40) - V(37), V(45));
-    const int32_t D6 = at(D5, V(37) - V(39), (V(39) - V(37)) * c), D7 = at(D5, V(37) - V(34), (V(37) - V(34)) * c);
+    // The camber line rises from its peak D5 to the face; where it would reach the face above the
+    // face's top V(68) it ends on that top, or on the step V(57) up to the far end's, its thin
+    // corner there left sharp.
+    const double peak = V(40) - V(37), faceTop = V(68) - V(67), atFace = V(45) + (V(39) - V(37)) * c;
+    const bool overTop = c > 0 && atFace > faceTop + kKernelTolerance;
+    const double overX = overTop ? std::min(peak - (faceTop - V(45)) / c, step) : face;
+    const int32_t D6 = overTop ? at(P, overX, V(45) + (peak - overX) * c) : at(D5, V(37) - V(39), (V(39) - V(37)) * c);
+    const int32_t D7 = at(D5, V(37) - V(34), (V(37) - V(34)) * c);
     const int32_t D8 = at(P, section, lowered), D9 = at(P, step, lowered);
     const int32_t D10 = at(P, face, V(18) - V(67)), D11 = at(P, step, V(18) - V(67));
     const int32_t LD3 = line(D10, D6), LD4 = line(D7, D8);
@@ -184,7 +195,7 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
 
     const int32_t outline = openGroup();
     line(B1, B2);
-    if (variant) {
+    if (variant && !cut) {
         line(B2, D8);
         line(D8, B3);
     } else {
@@ -211,9 +222,9 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t d23 = line(D2, D3), d42 = line(D4, D2);
     fillet(d23, LD1, V(51));
     fillet(LD2, d42, V(51));
-    line(D11, D10);
+    if (!cut) line(D11, D10);
     const int32_t d65 = line(D6, D5), d57 = line(D5, D7);
-    fillet(LD3, d65, V(51));
+    fillet(LD3, d65, overTop ? 0 : V(51));
     fillet(d57, LD4, V(51));
     line(I3, I1);
     if (variant) {
@@ -251,9 +262,11 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t m1 = line(B10, M1), m2 = line(B3, M2);
     fillet(m1, LM1, V(52));
     fillet(m2, LM2, V(52));
-    const int32_t d89 = line(D8, D9), d911 = lineLevel ? 0 : line(D9, D11);
-    fillet(LD4, d89, V(51));
-    if (!lineLevel) fillet(d89, d911, V(51));
+    if (!cut) {
+        const int32_t d89 = line(D8, D9), d911 = lineLevel ? 0 : line(D9, D11);
+        fillet(LD4, d89, V(51));
+        if (!lineLevel) fillet(d89, d911, V(51));
+    }
     const bool thirdHole = V(75) >= 80;
     if (thirdHole) restyle({line(N1, N2), line(N3, N4)}, 3, 4);
     closeGroup(details);
@@ -334,13 +347,19 @@ void IVTEFU3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     fillet(a, b, V(51));
     fillet(b, c, V(51));
     fillet(c, LT1, V(51));
-    const int32_t d = line(T5, T4), e = line(T4m, T5m);
-    fillet(d, LT3, V(51));
-    fillet(LT3, e, V(51));
+    // The top's edges V(17) at the face, unless the top cuts the boss edges off and runs across.
+    const bool cut = topCutsBossEdges(V);
+    const int32_t d = cut ? 0 : line(T5, T4), e = cut ? 0 : line(T4m, T5m);
+    if (!cut) {
+        fillet(d, LT3, V(51));
+        fillet(LT3, e, V(51));
+    }
     const int32_t f = line(T2m, T2);
     fillet(f, LT4, V(51));
-    fillet(LT2, d, V(51));
-    fillet(e, LT2, V(51));
+    if (!cut) {
+        fillet(LT2, d, V(51));
+        fillet(e, LT2, V(51));
+    }
     fillet(LT5, f, V(51));
     if (third) footHoleCircles({holes.begin() + 4, holes.end()}, V);
     closeGroup(details);

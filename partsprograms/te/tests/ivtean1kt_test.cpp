@@ -133,17 +133,49 @@ const parttest::Table kTable(
          .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the foot block's end V(23) = 200 before the rear face"},
         // Values outside the family: the routine that would compute with them refuses the part with a
         // message naming itself and the value, and nothing is drawn.
+        // An underside past the lower arcs (V(12) - V(26) = 140 beyond V(11) = 130) cuts nothing: the
+        // arcs run round the housing's bottom at -160, and the housing hangs above the underside on
+        // the plain foot block ahead of its front face, which alone reaches down to -170. The
+        // views draw no flat; the side view runs the outline up the block's rear to the housing's
+        // bottom. A foot block of variant 4 or 5, or one under the housing, would stand on nothing.
         {.values = "IVTEAN1KT-deepunder",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW36: V(12) - V(26) = 140 must lie above 0 and below V(11) = 130"},
-        // Every code refuses these sizes alike: the side view drew the underside below the lower
-        // arcs.
+         .code = 11,
+         .at = parttest::Point{0, -170, 0},
+         .solids = 27,
+         .boxes = {{160, -160, -130, 360, 130, 130}, {140, -170, -80, 160, -30, 80}}},
+        {.values = "IVTEAN1KT-deepunder",
+         .code = 13,
+         .at = parttest::Point{0, -170, 0},
+         .solids = 7,
+         .boxes = {{130, -170, -80, 150, -30, 80}}},
         {.values = "IVTEAN1KT-deepunder",
          .code = 21,
+         .at = parttest::Point{0, -170},
+         .extents = parttest::Extents{-9, -170, 369, 130}},
+        {.values = "IVTEAN1KT-deepunder", .code = 31, .at = kB, .extents = kPlan},
+        {.values = "IVTEAN1KT-deepunder", .code = 41, .at = parttest::Point{0, -170}},
+        {.values = "IVTEAN1KT-deepunder", .code = 51, .at = parttest::Point{0, -170}},
+        {.values = "IVTEAN1KT-deepunder", .code = 61, .at = kB, .extents = kPlan},
+        {.values = "IVTEAN1KT-deepunder",
+         .label = "footonarc",
+         .changes = "V(42) = 5",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the underside V(12) = 170 must lie below the lower arc's centre V(26) "
-                  "= 30 by less than its radius V(11) = 130"},
+         .fault =
+             "IVTEAN1KT: IVTEAN1KT_VIEW4: the underside V(12) = 170 lies past the housing's lower arcs V(11) = "
+             "130 about V(26) = 30 below the axis (V(12) - V(26) = 140): the housing hangs above it on the foot "
+             "block, which must be the plain block (V(42) = 6) ahead of the housing's front face (its end V(23) more "
+             "than V(13) - V(14) before the rear face): V(42) = 5, V(23) = 220, V(13) - V(14) = 200"},
+        {.values = "IVTEAN1KT-deepunder",
+         .label = "footunder",
+         .changes = "V(23) = 180",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVTEAN1KT: IVTEAN1KT_SOLID11: the underside V(12) = 170 lies past the housing's lower arcs V(11) = "
+             "130 about V(26) = 30 below the axis (V(12) - V(26) = 140): the housing hangs above it on the foot "
+             "block, which must be the plain block (V(42) = 6) ahead of the housing's front face (its end V(23) more "
+             "than V(13) - V(14) before the rear face): V(42) = 6, V(23) = 180, V(13) - V(14) = 200"},
         // A plain foot block wider than the lower body's arc (V(19)/2 = 100 past V(24) = 90) shows its
         // sides up to its top at the arcs' centre in the side and end views, and the models build it
         // 200 wide (every code refused it); one wider than the housing (V(19) = 287) stands out past
@@ -433,23 +465,24 @@ const parttest::Table kTable(
                   "and its rear face ahead of the housing's front face V(14) = 160, the fillet below the flange's "
                   "underside -V(33)/2 = -100"},
         // An underside the lower arcs do not reach left the housing's outline open (the kernel's
-        // message box at V(26) = 0) or built its upper half alone (V(26) = 0.001): refused by name.
-        // With the arcs' centre on the axis and an underside they reach, the housing has no straight
-        // sides and builds whole.
+        // message box at V(26) = 0) or built its upper half alone (V(26) = 0.001): the arcs now run
+        // round the housing's bottom, a whole cylinder with the arcs' centre on the axis, which
+        // hangs on the foot block. With an underside they reach, the housing has no straight sides
+        // and builds whole.
         {.values = "IVTEAN1KT",
          .label = "centredarcs",
          .changes = "V(26) = 0",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the housing's underside V(12) = 150 below the axis must cut its lower "
-                  "arcs V(11) = 130 about V(26) = 0 below it: V(12) - V(26) = 150 must be less than V(11)"},
+         .at = kBom,
+         .solids = 27,
+         .boxes = {{160, -130, -130, 360, 130, 130}}},
         {.values = "IVTEAN1KT",
          .label = "centredarcshalf",
          .changes = "V(26) = 0.001",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the housing's underside V(12) = 150 below the axis must cut its lower "
-                  "arcs V(11) = 130 about V(26) = 0.001 below it: V(12) - V(26) = 149.999 must be less than V(11)"},
+         .at = kBom,
+         .solids = 7},
+        {.values = "IVTEAN1KT", .label = "centredarcs", .changes = "V(26) = 0", .code = 41, .at = kA},
         {.values = "IVTEAN1KT",
          .label = "centredarcsreached",
          .changes = "V(26) = 0\nV(12) = 120",

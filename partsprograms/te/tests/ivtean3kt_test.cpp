@@ -246,6 +246,21 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the flange's thickness V(32) = 0 must be above 0"},
         {.values = kMain, .label = "veerecess", .changes = "V(25) = 0", .code = 41, .at = kBelow, .extents = kEnd4},
+        // A recess wider at its top than at the base (V(25) = 146.5 against V(24) = 120) overhangs the
+        // bottom face up to 73.25, over the base pads' inner edge at 67.2: the pads are left out and
+        // the holes cut up into the housing (the section crossed itself where the pads were cut in,
+        // and the detailed model failed with "the housing was not built", naming no value).
+        {.values = kMain,
+         .label = "overhangingrecess",
+         .changes = "V(25) = 146.5",
+         .code = 11,
+         .note =
+             "left out the base pads (their 1.3 V(60) = 15.6 at V(71)/2 = 75 would reach past the bottom face, from "
+             "the recess's overhanging top V(25)/2 = 73.25 to 90)",
+         .at = kBom,
+         .solids = 39,
+         .styles = styles(18, 18, 3)},
+        {.values = kMain, .label = "overhangingrecess", .changes = "V(25) = 146.5", .code = 41, .at = kBelow},
         {.values = kMain, .label = "veerecess", .changes = "V(25) = 0", .code = 51, .at = kBelow, .extents = kEnd5},
         // Side faces too short for the waist or reaching below the base, and top and bottom faces no
         // wider than the base recess, fold the housing's outline over itself.

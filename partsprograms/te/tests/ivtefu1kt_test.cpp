@@ -75,6 +75,19 @@ const parttest::Table kTable(
          .styles = {{kBody, 19}, {kPlug, 3}},
          .boxes = {kHub, kHousingBody, kEndSection, kFootStrip},
          .whole = kWhole},
+        // A waist as wide as the housing (V(29) = V(66) = 260) leaves the side ribs and their two
+        // blocks no room across it: the detailed model goes without those six, with a note (they
+        // came out as "not built", naming no value, after six kernel message boxes).
+        {.values = "IVTEFU1KT",
+         .label = "nowaist",
+         .changes = "V(29) = 260",
+         .code = 11,
+         .note =
+             "left out the side ribs and their blocks (the waist V(29) = 260 is as wide as the housing V(66) = 260)",
+         .at = kBom,
+         .solids = 16,
+         .styles = {{kBody, 13}, {kPlug, 3}}},
+        {.values = "IVTEFU1KT", .label = "nowaist", .changes = "V(29) = 260", .code = 21, .at = kBelowAxis},
         {.values = "IVTEFU1KT",
          .code = 13,
          .at = kBom,

@@ -317,25 +317,60 @@ const parttest::Table kTable(
          .solids = 24,
          .styles = detailed(18, 0)},
         {.values = kMain, .label = "camber7", .changes = "V(46) = 7", .code = 41, .at = kBelow},
-        // The top chamfer rises from the side faces' upper end V(56) to the top V(68), or runs level
-        // with it; above the top, the side view would draw its edge over the housing's top: every
-        // code refuses it.
+        // The top chamfer rises from the side faces' upper end V(56) to the top V(68). Side faces
+        // reaching the top or running past it have the top cut the boss edges off: both sections
+        // are the housing's width up to the top, with no chamfer and no top edges V(17) in any view
+        // (the band bosses' top at 132 crossing that top ends on it, its corner left sharp).
+        // The side view's camber line, from its peak 110 + 200 tan 5 up to the face, reaching it
+        // above the face's top (V(45) = 120: 137.5 against 130) ends on the step (see below).
+        {.values = kMain,
+         .label = "camberovertop",
+         .changes = "V(45) = 120",
+         .code = 21,
+         .at = kBelow,
+         .extents = kSide},
         {.values = kMain, .label = "levelchamfer", .changes = "V(56) = 380", .code = 21, .at = kBelow},
         {.values = kMain, .label = "levelchamfer", .changes = "V(56) = 380", .code = 41, .at = kBelow},
         {.values = kMain,
-         .label = "chamferdown",
+         .label = "topcutsedges",
+         .changes = "V(56) = 385",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0),
+         .boxes = {kHousingFace}},
+        {.values = kMain,
+         .label = "topcutsedges",
          .changes = "V(56) = 385",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: in the housing's section at the face, the boss edges' end V(56) - "
-                  "V(67) = 135 is not below the top at the face V(68) - V(67) = 130"},
+         .at = kBom,
+         .solids = 10,
+         .styles = kSimple,
+         .boxes = {kFoot, kFarEnd}},
         {.values = kMain,
-         .label = "chamferdown",
+         .label = "topcutsedges",
          .changes = "V(56) = 385",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: in the housing's section at the face, the boss edges' end V(56) - "
-                  "V(67) = 135 is not below the top at the face V(68) - V(67) = 130"},
+         .at = kBelow,
+         .extents = kSide},
+        {.values = kMain,
+         .label = "topcutsedges",
+         .changes = "V(56) = 385",
+         .code = 31,
+         .at = kBelowPlan,
+         .extents = kPlan},
+        {.values = kMain, .label = "topcutsedges", .changes = "V(56) = 385", .code = 41, .at = kBelow, .extents = kEnd},
+        {.values = k100, .label = "topcutsedges", .changes = "V(56) = 400", .code = 21, .at = kBelow},
+        {.values = k100, .label = "topcutsedges", .changes = "V(56) = 400", .code = 51, .at = kBelow},
+        {.values = kMain,
+         .label = "bandsovertop",
+         .changes = "V(56) = 385\nV(45) = 125",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0)},
+        {.values = kMain, .label = "bandsovertop", .changes = "V(56) = 385\nV(45) = 125", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "bandsovertop", .changes = "V(56) = 385\nV(45) = 125", .code = 51, .at = kBelow},
         // The shaft piece's boss edge from S9 (V(50), V(20)/2) to its corner S10 and back to S6
         // (V(50), V(22)/2 - V(50)): with V(22)/2 - V(50) = V(20)/2 it runs back over itself and has
         // no corner to round (the fillet failed with error 123, naming no value).
@@ -437,8 +472,9 @@ const parttest::Table kTable(
          .changes = "V(68) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: in the housing's section at the face, the bands' top "
-                  "V(45) + V(35) tan V(46) = 116.999 is not below the top at the face V(68) - V(67) = -250"},
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: in the housing's section at the face, the bands' top line "
+                  "from V(83)/2 = 100 at V(45) = 110 to the bands' top V(45) + V(35) tan V(46) = 116.999, above "
+                  "the top at the face V(68) - V(67) = -250, must start inside the section, below it"},
         {.values = kMain,
          .label = "norecess",
          .changes = "V(55) = 0",
@@ -592,6 +628,26 @@ TEST(IVTEFU3KT, ShaftPieceFilletsOnTheirEdges) {
         }
         EXPECT_EQ(fillets, 2);
     }
+}
+
+// The camber line rising to the face above the face's top (V(45) = 120) ends where it meets the
+// step at x = 140, at 134: nothing is drawn above the face's top (130) from the face to the step.
+TEST(IVTEFU3KT, CamberLineEndsOnTheTop) {
+    const parttest::Drawing& d = kTable.result(kMain, 21, "camberovertop").drawing;
+    int camber = 0;
+    for (const json& l : d.of("LINE")) {
+        const double x0 = l["start"][0].get<double>(), y0 = l["start"][1].get<double>();
+        const double x1 = l["end"][0].get<double>(), y1 = l["end"][1].get<double>();
+        for (int i = 0; i <= 10; ++i) {
+            const double x = x0 + (x1 - x0) * i / 10, y = y0 + (y1 - y0) * i / 10;
+            if (x > 100 + 1e-6 && x < 140 - 1e-6) {
+                EXPECT_LE(y, 130 + 1e-6) << l.dump();
+            }
+        }
+        if (std::abs(x0 - 140) < 1e-6 && std::abs(y0 - 134) < 0.01) ++camber;
+        if (std::abs(x1 - 140) < 1e-6 && std::abs(y1 - 134) < 0.01) ++camber;
+    }
+    EXPECT_EQ(camber, 1);
 }
 
 // View 2 of size 100 is the _B routine, view 7 the plain one: its lines mirrored are not view 2's.
