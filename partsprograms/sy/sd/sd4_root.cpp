@@ -29,9 +29,10 @@ const ValueRule kSd4Rules[] = {
     // corners cut by the jaws' circle, standing out of the neck (the models and the views alike).
     {11, "the plate", '>', "0", InViews({3, 6})},
     {16, "the slots", '>', "0", InViews({2, 3, 4, 5, 6})},
-    // The square's corners stand out of the hub's circle: a hub reaching them leaves no jaws and no
-    // square, while the side views draw the square's sides; every code refuses the same.
-    {17, "the hub", '<', "1.41421356 V(16)", 0, false, 16},
+    // The square's corners stand out of the hub's circle: the circle's arcs end on the square's
+    // sides. A hub reaching the corners leaves no jaws and no square, while the side views draw the
+    // square's sides (their flats at V(16)/2); every code refuses the same.
+    {17, "the hub, its arcs ending on the square's sides short of the corners,", '<', "1.41421356 V(16)", 0, false, 16},
     {19, "the hub's end face", '>', "0", InViews({2, 3, 6})},
     // The hub may reach back into the plate V(22) thick (the coloured model then leaves its neck
     // out); it reaches out in front of it in every code.

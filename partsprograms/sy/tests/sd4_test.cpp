@@ -119,7 +119,15 @@ std::vector<Row> rows() {
          .changes = "V(17) = 134.5",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD4KT: the hub V(17) = 134.5 must be below 1.41421356 V(16) = 84.8528"},
+         .fault = "IVSYSD4KT: the hub, its arcs ending on the square's sides short of the corners, V(17) = 134.5 must "
+                  "be below 1.41421356 V(16) = 84.8528"},
+        {.values = "IVSYSD4KT",
+         .label = "roundhub",
+         .changes = "V(17) = 134.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the hub, its arcs ending on the square's sides short of the corners, V(17) = 134.5 must "
+                  "be below 1.41421356 V(16) = 84.8528"},
         {.values = "IVSYSD4KT",
          .label = "smallcorners",
          .changes = "V(18) = 50",
