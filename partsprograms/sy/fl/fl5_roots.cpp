@@ -113,6 +113,32 @@ void checkFl5Slots(const char* family, const Request& r, bool round) {
     }
 }
 
+// IVSYFL5KT2's notches run from their round ends, V(14)/2 sin 45 up from the axis, out to the corner
+// circle V(11): in the end views between V(13)/2 and V(13)/2 + V(17) from the axis, in the model
+// V(17)/2 either side of V(14)/2 sin 45. Their sides stand on the round end's outer points, which
+// must lie inside the circle so that each side runs some length to it (the round end may reach past
+// the circle between them: its half towards the axis stays inside). Off the square plate only,
+// whose own edges bound the notches.
+void checkFl5NotchEnds(const char* family, const Request& r) {
+    const double R = r.V(11) / 2, n = std::sin(0.785398157) * r.V(14) / 2;
+    struct Side {
+        const char* where;
+        const char* what;
+        double x;
+    };
+    const Side sides[] = {{"in the end views", "V(13)/2 + V(17)", r.V(13) / 2 + r.V(17)},
+                          {"in the model", "V(14)/2 sin 45 + V(17)/2", n + r.V(17) / 2}};
+    for (const Side& s : sides) {
+        const double bound = s.x < R ? std::sqrt(R * R - s.x * s.x) : 0;
+        if (!(n < bound))
+            Refuse(family, "the notch ends' circle V(14) = " + Num(r.V(14)) +
+                               " must keep the notches' round ends inside the corner circle V(11) = " + Num(r.V(11)) +
+                               ": their outer sides " + s.where + ", at " + s.what + " = " + Num(s.x) +
+                               " from the axis, end at V(14)/2 sin 45 = " + Num(n) +
+                               ", which must be below sqrt((V(11)/2)^2 - (" + s.what + ")^2) = " + Num(bound));
+    }
+}
+
 // A corner circle no larger than the square V(32) is the round top plate V(11) (a circle cutting
 // no corner): on it the ribs, V(29) + V(30) from the axis plane at their outer face, reach its
 // edge above the hub's cylinder they stand on (the model sinks them 2 into it). IVSYFL5KT2's
@@ -157,6 +183,7 @@ void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
         Refuse(family, "the notches' outer edges V(13)/2 + V(17) = " + Num(outer) +
                            " must lie inside the top plate's " + (round ? "circle V(11)/2 = " : "edge V(32)/2 = ") +
                            Num(edge));
+    if (!Fl5TopPlateSquare(r.V(11), r.V(32))) checkFl5NotchEnds(family, r);
 }
 
 // The base plate's square V(19) keeps a straight piece at each corner between the lobe circle
@@ -213,7 +240,6 @@ const ValueRule kFl5Rules2[] = {
     {13, "the recess", '<', "V(12)"},
     {14, "the notch ends' circle", '>', "0", InViews({2, 7})},
     {14, "the notch ends' circle", '>', "0.001", InViews({1})},
-    {14, "the notch ends' circle", '<', "V(11) - V(17)"},
     {16, "the top plate", '>', "0.001", InViews({1})},
     {17, "the notches", '>', "0", InViews({2, 7})},
     {17, "the notches", '>', "0.001", InViews({1})},

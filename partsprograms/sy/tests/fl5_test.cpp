@@ -247,6 +247,30 @@ std::vector<Row> rows2() {
                  .code = 11,
                  .at = Point{0, -75, 0},
                  .solids = 14});
+    // The notches' round ends may reach past the corner circle while their outer sides' ends lie
+    // inside it: on the round plate V(11) = 116.5 (ends 7 past it, refused once) and on the main
+    // plate with V(14) = 138 the notches draw and build; at V(14) = 140 the model's outer sides end
+    // past the circle (49.50 above the axis where it stands 49.33) and every code refuses.
+    for (const auto& [label, changes, y] : {std::tuple{"notchendspastroundplate", "V(11) = 116.5", -58.25},
+                                            std::tuple{"notchendspastarc", "V(14) = 138", -75.0}}) {
+        r.push_back({.values = "IVSYFL5KT2",
+                     .label = label,
+                     .changes = changes,
+                     .code = 11,
+                     .at = Point{0, y, 0},
+                     .solids = 10});
+        r.push_back({.values = "IVSYFL5KT2", .label = label, .changes = changes, .code = 21, .at = Point{0, y}});
+    }
+    for (int code : {11, 71})
+        r.push_back({.values = "IVSYFL5KT2",
+                     .label = "notchsidespastarc",
+                     .changes = "V(14) = 140",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = "IVSYFL5KT2: the notch ends' circle V(14) = 140 must keep the notches' round ends inside "
+                              "the corner circle V(11) = 150: their outer sides in the model, at V(14)/2 sin 45 + "
+                              "V(17)/2 = 56.4975 from the axis, end at V(14)/2 sin 45 = 49.4975, which must be below "
+                              "sqrt((V(11)/2)^2 - (V(14)/2 sin 45 + V(17)/2)^2) = 49.3258"});
     r.push_back({.values = "IVSYFL5KT2",
                  .label = "corners152",
                  .changes = "V(11) = 152",
