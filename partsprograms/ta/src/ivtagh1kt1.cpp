@@ -334,6 +334,9 @@ void RequireViewValues(const RootRequest& r) {
         Refuse(routine.c_str(), "the seat pieces' middle V(66) = " + Num(r.V(66)) +
                                     " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)) +
                                     ": the collar's chamfered end stands V(66) high within its full height V(20)");
+    // The detailed model's bored plate cannot hold a bore touching its edge from within or covering
+    // it: every code refuses those, so that all give that model's answer.
+    if (r.view != 1 || r.mode != 1) RequireBoreInPlate(routine.c_str(), r);
     RequireTangentStart(routine.c_str(), r);
     RequirePocketWallBeyondBase(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the

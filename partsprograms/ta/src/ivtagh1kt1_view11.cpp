@@ -88,27 +88,7 @@ void RequireShellAndBore(RootRequest& r) {
     // A plate whose step lies before its start and whose top does not reach beyond the step's
     // height has no size: the model goes without it (BoredPlateLeftOut), and its bore with it.
     if (plate.empty()) return;
-    // The cylinder runs from the groove's end V(14) - V(80) to the main block's start V(64), both
-    // from the housing's base, and the shell as long from the base: a groove ending at the base or
-    // before it has neither, and the model goes without them (GrooveLeftOut).
-    // A bore inside the plate is a hole in its face, one across its edge is cut out of it, one clear
-    // beside it cuts nothing; one over all of the plate would leave nothing of it (it came out
-    // empty, naming no value).
-    const build3d::Planar centre{E - r.V(12) + r.V(13), r.V(11)};
-    const double radius = 0.5 * r.V(21);
-    if (std::all_of(plate.begin(), plate.end(), [&](build3d::Planar c) {
-            return std::hypot(c.u - centre.u, c.v - centre.v) < radius + kKernelTolerance;
-        }))
-        Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
-                            Num(r.V(21)) + " must not cover all of the bored plate (up to V(31) = " + Num(r.V(31)) +
-                            " and V(67) = " + Num(r.V(67)) + "): nothing of the plate would be left");
-    // A bore touching an edge from within leaves a wall of no width: the kernel's cut came out
-    // open. One touching it from outside (its centre beyond the edge) cuts nothing.
-    if (build3d::TouchesFromWithin(HoleMeetsOutline(plate, centre, radius), plate, centre))
-        Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
-                            Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
-                            " and V(67) = " + Num(r.V(67)) +
-                            "), reach into it across its edge or lie clear of it, not touching it");
+    gh1::RequireBoreInPlate(routine, r);
 }
 
 // The shell's slot (V(80) - V(14) + V(64) long from the housing's base, at the slot angle V(51))
@@ -364,6 +344,30 @@ void gh1::RequireFootHolePlaces(const char* routine, RootRequest& r, const gh1::
     if (wiring.code != 6 && wiring.code != 8) return;
     const auto& t = wiring.tail;
     FootHoles(routine, false, r, t[7], t[8], t[9], t[10], t[12]);
+}
+
+// The bored plate as the detailed model cuts it, and its bore: a bore inside the plate is a hole in
+// its face, one across its edge is cut out of it, one clear beside it cuts nothing; one over all of
+// the plate would leave nothing of it (it came out empty, naming no value), and one touching an
+// edge from within a wall of no width (the kernel's cut came out open). One touching it from
+// outside (its centre beyond the edge) cuts nothing.
+void gh1::RequireBoreInPlate(const char* routine, const RootRequest& r) {
+    const double E = r.V(64) + r.V(58), X58 = E - r.V(70), X48 = E - r.V(60), hub = 0.5 * r.V(33);
+    const std::vector<build3d::Planar> plate = gh1::BoredPlateOutline(X58, X48, hub, r.V(67), r.V(31) - r.V(17));
+    if (plate.empty()) return;
+    const build3d::Planar centre{E - r.V(12) + r.V(13), r.V(11)};
+    const double radius = 0.5 * r.V(21);
+    if (std::all_of(plate.begin(), plate.end(), [&](build3d::Planar c) {
+            return std::hypot(c.u - centre.u, c.v - centre.v) < radius + kKernelTolerance;
+        }))
+        Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
+                            Num(r.V(21)) + " must not cover all of the bored plate (up to V(31) = " + Num(r.V(31)) +
+                            " and V(67) = " + Num(r.V(67)) + "): nothing of the plate would be left");
+    if (build3d::TouchesFromWithin(HoleMeetsOutline(plate, centre, radius), plate, centre))
+        Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
+                            Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
+                            " and V(67) = " + Num(r.V(67)) +
+                            "), reach into it across its edge or lie clear of it, not touching it");
 }
 
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {

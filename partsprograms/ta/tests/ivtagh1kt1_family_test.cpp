@@ -568,6 +568,22 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 60, V(13) = 60 of diameter V(21) = 20 must lie "
                   "inside the bored plate (up to V(31) = 395 and V(67) = 190)"},
+        // Every code refuses what the detailed model cannot build (the views and the simplified
+        // model drew it).
+        {.values = "IVTAGH1KT1",
+         .label = "boretouchesplatewithin",
+         .changes = "V(11) = 60",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the bore at V(11) = 60, V(13) = 60 of diameter V(21) = 20 must lie "
+                  "inside the bored plate"},
+        {.values = "IVTAGH1KT1",
+         .label = "boretouchesplatewithin",
+         .changes = "V(11) = 60",
+         .code = 51,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW5: the bore at V(11) = 60, V(13) = 60 of diameter V(21) = 20 must lie "
+                  "inside the bored plate"},
         {.values = "IVTAGH1KT1",
          .label = "boreoverplate",
          .changes = "V(21) = 1000",
