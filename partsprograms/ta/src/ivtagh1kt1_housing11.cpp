@@ -97,7 +97,8 @@ public:
                 !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
                 !(flatSeatFace() && (k == 31 || k == 32)) && !(shoulderAtTop() && (k == 34 || k == 36)) &&
                 !(flatSeatTop() && (k == 29 || k == 30 || k == 34 || k == 36)) && !(flatSeatDepth() && k == 29) &&
-                !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)))
+                !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)) &&
+                !(flatPlate1() && k == 38))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -317,7 +318,8 @@ private:
     void platesHeadAndCylinder(int32_t* s) {
         body();
         const double plate1 = noGroove() ? X48 : A(46) - A(48) - A(67) + A(5);
-        s[38] = chamferedPlate(X48, A(19) - A(7), plate1, 0.5 * A(25) - 0.5 * A(27), 0, 0.5 * A(68), A(72), -A(73));
+        if (!flatPlate1())
+            s[38] = chamferedPlate(X48, A(19) - A(7), plate1, 0.5 * A(25) - 0.5 * A(27), 0, 0.5 * A(68), A(72), -A(73));
         accent();
         const Vec q2{X72, 0.5 * A(75) - A(7), A(71)};
         int32_t head = socketHead(q2);
@@ -509,6 +511,9 @@ private:
         return !flatSeat() && !flatShoulder() && !(thickness > kThinnestSolidShare * (A(5) + A(46)));
     }
     // The end block 54 and its copy 55 run A7 - A34 - A49 along y: of no run they have no volume.
+    // Chamfered plate 1 runs from the pocket wall X48 back to the groove's end: on one station it has
+    // no depth (the driver says so).
+    bool flatPlate1() const { return !noGroove() && std::fabs(A(46) - A(48) - A(67) + A(5)) < kKernelTolerance; }
     bool flatEndBlock() const { return std::fabs(A(7) - A(34) - A(49)) < kKernelTolerance; }
 
     // 56 to 61. The end pieces between the shell and the main block.

@@ -501,6 +501,14 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             build3d::optionalPiece("the end blocks 54 and 55",
                                    "V(17) = V(46) + V(61) = " + Num(r.V(46) + r.V(61)) + ": end blocks of no depth",
                                    [] { return 0; });
+        // Chamfered plate 1 (38) runs from the pocket wall V(14) + V(58) - V(60) back to the groove's
+        // end V(80): with the two on one station it has no depth, and the model goes without it,
+        // saying so.
+        const double pocketWall = r.V(14) + r.V(58) - r.V(60);
+        if (grooveLeftOut.empty() && std::fabs(r.V(80) - pocketWall) < kKernelTolerance)
+            build3d::optionalPiece("the chamfered plate 38",
+                                   "V(80) = V(14) + V(58) - V(60) = " + Num(pocketWall) + ": a plate of no depth",
+                                   [] { return 0; });
         if (!stationsFold.empty())
             build3d::optionalPiece("the housing's filleted shell 51", stationsFold, [] { return 0; });
         const std::string plateLeftOut = BoredPlateLeftOut(r);

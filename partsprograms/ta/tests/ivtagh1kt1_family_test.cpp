@@ -125,11 +125,10 @@ const std::vector<parttest::Row> kEdgeRows{
             "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
     drawn("endbeforebase", "V(58) = 79", 21),
     // The lower rib of view 2 runs from V(80) to the pocket wall V(14) + V(58) - V(60) = 200: on one x
-    // it had no length (error 123 in ARCF2E); the rear ribs likewise from the housing's base in views
-    // 2 and 3, and view 3's steps on the front plane.
-    refused("lowribless", "V(80) = 200", 21,
-            "IVTAGH1KT1_VIEW2: a rib from the lower rib's end V(80) = 200 to the pocket wall V(14) + V(58) - V(60) = "
-            "200 has no length: the two must differ"),
+    // it has no length and is left out (error 123 in ARCF2E, refused before, while the other codes
+    // drew the size); the rear ribs from the housing's base in views 2 and 3, and view 3's steps on
+    // the front plane.
+    drawn("lowribless", "V(80) = 200", 21),
     drawn("lowribshort", "V(80) = 199.5", 21),
     // View 6's lug edge before the housing's rear edge drew the lug's lines out past the housing;
     // it ends on the rear edge (it was refused there, though every other code drew the size).
@@ -206,6 +205,15 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the seat pieces 27, 28, 33, 35 and 37 (V(12) = V(70) = 380: seat pieces of no volume)",
      .at = kBom,
      .solids = 85 + 5 - 5},
+    // The groove's end V(80) on the pocket wall V(14) + V(58) - V(60) = 200 leaves chamfered plate 1
+    // no depth (it was not built, naming no value); view 2's lower rib has no length there.
+    {.values = "IVTAGH1KT1",
+     .label = "lowribless",
+     .changes = "V(80) = 200",
+     .code = 11,
+     .note = "left out the chamfered plate 38 (V(80) = V(14) + V(58) - V(60) = 200: a plate of no depth)",
+     .at = kBom,
+     .solids = 85 + 5 - 1},
     {.values = "IVTAGH1KT1",
      .label = "flatendblock",
      .changes = "V(46) = 80",
