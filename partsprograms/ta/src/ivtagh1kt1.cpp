@@ -329,7 +329,14 @@ void RequireViewValues(const RootRequest& r) {
     // The detailed model's bored plate cannot hold a bore touching its edge from within or covering
     // it: every code refuses those, so that all give that model's answer.
     if (r.view != 1 || r.mode != 1) RequireBoreInPlate(routine.c_str(), r);
+    // The simplified model's sections, and the end views, run the end face's flanks across the ribs
+    // where they end past the first rib's outer flank: every code refuses those (that model checks
+    // them with its own).
+    if (!(r.view == 1 && r.mode != 1)) RequireSectionEnds(routine.c_str(), r);
     RequireTangentStart(routine.c_str(), r);
+    // Both models end the rib plates 0.5 before the base: every code holds their start before that
+    // end, so that all give the models' answer.
+    RequireRibPlatesStart(routine.c_str(), r);
     RequirePocketWallBeyondBase(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "ivtagh1kt1_calls.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -237,6 +238,37 @@ int32_t octagonalBoss(const Values32& A) {
                          kBlue);
 }
 
+// Refuses the values with which the sections' end face runs across the ribs. Its flanks must end
+// before the first rib's inner flank (past it the outline runs twice along the side between the
+// ribs). Where they end past the first rib's outer flank (its foot -V(61) - T), each runs from
+// there back to the end face: a face higher than the sides V(36) takes it outwards across the
+// rib's flank (neither section was built; a lower one keeps inside), and over grooves (V(15) below
+// V(36)) it may run across a groove's floor (the outline crossed itself, and neither section was
+// built, naming no value). The views draw the same flanks across the ribs: every code refuses
+// those sizes (RequireSectionEnds).
+void refuseFoldedEnds(const char* model, const Values32& A) {
+    const double run = secondFlank(A) - A(12), end = -A(6) + A(10);
+    if (!(end < -A(11) + A(13) + run))
+        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
+                          " must end before the first rib's inner flank -V(61) + V(63) + T = " +
+                          Num(-A(11) + A(13) + run) + " (T the flanks' run, from V(82), V(15) and V(36))");
+    const double foot = -A(11) - run;
+    if (end > foot && A(4) > A(2))
+        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
+                          " end past the first rib's outer flank " + "-V(61) - T = " + Num(foot) +
+                          " (T the flanks' run, from V(82), V(15) and V(36)): with the " + "end face V(44) = " +
+                          Num(A(4)) + " higher than the sides V(36) = " + Num(A(2)) + " they cross the rib's flank");
+    const bool rear = rearCut(A) ? !cutOutline(A, -A(6) + A(20), rearCap(A)).empty() : OutlineIsSimple(rearOutline(A));
+    const bool front =
+        frontCut(A) ? !cutOutline(A, -A(6) + A(9), frontCap(A)).empty() : OutlineIsSimple(frontOutline(A));
+    if (end > foot && A(1) < A(2) && !(rear && front))
+        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
+                          " end past the first rib's outer flank -V(61) - T = " + Num(foot) +
+                          " (T the flanks' run, from V(82), V(15) and V(36)): from the end face V(44) = " + Num(A(4)) +
+                          " they run across the grooves V(15) = " + Num(A(1)) + " over the sides V(36) = " + Num(A(2)) +
+                          ", and the sections' outline crosses itself");
+}
+
 // Refuses, before anything is built, values with which the sections' outlines would cross
 // themselves or the side plate's hole would leave the plate. Both sections run from the end face
 // y = -A6 past both ribs, so the rear section's end (its face at -A6 + A19, from -A6 + A20) and
@@ -263,20 +295,8 @@ void refuseOutlines(const char* model, const Values32& A) {
     // Along the sections' sides z = +-V(36)/2, the end face's flanks and the side between the ribs
     // must not run over each other (the outline would run twice along the stretch), and the ribs
     // lie apart.
-    const double run = flank - A(12), end = -A(6) + A(10);
-    if (!(end < -A(11) + A(13) + run))
-        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
-                          " must end before the first rib's inner flank -V(61) + V(63) + T = " +
-                          Num(-A(11) + A(13) + run) + " (T the flanks' run, from V(82), V(15) and V(36))");
-    // Where the flanks end past the first rib's outer flank (its foot -V(61) - T), the end face's
-    // flank runs from there back to the end face: a face higher than the sides V(36) takes it
-    // outwards across the rib's flank, and neither section was built (a lower one keeps inside).
-    const double foot = -A(11) - run;
-    if (end > foot && A(4) > A(2))
-        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
-                          " end past the first rib's outer flank " + "-V(61) - T = " + Num(foot) +
-                          " (T the flanks' run, from V(82), V(15) and V(36)): with the " + "end face V(44) = " +
-                          Num(A(4)) + " higher than the sides V(36) = " + Num(A(2)) + " they cross the rib's flank");
+    const double run = flank - A(12);
+    refuseFoldedEnds(model, A);
     if (!(-A(11) + A(13) + run < A(12) - A(13) - run))
         Refuse(model, "the first rib's inner flank -V(61) + V(63) + T = " + Num(-A(11) + A(13) + run) +
                           " must lie before the second rib's V(62) - V(63) - T = " + Num(A(12) - A(13) - run) +
@@ -398,6 +418,14 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                         {"cut front housing section", d6},
                         {"cut rear housing section", d8}},
                        missing);
+}
+
+void gh1::RequireSectionEnds(const char* routine, const RootRequest& r) {
+    Values32 A;
+    const int32_t order[] = {15, 36, 27, 44, 89, 17, 18, 19, 28, 47, 61, 62, 63, 82, 64, 60,
+                             14, 39, 32, 34, 20, 67, 11, 13, 21, 12, 58, 22, 23, 24, 25, 26};
+    for (int n = 1; n <= 32; ++n) A.a[n] = r.V(order[n - 1]);
+    refuseFoldedEnds(routine, A);
 }
 
 }  // namespace tivrend::ta

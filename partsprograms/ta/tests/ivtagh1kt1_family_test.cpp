@@ -364,6 +364,10 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = -120 end past the first rib's outer flank "
             "-V(61) - T = -125.359 (T the flanks' run, from V(82), V(15) and V(36)): with the end face V(44) = 210 "
             "higher than the sides V(36) = 200 they cross the rib's flank"),
+    // The end views draw the flanks across the rib too: every code refuses it (model 13 alone did).
+    refused("flanksoverrib", "V(47) = 80\nV(44) = 210", 41,
+            "IVTAGH1KT1_VIEW4: the end face's flanks to V(47) - V(17) = -120 end past the first rib's outer flank "
+            "-V(61) - T = -125.359"),
     {.values = "IVTAGH1KT1",
      .label = "flanksbyribflush",
      .changes = "V(47) = 80\nV(44) = 200",
