@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -152,10 +153,38 @@ bool rearCut(const Values32& A) {
 }
 bool frontCut(const Values32& A) { return !(A(9) - A(6) > secondFlank(A)) && !OutlineIsSimple(frontOutline(A)); }
 
+// Ribs as high as the sides between them (V(15) = V(36)) are none: the ribbed outline runs straight
+// along the sides, its ribs' corners doubled or on a straight line.
+bool flatRibs(const Values32& A) { return std::fabs(A(1) - A(2)) < kKernelTolerance; }
+// The outline's corners without those of no turn: one that repeats the last, or lies on the line
+// from the last to the next.
+std::vector<UV> turningCorners(const std::vector<UV>& uv) {
+    std::vector<UV> out;
+    for (const UV& c : uv)
+        if (out.empty() || std::hypot(c.u - out.back().u, c.v - out.back().v) > kKernelTolerance) out.push_back(c);
+    if (out.size() > 1 && std::hypot(out.back().u - out.front().u, out.back().v - out.front().v) <= kKernelTolerance)
+        out.pop_back();
+    for (bool dropped = true; dropped && out.size() > 3;) {
+        dropped = false;
+        for (size_t k = 0; k < out.size(); ++k) {
+            const UV a = out[(k + out.size() - 1) % out.size()], b = out[k], c = out[(k + 1) % out.size()];
+            const double cross = (b.u - a.u) * (c.v - b.v) - (b.v - a.v) * (c.u - b.u);
+            const double dot = (b.u - a.u) * (c.u - b.u) + (b.v - a.v) * (c.v - b.v);
+            if (std::fabs(cross) <= kKernelTolerance * std::hypot(c.u - a.u, c.v - a.v) && dot > 0) {
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(k));
+                dropped = true;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 // The rear section: its outline with the bore, from the frame's origin back by the depth.
 int32_t rearSection(const Values32& A, Vec origin, double depth) {
     Frame f(FrameKind::Axial, origin);
     if (rearCut(A)) return cutSection(A, f, origin.x, cutOutline(A, -A(6) + A(20), rearCap(A)), depth);
+    if (flatRibs(A)) return cutSection(A, f, origin.x, turningCorners(rearOutline(A)), depth);
     const std::vector<UV> uv = rearOutline(A);
     auto P = points(f, uv);
     constexpr int E1 = 1, E2 = 2, E3 = 23, E4 = 24;
@@ -172,6 +201,7 @@ int32_t rearSection(const Values32& A, Vec origin, double depth) {
 int32_t frontSection(const Values32& A) {
     Frame f(FrameKind::Axial, {A(17), 0, 0});
     if (frontCut(A)) return cutSection(A, f, A(17), cutOutline(A, -A(6) + A(9), frontCap(A)), A(16) - A(27));
+    if (flatRibs(A)) return cutSection(A, f, A(17), turningCorners(frontOutline(A)), A(16) - A(27));
     const std::vector<UV> uv = frontOutline(A);
     auto P = points(f, uv);
     auto R = [](int n) { return n >= 6 ? n - 5 : n + 19; };
@@ -302,7 +332,7 @@ void refuseOutlines(const char* model, const Values32& A) {
                           " must lie before the second rib's V(62) - V(63) - T = " + Num(A(12) - A(13) - run) +
                           " (T the flanks' run, from V(82), V(15) and V(36))");
     // The pieces are thicker than the file's thinnest solid: the ribs over (or the grooves under) the
-    // height between them,
+    // height between them (ribs as high as the sides are none),
     // the side plate and its hole, the boss, the rear section and the bore.
     const std::string length = "length V(14) + V(58)";
     const double largest = A(17) + A(27);
@@ -321,7 +351,8 @@ void refuseOutlines(const char* model, const Values32& A) {
                                {"the boss's length V(58)", A(27)},
                                {"the rear section's length V(64)", A(15)},
                                {"the bore's diameter V(89)", A(5)}})
-        RequireThickness(model, name, value, length, largest);
+        if (!(flatRibs(A) && std::string_view(name).starts_with("the ribs' height")))
+            RequireThickness(model, name, value, length, largest);
     for (const std::vector<UV>& outline : {rearCut(A) ? cutOutline(A, -A(6) + A(20), rearCap(A)) : rearOutline(A),
                                            frontCut(A) ? cutOutline(A, -A(6) + A(9), frontCap(A)) : frontOutline(A)}) {
         // A bore across the outline's edge as one bite notches the section.

@@ -378,6 +378,9 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the first rib's inner flank -V(61) + V(63) + T = 0.358984 must lie before the second "
             "rib's V(62) - V(63) - T = -0.358984 (T the flanks' run, from V(82), V(15) and V(36))"),
     {.values = "IVTAGH1KT1", .label = "ribsclose", .changes = "V(63) = 114", .code = 13, .at = kBom, .solids = 10},
+    // Ribs as high as the sides between them are none: the sections run straight along the sides
+    // (model 13 alone refused them as ribs of no height, the other codes drew the size).
+    {.values = "IVTAGH1KT1", .label = "flatribs", .changes = "V(36) = 240", .code = 13, .at = kBom, .solids = 10},
     // A rear section ending short of the second rib's flank (40 past the end face, the rib from 120
     // on) is cut off there, the rib with it (refused where the other codes drew the size).
     {.values = "IVTAGH1KT1", .label = "rearshortofrib", .changes = "V(34) = 240", .code = 13, .at = kBom, .solids = 10},

@@ -226,6 +226,9 @@ const parttest::Table kGh7kt1(
               .code = 13,
               .status = kRefused,
               .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
+             // Ribs as high as the sides are none: the sections run straight along the sides and the
+             // blind holes are drilled from them (model 13 alone refused ribs of no height).
+             {.values = "IVTAGH7KT1", .label = "flatribs", .changes = "V(36) = 240", .code = 13, .at = kBom},
              // Blind holes thinner than the file holds left the cut sections unbuilt; holes
              // from both rib faces (V(15) = 240 apart) 120 deep met and cut the sections open;
              // 119 deep they leave a wall.
