@@ -379,9 +379,14 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     // without it; otherwise the shell's outline must make a solid.
     const std::string grooveLeftOut = GrooveLeftOut(r);
     const std::string stationsFold = grooveLeftOut.empty() ? ShellStationsFold(r) : std::string();
-    const std::string shellLeftOut = !grooveLeftOut.empty()  ? std::string()
+    const std::string tabAlongSide = !grooveLeftOut.empty()  ? std::string()
                                      : !stationsFold.empty() ? stationsFold
                                                              : ShellLeftOut(r);
+    // A side that crosses or touches itself (its chamfer run back over the tabs' stations, no tab
+    // in it) has no outline either, as where the stations fold: the housing is built without it.
+    const std::string sideCrosses =
+        grooveLeftOut.empty() && tabAlongSide.empty() ? ShellSideCrossing(r) : std::string();
+    const std::string shellLeftOut = sideCrosses.empty() ? tabAlongSide : sideCrosses;
     if (grooveLeftOut.empty() && shellLeftOut.empty()) RequireShellOutline(r);
     gh1::RequireRibPlatesStart((std::string(r.row->root) + "_SOLID11").c_str(), r);
     std::string footHolesOpen;
@@ -509,8 +514,8 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             build3d::optionalPiece("the chamfered plate 38",
                                    "V(80) = V(14) + V(58) - V(60) = " + Num(pocketWall) + ": a plate of no depth",
                                    [] { return 0; });
-        if (!stationsFold.empty())
-            build3d::optionalPiece("the housing's filleted shell 51", stationsFold, [] { return 0; });
+        if (!stationsFold.empty() || !sideCrosses.empty())
+            build3d::optionalPiece("the housing's filleted shell 51", stationsFold + sideCrosses, [] { return 0; });
         const std::string plateLeftOut = BoredPlateLeftOut(r);
         if (!plateLeftOut.empty()) build3d::optionalPiece("the bored plate 2", plateLeftOut, [] { return 0; });
         // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they have
@@ -546,7 +551,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88), v(89),
             v(90), v(91), tail[0], tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7], tail[8], tail[9],
             tail[10], tail[11], tail[12], blue.data(), 40, azure.data(), 40, &housingCode, &second, &third, missing,
-            shellLeftOut);
+            shellLeftOut, !sideCrosses.empty());
     });
 }
 

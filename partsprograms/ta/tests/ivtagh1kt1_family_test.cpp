@@ -606,14 +606,16 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 60 of diameter V(21) = 1000 must "
                   "not cover all of the bored plate (up to V(31) = 395 and V(67) = 190)"},
+        // The shell's chamfer back from V(35) = 320 to V(31) = 0 runs its side across itself: the
+        // housing goes without the shell, saying so (model 11 alone refused it).
         {.values = "IVTAGH1KT1",
          .label = "plateshort",
          .changes = "V(31) = 0",
          .code = 11,
-         .status = parttest::kRefused,
-         .fault =
-             "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the shell's side (V(46) = 30 to V(35) = 320 and V(31) = 0 at the half "
-             "heights V(37)/2 = 80 and V(39)/2 = 60) must not cross or touch itself"},
+         .note = "left out the housing's filleted shell 51 (its side (V(46) = 30 to V(35) = 320 and V(31) = 0 at the "
+                 "half heights V(37)/2 = 80 and V(39)/2 = 60) crosses or touches itself)",
+         .at = kBom,
+         .solids = 85 + 5 - 1},
         {.values = "IVTAGH1KT1", .label = "boreclear", .changes = "V(11) = 250", .code = 11, .at = kBom},
         // The shell's tabs on the family's own set: the upper tab's second side V(41) at V(50)
         // reaches above the side z = 80, and its closing side runs on towards the construction
