@@ -124,6 +124,9 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID11: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
             "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
     drawn("endbeforebase", "V(58) = 79", 21),
+    // Grooves 1 deep (V(15) = 240 below V(36) = 242): the foot chamfer's 45-degree line through P12
+    // took its second point on the groove's corner, and view 4 failed (error 121 in PNTI2E).
+    drawn("groovedeep1", "V(36) = 242", 41),
     // The lower rib of view 2 runs from V(80) to the pocket wall V(14) + V(58) - V(60) = 200: on one x
     // it has no length and is left out (error 123 in ARCF2E, refused before, while the other codes
     // drew the size); the rear ribs from the housing's base in views 2 and 3, and view 3's steps on
