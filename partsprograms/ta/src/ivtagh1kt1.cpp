@@ -330,9 +330,10 @@ void RequireViewValues(const RootRequest& r) {
     // it: every code refuses those, so that all give that model's answer.
     if (r.view != 1 || r.mode != 1) RequireBoreInPlate(routine.c_str(), r);
     // The simplified model's sections, and the end views, run the end face's flanks across the ribs
-    // where they end past the first rib's outer flank: every code refuses those (that model checks
-    // them with its own).
-    if (!(r.view == 1 && r.mode != 1)) RequireSectionEnds(routine.c_str(), r);
+    // where they end past the first rib's outer flank, and that model's side plate cannot hold a
+    // hole touching its edge from within: every code refuses those (that model checks them with its
+    // own, the detailed model after its own plates).
+    if (r.view != 1) RequireSectionEnds(routine.c_str(), r);
     RequireTangentStart(routine.c_str(), r);
     // Both models end the rib plates 0.5 before the base: every code holds their start before that
     // end, so that all give the models' answer.

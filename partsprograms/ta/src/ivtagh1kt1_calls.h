@@ -71,9 +71,10 @@ void RequireFootHolePlaces(const char* routine, RootRequest& r, const DetailedWi
 // where it covers all of the plate or touches an edge of it from within, the sizes that model
 // cannot build, so that every code gives one answer.
 void RequireBoreInPlate(const char* routine, const RootRequest& r);
-// The simplified model's sections where the end face's flanks end past the first rib's outer flank:
-// refused on behalf of `routine` where they run across the ribs' (or grooves') flanks, which the
-// views draw across them too, so that every code gives one answer.
+// The simplified model's sections where the end face's flanks end past the first rib's outer flank,
+// and its side plate's hole V(21): refused on behalf of `routine` where the flanks run across the
+// ribs' (or grooves') flanks, which the views draw across them too, or the hole touches the plate's
+// edge from within, so that every code gives one answer.
 void RequireSectionEnds(const char* routine, const RootRequest& r);
 
 }  // namespace tivrend::ta::gh1

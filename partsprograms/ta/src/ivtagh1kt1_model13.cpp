@@ -268,6 +268,21 @@ int32_t octagonalBoss(const Values32& A) {
                          kBlue);
 }
 
+// The side plate's hole lies inside it, reaches into it across its edge (a notch) or lies clear
+// of it; touching an edge from within it left a sliver or a face of no width, touching it from
+// outside (its centre beyond the edge) it cuts nothing. The views draw the hole on the plate: every
+// code refuses it (RequireSidePlateHole).
+void refuseSidePlateHole(const char* model, const Values32& A) {
+    const double xs = -A(26) + A(27), top = A(7) + A(8);
+    const build3d::Planar hole{xs + A(24), A(23)};
+    if (build3d::TouchesFromWithin(HoleMeetsOutline(sidePlateCorners(A), hole, 0.5 * A(25)), sidePlateCorners(A), hole))
+        Refuse(model, "the side plate's hole V(21) = " + Num(A(25)) + " at V(13) = " + Num(A(24)) +
+                          " from its edge and y = V(11) = " + Num(A(23)) +
+                          " must lie inside the plate (x from V(58) - V(12) = " + Num(xs) +
+                          " to V(58) - V(60) = " + Num(-A(16) + A(27)) + ", y from 0 to V(18) + V(19) = " + Num(top) +
+                          "), reach into it across its edge or lie clear of it, not touching it nor over all of it");
+}
+
 // Refuses the values with which the sections' end face runs across the ribs. Its flanks must end
 // before the first rib's inner flank (past it the outline runs twice along the side between the
 // ribs). Where they end past the first rib's outer flank (its foot -V(61) - T), each runs from
@@ -365,17 +380,7 @@ void refuseOutlines(const char* model, const Values32& A) {
                               " and the ribs from -V(61) = " + Num(-A(11)) + " to V(62) = " + Num(A(12)) +
                               ", or reach across their edge in one bite (a notch), not touching it");
     }
-    // The side plate's hole lies inside it, reaches into it across its edge (a notch) or lies
-    // clear of it; touching an edge from within it left a sliver or a face of no width, touching
-    // it from outside (its centre beyond the edge) it cuts nothing.
-    const double xs = -A(26) + A(27);
-    const build3d::Planar hole{xs + A(24), A(23)};
-    if (build3d::TouchesFromWithin(HoleMeetsOutline(sidePlateCorners(A), hole, 0.5 * A(25)), sidePlateCorners(A), hole))
-        Refuse(model, "the side plate's hole V(21) = " + Num(A(25)) + " at V(13) = " + Num(A(24)) +
-                          " from its edge and y = V(11) = " + Num(A(23)) +
-                          " must lie inside the plate (x from V(58) - V(12) = " + Num(xs) +
-                          " to V(58) - V(60) = " + Num(-A(16) + A(27)) + ", y from 0 to V(18) + V(19) = " + Num(top) +
-                          "), reach into it across its edge or lie clear of it, not touching it nor over all of it");
+    refuseSidePlateHole(model, A);
 }
 
 Values32 read32(double* const* in) {
@@ -457,6 +462,7 @@ void gh1::RequireSectionEnds(const char* routine, const RootRequest& r) {
                              14, 39, 32, 34, 20, 67, 11, 13, 21, 12, 58, 22, 23, 24, 25, 26};
     for (int n = 1; n <= 32; ++n) A.a[n] = r.V(order[n - 1]);
     refuseFoldedEnds(routine, A);
+    refuseSidePlateHole(routine, A);
 }
 
 }  // namespace tivrend::ta

@@ -375,6 +375,8 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     RequireHousingValues(r);
     RequireShellAndBore(r);
     RequireSlotLeavesTaperedPieces(r);
+    // The simplified model's end face and side plate hole, refused here as in every code.
+    gh1::RequireSectionEnds((std::string(r.row->root) + "_SOLID11").c_str(), r);
     // A tab closing along the shell's side leaves the shell out, and the housing is built on
     // without it; otherwise the shell's outline must make a solid.
     const std::string grooveLeftOut = GrooveLeftOut(r);

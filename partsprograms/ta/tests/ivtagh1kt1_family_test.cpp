@@ -526,6 +526,23 @@ const parttest::Table kTable(
         // The side plate's hole across the plate's edge is cut out of it as a notch (refused where
         // the views drew the size).
         {.values = "IVTAGH1KT1", .label = "platehole0", .changes = "V(11) = 0", .code = 13, .at = kBom, .solids = 10},
+        // One touching the plate's edge y = 0 from within left a face of no width: the simplified
+        // model refuses it, and every code with it (the views and the detailed model drew it).
+        {.values = "IVTAGH1KT1",
+         .label = "plateholetouches",
+         .changes = "V(11) = 10",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault =
+             "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's hole V(21) = 20 at V(13) = 60 from its edge and y = "
+             "V(11) = 10 must lie inside the plate"},
+        {.values = "IVTAGH1KT1",
+         .label = "plateholetouches",
+         .changes = "V(11) = 10",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW2: the side plate's hole V(21) = 20 at V(13) = 60 from its edge and y = "
+                  "V(11) = 10 must lie inside the plate"},
         // The slot angle along the base line: the lower tab's closing side runs along it and has no
         // end there, so the housing is built without its shell, and says so naming V(51); the slot
         // of tapered piece 50 has no width and cuts nothing. At 90 degrees that tab crosses the
