@@ -184,14 +184,6 @@ constexpr ValueRule kSecondHubRules[] = {
     {41, "the collar lines' spacing", '>', "0", InViews({2, 3, 6})},
 };
 
-// The ribs of views 2 and 3 run along x between two of the housing's planes (view 2's slanted
-// flanks rise at the far end): error 123 in ARCF2E where a rib had no length. The rear ribs from
-// the housing's base to the pocket wall have theirs in every code (RequirePocketWallBeyondBase).
-void RequireRibLengths(const char* routine, const RootRequest& r) {
-    const StepEnd pocket{"the pocket wall V(14) + V(58) - V(60)", r.V(14) + r.V(58) - r.V(60)};
-    if (r.view == 2) RequireStep(routine, "a rib", {"the lower rib's end V(80)", r.V(80)}, pocket);
-}
-
 // On the front plane V(14), view 3 steps from the inner step V(37) to the boss's flats V(22) and on
 // to the front tip V(27). A tip as high as the flats runs on into them, its step and the step's
 // fillet left out (as every other code draws it).
@@ -334,7 +326,18 @@ void RequireViewValues(const RootRequest& r) {
         Refuse(routine.c_str(), "the seat pieces' middle V(66) = " + Num(r.V(66)) +
                                     " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)) +
                                     ": the collar's chamfered end stands V(66) high within its full height V(20)");
+    // The detailed model's bored plate cannot hold a bore touching its edge from within or covering
+    // it: every code refuses those, so that all give that model's answer.
+    if (r.view != 1 || r.mode != 1) RequireBoreInPlate(routine.c_str(), r);
+    // The simplified model's sections, and the end views, run the end face's flanks across the ribs
+    // where they end past the first rib's outer flank, and that model's side plate cannot hold a
+    // hole touching its edge from within: every code refuses those (that model checks them with its
+    // own, the detailed model after its own plates).
+    if (r.view != 1) RequireSectionEnds(routine.c_str(), r);
     RequireTangentStart(routine.c_str(), r);
+    // Both models end the rib plates 0.5 before the base: every code holds their start before that
+    // end, so that all give the models' answer.
+    RequireRibPlatesStart(routine.c_str(), r);
     RequirePocketWallBeyondBase(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step
@@ -370,7 +373,6 @@ void RequireViewValues(const RootRequest& r) {
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);
-        RequireRibLengths((family + "_VIEW2").c_str(), r);
         return;
     }
     case 3:
@@ -379,7 +381,6 @@ void RequireViewValues(const RootRequest& r) {
                    "the front tip's height V(27) = " + Num(r.V(27)) + " must be greater than 0");
         // The collar's edge at V(20)/2 and the tip's at V(27)/2 are joined by a filleted step; at one
         // height the collar's edge runs on into the tip's, the step and its fillet left out.
-        RequireRibLengths(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
         return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;

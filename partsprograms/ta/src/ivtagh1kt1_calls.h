@@ -67,5 +67,14 @@ void DetailedModel(int32_t* origin, RootRequest& r, const DetailedWiring& wiring
 // behalf of `routine` where they run into each other, touch a foot plate's edge from within or
 // reach across a plate, the sizes that model cannot build, so that every code gives one answer.
 void RequireFootHolePlaces(const char* routine, RootRequest& r, const DetailedWiring& wiring);
+// The detailed model's bore V(21) at V(11), V(13) in its bored plate: refused on behalf of `routine`
+// where it covers all of the plate or touches an edge of it from within, the sizes that model
+// cannot build, so that every code gives one answer.
+void RequireBoreInPlate(const char* routine, const RootRequest& r);
+// The simplified model's sections where the end face's flanks end past the first rib's outer flank,
+// and its side plate's hole V(21): refused on behalf of `routine` where the flanks run across the
+// ribs' (or grooves') flanks, which the views draw across them too, or the hole touches the plate's
+// edge from within, so that every code gives one answer.
+void RequireSectionEnds(const char* routine, const RootRequest& r);
 
 }  // namespace tivrend::ta::gh1

@@ -1,6 +1,7 @@
 // IVTAGH1KT1: the twin end views 4 and 5 (the body with its ribs, the foot and its chamfer, the
 // inner edges) with the grooves, the pocket and the plug of view 4 and the octagonal boss of
 // view 5.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -201,8 +202,11 @@ void EndView4(int32_t* width, int32_t* font, int32_t* point, const double* a, bo
     // (P21 and P22, or P22 and P12, are one point at the limits of the chamfer's fit). The chamfer's
     // second point lies outside the body, beyond its side A10/2: inside it, it fell on the outline's
     // corner P13 where (A10 - A8)/2 = 1, and the crossing failed.
+    // Over grooves (A10 below A8) the body's side lies beyond A10/2: the second point lies 1 beyond
+    // the wider of the two, off the groove's corner P13 (a groove 1 deep put it there).
+    const double beyond = std::max(a[8], a[10]) / 2 - a[10] / 2 + 1;
     const int32_t chamferLine =
-        onChamfer ? line(p[21], at(ref, a[17] / 2, yb + 1)) : line(p[12], at(ref, a[10] / 2 + 1, -a[12] + 1));
+        onChamfer ? line(p[21], at(ref, a[17] / 2, yb + 1)) : line(p[12], at(ref, a[10] / 2 + beyond, -a[12] + beyond));
     p[53] = crossing(line(p[51], p[52]), chamferLine);
     const double half = (a[36] - a[33]) / 2;
     upperGroove(54, -a[14] + a[37] - std::sqrt(2 * half * half), a[38], a[33], 30);

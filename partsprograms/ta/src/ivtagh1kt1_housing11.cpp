@@ -55,8 +55,9 @@ bool crossesBase(Vec a, Vec b) {
 
 class RibbedHousing {
 public:
-    RibbedHousing(int32_t point, const Values& values, const RibbedHousingStyles& styles, std::string_view shellLeftOut)
-        : A(values), styles_(styles), point_(point), shellLeftOut_(shellLeftOut) {}
+    RibbedHousing(int32_t point, const Values& values, const RibbedHousingStyles& styles, std::string_view shellLeftOut,
+                  bool withoutShell)
+        : A(values), styles_(styles), point_(point), shellLeftOut_(shellLeftOut), withoutShell_(withoutShell) {}
 
     // The 61 entries in the order of the group.
     std::vector<Built> build(bool holedFeet) {
@@ -75,7 +76,7 @@ public:
         taperedPieces(s);
         s[22] = shifted(s[20], D[2], A(49) + A(50) - A(51));
         s[26] = shifted(s[24], D[2], A(49) + A(50) - A(51));
-        if (noGroove() || foldedShell()) {
+        if (noGroove() || foldedShell() || withoutShell_) {
             // Nothing to build along the groove, or no shell (the driver says so).
         } else if (shellLeftOut_.empty())
             shell(s);
@@ -97,7 +98,8 @@ public:
                 !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
                 !(flatSeatFace() && (k == 31 || k == 32)) && !(shoulderAtTop() && (k == 34 || k == 36)) &&
                 !(flatSeatTop() && (k == 29 || k == 30 || k == 34 || k == 36)) && !(flatSeatDepth() && k == 29) &&
-                !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)))
+                !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)) &&
+                !(flatPlate1() && k == 38))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -107,6 +109,7 @@ private:
     RibbedHousingStyles styles_;
     int32_t point_;
     std::string_view shellLeftOut_;
+    bool withoutShell_;
     int32_t B = 0;
     int32_t D[9] = {};
     double E = 0, X3 = 0, X47 = 0, X48 = 0, X58 = 0, X72 = 0, XS = 0, XC = 0, XM = 0, S = 0, DL = 0, T = 0;
@@ -317,7 +320,8 @@ private:
     void platesHeadAndCylinder(int32_t* s) {
         body();
         const double plate1 = noGroove() ? X48 : A(46) - A(48) - A(67) + A(5);
-        s[38] = chamferedPlate(X48, A(19) - A(7), plate1, 0.5 * A(25) - 0.5 * A(27), 0, 0.5 * A(68), A(72), -A(73));
+        if (!flatPlate1())
+            s[38] = chamferedPlate(X48, A(19) - A(7), plate1, 0.5 * A(25) - 0.5 * A(27), 0, 0.5 * A(68), A(72), -A(73));
         accent();
         const Vec q2{X72, 0.5 * A(75) - A(7), A(71)};
         int32_t head = socketHead(q2);
@@ -509,6 +513,9 @@ private:
         return !flatSeat() && !flatShoulder() && !(thickness > kThinnestSolidShare * (A(5) + A(46)));
     }
     // The end block 54 and its copy 55 run A7 - A34 - A49 along y: of no run they have no volume.
+    // Chamfered plate 1 runs from the pocket wall X48 back to the groove's end: on one station it has
+    // no depth (the driver says so).
+    bool flatPlate1() const { return !noGroove() && std::fabs(A(46) - A(48) - A(67) + A(5)) < kKernelTolerance; }
     bool flatEndBlock() const { return std::fabs(A(7) - A(34) - A(49)) < kKernelTolerance; }
 
     // 56 to 61. The end pieces between the shell and the main block.
@@ -545,7 +552,7 @@ int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doub
                            double* a78, double* a79, double* a80, double* a81, double* a82, double* a83, double* a84,
                            double* a85, double* a86, double* a87, double* a88, double* a89, double* a90, double* a91,
                            const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t*, int32_t*,
-                           std::string* missing, std::string_view shellLeftOut) {
+                           std::string* missing, std::string_view shellLeftOut, bool withoutShell) {
     const char* model = "IVTAGH1KT1_SOLID11";
     double* args[] = {a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
                       a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
@@ -555,7 +562,7 @@ int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doub
     Values values;
     for (int n = 2; n <= 91; ++n) values.set(n, *args[n - 2]);
     const bool holedFeet = *a96 == 6 || *a96 == 8;
-    RibbedHousing housing(*a1, values, {a92, a93, a94, a95}, shellLeftOut);
+    RibbedHousing housing(*a1, values, {a92, a93, a94, a95}, shellLeftOut, withoutShell);
     return gatherBuilt(model, housing.build(holedFeet), missing);
 }
 

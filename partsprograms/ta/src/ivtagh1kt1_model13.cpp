@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "build3d.h"
+#include "ivtagh1kt1_calls.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -151,10 +153,38 @@ bool rearCut(const Values32& A) {
 }
 bool frontCut(const Values32& A) { return !(A(9) - A(6) > secondFlank(A)) && !OutlineIsSimple(frontOutline(A)); }
 
+// Ribs as high as the sides between them (V(15) = V(36)) are none: the ribbed outline runs straight
+// along the sides, its ribs' corners doubled or on a straight line.
+bool flatRibs(const Values32& A) { return std::fabs(A(1) - A(2)) < kKernelTolerance; }
+// The outline's corners without those of no turn: one that repeats the last, or lies on the line
+// from the last to the next.
+std::vector<UV> turningCorners(const std::vector<UV>& uv) {
+    std::vector<UV> out;
+    for (const UV& c : uv)
+        if (out.empty() || std::hypot(c.u - out.back().u, c.v - out.back().v) > kKernelTolerance) out.push_back(c);
+    if (out.size() > 1 && std::hypot(out.back().u - out.front().u, out.back().v - out.front().v) <= kKernelTolerance)
+        out.pop_back();
+    for (bool dropped = true; dropped && out.size() > 3;) {
+        dropped = false;
+        for (size_t k = 0; k < out.size(); ++k) {
+            const UV a = out[(k + out.size() - 1) % out.size()], b = out[k], c = out[(k + 1) % out.size()];
+            const double cross = (b.u - a.u) * (c.v - b.v) - (b.v - a.v) * (c.u - b.u);
+            const double dot = (b.u - a.u) * (c.u - b.u) + (b.v - a.v) * (c.v - b.v);
+            if (std::fabs(cross) <= kKernelTolerance * std::hypot(c.u - a.u, c.v - a.v) && dot > 0) {
+                out.erase(out.begin() + static_cast<std::ptrdiff_t>(k));
+                dropped = true;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 // The rear section: its outline with the bore, from the frame's origin back by the depth.
 int32_t rearSection(const Values32& A, Vec origin, double depth) {
     Frame f(FrameKind::Axial, origin);
     if (rearCut(A)) return cutSection(A, f, origin.x, cutOutline(A, -A(6) + A(20), rearCap(A)), depth);
+    if (flatRibs(A)) return cutSection(A, f, origin.x, turningCorners(rearOutline(A)), depth);
     const std::vector<UV> uv = rearOutline(A);
     auto P = points(f, uv);
     constexpr int E1 = 1, E2 = 2, E3 = 23, E4 = 24;
@@ -171,6 +201,7 @@ int32_t rearSection(const Values32& A, Vec origin, double depth) {
 int32_t frontSection(const Values32& A) {
     Frame f(FrameKind::Axial, {A(17), 0, 0});
     if (frontCut(A)) return cutSection(A, f, A(17), cutOutline(A, -A(6) + A(9), frontCap(A)), A(16) - A(27));
+    if (flatRibs(A)) return cutSection(A, f, A(17), turningCorners(frontOutline(A)), A(16) - A(27));
     const std::vector<UV> uv = frontOutline(A);
     auto P = points(f, uv);
     auto R = [](int n) { return n >= 6 ? n - 5 : n + 19; };
@@ -237,6 +268,52 @@ int32_t octagonalBoss(const Values32& A) {
                          kBlue);
 }
 
+// The side plate's hole lies inside it, reaches into it across its edge (a notch) or lies clear
+// of it; touching an edge from within it left a sliver or a face of no width, touching it from
+// outside (its centre beyond the edge) it cuts nothing. The views draw the hole on the plate: every
+// code refuses it (RequireSidePlateHole).
+void refuseSidePlateHole(const char* model, const Values32& A) {
+    const double xs = -A(26) + A(27), top = A(7) + A(8);
+    const build3d::Planar hole{xs + A(24), A(23)};
+    if (build3d::TouchesFromWithin(HoleMeetsOutline(sidePlateCorners(A), hole, 0.5 * A(25)), sidePlateCorners(A), hole))
+        Refuse(model, "the side plate's hole V(21) = " + Num(A(25)) + " at V(13) = " + Num(A(24)) +
+                          " from its edge and y = V(11) = " + Num(A(23)) +
+                          " must lie inside the plate (x from V(58) - V(12) = " + Num(xs) +
+                          " to V(58) - V(60) = " + Num(-A(16) + A(27)) + ", y from 0 to V(18) + V(19) = " + Num(top) +
+                          "), reach into it across its edge or lie clear of it, not touching it nor over all of it");
+}
+
+// Refuses the values with which the sections' end face runs across the ribs. Its flanks must end
+// before the first rib's inner flank (past it the outline runs twice along the side between the
+// ribs). Where they end past the first rib's outer flank (its foot -V(61) - T), each runs from
+// there back to the end face: a face higher than the sides V(36) takes it outwards across the
+// rib's flank (neither section was built; a lower one keeps inside), and over grooves (V(15) below
+// V(36)) it may run across a groove's floor (the outline crossed itself, and neither section was
+// built, naming no value). The views draw the same flanks across the ribs: every code refuses
+// those sizes (RequireSectionEnds).
+void refuseFoldedEnds(const char* model, const Values32& A) {
+    const double run = secondFlank(A) - A(12), end = -A(6) + A(10);
+    if (!(end < -A(11) + A(13) + run))
+        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
+                          " must end before the first rib's inner flank -V(61) + V(63) + T = " +
+                          Num(-A(11) + A(13) + run) + " (T the flanks' run, from V(82), V(15) and V(36))");
+    const double foot = -A(11) - run;
+    if (end > foot && A(4) > A(2))
+        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
+                          " end past the first rib's outer flank " + "-V(61) - T = " + Num(foot) +
+                          " (T the flanks' run, from V(82), V(15) and V(36)): with the " + "end face V(44) = " +
+                          Num(A(4)) + " higher than the sides V(36) = " + Num(A(2)) + " they cross the rib's flank");
+    const bool rear = rearCut(A) ? !cutOutline(A, -A(6) + A(20), rearCap(A)).empty() : OutlineIsSimple(rearOutline(A));
+    const bool front =
+        frontCut(A) ? !cutOutline(A, -A(6) + A(9), frontCap(A)).empty() : OutlineIsSimple(frontOutline(A));
+    if (end > foot && A(1) < A(2) && !(rear && front))
+        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
+                          " end past the first rib's outer flank -V(61) - T = " + Num(foot) +
+                          " (T the flanks' run, from V(82), V(15) and V(36)): from the end face V(44) = " + Num(A(4)) +
+                          " they run across the grooves V(15) = " + Num(A(1)) + " over the sides V(36) = " + Num(A(2)) +
+                          ", and the sections' outline crosses itself");
+}
+
 // Refuses, before anything is built, values with which the sections' outlines would cross
 // themselves or the side plate's hole would leave the plate. Both sections run from the end face
 // y = -A6 past both ribs, so the rear section's end (its face at -A6 + A19, from -A6 + A20) and
@@ -263,26 +340,14 @@ void refuseOutlines(const char* model, const Values32& A) {
     // Along the sections' sides z = +-V(36)/2, the end face's flanks and the side between the ribs
     // must not run over each other (the outline would run twice along the stretch), and the ribs
     // lie apart.
-    const double run = flank - A(12), end = -A(6) + A(10);
-    if (!(end < -A(11) + A(13) + run))
-        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
-                          " must end before the first rib's inner flank -V(61) + V(63) + T = " +
-                          Num(-A(11) + A(13) + run) + " (T the flanks' run, from V(82), V(15) and V(36))");
-    // Where the flanks end past the first rib's outer flank (its foot -V(61) - T), the end face's
-    // flank runs from there back to the end face: a face higher than the sides V(36) takes it
-    // outwards across the rib's flank, and neither section was built (a lower one keeps inside).
-    const double foot = -A(11) - run;
-    if (end > foot && A(4) > A(2))
-        Refuse(model, "the end face's flanks to V(47) - V(17) = " + Num(end) +
-                          " end past the first rib's outer flank " + "-V(61) - T = " + Num(foot) +
-                          " (T the flanks' run, from V(82), V(15) and V(36)): with the " + "end face V(44) = " +
-                          Num(A(4)) + " higher than the sides V(36) = " + Num(A(2)) + " they cross the rib's flank");
+    const double run = flank - A(12);
+    refuseFoldedEnds(model, A);
     if (!(-A(11) + A(13) + run < A(12) - A(13) - run))
         Refuse(model, "the first rib's inner flank -V(61) + V(63) + T = " + Num(-A(11) + A(13) + run) +
                           " must lie before the second rib's V(62) - V(63) - T = " + Num(A(12) - A(13) - run) +
                           " (T the flanks' run, from V(82), V(15) and V(36))");
     // The pieces are thicker than the file's thinnest solid: the ribs over (or the grooves under) the
-    // height between them,
+    // height between them (ribs as high as the sides are none),
     // the side plate and its hole, the boss, the rear section and the bore.
     const std::string length = "length V(14) + V(58)";
     const double largest = A(17) + A(27);
@@ -301,7 +366,8 @@ void refuseOutlines(const char* model, const Values32& A) {
                                {"the boss's length V(58)", A(27)},
                                {"the rear section's length V(64)", A(15)},
                                {"the bore's diameter V(89)", A(5)}})
-        RequireThickness(model, name, value, length, largest);
+        if (!(flatRibs(A) && std::string_view(name).starts_with("the ribs' height")))
+            RequireThickness(model, name, value, length, largest);
     for (const std::vector<UV>& outline : {rearCut(A) ? cutOutline(A, -A(6) + A(20), rearCap(A)) : rearOutline(A),
                                            frontCut(A) ? cutOutline(A, -A(6) + A(9), frontCap(A)) : frontOutline(A)}) {
         // A bore across the outline's edge as one bite notches the section.
@@ -314,17 +380,7 @@ void refuseOutlines(const char* model, const Values32& A) {
                               " and the ribs from -V(61) = " + Num(-A(11)) + " to V(62) = " + Num(A(12)) +
                               ", or reach across their edge in one bite (a notch), not touching it");
     }
-    // The side plate's hole lies inside it, reaches into it across its edge (a notch) or lies
-    // clear of it; touching an edge from within it left a sliver or a face of no width, touching
-    // it from outside (its centre beyond the edge) it cuts nothing.
-    const double xs = -A(26) + A(27);
-    const build3d::Planar hole{xs + A(24), A(23)};
-    if (build3d::TouchesFromWithin(HoleMeetsOutline(sidePlateCorners(A), hole, 0.5 * A(25)), sidePlateCorners(A), hole))
-        Refuse(model, "the side plate's hole V(21) = " + Num(A(25)) + " at V(13) = " + Num(A(24)) +
-                          " from its edge and y = V(11) = " + Num(A(23)) +
-                          " must lie inside the plate (x from V(58) - V(12) = " + Num(xs) +
-                          " to V(58) - V(60) = " + Num(-A(16) + A(27)) + ", y from 0 to V(18) + V(19) = " + Num(top) +
-                          "), reach into it across its edge or lie clear of it, not touching it nor over all of it");
+    refuseSidePlateHole(model, A);
 }
 
 Values32 read32(double* const* in) {
@@ -398,6 +454,15 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                         {"cut front housing section", d6},
                         {"cut rear housing section", d8}},
                        missing);
+}
+
+void gh1::RequireSectionEnds(const char* routine, const RootRequest& r) {
+    Values32 A;
+    const int32_t order[] = {15, 36, 27, 44, 89, 17, 18, 19, 28, 47, 61, 62, 63, 82, 64, 60,
+                             14, 39, 32, 34, 20, 67, 11, 13, 21, 12, 58, 22, 23, 24, 25, 26};
+    for (int n = 1; n <= 32; ++n) A.a[n] = r.V(order[n - 1]);
+    refuseFoldedEnds(routine, A);
+    refuseSidePlateHole(routine, A);
 }
 
 }  // namespace tivrend::ta

@@ -77,6 +77,18 @@ public:
         selfCrossing(outline);
     }
 
+    // Why the shell is left out for its side alone crossing or touching itself (no tab's side in
+    // it); "" otherwise, the other faults of the outline left to require().
+    std::string sideCrossing() {
+        sideOnly_ = true;
+        try {
+            require();
+        } catch (const Crossed& c) {
+            if (c.sideAlone) return "its " + tab(Part::side) + " crosses or touches itself";
+        }
+        return "";
+    }
+
     // Why the shell is left out: a tab whose closing side runs along the base line has no end on
     // it, and the housing is built without its shell; "" when both tabs close on it.
     std::string leftOut() const {
@@ -92,6 +104,11 @@ public:
 private:
     RootRequest& r_;
     double size_ = 0, near_ = 0;
+    // Set by sideCrossing(): a crossing found ends the check with Crossed instead of refusing.
+    bool sideOnly_ = false;
+    struct Crossed {
+        bool sideAlone;
+    };
 
     // The tabs' corners K1 to K3 and K6 to K8 and their closing sides' far points K0 and K9.
     struct Tabs {
@@ -236,6 +253,7 @@ private:
     [[noreturn]] void crossing(Part a, Part b) const {
         const bool upper = a == Part::upperTab || b == Part::upperTab,
                    lower = a == Part::lowerTab || b == Part::lowerTab;
+        if (sideOnly_) throw Crossed{!upper && !lower};
         if (!upper && !lower) Refuse(kRoutine, "the shell's " + tab(Part::side) + " must not cross or touch itself");
         std::string what = "the shell's " + tab(upper ? Part::upperTab : Part::lowerTab);
         if (upper && lower) what += " and its " + tab(Part::lowerTab);
@@ -249,6 +267,8 @@ private:
 void RequireShellOutline(RootRequest& r) { ShellOutline(r).require(); }
 
 std::string ShellLeftOut(RootRequest& r) { return ShellOutline(r).leftOut(); }
+
+std::string ShellSideCrossing(RootRequest& r) { return ShellOutline(r).sideCrossing(); }
 
 std::vector<double> FittedFilletRadii(const std::vector<std::array<double, 2>>& corners,
                                       const std::vector<bool>& filleted, double radius) {

@@ -23,6 +23,9 @@ void RequireShellOutline(RootRequest& r);
 // runs along its side z = V(37)/2 (the lower tab at V(51) = 0 or 180) has no end on it, the
 // shell's outline no corner there; "" when both tabs close on the side.
 std::string ShellLeftOut(RootRequest& r);
+// Why the housing is built without its shell where the shell's side alone (no tab's side in it)
+// crosses or touches itself, naming the side's values; "" otherwise.
+std::string ShellSideCrossing(RootRequest& r);
 // The fillets' radii at the corners of a closed outline (y and z of each corner): `radius` where a
 // corner is filleted, 0 elsewhere, shrunk where the arcs would not fit on a side, so that each side
 // keeps a length of twice the kernel's tolerance between its arcs' ends: an arc alone on its side

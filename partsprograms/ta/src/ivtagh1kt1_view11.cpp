@@ -88,27 +88,7 @@ void RequireShellAndBore(RootRequest& r) {
     // A plate whose step lies before its start and whose top does not reach beyond the step's
     // height has no size: the model goes without it (BoredPlateLeftOut), and its bore with it.
     if (plate.empty()) return;
-    // The cylinder runs from the groove's end V(14) - V(80) to the main block's start V(64), both
-    // from the housing's base, and the shell as long from the base: a groove ending at the base or
-    // before it has neither, and the model goes without them (GrooveLeftOut).
-    // A bore inside the plate is a hole in its face, one across its edge is cut out of it, one clear
-    // beside it cuts nothing; one over all of the plate would leave nothing of it (it came out
-    // empty, naming no value).
-    const build3d::Planar centre{E - r.V(12) + r.V(13), r.V(11)};
-    const double radius = 0.5 * r.V(21);
-    if (std::all_of(plate.begin(), plate.end(), [&](build3d::Planar c) {
-            return std::hypot(c.u - centre.u, c.v - centre.v) < radius + kKernelTolerance;
-        }))
-        Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
-                            Num(r.V(21)) + " must not cover all of the bored plate (up to V(31) = " + Num(r.V(31)) +
-                            " and V(67) = " + Num(r.V(67)) + "): nothing of the plate would be left");
-    // A bore touching an edge from within leaves a wall of no width: the kernel's cut came out
-    // open. One touching it from outside (its centre beyond the edge) cuts nothing.
-    if (build3d::TouchesFromWithin(HoleMeetsOutline(plate, centre, radius), plate, centre))
-        Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
-                            Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
-                            " and V(67) = " + Num(r.V(67)) +
-                            "), reach into it across its edge or lie clear of it, not touching it");
+    gh1::RequireBoreInPlate(routine, r);
 }
 
 // The shell's slot (V(80) - V(14) + V(64) long from the housing's base, at the slot angle V(51))
@@ -366,18 +346,49 @@ void gh1::RequireFootHolePlaces(const char* routine, RootRequest& r, const gh1::
     FootHoles(routine, false, r, t[7], t[8], t[9], t[10], t[12]);
 }
 
+// The bored plate as the detailed model cuts it, and its bore: a bore inside the plate is a hole in
+// its face, one across its edge is cut out of it, one clear beside it cuts nothing; one over all of
+// the plate would leave nothing of it (it came out empty, naming no value), and one touching an
+// edge from within a wall of no width (the kernel's cut came out open). One touching it from
+// outside (its centre beyond the edge) cuts nothing.
+void gh1::RequireBoreInPlate(const char* routine, const RootRequest& r) {
+    const double E = r.V(64) + r.V(58), X58 = E - r.V(70), X48 = E - r.V(60), hub = 0.5 * r.V(33);
+    const std::vector<build3d::Planar> plate = gh1::BoredPlateOutline(X58, X48, hub, r.V(67), r.V(31) - r.V(17));
+    if (plate.empty()) return;
+    const build3d::Planar centre{E - r.V(12) + r.V(13), r.V(11)};
+    const double radius = 0.5 * r.V(21);
+    if (std::all_of(plate.begin(), plate.end(), [&](build3d::Planar c) {
+            return std::hypot(c.u - centre.u, c.v - centre.v) < radius + kKernelTolerance;
+        }))
+        Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
+                            Num(r.V(21)) + " must not cover all of the bored plate (up to V(31) = " + Num(r.V(31)) +
+                            " and V(67) = " + Num(r.V(67)) + "): nothing of the plate would be left");
+    if (build3d::TouchesFromWithin(HoleMeetsOutline(plate, centre, radius), plate, centre))
+        Refuse(routine, "the bore at V(11) = " + Num(r.V(11)) + ", V(13) = " + Num(r.V(13)) + " of diameter V(21) = " +
+                            Num(r.V(21)) + " must lie inside the bored plate (up to V(31) = " + Num(r.V(31)) +
+                            " and V(67) = " + Num(r.V(67)) +
+                            "), reach into it across its edge or lie clear of it, not touching it");
+}
+
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     RequireHousingValues(r);
     RequireShellAndBore(r);
     RequireSlotLeavesTaperedPieces(r);
+    // The simplified model's end face and side plate hole, refused here as in every code.
+    gh1::RequireSectionEnds((std::string(r.row->root) + "_SOLID11").c_str(), r);
     // A tab closing along the shell's side leaves the shell out, and the housing is built on
     // without it; otherwise the shell's outline must make a solid.
     const std::string grooveLeftOut = GrooveLeftOut(r);
     const std::string stationsFold = grooveLeftOut.empty() ? ShellStationsFold(r) : std::string();
-    const std::string shellLeftOut = !grooveLeftOut.empty()  ? std::string()
+    const std::string tabAlongSide = !grooveLeftOut.empty()  ? std::string()
                                      : !stationsFold.empty() ? stationsFold
                                                              : ShellLeftOut(r);
+    // A side that crosses or touches itself (its chamfer run back over the tabs' stations, no tab
+    // in it) has no outline either, as where the stations fold: the housing is built without it.
+    const std::string sideCrosses =
+        grooveLeftOut.empty() && tabAlongSide.empty() ? ShellSideCrossing(r) : std::string();
+    const std::string shellLeftOut = sideCrosses.empty() ? tabAlongSide : sideCrosses;
     if (grooveLeftOut.empty() && shellLeftOut.empty()) RequireShellOutline(r);
     gh1::RequireRibPlatesStart((std::string(r.row->root) + "_SOLID11").c_str(), r);
     std::string footHolesOpen;
@@ -497,8 +508,16 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             build3d::optionalPiece("the end blocks 54 and 55",
                                    "V(17) = V(46) + V(61) = " + Num(r.V(46) + r.V(61)) + ": end blocks of no depth",
                                    [] { return 0; });
-        if (!stationsFold.empty())
-            build3d::optionalPiece("the housing's filleted shell 51", stationsFold, [] { return 0; });
+        // Chamfered plate 1 (38) runs from the pocket wall V(14) + V(58) - V(60) back to the groove's
+        // end V(80): with the two on one station it has no depth, and the model goes without it,
+        // saying so.
+        const double pocketWall = r.V(14) + r.V(58) - r.V(60);
+        if (grooveLeftOut.empty() && std::fabs(r.V(80) - pocketWall) < kKernelTolerance)
+            build3d::optionalPiece("the chamfered plate 38",
+                                   "V(80) = V(14) + V(58) - V(60) = " + Num(pocketWall) + ": a plate of no depth",
+                                   [] { return 0; });
+        if (!stationsFold.empty() || !sideCrosses.empty())
+            build3d::optionalPiece("the housing's filleted shell 51", stationsFold + sideCrosses, [] { return 0; });
         const std::string plateLeftOut = BoredPlateLeftOut(r);
         if (!plateLeftOut.empty()) build3d::optionalPiece("the bored plate 2", plateLeftOut, [] { return 0; });
         // The web pieces 14, 17 and 18 run from the station V(31) to V(32): on one station they have
@@ -534,7 +553,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88), v(89),
             v(90), v(91), tail[0], tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7], tail[8], tail[9],
             tail[10], tail[11], tail[12], blue.data(), 40, azure.data(), 40, &housingCode, &second, &third, missing,
-            shellLeftOut);
+            shellLeftOut, !sideCrosses.empty());
     });
 }
 

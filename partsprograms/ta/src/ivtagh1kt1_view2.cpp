@@ -268,7 +268,9 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     line(p[52], p[53]);
     line(p[53], p[54]);
     line(p[54], p[55]);
-    ribPair(p, 56, 57, 58, 59, 60, 61, a[26], t);
+    // The lower rib from A38 to the pocket wall xe - A21: on one x it has no length and is left out
+    // (its fillets would join lines along one another).
+    if (std::fabs(a[38] - (xe - a[21])) >= kKernelTolerance) ribPair(p, 56, 57, 58, 59, 60, 61, a[26], t);
 
     filletedRectangle(p, 62, 63, 64, 65, a[26]);
     line(p[66], p[67]);

@@ -124,12 +124,14 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID11: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
             "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
     drawn("endbeforebase", "V(58) = 79", 21),
+    // Grooves 1 deep (V(15) = 240 below V(36) = 242): the foot chamfer's 45-degree line through P12
+    // took its second point on the groove's corner, and view 4 failed (error 121 in PNTI2E).
+    drawn("groovedeep1", "V(36) = 242", 41),
     // The lower rib of view 2 runs from V(80) to the pocket wall V(14) + V(58) - V(60) = 200: on one x
-    // it had no length (error 123 in ARCF2E); the rear ribs likewise from the housing's base in views
-    // 2 and 3, and view 3's steps on the front plane.
-    refused("lowribless", "V(80) = 200", 21,
-            "IVTAGH1KT1_VIEW2: a rib from the lower rib's end V(80) = 200 to the pocket wall V(14) + V(58) - V(60) = "
-            "200 has no length: the two must differ"),
+    // it has no length and is left out (error 123 in ARCF2E, refused before, while the other codes
+    // drew the size); the rear ribs from the housing's base in views 2 and 3, and view 3's steps on
+    // the front plane.
+    drawn("lowribless", "V(80) = 200", 21),
     drawn("lowribshort", "V(80) = 199.5", 21),
     // View 6's lug edge before the housing's rear edge drew the lug's lines out past the housing;
     // it ends on the rear edge (it was refused there, though every other code drew the size).
@@ -206,6 +208,15 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the seat pieces 27, 28, 33, 35 and 37 (V(12) = V(70) = 380: seat pieces of no volume)",
      .at = kBom,
      .solids = 85 + 5 - 5},
+    // The groove's end V(80) on the pocket wall V(14) + V(58) - V(60) = 200 leaves chamfered plate 1
+    // no depth (it was not built, naming no value); view 2's lower rib has no length there.
+    {.values = "IVTAGH1KT1",
+     .label = "lowribless",
+     .changes = "V(80) = 200",
+     .code = 11,
+     .note = "left out the chamfered plate 38 (V(80) = V(14) + V(58) - V(60) = 200: a plate of no depth)",
+     .at = kBom,
+     .solids = 85 + 5 - 1},
     {.values = "IVTAGH1KT1",
      .label = "flatendblock",
      .changes = "V(46) = 80",
@@ -356,6 +367,10 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the end face's flanks to V(47) - V(17) = -120 end past the first rib's outer flank "
             "-V(61) - T = -125.359 (T the flanks' run, from V(82), V(15) and V(36)): with the end face V(44) = 210 "
             "higher than the sides V(36) = 200 they cross the rib's flank"),
+    // The end views draw the flanks across the rib too: every code refuses it (model 13 alone did).
+    refused("flanksoverrib", "V(47) = 80\nV(44) = 210", 41,
+            "IVTAGH1KT1_VIEW4: the end face's flanks to V(47) - V(17) = -120 end past the first rib's outer flank "
+            "-V(61) - T = -125.359"),
     {.values = "IVTAGH1KT1",
      .label = "flanksbyribflush",
      .changes = "V(47) = 80\nV(44) = 200",
@@ -366,6 +381,9 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: the first rib's inner flank -V(61) + V(63) + T = 0.358984 must lie before the second "
             "rib's V(62) - V(63) - T = -0.358984 (T the flanks' run, from V(82), V(15) and V(36))"),
     {.values = "IVTAGH1KT1", .label = "ribsclose", .changes = "V(63) = 114", .code = 13, .at = kBom, .solids = 10},
+    // Ribs as high as the sides between them are none: the sections run straight along the sides
+    // (model 13 alone refused them as ribs of no height, the other codes drew the size).
+    {.values = "IVTAGH1KT1", .label = "flatribs", .changes = "V(36) = 240", .code = 13, .at = kBom, .solids = 10},
     // A rear section ending short of the second rib's flank (40 past the end face, the rib from 120
     // on) is cut off there, the rib with it (refused where the other codes drew the size).
     {.values = "IVTAGH1KT1", .label = "rearshortofrib", .changes = "V(34) = 240", .code = 13, .at = kBom, .solids = 10},
@@ -508,6 +526,23 @@ const parttest::Table kTable(
         // The side plate's hole across the plate's edge is cut out of it as a notch (refused where
         // the views drew the size).
         {.values = "IVTAGH1KT1", .label = "platehole0", .changes = "V(11) = 0", .code = 13, .at = kBom, .solids = 10},
+        // One touching the plate's edge y = 0 from within left a face of no width: the simplified
+        // model refuses it, and every code with it (the views and the detailed model drew it).
+        {.values = "IVTAGH1KT1",
+         .label = "plateholetouches",
+         .changes = "V(11) = 10",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault =
+             "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's hole V(21) = 20 at V(13) = 60 from its edge and y = "
+             "V(11) = 10 must lie inside the plate"},
+        {.values = "IVTAGH1KT1",
+         .label = "plateholetouches",
+         .changes = "V(11) = 10",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW2: the side plate's hole V(21) = 20 at V(13) = 60 from its edge and y = "
+                  "V(11) = 10 must lie inside the plate"},
         // The slot angle along the base line: the lower tab's closing side runs along it and has no
         // end there, so the housing is built without its shell, and says so naming V(51); the slot
         // of tapered piece 50 has no width and cuts nothing. At 90 degrees that tab crosses the
@@ -568,6 +603,22 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 60, V(13) = 60 of diameter V(21) = 20 must lie "
                   "inside the bored plate (up to V(31) = 395 and V(67) = 190)"},
+        // Every code refuses what the detailed model cannot build (the views and the simplified
+        // model drew it).
+        {.values = "IVTAGH1KT1",
+         .label = "boretouchesplatewithin",
+         .changes = "V(11) = 60",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the bore at V(11) = 60, V(13) = 60 of diameter V(21) = 20 must lie "
+                  "inside the bored plate"},
+        {.values = "IVTAGH1KT1",
+         .label = "boretouchesplatewithin",
+         .changes = "V(11) = 60",
+         .code = 51,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW5: the bore at V(11) = 60, V(13) = 60 of diameter V(21) = 20 must lie "
+                  "inside the bored plate"},
         {.values = "IVTAGH1KT1",
          .label = "boreoverplate",
          .changes = "V(21) = 1000",
@@ -575,14 +626,16 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 60 of diameter V(21) = 1000 must "
                   "not cover all of the bored plate (up to V(31) = 395 and V(67) = 190)"},
+        // The shell's chamfer back from V(35) = 320 to V(31) = 0 runs its side across itself: the
+        // housing goes without the shell, saying so (model 11 alone refused it).
         {.values = "IVTAGH1KT1",
          .label = "plateshort",
          .changes = "V(31) = 0",
          .code = 11,
-         .status = parttest::kRefused,
-         .fault =
-             "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the shell's side (V(46) = 30 to V(35) = 320 and V(31) = 0 at the half "
-             "heights V(37)/2 = 80 and V(39)/2 = 60) must not cross or touch itself"},
+         .note = "left out the housing's filleted shell 51 (its side (V(46) = 30 to V(35) = 320 and V(31) = 0 at the "
+                 "half heights V(37)/2 = 80 and V(39)/2 = 60) crosses or touches itself)",
+         .at = kBom,
+         .solids = 85 + 5 - 1},
         {.values = "IVTAGH1KT1", .label = "boreclear", .changes = "V(11) = 250", .code = 11, .at = kBom},
         // The shell's tabs on the family's own set: the upper tab's second side V(41) at V(50)
         // reaches above the side z = 80, and its closing side runs on towards the construction

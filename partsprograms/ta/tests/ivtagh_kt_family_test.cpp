@@ -226,6 +226,9 @@ const parttest::Table kGh7kt1(
               .code = 13,
               .status = kRefused,
               .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
+             // Ribs as high as the sides are none: the sections run straight along the sides and the
+             // blind holes are drilled from them (model 13 alone refused ribs of no height).
+             {.values = "IVTAGH7KT1", .label = "flatribs", .changes = "V(36) = 240", .code = 13, .at = kBom},
              // Blind holes thinner than the file holds left the cut sections unbuilt; holes
              // from both rib faces (V(15) = 240 apart) 120 deep met and cut the sections open;
              // 119 deep they leave a wall.
@@ -266,7 +269,12 @@ const parttest::Table kGh7kt1(
              refusedView("IVTAGH7KT1", "platesatbase", "V(72) = 100", 61,
                          "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 100 must lie before the "
                          "housing's base V(14) - V(64) = 100"),
-             {.values = "IVTAGH7KT1", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 61, .at = kHalf},
+             // The models end the plates 0.5 before the base: every code refuses a start in that
+             // stretch (the views drew it, the models refused it).
+             refusedView("IVTAGH7KT1", "platesnearbase", "V(72) = 99.5", 61,
+                         "IVTAGH7KT1_VIEW6: the rib plates' start V(72) = 99.5 must lie before their end 0.5 before "
+                         "the housing's base, V(14) - V(64) - 0.5 = 99.5"),
+             {.values = "IVTAGH7KT1", .label = "platesbybase", .changes = "V(72) = 99", .code = 61, .at = kHalf},
              // View 3's side plate and collar edges run from the collar's end back to the pocket wall
              // at x = 200, filleted to its line: V(67) = 150 puts the end on the wall, where the step
              // and its fillet are left out (refused in view 3 alone before, error 123 in ARCF2E
@@ -645,36 +653,51 @@ PARTTEST_FAMILY_TABLE(IVTAGH6KT2, kGh6kt2);
 
 // IVTAGH8KT2 draws view 3 with IVTAGH6KT1's routine and view 5 with IVTAGH7KT1's: their
 // refusals name them.
-const parttest::Table
-    kGh8kt2("IVTAGH8KT2",
-            with(codes("IVTAGH8KT2", true, true),
-                 {
-                     wideFootHoles("IVTAGH8KT2", {98, 100, 101, 103}),
-                     noFootHoles("IVTAGH8KT2", 101),
-                     sharpProfiles("IVTAGH8KT2", 106, 45),
-                     refusedView("IVTAGH8KT2", "corneronhub", "V(19) = 0", 21,
-                                 "IVTAGH8KT2_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
-                                 "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"),
-                     refusedView("IVTAGH8KT2", "notip", "V(27) = 0", 31,
-                                 "IVTAGH6KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
-                     // On the front plane view 3 steps from the inner step V(37) = 160 to the boss's flats
-                     // V(22) = 100 and on to the front tip V(27): a step of no length failed in the
-                     // fillet at its corner (error 123 in ARCF2E). A tip as high as the flats runs on
-                     // into them, the step and its fillet left out (view 3 alone refused it).
-                     {.values = "IVTAGH8KT2", .label = "fliptip", .changes = "V(27) = 100", .code = 31, .at = kHalf},
-                     refusedView("IVTAGH8KT2", "flushstep", "V(37) = 100", 31,
-                                 "IVTAGH6KT1_VIEW3: the front plane's step from the inner step's height V(37) = 100 "
-                                 "to the boss's flats V(22) = 100 has no length: the two must differ"),
-                     {.values = "IVTAGH8KT2", .label = "hightip", .changes = "V(27) = 99.5", .code = 31, .at = kHalf},
-                     refusedView("IVTAGH8KT2", "nobore", "V(89) = 0", 51,
-                                 "IVTAGH7KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
-                     refusedView("IVTAGH8KT2", "noarc", "V(105) = 0", 41,
-                                 "IVTAGH6KT2_VIEW4: the plates' arc's width V(105) = 0 must be greater than 0"),
-                     refusedView("IVTAGH8KT2", "widelug", "V(75) = 80", 61,
-                                 "IVTAGH6KT2_VIEW6: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
-                                 "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
-                                 "(its tangent starts there)"),
-                 }));
+const parttest::Table kGh8kt2(
+    "IVTAGH8KT2",
+    with(codes("IVTAGH8KT2", true, true),
+         {
+             wideFootHoles("IVTAGH8KT2", {98, 100, 101, 103}),
+             noFootHoles("IVTAGH8KT2", 101),
+             sharpProfiles("IVTAGH8KT2", 106, 45),
+             refusedView("IVTAGH8KT2", "corneronhub", "V(19) = 0", 21,
+                         "IVTAGH8KT2_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
+                         "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"),
+             refusedView("IVTAGH8KT2", "notip", "V(27) = 0", 31,
+                         "IVTAGH6KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
+             // On the front plane view 3 steps from the inner step V(37) = 160 to the boss's flats
+             // V(22) = 100 and on to the front tip V(27): a step of no length failed in the
+             // fillet at its corner (error 123 in ARCF2E). A tip as high as the flats runs on
+             // into them, the step and its fillet left out (view 3 alone refused it).
+             {.values = "IVTAGH8KT2", .label = "fliptip", .changes = "V(27) = 100", .code = 31, .at = kHalf},
+             refusedView("IVTAGH8KT2", "flushstep", "V(37) = 100", 31,
+                         "IVTAGH6KT1_VIEW3: the front plane's step from the inner step's height V(37) = 100 "
+                         "to the boss's flats V(22) = 100 has no length: the two must differ"),
+             {.values = "IVTAGH8KT2", .label = "hightip", .changes = "V(27) = 99.5", .code = 31, .at = kHalf},
+             refusedView("IVTAGH8KT2", "nobore", "V(89) = 0", 51,
+                         "IVTAGH7KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
+             refusedView("IVTAGH8KT2", "noarc", "V(105) = 0", 41,
+                         "IVTAGH6KT2_VIEW4: the plates' arc's width V(105) = 0 must be greater than 0"),
+             // Grooves (V(15) below V(36)) and the end face's flanks ending past the first
+             // groove's outer flank: the flanks run across the groove's floor (model 13 built
+             // neither section, naming no value, the other codes drew the flanks across it).
+             refusedView("IVTAGH8KT2", "flanksovergroove", "V(36) = 244\nV(44) = 200\nV(47) = 90", 13,
+                         "IVTAGH7KT1_SOLID13: the end face's flanks to V(47) - V(17) = -110 end past the "
+                         "first rib's outer flank -V(61) - T = -119.464 (T the flanks' run, from V(82), V(15) "
+                         "and V(36)): from the end face V(44) = 200 they run across the grooves V(15) = 240 over "
+                         "the sides V(36) = 244, and the sections' outline crosses itself"),
+             refusedView("IVTAGH8KT2", "flanksovergroove", "V(36) = 244\nV(44) = 200\nV(47) = 90", 41,
+                         "IVTAGH8KT2_VIEW4: the end face's flanks to V(47) - V(17) = -110 end past the"),
+             {.values = "IVTAGH8KT2",
+              .label = "flanksbygroove",
+              .changes = "V(36) = 244\nV(44) = 200",
+              .code = 13,
+              .at = kBom},
+             refusedView("IVTAGH8KT2", "widelug", "V(75) = 80", 61,
+                         "IVTAGH6KT2_VIEW6: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
+                         "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
+                         "(its tangent starts there)"),
+         }));
 PARTTEST_FAMILY_TABLE(IVTAGH8KT2, kGh8kt2);
 
 // Circles of the radius about (x, y).
