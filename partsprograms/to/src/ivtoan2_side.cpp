@@ -3,9 +3,11 @@
 // end plate joining the two, a bracket and a foot plate below the axis with a web, two small
 // cylinders and a domed foot. The simplified level joins end plate and bracket into one plate
 // and leaves out the web and one small cylinder.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -219,11 +221,19 @@ void checkSide(const char* model, const double* a) {
 // The joined plate of the simplified level carries the end plate's upper tangent on to the
 // bracket's side y = a34/2, where it turns down to the foot plate's level Zf; a tangent that
 // reaches that level first cuts the bracket's corner and runs on along the level to its other
-// side y = -a34/2 (true). It must meet the side below the axis, or the level within the bracket, or
-// the outline runs back over itself. In the plane of the plate, about the main axis: the tangent from
-// T0 (the first step's circle turned by theta1) to the round end's circle about (d, 0), the circle on
-// its left, all turned by -theta2.
-bool checkJoinedPlate(const char* model, const double* a) {
+// side y = -a34/2. A tangent that touches the round end within the bracket's sides is covered by
+// the bracket: the side then runs up to the round end itself. The side or the level must be met
+// below the axis and within the bracket, or the outline runs back over itself. In the plane of the
+// plate, about the main axis: the tangent from T0 (the first step's circle turned by theta1) to the
+// round end's circle about (d, 0), the circle on its left, all turned by -theta2.
+struct JoinedPlate {
+    bool cornerCut = false;   // the tangent meets the foot plate's level within the bracket
+    bool onRoundEnd = false;  // the side meets the round end at the height sideZ
+    double sideZ = 0;
+    double throughY = 0, throughZ = 0;  // a point of the round end's arc from the side on
+};
+
+JoinedPlate checkJoinedPlate(const char* model, const double* a) {
     const SideComponent c(0, a);
     const double r0 = a[34] / 2, r = a[33] / 2, t1 = c.theta1 * kDegToRad, t2 = -c.theta2 * kDegToRad;
     const double y0 = r0 * std::sin(t1), z0 = -r0 * std::cos(t1);
@@ -231,7 +241,34 @@ bool checkJoinedPlate(const char* model, const double* a) {
     const double along = std::atan2(toZ, toY) - std::asin(r / toCentre) + t2;  // the tangent's direction
     const double startY = y0 * std::cos(t2) - z0 * std::sin(t2), startZ = y0 * std::sin(t2) + z0 * std::cos(t2);
     const double dy = std::cos(along), dz = std::sin(along);
-    const double meets = dy > 0 ? startZ + (r0 - startY) / dy * dz : -INFINITY;
+    JoinedPlate plate;
+    // The tangent's end T1 on the round end, whose centre lies at (d, 0) turned by -theta2.
+    const double reach = std::sqrt(std::max(0.0, toCentre * toCentre - r * r));
+    const double endY = startY + reach * dy, endZ = startZ + reach * dz;
+    const double centreY = c.d * std::cos(t2), centreZ = c.d * std::sin(t2);
+    double meets = dy > 0 ? startZ + (r0 - startY) / dy * dz : -INFINITY;
+    if (endY < r0 - kKernelTolerance && std::abs(r0 - centreY) < r) {
+        // The side leaves the bracket through the round end where the outline's arc, running on
+        // from T1 the way the tangent runs, first crosses it.
+        const double sense = (endY - centreY) * dz - (endZ - centreZ) * dy > 0 ? 1 : -1;
+        const double half = std::sqrt(r * r - (r0 - centreY) * (r0 - centreY));
+        const double fromEnd = std::atan2(endZ - centreZ, endY - centreY);
+        const auto ahead = [&](double angle) {
+            const double turn = std::remainder(sense * (angle - fromEnd), 2 * std::numbers::pi);
+            return turn < 0 ? turn + 2 * std::numbers::pi : turn;
+        };
+        double best = INFINITY;
+        for (double z : {centreZ - half, centreZ + half}) {
+            const double turn = ahead(std::atan2(z - centreZ, r0 - centreY));
+            if (turn < best) best = turn, meets = z;
+        }
+        // The arc ends at T1 mirrored at the line from the centre through the far point T2.
+        const double last = ahead(2 * t2 - fromEnd), mid = fromEnd + sense * (best + last) / 2;
+        plate.throughY = centreY + r * std::cos(mid);
+        plate.throughZ = centreZ + r * std::sin(mid);
+        plate.onRoundEnd = true;
+        plate.sideZ = meets;
+    }
     // The bracket's side runs from the foot plate's level up to the axis: the tangent must meet it
     // below the axis.
     if (!(meets < 0))
@@ -240,16 +277,18 @@ bool checkJoinedPlate(const char* model, const double* a) {
                           "V(123) = " + Num(a[33]) + " about the second axis (V(23) = " + Num(a[8]) +
                           ", V(71) = " + Num(a[24]) + ") meets the bracket's side V(124)/2 beside the axis " +
                           Num(meets) + " above the axis, not below it");
-    if (meets > c.Zf + kKernelTolerance) return false;
+    if (meets > c.Zf + kKernelTolerance) return plate;
     const double level = dz < 0 ? startY + (c.Zf - startZ) / dz * dy : -INFINITY;
-    if (!(level > -r0 + kKernelTolerance))
+    if (plate.onRoundEnd || !(level > -r0 + kKernelTolerance))
         Refuse(model, "the main cylinder's second step V(123) = " + Num(a[33]) +
                           " is too large for the joined plate: its tangent from the first step V(124) = " + Num(a[34]) +
                           " (V(71) = " + Num(a[24]) + ") to the round end of that diameter about " +
                           "the second axis (V(23) = " + Num(a[8]) +
                           ") reaches the foot plate's level V(76) + V(77) = " + Num(-c.Zf) + " below the axis " +
-                          Num(level) + " beside it, not within the bracket's sides V(124)/2 = " + Num(r0));
-    return true;
+                          Num(plate.onRoundEnd ? r0 : level) +
+                          " beside it, not within the bracket's sides V(124)/2 = " + Num(r0));
+    plate.cornerCut = true;
+    return plate;
 }
 
 int32_t detailed(int32_t P, const double* a, std::string* missing) {
@@ -300,7 +339,8 @@ int32_t detailed(int32_t P, const double* a, std::string* missing) {
 
 int32_t simplified(int32_t P, const double* a, std::string* missing) {
     checkSide("IVTOAN2KT1_SOLID13_PART1", a);
-    const bool cornerCut = checkJoinedPlate("IVTOAN2KT1_SOLID13_PART1", a);
+    const JoinedPlate joined = checkJoinedPlate("IVTOAN2KT1_SOLID13_PART1", a);
+    const bool cornerCut = joined.cornerCut;
     SideComponent c(P, a);
     const RelativeModel m(P);
     const int32_t main = c.mainCylinder(), second = c.secondCylinder();
@@ -310,23 +350,40 @@ int32_t simplified(int32_t P, const double* a, std::string* missing) {
     for (int32_t p : {e.T0, e.T1, e.T2, e.T1m, e.T0m}) c.turn(p, -c.theta2);
     const int32_t T4 = build3d::rotated(e.T0m, P, 0, c.theta2, 0);
     const int32_t b1 = c.B1(), b6 = c.B6();
-    // The tangent meets the bracket's side, or (cutting its corner) the foot plate's level.
-    const int32_t V = cornerCut ? build3d::line(b6, b1) : build3d::line(b1, m.point(c.X1, a[34] / 2, 0));
-    const int32_t T5 = build3d::crossing(V, build3d::line(e.T0, e.T1));
-    const int32_t plateGroup = build3d::openGroup();
-    build3d::line(e.T1m, e.T0m);
-    build3d::line(e.T1, T5);
-    if (cornerCut) {
-        build3d::line(T5, b6);
-    } else {
-        build3d::line(b1, T5);
-        build3d::line(b1, b6);
-    }
-    build3d::line(b6, e.T3);
-    SideComponent::arc3(e.T1, e.T2, e.T1m);
-    SideComponent::arc3(e.T0m, T4, e.T3);
-    build3d::closeGroup();
-    const int32_t plate = SideComponent::extrude(c.area(plateGroup), kAlongX, a[11]);
+    // The tangent meets the bracket's side, or (cutting its corner) the foot plate's level; or the
+    // side meets the round end, which the tangent touches within the bracket.
+    const auto outline = [&]() {
+        if (joined.onRoundEnd) {
+            const int32_t X = m.point(c.X1, a[34] / 2, joined.sideZ);
+            const int32_t through = m.point(c.X1, joined.throughY, joined.throughZ);
+            const int32_t plateGroup = build3d::openGroup();
+            build3d::line(e.T1m, e.T0m);
+            build3d::line(b1, X);
+            build3d::line(b1, b6);
+            build3d::line(b6, e.T3);
+            SideComponent::arc3(X, through, e.T1m);
+            SideComponent::arc3(e.T0m, T4, e.T3);
+            build3d::closeGroup();
+            return plateGroup;
+        }
+        const int32_t V = cornerCut ? build3d::line(b6, b1) : build3d::line(b1, m.point(c.X1, a[34] / 2, 0));
+        const int32_t T5 = build3d::crossing(V, build3d::line(e.T0, e.T1));
+        const int32_t plateGroup = build3d::openGroup();
+        build3d::line(e.T1m, e.T0m);
+        build3d::line(e.T1, T5);
+        if (cornerCut) {
+            build3d::line(T5, b6);
+        } else {
+            build3d::line(b1, T5);
+            build3d::line(b1, b6);
+        }
+        build3d::line(b6, e.T3);
+        SideComponent::arc3(e.T1, e.T2, e.T1m);
+        SideComponent::arc3(e.T0m, T4, e.T3);
+        build3d::closeGroup();
+        return plateGroup;
+    };
+    const int32_t plate = SideComponent::extrude(c.area(outline()), kAlongX, a[11]);
     int32_t footAxis = 0;
     const int32_t foot = SideComponent::extrude(c.footPlate(b1, b6, &footAxis), kAlongZ, a[28] + a[33] / 2);
     const int32_t cylinderB = c.cylinderB(a[23] / 2 + 5.2, a[16] + a[31]);

@@ -82,6 +82,14 @@ const parttest::Table kKT1(
          .status = kRefused,
          .fault = "IVTOAN2KT1: IVTOAN2KT1_SOLID13_PART1: the second cylinder's axis V(23) = 0 is not beside the main "
                   "axis"},
+        // The joined plate's lower tangent touches the round end V(123) = 86.5 about the second
+        // axis 0.03 within the bracket's side V(124)/2 = 30.5 beside the main axis: the side runs
+        // up to the round end, where it ran back along the tangent before.
+        {.values = "IVTOAN2KT1",
+         .label = "tangentInBracket",
+         .changes = "V(23) = 58.5\nV(71) = 49\nV(123) = 86.5\nV(124) = 61",
+         .code = 13,
+         .solids = 13},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN2KT1, kKT1);
@@ -89,6 +97,13 @@ PARTTEST_FAMILY_TABLE(IVTOAN2KT1, kKT1);
 // Every solid of view 11, the slotted head too, reads valid, with the boxes.
 TEST(IVTOAN2KT1_Models, OpenCascadeReadsEverySolid) {
     to_test::expectAllRead(kKT1.result("IVTOAN2KT1", 11), {kLowerWall, kUpperWall, kHead2Ring, kShaftTurned});
+}
+
+// The joined plate of that size reads valid: x = -200 to -190, from the bracket's side and the foot
+// plate's level (y = 9.5, z = -220) to the round end's far side.
+TEST(IVTOAN2KT1_Models, JoinedPlateSideMeetsRoundEnd) {
+    to_test::expectAllRead(kKT1.result("IVTOAN2KT1", 13, "tangentInBracket"),
+                           {Box{-200, 9.5, -220, -190, 141.75, -39.5}});
 }
 
 // V108 = 120 gives the stub's profile the radius R = (130 - 120)/4 + 60 = 62.5: flats of half
