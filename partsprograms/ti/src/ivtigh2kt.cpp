@@ -216,7 +216,8 @@ struct Gh2Drawing {
         const Gh2Points& p = g_gh2Points;
         int32_t o = p.o;
         if (rear) Mirror(180);
-        IVTIGH2KT_VIEW27(&W, &F, &o, v(24), v(18), v(15), v(45), v(75), v(49), v(28), v(65), v(27), v(36), v(63), v(55),
+        double v49 = Gh2InnerLeftEdge(r);
+        IVTIGH2KT_VIEW27(&W, &F, &o, v(24), v(18), v(15), v(45), v(75), &v49, v(28), v(65), v(27), v(36), v(63), v(55),
                          v(76), v(85), v(74), v(62), v(19), v(82), v(80), v(83), v(54), v(26), v(35), v(32), v(46),
                          v(16), v(56), v(60), v(50), v(61), v(59), v(66), v(37), v(58), v(41), v(40), v(43), v(42),
                          v(38), v(39), v(52), v(81), v(22), v(78), v(79), v(91), v(89), v(31), v(33), pos2, v(21),
@@ -263,10 +264,6 @@ const ValueRule kGh2Rules[] = {
     // The side components' ribs, V36 wide, end where they meet the plate's circle V38 (in every
     // code, as above: the front views' rib edges miss that circle too).
     {36, "the left cover's height", '<', "V(38)"},
-    // The end face -V15 holds two lugs whose flanks slope in to the recessed line -V49 between and
-    // beyond them: a line at or past the end face turns the flanks outwards, crossing the lugs'
-    // edges (in every code: the front views drew them crossed, the simplified model refused them).
-    {49, "the recessed line x = -V(49) behind the end face's lugs, inside the end face -V(15),", '<', "V(15)"},
     {70, "the lobes", '>', "0", InViews({3, 4, 5})},
     // The inner edges slant down from their start V76 below the axis to the underside V18: at the
     // underside they have no length (the front views refused that, naming no rule, the other codes
@@ -353,7 +350,7 @@ void checkGh2Sizes(const RootRequest& r) {
             double middle, half, at;
             const char* pad;
         } pads[] = {{r.V(45) / 2 + r.V(46) / 2, r.V(47) / 2, r.V(24) - r.V(23), "the right one, V(47)"},
-                    {-r.V(45) / 4 - r.V(49) / 2, r.V(48) / 2, -r.V(23), "the left one, V(48)"}};
+                    {-r.V(45) / 4 - Gh2InnerLeftEdge(r) / 2, r.V(48) / 2, -r.V(23), "the left one, V(48)"}};
         for (const auto& p : pads)
             for (double edge : {p.at - hole, p.at + hole})
                 for (double end : {p.middle - p.half, p.middle + p.half})
@@ -396,9 +393,9 @@ void checkGh2Sizes(const RootRequest& r) {
     if (!(r.V(47) < r.V(46)))
         Refuse("IVTIGH2KT",
                "the second foot V47 = " + Num(r.V(47)) + " must be shorter than its bay V46 = " + Num(r.V(46)));
-    if (!(r.V(48) < r.V(49) - r.V(45) / 2))
-        Refuse("IVTIGH2KT", "the first foot V48 = " + Num(r.V(48)) +
-                                " must be shorter than its bay V49 - V45/2 = " + Num(r.V(49) - r.V(45) / 2));
+    if (const double inner = Gh2InnerLeftEdge(r); !(r.V(48) < inner - r.V(45) / 2))
+        Refuse("IVTIGH2KT", "the first foot V48 = " + Num(r.V(48)) + " must be shorter than its bay " +
+                                (inner < r.V(49) ? "V15" : "V49") + " - V45/2 = " + Num(inner - r.V(45) / 2));
     // The inner vertical edges x = -+V58/2 rise from their start V76 below the axis to the circle V37
     // that the front views draw them ending on: a start at or inside that circle leaves them no
     // length there.
@@ -527,6 +524,11 @@ bool gh2Dispatch(RootRequest& r) {
 }
 
 }  // namespace
+
+// The end face -V15 holds two lugs whose flanks slope in by 45 degrees to the inner left edge -V49
+// between and beyond them. An edge at or past the end face leaves the lugs nothing to stand out
+// by: the left side runs straight along the end face, and the feet's bay ends there.
+double Gh2InnerLeftEdge(const RootRequest& r) { return std::fmin(r.V(49), r.V(15)); }
 
 // The upper part's sides rise from the top level V55 to the top corners, (V63 - V62)/2 below the
 // top V19 - V18: corners below that level turn the sides back down and the top crosses itself (the

@@ -90,7 +90,7 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     setDefaults(*font, *width);
     const double V15 = *v15, V16 = *v16, V18 = *v18, V19 = *v19, V22 = *v22, V36 = *v36, V52 = *v52, V55 = *v55,
                  V58 = *v58, V59 = *v59, V62 = *v62, V63 = *v63, V65 = *v65, V74 = *v74, V75 = *v75, V76 = *v76,
-                 V49 = *v49, V80 = *v80, V21 = *v21, V23 = *v23, V24 = *v24;
+                 V49 = std::fmin(*v49, V15), V80 = *v80, V21 = *v21, V23 = *v23, V24 = *v24;
     const double T1 = std::tan(*v85 * kDegToRad) * (V18 - V76), T2 = std::tan(*v60 * kDegToRad) * (*v50 - *v61) / 2;
     // The second form of the shaft end: its edge at V80 and a corner on the 45-degree line from P62.
     const bool R = pos2 == "60";
@@ -247,12 +247,32 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     auto L = [&p](int a, int b) { return line(p[a], p[b]); };
     auto arc37 = [&p, n1, v37](int a, int b) { return arc(*v37 / 2, p[a], p[b], n1); };
 
-    // The closed outline P2, P30, P29, P31, P33, P6, P5, P7 .. P12, P16, P15, P17, P18 .. P27.
+    // The closed outline P2, P30, P29, P31, P33, P6, P5, P7 .. P12, P16, P15, P17, P18 .. P27. With
+    // the inner left edge on the end face the lugs stand out by nothing: the side runs straight up
+    // from P8 by P10, P11 and P15 (P9, P12 and P16 lie on them).
+    const bool lugs = V49 < V15;
     const int32_t g1 = openGroup();
-    for (const auto& [a, b] :
-         {std::pair{2, 30}, {5, 7},   {6, 5},   {7, 8},   {8, 9},   {9, 10},  {10, 11}, {11, 12}, {12, 16},
-          {15, 17},         {16, 15}, {17, 18}, {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24},
-          {24, 25},         {25, 26}, {26, 27}, {27, 2},  {29, 31}, {30, 29}, {31, 33}, {33, 6}})
+    for (const auto& [a, b] : {std::pair{2, 30}, {5, 7}, {6, 5}}) L(a, b);
+    if (lugs)
+        for (const auto& [a, b] : {std::pair{7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 16}, {15, 17}, {16, 15}})
+            L(a, b);
+    else
+        for (const auto& [a, b] : {std::pair{7, 8}, {8, 10}, {10, 11}, {11, 15}, {15, 17}}) L(a, b);
+    for (const auto& [a, b] : {std::pair{17, 18},
+                               {18, 19},
+                               {19, 20},
+                               {20, 21},
+                               {21, 22},
+                               {22, 23},
+                               {23, 24},
+                               {24, 25},
+                               {25, 26},
+                               {26, 27},
+                               {27, 2},
+                               {29, 31},
+                               {30, 29},
+                               {31, 33},
+                               {33, 6}})
         L(a, b);
     closeGroup(g1);
     contourSilhouette(g1);

@@ -36,7 +36,7 @@ void checkLowerPadHoles(const RootRequest& r) {
         const char* where;
         const char* place;
     } pads[] = {{"right", r.V(45) / 2 + r.V(46) / 2, r.V(47), r.V(24) - r.V(23), "V47 = ", "V24 - V23 = "},
-                {"left", -r.V(45) / 4 - r.V(49) / 2, r.V(48), -r.V(23), "V48 = ", "-V23 = "}};
+                {"left", -r.V(45) / 4 - Gh2InnerLeftEdge(r) / 2, r.V(48), -r.V(23), "V48 = ", "-V23 = "}};
     for (const auto& p : pads)
         if (!(hole / 2 < p.length / 2 + std::abs(p.at - p.middle)))
             Refuse(kName, std::string("the foot holes V21 = ") + Num(hole) + " at x = " + p.place + Num(p.at) +
@@ -88,9 +88,10 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
         }
         build3d::surfaceStyle(s1);
         int32_t at = q3;
+        double v49 = Gh2InnerLeftEdge(r);
         const int32_t housing = IVTIGH2KT_SOLID11(
             &at, v(70), v(75), v(71), v(24), v(46), v(47), v(17), v(48), v(16), v(57), v(18), v(58), v(59), v(45),
-            v(15), v(62), v(72), v(66), v(67), v(73), v(49), v(55), v(65), v(31), v(33), v(19), v(61), v(22), v(21),
+            v(15), v(62), v(72), v(66), v(67), v(73), &v49, v(55), v(65), v(31), v(33), v(19), v(61), v(22), v(21),
             v(94), v(54), v(39), v(40), v(41), v(42), v(43), v(44), v(23), v(74), v(87), v(88), v(86), v(32), v(34),
             v(95), v(98), v(99), v(35), v(50), v(51), v(56), v(63), v(76), v(78), v(79), v(28), v(27), v(26), v(81),
             v(25), v(64), v(53), v(36), v(52), v(82), v(80), v(83), s1, s2, pos3, missing);

@@ -286,16 +286,20 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
                    {{A3 / 2, sideTop}, {A4 / 2, top}, {-A4 / 2, top}, {-A3 / 2, top - (A3 - A4) / 2}, {-A3 / 2, *a7}});
     // The two lugs at the -x end slope back from -A1 to -A16 on the sides facing each other; lugs
     // so close that these sides meet before -A16 leave a wedge between them ending where they meet.
-    const double lugGap = (A9 + A10 - A8) / 2;
+    // An inner left edge on the end face (A16 = A1) gives the lugs no flanks: the side runs
+    // straight along the end face, down to the underside's slant (the lower lug's corner left out
+    // where that slant starts on it).
+    const double lugGap = (A9 + A10 - A8) / 2, slantStart = -A6 + (A16 - A12 - A14 / 2) / T;
+    const bool lugs = slant > 0;
     corners.insert(corners.end(), {{-A1, A9 + A8 / 2}, {-A1, A9 - A8 / 2}});
     if (lugGap > 0 && lugGap < slant)
         corners.push_back({-A1 + lugGap * T, (A9 - A10) / 2});
-    else
+    else if (lugs)
         corners.insert(corners.end(), {{-A16, A9 - A8 / 2 - slant}, {-A16, -A10 + A8 / 2 + slant}});
-    corners.insert(corners.end(), {{-A1, -A10 + A8 / 2},
-                                   {-A1, -A10 - A8 / 2},
-                                   {-A16, -A10 - A8 / 2 - slant},
-                                   {-A16, -A6 + (A16 - A12 - A14 / 2) / T},
+    corners.push_back({-A1, -A10 + A8 / 2});
+    if (lugs || std::fabs(slantStart + A10 + A8 / 2) > kKernelTolerance) corners.push_back({-A1, -A10 - A8 / 2});
+    if (lugs) corners.push_back({-A16, -A10 - A8 / 2 - slant});
+    corners.insert(corners.end(), {{-A16, slantStart},
                                    {-A12 - A14 / 2, -A6},
                                    {-A12 - A14 / 2, A25 - A6},
                                    {-A12 + A14 / 2, A25 - A6},
@@ -359,8 +363,9 @@ void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
             if (side == 2) build3d::rotate(end, middle, 0, 0, 180);
             FIX_ENT(&one, &end);
         }
+        double v49 = Gh2InnerLeftEdge(r);
         int32_t housing = IVTIGH2KT_SOLID13(v(15), v(16), v(63), v(62), v(19), v(18), v(55), v(65), v(27), v(28), v(24),
-                                            v(23), v(85), v(48), v(47), v(49), v(26), v(35), v(32), v(81), v(31), v(17),
+                                            v(23), v(85), v(48), v(47), &v49, v(26), v(35), v(32), v(81), v(31), v(17),
                                             v(21), v(14), v(22), v(25), v(51), v(58), v(50), v(95), v(94), v(98), v(40),
                                             v(41), v(80), v(82), v(83), pos3, missing);
         if (housing != 0) FIX_ENT(&one, &housing);

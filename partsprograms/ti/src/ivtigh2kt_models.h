@@ -74,6 +74,8 @@ void RequireFlatInPlate(const char* name, const std::string& flat, double half, 
 // sides slanting by V44 out to x = +-V45/2) does not cut its circle V38: its corners must lie
 // inside the circle and its sides reach it, running away from the axis.
 void CheckSidePlate(const char* name, const RootRequest& r);
+// The inner left edge the lugs' flanks slope in to: V49, or the end face V15 where V49 reaches it.
+double Gh2InnerLeftEdge(const RootRequest& r);
 // The top corners above the top level V55, checked in every code.
 void CheckTopCorners(const char* name, const RootRequest& r);
 // Refuses, before anything is built, flange holes of the side components (at a flanged end) that

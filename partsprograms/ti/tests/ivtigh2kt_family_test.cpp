@@ -276,11 +276,16 @@ const parttest::Table kTable(
         front("IVTIGH2KT", 21, true, "flushtop", "V(62) = 220"),
         side("IVTIGH2KT", 31, "flushtop", "V(62) = 220"),
         model("IVTIGH2KT", 12, "flushtop", "V(62) = 220"),
-        // The recessed line -V(49) between the lugs at the end face -V(15): at or past the end face the
-        // lugs' flanks turn outwards and cross (drawn crossed in the front views once).
-        refused("flushlugs", "V(49) = 150", 71,
-                "the recessed line x = -V(49) behind the end face's lugs, inside the end face -V(15), V(49) = 150 "
-                "must be below V(15) = 150"),
+        // The inner left edge -V(49) between the lugs at the end face -V(15): at or past the end face
+        // the lugs stand out by nothing and the side runs straight along it (refused once, the
+        // front views having drawn the flanks crossed); the feet's bay ends at the end face.
+        front("IVTIGH2KT", 71, true, "flushlugs", "V(49) = 150"),
+        model("IVTIGH2KT", 12, "flushlugs", "V(49) = 150"),
+        front("IVTIGH2KT", 21, true, "lugspast", "V(49) = 165"),
+        model("IVTIGH2KT", 12, "lugspast", "V(49) = 165"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lugspast", "V(49) = 165"),
+        refused("lugspastfoot", "V(49) = 165\nV(48) = 95", 31,
+                "the first foot V48 = 95 must be shorter than its bay V15 - V45/2 = 90"),
         front("IVTIGH2KT", 71, true, "shallowrecess", "V(49) = 149"),
         model("IVTIGH2KT", 12, "shallowrecess", "V(49) = 149"),
         // A shoulder step V80 - (V32 - V26 - V35) = 3 shorter than its two fillets V89 = 3: they
