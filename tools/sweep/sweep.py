@@ -285,9 +285,18 @@ def ci_runs(sweeps):
         family, code, name, change = fields
         changes = {int(k): v for k, _, v in (c.partition("=") for c in change.split(","))}
         sweep = sweeps[family]
-        runs.append(run_of(sweep, name, ",".join(f"V{k}={v}" for k, v in changes.items()), int(code),
-                           with_changes(sweep.values(name), changes), changes, None))
+        runs.append(run_of(sweep, name, ci_label(changes), int(code), with_changes(sweep.values(name), changes),
+                           changes, None))
     return runs
+
+
+def ci_label(changes):
+    """A ci row's name, and its folder's: its values, or where they would make a name longer than a
+    file system takes (a row of every length), how many they are and a digest of them."""
+    label = ",".join(f"V{k}={v}" for k, v in changes.items())
+    if len(label) <= 120:
+        return label
+    return f"{len(changes)}values-{hashlib.sha1(label.encode()).hexdigest()[:12]}"
 
 
 def run_of(sweep, name, label, code, values, changed, factor):
