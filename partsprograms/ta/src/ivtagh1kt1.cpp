@@ -338,6 +338,9 @@ void RequireViewValues(const RootRequest& r) {
     // Both models end the rib plates 0.5 before the base: every code holds their start before that
     // end, so that all give the models' answer.
     RequireRibPlatesStart(routine.c_str(), r);
+    // The detailed model's foot ribs run across the feet (V(15) - V(37))/2 thick: every code holds
+    // them to a solid's thickness, so that all give that model's answer.
+    RequireFootRibs(routine.c_str(), r);
     RequirePocketWallBeyondBase(routine.c_str(), r);
     // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step

@@ -63,6 +63,10 @@ struct DetailedWiring {
     std::array<int32_t, 13> tail;
 };
 void DetailedModel(int32_t* origin, RootRequest& r, const DetailedWiring& wiring);
+// The detailed model's foot ribs, (V(15) - V(37))/2 tan (V(82)/2) long across the feet: refused on
+// behalf of `routine` where the run leaves them no solid (feet of no or negative thickness, ribs of
+// no slope), so that every code gives that model's answer.
+void RequireFootRibs(const char* routine, const RootRequest& r);
 // The holed feet's holes (wiring codes 6 and 8) where the detailed model places them: refused on
 // behalf of `routine` where they run into each other, touch a foot plate's edge from within or
 // reach across a plate, the sizes that model cannot build, so that every code gives one answer.

@@ -314,13 +314,13 @@ void refuseFoldedEnds(const char* model, const Values32& A) {
                           ", and the sections' outline crosses itself");
 }
 
-// Refuses, before anything is built, values with which the sections' outlines would cross
-// themselves or the side plate's hole would leave the plate. Both sections run from the end face
-// y = -A6 past both ribs, so the rear section's end (its face at -A6 + A19, from -A6 + A20) and
-// the front section's taper (from -A6 + A9 to its tip at A7 + A8; a tip at or behind the taper's
-// start leaves a flat or notched end) lie beyond the second rib's outer flank A12 + T. Every
-// driver passes the same values: named here by them, V(k).
-void refuseOutlines(const char* model, const Values32& A) {
+// Both sections run from the end face y = -A6 past both ribs, so the rear section's end (its face
+// at -A6 + A19, from -A6 + A20) and the front section's taper (from -A6 + A9 to its tip at A7 + A8;
+// a tip at or behind the taper's start leaves a flat or notched end) lie beyond the second rib's
+// outer flank A12 + T, or the section's outline must not cross itself. Every driver passes the
+// same values: named here by them, V(k). The views draw the sizes the model cannot build, so every
+// code refuses them (RequireSectionEnds).
+void refuseShortSections(const char* model, const Values32& A) {
     const double flank = secondFlank(A);
     // Short of the flank a section's end runs under the rib, which covers it: the section is built
     // as long as its outline does not cross itself.
@@ -337,6 +337,13 @@ void refuseOutlines(const char* model, const Values32& A) {
                               beyond);
     const double top = A(7) + A(8);
     if (!(top > flank) && !front) Refuse(model, "the front section's tip V(18) + V(19) = " + Num(top) + beyond);
+}
+
+// Refuses, before anything is built, values with which the sections' outlines would cross
+// themselves or the side plate's hole would leave the plate.
+void refuseOutlines(const char* model, const Values32& A) {
+    refuseShortSections(model, A);
+    const double flank = secondFlank(A);
     // Along the sections' sides z = +-V(36)/2, the end face's flanks and the side between the ribs
     // must not run over each other (the outline would run twice along the stretch), and the ribs
     // lie apart.
@@ -462,6 +469,7 @@ void gh1::RequireSectionEnds(const char* routine, const RootRequest& r) {
                              14, 39, 32, 34, 20, 67, 11, 13, 21, 12, 58, 22, 23, 24, 25, 26};
     for (int n = 1; n <= 32; ++n) A.a[n] = r.V(order[n - 1]);
     refuseFoldedEnds(routine, A);
+    refuseShortSections(routine, A);
     refuseSidePlateHole(routine, A);
 }
 

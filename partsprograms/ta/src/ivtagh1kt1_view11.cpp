@@ -210,16 +210,13 @@ void RequireThinnestPieces(RootRequest& r) {
     RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|",
                      std::fabs(r.V(60) - r.V(58) - r.V(80) + r.V(14) - r.V(64)), length, largest);
     RequireSlopedWebPieces(r, length, largest);
-    // The tapered pieces' wedges run (V(36) - V(37))/2 tan V(71) (none without taper), the foot
-    // ribs' (V(15) - V(37))/2 tan (V(82)/2).
+    // The tapered pieces' wedges run (V(36) - V(37))/2 tan V(71) (none without taper); the foot
+    // ribs' run is checked in every code (RequireFootRibs).
     const double wedge = 0.5 * (r.V(36) - r.V(37)) * std::tan(kDegToRad * std::fabs(r.V(71)));
     if (r.V(71) != 0)
         RequireThickness(
             routine, "with V(71) = " + Num(r.V(71)) + " the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71)",
             wedge, length, largest);
-    const double rib = 0.5 * (r.V(15) - r.V(37)) * std::tan(kDegToRad * 0.5 * r.V(82));
-    RequireThickness(routine, "with V(82) = " + Num(r.V(82)) + " the foot ribs' run (V(15) - V(37))/2 tan (V(82)/2)",
-                     rib, length, largest);
 }
 
 // The holed feet (family codes 6 and 8): each foot plate (x 0 to V(64); y from V(62) - V(63) to
@@ -250,7 +247,8 @@ std::string FootHoles(const char* routine, bool sleeves, RootRequest& r, int32_t
     // leaves the sleeve's section crossed, and the plates were not built.
     const double plate = 0.5 * (r.V(15) - r.V(37));
     const double chamfers = 2 * (0.5 * (r.V(diameter) - kRedRingInner * r.V(diameter))) * std::tan(45 * kDegToRad);
-    if (sleeves && !(plate > chamfers))
+    // Every code refuses such plates, so that all give the detailed model's answer.
+    if (!(plate > chamfers))
         Refuse(routine, "the foot plates' thickness (V(15) - V(37))/2 = " + Num(plate) + " must be above " +
                             Num(chamfers) + ", the two chamfers of the red sleeves in their holes of diameter " +
                             named(diameter));
@@ -340,6 +338,14 @@ void RequireFlangeHub(RootRequest& r) {
 
 }  // namespace
 
+void gh1::RequireFootRibs(const char* routine, const RootRequest& r) {
+    // An angle outside 0 to 180 degrees is refused by its own rule.
+    if (!(r.V(82) > 0 && r.V(82) < 180)) return;
+    const double rib = 0.5 * (r.V(15) - r.V(37)) * std::tan(kDegToRad * 0.5 * r.V(82));
+    RequireThickness(routine, "with V(82) = " + Num(r.V(82)) + " the foot ribs' run (V(15) - V(37))/2 tan (V(82)/2)",
+                     rib, "length V(14) + V(58)", r.V(14) + r.V(58));
+}
+
 void gh1::RequireFootHolePlaces(const char* routine, RootRequest& r, const gh1::DetailedWiring& wiring) {
     if (wiring.code != 6 && wiring.code != 8) return;
     const auto& t = wiring.tail;
@@ -373,6 +379,7 @@ void gh1::RequireBoreInPlate(const char* routine, const RootRequest& r) {
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     RequireHousingValues(r);
+    gh1::RequireFootRibs("IVTAGH1KT1_SOLID11", r);
     RequireShellAndBore(r);
     RequireSlotLeavesTaperedPieces(r);
     // The simplified model's end face and side plate hole, refused here as in every code.

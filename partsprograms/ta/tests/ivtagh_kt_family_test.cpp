@@ -357,7 +357,14 @@ const parttest::Table kGh7kt1(
              {.values = "IVTAGH7KT1", .label = "boreacrossstep", .changes = "V(13) = 30", .code = 11, .at = kBom},
              {.values = "IVTAGH7KT1", .label = "stepbeforestart", .changes = "V(70) = 350", .code = 11, .at = kBom},
              {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
-             {.values = "IVTAGH7KT1", .label = "widebody", .changes = "V(15) = 960", .code = 41, .at = kLow},
+             {.values = "IVTAGH7KT1", .label = "tallribs", .changes = "V(15) = 640", .code = 41, .at = kLow},
+             // Ribs so tall that their outer flank runs past the rear section's end face: the
+             // simplified model cannot build the section (its outline crosses itself), and every
+             // code refuses the size (view 4 and the detailed model drew it).
+             refusedView("IVTAGH7KT1", "widebody", "V(15) = 960", 41,
+                         "IVTAGH7KT1_VIEW4: the rear section's end face V(32) - V(17) = 200 must lie beyond the "
+                         "second rib's outer flank V(62) + T = 221.821 (T the flanks' run, from V(82), V(15) and "
+                         "V(36)), or the section's outline cross itself"),
              {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
              {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
              {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
@@ -560,6 +567,12 @@ const parttest::Table
                                  "(its tangent starts there)"),
                      // Collar lines no distance apart, a plates' arc of no width (errors of the 2D
                      // interface before).
+                     // Ribs' faces V(15) inside the shell's width V(37) leave the detailed model's
+                     // foot ribs a negative run: every code refuses it (that model refused it alone).
+                     refusedView("IVTAGH1KT2", "footless", "V(15) = 185\nV(37) = 190", 21,
+                                 "IVTAGH1KT2_VIEW2: with V(82) = 30 the foot ribs' run (V(15) - V(37))/2 tan "
+                                 "(V(82)/2) = -0.669873 must be above 0.0088: a model whose length V(14) + V(58) = "
+                                 "440 holds no solid thinner"),
                      refusedView("IVTAGH1KT2", "nocollar", "V(41) = 0", 31,
                                  "IVTAGH1KT2_VIEW3: the collar lines' spacing V(41) = 0 must be above 0"),
                      refusedView("IVTAGH1KT2", "noarc", "V(93) = 0", 41,
@@ -593,6 +606,15 @@ const parttest::Table
                      sharpProfiles("IVTAGH7KT2", 101, 39),
                      refusedView("IVTAGH7KT2", "notip", "V(27) = 0", 31,
                                  "IVTAGH1KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
+                     // Foot plates thinner than the two chamfers of the red sleeves in their holes:
+                     // the detailed model cannot build them, and every code refuses them (the model
+                     // refused the size alone).
+                     refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 13,
+                                 "IVTAGH7KT2_SOLID13: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
+                                 "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
+                     refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 41,
+                                 "IVTAGH7KT2_VIEW4: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
+                                 "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT2, kGh7kt2);
 
