@@ -143,15 +143,41 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     for (size_t k : {2, 14, 20})
         if (const auto x = outline::segmentCrossing(xy(k - 1), xy(k), xy(k + 1), xy(k + 2)))
             corners[k] = corners[k + 1] = {x->x, x->y};
-    // Where the body's lower edge A15 lies above the step A11 or close below it, the right foot's
-    // outer slope (corners 11 to 12) runs into the step's slope (9 to 10) or its bottom (8 to 9):
-    // the outline turns where they cross, the foot taking the step's corner.
-    if (const auto x = outline::segmentCrossing(xy(9), xy(10), xy(11), xy(12))) {
+    // The second foot's outer slope (corners 12 to 11) reaching past the right side A2 ends on that
+    // side, where it meets it below the step's face: the side runs down to the slope, and the step,
+    // where the foot takes it whole (its face at or below the body's lower edge, its corners inside
+    // the foot), goes; a step above the lower edge stays, the lower edge running on to the side.
+    // The foot's bottom corner ends on the side as well.
+    const double footTop = corners[11].first, footBottom = corners[12].first;
+    const double meet = footBottom >= A2 ? -A14 : -A14 + (A2 - footBottom);
+    const auto inFoot = [&](size_t k) {
+        const double y = corners[k].second;
+        return y >= -A14 && y <= -A15 && corners[k].first >= corners[13].first - (y + A14);
+    };
+    if (footTop > A2 && meet <= -A11 && A11 >= A15 && inFoot(9) && inFoot(10)) {
+        corners[12] = {std::min(footBottom, A2), -A14};
+        corners.erase(corners.begin() + 8, corners.begin() + 12);
+        corners.insert(corners.begin() + 8, {A2, meet});
+    } else if (footTop > A2 && A11 < A15) {
+        corners[12] = {std::min(footBottom, A2), -A14};
+        corners[11] = {A2, -A15};
+        corners.insert(corners.begin() + 12, {A2, meet});
+    } else if (const auto x = outline::segmentCrossing(xy(9), xy(10), xy(11), xy(12))) {
+        // Where the body's lower edge A15 lies above the step A11 or close below it, the right foot's
+        // outer slope (corners 11 to 12) runs into the step's slope (9 to 10) or its bottom (8 to 9):
+        // the outline turns where they cross, the foot taking the step's corner.
         corners[10] = {x->x, x->y};
         corners.erase(corners.begin() + 11);
     } else if (const auto y = outline::segmentCrossing(xy(8), xy(9), xy(11), xy(12))) {
         corners[9] = {y->x, y->y};
         corners.erase(corners.begin() + 10, corners.begin() + 12);
+    }
+    // The second top boss's outer slope (corners 5 to 6) reaching past the right side ends on it, the
+    // side running up to it.
+    if (corners[6].first > A2 && corners[7].first == A2) {
+        corners[6] = corners[5].first >= A2 ? std::pair{A2, up} : std::pair{A2, up - (A2 - corners[5].first)};
+        corners[5].first = std::min(corners[5].first, A2);
+        corners.erase(corners.begin() + 7);
     }
     // A crossing at a corner leaves that corner twice.
     for (size_t k = corners.size(); k-- > 1;)

@@ -296,6 +296,15 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 10},
+        // The second foot and top boss reaching past the right side end on it; the step below the lower
+        // edge, inside the foot, goes (its lower edge crossed the side and the model refused the size
+        // every other code drew).
+        {.values = "IVTIGH1KT",
+         .label = "footpastside",
+         .changes = "V(24) = 150\nV(16) = 115\nV(64) = 92",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
         // A step so wide that the lower side ledge would start at or past its foot: the coloured model
         // goes without the ledge and says so (it refused the size every other code drew).
         [] {
