@@ -1,6 +1,7 @@
 // IVTAGH2KT: the bodies of views 3 and 6 between the shaft ends, each an outline drawn for its
 // upper half and mirrored about the axis, with its inner edges; view 3 runs on to the boss at
 // the right end, view 6 adds the plug seen end-on.
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -168,10 +170,17 @@ void IVTAGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     auto l = [&p](int i, int j) { return line(p[i], p[j]); };
     const int32_t axis = l(2, 9);
 
+    // A flange end as high as the flange (A8 = A9) has no step at the lugs' ends: the top runs
+    // straight on from the flange end, with no corner to round.
     std::vector<int32_t> outline;
-    for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}}) outline.push_back(l(i, j));
-    outline.push_back(fillet(outline[3], outline[4], *a10));
-    outline.push_back(fillet(outline[4], outline[5], *a10));
+    if (std::fabs(*a9 - *a8) / 2 > kKernelTolerance) {
+        for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}})
+            outline.push_back(l(i, j));
+        outline.push_back(fillet(outline[3], outline[4], *a10));
+        outline.push_back(fillet(outline[4], outline[5], *a10));
+    } else {
+        for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 7}, {7, 8}, {8, 9}}) outline.push_back(l(i, j));
+    }
 
     const int32_t l410 = l(4, 10), l413 = l(4, 13), l716 = l(7, 16), l1011 = l(10, 11), l117 = l(11, 7);
     std::vector<int32_t> details{l410, l413, l716, l1011, l117, fillet(l410, l1011, *a10), fillet(l1011, l117, *a10)};

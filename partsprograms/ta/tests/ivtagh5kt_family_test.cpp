@@ -162,15 +162,9 @@ const parttest::Table kTable(
         // step of no length failed in the fillet at its corner (error 123 in ARCF2E), naming no value.
         // The outline's step takes the top side's fillet V(78) = 5: as high it failed, lower it was
         // drawn running on past its corner (V(43) = 459.5 was a row that drew so); a step no higher
-        // than the fillet takes one of half its height (both were refused), a step of none is
-        // refused.
-        {.values = "IVTAGH5KT",
-         .label = "flushend",
-         .changes = "V(43) = 460",
-         .code = 61,
-         .status = kRefused,
-         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW6: the outline's step from the flange's width V(15) = 460 to the flange "
-                  "end's height V(43) = 460, |V(15) - V(43)|/2 = 0 high, must be higher than 0.001"},
+        // than the fillet takes one of half its height (both were refused). Without a step (view 6
+        // alone refused it, the models built it) the top runs straight on from the flange end.
+        {.values = "IVTAGH5KT", .label = "flushend", .changes = "V(43) = 460", .code = 61, .at = kHalf},
         {.values = "IVTAGH5KT", .label = "nearlyflush", .changes = "V(43) = 459.5", .code = 61, .at = kHalf},
         {.values = "IVTAGH5KT", .label = "stepatfillet", .changes = "V(43) = 450", .code = 61, .at = kHalf},
         {.values = "IVTAGH5KT", .label = "stepoverfillet", .changes = "V(43) = 449", .code = 61, .at = kHalf},
