@@ -299,11 +299,13 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     corners.push_back({-A1, -A10 + A8 / 2});
     if (lugs || std::fabs(slantStart + A10 + A8 / 2) > kKernelTolerance) corners.push_back({-A1, -A10 - A8 / 2});
     if (lugs) corners.push_back({-A16, -A10 - A8 / 2 - slant});
-    corners.insert(corners.end(), {{-A16, slantStart},
-                                   {-A12 - A14 / 2, -A6},
-                                   {-A12 - A14 / 2, A25 - A6},
-                                   {-A12 + A14 / 2, A25 - A6},
-                                   {-A12 + A14 / 2, -A6}});
+    // A first foot reaching out past the inner left edge V49 leaves no room for the slant: the side
+    // runs straight down that edge onto the foot's top and the foot stands out beyond it.
+    if (-A12 - A14 / 2 < -A16 && -A16 < -A12 + A14 / 2)
+        corners.push_back({-A16, A25 - A6});
+    else
+        corners.insert(corners.end(), {{-A16, slantStart}, {-A12 - A14 / 2, -A6}, {-A12 - A14 / 2, A25 - A6}});
+    corners.insert(corners.end(), {{-A12 + A14 / 2, A25 - A6}, {-A12 + A14 / 2, -A6}});
     // Between the feet the underside rises by its flanks to `under`; feet so close that the flanks
     // meet below it leave a wedge between them ending where they meet.
     const double footGap = (foot2 - A15 / 2 - (-A12 + A14 / 2)) / 2;

@@ -436,6 +436,9 @@ const parttest::Table kTable(
         // (the simplified model alone refused it, the plate's outline crossing itself).
         model("IVTIGH2KT", 12, "footinwaist", "V(24) = 94.5"),
         model("IVTIGH2KT", 12, "lugwedge", "V(15) = 190"),
+        // The first foot at -V23 = -158 reaching past the inner left edge -V49 = -140: the housing's
+        // side runs straight down that edge onto the foot (the simplified model alone refused it).
+        model("IVTIGH2KT", 12, "footpastleftend", "V(23) = 158"),
         // A recessed line -V(49) inside the first foot's outer end sends the lower lug's flank below
         // the base (the kernel built no housing): the first foot no longer fits its bay, in every code.
         refused("recessinfoot", "V(49) = 82.5", 13,
