@@ -433,6 +433,16 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             build3d::optionalPiece("the plate stiffeners 29, 30, 34 and 36",
                                    "V(18) + V(19) = V(66) = " + Num(r.V(66)) + ": stiffeners of no height",
                                    [] { return 0; });
+        // The plate stiffener 29 runs from the slanted stiffeners' foot V(12) - V(18) - V(19) +
+        // V(66) before the boss's end to the bored section's start V(59): where the two meet it has
+        // no length and the model goes without it, saying so.
+        const double foot29 = r.V(12) - r.V(18) - r.V(19) + r.V(66);
+        if (std::fabs(r.V(18) + r.V(19) - r.V(66)) >= kKernelTolerance &&
+            std::fabs(foot29 - r.V(59)) < kKernelTolerance)
+            build3d::optionalPiece("the plate stiffener 29",
+                                   "V(12) - V(18) - V(19) + V(66) = V(59) = " + Num(r.V(59)) +
+                                       ": a stiffener of no length",
+                                   [] { return 0; });
         // The plate stiffeners 31 and 32 run from the slanted stiffeners' foot V(12) - V(18) - V(19)
         // + V(66) before the boss's end to the bored plate's start V(69), and rise from the step
         // V(66) to the shoulder V(68): where either two meet they have no area and the model goes

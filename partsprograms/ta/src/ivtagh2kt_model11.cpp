@@ -306,8 +306,11 @@ private:
         // Beside a middle as thick as the bored plate, or with the shoulder A57 on the step A55, its
         // outline runs straight from the step to the top.
         const bool flatShoulder = std::fabs(A(57) - A(55)) < kKernelTolerance;
+        // The stiffener 29 runs from the slanted stiffeners' foot xK to the bored section's start
+        // E - A48: where the two meet it has no length and the housing goes without it.
         const double depth29 = A(3) - A(48) - A(8) - A(9) + A(55);
-        s[29] = topOnStep ? 0
+        if (std::fabs(depth29) < kKernelTolerance) leftOut_[29] = true;
+        s[29] = leftOut_[29] ? 0
                 : noThickness || flatShoulder
                     ? prism({p(xK, A(55), h10), K3, K4, p(xK, A(55), -h10)}, D[1], depth29)
                     : prism({p(xK, A(55), h10), K2, K3, K4, K5, p(xK, A(55), -h10)}, D[1], depth29);

@@ -123,6 +123,18 @@ const parttest::Table kTable(
              "left out the plate stiffeners 29, 30, 34 and 36 (V(18) + V(19) = V(66) = 170: stiffeners of no height)",
          .at = kBom,
          .solids = 113 - 4},
+        // The slanted stiffeners' foot V(12) - V(18) - V(19) + V(66) on the bored section's start
+        // V(59): the plate stiffener 29 between them has no length, and the corner ribs' upper
+        // wedges no rise, three solids fewer, and the model says so (it failed naming no value).
+        {.values = "IVTAGH2KT",
+         .label = "stiffener29flat",
+         .changes = "V(18) = 245",
+         .code = 11,
+         .note = "left out the corner ribs' upper wedges (V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) = 0: no "
+                 "rise); left out the plate stiffener 29 (V(12) - V(18) - V(19) + V(66) = V(59) = 170: a stiffener of "
+                 "no length)",
+         .at = kBom,
+         .solids = 113 - 3},
         // The shoulder V(68) on the step V(66): the plate stiffeners 31 and 32 between them have no
         // height and 33 and 35 stand edge-on, four solids fewer, and the model says so (it was
         // refused, and the other codes drew the size).
