@@ -40,11 +40,9 @@ int shortestSide(const Triangle& t) {
 
 // The triangle's two longer sides, the longest first: a needle is turned across one of them.
 std::array<int, 2> longerSides(const Triangle& t) {
-    double length[3];
-    for (int k = 0; k < 3; ++k) length[k] = (t.p[(k + 1) % 3] - t.p[k]).Length();
-    const int shortest = int(std::min_element(length, length + 3) - length);
-    const int a = (shortest + 1) % 3, b = (shortest + 2) % 3;
-    return length[a] >= length[b] ? std::array{a, b} : std::array{b, a};
+    const int shortest = shortestSide(t), a = (shortest + 1) % 3, b = (shortest + 2) % 3;
+    const double la = (t.p[(a + 1) % 3] - t.p[a]).Length(), lb = (t.p[(b + 1) % 3] - t.p[b]).Length();
+    return la >= lb ? std::array{a, b} : std::array{b, a};
 }
 
 // The side of triangle i that is one piece, and that piece's number; -1 where it is cut.
@@ -61,9 +59,9 @@ bool keptWhole(const mesh::Topology& topology, int i) {
     return true;
 }
 
-// Triangle t's side k turned with triangle u beyond it, the side running from corner kb to ka of
-// u: the two new triangles, or nothing where turning would fold the surface, leave the plane or
-// make nothing better.
+// Triangle t's side k turned with triangle u beyond it, whose side ku runs the other way along it:
+// the two new triangles, or nothing where turning would fold the surface, leave the plane or make
+// nothing better.
 std::optional<std::array<Triangle, 2>> turned(const Triangle& t, int k, const Triangle& u, int ku, double flat) {
     const CVec3 &a = t.p[k], &b = t.p[(k + 1) % 3], &apex = t.p[(k + 2) % 3];
     const CVec3& d = u.p[(ku + 2) % 3];
@@ -129,6 +127,7 @@ std::optional<std::vector<Triangle>> TurnNeedles(const std::vector<Triangle>& tr
     const auto& pieces = topology.Pieces();
     std::optional<std::vector<Triangle>> out;
     std::vector<bool> touched(triangles.size(), false), dropped;
+    bool changed = false;
     for (int i = 0; i < int(triangles.size()); ++i) {
         const Triangle& t = triangles[std::size_t(i)];
         if (touched[std::size_t(i)] || !mayBeNeedle(t) || smallestAngle(t.p[0], t.p[1], t.p[2]) >= kNeedleAngle ||
@@ -136,7 +135,10 @@ std::optional<std::vector<Triangle>> TurnNeedles(const std::vector<Triangle>& tr
             continue;
         if (const int k = shortestSide(t); (t.p[(k + 1) % 3] - t.p[k]).Length() < least) {
             if (!out) out = triangles, dropped.assign(triangles.size(), false);
-            if (collapse(topology, i, k, *out, dropped, touched)) continue;
+            if (collapse(topology, i, k, *out, dropped, touched)) {
+                changed = true;
+                continue;
+            }
         }
         for (const int k : longerSides(t)) {
             const int q = partner[std::size_t(wholeSide(topology, i, k))];
@@ -155,9 +157,12 @@ std::optional<std::vector<Triangle>> TurnNeedles(const std::vector<Triangle>& tr
             (*out)[std::size_t(i)] = (*pair)[0];
             (*out)[std::size_t(u)] = (*pair)[1];
             touched[std::size_t(i)] = touched[std::size_t(u)] = true;
+            changed = true;
             break;
         }
     }
+    // A collapse tried and given up copied the triangles and changed nothing.
+    if (!changed) return std::nullopt;
     if (out) {
         std::size_t kept = 0;
         for (std::size_t j = 0; j < out->size(); ++j)
