@@ -41,7 +41,8 @@ public:
 
     void Draw() const;
     void Transform(const CMat4& m);
-    // Erases the triangles that UpdateQuality marks degenerate, keeping the order of the others.
+    // Erases the triangles that UpdateQuality marks degenerate, keeping the order of the others. The
+    // ends of a side too short are joined first, in every triangle, so that a closed mesh stays closed.
     void RemoveDegenerate();
     void Refresh();
     // Divides the corner triangle into n x n triangles projected onto the sphere (centre, radius),
@@ -64,6 +65,7 @@ public:
                    CStyleSurface* style, std::vector<int>& styledItems);
 
 private:
+    void JoinShortSides();
     std::vector<CCSGTriangle> m_triangles;
 };
 

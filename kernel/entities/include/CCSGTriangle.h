@@ -13,6 +13,9 @@ class CStyleSurface;
 
 class MRISO_API CCSGTriangle {
 public:
+    // A side shorter than this makes the triangle degenerate.
+    static constexpr double kShortestSide = 1e-6;
+
     // Shape measures, in the order UpdateQuality fills them.
     enum Quality {
         SideA,

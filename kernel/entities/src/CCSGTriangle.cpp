@@ -26,7 +26,6 @@ CCSGPoint maxOf(const CCSGPoint& a, const CCSGPoint& b) {
 }
 
 constexpr double kMinRatio = 1e-30;
-constexpr double kMinSide = 1e-6;
 constexpr double kMinNormal = 1e-10;
 
 }  // namespace
@@ -82,7 +81,7 @@ void CCSGTriangle::UpdateQuality() {
     q[Inradius_] = std::sqrt((s - a) * (s - b) * (s - c) / s);
     q[Ratio] = q[Inradius_] / q[Circumradius];
     // A NaN ratio fails the comparison and counts as degenerate.
-    m_degenerate = !(q[Ratio] >= kMinRatio) || a < kMinSide || b < kMinSide || c < kMinSide;
+    m_degenerate = !(q[Ratio] >= kMinRatio) || a < kShortestSide || b < kShortestSide || c < kShortestSide;
 }
 
 void CCSGTriangle::Refresh() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -158,6 +160,49 @@ TEST(CCSGPolyhedron, RemoveDegenerateKeepsOrder) {
     ASSERT_EQ(ts.size(), 2u);
     EXPECT_EQ(ts[0].Vertex(1), CCSGPoint(1, 0, 0));
     EXPECT_EQ(ts[1].Vertex(1), CCSGPoint(0, 1, 0));
+}
+
+// Every directed edge of the mesh run once, and once the other way, with corners equal to the bit.
+bool closedMesh(const CCSGPolyhedron& mesh) {
+    std::map<std::array<double, 6>, int> edges;
+    for (const CCSGTriangle& t : mesh.Triangles())
+        for (int k = 0; k < 3; ++k) {
+            const CCSGPoint &a = t.Vertex(k), &b = t.Vertex((k + 1) % 3);
+            ++edges[{a.x, a.y, a.z, b.x, b.y, b.z}];
+        }
+    for (const auto& [e, n] : edges)
+        if (n != 1 || edges.count({e[3], e[4], e[5], e[0], e[1], e[2]}) != 1) return false;
+    return true;
+}
+
+double volumeOf(const CCSGPolyhedron& mesh) {
+    double v = 0;
+    for (const CCSGTriangle& t : mesh.Triangles()) v += t.Vertex(0).Dot(t.Vertex(1).Cross(t.Vertex(2))) / 6;
+    return v;
+}
+
+// A Boolean's result leaves a corner a few tenths of a micrometre from another where a cut passed
+// that close to it: the slivers over that short side go, and the mesh stays closed around them.
+TEST(CCSGPolyhedron, RemoveDegenerateKeepsAClosedMeshClosed) {
+    const CCSGPoint o(0, 0, 0), q(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+    for (double gap : {5e-7, 9e-7}) {
+        const CCSGPoint r = q + (y - q) * (gap / std::sqrt(2.0));
+        CCSGPolyhedron mesh;
+        auto& ts = mesh.Triangles();
+        ts.push_back(tri(o, z, y));
+        ts.push_back(tri(o, q, z));
+        ts.push_back(tri(o, y, r));  // the base, split at r
+        ts.push_back(tri(o, r, q));
+        ts.push_back(tri(r, y, z));  // the slanted face, split at r
+        ts.push_back(tri(q, r, z));
+        ASSERT_TRUE(closedMesh(mesh));
+        const double before = volumeOf(mesh);
+        mesh.RemoveDegenerate();
+        EXPECT_EQ(ts.size(), 4u) << gap;
+        EXPECT_TRUE(closedMesh(mesh)) << gap;
+        EXPECT_NEAR(volumeOf(mesh), before, 1e-9) << gap;
+        for (const CCSGTriangle& t : ts) EXPECT_FALSE(t.IsDegenerate());
+    }
 }
 
 TEST(CCSGPolyhedron, SphericalPatch) {
