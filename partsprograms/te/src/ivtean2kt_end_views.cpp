@@ -169,16 +169,36 @@ std::pair<int32_t, int32_t> bandEdges(const Section& s) {
     return {first, fifth};
 }
 
-void waistFillets(const Waist& w, const int32_t (&sides)[4], const Values& V, bool atSides) {
+WaistPast waistPast(const Values& V, const SectionShape& shape, double inner) {
+    WaistPast past;
+    if (inner < V(67)) return past;
+    const double t41 = V(33) * TanDeg(V(41));
+    past.lower = -V(39) - t41 < shape.lower;
+    past.upper = V(40) + t41 > shape.upper;
+    return past;
+}
+
+void waistPastLines(const Section& s, const WaistPast& past) {
+    if (past.lower) {
+        line(s.P10, s.P21);
+        line(s.M23, s.M5);
+    }
+    if (past.upper) {
+        line(s.P19, s.P11);
+        line(s.M4, s.M21);
+    }
+}
+
+void waistFillets(const Waist& w, const int32_t (&sides)[4], const Values& V, bool atSides, WaistPast past) {
     fillet(w.lower, w.inner, V(49));
     fillet(w.inner, w.upper, V(49));
     fillet(w.lowerLeft, w.innerLeft, V(49));
     fillet(w.innerLeft, w.upperLeft, V(49));
     if (atSides) {
-        fillet(sides[0], w.lower, V(49));
-        fillet(w.upper, sides[1], V(49));
-        fillet(sides[2], w.lowerLeft, V(49));
-        fillet(w.upperLeft, sides[3], V(49));
+        if (!past.lower) fillet(sides[0], w.lower, V(49));
+        if (!past.upper) fillet(w.upper, sides[1], V(49));
+        if (!past.lower) fillet(sides[2], w.lowerLeft, V(49));
+        if (!past.upper) fillet(w.upperLeft, sides[3], V(49));
     }
 }
 
@@ -292,6 +312,8 @@ void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool
     setDefaults(*font, *width);
     const int32_t R = *ref;
     const Section s = section(R, V, shapeOf(V, b), V(26), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
+    WaistPast past = waistPast(V, shapeOf(V, b), V(26));
+    if (b) past.lower = false;  // no lower waist
     int32_t L4 = line(s.P10, b ? s.P15 : s.P21), L5 = line(s.P19, s.P11);
     int32_t L6 = line(s.M5, b ? s.M13 : s.M23), L7 = line(s.M21, s.M4);
     Boss o{};
@@ -312,8 +334,10 @@ void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool
         const double r = V(50) / 2;
         fillet(up, L30, r);
         fillet(upLeft, L31, r);
-        fillet(L30, L5, r);
-        fillet(L31, L7, r);
+        if (!past.upper) {
+            fillet(L30, L5, r);
+            fillet(L31, L7, r);
+        }
         fillet(L4, L22, r);
         fillet(L22, up, r);
         fillet(L6, L26, r);
@@ -322,8 +346,9 @@ void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool
     } else {
         const int32_t L32 = line(s.P21, s.P20), L33 = line(s.M23, s.M24);
         const int32_t L34 = line(s.P20, s.P18), L35 = line(s.M24, s.M22);
-        waistFillets({L32, L34, L30, L33, L35, L31}, {L4, L5, L6, L7}, V, V(73) == 1.0);
+        waistFillets({L32, L34, L30, L33, L35, L31}, {L4, L5, L6, L7}, V, V(73) == 1.0, past);
     }
+    waistPastLines(s, past);
     closeGroup(G2);
     if (!b) {
         double v17 = V(17), v18 = V(18), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v26 = V(26);
@@ -393,6 +418,8 @@ void view5(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     setDefaults(*font, *width);
     const int32_t R = *ref;
     const Section s = section(R, V, shapeOf(V, b), V(11), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
+    WaistPast past = waistPast(V, shapeOf(V, b), V(11));
+    if (b) past.lower = false;  // no lower waist
     const int32_t L1 = s.axisLine;
     const FlangePoints f = flangePoints(R, V, L1);
     int32_t L4 = line(s.P10, s.P21), L5 = line(s.P20, s.P18), L6 = line(s.P19, s.P11);
@@ -407,12 +434,15 @@ void view5(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
         const double r = V(50) / 2;
         fillet(L5, L42, r);
         fillet(L8, L43, r);
-        fillet(L42, L6, r);
-        fillet(L43, L9, r);
+        if (!past.upper) {
+            fillet(L42, L6, r);
+            fillet(L43, L9, r);
+        }
     } else {
         const int32_t L44 = line(s.P21, s.P20), L45 = line(s.M23, s.M24);
-        waistFillets({L44, L5, L42, L45, L8, L43}, {L4, L6, L7, L9}, V, V(73) == 1.0);
+        waistFillets({L44, L5, L42, L45, L8, L43}, {L4, L6, L7, L9}, V, V(73) == 1.0, past);
     }
+    waistPastLines(s, past);
     closeGroup(G2);
     centreLines(R, s, V, b ? V(17) : V(67));
     silhouette(G1);

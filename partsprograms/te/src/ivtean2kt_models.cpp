@@ -343,6 +343,29 @@ void checkSideFaces(const char* routine, const Values& V, const HousingModel& k)
     if (!e.upperFits)
         Refuse(routine, waist + "V(40) = " + Num(V(40)) + ", above the side faces' upper end " + Num(top) +
                             ", must cross the top chamfer below V(66) - V(65) = " + Num(V(66) - V(65)) + corner);
+    // A waist standing out of the side faces past their end runs on over the chamfer there: it
+    // must stay within the housing's height, and clear of the side holes' pads.
+    const std::string out = ", standing out of the side faces (V(26) = " + Num(V(26)) +
+                            " not under V(67) = " + Num(V(67)) + ") past their ";
+    const double pad = k.lugs ? 1.3 * V(60) / 2 : 0;
+    const auto clearOfPads = [&](double from, double to, const std::string& what) {
+        for (double y : {V(56), -V(57)})
+            if (k.lugs && y - pad < to && y + pad > from)
+                Refuse(routine, what + ", must stay clear of the side holes' pads, 1.3 V(60) = " + Num(2 * pad) +
+                                    " square at V(56) = " + Num(V(56)) + " and -V(57) = " + Num(-V(57)));
+    };
+    if (e.lowerPast) {
+        const std::string what = waist + "-V(39) = " + Num(-V(39)) + out + "foot " + Num(k.sideFoot);
+        if (!(std::min(e.lower.y, e.lowerCorner.y) > -V(65)))
+            Refuse(routine, what + ", must stay above the base -V(65) = " + Num(-V(65)));
+        clearOfPads(e.lower.y, k.sideFoot, what);
+    }
+    if (e.upperPast) {
+        const std::string what = waist + "V(40) = " + Num(V(40)) + out + "upper end " + Num(top);
+        if (!(std::max(e.upper.y, e.upperCorner.y) < V(66) - V(65)))
+            Refuse(routine, what + ", must stay below the housing's top V(66) - V(65) = " + Num(V(66) - V(65)));
+        clearOfPads(top, e.upper.y, what);
+    }
     if (!(e.lower.y < e.upper.y && e.lowerCorner.y < e.upperCorner.y))
         Refuse(routine, waist + "-V(39) = " + Num(-V(39)) + " and V(40) = " + Num(V(40)) +
                             " must leave the lower one below the upper one: the housing's section crosses itself");

@@ -228,6 +228,7 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t G2 = openGroup();
     bandEdges(s);
     waist(s, V, line(s.P20, s.P18), line(s.M24, s.M22));
+    waistPastLines(s, waistPast(V, shape(V), V(26)));
     closeGroup(G2);
 
     int32_t at0 = R;
@@ -293,6 +294,7 @@ void IVTEAN3KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     flangeLines(f);
     bandEdges(s);
     waist(s, V, C1, C2);
+    waistPastLines(s, waistPast(V, shape(V), V(11)));
     closeGroup(G2);
     centreLines(R, s, V, V(67));
     silhouette(G1);

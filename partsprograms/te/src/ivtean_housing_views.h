@@ -114,7 +114,16 @@ std::pair<int32_t, int32_t> bandEdges(const Section& s);
 struct Waist {
     int32_t lower, inner, upper, lowerLeft, innerLeft, upperLeft;
 };
-void waistFillets(const Waist& w, const int32_t (&sides)[4], const Values& V, bool atSides);
+// Where a waist standing out of the side faces (its lines start at inner/2, at or past V(67)/2)
+// has its apexes past the side faces' ends (lower below the foot, upper above the upper end).
+struct WaistPast {
+    bool lower = false, upper = false;
+};
+WaistPast waistPast(const Values& V, const SectionShape& shape, double inner);
+// Its outer face on the side plane there, from the apex back to the side face's end, both sides.
+void waistPastLines(const Section& s, const WaistPast& past);
+// past: the corners where the waist lines meet the side plane past the faces' ends are not rounded.
+void waistFillets(const Waist& w, const int32_t (&sides)[4], const Values& V, bool atSides, WaistPast past = {});
 
 // The horizontal centre line across, the vertical one over the housing height.
 void centreLines(int32_t R, const Section& s, const Values& V, double across);

@@ -228,6 +228,27 @@ const parttest::Table kTable(
          .styles = styles(14, 0, 3)},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 21, .at = kBelow},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 41, .at = kBelow},
+        // A waist face out past the side faces (V(26)/2 = 155 against 150) with its upper apex above
+        // their end (100 against 90): it stands out over the top chamfer, its outer face running
+        // back along the side plane to the side face's end (every code refused it). Reaching past the
+        // housing's top (155 against 150) it is refused in every code.
+        {.values = kMain,
+         .label = "waistoutpastend",
+         .changes = "V(26) = 310\nV(40) = 100",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = styles(14, 0, 3)},
+        {.values = kMain, .label = "waistoutpastend", .changes = "V(26) = 310\nV(40) = 100", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "waistoutpastend", .changes = "V(26) = 310\nV(40) = 100", .code = 51, .at = kBelow},
+        {.values = kMain,
+         .label = "waistoutpasttop",
+         .changes = "V(26) = 310\nV(40) = 155",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the waist's lines from its face V(26)/2 = 155 at -52.9469 and 147.947 "
+                  "(V(33), V(41)) to the apexes V(40) = 155, standing out of the side faces (V(26) = 310 not under "
+                  "V(67) = 300) past their upper end 90, must stay below the housing's top V(66) - V(65) = 150"},
         // An inner rectangle past the shoulder, which the detailed model and the end view refuse, is
         // refused by every code (the side view and the simplified model drew it).
         {.values = kMain,
