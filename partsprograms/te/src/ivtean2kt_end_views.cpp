@@ -274,9 +274,9 @@ void pitchHoles(int32_t R, int32_t* width, int32_t* font, const PitchHoles& h, b
 }
 
 void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle) {
-    if (!(V(18) < V(20) && V(20) < V(17)))
+    if (!(V(18) < V(20) && V(20) <= V(17)))
         Refuse(routine, "the boss flats V(18) = " + Num(V(18)) + " must be narrower than the shoulder V(20) = " +
-                            Num(V(20)) + ", and it narrower than the boss V(17) = " + Num(V(17)));
+                            Num(V(20)) + ", and it no wider than the boss V(17) = " + Num(V(17)));
     if (rectangle && !(std::hypot(V(21), V(22)) < V(20)))
         Refuse(routine, "the shoulder's inner rectangle, V(21) = " + Num(V(21)) + " by V(22) = " + Num(V(22)) +
                             ", must lie inside the shoulder V(20) = " + Num(V(20)));

@@ -374,14 +374,14 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the boss flats V(18) = 130 must be narrower than the shoulder "
-                  "V(20) = 120, and it narrower than the boss V(17) = 160"},
+                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
         {.values = kMain,
          .label = "thickrib",
          .changes = "V(18) = 130  # thicker than the shoulder (120)",
          .code = 13,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the boss flats V(18) = 130 must be narrower than the shoulder "
-                  "V(20) = 120, and it narrower than the boss V(17) = 160"},
+                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
         {.values = kHoles7,
          .label = "holes20",
          .changes = "V(63) = 20  # one more than the pattern holds",
@@ -452,7 +452,7 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the boss flats V(18) = 280 must be narrower than the shoulder "
-                  "V(20) = 120, and it narrower than the boss V(17) = 160"},
+                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
         {.values = kMain,
          .label = "noshaft",
          .changes = "V(68) = 0",

@@ -136,7 +136,10 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the boss flats V(18) = 70 must be narrower than the shoulder V(20) = "
-                  "170, and it narrower than the boss V(17) = 160"},
+                  "170, and it no wider than the boss V(17) = 160"},
+        // A shoulder as wide as the boss touches its flats and draws (every code refused it).
+        {.values = kMain, .label = "shoulderatboss", .changes = "V(20) = 160", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "shoulderatboss", .changes = "V(20) = 160", .code = 11, .at = kBom, .solids = 41},
         // A base recess within the bottom face narrowed by V(19) = 160 to 70 either side draws (the
         // side faces end at -70: the lower side holes at -75 lie on the chamfer, the base holes
         // across the bottom face's edge, both without pads).
