@@ -153,8 +153,11 @@ int32_t an3Outline(const Section& s, const Values& V) {
 void waist(const Section& s, const Values& V, int32_t inner, int32_t innerLeft) {
     const int32_t upper = line(s.P18, s.P19), upperLeft = line(s.M22, s.M21);
     const int32_t lower = line(s.P21, s.P20), lowerLeft = line(s.M23, s.M24);
-    const int32_t none[4] = {0, 0, 0, 0};
-    waistFillets({lower, inner, upper, lowerLeft, innerLeft, upperLeft}, none, V, false);
+    const WaistRadii r = fittedWaistRadii(s, V(49));
+    if (r.lower > 0) fillet(lower, inner, r.lower);
+    if (r.upper > 0) fillet(inner, upper, r.upper);
+    if (r.lower > 0) fillet(lowerLeft, innerLeft, r.lower);
+    if (r.upper > 0) fillet(innerLeft, upperLeft, r.upper);
 }
 
 }  // namespace

@@ -228,6 +228,14 @@ const parttest::Table kTable(
          .styles = styles(14, 0, 3)},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 21, .at = kBelow},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 41, .at = kBelow},
+        // A waist 5 deep (V(26)/2 = 145 against 150) with level lines (V(41) = 0): the end view's
+        // fillets V(49) = 10 at its corners shrink to fit (they ran out past the side faces).
+        {.values = kMain,
+         .label = "shallowwaist",
+         .changes = "V(26) = 290\nV(41) = 0",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd4},
         // A waist face out past the side faces (V(26)/2 = 155 against 150) with its upper apex above
         // their end (100 against 90): it stands out over the top chamfer, its outer face running
         // back along the side plane to the side face's end (every code refused it). Reaching past the

@@ -137,6 +137,20 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the boss flats V(18) = 70 must be narrower than the shoulder V(20) = "
                   "170, and it no wider than the boss V(17) = 160"},
+        // A waist 5 deep (V(26)/2 = 145 against 150) with level lines (V(41) = 0) has no room for its
+        // corners' fillets V(49) = 10: they shrink to fit, 4.5 in the end views (every code refused it).
+        {.values = kMain,
+         .label = "shallowwaist",
+         .changes = "V(26) = 290\nV(41) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
+        {.values = kMain,
+         .label = "shallowwaist",
+         .changes = "V(26) = 290\nV(41) = 0",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd4},
         // A shoulder as wide as the boss touches its flats and draws (every code refused it).
         {.values = kMain, .label = "shoulderatboss", .changes = "V(20) = 160", .code = 41, .at = kBelow},
         {.values = kMain, .label = "shoulderatboss", .changes = "V(20) = 160", .code = 11, .at = kBom, .solids = 41},
