@@ -249,6 +249,16 @@ const parttest::Table kTable(
          .styles = styles(14, 0, 3)},
         {.values = kMain, .label = "waistoutpastend", .changes = "V(26) = 310\nV(40) = 100", .code = 41, .at = kBelow},
         {.values = kMain, .label = "waistoutpastend", .changes = "V(26) = 310\nV(40) = 100", .code = 51, .at = kBelow},
+        // Seen onto the flange, a waist line from the flange's edge past the side faces' upper end
+        // (V(40) = 100 against 90) runs back down the side plane to it, that corner unrounded (its
+        // fillet against the side line curled into a hook).
+        {.values = kMain,
+         .label = "waistpastend",
+         .changes = "V(40) = 100",
+         .code = 51,
+         .at = kBelow,
+         .counts = {{"ARC", 18}, {"LINE", 40}},
+         .extents = kEnd5},
         {.values = kMain,
          .label = "waistoutpasttop",
          .changes = "V(26) = 310\nV(40) = 155",
