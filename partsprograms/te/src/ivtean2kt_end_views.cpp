@@ -1,6 +1,7 @@
 // IVTEAN2KT: the end views along the shaft axis, from the shaft side (4) and onto the flange (5),
 // each as the plain and the _B routine. x runs across (+-V(67)/2), y up (-V(65) to V(66) - V(65)),
 // the axis at REF.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -97,6 +98,13 @@ Section section(int32_t R, const Values& V, const SectionShape& shape, double in
     s.M20 = mirror(s.M11, L1);
     const SectionXY upper = onSection({inner / 2, V(40)}, {V(67) / 2, V(40) + t41});
     const SectionXY lower = onSection({inner / 2, -V(39)}, {V(67) / 2, -V(39) - t41});
+    s.waistX = inner / 2;
+    s.waistTop = V(40);
+    s.waistBottom = -V(39);
+    s.upperEndX = upper.x;
+    s.upperEndY = upper.y;
+    s.lowerEndX = lower.x;
+    s.lowerEndY = lower.y;
     s.P18 = at(R, inner / 2, V(40));
     s.P19 = at(R, upper.x, upper.y);
     s.M21 = mirror(s.P19, L1);
@@ -169,16 +177,67 @@ std::pair<int32_t, int32_t> bandEdges(const Section& s) {
     return {first, fifth};
 }
 
-void waistFillets(const Waist& w, const int32_t (&sides)[4], const Values& V, bool atSides) {
-    fillet(w.lower, w.inner, V(49));
-    fillet(w.inner, w.upper, V(49));
-    fillet(w.lowerLeft, w.innerLeft, V(49));
-    fillet(w.innerLeft, w.upperLeft, V(49));
+WaistRadii fittedWaistRadii(const Section& s, double r, bool sides, double lowerSide, double upperSide) {
+    // The fillet's run along each of its lines at a corner, its lines running (ax, ay) and
+    // (bx, by) from it.
+    const auto run = [&](double ax, double ay, double bx, double by) {
+        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        if (!(la > 0 && lb > 0)) return 0.0;
+        const double angle = std::acos(std::clamp((ax * bx + ay * by) / la / lb, -1.0, 1.0));
+        return r / std::tan(angle / 2);
+    };
+    const double inner = s.waistTop - s.waistBottom;
+    const double ux = s.upperEndX - s.waistX, uy = s.upperEndY - s.waistTop, lu = std::hypot(ux, uy);
+    const double lx = s.lowerEndX - s.waistX, ly = s.lowerEndY - s.waistBottom, ll = std::hypot(lx, ly);
+    const double su = upperSide - s.upperEndY, sl = lowerSide - s.lowerEndY;
+    const double tu = run(0, -inner, ux, uy), tl = run(0, inner, lx, ly);
+    const double tus = sides ? run(-ux, -uy, 0, su) : 0, tls = sides ? run(-lx, -ly, 0, sl) : 0;
+    double fu = 1, fl = 1, fus = 1, fls = 1;
+    const auto fit = [](double need, double length, double* a, double* b) {
+        if (!(need >= length) || !(need > 0)) return;
+        const double f = 0.9 * length / need;
+        *a = std::min(*a, f);
+        *b = std::min(*b, f);
+    };
+    fit(tu + tl, inner, &fu, &fl);
+    fit(tu + tus, lu, &fu, &fus);
+    fit(tl + tls, ll, &fl, &fls);
+    fit(tus, std::abs(su), &fus, &fus);
+    fit(tls, std::abs(sl), &fls, &fls);
+    const auto sized = [&](double f) { return r * f < 0.01 ? 0.0 : r * f; };
+    return {sized(fl), sized(fu), sides ? sized(fls) : 0, sides ? sized(fus) : 0};
+}
+
+WaistPast waistPast(const Values& V, const SectionShape& shape, double inner) {
+    WaistPast past;
+    if (inner < V(67)) return past;
+    const double t41 = V(33) * TanDeg(V(41));
+    past.lower = -V(39) - t41 < shape.lower;
+    past.upper = V(40) + t41 > shape.upper;
+    return past;
+}
+
+void waistPastLines(const Section& s, const WaistPast& past) {
+    if (past.lower) {
+        line(s.P10, s.P21);
+        line(s.M23, s.M5);
+    }
+    if (past.upper) {
+        line(s.P19, s.P11);
+        line(s.M4, s.M21);
+    }
+}
+
+void waistFillets(const Waist& w, const int32_t (&sides)[4], const WaistRadii& r, bool atSides, WaistPast past) {
+    fillet(w.lower, w.inner, r.lower);
+    fillet(w.inner, w.upper, r.upper);
+    fillet(w.lowerLeft, w.innerLeft, r.lower);
+    fillet(w.innerLeft, w.upperLeft, r.upper);
     if (atSides) {
-        fillet(sides[0], w.lower, V(49));
-        fillet(w.upper, sides[1], V(49));
-        fillet(sides[2], w.lowerLeft, V(49));
-        fillet(w.upperLeft, sides[3], V(49));
+        if (!past.lower) fillet(sides[0], w.lower, r.lowerSide);
+        if (!past.upper) fillet(w.upper, sides[1], r.upperSide);
+        if (!past.lower) fillet(sides[2], w.lowerLeft, r.lowerSide);
+        if (!past.upper) fillet(w.upperLeft, sides[3], r.upperSide);
     }
 }
 
@@ -254,9 +313,9 @@ void pitchHoles(int32_t R, int32_t* width, int32_t* font, const PitchHoles& h, b
 }
 
 void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle) {
-    if (!(V(18) < V(20) && V(20) < V(17)))
+    if (!(V(18) < V(20) && V(20) <= V(17)))
         Refuse(routine, "the boss flats V(18) = " + Num(V(18)) + " must be narrower than the shoulder V(20) = " +
-                            Num(V(20)) + ", and it narrower than the boss V(17) = " + Num(V(17)));
+                            Num(V(20)) + ", and it no wider than the boss V(17) = " + Num(V(17)));
     if (rectangle && !(std::hypot(V(21), V(22)) < V(20)))
         Refuse(routine, "the shoulder's inner rectangle, V(21) = " + Num(V(21)) + " by V(22) = " + Num(V(22)) +
                             ", must lie inside the shoulder V(20) = " + Num(V(20)));
@@ -292,6 +351,8 @@ void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool
     setDefaults(*font, *width);
     const int32_t R = *ref;
     const Section s = section(R, V, shapeOf(V, b), V(26), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
+    WaistPast past = waistPast(V, shapeOf(V, b), V(26));
+    if (b) past.lower = false;  // no lower waist
     int32_t L4 = line(s.P10, b ? s.P15 : s.P21), L5 = line(s.P19, s.P11);
     int32_t L6 = line(s.M5, b ? s.M13 : s.M23), L7 = line(s.M21, s.M4);
     Boss o{};
@@ -312,8 +373,10 @@ void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool
         const double r = V(50) / 2;
         fillet(up, L30, r);
         fillet(upLeft, L31, r);
-        fillet(L30, L5, r);
-        fillet(L31, L7, r);
+        if (!past.upper) {
+            fillet(L30, L5, r);
+            fillet(L31, L7, r);
+        }
         fillet(L4, L22, r);
         fillet(L22, up, r);
         fillet(L6, L26, r);
@@ -322,8 +385,11 @@ void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool
     } else {
         const int32_t L32 = line(s.P21, s.P20), L33 = line(s.M23, s.M24);
         const int32_t L34 = line(s.P20, s.P18), L35 = line(s.M24, s.M22);
-        waistFillets({L32, L34, L30, L33, L35, L31}, {L4, L5, L6, L7}, V, V(73) == 1.0);
+        const SectionShape shape = shapeOf(V, b);
+        waistFillets({L32, L34, L30, L33, L35, L31}, {L4, L5, L6, L7},
+                     fittedWaistRadii(s, V(49), V(73) == 1.0, shape.lower, shape.upper), V(73) == 1.0, past);
     }
+    waistPastLines(s, past);
     closeGroup(G2);
     if (!b) {
         double v17 = V(17), v18 = V(18), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v26 = V(26);
@@ -393,6 +459,8 @@ void view5(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     setDefaults(*font, *width);
     const int32_t R = *ref;
     const Section s = section(R, V, shapeOf(V, b), V(11), b ? V(17) / 2 - V(66) / 2 : V(66) / 2 - V(65));
+    WaistPast past = waistPast(V, shapeOf(V, b), V(11));
+    if (b) past.lower = false;  // no lower waist
     const int32_t L1 = s.axisLine;
     const FlangePoints f = flangePoints(R, V, L1);
     int32_t L4 = line(s.P10, s.P21), L5 = line(s.P20, s.P18), L6 = line(s.P19, s.P11);
@@ -407,12 +475,17 @@ void view5(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
         const double r = V(50) / 2;
         fillet(L5, L42, r);
         fillet(L8, L43, r);
-        fillet(L42, L6, r);
-        fillet(L43, L9, r);
+        if (!past.upper) {
+            fillet(L42, L6, r);
+            fillet(L43, L9, r);
+        }
     } else {
         const int32_t L44 = line(s.P21, s.P20), L45 = line(s.M23, s.M24);
-        waistFillets({L44, L5, L42, L45, L8, L43}, {L4, L6, L7, L9}, V, V(73) == 1.0);
+        const SectionShape shape = shapeOf(V, b);
+        waistFillets({L44, L5, L42, L45, L8, L43}, {L4, L6, L7, L9},
+                     fittedWaistRadii(s, V(49), V(73) == 1.0, shape.lower, shape.upper), V(73) == 1.0, past);
     }
+    waistPastLines(s, past);
     closeGroup(G2);
     centreLines(R, s, V, b ? V(17) : V(67));
     silhouette(G1);

@@ -162,6 +162,59 @@ void chamferRows(int32_t O, const Values& V, const HousingModel& k, int32_t S5, 
     for (int32_t id : base) add("base pad", id);
 }
 
+// The corners the model rounds by V(49) (the waist's inner corners, the top face's) need room on
+// both their edges, which the side pads' notches may shorten. The waist's corners take radii that
+// fit where an edge is too short for them (a shallow waist, a pad's notch over its edge): those on
+// such an edge shrink until their fillets leave a tenth of it straight; a corner left under 0.01
+// stays sharp. The top face's corners need their room: refused, naming the values, without it.
+// The radii for the points of sideOutline (0: sharp), and the edge (from, to) that the top corner
+// has no room on, if any.
+struct CornerRadii {
+    std::vector<double> radii;
+    bool topFits = true;
+    SidePoint from{}, to{};
+    double need = 0, length = 0;
+};
+
+CornerRadii cornerRadii(const Values& V, const HousingModel& k) {
+    CornerRadii out;
+    std::vector<SidePoint> ring = sideOutline(V, k);
+    const size_t n = ring.size();
+    out.radii.assign(n, 0.0);
+    if (!(k.cornerRadius > 0)) return out;
+    const SidePoint last = ring.back();
+    ring.push_back({last.y, -last.z, last.round});
+    std::vector<double> need(ring.size(), 0.0), factor(ring.size(), 1.0);
+    for (size_t i = 1; i + 1 < ring.size(); ++i) {
+        if (!ring[i].round) continue;
+        const double ay = ring[i - 1].y - ring[i].y, az = ring[i - 1].z - ring[i].z;
+        const double cy = ring[i + 1].y - ring[i].y, cz = ring[i + 1].z - ring[i].z;
+        const double angle =
+            std::acos(std::clamp((ay * cy + az * cz) / std::hypot(ay, az) / std::hypot(cy, cz), -1.0, 1.0));
+        need[i] = k.cornerRadius / std::tan(angle / 2);
+    }
+    need.back() = need[need.size() - 2];
+    // The top face's corner (the outline's last point) and its mirror image across.
+    const auto top = [&](size_t i) { return i + 2 >= ring.size(); };
+    for (size_t i = 1; i < ring.size(); ++i) {
+        const double length = std::hypot(ring[i].y - ring[i - 1].y, ring[i].z - ring[i - 1].z);
+        if (need[i - 1] + need[i] < length || need[i - 1] + need[i] == 0) continue;
+        if ((top(i - 1) && need[i - 1] > 0) || (top(i) && need[i] > 0)) {
+            if (out.topFits) out = {out.radii, false, ring[i - 1], ring[i], need[i - 1] + need[i], length};
+            continue;
+        }
+        const double f = 0.9 * length / (need[i - 1] + need[i]);
+        factor[i - 1] = std::min(factor[i - 1], f);
+        factor[i] = std::min(factor[i], f);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (!ring[i].round) continue;
+        const double r = k.cornerRadius * factor[i];
+        out.radii[i] = r < 0.01 ? 0.0 : r;
+    }
+    return out;
+}
+
 }  // namespace
 
 int32_t housingModel(const char* routine, int32_t* P, const Values& V, const HousingModel& k, const std::string& Sb,
@@ -220,11 +273,10 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         // Half of the section's points and their mirror images in reverse: the corner at
         // half[i] has its image at section[2n - 1 - i].
         const size_t n = half.size();
-        std::vector<size_t> corners;
-        for (size_t i = 0; i < n; ++i)
-            if (outline[i].round) corners.insert(corners.end(), {i, 2 * n - 1 - i});
+        const std::vector<double> fitted = cornerRadii(V, k).radii;
         std::vector<double> radii(section.size(), 0.0);
-        for (size_t corner : corners) radii[corner - 1] = k.cornerRadius;
+        for (size_t i = 1; i < n; ++i)
+            if (outline[i].round) radii[i - 1] = radii[2 * n - 2 - i] = fitted[i];
         Gs = build3d::openGroup();
         build3d::filletCorners(build3d::closedLines(section), radii);
         build3d::closeGroup();
@@ -343,6 +395,29 @@ void checkSideFaces(const char* routine, const Values& V, const HousingModel& k)
     if (!e.upperFits)
         Refuse(routine, waist + "V(40) = " + Num(V(40)) + ", above the side faces' upper end " + Num(top) +
                             ", must cross the top chamfer below V(66) - V(65) = " + Num(V(66) - V(65)) + corner);
+    // A waist standing out of the side faces past their end runs on over the chamfer there: it
+    // must stay within the housing's height, and clear of the side holes' pads.
+    const std::string out = ", standing out of the side faces (V(26) = " + Num(V(26)) +
+                            " not under V(67) = " + Num(V(67)) + ") past their ";
+    const double pad = k.lugs ? 1.3 * V(60) / 2 : 0;
+    const auto clearOfPads = [&](double from, double to, const std::string& what) {
+        for (double y : {V(56), -V(57)})
+            if (k.lugs && y - pad < to && y + pad > from)
+                Refuse(routine, what + ", must stay clear of the side holes' pads, 1.3 V(60) = " + Num(2 * pad) +
+                                    " square at V(56) = " + Num(V(56)) + " and -V(57) = " + Num(-V(57)));
+    };
+    if (e.lowerPast) {
+        const std::string what = waist + "-V(39) = " + Num(-V(39)) + out + "foot " + Num(k.sideFoot);
+        if (!(std::min(e.lower.y, e.lowerCorner.y) > -V(65)))
+            Refuse(routine, what + ", must stay above the base -V(65) = " + Num(-V(65)));
+        clearOfPads(e.lower.y, k.sideFoot, what);
+    }
+    if (e.upperPast) {
+        const std::string what = waist + "V(40) = " + Num(V(40)) + out + "upper end " + Num(top);
+        if (!(std::max(e.upper.y, e.upperCorner.y) < V(66) - V(65)))
+            Refuse(routine, what + ", must stay below the housing's top V(66) - V(65) = " + Num(V(66) - V(65)));
+        clearOfPads(top, e.upper.y, what);
+    }
     if (!(e.lower.y < e.upper.y && e.lowerCorner.y < e.upperCorner.y))
         Refuse(routine, waist + "-V(39) = " + Num(-V(39)) + " and V(40) = " + Num(V(40)) +
                             " must leave the lower one below the upper one: the housing's section crosses itself");
@@ -377,33 +452,14 @@ void checkSidePads(const char* routine, const Values& V, const HousingModel& k) 
                    " to V(40) = " + Num(V(40)) + " where its lines lean out, V(41) = " + Num(V(41)) + " below 0");
 }
 
-// The corners the model rounds by V(49) (the waist's inner corners, the top face's) need room on
-// both their edges, which the side pads' notches may shorten.
 void checkRoundedCorners(const char* routine, const Values& V, const HousingModel& k) {
-    if (!(k.cornerRadius > 0)) return;
-    std::vector<SidePoint> ring = sideOutline(V, k);
-    const SidePoint last = ring.back();
-    ring.push_back({last.y, -last.z, last.round});
-    std::vector<double> need(ring.size(), 0.0);
-    for (size_t i = 1; i + 1 < ring.size(); ++i) {
-        if (!ring[i].round) continue;
-        const double ay = ring[i - 1].y - ring[i].y, az = ring[i - 1].z - ring[i].z;
-        const double cy = ring[i + 1].y - ring[i].y, cz = ring[i + 1].z - ring[i].z;
-        const double angle =
-            std::acos(std::clamp((ay * cy + az * cz) / std::hypot(ay, az) / std::hypot(cy, cz), -1.0, 1.0));
-        need[i] = k.cornerRadius / std::tan(angle / 2);
-    }
-    need.back() = need[need.size() - 2];
-    for (size_t i = 1; i < ring.size(); ++i) {
-        const double length = std::hypot(ring[i].y - ring[i - 1].y, ring[i].z - ring[i - 1].z);
-        if (need[i - 1] + need[i] < length || need[i - 1] + need[i] == 0) continue;
-        Refuse(routine, "the housing's corners rounded by V(49) = " + Num(V(49)) + " need " +
-                            Num(need[i - 1] + need[i]) + " of the section's edge from (" + Num(ring[i - 1].y) + ", " +
-                            Num(ring[i - 1].z) + ") to (" + Num(ring[i].y) + ", " + Num(ring[i].z) + "), " +
-                            Num(length) +
-                            " long: the waist (V(39), V(40), V(26), V(33), V(41)) and the side holes' pads "
-                            "(1.3 V(60) at V(56) and -V(57)) leave no room for them");
-    }
+    const CornerRadii c = cornerRadii(V, k);
+    if (c.topFits) return;
+    Refuse(routine, "the housing's corners rounded by V(49) = " + Num(V(49)) + " need " + Num(c.need) +
+                        " of the section's edge from (" + Num(c.from.y) + ", " + Num(c.from.z) + ") to (" +
+                        Num(c.to.y) + ", " + Num(c.to.z) + "), " + Num(c.length) +
+                        " long: the waist (V(39), V(40), V(26), V(33), V(41)) and the side holes' pads "
+                        "(1.3 V(60) at V(56) and -V(57)) leave no room for them");
 }
 
 }  // namespace

@@ -153,8 +153,11 @@ int32_t an3Outline(const Section& s, const Values& V) {
 void waist(const Section& s, const Values& V, int32_t inner, int32_t innerLeft) {
     const int32_t upper = line(s.P18, s.P19), upperLeft = line(s.M22, s.M21);
     const int32_t lower = line(s.P21, s.P20), lowerLeft = line(s.M23, s.M24);
-    const int32_t none[4] = {0, 0, 0, 0};
-    waistFillets({lower, inner, upper, lowerLeft, innerLeft, upperLeft}, none, V, false);
+    const WaistRadii r = fittedWaistRadii(s, V(49));
+    if (r.lower > 0) fillet(lower, inner, r.lower);
+    if (r.upper > 0) fillet(inner, upper, r.upper);
+    if (r.lower > 0) fillet(lowerLeft, innerLeft, r.lower);
+    if (r.upper > 0) fillet(innerLeft, upperLeft, r.upper);
 }
 
 }  // namespace
@@ -228,6 +231,7 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t G2 = openGroup();
     bandEdges(s);
     waist(s, V, line(s.P20, s.P18), line(s.M24, s.M22));
+    waistPastLines(s, waistPast(V, shape(V), V(26)));
     closeGroup(G2);
 
     int32_t at0 = R;
@@ -293,6 +297,7 @@ void IVTEAN3KT_VIEW5(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     flangeLines(f);
     bandEdges(s);
     waist(s, V, C1, C2);
+    waistPastLines(s, waistPast(V, shape(V), V(11)));
     closeGroup(G2);
     centreLines(R, s, V, V(67));
     silhouette(G1);

@@ -36,10 +36,14 @@ std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k);
 std::vector<SidePoint> baseOutline(const Values& V, const HousingModel& k);
 // The waist's ends on the section: its corners on its face V(26)/2 and the ends of its lines, at
 // the apexes -V(39) and V(40) on the side faces, or, for an apex at or past the side faces' foot
-// or upper end, where the line crosses the chamfer there (fits false: it does not cross it).
+// or upper end, where the line crosses the chamfer there (fits false: it does not cross it). A
+// waist whose face lies at or past the side faces (V(26) >= V(67)) stands out of them: an apex
+// past their end stays on the side plane (past), the outline running back from it along the side
+// plane to the side face's end.
 struct WaistEnds {
     SidePoint lowerCorner{}, upperCorner{}, lower{}, upper{};
     bool lowerOnChamfer = false, upperOnChamfer = false, lowerFits = true, upperFits = true;
+    bool lowerPast = false, upperPast = false;
 };
 WaistEnds waistEnds(const Values& V, const HousingModel& k);
 // Whether a row of side holes at height y has its axes on the side faces of housing k.

@@ -72,6 +72,9 @@ struct Section {
     int32_t P7, P8, P9, P10, P11, P12, P13, M3, M4, M5, M6, M7, M8;
     int32_t P14, P15, P16, P17, M9, M10, M11, M12, M13, M14, M15, M16, M17, M18, M19, M20;
     int32_t P18, P19, P20, P21, M21, M22, M23, M24;
+    // Where the waist lines run on the right: from (waistX, waistTop) to upperEnd and from
+    // (waistX, waistBottom) to lowerEnd.
+    double waistX, waistTop, waistBottom, upperEndX, upperEndY, lowerEndX, lowerEndY;
 };
 Section section(int32_t R, const Values& V, const SectionShape& shape, double inner, double middleY);
 
@@ -114,14 +117,33 @@ std::pair<int32_t, int32_t> bandEdges(const Section& s);
 struct Waist {
     int32_t lower, inner, upper, lowerLeft, innerLeft, upperLeft;
 };
-void waistFillets(const Waist& w, const int32_t (&sides)[4], const Values& V, bool atSides);
+// Where a waist standing out of the side faces (its lines start at inner/2, at or past V(67)/2)
+// has its apexes past the side faces' ends (lower below the foot, upper above the upper end).
+struct WaistPast {
+    bool lower = false, upper = false;
+};
+WaistPast waistPast(const Values& V, const SectionShape& shape, double inner);
+// Its outer face on the side plane there, from the apex back to the side face's end, both sides.
+void waistPastLines(const Section& s, const WaistPast& past);
+// The radii of the waist's inner corners, at the top (upper) and the bottom (lower) of the line
+// between them, and with sides also of its corners on the side faces (from the waist lines' ends
+// along the side plane to the side faces' ends at heights lowerSide and upperSide), for fillets of
+// radius r: r where its fillets fit on the lines, smaller where they do not (a waist shallower
+// than the fillet), leaving a tenth of each line straight; 0 (sharp) where that is under 0.01.
+struct WaistRadii {
+    double lower, upper, lowerSide = 0, upperSide = 0;
+};
+WaistRadii fittedWaistRadii(const Section& s, double r, bool sides = false, double lowerSide = 0, double upperSide = 0);
+// past: the corners where the waist lines meet the side plane past the faces' ends are not rounded.
+void waistFillets(const Waist& w, const int32_t (&sides)[4], const WaistRadii& r, bool atSides, WaistPast past = {});
 
 // The horizontal centre line across, the vertical one over the housing height.
 void centreLines(int32_t R, const Section& s, const Values& V, double across);
 
 // The shaft piece of the shaft-end view cuts the shoulder circle V(20) by the boss flats V(18) and
-// sets it inside the boss V(17); its inner rectangle, V(21) by V(22) (where `rectangle`), lies
-// inside the shoulder. Refused, naming the values, before anything is drawn.
+// sets it inside the boss V(17), touching its flats at most; its inner rectangle, V(21) by V(22)
+// (where `rectangle`), lies inside the shoulder. Refused, naming the values, before anything is
+// drawn.
 void checkShaftPieceEnd(const char* routine, const Values& V, bool rectangle);
 // Refuses for IVTEAN2KT's and IVTEAN3KT's view the sizes it draws a line, circle or mirror line of
 // at 0 or less, naming them.

@@ -111,13 +111,21 @@ WaistEnds waistEnds(const Values& V, const HousingModel& k) {
     // line ends where it crosses the chamfer.
     const SidePoint base{-V(65), k.baseCorner, false}, foot{k.sideFoot, side, false};
     const SidePoint top{upper, side, false}, corner{V(66) - V(65), V(16) / 2, false};
-    if (!(e.lower.y > k.sideFoot)) {
+    // A waist whose face lies at or past the side faces stands out of them; past a side face's
+    // end it keeps its apex on the side plane, and its outer face runs on over the chamfer there
+    // from the side face's end.
+    const bool standsOut = !(V(26) < V(67));
+    if (standsOut && e.lower.y < k.sideFoot) {
+        e.lowerPast = true;
+    } else if (!(e.lower.y > k.sideFoot)) {
         const double s = chamferCrossing(e.lowerCorner, e.lower, base, foot);
         e.lowerOnChamfer = true;
         e.lowerFits = std::isfinite(s);
         if (e.lowerFits) e.lower = along(e.lowerCorner, e.lower, s);
     }
-    if (!(e.upper.y < upper)) {
+    if (standsOut && e.upper.y > upper) {
+        e.upperPast = true;
+    } else if (!(e.upper.y < upper)) {
         const double s = chamferCrossing(e.upperCorner, e.upper, top, corner);
         e.upperOnChamfer = true;
         e.upperFits = std::isfinite(s);

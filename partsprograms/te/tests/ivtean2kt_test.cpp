@@ -228,6 +228,45 @@ const parttest::Table kTable(
          .styles = styles(14, 0, 3)},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 21, .at = kBelow},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 41, .at = kBelow},
+        // A waist 5 deep (V(26)/2 = 145 against 150) with level lines (V(41) = 0): the end view's
+        // fillets V(49) = 10 at its corners shrink to fit (they ran out past the side faces).
+        {.values = kMain,
+         .label = "shallowwaist",
+         .changes = "V(26) = 290\nV(41) = 0",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd4},
+        // A waist face out past the side faces (V(26)/2 = 155 against 150) with its upper apex above
+        // their end (100 against 90): it stands out over the top chamfer, its outer face running
+        // back along the side plane to the side face's end (every code refused it). Reaching past the
+        // housing's top (155 against 150) it is refused in every code.
+        {.values = kMain,
+         .label = "waistoutpastend",
+         .changes = "V(26) = 310\nV(40) = 100",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = styles(14, 0, 3)},
+        {.values = kMain, .label = "waistoutpastend", .changes = "V(26) = 310\nV(40) = 100", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "waistoutpastend", .changes = "V(26) = 310\nV(40) = 100", .code = 51, .at = kBelow},
+        // Seen onto the flange, a waist line from the flange's edge past the side faces' upper end
+        // (V(40) = 100 against 90) runs back down the side plane to it, that corner unrounded (its
+        // fillet against the side line curled into a hook).
+        {.values = kMain,
+         .label = "waistpastend",
+         .changes = "V(40) = 100",
+         .code = 51,
+         .at = kBelow,
+         .counts = {{"ARC", 18}, {"LINE", 40}},
+         .extents = kEnd5},
+        {.values = kMain,
+         .label = "waistoutpasttop",
+         .changes = "V(26) = 310\nV(40) = 155",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the waist's lines from its face V(26)/2 = 155 at -52.9469 and 147.947 "
+                  "(V(33), V(41)) to the apexes V(40) = 155, standing out of the side faces (V(26) = 310 not under "
+                  "V(67) = 300) past their upper end 90, must stay below the housing's top V(66) - V(65) = 150"},
         // An inner rectangle past the shoulder, which the detailed model and the end view refuse, is
         // refused by every code (the side view and the simplified model drew it).
         {.values = kMain,
@@ -353,14 +392,14 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID11: the boss flats V(18) = 130 must be narrower than the shoulder "
-                  "V(20) = 120, and it narrower than the boss V(17) = 160"},
+                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
         {.values = kMain,
          .label = "thickrib",
          .changes = "V(18) = 130  # thicker than the shoulder (120)",
          .code = 13,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the boss flats V(18) = 130 must be narrower than the shoulder "
-                  "V(20) = 120, and it narrower than the boss V(17) = 160"},
+                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
         {.values = kHoles7,
          .label = "holes20",
          .changes = "V(63) = 20  # one more than the pattern holds",
@@ -431,7 +470,7 @@ const parttest::Table kTable(
          .code = 41,
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the boss flats V(18) = 280 must be narrower than the shoulder "
-                  "V(20) = 120, and it narrower than the boss V(17) = 160"},
+                  "V(20) = 120, and it no wider than the boss V(17) = 160"},
         {.values = kMain,
          .label = "noshaft",
          .changes = "V(68) = 0",

@@ -136,7 +136,24 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the boss flats V(18) = 70 must be narrower than the shoulder V(20) = "
-                  "170, and it narrower than the boss V(17) = 160"},
+                  "170, and it no wider than the boss V(17) = 160"},
+        // A waist 5 deep (V(26)/2 = 145 against 150) with level lines (V(41) = 0) has no room for its
+        // corners' fillets V(49) = 10: they shrink to fit, 4.5 in the end views (every code refused it).
+        {.values = kMain,
+         .label = "shallowwaist",
+         .changes = "V(26) = 290\nV(41) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
+        {.values = kMain,
+         .label = "shallowwaist",
+         .changes = "V(26) = 290\nV(41) = 0",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd4},
+        // A shoulder as wide as the boss touches its flats and draws (every code refused it).
+        {.values = kMain, .label = "shoulderatboss", .changes = "V(20) = 160", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "shoulderatboss", .changes = "V(20) = 160", .code = 11, .at = kBom, .solids = 41},
         // A base recess within the bottom face narrowed by V(19) = 160 to 70 either side draws (the
         // side faces end at -70: the lower side holes at -75 lie on the chamfer, the base holes
         // across the bottom face's edge, both without pads).
@@ -150,22 +167,20 @@ const parttest::Table kTable(
          .solids = 37},
         // A waist face out past the side faces (V(26)/2 = 155 against 150) stands out as drawn while
         // its apexes lie on the side faces; with the upper apex above their end (95 against 90) its
-        // line cannot meet the top chamfer, and the refusal says the face lies outside them.
+        // outer face runs on over the top chamfer, back to the side face's end (every code refused it).
         {.values = kMain,
          .label = "waistout",
          .changes = "V(26) = 310\nV(40) = 85",
          .code = 11,
          .at = kBom,
          .solids = 41},
+        {.values = kMain, .label = "waistoutpastend", .changes = "V(26) = 310\nV(40) = 95", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "waistoutpastend",
          .changes = "V(26) = 310\nV(40) = 95",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the waist's lines from its face V(26)/2 = 155 at -52.9469 and 87.9469 "
-                  "(V(33), V(41)) to the apexes V(40) = 95, above the side faces' upper end 90, must cross the top "
-                  "chamfer below V(66) - V(65) = 150: the waist's corner must lie inside the housing's section, its "
-                  "face inside the side faces V(67)/2 = 150"},
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
         // Values the routines refuse.
         {.values = kMain,
          .label = "noholes",
