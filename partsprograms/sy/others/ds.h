@@ -48,9 +48,5 @@ void checkFlankTangent(const Values& v, const char* routine);
 // The hub's end faces HUB_DC across, inside the chamfers: a ring about the bore (at the hub or
 // past it: no chamfers). It takes the values as given.
 void checkHubEndFaces(const Values& v, const char* routine);
-// The coloured model's flanks follow the hub's chamfers, (HUB_L - HUB_LC)/2 long at each end: they
-// must have a length (without it the flanks' outline runs back over itself, and they were not
-// built).
-void checkHubChamfers(const Values& v, const char* routine);
 
 }  // namespace tivrend::sy::ds

@@ -128,13 +128,19 @@ void view27(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     const int32_t G1 = draw2d::openGroup();
     withMirror({L1, L2, L3, A1, F1}, X);
     draw2d::closeGroup(G1);
+    // Chamfers of no length (HUB_LC as long as the hub) leave the flanks and the end face without
+    // their inner edge HUB_DC: the hub's end is a plain edge.
+    const bool chamfers = v.HUB_LC < v.HUB_L;
     const int32_t G2 = draw2d::openGroup();
-    withMirror({Lc1, L4, L5, L6, L7}, X);
+    if (chamfers)
+        withMirror({Lc1, L4, L5, L6, L7}, X);
+    else
+        withMirror({Lc1, L4, L5, L6}, X);
     draw2d::setDefaultWidth(1);
     if (view == 2) {
-        draw2d::mirror(draw2d::arcThrough(T2, H3, H4), X);
+        if (chamfers) draw2d::mirror(draw2d::arcThrough(T2, H3, H4), X);
     } else {
-        draw2d::circle(v.HUB_DC / 2, Vz);
+        if (chamfers) draw2d::circle(v.HUB_DC / 2, Vz);
         draw2d::circle(v.HUB_BORE / 2 + 1.0, Vz);
     }
     draw2d::circle(v.HUB_BORE / 2, Vz);

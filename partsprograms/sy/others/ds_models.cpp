@@ -42,6 +42,20 @@ int32_t chain(const std::vector<int32_t>& points) {
     return g;
 }
 
+// A closed chain through the (y, z) corners in the plane x = 0, corners that repeat the one before
+// left out: a hub without chamfers (their length 0) has its end faces meet its side in one corner.
+int32_t chainYZ(int32_t O3, std::vector<std::pair<double, double>> corners) {
+    std::vector<int32_t> points;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const auto& prev = corners[(i + corners.size() - 1) % corners.size()];
+        if (corners.size() > 1 && std::abs(corners[i].first - prev.first) < kKernelTolerance &&
+            std::abs(corners[i].second - prev.second) < kKernelTolerance)
+            continue;
+        points.push_back(at(O3, {0, corners[i].first, corners[i].second}));
+    }
+    return chain(points);
+}
+
 int32_t tangentPoint(int32_t from, int32_t circle) {
     int32_t p = from, c = circle;
     int32_t l = LIN_TANGENTIAL_ARC(&p, &c, &cad);
@@ -53,24 +67,26 @@ void note(std::string* missing, int32_t id, const std::string& what) {
 }
 
 int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::string* missing) {
-    const double c = (v.HUB_L - v.HUB_LC) / 2, d = (v.HUB_D - v.HUB_DC) / 2, R = v.HUB_D / 2;
+    // Chamfers of no length (the root makes HUB_LC as long as the hub) have no depth either: the
+    // hub's and the flanks' ends are plain edges.
+    const double c = (v.HUB_L - v.HUB_LC) / 2, d = c > 0 ? (v.HUB_D - v.HUB_DC) / 2 : 0, R = v.HUB_D / 2;
     const double sl = v.SPIGOT_L, zm = sl + v.HUB_L / 2, zf = sl + v.HUB_L, h = v.ARM_H / 2, t = v.ARM_T / 2;
     auto pt = [O3](double x, double y, double z) { return at(O3, {x, y, z}); };
-    const double dc = v.HUB_DC / 2, ft = R - v.FLANK_T;
-    const int32_t H1 = pt(0, v.HUB_BORE / 2, 0), H2 = pt(0, v.HUB_BORE / 2, zf), H3 = pt(0, dc, zf);
+    const double dc = c > 0 ? v.HUB_DC / 2 : R, ft = R - v.FLANK_T;
     // The spigot's side's chamfer ends 0.1 above the end faces, at most at the hub: end faces at the
     // hub's own diameter leave it no chamfer, as the views draw it.
-    const int32_t H4 = pt(0, R, zf - c), H5 = pt(0, R, sl + c), H6 = pt(0, std::min(dc + 0.1, R), sl);
-    const int32_t H7 = pt(0, v.SPIGOT_D / 2, sl), H8 = pt(0, v.SPIGOT_D / 2, 0);
+    const double hb = v.HUB_BORE / 2, sd = v.SPIGOT_D / 2;
+    const std::pair<double, double> H1{hb, 0}, H2{hb, zf}, H3{dc, zf}, H4{R, zf - c}, H5{R, sl + c},
+        H6{std::min(dc + 0.1, R), sl}, H7{sd, sl}, H8{sd, 0};
     const double fy[8] = {dc, R, R, dc, ft + d, ft, ft, ft + d};
     const double fz[8] = {sl, sl + c, zf - c, zf, zf, zf - c, sl + c, sl};
-    std::vector<int32_t> F, G;
-    for (int i = 0; i < 8; ++i) F.push_back(pt(0, fy[i], fz[i]));
-    for (int i = 0; i < 8; ++i) G.push_back(pt(0, -fy[i], fz[i]));
+    std::vector<std::pair<double, double>> F, G;
+    for (int i = 0; i < 8; ++i) F.push_back({fy[i], fz[i]});
+    for (int i = 0; i < 8; ++i) G.push_back({-fy[i], fz[i]});
     const int32_t A1 = pt(-v.WEB_X, h, sl), A2 = pt(-v.ARM_X, h, zm - t), A3 = pt(-v.ARM_L, h, zm - t);
     const int32_t A4 = pt(-v.ARM_L, h, zm + t), A5 = pt(-v.ARM_X, h, zm + t), A6 = pt(-v.WEB_X, h, zf);
-    const int32_t W1 = pt(0, k95 * v.WEB_R1, zf), W2 = pt(0, k95 * v.WEB_R2, zf - c);
-    const int32_t W3 = pt(0, k95 * v.WEB_R2, sl + c), W4 = pt(0, k95 * v.WEB_R1, sl);
+    const std::pair<double, double> W1{k95 * v.WEB_R1, zf}, W2{k95 * v.WEB_R2, zf - c}, W3{k95 * v.WEB_R2, sl + c},
+        W4{k95 * v.WEB_R1, sl};
     const int32_t Q = pt(-v.ARM_X, -h, 0);
 
     // The flank angle from the tangent point on the hub circle, and the flank's length along the
@@ -85,7 +101,7 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const int32_t PB = placement(pt(-v.BORE_X, h, zm), {0, 0, 0}, {0, 1, 0}, {1, 0, 0});
     const bool open = openFork(v), bore = !boreMissesArm(v);
     const int32_t Cb = open || !bore ? 0 : circle(v.BORE_D / 2, PB, 0);
-    const int32_t Ghub = chain({H1, H2, H3, H4, H5, H6, H7, H8}), Gf1 = chain(F);
+    const int32_t Ghub = chainYZ(O3, {H1, H2, H3, H4, H5, H6, H7, H8}), Gf1 = chainYZ(O3, F);
     // An open fork: the arm's end face A3-A4 broken by the bore's inner half.
     int32_t Garm = 0;
     if (open) {
@@ -99,8 +115,8 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     } else {
         Garm = chain({A1, A2, A3, A4, A5, A6});
     }
-    const int32_t Gweb = chain({H1, H2, W1, W2, W3, W4, H7, H8});
-    const int32_t Gf2 = chain(G);
+    const int32_t Gweb = chainYZ(O3, {H1, H2, W1, W2, W3, W4, H7, H8});
+    const int32_t Gf2 = chainYZ(O3, G);
     const int32_t Khub = build3d::contour({Ghub}), Kf1 = build3d::contour({Gf1}), Kf2 = build3d::contour({Gf2}),
                   Karm = build3d::contour({Garm});
     const int32_t Kweb = build3d::contour({Gweb});
@@ -264,14 +280,6 @@ void checkHubEndFaces(const Values& v, const char* routine) {
     if (std::min(v.HUB_DC, v.HUB_D) > v.HUB_BORE) return;
     Refuse(routine, "the hub's end faces HUB_DC V(17) = " + Num(v.HUB_DC) + ", at most the hub HUB_D V(16) = " +
                         Num(v.HUB_D) + ", must lie above the bore HUB_BORE V(19) = " + Num(v.HUB_BORE));
-}
-
-void checkHubChamfers(const Values& v, const char* routine) {
-    const double c = (v.HUB_L - v.HUB_LC) / 2;
-    if (!(c > kKernelTolerance))
-        Refuse(routine, "the hub's chamfers (HUB_L V(28) - HUB_LC V(29))/2 = (" + Num(v.HUB_L) + " - " + Num(v.HUB_LC) +
-                            ")/2 = " + Num(c) + " must be above " + Num(kKernelTolerance) +
-                            ": the flanks' outline follows them, and without them runs back over itself");
 }
 
 }  // namespace tivrend::sy::ds

@@ -109,6 +109,9 @@ bool handOver(const Request& r) {
     const Values given = valuesOf(r);
     Values v = given;
     v.HUB_DC = std::min(given.HUB_DC, given.HUB_D);
+    // A cylindrical band HUB_LC as long as the hub HUB_L or longer leaves the chamfers no length:
+    // the hub's ends are plain edges, as are the flanks' and the web's that follow them.
+    if (!(given.HUB_L - given.HUB_LC > 2 * kKernelTolerance)) v.HUB_LC = given.HUB_L;
     if (!(r.view == 1 && r.mode == 1)) {
         CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
         checkFork(v);
@@ -121,7 +124,6 @@ bool handOver(const Request& r) {
             checkScrewCountForModel(v);
             checkFlankTangent(v, "IVSYDSKT_SOLID11");
             checkHubEndFaces(given, "IVSYDSKT_VIEW11");
-            checkHubChamfers(v, "IVSYDSKT_SOLID11");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
             checkFork(v);
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
@@ -132,7 +134,6 @@ bool handOver(const Request& r) {
             CheckValueRules("IVSYDSKT", r.v, r.view, kDs13Rules);
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);
             checkHubEndFaces(given, "IVSYDSKT_SOLID13");
-            checkHubChamfers(v, "IVSYDSKT_SOLID13");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
             model13(v);
         }
@@ -140,7 +141,6 @@ bool handOver(const Request& r) {
     case 2:
         checkScrewCountForFrontView(v);
         checkHubEndFaces(given, "IVSYDSKT_VIEW27");
-        checkHubChamfers(v, "IVSYDSKT_VIEW27");
         turn(180.0);
         view27(W, F, O, v, 2);
         turn(-180.0);
@@ -149,24 +149,20 @@ bool handOver(const Request& r) {
     case 3:
         checkHubOverArm(v);
         checkHubEndFaces(given, "IVSYDSKT_VIEW3");
-        checkHubChamfers(v, "IVSYDSKT_VIEW3");
         view3(W, F, O, v);
         return true;
     case 4:
         checkHubEndFaces(given, "IVSYDSKT_VIEW45");
-        checkHubChamfers(v, "IVSYDSKT_VIEW45");
         view45(W, F, O, v, 4, r.viewValueAdded);
         return true;
     case 5:
         checkHubEndFaces(given, "IVSYDSKT_VIEW45");
-        checkHubChamfers(v, "IVSYDSKT_VIEW45");
         turn(180.0);
         view45(W, F, O, v, 5, r.viewValueAdded);
         turn(-180.0);
         return true;
     case 7:
         checkHubEndFaces(given, "IVSYDSKT_VIEW27");
-        checkHubChamfers(v, "IVSYDSKT_VIEW27");
         view27(W, F, O, v, 7);
         return true;
     default: return false;

@@ -150,8 +150,12 @@ int32_t IVSYZDKT_SOLID11(int32_t* point, double* D2, double* B1, double* D1, dou
         const std::string how = sliver          ? "lies " + Num(standout) + " inside the corners"
                                 : zdRound(R, r) ? "reaches the corner circle V(11) = " + Num(*D2)
                                                 : "covers the corners of the flats V(12) = " + Num(*B1);
-        optionalPiece("the corner prisms", "the core circle V(13) = " + Num(*D1) + " " + how + ": the bar is round",
-                      [] { return 0; });
+        // Flats at or beyond the corner circle cut none of it (the root hands the corner circle on
+        // as the core): the bar is round, the corner circle.
+        const std::string why =
+            *B1 >= *D2 ? "the flats V(12) = " + Num(*B1) + " cut nothing of the corner circle V(11) = " + Num(*D2)
+                       : "the core circle V(13) = " + Num(*D1) + " " + how;
+        optionalPiece("the corner prisms", why + ": the bar is round", [] { return 0; });
     } else {
         surfaceStyle(styleName);
         E1 = extrude(corner, {1, 0, 0}, *L1);

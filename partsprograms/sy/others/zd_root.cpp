@@ -1,5 +1,6 @@
 // IVSYZDKT: the root of the rounded-square bar and its hand-over to the view routines and 3D
 // drivers. Views 2, 3 and 6 are drawn alike; views 7 and any other are not served.
+#include <algorithm>
 #include <cstdint>
 
 #include "mriso13584w/entrypoints.h"
@@ -18,9 +19,6 @@ namespace {
 // building it concerns: the end section within the step's length, and the pieces of some size (a
 // step or end section of 0 is none).
 const ValueRule kZdRules[] = {
-    // The flats cut the corner circle (at or beyond it they would be none, the bar round); flats at
-    // or beyond the core circle leave it inside the rounded square. Every code refuses the same.
-    {12, "the flats", '<', "V(11)"},
     // A core circle at or beyond the corner circle covers the corners: the bar is round, in every
     // view and both models.
     {14, "the step", '>', "0.001", InViews({1}), true},
@@ -42,6 +40,10 @@ bool zdHandOver(const Request& r) {
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *D2 = c.v.at(11), *B1 = c.v.at(12), *D1 = c.v.at(13), *D3 = c.v.at(14), *D4 = c.v.at(15);
     double *L1 = c.v.at(16), *L2 = c.v.at(17), *L3 = c.v.at(18);
+    // Flats at or beyond the corner circle cut none of it: the bar is round, the corner circle D2
+    // about the core D1, in every view and the detailed model (the simplified one takes no flats).
+    double round = std::max(*D1, *D2);
+    if (*B1 >= *D2 && !(c.view == 1 && c.mode != 1)) D1 = &round;
     switch (c.view) {
     case 1:
         if (c.mode == 1) {

@@ -18,11 +18,12 @@ namespace {
 
 using namespace tivrend::draw2d;
 
-// The crossings of every view: the flats must meet both circles, and the construction line of
-// length D1 must reach the corner circle where it rounds the corner.
+// The crossings of every view: the flats must meet both circles (a round bar, the core reaching
+// the corner circle, has none), and the construction line of length D1 must reach the corner circle
+// where it rounds the corner.
 void checkSection(const char* routine, double D1, double D2, double B1) {
     const double w = B1 / 2, r = D2 / 2;
-    if (!(B1 > 0 && B1 < D2))
+    if (!(B1 > 0 && (B1 < D2 || zdRound(D1 / 2, r))))
         Refuse(routine, "the flats B1 = " + Num(B1) + " must be wider than 0 and below D2 = " + Num(D2));
     if (!zdCoreCovers(w, D1 / 2, r) && !zdSquareCorner(w, r) && !(std::sqrt(r * r - w * w) <= D1))
         Refuse(routine, "the corner circle D2 = " + Num(D2) + " reaches beyond D1 = " + Num(D1) +

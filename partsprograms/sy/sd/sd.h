@@ -54,9 +54,13 @@ void checkGussetFilletsOnHub(const char* routine, const Values& V);
 
 // The boss rises from the body's top, V(12) - V(16) above the axis, to its top V(30): a top no
 // higher lies inside the body and the web, and the boss with its bore is a piece of no height. The
-// O variants then go without it (the models with a note, the views without its lines); the ring
-// bolt's collar rests on the boss's top, so IVSYSD1KT and IVSYSD2KT refuse such a top by name.
+// O variants and IVSYSD1KT and IVSYSD2KT then go without it (the models with a note, the views
+// without its lines).
 inline bool bossStands(const Values& V) { return V(30) > V(12) - V(16); }
+
+// The ring bolt's collar rests on the boss's top V(30) above the axis, or on the body's top
+// V(12) - V(16) where the boss has no height.
+inline double ringSeat(const Values& V) { return bossStands(V) ? V(30) : V(12) - V(16); }
 
 // The coloured model of the four families (the values by symbol, see sd_coloured_models.cpp).
 struct Coloured {

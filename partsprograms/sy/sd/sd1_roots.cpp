@@ -8,7 +8,6 @@
 #include "ring_bolt_rules.h"
 #include "root_frame.h"
 #include "sd.h"
-#include "sd_foot_fillets.h"
 #include "sd_root.h"
 #include "sd_routines.h"
 #include "tivrend/family_roots.h"
@@ -46,13 +45,6 @@ const ValueRule kSd1BodyRules[] = {
     {35, "the counterbored heads", '>', "0", InViews({5})},
 };
 
-// The ring bolt's collar rests on the boss's top at the eye point V(30) above the axis: a top no
-// higher than the body's top V(12) - V(16) would sink the collar into the body. (The O variants,
-// without the ring bolt, go without a boss of no height: bossStands.)
-const ValueRule kSd1RingSeat[] = {
-    {30, "the ring bolt's seat on the boss's top above the axis", '>', "V(12) - V(16)"},
-};
-
 // The ring bolt's pieces and relations, and the screw heads.
 const RingBoltRules kSd1Ring({51, 52, 53, 54, 55, 56, 57, 58, 59}, kSdRingBoltViewsEveryCode);
 
@@ -76,9 +68,7 @@ const ValueRule kSd1ORules[] = {
 bool handOver1KT(const Request& r) {
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BodyRules);
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1Ring.rules());
-    CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1RingSeat);
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BossFoot);
-    checkFootFillets("IVSYSD1KT", r.v, r.view);
     checkFootOnHub("IVSYSD1KT", r.v);
     checkGussetFilletsOnHub("IVSYSD1KT", r.v);
     Call k(r);
@@ -130,7 +120,6 @@ bool handOver1KTO(const Request& r) {
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1BodyRules);
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1ORules);
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1BossFoot);
-    checkFootFillets("IVSYSD1KTO", r.v, r.view);
     checkFootOnHub("IVSYSD1KTO", r.v);
     checkGussetFilletsOnHub("IVSYSD1KTO", r.v);
     Call k(r);

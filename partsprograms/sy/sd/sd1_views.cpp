@@ -30,7 +30,8 @@ void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     const int32_t E = P(0, a), E2 = P(V(23), a), M = line(E, E2), C = P(V(23) / 2, a);
     const int32_t F0 = P(V(23), a + V(18) / 2), F4 = P(V(25), a + V(18) / 2),
                   F8 = P(0.7 * V(24) + V(29) + V(26) / 2, top), FC = P(V(29) + V(26) / 2, top);
-    const int32_t B1 = P(V(29) + V(51) / 2, a + V(30)), B0 = P(V(29), a + V(30)), B2 = P(V(29) - V(51) / 2, a + V(30));
+    const int32_t B1 = P(V(29) + V(51) / 2, a + V(30)), B0 = P(V(29), a + ringSeat(V)),
+                  B2 = P(V(29) - V(51) / 2, a + V(30));
     const int32_t G1 = P(V(29) - V(26) / 2, top), G2 = P(0, top), G3 = P(0, -V(15)), G4 = P(V(32), -V(15)),
                   G5 = P(V(32), a - V(22)), G6 = P(V(28), a - V(18) / 2), G7 = P(V(23), a - V(18) / 2);
     const int32_t H0 = P(V(32), top), H1 = P(V(32), a + V(18) / 2);
@@ -114,10 +115,11 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
         restyle({polygon({B3.m, B4.m, B4.p, B3.p})}, 2, 1);
         const int32_t f1 = line(K5.m, B1.m), f2 = line(B1.m, B2.m), f3 = line(B2.m, B2.p), f4 = line(B2.p, B1.p),
                       f5 = line(B1.p, K5.p);
-        fillet(f1, f2, V(24));
-        fillet(f2, f3, V(24));
-        fillet(f3, f4, V(24));
-        fillet(f4, f5, V(24));
+        const double root = webRootFillet(V, (V(11) + V(18)) / 4 - V(26) / 2), end = bossFootFillet(V);
+        fillet(f1, f2, root);
+        fillet(f2, f3, end);
+        fillet(f3, f4, end);
+        fillet(f4, f5, root);
     } else {
         line(K5.m, K5.p);
         polygon({U2.m, U1.m, U1.p, U2.p});
@@ -165,7 +167,7 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     const int32_t A = at(R, 0, V(16) - V(15)), Wn = normalAt(A);
     auto P = [&](double x, double y) { return at(R, x, y); };
     auto PA = [&](double x, double y) { return at(A, x, y); };
-    const int32_t E0 = PA(0, V(30)), E1 = P(0, -V(15)), Mv = line(E0, E1);
+    const int32_t E0 = PA(0, ringSeat(V)), E1 = P(0, -V(15)), Mv = line(E0, E1);
     // The vertical centre line runs from the base up to the boss's top, or the body's top where
     // the boss has no height.
     const bool boss = bossStands(V);

@@ -26,7 +26,7 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     const double a = V(16) - V(15), top = V(12) - V(15);
     auto P = [&](double x, double y) { return at(R, x, y); };
     const int32_t p1 = P(0, a), N = normalAt(p1);
-    const int32_t p3 = P(0, a + V(30)), p4 = P(0, -V(15)), L1 = line(p3, p4);
+    const int32_t p3 = P(0, a + ringSeat(V)), p4 = P(0, -V(15)), L1 = line(p3, p4);
     // The vertical centre line runs from the base up to the boss's top, or the body's top where
     // the boss has no height.
     const bool boss = bossStands(V);

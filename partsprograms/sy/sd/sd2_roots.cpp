@@ -8,7 +8,6 @@
 #include "ring_bolt_rules.h"
 #include "root_frame.h"
 #include "sd.h"
-#include "sd_foot_fillets.h"
 #include "sd_root.h"
 #include "sd_routines.h"
 #include "tivrend/family_roots.h"
@@ -49,13 +48,6 @@ const ValueRule kSd2BodyRules[] = {
     {20, "the gusset", '<', "V(18)", InViews({5})},
 };
 
-// The ring bolt's collar rests on the boss's top at the eye point V(30) above the axis: a top no
-// higher than the body's top V(12) - V(16) would sink the collar into the body. (The O variants,
-// without the ring bolt, go without a boss of no height: bossStands.)
-const ValueRule kSd2RingSeat[] = {
-    {30, "the ring bolt's seat on the boss's top above the axis", '>', "V(12) - V(16)"},
-};
-
 // The ring bolt's pieces and relations, and the screw heads.
 const RingBoltRules kSd2Ring({53, 54, 55, 56, 57, 58, 59, 60, 61}, kSdRingBoltViewsEveryCode);
 
@@ -79,9 +71,7 @@ const ValueRule kSd2ORules[] = {
 bool handOver2KT(const Request& r) {
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BodyRules);
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2Ring.rules());
-    CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2RingSeat);
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BossFoot);
-    checkFootFillets("IVSYSD2KT", r.v, r.view);
     checkFootOnHub("IVSYSD2KT", r.v);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -133,7 +123,6 @@ bool handOver2KTO(const Request& r) {
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2BodyRules);
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2ORules);
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2BossFoot);
-    checkFootFillets("IVSYSD2KTO", r.v, r.view);
     checkFootOnHub("IVSYSD2KTO", r.v);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

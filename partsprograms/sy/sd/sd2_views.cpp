@@ -9,6 +9,7 @@
 
 #include "draw2d.h"
 #include "sd.h"
+#include "sd_foot_fillets.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
 
@@ -25,12 +26,13 @@ void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     auto P = [&](double x, double y) { return at(R, s * x, y); };
     const int32_t p1 = P(0, a), p2 = P(V(23), a), p3 = P(V(23) / 2, a), p4 = P(V(23), a + V(18) / 2),
                   p5 = P(V(25), a + V(18) / 2), p6 = P(V(29) + V(26) / 2 + V(24), top), p7 = P(V(29) + V(26) / 2, top),
-                  p8 = P(V(29) + V(53) / 2, a + V(30)), p9 = P(V(29), a + V(30)), p10 = P(V(29) - V(53) / 2, a + V(30)),
-                  p11 = P(V(29) - V(26) / 2, top), p12 = P(0, top), p13 = P(0, -V(15)), p14 = P(V(34), -V(15)),
-                  p15 = P(V(34), a - V(22)), p16 = P(V(28), a - V(18) / 2), p17 = P(V(23), a - V(18) / 2),
-                  p18 = P(V(34), top), p19 = P(end, a + V(18) / 2), p20 = P(end, a + V(17) / 2),
-                  p21 = P(V(23), a + V(17) / 2), p22 = P(end, a + k), p23 = P(V(23), a + k), p24 = P(end, a + h),
-                  p25 = P(V(23), a + h), p26 = P(V(34), a - V(33) / 2), p27 = P(end, a - V(33) / 2);
+                  p8 = P(V(29) + V(53) / 2, a + V(30)), p9 = P(V(29), a + ringSeat(V)),
+                  p10 = P(V(29) - V(53) / 2, a + V(30)), p11 = P(V(29) - V(26) / 2, top), p12 = P(0, top),
+                  p13 = P(0, -V(15)), p14 = P(V(34), -V(15)), p15 = P(V(34), a - V(22)), p16 = P(V(28), a - V(18) / 2),
+                  p17 = P(V(23), a - V(18) / 2), p18 = P(V(34), top), p19 = P(end, a + V(18) / 2),
+                  p20 = P(end, a + V(17) / 2), p21 = P(V(23), a + V(17) / 2), p22 = P(end, a + k),
+                  p23 = P(V(23), a + k), p24 = P(end, a + h), p25 = P(V(23), a + h), p26 = P(V(34), a - V(33) / 2),
+                  p27 = P(end, a - V(33) / 2);
     const int32_t A = line(p1, p2);
     const int32_t m1 = mirror(p20, A), m2 = mirror(p21, A), m3 = mirror(p22, A), m4 = mirror(p23, A),
                   m5 = mirror(p24, A), m6 = mirror(p25, A), m7 = mirror(p19, A);
@@ -125,10 +127,11 @@ void sd2Plan(const char*, int32_t R, int32_t W, int32_t F, int view, const Value
             fillet(b2, e2, V(31));
             fillet(e3, b1, V(31));
         }
-        fillet(b1, g1, V(24));
-        fillet(g1, g2, V(24));
-        fillet(g2, g3, V(24));
-        fillet(g3, b2, V(24));
+        const double root = webRootFillet(V, ((narrowHub ? V(33) : V(11)) - V(26)) / 2), end = bossFootFillet(V);
+        fillet(b1, g1, root);
+        fillet(g1, g2, end);
+        fillet(g2, g3, end);
+        fillet(g3, b2, root);
     } else {
         line(p15, p5);
         line(m4, m11);

@@ -180,8 +180,9 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     for (int k : {1, 2}) head(k, c.DC, 0.65 * c.DC, c.DC / 2, 0.1 * c.DC, 0.05 * c.DC);
     for (int k = 3; k <= 10; ++k) head(k, c.DH, c.KH, c.DH / 2, c.KH / 2, 0.05 * c.DH);
     if (c.ring) {
+        // The collar rests on the boss's top, or on the body's top where the boss has no height.
         surfaceStyle(style2);
-        int32_t at0 = BO2;
+        int32_t at0 = bossStands ? BO2 : BO1;
         double dt = c.DT, rd = c.RD, ri = c.RI, rh = c.RH, thick = 2 * c.RR, rc = c.RC;
         add("ring bolt", SLD_RING_TORUS(&at0, &dt, &rd, &ri, &rh, &thick, &rc));
     }

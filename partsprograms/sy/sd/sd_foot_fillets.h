@@ -8,9 +8,13 @@
 
 namespace tivrend::sy::sd {
 
-// Refuses, for the routine and before any code draws or builds, fillets V(24) that the views cannot
-// take, naming the fillets and the line (the view is not read).
-void checkFootFillets(const char* routine, const Values& V, int32_t view);
+// The radius of the fillets V(24) at both ends of the boss's foot's end, V(26) across, in the view
+// from above: at most half of it (larger fillets would cross).
+double bossFootFillet(const Values& V);
+
+// The radius of the fillets V(24) at the web's root on the body's face in the view from above: at
+// most the face's line beside the web, `face` long.
+double webRootFillet(const Values& V, double face);
 
 // The radius of the fillets V(24) on the gusset foot in view 5: its top, V(21) wide, takes two and
 // its sides, V(27) high, one at their top; larger fillets meet on the top's middle or take the

@@ -247,12 +247,32 @@ const parttest::Table kTable(
         refused("nohublength", "V(28) = 0", 41, "IVSYDSKT: the hub's length V(28) = 0 must be above 0"),
         refused("thinspigot", "V(30) = 0.001", 11, "IVSYDSKT: the spigot's length V(30) = 0.001 must be above 0.001"),
         {.values = "IVSYDSKT", .label = "nospigot", .changes = "V(30) = 0", .code = 11, .at = kBom},
-        // The flanks follow the hub's chamfers (V(28) - V(29))/2 long: without them (V(29) = V(28))
-        // their outline runs back over itself (the first flank was not built, naming no value);
-        // chamfers of 0.5 build.
-        refused("nochamfers", "V(29) = 40", 11,
-                "IVSYDSKT: IVSYDSKT_SOLID11: the hub's chamfers (HUB_L V(28) - HUB_LC V(29))/2 = (40 - 40)/2 = 0 "
-                "must be above 0.001: the flanks' outline follows them, and without them runs back over itself"),
+        // The flanks follow the hub's chamfers (V(28) - V(29))/2 long: a band V(29) as long as the hub
+        // or longer leaves them no length, and the hub's, the flanks' and the web's ends are plain
+        // edges in every code (the first flank was not built, naming no value, and then every code
+        // refused it); chamfers of 0.5 build. The front views draw no end face circle HUB_DC.
+        {.values = "IVSYDSKT",
+         .label = "nochamfers",
+         .changes = "V(29) = 40",
+         .code = 11,
+         .at = kBom,
+         .solids = 29,
+         .whole = kWhole},
+        {.values = "IVSYDSKT", .label = "longband", .changes = "V(29) = 45", .code = 13, .at = kBom, .solids = 4},
+        {.values = "IVSYDSKT",
+         .label = "longband",
+         .changes = "V(29) = 45",
+         .code = 71,
+         .at = kInfoA,
+         .counts = {{"CIRCLE", 2}},
+         .extents = kRear},
+        {.values = "IVSYDSKT",
+         .label = "longband",
+         .changes = "V(29) = 45",
+         .code = 41,
+         .at = kInfoA,
+         .extents = kSide4},
+        {.values = "IVSYDSKT", .label = "longband", .changes = "V(29) = 45", .code = 31, .at = kInfoB, .extents = kTop},
         {.values = "IVSYDSKT", .label = "chamfers05", .changes = "V(29) = 39", .code = 11, .at = kBom, .solids = 29},
         refused("nohub", "V(16) = 0", 11,
                 "IVSYDSKT: IVSYDSKT_SOLID11: the hub HUB_D = 0 must be greater than 0 and the tangent from the arm "

@@ -215,24 +215,24 @@ const parttest::Table kTable(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD1KT: the bore in the boss's top V(33) = 56 must be below V(51) = 24"},
-            // The ring bolt's collar rests on the boss's top: a top no higher than the body's top
-            // (150 above the axis) would sink it into the body, and every code refuses it by name.
-            {.values = "IVSYSD1KT",
-             .label = "sunkboss",
-             .changes = "V(30) = 150",
-             .code = 21,
-             .status = kRefused,
-             .fault =
-                 "IVSYSD1KT: the ring bolt's seat on the boss's top above the axis V(30) = 150 must be above V(12) - "
-                 "V(16) = 150"},
+            // A boss's top no higher than the body's top, 150 above the axis, leaves the boss no height:
+            // the ring bolt's collar rests on the body's top (its ring up to 241) in every code (every
+            // code refused such a top).
             {.values = "IVSYSD1KT",
              .label = "sunkboss",
              .changes = "V(30) = 150",
              .code = 11,
-             .status = kRefused,
-             .fault =
-                 "IVSYSD1KT: the ring bolt's seat on the boss's top above the axis V(30) = 150 must be above V(12) - "
-                 "V(16) = 150"},
+             .note =
+                 "left out the boss and its red part (its top V(30) = 150 above the axis is no higher than the body's "
+                 "top V(12) - V(16) = 150)",
+             .at = kBom,
+             .solids = 50},
+            {.values = "IVSYSD1KT",
+             .label = "sunkboss",
+             .changes = "V(30) = 150",
+             .code = 21,
+             .at = kInfo,
+             .extents = Extents{-5, -100, 205, 241}},
             {.values = "IVSYSD1KT",
              .label = "boreinside",
              .changes = "V(33) = 23",
@@ -305,22 +305,16 @@ const parttest::Table kTable(
                 {"thickwire", "V(57) = 16", 31, "IVSYSD1KT: the ring's half wire V(57) = 16 must be below V(53)/4 = 8"},
                 {"noheads", "V(58) = 0", 61, "IVSYSD1KT: the screw heads' height V(58) = 0 must be above 0"},
                 {"thinheads", "V(59) = 0.001", 11, "IVSYSD1KT: the screw heads V(59) = 0.001 must be above 0.001"},
-                // The fillets V(24) round both ends of the boss's foot V(26) = 40 in view 3: half its
-                // width rounds the end whole, more crossed the two fillets (30), ran them past the
-                // end's lines (41) or, at the whole width, failed in the 2D routine (40). In view 5
-                // they round the gusset foot's top (V(21) = 60) at both ends and its sides (V(27) =
-                // 15) at their top: fillets larger than those take the whole sides or meet on the
-                // top's middle (a fillet of 16 ran past the sides' foot, refused before). Every code
-                // refuses what view 3 cannot take (the side views and the model drew it).
-                {"footfillets", "V(24) = 40", 31,
-                 "IVSYSD1KT: the fillets V(24) = 40 must be at most V(26)/2 = 20: they round both ends of the boss's "
-                 "foot and would cross"},
-                {"footfillets30", "V(24) = 30", 31,
-                 "IVSYSD1KT: the fillets V(24) = 30 must be at most V(26)/2 = 20: they round both ends of the boss's "
-                 "foot and would cross"},
-                {"footfillets41", "V(24) = 41", 31,
-                 "IVSYSD1KT: the fillets V(24) = 41 must be at most V(26)/2 = 20: they round both ends of the boss's "
-                 "foot and would cross"},
+                // The fillets V(24) round both ends of the boss's foot V(26) = 40 in view 3 and the web's
+                // root on the body's face (40 beside it): there they take at most half the end and the
+                // face's line, so larger fillets draw in every code (30 crossed, 41 ran past the end's
+                // lines, 40 failed in the 2D routine: every code refused them). In view 5 they round
+                // the gusset foot's top (V(21) = 60) at both ends and its sides (V(27) = 15) at their
+                // top: fillets larger than those take the whole sides or meet on the top's middle (a
+                // fillet of 16 ran past the sides' foot, refused before).
+                {"footfillets", "V(24) = 40", 31, "", kHalfWidth},
+                {"footfillets30", "V(24) = 30", 31, "", kHalfWidth},
+                {"footfillets41", "V(24) = 41", 31, "", kHalfWidth},
                 {"footfillets20", "V(24) = 20\nV(27) = 40", 31, "", kHalfWidth},
                 {"gussetfillets16", "V(24) = 16", 51, "", kInfo},
                 // A hub of 51 leaves the slots' corner 20.6 from the axis, and the gusset's fillets
@@ -336,15 +330,13 @@ const parttest::Table kTable(
                 {"gussetfillets15", "V(24) = 15", 51, "", kInfo},
                 {"gussettop31", "V(24) = 31\nV(27) = 40\nV(26) = 70", 51, "", kInfo},
                 {"gussettop30", "V(24) = 30\nV(27) = 40\nV(26) = 70", 51, "", kInfo},
-                {"sidefillets40", "V(24) = 40", 21,
-                 "IVSYSD1KT: the fillets V(24) = 40 must be at most V(26)/2 = 20: they round both ends of the boss's "
-                 "foot and would cross"},
+                {"sidefillets40", "V(24) = 40", 21, "", kInfo},
                 // Fillets so large that they would touch the hub beyond the slot's corner (a gusset
-                // foot wide and high enough to take them) drew the gusset on the slot's edge; they
-                // cross on the boss's foot first, refused in every code.
+                // foot wide and high enough to take them) drew the gusset on the slot's edge: refused
+                // in every code.
                 {"hubfillets", "V(24) = 250\nV(21) = 600\nV(27) = 300", 51,
-                 "IVSYSD1KT: the fillets V(24) = 250 must be at most V(26)/2 = 20: they round both ends of the boss's "
-                 "foot and would cross"},
+                 "IVSYSD1KT: the fillets V(24) = 250 must touch the hub V(18) = 80 between the gusset V(20) = 40 and "
+                 "the slots V(17) = 30"},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD1KT, kTable);
 
@@ -472,12 +464,8 @@ const parttest::Table kTableO(
                 {"nobosstop", "V(51) = 0", 31, "IVSYSD1KTO: the boss's top V(51) = 0 must be above 0"},
                 {"noheads", "V(52) = 0", 21, "IVSYSD1KTO: the screw heads' height V(52) = 0 must be above 0"},
                 {"thinheads", "V(53) = 0.001", 11, "IVSYSD1KTO: the screw heads V(53) = 0.001 must be above 0.001"},
-                {"footfillets", "V(24) = 40", 31,
-                 "IVSYSD1KTO: the fillets V(24) = 40 must be at most V(26)/2 = 20: they round both ends of the boss's "
-                 "foot and would cross"},
-                {"footfillets30", "V(24) = 30", 31,
-                 "IVSYSD1KTO: the fillets V(24) = 30 must be at most V(26)/2 = 20: they round both ends of the "
-                 "boss's foot and would cross"},
+                {"footfillets", "V(24) = 40", 31, "", kHalfWidth},
+                {"footfillets30", "V(24) = 30", 31, "", kHalfWidth},
                 {"footfillets20", "V(24) = 20\nV(27) = 40", 31, "", kHalfWidth},
                 {"gussetfillets16", "V(24) = 16", 51, "", kInfo},
                 // A hub of 51 leaves the slots' corner 20.6 from the axis, and the gusset's fillets

@@ -183,16 +183,30 @@ const parttest::Table kTable(
              .code = 11,
              .status = kRefused,
              .fault = "IVSYSD2KT: the bore in the boss's top V(35) = 56 must be below V(53) = 24"},
-            // The ring bolt's collar rests on the boss's top: a top no higher than the body's top
-            // (140 above the axis) would sink it into the body, and every code refuses it by name.
+            // A boss's top no higher than the body's top, 140 above the axis, leaves the boss no height:
+            // the ring bolt's collar rests on the body's top (its ring up to 181) in every code (every
+            // code refused such a top).
+            {.values = "IVSYSD2KT",
+             .label = "sunkboss",
+             .changes = "V(30) = 120",
+             .code = 11,
+             .note =
+                 "left out the boss and its red part (its top V(30) = 120 above the axis is no higher than the body's "
+                 "top V(12) - V(16) = 140)",
+             .at = kBom,
+             .solids = 51},
+            {.values = "IVSYSD2KT",
+             .label = "sunkboss",
+             .changes = "V(30) = 120",
+             .code = 21,
+             .at = kInfo,
+             .extents = Extents{-6.5, -100, 266.5, 181}},
             {.values = "IVSYSD2KT",
              .label = "sunkboss",
              .changes = "V(30) = 120",
              .code = 41,
-             .status = kRefused,
-             .fault =
-                 "IVSYSD2KT: the ring bolt's seat on the boss's top above the axis V(30) = 120 must be above V(12) - "
-                 "V(16) = 140"},
+             .at = kInfo,
+             .extents = Extents{-88, -106, 88, 181}},
             // The red ring in the boss's top is (V(26) - V(53))/2 long: a foot of 25 leaves it 0.5, too
             // short for two chamfers of 0.08 V(35) = 1.12 (it was refused in every code), and its
             // chamfers take 0.4 of that each; a foot as wide as the top or narrower leaves it none: the
@@ -247,22 +261,17 @@ const parttest::Table kTable(
                 {"widegusset", "V(20) = 160", 51, "IVSYSD2KT: the gusset V(20) = 160 must be below V(18) = 80"},
                 {"gusset", "V(20) = 79", 51, "", kInfo},
                 {"thinbody", "V(34) = 0.001", 11, "IVSYSD2KT: the body's thickness V(34) = 0.001 must be above 0.001"},
-                // The fillets V(24) round both ends of the boss's foot V(26) = 30 in view 3 (more than
-                // half of it crossed them; its whole width failed in the 2D routine) and the gusset
-                // foot's sides, V(27) = 15 high, at their top in view 5, where larger fillets take the
-                // whole sides (refused before).
-                {"footfillets16", "V(24) = 16", 31,
-                 "IVSYSD2KT: the fillets V(24) = 16 must be at most V(26)/2 = 15: they round both ends of the boss's "
-                 "foot and would cross"},
-                {"footfillets30", "V(24) = 30", 31,
-                 "IVSYSD2KT: the fillets V(24) = 30 must be at most V(26)/2 = 15: they round both ends of the boss's "
-                 "foot and would cross"},
+                // The fillets V(24) round both ends of the boss's foot V(26) = 30 in view 3 and the web's
+                // root on the body's face (15 beside it): there they take at most half the end and the
+                // face's line, so larger fillets draw in every code (more than half the end crossed
+                // them, its whole width failed in the 2D routine: every code refused them). They round
+                // the gusset foot's sides, V(27) = 15 high, at their top in view 5, where larger fillets
+                // take the whole sides (refused before).
+                {"footfillets16", "V(24) = 16", 31, "", kHalfWidth},
+                {"footfillets30", "V(24) = 30", 31, "", kHalfWidth},
                 {"footfillets15", "V(24) = 15", 31, "", kHalfWidth},
                 {"gussetfillets16", "V(24) = 16\nV(26) = 40", 51, "", kInfo},
-                // Every code refuses them alike (the model built what views 3 and 5 refused).
-                {"footfillets16", "V(24) = 16", 11,
-                 "IVSYSD2KT: the fillets V(24) = 16 must be at most V(26)/2 = 15: they round both ends of the boss's "
-                 "foot and would cross"},
+                {"footfillets16", "V(24) = 16", 11, "", kBom},
                 {"gussetfillets15", "V(24) = 15", 51, "", kInfo},
                 {"widecollar", "V(53) = 96", 31,
                  "IVSYSD2KT: the ring bolt's collar V(53) = 96 must be below V(55) = 32"},
@@ -388,9 +397,7 @@ const parttest::Table kTableO(
                 {"nothread", "V(35) = 0", 31, "IVSYSD2KTO: the bore's thread V(35) = 0 must be above 0"},
                 {"noheads", "V(54) = 0", 61, "IVSYSD2KTO: the screw heads' height V(54) = 0 must be above 0"},
                 {"wideneck", "V(33) = 240", 31, "IVSYSD2KTO: the neck V(33) = 240 must be below V(11) = 160"},
-                {"footfillets30", "V(24) = 30", 31,
-                 "IVSYSD2KTO: the fillets V(24) = 30 must be at most V(26)/2 = 15: they round both ends of the "
-                 "boss's foot and would cross"},
+                {"footfillets30", "V(24) = 30", 31, "", kHalfWidth},
             }));
 PARTTEST_FAMILY_TABLE(IVSYSD2KTO, kTableO);
 

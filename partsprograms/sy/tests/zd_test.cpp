@@ -169,13 +169,28 @@ const parttest::Table kTable(
          .code = 41,
          .at = kInfo,
          .extents = kEnd},
-        // Flats as wide as the corner circle are none: refused by name in every code.
+        // Flats as wide as the corner circle or wider cut none of it: the bar is round, the corner
+        // circle, in every view and the detailed model (every code refused them).
         {.values = "IVSYZDKT",
          .label = "flatsascorner",
          .changes = "V(12) = 50",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVSYZDKT: the flats V(12) = 50 must be below V(11) = 50"},
+         .at = kInfo,
+         .extents = parttest::Extents{-3, -25, 113, 25}},
+        {.values = "IVSYZDKT",
+         .label = "flatsascorner",
+         .changes = "V(12) = 50",
+         .code = 11,
+         .note = "left out the corner prisms (the flats V(12) = 50 cut nothing of the corner circle V(11) = 50: the "
+                 "bar is round)",
+         .at = kBom,
+         .solids = 2},
+        {.values = "IVSYZDKT",
+         .label = "flatswiderthancorner",
+         .changes = "V(12) = 60",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
         // The corners stand out of the core only below the corner circle (a core of 160 left the
         // detailed model's four corner prisms not built, naming no value; then every code refused
         // it): at or beyond it the core covers them and the bar is round, its circle the end views'
