@@ -28,6 +28,15 @@ namespace tivrend::ta {
 
 namespace {
 
+// The housing's walls (V(36) - V(37))/2 between its height and the inner height: of no thickness
+// (within the kernel's tolerance of 0) the pieces standing on them have none and the detailed
+// housing goes without them; below that the inner height reaches past the housing's height.
+void RequireWallsNotBelow(const char* routine, const RootRequest& r, const std::string& why) {
+    const double walls = 0.5 * (r.V(36) - r.V(37));
+    if (!(walls > -kKernelTolerance))
+        Refuse(routine, "the housing's walls (V(36) - V(37))/2 = " + Num(walls) + " must not be below 0" + why);
+}
+
 // A style text of the drivers: the name in a 40-character field.
 struct Style {
     std::string text;
@@ -363,10 +372,9 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                             ": they run from the notches' bottom V(61) - V(62) to V(89)/2");
     auto v = [&r](int32_t k) { return r.v.at(k); };
     // The housing's walls, (V(36) - V(37))/2 thick between its height and the inner height, carry
-    // the corner blocks, wedges and end lugs: of no thickness or less those folded over (the end
-    // lugs were reported not built, naming no value).
-    RequireAbove(housing, "the housing's walls (V(36) - V(37))/2", 0.5 * (r.V(36) - r.V(37)), kKernelTolerance,
-                 ": the corner blocks, wedges and end lugs stand on them");
+    // the corner blocks, wedges, outer ribs and end lugs: of no thickness the housing goes without
+    // them, thinner those would stand out of the housing's sides.
+    RequireWallsNotBelow(housing, r, ": the corner blocks, wedges, outer ribs and end lugs stand on them");
     // The pad ribs run from the body's ends V(79) out to the pads' ends V(63), as the lugs do in
     // view 6: where the two meet they have no length (the pads and their ribs were reported not
     // built, naming no value).
@@ -495,6 +503,10 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                    "(V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and (V(31) - V(17), V(91)/2) "
                                    "on one line: gussets of no thickness",
                                    [] { return 0; });
+        // On walls of no thickness (V(37) = V(36)) the pieces standing on them have none.
+        if (std::fabs(0.5 * (r.V(36) - r.V(37))) < kKernelTolerance)
+            build3d::optionalPiece("the corner blocks, corner wedges, long gussets, outer ribs and end lugs",
+                                   "V(37) = V(36) = " + Num(r.V(36)) + ": walls of no thickness", [] { return 0; });
         // The cut plate 38 runs from the side plate's edge V(12) to the bored section's start V(59)
         // before the boss's end: where they meet it has no length and the model goes without it,
         // saying so.
@@ -665,8 +677,7 @@ void RequireFlangeAndBody(const char* routine, const RootRequest& r) {
 // the inner lines inside the outline, the detailed model stands its corner blocks, wedges and end
 // lugs on the walls (and says so in its own words).
 void RequireHousingWalls(const char* routine, const RootRequest& r) {
-    RequireAbove(routine, "the housing's walls (V(36) - V(37))/2", 0.5 * (r.V(36) - r.V(37)), kKernelTolerance,
-                 ": the inner height V(37) must lie within the housing's height V(36)");
+    RequireWallsNotBelow(routine, r, ": the inner height V(37) must lie within the housing's height V(36)");
 }
 
 }  // namespace

@@ -92,8 +92,11 @@ private:
     // height (or width), the end webs 22 and 26 from -A49 to A34 - A7 where those meet, the web
     // plates 68 to 71 of thickness 2 A70 - A25 where that is 0, the slanted gussets 15 and 16 where
     // they have no thickness, the cut plate 38 from A3 to A48 where those meet, the pads 3 to 6 and
-    // the pad ribs 53 to 60 from A70 to A6/2 where those meet.
+    // the pad ribs 53 to 60 from A70 to A6/2 where those meet, and the corner blocks 8 to 11, the
+    // corner wedges 12 and 13, the long gussets 17 and 18, the outer ribs 41 to 50 and the end lugs
+    // 64 to 67 on walls of no thickness (A24 = A25).
     bool leftOut_[72] = {};
+    bool noWalls() const { return std::fabs(0.5 * A(24) - 0.5 * A(25)) < kKernelTolerance; }
 
     int32_t p(double x, double y, double z) const { return build3d::at(R, {x, y, z}); }
     void housingStyle() const { setStyle(styles_.housing, styles_.housingLength, true); }
@@ -199,6 +202,8 @@ private:
     // 8 to 11. The corner blocks below and their copies above.
     void blocks(int32_t* s) {
         housingStyle();
+        for (int k = 8; k <= 11; ++k) leftOut_[k] = noWalls();
+        if (noWalls()) return;
         double x = E - A(48), z = -0.5 * A(24), a = A(48) - A(47), h = 0.5 * A(24) - 0.5 * A(25);
         double y8 = A(65) - A(49), b8 = A(49) + A(50) - A(65) - A(51), y9 = A(50), b9 = -A(7) + A(18) - A(50);
         s[8] = SLD_BLOCK_CORNER(&R, &x, &y8, &z, &a, &b8, &h);
@@ -210,10 +215,13 @@ private:
     // 12 to 18. The corner wedges, the flat gusset, the slanted and the long gussets.
     void gussets(int32_t* s) {
         const double xw = E - A(47), yw = -A(7) + A(18), dw = 0.5 * A(24) - 0.5 * A(25);
-        s[12] =
-            prism({p(xw, yw, 0.5 * A(24)), p(xw, yw, 0.5 * A(25)), p(xw, yw + dw, 0.5 * A(25))}, D[4], A(48) - A(47));
-        s[13] = prism({p(xw, yw, -0.5 * A(24)), p(xw, yw, -0.5 * A(25)), p(xw, yw + dw, -0.5 * A(25))}, D[4],
-                      A(48) - A(47));
+        leftOut_[12] = leftOut_[13] = noWalls();
+        if (!noWalls()) {
+            s[12] = prism({p(xw, yw, 0.5 * A(24)), p(xw, yw, 0.5 * A(25)), p(xw, yw + dw, 0.5 * A(25))}, D[4],
+                          A(48) - A(47));
+            s[13] = prism({p(xw, yw, -0.5 * A(24)), p(xw, yw, -0.5 * A(25)), p(xw, yw + dw, -0.5 * A(25))}, D[4],
+                          A(48) - A(47));
+        }
         const double xg = E - A(48), y19 = -A(7) + A(19), y20 = -A(7) + A(20), y23 = -A(7) + A(23);
         const double y22 = -A(7) + A(22), h27 = 0.5 * A(27);
         s[14] = prism({p(xg, y19, h27), p(xg, y20, h27), p(0, y19, h27)}, D[3], A(27));
@@ -223,6 +231,9 @@ private:
             s[15] = prism({p(xg, y23, 0.5 * A(25)), G2, p(0, y23, 0.5 * A(25))}, D[6], L);
             s[16] = prism({p(xg, y23, -0.5 * A(25)), G3, p(0, y23, -0.5 * A(25))}, D[7], L);
         }
+        // The long gussets rise the walls' thickness out of the flat gusset's plane.
+        leftOut_[17] = leftOut_[18] = noWalls();
+        if (noWalls()) return;
         s[17] = prism({shifted(G3, D[7], L), p(xg, y20, -h27), p(0, y19, -h27)}, D[1], xg);
         s[18] = prism({shifted(G2, D[6], L), p(xg, y20, h27), p(0, y19, h27)}, D[1], xg);
     }
@@ -376,6 +387,9 @@ private:
         // end E - A46: where the two meet they have no length and are left out.
         const bool cornersOut = std::fabs(A(47) - A(46)) < kKernelTolerance;
         for (int k : {42, 44, 45, 46, 47, 48}) leftOut_[k] = cornersOut;
+        // On walls of no thickness the ribs have no height.
+        for (int k = 41; k <= 50; ++k) leftOut_[k] = leftOut_[k] || noWalls();
+        if (noWalls()) return;
         for (int k = 0; k < 6; ++k) {
             if (leftOut_[41 + k]) continue;
             Rib r = kPart7[k];
@@ -452,14 +466,18 @@ private:
     void endPieces(int32_t* s) {
         const double yA = A(65) - A(49), yB = A(50) - A(51), z25 = -0.5 * A(25), z70 = -A(70);
         const double d = 0.5 * A(24) - 0.5 * A(25), zTop = 0.5 * A(24) - A(25);
-        s[64] = prism({p(0, yA - 2, z70), p(0, yA, z70), p(0, yA, z25), p(0, yB, z25), p(0, yB, z70), p(0, yB + 2, z70),
+        for (int k = 64; k <= 67; ++k) leftOut_[k] = noWalls();
+        if (!noWalls()) {
+            s[64] =
+                prism({p(0, yA - 2, z70), p(0, yA, z70), p(0, yA, z25), p(0, yB, z25), p(0, yB, z70), p(0, yB + 2, z70),
                        p(0, yB + 2, z25), p(0, yB - d - 2, zTop), p(0, yA + d - 2, zTop), p(0, yA - 2, z25)},
                       D[1], 51.8);
-        double none = 0, lugLength = 51.8;
-        s[65] = build3d::rotated(s[64], point_, 0, 0, 180);
-        SHIFT_DISPLACEMENT_ENT(&s[65], &lugLength, &none, &none);
-        s[66] = shifted(s[64], D[1], A(67) - 51.8);
-        s[67] = shifted(s[65], D[1], A(67) - 51.8);
+            double none = 0, lugLength = 51.8;
+            s[65] = build3d::rotated(s[64], point_, 0, 0, 180);
+            SHIFT_DISPLACEMENT_ENT(&s[65], &lugLength, &none, &none);
+            s[66] = shifted(s[64], D[1], A(67) - 51.8);
+            s[67] = shifted(s[65], D[1], A(67) - 51.8);
+        }
         const double xw = 2 * (E - A(48)) - 103.6;
         for (int k = 68; k <= 71; ++k) leftOut_[k] = std::fabs(2 * A(70) - A(25)) < kKernelTolerance;
         if (leftOut_[68]) return;

@@ -239,10 +239,22 @@ const parttest::Table kTable(
         refusedHousing("thinwalls", "V(37) = 0.001", "the inner height V(37) = 0.001 must be above 0.001"),
         refusedHousing("thingusset", "V(91) = 0.001", "the flat gusset's height V(91) = 0.001 must be above 0.001"),
         refusedHousing("thinflangebody", "V(63) = 0.001", "the flange body's length V(63) = 0.001 must be above 0.001"),
+        // Walls of no thickness (V(37) = V(36)): the corner blocks, wedges, long gussets, outer ribs
+        // and end lugs standing on them have none, and the model goes without them, saying so (it
+        // was refused); the views draw the inner lines on the outline.
+        {.values = "IVTAGH2KT",
+         .label = "flatwalls",
+         .changes = "V(36) = 360",
+         .code = 11,
+         .note = "left out the corner blocks, corner wedges, long gussets, outer ribs and end lugs (V(37) = V(36) = "
+                 "360: walls of no thickness)",
+         .at = kBom,
+         .solids = 73},
+        {.values = "IVTAGH2KT", .label = "flatwalls", .changes = "V(36) = 360", .code = 41, .at = kLow},
         // Walls of negative thickness folded the end lugs (reported not built, naming no value).
         refusedHousing("nowalls", "V(36) = 320",
-                       "the housing's walls (V(36) - V(37))/2 = -20 must be above 0.001: the corner blocks, wedges and "
-                       "end lugs stand on them"),
+                       "the housing's walls (V(36) - V(37))/2 = -20 must not be below 0: the corner blocks, wedges, "
+                       "outer ribs and end lugs stand on them"),
         refusedHousing("thinbore", "V(80) = 0.001", "the bore's diameter V(80) = 0.001 must be above 0.001"),
         // Pad ribs from the body's ends to pads as long as the body have no length (the pads and
         // their ribs were reported not built, naming no value); view 6 refuses the lugs' end so.

@@ -215,7 +215,7 @@ const parttest::Table kTable(
          .changes = "V(37) = 410",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "IVTAGH3KT: IVTAGH3KT_SOLID13: the housing's walls (V(36) - V(37))/2 = -5 must be above 0.001: the "
+         .fault = "IVTAGH3KT: IVTAGH3KT_SOLID13: the housing's walls (V(36) - V(37))/2 = -5 must not be below 0: the "
                   "inner height V(37) must lie within the housing's height V(36)"},
         {.values = "IVTAGH3KT",
          .label = "flatpads",

@@ -59,7 +59,7 @@ const parttest::Table kTable(
          .changes = "V(37) = 445.5",
          .code = 31,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW3: the housing's walls (V(36) - V(37))/2 = -22.75 must be above 0.001: the "
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW3: the housing's walls (V(36) - V(37))/2 = -22.75 must not be below 0: the "
                   "inner height V(37) must lie within the housing's height V(36)"},
         // The slanted gussets from (-180, 180) to (-185, 200), slanting towards (V(31) - V(17), 160):
         // on one line at V(31) = 25 they have no thickness, and the model goes without them, saying
