@@ -322,13 +322,17 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
                                     holeOf(1));
     }
     // The ribs: the bottom one in x = 0 from the lowest corner up to the body, the top ones in
-    // x = +-d18/2 from the body out to the flange.
-    const int32_t bottomRib =
-        build3d::polygonSurface({pt(0, -d(19), d(12)), pt(0, m.ys, d(13) - d(16)), pt(0, m.ys, d(12))});
-    const int32_t topRibPlus = build3d::polygonSurface(
-        {pt(d(18) / 2, rho1, d(12)), pt(d(18) / 2, rho1, d(13) - d(16)), pt(d(18) / 2, rho2, d(12))});
-    const int32_t topRibMinus = build3d::polygonSurface(
-        {pt(-d(18) / 2, rho1, d(12)), pt(-d(18) / 2, rho1, d(13) - d(16)), pt(-d(18) / 2, rho2, d(12))});
+    // x = +-d18/2 from the body out to the flange. Ribs that end at the flange's back have no length
+    // and are left out.
+    const bool ribs = std::fabs(d(13) - d(16) - d(12)) > kKernelTolerance;
+    int32_t bottomRib = 0, topRibPlus = 0, topRibMinus = 0;
+    if (ribs) {
+        bottomRib = build3d::polygonSurface({pt(0, -d(19), d(12)), pt(0, m.ys, d(13) - d(16)), pt(0, m.ys, d(12))});
+        topRibPlus = build3d::polygonSurface(
+            {pt(d(18) / 2, rho1, d(12)), pt(d(18) / 2, rho1, d(13) - d(16)), pt(d(18) / 2, rho2, d(12))});
+        topRibMinus = build3d::polygonSurface(
+            {pt(-d(18) / 2, rho1, d(12)), pt(-d(18) / 2, rho1, d(13) - d(16)), pt(-d(18) / 2, rho2, d(12))});
+    }
 
     // Each piece named with the values it is built from, for the message of a piece the kernel did
     // not build.
@@ -385,16 +389,23 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     add("web", kWeb, m.web());
     build3d::surfaceStyle(style1);
     add("base block", kBaseBlock, m.baseBlock());
-    const int32_t rib1 = styled("first bottom rib", kBottomRib, bottomRib, {1, 0, 0}, d(17));
-    build3d::rotate(rib1, P7, d(20) / 2, 0, 0);
-    const int32_t rib2 = styled("second bottom rib", kBottomRib, bottomRib, {-1, 0, 0}, d(17));
-    build3d::rotate(rib2, P7, -d(20) / 2, 0, 0);
-    const int32_t top1 = styled("top rib on +x", kTopRib, topRibPlus, {-1, 0, 0}, d(17));
-    build3d::rotate(top1, P7, 45, 0, 0);
-    add("turned top rib on +x", kTopRib, build3d::rotated(top1, P7, -90, 0, 0));
-    const int32_t top2 = styled("top rib on -x", kTopRib, topRibMinus, {1, 0, 0}, d(17));
-    build3d::rotate(top2, P7, 45, 0, 0);
-    add("turned top rib on -x", kTopRib, build3d::rotated(top2, P7, -90, 0, 0));
+    if (ribs) {
+        const int32_t rib1 = styled("first bottom rib", kBottomRib, bottomRib, {1, 0, 0}, d(17));
+        build3d::rotate(rib1, P7, d(20) / 2, 0, 0);
+        const int32_t rib2 = styled("second bottom rib", kBottomRib, bottomRib, {-1, 0, 0}, d(17));
+        build3d::rotate(rib2, P7, -d(20) / 2, 0, 0);
+        const int32_t top1 = styled("top rib on +x", kTopRib, topRibPlus, {-1, 0, 0}, d(17));
+        build3d::rotate(top1, P7, 45, 0, 0);
+        add("turned top rib on +x", kTopRib, build3d::rotated(top1, P7, -90, 0, 0));
+        const int32_t top2 = styled("top rib on -x", kTopRib, topRibMinus, {1, 0, 0}, d(17));
+        build3d::rotate(top2, P7, 45, 0, 0);
+        add("turned top rib on -x", kTopRib, build3d::rotated(top2, P7, -90, 0, 0));
+    } else {
+        build3d::optionalPiece("the six ribs",
+                               "they end at V(23) - V(26) = " + Num(d(13) - d(16)) +
+                                   ", on the flange's back V(22) = " + Num(d(12)) + ", and have no length",
+                               [] { return 0; });
+    }
     build3d::surfaceStyle(style1);
     const auto [left, right] = m.sideWalls(alpha);
     add("side wall on -x", kSideWall, left);

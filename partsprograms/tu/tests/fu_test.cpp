@@ -280,6 +280,16 @@ const parttest::Table kFU(
          .at = kBom,
          .solids = 8,
          .boxes = {kFlangeBlock}},
+        // Ribs ending on the flange's back V(22) = 20 (V(23) - V(26) = 20) have no length: the detailed
+        // model goes without them and says so (they were not built, while the other codes drew the size).
+        {.values = "IVTUFUKT",
+         .label = "noribs",
+         .changes = "V(23) = 50",
+         .code = 11,
+         .note = "left out the six ribs (they end at V(23) - V(26) = 20, on the flange's back V(22) = 20, and have "
+                 "no length)",
+         .at = kBom,
+         .solids = 29},
         refused("bodyinflange", "V(23) = 0  # the body would end before the flange's face (20)", 13,
                 "IVTUFUKT: IVTUFUKT_SOLID13: the body's end V(23) = 0 must lie beyond the flange's face "
                 "V(22) = 20"),
