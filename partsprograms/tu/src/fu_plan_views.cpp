@@ -58,6 +58,9 @@ fu::Loop footOutline(const ViewArgs& a) {
     loop.insert(loop.begin() + 4, fu::Edge{{-x10, slot + r}, {-x10 + r, slot}, r, {-x10 + r, slot + r}, true});
     return loop;
 }
+// Whether the slot's fillets are quarter circles between its sides and its bottom: the notched
+// outline is built from them (larger ones are drawn by the 2D interface as it rounds them).
+bool slotFilletsFit(const ViewArgs& a) { return 2 * a(12) <= a(10) && a(12) <= a(11); }
 std::vector<fu::Disc> footHoles(const ViewArgs& a) {
     return {{{-a(14), a(9) - a(15)}, a(16) / 2}, {{a(14), a(9) - a(15)}, a(16) / 2}};
 }
@@ -90,7 +93,7 @@ int32_t notchedFoot(int32_t point, const fu::Loop& loop) {
 }  // namespace
 
 void RequireFuPlanHoles(const ViewArgs& a) {
-    if (a(16) == 0) return;
+    if (a(16) == 0 || !slotFilletsFit(a)) return;
     const fu::Cut cut = fu::CutDiscs(footOutline(a), footHoles(a));
     const std::string holes = "the plan views' foot holes V(16) = " + Num(a(16)) + " at x = +-V(13) = +-" + Num(a(14)) +
                               ", V(36) = " + Num(a(15)) + " from the far end V(24) = " + Num(a(9));
@@ -121,7 +124,8 @@ void footPlan(int32_t point, const ViewArgs& a, int32_t w, int32_t f, double axi
 
     // Holes that reach over the outline notch it: the outline runs along their arcs there, and of
     // those holes only the centre lines are drawn.
-    const fu::Cut cut = a(16) != 0 ? fu::CutDiscs(footOutline(a), footHoles(a)) : fu::Cut{{}, {false, false}, false};
+    const fu::Cut cut = a(16) != 0 && slotFilletsFit(a) ? fu::CutDiscs(footOutline(a), footHoles(a))
+                                                        : fu::Cut{{}, {false, false}, false};
     const bool notched = cut.crossed[0] || cut.crossed[1];
     int32_t outline = 0;
     if (notched) {
