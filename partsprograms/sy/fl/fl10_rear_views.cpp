@@ -66,21 +66,46 @@ struct Rear00 : Frame {
         return onHole ? std::atan2(y - g.a, x) : std::atan2(y, x);
     }
 
-    // The whole lug's outline over the circle S25 that passes over its bulge: the flanks 30 up to
-    // the circle S25 and its arc across (capped), or the pad's circle 30 whole above the arc 135.5
-    // (round). The base arc and its transitions as in every lug.
-    int32_t outlineOverBulge(const fl10::RearLug00& g, int32_t P7, int32_t M3, int32_t M4, int32_t P8, int32_t P9,
-                             int32_t P10, int32_t M1, int32_t M2, int32_t V1, int32_t V2, int32_t V3) const {
+    // Where the lug meets the arc 134.5 about R below: the flank's lower end P8 on the left (on the
+    // arc 135.5 where the small arcs through P9 and P10 join it to the base, on 134.5 where it is cut
+    // off sharply, the pad's lowest point where it lies wholly beyond), M3 its mirror image.
+    struct Base {
+        fl10::LugBase kind;
+        int32_t P8, P9, P10, M1, M2, M3;
+    };
+
+    static void drawBase(const Base& b, int32_t V2) {
+        if (b.kind == fl10::LugBase::joined) {
+            arc(134.5, b.P10, b.M1, V2);
+            arcThrough(b.P8, b.P9, b.P10);
+            arcThrough(b.M1, b.M2, b.M3);
+        } else if (b.kind == fl10::LugBase::sharp) {
+            arc(134.5, b.P8, b.M3, V2);
+        }
+    }
+
+    // The whole lug's outline where it does not follow the construction of the main sizes: the
+    // flanks 30 from the base up to the circle S25, its arcs to the bulge 20 (shoulder) or across
+    // (capped), or the pad's circle 30 whole above the base (round).
+    int32_t wholeOutline(const fl10::RearLug00& g, int32_t P6, int32_t P7, int32_t M4, int32_t M5, const Base& b,
+                         int32_t V1, int32_t V2, int32_t V3) const {
         const int32_t group = draw2d::openGroup();
-        arc(134.5, P10, M1, V2);
-        arcThrough(P8, P9, P10);
-        arcThrough(M1, M2, M3);
+        drawBase(b, V2);
         if (g.top() == fl10::LugTop::round) {
-            arc(30, M3, P8, V3);
+            if (b.kind == fl10::LugBase::none)
+                circle(30, V3);
+            else
+                arc(30, b.M3, b.P8, V3);
         } else {
-            arc(30, M3, M4, V3);
-            arc(30, P7, P8, V3);
-            arc(S25 / 2, M4, P7, V1);
+            arc(30, b.M3, M4, V3);
+            arc(30, P7, b.P8, V3);
+            if (g.top() == fl10::LugTop::shoulder) {
+                const int32_t E1 = arc(S25 / 2, P6, P7, V1), E3 = arc(S25 / 2, M4, M5, V1), E6 = arc(20, M5, P6, V3);
+                draw2d::fillet(E3, E6, 2);
+                draw2d::fillet(E6, E1, 2);
+            } else {
+                arc(S25 / 2, M4, P7, V1);
+            }
         }
         closeGroup(group);
         return group;
@@ -90,20 +115,20 @@ struct Rear00 : Frame {
     // it: the flat runs from the flank's crossing below the hole, the left transition or the base
     // arc 134.5 (as far out as the flank rises from it) up to the arc S25 it crosses or the flank's
     // crossing above the hole.
-    int32_t bottomOutline(const fl10::RearLug00& g, int32_t P6, int32_t P7, int32_t M3, int32_t M4, int32_t M5,
-                          int32_t P8, int32_t P9, int32_t P10, int32_t M1, int32_t M2, int32_t V1, int32_t V2,
-                          int32_t V3) const {
+    int32_t bottomOutline(const fl10::RearLug00& g, int32_t P6, int32_t P7, int32_t M4, int32_t M5, const Base& b,
+                          int32_t V1, int32_t V2, int32_t V3) const {
         const double s = fl10::kFlatOnPad;
         const fl10::LugTop top = g.top();
         const bool cut = g.flatCuts(), overArc = top != fl10::LugTop::round && g.across(30, g.r25) > 25;
-        const double x8 = g.across(30, 135.5), x10 = g.across(28, 134.5);
+        const bool joined = b.kind == fl10::LugBase::joined;
+        const double x8 = g.lowAcross(), x10 = joined ? g.across(28, 134.5) : 0;
         // The upper end of the flat and the lower one.
         int32_t U = 0, D = 0, Dm = 0;
         if (cut) {
             U = overArc ? P(-25, std::sqrt(g.r25 * g.r25 - 625)) : P(-25, g.a + s);
             if (x8 < 25) {
                 D = P(-25, g.a - s);
-            } else if (x10 >= 25) {
+            } else if (!joined || x10 >= 25) {
                 D = P(-25, std::sqrt(134.5 * 134.5 - 625));
             } else {
                 // The circle through the transition's three points, crossed between P8 and P10.
@@ -127,12 +152,11 @@ struct Rear00 : Frame {
             }
         }
         const int32_t group = draw2d::openGroup();
-        arcThrough(M1, M2, M3);
         int32_t E1 = 0, E3 = 0, E6 = 0;
         if (top == fl10::LugTop::round) {
-            arc(30, M3, cut ? U : P8, V3);
+            arc(30, b.M3, cut ? U : b.P8, V3);
         } else {
-            arc(30, M3, M4, V3);
+            arc(30, b.M3, M4, V3);
             if (top == fl10::LugTop::shoulder) {
                 E3 = arc(S25 / 2, M4, M5, V1);
                 E6 = arc(20, M5, P6, V3);
@@ -140,22 +164,26 @@ struct Rear00 : Frame {
             } else {
                 arc(S25 / 2, M4, overArc && cut ? U : P7, V1);
             }
-            if (!overArc || !cut) arc(30, P7, cut ? U : P8, V3);
+            if (!overArc || !cut) arc(30, P7, cut ? U : b.P8, V3);
         }
         if (!cut || x8 < 25) {
             if (cut) {
                 draw2d::line(U, D);
-                arc(30, D, P8, V3);
+                arc(30, D, b.P8, V3);
             }
-            arcThrough(P8, P9, P10);
-            arc(134.5, P10, M1, V2);
+            drawBase(b, V2);
         } else {
             draw2d::line(U, D);
-            if (Dm) {
-                arcThrough(D, Dm, P10);
-                arc(134.5, P10, M1, V2);
+            if (!joined) {
+                arc(134.5, D, b.M3, V2);
             } else {
-                arc(134.5, D, M1, V2);
+                arcThrough(b.M1, b.M2, b.M3);
+                if (Dm) {
+                    arcThrough(D, Dm, b.P10);
+                    arc(134.5, b.P10, b.M1, V2);
+                } else {
+                    arc(134.5, D, b.M1, V2);
+                }
             }
         }
         if (E1) {
@@ -223,11 +251,12 @@ struct Rear00 : Frame {
     void draw() const {
         const fl10::RearLug00 lug = fl10::RearLug00::of(S13, S25, S27);
         const bool shoulder = lug.top() == fl10::LugTop::shoulder, round = lug.top() == fl10::LugTop::round;
+        const bool joined = lug.base() == fl10::LugBase::joined, noBase = lug.base() == fl10::LugBase::none;
         // The main sizes' construction of the details: the bore between the bulge and the pad's
         // circle, beyond S25, and the flat crossing the bore's arc there.
         // The flat cuts the bottom lug's arc S25 between the bulge and the flank.
         const bool overShoulder = shoulder && lug.across(30, lug.r25) > 25;
-        const bool plainBottom = overShoulder && lug.across(30, 135.5) < 25;
+        const bool plainBottom = joined && overShoulder && lug.across(30, 135.5) < 25;
         const bool plainDetails = plainBottom && lug.r27 > lug.r25 && lug.r27 < lug.a + 20 &&
                                   std::min(lug.across(20, lug.r27), lug.across(30, lug.r27)) < 25 &&
                                   25 < std::max(lug.across(20, lug.r27), lug.across(30, lug.r27));
@@ -239,10 +268,13 @@ struct Rear00 : Frame {
                       C7 = circle(S27 / 2, V1);
         // Each crossing of a circle about the hole with one about R lies left of the lug's axis.
         const int32_t P6 = shoulder ? draw2d::crossing(C1, C2) : 0, P7 = round ? 0 : draw2d::crossing(C3, C2),
-                      P8 = draw2d::crossing(C3, C4), P9 = draw2d::crossing(C3, C5), P10 = draw2d::crossing(C6, C5);
+                      P8 = joined   ? draw2d::crossing(C3, C4)
+                           : noBase ? P(0, lug.a - 30)
+                                    : draw2d::crossing(C3, C5),
+                      P9 = joined ? draw2d::crossing(C3, C5) : 0, P10 = joined ? draw2d::crossing(C6, C5) : 0;
         const int32_t A = draw2d::line(P1, P4);
-        const int32_t M1 = mirror(P10, A), M2 = mirror(P9, A), M3 = mirror(P8, A), M4 = P7 ? mirror(P7, A) : 0,
-                      M5 = P6 ? mirror(P6, A) : 0;
+        const int32_t M1 = P10 ? mirror(P10, A) : 0, M2 = P9 ? mirror(P9, A) : 0, M3 = noBase ? P8 : mirror(P8, A),
+                      M4 = P7 ? mirror(P7, A) : 0, M5 = P6 ? mirror(P6, A) : 0;
         const int32_t P11 = plainDetails ? draw2d::crossing(C1, C7) : 0,
                       P12 = plainDetails ? draw2d::crossing(C3, C7) : 0;
         const int32_t M6 = P12 ? mirror(P12, A) : 0, M7 = P11 ? mirror(P11, A) : 0;
@@ -264,8 +296,9 @@ struct Rear00 : Frame {
         silhouette(contours);
 
         level();
+        const Base base{lug.base(), P8, P9, P10, M1, M2, M3};
         int32_t G2 = 0;
-        if (shoulder) {
+        if (shoulder && joined) {
             G2 = draw2d::openGroup();
             const int32_t E1 = arc(S25 / 2, P6, P7, V1);
             arc(134.5, P10, M1, V2);
@@ -279,7 +312,7 @@ struct Rear00 : Frame {
             draw2d::fillet(E6, E1, 2);
             closeGroup(G2);
         } else {
-            G2 = outlineOverBulge(lug, P7, M3, M4, P8, P9, P10, M1, M2, V1, V2, V3);
+            G2 = wholeOutline(lug, P6, P7, M4, M5, base, V1, V2, V3);
         }
         contourSilhouette(G2);
 
@@ -335,7 +368,7 @@ struct Rear00 : Frame {
             draw2d::line(P23, P24);
             closeGroup(G5);
         } else {
-            G5 = bottomOutline(lug, P6, P7, M3, M4, M5, P8, P9, P10, M1, M2, V1, V2, V3);
+            G5 = bottomOutline(lug, P6, P7, M4, M5, base, V1, V2, V3);
         }
         turnInPlace(G5, R, 180);
         contourSilhouette(G5);

@@ -112,21 +112,21 @@ std::vector<Row> rows() {
     auto refused = [](int code, std::string fault) {
         return Row{.values = "IVSYFL10KT", .code = code, .status = parttest::kRefused, .fault = "IVSYFL10KT: " + fault};
     };
-    r.push_back(parttest::scaledCopy(refused(21,
-                                             "IVSYFL10KT_VIEW2: the holes' circle S13 = 3.1 must lie between 280 "
-                                             "and 325, where the pocket's circles 30 and 28 about each hole meet "
-                                             "its fixed circles 134.5 to 170 about the axis"),
-                                     parttest::kHundredth, notLengths));
+    r.push_back(parttest::scaledCopy(
+        refused(21,
+                "IVSYFL10KT_VIEW2: the holes' circle S13 = 3.1 must lie between 280 and 400, where the pocket's "
+                "circle 30 about each hole meets the collar's circle 170"),
+        parttest::kHundredth, notLengths));
     r.push_back(parttest::scaledCopy(refused(41,
                                              "IVSYFL10KT_VIEW46: the holes' circle S13 = 3100 must lie between "
                                              "280 and 400, where the boss of radius 30 about each hole meets the "
                                              "collar's circle 170"),
                                      parttest::kTenfold, notLengths));
-    r.push_back(parttest::scaledCopy(refused(71,
-                                             "IVSYFL10KT_VIEW7: the holes' circle S13 = 31 must lie between 213 "
-                                             "and 325, where the lug's circles 28 and 30 about each hole meet its "
-                                             "fixed circles 134.5 and 135.5 about the axis"),
-                                     {"tenth", 0.1}, notLengths));
+    r.push_back(parttest::scaledCopy(
+        refused(71,
+                "IVSYFL10KT_VIEW7: the holes' circle S13 = 31 must be at least 213, where the lug's circles 28 "
+                "and 30 about each hole reach its fixed circles 134.5 and 135.5 about the axis"),
+        {"tenth", 0.1}, notLengths));
     Row neck = refused(51,
                        "IVSYFL10KT_VIEW5: the neck from the plate's back face S22 = 40 to the collar S24 = 40 must "
                        "have a length: S24 must exceed S22");
@@ -174,12 +174,26 @@ std::vector<Row> rows() {
     r.push_back(low);
     for (auto [label, changes] : kRearLugs)
         r.push_back({.values = "IVSYFL10KT", .label = label, .changes = changes, .code = 71, .at = Point{0, -225}});
+    // Holes' circles past 325: the pockets and lugs meet the arc 134.5 below with their circle 30
+    // only (cut off sharply, 327) or not at all (360, 390; past 375 the pocket lies beyond the circle
+    // 157.5), on a plate 540 with the large holes on 490; every view draws them.
+    for (auto [label, changes] : {std::pair{"sharp327", "V(13) = 327\nV(19) = 540\nV(26) = 490"},
+                                  {"free360", "V(13) = 360\nV(25) = 340\nV(19) = 540\nV(26) = 490"},
+                                  {"free390", "V(13) = 390\nV(25) = 430\nV(27) = 420\nV(19) = 540\nV(26) = 490"}})
+        for (int code : {21, 31, 41, 51, 61, 71}) {
+            const bool atR = code == 31 || code == 61;
+            r.push_back({.values = "IVSYFL10KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = atR ? Point{0, 0} : Point{0, -270}});
+        }
     // The bottom lug's flat 25 from its axis now runs from the base arc on a holes' circle of 265
     // too; the front view's pockets refuse it in every code.
-    Row flank =
-        refused(71,
-                "IVSYFL10KT_VIEW2: the holes' circle S13 = 265 must lie between 280 and 325, where the "
-                "pocket's circles 30 and 28 about each hole meet its fixed circles 134.5 to 170 about the axis");
+    Row flank = refused(
+        71,
+        "IVSYFL10KT_VIEW2: the holes' circle S13 = 265 must lie between 280 and 400, where the pocket's circle 30 "
+        "about each hole meets the collar's circle 170");
     flank.label = "holeCircle265";
     flank.changes = "V(13) = 265";
     r.push_back(flank);
