@@ -101,9 +101,10 @@ inline void refuseSide00(const char* routine, double S13, double S22, double S24
 // Rear view of "00": the lug about each hole a = S13/2 from R. Its outline is the pad of radius 30
 // about the hole cut by the circle S25, with the bulge 20 about the hole standing out over it
 // (`shoulder`); a circle S25 that passes over the bulge cuts only the flanks (`capped`), one past
-// the flanks leaves the pad round (`round`). Behind it the pad runs on to the bore S27: where the
+// the flanks leaves the pad round (`round`), and one below the bulge leaves the bulge standing
+// apart above the pad (`apart`). Behind it the pad runs on to the bore S27: where the
 // bore lies beyond S25 its flanks 30 and the bore's arc show beside the outline.
-enum class LugTop { shoulder, capped, round };
+enum class LugTop { apart, shoulder, capped, round };
 // Below, the pad meets the arc 134.5 about R joined to it by small arcs through the circles 28 and 30
 // about the hole, cut off by it sharply where only the circle 30 reaches it, or not at all.
 enum class LugBase { joined, sharp, none };
@@ -113,7 +114,12 @@ struct RearLug00 {
 
     static RearLug00 of(double S13, double S25, double S27) { return {S13 / 2, S25 / 2, S27 / 2}; }
     LugBase base() const { return a - 28 <= 134.5 ? LugBase::joined : a - 30 < 134.5 ? LugBase::sharp : LugBase::none; }
-    LugTop top() const { return r25 < a + 20 ? LugTop::shoulder : r25 < a + 30 ? LugTop::capped : LugTop::round; }
+    LugTop top() const {
+        return r25 <= a - 20  ? LugTop::apart
+               : r25 < a + 20 ? LugTop::shoulder
+               : r25 < a + 30 ? LugTop::capped
+                              : LugTop::round;
+    }
     // The crossing, left of the lug's axis, of the circle of the radius `about` the hole with the
     // circle of the radius r about R: its offset from the axis and its height above R.
     double height(double about, double r) const { return (a * a + r * r - about * about) / (2 * a); }
@@ -132,24 +138,24 @@ struct RearLug00 {
     // about the hole's height; it reaches the lug where the flank rises to it below S25.
     static double flatOnPad() { return std::sqrt(30.0 * 30.0 - 25.0 * 25.0); }
     bool flatCuts() const {
-        return top() != LugTop::shoulder || across(30, r25) > 25 || height(30, r25) > a + flatOnPad();
+        return (top() != LugTop::shoulder && top() != LugTop::apart) || across(30, r25) > 25 ||
+               height(30, r25) > a + flatOnPad();
     }
 };
 
 inline const double kFlatOnPad = RearLug00::flatOnPad();
 
 // Rear view of "00": the lug's circles 28 and 30 about the hole reach the fixed circles 134.5 and
-// 135.5; the bulge 20 about the hole crosses the circle S25 (a lug circle farther inside would cut
-// the pad below the bulge, leaving the bulge apart from the lug), which lies beyond the arc 135.5
-// the flanks rise from.
+// 135.5; the circle S25 crosses the lug's pad 30 about the hole (one farther inside would leave no
+// pad, only the bulge) beyond the arc 135.5 the flanks rise from.
 inline void refuseRear00(const char* routine, double S13, double S25, double S27) {
     if (!(S13 >= 213))
         Refuse(routine, "the holes' circle S13 = " + Num(S13) +
                             " must be at least 213, where the lug's circles 28 and 30 about each hole reach its fixed "
                             "circles 134.5 and 135.5 about the axis");
-    if (!(S25 > S13 - 40))
-        Refuse(routine, "the lug's circle S25 = " + Num(S25) + " must be above S13 - 40 = " + Num(S13 - 40) +
-                            ", where the lug's bulge 20 about each hole crosses it");
+    if (!(S25 > S13 - 60))
+        Refuse(routine, "the lug's circle S25 = " + Num(S25) + " must be above S13 - 60 = " + Num(S13 - 60) +
+                            ", where the lug's pad of radius 30 about each hole crosses it");
     if (!(S25 > 271))
         Refuse(routine, "the lug's circle S25 = " + Num(S25) +
                             " must be above 271, where the lug's flanks rise from the arc 135.5 about the axis to it");

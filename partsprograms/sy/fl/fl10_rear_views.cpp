@@ -206,7 +206,7 @@ struct Rear00 : Frame {
         std::vector<Piece> bore, pad;
         if (behind && g.r27 < g.a + 30) {
             const double b12 = angleOf(g, 30, g.r27, false);
-            if (g.r27 < g.a + 20) {
+            if (std::fabs(g.r27 - g.a) < 20) {
                 const double b11 = angleOf(g, 20, g.r27, false);
                 arcRightOf(bore, 0, 0, g.r27, b11, b12, V1, xmin);
                 arcRightOf(bore, 0, 0, g.r27, std::numbers::pi - b12, std::numbers::pi - b11, V1, xmin);
@@ -315,6 +315,14 @@ struct Rear00 : Frame {
             G2 = wholeOutline(lug, P6, P7, M4, M5, base, V1, V2, V3);
         }
         contourSilhouette(G2);
+        // The bulge standing apart above the pad: an outline of its own.
+        int32_t GB = 0;
+        if (lug.top() == fl10::LugTop::apart) {
+            GB = draw2d::openGroup();
+            circle(20, V3);
+            closeGroup(GB);
+            contourSilhouette(GB);
+        }
 
         int32_t G3 = 0;
         if (plainDetails) {
@@ -336,9 +344,13 @@ struct Rear00 : Frame {
         // The whole lugs: three copies each way, each outline a silhouette right after its copy.
         std::vector<int32_t> lugs;
         for (double turn : {S34, -S34})
-            for (int32_t g = G2, k = 0; k < 3; ++k) {
+            for (int32_t g = G2, b = GB, k = 0; k < 3; ++k) {
                 lugs.push_back(g = fldraw::turned(g, R, turn));
                 contourSilhouette(g);
+                if (b) {
+                    lugs.push_back(b = fldraw::turned(b, R, turn));
+                    contourSilhouette(b);
+                }
             }
         std::vector<int32_t> details;
         for (double turn : {S34, -S34})
@@ -372,6 +384,8 @@ struct Rear00 : Frame {
         }
         turnInPlace(G5, R, 180);
         contourSilhouette(G5);
+        const int32_t G5b = GB ? fldraw::turned(GB, R, 180) : 0;
+        if (G5b) contourSilhouette(G5b);
         int32_t G6 = 0;
         if (plainDetails) {
             const int32_t E20 = arc(S27 / 2, P11, P12, V1), P25 = draw2d::crossing(L, E20);
@@ -391,7 +405,9 @@ struct Rear00 : Frame {
         turnInPlace(G6, R, 180);
 
         fixAll({G4, G5, G6});
+        if (G5b) fixAll({G5b});
         std::vector<int32_t> fixed{G2, G3};
+        if (GB) fixed.push_back(GB);
         fixed.insert(fixed.end(), lugs.begin(), lugs.end());
         fixed.insert(fixed.end(), details.begin(), details.end());
         fixAll(fixed);

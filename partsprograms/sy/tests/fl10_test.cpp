@@ -46,7 +46,7 @@ const Variant kVariants[] = {
 // The lugs of the rear view of "00" past the main sizes: the circle S25 over the bulge (capped) or
 // past the pad (round); a flank that rises past the bottom lug's flat twice; the bore beyond the
 // bulge or inside S25; a holes' circle whose bottom lug's flat runs from the base arc (the flank and
-// the transition lying wholly beyond it).
+// the transition lying wholly beyond it); the circle S25 below the bulge, which stands apart.
 const std::pair<const char*, const char*> kRearLugs[] = {
     {"capped", "V(25) = 368"},   {"round", "V(25) = 417.5"},      {"twiceCut", "V(25) = 349"},
     {"boreOver", "V(27) = 352"}, {"boreInside", "V(27) = 194.5"}, {"flatOnBase", "V(13) = 286.5"},
@@ -158,14 +158,20 @@ std::vector<Row> rows() {
     r.push_back(holes);
     r.push_back(
         {.values = "IVSYFL10KT", .label = "plate427", .changes = "V(19) = 427", .code = 21, .at = Point{0, -213.5}});
-    // The lug's bulge 20 must cross the circle S25, which must lie beyond the arc 135.5 the flanks
-    // rise from.
+    // The circle S25 must cross the lug's pad 30 about the hole (below the bulge the bulge stands
+    // apart, row apart330) beyond the arc 135.5 the flanks rise from.
     Row lug = refused(71,
-                      "IVSYFL10KT_VIEW7: the lug's circle S25 = 260 must be above S13 - 40 = 270, where the lug's "
-                      "bulge 20 about each hole crosses it");
-    lug.label = "lugCircle260";
-    lug.changes = "V(25) = 260";
+                      "IVSYFL10KT_VIEW7: the lug's circle S25 = 295 must be above S13 - 60 = 300, where the lug's "
+                      "pad of radius 30 about each hole crosses it");
+    lug.label = "lugCircle295";
+    lug.changes = "V(13) = 360\nV(25) = 295\nV(19) = 540\nV(26) = 490";
     r.push_back(lug);
+    Row inside = refused(71,
+                         "IVSYFL10KT_VIEW7: the lug's circle S25 = 260 must be above 271, where the lug's flanks rise "
+                         "from the arc 135.5 about the axis to it");
+    inside.label = "lugCircle260";
+    inside.changes = "V(25) = 260";
+    r.push_back(inside);
     Row low = refused(71,
                       "IVSYFL10KT_VIEW7: the lug's circle S25 = 271 must be above 271, where the lug's flanks rise "
                       "from the arc 135.5 about the axis to it");
@@ -174,6 +180,11 @@ std::vector<Row> rows() {
     r.push_back(low);
     for (auto [label, changes] : kRearLugs)
         r.push_back({.values = "IVSYFL10KT", .label = label, .changes = changes, .code = 71, .at = Point{0, -225}});
+    r.push_back({.values = "IVSYFL10KT",
+                 .label = "apart330",
+                 .changes = "V(13) = 330\nV(25) = 280\nV(27) = 330\nV(19) = 540\nV(26) = 490",
+                 .code = 71,
+                 .at = Point{0, -270}});
     // Holes' circles past 325: the pockets and lugs meet the arc 134.5 below with their circle 30
     // only (cut off sharply, 327) or not at all (360, 390; past 375 the pocket lies beyond the circle
     // 157.5), on a plate 540 with the large holes on 490; every view draws them.
@@ -389,6 +400,9 @@ TEST(IVSYFL10KT, RearLugsPastTheMainSizes) {
         {"capped", {{155 - s, 155 + s}}, 368, 8, 0},
         {"round", {{155 - s, 155 + s}}, 417.5, 0, 0},
         {"flatOnBase", {{base, shoulder}, {shoulder, bore}}, 290, 16, 8},
+        // The lug circle 280 below the bulge about holes on 330, which stands apart as a whole
+        // circle; the flat misses the pad and runs only across the pad behind, up to the bore 330.
+        {"apart330", {{165 - s, std::sqrt(165.0 * 165 - 625)}}, 280, 8, 0},
     };
     for (const Case& c : cases) {
         const parttest::Result& r = kTable.result("IVSYFL10KT", 71, c.label);
