@@ -166,6 +166,15 @@ std::vector<Row> rows() {
     lug.label = "lugCircle295";
     lug.changes = "V(13) = 360\nV(25) = 295\nV(19) = 540\nV(26) = 490";
     r.push_back(lug);
+    // A bore past the rim leaves no ring (the views drew the bore outside the plate).
+    for (int code : {21, 41}) {
+        Row bore = refused(code,
+                           "the bore S27 = 460 must be below the plate S19 = 450, where the ring between them "
+                           "holds the pockets and lugs");
+        bore.label = "bore460";
+        bore.changes = "V(27) = 460";
+        r.push_back(bore);
+    }
     Row inside = refused(71,
                          "IVSYFL10KT_VIEW7: the lug's circle S25 = 260 must be above 271, where the lug's flanks rise "
                          "from the arc 135.5 about the axis to it");
