@@ -60,6 +60,10 @@ void IVSYFL4KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
 // IVSYFL1KT's front ring: the chord that ends the notch between two lobes (on the circle V(12)
 // between the slots V(13) and V(14)) passes outside the ring's bore V(29), checked by every code.
 void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, double WZ, double DI);
+// The radius the fillets DF of the front ring's lobes (V(16); the model takes half of it) are
+// drawn with: DF, or less where the lobes' sides between the ring DP and the chord circle DL
+// beside the slots WY and WZ, the lobes' arcs or the notches' arcs are too short for two.
+double Fl1LobeFillet(double DP, double DL, double WY, double WZ, double DF);
 void IVSYFL1KT_VIEW11(int32_t* P0, double* DP, double* DL, double* WY, double* WZ, double* TR, double* DF, double* DB,
                       double* WS, double* DS, double* DW, double* LC, double* TP, double* TW, double* DT, double* RS,
                       double* DH, double* DC, double* DI, double* DQ, double* LK, double* LH, double* DA, double* DD);

@@ -103,34 +103,14 @@ void checkFl1GapFillets(const Request& r) {
                "the gap-bottom fillets V(26) = " + Num(r.V(26)) + " must be at most V(18)/2 = " + Num(r.V(18) / 2));
 }
 
-// The front ring's lobes V(13) and V(14) wide stand out of the chord circle V(12) to the ring
-// V(11); each side between them takes the lobe's fillet V(16) at the ring and the notch's at the
-// chord circle (the front view's, half that in the model). Both fit where the fillet circle inside
-// the lobe's corner touches the side no lower than the one outside the notch's corner:
-// (V(11)/2 - r)² - (w/2 - r)² >= (V(12)/2 + r)² - (w/2 + r)², that is
-// V(11)² - V(12)² >= 4 r (V(11) + V(12) - 2 w) for the slot w and r = V(16); else the second fillet
-// finds its side gone (the front view failed, the model's face turned back on itself).
-void checkFl1LobeFillets(const Request& r) {
-    if (!(r.V(12) < r.V(11)) || !(r.V(16) > 0)) return;
-    const double have = r.V(11) * r.V(11) - r.V(12) * r.V(12);
-    for (int w : {13, 14}) {
-        const double need = 4 * r.V(16) * (r.V(11) + r.V(12) - 2 * r.V(w));
-        if (!(have >= need))
-            Refuse("IVSYFL1KT", "the lobes' fillets V(16) = " + Num(r.V(16)) +
-                                    " must fit their sides between the front ring V(11) = " + Num(r.V(11)) +
-                                    " and the chord circle V(12) = " + Num(r.V(12)) + " beside the slot V(" +
-                                    std::to_string(w) + ") = " + Num(r.V(w)) + ": V(11)^2 - V(12)^2 = " + Num(have) +
-                                    " must be at least 4 V(16) (V(11) + V(12) - 2 V(" + std::to_string(w) +
-                                    ")) = " + Num(need));
-    }
-}
-
 bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
     checkFl1GapFillets(r);
-    checkFl1LobeFillets(r);
     Fl1CheckNotchChord("IVSYFL1KT", r.V(11), r.V(12), r.V(13), r.V(14), r.V(29));
     FlCall k(r);
+    // The lobes' fillets V(16) the sides, arcs and notches have no room for are shrunk to fit, the
+    // same radius in every view and (halved) in the model.
+    *k.V(16) = Fl1LobeFillet(r.V(11), r.V(12), r.V(13), r.V(14), r.V(16));
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {

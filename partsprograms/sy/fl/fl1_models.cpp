@@ -385,6 +385,27 @@ void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, do
                             Num(chord) + " from the axis: within the front ring's bore V(29)/2 = " + Num(DI / 2));
 }
 
+// Each lobe's side, the line x = w/2 beside the slot w, runs from the notch's arc on DL up to the
+// lobe's arc on DP; the fillet r inside the lobe's corner touches it at the height
+// sqrt((DP/2 - r)^2 - (w/2 - r)^2), the one outside the notch's corner at
+// sqrt((DL/2 + r)^2 - (w/2 + r)^2): the first no lower than the second while
+// DP^2 - DL^2 >= 4 r (DP + DL - 2 w). A lobe's arc takes two fillets up to half its width; a
+// notch's arc between the sides x = WY/2 and y = WZ/2 two while the fillets' centres
+// (WY/2 + r, WZ/2 + r) lie within DL/2 + r of the axis. Larger fillets are shrunk to the least of
+// these: the two of a side, an arc, meet on it.
+double Fl1LobeFillet(double DP, double DL, double WY, double WZ, double DF) {
+    if (!(DF > 0) || !(DL < DP) || !(WY < DL) || !(WZ < DL)) return DF;
+    double r = DF;
+    for (double w : {WY, WZ}) {
+        const double across = 4 * (DP + DL - 2 * w);
+        if (across > 0) r = std::min(r, (DP * DP - DL * DL) / across);
+        r = std::min(r, w / 2);
+    }
+    const double a = WY / 2, b = WZ / 2, R = DL / 2, c = R - a - b;
+    if (a * a + b * b < R * R) r = std::min(r, c + std::sqrt(c * c + R * R - a * a - b * b));
+    return std::max(r, 0.0);
+}
+
 void IVSYFL1KT_VIEW11(int32_t* P0, double* DP, double* DL, double* WY, double* WZ, double* TR, double* DF, double* DB,
                       double* WS, double* DS, double* DW, double* LC, double* TP, double* TW, double* DT, double* RS,
                       double* DH, double* DC, double* DI, double* DQ, double* LK, double* LH, double* DA, double* DD) {

@@ -210,16 +210,26 @@ std::vector<Row> rows() {
         {.values = "IVSYFL1KT", .label = "gapbottominclaws", .changes = "V(20) = 54", .code = 41, .at = kInfo},
         refused("widefrontbore", "V(29) = 200", 41, "the front ring's bore V(29) = 200 must be below V(20) = 60"),
         refused("nohubbore", "V(17) = 0", 21, "the hub bore V(17) = 0 must be above 0"),
-        // The lobes' sides too short for both fillets: refused in every code (the front view drew
-        // the fillets past the ring or failed in the 2D routine, the model's face turned back on
-        // itself at 57.5).
-        refused("lobefillets", "V(11) = 57.5", 11,
-                "the lobes' fillets V(16) = 4 must fit their sides between the front ring V(11) = 57.5 and the chord "
-                "circle V(12) = 56 beside the slot V(13) = 20: V(11)^2 - V(12)^2 = 170.25 must be at least 4 V(16) "
-                "(V(11) + V(12) - 2 V(13)) = 1176"),
-        refused("lobefillets", "V(12) = 60", 51,
-                "the lobes' fillets V(16) = 4 must fit their sides between the front ring V(11) = 70 and the chord "
-                "circle V(12) = 60 beside the slot V(13) = 20"),
+        // Lobes' fillets too large for their sides (57.5, 60) or for the notches' arcs between
+        // lobes 40 and 38 wide are shrunk to fit, in every code (they were refused; the model
+        // with the wide lobes failed naming no value).
+        {.values = "IVSYFL1KT",
+         .label = "lobefillets",
+         .changes = "V(11) = 57.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVSYFL1KT", .label = "lobefillets", .changes = "V(11) = 57.5", .code = 51, .at = kInfo},
+        {.values = "IVSYFL1KT", .label = "lobefillets", .changes = "V(11) = 57.5", .code = 21, .at = kInfo},
+        {.values = "IVSYFL1KT", .label = "lobefillets60", .changes = "V(12) = 60", .code = 13, .at = kBom},
+        {.values = "IVSYFL1KT", .label = "lobefillets60", .changes = "V(12) = 60", .code = 53, .at = kInfo},
+        {.values = "IVSYFL1KT",
+         .label = "widelobes",
+         .changes = "V(13) = 40\nV(14) = 38",
+         .code = 11,
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVSYFL1KT", .label = "widelobes", .changes = "V(13) = 40\nV(14) = 38", .code = 51, .at = kInfo},
         // Flange holes past the flange: refused in the views as in the models (they were drawn).
         // Holes past the neck notch it and its step, within the flange's rim: both models build
         // them (they refused them), cut from rings about the bore (13) or from the flange and a ring
@@ -288,6 +298,15 @@ TEST(IVSYFL1KT, FractionalHoleCountKeepsItsPitch) {
     const auto& d = kTable.result("IVSYFL1KT", 51, "holes4p9").drawing;
     const double pitch = 360 / 4.9;
     EXPECT_TRUE(parttest::isRing(d.circleAngles(4.5), pitch / 2, pitch, 4, 1e-6));
+}
+
+// The lobes' sides of a ring 57.5 over a chord circle 56 take two fillets of
+// (57.5^2 - 56^2) / (4 (57.5 + 56 - 40)) each, in place of 4; the notches between lobes 40 and 38
+// wide take 1, the radius whose fillets' centres lie on the circle 28 + 1 and meet on the notch.
+TEST(IVSYFL1KT, LobeFilletsShrinkToFit) {
+    EXPECT_EQ(kTable.result("IVSYFL1KT", 51, "lobefillets").drawing.arcsOfRadius(170.25 / 294), 16);
+    EXPECT_EQ(kTable.result("IVSYFL1KT", 51, "widelobes").drawing.arcsOfRadius(1), 16);
+    EXPECT_EQ(kTable.result("IVSYFL1KT", 53, "lobefillets60").drawing.arcsOfRadius(1300.0 / 360), 16);
 }
 
 // The rib profile (-15, 65), (-15, 34), (0, 34), (0, 35) reaches from the front ring, 1 inside its
