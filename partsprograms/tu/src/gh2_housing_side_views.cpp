@@ -58,10 +58,13 @@ double ribReach(const HousingSide& v, double y) {
     return std::min(left, xm - *v.outerCircle);
 }
 
-// The outer circle V(46) shows as its arc above the hub line y = V(24)/2, from the hub line up to
-// the lug's side. Hubs taller than the input-side body pass above the whole circle: none of it
-// shows, and the ribs end on it unseen, as they do below the hub line.
+// The outer circle V(46) shows as its arc above the hub line y = V(24)/2, from the hub line (or the
+// circle's bottom, where the hub line passes below it) up to the lug's side. Hubs taller than the
+// input-side body pass above the whole circle: none of it shows, and the ribs end on it unseen, as
+// they do below the hub line.
 bool hubOverOuter(const HousingSide& v) { return *v.hubDiameter / 2 > *v.inputHeight + *v.outerCircle / 2; }
+// An input axis so high that the whole circle lies above the hub line shows it from its bottom up.
+bool hubUnderOuter(const HousingSide& v) { return *v.hubDiameter / 2 < *v.inputHeight - *v.outerCircle / 2; }
 
 // The ribs run between the inner circle V(37) and the outer one V(46) about the same axis: an outer
 // circle no larger than the inner one lies within the inner body and leaves the ribs no room, and
@@ -105,6 +108,8 @@ void RequireHousingSideCrossings(const HousingSide& v) {
         crossings.resize(1);  // the end face alone
     else if (hubOverOuter(v))
         crossings.erase(crossings.begin() + 1, crossings.begin() + 3);  // the arc's ends
+    else if (hubUnderOuter(v))
+        crossings.erase(crossings.begin() + 1);  // the arc from the circle's bottom
     std::erase_if(crossings, [&](const CircleCrossing& k) { return k.circle == 37 && k.from.y < a6 - a13 / 2; });
     RequireCrossings("IVTUGH2KT_VIEW4", crossings, {xm, a6},
                      "the input axis (" + Num(xm) + ", " + Num(a6) + ") at V(34)/2 along and V(15) up");
@@ -134,7 +139,7 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     // The outer circle's arc, from the hub line up to the lug's side, where it shows.
     const bool ribs = !outerWithinInner(v), outerShows = ribs && !hubOverOuter(v);
     const auto [lugFrom, lugTo] = lugSide(v);
-    const int32_t q2 = outerShows ? meet(-a4, a11 / 2, xm, a11 / 2, k14) : 0;
+    const int32_t q2 = !outerShows ? 0 : hubUnderOuter(v) ? P(xm, a6 - a14 / 2) : meet(-a4, a11 / 2, xm, a11 / 2, k14);
     const int32_t q3 = outerShows ? meet(lugFrom.x, lugFrom.y, lugTo.x, lugTo.y, k14) : 0;
     const int32_t q4 = ribs ? meet(xm, yR, ribReach(v, yR), yR, k14) : 0;
     // A rib's line at the height y ends on the inner circle, or, below it, at the middle.

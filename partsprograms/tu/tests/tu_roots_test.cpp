@@ -122,6 +122,15 @@ const parttest::Table kGH2(
          .code = 11,
          .at = kGroupBom,
          .solids = 37},
+        // The input axis 190 up puts the outer circle (130 to 250) wholly above the hub line 120: its
+        // arc runs from its bottom up to the lug's side, in every code.
+        view("IVTUGH2KT", 41, "hubbelowouter", "V(15) = 190"),
+        {.values = "IVTUGH2KT",
+         .label = "hubbelowouter",
+         .changes = "V(15) = 190",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37},
         view("IVTUGH2KT", 41, "outerwithininner", "V(46) = 85"),
         {.values = "IVTUGH2KT",
          .label = "outerwithininner",
