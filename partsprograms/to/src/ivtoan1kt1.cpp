@@ -67,8 +67,8 @@ const ValueRule kTorqueArmModelRules[] = {
 
 // Sizes and places of the solids both models build from the same values: at the kernel's tolerance
 // a solid is not built or comes out flat. The six flange holes V(75) on the bolt circle V(69), 60
-// degrees (V(69)/2) apart, keep apart and cut into the flange's outline V(13), a circle the kernel makes
-// of 20 straight sides: a hole reaching past the outline cuts a notch through its edge.
+// degrees (V(69)/2) apart, keep apart; a hole reaching past the flange's outline V(13) cuts a notch
+// through its edge (see RequireIVTOAN1KT1FlangeHolesOffEdge).
 const ValueRule kTorqueArmSolidRules[] = {
     {13, "the flange and collar", '>', "0.001"},
     {17, "the hub's length", '>', "0.001"},
@@ -77,7 +77,6 @@ const ValueRule kTorqueArmSolidRules[] = {
     {70, "the hub", '>', "0.001"},
     {75, "the flange holes", '>', "0.001"},
     {75, "the flange holes", '<', "V(69)/2"},
-    {69, "the flange holes' bolt circle, its holes cutting into the flange's 20 sides,", '<', "0.98769 V(13) + V(75)"},
 };
 
 // The simplified model's rib blocks, V(22) thick, and its housing block, whose outline runs round

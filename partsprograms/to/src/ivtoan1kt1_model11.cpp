@@ -163,7 +163,15 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         if (upperHoled) footSleeves.insert(footSleeves.end(), S.begin(), S.end());
         if (lowerHoled) footSleeves.insert(footSleeves.end(), {S1l, S2l});
     }
-    if (!starts6) flangeSleevesMade = flangeSleeves(m, {*a32 / 2, 0, -*a3}, F, C, *a36, 6, 15);
+    // Holes wholly beyond the flange are left out, and their sleeves with them.
+    const bool holesBeyond = HoleBeyondFace(HoleRing(*a32, *a36, 6, 0)[0], FlangeFace{*a2 / 2, *a2});
+    if (!starts6 && holesBeyond)
+        build3d::optionalPiece("the flange sleeves",
+                               "the flange holes V(75) = " + Num(*a36) + " on the circle V(69) = " + Num(*a32) +
+                                   " lie wholly beyond the flange V(13) = " + Num(*a2),
+                               [] { return 0; });
+    else if (!starts6)
+        flangeSleevesMade = flangeSleeves(m, {*a32 / 2, 0, -*a3}, F, C, *a36, 6, 15);
     setStyle(style, styleLength);
     const int32_t upper = upperHoled ? holed : plain, lower = lowerHoled ? holedLower : plainLower;
     std::vector<Built> solids = {{"housing body", body},

@@ -64,7 +64,8 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
         SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, z});
         std::vector<int32_t> holes, cutters;
         const double length = *a6 / 2 - *a21;
-        // A hole that reaches past the flange's edge is cut from the collar, a notch through the edge.
+        // A hole that reaches past the flange's edge is cut from the collar, a notch through the edge;
+        // one wholly beyond it is left out.
         const FlangeFace face{*a20 / 2, *a20};
         if (holed)
             for (UV p : {UV{-s, c}, UV{s, c}, UV{-s, -c}, UV{s, -c}, UV{-*a19 / 2, 0}, UV{*a19 / 2, 0}}) {
@@ -72,6 +73,7 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                     holes.push_back(f.circle(*a27, p.u, p.v));
                     continue;
                 }
+                if (HoleBeyondFace({p.u, p.v, *a27 / 2}, face)) continue;
                 SolidFrame cut({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
                 cutters.push_back(extrudeSimplified(cut, circleArea(cut.circle(*a27, p.u, p.v)), sign, length + 2));
             }

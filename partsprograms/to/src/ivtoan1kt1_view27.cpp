@@ -363,10 +363,13 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
 
     if (face) {
         FaceThreadEnds(notched, P106, P, 6, 60, V(75), w, f, ring, flange);
-        setDefaults(kCentreFont, kCentreWidth);
-        const int32_t C4 = circle(V(69) / 2, N);
-        setDefaults(f, w);
-        fix(C4);
+        // Holes wholly beyond the face are left out, and their bolt circle with them.
+        if (!HoleBeyondFace(ring[0], flange)) {
+            setDefaults(kCentreFont, kCentreWidth);
+            const int32_t C4 = circle(V(69) / 2, N);
+            setDefaults(f, w);
+            fix(C4);
+        }
     }
     if (IsVariant(call.code, {"6U ", "6UO", "8  "}))
         tappedHoles(w, f, Q(-V(71), -V(38)), Q(V(72) - V(71), -V(38)), Q(-V(71), V(73) / 2 - V(38)),

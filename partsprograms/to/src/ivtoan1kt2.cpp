@@ -94,9 +94,9 @@ const ValueRule kSideStubModelRules[] = {
 // Sizes and places of the solids both models build from the same values: at the kernel's tolerance
 // a solid is not built or comes out flat. The flange's flat V(96) cuts its circle V(13) (at its
 // radius or beyond it the flange is a full disc); the six
-// flange holes V(75) on the bolt circle V(69), 60 degrees (V(69)/2) apart, keep apart and cut
-// into the flange's outline, a circle the kernel makes of 20 straight sides: a hole reaching past
-// the outline cuts a notch through its edge.
+// flange holes V(75) on the bolt circle V(69), 60 degrees (V(69)/2) apart, keep apart; a hole
+// reaching past the flange's outline cuts a notch through its edge (see
+// RequireIVTOAN1KT2FlangeHolesOffEdge).
 const ValueRule kSideStubSolidRules[] = {
     {13, "the flange", '>', "0.001"},
     {17, "the shaft's length", '>', "0.001"},
@@ -106,7 +106,6 @@ const ValueRule kSideStubSolidRules[] = {
     {75, "the flange holes", '>', "0.001"},
     {96, "the flange flat's distance from the axis", '>', "0.001"},
     {75, "the flange holes", '<', "V(69)/2"},
-    {69, "the flange holes' bolt circle, its holes cutting into the flange's 20 sides,", '<', "0.98769 V(13) + V(75)"},
 };
 
 // The simplified model's ribs, V(22) thick, and its housing block, whose outline runs round

@@ -203,7 +203,15 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         upperSleeves = footSleevePair(m, {-*a9 / 2, *a15, zC + *a26 / 2}, {-*a9 / 2, *a15, zC - *a26 / 2}, *a31, *a30);
         lowerSleeves = {lowered(upperSleeves[0]), lowered(upperSleeves[1])};
     }
-    if (!starts6) flangeSleevesMade = flangeSleeves(m, {*a28 / 2, 0, -*a3}, F, C, *a32, 6, 15);
+    // Holes wholly beyond the flange are left out, and their sleeves with them.
+    const bool holesBeyond = HoleBeyondFace(HoleRing(*a28, *a32, 6, 0)[0], FlangeFace{*a2 / 2, *a34});
+    if (!starts6 && holesBeyond)
+        build3d::optionalPiece("the flange sleeves",
+                               "the flange holes V(75) = " + Num(*a32) + " on the circle V(69) = " + Num(*a28) +
+                                   " lie wholly beyond the flange V(13) = " + Num(*a2),
+                               [] { return 0; });
+    else if (!starts6)
+        flangeSleevesMade = flangeSleeves(m, {*a28 / 2, 0, -*a3}, F, C, *a32, 6, 15);
     setStyle(style, styleLength);
     const int32_t upper = upperHoled ? holed : plain, lower = lowerHoled ? holedLower : plainLower;
     std::vector<Built> solids = {{"housing body", body},

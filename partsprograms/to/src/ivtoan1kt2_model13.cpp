@@ -76,7 +76,8 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
         }
         std::vector<int32_t> holes, cutters;
         const double length = *a14 / 2 + *a19;
-        // A hole that reaches past the flange's edge is cut from the body, a notch through the edge.
+        // A hole that reaches past the flange's edge is cut from the body, a notch through the edge;
+        // one wholly beyond it is left out.
         const FlangeFace face{*a16 / 2, *a28};
         if (holed)
             for (UV p : {UV{hs, hc}, UV{hs, -hc}, UV{-hs, hc}, UV{-*a17 / 2, 0}, UV{*a17 / 2, 0}, UV{-hs, -hc}}) {
@@ -84,6 +85,7 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                     holes.push_back(f.circle(*a23, p.u, p.v));
                     continue;
                 }
+                if (HoleBeyondFace({p.u, p.v, *a23 / 2}, face)) continue;
                 SolidFrame c({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
                 cutters.push_back(extrudeSimplified(c, circleArea(c.circle(*a23, p.u, p.v)), sign, length + 2));
             }

@@ -253,10 +253,13 @@ void draw27(const An1View& call, bool rear) {
 
     if (threads) {
         FaceThreadEnds(notched, P90, R, 6, 60, V(75), w, f, ring, face);
-        setDefaults(kCentreFont, kCentreWidth);
-        const int32_t C3 = circle(V(69) / 2, V1);
-        setDefaults(f, w);
-        fix(C3);
+        // Holes wholly beyond the face are left out, and their bolt circle with them.
+        if (!HoleBeyondFace(ring[0], face)) {
+            setDefaults(kCentreFont, kCentreWidth);
+            const int32_t C3 = circle(V(69) / 2, V1);
+            setDefaults(f, w);
+            fix(C3);
+        }
     }
     auto tapped = [&](double x, double y, double yAxis, double turn) {
         double E = V(74), S = kSingle0p8 * V(74), K = V(73), L = kSingle1p2 * V(73), alpha = 120, rotation = turn;

@@ -21,6 +21,7 @@
 #include "to_arguments.h"
 #include "to_construction.h"
 #include "to_drivers.h"
+#include "to_flange_holes.h"
 #include "to_models.h"
 
 namespace tivrend::to {
@@ -349,6 +350,8 @@ namespace {
 // that hole the flanges): a hole that reaches past the flat V(96) cuts a notch through it, but one
 // wholly below the flat misses the flange.
 void requireFlangeHolesAboveFlat(const char* routine, const Handed& v) {
+    // Holes wholly beyond the flange's circle are left out, flat or no flat.
+    if (v(69) / 2 - v(75) / 2 > v(13) / 2 + kKernelTolerance) return;
     const double top = v(69) / 2 * std::cos(kRad30) - v(75) / 2;
     if (!(top < v(96) - kKernelTolerance))
         Refuse(routine, "the flange's bolt holes V(75) = " + Num(v(75)) + " across on the circle V(69) = " +
@@ -363,7 +366,11 @@ namespace {
 
 // The holes at 0 and 180 degrees on the bolt circle V(69) reach V(69)/2 + V(75)/2 from the axis:
 // at the flange's radius V(13)/2 they touch its circle, which leaves the flange a face of no width
-// there (the models' notch does not close).
+// there (the models' notch does not close). A hole across the edge cuts a notch through it: in the
+// models the kernel makes the flange's circle of 20 straight sides, and a hole whose inner edge
+// lies beyond their middles, cos 9 degrees of the radius out, would cut at most the corners between
+// them, slivers the kernel does not build. Holes wholly beyond the circle cut nothing and are left
+// out in every code.
 void requireFlangeHolesOffEdge(const char* family, const Values& values) {
     const Handed v(values);
     const double reach = v(69) / 2 + v(75) / 2;
@@ -371,6 +378,13 @@ void requireFlangeHolesOffEdge(const char* family, const Values& values) {
         Refuse(family, "the flange's bolt holes V(75) = " + Num(v(75)) + " across on the circle V(69) = " + Num(v(69)) +
                            " reach V(69)/2 + V(75)/2 = " + Num(reach) +
                            ", the flange's radius V(13)/2: they must lie inside it or cut across its edge");
+    const double sides = kSidedShare * v(13) + v(75), beyond = v(13) + v(75);
+    if (!(v(69) < sides) && !(v(69) > beyond + 2 * kKernelTolerance))
+        Refuse(family, "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = " +
+                           Num(v(69)) + " must be below 0.98769 V(13) + V(75) = " + Num(sides) +
+                           ", or above V(13) + V(75) = " + Num(beyond) + " for the holes V(75) = " + Num(v(75)) +
+                           " to lie wholly beyond the flange V(13) = " + Num(v(13)) +
+                           ": between, they would cut only the corners of its sides");
 }
 
 }  // namespace

@@ -10,9 +10,6 @@
 namespace tivrend::to {
 
 namespace {
-// The least distance from the axis of the sides of the kernel's circle of 20 straight sides, a share
-// of its radius: cos 9 degrees.
-constexpr double kSidedShare = 0.98769;
 constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
@@ -37,6 +34,10 @@ bool HolesWithinFace(const std::vector<FaceHole>& holes, const FlangeFace& face,
     return std::all_of(holes.begin(), holes.end(), [&](const FaceHole& h) { return HoleWithinFace(h, face, sided); });
 }
 
+bool HoleBeyondFace(const FaceHole& h, const FlangeFace& face) {
+    return std::hypot(h.x, h.y) - h.r > face.R + kKernelTolerance;
+}
+
 FlangeHoleCuts CutFlangeHoles(const RelativeModel& m, const std::vector<FaceHole>& ring, const FlangeFace& face,
                               std::vector<int32_t> within, double z) {
     if (HolesWithinFace(ring, face, true)) return {std::move(within), {}};
@@ -45,7 +46,7 @@ FlangeHoleCuts CutFlangeHoles(const RelativeModel& m, const std::vector<FaceHole
     for (const FaceHole& h : ring)
         if (HoleWithinFace(h, face, true))
             cuts.inner.push_back(m.circle({h.x, h.y, z}, kAlongZ, kAlongY, h.r));
-        else
+        else if (!HoleBeyondFace(h, face))
             cuts.cutters.push_back(
                 extrudeAlong(circleArea(m.circle({h.x, h.y, z + 1}, kAlongZ, kAlongY, h.r)), back, 17));
     return cuts;

@@ -8,6 +8,10 @@
 
 namespace tivrend::to {
 
+// The least distance from the axis of the sides of the kernel's circle of 20 straight sides, a share
+// of its radius: cos 9 degrees.
+inline constexpr double kSidedShare = 0.98769;
+
 // A hole in the plane of the flange's face, about the flange's axis.
 struct FaceHole {
     double x, y, r;
@@ -29,12 +33,16 @@ std::vector<FaceHole> HoleRing(double D, double d, int count, double first);
 // sides, within those sides (`sided`); in a drawing within the circle itself.
 bool HoleWithinFace(const FaceHole& h, const FlangeFace& face, bool sided);
 bool HolesWithinFace(const std::vector<FaceHole>& holes, const FlangeFace& face, bool sided);
+// Whether the hole lies wholly beyond the face's circle (and so beyond the kernel's 20 sides, whose
+// corners lie on it): it cuts nothing, and neither a model nor a drawing shows it.
+bool HoleBeyondFace(const FaceHole& h, const FlangeFace& face);
 
 class RelativeModel;
 
 // A model's flange face at z with its bolt holes: where every hole lies within the face, the
 // circles `within` are its holes as they stand; otherwise the holes within the face are its inner
-// circles, and each one past the edge is a cutter 17 deep from 1 before the face back through it.
+// circles, each one across the edge is a cutter 17 deep from 1 before the face back through it, and
+// one wholly beyond the face is left out.
 struct FlangeHoleCuts {
     std::vector<int32_t> inner, cutters;
 };

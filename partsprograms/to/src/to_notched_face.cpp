@@ -114,8 +114,13 @@ NotchedFace::NotchedFace(int32_t P, const FlangeFace& face, const std::vector<Fa
     auto on = [&](double r, double cx, double cy, double t) {
         return draw2d::at(P, cx + r * std::cos(t), cy + r * std::sin(t));
     };
-    for (const auto& [from, to] : arcs)
-        if ((to - from) * R > least) pieces_.push_back({R, on(R, 0, 0, from), on(R, 0, 0, to), N});
+    // A round face whose edge no hole crosses (the holes past it lie wholly beyond it) is the whole
+    // circle.
+    if (!flat && arcs.size() == 1 && arcs[0].second - arcs[0].first >= kTurn)
+        pieces_.push_back({R, 0, 0, N, true});
+    else
+        for (const auto& [from, to] : arcs)
+            if ((to - from) * R > least) pieces_.push_back({R, on(R, 0, 0, from), on(R, 0, 0, to), N});
     for (const auto& [from, to] : chord)
         if (to - from > least) pieces_.push_back({0, draw2d::at(P, from, c), draw2d::at(P, to, c), 0});
     notchesFrom_ = pieces_.size();
@@ -140,7 +145,9 @@ void NotchedFace::drawNotches() const { drawFrom(notchesFrom_); }
 
 void NotchedFace::drawFrom(size_t first) const {
     for (size_t i = first; i < pieces_.size(); ++i)
-        if (const Piece& p = pieces_[i]; p.radius > 0)
+        if (const Piece& p = pieces_[i]; p.whole)
+            draw2d::circle(p.radius, p.normal);
+        else if (p.radius > 0)
             draw2d::arc(p.radius, p.from, p.to, p.normal);
         else
             draw2d::line(p.from, p.to);

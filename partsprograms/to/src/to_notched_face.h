@@ -26,6 +26,7 @@ private:
     struct Piece {
         double radius;  // 0: a line
         int32_t from, to, normal;
+        bool whole = false;  // the whole circle (no hole crosses a round face's edge)
     };
     void drawFrom(size_t first) const;
     std::vector<Piece> pieces_;

@@ -206,9 +206,28 @@ const parttest::Table kKT1(
         to_test::refusedRun("IVTOAN1KT1", "flatMidPlate", "V(39) = 40", 13,
                             "IVTOAN1KT1_SOLID11: the mid plate's lower edge V(39) = 40 must lie apart from its upper "
                             "edge V(44) = 40 by more than 0.001: the plate between them is flat"),
-        to_test::refusedRun("IVTOAN1KT1", "holesOutside", "V(69) = 520", 11,
+        // Flange holes 14 across on the bolt circle 520 lie wholly beyond the flange 166 across: they
+        // and their sleeves are left out, the face view drawing the whole flange circle without them.
+        // On the circle 179 their inner edges (86) lie between the middles of the kernel's 20 sides
+        // (82) and the corners (83): refused in every code.
+        {.values = "IVTOAN1KT1",
+         .label = "holesOutside",
+         .changes = "V(69) = 520",
+         .code = 11,
+         .note = "left out the flange sleeves (the flange holes V(75) = 14 on the circle V(69) = 520 lie wholly "
+                 "beyond the flange V(13) = 166)",
+         .at = kBom,
+         .solids = 98},
+        {.values = "IVTOAN1KT1",
+         .label = "holesOutside",
+         .changes = "V(69) = 520",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT1", .label = "holesOutside", .changes = "V(69) = 520", .code = 21, .at = kBelow},
+        to_test::refusedRun("IVTOAN1KT1", "holesOverCorners", "V(69) = 179", 21,
                             "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = "
-                            "520 must be below 0.98769 V(13) + V(75) = 177.957"),
+                            "179 must be below 0.98769 V(13) + V(75) = 177.957, or above V(13) + V(75) = 180"),
         {.values = "IVTOAN1KT1", .label = "wideHoles", .changes = "V(75) = 56", .code = 11, .at = kBom, .solids = 110},
         {.values = "IVTOAN1KT1", .label = "wideHoles", .changes = "V(75) = 56", .code = 13, .at = kBom, .solids = 11},
         {.values = "IVTOAN1KT1", .label = "wideHoles", .changes = "V(75) = 56", .code = 21, .at = kBelow},

@@ -140,17 +140,27 @@ const parttest::Table kKT2(
          .code = 13,
          .status = parttest::kRefused,
          .fault = "IVTOAN1KT2: the feet's distance V(24) = 0 must be above 0.001"},
-        // Flange holes on the bolt circle 110 wider than its 60-degree steps of 55 meet; the bolt
-        // circle four times as large puts them outside the flange (the kernel built no flange);
-        // the feet four times as far apart leave their bosses (no housing body): refused by
-        // name. Holes on the bolt circle 125 reach past the flange's edge (to 69.5 against its 68)
+        // Flange holes on the bolt circle 110 wider than its 60-degree steps of 55 meet, and the feet
+        // four times as far apart leave their bosses (no housing body): refused by name. The bolt
+        // circle four times as large puts the holes wholly beyond the flange: they and their sleeves
+        // are left out; on the circle 149 they would cut only the corners of the kernel's 20 sides,
+        // refused in every code. Holes on the bolt circle 125 reach past the flange's edge (to 69.5 against its 68)
         // and the lower two past its flat (61.1 below the axis against 60): each cuts a notch
         // through the edge, in both models and in the face views.
         to_test::refusedRun("IVTOAN1KT2", "wideHoles", "V(75) = 56", 11,
                             "the flange holes V(75) = 56 must be below V(69)/2 = 55"),
-        to_test::refusedRun("IVTOAN1KT2", "holesOutside", "V(69) = 440", 11,
+        {.values = "IVTOAN1KT2",
+         .label = "holesOutside",
+         .changes = "V(69) = 440",
+         .code = 11,
+         .note = "left out the flange sleeves (the flange holes V(75) = 14 on the circle V(69) = 440 lie wholly "
+                 "beyond the flange V(13) = 136)",
+         .at = kBom,
+         .solids = 78},
+        {.values = "IVTOAN1KT2", .label = "holesOutside", .changes = "V(69) = 440", .code = 21, .at = kBelow},
+        to_test::refusedRun("IVTOAN1KT2", "holesOverCorners", "V(69) = 149", 13,
                             "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = "
-                            "440 must be below 0.98769 V(13) + V(75) = 148.326"),
+                            "149 must be below 0.98769 V(13) + V(75) = 148.326, or above V(13) + V(75) = 150"),
         {.values = "IVTOAN1KT2",
          .label = "notchedFlange",
          .changes = "V(69) = 125",

@@ -58,11 +58,25 @@ double ribReach(const HousingSide& v, double y) {
     return std::min(left, xm - *v.outerCircle);
 }
 
+// The outer circle V(46) shows as its arc above the hub line y = V(24)/2, from the hub line (or the
+// circle's bottom, where the hub line passes below it) up to the lug's side. Hubs taller than the
+// input-side body pass above the whole circle: none of it shows, and the ribs end on it unseen, as
+// they do below the hub line.
+bool hubOverOuter(const HousingSide& v) { return *v.hubDiameter / 2 > *v.inputHeight + *v.outerCircle / 2; }
+// An input axis so high that the whole circle lies above the hub line shows it from its bottom up.
+bool hubUnderOuter(const HousingSide& v) { return *v.hubDiameter / 2 < *v.inputHeight - *v.outerCircle / 2; }
+
+// The ribs run between the inner circle V(37) and the outer one V(46) about the same axis: an outer
+// circle no larger than the inner one lies within the inner body and leaves the ribs no room, and
+// neither they nor the outer circle's arc show.
+bool outerWithinInner(const HousingSide& v) { return !(*v.outerCircle > *v.innerCircle); }
+
 }  // namespace
 
 // View 4's lines that end on the circles about the input axis: the hub end face on the end circle
-// V(27), the hub line on the outer circle V(46), the lug's side and the ribs on the circles V(46) and V(37). Every code
-// of the group checks them, so that a size gets one answer.
+// V(27), the hub line and the lug's side on the outer circle V(46) (unless the hub line passes
+// above it), the ribs on the circles V(46) and V(37) (where the outer circle lies beyond the inner
+// one). Every code of the group checks them, so that a size gets one answer.
 void RequireHousingSideCrossings(const HousingSide& v) {
     const double a4 = *v.length, a6 = *v.inputHeight, a11 = *v.hubDiameter, a12 = *v.endCircle, a13 = *v.innerCircle,
                  a14 = *v.outerCircle, a16 = *v.rib;
@@ -90,6 +104,12 @@ void RequireHousingSideCrossings(const HousingSide& v) {
         {"the third rib's top", {xm, yR - 2 * t}, {ribReach(v, yR - 2 * t), yR - 2 * t}, kRib2, 37, a13},
         {"the third rib's top", {xm, yR - 2 * t}, {ribReach(v, yR - 2 * t), yR - 2 * t}, kRib2, 46, a14},
         {"the third rib's foot", {xm, yR - a16 - 2 * t}, {left, yR - a16 - 2 * t}, kRib2Foot, 37, a13}};
+    if (outerWithinInner(v))
+        crossings.resize(1);  // the end face alone
+    else if (hubOverOuter(v))
+        crossings.erase(crossings.begin() + 1, crossings.begin() + 3);  // the arc's ends
+    else if (hubUnderOuter(v))
+        crossings.erase(crossings.begin() + 1);  // the arc from the circle's bottom
     std::erase_if(crossings, [&](const CircleCrossing& k) { return k.circle == 37 && k.from.y < a6 - a13 / 2; });
     RequireCrossings("IVTUGH2KT_VIEW4", crossings, {xm, a6},
                      "the input axis (" + Num(xm) + ", " + Num(a6) + ") at V(34)/2 along and V(15) up");
@@ -116,25 +136,31 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     const EndFace end = endFace(v);
     const int32_t hubTop = end.reaches ? 0 : P(-a4, a11 / 2);
     const int32_t q1 = meet(end.from.x, end.from.y, end.to.x, end.to.y, k12);
-    const int32_t q2 = meet(-a4, a11 / 2, xm, a11 / 2, k14);
+    // The outer circle's arc, from the hub line up to the lug's side, where it shows.
+    const bool ribs = !outerWithinInner(v), outerShows = ribs && !hubOverOuter(v);
     const auto [lugFrom, lugTo] = lugSide(v);
-    const int32_t q3 = meet(lugFrom.x, lugFrom.y, lugTo.x, lugTo.y, k14);
-    const int32_t q4 = meet(xm, yR, ribReach(v, yR), yR, k14);
+    const int32_t q2 = !outerShows ? 0 : hubUnderOuter(v) ? P(xm, a6 - a14 / 2) : meet(-a4, a11 / 2, xm, a11 / 2, k14);
+    const int32_t q3 = outerShows ? meet(lugFrom.x, lugFrom.y, lugTo.x, lugTo.y, k14) : 0;
+    const int32_t q4 = ribs ? meet(xm, yR, ribReach(v, yR), yR, k14) : 0;
     // A rib's line at the height y ends on the inner circle, or, below it, at the middle.
     auto innerOrMiddle = [&](int32_t ribLine, double y) {
         return y < a6 - a13 / 2 ? P(xm, y) : crossing(ribLine, k13);
     };
-    const int32_t q5 = innerOrMiddle(line(P(xm, yR - a16), P(left, yR - a16)), yR - a16);
+    const int32_t q5 = ribs ? innerOrMiddle(line(P(xm, yR - a16), P(left, yR - a16)), yR - a16) : 0;
     // The hub's top edge ends on the inner circle; one that passes it runs on to the middle.
     const bool hubMeetsInner = MeetsCircle({-a4, a11 / 2}, {xm, a11 / 2}, {xm, a6}, a13 / 2);
     const int32_t q6 = hubMeetsInner ? meet(-a4, a11 / 2, xm, a11 / 2, k13) : P(xm, a11 / 2);
-    const int32_t ribTop2 = line(P(xm, yR - t), P(ribReach(v, yR - t), yR - t));
-    const int32_t q7 = innerOrMiddle(ribTop2, yR - t), q8 = crossing(ribTop2, k14);
-    const int32_t q9 = innerOrMiddle(line(P(xm, yR - a16 - t), P(left, yR - a16 - t)), yR - a16 - t);
-    const int32_t ribTop3 = line(P(xm, yR - 2 * t), P(ribReach(v, yR - 2 * t), yR - 2 * t));
-    const int32_t q10 = innerOrMiddle(ribTop3, yR - 2 * t), q11 = crossing(ribTop3, k14);
-    const int32_t q12 = innerOrMiddle(line(P(xm, yR - a16 - 2 * t), P(left, yR - a16 - 2 * t)), yR - a16 - 2 * t);
-    const int32_t q4d = at(q4, 0, -a16), q8d = at(q8, 0, -a16), q11d = at(q11, 0, -a16);
+    std::vector<int32_t> ribLines;
+    if (ribs) {
+        const int32_t ribTop2 = line(P(xm, yR - t), P(ribReach(v, yR - t), yR - t));
+        const int32_t q7 = innerOrMiddle(ribTop2, yR - t), q8 = crossing(ribTop2, k14);
+        const int32_t q9 = innerOrMiddle(line(P(xm, yR - a16 - t), P(left, yR - a16 - t)), yR - a16 - t);
+        const int32_t ribTop3 = line(P(xm, yR - 2 * t), P(ribReach(v, yR - 2 * t), yR - 2 * t));
+        const int32_t q10 = innerOrMiddle(ribTop3, yR - 2 * t), q11 = crossing(ribTop3, k14);
+        const int32_t q12 = innerOrMiddle(line(P(xm, yR - a16 - 2 * t), P(left, yR - a16 - 2 * t)), yR - a16 - 2 * t);
+        const int32_t q4d = at(q4, 0, -a16), q8d = at(q8, 0, -a16), q11d = at(q11, 0, -a16);
+        ribLines = {q4, q4d, q5, q7, q8, q8d, q9, q10, q11, q11d, q12};
+    }
 
     const int32_t o1 = P(xm, b), o2 = P(xf, b), o3 = P(xf, -a9), o4 = P(xf - a8, -a9), o5 = P(a10 - a4, -a11 / 2),
                   o6 = P(-a4, -a11 / 2), o7 = P(xm, a6 + a12 / 2);
@@ -171,10 +197,14 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     append(d2, chain({P(-a4, a18 / 2), P(-(a4 + a13) / 2, a18 / 2)}));
     append(d2, chain({P(-a4, s), P(a10 - a4, s)}));
 
-    std::vector<int32_t> d3 = {arc(a14 / 2, q2, q3, down)};
-    append(d3, chain({P(xm, yR), q4, q4d, q5}));
-    append(d3, chain({q7, q8, q8d, q9}));
-    append(d3, chain({q10, q11, q11d, q12}));
+    std::vector<int32_t> d3;
+    if (outerShows) d3.push_back(arc(a14 / 2, q2, q3, down));
+    if (ribs) {
+        const std::vector<int32_t>& r = ribLines;
+        append(d3, chain({P(xm, yR), r[0], r[1], r[2]}));
+        append(d3, chain({r[3], r[4], r[5], r[6]}));
+        append(d3, chain({r[7], r[8], r[9], r[10]}));
+    }
 
     const double xa = -(a4 + a13) / 2, xb = -(a4 - a13) / 2;
     const int32_t s1 = P(a10 - a4, lo), s2 = P(a10 - a4, hi), s3 = P(xa, hi), s4 = P(xa, a6), top = P(xm, yR),
@@ -187,7 +217,8 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     closeGroup(g1);
     contourSilhouette(g1);
     const int32_t g2 = openGroup();
-    for (const std::vector<int32_t>* list : {&d1, &d2, &d3}) mirror(gather(*list), centre);
+    for (const std::vector<int32_t>* list : {&d1, &d2, &d3})
+        if (!list->empty()) mirror(gather(*list), centre);
     std::vector<int32_t> body = chain({s1, s2, s3, s4});
     arcThrough(s4, top, s5);
     append(body, chain({s5, s6, s7, s8, s1}));

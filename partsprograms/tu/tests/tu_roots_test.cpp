@@ -67,14 +67,12 @@ parttest::Row view(const char* values, int code, const char* label = "", const c
             .at = (v == 3 || v == 6) ? kBase : kGroupInfo};
 }
 // The side view's end circle must reach the hub end faces (180 apart) below the input axis, the
-// outer circle about the input axis the hub line 20 above it, the lug's side and the ribs' tops: refused
-// otherwise, naming the values that place the line and the circle's.
+// outer circle about the input axis the lug's side and the ribs' tops: refused otherwise, naming the
+// values that place the line and the circle's.
 const char* kNoEndCircle =
     "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub's top from (-180, 120) to (-90, 120), placed by V(34), V(24) and V(15), "
     "does not meet the circle V(27) = 30 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
-const char* kNoOuterCircle =
-    "IVTUGH2KT: IVTUGH2KT_VIEW4: the hub line from (-180, 120) to (-90, 120), placed by V(34) and V(24), does not "
-    "meet the circle V(46) = 30 across about the input axis (-90, 100) at V(34)/2 along and V(15) up";
+const char* kBarOutsideHub = "IVTUGH2KT_SOLID11: a bar's top 40 above the input axis lies outside the hub V(46)/2 = 15";
 const char* kHolesBesidePads =
     "IVTUGH2KT_SOLID11: the side holes V(17) = 16 V(22) = 40 apart about the housing's middle V(34)/2 = 90 must lie "
     "inside the side pads V(35) = 40 long from V(36) = 20 inside its ends or cut across one end by more than 0.001";
@@ -113,12 +111,39 @@ const parttest::Table kGH2(
         // line across to the circle joins the outline); one that the hub's top misses is refused.
         view("IVTUGH2KT", 41, "endcircleshort", "V(27) = 170"),
         refusedView("IVTUGH2KT", "endcircle", "V(27) = 30  # 85 to 115 high, below the hub's top", 41, kNoEndCircle),
+        // Hubs 340 across pass above the whole outer circle (40 to 160): none of its arc shows above
+        // them. An outer circle 85 across lies within the inner one 90 across: the ribs between them
+        // have no room, and neither they nor the outer arc show. Both draw in every code; a circle 30
+        // across is the models' hub, too small for the bars 40 above the input axis, in every code.
+        view("IVTUGH2KT", 41, "hubaboveouter", "V(24) = 340"),
+        {.values = "IVTUGH2KT",
+         .label = "hubaboveouter",
+         .changes = "V(24) = 340",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37},
+        // The input axis 190 up puts the outer circle (130 to 250) wholly above the hub line 120: its
+        // arc runs from its bottom up to the lug's side, in every code.
+        view("IVTUGH2KT", 41, "hubbelowouter", "V(15) = 190"),
+        {.values = "IVTUGH2KT",
+         .label = "hubbelowouter",
+         .changes = "V(15) = 190",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37},
+        view("IVTUGH2KT", 41, "outerwithininner", "V(46) = 85"),
+        {.values = "IVTUGH2KT",
+         .label = "outerwithininner",
+         .changes = "V(46) = 85",
+         .code = 13,
+         .at = kGroupBom,
+         .solids = 9},
         {.values = "IVTUGH2KT",
          .label = "outercircle",
-         .changes = "V(46) = 30  # radius 15, short of the hub line 20 above the input axis",
+         .changes = "V(46) = 30",
          .code = 41,
          .status = kRefused,
-         .fault = kNoOuterCircle,
+         .fault = kBarOutsideHub,
          .at = kGroupInfo},
         // The lug 1000 above the circle: the outer circle's arc ends where it crosses the lug's side
         // line above the input axis; a lug wider than the circle leaves it no crossing.
