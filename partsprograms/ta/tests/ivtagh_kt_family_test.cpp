@@ -386,6 +386,22 @@ const parttest::Table kGh8kt1(
              footHolesTouchingWithin("IVTAGH8KT1", {98, 100, 101, 103}, 41),
              notchedFootHoles("IVTAGH8KT1", {98, 99, 100, 101, 103}, true),
              noFootHoles("IVTAGH8KT1", 101),
+             // The shell's slot cuts the tapered pieces 49 and 50 from its lower tab V(38) on: 0.5 past
+             // the wedges' side V(35) it left a tip of 0.02 cut off from them, a sliver (the model
+             // failed, naming no value). The slot now reaches past the wedges' side and takes the tip.
+             [] {
+                 parttest::Row row = detailed("IVTAGH8KT1", true, true);
+                 row.label = "slotpasttaper";
+                 row.changes = "V(35) = 229.5";
+                 row.note =
+                     "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 230 and V(35) = "
+                     "229.5 do not run one way along its side: its outline would fold back over itself)";
+                 row.boxes = {};
+                 // The slot runs across one of piece 49's wedges, which it cuts in two solids.
+                 row.solids += 1;
+                 row.styles["solid_surface_deepskyblue4"] += 1;
+                 return row;
+             }(),
              // The foot line V(46) on the end face's flanks V(47): the end pieces 56, 60 and 61 there
              // have no height, three solids fewer, said so (they were not built, naming no value).
              {.values = "IVTAGH8KT1",
@@ -449,16 +465,20 @@ const parttest::Table kGh8kt1(
                  return row;
              }(),
              // The sloped web pieces 15 and 16 swept along their own slope (V(35) = 12.5 between V(34) =
-             // 15 and V(31) = 10, the levels 20 apart both ways) came out flat; half a unit off they
-             // build.
-             {.values = "IVTAGH1KT1-housing11",
-              .label = "flatwebs",
-              .changes = "V(35) = 12.5",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11: the sloped web pieces' thickness (their slope from V(35) = "
-                       "12.5 at V(37) = 160 out to V(34) = 15 at V(36) = 200, swept to V(31) = 10 at V(39) = 120) = 0 "
-                       "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+             // 15 and V(31) = 10, the levels 20 apart both ways) have no thickness: the model goes
+             // without them, saying so (it was refused where every view drew the size); half a unit
+             // off they build.
+             [] {
+                 parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                 row.label = "flatwebs";
+                 row.changes = "V(35) = 12.5";
+                 row.note =
+                     "left out the sloped web pieces 15 and 16 (V(35) = 12.5 on the line from V(34) = 15 to "
+                     "V(31) = 10: web pieces of no thickness)";
+                 row.solids -= 2;
+                 row.styles["solid_surface_deepskyblue4"] -= 2;
+                 return row;
+             }(),
              [] {
                  parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
                  row.label = "slopedwebs";
@@ -679,6 +699,24 @@ const parttest::Table kGh8kt2(
     "IVTAGH8KT2",
     with(codes("IVTAGH8KT2", true, true),
          {
+             // The shell's lower tab V(38) level with the tapered pieces' side V(35): the slot's faces
+             // lay on the wedges', and piece 49 did not close (the model failed, naming no value).
+             [] {
+                 parttest::Row row = detailed("IVTAGH8KT2", true, true);
+                 row.label = "slotontaper";
+                 row.changes =
+                     "V(14) = 349\nV(35) = 256.5\nV(36) = 188\nV(38) = 256.5\nV(60) = 287.5\nV(64) = "
+                     "296.5\nV(80) = 144";
+                 row.note =
+                     "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 256.5 and V(35) = "
+                     "256.5 do not run one way along its side: its outline would fold back over itself)";
+                 row.boxes = {};
+                 // The slot runs across one of piece 49's wedges, which it cuts in two solids.
+                 row.solids += 1;
+                 row.styles["solid_surface_deepskyblue4"] += 1;
+                 row.at = parttest::Point{349 - 296.5, -200, 0};
+                 return row;
+             }(),
              wideFootHoles("IVTAGH8KT2", {98, 100, 101, 103}),
              noFootHoles("IVTAGH8KT2", 101),
              sharpProfiles("IVTAGH8KT2", 106, 45),
