@@ -574,11 +574,9 @@ const parttest::Table
                                "30: V(90) = 10 at the angle V(50) + 90, then V(41) = 12 at V(50) = 0) must close on "
                                "its side z = V(37)/2 = 80 without crossing or touching the shell's outline"},
                      sharpProfiles("IVTAGH1KT2", 94, 39),
-                     // The side plate's corner on the hub's top edge: the outline's step would have no
-                     // length.
-                     refusedView("IVTAGH1KT2", "corneronhub", "V(19) = 0", 21,
-                                 "IVTAGH1KT2_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
-                                 "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"),
+                     // The side plate's corner on the hub's top edge cuts the plate's edge away (it was
+                     // refused, the outline's step having no length).
+                     {.values = "IVTAGH1KT2", .label = "corneronhub", .changes = "V(19) = 0", .code = 21, .at = kLow},
                      // The shaft end's tangents start at the hub's and the stub's top edges: a lug
                      // holding either point has no tangent from it (error 150 in LINPTC before).
                      refusedView("IVTAGH1KT2", "widelug", "V(75) = 80", 21,
@@ -720,9 +718,7 @@ const parttest::Table kGh8kt2(
              wideFootHoles("IVTAGH8KT2", {98, 100, 101, 103}),
              noFootHoles("IVTAGH8KT2", 101),
              sharpProfiles("IVTAGH8KT2", 106, 45),
-             refusedView("IVTAGH8KT2", "corneronhub", "V(19) = 0", 21,
-                         "IVTAGH8KT2_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
-                         "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"),
+             {.values = "IVTAGH8KT2", .label = "corneronhub", .changes = "V(19) = 0", .code = 21, .at = kLow},
              refusedView("IVTAGH8KT2", "notip", "V(27) = 0", 31,
                          "IVTAGH6KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
              // On the front plane view 3 steps from the inner step V(37) = 160 to the boss's flats
