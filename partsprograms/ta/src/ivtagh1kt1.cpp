@@ -288,25 +288,8 @@ void RequireViewValues(const RootRequest& r) {
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
     // The end views draw the blind holes from the ribs' faces V(15)/2 in: ribs lower than the
     // sides between them are grooves, and the holes are drilled from the grooves' floors, as the
-    // simplified model drills them; a hole wholly beside a floor opens on the sides' face, and is
-    // drawn from there. One across a floor's edge opens on both, which no code draws: every code
-    // refuses it.
-    if (blindHoles && !(r.V(15) > r.V(36))) {
-        const int32_t f = family.find("GH8") != std::string::npos ? 98 : 93;
-        const double radius = 0.5 * r.V(f + 3), up = r.V(f), down = -r.V(f + 1);
-        const double second0 = r.V(62) - r.V(63), second1 = r.V(62), first0 = -r.V(61), first1 = -r.V(61) + r.V(63);
-        auto V = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
-        auto clear = [radius](double y, double low, double high) {
-            return (y - radius >= low && y + radius <= high) || y + radius <= low || y - radius >= high;
-        };
-        if (!(clear(up, second0, second1) && clear(down, first0, first1)))
-            Refuse(routine.c_str(),
-                   "with " + V(15) + " below " + V(36) + " the ribs are grooves, whose floors the blind holes are " +
-                       "drilled from: the holes at " + V(f) + " and -V(" + std::to_string(f + 1) + ") = " + Num(down) +
-                       " of diameter " + V(f + 3) + " must lie within the floors or wholly beside them, not " +
-                       "across their edges, from V(62) - V(63) = " + Num(second0) + " to V(62) = " + Num(second1) +
-                       " and from -V(61) = " + Num(first0) + " to -V(61) + V(63) = " + Num(first1));
-    }
+    // simplified model drills them; a hole not wholly within a floor (beside it, or across its edge)
+    // opens on the sides' face, and is drawn from there.
     // The end views run the ribs' flanks at 45 degrees, from V(63) wide at the ribs' faces to
     // V(63) + (V(15) - V(36)) at the sides: grooves (V(15) below V(36)) narrow towards their mouth
     // and, where it closes, the outline touches or crosses itself (error 97 in SORT_EL, naming no

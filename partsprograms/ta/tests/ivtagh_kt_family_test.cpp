@@ -287,7 +287,8 @@ const parttest::Table kGh7kt1(
              // floor), and the end views draw them from the floors (refused there while the models
              // built the size). A hole wholly beside a floor opens on the sides' face, and the end views
              // draw it from there (V(93) = 70: 62 to 78 below the floor from 80); one across a floor's
-             // edge opens on both, which no code draws (V(93) = 80: 72 to 88).
+             // edge opens on both (V(93) = 80: 72 to 88), and the end views draw it from the sides'
+             // face as well (it was refused in every code).
              {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
              // The rear section's end V(32) - V(17) = 36 within the bore's radius 40: the bore is cut
              // out of it as a notch, before the blind holes (it was refused, the other codes drawing it).
@@ -308,12 +309,27 @@ const parttest::Table kGh7kt1(
               .changes = "V(15) = 180\nV(93) = 70",
               .code = 13,
               .at = kBom},
-             refusedView("IVTAGH7KT1", "holeacrossgroove", "V(15) = 180\nV(93) = 80", 11,
-                         "IVTAGH7KT1_SOLID11: with V(15) = 180 below V(36) = 200 the ribs are grooves, whose floors "
-                         "the blind holes are drilled from: the holes at V(93) = 80 and -V(94) = -100 of diameter "
-                         "V(96) = 16 must lie within the floors or wholly beside them, not across their edges"),
-             refusedView("IVTAGH7KT1", "holeacrossgroove", "V(15) = 180\nV(93) = 80", 41,
-                         "IVTAGH7KT1_VIEW4: with V(15) = 180 below V(36) = 200 the ribs are grooves"),
+             {.values = "IVTAGH7KT1",
+              .label = "holeacrossgroove",
+              .changes = "V(15) = 180\nV(93) = 80",
+              .code = 41,
+              .at = kLow},
+             {.values = "IVTAGH7KT1",
+              .label = "holeacrossgroove",
+              .changes = "V(15) = 180\nV(93) = 80",
+              .code = 13,
+              .at = kBom},
+             // The detailed model takes V(93) as its foot holes' row: across the foot plates' edge it
+             // goes without their red sleeves, saying so.
+             {.values = "IVTAGH7KT1",
+              .label = "holeacrossgroove",
+              .changes = "V(15) = 180\nV(93) = 80",
+              .code = 11,
+              .note = "left out the red sleeves of the foot holes (the foot holes of diameter V(96) = 16 at x = V(64) "
+                      "- V(98) = 250 and 50 (V(95) = 200 behind): x = 250, y = V(93) = 80 (y = V(62) - V(63) = 80 to "
+                      "V(62) = 120); x = 50, y = V(93) = 80 (y = V(62) - V(63) = 80 to V(62) = 120): holes across a "
+                      "plate's edge or clear of it)",
+              .at = kBom},
              // The end views' 45-degree flanks close the grooves' mouth at V(36) - V(15) = V(63): the
              // outline touched itself there (error 97 in SORT_EL, naming no value) while the models
              // built the size. Every code refuses it; a groove one unit shallower draws.
