@@ -257,6 +257,9 @@ struct SlabbedWedges {
     bool cut;
     Vec slab[4];
     double slabFrom, slabTo;
+    // How far the slab reaches along -y from its first two corners: W, or on past the wedges' foot
+    // (see slabbedWedges).
+    double reach;
 };
 
 SlabbedWedges slabbedWedges(int32_t quad, double X, double Y, double Z, double q, double W, double r, double s,
@@ -268,7 +271,7 @@ SlabbedWedges slabbedWedges(int32_t quad, double X, double Y, double Z, double q
     const double C = 2 * s * std::cos(betaQ * tivrend::kDegToRad), Sn = 2 * s * std::sin(betaQ * tivrend::kDegToRad);
     const double x2 = (quad == 1 || quad == 2) ? X - q : X + q;
     const Vec v2{X, Y + r, Z}, v3{X, Y - hh, Z}, v4{X, Y - W, z4}, v5{x2, Y, z4}, v6{x2, Y - W, z4};
-    SlabbedWedges w{{{v3, v4, v6}}, quadrantDirection(quad), std::fabs(s), false, {}, 0, 0};
+    SlabbedWedges w{{{v3, v4, v6}}, quadrantDirection(quad), std::fabs(s), false, {}, 0, 0, 0};
     // The band 2-5-6-3 between the edge 2-3 and the edge 5-6 folds through itself where the two
     // run opposite ways along y (the rise r falling below the taper's foot): its sides 2-5 and
     // 6-3 cross, and it is built as the two triangles meeting at the fold.
@@ -288,11 +291,23 @@ SlabbedWedges slabbedWedges(int32_t quad, double X, double Y, double Z, double q
     const double zc = z4, yc = Y - h;
     w.slabFrom = X - q - 0.5;
     w.slabTo = w.slabFrom + L + 1;
-    // The far corners: the first two moved by W along -y.
-    w.slab[0] = {w.slabFrom, yc + C, zc + Sn};
-    w.slab[1] = {w.slabFrom, yc - C, zc - Sn};
-    w.slab[2] = {w.slabFrom, yc - C - W, zc - Sn};
-    w.slab[3] = {w.slabFrom, yc + C - W, zc + Sn};
+    // The slab and the wedges are W long along y from y = Y (their near side) away from it, the
+    // slab offset by h. Offset by a little, a side of the slab falls short of the wedges' side by
+    // the offset |h| and leaves a strip of the wedges uncut: at the near side (h along W) the
+    // corner beyond the slab is cut off from the piece, a tip of |h| across, and within a tenth of
+    // the wedges' depth that tip is a sliver the model's file cannot hold; with no offset the
+    // slab's faces lie on the wedges' (a difference that does not close). Within that offset the
+    // slab's side then reaches half a unit past the wedges' side and takes the strip with it.
+    const double toward = W > 0 ? 1 : -1, tipMost = 0.1 * std::fabs(s);
+    double nearY = yc, farY = yc - W;
+    if (h * toward >= 0 && h * toward <= tipMost) nearY = Y + 0.5 * toward;
+    if (-h * toward >= 0 && -h * toward <= tipMost) farY = Y - W - 0.5 * toward;
+    w.reach = nearY - farY;
+    // The far corners: the first two moved by the reach along -y.
+    w.slab[0] = {w.slabFrom, nearY + C, zc + Sn};
+    w.slab[1] = {w.slabFrom, nearY - C, zc - Sn};
+    w.slab[2] = {w.slabFrom, nearY - C - w.reach, zc - Sn};
+    w.slab[3] = {w.slabFrom, nearY + C - w.reach, zc + Sn};
     return w;
 }
 
@@ -323,12 +338,12 @@ int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double*
     const SlabbedWedges w = slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, *cutFlag, *L, *beta, *h);
     std::vector<int32_t> pieces = wedges(p, w.sections, w.along, w.depth);
     if (!w.cut) return whole(pieces);
-    // The far corners are copies moved by a displacement: W is negative where the wedges reach
-    // towards +y, and a copy along a direction takes no negative distance (the cutter would lose
+    // The far corners are copies moved by a displacement: W (and the reach) is negative where the
+    // wedges reach towards +y, and a copy along a direction takes no negative distance (the cutter would lose
     // its corners).
     int32_t s1 = at(p, w.slab[0]), s2 = at(p, w.slab[1]);
-    int32_t s3 = shifted(s2, {0, -*W, 0});
-    int32_t s4 = shifted(s1, {0, -*W, 0});
+    int32_t s3 = shifted(s2, {0, -w.reach, 0});
+    int32_t s4 = shifted(s1, {0, -w.reach, 0});
     int32_t cutter = extrude(polygonSurface({s1, s2, s3, s4}), kX, *L + 1);
     for (int32_t& wedge : pieces) wedge = DIFFERENCE_SLD(&wedge, &cutter, &g_cad);
     return whole(pieces);

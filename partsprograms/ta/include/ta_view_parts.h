@@ -74,6 +74,11 @@ struct MainViewForm {
     const double* holes = nullptr;       // the tapped holes' five values, or none
 };
 void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, const MainViewForm& form);
+// The side plate's 45-degree corner (from A7 + A8 - C down by C = (A19 - A20) + (A6 - A18)) starts
+// at or below the hub's top edge A4/2: it cuts the plate's edge at x = A5 + A9 - A6 away. The x at
+// which the corner's line meets that edge.
+bool SidePlateCornerCutsEdge(const double* a);
+double SidePlateCornerOnHub(const double* a);
 
 // The body of end view 4 from a[4] .. a[43] (a[k] is Ak of IVTAGH1KT1_VIEW4). The second slot ends
 // on the chamfer line P20-P21 for the size codes 50 and 70 (from 50 up when slotTwoFromFifty),

@@ -288,25 +288,8 @@ void RequireViewValues(const RootRequest& r) {
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
     // The end views draw the blind holes from the ribs' faces V(15)/2 in: ribs lower than the
     // sides between them are grooves, and the holes are drilled from the grooves' floors, as the
-    // simplified model drills them; a hole wholly beside a floor opens on the sides' face, and is
-    // drawn from there. One across a floor's edge opens on both, which no code draws: every code
-    // refuses it.
-    if (blindHoles && !(r.V(15) > r.V(36))) {
-        const int32_t f = family.find("GH8") != std::string::npos ? 98 : 93;
-        const double radius = 0.5 * r.V(f + 3), up = r.V(f), down = -r.V(f + 1);
-        const double second0 = r.V(62) - r.V(63), second1 = r.V(62), first0 = -r.V(61), first1 = -r.V(61) + r.V(63);
-        auto V = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
-        auto clear = [radius](double y, double low, double high) {
-            return (y - radius >= low && y + radius <= high) || y + radius <= low || y - radius >= high;
-        };
-        if (!(clear(up, second0, second1) && clear(down, first0, first1)))
-            Refuse(routine.c_str(),
-                   "with " + V(15) + " below " + V(36) + " the ribs are grooves, whose floors the blind holes are " +
-                       "drilled from: the holes at " + V(f) + " and -V(" + std::to_string(f + 1) + ") = " + Num(down) +
-                       " of diameter " + V(f + 3) + " must lie within the floors or wholly beside them, not " +
-                       "across their edges, from V(62) - V(63) = " + Num(second0) + " to V(62) = " + Num(second1) +
-                       " and from -V(61) = " + Num(first0) + " to -V(61) + V(63) = " + Num(first1));
-    }
+    // simplified model drills them; a hole not wholly within a floor (beside it, or across its edge)
+    // opens on the sides' face, and is drawn from there.
     // The end views run the ribs' flanks at 45 degrees, from V(63) wide at the ribs' faces to
     // V(63) + (V(15) - V(36)) at the sides: grooves (V(15) below V(36)) narrow towards their mouth
     // and, where it closes, the outline touches or crosses itself (error 97 in SORT_EL, naming no
@@ -356,15 +339,28 @@ void RequireViewValues(const RootRequest& r) {
     // View 4 draws the hub's end with the rib plates' flats ending on its circle: flats that do
     // not reach it have no end there (error 86 in TsKrnlIntrLinarcN). Every code refuses them.
     RequireHubEndCross(routine.c_str(), r, flangeHub);
-    // View 2 draws the side plate's edge up from the hub's top edge to its 45-degree corner: a
-    // corner starting at or below that edge turns the edge down across the hub, and the outline
-    // folds over it. Every code refuses such a corner, so that all give view 2's answer.
-    const double corner = r.V(18) + r.V(19) - (r.V(69) - r.V(67)) - (r.V(12) - r.V(70)), hub = r.V(33) / 2;
-    if (!(corner > hub))
+    // View 2 draws the side plate's edge up from the hub's top edge to its 45-degree corner; a
+    // corner starting at or below that edge cuts the plate's edge away, and the outline runs along
+    // the hub's edge to where the corner meets it.
+    // The plate's top must stand above the hub's edge, and where the corner cuts the plate's edge
+    // away it must meet the hub's edge past the tangents' start V(72) there (before it, its line
+    // ran across the lug's tangents and the stub). Every code refuses other sizes, so that all give
+    // view 2's answer.
+    const double top = r.V(18) + r.V(19), hub = r.V(33) / 2;
+    if (!(top > hub))
+        Refuse(routine.c_str(), "the side plate's top V(18) + V(19) = " + Num(top) +
+                                    " must stand above the hub's top edge V(33)/2 = " + Num(hub) +
+                                    ": view 2 draws the plate's edge and its 45-degree corner up from the one "
+                                    "to the other");
+    const double corner = top - (r.V(69) - r.V(67)) - (r.V(12) - r.V(70));
+    const double meets = r.V(14) + r.V(58) - r.V(70) + r.V(69) - r.V(67) - (top - hub);
+    if (!(corner > hub) && !(meets > r.V(72)))
         Refuse(routine.c_str(),
                "the side plate's 45-degree corner from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)) = " +
-                   Num(corner) + " must start above the hub's top edge V(33)/2 = " + Num(hub) +
-                   ": view 2 draws the plate's edge up from the one to the other");
+                   Num(corner) + ", at or below the hub's top edge V(33)/2 = " + Num(hub) +
+                   ", meets that edge at x = V(14) + V(58) - V(70) + V(69) - V(67) - (V(18) + V(19) - V(33)/2) = " +
+                   Num(meets) + ", which must lie past the tangents' start V(72) = " + Num(r.V(72)) +
+                   ": view 2 runs the hub's edge from there to the corner");
     // View 2 fillets the edge from the hub's end to the housing's base to the collar's edge: on one
     // x it stands parallel to it (error 124 in ARCF2E). Every code refuses it, so that all give view
     // 2's answer.

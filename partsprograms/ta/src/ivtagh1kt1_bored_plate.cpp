@@ -36,4 +36,9 @@ double SeatWedgeThickness(double run, double shoulder, double side, double rise)
     return surface > 0 ? 2 * volume / surface : 0;
 }
 
+double SlopedWebThickness(double dy, double dz, double sy, double sz) {
+    const double slope = std::hypot(dy, dz);
+    return slope > 0 ? std::fabs(sz * dy - sy * dz) / slope : 0;
+}
+
 }  // namespace tivrend::ta::gh1

@@ -22,4 +22,9 @@ std::vector<build3d::Planar> BoredPlateOutline(double stepAt, double end, double
 // them slivers the model's file holds as flat.
 double SeatWedgeThickness(double run, double shoulder, double side, double rise);
 
+// The sloped web pieces 15 and 16: a triangle whose slope runs (dy, dz) across the housing, swept
+// by (sy, sz). Their thickness is the sweep's share square to the slope: 0 where the sweep runs
+// along the slope, or where either has no length.
+double SlopedWebThickness(double dy, double dz, double sy, double sz);
+
 }  // namespace tivrend::ta::gh1

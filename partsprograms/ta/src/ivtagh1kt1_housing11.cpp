@@ -92,8 +92,9 @@ public:
         for (int k = 1; k <= 61; ++k)
             if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(k == 2 && noPlate()) &&
                 !(noGroove() && alongGroove(k)) && !(flatEnds() && (k == 56 || k == 60 || k == 61)) &&
-                !(flatWeb() && (k == 14 || k == 17 || k == 18)) && !(flatLowerBlocks() && (k == 8 || k == 10)) &&
-                !(flatUpperBlocks() && (k == 9 || k == 11)) && !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
+                !(flatWeb() && (k == 14 || k == 17 || k == 18)) && !(flatSlopedWeb() && (k == 15 || k == 16)) &&
+                !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)) &&
+                !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
                 !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
                 !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
                 !(flatSeatFace() && (k == 31 || k == 32)) && !(shoulderAtTop() && (k == 34 || k == 36)) &&
@@ -245,8 +246,10 @@ private:
         const double h27 = 0.5 * A(27);
         if (!flatWeb()) s[14] = prism({p(X48, y19, h27), p(X48, y20, h27), p(0, y19, h27)}, D[3], A(27));
         int32_t V2 = p(X48, y22, 0.5 * A(24)), V4 = p(X48, y22, -0.5 * A(24));
-        s[15] = prism({p(X48, y23, 0.5 * A(25)), V2, p(0, y23, 0.5 * A(25))}, D[6], DL);
-        s[16] = prism({p(X48, y23, -0.5 * A(25)), V4, p(0, y23, -0.5 * A(25))}, D[7], DL);
+        if (!flatSlopedWeb()) {
+            s[15] = prism({p(X48, y23, 0.5 * A(25)), V2, p(0, y23, 0.5 * A(25))}, D[6], DL);
+            s[16] = prism({p(X48, y23, -0.5 * A(25)), V4, p(0, y23, -0.5 * A(25))}, D[7], DL);
+        }
         int32_t V4s = DUP_SHIFT_DIR_ENT(&V4, &D[7], &DL, &cad), V2s = DUP_SHIFT_DIR_ENT(&V2, &D[6], &DL, &cad);
         if (flatWeb()) return;
         s[17] = prism({V4s, p(X48, y20, -h27), p(0, y19, -h27)}, D[1], X48);
@@ -475,6 +478,13 @@ private:
     // The web pieces 14, 17 and 18 run from the station A19 to A20: on one station they have no
     // height (14) or lie along their extrusion (17, 18).
     bool flatWeb() const { return std::fabs(A(19) - A(20)) < kKernelTolerance; }
+    // The sloped web pieces 15 and 16: their triangle runs from the station A23 at the inner level
+    // A25/2 out to A22 at A24/2 and is swept to A19 at A27/2. With the three on one line (or the
+    // triangle or the sweep of no length) they have no thickness: the housing goes without them.
+    bool flatSlopedWeb() const {
+        return !(gh1::SlopedWebThickness(A(22) - A(23), 0.5 * (A(24) - A(25)), A(19) - A(23), -0.5 * (A(25) - A(27))) >=
+                 kKernelTolerance);
+    }
     // The corner blocks 8 and 10 run A49 + A50 - 2 A51 along y from A51 - A49, the blocks 9 and
     // 11 A18 - A7 - A50 from A50: of no run they have no volume.
     bool flatLowerBlocks() const { return std::fabs(A(49) + A(50) - 2 * A(51)) < kKernelTolerance; }

@@ -157,11 +157,12 @@ void RequireHousingValues(RootRequest& r) {
 // the inner level V(37)/2 out to the station V(34) at the outer level V(36)/2, swept from V(35) to
 // the station V(31) at V(39)/2. Their thickness is the sweep's share square to the slope: a sweep
 // along the slope (V(35) = 12.5 between V(34) = 15 and V(31) = 10 on IVTAGH1KT1's levels) leaves
-// both flat.
+// both flat. Of no thickness at all (the three stations on one line) they are none, and the housing
+// goes without them; a thickness above none but below what the file holds is refused.
 void RequireSlopedWebPieces(RootRequest& r, const std::string& length, double largest) {
-    const double dy = r.V(34) - r.V(35), dz = 0.5 * (r.V(36) - r.V(37));
-    const double sy = r.V(31) - r.V(35), sz = -0.5 * (r.V(37) - r.V(39));
-    const double slope = std::hypot(dy, dz), thickness = slope > 0 ? std::fabs(sz * dy - sy * dz) / slope : 0;
+    const double thickness = gh1::SlopedWebThickness(r.V(34) - r.V(35), 0.5 * (r.V(36) - r.V(37)), r.V(31) - r.V(35),
+                                                     -0.5 * (r.V(37) - r.V(39)));
+    if (!(thickness >= kKernelTolerance)) return;
     auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
     RequireThickness("IVTAGH1KT1_SOLID11",
                      "the sloped web pieces' thickness (their slope from " + named(35) + " at " + named(37) +
@@ -532,6 +533,15 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(31) - r.V(32)) < kKernelTolerance)
             build3d::optionalPiece("the web pieces 14, 17 and 18",
                                    "V(31) = V(32) = " + Num(r.V(32)) + ": web pieces of no volume", [] { return 0; });
+        // The sloped web pieces 15 and 16 run from V(35) out to V(34) and are swept to V(31): with
+        // the three stations on one line (the levels V(37), V(36) and V(39) between them) they have
+        // no thickness, and the model goes without them, saying so.
+        if (!(gh1::SlopedWebThickness(r.V(34) - r.V(35), 0.5 * (r.V(36) - r.V(37)), r.V(31) - r.V(35),
+                                      -0.5 * (r.V(37) - r.V(39))) >= kKernelTolerance))
+            build3d::optionalPiece("the sloped web pieces 15 and 16",
+                                   "V(35) = " + Num(r.V(35)) + " on the line from V(34) = " + Num(r.V(34)) +
+                                       " to V(31) = " + Num(r.V(31)) + ": web pieces of no thickness",
+                                   [] { return 0; });
         // The corner blocks 8 and 10 run V(61) + V(62) - 2 V(63) along y, the blocks 9 and 11
         // V(28) - V(17) - V(62): of no run they have no volume, and the model goes without them,
         // saying so.

@@ -91,6 +91,15 @@ void IVTAGH6KT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* c4,
     DrawMainView(width, font, *point, a, form);
 }
 
+bool SidePlateCornerCutsEdge(const double* a) {
+    const double c = (a[19] - a[20]) + (a[6] - a[18]);
+    return !(a[7] + a[8] - c > a[4] / 2);
+}
+double SidePlateCornerOnHub(const double* a) {
+    const double c = (a[19] - a[20]) + (a[6] - a[18]);
+    return a[5] + a[9] - a[6] + c - (a[7] + a[8] - a[4] / 2);
+}
+
 void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, const MainViewForm& form) {
     setDefaults(*font, *width);
     const double leftEnd = form.x0;
@@ -211,12 +220,19 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     int32_t axisX = line(p[80], p[81]), axisY = line(p[82], p[83]);
     std::vector<int32_t> rib = ribPair(p, 74, 75, 76, 77, 78, 79, a[26], t);
 
+    // The side plate's edge runs up from the hub's top edge (P3) to its 45-degree corner (P4): a
+    // corner starting at or below that edge cuts the plate's edge away, and the outline runs along
+    // the hub's top edge on to where the corner's line meets it, then up the corner (the edge of no
+    // length left out). P3 stays the hub's corner at the plate's face for the lines from it.
+    int32_t outlineAt[18]{};
+    for (int i = 2; i <= 17; ++i) outlineAt[i] = p[i];
+    if (SidePlateCornerCutsEdge(a)) outlineAt[3] = outlineAt[4] = at(ref, SidePlateCornerOnHub(a), a[4] / 2);
     int32_t g1 = openGroup();
     std::vector<int32_t> outline;
     // A side of no length (two points of a size between the family's sets alike) is left out, and
     // its corners take no fillet.
     for (int i = 2; i <= 16; ++i)
-        if (!form.secondOutline || i < 15) outline.push_back(lineOrNone(p[i], p[i + 1]));
+        if (!form.secondOutline || i < 15) outline.push_back(lineOrNone(outlineAt[i], outlineAt[i + 1]));
     if (form.secondOutline) outline.push_back(lineOrNone(p[15], p[17]));
     outline.push_back(lineOrNone(p[17], p[2]));
     filletOrNone(outline[0], outline[1], a[28]);

@@ -20,9 +20,10 @@ namespace {
 // The four holes of an end view in the walls: the left pair points along +x, the right pair,
 // drawn with the reference position turned by 180 degrees, along -x. `a` holds the end views'
 // values Ak (A8 the sides V(36), A9 to A12 the ribs' V(62), V(15), V(63), V(61)). A hole is drilled
-// from its rib's face A10/2, or, where the ribs are grooves (A10 below A8) and it lies wholly
-// beside its groove's floor, from the sides' face A8/2, deeper by the groove's depth (A8 - A10)/2,
-// as the simplified model drills it from the floor's level.
+// from its rib's face A10/2, or, where the ribs are grooves (A10 below A8) and it does not lie
+// wholly within its groove's floor (beside it, or across its edge, opening on both), from the
+// sides' face A8/2, deeper by the groove's depth (A8 - A10)/2, as the simplified model drills it
+// from the floor's level up through the sides' face.
 void wallHoles(int32_t* width, int32_t* font, int32_t ref, const double* a, double up, double down, double* d,
                double* t) {
     const double r = 0.5 * *d, face = 0.5 * a[10], side = 0.5 * a[8];
@@ -31,8 +32,8 @@ void wallHoles(int32_t* width, int32_t* font, int32_t ref, const double* a, doub
         double x = 0, depth = 0;
     } holes[2] = {{up, a[9] - a[11], a[9]}, {-down, -a[12], -a[12] + a[11]}};
     for (Hole& h : holes) {
-        const bool beside = h.y + r <= h.low || h.y - r >= h.high;
-        const bool fromSide = side > face && beside;
+        const bool within = h.y - r >= h.low && h.y + r <= h.high;
+        const bool fromSide = side > face && !within;
         h.x = fromSide ? side : face;
         h.depth = fromSide ? *t + (side - face) : *t;
     }

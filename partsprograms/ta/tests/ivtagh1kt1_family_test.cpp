@@ -750,38 +750,35 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW2: the tapered pieces' angle V(71) = 90 must lie strictly between -90 "
                   "and 90 degrees"},
-        // Values that leave a view without a drawing are refused before it draws, naming them: the
-        // side plate's corner on the hub's top edge (view 2: the outline's step would have no
-        // length), a front tip of no height (view 3), a bore of no diameter (view 5, as the
-        // simplified model).
+        // The side plate's 45-degree corner starting on the hub's top edge or below it cuts the
+        // plate's edge away: view 2's outline runs along the hub's edge to where the corner meets
+        // it (once refused in every code, view 2's step having no length or turning down across
+        // the hub). The models and the other views draw the size as well. Where the corner would
+        // meet the hub's edge before the tangents' start V(72), every code refuses it.
+        // Values that leave a view without a drawing are refused before it draws, naming them: a
+        // front tip of no height (view 3), a bore of no diameter (view 5, as the simplified model).
+        {.values = "IVTAGH1KT1", .label = "corneronhub", .changes = "V(19) = 0", .code = 21, .at = kLow},
+        {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 21, .at = kLow},
+        {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 11, .at = kBom},
+        {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 51, .at = kLow},
         {.values = "IVTAGH1KT1",
-         .label = "corneronhub",
-         .changes = "V(19) = 0",
+         .label = "cornerbeforetangents",
+         .changes = "V(70) = 420\nV(12) = 580",
          .code = 21,
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
-                  "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"},
+                  "V(67)) - (V(12) - V(70)) = 50, at or below the hub's top edge V(33)/2 = 50, meets that edge at x = "
+                  "V(14) + V(58) - V(70) + V(69) - V(67) - (V(18) + V(19) - V(33)/2) = -140, which must lie past the "
+                  "tangents' start V(72) = 20: view 2 runs the hub's edge from there to the corner"},
         {.values = "IVTAGH1KT1",
-         .label = "cornerbelowhub",
-         .changes = "V(19) = -10",
-         .code = 21,
+         .label = "cornerbeforetangents",
+         .changes = "V(70) = 420\nV(12) = 580",
+         .code = 13,
          .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
-                  "V(67)) - (V(12) - V(70)) = 40 must start above the hub's top edge V(33)/2 = 50"},
-        // The models and the other views give view 2's answer, and view 4's on the hub's flats.
-        {.values = "IVTAGH1KT1",
-         .label = "cornerbelowhub",
-         .changes = "V(19) = -10",
-         .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
-                  "V(67)) - (V(12) - V(70)) = 40 must start above the hub's top edge V(33)/2 = 50"},
-        {.values = "IVTAGH1KT1",
-         .label = "cornerbelowhub",
-         .changes = "V(19) = -10",
-         .code = 51,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW5: the side plate's 45-degree corner"},
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
+                  "V(67)) - (V(12) - V(70)) = 50, at or below the hub's top edge V(33)/2 = 50, meets that edge at x = "
+                  "V(14) + V(58) - V(70) + V(69) - V(67) - (V(18) + V(19) - V(33)/2) = -140, which must lie past the "
+                  "tangents' start V(72) = 20: view 2 runs the hub's edge from there to the corner"},
         {.values = "IVTAGH1KT1", .label = "cornerabovehub", .changes = "V(19) = 0.5", .code = 11, .at = kBom},
         {.values = "IVTAGH1KT1",
          .label = "highcorners",
@@ -806,6 +803,15 @@ const parttest::Table kTable(
         {.values = "IVTAGH1KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     }));
 PARTTEST_FAMILY_TABLE(IVTAGH1KT1, kTable);
+
+// The side plate's corner from y = 40 (V(19) = -10), below the hub's top edge y = 50: the outline
+// runs along that edge to x = 70, where the corner's line from the top (x = 160, y = 140) meets it,
+// and the plate's edge at x = 60 has no line up from the edge.
+TEST(IVTAGH1KT1, SidePlateCornerBelowTheHub) {
+    const parttest::Drawing& d = kTable.result("IVTAGH1KT1", 21, "cornerbelowhub").drawing;
+    EXPECT_GE(d.lineEndsAt(70, 50), 2);
+    EXPECT_EQ(d.lineEndsAt(60, 40), 0);
+}
 
 TEST(IVTAGH1KT1, CodesTwentyOneAndTwentyThreeDrawTheSame) {
     const parttest::Result& a = kTable.result("IVTAGH1KT1", 21);

@@ -107,15 +107,10 @@ const parttest::Table kTable(
          .counts = {{"CIRCLE", 1}},
          .extents = {{-123, -203, 123, 233}}},
         {.values = "IVTAGH6KT1", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}},
-        // The side plate's corner on the hub's top edge (view 2) and a front tip of no height (view
-        // 3, IVTAGH6KT1's second form of the twins): refused before the view draws, naming them.
-        {.values = "IVTAGH6KT1",
-         .label = "corneronhub",
-         .changes = "V(19) = 0",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
-                  "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"},
+        // The side plate's corner on the hub's top edge (view 2) cuts the plate's edge away and
+        // draws (it was refused); a front tip of no height (view 3, IVTAGH6KT1's second form of the
+        // twins) is refused before the view draws, naming it.
+        {.values = "IVTAGH6KT1", .label = "corneronhub", .changes = "V(19) = 0", .code = 21, .at = kLow},
         {.values = "IVTAGH6KT1",
          .label = "notip",
          .changes = "V(27) = 0",

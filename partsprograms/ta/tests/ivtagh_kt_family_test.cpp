@@ -287,7 +287,8 @@ const parttest::Table kGh7kt1(
              // floor), and the end views draw them from the floors (refused there while the models
              // built the size). A hole wholly beside a floor opens on the sides' face, and the end views
              // draw it from there (V(93) = 70: 62 to 78 below the floor from 80); one across a floor's
-             // edge opens on both, which no code draws (V(93) = 80: 72 to 88).
+             // edge opens on both (V(93) = 80: 72 to 88), and the end views draw it from the sides'
+             // face as well (it was refused in every code).
              {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
              // The rear section's end V(32) - V(17) = 36 within the bore's radius 40: the bore is cut
              // out of it as a notch, before the blind holes (it was refused, the other codes drawing it).
@@ -308,12 +309,27 @@ const parttest::Table kGh7kt1(
               .changes = "V(15) = 180\nV(93) = 70",
               .code = 13,
               .at = kBom},
-             refusedView("IVTAGH7KT1", "holeacrossgroove", "V(15) = 180\nV(93) = 80", 11,
-                         "IVTAGH7KT1_SOLID11: with V(15) = 180 below V(36) = 200 the ribs are grooves, whose floors "
-                         "the blind holes are drilled from: the holes at V(93) = 80 and -V(94) = -100 of diameter "
-                         "V(96) = 16 must lie within the floors or wholly beside them, not across their edges"),
-             refusedView("IVTAGH7KT1", "holeacrossgroove", "V(15) = 180\nV(93) = 80", 41,
-                         "IVTAGH7KT1_VIEW4: with V(15) = 180 below V(36) = 200 the ribs are grooves"),
+             {.values = "IVTAGH7KT1",
+              .label = "holeacrossgroove",
+              .changes = "V(15) = 180\nV(93) = 80",
+              .code = 41,
+              .at = kLow},
+             {.values = "IVTAGH7KT1",
+              .label = "holeacrossgroove",
+              .changes = "V(15) = 180\nV(93) = 80",
+              .code = 13,
+              .at = kBom},
+             // The detailed model takes V(93) as its foot holes' row: across the foot plates' edge it
+             // goes without their red sleeves, saying so.
+             {.values = "IVTAGH7KT1",
+              .label = "holeacrossgroove",
+              .changes = "V(15) = 180\nV(93) = 80",
+              .code = 11,
+              .note = "left out the red sleeves of the foot holes (the foot holes of diameter V(96) = 16 at x = V(64) "
+                      "- V(98) = 250 and 50 (V(95) = 200 behind): x = 250, y = V(93) = 80 (y = V(62) - V(63) = 80 to "
+                      "V(62) = 120); x = 50, y = V(93) = 80 (y = V(62) - V(63) = 80 to V(62) = 120): holes across a "
+                      "plate's edge or clear of it)",
+              .at = kBom},
              // The end views' 45-degree flanks close the grooves' mouth at V(36) - V(15) = V(63): the
              // outline touched itself there (error 97 in SORT_EL, naming no value) while the models
              // built the size. Every code refuses it; a groove one unit shallower draws.
@@ -386,6 +402,22 @@ const parttest::Table kGh8kt1(
              footHolesTouchingWithin("IVTAGH8KT1", {98, 100, 101, 103}, 41),
              notchedFootHoles("IVTAGH8KT1", {98, 99, 100, 101, 103}, true),
              noFootHoles("IVTAGH8KT1", 101),
+             // The shell's slot cuts the tapered pieces 49 and 50 from its lower tab V(38) on: 0.5 past
+             // the wedges' side V(35) it left a tip of 0.02 cut off from them, a sliver (the model
+             // failed, naming no value). The slot now reaches past the wedges' side and takes the tip.
+             [] {
+                 parttest::Row row = detailed("IVTAGH8KT1", true, true);
+                 row.label = "slotpasttaper";
+                 row.changes = "V(35) = 229.5";
+                 row.note =
+                     "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 230 and V(35) = "
+                     "229.5 do not run one way along its side: its outline would fold back over itself)";
+                 row.boxes = {};
+                 // The slot runs across one of piece 49's wedges, which it cuts in two solids.
+                 row.solids += 1;
+                 row.styles["solid_surface_deepskyblue4"] += 1;
+                 return row;
+             }(),
              // The foot line V(46) on the end face's flanks V(47): the end pieces 56, 60 and 61 there
              // have no height, three solids fewer, said so (they were not built, naming no value).
              {.values = "IVTAGH8KT1",
@@ -449,16 +481,20 @@ const parttest::Table kGh8kt1(
                  return row;
              }(),
              // The sloped web pieces 15 and 16 swept along their own slope (V(35) = 12.5 between V(34) =
-             // 15 and V(31) = 10, the levels 20 apart both ways) came out flat; half a unit off they
-             // build.
-             {.values = "IVTAGH1KT1-housing11",
-              .label = "flatwebs",
-              .changes = "V(35) = 12.5",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTAGH8KT1: IVTAGH1KT1_SOLID11: the sloped web pieces' thickness (their slope from V(35) = "
-                       "12.5 at V(37) = 160 out to V(34) = 15 at V(36) = 200, swept to V(31) = 10 at V(39) = 120) = 0 "
-                       "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+             // 15 and V(31) = 10, the levels 20 apart both ways) have no thickness: the model goes
+             // without them, saying so (it was refused where every view drew the size); half a unit
+             // off they build.
+             [] {
+                 parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                 row.label = "flatwebs";
+                 row.changes = "V(35) = 12.5";
+                 row.note =
+                     "left out the sloped web pieces 15 and 16 (V(35) = 12.5 on the line from V(34) = 15 to "
+                     "V(31) = 10: web pieces of no thickness)";
+                 row.solids -= 2;
+                 row.styles["solid_surface_deepskyblue4"] -= 2;
+                 return row;
+             }(),
              [] {
                  parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
                  row.label = "slopedwebs";
@@ -554,11 +590,9 @@ const parttest::Table
                                "30: V(90) = 10 at the angle V(50) + 90, then V(41) = 12 at V(50) = 0) must close on "
                                "its side z = V(37)/2 = 80 without crossing or touching the shell's outline"},
                      sharpProfiles("IVTAGH1KT2", 94, 39),
-                     // The side plate's corner on the hub's top edge: the outline's step would have no
-                     // length.
-                     refusedView("IVTAGH1KT2", "corneronhub", "V(19) = 0", 21,
-                                 "IVTAGH1KT2_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
-                                 "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"),
+                     // The side plate's corner on the hub's top edge cuts the plate's edge away (it was
+                     // refused, the outline's step having no length).
+                     {.values = "IVTAGH1KT2", .label = "corneronhub", .changes = "V(19) = 0", .code = 21, .at = kLow},
                      // The shaft end's tangents start at the hub's and the stub's top edges: a lug
                      // holding either point has no tangent from it (error 150 in LINPTC before).
                      refusedView("IVTAGH1KT2", "widelug", "V(75) = 80", 21,
@@ -679,12 +713,28 @@ const parttest::Table kGh8kt2(
     "IVTAGH8KT2",
     with(codes("IVTAGH8KT2", true, true),
          {
+             // The shell's lower tab V(38) level with the tapered pieces' side V(35): the slot's faces
+             // lay on the wedges', and piece 49 did not close (the model failed, naming no value).
+             [] {
+                 parttest::Row row = detailed("IVTAGH8KT2", true, true);
+                 row.label = "slotontaper";
+                 row.changes =
+                     "V(14) = 349\nV(35) = 256.5\nV(36) = 188\nV(38) = 256.5\nV(60) = 287.5\nV(64) = "
+                     "296.5\nV(80) = 144";
+                 row.note =
+                     "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 256.5 and V(35) = "
+                     "256.5 do not run one way along its side: its outline would fold back over itself)";
+                 row.boxes = {};
+                 // The slot runs across one of piece 49's wedges, which it cuts in two solids.
+                 row.solids += 1;
+                 row.styles["solid_surface_deepskyblue4"] += 1;
+                 row.at = parttest::Point{349 - 296.5, -200, 0};
+                 return row;
+             }(),
              wideFootHoles("IVTAGH8KT2", {98, 100, 101, 103}),
              noFootHoles("IVTAGH8KT2", 101),
              sharpProfiles("IVTAGH8KT2", 106, 45),
-             refusedView("IVTAGH8KT2", "corneronhub", "V(19) = 0", 21,
-                         "IVTAGH8KT2_VIEW2: the side plate's 45-degree corner from V(18) + V(19) - (V(69) - "
-                         "V(67)) - (V(12) - V(70)) = 50 must start above the hub's top edge V(33)/2 = 50"),
+             {.values = "IVTAGH8KT2", .label = "corneronhub", .changes = "V(19) = 0", .code = 21, .at = kLow},
              refusedView("IVTAGH8KT2", "notip", "V(27) = 0", 31,
                          "IVTAGH6KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
              // On the front plane view 3 steps from the inner step V(37) = 160 to the boss's flats
