@@ -204,7 +204,8 @@ std::vector<parttest::Row> housingHeightRows() {
 }
 
 const parttest::Table kTable("IVSYKGKT2",
-                             sytest::joined(plainRows(), ringHoleRows("IVSYKGKT2"), housingHeightRows(),
+                             sytest::joined(plainRows(), ringHoleRows("IVSYKGKT2"), noUpperPadRows("IVSYKGKT2", 43, 11),
+                                            housingHeightRows(),
                                             sytest::zeroSizeRows("IVSYKGKT2", {{11, 61, "the flange's width"},
                                                                                {23, 21, "the pads' rear"},
                                                                                {32, 61, "the housing's length"}})));
