@@ -364,6 +364,20 @@ Bound boxOf(const std::vector<Triangle>& triangles) {
 // The mesh's layout after its needles are turned, round after round while some are turned and
 // the pieces that closed still close; the sides a needle shares with a triangle turned in one
 // round may make the next needle's pair.
+// Whether every triangle of a piece is thinner than the finest precision a file declares: debris a
+// mesh Boolean left along an edge (slivers a few millionths high whose sides found no partner once
+// their corners were rounded to the written steps), no surface the file could hold. Beside a piece
+// that is written it is left out without a word; alone it leaves the solid flat.
+bool belowPrecision(const std::vector<Triangle>& triangles) {
+    for (const Triangle& t : triangles) {
+        const double twiceArea = ((t.p[1] - t.p[0]) ^ (t.p[2] - t.p[0])).Length();
+        const double longest =
+            std::max({(t.p[1] - t.p[0]).Length(), (t.p[2] - t.p[1]).Length(), (t.p[0] - t.p[2]).Length()});
+        if (!(twiceArea < kFinestPrecision * longest)) return false;
+    }
+    return true;
+}
+
 std::unique_ptr<MeshLayout> needlesTurned(const std::vector<Triangle>& triangles) {
     const Bound box = boxOf(triangles);
     std::unique_ptr<MeshLayout> layout = meshLayout(triangles, box);
@@ -574,10 +588,11 @@ int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int las
         written[k] = layout->solid[k] && layout->closed[k];
         if (written[k]) whole += layout->volume[k];
     }
+    const bool anyWritten = std::find(written.begin(), written.end(), true) != written.end();
     for (int k = 0; k < layout->count; ++k) {
-        if (!layout->solid[k])
-            report.Note(Kind::Flat);
-        else if (!layout->closed[k])
+        if (!layout->solid[k]) {
+            if (!anyWritten || !belowPrecision(layout->triangles[k])) report.Note(Kind::Flat);
+        } else if (!layout->closed[k])
             report.Note(Kind::Open);
         else if (layout->volume[k] < 0)
             report.Note(Kind::InsideOut, layout->volume[k]);

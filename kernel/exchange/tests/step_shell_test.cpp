@@ -10,6 +10,7 @@
 #include "Bound.h"
 #include "CBRepSimpleSolid.h"
 #include "CMat4.h"
+#include "ExportReport.h"
 #include "FormatReal.h"
 #include "Primitives.h"
 
@@ -204,6 +205,38 @@ TEST_F(StepShell, MeshSidesAreSharedAndOutward) {
                 EXPECT_NE(r.find(",.T.);"), std::string::npos) << id << " " << r;
             }
     }
+}
+
+// A piece of a mesh without volume is left out; beside a piece that is written, one whose triangles
+// are all thinner than the finest precision a file declares (debris of a Boolean) says nothing,
+// while one that holds a surface, or such debris alone, leaves the solid flat.
+TEST_F(StepShell, FlatPiecesLeftOutAndCounted) {
+    const mriso::step::Triangle sliver{{CVec3(0, 0, 20), CVec3(10, 0, 20), CVec3(5, 5e-6, 20)}};
+    const mriso::step::Triangle sheet{{CVec3(0, 0, 20), CVec3(10, 0, 20), CVec3(5, 1, 20)}};
+    struct Case {
+        const char* name;
+        Mesh mesh;
+        size_t shells, flat;
+    };
+    Mesh box = Box(CVec3(0, 0, 0), CVec3(10, 10, 10));
+    Mesh boxAndSliver = box, boxAndSheet = box;
+    boxAndSliver.push_back(sliver);
+    boxAndSheet.push_back(sheet);
+    for (const Case& c : {Case{"box and debris", boxAndSliver, 1, 0}, Case{"box and a sheet", boxAndSheet, 1, 1},
+                          Case{"debris alone", Mesh{sliver}, 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        mriso::exchange::CurrentReport() = {};
+        std::ostringstream out;
+        std::vector<int> items, styled;
+        mriso::step::WriteMesh(out, c.mesh, 0, items, nullptr, styled);
+        EXPECT_EQ(CheckShells(out.str()).size(), c.shells);
+        const auto& faults = mriso::exchange::CurrentReport().faults;
+        EXPECT_EQ(
+            size_t(std::count_if(faults.begin(), faults.end(),
+                                 [](const auto& f) { return f.kind == mriso::exchange::SolidFault::Kind::Flat; })),
+            c.flat);
+    }
+    mriso::exchange::CurrentReport() = {};
 }
 
 // A vertex written by one triangle keeps its first ids: a later triangle refers to it, and the

@@ -83,11 +83,10 @@ inline void refusePlate00(const char* routine, double S13, double S19, const dou
                             ", where it holds the large holes 36 on the circle S26 = " + Num(*S26));
 }
 
-// Front view of "00": the pocket's circles 30 and 28 about the hole meet the circles 134.5 to 170.
+// Front view of "00": the pocket's circle 30 about the hole meets the collar's circle 170 (further
+// in it reaches the circles 157.5 and 134.5 or lies beyond them).
 inline void refuseFront00(const char* routine, double S13) {
-    refuseHoleCircle00(routine, S13, 280, 325,
-                       "the pocket's circles 30 and 28 about each hole meet its fixed circles 134.5 to 170 about the "
-                       "axis");
+    refuseHoleCircle00(routine, S13, 280, 400, "the pocket's circle 30 about each hole meets the collar's circle 170");
 }
 
 // Side views of "00": the boss 30 about the hole meets the collar 170; the lines across the neck
@@ -99,38 +98,75 @@ inline void refuseSide00(const char* routine, double S13, double S22, double S24
                             " must have a length: S24 must exceed S22");
 }
 
-// Rear view of "00": the lug's circles 28 and 30 about the hole meet the fixed circles 134.5 and
-// 135.5, and its bulge 20 and flanks 30 meet the circles S25 and S27, which must lie within 20 of
-// the hole circle (in radius).
+// Rear view of "00": the lug about each hole a = S13/2 from R. Its outline is the pad of radius 30
+// about the hole cut by the circle S25, with the bulge 20 about the hole standing out over it
+// (`shoulder`); a circle S25 that passes over the bulge cuts only the flanks (`capped`), one past
+// the flanks leaves the pad round (`round`), and one below the bulge leaves the bulge standing
+// apart above the pad (`apart`). Behind it the pad runs on to the bore S27: where the
+// bore lies beyond S25 its flanks 30 and the bore's arc show beside the outline.
+enum class LugTop { apart, shoulder, capped, round };
+// Below, the pad meets the arc 134.5 about R joined to it by small arcs through the circles 28 and 30
+// about the hole, cut off by it sharply where only the circle 30 reaches it, or not at all.
+enum class LugBase { joined, sharp, none };
+
+struct RearLug00 {
+    double a, r25, r27;
+
+    static RearLug00 of(double S13, double S25, double S27) { return {S13 / 2, S25 / 2, S27 / 2}; }
+    LugBase base() const { return a - 28 <= 134.5 ? LugBase::joined : a - 30 < 134.5 ? LugBase::sharp : LugBase::none; }
+    LugTop top() const {
+        return r25 <= a - 20  ? LugTop::apart
+               : r25 < a + 20 ? LugTop::shoulder
+               : r25 < a + 30 ? LugTop::capped
+                              : LugTop::round;
+    }
+    // The crossing, left of the lug's axis, of the circle of the radius `about` the hole with the
+    // circle of the radius r about R: its offset from the axis and its height above R.
+    double height(double about, double r) const { return (a * a + r * r - about * about) / (2 * a); }
+    double across(double about, double r) const {
+        const double y = height(about, r);
+        return std::sqrt(std::max(0.0, r * r - y * y));
+    }
+    // The flank's lower end on the left: on the arc 135.5, on 134.5, or the pad's lowest point.
+    double lowHeight() const {
+        return base() == LugBase::joined ? height(30, 135.5) : base() == LugBase::sharp ? height(30, 134.5) : a - 30;
+    }
+    double lowAcross() const {
+        return base() == LugBase::joined ? across(30, 135.5) : base() == LugBase::sharp ? across(30, 134.5) : 0;
+    }
+    // The flat cutting the bottom lug, 25 from its axis, crosses the pad's circle 30 at +-sqrt(275)
+    // about the hole's height; it reaches the lug where the flank rises to it below S25.
+    static double flatOnPad() { return std::sqrt(30.0 * 30.0 - 25.0 * 25.0); }
+    bool flatCuts() const {
+        return (top() != LugTop::shoulder && top() != LugTop::apart) || across(30, r25) > 25 ||
+               height(30, r25) > a + flatOnPad();
+    }
+};
+
+inline const double kFlatOnPad = RearLug00::flatOnPad();
+
+// Rear view of "00": the lug's circles 28 and 30 about the hole reach the fixed circles 134.5 and
+// 135.5; the circle S25 crosses the lug's pad 30 about the hole (one farther inside would leave no
+// pad, only the bulge) beyond the arc 135.5 the flanks rise from.
 inline void refuseRear00(const char* routine, double S13, double S25, double S27) {
-    refuseHoleCircle00(routine, S13, 213, 325,
-                       "the lug's circles 28 and 30 about each hole meet its fixed circles 134.5 and 135.5 about the "
-                       "axis");
-    for (auto [name, d] : {std::pair{"S25", S25}, std::pair{"S27", S27}})
-        if (!(std::fabs(d - S13) <= 40))
-            Refuse(routine, std::string("the lug's circle ") + name + " = " + Num(d) +
-                                " must lie within 40 of the holes' circle S13 = " + Num(S13) +
-                                ", where the lug's bulge 20 about each hole meets it");
-    // The bottom lug's side is cut by a flat 25 from its axis, which must cross each of the arcs it
-    // cuts: from a crossing of a circle about the hole (radius `about`) with one about the axis
-    // (diameter `axis`) to the next. Each crossing's distance from the lug's axis:
-    const double a = S13 / 2;
-    auto across = [a](double about, double axis) {
-        const double R = axis / 2, y = (a * a + R * R - about * about) / (2 * a);
-        return std::sqrt(R * R - y * y);
-    };
-    struct Cut {
-        const char* arc;
-        double from, to;
-    };
-    const Cut cuts[] = {{"bulge S25", across(20, S25), across(30, S25)},
-                        {"flank of radius 30", across(30, S25), across(30, 271)},
-                        {"rim S27", across(20, S27), across(30, S27)}};
-    for (const Cut& c : cuts)
-        if (!(std::min(c.from, c.to) < 25 && 25 < std::max(c.from, c.to)))
-            Refuse(routine, "the holes' circle S13 = " + Num(S13) + " puts the bottom lug's " + c.arc + " from " +
-                                Num(std::min(c.from, c.to)) + " to " + Num(std::max(c.from, c.to)) +
-                                " from its axis: the flat 25 from the axis must cut it");
+    if (!(S13 >= 213))
+        Refuse(routine, "the holes' circle S13 = " + Num(S13) +
+                            " must be at least 213, where the lug's circles 28 and 30 about each hole reach its fixed "
+                            "circles 134.5 and 135.5 about the axis");
+    if (!(S25 > S13 - 60))
+        Refuse(routine, "the lug's circle S25 = " + Num(S25) + " must be above S13 - 60 = " + Num(S13 - 60) +
+                            ", where the lug's pad of radius 30 about each hole crosses it");
+    if (!(S25 > 271))
+        Refuse(routine, "the lug's circle S25 = " + Num(S25) +
+                            " must be above 271, where the lug's flanks rise from the arc 135.5 about the axis to it");
+    const RearLug00 lug = RearLug00::of(S13, S25, S27);
+    // The bottom lug's side is cut by the flat where it reaches it, from the flank below the hole,
+    // the transition to the base or the base arc up to the arc S25 or the flank above the hole: the
+    // flank must rise from the arc 135.5 below the hole's height.
+    if (lug.flatCuts() && !(lug.lowHeight() < lug.a))
+        Refuse(routine, "the holes' circle S13 = " + Num(S13) + " puts the lug's flank of radius 30 from " +
+                            Num(lug.lowHeight()) + " above the axis, above the holes at " + Num(lug.a) +
+                            ": the bottom lug's flat 25 from its axis must cut it below the hole");
 }
 
 // The tangent of 20 degrees, the angle taken as a single-precision number of radians.

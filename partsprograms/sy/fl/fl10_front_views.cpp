@@ -31,6 +31,10 @@ void silhouetteOf(const std::vector<int32_t>& ids) {
 // The main cross, 5 beyond the rim.
 void mainCross(int32_t R, double S19) { centreLine(R, S19 / 2 + 5, S19 / 2 + 5, 2); }
 
+// How the pocket meets the arc 134.5 about R below: joined to it by the small arcs through the
+// circles 28 and 30, cut off by it sharply where only the circle 30 reaches it, or not at all.
+enum class Base { joined, sharp, none };
+
 // "00": the pocket about the first hole A = (0, S13/2), cut off below by the arc 134.5 about R,
 // its edge between the radii 157.5 and 170 left out of the drawn group; its groove of width 8 up
 // to 5 below the rim.
@@ -45,10 +49,18 @@ struct Front00 : Frame {
         // A point at the distance r from R and 30 (or 28) from A, left of the y axis: the crossing
         // taken from A's circle towards R lies on the right of the way A to R.
         auto leftMeet = [&](double r, double rA) { return draw2d::crossing(circleAbout(rA, A), circleAbout(r, R)); };
-        const int32_t P1 = leftMeet(157.5, 30), P2 = leftMeet(134.5, 30), P3 = leftMeet(170, 30),
-                      P4 = leftMeet(135.5, 30), P5 = leftMeet(134.5, 28);
-        const int32_t M1 = mirror(P1, axisLine), M2 = mirror(P2, axisLine), M3 = mirror(P3, axisLine),
-                      M4 = mirror(P4, axisLine), M5 = mirror(P5, axisLine);
+        // Past the main sizes the pocket reaches the arc 134.5 only with its circle 30 (cut off
+        // sharply, without the transitions), or not at all (whole below), and lies wholly beyond
+        // the circle 157.5 further out.
+        const Base base = a - 28 <= 134.5 ? Base::joined : a - 30 < 134.5 ? Base::sharp : Base::none;
+        const bool inner = a - 30 < 157.5;
+        const bool joined = base == Base::joined;
+        const int32_t P1 = inner ? leftMeet(157.5, 30) : 0, P2 = base != Base::none ? leftMeet(134.5, 30) : 0,
+                      P3 = leftMeet(170, 30), P4 = joined ? leftMeet(135.5, 30) : 0,
+                      P5 = joined ? leftMeet(134.5, 28) : 0;
+        auto mirrored = [&](int32_t p) { return p ? mirror(p, axisLine) : 0; };
+        const int32_t M1 = mirrored(P1), M2 = mirrored(P2), M3 = mirror(P3, axisLine), M4 = mirrored(P4),
+                      M5 = mirrored(P5);
         const int32_t G1p = P(4, S19 / 2 - 5), G2p = draw2d::crossing(draw2d::line(G1p, P(4, 0)), circleAbout(30, A)),
                       G3p = P(7, S19 / 2 - 5);
         const int32_t G1m = mirror(G1p, axisLine), G2m = mirror(G2p, axisLine), G3m = mirror(G3p, axisLine);
@@ -79,26 +91,45 @@ struct Front00 : Frame {
         // Level 3: the pockets' outlines (silhouettes only), then the drawn pockets.
         level();
         const int32_t outline = draw2d::openGroup();
-        arc(134.5, P5, M5, ZRb);
-        arc(30, P4, P1, ZAb);
-        arc(30, M1, M4, ZAb);
-        arc(30, P1, P3, ZAb);
-        arc(30, M3, M1, ZAb);
-        arc(30, P3, M3, ZAb);
-        arcThrough(P5, P2, P4);
-        arcThrough(M4, M2, M5);
+        if (joined) {
+            arc(134.5, P5, M5, ZRb);
+            arc(30, P4, P1, ZAb);
+            arc(30, M1, M4, ZAb);
+            arc(30, P1, P3, ZAb);
+            arc(30, M3, M1, ZAb);
+            arc(30, P3, M3, ZAb);
+            arcThrough(P5, P2, P4);
+            arcThrough(M4, M2, M5);
+        } else if (base == Base::sharp) {
+            arc(134.5, P2, M2, ZRb);
+            arc(30, P2, M2, ZAb);
+        } else {
+            circle(30, ZA);
+        }
         closeGroup(outline);
         contourSilhouette(outline);
         for (int32_t g = outline, k = 0; k < 7; ++k) contourSilhouette(g = turned(g, R, S34));
 
         const int32_t pocket = draw2d::openGroup();
-        arc(134.5, P5, M5, ZRb);
-        circle(S14 / 2, ZA);
-        arc(30, P4, P1, ZAb);
-        arc(30, M1, M4, ZAb);
-        arc(30, P3, M3, ZAb);
-        arcThrough(P5, P2, P4);
-        arcThrough(M4, M2, M5);
+        if (joined) {
+            arc(134.5, P5, M5, ZRb);
+            circle(S14 / 2, ZA);
+            arc(30, P4, P1, ZAb);
+            arc(30, M1, M4, ZAb);
+            arc(30, P3, M3, ZAb);
+            arcThrough(P5, P2, P4);
+            arcThrough(M4, M2, M5);
+        } else {
+            if (base == Base::sharp) arc(134.5, P2, M2, ZRb);
+            circle(S14 / 2, ZA);
+            if (base == Base::sharp && inner) {
+                arc(30, P2, P1, ZAb);
+                arc(30, M1, M2, ZAb);
+            } else if (inner) {
+                arc(30, M1, P1, ZAb);
+            }
+            arc(30, P3, M3, ZAb);
+        }
         const int32_t N1 = draw2d::line(G1p, G2p), N2 = draw2d::line(G3p, G1p);
         draw2d::line(G3p, G3m);
         const int32_t N4 = draw2d::line(G3m, G1m), N5 = draw2d::line(G1m, G2m);

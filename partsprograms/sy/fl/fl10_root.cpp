@@ -134,6 +134,10 @@ void refuseSizes00(const Request& r) {
     front();
     side("IVSYFL10KT_VIEW46");
     rear();
+    // The front and rear views draw the plate as the ring between its rim and the bore.
+    if (!(r.V(27) < S19))
+        Refuse("IVSYFL10KT", "the bore S27 = " + Num(r.V(27)) + " must be below the plate S19 = " + Num(S19) +
+                                 ", where the ring between them holds the pockets and lugs");
 }
 
 bool fl10HandOver(const Request& r) {

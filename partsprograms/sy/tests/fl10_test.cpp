@@ -43,9 +43,19 @@ const Variant kVariants[] = {
     {"IVSYFL10KT-40", 250, -155.5, 4.5, 4.5},
 };
 
+// The lugs of the rear view of "00" past the main sizes: the circle S25 over the bulge (capped) or
+// past the pad (round); a flank that rises past the bottom lug's flat twice; the bore beyond the
+// bulge or inside S25; a holes' circle whose bottom lug's flat runs from the base arc (the flank and
+// the transition lying wholly beyond it); the circle S25 below the bulge, which stands apart.
+const std::pair<const char*, const char*> kRearLugs[] = {
+    {"capped", "V(25) = 368"},   {"round", "V(25) = 417.5"},      {"twiceCut", "V(25) = 349"},
+    {"boreOver", "V(27) = 352"}, {"boreInside", "V(27) = 194.5"}, {"flatOnBase", "V(13) = 286.5"},
+};
+
 // The top views of "25" and the others and every bottom view turn the reference position about z
 // and about y, turns that do not commute: the root takes them back one angle at a time, so that no
 // reference position is left in force (warning 65, which these rows would report).
+
 std::vector<Row> rows() {
     std::vector<Row> r;
     for (const Variant& v : kVariants) {
@@ -102,21 +112,21 @@ std::vector<Row> rows() {
     auto refused = [](int code, std::string fault) {
         return Row{.values = "IVSYFL10KT", .code = code, .status = parttest::kRefused, .fault = "IVSYFL10KT: " + fault};
     };
-    r.push_back(parttest::scaledCopy(refused(21,
-                                             "IVSYFL10KT_VIEW2: the holes' circle S13 = 3.1 must lie between 280 "
-                                             "and 325, where the pocket's circles 30 and 28 about each hole meet "
-                                             "its fixed circles 134.5 to 170 about the axis"),
-                                     parttest::kHundredth, notLengths));
+    r.push_back(parttest::scaledCopy(
+        refused(21,
+                "IVSYFL10KT_VIEW2: the holes' circle S13 = 3.1 must lie between 280 and 400, where the pocket's "
+                "circle 30 about each hole meets the collar's circle 170"),
+        parttest::kHundredth, notLengths));
     r.push_back(parttest::scaledCopy(refused(41,
                                              "IVSYFL10KT_VIEW46: the holes' circle S13 = 3100 must lie between "
                                              "280 and 400, where the boss of radius 30 about each hole meets the "
                                              "collar's circle 170"),
                                      parttest::kTenfold, notLengths));
-    r.push_back(parttest::scaledCopy(refused(71,
-                                             "IVSYFL10KT_VIEW7: the holes' circle S13 = 31 must lie between 213 "
-                                             "and 325, where the lug's circles 28 and 30 about each hole meet its "
-                                             "fixed circles 134.5 and 135.5 about the axis"),
-                                     {"tenth", 0.1}, notLengths));
+    r.push_back(parttest::scaledCopy(
+        refused(71,
+                "IVSYFL10KT_VIEW7: the holes' circle S13 = 31 must be at least 213, where the lug's circles 28 "
+                "and 30 about each hole reach its fixed circles 134.5 and 135.5 about the axis"),
+        {"tenth", 0.1}, notLengths));
     Row neck = refused(51,
                        "IVSYFL10KT_VIEW5: the neck from the plate's back face S22 = 40 to the collar S24 = 40 must "
                        "have a length: S24 must exceed S22");
@@ -148,18 +158,62 @@ std::vector<Row> rows() {
     r.push_back(holes);
     r.push_back(
         {.values = "IVSYFL10KT", .label = "plate427", .changes = "V(19) = 427", .code = 21, .at = Point{0, -213.5}});
+    // The circle S25 must cross the lug's pad 30 about the hole (below the bulge the bulge stands
+    // apart, row apart330) beyond the arc 135.5 the flanks rise from.
     Row lug = refused(71,
-                      "IVSYFL10KT_VIEW7: the lug's circle S25 = 260 must lie within 40 of the holes' circle "
-                      "S13 = 310, where the lug's bulge 20 about each hole meets it");
-    lug.label = "lugCircle260";
-    lug.changes = "V(25) = 260";
+                      "IVSYFL10KT_VIEW7: the lug's circle S25 = 295 must be above S13 - 60 = 300, where the lug's "
+                      "pad of radius 30 about each hole crosses it");
+    lug.label = "lugCircle295";
+    lug.changes = "V(13) = 360\nV(25) = 295\nV(19) = 540\nV(26) = 490";
     r.push_back(lug);
-    // The bottom lug's flat 25 from its axis misses the flank of radius 30 on a holes' circle below
-    // 300 (error 87 in the 2D routine from 260 on, where the lug circles' rule lets it through);
-    // 300 draws.
-    Row flank = refused(71,
-                        "IVSYFL10KT_VIEW7: the holes' circle S13 = 265 puts the bottom lug's flank of radius 30 from "
-                        "28.3908 to 29.9978 from its axis: the flat 25 from the axis must cut it");
+    // A bore past the rim leaves no ring (the views drew the bore outside the plate).
+    for (int code : {21, 41}) {
+        Row bore = refused(code,
+                           "the bore S27 = 460 must be below the plate S19 = 450, where the ring between them "
+                           "holds the pockets and lugs");
+        bore.label = "bore460";
+        bore.changes = "V(27) = 460";
+        r.push_back(bore);
+    }
+    Row inside = refused(71,
+                         "IVSYFL10KT_VIEW7: the lug's circle S25 = 260 must be above 271, where the lug's flanks rise "
+                         "from the arc 135.5 about the axis to it");
+    inside.label = "lugCircle260";
+    inside.changes = "V(25) = 260";
+    r.push_back(inside);
+    Row low = refused(71,
+                      "IVSYFL10KT_VIEW7: the lug's circle S25 = 271 must be above 271, where the lug's flanks rise "
+                      "from the arc 135.5 about the axis to it");
+    low.label = "lugCircle271";
+    low.changes = "V(25) = 271";
+    r.push_back(low);
+    for (auto [label, changes] : kRearLugs)
+        r.push_back({.values = "IVSYFL10KT", .label = label, .changes = changes, .code = 71, .at = Point{0, -225}});
+    r.push_back({.values = "IVSYFL10KT",
+                 .label = "apart330",
+                 .changes = "V(13) = 330\nV(25) = 280\nV(27) = 330\nV(19) = 540\nV(26) = 490",
+                 .code = 71,
+                 .at = Point{0, -270}});
+    // Holes' circles past 325: the pockets and lugs meet the arc 134.5 below with their circle 30
+    // only (cut off sharply, 327) or not at all (360, 390; past 375 the pocket lies beyond the circle
+    // 157.5), on a plate 540 with the large holes on 490; every view draws them.
+    for (auto [label, changes] : {std::pair{"sharp327", "V(13) = 327\nV(19) = 540\nV(26) = 490"},
+                                  {"free360", "V(13) = 360\nV(25) = 340\nV(19) = 540\nV(26) = 490"},
+                                  {"free390", "V(13) = 390\nV(25) = 430\nV(27) = 420\nV(19) = 540\nV(26) = 490"}})
+        for (int code : {21, 31, 41, 51, 61, 71}) {
+            const bool atR = code == 31 || code == 61;
+            r.push_back({.values = "IVSYFL10KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = atR ? Point{0, 0} : Point{0, -270}});
+        }
+    // The bottom lug's flat 25 from its axis now runs from the base arc on a holes' circle of 265
+    // too; the front view's pockets refuse it in every code.
+    Row flank = refused(
+        71,
+        "IVSYFL10KT_VIEW2: the holes' circle S13 = 265 must lie between 280 and 400, where the pocket's circle 30 "
+        "about each hole meets the collar's circle 170");
     flank.label = "holeCircle265";
     flank.changes = "V(13) = 265";
     r.push_back(flank);
@@ -333,6 +387,52 @@ TEST(IVSYFL10KT, ShortDesignationTakesTheOtherVariant) {
     const auto same = [](double x, double y) { return std::pair{x, y}; };
     EXPECT_EQ(linesInFrame(kTable.result("IVSYFL10KT-40", 21, "short"), same),
               linesInFrame(kTable.result("IVSYFL10KT-40", 21), same));
+}
+
+// Rear view of "00": the bottom lug's flat, turned to x = 25, runs from where it leaves the flank
+// below the hole (y = -(a - sqrt(275))) or the base arc (-sqrt(134.5^2 - 625)) to where it meets the
+// arc S25 (-sqrt((S25/2)^2 - 625)) or the flank above the hole (-(a + sqrt(275))); where the bore lies
+// beyond S25 it runs on across the pad to the bore (-sqrt(150^2 - 625)). The circle S25 over the
+// bulge takes the place of the bulge's arcs 20 (one arc S25 across each lug); one past the pad
+// leaves no arc S25.
+TEST(IVSYFL10KT, RearLugsPastTheMainSizes) {
+    const double s = std::sqrt(275.0), base = std::sqrt(134.5 * 134.5 - 625), shoulder = std::sqrt(145.0 * 145 - 625),
+                 bore = std::sqrt(150.0 * 150 - 625);
+    struct Case {
+        const char* label;
+        std::multiset<std::pair<double, double>> flats;  // the lines at x = 25, as (-upper y, -lower y)
+        double S25;
+        int arcs25, arcs20;  // arcs of the circle S25 about R; bulge arcs of radius 20
+    };
+    const Case cases[] = {
+        {"", {{155 - s, shoulder}, {shoulder, bore}}, 290, 16, 8},
+        {"capped", {{155 - s, 155 + s}}, 368, 8, 0},
+        {"round", {{155 - s, 155 + s}}, 417.5, 0, 0},
+        {"flatOnBase", {{base, shoulder}, {shoulder, bore}}, 290, 16, 8},
+        // The lug circle 280 below the bulge about holes on 330, which stands apart as a whole
+        // circle; the flat misses the pad and runs only across the pad behind, up to the bore 330.
+        {"apart330", {{165 - s, std::sqrt(165.0 * 165 - 625)}}, 280, 8, 0},
+    };
+    for (const Case& c : cases) {
+        const parttest::Result& r = kTable.result("IVSYFL10KT", 71, c.label);
+        std::multiset<std::pair<double, double>> flats;
+        for (const json& l : r.drawing.of("LINE")) {
+            const double x0 = l["start"][0], y0 = l["start"][1], x1 = l["end"][0], y1 = l["end"][1];
+            if (std::fabs(x0 - 25) < 1e-6 && std::fabs(x1 - 25) < 1e-6)
+                flats.insert({rounded(-std::max(y0, y1)), rounded(-std::min(y0, y1))});
+        }
+        std::multiset<std::pair<double, double>> expected;
+        for (auto [from, to] : c.flats) expected.insert({rounded(from), rounded(to)});
+        EXPECT_EQ(flats, expected) << c.label;
+        int arcs25 = 0, arcs20 = 0;
+        for (const json& e : r.drawing.of("ARC")) {
+            const double rad = e["radius"], d = std::hypot(e["center"][0].get<double>(), e["center"][1].get<double>());
+            if (std::fabs(rad - c.S25 / 2) < 1e-6 && d < 1e-6) ++arcs25;
+            if (std::fabs(rad - 20) < 1e-6) ++arcs20;
+        }
+        EXPECT_EQ(arcs25, c.arcs25) << c.label;
+        EXPECT_EQ(arcs20, c.arcs20) << c.label;
+    }
 }
 
 const parttest::Table kWatch("IVSYFL10KT",

@@ -6,12 +6,15 @@
 // adds the same to the total.
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "draw2d.h"
+#include "fu_base_notch.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 #include "tu_views.h"
 
 namespace tivrend::tu {
@@ -37,6 +40,73 @@ void flangeBlock(int32_t point, const ViewArgs& a, int32_t font) {
     fix(block);
 }
 
+// The foot's outline in plan (x, y from the point) with the slot's bottom corners filleted by a12,
+// and its two holes.
+fu::Loop footOutline(const ViewArgs& a) {
+    const double x6 = a(6) / 2, chamfer = a(7) - a(8), far = a(9), slot = a(9) - a(11), x10 = a(10) / 2, r = a(12);
+    const std::vector<fu::Planar> corners = {
+        {-x6 + chamfer, a(8)}, {-x6, a(7)}, {-x6, far}, {-x10, far}, {-x10, slot},
+        {x10, slot},           {x10, far},  {x6, far},  {x6, a(7)},  {x6 - chamfer, a(8)}};
+    fu::Loop loop = fu::LinesThrough(corners);
+    if (r <= 0) return loop;
+    // The fillets run inside the slot from its sides to its bottom.
+    loop[3].b = {-x10, slot + r};
+    loop[4].a = {-x10 + r, slot};
+    loop[4].b = {x10 - r, slot};
+    loop[5].a = {x10, slot + r};
+    loop.insert(loop.begin() + 5, fu::Edge{{x10 - r, slot}, {x10, slot + r}, r, {x10 - r, slot + r}, true});
+    loop.insert(loop.begin() + 4, fu::Edge{{-x10, slot + r}, {-x10 + r, slot}, r, {-x10 + r, slot + r}, true});
+    return loop;
+}
+// Whether the slot's fillets are quarter circles between its sides and its bottom: the notched
+// outline is built from them (larger ones are drawn by the 2D interface as it rounds them).
+bool slotFilletsFit(const ViewArgs& a) { return 2 * a(12) <= a(10) && a(12) <= a(11); }
+std::vector<fu::Disc> footHoles(const ViewArgs& a) {
+    return {{{-a(14), a(9) - a(15)}, a(16) / 2}, {{a(14), a(9) - a(15)}, a(16) / 2}};
+}
+
+// The outline of the foot notched by the holes that reach over it: the outline's pieces drawn as
+// lines and arcs in a group (the outline's), its contour drawn as a silhouette.
+int32_t notchedFoot(int32_t point, const fu::Loop& loop) {
+    // The points and the arcs' normals first: the group holds the curves alone.
+    std::vector<int32_t> corners, normals;
+    for (const fu::Edge& e : loop) {
+        corners.push_back(at(point, e.a.u, e.a.v));
+        normals.push_back(e.r > 0 ? normalAt(at(point, e.c.u, e.c.v)) : 0);
+    }
+    const int32_t outline = openGroup();
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const fu::Edge& e = loop[i];
+        const int32_t from = corners[i], to = corners[(i + 1) % corners.size()];
+        if (e.r <= 0)
+            line(from, to);
+        else if (e.ccw)
+            arc(e.r, from, to, normals[i]);
+        else
+            arc(e.r, to, from, normals[i]);
+    }
+    closeGroup(outline);
+    contourSilhouette(outline);
+    return outline;
+}
+
+}  // namespace
+
+void RequireFuPlanHoles(const ViewArgs& a) {
+    if (a(16) == 0 || !slotFilletsFit(a)) return;
+    const fu::Cut cut = fu::CutDiscs(footOutline(a), footHoles(a));
+    const std::string holes = "the plan views' foot holes V(16) = " + Num(a(16)) + " at x = +-V(13) = +-" + Num(a(14)) +
+                              ", V(36) = " + Num(a(15)) + " from the far end V(24) = " + Num(a(9));
+    const std::string foot = "the foot (V(11) = " + Num(a(6)) + ", the slot V(38) = " + Num(a(10)) +
+                             " wide and V(35) = " + Num(a(11)) + " deep, its fillets V(37) = " + Num(a(12)) + ")";
+    if (cut.touching)
+        Refuse("IVTUFUKT_VIEW3", holes + ", touch an edge or a corner of " + foot +
+                                     ": the outline would keep a sliver or an edge of no length there");
+    if (cut.loops.size() != 1) Refuse("IVTUFUKT_VIEW3", holes + ", cut " + foot + " apart");
+}
+
+namespace {
+
 // The foot in plan: the outline with the slot, the inner lines of both side walls, the axis line
 // and the two holes. The axis ends `axisEnd` from the flange face; view 6 draws the inner lines in
 // line type 4.
@@ -52,15 +122,25 @@ void footPlan(int32_t point, const ViewArgs& a, int32_t w, int32_t f, double axi
     int32_t Z1 = P(-a(14), far - a(15)), Z2 = P(a(14), far - a(15));
     const int32_t axis = line(V1, V12);
 
-    // The slot's bottom corners filleted: V5-V6 into V6-V7, V6-V7 into V7-V8.
-    std::vector<int32_t> edges = closedLines(corners);
-    const int32_t bottom1 = fillet(edges[3], edges[4], a(12)), bottom2 = fillet(edges[4], edges[5], a(12));
-    const int32_t outline = openGroup();
-    edges.push_back(bottom1);
-    edges.push_back(bottom2);
-    gather(edges);
-    closeGroup(outline);
-    contourSilhouette(outline);
+    // Holes that reach over the outline notch it: the outline runs along their arcs there, and of
+    // those holes only the centre lines are drawn.
+    const fu::Cut cut = a(16) != 0 && slotFilletsFit(a) ? fu::CutDiscs(footOutline(a), footHoles(a))
+                                                        : fu::Cut{{}, {false, false}, false};
+    const bool notched = cut.crossed[0] || cut.crossed[1];
+    int32_t outline = 0;
+    if (notched) {
+        outline = notchedFoot(point, cut.loops.at(0));
+    } else {
+        // The slot's bottom corners filleted: V5-V6 into V6-V7, V6-V7 into V7-V8.
+        std::vector<int32_t> edges = closedLines(corners);
+        const int32_t bottom1 = fillet(edges[3], edges[4], a(12)), bottom2 = fillet(edges[4], edges[5], a(12));
+        outline = openGroup();
+        edges.push_back(bottom1);
+        edges.push_back(bottom2);
+        gather(edges);
+        closeGroup(outline);
+        contourSilhouette(outline);
+    }
 
     if (hiddenInner) setDefaults(4, 2);
     const int32_t i34 = line(W3, W4), i45 = line(W4, W5);
@@ -74,8 +154,20 @@ void footPlan(int32_t point, const ViewArgs& a, int32_t w, int32_t f, double axi
 
     int32_t two = 2, one = 1, hole1 = 0, hole2 = 0;
     double d = a(16);
-    CIR_CENTER_LINES(&Z1, &d, &two, &one, &one, &hole1);
-    CIR_CENTER_LINES(&Z2, &d, &two, &one, &one, &hole2);
+    auto hole = [&](int32_t& Z, bool crossed, int32_t& group) {
+        if (!crossed) {
+            CIR_CENTER_LINES(&Z, &d, &two, &one, &one, &group);
+            return;
+        }
+        const CrossEnds ends = crossEnds(Z, d);
+        group = openGroup();
+        const std::vector<int32_t> lines = crossLines(ends, 2);
+        setFont(lines, kCentreFont);
+        setWidth(lines, kCentreWidth);
+        closeGroup(group);
+    };
+    hole(Z1, notched && cut.crossed[0], hole1);
+    hole(Z2, notched && cut.crossed[1], hole2);
     fixAll({outline, details, hole1, hole2});
 }
 

@@ -14,6 +14,7 @@
 
 #include "build3d.h"
 #include "cad_flag.h"
+#include "fu_base_notch.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -71,6 +72,22 @@ void checkLimits(const char* routine, const Values& d, bool detailed) {
 bool FuHoleInNotch(const Values& d, double x) {
     const double r = d(6) / 2;
     return d(6) != 0 && std::fabs(x) + r <= d(26) / 2 && d(24) - d(25) >= r;
+}
+
+// The base holes as discs in the base's plane (x, z): one where the two lie at one place.
+std::vector<fu::Disc> baseDiscs(const Values& d) {
+    const double z = d(15) + d(14) - d(25), r = d(6) / 2;
+    if (d(2) == 0) return {{{-d(3), z}, r}};
+    return {{{d(2) - d(3), z}, r}, {{-d(3), z}, r}};
+}
+
+// The detailed model's base pieces in the base's plane: the middle plate, the pad on +x and the
+// pad on -x.
+std::vector<std::vector<build3d::Planar>> basePieces(const Values& d) {
+    const double far = d(15) + d(14), x26 = d(26) / 2, x1 = d(1) / 2;
+    return {{{x26, far - d(24)}, {x26, d(15)}, {-x26, d(15)}, {-x26, far - d(24)}},
+            {{x26, far}, {x1, far}, {x1, d(15)}, {x26, d(15)}},
+            {{-x26, d(15)}, {-x1, d(15)}, {-x1, far}, {-x26, far}}};
 }
 
 // The points and construction entities the models share, as offsets from P1.
@@ -136,7 +153,69 @@ struct Frame {
             {0, 0, 1}, d(12) - d(15));
     }
     int32_t axis() const { return build3d::axis(P1, {0, 0, 1}); }
+    // The face in the base's top plane y = yf bounded by the loop (x, z), with the holes.
+    int32_t face(const fu::Loop& loop, const std::vector<int32_t>& holes) const {
+        // The points and the arcs' frames first: the group holds the curves alone.
+        std::vector<int32_t> corners, frames;
+        for (const fu::Edge& e : loop) {
+            corners.push_back(pt(e.a.u, yf, e.a.v));
+            if (e.r <= 0) {
+                frames.push_back(0);
+                continue;
+            }
+            // About the axis -y, whose frame has x along x and y along z.
+            int32_t c = pt(e.c.u, yf, e.c.v), below = pt(e.c.u, yf - 1, e.c.v), ref = pt(e.c.u + 1, yf, e.c.v);
+            frames.push_back(A2P_3_PNT(&c, &below, &ref, &cad));
+        }
+        const int32_t group = build3d::openGroup();
+        for (size_t i = 0; i < loop.size(); ++i) {
+            const fu::Edge& e = loop[i];
+            const int32_t from = corners[i], to = corners[(i + 1) % corners.size()];
+            if (e.r <= 0)
+                build3d::line(from, to);
+            else
+                build3d::arc(e.r, from, to, frames[i], e.ccw ? 1 : 0);
+        }
+        build3d::closeGroup();
+        return build3d::surface(build3d::contour({group}), holes);
+    }
+    // The circle contour of a base hole about (x, z).
+    int32_t hole(const fu::Disc& h) const {
+        int32_t c = pt(h.c.u, yf, h.c.v), below = pt(h.c.u, yf - 1, h.c.v), ref = pt(h.c.u + 1, yf, h.c.v);
+        const int32_t frame = A2P_3_PNT(&c, &below, &ref, &cad);
+        return build3d::contour({build3d::circle(h.r, frame, 0)});
+    }
+    // The face of the piece (corners in the base's plane) cut by the holes: those that cross its
+    // edges notch it, those inside it are holes in it. Nothing (0) where the cut leaves no one face
+    // (the checks refuse that before).
+    int32_t notchedFace(const std::vector<build3d::Planar>& corners, const std::vector<fu::Disc>& discs) const {
+        const fu::Loop outline = fu::LinesThrough(corners);
+        const fu::Cut cut = fu::CutDiscs(outline, discs);
+        if (cut.touching || cut.loops.size() != 1) return 0;
+        std::vector<int32_t> holes;
+        for (size_t k = 0; k < discs.size(); ++k)
+            if (!cut.crossed[k] && fu::Inside(outline, discs[k].c)) holes.push_back(hole(discs[k]));
+        return face(cut.loops[0], holes);
+    }
 };
+
+// Whether a base hole crosses an edge of the piece, or lies inside another piece than the one the
+// plain construction puts it in (hole k in piece `own`): the pieces are then built notched.
+bool notchedBase(const Values& d, const std::vector<std::vector<build3d::Planar>>& pieces,
+                 const std::vector<int>& own) {
+    if (d(6) == 0) return false;
+    const std::vector<fu::Disc> discs = baseDiscs(d);
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        const fu::Loop outline = fu::LinesThrough(pieces[p]);
+        const fu::Cut cut = fu::CutDiscs(outline, discs);
+        for (size_t k = 0; k < discs.size(); ++k) {
+            if (cut.crossed[k]) return true;
+            const bool inside = fu::Inside(outline, discs[k].c), mine = k < own.size() && own[k] == int(p);
+            if (inside != (mine && !FuHoleInNotch(d, discs[k].c.u))) return true;
+        }
+    }
+    return false;
+}
 
 // The detailed model's arguments d1 .. d28 from the simplified model's e1 .. e25.
 Values fromSimplified(const Values& e) {
@@ -212,33 +291,48 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     if (reach) build3d::closeGroup();
     const int32_t lug = reach ? build3d::surface(build3d::contour({lugGroup})) : 0;
 
-    // The base: the middle plate and the two pads with their holes.
+    // The base: the middle plate and the two pads with their holes; holes that reach over a
+    // piece's edges (the slot's side or bottom) notch it.
     const double far = m.far(), yf = m.yf, x26 = d(26) / 2, x1 = d(1) / 2;
-    const int32_t middle = build3d::polygonSurface(
-        {pt(x26, yf, far - d(24)), pt(x26, yf, d(15)), pt(-x26, yf, d(15)), pt(-x26, yf, far - d(24))});
+    const auto pieces = basePieces(d);
+    const bool notched = notchedBase(d, pieces, {1, 2});
+    int32_t middle = 0, padPlus = 0, padMinus = 0;
+    if (notched) {
+        const std::vector<fu::Disc> discs = baseDiscs(d);
+        middle = m.notchedFace(pieces[0], discs);
+        padPlus = m.notchedFace(pieces[1], discs);
+        padMinus = m.notchedFace(pieces[2], discs);
+    }
+    if (!notched)
+        middle = build3d::polygonSurface(
+            {pt(x26, yf, far - d(24)), pt(x26, yf, d(15)), pt(-x26, yf, d(15)), pt(-x26, yf, far - d(24))});
     // Holes of no size (V(16) = 0) are left out: each pad then has no hole contour.
-    const std::vector<int32_t> holes = d(6) != 0 ? m.holes() : std::vector<int32_t>{};
+    const std::vector<int32_t> holes = d(6) != 0 && !notched ? m.holes() : std::vector<int32_t>{};
     auto holeOf = [&](size_t k) {
         return holes.empty() || holes[k] == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{holes[k]};
     };
-    const int32_t padPlus = build3d::surface(
-        build3d::contour(
-            {build3d::polygonGroup({pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)), pt(x26, yf, d(15))})}),
-        holeOf(0));
-    // The pad on -x, the half-turned copy of the one on +x about the line x = 0 in its plane, made
-    // from its own points so that it extrudes the same way.
-    const int32_t padMinus = build3d::surface(
-        build3d::contour(
-            {build3d::polygonGroup({pt(-x26, yf, d(15)), pt(-x1, yf, d(15)), pt(-x1, yf, far), pt(-x26, yf, far)})}),
-        holeOf(1));
+    if (!notched) {
+        padPlus = build3d::surface(build3d::contour({build3d::polygonGroup(
+                                       {pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)), pt(x26, yf, d(15))})}),
+                                   holeOf(0));
+        // The pad on -x, the half-turned copy of the one on +x about the line x = 0 in its plane,
+        // made from its own points so that it extrudes the same way.
+        padMinus = build3d::surface(build3d::contour({build3d::polygonGroup({pt(-x26, yf, d(15)), pt(-x1, yf, d(15)),
+                                                                             pt(-x1, yf, far), pt(-x26, yf, far)})}),
+                                    holeOf(1));
+    }
     // The ribs: the bottom one in x = 0 from the lowest corner up to the body, the top ones in
-    // x = +-d18/2 from the body out to the flange.
-    const int32_t bottomRib =
-        build3d::polygonSurface({pt(0, -d(19), d(12)), pt(0, m.ys, d(13) - d(16)), pt(0, m.ys, d(12))});
-    const int32_t topRibPlus = build3d::polygonSurface(
-        {pt(d(18) / 2, rho1, d(12)), pt(d(18) / 2, rho1, d(13) - d(16)), pt(d(18) / 2, rho2, d(12))});
-    const int32_t topRibMinus = build3d::polygonSurface(
-        {pt(-d(18) / 2, rho1, d(12)), pt(-d(18) / 2, rho1, d(13) - d(16)), pt(-d(18) / 2, rho2, d(12))});
+    // x = +-d18/2 from the body out to the flange. Ribs that end at the flange's back have no length
+    // and are left out.
+    const bool ribs = std::fabs(d(13) - d(16) - d(12)) > kKernelTolerance;
+    int32_t bottomRib = 0, topRibPlus = 0, topRibMinus = 0;
+    if (ribs) {
+        bottomRib = build3d::polygonSurface({pt(0, -d(19), d(12)), pt(0, m.ys, d(13) - d(16)), pt(0, m.ys, d(12))});
+        topRibPlus = build3d::polygonSurface(
+            {pt(d(18) / 2, rho1, d(12)), pt(d(18) / 2, rho1, d(13) - d(16)), pt(d(18) / 2, rho2, d(12))});
+        topRibMinus = build3d::polygonSurface(
+            {pt(-d(18) / 2, rho1, d(12)), pt(-d(18) / 2, rho1, d(13) - d(16)), pt(-d(18) / 2, rho2, d(12))});
+    }
 
     // Each piece named with the values it is built from, for the message of a piece the kernel did
     // not build.
@@ -295,16 +389,23 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     add("web", kWeb, m.web());
     build3d::surfaceStyle(style1);
     add("base block", kBaseBlock, m.baseBlock());
-    const int32_t rib1 = styled("first bottom rib", kBottomRib, bottomRib, {1, 0, 0}, d(17));
-    build3d::rotate(rib1, P7, d(20) / 2, 0, 0);
-    const int32_t rib2 = styled("second bottom rib", kBottomRib, bottomRib, {-1, 0, 0}, d(17));
-    build3d::rotate(rib2, P7, -d(20) / 2, 0, 0);
-    const int32_t top1 = styled("top rib on +x", kTopRib, topRibPlus, {-1, 0, 0}, d(17));
-    build3d::rotate(top1, P7, 45, 0, 0);
-    add("turned top rib on +x", kTopRib, build3d::rotated(top1, P7, -90, 0, 0));
-    const int32_t top2 = styled("top rib on -x", kTopRib, topRibMinus, {1, 0, 0}, d(17));
-    build3d::rotate(top2, P7, 45, 0, 0);
-    add("turned top rib on -x", kTopRib, build3d::rotated(top2, P7, -90, 0, 0));
+    if (ribs) {
+        const int32_t rib1 = styled("first bottom rib", kBottomRib, bottomRib, {1, 0, 0}, d(17));
+        build3d::rotate(rib1, P7, d(20) / 2, 0, 0);
+        const int32_t rib2 = styled("second bottom rib", kBottomRib, bottomRib, {-1, 0, 0}, d(17));
+        build3d::rotate(rib2, P7, -d(20) / 2, 0, 0);
+        const int32_t top1 = styled("top rib on +x", kTopRib, topRibPlus, {-1, 0, 0}, d(17));
+        build3d::rotate(top1, P7, 45, 0, 0);
+        add("turned top rib on +x", kTopRib, build3d::rotated(top1, P7, -90, 0, 0));
+        const int32_t top2 = styled("top rib on -x", kTopRib, topRibMinus, {1, 0, 0}, d(17));
+        build3d::rotate(top2, P7, 45, 0, 0);
+        add("turned top rib on -x", kTopRib, build3d::rotated(top2, P7, -90, 0, 0));
+    } else {
+        build3d::optionalPiece("the six ribs",
+                               "they end at V(23) - V(26) = " + Num(d(13) - d(16)) +
+                                   ", on the flange's back V(22) = " + Num(d(12)) + ", and have no length",
+                               [] { return 0; });
+    }
     build3d::surfaceStyle(style1);
     const auto [left, right] = m.sideWalls(alpha);
     add("side wall on -x", kSideWall, left);
@@ -368,29 +469,42 @@ void checkFuSolid13Pieces(const char* routine, const Values& e, const Values& d)
 
 }  // namespace
 
-// The simplified base plate's outline and its base holes (of no size: none) inside it and apart (at
-// one place they are one); the detailed model's base pads and the plan views hold them in the same
-// place.
+// The simplified base plate's outline and its base holes (of no size: none) apart (at one place
+// they are one), each inside the plate, wholly in the slot or notching the plate where it reaches
+// over its edges; the cut must leave one plate with no edge of no length, in the simplified
+// plate and in each piece of the detailed model's base.
 void RefuseFuBaseHoles(const Values& e) {
     const char* routine = "IVTUFUKT_SOLID13";
     const Values V = ByValueNumber(e, kFuSolid13Elements), d = fromSimplified(e);
-    const double far = d(15) + d(14);
     const auto base = fuBaseOutline(d);
-    simplified::RequireOutline(routine, SizedBy(V, "the base plate", {11, 38, 25, 24, 35}), base);
+    const std::string plate = SizedBy(V, "the base plate", {11, 38, 25, 24, 35});
+    simplified::RequireOutline(routine, plate, base);
     if (d(6) == 0) return;
     RequireFeatureSize(routine, "the base holes", 16, d(6), 0.5, "their radius");
-    std::vector<build3d::Planar> plate;
-    for (auto [px, pz] : base) plate.push_back({px, pz});
-    const double z = far - d(25);
-    auto holds = [&](double x) {
-        return FuHoleInNotch(d, x) || build3d::circleInOutline(plate, {x, z}, d(6) / 2, kKernelTolerance);
-    };
+    const std::string holes = "the base holes V(16) = " + Num(d(6)) + " at x = V(12) - V(13) = " + Num(d(2) - d(3)) +
+                              " and -V(13) = " + Num(-d(3)) + ", V(36) = " + Num(d(25)) + " from the far end";
+    std::vector<build3d::Planar> corners;
+    for (auto [px, pz] : base) corners.push_back({px, pz});
+    const std::vector<fu::Disc> discs = baseDiscs(d);
     const bool apart = d(2) == 0 || std::fabs(d(2)) > d(6) || FuHoleInNotch(d, d(2) - d(3)) || FuHoleInNotch(d, -d(3));
-    if (!apart || !holds(d(2) - d(3)) || !holds(-d(3)))
-        Refuse(routine, "the base holes V(16) = " + Num(d(6)) + " at x = V(12) - V(13) = " + Num(d(2) - d(3)) +
-                            " and -V(13) = " + Num(-d(3)) + ", V(36) = " + Num(d(25)) +
-                            " from the far end, must lie apart inside " +
-                            SizedBy(V, "the base plate", {11, 38, 25, 24, 35}));
+    if (!apart) Refuse(routine, holes + ", must lie apart in " + plate);
+    auto requireCut = [&](const std::vector<build3d::Planar>& piece, const std::string& name) {
+        const fu::Cut cut = fu::CutDiscs(fu::LinesThrough(piece), discs);
+        if (cut.touching)
+            Refuse(routine, holes + ", touch an edge or a corner of " + name +
+                                ": the plate would keep a sliver or an edge of no length there");
+        if (cut.loops.size() != 1) Refuse(routine, holes + ", cut " + name + " apart");
+        return cut;
+    };
+    const fu::Cut cut = requireCut(corners, plate);
+    const fu::Loop outline = fu::LinesThrough(corners);
+    for (size_t k = 0; k < discs.size(); ++k)
+        if (!cut.crossed[k] && !FuHoleInNotch(d, discs[k].c.u) && !fu::Inside(outline, discs[k].c))
+            Refuse(routine, holes + ", must lie in " + plate);
+    const auto pieces = basePieces(d);
+    requireCut(pieces[0], SizedBy(V, "the middle base plate", {24, 25, 35, 38}));
+    requireCut(pieces[1], SizedBy(V, "the base pad on +x", {11, 24, 25, 38}));
+    requireCut(pieces[2], SizedBy(V, "the base pad on -x", {11, 24, 25, 38}));
 }
 
 void RefuseFuSolid13(const Values& e) {
@@ -412,16 +526,23 @@ int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code
     // One base plate: both pads and the middle plate with the notch d24 deep and d26 wide at the
     // far end, and both holes.
     const double far = m.far(), yf = m.yf, x26 = d(26) / 2, x1 = d(1) / 2;
-    std::vector<int32_t> holes;
-    if (d(6) != 0)
-        for (int32_t hole : m.holes())
-            if (hole != 0) holes.push_back(hole);
-    const int32_t base = build3d::surface(
-        build3d::contour(
-            {build3d::polygonGroup({pt(x26, yf, far - d(24)), pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)),
-                                    pt(x26, yf, d(15)), pt(-x26, yf, d(15)), pt(-x1, yf, d(15)), pt(-x1, yf, far),
-                                    pt(-x26, yf, far), pt(-x26, yf, far - d(24))})}),
-        holes);
+    std::vector<build3d::Planar> outline;
+    for (auto [x, z] : fuBaseOutline(d)) outline.push_back({x, z});
+    int32_t base = 0;
+    if (notchedBase(d, {outline}, {0, 0})) {
+        // Holes that reach over the plate's edges notch it.
+        base = m.notchedFace(outline, baseDiscs(d));
+    } else {
+        std::vector<int32_t> holes;
+        if (d(6) != 0)
+            for (int32_t hole : m.holes())
+                if (hole != 0) holes.push_back(hole);
+        base = build3d::surface(build3d::contour({build3d::polygonGroup(
+                                    {pt(x26, yf, far - d(24)), pt(x26, yf, far), pt(x1, yf, far), pt(x1, yf, d(15)),
+                                     pt(x26, yf, d(15)), pt(-x26, yf, d(15)), pt(-x1, yf, d(15)), pt(-x1, yf, far),
+                                     pt(-x26, yf, far), pt(-x26, yf, far - d(24))})}),
+                                holes);
+    }
 
     std::vector<Built> solids;
     double D = d(8), r = d(9), b = d(10), h1 = d(12), h2 = d(27);

@@ -18,6 +18,7 @@
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/checked.h"
 #include "tivrend/constants.h"
+#include "tivrend/math.h"
 #include "tivrend/shared3d.h"
 #include "tivrend/values.h"
 #include "tu_models.h"
@@ -98,11 +99,10 @@ void checkGh1Plate(const Values& a, bool v04) {
 }
 
 // The foot plates G2, G3 and G4 round some corners by the radius 1 and set G2's step 1 above the
-// plates' corner cut, whatever the size: each line at such a corner runs, the way the outline
-// goes, at least as far as the fillets at its ends take from it (1 at a right angle; at the
-// slanted line of G3 and G4 what the angle there asks), or the outline runs back over itself.
-// The edge beside the corner cut may run either way (the cut ends beyond it for a circle V(25)
-// close to the square's side).
+// plates' corner cut, whatever the size: each line at such a corner runs the way the outline goes,
+// or the outline runs back over itself. A line shorter than its fillets take shrinks them to share
+// it (gh1FeetOutlines). The edge beside the corner cut may run either way (the cut ends beyond it
+// for a circle V(25) close to the square's side).
 void checkGh1FootFillets(const Values& a) {
     const double h = a(18) / 2, cut = std::sin(kQuarter) * a(16) - h;
     // The slanted line of G3 (G4 mirrors it) leaves the corner P77 (V(74) - V(75) - V(57), -V(66))
@@ -122,10 +122,40 @@ void checkGh1FootFillets(const Values& a) {
         {"the slanted edge of G3 and G4 from (V(74) - V(75) - V(57), -V(66)) to (-V(57), -V(13))", slant, corner},
     };
     for (const Run& r : runs)
-        if (!(r.run >= r.needed - 1e-9))
-            Refuse("IVTUGH1KT_SOLID11", std::string("the foot plates' fillets of radius 1 do not fit: ") + r.what +
-                                            " = " + Num(r.run) + " must be at least " + Num(r.needed) +
-                                            " for the fillets at its ends");
+        if (!(r.run > kKernelTolerance) && r.needed > 0)
+            Refuse("IVTUGH1KT_SOLID11", std::string("the foot plates' outline runs back over itself: ") + r.what +
+                                            " = " + Num(r.run) +
+                                            " must be above 0.001, the line running the way the outline goes");
+}
+
+// The radii at the corners of the closed outline (r, one a corner) with the fillets that do not fit
+// shrunk: where the fillets at a line's ends take more than its length, each shrinks by the share
+// that leaves a little straight line between them; one shrunk to nothing leaves its corner sharp.
+void fitFootFillets(const std::vector<std::pair<double, double>>& p, std::vector<double>& r) {
+    const size_t n = p.size();
+    if (n < 3 || r.size() != n) return;
+    auto takes = [&](size_t i) {
+        const auto &a = p[(i + n - 1) % n], &b = p[i], &c = p[(i + 1) % n];
+        const double ux = b.first - a.first, uy = b.second - a.second, wx = c.first - b.first, wy = c.second - b.second;
+        if (r[i] <= 0 || std::hypot(ux, uy) == 0 || std::hypot(wx, wy) == 0) return 0.0;
+        return FilletTakes(ux, uy, wx, wy, r[i]);
+    };
+    std::vector<double> taken(n), scale(n, 1.0);
+    for (size_t i = 0; i < n; ++i) taken[i] = takes(i);
+    for (size_t s = 0; s < n; ++s) {
+        const size_t e = (s + 1) % n;
+        const double both = taken[s] + taken[e];
+        const double length = std::hypot(p[e].first - p[s].first, p[e].second - p[s].second);
+        if (both <= length + 1e-9 * std::max(1.0, length)) continue;
+        const double share = 0.98 * length / both;
+        scale[s] = std::min(scale[s], share);
+        scale[e] = std::min(scale[e], share);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (scale[i] >= 1) continue;
+        r[i] *= scale[i];
+        if (r[i] < 10 * kKernelTolerance) r[i] = 0;
+    }
 }
 
 // The foot outlines G1 to G4 in the plane z = zT, before G2 to G4 round their corners.
@@ -194,6 +224,10 @@ GH1Feet gh1FeetOutlines(const Values& a) {
         feet.r[k] = pieces[0].r;
         feet.more[k].assign(pieces.begin() + 1, pieces.end());
     }
+    for (size_t k = 0; k < 4; ++k) {
+        fitFootFillets(feet.g[k], feet.r[k]);
+        for (auto& piece : feet.more[k]) fitFootFillets(piece.corners, piece.r);
+    }
     return feet;
 }
 
@@ -248,10 +282,10 @@ void RequireGh1Plates(const Values& a, std::string_view variant) { checkGh1Plate
 
 void RefuseGh1Solid11Size(const Values& a, std::string_view variant) { checkGh1Solid11Domain(a, variant == "04"); }
 
-// The foot outlines bound faces, their fillets of radius 1 fit: an outline whose two loops both
-// hold plate (a cone's end V(75) above the plates' top) leaves the kernel no face.
+// The foot outlines bound faces: an outline whose two loops both hold plate (a cone's end V(75)
+// above the plates' top) leaves the kernel no face.
 void RequireGh1FeetOutlines(const Values& a) {
-    // The plates' fillets of radius 1 first, as the detailed model checks them.
+    // The plates' sides running the way the outline goes first, as the detailed model checks them.
     checkGh1FootFillets(a);
     const Values V = Gh1Solid11Values(a);
     const GH1Feet feet = gh1FeetOutlines(a);

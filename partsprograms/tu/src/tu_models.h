@@ -37,8 +37,8 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
 int32_t IVTUGH1KT_SOLID11(int32_t* origin, const Values& a, const std::string& style1, const std::string& style2,
                           std::string_view variant, std::string_view position);
 // Refuses (naming the values) a size whose foot outlines of the detailed model run back over
-// themselves or do not hold their fillets of radius 1, by the model's arguments: every code checks
-// it, for one answer.
+// themselves, by the model's arguments (fillets of radius 1 that do not fit a side shrink to share
+// it): every code checks it, for one answer.
 void RequireGh1FeetOutlines(const Values& a);
 // The plates' corner cuts (or, in the variant "04", their rounded corners) and their holes on the
 // bolt circle, which the views draw in the square face: checked in every code.

@@ -559,6 +559,9 @@ bool fuHandOver(const Request& r) {
     RequireThickness("IVTUFUKT", "the trapezoidal block's length V(22) - V(25)", v(22) - v(25),
                      "base's far end V(25) + V(24)", v(25) + v(24));
     RefuseFuBaseHoles(IVTUFUKT_SOLID13_ARGS(v));
+    // The plan views hold the holes at +-V(13): where they notch the foot, every code gives the
+    // views' answer.
+    RequireFuPlanHoles(plan);
     // The plan and side views draw the body from the flange to its end, as the models build it.
     if (r.view == 3) RefuseFuBodyEnd("IVTUFUKT_VIEW3", v(23), v(22));
     if (r.view == 4) RefuseFuBodyEnd("IVTUFUKT_VIEW4", v(23), v(22));

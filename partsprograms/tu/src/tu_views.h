@@ -310,6 +310,10 @@ void IVTUFUKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const ViewArg
 // the level total raise the view level by 0.1 once and add it to the total.
 void IVTUFUKT_VIEW3(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 void IVTUFUKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
+// Refuses (naming the values) foot holes of the plan views that touch the foot's outline (its slot
+// with the fillets) or cut the foot apart; holes that reach over it notch the outline. Every code
+// checks it, by the arguments of view 3.
+void RequireFuPlanHoles(const ViewArgs& a);
 void IVTUFUKT_VIEW3_B(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
 void IVTUFUKT_VIEW34_PART1(int32_t* width, int32_t* font, int32_t* point, double* b4, double* b5, double* b6,
                            double* b7, double* b8);

@@ -166,7 +166,7 @@ const parttest::Table kFU(
         refusedView("holesoutside", "V(13) = 280", 31,
                     "IVTUFUKT: IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140"),
         // A hole wholly inside the far-end notch cuts nothing: both models go without it, the plan
-        // view draws its holes at +-V(13); one across the notch's edge stays refused.
+        // view draws its holes at +-V(13); one across the notch's edge notches the plate.
         {.values = "IVTUFUKT",
          .label = "holeinnotch",
          .changes = "V(12) = 77  # the +x hole at x = 7, the notch 50 either side",
@@ -175,8 +175,43 @@ const parttest::Table kFU(
          .solids = 35},
         {.values = "IVTUFUKT", .label = "holeinnotch", .changes = "V(12) = 77", .code = 13, .at = kBom, .solids = 8},
         drawnView("holeinnotch", "V(12) = 77", 31),
-        refused("holeacrossnotch", "V(12) = 120  # the +x hole at x = 50 on the notch's edge", 13,
-                "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = 50 and -V(13) = -70"),
+        {.values = "IVTUFUKT",
+         .label = "holeacrossnotch",
+         .changes = "V(12) = 120  # the +x hole at x = 50 on the notch's edge",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTUFUKT",
+         .label = "holeacrossnotch",
+         .changes = "V(12) = 120",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        // Holes at +-52 whose centres lie 2 below the slot's bottom and 2 beside its sides take the
+        // slot's corners (and the plan views' fillets there) into them: the pieces and the outline
+        // run along their arcs.
+        {.values = "IVTUFUKT",
+         .label = "holesatcorners",
+         .changes = "V(13) = 52\nV(12) = 104\nV(36) = 42",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        {.values = "IVTUFUKT",
+         .label = "holesatcorners",
+         .changes = "V(13) = 52\nV(12) = 104\nV(36) = 42",
+         .code = 13,
+         .at = kBom,
+         .solids = 8},
+        drawnView("holesatcorners", "V(13) = 52\nV(12) = 104\nV(36) = 42", 31),
+        drawnView("holesatcorners", "V(13) = 52\nV(12) = 104\nV(36) = 42", 61),
+        // A hole that only touches the notch's side would leave the plate an edge of no length:
+        // refused in every code.
+        refused("holetouchesnotch", "V(12) = 127  # the +x hole at x = 57, 7 from the notch's side", 13,
+                "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = 57 and -V(13) = -70, V(36) = 30 "
+                "from the far end, touch an edge or a corner of the base plate"),
+        refusedView("holetouchesnotch", "V(12) = 127", 31,
+                    "IVTUFUKT: IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = 57 and -V(13) = -70, "
+                    "V(36) = 30 from the far end, touch an edge or a corner"),
         refused("thinnotch", "V(38) = 0.001", 13, "IVTUFUKT_SOLID13: the notch's width V(38) = 0.001 must be above"),
         refused("flatbase", "V(34) = 20", 13,
                 "IVTUFUKT_SOLID13: the base plate's thickness V(14) - V(34) = 0 must be above"),
@@ -245,6 +280,16 @@ const parttest::Table kFU(
          .at = kBom,
          .solids = 8,
          .boxes = {kFlangeBlock}},
+        // Ribs ending on the flange's back V(22) = 20 (V(23) - V(26) = 20) have no length: the detailed
+        // model goes without them and says so (they were not built, while the other codes drew the size).
+        {.values = "IVTUFUKT",
+         .label = "noribs",
+         .changes = "V(23) = 50",
+         .code = 11,
+         .note = "left out the six ribs (they end at V(23) - V(26) = 20, on the flange's back V(22) = 20, and have "
+                 "no length)",
+         .at = kBom,
+         .solids = 29},
         refused("bodyinflange", "V(23) = 0  # the body would end before the flange's face (20)", 13,
                 "IVTUFUKT: IVTUFUKT_SOLID13: the body's end V(23) = 0 must lie beyond the flange's face "
                 "V(22) = 20"),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "fu_base_notch.h"
 #include "tivrend/values.h"
 #include "tu_simplified3d.h"
 #include "tu_views.h"
@@ -239,6 +240,69 @@ TEST(OutlineChecks, PlatesANotchedOutlineFallsInto) {
         std::sort(areas.rbegin(), areas.rend());
         ASSERT_EQ(areas.size(), c.areas.size()) << c.label;
         for (size_t i = 0; i < areas.size(); ++i) EXPECT_NEAR(areas[i], c.areas[i], 1e-9) << c.label;
+    }
+}
+
+// The area the loop bounds (counter-clockwise positive): its chords and, for each arc, the segment
+// between the arc and its chord.
+double loopArea(const tivrend::tu::fu::Loop& loop) {
+    double area = 0;
+    for (const auto& e : loop) {
+        area += (e.a.u * e.b.v - e.b.u * e.a.v) / 2;
+        if (e.r <= 0) continue;
+        const double a0 = std::atan2(e.a.v - e.c.v, e.a.u - e.c.u), a1 = std::atan2(e.b.v - e.c.v, e.b.u - e.c.u);
+        double sweep = std::fmod(e.ccw ? a1 - a0 : a0 - a1, 2 * M_PI);
+        if (sweep <= 0) sweep += 2 * M_PI;
+        area += (e.ccw ? 1 : -1) * e.r * e.r / 2 * (sweep - std::sin(sweep));
+    }
+    return area;
+}
+
+TEST(OutlineChecks, HolesOverAnEdgeNotchTheOutline) {
+    using tivrend::tu::fu::CutDiscs;
+    using tivrend::tu::fu::Disc;
+    using tivrend::tu::fu::LinesThrough;
+    const std::vector<Planar> square = {{0, 0}, {20, 0}, {20, 20}, {0, 20}};
+    const std::vector<Planar> clockwise = {{0, 0}, {0, 20}, {20, 20}, {20, 0}};
+    const std::vector<Planar> strip = {{0, 0}, {20, 0}, {20, 4}, {0, 4}};
+    // A square with a slot 10 wide and 10 deep in its top edge, its corners at (5, 10) and (15, 10).
+    const std::vector<Planar> slotted = {{0, 0}, {20, 0}, {20, 20}, {15, 20}, {15, 10}, {5, 10}, {5, 20}, {0, 20}};
+    // The part of a circle of radius 3 beyond the lines 1 from its centre on both sides: what a hole
+    // about (16, 9) takes of the slot about its corner (15, 10).
+    double beyond = 0;
+    for (int i = 0, n = 200000; i < n; ++i) {
+        const double x = 1 + (2.0 * (i + 0.5) / n), y = std::sqrt(std::max(0.0, 9 - x * x));
+        beyond += std::max(0.0, y - 1) * 2.0 / n;
+    }
+    const double disc3 = M_PI * 9, disc5 = M_PI * 25;
+    struct Case {
+        const char* label;
+        std::vector<Planar> outline;
+        Disc disc;
+        bool touching;
+        size_t loops;
+        bool crossed;
+        double area;  // of the first loop, unsigned
+    } cases[] = {
+        {"inside: a hole, the outline as it is", square, {{10, 10}, 5}, false, 1, false, 400},
+        {"outside: nothing cut", square, {{30, 10}, 5}, false, 1, false, 400},
+        {"over an edge: half of it out", square, {{10, 0}, 5}, false, 1, true, 400 - disc5 / 2},
+        {"over a corner: a quarter out", square, {{0, 0}, 5}, false, 1, true, 400 - disc5 / 4},
+        {"the outline turning the other way", clockwise, {{10, 0}, 5}, false, 1, true, 400 - disc5 / 2},
+        {"touching an edge", square, {{10, -5}, 5}, true, 0, false, 0},
+        {"through a corner", square, {{0, 5}, 5}, true, 0, false, 0},
+        {"across a strip: two plates", strip, {{10, 2}, 5}, false, 2, true, 0},
+        {"over a slot's corner", slotted, {{16, 9}, 3}, false, 1, true, 300 - (disc3 - beyond)},
+    };
+    for (const Case& c : cases) {
+        const auto cut = CutDiscs(LinesThrough(c.outline), {c.disc});
+        EXPECT_EQ(cut.touching, c.touching) << c.label;
+        if (c.touching) continue;
+        ASSERT_EQ(cut.loops.size(), c.loops) << c.label;
+        EXPECT_EQ(cut.crossed[0], c.crossed) << c.label;
+        if (c.area > 0) {
+            EXPECT_NEAR(std::fabs(loopArea(cut.loops[0])), c.area, 1e-6) << c.label;
+        }
     }
 }
 

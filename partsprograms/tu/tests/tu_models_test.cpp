@@ -381,24 +381,26 @@ const parttest::Table kGH1("IVTUGH1KT",
                                 .fault = "IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = "
                                          "150 do not lie inside the plates"},
                                // The foot plates' fillets of radius 1: G3's and G4's side V(66) - 80 holds
-                               // two of them from 2 on; G2's side down to its step 1 above the corner cut
-                               // (61.4) holds one from V(73) = 64.4 on.
+                               // two of them from 2 on, a shorter one two smaller ones; G2's side down to
+                               // its step 1 above the corner cut (61.4) holds one from V(73) = 64.4 on, a
+                               // shorter one a smaller one. A side running back is refused.
                                gh1Detailed("footsidefits", "V(66) = 82", 91, 8 + 12),
-                               {.values = "IVTUGH1KT",
-                                .label = "footsideshort",
-                                .changes = "V(66) = 81",
-                                .code = 11,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH1KT_SOLID11: the foot plates' fillets of radius 1 do not fit: V(66) - "
-                                         "V(27)/2, G3's and G4's side = 1 must be at least 2"},
+                               gh1Detailed("footsideshort", "V(66) = 81", 91, 8 + 12),
                                {.values = "IVTUGH1KT",
                                 .label = "footstepabove",
                                 .changes = "V(73) = 63",
                                 .code = 11,
+                                .solids = 97,
+                                .whole = kGH1Box,
+                                .stepSolids = 101},
+                               {.values = "IVTUGH1KT",
+                                .label = "footsteppast",
+                                .changes = "V(73) = 61",
+                                .code = 11,
                                 .status = parttest::kRefused,
-                                .fault = "IVTUGH1KT_SOLID11: the foot plates' fillets of radius 1 do not fit: V(73) - "
-                                         "(V(25) sin 45 - V(27)/2 + 1), G2's side down to its step = 0.578645 must "
-                                         "be at least 1"},
+                                .fault = "IVTUGH1KT_SOLID11: the foot plates' outline runs back over itself: V(73) - "
+                                         "(V(25) sin 45 - V(27)/2 + 1), G2's side down to its step = -1.42136 must "
+                                         "be above 0.001"},
                                {.values = "IVTUGH1KT",
                                 .label = "variant04narrow",
                                 .changes = "T(79) = \"04\"\nV(25) = 150",

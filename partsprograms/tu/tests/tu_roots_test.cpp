@@ -756,15 +756,14 @@ const parttest::Table kGH1(
          .solids = 11,
          .styles = {{"solid_surface_azure3", 1}}},
         gh1("IVTUGH1KT-views", 21, "footrunsback", "V(75) = 69"),
-        // G3's and G4's side V(66) - V(27)/2 = 1 holds no two fillets of radius 1: the simplified model
-        // gives the detailed model's answer (it built the size).
+        // G3's and G4's side V(66) - V(27)/2 = 1 holds two smaller fillets than 1: the simplified model
+        // builds the size as the detailed model does.
         {.values = "IVTUGH1KT",
          .label = "footsideshort",
          .changes = "V(65) = 94\nV(66) = 81",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTUGH1KT_SOLID11: the foot plates' fillets of radius 1 do not fit: V(66) - V(27)/2, G3's and "
-                  "G4's side = 1 must be at least 2"},
+         .at = kGH1Bom,
+         .solids = 11},
         // A cone's end above the plates' top V(27)/2 crosses it with a loop of plate on either side: refused
         // by name in both models.
         {.values = "IVTUGH1KT",
@@ -884,10 +883,10 @@ const parttest::Table kGH1(
          .at = kGH1Bom,
          .solids = 11},
         // A centre section wider than the plates: the models' rules, in every code (the views check
-        // the foot plates' fillets first).
+        // the foot plates' outline first).
         refusedView("IVTUGH1KT-views", "widecentre", "V(27) = 640", 31,
-                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plates' fillets of radius 1 do not fit: V(58) - V(27)/2, "
-                    "G2's step = -170 must be at least 2"),
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plates' outline runs back over itself: V(58) - V(27)/2, "
+                    "G2's step = -170 must be above 0.001"),
         gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
         // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
