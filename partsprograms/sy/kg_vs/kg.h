@@ -91,6 +91,14 @@ struct KgRoutines {
 // The values of the list, copied from the root's: what a routine is handed.
 Values handed(const Values& all, std::initializer_list<int32_t> list);
 
+// The upper pad stands from the pads' joint up to its top: a top at or below the joint leaves no
+// upper pad, and the lower pad's top at the joint is the pads' top (where the ring stands).
+inline bool hasUpperPad(const Values& V) { return V(PadTop) > V(PadJoint); }
+inline double padsTop(const Values& V) { return hasUpperPad(V) ? V(PadTop) : V(PadJoint); }
+// The values the routines are handed: PadTop raised to the pads' top, so that the views that see
+// the pads but not their joint (the side view from the rear) stop at the lower pad's top.
+Values withPadsTop(const Values& all);
+
 // The values each routine of IVSYKGKT1 is handed.
 extern const std::initializer_list<int32_t> kView2Values, kView3Values, kView4Values, kView5Values, kView6Values;
 extern const std::initializer_list<int32_t> kModel11Values, kModel13Values;

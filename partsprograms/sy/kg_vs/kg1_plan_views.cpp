@@ -112,7 +112,7 @@ const std::initializer_list<int32_t> kView3Values{
     FlangeWidth,  HousingLength,   TotalLength,       ShaftEndLength, PlateEndWidth, ShaftDiameter,
     CornerRadius, PadWidth,        PadRear,           PadFront,       PadLength,     ScrewZ3,
     ScrewZ1,      ScrewZ2,         ScrewZ4,           RingPosition,   RingValue1,    RingValue3,
-    RingValue7,   ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
+    RingValue7,   ScrewHeadHeight, ScrewHeadDiameter, RingFlag,       PadTop,        PadJoint};
 const std::initializer_list<int32_t> kView6Values{FlangeWidth,   HousingLength, TotalLength,     ShaftEndLength,
                                                   PlateEndWidth, ShaftDiameter, CornerRadius,    ScrewZ5,
                                                   ScrewZ6,       ScrewZ3,       ScrewZ4,         RibWidth,
@@ -137,7 +137,7 @@ void IVSYKGKT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
     draw2d::line(p.Q2, U1);
     const int32_t M2 = draw2d::line(U4, p.T[9]);
     fillet(M2, N2, r);
-    topViewPads(M1, M2, U5, U6, U7, U8, U9, U10, r);
+    topViewPads(V, M1, M2, U5, U6, U7, U8, U9, U10, r);
     draw2d::closeGroup(G2);
     fixAll({G1, G2});
     topViewFittings(frame, O, W, F, V);

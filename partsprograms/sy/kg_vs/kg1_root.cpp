@@ -20,17 +20,24 @@ Values handed(const Values& all, std::initializer_list<int32_t> list) {
     return v;
 }
 
+Values withPadsTop(const Values& all) {
+    Values v = all;
+    v.set(PadTop, padsTop(all));
+    return v;
+}
+
 bool kgHandOver(const KgRoutines& family, const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
+    const Values all = withPadsTop(r.v);
     if (r.view == 1) {
         int32_t p0 = Origin3d();
         const KgRoutines::Model& model = r.mode == 1 ? family.model11 : family.model13;
-        model.build(&p0, handed(r.v, *model.values));
+        model.build(&p0, handed(all, *model.values));
         return true;
     }
     if (r.view < 2 || r.view > 6) return false;
     const KgRoutines::View& view = family.views[r.view - 2];
-    view.draw(&w, &f, &p, handed(r.v, *view.values));
+    view.draw(&w, &f, &p, handed(all, *view.values));
     return true;
 }
 
@@ -52,9 +59,9 @@ const ValueRule kKgSharedRules[] = {
     {64, "the fillets", '<', "V(19)/2"},
     // The pads stand on each other in every view and model: the lower pad from the web's top V(46)
     // up to the joint V(37) and from its rear V(23) to its front V(22), the upper pad from the joint
-    // up to its top V(18); a pad of no height or length is not built (and the top view's fillets
-    // find no line).
-    {18, "the upper pad's top", '>', "V(37)"},
+    // up to its top V(18). A lower pad of no height or length is not built (and the top view's
+    // fillets find no line); an upper pad of none is left out in every code, the ring then
+    // standing on the lower pad.
     {37, "the pads' joint", '>', "V(46)"},
     {22, "the lower pad's front", '>', "V(23)"},
     // The web and the side plates run from the housing's front face V(32) to the shaft end's start

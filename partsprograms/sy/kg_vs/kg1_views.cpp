@@ -107,7 +107,7 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t A8 = pt(V(TotalLength), a + half), A9 = pt(V(TotalLength), a - half);
     const int32_t A10 = pt(V(RibEnd), a - half), A11 = pt(hl, V(RibBaseHeight) - V(OriginHeight));
     const int32_t A12 = pt(hl, -V(OriginHeight)), A13 = pt(0, -V(OriginHeight));
-    const int32_t R = pt(V(RingPosition), a + V(PadTop)), B1 = pt(V(PadRear), a + V(PadJoint));
+    const int32_t R = pt(V(RingPosition), a + padsTop(V)), B1 = pt(V(PadRear), a + V(PadJoint));
     const int32_t B2 = pt(V(PadFront), a + k), B3 = pt(s, a + k), B4 = pt(s, a - half);
     const int32_t B5 = pt(hl, a + V(PlateTop)), B6 = pt(s, a + V(PlateTop)), B7 = pt(hl, a - V(FlatDepth));
     const int32_t B8 = pt(s, a - V(FlatDepth)), B9 = pt(hl, top);
@@ -115,9 +115,11 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
                           pt(hl, a - V(ScrewRow4))};
     const int32_t C = pt(V(TotalLength) * 0.5, a);
 
-    const bool padFillet = !(V(PadTop) - V(PadJoint) < r);
+    // Without an upper pad the outline runs up the pads' rear to the lower pad's top and along it.
+    const bool upper = hasUpperPad(V), padFillet = upper && !(V(PadTop) - V(PadJoint) < r);
     const int32_t G1 = draw2d::openGroup();
-    const std::vector<int32_t> L = chain({A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13});
+    const std::vector<int32_t> L = upper ? chain({A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13})
+                                         : chain({A1, A2, B1, A6, A7, A8, A9, A10, A11, A12, A13});
     const int32_t F1 = fillet(L[0], L[1], r);
     const int32_t F2 = padFillet ? fillet(L[3], L[4], r) : 0;
     draw2d::closeGroup(G1);
@@ -127,7 +129,7 @@ void IVSYKGKT1_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t G2 = draw2d::openGroup();
     draw2d::line(E, B9);
     draw2d::line(A7, B2);
-    draw2d::line(B1, Q);
+    if (upper) draw2d::line(B1, Q);
     const int32_t l23 = draw2d::line(B2, B3), l34 = draw2d::line(B3, B4), l4a = draw2d::line(B4, A10);
     draw2d::line(B5, B6);
     draw2d::line(B7, B8);
@@ -215,9 +217,10 @@ Polylines kg1View5Details(const Values& V) {
     const double a = axisY(V), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5, fw = V(FootWidth) * 0.5;
     const double rib = V(RibBaseHeight) - V(OriginHeight), foot = V(FootHeight) - V(OriginHeight);
     const double t = V(HousingHeight) - V(OriginHeight), j = a + V(PadJoint);
-    return {{{-pw, t}, {pw, t}},
-            {{-pw, j}, {pw, j}},
-            {{-rw, 0}, {-rw, rib}, {-fw, rib}, {-fw, foot}, {fw, foot}, {fw, rib}, {rw, rib}, {rw, 0}}};
+    Polylines details{{{-pw, t}, {pw, t}},
+                      {{-rw, 0}, {-rw, rib}, {-fw, rib}, {-fw, foot}, {fw, foot}, {fw, rib}, {rw, rib}, {rw, 0}}};
+    if (hasUpperPad(V)) details.insert(details.begin() + 1, {{-pw, j}, {pw, j}});
+    return details;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // IVSYKGKT2: the root of the second KG housing, answering "IVSYKGKT2" and "IVSYKGKT2O" alike, and
 // its hand-over to the view routines (view 4 is IVSYKGKT1's) and 3D drivers.
 #include <cstdint>
+#include <string>
 
 #include "kg_root.h"
 #include "tivrend/family_roots.h"
@@ -18,29 +19,28 @@ const KgRoutines kKg2Routines{{{{IVSYKGKT2_VIEW2, &kKg2View2Values},
                               {IVSYKGKT2_VIEW11, &kKg2Model11Values},
                               {IVSYKGKT2_VIEW13, &kKg2Model13Values}};
 
-// What the values keep for the views and models to close: the pieces of some size, the upper pad
-// standing out of the housing's top, V(18) above the axis at V(16) (the front view's outline runs up
-// the pad's rear from that top; every code holds it, so that a size has one answer), and the
+// What the values keep for the views and models to close: the pieces of some size and the
 // flattened shaft piece of some length.
 const ValueRule kKg2Rules[] = {
-    {11, "the flange's width", '>', "0.001", InViews({1})},
-    {12, "the housing's height", '>', "0", InViews({1})},
-    {12, "the housing's height", '<', "V(16) + V(18)"},
-    {16, "the axis's height", '>', "0.001", InViews({2})},
-    {17, "the shaft", '>', "0", InViews({4, 5})},
-    {18, "the pads' top", '>', "0.001", InViews({2})},
-    {19, "the pads' width", '>', "0.001", InViews({1})},
-    {20, "the pads' length", '>', "0.001", InViews({1})},
-    {27, "the rib", '>', "0.001", InViews({1})},
-    {23, "the pads' rear", '>', "0", InViews({2})},
-    {29, "the shaft end", '>', "0.001", InViews({1})},
-    {32, "the housing's length", '>', "0.001", InViews({1})},
-    {37, "the pads' joint", '>', "0.001", InViews({2})},
+    {11, "the flange's width", '>', "0.001", InViews({1})},   {12, "the housing's height", '>', "0", InViews({1})},
+    {16, "the axis's height", '>', "0.001", InViews({2})},    {17, "the shaft", '>', "0", InViews({4, 5})},
+    {18, "the pads' top", '>', "0.001", InViews({2})},        {19, "the pads' width", '>', "0.001", InViews({1})},
+    {20, "the pads' length", '>', "0.001", InViews({1})},     {27, "the rib", '>', "0.001", InViews({1})},
+    {23, "the pads' rear", '>', "0", InViews({2})},           {29, "the shaft end", '>', "0.001", InViews({1})},
+    {32, "the housing's length", '>', "0.001", InViews({1})}, {37, "the pads' joint", '>', "0.001", InViews({2})},
     {53, "the large screw", '>', "0", InViews({5})},
 };
 
 bool kg2HandOver(const Request& r) {
     checkKgRules("IVSYKGKT2", r, kKg2Rules);
+    // The pads stand out of the housing's top: their top, V(18) above the axis at V(16) (or the
+    // lower pad's V(37) where there is no upper pad), above the height V(12). The front view's
+    // outline runs up the pads' rear from that top; every code holds it, so that a size has one answer.
+    const bool upper = hasUpperPad(r.v);
+    const double padsAt = r.V(16) + padsTop(r.v);
+    if (!(r.V(12) < padsAt))
+        Refuse("IVSYKGKT2", "the housing's height V(12) = " + Num(r.V(12)) + " must be below V(16) + V(" +
+                                (upper ? "18" : "37") + ") = " + Num(padsAt));
     // What the models need of the shaft end's rib and the side plates holds in every code.
     checkKgModel("IVSYKGKT2", r.v);
     return kgHandOver(kKg2Routines, r);

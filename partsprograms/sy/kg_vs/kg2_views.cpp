@@ -21,7 +21,9 @@ namespace {
 Polylines kg2View5Details(const Values& V) {
     const double a = V(AxisHeight) - V(OriginHeight), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5;
     const double t = V(HousingHeight) - V(OriginHeight), b = -V(OriginHeight), j = a + V(PadJoint);
-    return {{{-pw, j}, {pw, j}}, {{-rw, 0}, {-rw, b}}, {{rw, b}, {rw, 0}}, {{-pw, t}, {-pw, 0}}, {{pw, t}, {pw, 0}}};
+    Polylines details{{{-rw, 0}, {-rw, b}}, {{rw, b}, {rw, 0}}, {{-pw, t}, {-pw, 0}}, {{pw, t}, {pw, 0}}};
+    if (hasUpperPad(V)) details.insert(details.begin(), {{-pw, j}, {pw, j}});
+    return details;
 }
 
 }  // namespace
@@ -36,7 +38,7 @@ const std::initializer_list<int32_t> kKg2View3Values{
     FlangeWidth,  HousingLength,   TotalLength,       ShaftEndLength, PlateEndWidth, ShaftDiameter,
     CornerRadius, PadWidth,        PadRear,           PadFront,       PadLength,     ScrewZ3,
     ScrewZ1,      ScrewZ2,         ScrewZ4,           RingPosition,   RingValue1,    RingValue3,
-    RingValue7,   ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
+    RingValue7,   ScrewHeadHeight, ScrewHeadDiameter, RingFlag,       PadTop,        PadJoint};
 const std::initializer_list<int32_t> kKg2View5Values{
     FlangeWidth, OriginHeight, FlangeThickness,   HousingWidth,  HousingHeight, PadWidth,       AxisHeight,
     PadTop,      PadJoint,     RibWidth,          ShaftDiameter, BigScrew1Z,    BigScrew1Depth, ScrewZ6,
@@ -59,7 +61,7 @@ void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
                   Q5 = pt(V(PadRear) + V(PadLength), a + V(PadJoint));
     const int32_t Q6 = pt(V(PadFront), a + V(PadJoint)), Q7 = pt(V(PadFront), a + half), Q8 = pt(tl, a + half);
     const int32_t Q9 = pt(tl, a - half), Q10 = pt(V(RibEnd), a - half), Q11 = pt(hl, -V(OriginHeight));
-    const int32_t Q12 = pt(0, -V(OriginHeight)), Q13 = pt(V(RingPosition), a + V(PadTop));
+    const int32_t Q12 = pt(0, -V(OriginHeight)), Q13 = pt(V(RingPosition), a + padsTop(V));
     const int32_t Q14 = pt(V(PadRear), a + V(PadJoint)), Q15 = pt(s, a + half), Q16 = pt(s, a - half);
     const int32_t Q17 = pt(hl, a + V(PlateTop)), Q18 = pt(s, a + V(PlateTop)), Q19 = pt(hl, a - V(FlatDepth));
     const int32_t Q20 = pt(s, a - V(FlatDepth)), Q21 = pt(hl, top);
@@ -68,26 +70,30 @@ void IVSYKGKT2_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t Q26 = pt(0.5 * tl, a), Q27 = pt(hl, a + V(WebTop)), Q28 = pt(s, a + V(WebTop));
     const int32_t Q29 = pt(hl, a - V(WebDepth)), Q30 = pt(s, a - V(WebDepth));
     // The pads' height above the housing's top, the upper pad's above the joint, the joint's above the top.
-    const double Hp = V(AxisHeight) + V(PadTop) - V(HousingHeight), Hu = V(PadTop) - V(PadJoint);
+    const double Hp = V(AxisHeight) + padsTop(V) - V(HousingHeight), Hu = V(PadTop) - V(PadJoint);
     const double Hj = V(AxisHeight) + V(PadJoint) - V(HousingHeight);
 
+    // Without an upper pad the outline runs up the pads' rear to the lower pad's top and along it.
+    const bool upper = hasUpperPad(V);
     const int32_t G1 = draw2d::openGroup();
-    const std::vector<int32_t> L = chain({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12});
+    const std::vector<int32_t> L = upper ? chain({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12})
+                                         : chain({Q1, Q2, Q14, Q6, Q7, Q8, Q9, Q10, Q11, Q12});
     const int32_t F1 = fillet(L[0], L[1], Hp < r ? Hp : r);
-    const int32_t F2 = Hu >= r ? fillet(L[3], L[4], r) : 0;
+    const int32_t F2 = upper && Hu >= r ? fillet(L[3], L[4], r) : 0;
     draw2d::closeGroup(G1);
     outline(G1);
     const int32_t E = endOf(F2, Q5), B = startOf(F1, Q2);
     // The joint runs from the pads' rear above the housing's top, from its fillet at the top, and
     // from the housing's front face where it lies within the housing.
-    const int32_t S = Hj <= 0  ? pt(hl, a + V(PadJoint))
-                      : Hj < r ? draw2d::crossing(F1, draw2d::line(pt(0, a + V(PadJoint)), E))
-                               : Q14;
+    const int32_t S = !upper    ? 0
+                      : Hj <= 0 ? pt(hl, a + V(PadJoint))
+                      : Hj < r  ? draw2d::crossing(F1, draw2d::line(pt(0, a + V(PadJoint)), E))
+                                : Q14;
 
     const int32_t G2 = draw2d::openGroup();
     const std::vector<int32_t> D = chain({Q7, Q15, Q18, Q17, Q21, B}, false);
     const std::vector<int32_t> Dl = chain({Q10, Q16, Q20, Q19, Q11}, false);
-    draw2d::line(S, E);
+    if (upper) draw2d::line(S, E);
     std::vector<int32_t> f;
     // The plates' top meets the housing's front face and top in a step of `step` (the plates may
     // stand above the housing), rounded at both ends: a step lower than both fillets is rounded by
@@ -132,7 +138,7 @@ void IVSYKGKT2_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
     fillet(draw2d::line(p.Q2, T11), E8, r);
     const int32_t G4 = draw2d::line(T14, p.T[9]);
     fillet(G4, E6, r);
-    topViewPads(G1l, G4, T15, T16, T17, T18, T19, T20, r);
+    topViewPads(V, G1l, G4, T15, T16, T17, T18, T19, T20, r);
     draw2d::closeGroup(G2);
     fixAll({G1, G2});
     topViewFittings(frame, O, W, F, V);

@@ -34,14 +34,15 @@ const ValueRule kKg3Rules[] = {
 bool kg3HandOver(const Request& r) {
     checkKgRules("IVSYKGKT3", r, kKg3Rules);
     if (r.view != 1) return kgHandOver(kKg3Routines, r);
+    const Values all = withPadsTop(r.v);
     int32_t p0 = Origin3d();
     char typeCode[4];
     const char* text = PartTextAt(r.texts, kTypeCode);
     for (int i = 0; i < 4; ++i) typeCode[i] = text[i];
     if (r.mode == 1)
-        IVSYKGKT3_VIEW11(&p0, handed(r.v, kKg3Model11Values), typeCode, 4);
+        IVSYKGKT3_VIEW11(&p0, handed(all, kKg3Model11Values), typeCode, 4);
     else
-        IVSYKGKT3_VIEW13(&p0, handed(r.v, kKg3Model13Values), typeCode, 4);
+        IVSYKGKT3_VIEW13(&p0, handed(all, kKg3Model13Values), typeCode, 4);
     return true;
 }
 

@@ -42,10 +42,11 @@ Polylines kg3View5Details(const Values& V) {
     const double a = V(AxisHeight) - V(OriginHeight), pw = V(PadWidth) * 0.5, rw = V(RibWidth) * 0.5;
     const double fw = V(FootWidth) * 0.5, rib = V(RibBaseHeight) - V(OriginHeight);
     const double foot = V(FootHeight) - V(OriginHeight), t = V(HousingHeight) - V(OriginHeight), j = a + V(PadJoint);
-    return {{{-pw, j}, {pw, j}},
-            {{-rw, 0}, {-rw, rib}, {-fw, rib}, {-fw, foot}, {fw, foot}, {fw, rib}, {rw, rib}, {rw, 0}},
-            {{-pw, t}, {-pw, 0}},
-            {{pw, t}, {pw, 0}}};
+    Polylines details{{{-rw, 0}, {-rw, rib}, {-fw, rib}, {-fw, foot}, {fw, foot}, {fw, rib}, {rw, rib}, {rw, 0}},
+                      {{-pw, t}, {-pw, 0}},
+                      {{pw, t}, {pw, 0}}};
+    if (hasUpperPad(V)) details.insert(details.begin(), {{-pw, j}, {pw, j}});
+    return details;
 }
 
 }  // namespace
@@ -57,9 +58,10 @@ const std::initializer_list<int32_t> kKg3View2Values{
     WebTop,         WebDepth,        RingValue1,        RingValue2, RingValue3,    RingValue4,    RingValue5,
     RingValue6,     ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
 const std::initializer_list<int32_t> kKg3View3Values{
-    FlangeWidth,  HousingLength, TotalLength, ShaftEndLength, ShaftDiameter,   CornerRadius,      PadWidth,
-    PadRear,      PadFront,      PadLength,   ScrewZ3,        ScrewZ1,         ScrewZ2,           ScrewZ4,
-    RingPosition, RingValue1,    RingValue3,  RingValue7,     ScrewHeadHeight, ScrewHeadDiameter, RingFlag};
+    FlangeWidth,     HousingLength,     TotalLength,  ShaftEndLength, ShaftDiameter, CornerRadius,
+    PadWidth,        PadRear,           PadFront,     PadLength,      ScrewZ3,       ScrewZ1,
+    ScrewZ2,         ScrewZ4,           RingPosition, RingValue1,     RingValue3,    RingValue7,
+    ScrewHeadHeight, ScrewHeadDiameter, RingFlag,     PadTop,         PadJoint};
 const std::initializer_list<int32_t> kKg3View5Values{
     FlangeWidth, OriginHeight,  FlangeThickness, HousingWidth,    HousingHeight, PadWidth,
     AxisHeight,  PadTop,        PadJoint,        RibWidth,        RibBaseHeight, FootWidth,
@@ -84,7 +86,7 @@ void IVSYKGKT3_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t Q6 = pt(V(PadFront), joint), Q7 = pt(V(PadFront), a + half), Q8 = pt(tl, a + half);
     const int32_t Q9 = pt(tl, a - half), Q10 = pt(V(RibEnd), a - half);
     const int32_t Q11 = pt(hl, V(RibBaseHeight) - V(OriginHeight)), Q12 = pt(hl, -V(OriginHeight));
-    const int32_t Q13 = pt(0, -V(OriginHeight)), Q14 = pt(V(RingPosition), a + V(PadTop));
+    const int32_t Q13 = pt(0, -V(OriginHeight)), Q14 = pt(V(RingPosition), a + padsTop(V));
     const int32_t Q15 = pt(s, a + half), Q16 = pt(s, a - half), Q17 = pt(hl, a + V(PlateTop));
     const int32_t Q18 = pt(s, a + V(PlateTop)), Q19 = pt(hl, a - V(FlatDepth)), Q20 = pt(s, a - V(FlatDepth));
     const int32_t Q21 = pt(hl, top);
@@ -95,14 +97,20 @@ void IVSYKGKT3_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values
     const int32_t Q27 = pt(0.5 * tl, a), Q28 = pt(hl, a + V(WebTop)), Q29 = pt(s, a + V(WebTop));
     const int32_t Q30 = pt(hl, a - V(WebDepth)), Q31 = pt(s, a - V(WebDepth));
 
+    // Without an upper pad the outline runs up the pads' rear to the lower pad's top and along it.
+    const bool upper = hasUpperPad(V);
+    const int32_t rearAtJoint = upper ? 0 : pt(V(PadRear), joint);
     const int32_t G1 = draw2d::openGroup();
-    chain({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13});
+    if (upper)
+        chain({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13});
+    else
+        chain({Q1, Q2, rearAtJoint, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13});
     draw2d::closeGroup(G1);
     outline(G1);
     const int32_t G2 = draw2d::openGroup();
-    for (auto [from, to] :
-         {std::pair{Q2, Q21}, {Q7, Q15}, {Q15, Q16}, {Q16, Q10}, {Q17, Q18}, {Q19, Q20}, {Q21, Q11}, {Q22, Q5}})
+    for (auto [from, to] : {std::pair{Q2, Q21}, {Q7, Q15}, {Q15, Q16}, {Q16, Q10}, {Q17, Q18}, {Q19, Q20}, {Q21, Q11}})
         draw2d::line(from, to);
+    if (upper) draw2d::line(Q22, Q5);
     // Side plates standing above the housing's top show their rear edge above it and their front
     // end down to the shaft.
     if (V(PlateTop) > top - a) {
@@ -142,7 +150,7 @@ void IVSYKGKT3_VIEW3(int32_t* width, int32_t* font, int32_t* point, const Values
     draw2d::line(Q[6], Q9);
     const int32_t E8 = draw2d::line(Q12, Q[7]);
     fillet(E8, E6, r);
-    topViewPads(E7, E8, Q13, Q14, Q15, Q16, Q17, Q18, r, false);
+    topViewPads(V, E7, E8, Q13, Q14, Q15, Q16, Q17, Q18, r, false);
     draw2d::closeGroup(G2);
     fixAll({G1, G2});
     topViewFittings(frame, O, W, F, V);

@@ -63,9 +63,10 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
     const int32_t lowerPad =
         polygonSurface({pt(V(PadRear), a + V(WebTop), pw), pt(V(PadFront), a + V(WebTop), pw),
                         pt(V(PadFront), a + V(PadJoint), pw), pt(V(PadRear), a + V(PadJoint), pw)});
-    const double padEnd = V(PadRear) + V(PadLength), padTop = a + V(PadTop);
-    const int32_t upperPad = polygonSurface(
-        {pt(V(PadRear), padTop, pw), pt(padEnd, padTop, pw), pt(padEnd, padTop, -pw), pt(V(PadRear), padTop, -pw)});
+    const double padEnd = V(PadRear) + V(PadLength), padTop = a + padsTop(V);
+    const int32_t upperPad = hasUpperPad(V) ? polygonSurface({pt(V(PadRear), padTop, pw), pt(padEnd, padTop, pw),
+                                                              pt(padEnd, padTop, -pw), pt(V(PadRear), padTop, -pw)})
+                                            : 0;
     const double wf = 0.3 * V(FlangeWidth), wt = a + V(WebTop);
     const int32_t web = polygonSurface({pt(hl, wt, -wf), pt(hl, wt, wf), pt(s, wt, wf), pt(s, wt, -wf)});
     const int32_t plate = polygonSurface({pt(hl, top, wf), pt(hl, top, fw), pt(s, top, plateEnd), pt(s, top, wf)});
@@ -96,7 +97,12 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
     surfaceStyle(kBody);
     m.add("lower pad", extrude(lowerPad, D2, V(PadWidth)));
     surfaceStyle(kBody);
-    m.add("upper pad", extrude(upperPad, D3, V(PadTop) - V(PadJoint)));
+    if (hasUpperPad(V)) {
+        m.add("upper pad", extrude(upperPad, D3, V(PadTop) - V(PadJoint)));
+    } else {
+        optionalPiece("the upper pad", "its top V(18) is not above the pads' joint V(37) = " + Num(V(PadJoint)),
+                      [] { return 0; });
+    }
     auto ring = [&] {
         if (V(RingFlag) == 0.0) return;
         surfaceStyle(kFittings);

@@ -65,12 +65,15 @@ void centreLine(int32_t p, double hx, double hy, int32_t mode) {
     LIN_CENTER_CROSS(&p, &hx, &hy, &mode, &font, &width);
 }
 
-void topViewPads(int32_t M1, int32_t M2, int32_t rear, int32_t front, int32_t frontMinus, int32_t rearMinus,
-                 int32_t end, int32_t endMinus, double r, bool frontFillets) {
-    const int32_t P1 = draw2d::line(rear, front), P2 = draw2d::line(end, endMinus);
-    fillet(P1, P2, r);
+void topViewPads(const Values& V, int32_t M1, int32_t M2, int32_t rear, int32_t front, int32_t frontMinus,
+                 int32_t rearMinus, int32_t end, int32_t endMinus, double r, bool frontFillets) {
+    // Without an upper pad the sides end at the lower pad's front, rounded as its corners are.
+    const bool upper = hasUpperPad(V), ends = upper || frontFillets;
+    const int32_t P1 = draw2d::line(rear, front);
+    const int32_t P2 = !ends ? 0 : upper ? draw2d::line(end, endMinus) : draw2d::line(front, frontMinus);
+    if (ends) fillet(P1, P2, r);
     const int32_t P3 = draw2d::line(frontMinus, rearMinus);
-    fillet(P2, P3, r);
+    if (ends) fillet(P2, P3, r);
     fillet(M1, P1, r);
     fillet(P3, M2, r);
     const std::vector<int32_t> rect = chain({rear, front, frontMinus, rearMinus});

@@ -64,9 +64,10 @@ void screwHeads(std::initializer_list<int32_t> at, int32_t W, int32_t F, const V
 // The top view's pads: the lower pad's sides P1 (from `rear`) and P3 (from `front`, at -y), the
 // upper pad's end P2 filleted to them, P1 and P3 filleted to the front face's lines M1 and M2, and
 // the lower pad's rectangle rear, front, front', rear' with its four fillets (or only the two at
-// its rear end).
-void topViewPads(int32_t M1, int32_t M2, int32_t rear, int32_t front, int32_t frontMinus, int32_t rearMinus,
-                 int32_t end, int32_t endMinus, double r, bool frontFillets = true);
+// its rear end). Without an upper pad (hasUpperPad) P1 and P3 end at the lower pad's front, rounded
+// there as the rectangle is (or not at all).
+void topViewPads(const Values& V, int32_t M1, int32_t M2, int32_t rear, int32_t front, int32_t frontMinus,
+                 int32_t rearMinus, int32_t end, int32_t endMinus, double r, bool frontFillets = true);
 // The end of the top view: view value raised, the ring attachment from above at `ring` (RingFlag
 // not 0), the screw heads of rows 1 and 2.
 void topViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Values& V);

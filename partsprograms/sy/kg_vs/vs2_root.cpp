@@ -118,16 +118,6 @@ bool vs2HandOver(const Request& r) {
     // housing's face and the block's front, views 2, 3, 6 and 7, take fillets of at most half their
     // length.)
     refuseFilletTakingLine("IVSYVS2KT", "V(37)", r.V(37), "(V(16) - V(29))/2", (r.V(16) - r.V(29)) / 2);
-    // The top view rounds both ends of the housing's face between the flange's edge and the pad's
-    // outer face, V(11)/2 - V(16)/2 - V(44) long: fillets of half such a length meet and leave the
-    // second none to round (the 2D routine fails).
-    auto refuseFilletsMeeting = [&r](const char* lineName, double length, const char* where) {
-        if (r.V(37) != 0 && std::fabs(2 * r.V(37) - length) <= 1e-9 * std::fabs(r.V(37)))
-            Refuse("IVSYVS2KT", "the fillets V(37) = " + Num(r.V(37)) + " must differ from " + lineName + " = " +
-                                    Num(length / 2) + ": two would meet on " + where + " and leave the second no line");
-    };
-    refuseFilletsMeeting("(V(11)/2 - V(16)/2 - V(44))/2", r.V(11) / 2 - r.V(16) / 2 - r.V(44),
-                         "the housing's face beside the pad");
     // (The block's front beside the lug, V(16)/2 - V(36) long, is rounded at the block's side by V(37)
     // and at the lug's inner face by the neck's fillet; where the two would meet exactly, the top view
     // draws the second a little smaller, twice the kernel's least size, leaving a line between them.)

@@ -220,7 +220,7 @@ std::vector<parttest::Row> plainRows() {
 }
 
 const parttest::Table kTable("IVSYKGKT1",
-                             sytest::joined(plainRows(), ringHoleRows("IVSYKGKT1"),
+                             sytest::joined(plainRows(), ringHoleRows("IVSYKGKT1"), noUpperPadRows("IVSYKGKT1", 46, 10),
                                             sytest::zeroSizeRows("IVSYKGKT1", {{11, 61, "the flange's width"},
                                                                                {19, 31, "the pads"},
                                                                                {23, 21, "the pads' rear"},

@@ -181,6 +181,23 @@ std::vector<parttest::Row> housingHeightRows() {
          .status = kRefused,
          .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(18) = 200"},
         {.values = "IVSYKGKT2", .label = "housing178", .changes = "V(12) = 178", .code = 21, .at = kA},
+        // Without an upper pad (its top 70 below the joint 80) the lower pad's top is the pads' top:
+        // a housing below it (above the upper pad's top, refused once) draws and builds, one above
+        // it is refused naming the joint.
+        {.values = "IVSYKGKT2", .label = "nopad175", .changes = "V(18) = 70\nV(12) = 175", .code = 21, .at = kA},
+        {.values = "IVSYKGKT2",
+         .label = "nopad175",
+         .changes = "V(18) = 70\nV(12) = 175",
+         .code = 11,
+         .note = "left out the upper pad (its top V(18) is not above the pads' joint V(37) = 80)",
+         .at = kBom,
+         .solids = 42},
+        {.values = "IVSYKGKT2",
+         .label = "nopad190",
+         .changes = "V(18) = 70\nV(12) = 190",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVSYKGKT2: the housing's height V(12) = 190 must be below V(16) + V(37) = 180"},
         {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 21, .at = kA},
         {.values = "IVSYKGKT2", .label = "housing190", .changes = "V(12) = 190", .code = 13, .at = kBom, .solids = 11},
         // The shaft piece, from 3 x 8 past the housing's face to the shaft end's start at 170, of
@@ -204,7 +221,8 @@ std::vector<parttest::Row> housingHeightRows() {
 }
 
 const parttest::Table kTable("IVSYKGKT2",
-                             sytest::joined(plainRows(), ringHoleRows("IVSYKGKT2"), housingHeightRows(),
+                             sytest::joined(plainRows(), ringHoleRows("IVSYKGKT2"), noUpperPadRows("IVSYKGKT2", 43, 11),
+                                            housingHeightRows(),
                                             sytest::zeroSizeRows("IVSYKGKT2", {{11, 61, "the flange's width"},
                                                                                {23, 21, "the pads' rear"},
                                                                                {32, 61, "the housing's length"}})));

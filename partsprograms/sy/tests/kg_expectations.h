@@ -160,4 +160,47 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
          .fault = std::string(family) + ": the fillets V(64) = 5 must be at most V(20)/2 = 4.5"}};
 }
 
+// An upper pad whose top V(18) is not above the pads' joint V(37) = 80 (refused once): left out
+// of both models with a note, the ring standing on the lower pad (its top 20 lower), the views
+// drawing the lower pad's top; one top below the joint and one on it.
+inline std::vector<parttest::Row> noUpperPadRows(const char* family, int solids11, int solids13) {
+    const std::string note = "left out the upper pad (its top V(18) is not above the pads' joint V(37) = 80)";
+    const parttest::Box whole{0, -80, -70, 220, 140, 70};
+    std::vector<parttest::Row> rows;
+    for (const char* top : {"V(18) = 70", "V(18) = 80"}) {
+        const std::string label = std::string("nopad") + (top[8] == '7' ? "below" : "on");
+        rows.push_back({.values = family,
+                        .label = label,
+                        .changes = top,
+                        .code = 11,
+                        .note = note,
+                        .at = kBom,
+                        .solids = solids11 - 1,
+                        .whole = whole});
+        rows.push_back({.values = family,
+                        .label = label,
+                        .changes = top,
+                        .code = 13,
+                        .note = note,
+                        .at = kBom,
+                        .solids = solids13 - 1,
+                        .whole = whole});
+        rows.push_back({.values = family,
+                        .label = label,
+                        .changes = top,
+                        .code = 21,
+                        .at = kA,
+                        .extents = parttest::Extents{-3, -80, 223, 141}});
+        rows.push_back({.values = family, .label = label, .changes = top, .code = 31, .at = kB, .extents = kTop});
+        rows.push_back({.values = family,
+                        .label = label,
+                        .changes = top,
+                        .code = 41,
+                        .at = kA,
+                        .extents = parttest::Extents{-70, -83, 70, 141}});
+        rows.push_back({.values = family, .label = label, .changes = top, .code = 51, .at = kA});
+    }
+    return rows;
+}
+
 }  // namespace kgtest

@@ -309,13 +309,11 @@ const parttest::Table kTable(
                  "IVSYVS2KT: the fillets V(37) = 21 must be at most (V(16) - V(29))/2 = 20: they round the block's "
                  "front face beside the web and would cross"},
                 {"blockfillets19", "V(22) = 85\nV(37) = 19", 31, "", kB},
-                // The housing's face beside the pad, 70 - 40 - 15 = 15 long, rounded at both ends: two
-                // fillets of half its length met (error 123 in the 2D routine); a little less draws.
-                {"padfillets", "V(37) = 7.5", 31,
-                 "IVSYVS2KT: the fillets V(37) = 7.5 must differ from (V(11)/2 - V(16)/2 - V(44))/2 = 7.5: two would "
-                 "meet on the housing's face beside the pad and leave the second no line"},
-                {"padfillets", "V(37) = 7.5", 11,
-                 "IVSYVS2KT: the fillets V(37) = 7.5 must differ from (V(11)/2 - V(16)/2 - V(44))/2 = 7.5"},
+                // The housing's face beside the pad, 70 - 40 - 15 = 15 long: fillets of half its length
+                // (error 123 in the 2D routine once, then refused in every code) draw, as a little less does.
+                {"padfillets", "V(37) = 7.5", 31, "", kB},
+                {"padfillets", "V(37) = 7.5", 11, "", kBom},
+                {"padfillets", "V(37) = 7.5", 61, "", kB},
                 {"padfillets7", "V(37) = 7", 31, "", kB},
                 // The block's front beside the lug, 40 - 30 = 10 long, the same (error 123; every
                 // code refused it): the second fillet is drawn 0.002 smaller, leaving a line.
