@@ -165,12 +165,25 @@ int meetingCode(double u, const CCSGPoint& a, const CCSGPoint& b) {
     return u < kNearVertex ? kAtStart : kAtEnd;
 }
 
+// A meeting a hair beyond a corner (within 1e-10 of the edge's length and the joining distance) is at
+// the corner: a corner that lies in the plane but whose last bits put it just off it, on the side of
+// the edge's far end, meets the plane as one exactly on it does. Else the side from it along the
+// plane has no end there, and the cut along it stops short at the other corner.
+bool atCornerBeyond(double& u, const CCSGPoint& a, const CCSGPoint& b) {
+    if (!(u > -kNearVertex && u < 1 + kNearVertex) || (u >= 0 && u <= 1)) return false;
+    const double step = (u < 0 ? -u : u - 1) * (b - a).Length();
+    if (!(step <= kJoinRelative * largestCoordinate({a, b}))) return false;
+    u = u < 0 ? 0 : 1;
+    return true;
+}
+
 }  // namespace
 
 void CCSGTriangle::EdgeIntersections(const CCSGTriangle& t) {
     for (int i = 0; i < 3; ++i) {
         double u;
-        if (IntersectEdge(V[i], V[(i + 1) % 3], t, u) && u >= 0 && u <= 1) {
+        if (IntersectEdge(V[i], V[(i + 1) % 3], t, u) &&
+            ((u >= 0 && u <= 1) || atCornerBeyond(u, V[i], V[(i + 1) % 3]))) {
             edgeCode[i] = meetingCode(u, V[i], V[(i + 1) % 3]);
             edgeParam[i] = u;
         } else {
@@ -296,7 +309,6 @@ bool KnifeEdgeOn(const CCSGTriangle& q, const CCSGTriangle& p) {
     for (const CCSGPoint& v : p.V) inPlane += (v - q.V[0]).Dot(q.n) == 0;
     return inPlane == 2 && q.SideOfPlane(p) == 3;
 }
-
 namespace {
 
 // Boxes that overlap or only touch.

@@ -146,6 +146,10 @@ std::vector<CompareCase> cases() {
         // z = -250).
         fromModel("fillet_cutter_difference", "fillet_cutter.ops.txt"),
         fromModel("flange_cut_difference", "flange_cut.ops.txt"),
+        // A wedge of IVTAGH8KT2 whose edge lies in a slanted block's face, its corners a few last
+        // bits off the face's plane in some pieces of the face's cut: the cut along the edge must
+        // run its whole length in every piece.
+        fromModel("edge_in_slanted_face_difference", "knife_edge_in_face.ops.txt"),
     };
 }
 
