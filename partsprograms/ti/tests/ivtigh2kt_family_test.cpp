@@ -452,7 +452,7 @@ const parttest::Table kTable(
         // The inner left edge on the end face (no lugs) and the underside's slant from the first foot
         // reaching that face above the lower lug's corner: the side ends on the slant there (the
         // simplified model alone refused it, its outline running back up the end face).
-        model("IVTIGH2KT", 12, "slantonendface", "V(49) = 150\nV(23) = 60\nV(48) = 50\nV(28) = 40"),
+        model("IVTIGH2KT", 12, "slantonendface", "V(49) = 150\nV(28) = 70"),
         // A recessed line -V(49) inside the first foot's outer end sends the lower lug's flank below
         // the base (the kernel built no housing): the first foot no longer fits its bay, in every code.
         refused("recessinfoot", "V(49) = 82.5", 13,
