@@ -297,6 +297,7 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         corners.push_back({-A1 + lugGap * T, (A9 - A10) / 2});
     else if (lugs)
         corners.insert(corners.end(), {{-A16, A9 - A8 / 2 - slant}, {-A16, -A10 + A8 / 2 + slant}});
+    const std::size_t lowerLug = corners.size();
     corners.push_back({-A1, -A10 + A8 / 2});
     if (lugs || std::fabs(slantStart + A10 + A8 / 2) > kKernelTolerance) corners.push_back({-A1, -A10 - A8 / 2});
     if (lugs) corners.push_back({-A16, -A10 - A8 / 2 - slant});
@@ -315,9 +316,10 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
             const double fb = above(corners[k]);
             if (fb >= -kKernelTolerance) continue;
             // corners[k] lies below the slant, the corner before it on or above it: the side ends
-            // where it crosses the slant.
+            // where it crosses the slant. The lower lug's upper corner must stay above it: a lug
+            // wholly below the slant is no part of the housing (its outline stays crossed, refused).
             const double fa = above(corners[k - 1]);
-            if (fa < -kKernelTolerance) break;
+            if (fa < -kKernelTolerance || k - 1 < lowerLug || (k - 1 == lowerLug && !(fa > kKernelTolerance))) break;
             const std::pair<double, double> a = corners[k - 1], b = corners[k];
             corners.resize(k);
             if (fa > kKernelTolerance) {
