@@ -265,10 +265,14 @@ const ValueRule kGh2Rules[] = {
     // code, as above: the front views' rib edges miss that circle too).
     {36, "the left cover's height", '<', "V(38)"},
     {70, "the lobes", '>', "0", InViews({3, 4, 5})},
-    // The inner edges slant down from their start V76 below the axis to the underside V18: at the
-    // underside they have no length (the front views refused that, naming no rule, the other codes
-    // drew it), below it they would start outside the housing.
-    {76, "the inner edges' start below the axis, from which they slant down to the underside,", '<', "V(18)"},
+    // The housing's lower side V76 below the axis, from which the inner edges, the right foot's edge
+    // and the models' ribs slant down to the feet's underside V18: at the underside they have no
+    // length (the front views refused that, naming no rule, the other codes drew it), below it the
+    // housing would pass below its feet.
+    {76,
+     "the housing's lower side below the axis, from which the inner edges and the feet's sides slant down to "
+     "the underside,",
+     '<', "V(18)"},
     {95, "the hexagon bodies", '>', "0", InViews({4})},
 };
 
@@ -396,6 +400,14 @@ void checkGh2Sizes(const RootRequest& r) {
     if (const double inner = Gh2InnerLeftEdge(r); !(r.V(48) < inner - r.V(45) / 2))
         Refuse("IVTIGH2KT", "the first foot V48 = " + Num(r.V(48)) + " must be shorter than its bay " +
                                 (inner < r.V(49) ? "V15" : "V49") + " - V45/2 = " + Num(inner - r.V(45) / 2));
+    // The simplified model stands the first foot V48 long about its hole x = -V23 under the inner
+    // left edge: a foot wholly beyond that edge joins the housing nowhere (its outline crossed
+    // itself, the other codes drew the hole outside the body).
+    if (const double inner = Gh2InnerLeftEdge(r); !(r.V(23) - r.V(48) / 2 < inner))
+        Refuse("IVTIGH2KT",
+               "the first foot, V48 = " + Num(r.V(48)) + " long about its hole x = -V23 = " + Num(-r.V(23)) +
+                   ", must reach inside the inner left edge x = -" + (inner < r.V(49) ? "V15" : "V49") + " = " +
+                   Num(-inner) + ": V23 - V48/2 = " + Num(r.V(23) - r.V(48) / 2) + " must be below " + Num(inner));
     // The inner vertical edges x = -+V58/2 rise from their start V76 below the axis to the circle V37
     // that the front views draw them ending on: a start at or inside that circle leaves them no
     // length there.

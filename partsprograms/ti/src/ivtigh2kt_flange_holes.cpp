@@ -86,6 +86,14 @@ void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view p
     if (!FlangedEnd(pos3, 1) && !FlangedEnd(pos3, 2)) return;
     const double count = std::trunc(r.V(30));
     if (!(count >= 1)) return;  // the side component refuses a ring without a hole
+    // The coloured model cuts the holes out of the plate's disc: as with the IVTIGH1KT hub, the
+    // kernel builds no wall between a hole and the plate's rim thinner than about 1.3 % of the
+    // plate's radius (1.2 % fails at every scale). The other codes draw the same thin wall, so every
+    // code refuses a wall under 1.5 % of the radius, 0.0075 V38, where the holes lie inside the plate.
+    if (const double wall = (r.V(38) - r.V(11) - r.V(20)) / 2, least = 0.0075 * r.V(38); wall > 0 && wall < least)
+        Refuse(name, "the flange holes V20 = " + Num(r.V(20)) + " on their circle V11 = " + Num(r.V(11)) +
+                         " must leave the side plate V38 = " + Num(r.V(38)) + " a wall of at least 0.0075 V38 = " +
+                         Num(least) + " at its rim: (V38 - V11 - V20)/2 = " + Num(wall));
     const HolePlate p{r.V(38) / 2,       r.V(11) / 2, r.V(20) / 2,
                       r.V(42) - r.V(41), r.V(43) / 2, std::tan(r.V(44) * kDegToRad)};
     const double step = 360 / count;

@@ -291,20 +291,46 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     // where that slant starts on it).
     const double lugGap = (A9 + A10 - A8) / 2, slantStart = -A6 + (A16 - A12 - A14 / 2) / T;
     const bool lugs = slant > 0;
+    const std::size_t endFace = corners.size();
     corners.insert(corners.end(), {{-A1, A9 + A8 / 2}, {-A1, A9 - A8 / 2}});
     if (lugGap > 0 && lugGap < slant)
         corners.push_back({-A1 + lugGap * T, (A9 - A10) / 2});
     else if (lugs)
         corners.insert(corners.end(), {{-A16, A9 - A8 / 2 - slant}, {-A16, -A10 + A8 / 2 + slant}});
+    const std::size_t lowerLug = corners.size();
     corners.push_back({-A1, -A10 + A8 / 2});
     if (lugs || std::fabs(slantStart + A10 + A8 / 2) > kKernelTolerance) corners.push_back({-A1, -A10 - A8 / 2});
     if (lugs) corners.push_back({-A16, -A10 - A8 / 2 - slant});
     // A first foot reaching out past the inner left edge V49 leaves no room for the slant: the side
     // runs straight down that edge onto the foot's top and the foot stands out beyond it.
+    // The underside's slant rises from the first foot's outer end to the inner left edge; where it
+    // reaches the end face's side above the lower lug's corner (a first foot far out towards a short
+    // end), the side ends on the slant there and the lug's lower part is left out.
     if (-A12 - A14 / 2 < -A16 && -A16 < -A12 + A14 / 2)
         corners.push_back({-A16, A25 - A6});
-    else
-        corners.insert(corners.end(), {{-A16, slantStart}, {-A12 - A14 / 2, -A6}, {-A12 - A14 / 2, A25 - A6}});
+    else {
+        const double xf = -A12 - A14 / 2;
+        auto above = [&](std::pair<double, double> q) { return q.second - (-A6 + (xf - q.first) / T); };
+        bool cut = false;
+        for (std::size_t k = endFace + 1; k < corners.size() && !cut; ++k) {
+            const double fb = above(corners[k]);
+            if (fb >= -kKernelTolerance) continue;
+            // corners[k] lies below the slant, the corner before it on or above it: the side ends
+            // where it crosses the slant. The lower lug's upper corner must stay above it: a lug
+            // wholly below the slant is no part of the housing (its outline stays crossed, refused).
+            const double fa = above(corners[k - 1]);
+            if (fa < -kKernelTolerance || k - 1 < lowerLug || (k - 1 == lowerLug && !(fa > kKernelTolerance))) break;
+            const std::pair<double, double> a = corners[k - 1], b = corners[k];
+            corners.resize(k);
+            if (fa > kKernelTolerance) {
+                const double u = fa / (fa - fb);
+                corners.push_back({a.first + u * (b.first - a.first), a.second + u * (b.second - a.second)});
+            }
+            cut = true;
+        }
+        if (!cut) corners.push_back({-A16, slantStart});
+        corners.insert(corners.end(), {{xf, -A6}, {xf, A25 - A6}});
+    }
     corners.insert(corners.end(), {{-A12 + A14 / 2, A25 - A6}, {-A12 + A14 / 2, -A6}});
     // Between the feet the underside rises by its flanks to `under`; feet so close that the flanks
     // meet below it leave a wedge between them ending where they meet.

@@ -142,11 +142,11 @@ const parttest::Table kTable(
         // The simplified model: its outlines crossing themselves, its plate's holes out of the plate
         // and a plate reaching past the band are refused naming the values; the rules of the
         // detailed model hold for the values both read; no small end disc where V12 = 0.
-        // (An underside on the axis, V18 = 0, whose outline crossed itself, lies above the inner edges'
-        // start V76 now refused in every code.)
+        // (An underside on the axis, V18 = 0, whose outline crossed itself, lies above the housing's
+        // lower side V76 now refused in every code.)
         refused("flatfeet13", "V(18) = 0", 13,
-                "the inner edges' start below the axis, from which they slant down to the underside, V(76) = 95 "
-                "must be below V(18) = 0"),
+                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
+                "down to the underside, V(76) = 95 must be below V(18) = 0"),
         refused("holespastplate", "V(20) = 31", 13,
                 "the flange holes V20 = 31 on the circle V11 = 90 must lie in the side plate V38 = 120 clear of its "
                 "flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by V44 = 10 degrees): they reach past "
@@ -410,10 +410,11 @@ const parttest::Table kTable(
         // The inner edges' start on the underside: they have no length (the front views refused it
         // naming no rule, the other codes drew it); just above it they build.
         refused("edgesonunderside", "V(18) = 95", 21,
-                "the inner edges' start below the axis, from which they slant down to the underside, V(76) = 95 "
-                "must be below V(18) = 95"),
+                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
+                "down to the underside, V(76) = 95 must be below V(18) = 95"),
         refused("edgesonunderside", "V(18) = 95", 13,
-                "the inner edges' start below the axis, from which they slant down to the underside, V(76) = 95"),
+                "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
+                "down to the underside, V(76) = 95"),
         [] {
             parttest::Row row = model("IVTIGH2KT", 12, "edgesaboveunderside", "V(18) = 96");
             row.at = Point{0, -96, -160};
@@ -439,6 +440,19 @@ const parttest::Table kTable(
         // The first foot at -V23 = -158 reaching past the inner left edge -V49 = -140: the housing's
         // side runs straight down that edge onto the foot (the simplified model alone refused it).
         model("IVTIGH2KT", 12, "footpastleftend", "V(23) = 158"),
+        // The first foot wholly beyond that edge (V23 - V48/2 = 140 = V49) joins the housing nowhere:
+        // every code refuses it (the simplified model alone did, the views drew the hole outside the
+        // body); a foot reaching inside it builds.
+        refused("footbeyondleftend", "V(23) = 165", 21,
+                "the first foot, V48 = 50 long about its hole x = -V23 = -165, must reach inside the inner left "
+                "edge x = -V49 = -140: V23 - V48/2 = 140 must be below 140"),
+        refused("footbeyondleftend", "V(23) = 165", 11,
+                "the first foot, V48 = 50 long about its hole x = -V23 = -165, must reach inside"),
+        model("IVTIGH2KT", 12, "footatleftend", "V(23) = 164.5"),
+        // The inner left edge on the end face (no lugs) and the underside's slant from the first foot
+        // reaching that face above the lower lug's corner: the side ends on the slant there (the
+        // simplified model alone refused it, its outline running back up the end face).
+        model("IVTIGH2KT", 12, "slantonendface", "V(49) = 150\nV(28) = 70"),
         // A recessed line -V(49) inside the first foot's outer end sends the lower lug's flank below
         // the base (the kernel built no housing): the first foot no longer fits its bay, in every code.
         refused("recessinfoot", "V(49) = 82.5", 13,
@@ -557,7 +571,10 @@ const parttest::Table kTable(
         refused("widepadholes", "V(21) = 56", 11,
                 "IVTIGH2KT_SOLID11: the foot holes V21 = 56 at x = V24 - V23 = 90 must not reach across the whole "
                 "right lower-face pad, V47 = 30 long about x = 90: they would cut it apart"),
-        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "farpadholes", "V(23) = 340"),
+        // (A first hole beside its pad, far out at -V23 = -340, puts the simplified model's first foot
+        // wholly beyond the inner left edge: every code refuses that size now.)
+        refused("farpadholes", "V(23) = 340", 11,
+                "the first foot, V48 = 50 long about its hole x = -V23 = -340, must reach inside the inner left"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "farsecondhole", "V(24) = 700"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padholesonside", "V(23) = 100"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padpastholes", "V(46) = 88.5"),
@@ -582,6 +599,15 @@ const parttest::Table kTable(
                 "plate V38 = 120 clear of its flat at y = V42 - V41 = -40 (V43 = 40 wide, its sides slanting by "
                 "V44 = 10 degrees): the hole at 180 degrees is not; with V30 = 4 holes the first hole's angle "
                 "V29 = 0 must lie between 34.9 and 55.1 degrees (or that range turned by a multiple of 90)"),
+        // The flange holes' wall at the plate's rim: 0.5 of the plate's radius 49.5 (about 1 %) left
+        // the coloured model without its plate, naming no rule (the other codes drew it); every code
+        // refuses a wall under 0.0075 V38, and 0.75 builds.
+        refused("thinflangewall", "V(38) = 99", 11,
+                "IVTIGH2KT_SOLID11_PART1: the flange holes V20 = 8 on their circle V11 = 90 must leave the side "
+                "plate V38 = 99 a wall of at least 0.0075 V38 = 0.7425 at its rim: (V38 - V11 - V20)/2 = 0.5"),
+        refused("thinflangewall", "V(38) = 99", 13, "the flange holes V20 = 8 on their circle V11 = 90 must leave"),
+        refused("thinflangewall", "V(38) = 99", 21, "the flange holes V20 = 8 on their circle V11 = 90 must leave"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flangewall", "V(38) = 99.5"),
         // The side plate's flat (at y = -40, 40 wide, its sides slanting 10 degrees out to x = +-60)
         // cuts the plate's circle: its corners inside, its sides reaching the circle and running away
         // from the axis. A plate 480 across left the sides' ends inside (the kernel raised a message
