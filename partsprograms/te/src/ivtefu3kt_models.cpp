@@ -53,10 +53,13 @@ int32_t housing(const Values& V, std::string* missing) {
     const int32_t Q4 = f1.point(-V(11) / 2, footEnd);
     // First holes notching the foot's far end are bored through it once it is built.
     const bool notched = notchesFootEnd(V);
+    // Holes at the first's place (V(71) = 0, V(76) = 0) are the first.
+    std::vector<std::pair<int32_t, double>> circles{{C6, first},  {C5, first}, {C3, second},
+                                                    {C4, second}, {C2, third}, {C1, third}};
+    if (V(75) < 80) circles.resize(4);
     std::vector<int32_t> holes;
-    for (int32_t c : {C6, C5, C3, C4, C2, C1})
-        if (!(notched && (c == C6 || c == C5))) holes.push_back(build3d::contour({c}));
-    if (V(75) < 80) holes.resize(notched ? 2 : 4);
+    for (const auto& [c, x] : circles)
+        if (!(notched && x == first)) holes.push_back(build3d::contour({c}));
     const int32_t foot = build3d::profile({Q1, Q2, Q3, Q4}, {{1, 2}, {3, 4}, {2, 3}, {4, 1}}, holes);
     int32_t F1 = extruded(foot, f1, 1, V(64));
     if (notched) {
@@ -402,15 +405,14 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     const bool third = V(75) >= 80;
     // First holes notching the plates' far end are bored through them once they are built.
     const bool notched = notchesFootEnd(V);
-    std::vector<int32_t> holesPlus{build3d::contour({K[0]})}, holesMinus{build3d::contour({K[2]})};
-    if (!notched) {
-        holesPlus.push_back(build3d::contour({K[1]}));
-        holesMinus.push_back(build3d::contour({K[3]}));
-    }
-    if (third) {
-        holesPlus.push_back(build3d::contour({K[4]}));
-        holesMinus.push_back(build3d::contour({K[5]}));
-    }
+    // Holes at the first's place (V(71) = 0, V(76) = V(71)) are the first.
+    // K holds the second, first and third holes on each side in turn.
+    const bool atFirst[6] = {notched && V(71) == 0,     notched,
+                             notched && V(71) == 0,     notched,
+                             notched && V(76) == V(71), notched && V(76) == V(71)};
+    std::vector<int32_t> holesPlus, holesMinus;
+    for (size_t i = 0; i < (third ? 6u : 4u); ++i)
+        if (!atFirst[i]) (i == 0 || i == 1 || i == 4 ? holesPlus : holesMinus).push_back(build3d::contour({K[i]}));
     const int32_t a3 = area(G3, holesPlus), a3m = area(G3m, holesMinus);
     const int32_t a4 = area(G4), a4m = area(G4m), a5 = area(G5), a5m = area(G5m), a6 = area(G6);
     const int32_t a7 = area(G7), a7m = area(G7m), a7s = area(G7s), a7sm = area(G7sm);

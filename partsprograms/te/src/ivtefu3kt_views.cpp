@@ -219,7 +219,9 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     fillet(LF1, foot, V(51));
     fillet(foot, LF2, V(51));
     // First holes notching the foot's far end have no far side within the foot.
-    if (notchesFootEnd(V))
+    if (notchesFootEnd(V) && V(71) == 0)
+        restyle({line(H1c[0], H1c[2]), line(H2c[0], H2c[2])}, 3, 4);
+    else if (notchesFootEnd(V))
         restyle({line(H1c[0], H1c[2]), line(H1c[1], H1c[3]), line(H2c[0], H2c[2])}, 3, 4);
     else
         restyle({line(H1c[0], H1c[2]), line(H1c[1], H1c[3]), line(H2c[0], H2c[2]), line(H2c[1], H2c[3])}, 3, 4);
@@ -273,7 +275,11 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
         if (!lineLevel) fillet(d89, d911, V(51));
     }
     const bool thirdHole = V(75) >= 80;
-    if (thirdHole) restyle({line(N1, N2), line(N3, N4)}, 3, 4);
+    // A third hole at the first's place notching the foot's end has no far side either.
+    if (thirdHole && notchesFootEnd(V) && V(76) == V(71))
+        restyle({line(N3, N4)}, 3, 4);
+    else if (thirdHole)
+        restyle({line(N1, N2), line(N3, N4)}, 3, 4);
     closeGroup(details);
 
     shaftPiece(P, width, font, V, factor);
@@ -296,12 +302,14 @@ FootHole footHole(int32_t centre, bool first = false) { return {centre, normalAt
 
 std::vector<FootHole> footHoles(int32_t P, int32_t axis, const Values& V, bool third) {
     const int32_t FH1 = at(P, V(40) - V(42), V(36) / 2), FH2 = at(P, V(40) - V(42) - V(71), V(36) / 2);
-    std::vector<FootHole> h{footHole(FH1, true), footHole(FH2), footHole(mirror(FH1, axis), true),
-                            footHole(mirror(FH2, axis))};
+    // Holes at the first's place (V(71) = 0, V(76) = V(71)) are the first.
+    const bool second = V(71) == 0, thirdAtFirst = V(76) == V(71);
+    std::vector<FootHole> h{footHole(FH1, true), footHole(FH2, second), footHole(mirror(FH1, axis), true),
+                            footHole(mirror(FH2, axis), second)};
     if (third) {
         const int32_t FH3 = at(FH2, V(76), 0);
-        h.push_back(footHole(FH3));
-        h.push_back(footHole(mirror(FH3, axis)));
+        h.push_back(footHole(FH3, thirdAtFirst));
+        h.push_back(footHole(mirror(FH3, axis), thirdAtFirst));
     }
     return h;
 }
@@ -470,7 +478,7 @@ void IVTEFU3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     std::vector<FootHole> thirds;
     if (third) {
         const int32_t FH3 = at(holes[1].centre, V(76), 0);
-        thirds = {footHole(FH3), footHole(mirror(FH3, AX))};
+        thirds = {footHole(FH3, V(76) == V(71)), footHole(mirror(FH3, AX), V(76) == V(71))};
     }
 
     // The foot's far end on each side, U2-U3 and its image.
