@@ -93,6 +93,7 @@ bool fu3HandOver(const Request& r) {
     // The simplified model is handed its own values alone: the root checks the part's shape for it.
     if (r.view != 1 || r.mode != 1) checkFu3Shape(r.view != 1 ? routine.c_str() : "IVTEFU3KT_SOLID13", r.v);
     const char* checker = r.view != 1 ? routine.c_str() : r.mode == 1 ? "IVTEFU3KT_SOLID11" : "IVTEFU3KT_SOLID13";
+    checkFootEndNotch(checker, r.v);
     checkFlangeInBoss(checker, r.v);
     checkFlangeAhead(checker, r.v);
     switch (r.view) {
@@ -157,7 +158,7 @@ bool fu3HandOver(const Request& r) {
         return true;
     case 5: {
         const Values v = r.v.only(
-            {{11, 18}, {28, 33}, {35, 36}, {45, 46}, {51, 51}, {55, 56}, {58, 58}, {64, 64}, {67, 68}, {70, 70}});
+            {{11, 18}, {28, 36}, {42, 42}, {45, 46}, {51, 51}, {55, 56}, {58, 58}, {64, 64}, {67, 68}, {70, 70}});
         if (sizeHundred(r.v)) {
             Values b = v;
             for (int k : {75, 79, 80, 82, 83}) b.set(k, r.V(k));

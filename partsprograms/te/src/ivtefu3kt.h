@@ -4,6 +4,8 @@
 // receives the values the root hands it (reading another is a programming error) and the root's
 // reference point REF (the centre of the shaft's end face), width and font.
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "tivrend/values.h"
@@ -34,6 +36,10 @@ void checkTapers(const char* routine, const Values& v);
 // housing's sections at the face and at the top's step, the foot holes in the detailed model's
 // foot plates and in the simplified model's foot (the detailed model checks them itself).
 void checkFu3Shape(const char* routine, const Values& v);
+// The first foot holes notching the foot's far end must reach into it and lie clear of the
+// housing, the far-end section, the recess and the foot's side with the plans' fillets; every code
+// checks it on all the part's values.
+void checkFootEndNotch(const char* routine, const Values& v);
 
 // The bands' top line in a section of the housing, from its inner end (inner across, V(45) up) to
 // the housing's side V(28)/2 at V(45) + V(35) tan V(46): it ends there while that lies below the
@@ -66,6 +72,18 @@ void IVTEFU3KT_VIEW2367_PART1(int32_t* ref, int32_t* width, int32_t* font, int32
 double shaftPieceFactor(const char* routine, const Values& v);
 
 inline bool sizeHundred(const Values& v) { return v(75) == 100.0; }
+
+// The first foot holes, V(42) from the far end, may reach past the foot's end at the far-end
+// section V(34): they notch it, the foot's outline running round each hole's arc within the foot.
+// The notch's half width across at the section and how far its arc reaches into the foot.
+inline bool notchesFootEnd(const Values& v) { return v(42) - v(70) / 2 < v(34) - kKernelTolerance; }
+struct FootEndNotch {
+    double half, depth;
+};
+inline FootEndNotch footEndNotch(const Values& v) {
+    const double r = v(70) / 2, d = v(34) - v(42);
+    return {std::sqrt(std::max(0.0, r * r - d * d)), r - d};
+}
 
 // The side faces reaching the top at the face (V(56) >= V(68)): the top cuts the boss edges off
 // and runs level across the housing's whole width V(28), with no chamfer and no top edge V(17).

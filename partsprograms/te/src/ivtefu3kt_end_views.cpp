@@ -338,8 +338,16 @@ void farEndView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bo
         level += 1;
         raiseLevel(1);
     }
+    // First holes notching the foot's far end open its end face: the notches' sides run up it.
+    std::vector<std::pair<int32_t, int32_t>> notchSides;
+    if (notchesFootEnd(V)) {
+        const double half = footEndNotch(V).half;
+        for (double z : {V(36) / 2 - half, V(36) / 2 + half, -V(36) / 2 + half, -V(36) / 2 - half})
+            notchSides.push_back({at(P, z, -V(67)), at(P, z, V(64) - V(67))});
+    }
     const int32_t A = fu3Outline(e, V);
     const int32_t B = openGroup();
+    for (const auto& [bottom, top] : notchSides) line(bottom, top);
     const int32_t octagon[11] = {G5, G4, G3, G2, G1, G0, G1_, G2_, G3_, G4_, G5};
     for (int i = 5; i > 0; --i) line(octagon[i], octagon[i - 1]);
     for (int i = 5; i < 10; ++i) line(octagon[i], octagon[i + 1]);

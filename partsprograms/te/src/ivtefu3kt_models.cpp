@@ -51,11 +51,25 @@ int32_t housing(const Values& V, std::string* missing) {
                   C4 = f1.circle(V(70), V(36) / 2, second), C5 = f1.circle(V(70), -V(36) / 2, first),
                   C6 = f1.circle(V(70), V(36) / 2, first);
     const int32_t Q4 = f1.point(-V(11) / 2, footEnd);
+    // First holes notching the foot's far end are bored through it once it is built.
+    const bool notched = notchesFootEnd(V);
+    // Holes at the first's place (V(71) = 0, V(76) = 0) are the first.
+    std::vector<std::pair<int32_t, double>> circles{{C6, first},  {C5, first}, {C3, second},
+                                                    {C4, second}, {C2, third}, {C1, third}};
+    if (V(75) < 80) circles.resize(4);
     std::vector<int32_t> holes;
-    for (int32_t c : {C6, C5, C3, C4, C2, C1}) holes.push_back(build3d::contour({c}));
-    if (V(75) < 80) holes.resize(4);
+    for (const auto& [c, x] : circles)
+        if (!(notched && x == first)) holes.push_back(build3d::contour({c}));
     const int32_t foot = build3d::profile({Q1, Q2, Q3, Q4}, {{1, 2}, {3, 4}, {2, 3}, {4, 1}}, holes);
-    const int32_t F1 = extruded(foot, f1, 1, V(64));
+    int32_t F1 = extruded(foot, f1, 1, V(64));
+    if (notched) {
+        SolidFrame below({0, 0, 1}, {0, 1, 0}, {0, -V(67) - 1, 0});
+        for (double z : {V(36) / 2, -V(36) / 2}) {
+            int32_t bore =
+                extruded(build3d::surface(build3d::contour({below.circle(V(70), z, first)})), below, 1, V(64) + 2);
+            F1 = F1 == 0 || bore == 0 ? 0 : DIFFERENCE_SLD(&F1, &bore, &cad);
+        }
+    }
 
     SolidFrame f2({0, 1, 0}, {1, 0, 0}, {V(40) - V(39), 0, 0});
     // Where the top cuts the boss edges off, both sections are rectangles the housing's width.
@@ -163,10 +177,10 @@ int32_t outputSide(const Values& V, std::string* missing) {
 std::string simplifiedFootHolesFault(const Values& V, const std::vector<double>& across,
                                      const std::vector<double>& along, double top, double end) {
     const double r = V(70) / 2, half = V(11) / 2;
-    double wide = 0, last = along.front(), first = along.front();
+    double wide = 0, last = -HUGE_VAL, first = along.front();
     for (double z : across) wide = std::max(wide, std::abs(z));
     for (double x : along) {
-        last = std::max(last, x);
+        if (!(notchesFootEnd(V) && x == V(40) - V(42))) last = std::max(last, x);
         first = std::min(first, x);
     }
     if (!(wide + r < half))
@@ -183,7 +197,8 @@ std::string simplifiedFootHolesFault(const Values& V, const std::vector<double>&
 }
 
 // The simplified model's foot holes, two rows V(36) apart across, inside its foot plate V(11)
-// wide from V(34) before the far end to V(69) beyond the second row.
+// wide from V(34) before the far end to V(69) beyond the second row; the first row may notch
+// the plate's far end.
 void checkSimplifiedFootHoles(const char* routine, const Values& V) {
     const double top = V(40) - V(34), end = V(40) - V(42) - V(71) - V(69);
     const std::vector<build3d::Planar> plate{{-V(11) / 2, end}, {V(11) / 2, end}, {V(11) / 2, top}, {-V(11) / 2, top}};
@@ -196,7 +211,9 @@ void checkSimplifiedFootHoles(const char* routine, const Values& V) {
         for (double y : along) centres.push_back({x, y});
     RequireFeatureSize(routine, "the foot holes' diameter", 70, V(70), 0.5, "their radius");
     bool inside = true;
-    for (const build3d::Planar& c : centres) inside = inside && build3d::circleInside(plate, c, V(70) / 2);
+    const bool notched = notchesFootEnd(V);
+    for (const build3d::Planar& c : centres)
+        inside = inside && ((notched && c.v == V(40) - V(42)) || build3d::circleInside(plate, c, V(70) / 2));
     if (!inside || !build3d::holesApart(centres, V(70)))
         Refuse(routine, "the foot holes V(70) = " + Num(V(70)) + ", V(36) = " + Num(V(36)) +
                             " apart across, V(42) = " + Num(V(42)) + " and V(42) + V(71) = " + Num(V(42) + V(71)) +
@@ -386,12 +403,16 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     for (int32_t n : N) K.push_back(build3d::circle(V(70) / 2, n, 0));
     const int32_t a1 = area(G1), a2 = area(G2);
     const bool third = V(75) >= 80;
-    std::vector<int32_t> holesPlus{build3d::contour({K[0]}), build3d::contour({K[1]})};
-    std::vector<int32_t> holesMinus{build3d::contour({K[2]}), build3d::contour({K[3]})};
-    if (third) {
-        holesPlus.push_back(build3d::contour({K[4]}));
-        holesMinus.push_back(build3d::contour({K[5]}));
-    }
+    // First holes notching the plates' far end are bored through them once they are built.
+    const bool notched = notchesFootEnd(V);
+    // Holes at the first's place (V(71) = 0, V(76) = V(71)) are the first.
+    // K holds the second, first and third holes on each side in turn.
+    const bool atFirst[6] = {notched && V(71) == 0,     notched,
+                             notched && V(71) == 0,     notched,
+                             notched && V(76) == V(71), notched && V(76) == V(71)};
+    std::vector<int32_t> holesPlus, holesMinus;
+    for (size_t i = 0; i < (third ? 6u : 4u); ++i)
+        if (!atFirst[i]) (i == 0 || i == 1 || i == 4 ? holesPlus : holesMinus).push_back(build3d::contour({K[i]}));
     const int32_t a3 = area(G3, holesPlus), a3m = area(G3m, holesMinus);
     const int32_t a4 = area(G4), a4m = area(G4m), a5 = area(G5), a5m = area(G5m), a6 = area(G6);
     const int32_t a7 = area(G7), a7m = area(G7m), a7s = area(G7s), a7sm = area(G7sm);
@@ -411,6 +432,14 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         {"foot edge 2", solid(a4m, xPlus, V(42) + V(69) + V(71) - V(39))},
         {"band boss 1", bossCut ? solid(a5, xPlus, xS - xR) : solid(a5, yMinus, V(29) + V(30) + V(31) + yT)},
         {"band boss 2", bossCut ? solid(a5m, xPlus, xS - xR) : solid(a5m, yMinus, V(29) + V(30) + V(31) + yT)}};
+    if (notched)
+        for (size_t i : {size_t{2}, size_t{3}}) {
+            const int32_t n = shifted(N[i == 2 ? 1 : 3], {0, 1, 0});
+            int32_t bore =
+                solid(build3d::surface(build3d::contour({build3d::circle(V(70) / 2, n, 0)})), yMinus, V(64) + 2);
+            Built& plate = solids[i];
+            plate.id = plate.id == 0 || bore == 0 ? 0 : DIFFERENCE_SLD(&plate.id, &bore, &cad);
+        }
     double d = V(61), hh = 0.65 * V(61), across = 0.5 * V(61), depth = 0.1 * V(61), edge = 0.1 * V(61);
     build3d::surfaceStyle(Sa);
     solids.push_back({"socket head 1", SLD_SOCKET_HEAD(&K1, &d, &hh, &across, &depth, &edge)});
@@ -554,20 +583,21 @@ void checkFootPlates(const char* routine, const Values& V) {
     std::vector<build3d::Planar> centres{{first, V(36) / 2}, {second, V(36) / 2}};
     if (V(75) >= 80) centres.push_back({third, V(36) / 2});
     const std::vector<build3d::Planar> plate{{0, V(28) / 2}, {xE, V(28) / 2}, {xE, V(11) / 2}, {0, V(11) / 2}};
+    const bool notched = notchesFootEnd(V);
     // Holes at one place (V(71) = 0) are one hole.
     std::vector<build3d::Planar> distinct;
     bool inside = true;
     for (const build3d::Planar& c : centres) {
-        inside = inside && build3d::circleInside(plate, c, V(70) / 2);
+        inside = inside && ((notched && c.u == first) || build3d::circleInside(plate, c, V(70) / 2));
         if (std::none_of(distinct.begin(), distinct.end(), [&](build3d::Planar d) { return d.u == c.u; }))
             distinct.push_back(c);
     }
     if (!inside || !build3d::holesApart(distinct, V(70))) {
         // The first condition that fails, as the simplified check names it.
         const double r = V(70) / 2;
-        double last = first, nearest = first;
+        double last = -HUGE_VAL, nearest = first;
         for (const build3d::Planar& c : centres) {
-            last = std::max(last, c.u);
+            if (!(notched && c.u == first)) last = std::max(last, c.u);
             nearest = std::min(nearest, c.u);
         }
         std::string fault;
@@ -684,6 +714,29 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
         if (id == 0)
             missing += std::string(missing.empty() ? "" : "; ") + "IVTEFU3KT_VIEW13: the " + name + " was not built";
     if (!missing.empty()) throw PartFault(missing);
+}
+
+// The first foot holes notching the foot's far end: each reaches into the foot and lies across
+// between the housing, the far-end section and the recess (clear of the plans' fillets V(51)
+// there) and the foot's side (clear of its fillet), so that the notch breaks the end's edge alone.
+void checkFootEndNotch(const char* routine, const Values& V) {
+    if (!notchesFootEnd(V)) return;
+    const double r = V(70) / 2, z = std::abs(V(36) / 2);
+    const double inner = std::max(V(28) / 2, std::max(V(12), V(58)) / 2 + V(51)), outer = V(11) / 2 - V(51);
+    std::string fault;
+    if (!(V(42) + r > V(34) + kKernelTolerance))
+        fault = "they lie past the foot's end, V(42) + V(70)/2 = " + Num(V(42) + r) + " from the far end";
+    else if (!(z - r > inner))
+        fault = "they reach V(36)/2 - V(70)/2 = " + Num(z - r) + " across, not outside " + Num(inner) +
+                " (the housing V(28)/2, the far-end section V(12)/2 and the recess V(58)/2 with the fillets V(51))";
+    else if (!(z + r < outer))
+        fault = "they reach V(36)/2 + V(70)/2 = " + Num(z + r) +
+                " across, not inside the foot's side V(11)/2 = " + Num(V(11) / 2) +
+                " less its fillet V(51) = " + Num(V(51));
+    if (!fault.empty())
+        Refuse(routine, "the first foot holes V(70) = " + Num(V(70)) + " at V(36)/2 = " + Num(V(36) / 2) +
+                            " across and V(42) = " + Num(V(42)) +
+                            " from the far end notch the foot's end at V(34) = " + Num(V(34)) + ": " + fault);
 }
 
 void checkFu3Shape(const char* routine, const Values& v) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -217,7 +218,13 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t foot = line(F1, F2);
     fillet(LF1, foot, V(51));
     fillet(foot, LF2, V(51));
-    restyle({line(H1c[0], H1c[2]), line(H1c[1], H1c[3]), line(H2c[0], H2c[2]), line(H2c[1], H2c[3])}, 3, 4);
+    // First holes notching the foot's far end have no far side within the foot.
+    if (notchesFootEnd(V) && V(71) == 0)
+        restyle({line(H1c[0], H1c[2]), line(H2c[0], H2c[2])}, 3, 4);
+    else if (notchesFootEnd(V))
+        restyle({line(H1c[0], H1c[2]), line(H1c[1], H1c[3]), line(H2c[0], H2c[2])}, 3, 4);
+    else
+        restyle({line(H1c[0], H1c[2]), line(H1c[1], H1c[3]), line(H2c[0], H2c[2]), line(H2c[1], H2c[3])}, 3, 4);
     line(B6, D1);
     const int32_t d23 = line(D2, D3), d42 = line(D4, D2);
     fillet(d23, LD1, V(51));
@@ -268,7 +275,11 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
         if (!lineLevel) fillet(d89, d911, V(51));
     }
     const bool thirdHole = V(75) >= 80;
-    if (thirdHole) restyle({line(N1, N2), line(N3, N4)}, 3, 4);
+    // A third hole at the first's place notching the foot's end has no far side either.
+    if (thirdHole && notchesFootEnd(V) && V(76) == V(71))
+        restyle({line(N3, N4)}, 3, 4);
+    else if (thirdHole)
+        restyle({line(N1, N2), line(N3, N4)}, 3, 4);
     closeGroup(details);
 
     shaftPiece(P, width, font, V, factor);
@@ -284,24 +295,69 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
 // and above; each a circle about its own axis with its centre cross.
 struct FootHole {
     int32_t centre, axis;
+    bool first = false;  // of the first row, V(42) from the far end
 };
 
-FootHole footHole(int32_t centre) { return {centre, normalAt(centre)}; }
+FootHole footHole(int32_t centre, bool first = false) { return {centre, normalAt(centre), first}; }
 
 std::vector<FootHole> footHoles(int32_t P, int32_t axis, const Values& V, bool third) {
     const int32_t FH1 = at(P, V(40) - V(42), V(36) / 2), FH2 = at(P, V(40) - V(42) - V(71), V(36) / 2);
-    std::vector<FootHole> h{footHole(FH1), footHole(FH2), footHole(mirror(FH1, axis)), footHole(mirror(FH2, axis))};
+    // Holes at the first's place (V(71) = 0, V(76) = V(71)) are the first.
+    const bool second = V(71) == 0, thirdAtFirst = V(76) == V(71);
+    std::vector<FootHole> h{footHole(FH1, true), footHole(FH2, second), footHole(mirror(FH1, axis), true),
+                            footHole(mirror(FH2, axis), second)};
     if (third) {
         const int32_t FH3 = at(FH2, V(76), 0);
-        h.push_back(footHole(FH3));
-        h.push_back(footHole(mirror(FH3, axis)));
+        h.push_back(footHole(FH3, thirdAtFirst));
+        h.push_back(footHole(mirror(FH3, axis), thirdAtFirst));
     }
     return h;
 }
 
+// The circles of the holes; first holes notching the foot's far end are drawn by its edge.
 void footHoleCircles(const std::vector<FootHole>& holes, const Values& V) {
-    for (const FootHole& h : holes) circle(V(70) / 2, h.axis);
+    const bool notched = notchesFootEnd(V);
+    for (const FootHole& h : holes)
+        if (!(notched && h.first)) circle(V(70) / 2, h.axis);
 }
+
+// The foot's far end at `section` across from the point A (`from` across) to B (`to`), broken
+// where the first holes notch it by each hole's arc within the foot. Its points are made with it
+// (before the group it is drawn in opens), its lines and arcs when it is drawn.
+class FootEnd {
+public:
+    FootEnd(int32_t P, double section, int32_t A, double from, int32_t B, double to, const Values& V) : A_(A), B_(B) {
+        if (!notchesFootEnd(V)) return;
+        const FootEndNotch n = footEndNotch(V);
+        const double sense = to > from ? 1 : -1;
+        std::vector<double> inside;
+        for (double z : {V(36) / 2, -V(36) / 2})
+            if ((z - from) * sense > 0 && (to - z) * sense > 0) inside.push_back(z);
+        std::sort(inside.begin(), inside.end(), [&](double a, double b) { return (a - b) * sense < 0; });
+        for (double z : inside)
+            notches_.push_back(
+                {at(P, section, z - sense * n.half), at(P, section - n.depth, z), at(P, section, z + sense * n.half)});
+    }
+    // Its first and last lines (for their fillets).
+    std::pair<int32_t, int32_t> draw() const {
+        int32_t from = A_, first = 0;
+        for (const Notch& n : notches_) {
+            const int32_t l = line(from, n.a);
+            if (first == 0) first = l;
+            arcThrough(n.a, n.deepest, n.b);
+            from = n.b;
+        }
+        const int32_t last = line(from, B_);
+        return {first == 0 ? last : first, last};
+    }
+
+private:
+    struct Notch {
+        int32_t a, deepest, b;
+    };
+    int32_t A_, B_;
+    std::vector<Notch> notches_;
+};
 
 void footHoleCrosses(const std::vector<FootHole>& holes, const Values& V) {
     for (const FootHole& h : holes) centreLine(h.centre, 1.3 * V(70) / 2, 1.3 * V(70) / 2, 2);
@@ -330,11 +386,16 @@ void IVTEFU3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t LT1 = line(T1m, T1), LT2 = line(T5m, T5), LT3 = line(T4, T4m), LT4 = line(T2, T3),
                   LT5 = line(T3m, T2m);
     const int32_t Z = at(P, V(62), -V(63));
+    const FootEnd farEnd(P, section, R2, V(12) / 2, R3, V(11) / 2, V),
+        farEndm(P, section, R3m, -V(11) / 2, R2m, -V(12) / 2, V);
 
     const int32_t outline = openGroup();
     line(R1m, R1);
     line(R1, R2);
-    const std::vector<int32_t> o{line(R2, R3), line(R3, R4), line(R4, R4m), line(R4m, R3m), line(R3m, R2m)};
+    const int32_t end2 = farEnd.draw().second;
+    const int32_t o34 = line(R3, R4), o44 = line(R4, R4m), o43 = line(R4m, R3m);
+    const int32_t end3 = farEndm.draw().first;
+    const std::vector<int32_t> o{end2, o34, o44, o43, end3};
     line(R2m, R1m);
     for (size_t i = 0; i + 1 < o.size(); ++i) fillet(o[i], o[i + 1], V(51));
     closeGroup(outline);
@@ -417,16 +478,20 @@ void IVTEFU3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     std::vector<FootHole> thirds;
     if (third) {
         const int32_t FH3 = at(holes[1].centre, V(76), 0);
-        thirds = {footHole(FH3), footHole(mirror(FH3, AX))};
+        thirds = {footHole(FH3, V(76) == V(71)), footHole(mirror(FH3, AX), V(76) == V(71))};
     }
+
+    // The foot's far end on each side, U2-U3 and its image.
+    const FootEnd farEnd(P, section, u[1], V(12) / 2, u[2], V(11) / 2, V),
+        farEndm(P, section, um[3], -V(11) / 2, um[4], -V(12) / 2, V);
 
     // Outline: U1'-U1, round the right side U1..U6, across to U6' and back round the left side.
     const int32_t outline = openGroup();
     line(um[5], u[0]);
     std::vector<int32_t> right, left;
-    for (size_t i = 0; i + 1 < u.size(); ++i) right.push_back(line(u[i], u[i + 1]));
+    for (size_t i = 0; i + 1 < u.size(); ++i) right.push_back(i == 1 ? farEnd.draw().second : line(u[i], u[i + 1]));
     line(u[5], um[0]);
-    for (size_t i = 0; i + 1 < um.size(); ++i) left.push_back(line(um[i], um[i + 1]));
+    for (size_t i = 0; i + 1 < um.size(); ++i) left.push_back(i == 3 ? farEndm.draw().first : line(um[i], um[i + 1]));
     for (size_t i = 1; i + 1 < right.size(); ++i) fillet(right[i], right[i + 1], V(51));
     for (size_t i = 0; i + 2 < left.size(); ++i) fillet(left[i], left[i + 1], V(51));
     closeGroup(outline);

@@ -199,15 +199,50 @@ const parttest::Table kTable(
                   "V(42) + V(71) = 300 from the far end, must lie apart inside the foot V(11) = 400 wide from V(34) = "
                   "60 before the far end to V(69) = 10 beyond the second row: they reach 11 beyond the second row, "
                   "not short of the foot's end V(69) = 10"},
+        // First holes reaching past the foot's far end notch it (1 deep at V(42) = 70, their centres
+        // past it at 55); holes wholly past it cut nothing and are refused by name.
         {.values = kMain,
          .label = "footholesatfarend",
          .changes = "V(42) = 70",
          .code = 13,
+         .at = parttest::Point{110, -250, 0},
+         .solids = 10,
+         .boxes = {{110, -250, -200, 440, -210, 200}}},
+        {.values = kMain,
+         .label = "footendnotch",
+         .changes = "V(42) = 55",
+         .code = 13,
+         .at = parttest::Point{125, -250, 0},
+         .solids = 10,
+         .boxes = {{125, -250, -200, 440, -210, 200}}},
+        // Second holes at the first's place (V(71) = 0) notch the end with them: one hole, not a
+        // second contour across the foot's end (which left the foot unbuilt).
+        {.values = kMain,
+         .label = "footendnotchonehole",
+         .changes = "V(42) = 55\nV(71) = 0",
+         .code = 13,
+         .at = parttest::Point{325, -250, 0},
+         .solids = 10},
+        {.values = kMain,
+         .label = "footendnotchonehole",
+         .changes = "V(42) = 55\nV(71) = 0",
+         .code = 11,
+         .at = parttest::Point{325, -250, 0},
+         .solids = 24},
+        {.values = k80,
+         .label = "footendnotchthird",
+         .changes = "V(42) = 55\nV(76) = 200",
+         .code = 11,
+         .at = parttest::Point{125, -250, 0},
+         .solids = 24},
+        {.values = kMain,
+         .label = "footholespastfarend",
+         .changes = "V(42) = 45",
+         .code = 13,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the foot holes V(70) = 22, V(36) = 360 apart across, V(42) = 70 and "
-                  "V(42) + V(71) = 270 from the far end, must lie apart inside the foot V(11) = 400 wide from V(34) = "
-                  "60 before the far end to V(69) = 120 beyond the second row: they reach within 59 of the far end, "
-                  "not short of the far-end section V(34) = 60"},
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the first foot holes V(70) = 22 at V(36)/2 = 180 across and "
+                  "V(42) = 45 from the far end notch the foot's end at V(34) = 60: they lie past the foot's end, "
+                  "V(42) + V(70)/2 = 56 from the far end"},
         {.values = kMain, .label = "footholesin", .changes = "V(70) = 37", .code = 13, .at = kBom, .solids = 10},
         {.values = kMain,
          .label = "nofarendheight",
@@ -440,15 +475,43 @@ const parttest::Table kTable(
                   "V(39) - V(42) = 300, less V(71) = 200 from the face must lie apart, inside the foot plates from "
                   "the face to V(39) - V(34) = 340, between the housing V(28)/2 = 160 and the foot V(11)/2 = 200: "
                   "they reach V(36)/2 - V(70)/2 = 149 across, not outside the housing V(28)/2 = 160"},
+        // The detailed plates are notched as the simplified foot is, and the plans' far end runs
+        // round the notches (an arc for each hole's circle); a notch into the foot's side fillet is
+        // refused in every code.
         {.values = kMain,
          .label = "holesatfarendsection",
          .changes = "V(42) = 70",
          .code = 11,
+         .at = parttest::Point{110, -250, 0},
+         .solids = 24,
+         .boxes = {kFootPlate}},
+        {.values = kMain,
+         .label = "footendnotch",
+         .changes = "V(42) = 55",
+         .code = 11,
+         .at = parttest::Point{125, -250, 0},
+         .solids = 24,
+         .boxes = {kFootPlate}},
+        {.values = kMain,
+         .label = "footendnotch",
+         .changes = "V(42) = 55",
+         .code = 31,
+         .at = kBelowPlan,
+         .counts = {{"CIRCLE", 5}, {"ARC", 19}}},
+        {.values = kMain,
+         .label = "footendnotch",
+         .changes = "V(42) = 55",
+         .code = 61,
+         .at = kBelowPlan,
+         .counts = {{"CIRCLE", 2}, {"ARC", 15}}},
+        {.values = kMain,
+         .label = "footendnotchonside",
+         .changes = "V(42) = 62\nV(36) = 375",
+         .code = 61,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the foot holes of diameter V(70) = 22 at V(36)/2 = 180 across "
-                  "and V(39) - V(42) = 330, less V(71) = 200 from the face must lie apart, inside the foot plates "
-                  "from the face to V(39) - V(34) = 340, between the housing V(28)/2 = 160 and the foot V(11)/2 = "
-                  "200: they reach 341 from the face, not short of the far-end section at 340"},
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW6: the first foot holes V(70) = 22 at V(36)/2 = 187.5 across and "
+                  "V(42) = 62 from the far end notch the foot's end at V(34) = 60: they reach V(36)/2 + V(70)/2 = "
+                  "198.5 across, not inside the foot's side V(11)/2 = 200 less its fillet V(51) = 5"},
         // A slanted foot edge starting past the foot's width left the detailed model's foot edges
         // unbuilt, naming no value, while the views drew them: every code refuses it by name.
         {.values = kMain,
