@@ -182,14 +182,21 @@ void symbolAndCentreLines(const Gh9View& v, const Points& p, const Foot& f, int3
 // What the bore's bottom line x = `xb` crosses of the outline about S9, the cone line S8-S9's end
 // at `xK` (from x8 at S8) with the fillet of radius A46 onto the shaft line S9-17: the fillet where
 // xb lies between its two ends, else the line on xb's side (a fillet of 0 is the sharp corner; a
-// square step, at a cone angle of 90, ends its fillet before a bore that reaches past it).
+// square step, at a cone angle of 90, ends its fillet before a bore that reaches past it). A bore
+// as deep as the step's foot S8 or deeper ends on the shoulder's line S1-S8 before the foot's
+// fillet of radius A43 (`Shoulder`) or on that fillet (`FootFillet`).
 struct BoreBottom {
-    enum Part { ShaftLine, ConeLine, Fillet } part;
-    double turn, d;  // the corner's turn and the fillet's run along the shaft line from S9
+    enum Part { ShaftLine, ConeLine, Fillet, Shoulder, FootFillet } part;
+    double turn, d;  // the corner's turn and the fillet's run along the shaft line from S9 (from S8
+                     // back along the shoulder's line at the foot)
 };
 
 BoreBottom boreBottomPart(double xb, double xK, double x8, const double* a) {
     const double turn = std::atan2(std::abs(0.5 * (a[21] - a[39])), xK - x8);
+    if (xb <= x8) {
+        const double d8 = a[43] * std::tan(0.5 * turn);
+        return {xb <= x8 - d8 ? BoreBottom::Shoulder : BoreBottom::FootFillet, turn, d8};
+    }
     const double d = a[46] * std::tan(0.5 * turn);
     if (xb >= xK + d) return {BoreBottom::ShaftLine, turn, d};
     if (xb <= xK - d * std::cos(turn)) return {BoreBottom::ConeLine, turn, d};
@@ -200,6 +207,8 @@ int32_t boreBottomMeets(const Points& p, double xb, double xK, double x8, const 
     switch (boreBottomPart(xb, xK, x8, a).part) {
     case BoreBottom::ShaftLine: return ln(p, S + 9, 17);
     case BoreBottom::ConeLine: return ln(p, S + 8, S + 9);
+    case BoreBottom::Shoulder: return ln(p, S + 1, S + 8);
+    case BoreBottom::FootFillet: return fillet(ln(p, S + 1, S + 8), ln(p, S + 8, S + 9), a[43]);
     case BoreBottom::Fillet: break;
     }
     return fillet(ln(p, S + 8, S + 9), ln(p, S + 9, 17), a[46]);
@@ -211,6 +220,13 @@ double boreBottomHeight(double xb, double xK, double x8, const double* a) {
     switch (b.part) {
     case BoreBottom::ShaftLine: return -0.5 * a[21];
     case BoreBottom::ConeLine: return -0.5 * a[39] + (xb - x8) / (xK - x8) * 0.5 * (a[39] - a[21]);
+    case BoreBottom::Shoulder: return -0.5 * a[39];
+    case BoreBottom::FootFillet: {
+        // The foot's fillet leaves the shoulder's line d before S8; its centre lies outside the
+        // shaft where the step widens to the end, inside where it narrows.
+        const double dx = xb - (x8 - b.d), outside = a[21] > a[39] ? -1 : 1;
+        return -0.5 * a[39] + outside * (a[43] - std::sqrt(std::max(0.0, a[43] * a[43] - dx * dx)));
+    }
     case BoreBottom::Fillet: break;
     }
     // The fillet's centre lies inside the shaft: above the shaft line where the step widens to the
@@ -222,7 +238,6 @@ double boreBottomHeight(double xb, double xK, double x8, const double* a) {
 }  // namespace
 
 void gh9::checkView3Bore(const char* routine, const Gh9View& v) {
-    if (!(v.PV(80) > v.PV(81))) return;  // a cone's top behind its foot: the cone's own rules refuse it
     std::array<double, 52> a = v.a;
     const double fit = gh9::coneStepFillets(v);
     a[43] *= fit;
@@ -233,6 +248,9 @@ void gh9::checkView3Bore(const char* routine, const Gh9View& v) {
     // Where the housing hides the step's foot, the bore's bottom line V(81) before the end crosses
     // the shaft's outline outside the housing.
     gh9::checkBoreBottom(routine, xH, xE, a[40], a[42]);
+    // A bore as deep as the step's foot or deeper ends on the shoulder's line: the models' rule on
+    // a cone turned back (its top V(81) past the shaft's start, V(33) past the housing's face) keeps
+    // it outside the housing.
     // The bore's lower line runs down from its corner at x = xE - V(81) to the shaft's outline.
     const double corner = 0.5 * (a[47] + a[23] - a[50]),
                  meets = -boreBottomHeight(xE - a[42], xK, xE - a[40], a.data());

@@ -178,6 +178,10 @@ const parttest::Table kTable(
         // Below 90 degrees the step narrows to the end: the bore's bottom line meets the fillet at
         // its foot, which then curves below the end's line (error 86 in TsKrnlIntrLinarcN before).
         served("IVTAGH9KT", 31, kHalf, "narrowingstep", "V(76) = 45\nV(14) = 140"),
+        // A bore as deep as the step's foot or deeper ends on the shoulder's line or on the foot's
+        // fillet (a cone turned back in the models; every code refused it).
+        served("IVTAGH9KT", 31, kHalf, "borebehindfoot", "V(81) = 45"),
+        served("IVTAGH9KT", 31, kHalf, "boreonfootfillet", "V(81) = 40.5"),
         {.values = "IVTAGH9KT-63",
          .label = "wideBore",
          .changes = "V(13) = 140",
