@@ -321,12 +321,13 @@ std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q,
     return out;
 }
 
-void checkBoreBottom(const char* routine, double xH, double xE, double foot, double bottom) {
-    if (xE - foot < xH && !(xE - bottom > xH))
-        Refuse(routine, "the bore's bottom V(81) = " + Num(bottom) +
+void checkBoreBottom(const char* routine, double xH, double xE, double foot, double bottom, double section) {
+    if (xE - foot < xH && !(xE - bottom > xH) && !(xE - section > xH))
+        Refuse(routine, "the bore's first section V(38) = " + Num(section) +
                             " before the shaft's end V(30) + V(34) + V(37) = " + Num(xE) +
-                            " must lie past the housing's face V(30) + V(42) = " + Num(xH) +
-                            ", which reaches past the step's foot V(80) = " + Num(foot) + " before the end");
+                            " must end past the housing's face V(30) + V(42) = " + Num(xH) +
+                            ", which reaches past the step's foot V(80) = " + Num(foot) +
+                            " and the bore's bottom V(81) = " + Num(bottom) + " before the end");
 }
 
 void checkConeTop(const char* routine, double top, double, double) {

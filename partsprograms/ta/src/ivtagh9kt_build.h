@@ -93,9 +93,9 @@ void checkShaftRadius(const char* routine, double v82, double v22);
 // bottom there; the models' top fillet V(77) at the angle V(76) is fitted by coneFillets).
 // Refused, naming the value, before anything is built or drawn.
 // The bore V(81) deep in the shaft's end at xE: where the housing's face xH reaches past the
-// step's foot V(80) before the end, the bore's bottom must lie past the face (view 3 draws the
-// bore's bottom line across the shaft's outline, which begins at the face).
-void checkBoreBottom(const char* routine, double xH, double xE, double foot, double bottom);
+// step's foot V(80) before the end and the bore's bottom, view 3 draws the bore from the face on;
+// its first section V(38) deep must then end past the face (its end's lines are drawn whole).
+void checkBoreBottom(const char* routine, double xH, double xE, double foot, double bottom, double section);
 void checkConeTop(const char* routine, double top, double fillet = 0, double angle = 90);
 // The cone's foot V(80) before the shaft's end at or nearer to it than its top V(81) turns the cone
 // back (an undercut, or a groove where the end is thinner) or makes it a square step, its corners

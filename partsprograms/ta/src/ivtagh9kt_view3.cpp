@@ -247,7 +247,8 @@ void gh9::checkView3Bore(const char* routine, const Gh9View& v) {
     if (!std::isfinite(xK) || !std::isfinite(a[43]) || !std::isfinite(a[46])) return;  // the cone's own rules refuse it
     // Where the housing hides the step's foot, the bore's bottom line V(81) before the end crosses
     // the shaft's outline outside the housing.
-    gh9::checkBoreBottom(routine, xH, xE, a[40], a[42]);
+    gh9::checkBoreBottom(routine, xH, xE, a[40], a[42], a[48]);
+    if (!(xE - a[42] > xH)) return;  // the bore's bottom hidden in the housing: no line to meet
     // A bore as deep as the step's foot or deeper ends on the shoulder's line: the models' rule on
     // a cone turned back (its top V(81) past the shaft's start, V(33) past the housing's face) keeps
     // it outside the housing.
@@ -336,7 +337,19 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
                    {xE - a[42], -0.5 * std::max(a[21], a[39])},
                    {xE - a[45], -0.5 * a[44] - a[51]},
                    {xH + 0.5 * a[36], -a[20]}});
-    const int32_t t2 = crossing(boreBottomMeets(p, xE - a[42], xK, xE - a[40], a.data()), ln(p, S + 24, S + 25));
+    // A bore whose bottom lies in the housing shows from the housing's face on: its three lines from
+    // the bottom start on the face (S28 to S30, on S17-S18, S17-S21 and S24-S22), its bottom is
+    // hidden.
+    const bool boreHidden = !(xE - a[42] > xH);
+    if (boreHidden) {
+        const double xb = xE - a[42], xr = xE - a[48], t = (xH - xb) / (xr - xb);
+        const double y17 = -0.5 * a[47], y24 = -0.5 * a[47] - 0.5 * a[23] + 0.5 * a[50];
+        p.set(S + 28, {{xH, y17 + t * (-0.5 * a[49] - y17)},
+                       {xH, y17 + t * (-0.5 * a[50] - y17)},
+                       {xH, y24 + t * (-0.5 * a[23] - y24)}});
+    }
+    const int32_t t2 =
+        boreHidden ? 0 : crossing(boreBottomMeets(p, xE - a[42], xK, xE - a[40], a.data()), ln(p, S + 24, S + 25));
     const int32_t s4 = normalAt(p[S + 4], -1), s14 = normalAt(p[S + 14]);
     const int32_t axis = ln(p, 1, S + 2);
     const Foot f = footFrames(v, p, ln(p, 53, 25));
@@ -433,11 +446,17 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     fillet(l1516, l11t1, a[11]);
     setDefaultWidth(2);
     line(p[S + 11], t1);
-    ln(p, S + 10, S + 17);
-    line(p[S + 24], t2);
-    gh9::lines(p, {{S + 17, S + 18}, {S + 18, S + 19}});
+    if (!boreHidden) {
+        ln(p, S + 10, S + 17);
+        line(p[S + 24], t2);
+    }
+    gh9::lines(p, {{boreHidden ? S + 28 : S + 17, S + 18}, {S + 18, S + 19}});
     setDefaultWidth(v.width);
-    gh9::lines(p, {{S + 17, S + 21}, {S + 21, S + 20}, {S + 18, S + 22}, {S + 24, S + 22}, {S + 22, S + 23}});
+    gh9::lines(p, {{boreHidden ? S + 29 : S + 17, S + 21},
+                   {S + 21, S + 20},
+                   {S + 18, S + 22},
+                   {boreHidden ? S + 30 : S + 24, S + 22},
+                   {S + 22, S + 23}});
     closeGroup(g);
     fixAll({g, mirror(g, axis)});
 

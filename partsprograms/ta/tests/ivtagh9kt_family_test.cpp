@@ -161,20 +161,19 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 61, kHalf, "footonface", "V(34) = 70"),
         served("IVTAGH9KT", 31, kHalf, "foothidden", "V(34) = 67"),
         served("IVTAGH9KT", 31, kHalf, "stephidden", "V(80) = 75"),
-        // View 3 draws the bore's bottom V(81) before the end across the shaft's outline, which
-        // begins at the housing's face (it drew the shoulder back past the face and folded).
-        refused(31, "boreinhousing", "V(34) = 65",
-                "IVTAGH9KT_VIEW3: the bore's bottom V(81) = 35 before the shaft's end V(30) + V(34) + V(37) = 335 "
-                "must lie past the housing's face V(30) + V(42) = 300, which reaches past the step's foot V(80) = "
-                "40 before the end"),
+        // View 3 draws a bore whose bottom V(81) lies in the housing from the housing's face on, its
+        // bottom hidden (it was refused: the bottom's line crossed the shaft's outline there).
+        served("IVTAGH9KT", 31, kHalf, "boreinhousing", "V(34) = 65"),
         served("IVTAGH9KT", 61, kHalf, "foothidden", "V(34) = 67"),
-        // The housing over the step with the bore's bottom V(81) past its face draws; with the
-        // main set's bore (35) its bottom lies in the housing, which view 3 cannot draw: every code
-        // refuses it (views 6 and 7 drew it).
+        // The housing over the step with the bore's bottom V(81) past its face or in it draws; a
+        // first section V(38) that ends in it too leaves view 3 no line to start on the face: every
+        // code refuses it (views 6 and 7 drew it).
         served("IVTAGH9KT", 61, kHalf, "stephidden", "V(34) = 60\nV(81) = 25"),
-        refused(61, "bottominhousing", "V(34) = 60",
-                "IVTAGH9KT_VIEW6: the bore's bottom V(81) = 35 before the shaft's end V(30) + V(34) + V(37) = 330 "
-                "must lie past the housing's face V(30) + V(42) = 300"),
+        served("IVTAGH9KT", 61, kHalf, "bottominhousing", "V(34) = 60"),
+        served("IVTAGH9KT", 31, kHalf, "bottominhousing", "V(34) = 60"),
+        refused(61, "sectioninhousing", "V(34) = 60\nV(38) = 31",
+                "IVTAGH9KT_VIEW6: the bore's first section V(38) = 31 before the shaft's end V(30) + V(34) + V(37) = "
+                "330 must end past the housing's face V(30) + V(42) = 300"),
         // Below 90 degrees the step narrows to the end: the bore's bottom line meets the fillet at
         // its foot, which then curves below the end's line (error 86 in TsKrnlIntrLinarcN before).
         served("IVTAGH9KT", 31, kHalf, "narrowingstep", "V(76) = 45\nV(14) = 140"),
@@ -620,8 +619,8 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 71, kLow, "overfoot", "V(42) = 230"),
         served("IVTAGH9KT", 71, kLow, "overtop", "V(42) = 258\nV(44) = 5\nV(81) = 8"),
         refused(11, "overtopbore", "V(42) = 258\nV(44) = 5",
-                "IVTAGH9KT_SOLID11: the bore's bottom V(81) = 35 before the shaft's end V(30) + V(34) + V(37) = 370 "
-                "must lie past the housing's face V(30) + V(42) = 358"),
+                "IVTAGH9KT_SOLID11: the bore's first section V(38) = 20 before the shaft's end V(30) + V(34) + "
+                "V(37) = 370 must end past the housing's face V(30) + V(42) = 358"),
         served("IVTAGH9KT", 21, kLow, "narrowbelow", "V(83) = 70"),
         // Every code refuses an end plate past the shaft's end by the models' rule (views 41 and 51
         // drew it).
