@@ -295,11 +295,12 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
         CheckValueRules(routine.c_str(), r.v, code / 10, kGh9Rules);
 
         // The model's shaft, which views 2, 4 and 7 draw: its main radius about the corner arc,
-        // the cone's top V(81) before the end and its foot V(80) before the top, so that a size has
+        // the cone's top V(81) before the end and, where the cone turns back, on the shaft, so that a size has
         // one answer.
         gh9::checkShaftRadius(routine.c_str(), r.v(82), r.v(22));
         gh9::checkConeTop(routine.c_str(), r.v(81));
-        gh9::checkConeFoot(routine.c_str(), r.v(80), r.v(81), r.v(75), r.v(77), r.v(76));
+        gh9::checkConeFoot(routine.c_str(), r.v(80), r.v(81), r.v(82), 0.5 * r.v(19), 0.5 * r.v(17),
+                           r.v(37) + r.v(34) - r.v(42) - r.v(33), r.v(22));
     }
     // The bolt holes on the first flange's diagonals, where its corners are cut V(60)/2 from the
     // middle, clear the cuts or notch them; view 4 draws them on the flange: every code checks

@@ -321,12 +321,13 @@ std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q,
     return out;
 }
 
-void checkBoreBottom(const char* routine, double xH, double xE, double foot, double bottom) {
-    if (xE - foot < xH && !(xE - bottom > xH))
-        Refuse(routine, "the bore's bottom V(81) = " + Num(bottom) +
+void checkBoreBottom(const char* routine, double xH, double xE, double foot, double bottom, double section) {
+    if (xE - foot < xH && !(xE - bottom > xH) && !(xE - section > xH))
+        Refuse(routine, "the bore's first section V(38) = " + Num(section) +
                             " before the shaft's end V(30) + V(34) + V(37) = " + Num(xE) +
-                            " must lie past the housing's face V(30) + V(42) = " + Num(xH) +
-                            ", which reaches past the step's foot V(80) = " + Num(foot) + " before the end");
+                            " must end past the housing's face V(30) + V(42) = " + Num(xH) +
+                            ", which reaches past the step's foot V(80) = " + Num(foot) +
+                            " and the bore's bottom V(81) = " + Num(bottom) + " before the end");
 }
 
 void checkConeTop(const char* routine, double top, double, double) {
@@ -334,11 +335,21 @@ void checkConeTop(const char* routine, double top, double, double) {
     Refuse(routine, "the shaft's cone top V(81) = " + Num(top) + " must lie before the shaft's end (above 0)");
 }
 
-void checkConeFoot(const char* routine, double foot, double top, double, double, double) {
+void checkConeFoot(const char* routine, double foot, double top, double mainRadius, double topRadius11,
+                   double topRadius13, double length, double edge) {
     if (foot > top) return;
-    Refuse(routine, "the cone's foot V(80) = " + Num(foot) +
-                        " must lie further before the shaft's end than its top V(81) = " + Num(top) +
-                        " (else the cone's side runs backwards)");
+    const std::string at = "with the cone's foot V(80) = " + Num(foot) +
+                           " not further before the shaft's end than its top V(81) = " + Num(top) +
+                           " (the cone turned back, or a square step)";
+    if (!(length - top > edge + 0.01))
+        Refuse(routine, at +
+                            ", the top must lie past the shaft's start edge: V(81) must be below V(37) + V(34) - V(42) "
+                            "- V(33) - V(22) - 0.01 = " +
+                            Num(length - edge - 0.01) + " (else the cone crosses the shaft's start)");
+    if (!(std::abs(topRadius11 - mainRadius) > 0.01 && std::abs(topRadius13 - mainRadius) > 0.01))
+        Refuse(routine, at + ", the end radii V(19)/2 = " + Num(topRadius11) + " and V(17)/2 = " + Num(topRadius13) +
+                            " must differ from the main radius V(82) = " + Num(mainRadius) +
+                            " by more than 0.01 (else the cone runs back along the main radius)");
 }
 
 void checkConeRise(const char* routine, double mainRadius, double topRadius, const std::string& topName,
@@ -358,6 +369,9 @@ ConeFillets coneFillets(double foot, double top, double mainRadius, double topRa
     // back at the top), across it sin(angle).
     const double along = -std::cos(angle * kDegToRad) * reach, across = std::sin(angle * kDegToRad) * reach;
     const double both = footFillet + topFillet;
+    // A cone turned back, or a square step of a foot on its top, leaves the fillets at the cone
+    // angle no room: its corners are sharp.
+    if (!(foot > top)) return {0, 0};
     double f = 1;
     if (both > 0 && along > 0 && both * along > 0.999 * (foot - top))
         f = std::min(f, 0.999 * (foot - top) / (both * along));

@@ -93,14 +93,18 @@ void checkShaftRadius(const char* routine, double v82, double v22);
 // bottom there; the models' top fillet V(77) at the angle V(76) is fitted by coneFillets).
 // Refused, naming the value, before anything is built or drawn.
 // The bore V(81) deep in the shaft's end at xE: where the housing's face xH reaches past the
-// step's foot V(80) before the end, the bore's bottom must lie past the face (view 3 draws the
-// bore's bottom line across the shaft's outline, which begins at the face).
-void checkBoreBottom(const char* routine, double xH, double xE, double foot, double bottom);
+// step's foot V(80) before the end and the bore's bottom, view 3 draws the bore from the face on;
+// its first section V(38) deep must then end past the face (its end's lines are drawn whole).
+void checkBoreBottom(const char* routine, double xH, double xE, double foot, double bottom, double section);
 void checkConeTop(const char* routine, double top, double fillet = 0, double angle = 90);
-// The cone's foot V(80) before the shaft's end lies further from it than its top V(81): else the
-// cone's side runs backwards or straight across and the shaft's profile crosses itself. Refused,
-// naming the values, before anything is built.
-void checkConeFoot(const char* routine, double foot, double top, double footFillet, double topFillet, double angle);
+// The cone's foot V(80) before the shaft's end at or nearer to it than its top V(81) turns the cone
+// back (an undercut, or a groove where the end is thinner) or makes it a square step, its corners
+// sharp (coneFillets). Its top must then lie past the shaft's start edge V(22), `length` the
+// shaft's from its start to its end, and both models' end radii (V(19)/2 detailed, V(17)/2
+// simplified) must differ from the main radius V(82), else the cone's side crosses the start or
+// runs back along the main radius. Refused, naming the values, before anything is built.
+void checkConeFoot(const char* routine, double foot, double top, double mainRadius, double topRadius11,
+                   double topRadius13, double length, double edge);
 // With fillets at the cone's foot and top (V(75), V(77), not both 0) the cone widens from the
 // shaft's main radius V(82) to its top radius (named `topName`: the models read it from different
 // values): else the fillet at the foot stands out of the shaft as a lip. Without fillets the step
@@ -111,7 +115,8 @@ void checkConeRise(const char* routine, double mainRadius, double topRadius, con
 // end, at the cone angle V(76), between the main radius and the top radius. Each fillet's end lies
 // fillet / tan(angle / 2) along the cone from its corner: the two must leave the cone's side
 // between them running forwards along the shaft and outwards across it, and the top fillet must end
-// before the end face. Where they do not, both are taken smaller in proportion.
+// before the end face. Where they do not, both are taken smaller in proportion; a cone turned back
+// or a square step (the foot not further from the end than the top) takes none.
 struct ConeFillets {
     double foot, top;
 };

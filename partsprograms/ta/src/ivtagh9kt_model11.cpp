@@ -595,7 +595,7 @@ void checkModel11Values(const char* model, const double* a, bool twin) {
     RequireAngleBetween(model, "shaft's cone angle V(76)", V(76), 0, 180);
     gh9::checkShaftRadius(model, V(82), V(22));
     gh9::checkConeTop(model, V(81), V(77), V(76));
-    gh9::checkConeFoot(model, V(80), V(81), V(75), V(77), V(76));
+    gh9::checkConeFoot(model, V(80), V(81), V(82), 0.5 * V(19), 0.5 * V(17), V(37) + V(34) - V(42) - V(33), V(22));
     gh9::checkConeRise(model, V(82), 0.5 * V(19), "radius V(19)/2", V(75), V(77), V(76));
 }
 

@@ -348,7 +348,7 @@ void checkModel13Values(const char* model, const Values& A, bool twin) {
     RequireAngleBetween(model, "shaft's cone angle V(76)", A(42), 0, 180);
     gh9::checkShaftRadius(model, A(46), A(9));
     gh9::checkConeTop(model, A(45), A(43), A(42));
-    gh9::checkConeFoot(model, A(44), A(45), A(41), A(43), A(42));
+    gh9::checkConeFoot(model, A(44), A(45), A(46), 0.5 * A(8), 0.5 * A(7), A(21) + A(18) - A(23) - A(17), A(9));
     gh9::checkConeRise(model, A(46), 0.5 * A(7), "radius V(17)/2", A(41), A(43), A(42));
 }
 

@@ -182,14 +182,21 @@ void symbolAndCentreLines(const Gh9View& v, const Points& p, const Foot& f, int3
 // What the bore's bottom line x = `xb` crosses of the outline about S9, the cone line S8-S9's end
 // at `xK` (from x8 at S8) with the fillet of radius A46 onto the shaft line S9-17: the fillet where
 // xb lies between its two ends, else the line on xb's side (a fillet of 0 is the sharp corner; a
-// square step, at a cone angle of 90, ends its fillet before a bore that reaches past it).
+// square step, at a cone angle of 90, ends its fillet before a bore that reaches past it). A bore
+// as deep as the step's foot S8 or deeper ends on the shoulder's line S1-S8 before the foot's
+// fillet of radius A43 (`Shoulder`) or on that fillet (`FootFillet`).
 struct BoreBottom {
-    enum Part { ShaftLine, ConeLine, Fillet } part;
-    double turn, d;  // the corner's turn and the fillet's run along the shaft line from S9
+    enum Part { ShaftLine, ConeLine, Fillet, Shoulder, FootFillet } part;
+    double turn, d;  // the corner's turn and the fillet's run along the shaft line from S9 (from S8
+                     // back along the shoulder's line at the foot)
 };
 
 BoreBottom boreBottomPart(double xb, double xK, double x8, const double* a) {
     const double turn = std::atan2(std::abs(0.5 * (a[21] - a[39])), xK - x8);
+    if (xb <= x8) {
+        const double d8 = a[43] * std::tan(0.5 * turn);
+        return {xb <= x8 - d8 ? BoreBottom::Shoulder : BoreBottom::FootFillet, turn, d8};
+    }
     const double d = a[46] * std::tan(0.5 * turn);
     if (xb >= xK + d) return {BoreBottom::ShaftLine, turn, d};
     if (xb <= xK - d * std::cos(turn)) return {BoreBottom::ConeLine, turn, d};
@@ -200,6 +207,8 @@ int32_t boreBottomMeets(const Points& p, double xb, double xK, double x8, const 
     switch (boreBottomPart(xb, xK, x8, a).part) {
     case BoreBottom::ShaftLine: return ln(p, S + 9, 17);
     case BoreBottom::ConeLine: return ln(p, S + 8, S + 9);
+    case BoreBottom::Shoulder: return ln(p, S + 1, S + 8);
+    case BoreBottom::FootFillet: return fillet(ln(p, S + 1, S + 8), ln(p, S + 8, S + 9), a[43]);
     case BoreBottom::Fillet: break;
     }
     return fillet(ln(p, S + 8, S + 9), ln(p, S + 9, 17), a[46]);
@@ -211,6 +220,13 @@ double boreBottomHeight(double xb, double xK, double x8, const double* a) {
     switch (b.part) {
     case BoreBottom::ShaftLine: return -0.5 * a[21];
     case BoreBottom::ConeLine: return -0.5 * a[39] + (xb - x8) / (xK - x8) * 0.5 * (a[39] - a[21]);
+    case BoreBottom::Shoulder: return -0.5 * a[39];
+    case BoreBottom::FootFillet: {
+        // The foot's fillet leaves the shoulder's line d before S8; its centre lies outside the
+        // shaft where the step widens to the end, inside where it narrows.
+        const double dx = xb - (x8 - b.d), outside = a[21] > a[39] ? -1 : 1;
+        return -0.5 * a[39] + outside * (a[43] - std::sqrt(std::max(0.0, a[43] * a[43] - dx * dx)));
+    }
     case BoreBottom::Fillet: break;
     }
     // The fillet's centre lies inside the shaft: above the shaft line where the step widens to the
@@ -222,7 +238,6 @@ double boreBottomHeight(double xb, double xK, double x8, const double* a) {
 }  // namespace
 
 void gh9::checkView3Bore(const char* routine, const Gh9View& v) {
-    if (!(v.PV(80) > v.PV(81))) return;  // a cone's top behind its foot: the cone's own rules refuse it
     std::array<double, 52> a = v.a;
     const double fit = gh9::coneStepFillets(v);
     a[43] *= fit;
@@ -232,7 +247,11 @@ void gh9::checkView3Bore(const char* routine, const Gh9View& v) {
     if (!std::isfinite(xK) || !std::isfinite(a[43]) || !std::isfinite(a[46])) return;  // the cone's own rules refuse it
     // Where the housing hides the step's foot, the bore's bottom line V(81) before the end crosses
     // the shaft's outline outside the housing.
-    gh9::checkBoreBottom(routine, xH, xE, a[40], a[42]);
+    gh9::checkBoreBottom(routine, xH, xE, a[40], a[42], a[48]);
+    if (!(xE - a[42] > xH)) return;  // the bore's bottom hidden in the housing: no line to meet
+    // A bore as deep as the step's foot or deeper ends on the shoulder's line: the models' rule on
+    // a cone turned back (its top V(81) past the shaft's start, V(33) past the housing's face) keeps
+    // it outside the housing.
     // The bore's lower line runs down from its corner at x = xE - V(81) to the shaft's outline.
     const double corner = 0.5 * (a[47] + a[23] - a[50]),
                  meets = -boreBottomHeight(xE - a[42], xK, xE - a[40], a.data());
@@ -318,7 +337,19 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
                    {xE - a[42], -0.5 * std::max(a[21], a[39])},
                    {xE - a[45], -0.5 * a[44] - a[51]},
                    {xH + 0.5 * a[36], -a[20]}});
-    const int32_t t2 = crossing(boreBottomMeets(p, xE - a[42], xK, xE - a[40], a.data()), ln(p, S + 24, S + 25));
+    // A bore whose bottom lies in the housing shows from the housing's face on: its three lines from
+    // the bottom start on the face (S28 to S30, on S17-S18, S17-S21 and S24-S22), its bottom is
+    // hidden.
+    const bool boreHidden = !(xE - a[42] > xH);
+    if (boreHidden) {
+        const double xb = xE - a[42], xr = xE - a[48], t = (xH - xb) / (xr - xb);
+        const double y17 = -0.5 * a[47], y24 = -0.5 * a[47] - 0.5 * a[23] + 0.5 * a[50];
+        p.set(S + 28, {{xH, y17 + t * (-0.5 * a[49] - y17)},
+                       {xH, y17 + t * (-0.5 * a[50] - y17)},
+                       {xH, y24 + t * (-0.5 * a[23] - y24)}});
+    }
+    const int32_t t2 =
+        boreHidden ? 0 : crossing(boreBottomMeets(p, xE - a[42], xK, xE - a[40], a.data()), ln(p, S + 24, S + 25));
     const int32_t s4 = normalAt(p[S + 4], -1), s14 = normalAt(p[S + 14]);
     const int32_t axis = ln(p, 1, S + 2);
     const Foot f = footFrames(v, p, ln(p, 53, 25));
@@ -415,11 +446,17 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     fillet(l1516, l11t1, a[11]);
     setDefaultWidth(2);
     line(p[S + 11], t1);
-    ln(p, S + 10, S + 17);
-    line(p[S + 24], t2);
-    gh9::lines(p, {{S + 17, S + 18}, {S + 18, S + 19}});
+    if (!boreHidden) {
+        ln(p, S + 10, S + 17);
+        line(p[S + 24], t2);
+    }
+    gh9::lines(p, {{boreHidden ? S + 28 : S + 17, S + 18}, {S + 18, S + 19}});
     setDefaultWidth(v.width);
-    gh9::lines(p, {{S + 17, S + 21}, {S + 21, S + 20}, {S + 18, S + 22}, {S + 24, S + 22}, {S + 22, S + 23}});
+    gh9::lines(p, {{boreHidden ? S + 29 : S + 17, S + 21},
+                   {S + 21, S + 20},
+                   {S + 18, S + 22},
+                   {boreHidden ? S + 30 : S + 24, S + 22},
+                   {S + 22, S + 23}});
     closeGroup(g);
     fixAll({g, mirror(g, axis)});
 

@@ -161,23 +161,26 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 61, kHalf, "footonface", "V(34) = 70"),
         served("IVTAGH9KT", 31, kHalf, "foothidden", "V(34) = 67"),
         served("IVTAGH9KT", 31, kHalf, "stephidden", "V(80) = 75"),
-        // View 3 draws the bore's bottom V(81) before the end across the shaft's outline, which
-        // begins at the housing's face (it drew the shoulder back past the face and folded).
-        refused(31, "boreinhousing", "V(34) = 65",
-                "IVTAGH9KT_VIEW3: the bore's bottom V(81) = 35 before the shaft's end V(30) + V(34) + V(37) = 335 "
-                "must lie past the housing's face V(30) + V(42) = 300, which reaches past the step's foot V(80) = "
-                "40 before the end"),
+        // View 3 draws a bore whose bottom V(81) lies in the housing from the housing's face on, its
+        // bottom hidden (it was refused: the bottom's line crossed the shaft's outline there).
+        served("IVTAGH9KT", 31, kHalf, "boreinhousing", "V(34) = 65"),
         served("IVTAGH9KT", 61, kHalf, "foothidden", "V(34) = 67"),
-        // The housing over the step with the bore's bottom V(81) past its face draws; with the
-        // main set's bore (35) its bottom lies in the housing, which view 3 cannot draw: every code
-        // refuses it (views 6 and 7 drew it).
+        // The housing over the step with the bore's bottom V(81) past its face or in it draws; a
+        // first section V(38) that ends in it too leaves view 3 no line to start on the face: every
+        // code refuses it (views 6 and 7 drew it).
         served("IVTAGH9KT", 61, kHalf, "stephidden", "V(34) = 60\nV(81) = 25"),
-        refused(61, "bottominhousing", "V(34) = 60",
-                "IVTAGH9KT_VIEW6: the bore's bottom V(81) = 35 before the shaft's end V(30) + V(34) + V(37) = 330 "
-                "must lie past the housing's face V(30) + V(42) = 300"),
+        served("IVTAGH9KT", 61, kHalf, "bottominhousing", "V(34) = 60"),
+        served("IVTAGH9KT", 31, kHalf, "bottominhousing", "V(34) = 60"),
+        refused(61, "sectioninhousing", "V(34) = 60\nV(38) = 31",
+                "IVTAGH9KT_VIEW6: the bore's first section V(38) = 31 before the shaft's end V(30) + V(34) + V(37) = "
+                "330 must end past the housing's face V(30) + V(42) = 300"),
         // Below 90 degrees the step narrows to the end: the bore's bottom line meets the fillet at
         // its foot, which then curves below the end's line (error 86 in TsKrnlIntrLinarcN before).
         served("IVTAGH9KT", 31, kHalf, "narrowingstep", "V(76) = 45\nV(14) = 140"),
+        // A bore as deep as the step's foot or deeper ends on the shoulder's line or on the foot's
+        // fillet (a cone turned back in the models; every code refused it).
+        served("IVTAGH9KT", 31, kHalf, "borebehindfoot", "V(81) = 45"),
+        served("IVTAGH9KT", 31, kHalf, "boreonfootfillet", "V(81) = 40.5"),
         {.values = "IVTAGH9KT-63",
          .label = "wideBore",
          .changes = "V(13) = 140",
@@ -431,16 +434,26 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 13, kBom, "s-flatsround", "V(19) = 135"),
         served("IVTAGH9KT", 13, kBom, "s-flatsnear", "V(19) = 134"),
         refused(13, "s-conetop", "V(81) = 140",
-                "IVTAGH9KT_SOLID13: the cone's foot V(80) = 40 must lie further before the shaft's end than its top "
-                "V(81) = 140 (else the cone's side runs backwards)"),
+                "IVTAGH9KT_SOLID13: with the cone's foot V(80) = 40 not further before the shaft's end than its top "
+                "V(81) = 140 (the cone turned back, or a square step), the top must lie past the shaft's start edge: "
+                "V(81) must be below V(37) + V(34) - V(42) - V(33) - V(22) - 0.01 = 51.99 (else the cone crosses "
+                "the shaft's start)"),
         // Both models: the fillets of 3 at a cone of 135 degrees take 1.757 along the shaft
         // between the foot and the top 35 before the end; a foot within that (which was refused)
-        // takes smaller fillets, in proportion; a foot on the top is refused.
+        // takes smaller fillets, in proportion; a foot on the top is a square step, a foot nearer
+        // the end than the top a cone turned back under its top (both were refused), their corners
+        // sharp.
         served("IVTAGH9KT", 11, kBom, "conefillets", "V(80) = 36.7"),
         served("IVTAGH9KT", 13, kBom, "s-conefillets", "V(80) = 36.7"),
-        refused(11, "conefootontop", "V(80) = 35",
-                "IVTAGH9KT_SOLID11: the cone's foot V(80) = 35 must lie further before the shaft's end than its top "
-                "V(81) = 35 (else the cone's side runs backwards)"),
+        served("IVTAGH9KT", 11, kBom, "conefootontop", "V(80) = 35"),
+        served("IVTAGH9KT", 11, kBom, "coneturnedback", "V(80) = 30"),
+        served("IVTAGH9KT", 13, kBom, "s-coneturnedback", "V(80) = 30"),
+        // Turned back to the main radius, the cone's side would run back along it.
+        refused(11, "coneturnedflat", "V(80) = 30\nV(82) = 65",
+                "IVTAGH9KT_SOLID11: with the cone's foot V(80) = 30 not further before the shaft's end than its top "
+                "V(81) = 35 (the cone turned back, or a square step), the end radii V(19)/2 = 65 and V(17)/2 = 67.5 "
+                "must differ from the main radius V(82) = 65 by more than 0.01 (else the cone runs back along the "
+                "main radius)"),
         served("IVTAGH9KT", 13, kBom, "s-conefilletsnear", "V(80) = 36.8"),
         // Without fillets only the top bounds the foot.
         served("IVTAGH9KT", 13, kBom, "s-sharpconenear", "V(75) = 0\nV(77) = 0\nV(80) = 35.1"),
@@ -573,7 +586,7 @@ const parttest::Table kTable(
         // (at 0.001 degrees two million to the right), the step rises to the model's top V(81) before
         // the end as the model's does (they were refused while every other code drew the size). A
         // shaft of main radius 0 is refused in every code, as the models and view 4 refused it; so
-        // are a cone's top on the end and its foot behind its top, as the models refused them.
+        // are a cone's top on the end and a cone turned back past the shaft's start edge.
         served("IVTAGH9KT", 71, kLow, "cone0001", "V(76) = 0.001"),
         served("IVTAGH9KT", 21, kLow, "cone0001", "V(76) = 0.001"),
         served("IVTAGH9KT", 21, kLow, "shortfoot", "V(80) = 30\nV(81) = 20"),
@@ -584,9 +597,10 @@ const parttest::Table kTable(
         refused(61, "shaftradius0", "V(82) = 0",
                 "IVTAGH9KT_VIEW6: the shaft's main radius V(82) = 0 must be greater than the radius of its corner "
                 "arc V(22) = 8"),
-        refused(21, "footbehindtop", "V(80) = 30",
-                "IVTAGH9KT_VIEW2: the cone's foot V(80) = 30 must lie further before the shaft's end than its top "
-                "V(81) = 35"),
+        served("IVTAGH9KT", 21, kLow, "footbehindtop", "V(80) = 30"),
+        refused(21, "topbehindstart", "V(81) = 57.5",
+                "IVTAGH9KT_VIEW2: with the cone's foot V(80) = 40 not further before the shaft's end than its top "
+                "V(81) = 57.5 (the cone turned back, or a square step), the top must lie past the shaft's start edge"),
         // A line too short for the fillets at its ends takes smaller ones, in proportion: the square
         // step's lower fillet V(75) and the end plate's corner V(22) = 8 on the thick part below the
         // axis, 10 long (they overlapped with V(75) = 3); the thick part above it, 11 long, with
@@ -605,8 +619,8 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 71, kLow, "overfoot", "V(42) = 230"),
         served("IVTAGH9KT", 71, kLow, "overtop", "V(42) = 258\nV(44) = 5\nV(81) = 8"),
         refused(11, "overtopbore", "V(42) = 258\nV(44) = 5",
-                "IVTAGH9KT_SOLID11: the bore's bottom V(81) = 35 before the shaft's end V(30) + V(34) + V(37) = 370 "
-                "must lie past the housing's face V(30) + V(42) = 358"),
+                "IVTAGH9KT_SOLID11: the bore's first section V(38) = 20 before the shaft's end V(30) + V(34) + "
+                "V(37) = 370 must end past the housing's face V(30) + V(42) = 358"),
         served("IVTAGH9KT", 21, kLow, "narrowbelow", "V(83) = 70"),
         // Every code refuses an end plate past the shaft's end by the models' rule (views 41 and 51
         // drew it).
