@@ -555,6 +555,13 @@ bool fuHandOver(const Request& r) {
         Refuse("IVTUFUKT", "the flange square V(17) = " + Num(v(17)) +
                                " must be narrower than the flange circle V(18) = " + Num(v(18)) +
                                ": the lugs join the flange disc where the square's sides cross the circle");
+    // A circle that holds the square draws alone in views 2 and 7, which show the lugs only as the
+    // square's corners: lugs reaching beyond it would be drawn nowhere.
+    if (v(18) >= v(17) * std::sqrt(2.0) && v(20) / 2 + v(19) > v(18) / 2)
+        Refuse("IVTUFUKT", "the lugs' corners V(20)/2 + V(19) = " + Num(v(20) / 2 + v(19)) +
+                               " out must stay inside the flange circle V(18) = " + Num(v(18)) +
+                               " where that holds the square V(17) = " + Num(v(17)) +
+                               ": the end views draw the lugs as the square's corners");
     // The trapezoidal block and the base block's strip across fill the base's start V(25) to the
     // flange's back V(22); the models build them as solids, so every code needs that length.
     RequireThickness("IVTUFUKT", "the trapezoidal block's length V(22) - V(25)", v(22) - v(25),

@@ -330,10 +330,18 @@ const parttest::Table kFU(
          .label = "circlebeyondcorners",
          .changes = "V(18) = 200",
          .code = 11,
-         .note = "left out the four lugs (their corners V(20)/2 + V(19) = 85 out do not reach beyond the chord "
-                 "between the crossings of the square V(17) with the flange circle V(18), 99.6974 out)",
+         .note = "left out the four lugs (the flange circle V(18) = 200 holds the square V(17) = 130 and their "
+                 "corners V(20)/2 + V(19) = 85 out)",
          .at = kBom,
          .solids = 31},
+        // Lugs reaching past a circle that holds the square would be drawn in no end view: refused in
+        // every code; lugs just inside it are left out.
+        refused("lugspastcircle", "V(18) = 184\nV(19) = 22.5", 11,
+                "IVTUFUKT: the lugs' corners V(20)/2 + V(19) = 92.5 out must stay inside the flange circle V(18) = "
+                "184 where that holds the square V(17) = 130: the end views draw the lugs as the square's corners"),
+        refusedView("lugspastcircle", "V(18) = 184\nV(19) = 22.5", 71,
+                    "IVTUFUKT: the lugs' corners V(20)/2 + V(19) = 92.5 out must stay inside the flange circle"),
+        drawnView("lugsincircle", "V(18) = 184\nV(19) = 22", 21),
         drawnView("circleatcornersplan", "V(18) = 184", 31),
         refusedView("circlebeyondfoot", "V(18) = 640", 11,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -110) to (-58.9576, 2.76311), placed by "
