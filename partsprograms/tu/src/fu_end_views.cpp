@@ -1,8 +1,9 @@
 // IVTUFUKT seen along the shaft axis. View 2: the flange (circle and square with filleted
-// corners), the foot below it with its recess, flanks and window, the ribs towards the hub, the
-// diagonal lines, the flange and foot holes and the centre lines; the left half is made and
-// mirrored about the vertical through the shaft centre. View 7: the foot alone, on which the root
-// then lays the flange outline at a higher level.
+// corners, or the circle alone where it reaches the square's corners), the foot below it with its
+// recess, flanks and window, the ribs towards the hub, the diagonal lines, the flange and foot
+// holes and the centre lines; the left half is made and mirrored about the vertical through the
+// shaft centre. View 7: the foot alone, on which the root then lays the flange outline at a higher
+// level.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -25,28 +26,40 @@ const double kSin20 = std::sin(20 * kDegToRad), kCos20 = std::cos(20 * kDegToRad
 // the flange circle and the horizontal through the axis, where its lines end.
 double flankLength(const ViewArgs& a) { return std::fmax(a(13), (a(8) - a(12)) / kCos20); }
 
+// A flange circle a4 = V(18) that reaches the square's corners (a6 = V(17), a4 >= a6 sqrt 2) holds
+// the square: the flange's outline is the circle alone.
+bool circleOnly(const ViewArgs& a) { return a(4) >= a(6) * std::sqrt(2.0); }
+
+// How far the diagonal lines run from their first points: across the square, or across the circle
+// where that holds the square, so that they reach it.
+double diagonalReach(const ViewArgs& a) { return circleOnly(a) ? a(4) / 2 : a(6) / 2; }
+
 // The lines of view 2 that end on the flange circle V(18) or the hub circle V(21) about the shaft
 // axis, by the root's arguments: a4 = V(18), a5 = V(21), a6 = V(17), a8 = V(15), a11 = V(11),
 // a12 = V(32), a13 = V(29), a14 = V(27), a15 = V(28), a18 = V(31), a19 = V(14), a23 = V(30).
 void requireCrossings(const ViewArgs& a) {
     const double rt2 = std::sqrt(2.0), t1 = std::fabs(a(15) - 2 * a(14)) / (2 * rt2), t2 = std::fabs(a(15)) / (2 * rt2);
     const double beta = a(23) / 2 * kDegToRad, sb = std::sin(beta), cb = std::cos(beta);
-    const double sq = a(6) / 2, base = -a(8);
+    const double sq = a(6) / 2, base = -a(8), reach = diagonalReach(a);
     const XY f5{-a(11) / 2, base + a(12)}, f6{f5.x + flankLength(a) * kSin20, f5.y + flankLength(a) * kCos20};
     const XY r1{-a(13) * sb, -a(13) * cb}, r2{-a(14) * cb, a(14) * sb}, r3{r1.x + r2.x, r1.y + r2.y};
-    const char* const kInner = "V(17), V(27) and V(28)";
-    RequireCrossings("IVTUFUKT_VIEW2",
-                     {{"the flange square's side", {-sq, 0}, {-sq, sq}, "V(17)", 18, a(4)},
-                      {"the flange square's top", {-sq, sq}, {0, sq}, "V(17)", 18, a(4)},
-                      {"the foot's flank", f5, f6, "V(11), V(15), V(32) and V(29)", 18, a(4)},
-                      {"the inner diagonal line", {-t1, -t1}, {-sq - t1, sq - t1}, kInner, 18, a(4)},
-                      {"the inner diagonal line", {-t1, -t1}, {-sq - t1, sq - t1}, kInner, 21, a(5)},
-                      {"the outer diagonal line", {-t2, -t2}, {-sq - t2, sq - t2}, "V(17) and V(28)", 18, a(4)},
-                      {"the outer diagonal line", {-t2, -t2}, {-sq - t2, sq - t2}, "V(17) and V(28)", 21, a(5)},
+    const bool square = !circleOnly(a);
+    const char* const kInner = square ? "V(17), V(27) and V(28)" : "V(18), V(27) and V(28)";
+    const char* const kOuter = square ? "V(17) and V(28)" : "V(18) and V(28)";
+    std::vector<CircleCrossing> crossings;
+    if (square)
+        crossings = {{"the flange square's side", {-sq, 0}, {-sq, sq}, "V(17)", 18, a(4)},
+                     {"the flange square's top", {-sq, sq}, {0, sq}, "V(17)", 18, a(4)}};
+    crossings.insert(crossings.end(),
+                     {{"the foot's flank", f5, f6, "V(11), V(15), V(32) and V(29)", 18, a(4)},
+                      {"the inner diagonal line", {-t1, -t1}, {-reach - t1, reach - t1}, kInner, 18, a(4)},
+                      {"the inner diagonal line", {-t1, -t1}, {-reach - t1, reach - t1}, kInner, 21, a(5)},
+                      {"the outer diagonal line", {-t2, -t2}, {-reach - t2, reach - t2}, kOuter, 18, a(4)},
+                      {"the outer diagonal line", {-t2, -t2}, {-reach - t2, reach - t2}, kOuter, 21, a(5)},
                       {"the web", {-a(18) / 2, 0}, {-a(18) / 2, base + a(19)}, "V(31), V(15) and V(14)", 21, a(5)},
                       {"the bottom rib's side", {0, 0}, r1, "V(29) and V(30)", 21, a(5)},
-                      {"the bottom rib's other side", r2, r3, "V(27), V(29) and V(30)", 21, a(5)}},
-                     {0, 0}, "the shaft axis");
+                      {"the bottom rib's other side", r2, r3, "V(27), V(29) and V(30)", 21, a(5)}});
+    RequireCrossings("IVTUFUKT_VIEW2", crossings, {0, 0}, "the shaft axis");
 }
 
 // The window's inner flank (a18 = V(31) inside the foot's flank, from the side wall's top a12 =
@@ -90,8 +103,9 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
                   E5 = P(0, a(4) / 2), E6 = P(0, -a(5) / 2);
     const int32_t F1 = P(0, base + a(9)), F2 = P(-a(10) / 2, base + a(9)), F3 = P(-a(10) / 2, base),
                   F4 = P(-a(11) / 2, base), F5 = P(-a(11) / 2, base + a(12)), F6 = P(flankX, flankY);
-    const int32_t G1 = P(-t1, -t1), G2 = P(-a(6) / 2 - t1, a(6) / 2 - t1), G3 = P(-t2, -t2),
-                  G4 = P(-a(6) / 2 - t2, a(6) / 2 - t2), H = P(-t3, t3);
+    const double reach = diagonalReach(a);
+    const int32_t G1 = P(-t1, -t1), G2 = P(-reach - t1, reach - t1), G3 = P(-t2, -t2), G4 = P(-reach - t2, reach - t2),
+                  H = P(-t3, t3);
     const int32_t J1 = P(-a(18) / 2, base + a(19)), J2 = P(-a(11) / 2 + a(18), base + a(19)),
                   J3 = P(-a(11) / 2 + a(18), base + a(12)), J4 = P(flankX + a(18), flankY), J5 = P(-a(18) / 2, 0);
     const int32_t B1 = P(-a(21) + a(22) / 2, base + a(19)), B2 = P(-a(21) + a(22) / 2, base),
@@ -104,20 +118,32 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
 
     // The crossings, each the first met from the line's first point towards its second.
     const int32_t flank = line(F5, F6), inner = line(G1, G2), outer = line(G3, G4);
-    const int32_t K1 = crossing(C1, line(E1, E2)), K2 = crossing(C1, line(E2, E3)), K3 = crossing(C1, flank);
+    const bool square = !circleOnly(a);
+    const int32_t K1 = square ? crossing(C1, line(E1, E2)) : 0, K2 = square ? crossing(C1, line(E2, E3)) : 0,
+                  K3 = crossing(C1, flank);
     const int32_t K4 = crossing(C1, inner), K5 = crossing(C2, inner), K6 = crossing(C1, outer),
                   K7 = crossing(C2, outer);
     const int32_t Xh = line(c, E4), Xd = line(c, E2), Xv = line(E5, F1);
     const int32_t K8 = crossing(Xh, flank), K9 = crossing(C2, line(J5, J1)), K10 = crossing(C2, line(c, R1)),
                   K11 = crossing(C2, line(R2, R3));
-    const int32_t A1 = arc(a(4) / 2, E4, K1, down), A2 = arc(a(4) / 2, K2, E5, down), A3 = arc(a(4) / 2, K3, E4, down),
-                  A4 = arc(a(5) / 2, K7, E6, up), A5 = arc(a(5) / 2, K7, E6, down);
+    // The flange's upper left quarter: the circle, broken by the square's corner where that stands out.
+    std::vector<int32_t> flange;
+    if (square) {
+        const int32_t A1 = arc(a(4) / 2, E4, K1, down), A2 = arc(a(4) / 2, K2, E5, down);
+        flange = {A1, A2};
+    } else {
+        flange = {arc(a(4) / 2, E4, E5, down)};
+    }
+    const int32_t A3 = arc(a(4) / 2, K3, E4, down), A4 = arc(a(5) / 2, K7, E6, up), A5 = arc(a(5) / 2, K7, E6, down);
 
     // The left half of the outline, mirrored.
-    const int32_t side = line(K1, E2), top = line(E2, K2);
+    std::vector<int32_t> pieces = flange;
+    pieces.push_back(A3);
+    const int32_t side = square ? line(K1, E2) : 0, top = square ? line(E2, K2) : 0;
     const int32_t outline = openGroup();
-    const int32_t half = gather({A1, A2, A3, top, side, fillet(side, top, a(7)), line(F1, F2), line(F2, F3),
-                                 line(F3, F4), line(F4, F5), line(F5, K3)});
+    if (square) pieces.insert(pieces.end(), {top, side, fillet(side, top, a(7))});
+    pieces.insert(pieces.end(), {line(F1, F2), line(F2, F3), line(F3, F4), line(F4, F5), line(F5, K3)});
+    const int32_t half = gather(pieces);
     mirror(half, Xv);
     closeGroup(outline);
     contourSilhouette(outline);

@@ -269,8 +269,12 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     // The chord lies u0 out along the lug's diagonal, the screw k: a corner radius d9 too small
     // for the arc's ends to reach beyond the chord leaves of the lug the sector of the arc that
     // crosses it (the rest lies in the flange disc), and one whose arc stays inside the chord no lug.
+    // A circle that reaches the square's corners holds the square: no corner stands out, and the
+    // lugs (the root lets through only those inside the circle) are left out.
     const double w = std::sqrt(d(8) * d(8) / 4 - d(7) * d(7) / 4), u0 = (d(7) / 2 + w) * c;
-    const bool ends = k + d(9) * c > u0 + kKernelTolerance, reach = k + d(9) > u0 + 10 * kKernelTolerance;
+    const bool held = d(8) >= d(7) * std::sqrt(2.0);
+    const bool ends = !held && k + d(9) * c > u0 + kKernelTolerance,
+               reach = !held && k + d(9) > u0 + 10 * kKernelTolerance;
     const int32_t lugGroup = reach ? build3d::openGroup() : 0;
     if (reach && ends) {
         build3d::line(P14, P16);
@@ -360,6 +364,11 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
             lugSolid = build3d::rotated(lugSolid, m.P1, 90, 0, 0);
             add(name, kLug, lugSolid);
         }
+    } else if (held) {
+        build3d::optionalPiece("the four lugs",
+                               "the flange circle V(18) = " + Num(d(8)) + " holds the square V(17) = " + Num(d(7)) +
+                                   " and their corners V(20)/2 + V(19) = " + Num(k + d(9)) + " out",
+                               [] { return 0; });
     } else {
         build3d::optionalPiece("the four lugs",
                                "their corners V(20)/2 + V(19) = " + Num(k + d(9)) +

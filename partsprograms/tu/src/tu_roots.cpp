@@ -546,14 +546,22 @@ bool fuHandOver(const Request& r) {
     int32_t W = r.width, F = r.font, O = r.point2d;
     double* total = r.viewValueAdded;
     const ViewArgs plan = ArgsOf(v, {18, 22, 11, 23, 25, 24, 38, 35, 37, 31, 13, 36, 16});
-    // The flange circle V(18) cuts the flange square's sides V(17) in every code (view 2 draws the
-    // square's corners off it, the models' lugs stand in them): a circle that only touches them left
-    // view 2 lines it could not sort (error 97 in SORT_EL).
-    if (!(v(17) < v(18) && v(18) < v(17) * std::sqrt(2.0)))
+    // The detailed model's lugs join the flange disc V(18) where the square's sides V(17) cross it, and
+    // view 2 draws the square's corners from those crossings, in every code: a circle inside the
+    // square meets no side (a circle that only touches them left view 2 lines it could not sort,
+    // error 97 in SORT_EL). A circle that reaches the square's corners holds the square: view 2 draws
+    // the circle alone, view 7 too, and the lugs stand only where their arcs pass the circle.
+    if (!(v(17) < v(18)))
         Refuse("IVTUFUKT", "the flange square V(17) = " + Num(v(17)) +
                                " must be narrower than the flange circle V(18) = " + Num(v(18)) +
-                               " and V(17) sqrt 2 = " + Num(v(17) * std::sqrt(2.0)) +
-                               " wider: the circle cuts the square's sides, its corners stand out as the lugs");
+                               ": the lugs join the flange disc where the square's sides cross the circle");
+    // A circle that holds the square draws alone in views 2 and 7, which show the lugs only as the
+    // square's corners: lugs reaching beyond it would be drawn nowhere.
+    if (v(18) >= v(17) * std::sqrt(2.0) && v(20) / 2 + v(19) > v(18) / 2)
+        Refuse("IVTUFUKT", "the lugs' corners V(20)/2 + V(19) = " + Num(v(20) / 2 + v(19)) +
+                               " out must stay inside the flange circle V(18) = " + Num(v(18)) +
+                               " where that holds the square V(17) = " + Num(v(17)) +
+                               ": the end views draw the lugs as the square's corners");
     // The trapezoidal block and the base block's strip across fill the base's start V(25) to the
     // flange's back V(22); the models build them as solids, so every code needs that length.
     RequireThickness("IVTUFUKT", "the trapezoidal block's length V(22) - V(25)", v(22) - v(25),

@@ -316,20 +316,36 @@ const parttest::Table kFU(
         drawnView("shortflank", "V(29) = 80  # the flank ends at r = 80.7, outside the circle 160", 21),
         drawnView("shortflank", "V(29) = 80", 71),
         refusedView("flankabove", "V(32) = 160", 21, "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, 10)"),
-        // The flange circle must cut the square's sides, in every code: a square as wide as the circle
-        // left view 2 lines it could not sort (error 97 in SORT_EL).
+        // The flange circle must cut the square's sides, where the lugs join the disc, in every code: a
+        // square as wide as the circle left view 2 lines it could not sort (error 97 in SORT_EL).
         refusedView("squareinsidecircle", "V(17) = 520", 21,
                     "IVTUFUKT: the flange square V(17) = 520 must be narrower than the flange circle V(18) = 160"),
         refusedView("squareascircle", "V(17) = 160", 41,
                     "IVTUFUKT: the flange square V(17) = 160 must be narrower than the flange circle V(18) = 160"),
-        // A circle past the square's corners leaves no lugs (view 2's sides and the detailed model's
-        // lugs stand on its crossings with the sides), in every code.
-        refusedView("circlebeyondcorners", "V(18) = 640", 21,
-                    "IVTUFUKT: the flange square V(17) = 130 must be narrower than the flange circle V(18) = 640 "
-                    "and V(17) sqrt 2 = 183.848 wider"),
-        refusedView("circlebeyondcornersplan", "V(18) = 184", 31,
-                    "IVTUFUKT: the flange square V(17) = 130 must be narrower than the flange circle V(18) = 184 "
-                    "and V(17) sqrt 2 = 183.848 wider"),
+        // A circle past the square's corners holds the square: view 2 draws the circle alone, its
+        // diagonal lines reaching it, and the detailed model's lugs stay inside it; in every code.
+        // A circle round the whole foot leaves the flanks nothing to meet.
+        drawnView("circlebeyondcorners", "V(18) = 200", 21),
+        {.values = "IVTUFUKT",
+         .label = "circlebeyondcorners",
+         .changes = "V(18) = 200",
+         .code = 11,
+         .note = "left out the four lugs (the flange circle V(18) = 200 holds the square V(17) = 130 and their "
+                 "corners V(20)/2 + V(19) = 85 out)",
+         .at = kBom,
+         .solids = 31},
+        // Lugs reaching past a circle that holds the square would be drawn in no end view: refused in
+        // every code; lugs just inside it are left out.
+        refused("lugspastcircle", "V(18) = 184\nV(19) = 22.5", 11,
+                "IVTUFUKT: the lugs' corners V(20)/2 + V(19) = 92.5 out must stay inside the flange circle V(18) = "
+                "184 where that holds the square V(17) = 130: the end views draw the lugs as the square's corners"),
+        refusedView("lugspastcircle", "V(18) = 184\nV(19) = 22.5", 71,
+                    "IVTUFUKT: the lugs' corners V(20)/2 + V(19) = 92.5 out must stay inside the flange circle"),
+        drawnView("lugsincircle", "V(18) = 184\nV(19) = 22", 21),
+        drawnView("circleatcornersplan", "V(18) = 184", 31),
+        refusedView("circlebeyondfoot", "V(18) = 640", 11,
+                    "IVTUFUKT: IVTUFUKT_VIEW2: the foot's flank from (-100, -110) to (-58.9576, 2.76311), placed by "
+                    "V(11), V(15), V(32) and V(29), does not meet the circle V(18) = 640"),
         refusedView("hubbeyonddiagonals", "V(21) = 400", 21,
                     "IVTUFUKT: IVTUFUKT_VIEW2: the inner diagonal line from (-14.1421, -14.1421) to (-79.1421, "
                     "50.8579), placed by V(17), V(27) and V(28), does not meet the circle V(21) = 400"),
@@ -351,10 +367,9 @@ const parttest::Table kFU(
                     "IVTUFUKT: IVTUFUKT_VIEW2: the foot's inner flank, placed by V(11), V(31), V(15) and V(32), "
                     "passes 45.0707"),
         drawnView("innerflankinfillet", "V(21) = 54\nV(28) = 40  # the body 27 + 20 from the axis", 21),
-        // View 7's square-circle end outline refuses by the family's rule, naming the values.
-        refusedView("endcirclebeyondcorners", "V(18) = 184", 71,
-                    "IVTUFUKT: the flange square V(17) = 130 must be narrower than the flange circle V(18) = 184 "
-                    "and V(17) sqrt 2 = 183.848 wider"),
+        // View 7's square-circle end outline: the circle alone past the square's corners.
+        drawnView("endcircleatcorners", "V(18) = 184", 71),
+        drawnView("endcirclebeyondcorners", "V(18) = 260", 71),
         drawnView("endcirclenearcorners", "V(18) = 183.5", 71),
         drawnView("circleatcorners", "V(18) = 183", 21),
         drawnView("shortflanks", "V(29) = 100", 21),
