@@ -18,8 +18,11 @@ namespace {
 const ValueRule kSd4Rules[] = {
     // The jaws' circle V(18) cuts the square's sides beyond the slots' middle: outside the hub V(17)
     // the jaws stand out of it, inside it they are grooves along its corners (as wide as the hub,
-    // none); every code builds the same.
-    {18, "the jaws' circle", '>', "V(16)"},
+    // none); every code builds the same. A circle within the square cuts none of its sides, while
+    // the side views 2, 3 and 6 (which do not take V(18)) draw the square's sides at V(16)/2: a
+    // square standing out of the hub would be a cylinder V(18) drawn V(16) wide, and grooves down
+    // to it would cut the hub's arcs off its middle, leaving them standing apart.
+    {18, "the jaws' circle, cutting the square's sides that the side views draw at V(16)/2,", '>', "V(16)"},
     // The lower edge V(14) lies below the upper half circle's centre and cuts the plate's sides
     // (above the lower half circle's centre V(13)) or its lower half circle (radius V(11)/2 about
     // V(13)); at or beyond that circle's lowest point it cuts nothing and the plate ends in the half

@@ -133,7 +133,8 @@ std::vector<Row> rows() {
          .changes = "V(18) = 50",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYSD4KT: the jaws' circle V(18) = 50 must be above V(16) = 60"},
+         .fault = "IVSYSD4KT: the jaws' circle, cutting the square's sides that the side views draw at V(16)/2, "
+                  "V(18) = 50 must be above V(16) = 60"},
         // The jaws' circle on the hub's: no jaws, the shaft end the circle V17 (the end views' fillets
         // failed, error 49 in ARCF2E); inside it, grooves along the hub's corners, the end views'
         // profile without fillets (they failed at its sharp edges) and the hub that profile extruded.
@@ -326,11 +327,19 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYSD4KT: the lower edge V(14) = 0 must be above 0"},
         {.values = "IVSYSD4KT",
+         .label = "roundsquare",
+         .changes = "V(16) = 85.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD4KT: the jaws' circle, cutting the square's sides that the side views draw at V(16)/2, "
+                  "V(18) = 80 must be above V(16) = 85.5"},
+        {.values = "IVSYSD4KT",
          .label = "narrowcorners",
          .changes = "V(18) = 60",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYSD4KT: the jaws' circle V(18) = 60 must be above V(16) = 60"},
+         .fault = "IVSYSD4KT: the jaws' circle, cutting the square's sides that the side views draw at V(16)/2, "
+                  "V(18) = 60 must be above V(16) = 60"},
         // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
         // or left a piece out without naming a value).
         {.values = "IVSYSD4KT",
