@@ -51,9 +51,6 @@ const ValueRule kFp2Rules[] = {
     {21, "the side ribs", '>', "0.001", InViews({1})},
     {22, "the base's depth", '>', "0.001", InViews({1})},
     {23, "the holes' pitch along", '>', "0.001", InViews({1})},
-    // The holes lie inside the base's ends V(12)/2: a hole across an end leaves its lug unbuilt, and
-    // every code refuses the same.
-    {23, "the holes' pitch along", '<', "V(12) - V(17)"},
     // The model's holes lie in the lugs, beyond their inner ends V(20)/2 (a hole across an end
     // leaves the lug unbuilt).
     {23, "the holes' pitch along", '>', "V(20) + V(17)"},
