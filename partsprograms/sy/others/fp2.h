@@ -36,6 +36,11 @@ void checkNotchCorner(const char* routine, const Values& v);
 // holes inside it and clear of its notches.
 void checkShape(const Values& v);
 
+// The octagonal opening V(25) inside the base, clear of the middle ribs and notch walls (from
+// V(27)/2 - V(22) on), the side ribs (V(11)/2 - V(21) out), the lugs' inner ends V(20)/2 beside the
+// notch V(15)/2 and the bolt holes. Checked in every code.
+void checkOpeningFits(const char* routine, const Values& v);
+
 // Where the bolt holes V(17) at V(23)/2 lie against the base's ends V(12)/2: wholly inside, across
 // an end (each end notched by its holes' arcs) or wholly beyond it (no hole is left).
 enum class HoleAtEnd { inside, across, beyond };

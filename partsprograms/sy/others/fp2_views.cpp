@@ -142,6 +142,30 @@ void checkOpening(const char* routine, const Values& v) {
                             ": V(26) must be greater than 0.83 x V(30) and V(25) - V(26) greater than 1.17 x V(30)");
 }
 
+void checkOpeningFits(const char* routine, const Values& v) {
+    const double s = 0.5 * v.OpeningSize, o = 0.5 * v.OpeningFlat, r = 0.5 * v.BoreDia;
+    const double nw = 0.5 * v.NotchWidth, le = 0.5 * v.LugEnd;
+    const std::string opening =
+        "the opening V(25) = " + Num(v.OpeningSize) + " (flats V(26) = " + Num(v.OpeningFlat) + ")";
+    const double ribs = 0.5 * v.BaseMidLength - v.BaseDepth, sides = 0.5 * v.BaseWidth - v.SideRibWidth;
+    if (!(s < ribs - 0.01))
+        Refuse(routine, opening + " must stay within the middle ribs and notch walls from V(27)/2 - V(22) = " +
+                            Num(ribs) + " on");
+    if (!(s < sides - 0.01))
+        Refuse(routine, opening + " must stay within the side ribs from V(11)/2 - V(21) = " + Num(sides) + " out");
+    // Beside the notch V(15)/2 stand the lugs' inner ends V(20)/2 and the notch walls.
+    const double reach = nw <= o ? s : s - (nw - o);
+    if (s > nw - 0.01 && !(reach < le - 0.01))
+        Refuse(routine, opening + " reaches " + Num(reach) + " along at the notch V(15)/2 = " + Num(nw) +
+                            ": it must stay before the lugs' inner ends V(20)/2 = " + Num(le));
+    // Each hole apart from the octagon (|x| <= s, |z| <= s, |x| + |z| <= s + o) by more than its radius.
+    const double z = 0.5 * v.HolePitchZ;
+    for (double x : {v.HoleOffsetX, 0.5 * v.HolePitchX})
+        if (!(x - s > r + 0.01 || z - s > r + 0.01 || (x + z - s - o) / std::numbers::sqrt2 > r + 0.01))
+            Refuse(routine, opening + " must stay clear of the bolt holes V(17) = " + Num(v.BoreDia) + " at " + Num(x) +
+                                ", V(23)/2 = " + Num(z));
+}
+
 HoleAtEnd holeAtEnd(const Values& v) {
     const double z = 0.5 * v.HolePitchZ, r = 0.5 * v.BoreDia, bl = 0.5 * v.BaseLength;
     return z + r < bl ? HoleAtEnd::inside : z - r > bl ? HoleAtEnd::beyond : HoleAtEnd::across;

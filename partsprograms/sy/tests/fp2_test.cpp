@@ -206,6 +206,27 @@ const parttest::Table kTable(
          .code = 31,
          .at = kInfo,
          .extents = kAbove},
+        // An opening wider than the lugs' inner span (100 over 80) stands clear of the ribs, the lugs
+        // and the holes: it was refused, though it builds and draws; one reaching past the lugs' inner
+        // ends beside the notch is refused in every code.
+        {.values = "IVSYFP2KT",
+         .label = "wideopening",
+         .changes = "V(25) = 100",
+         .code = 11,
+         .at = kBom,
+         .solids = 13,
+         .whole = kWhole},
+        {.values = "IVSYFP2KT", .label = "wideopening", .changes = "V(25) = 100", .code = 13, .at = kBom, .solids = 3},
+        {.values = "IVSYFP2KT",
+         .label = "wideopening",
+         .changes = "V(25) = 100",
+         .code = 61,
+         .at = kInfo,
+         .extents = kBelow},
+        refused("openingatlugs", "V(25) = 150", 31,
+                "IVSYFP2KT: the opening V(25) = 150 (flats V(26) = 24) reaches 67 along at the notch V(15)/2 = 20: it "
+                "must stay before the lugs' inner ends V(20)/2 = 50"),
+        refused("openingatlugs", "V(25) = 150", 11, "IVSYFP2KT: the opening V(25) = 150 (flats V(26) = 24) reaches 67"),
         // Sizes of 0 whose filleted outline the views draw (the 2D interface failed on the
         // fillet, naming no value): refused by name in the views that draw them.
         refused("nonotch", "V(15) = 0", 61, "IVSYFP2KT: the notch V(15) = 0 must be above 0"),
