@@ -36,6 +36,20 @@ void checkNotchCorner(const char* routine, const Values& v);
 // holes inside it and clear of its notches.
 void checkShape(const Values& v);
 
+// The octagonal opening V(25) inside the base, clear of the middle ribs and notch walls (from
+// V(27)/2 - V(22) on), the side ribs (V(11)/2 - V(21) out), the lugs' inner ends V(20)/2 beside the
+// notch V(15)/2 and the bolt holes. Checked in every code.
+void checkOpeningFits(const char* routine, const Values& v);
+
+// Where the bolt holes V(17) at V(23)/2 lie against the base's ends V(12)/2: wholly inside, across
+// an end (each end notched by its holes' arcs) or wholly beyond it (no hole is left).
+enum class HoleAtEnd { inside, across, beyond };
+HoleAtEnd holeAtEnd(const Values& v);
+// Holes across the ends cross each lug's end between its fillets V(28) (and, for the simplified
+// base, between the notch V(15)/2 and the base's side V(11)/2), at the holes' offsets V(18) and
+// V(16)/2 both; a hole touching an end would leave an edge of no length. Checked in every code.
+void checkHoleAtEnd(const char* routine, const Values& v);
+
 // Views 2 and 4 about the origin O; views 3 and 6 about the base centre B.
 void view2(int32_t W, int32_t F, int32_t O, const Values& v);
 void view4(int32_t W, int32_t F, int32_t O, const Values& v);

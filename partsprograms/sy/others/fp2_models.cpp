@@ -85,7 +85,11 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     // The profile of the rounded edge: the quarter disc of radius t about F0 in the plane z = 0.
     int32_t below = at(F0, {0, 0, -1}), side = at(F0, {1, 0, 0}), f0 = F0;
     const int32_t P0 = A2P_3_PNT(&f0, &below, &side, &cad);
-    const int32_t hole = circle(0.5 * v.BoreDia, placement(H, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}), 0);
+    // Holes across the base's ends are cut out of the lugs and the base by cylinders; holes beyond
+    // them are none.
+    const HoleAtEnd end = holeAtEnd(v);
+    const int32_t hole =
+        end == HoleAtEnd::inside ? circle(0.5 * v.BoreDia, placement(H, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}), 0) : 0;
     const int32_t Lx = build3d::line(Z0, Z1), Lz = build3d::line(Z1, Z2);
 
     const int32_t Gp = build3d::openGroup();
@@ -106,11 +110,18 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const int32_t Gm = polygonGroup({M1, M2, M3, M4}), Gs = polygonGroup({S1, S2, S3, S4});
 
     const int32_t Cp = build3d::contour({Gp}), Cl = build3d::contour({Gl}), Cb = build3d::contour({Gb, Gb1, Gb2, Gb3});
-    const int32_t Cm = build3d::contour({Gm}), Cs = build3d::contour({Gs}), Ch1 = build3d::contour({hole});
-    const int32_t Ch2 = mirrored(Ch1, Lx), Ch3 = mirrored(Ch1, Lz), Ch4 = mirrored(Ch3, Lx);
+    const int32_t Cm = build3d::contour({Gm}), Cs = build3d::contour({Gs});
+    std::vector<int32_t> lugHoles, baseHoles;
+    if (hole != 0) {
+        const int32_t Ch1 = build3d::contour({hole});
+        const int32_t Ch2 = mirrored(Ch1, Lx), Ch3 = mirrored(Ch1, Lz), Ch4 = mirrored(Ch3, Lx);
+        lugHoles = {Ch1};
+        baseHoles = {Ch1, Ch2, Ch3, Ch4};
+    }
     const int32_t Co = build3d::contour({Go, Go1, Go2, Go3});
-    const int32_t Sp = surface(Cp), Sl = surface(Cl, {Ch1});
-    const int32_t Sb = surface(Cb, {Ch1, Ch2, Ch3, Ch4, Co}), Sm = surface(Cm), Ss = surface(Cs);
+    baseHoles.push_back(Co);
+    const int32_t Sp = surface(Cp), Sl = surface(Cl, lugHoles);
+    const int32_t Sb = surface(Cb, baseHoles), Sm = surface(Cm), Ss = surface(Cs);
 
     surfaceStyle(style);
     double radius = tr;
@@ -118,8 +129,19 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const int32_t edge = SLD_PIPE(&edgePath, &sp, &radius, &cad);
     const int32_t face = extrude(Si, kDown, t);
     const double pitch = v.TopWidth + v.TopGap, ribDepth = v.LugDepth - v.RibClearance;
-    const int32_t lug = extrude(Sl, kDown, v.LugDepth);
-    const int32_t base = extrude(Sb, kDown, v.BaseDepth);
+    int32_t lug = extrude(Sl, kDown, v.LugDepth);
+    int32_t base = extrude(Sb, kDown, v.BaseDepth);
+    if (end == HoleAtEnd::across) {
+        // One cylinder from above the lug's top face through both, at H and its mirror images.
+        const double ox = 2 * v.HoleOffsetX, oz = v.HolePitchZ;
+        const int32_t top =
+            build3d::contour({circle(0.5 * v.BoreDia, placement(H, {0, 1, 0}, {0, 1, 0}, {1, 0, 0}), 0)});
+        const int32_t cylinder = extrude(surface(top), kDown, std::max(v.LugDepth, v.BaseDepth) + 2);
+        auto cut = [](int32_t& id, int32_t tool) { id = id == 0 || tool == 0 ? 0 : DIFFERENCE_SLD(&id, &tool, &cad); };
+        cut(lug, cylinder);
+        for (Vec d : {Vec{0, 0, 0}, Vec{ox, 0, 0}, Vec{0, 0, oz}, Vec{ox, 0, oz}})
+            cut(base, d.x == 0 && d.z == 0 ? cylinder : shiftedCopy(cylinder, d));
+    }
     const int32_t rib = extrude(Sm, kDown, ribDepth), sideRib = extrude(Ss, kDown, ribDepth);
     return gatherBuilt("IVSYFP2KT_SOLID11",
                        {{"first plate's rounded edge", edge},
@@ -166,7 +188,8 @@ void checkSlantClearsHole(const Values& v) {
     if (!(x8 <= 0))
         Refuse("IVSYFP2KT_SOLID11", slant + " starts past the axis: the notch's bottom V(27)/2 = " + Num(bm) +
                                         " before the lugs' start V(19)/2 = " + Num(ls) + " turns it across");
-    if (!(std::min(distance(0, z8, x8, z8), distance(x8, z8, x2, z2)) > 0.5 * v.BoreDia))
+    if (holeAtEnd(v) != HoleAtEnd::beyond &&
+        !(std::min(distance(0, z8, x8, z8), distance(x8, z8, x2, z2)) > 0.5 * v.BoreDia))
         Refuse("IVSYFP2KT_SOLID11", slant + " runs through the bolt hole V(17) = " + Num(v.BoreDia) +
                                         " at V(18) = " + Num(v.HoleOffsetX) + ", V(23)/2 = " + Num(0.5 * v.HolePitchZ));
     // The corner at B2 between the slanted edge (back towards B8) and the lug's end (outwards, along -x).
@@ -198,7 +221,11 @@ void checkHoleInLug(const Values& v) {
                           {"inner end V(20)/2", -nw, -le, -bw, -le},
                           {"side along the base's width V(11)/2", -bw, -le, -bw, -ls},
                           {"outer side from V(11)/2 to V(13)/2", -bw, -ls, -lo, -bl}};
+    // A hole beyond the base's end is none; one across it notches the end (checkHoleAtEnd).
+    const HoleAtEnd end = holeAtEnd(v);
+    if (end == HoleAtEnd::beyond) return;
     for (const Side& e : sides) {
+        if (end == HoleAtEnd::across && &e == &sides[0]) continue;
         const double ex = e.xb - e.xa, ez = e.zb - e.za, e2 = ex * ex + ez * ez;
         const double t = e2 > 0 ? std::clamp(((hx - e.xa) * ex + (hz - e.za) * ez) / e2, 0.0, 1.0) : 0.0;
         const double d = std::hypot(hx - (e.xa + t * ex), hz - (e.za + t * ez));
@@ -260,6 +287,8 @@ int32_t plate(double x, const Values& v) {
 // clear of the notches V(15) wide that run in from the ends to V(27)/2.
 void checkBaseHoles(const Values& v) {
     const double r = 0.5 * v.BoreDia, x = 0.5 * v.HolePitchX, z = 0.5 * v.HolePitchZ;
+    // Holes across or beyond the base's ends are checked with the lugs' ends (checkHoleAtEnd).
+    if (holeAtEnd(v) != HoleAtEnd::inside) return;
     const bool inside = x + r < 0.5 * v.BaseWidth && z + r < 0.5 * v.BaseLength;
     const bool clearOfNotch = x - r > 0.5 * v.NotchWidth || z + r < 0.5 * v.BaseMidLength;
     if (!(inside && clearOfNotch))
@@ -274,9 +303,11 @@ void checkBaseHoles(const Values& v) {
 int32_t baseSlab(const Values& v) {
     SolidFrame f({0, 0, 1}, {0, 1, 0}, {v.xb(), -v.TopThickness, 0});
     const double z = 0.5 * v.HolePitchZ, x = 0.5 * v.HolePitchX;
+    const HoleAtEnd end = holeAtEnd(v);
     std::vector<int32_t> holes;
-    for (auto [u, w] : {std::pair{z, x}, {z, -x}, {-z, -x}, {-z, x}})
-        holes.push_back(build3d::contour({f.circle(v.BoreDia, u, w, 1)}));
+    if (end == HoleAtEnd::inside)
+        for (auto [u, w] : {std::pair{z, x}, {z, -x}, {-z, -x}, {-z, x}})
+            holes.push_back(build3d::contour({f.circle(v.BoreDia, u, w, 1)}));
     const double bl = 0.5 * v.BaseLength, bw = 0.5 * v.BaseWidth, bm = 0.5 * v.BaseMidLength;
     const double nw = 0.5 * v.NotchWidth;
     // A notch of no width is none: the base is the whole rectangle.
@@ -296,7 +327,16 @@ int32_t baseSlab(const Values& v) {
     const double s = 0.5 * v.OpeningSize, o = 0.5 * v.OpeningFlat;
     const int32_t opening = frameOutline(f, {{-s, -o}, {-s, o}, {-o, s}, {o, s}, {s, o}, {s, -o}, {o, -s}, {-o, -s}});
     holes.insert(holes.begin(), opening);
-    return slab(f, outline, holes, v.LugDepth);
+    int32_t base = slab(f, outline, holes, v.LugDepth);
+    if (end == HoleAtEnd::across) {
+        // Holes across the ends are cut out by cylinders from above the slab through it.
+        SolidFrame g({0, 0, 1}, {0, 1, 0}, {v.xb(), -v.TopThickness + 1, 0});
+        for (auto [u, w] : {std::pair{z, x}, {z, -x}, {-z, -x}, {-z, x}}) {
+            int32_t cylinder = slab(g, build3d::contour({g.circle(v.BoreDia, u, w, 1)}), {}, v.LugDepth + 2);
+            base = base == 0 || cylinder == 0 ? 0 : DIFFERENCE_SLD(&base, &cylinder, &cad);
+        }
+    }
+    return base;
 }
 
 }  // namespace
@@ -317,6 +357,7 @@ void model13(const Values& v) {
 }
 
 void checkShape(const Values& v) {
+    checkHoleAtEnd("IVSYFP2KT", v);
     checkHoleInLug(v);
     checkSlantClearsHole(v);
     checkLugSide(v);

@@ -25,9 +25,9 @@ Values valuesOf(const Request& r) {
 // What the values keep for the views and model to close, the part's shape in every code and the
 // pieces of some size in the codes that draw or build them: the lugs' spans nested (outer span, inner span, notch; the
 // outer span may spread beyond the base's width, the flanks slanting outwards), the bolt holes inside the lugs and the
-// base, the lugs' ends before their start, the opening inside the lugs' inner span, and the model's pieces of some
-// size; in the views, the filleted outlines of the notch, the lugs' ends, the plates, their gap and the lugs' depth of
-// some size.
+// base, the lugs' ends before their start, the opening inside the base, clear of its ribs, lugs and holes, and the
+// model's pieces of some size; in the views, the filleted outlines of the notch, the lugs' ends, the plates, their gap
+// and the lugs' depth of some size.
 const ValueRule kFp2Rules[] = {
     {11, "the base's width", '>', "0", InViews({3, 6})},
     {11, "the base's width", '>', "0.001", InViews({1})},
@@ -51,13 +51,9 @@ const ValueRule kFp2Rules[] = {
     {21, "the side ribs", '>', "0.001", InViews({1})},
     {22, "the base's depth", '>', "0.001", InViews({1})},
     {23, "the holes' pitch along", '>', "0.001", InViews({1})},
-    // The holes lie inside the base's ends V(12)/2: a hole across an end leaves its lug unbuilt, and
-    // every code refuses the same.
-    {23, "the holes' pitch along", '<', "V(12) - V(17)"},
     // The model's holes lie in the lugs, beyond their inner ends V(20)/2 (a hole across an end
     // leaves the lug unbuilt).
     {23, "the holes' pitch along", '>', "V(20) + V(17)"},
-    {25, "the opening", '<', "V(14)"},
     // The notch's walls in the plan from below run from the lugs' inner ends V(20)/2 to the middle
     // ribs' ends V(27)/2 - V(22), rounded by the lugs' fillet V(28) at one end and the notch's V(29)
     // at the other: the ribs stop short of the lugs by room for both.
@@ -80,6 +76,7 @@ bool handOver(const Request& r) {
     const Values v = valuesOf(r);
     checkShape(v);
     checkNotchCorner("IVSYFP2KT", v);
+    checkOpeningFits("IVSYFP2KT", v);
     const int32_t W = r.width, F = r.font, O = r.point2d;
     switch (r.view) {
     case 1:

@@ -66,14 +66,23 @@ Plan planPoints(int32_t B, const Values& v, int32_t M2) {
     return p;
 }
 
-// The base quarter: five lines and three fillets, in the order of the group.
-std::vector<int32_t> baseQuarter(const Plan& p, const Values& v, int32_t* S2S3) {
-    const int32_t l1 = draw2d::line(p.M1, p.X), l2 = draw2d::line(p.S2, p.S3), l3 = draw2d::line(p.X, p.S2),
-                  l4 = draw2d::line(p.S3, p.S4);
+// The base quarter: five lines and three fillets, in the order of the group. A hole H across the
+// base's end notches the lug's end: the end runs from S2 to the hole, along the hole's arc inside
+// the base and on to S3 (`*S2S3` is its piece at S2).
+std::vector<int32_t> baseQuarter(const Plan& p, const Values& v, int32_t* S2S3, int32_t H = 0) {
+    const bool across = H != 0 && holeAtEnd(v) == HoleAtEnd::across;
+    const double z = 0.5 * v.HolePitchZ, r = 0.5 * v.BoreDia, bl = 0.5 * v.BaseLength;
+    const double c = across ? std::sqrt(std::max(0.0, r * r - (z - bl) * (z - bl))) : 0.0;
+    const int32_t Pa = across ? draw2d::at(H, c, z - bl) : p.S3, Pb = across ? draw2d::at(H, -c, z - bl) : 0;
+    const int32_t l1 = draw2d::line(p.M1, p.X), l2 = draw2d::line(p.S2, Pa), l3 = draw2d::line(p.X, p.S2);
+    const int32_t notch = across ? draw2d::arc(r, Pa, Pb, draw2d::normalAt(H)) : 0;
+    const int32_t l2b = across ? draw2d::line(Pb, p.S3) : l2;
+    const int32_t l4 = draw2d::line(p.S3, p.S4);
     const int32_t l5 = draw2d::line(p.S4, p.S5);
     const int32_t f1 = draw2d::fillet(l1, l3, v.NotchRadius), f2 = draw2d::fillet(l3, l2, v.BaseRadius);
-    const int32_t f3 = draw2d::fillet(l2, l4, v.BaseRadius);
+    const int32_t f3 = draw2d::fillet(l2b, l4, v.BaseRadius);
     *S2S3 = l2;
+    if (across) return {l1, l2, notch, l2b, l3, l4, l5, f1, f2, f3};
     return {l1, l2, l3, l4, l5, f1, f2, f3};
 }
 
@@ -133,6 +142,63 @@ void checkOpening(const char* routine, const Values& v) {
                             ": V(26) must be greater than 0.83 x V(30) and V(25) - V(26) greater than 1.17 x V(30)");
 }
 
+void checkOpeningFits(const char* routine, const Values& v) {
+    const double s = 0.5 * v.OpeningSize, o = 0.5 * v.OpeningFlat, r = 0.5 * v.BoreDia;
+    const double nw = 0.5 * v.NotchWidth, le = 0.5 * v.LugEnd;
+    const std::string opening =
+        "the opening V(25) = " + Num(v.OpeningSize) + " (flats V(26) = " + Num(v.OpeningFlat) + ")";
+    const double ribs = 0.5 * v.BaseMidLength - v.BaseDepth, sides = 0.5 * v.BaseWidth - v.SideRibWidth;
+    if (!(s < ribs - 0.01))
+        Refuse(routine, opening + " must stay within the middle ribs and notch walls from V(27)/2 - V(22) = " +
+                            Num(ribs) + " on");
+    if (!(s < sides - 0.01))
+        Refuse(routine, opening + " must stay within the side ribs from V(11)/2 - V(21) = " + Num(sides) + " out");
+    // Beside the notch V(15)/2 stand the lugs' inner ends V(20)/2 and the notch walls.
+    const double reach = nw <= o ? s : s - (nw - o);
+    if (s > nw - 0.01 && !(reach < le - 0.01))
+        Refuse(routine, opening + " reaches " + Num(reach) + " along at the notch V(15)/2 = " + Num(nw) +
+                            ": it must stay before the lugs' inner ends V(20)/2 = " + Num(le));
+    // Each hole apart from the octagon (|x| <= s, |z| <= s, |x| + |z| <= s + o) by more than its radius.
+    const double z = 0.5 * v.HolePitchZ;
+    for (double x : {v.HoleOffsetX, 0.5 * v.HolePitchX})
+        if (!(x - s > r + 0.01 || z - s > r + 0.01 || (x + z - s - o) / std::numbers::sqrt2 > r + 0.01))
+            Refuse(routine, opening + " must stay clear of the bolt holes V(17) = " + Num(v.BoreDia) + " at " + Num(x) +
+                                ", V(23)/2 = " + Num(z));
+}
+
+HoleAtEnd holeAtEnd(const Values& v) {
+    const double z = 0.5 * v.HolePitchZ, r = 0.5 * v.BoreDia, bl = 0.5 * v.BaseLength;
+    return z + r < bl ? HoleAtEnd::inside : z - r > bl ? HoleAtEnd::beyond : HoleAtEnd::across;
+}
+
+void checkHoleAtEnd(const char* routine, const Values& v) {
+    const double z = 0.5 * v.HolePitchZ, r = 0.5 * v.BoreDia, bl = 0.5 * v.BaseLength;
+    const std::string hole = "the bolt holes V(17) = " + Num(v.BoreDia) + " at V(23)/2 = " + Num(z);
+    if (std::abs(z + r - bl) < 0.01 || std::abs(z - r - bl) < 0.01)
+        Refuse(routine, hole + " touch the base's end V(12)/2 = " + Num(bl) +
+                            ": they must lie inside it, across it or beyond it by more than 0.01");
+    if (holeAtEnd(v) != HoleAtEnd::across) return;
+    const double nw = 0.5 * v.NotchWidth, li = 0.5 * v.LugSpanInner, lo = 0.5 * v.LugSpanOuter;
+    const double bw = 0.5 * v.BaseWidth, ls = 0.5 * v.LugStart, R = v.BaseRadius;
+    // The fillets at the lug end's corners: with the inner flank towards the lugs' start and with
+    // the outer side towards the base's side at the lugs' start.
+    auto take = [R](double cosine) {
+        const double angle = std::acos(std::clamp(cosine, -1.0, 1.0));
+        return R > 0 && angle > 0 ? R / std::tan(0.5 * angle) : 0.0;
+    };
+    const double inner = std::hypot(li - nw, bl - ls), outer = std::hypot(bw - lo, bl - ls);
+    const double from = std::max(li + (inner > 0 ? take(-(li - nw) / inner) : 0.0), nw);
+    const double to = std::min(lo - (outer > 0 ? take((lo - bw) / outer) : 0.0), bw);
+    const double c = std::sqrt(std::max(0.0, r * r - (z - bl) * (z - bl)));
+    for (auto [x, name] : {std::pair{v.HoleOffsetX, "V(18)"}, {0.5 * v.HolePitchX, "V(16)/2"}})
+        if (!(x - c > from + 0.01 && x + c < to - 0.01))
+            Refuse(routine, hole + " across the base's end V(12)/2 = " + Num(bl) + " at " + name + " = " + Num(x) +
+                                " notch it from " + Num(x - c) + " to " + Num(x + c) +
+                                ": the notch must lie on the lug's end between its fillets V(28) = " + Num(R) +
+                                " and within the notch V(15)/2 and the base's side V(11)/2, from " + Num(from) +
+                                " to " + Num(to));
+}
+
 namespace {
 
 // A hole's centre cross: BoreDia along x and twice that along y either way.
@@ -171,15 +237,23 @@ void view2(int32_t W, int32_t F, int32_t O, const Values& v) {
         edges.insert(edges.end(), {l1, l2, draw2d::fillet(l1, l2, r)});
     }
     draw2d::setDefaults(4, 3);
-    edges.push_back(draw2d::line(H1, H2));
-    edges.push_back(draw2d::line(H3, H4));
+    // Holes beyond the base's ends are none.
+    const bool holes = holeAtEnd(v) != HoleAtEnd::beyond;
+    if (holes) {
+        edges.push_back(draw2d::line(H1, H2));
+        edges.push_back(draw2d::line(H3, H4));
+    }
 
     const int32_t G1 = halfAndMirror(outline, axis);
     const int32_t K = draw2d::contour(G1);
     draw2d::silhouette(K);
     const int32_t G2 = halfAndMirror(edges, axis);
     draw2d::fixAll({G1, G2});
-    verticalCentreLines(O, d, {xh, xb, xb + 0.5 * v.HolePitchX});
+    if (holes) {
+        verticalCentreLines(O, d, {xh, xb, xb + 0.5 * v.HolePitchX});
+    } else {
+        verticalCentreLines(O, d, {xb});
+    }
 }
 
 void view4(int32_t W, int32_t F, int32_t O, const Values& v) {
@@ -202,14 +276,20 @@ void view4(int32_t W, int32_t F, int32_t O, const Values& v) {
     draw2d::setDefaultWidth(2);
     edges.push_back(draw2d::line(P10, P11));
     draw2d::setDefaults(4, 3);
-    edges.push_back(draw2d::line(H1, H2));
-    edges.push_back(draw2d::line(H3, H4));
+    // A hole across the base's end keeps only its inner edge; a hole beyond it is none.
+    const HoleAtEnd end = holeAtEnd(v);
+    if (end == HoleAtEnd::inside) edges.push_back(draw2d::line(H1, H2));
+    if (end != HoleAtEnd::beyond) edges.push_back(draw2d::line(H3, H4));
 
     const int32_t G1 = halfAndMirror(outline, axis);
     draw2d::silhouette(draw2d::contour(G1));
     const int32_t G2 = halfAndMirror(edges, axis);
     draw2d::fixAll({G1, G2});
-    verticalCentreLines(O, d, {zh, 0, -zh});
+    if (end != HoleAtEnd::beyond) {
+        verticalCentreLines(O, d, {zh, 0, -zh});
+    } else {
+        verticalCentreLines(O, d, {0});
+    }
 }
 
 void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
@@ -228,7 +308,8 @@ void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
     const int32_t Ay = draw2d::line(p.M1, p.C), Ax = draw2d::line(p.S5, p.C);
 
     int32_t S2S3 = 0;
-    const std::vector<int32_t> base = baseQuarter(p, v, &S2S3);
+    const HoleAtEnd end = holeAtEnd(v);
+    const std::vector<int32_t> base = baseQuarter(p, v, &S2S3, H[0]);
     std::vector<int32_t> plate = draw2d::closedLines({T1, T2, T3, T4});
     for (size_t i = 0; i < 4; ++i) plate.push_back(draw2d::fillet(plate[i], plate[(i + 1) % 4], v.TopRadius));
     const std::vector<int32_t> opening = openingQuarter(p, v);
@@ -238,10 +319,13 @@ void view3(int32_t W, int32_t F, int32_t B, const Values& v) {
     baseSilhouette(G1, G2);
     const int32_t G3 = draw2d::openGroup();
     draw2d::mirror(gathered(plate), Ay);
-    for (int32_t n : N) draw2d::circle(0.5 * v.BoreDia, n);
+    // Holes across the base's ends are its outline's notches; holes beyond them are none.
+    if (end == HoleAtEnd::inside)
+        for (int32_t n : N) draw2d::circle(0.5 * v.BoreDia, n);
     draw2d::closeGroup(G3);
     draw2d::fixAll({G1, G2, G3});
-    for (int32_t h : H) holeCross(h, v.BoreDia);
+    if (end != HoleAtEnd::beyond)
+        for (int32_t h : H) holeCross(h, v.BoreDia);
     draw2d::centreLine(p.C, 0.5 * v.BaseWidth + 2, 0.5 * v.BaseLength + 2, 2);
 }
 

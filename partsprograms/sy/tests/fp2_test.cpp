@@ -125,12 +125,53 @@ const parttest::Table kTable(
         // refuses what a model needs.
         refused("holesoutside", "V(16) = 190", 31,
                 "IVSYFP2KT: IVSYFP2KT_SOLID13: the base's holes V(17) = 14 at V(16)/2 = 95 across"),
-        // Holes across the base's ends: the model left the lugs unbuilt, naming no value, while views
-        // 2 and 4 drew them; refused in every code.
-        refused("holesacrossend", "V(12) = 205", 11,
-                "IVSYFP2KT: the holes' pitch along V(23) = 200 must be below V(12) - V(17) = 191"),
-        refused("holesacrossend", "V(12) = 205", 21,
-                "IVSYFP2KT: the holes' pitch along V(23) = 200 must be below V(12) - V(17) = 191"),
+        // Holes across the base's ends (at 118, the ends at 120): the model left the lugs unbuilt,
+        // naming no value, while views 2 and 4 drew them. The holes notch the lugs' ends in both
+        // models and the plans; holes beyond the ends are none. A notch into the end's fillets, or a
+        // hole touching the end, is refused in every code.
+        {.values = "IVSYFP2KT",
+         .label = "holesacrossend",
+         .changes = "V(23) = 236",
+         .code = 11,
+         .at = kBom,
+         .solids = 13,
+         .boxes = {kLug, kTurnedLug, kBase},
+         .whole = kWhole},
+        {.values = "IVSYFP2KT",
+         .label = "holesacrossend",
+         .changes = "V(23) = 236",
+         .code = 13,
+         .at = kBom,
+         .solids = 3,
+         .boxes = {kSlab},
+         .whole = kWhole},
+        {.values = "IVSYFP2KT", .label = "holesacrossend", .changes = "V(23) = 236", .code = 21, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "holesacrossend", .changes = "V(23) = 236", .code = 31, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "holesacrossend", .changes = "V(23) = 236", .code = 41, .at = kInfo},
+        {.values = "IVSYFP2KT",
+         .label = "holesbeyondend",
+         .changes = "V(23) = 260",
+         .code = 11,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFP2KT",
+         .label = "holesbeyondend",
+         .changes = "V(23) = 260",
+         .code = 13,
+         .at = kBom,
+         .solids = 3},
+        {.values = "IVSYFP2KT", .label = "holesbeyondend", .changes = "V(23) = 260", .code = 31, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "holesbeyondend", .changes = "V(23) = 260", .code = 41, .at = kInfo},
+        refused("notchonfillet", "V(12) = 205\nV(16) = 92\nV(18) = 46", 13,
+                "IVSYFP2KT: the bolt holes V(17) = 14 at V(23)/2 = 100 across the base's end V(12)/2 = 102.5 at "
+                "V(18) = 46 notch it from 39.4617 to 52.5383: the notch must lie on the lug's end between its "
+                "fillets V(28) = 5"),
+        refused("notchonfillet", "V(12) = 205\nV(16) = 92\nV(18) = 46", 31,
+                "IVSYFP2KT: the bolt holes V(17) = 14 at V(23)/2 = 100 across the base's end"),
+        refused("holestouchend", "V(23) = 226", 11,
+                "IVSYFP2KT: the bolt holes V(17) = 14 at V(23)/2 = 113 touch the base's end V(12)/2 = 120"),
+        refused("holestouchend", "V(23) = 226", 41,
+                "IVSYFP2KT: the bolt holes V(17) = 14 at V(23)/2 = 113 touch the base's end V(12)/2 = 120"),
         refused("longmiddle", "V(27) = 800", 61,
                 "IVSYFP2KT: the base's middle length V(27) = 800 must be below V(12) = 240"),
         refused("thinplates", "V(37) = 0.001", 11,
@@ -165,6 +206,27 @@ const parttest::Table kTable(
          .code = 31,
          .at = kInfo,
          .extents = kAbove},
+        // An opening wider than the lugs' inner span (100 over 80) stands clear of the ribs, the lugs
+        // and the holes: it was refused, though it builds and draws; one reaching past the lugs' inner
+        // ends beside the notch is refused in every code.
+        {.values = "IVSYFP2KT",
+         .label = "wideopening",
+         .changes = "V(25) = 100",
+         .code = 11,
+         .at = kBom,
+         .solids = 13,
+         .whole = kWhole},
+        {.values = "IVSYFP2KT", .label = "wideopening", .changes = "V(25) = 100", .code = 13, .at = kBom, .solids = 3},
+        {.values = "IVSYFP2KT",
+         .label = "wideopening",
+         .changes = "V(25) = 100",
+         .code = 61,
+         .at = kInfo,
+         .extents = kBelow},
+        refused("openingatlugs", "V(25) = 150", 31,
+                "IVSYFP2KT: the opening V(25) = 150 (flats V(26) = 24) reaches 67 along at the notch V(15)/2 = 20: it "
+                "must stay before the lugs' inner ends V(20)/2 = 50"),
+        refused("openingatlugs", "V(25) = 150", 11, "IVSYFP2KT: the opening V(25) = 150 (flats V(26) = 24) reaches 67"),
         // Sizes of 0 whose filleted outline the views draw (the 2D interface failed on the
         // fillet, naming no value): refused by name in the views that draw them.
         refused("nonotch", "V(15) = 0", 61, "IVSYFP2KT: the notch V(15) = 0 must be above 0"),
@@ -247,6 +309,10 @@ TEST(IVSYFP2KT, PlansAboutTheBaseCentre) {
         const parttest::Drawing& d = kTable.result("IVSYFP2KT", code).drawing;
         EXPECT_EQ(d.circleRadii(), (std::multiset<double>{7, 7, 7, 7})) << code;
     }
+    // Holes across the base's ends are arcs of the plan's outline, holes beyond them none; the plan
+    // from below draws its holes at the notch line as before.
+    for (const char* label : {"holesacrossend", "holesbeyondend"})
+        EXPECT_TRUE(kTable.result("IVSYFP2KT", 31, label).drawing.circleRadii().empty()) << label;
     EXPECT_EQ(kTable.result("IVSYFP2KT", 31, "unread").report["entities"],
               kTable.result("IVSYFP2KT", 31).report["entities"]);
 }
