@@ -46,7 +46,7 @@ Derived derive(const char* routine, double v24, double v27, double v28, double v
         const double h = (dia - v28) / 2;
         return 0.5 * std::sqrt(8 * h * (dia / 2 - h / 2));
     };
-    const double c = CornerUncut(v28, v50) ? 0 : std::sqrt(2 * (d - v50 / 2) * (d - v50 / 2));
+    const double c = CornerUncut(v28, v50) || FlangeDisc(v28, v50) ? 0 : std::sqrt(2 * (d - v50 / 2) * (d - v50 / 2));
     const bool square = !RoundHousing(v28, v50, v51) && SquareHousing(v28, v51);
     return {v24 * std::tan(v27 * kDegToRad),
             c,

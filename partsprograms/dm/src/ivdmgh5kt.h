@@ -38,10 +38,10 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
                      double* v42, double* v32, double* v31, double* v26, double* v33, double* v41,
                      const char* designation, const char* description);
 
-// The section needs a housing circle V51 of some size and a corner circle V50 not below the square V28, a
-// pedestal V29 narrower than what it stands on (the square V28, or the round housing V51) and its
-// top V49 above where its sides meet the section. The end views and
-// the model refuse otherwise.
+// The section needs a housing circle V51 of some size, reaching the corner circle V50 where that
+// circle lies within the square V28 (the section is then the circle V51 alone), a pedestal V29
+// narrower than what it stands on (the square V28, or the round housing V51) and its top V49 above
+// where its sides meet the section. The end views and the model refuse otherwise.
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
 // The housing circle V51 (also the front end's) must have a size.
 void RequireHousingCircle(const char* routine, double v28, double v51);
@@ -55,6 +55,9 @@ bool RoundHousing(double v28, double v50, double v51);
 // A corner circle V50 reaching to the square's diagonal or past it cuts nothing: the square V28
 // keeps its corners, and the corner cut's edges and arcs are not drawn.
 bool CornerUncut(double v28, double v50);
+// A corner circle (V50 in the model, V35 in the views) below the square V28 lies wholly within it:
+// the flange is the disc of that circle, with no square sides.
+bool FlangeDisc(double v28, double corner);
 // A pedestal V29 at least as wide as the housing circle V51 where it bulges above the square V28
 // (sqrt(V51^2 - V28^2)) stands on the square's top: its sides meet the square's side V28/2, not
 // the circle.

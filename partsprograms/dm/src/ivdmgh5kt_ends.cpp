@@ -55,8 +55,12 @@ bool SquareHousing(double v28, double v51) { return v51 <= v28; }
 
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51) {
     RequireHousingCircle(routine, v28, v51);
-    if (!(v50 >= v28))
-        Refuse(routine, "the corner circle V50 = " + Num(v50) + " is below the square V28 = " + Num(v28));
+    // A corner circle within the square leaves of the square and that circle the circle alone: the
+    // housing circle holds it where it is as wide or wider (a round housing).
+    if (FlangeDisc(v28, v50) && !(v51 >= v50))
+        Refuse(routine, "the housing circle V51 = " + Num(v51) + " must not be below the corner circle V50 = " +
+                            Num(v50) + " that lies within the square V28 = " + Num(v28) +
+                            " (the section is then the housing circle alone)");
     if (RoundHousing(v28, v50, v51)) {
         if (!(v29 < v51))
             Refuse(routine, "the pedestal V29 = " + Num(v29) +
@@ -76,6 +80,8 @@ bool StemHoldsBody(double v14, double v30) { return v14 >= v30; }
 bool RoundHousing(double v28, double v50, double v51) { return v51 >= std::fmin(v50, std::sqrt(2.0) * v28); }
 
 bool CornerUncut(double v28, double v50) { return v50 * v50 >= 2 * v28 * v28; }
+
+bool FlangeDisc(double v28, double corner) { return corner < v28; }
 
 bool PedestalOnSquare(double v28, double v29, double v51) { return v29 * v29 >= v51 * v51 - v28 * v28; }
 
