@@ -80,10 +80,6 @@ bool StemHoldsBody(double v14, double v30);
 // The stem's top, V12 above the top body's axis, lies above the height where the stem's sides V14
 // enter the top body's circle V30 (at or above the body's top the stem stands out of it).
 void CheckStemTop(const char* routine, double v12, double v14, double v30);
-// The flange's corner circle V35 of the 2D views cuts the square V28's corners: it must not lie
-// below the square; reaching the diagonal or past it, it cuts nothing (CornerUncut) and the
-// flange keeps its corners.
-void CheckFlangeCorner(const char* routine, double v28, double v35);
 // The flange's holes V32 (0: none) on the pitch circle V42, apart from each other, and inside the
 // flange (the square V28 with the corners the circle V50 cuts) or across its edge, notching it.
 void CheckFlangeHoles(const char* routine, double v28, double v32, double v42, double v50);

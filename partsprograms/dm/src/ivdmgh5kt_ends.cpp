@@ -116,11 +116,6 @@ void CheckStemTop(const char* routine, double v12, double v14, double v30) {
                             Num(-leave) + " (where the stem V14 = " + Num(v14) + " enters the top body)");
 }
 
-void CheckFlangeCorner(const char* routine, double v28, double v35) {
-    if (!(v35 >= v28))
-        Refuse(routine, "the flange's corner circle V35 = " + Num(v35) + " is below the square V28 = " + Num(v28));
-}
-
 namespace {
 
 int32_t constr = kConstruction;
@@ -168,7 +163,6 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     CheckSection(routine, e.v28, e.v29, e.v49, e.v50, e.v51);
     CheckStemFoot(routine, e.v11, e.v14, e.v30, e.v49);
     CheckStemTop(routine, e.v12, e.v14, e.v30);
-    if (flange) CheckFlangeCorner(routine, e.v28, flange->v35);
     setDefaults(font, width);
     double ox = 0, oy = 0, oz = 0;
     CARPNT(&o, &ox, &oy, &oz);
@@ -288,8 +282,12 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
         // A flange corner circle that cuts nothing leaves the flange its corner P5; in front of a
         // round housing the flange's edges run whole, from the axes on.
         const bool flangeUncut = CornerUncut(e.v28, flange->v35);
-        const int32_t x9 = flangeUncut ? p5 : crossing(c35, s1), x10 = flangeUncut ? p5 : crossing(c35, s2),
-                      p24 = below(x10), p25 = flangeUncut ? p24 : below(x9);
+        // A corner circle within the square leaves the flange that circle's disc: its edge is the
+        // whole circle, in front of the housing.
+        const bool disc = FlangeDisc(e.v28, flange->v35);
+        const int32_t x9 = flangeUncut || disc ? p5 : crossing(c35, s1),
+                      x10 = flangeUncut || disc ? p5 : crossing(c35, s2), p24 = below(x10),
+                      p25 = flangeUncut ? p24 : below(x9);
         const int32_t low = round ? at(o, 0, -q) : p12;
         // The corner circle V35 of the view may differ from the model's V50: holes that miss the
         // view's flange are not drawn.
@@ -312,7 +310,7 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
             for (const FlangePiece& piece : upper.edges) inner.push_back(drawn(o, piece, 1));
             for (const FlangePiece& piece : lower.edges) inner.push_back(drawn(o, piece, -1));
             for (const FlangePiece& piece : upper.hole) holeArcs.push_back(drawn(o, piece, 1));
-        } else {
+        } else if (!disc) {
             // Beside a pedestal across the corner arcs the flange's edge starts at the pedestal's side:
             // on its top edge, or on its corner arc where the pedestal reaches past the top edge.
             int32_t topStart = round ? p4 : top1, arcStart = x9;
@@ -353,6 +351,7 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
             mirror(h1, n);
             mirror(h2, n);
         }
+        if (FlangeDisc(e.v28, flange->v35) && !notched) circleAbout(flange->v35 / 2, zPlus);
         circleAbout(r30, zb);
         if (flange->v31 != 0) circleAbout(flange->v31 / 2, zb);
         if (flange->v41 != 0) circleAbout(flange->v41 / 2, zPlus);

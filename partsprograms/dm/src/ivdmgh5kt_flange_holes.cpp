@@ -152,12 +152,18 @@ FlangeNotch NotchedFlangeQuarter(double v28, double corner, double v42, double v
     const double h = std::sqrt((v42 / 2) * (v42 / 2) / 2), radius = v32 / 2, xa = f.xa();
     const Planar c{h, h};
     FlangeNotch n;
-    // A start past the corner circle's cut (beside a pedestal across the corner arcs) lies on the arc.
-    const bool onArc = f.r != 0 && xs > xa;
-    if (!onArc) clipLine({xs, f.q}, {xa, f.q}, c, radius, n.edges);
-    const double to = onArc ? std::atan2(std::sqrt(std::max(0.0, f.r * f.r - xs * xs)), xs) : std::atan2(f.q, xa);
-    if (f.r != 0) clipArc(f.r, std::atan2(xa, f.q), to, c, radius, n.edges);
-    clipLine({f.q, xa}, {f.q, ys}, c, radius, n.edges);
+    // A disc's edge is its quarter arc, whatever stands beside it.
+    if (FlangeDisc(v28, corner)) {
+        clipArc(f.r, 0, std::numbers::pi / 2, c, radius, n.edges);
+    } else {
+        // A start past the corner circle's cut (beside a pedestal across the corner arcs) lies on the
+        // arc.
+        const bool onArc = f.r != 0 && xs > xa;
+        if (!onArc) clipLine({xs, f.q}, {xa, f.q}, c, radius, n.edges);
+        const double to = onArc ? std::atan2(std::sqrt(std::max(0.0, f.r * f.r - xs * xs)), xs) : std::atan2(f.q, xa);
+        if (f.r != 0) clipArc(f.r, std::atan2(xa, f.q), to, c, radius, n.edges);
+        clipLine({f.q, xa}, {f.q, ys}, c, radius, n.edges);
+    }
     std::vector<double> a = holeCrossings(f, c, radius);
     if (a.empty()) return n;
     a.push_back(a.front() + 2 * std::numbers::pi);
