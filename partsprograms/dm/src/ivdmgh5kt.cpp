@@ -52,7 +52,7 @@ Derived derive(const char* routine, double v24, double v27, double v28, double v
     const bool disc = FlangeDisc(v28, v35);
     return {v24 * std::tan(v27 * kDegToRad),
             c,
-            square ? 0 : halfChord(v51),
+            square || RoundHousing(v28, v50, v51) ? 0 : halfChord(v51),
             disc ? 0 : halfChord(v35),
             RoundHousing(v28, v50, v51),
             !disc && !CornerUncut(v28, v35),

@@ -135,6 +135,18 @@ const parttest::Table kTable(
          .at = kBelow,
          .ownInfo = 1,
          .extents = kView45},
+        // A round housing narrower than the square (circle 75, corner circle 70): the side and plan
+        // views have no square edges, and no chord of the housing circle along the square's sides.
+        {.values = "IVDMGH5KT",
+         .label = "narrowround",
+         .changes = "V(50) = 70\nV(51) = 75\nV(29) = 30",
+         .code = 21,
+         .at = parttest::Point{0, -37.5}},
+        {.values = "IVDMGH5KT",
+         .label = "narrowround",
+         .changes = "V(50) = 70\nV(51) = 75\nV(29) = 30",
+         .code = 31,
+         .at = parttest::Point{0, -37.5}},
         {.values = "IVDMGH5KT",
          .label = "cornerpasthousing",
          .changes = "V(50) = 95\nV(51) = 90",
