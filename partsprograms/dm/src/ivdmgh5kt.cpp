@@ -28,34 +28,38 @@ struct XY {
 // The sizes the side, top and bottom views derive: the flange's taper t, the leg c of the
 // square's corner cut by the circle V50, the half chords s51 and s35 that the square's sides cut
 // from the circles V51 and V35; a round housing (no square edges along it) and a flange whose
-// corners the circle V35 cuts.
+// corners the circle V35 cuts, or the disc of that circle where it lies within the square (its
+// edge at V35/2, no corner edges).
 struct Derived {
     double t, c, s51, s35;
     bool round, flangeCut;
-    double q;     // the square's half side V28/2
-    bool square;  // the housing circle lies within the square: no bulge beyond its sides
+    double q;          // the square's half side V28/2
+    bool square;       // the housing circle lies within the square: no bulge beyond its sides
+    double flangeTop;  // the flange's edge seen from the side: the square's V28/2 or the disc's V35/2
+    bool flangeDisc;   // the flange is the disc V35: its front face's edge runs across it whole
 };
 
 Derived derive(const char* routine, double v24, double v27, double v28, double v50, double v51, double v35) {
     RequireHousingCircle(routine, v28, v51);
-    if (!(v35 >= v28))
-        Refuse(routine, "the flange's corner circle V35 = " + Num(v35) + " is below the square V28 = " + Num(v28));
     RequireAngleBetween(routine, "taper angle V27", v27, -90, 90);
     const double d = std::sqrt(2 * (v28 / 2) * (v28 / 2));
     auto halfChord = [v28](double dia) {
         const double h = (dia - v28) / 2;
         return 0.5 * std::sqrt(8 * h * (dia / 2 - h / 2));
     };
-    const double c = CornerUncut(v28, v50) ? 0 : std::sqrt(2 * (d - v50 / 2) * (d - v50 / 2));
+    const double c = CornerUncut(v28, v50) || FlangeDisc(v28, v50) ? 0 : std::sqrt(2 * (d - v50 / 2) * (d - v50 / 2));
     const bool square = !RoundHousing(v28, v50, v51) && SquareHousing(v28, v51);
+    const bool disc = FlangeDisc(v28, v35);
     return {v24 * std::tan(v27 * kDegToRad),
             c,
-            square ? 0 : halfChord(v51),
-            halfChord(v35),
+            square || RoundHousing(v28, v50, v51) ? 0 : halfChord(v51),
+            disc ? 0 : halfChord(v35),
             RoundHousing(v28, v50, v51),
-            !CornerUncut(v28, v35),
+            !disc && !CornerUncut(v28, v35),
             v28 / 2,
-            square};
+            square,
+            disc ? v35 / 2 : v28 / 2,
+            disc};
 }
 
 // Points at the offsets from the origin, numbered as the table that `first` starts (index = number).
@@ -96,11 +100,13 @@ void centre(int32_t a, int32_t b, int32_t font, int32_t width) {
 // Which of the side view's square and flange edges a size has: a square whose corners are not
 // cut (`cut` false) has no corner edges P36-P37 and P45-P46, a round housing no square edges
 // P34 to P39 along it, and a flange whose corners the circle V35 does not cut no edges P42-P44
-// where that circle meets its sides, nor the corner edge P45-P46.
+// where that circle meets its sides, nor the corner edge P45-P46; a disc flange has its top P41-P42
+// and its front face's edge P42-P43 down to the axis.
 bool hasEdge(int a, const Derived& d) {
     const bool cut = d.c > 0;
     if (a >= 34 && a <= 39) return !d.round && (cut || a != 36) && !(d.square && a == 38);
-    if (a == 42 || a == 43) return d.flangeCut;
+    if (a == 42) return d.flangeCut || d.flangeDisc;
+    if (a == 43) return d.flangeCut;
     if (a == 45) return cut && d.flangeCut;
     return true;
 }
@@ -148,9 +154,9 @@ std::vector<XY> frontPoints(const Values& v, const Derived& d) {
             {0, d.s51},
             {x20, d.s51},
             {x23, 0},
-            {x21, q},
-            {x24, q},
-            {x24, d.s35},
+            {x21, d.flangeTop},
+            {x24, d.flangeTop},
+            {x24, d.flangeDisc ? 0 : d.s35},
             {x21, d.s35},
             {x24, q - d.c},
             {x21, q - d.c}};
@@ -279,7 +285,6 @@ bool shaftlessMotorDispatch(MotorRequest& r) {
     if (r.view == 1) CheckStem(routine, r.V(11), r.V(12), r.V(14), r.V(49));
     CheckStemFoot(routine, r.V(11), r.V(14), r.V(30), r.V(49));
     CheckStemTop(routine, r.V(12), r.V(14), r.V(30));
-    CheckFlangeCorner(routine, r.V(28), r.V(35));
     CheckFlangeHoles(routine, r.V(28), r.V(32), r.V(42), r.V(50));
     switch (r.view) {
     case 1: {

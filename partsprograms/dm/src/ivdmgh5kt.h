@@ -38,10 +38,10 @@ void IVDMGH5KT_VIEW5(int32_t* width, int32_t* font, int32_t* origin, double* v50
                      double* v42, double* v32, double* v31, double* v26, double* v33, double* v41,
                      const char* designation, const char* description);
 
-// The section needs a housing circle V51 of some size and a corner circle V50 not below the square V28, a
-// pedestal V29 narrower than what it stands on (the square V28, or the round housing V51) and its
-// top V49 above where its sides meet the section. The end views and
-// the model refuse otherwise.
+// The section needs a housing circle V51 of some size, reaching the corner circle V50 where that
+// circle lies within the square V28 (the section is then the circle V51 alone), a pedestal V29
+// narrower than what it stands on (the square V28, or the round housing V51) and its top V49 above
+// where its sides meet the section. The end views and the model refuse otherwise.
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51);
 // The housing circle V51 (also the front end's) must have a size.
 void RequireHousingCircle(const char* routine, double v28, double v51);
@@ -55,6 +55,9 @@ bool RoundHousing(double v28, double v50, double v51);
 // A corner circle V50 reaching to the square's diagonal or past it cuts nothing: the square V28
 // keeps its corners, and the corner cut's edges and arcs are not drawn.
 bool CornerUncut(double v28, double v50);
+// A corner circle (V50 in the model, V35 in the views) below the square V28 lies wholly within it:
+// the flange is the disc of that circle, with no square sides.
+bool FlangeDisc(double v28, double corner);
 // A pedestal V29 at least as wide as the housing circle V51 where it bulges above the square V28
 // (sqrt(V51^2 - V28^2)) stands on the square's top: its sides meet the square's side V28/2, not
 // the circle.
@@ -77,10 +80,6 @@ bool StemHoldsBody(double v14, double v30);
 // The stem's top, V12 above the top body's axis, lies above the height where the stem's sides V14
 // enter the top body's circle V30 (at or above the body's top the stem stands out of it).
 void CheckStemTop(const char* routine, double v12, double v14, double v30);
-// The flange's corner circle V35 of the 2D views cuts the square V28's corners: it must not lie
-// below the square; reaching the diagonal or past it, it cuts nothing (CornerUncut) and the
-// flange keeps its corners.
-void CheckFlangeCorner(const char* routine, double v28, double v35);
 // The flange's holes V32 (0: none) on the pitch circle V42, apart from each other, and inside the
 // flange (the square V28 with the corners the circle V50 cuts) or across its edge, notching it.
 void CheckFlangeHoles(const char* routine, double v28, double v32, double v42, double v50);

@@ -55,8 +55,12 @@ bool SquareHousing(double v28, double v51) { return v51 <= v28; }
 
 void CheckSection(const char* routine, double v28, double v29, double v49, double v50, double v51) {
     RequireHousingCircle(routine, v28, v51);
-    if (!(v50 >= v28))
-        Refuse(routine, "the corner circle V50 = " + Num(v50) + " is below the square V28 = " + Num(v28));
+    // A corner circle within the square leaves of the square and that circle the circle alone: the
+    // housing circle holds it where it is as wide or wider (a round housing).
+    if (FlangeDisc(v28, v50) && !(v51 >= v50))
+        Refuse(routine, "the housing circle V51 = " + Num(v51) + " must not be below the corner circle V50 = " +
+                            Num(v50) + " that lies within the square V28 = " + Num(v28) +
+                            " (the section is then the housing circle alone)");
     if (RoundHousing(v28, v50, v51)) {
         if (!(v29 < v51))
             Refuse(routine, "the pedestal V29 = " + Num(v29) +
@@ -76,6 +80,8 @@ bool StemHoldsBody(double v14, double v30) { return v14 >= v30; }
 bool RoundHousing(double v28, double v50, double v51) { return v51 >= std::fmin(v50, std::sqrt(2.0) * v28); }
 
 bool CornerUncut(double v28, double v50) { return v50 * v50 >= 2 * v28 * v28; }
+
+bool FlangeDisc(double v28, double corner) { return corner < v28; }
 
 bool PedestalOnSquare(double v28, double v29, double v51) { return v29 * v29 >= v51 * v51 - v28 * v28; }
 
@@ -108,11 +114,6 @@ void CheckStemTop(const char* routine, double v12, double v14, double v30) {
     if (!(v12 > -leave))
         Refuse(routine, "the stem's top V12 = " + Num(v12) + " above the top body's axis must lie above " +
                             Num(-leave) + " (where the stem V14 = " + Num(v14) + " enters the top body)");
-}
-
-void CheckFlangeCorner(const char* routine, double v28, double v35) {
-    if (!(v35 >= v28))
-        Refuse(routine, "the flange's corner circle V35 = " + Num(v35) + " is below the square V28 = " + Num(v28));
 }
 
 namespace {
@@ -162,7 +163,6 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
     CheckSection(routine, e.v28, e.v29, e.v49, e.v50, e.v51);
     CheckStemFoot(routine, e.v11, e.v14, e.v30, e.v49);
     CheckStemTop(routine, e.v12, e.v14, e.v30);
-    if (flange) CheckFlangeCorner(routine, e.v28, flange->v35);
     setDefaults(font, width);
     double ox = 0, oy = 0, oz = 0;
     CARPNT(&o, &ox, &oy, &oz);
@@ -282,8 +282,12 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
         // A flange corner circle that cuts nothing leaves the flange its corner P5; in front of a
         // round housing the flange's edges run whole, from the axes on.
         const bool flangeUncut = CornerUncut(e.v28, flange->v35);
-        const int32_t x9 = flangeUncut ? p5 : crossing(c35, s1), x10 = flangeUncut ? p5 : crossing(c35, s2),
-                      p24 = below(x10), p25 = flangeUncut ? p24 : below(x9);
+        // A corner circle within the square leaves the flange that circle's disc: its edge is the
+        // whole circle, in front of the housing.
+        const bool disc = FlangeDisc(e.v28, flange->v35);
+        const int32_t x9 = flangeUncut || disc ? p5 : crossing(c35, s1),
+                      x10 = flangeUncut || disc ? p5 : crossing(c35, s2), p24 = below(x10),
+                      p25 = flangeUncut ? p24 : below(x9);
         const int32_t low = round ? at(o, 0, -q) : p12;
         // The corner circle V35 of the view may differ from the model's V50: holes that miss the
         // view's flange are not drawn.
@@ -306,7 +310,7 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
             for (const FlangePiece& piece : upper.edges) inner.push_back(drawn(o, piece, 1));
             for (const FlangePiece& piece : lower.edges) inner.push_back(drawn(o, piece, -1));
             for (const FlangePiece& piece : upper.hole) holeArcs.push_back(drawn(o, piece, 1));
-        } else {
+        } else if (!disc) {
             // Beside a pedestal across the corner arcs the flange's edge starts at the pedestal's side:
             // on its top edge, or on its corner arc where the pedestal reaches past the top edge.
             int32_t topStart = round ? p4 : top1, arcStart = x9;
@@ -347,6 +351,7 @@ void endView(int32_t width, int32_t font, int32_t o, const EndValues& e, const F
             mirror(h1, n);
             mirror(h2, n);
         }
+        if (FlangeDisc(e.v28, flange->v35) && !notched) circleAbout(flange->v35 / 2, zPlus);
         circleAbout(r30, zb);
         if (flange->v31 != 0) circleAbout(flange->v31 / 2, zb);
         if (flange->v41 != 0) circleAbout(flange->v41 / 2, zPlus);

@@ -126,26 +126,44 @@ std::vector<double> holeCrossings(const Quarter& f, Planar c, double radius) {
     return angles;
 }
 
-double cornerRadius(double v28, double corner) { return CornerUncut(v28, corner) ? 0 : corner / 2; }
+// The quarter of the flange, the square V28 whose corners the circle `corner` cuts; a circle within
+// the square leaves the disc, a quarter whose sides meet the circle on the axes.
+Quarter quarterOf(double v28, double corner) {
+    if (FlangeDisc(v28, corner)) return {corner / 2, corner / 2};
+    return {v28 / 2, CornerUncut(v28, corner) ? 0 : corner / 2};
+}
+
+// The flange in words, for the messages.
+std::string flangeNamed(double v28, double v50) {
+    if (FlangeDisc(v28, v50))
+        return "the disc of the corner circle V50 = " + Num(v50) + " within the square V28 = " + Num(v28);
+    return "the square V28 = " + Num(v28) + " with the corners the circle V50 = " + Num(v50) + " cuts";
+}
 
 }  // namespace
 
 build3d::HoleIn FlangeHoleMeets(double v28, double corner, double v42, double v32) {
     const double h = std::sqrt((v42 / 2) * (v42 / 2) / 2);
-    return holeMeets({v28 / 2, cornerRadius(v28, corner)}, {h, h}, v32 / 2);
+    return holeMeets(quarterOf(v28, corner), {h, h}, v32 / 2);
 }
 
 FlangeNotch NotchedFlangeQuarter(double v28, double corner, double v42, double v32, double xs, double ys) {
-    const Quarter f{v28 / 2, cornerRadius(v28, corner)};
+    const Quarter f = quarterOf(v28, corner);
     const double h = std::sqrt((v42 / 2) * (v42 / 2) / 2), radius = v32 / 2, xa = f.xa();
     const Planar c{h, h};
     FlangeNotch n;
-    // A start past the corner circle's cut (beside a pedestal across the corner arcs) lies on the arc.
-    const bool onArc = f.r != 0 && xs > xa;
-    if (!onArc) clipLine({xs, f.q}, {xa, f.q}, c, radius, n.edges);
-    const double to = onArc ? std::atan2(std::sqrt(std::max(0.0, f.r * f.r - xs * xs)), xs) : std::atan2(f.q, xa);
-    if (f.r != 0) clipArc(f.r, std::atan2(xa, f.q), to, c, radius, n.edges);
-    clipLine({f.q, xa}, {f.q, ys}, c, radius, n.edges);
+    // A disc's edge is its quarter arc, whatever stands beside it.
+    if (FlangeDisc(v28, corner)) {
+        clipArc(f.r, 0, std::numbers::pi / 2, c, radius, n.edges);
+    } else {
+        // A start past the corner circle's cut (beside a pedestal across the corner arcs) lies on the
+        // arc.
+        const bool onArc = f.r != 0 && xs > xa;
+        if (!onArc) clipLine({xs, f.q}, {xa, f.q}, c, radius, n.edges);
+        const double to = onArc ? std::atan2(std::sqrt(std::max(0.0, f.r * f.r - xs * xs)), xs) : std::atan2(f.q, xa);
+        if (f.r != 0) clipArc(f.r, std::atan2(xa, f.q), to, c, radius, n.edges);
+        clipLine({f.q, xa}, {f.q, ys}, c, radius, n.edges);
+    }
     std::vector<double> a = holeCrossings(f, c, radius);
     if (a.empty()) return n;
     a.push_back(a.front() + 2 * std::numbers::pi);
@@ -170,16 +188,13 @@ void CheckFlangeHoles(const char* routine, double v28, double v32, double v42, d
         Refuse(routine, holes + " must lie apart from each other: V42/sqrt(2) = " + Num(2 * h) + " must be above V32");
     switch (FlangeHoleMeets(v28, v50, v42, v32)) {
     case HoleIn::Touching:
-        Refuse(routine, holes + " touch the edge of the flange, the square V28 = " + Num(v28) +
-                            " with the corners the circle V50 = " + Num(v50) +
-                            " cuts: they must lie inside it or cross its edge");
+        Refuse(routine, holes + " touch the edge of the flange, " + flangeNamed(v28, v50) +
+                            ": they must lie inside it or cross its edge");
     case HoleIn::Across: {
         // A hole that crosses the edge more than twice cuts the flange's corner off: a loose piece.
-        const Quarter f{v28 / 2, cornerRadius(v28, v50)};
-        if (holeCrossings(f, {h, h}, v32 / 2).size() > 2)
-            Refuse(routine, holes + " cut the corners off the flange, the square V28 = " + Num(v28) +
-                                " with the corners the circle V50 = " + Num(v50) +
-                                " cuts: they must cross its edge once, or hold the corner whole");
+        if (holeCrossings(quarterOf(v28, v50), {h, h}, v32 / 2).size() > 2)
+            Refuse(routine, holes + " cut the corners off the flange, " + flangeNamed(v28, v50) +
+                                ": they must cross its edge once, or hold the corner whole");
         break;
     }
     default: break;

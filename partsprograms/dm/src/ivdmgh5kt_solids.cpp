@@ -84,6 +84,8 @@ constexpr double kBeyond = 1.0;
 bool holesOfFace(double v28, double v50, double v42, double v32) {
     if (FlangeHoleMeets(v28, v50, v42, v32) != b3::HoleIn::Inside) return false;
     if (CornerUncut(v28, v50)) return true;
+    // A disc's holes are bored.
+    if (FlangeDisc(v28, v50)) return false;
     const double chord = (v28 / 2 + std::sqrt(v50 * v50 - v28 * v28) / 2) / std::sqrt(2.0);
     return v42 / 2 + v32 / 2 < chord;
 }
@@ -127,12 +129,16 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     // round housing's circle meets neither the square's sides nor (for the flange) needs more than
     // the corner circle's crossings.
     const bool round = RoundHousing(*v28, *v50, *v51), uncut = CornerUncut(*v28, *v50);
+    // A corner circle within the square meets neither of its sides: the flange is that circle's disc,
+    // in front of a round housing.
+    const bool disc = FlangeDisc(*v28, *v50);
     // A housing circle within the square bulges nowhere: the square's sides run from the axes.
     const bool square = !round && SquareHousing(*v28, *v51);
     const int32_t x1 = round    ? 0
                        : square ? P(0, q, 0)
                                 : b3::crossing(c51, k1),
-                  x2 = uncut ? corner : b3::crossing(c50, k1), x3 = uncut ? corner : b3::crossing(c50, k2),
+                  x2 = uncut || disc ? corner : b3::crossing(c50, k1),
+                  x3 = uncut || disc ? corner : b3::crossing(c50, k2),
                   x4 = round    ? 0
                        : square ? P(0, 0, q)
                                 : b3::crossing(c51, k2);
@@ -163,11 +169,12 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     // Holes that miss the flange are left out, named: the flange stands whole.
     const bool holesMiss = *v32 != 0 && FlangeHoleMeets(*v28, *v50, *v42, *v32) == b3::HoleIn::Clear;
     if (holesMiss)
-        b3::optionalPiece("the flange's holes",
-                          "the holes V32 = " + Num(*v32) + " on the pitch circle V42 = " + Num(*v42) +
-                              " lie outside the flange, the square V28 = " + Num(*v28) +
-                              " with the corners the circle V50 = " + Num(*v50) + " cuts",
-                          [] { return 0; });
+        b3::optionalPiece(
+            "the flange's holes",
+            "the holes V32 = " + Num(*v32) + " on the pitch circle V42 = " + Num(*v42) + " lie outside the flange, " +
+                (disc ? "the disc of the corner circle V50 = " + Num(*v50)
+                      : "the square V28 = " + Num(*v28) + " with the corners the circle V50 = " + Num(*v50) + " cuts"),
+            [] { return 0; });
     const bool bored = *v32 != 0 && !holesMiss && !holesOfFace(*v28, *v50, *v42, *v32);
     const int32_t pl2 = b3::placement(p0, {bored ? xb - kBeyond : xb, h, h}, {1, 0, 0}, {0, 1, 0});
     std::vector<int32_t> holes;
@@ -231,9 +238,13 @@ int32_t IVDMGH5KT_SOLID1(int32_t* origin, double* v11, double* v12, double* v13,
     b3::fillet(front[3], front[4], *v26 / 2);
     b3::closeGroup();
     int32_t g4 = b3::openGroup();
-    for (auto [a, b] : {std::pair{x3, p9}, {p10, p28}, {p29, p17}, {p18, x2}}) b3::line(a, b);
-    if (!uncut)
-        for (auto [a, b] : {std::pair{x2, x3}, {p9, p10}, {p28, p29}, {p17, p18}}) arc(r50, a, b, pl1);
+    if (disc) {
+        b3::circle(r50, pl1, 0);
+    } else {
+        for (auto [a, b] : {std::pair{x3, p9}, {p10, p28}, {p29, p17}, {p18, x2}}) b3::line(a, b);
+        if (!uncut)
+            for (auto [a, b] : {std::pair{x2, x3}, {p9, p10}, {p28, p29}, {p17, p18}}) arc(r50, a, b, pl1);
+    }
     b3::closeGroup();
     double dx = xb, zero = 0;
     SHIFT_DISPLACEMENT_ENT(&g4, &dx, &zero, &zero);

@@ -38,6 +38,11 @@ const std::string kB = "solid_surface_gray";
 const std::vector<Box> kBoxes{{0, -65, -65, 200, 70, 65}, {200, -65, -65, 245, 65, 65}, {210, -50, -50, 222, 50, 50},
                               {60, 70, -35, 140, 72, 35}, {85, 72, -15, 115, 125, 15},  {100, 90, -20, 205, 130, 20}};
 
+// A corner circle V50 = 90 within the square: the flange its disc.
+const std::vector<Box> kDiscBoxes{{0, -65, -65, 200, 70, 65},   {200, -65, -65, 245, 65, 65},
+                                  {210, -45, -45, 222, 45, 45}, {60, 70, -35, 140, 72, 35},
+                                  {85, 72, -15, 115, 125, 15},  {100, 90, -20, 205, 130, 20}};
+
 const std::string kThirty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234";
 
 const parttest::Table kTable(
@@ -72,14 +77,86 @@ const parttest::Table kTable(
          .code = 51,
          .at = kBelow,
          .ownInfo = 1},
-        // Values whose crossings do not exist: a corner circle inside the square, a stem wider than the
-        // top body; a housing circle inside the square would take a square root of a negative chord.
+        // A corner circle within the square (refused once) leaves the flange its disc, 90 across, in
+        // front of the round housing 130: the holes 60 out on the diagonals miss it and are named left
+        // out; on the pitch circle 60 they are bored through it, on 88 they notch its edge. The 2D
+        // views draw the flange with V35 and the round section. A housing circle below such a corner
+        // circle would leave the section that circle alone, which no code draws: refused in every code.
         {.values = "IVDMGH5KT",
          .label = "smallcorner",
          .changes = "V(50) = 90  # below the square",
          .code = 11,
+         .note = "left out the flange's holes (the holes V32 = 8 on the pitch circle V42 = 120 lie outside the "
+                 "flange, the disc of the corner circle V50 = 90)",
+         .at = kBom,
+         .solids = 6,
+         .boxes = kDiscBoxes},
+        {.values = "IVDMGH5KT",
+         .label = "discholes",
+         .changes = "V(50) = 90\nV(42) = 60",
+         .code = 13,
+         .at = kBom,
+         .solids = 6,
+         .boxes = kDiscBoxes},
+        {.values = "IVDMGH5KT",
+         .label = "discnotched",
+         .changes = "V(50) = 90\nV(42) = 88",
+         .code = 11,
+         .at = kBom,
+         .solids = 6,
+         .boxes = kDiscBoxes},
+        {.values = "IVDMGH5KT", .label = "smallcorner", .changes = "V(50) = 90", .code = 21, .at = kBelow},
+        {.values = "IVDMGH5KT", .label = "smallcorner", .changes = "V(50) = 90", .code = 41, .at = kBelow},
+        {.values = "IVDMGH5KT",
+         .label = "smallcorner",
+         .changes = "V(50) = 90",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1},
+        // The 2D views' corner circle V35 within the square (refused once) draws the flange as its
+        // disc: seen from the side its top at 45 and its front face's edge across it, seen end on the
+        // circle, the holes on the pitch circle 88 notching it.
+        {.values = "IVDMGH5KT",
+         .label = "discview",
+         .changes = "V(35) = 90",
+         .code = 21,
+         .at = kBelow,
+         .extents = kView2},
+        {.values = "IVDMGH5KT",
+         .label = "discview",
+         .changes = "V(35) = 90",
+         .code = 61,
+         .at = kBelow,
+         .extents = kView36},
+        {.values = "IVDMGH5KT",
+         .label = "discview",
+         .changes = "V(35) = 90\nV(42) = 88",
+         .code = 51,
+         .at = kBelow,
+         .ownInfo = 1,
+         .extents = kView45},
+        // A round housing narrower than the square (circle 75, corner circle 70): the side and plan
+        // views have no square edges, and no chord of the housing circle along the square's sides.
+        {.values = "IVDMGH5KT",
+         .label = "narrowround",
+         .changes = "V(50) = 70\nV(51) = 75\nV(29) = 30",
+         .code = 21,
+         .at = parttest::Point{0, -37.5}},
+        {.values = "IVDMGH5KT",
+         .label = "narrowround",
+         .changes = "V(50) = 70\nV(51) = 75\nV(29) = 30",
+         .code = 31,
+         .at = parttest::Point{0, -37.5}},
+        {.values = "IVDMGH5KT",
+         .label = "cornerpasthousing",
+         .changes = "V(50) = 95\nV(51) = 90",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVDMGH5KT: IVDMGH5KT_VIEW1: the corner circle V50 = 90 is below the square V28 = 100"},
+         .fault =
+             "IVDMGH5KT: IVDMGH5KT_VIEW4: the housing circle V51 = 90 must not be below the corner circle V50 = 95 "
+             "that lies within the square V28 = 100 (the section is then the housing circle alone)"},
+        // Values whose crossings do not exist: a stem wider than the top body; a housing circle inside
+        // the square would take a square root of a negative chord.
         // A stem as wide as the top body or wider (refused once) holds the body within its sides: they
         // run whole from the plate to the stem's top, over which the body's arc shows.
         {.values = "IVDMGH5KT",
