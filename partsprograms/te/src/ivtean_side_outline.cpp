@@ -130,6 +130,15 @@ WaistEnds waistEnds(const Values& V, const HousingModel& k) {
         e.upperOnChamfer = true;
         e.upperFits = std::isfinite(s);
         if (e.upperFits) e.upper = along(e.upperCorner, e.upper, s);
+        // A corner out past the chamfer: the waist's face runs up to the chamfer and ends there,
+        // the chamfer going on from it to the top (no upper line is left).
+        const double f = chamferCrossing(e.lowerCorner, e.upperCorner, top, corner);
+        if (!e.upperFits && !standsOut && e.lowerCorner.y < e.upperCorner.y && std::isfinite(f)) {
+            e.upperCorner = along(e.lowerCorner, e.upperCorner, f);
+            e.upperCorner.round = false;
+            e.upper = e.upperCorner;
+            e.upperFits = e.upperFaceOnChamfer = true;
+        }
     }
     return e;
 }
@@ -206,7 +215,8 @@ std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
     const WaistEnds e = waistEnds(V, k);
     std::vector<SidePoint> outline{{-V(65), k.baseCorner, false}};
     if (!e.lowerOnChamfer) outline.push_back({k.sideFoot, side, false});
-    outline.insert(outline.end(), {e.lower, e.lowerCorner, e.upperCorner, e.upper});
+    outline.insert(outline.end(), {e.lower, e.lowerCorner, e.upperCorner});
+    if (!e.upperFaceOnChamfer) outline.push_back(e.upper);
     if (!e.upperOnChamfer) outline.push_back({upper, side, false});
     outline.push_back({V(66) - V(65), V(16) / 2, true});
     if (k.lugs) {

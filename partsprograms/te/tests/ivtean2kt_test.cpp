@@ -228,6 +228,17 @@ const parttest::Table kTable(
          .styles = styles(14, 0, 3)},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 21, .at = kBelow},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 41, .at = kBelow},
+        // The upper apex at 130 puts the waist's upper corner (122.9) out past the top chamfer: its
+        // face (V(26)/2 = 120) ends on the chamfer, no upper line left (every code refused it).
+        {.values = kMain,
+         .label = "waistfacetochamfer",
+         .changes = "V(40) = 130",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = styles(14, 0, 3)},
+        {.values = kMain, .label = "waistfacetochamfer", .changes = "V(40) = 130", .code = 13, .at = kBom, .solids = 7},
+        {.values = kMain, .label = "waistfacetochamfer", .changes = "V(40) = 130", .code = 41, .at = kBelow},
         // A waist 5 deep (V(26)/2 = 145 against 150) with level lines (V(41) = 0): the end view's
         // fillets V(49) = 10 at its corners shrink to fit (they ran out past the side faces).
         {.values = kMain,

@@ -181,6 +181,19 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 41},
+        // The upper apex at 130, far past the side faces' end (90): the waist's upper corner (122.9)
+        // lies out past the top chamfer, so its face (V(26)/2 = 120) runs up to the chamfer and ends
+        // there, no upper line left (every code refused it).
+        {.values = kMain,
+         .label = "waistfacetochamfer",
+         .changes = "V(40) = 130",
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
+        {.values = kMain, .label = "waistfacetochamfer", .changes = "V(40) = 130", .code = 13, .at = kBom, .solids = 7},
+        {.values = kMain, .label = "waistfacetochamfer", .changes = "V(40) = 130", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "waistfacetochamfer", .changes = "V(40) = 130", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "waistfacetochamfer", .changes = "V(40) = 130", .code = 51, .at = kBelow},
         // Values the routines refuse.
         {.values = kMain,
          .label = "noholes",
