@@ -44,8 +44,8 @@ struct WaistEnds {
     SidePoint lowerCorner{}, upperCorner{}, lower{}, upper{};
     bool lowerOnChamfer = false, upperOnChamfer = false, lowerFits = true, upperFits = true;
     bool lowerPast = false, upperPast = false;
-    // The upper corner lies out past the top chamfer: the face ends on it (upperCorner = upper).
-    bool upperFaceOnChamfer = false;
+    // A corner lies out past the top (lower) chamfer: the face ends on it (the corner = the end).
+    bool upperFaceOnChamfer = false, lowerFaceOnChamfer = false;
 };
 WaistEnds waistEnds(const Values& V, const HousingModel& k);
 // Whether a row of side holes at height y has its axes on the side faces of housing k.

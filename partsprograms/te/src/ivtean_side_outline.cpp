@@ -122,6 +122,14 @@ WaistEnds waistEnds(const Values& V, const HousingModel& k) {
         e.lowerOnChamfer = true;
         e.lowerFits = std::isfinite(s);
         if (e.lowerFits) e.lower = along(e.lowerCorner, e.lower, s);
+        // A corner out past the chamfer: the waist's face runs down to the chamfer and ends there.
+        const double f = chamferCrossing(e.upperCorner, e.lowerCorner, base, foot);
+        if (!e.lowerFits && !standsOut && e.lowerCorner.y < e.upperCorner.y && std::isfinite(f)) {
+            e.lowerCorner = along(e.upperCorner, e.lowerCorner, f);
+            e.lowerCorner.round = false;
+            e.lower = e.lowerCorner;
+            e.lowerFits = e.lowerFaceOnChamfer = true;
+        }
     }
     if (standsOut && e.upper.y > upper) {
         e.upperPast = true;
@@ -215,7 +223,8 @@ std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
     const WaistEnds e = waistEnds(V, k);
     std::vector<SidePoint> outline{{-V(65), k.baseCorner, false}};
     if (!e.lowerOnChamfer) outline.push_back({k.sideFoot, side, false});
-    outline.insert(outline.end(), {e.lower, e.lowerCorner, e.upperCorner});
+    if (!e.lowerFaceOnChamfer) outline.push_back(e.lower);
+    outline.insert(outline.end(), {e.lowerCorner, e.upperCorner});
     if (!e.upperFaceOnChamfer) outline.push_back(e.upper);
     if (!e.upperOnChamfer) outline.push_back({upper, side, false});
     outline.push_back({V(66) - V(65), V(16) / 2, true});

@@ -308,15 +308,25 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the shoulder's inner rectangle, V(21) = 110 by V(22) = 60, must lie "
                   "inside the shoulder V(20) = 120"},
-        // A waist whose lower corner lies past the lower chamfer, which the views and the detailed
-        // model refuse, is refused by the simplified model too (it built it).
+        // A waist whose lower corner lies past the lower chamfer ends its face on the chamfer; with
+        // its lines sloping at V(41) = 10 the side view's lower lines would reach past the base,
+        // refused in every code (the simplified model too, which built it); level ones draw.
         {.values = kMain,
          .label = "lowwaist",
          .changes = "V(39) = 130",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the waist's lines from its face V(26)/2 = 120 at -122.947 and "
-                  "52.9469 (V(33), V(41)) to the apexes -V(39) = -130"},
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the waist's lower lines from the apex -V(39) = -130 at V(41) = 10 "
+                  "degrees reach -156.449 (V(32), V(34), V(36)): with the waist's face ending on the lower chamfer "
+                  "they must stay within the base -V(65) = -150"},
+        {.values = kMain,
+         .label = "lowwaistlevel",
+         .changes = "V(39) = 130\nV(41) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = styles(14, 0, 3)},
+        {.values = kMain, .label = "lowwaistlevel", .changes = "V(39) = 130\nV(41) = 0", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "notop",
          .changes = "V(16) = 0",
