@@ -148,11 +148,13 @@ bool an2HandOver(const Request& r) {
     if (r.view == 1) {
         int32_t p3 = Origin3d();
         if (r.mode == 1) {
+            checkWaistInHeight("IVTEAN2KT_SOLID11", r.v, an2Housing(r.v, r.v(75) == 6.0));
             if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID11", r.v, r.V(74) != 20.0);
             IVTEAN2KT_VIEW11(&p3, an2Model11Values(r.v));
         } else {
             // The section as the views check it, so that a size gets one answer.
             checkHousingSection("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
+            checkWaistInHeight("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
             if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID13", r.v, r.V(74) != 20.0);
             checkShoulderCornerFillet("IVTEAN2KT_SOLID13", r.v, r.V(74), r.V(75));
             IVTEAN2KT_VIEW13(&p3, an2Model13Values(r.v));
@@ -163,6 +165,7 @@ bool an2HandOver(const Request& r) {
     // The section as the detailed model builds it: with the side lugs for the detail code V(75) = 6.
     const std::string routine = "IVTEAN2KT_VIEW" + std::to_string(r.view);
     checkHousingSection(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
+    checkWaistInHeight(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
     checkBandEnds(routine.c_str(), r.v, r.view);
     checkAnDrawnSizes(routine.c_str(), r.view, r.v);
     checkShoulderCornerFillet(routine.c_str(), r.v, r.V(74), r.V(75));

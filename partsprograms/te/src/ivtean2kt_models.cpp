@@ -482,6 +482,28 @@ void checkFaceWidth(const char* routine, const Values& V) {
                             " in the bottom face");
 }
 
+void checkWaistInHeight(const char* routine, const Values& V, const HousingModel& k) {
+    const WaistEnds e = waistEnds(V, k);
+    // The side view draws the waist's lines from the apexes -V(39) and V(40) at the slope V(41) out
+    // to the housing face and the flange: ending its face on a chamfer, they must stay within the
+    // housing's height, or they stand out past its top or base.
+    const double t = TanDeg(V(41)), rise = std::max({0.0, (V(36) - V(34)) * t, (V(34) - V(32)) * t});
+    if (e.lowerFaceOnChamfer && !(-V(39) - rise >= -V(65)))
+        Refuse(routine, "the waist's lower lines from the apex -V(39) = " + Num(-V(39)) + " at V(41) = " + Num(V(41)) +
+                            " degrees reach " + Num(-V(39) - rise) +
+                            " (V(32), V(34), V(36)): with the waist's face "
+                            "ending on the lower chamfer they must stay within the base -V(65) = " +
+                            Num(-V(65)));
+    if (!e.upperFaceOnChamfer) return;
+    const double reach = V(40) + rise;
+    if (!(reach <= V(66) - V(65)))
+        Refuse(routine, "the waist's upper lines from the apex V(40) = " + Num(V(40)) + " at V(41) = " + Num(V(41)) +
+                            " degrees reach " + Num(reach) +
+                            " (V(32), V(34), V(36)): with the waist's face ending on "
+                            "the top chamfer they must stay within the housing's top V(66) - V(65) = " +
+                            Num(V(66) - V(65)));
+}
+
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k) {
     // The output shaft runs from its end to the housing face, V(37) - V(36) along the axis: of no
     // length its pieces are not built, and the views' mirror lines along it have no direction.

@@ -81,6 +81,7 @@ bool an3HandOver(const Request& r) {
         checkHousingSection(routine.c_str(), r.v, an3Housing(r.v));
         checkHousingSolids(routine.c_str(), r.v, an3Housing(r.v));
         checkChamferHoles(routine.c_str(), r.v, an3Housing(r.v));
+        checkWaistInHeight(routine.c_str(), r.v, an3Housing(r.v));
         checkShoulderHoleCircle(routine.c_str(), r.v);
         checkShaftPieceEnd(routine.c_str(), r.v, !twoRibHub(r.v) && !fourRibHub(r.v));
         checkOutputComponent(routine.c_str(), r.v, r.V(72), 7.0);

@@ -44,6 +44,8 @@ struct WaistEnds {
     SidePoint lowerCorner{}, upperCorner{}, lower{}, upper{};
     bool lowerOnChamfer = false, upperOnChamfer = false, lowerFits = true, upperFits = true;
     bool lowerPast = false, upperPast = false;
+    // A corner lies out past the top (lower) chamfer: the face ends on it (the corner = the end).
+    bool upperFaceOnChamfer = false, lowerFaceOnChamfer = false;
 };
 WaistEnds waistEnds(const Values& V, const HousingModel& k);
 // Whether a row of side holes at height y has its axes on the side faces of housing k.
@@ -97,6 +99,9 @@ HousingModel an3Housing(const Values& V);
 // The housing's section as the detailed model and the 2D views build it: refused, before anything
 // is built or drawn, on the values of checkHousingModel and checkFaceWidth.
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k);
+// Refuses a waist whose face ends on the top chamfer where the side view's upper waist lines, from
+// the apex V(40) at the slope V(41), would reach past the housing's top (all the values).
+void checkWaistInHeight(const char* routine, const Values& V, const HousingModel& k);
 
 // The band ends of the side view (2) and the end sections (4, 5) run V(33) tan V(31) up and down:
 // the angle V(31) lies strictly between -90 and 90 degrees, refused otherwise.

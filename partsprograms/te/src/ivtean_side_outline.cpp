@@ -122,6 +122,14 @@ WaistEnds waistEnds(const Values& V, const HousingModel& k) {
         e.lowerOnChamfer = true;
         e.lowerFits = std::isfinite(s);
         if (e.lowerFits) e.lower = along(e.lowerCorner, e.lower, s);
+        // A corner out past the chamfer: the waist's face runs down to the chamfer and ends there.
+        const double f = chamferCrossing(e.upperCorner, e.lowerCorner, base, foot);
+        if (!e.lowerFits && !standsOut && e.lowerCorner.y < e.upperCorner.y && std::isfinite(f)) {
+            e.lowerCorner = along(e.upperCorner, e.lowerCorner, f);
+            e.lowerCorner.round = false;
+            e.lower = e.lowerCorner;
+            e.lowerFits = e.lowerFaceOnChamfer = true;
+        }
     }
     if (standsOut && e.upper.y > upper) {
         e.upperPast = true;
@@ -130,6 +138,15 @@ WaistEnds waistEnds(const Values& V, const HousingModel& k) {
         e.upperOnChamfer = true;
         e.upperFits = std::isfinite(s);
         if (e.upperFits) e.upper = along(e.upperCorner, e.upper, s);
+        // A corner out past the chamfer: the waist's face runs up to the chamfer and ends there,
+        // the chamfer going on from it to the top (no upper line is left).
+        const double f = chamferCrossing(e.lowerCorner, e.upperCorner, top, corner);
+        if (!e.upperFits && !standsOut && e.lowerCorner.y < e.upperCorner.y && std::isfinite(f)) {
+            e.upperCorner = along(e.lowerCorner, e.upperCorner, f);
+            e.upperCorner.round = false;
+            e.upper = e.upperCorner;
+            e.upperFits = e.upperFaceOnChamfer = true;
+        }
     }
     return e;
 }
@@ -206,7 +223,9 @@ std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
     const WaistEnds e = waistEnds(V, k);
     std::vector<SidePoint> outline{{-V(65), k.baseCorner, false}};
     if (!e.lowerOnChamfer) outline.push_back({k.sideFoot, side, false});
-    outline.insert(outline.end(), {e.lower, e.lowerCorner, e.upperCorner, e.upper});
+    if (!e.lowerFaceOnChamfer) outline.push_back(e.lower);
+    outline.insert(outline.end(), {e.lowerCorner, e.upperCorner});
+    if (!e.upperFaceOnChamfer) outline.push_back(e.upper);
     if (!e.upperOnChamfer) outline.push_back({upper, side, false});
     outline.push_back({V(66) - V(65), V(16) / 2, true});
     if (k.lugs) {

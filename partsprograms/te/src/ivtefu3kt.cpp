@@ -56,8 +56,6 @@ constexpr ValueRule kFu3DrawnRules[] = {
     {64, "the foot's thickness", '>', "0", InViews({2, 4, 5, 7})},
     {68, "the housing's height at the face", '>', "0", InViews({4, 5})},
     {70, "the foot holes' diameter", '>', "0", InViews({3, 6})},
-    // The band along the slanted foot edge (0: none) is rounded at both its corners across it.
-    {27, "the band's fillets", '<', "V(25)/2", InViews({4}), false, 25},
 };
 
 void fu3CheckDrawnSizes(const char* routine, int view, const Values& v) {
@@ -84,6 +82,15 @@ void checkFlangeAhead(const char* routine, const Values& v) {
                             ": the flange between them would have no length");
 }
 
+// The band along the slanted foot edge (V(25) = 0: none) is rounded by V(27) at both its corners
+// across it: the two fillets meet at its middle at most, or they overlap and the end view's arcs
+// end apart. Every code checks it, so that a size gets one answer.
+void checkBandFillets(const char* routine, const Values& v) {
+    if (v(25) > 0 && !(v(27) <= v(25) / 2))
+        Refuse(routine, "the band's fillets V(27) = " + Num(v(27)) + " must be at most V(25)/2 = " + Num(v(25) / 2) +
+                            ": the fillets at the band's two corners across it would overlap");
+}
+
 bool fu3HandOver(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     const std::string routine = "IVTEFU3KT_VIEW" + std::to_string(r.view);
@@ -96,6 +103,7 @@ bool fu3HandOver(const Request& r) {
     checkFootEndNotch(checker, r.v);
     checkFlangeInBoss(checker, r.v);
     checkFlangeAhead(checker, r.v);
+    checkBandFillets(checker, r.v);
     switch (r.view) {
     case 1: {
         int32_t p3 = Origin3d();

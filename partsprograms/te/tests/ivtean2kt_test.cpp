@@ -228,6 +228,31 @@ const parttest::Table kTable(
          .styles = styles(14, 0, 3)},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 21, .at = kBelow},
         {.values = kMain, .label = "waistonchamfers", .changes = "V(19) = 20", .code = 41, .at = kBelow},
+        // The upper apex at 130 with level lines puts the waist's upper corner out past the top
+        // chamfer: its face (V(26)/2 = 120) ends on the chamfer, no upper line left (every code
+        // refused it). Sloping at V(41) = 10 the side view's lines would reach past the top.
+        {.values = kMain,
+         .label = "waistfacetochamfer",
+         .changes = "V(40) = 130\nV(41) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = styles(14, 0, 3)},
+        {.values = kMain,
+         .label = "waistfacetochamfer",
+         .changes = "V(40) = 130\nV(41) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 7},
+        {.values = kMain, .label = "waistfacetochamfer", .changes = "V(40) = 130\nV(41) = 0", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "waistpasttop",
+         .changes = "V(40) = 130",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the waist's upper lines from the apex V(40) = 130 at V(41) = 10 degrees "
+                  "reach 156.449 (V(32), V(34), V(36)): with the waist's face ending on the top chamfer they must stay "
+                  "within the housing's top V(66) - V(65) = 150"},
         // A waist 5 deep (V(26)/2 = 145 against 150) with level lines (V(41) = 0): the end view's
         // fillets V(49) = 10 at its corners shrink to fit (they ran out past the side faces).
         {.values = kMain,
@@ -283,15 +308,25 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the shoulder's inner rectangle, V(21) = 110 by V(22) = 60, must lie "
                   "inside the shoulder V(20) = 120"},
-        // A waist whose lower corner lies past the lower chamfer, which the views and the detailed
-        // model refuse, is refused by the simplified model too (it built it).
+        // A waist whose lower corner lies past the lower chamfer ends its face on the chamfer; with
+        // its lines sloping at V(41) = 10 the side view's lower lines would reach past the base,
+        // refused in every code (the simplified model too, which built it); level ones draw.
         {.values = kMain,
          .label = "lowwaist",
          .changes = "V(39) = 130",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the waist's lines from its face V(26)/2 = 120 at -122.947 and "
-                  "52.9469 (V(33), V(41)) to the apexes -V(39) = -130"},
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the waist's lower lines from the apex -V(39) = -130 at V(41) = 10 "
+                  "degrees reach -156.449 (V(32), V(34), V(36)): with the waist's face ending on the lower chamfer "
+                  "they must stay within the base -V(65) = -150"},
+        {.values = kMain,
+         .label = "lowwaistlevel",
+         .changes = "V(39) = 130\nV(41) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = styles(14, 0, 3)},
+        {.values = kMain, .label = "lowwaistlevel", .changes = "V(39) = 130\nV(41) = 0", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "notop",
          .changes = "V(16) = 0",

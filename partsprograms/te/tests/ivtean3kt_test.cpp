@@ -181,6 +181,42 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 41},
+        // The upper apex at 130 with level lines, far past the side faces' end (90): the waist's
+        // upper corner lies out past the top chamfer, so its face (V(26)/2 = 120) runs up to the
+        // chamfer and ends there, no upper line left (every code refused it). Sloping at V(41) = 10
+        // the side view's waist lines would reach past the housing's top: refused in every code.
+        {.values = kMain,
+         .label = "waistfacetochamfer",
+         .changes = "V(40) = 130\nV(41) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
+        {.values = kMain,
+         .label = "waistfacetochamfer",
+         .changes = "V(40) = 130\nV(41) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 7},
+        {.values = kMain, .label = "waistfacetochamfer", .changes = "V(40) = 130\nV(41) = 0", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "waistfacetochamfer", .changes = "V(40) = 130\nV(41) = 0", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "waistfacetochamfer", .changes = "V(40) = 130\nV(41) = 0", .code = 51, .at = kBelow},
+        // So too the lower corner past the lower chamfer: the face ends on it.
+        {.values = kMain,
+         .label = "lowwaistlevel",
+         .changes = "V(39) = 130\nV(41) = 0",
+         .code = 11,
+         .at = kBom,
+         .solids = 41},
+        {.values = kMain, .label = "lowwaistlevel", .changes = "V(39) = 130\nV(41) = 0", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "waistpasttop",
+         .changes = "V(40) = 130",
+         .code = 13,
+         .status = kRefused,
+         .fault =
+             "IVTEAN3KT: IVTEAN3KT_SOLID13: the waist's upper lines from the apex V(40) = 130 at V(41) = 10 degrees "
+             "reach 156.449 (V(32), V(34), V(36)): with the waist's face ending on the top chamfer they must stay "
+             "within the housing's top V(66) - V(65) = 150"},
         // Values the routines refuse.
         {.values = kMain,
          .label = "noholes",

@@ -598,12 +598,29 @@ const parttest::Table kTable(
          .code = 51,
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW5: the foot's thickness V(64) = 0 must be above 0"},
+        // Fillets past half the band's width overlap: every code refuses them (only the end view
+        // did); fillets of half its width meet at its middle and draw in every code (the end view
+        // refused them).
         {.values = kMain,
          .label = "bandfillets",
          .changes = "V(27) = 20  # the band is 20 wide",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the band's fillets V(27) = 20 must be below V(25)/2 = 10"},
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the band's fillets V(27) = 20 must be at most V(25)/2 = 10: the fillets "
+                  "at the band's two corners across it would overlap"},
+        {.values = kMain,
+         .label = "bandfillets",
+         .changes = "V(27) = 20  # the band is 20 wide",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the band's fillets V(27) = 20 must be at most V(25)/2 = 10: the "
+                  "fillets at the band's two corners across it would overlap"},
+        {.values = kMain,
+         .label = "bandfilletsmeet",
+         .changes = "V(27) = 10",
+         .code = 41,
+         .at = kBelow,
+         .extents = kEnd},
         // A band of no width along the slanted foot edge is none: the edge is drawn without it and
         // its fillets; fillets just under half the band's width still fit.
         {.values = kMain, .label = "noband", .changes = "V(25) = 0", .code = 41, .at = kBelow, .extents = kEnd},
