@@ -276,9 +276,10 @@ const ValueRule kGh1CoverRules[] = {
 // underside running along that edge. Turned inwards, the edge would stand below the underside (the
 // front views would fold the feet back into the body, the models build the pads past the
 // underside), so every code refuses it. The top bosses rise V(19) - V(18) - V(65) above the upper
-// edge: the coloured model's second ledge block, the first shifted up by 2 V(65) less the notch
-// depth, stands up to V(65) - V(64) less the notch depth above that edge, so a top without bosses
-// would not be the part's top; every code refuses it, so that a size has one answer.
+// edge: the coloured model's second ledge block, the first shifted up by 2 V(65) less the left
+// boss's notch depth V(66) - V(67), stands up to V(65) - V(64) - V(66) + V(67) above that edge, so a
+// top without bosses would not be the part's top; every code refuses it, so that a size has one
+// answer.
 // The upper boss edge V(49) needs no rule: at or past the right side V(16) the front views run the
 // boss's top on to that side, the views 3 and 6 end the right-hand boss there and the coloured
 // model's middle plate takes it up to its own side.
