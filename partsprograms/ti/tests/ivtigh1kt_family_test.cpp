@@ -278,6 +278,19 @@ const parttest::Table kTable(
             row.whole = parttest::Box{-110, -100, -440, 130, 119, 0};
             return row;
         }(),
+        // The upper boss edge's corner V16 - V68 on the foot's outer side (V24 + V39)/2 leaves the
+        // upper ledge block no length: it is left out with the lower side ledge (the coloured model
+        // refused the size naming no value, the other codes drew it).
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "noupperledge", "V(16) = 90");
+            row.whole = parttest::Box{-110, -100, -440, 122, 100, 0};
+            row.note =
+                "left out the upper ledge block (V(16) - V(68) = 80 does not lie beyond (V(24) + V(39))/2 = 80: it "
+                "has no length); left out the lower side ledge (its start (V(24) + V(55))/2 = 80 does not lie "
+                "before the step's foot V(16) - V(69) = 60)";
+            return row;
+        }(),
         refusedView(61, "lowunderside", "V(65) = 103\nV(19) = 219",
                     "the body's lower edge V(65) = 103 must not lie below the underside V(18) = 100: the feet would "
                     "stand 3 into the body"),
