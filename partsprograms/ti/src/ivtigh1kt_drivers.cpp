@@ -18,7 +18,6 @@ void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     const char* pos = code.data();
     const int32_t length = static_cast<int32_t>(code.size());
-    CheckSimplifiedHousing(r);
     CheckSimplifiedRibs(r);
     CheckFlangeHoles(r, code, "IVTIGH1KT_SOLID13_PART1");
     RequireThickness("IVTIGH1KT_SOLID13", "the housing's width along the shaft V25", r.V(25),

@@ -275,10 +275,18 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         solids.push_back({"end ledge block", block(-a[18], e0, notch, a[5] - a[17])});
     else
         build3d::optionalPiece("the end ledge block", notchDepth + ": the left boss has no notch", [] { return 0; });
-    if (ledges)
-        solids.push_back({"upper ledge block", block(u1, a[2], a[10] - a[40] - u1, a[4] - a[2])});
-    else
+    // The upper ledge block runs from the foot's outer side (V24 + V39)/2 to the upper boss edge's
+    // corner V16 - V68: a corner at or before that side leaves it no length, and it is left out.
+    const double upperLength = a[10] - a[40] - u1;
+    if (!ledges)
         build3d::optionalPiece("the upper ledge block", level + ": it has no height", [] { return 0; });
+    else if (!(upperLength > kThinnestSolidShare * std::max({a[10], a[16], a[25], a[27]})))
+        build3d::optionalPiece("the upper ledge block",
+                               "V(16) - V(68) = " + Num(a[10] - a[40]) +
+                                   " does not lie beyond (V(24) + V(39))/2 = " + Num(u1) + ": it has no length",
+                               [] { return 0; });
+    else
+        solids.push_back({"upper ledge block", block(u1, a[2], upperLength, a[4] - a[2])});
 
     build3d::surfaceStyle(a47);
     int32_t p107 = build3d::at(R, {-a[41], a[42], -a[25] + a[43] / 2});

@@ -97,15 +97,4 @@ void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* n
                          Num(least) + " at its rim: (V31 - V11 - V20)/2 = " + Num(wall));
 }
 
-void CheckSimplifiedHousing(const RootRequest& r) {
-    static const char* kName = "IVTIGH1KT_SOLID13";
-    // The top bosses rise V(19) - V(18) - V(65) above the body's upper edge, the feet V(18) -
-    // V(65) below its lower one. (Each row's two bosses, at -V(23) and V(24) - V(23), widen by
-    // their slopes: two so close that their slopes meet end in a wedge where they do.)
-    const double rise = r.V(19) - r.V(18) - r.V(65), drop = r.V(18) - r.V(65);
-    if (!(rise > 0))
-        Refuse(kName, "the top bosses have no height: V19 - V18 - V65 = " + Num(rise) + " must be above 0");
-    if (!(drop > 0)) Refuse(kName, "the feet have no height: V18 - V65 = " + Num(drop) + " must be above 0");
-}
-
 }  // namespace tivrend::ti

@@ -73,9 +73,6 @@ void CheckPadHoles(const RootRequest& r, std::string_view code, const char* name
 // (of both models): each inside the plate and clear of its neighbours (60 degrees apart, V(11)/2
 // from centre to centre); else the kernel builds no plate. Refused under the model's routine name.
 void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* name);
-// Refuse values under which the simplified housing's outline would cross itself (bosses or feet
-// without height, a row's two bosses meeting).
-void CheckSimplifiedHousing(const RootRequest& r);
 // Refuse values under which the simplified end assemblies' ribs would not keep their outline: the
 // end face V32 wider than the ribs (0.97 V31), or the outline crosses itself; and the ribs (V30
 // thick) and the end disc (V47 thick) solids of their own. (Ribs whose outer corners V14/2 - V47 do

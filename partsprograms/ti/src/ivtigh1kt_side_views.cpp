@@ -103,7 +103,9 @@ void IVTIGH1KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v25,
     closeGroup(outline);
     contourSilhouette(outline);
     const int32_t edges = openGroup();
-    line(p6, p7);
+    // The body's lower edge bounds the feet: feet of no height leave it on the underside, which the
+    // outline draws.
+    if (V65 < V18) line(p6, p7);
     line(p8, p9);
     line(p10, p11);
     line(p12, p13);

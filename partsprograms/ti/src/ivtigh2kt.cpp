@@ -345,6 +345,13 @@ void checkGh2Sizes(const RootRequest& r) {
         Refuse("IVTIGH2KT", "the hexagon bodies' holes V95 = " + Num(r.V(95)) +
                                 " must be narrower than the end-face pads V65 = " + Num(r.V(65)) +
                                 " that hold them: the holes would cut the pads apart");
+    // Across the pads (V51 wide) the two holes stand V94 apart: a hole reaching the pad's side cuts
+    // it open (the coloured model built no pad), so every code refuses it.
+    if (const std::string_view pos3 = ShortText(r, 97, 3);
+        (pos3 == " 8 " || pos3 == "6L " || pos3 == "1L ") && !(r.V(94) + r.V(95) < r.V(51)))
+        Refuse("IVTIGH2KT", "the hexagon bodies' holes V95 = " + Num(r.V(95)) + ", V94 = " + Num(r.V(94)) +
+                                " apart, must lie inside the end-face pads V51 = " + Num(r.V(51)) +
+                                " wide that hold them: V94 + V95 = " + Num(r.V(94) + r.V(95)) + " must be below V51");
     // The coloured model drills the foot holes V21 at x = V24 - V23 and -V23 into the lower-face
     // pads V47 long about (V45 + V46)/2 and V48 long about -V45/4 - V49/2: a hole whose edge falls on
     // a pad's end leaves the kernel no pad, so every code refuses that size.

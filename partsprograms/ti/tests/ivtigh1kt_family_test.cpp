@@ -265,9 +265,36 @@ const parttest::Table kTable(
         refusedView(21, "lowtop", "V(19) = 190",
                     "the overall height, the top bosses rising past the body's upper edge V(65) above the axis, "
                     "V(19) = 190 must be above V(18) + V(65) = 190"),
-        refusedView(61, "lowunderside", "V(18) = 90\nV(25) = 262",
-                    "the underside below the axis, where the feet end past the body's lower edge, V(18) = 90 must "
-                    "be above V(65) = 90"),
+        // Feet of no height: the underside runs along the body's lower edge V65 (view 5 without that
+        // edge's line). Turned in past it they are refused in every code.
+        {.values = "IVTIGH1KT",
+         .label = "flatfeet",
+         .changes = "V(65) = 100\nV(19) = 219",
+         .code = 51,
+         .at = kFrontInfo},
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12), "flatfeet", "V(65) = 100\nV(19) = 219");
+            row.whole = parttest::Box{-110, -100, -440, 130, 119, 0};
+            return row;
+        }(),
+        // The upper boss edge's corner V16 - V68 on the foot's outer side (V24 + V39)/2 leaves the
+        // upper ledge block no length: it is left out with the lower side ledge (the coloured model
+        // refused the size naming no value, the other codes drew it).
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "noupperledge", "V(16) = 90");
+            row.whole = parttest::Box{-110, -100, -440, 122, 100, 0};
+            row.note =
+                "left out the upper ledge block (V(16) - V(68) = 80 does not lie beyond (V(24) + V(39))/2 = 80: it "
+                "has no length); left out the lower side ledge (its start (V(24) + V(55))/2 = 80 does not lie "
+                "before the step's foot V(16) - V(69) = 60)";
+            return row;
+        }(),
+        refusedView(61, "lowunderside", "V(65) = 103\nV(19) = 219",
+                    "the body's lower edge V(65) = 103 must not lie below the underside V(18) = 100: the feet would "
+                    "stand 3 into the body"),
+        refusedModel(13, "lowunderside", "V(65) = 103\nV(19) = 219", "the body's lower edge V(65) = 103"),
         // The front views shift the top chamfers by K = (V19 - 2 V18) = V19 - 200 here: past 20 the left
         // top pad's edges cross (the view drew its top crossing itself, the models built it), so every
         // code refuses it; 15 still draws. The side chamfers' ends on the left side must lie inside the

@@ -524,6 +524,13 @@ const parttest::Table kTable(
             "the hexagon bodies' holes V95 = 20 must be narrower than the end-face pads V65 = 20 that hold them: the "
             "holes would cut the pads apart"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsoverhole", "V(65) = 20.5"),
+        // Across the pads V51 the holes V95 stand V94 apart: at V51 = V94 + V95 they reach the pads'
+        // sides (the coloured model built no pads, the views drew them); every code refuses it, a little
+        // wider builds.
+        refused("padsholesacross", "V(51) = 70", 31,
+                "the hexagon bodies' holes V95 = 20, V94 = 50 apart, must lie inside the end-face pads V51 = 70 wide "
+                "that hold them: V94 + V95 = 70 must be below V51"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsholesinside", "V(51) = 70.5"),
         // The inner edges' feet at V58/2 + tan(V85) (V18 - V76) = 85.5 outside the circle C1 (80) that
         // the front views end the ribs about it on: views 2 and 7 refused it naming the edge, the other
         // codes drew it; every code refuses it now. On the circle (V76 = 80) it draws.
