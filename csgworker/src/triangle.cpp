@@ -309,6 +309,7 @@ bool KnifeEdgeOn(const CCSGTriangle& q, const CCSGTriangle& p) {
     for (const CCSGPoint& v : p.V) inPlane += (v - q.V[0]).Dot(q.n) == 0;
     return inPlane == 2 && q.SideOfPlane(p) == 3;
 }
+
 namespace {
 
 // Boxes that overlap or only touch.

@@ -59,7 +59,7 @@ void CCSGPolyhedron::RemoveDegenerate() {
     bool shortSides = false;
     for (CCSGTriangle& t : m_triangles) {
         t.UpdateQuality();
-        shortSides = shortSides || (t.IsDegenerate() && hasShortSide(t));
+        shortSides = shortSides || hasShortSide(t);
     }
     if (shortSides) JoinShortSides();
     std::erase_if(m_triangles, [](const CCSGTriangle& t) { return t.IsDegenerate(); });
@@ -80,7 +80,7 @@ void CCSGPolyhedron::JoinShortSides() {
     for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = int(i);
     bool joined = false;
     for (std::size_t i = 0; i < m_triangles.size(); ++i) {
-        if (!m_triangles[i].IsDegenerate() || !hasShortSide(m_triangles[i])) continue;
+        if (!hasShortSide(m_triangles[i])) continue;
         for (int k = 0; k < 3; ++k) {
             const int a = corner[3 * i + std::size_t(k)], b = corner[3 * i + std::size_t((k + 1) % 3)];
             if ((points[std::size_t(a)] - points[std::size_t(b)]).Length() >= CCSGTriangle::kShortestSide) continue;

@@ -361,9 +361,6 @@ Bound boxOf(const std::vector<Triangle>& triangles) {
     return box;
 }
 
-// The mesh's layout after its needles are turned, round after round while some are turned and
-// the pieces that closed still close; the sides a needle shares with a triangle turned in one
-// round may make the next needle's pair.
 // Whether every triangle of a piece is thinner than the finest precision a file declares: debris a
 // mesh Boolean left along an edge (slivers a few millionths high whose sides found no partner once
 // their corners were rounded to the written steps), no surface the file could hold. Beside a piece
@@ -378,6 +375,9 @@ bool belowPrecision(const std::vector<Triangle>& triangles) {
     return true;
 }
 
+// The mesh's layout after its needles are turned, round after round while some are turned and
+// the pieces that closed still close; the sides a needle shares with a triangle turned in one
+// round may make the next needle's pair.
 std::unique_ptr<MeshLayout> needlesTurned(const std::vector<Triangle>& triangles) {
     const Bound box = boxOf(triangles);
     std::unique_ptr<MeshLayout> layout = meshLayout(triangles, box);
