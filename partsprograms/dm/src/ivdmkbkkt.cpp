@@ -80,6 +80,14 @@ bool boxPartDispatch(MotorRequest& r) {
         IVDMKBKKT_VIEW27(&w, &f, &o, v.at(21), v.at(30), v.at(15), v.at(14), v.at(24), v.at(17), v.at(18), v.at(25), &t,
                          v.at(26));
     };
+    // The detailed models and view 7 in mode 1 round the body's corners on V24 - (V14 - V11)/2 (a
+    // radius that grows as the body outgrows the plate): every other code refuses a body
+    // that radius does not fit too, so that a size has one answer (a body of no length or width
+    // each code names itself).
+    if (const bool roundsBody = (r.view == 7 && r.mode == 1) || (r.view == 1 && r.mode != 3);
+        !roundsBody && r.V(11) > 0 && r.V(12) > 0)
+        CheckRoundedOutline("IVDMKBKKT", "the body", "V11", r.V(11), "V12", r.V(12), "V24 - (V14 - V11)/2",
+                            BodyCornerRadius(r.V(24), r.V(14), r.V(11)));
     // Views 2 and 7 draw the plate from above, with the box (view 2, view 7 in mode 2) or the body
     // (view 7 in mode 1).
     if (r.view == 2 || r.view == 7) {

@@ -193,6 +193,15 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVDMKBKKT: IVDMKBKKT_VIEW7: the body V11 = 160 by V12 = 0 must be longer and wider than twice its "
                   "corner radius V24 - (V14 - V11)/2 = 10"},
+        // A body longer than the plate grows the corner radius the detailed models and view 7 round
+        // it on past half its width: the simplified model and the other views drew that size.
+        {.values = "IVDMKBKKT",
+         .label = "bodypastplate",
+         .changes = "V(11) = 296",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVDMKBKKT: the body V11 = 296 by V12 = 140 must be longer and wider than twice its corner radius "
+                  "V24 - (V14 - V11)/2 = 78"},
         // The simplified model's blocks in their order and of some size: a body top under the
         // foot's step, a plate shallower than the box or a foot of negative width drew blocks
         // through each other; a body of no width failed in the kernel.

@@ -36,15 +36,23 @@ void checkBoxClearsBody(const char* routine, const Values& v) {
                             " that its sides V(15) stand on");
 }
 
-// The far corner V13 rounds the body's end from the grille circle V17's rim to the body's side
-// after the start section V14; the detailed model builds it so, and every code refuses a corner
-// that does not fit, so that a size has one answer (the views drew the corner across the grille).
+// The far corner V13 rounds the body's end towards the grille circle V17; the detailed model builds
+// the grille as a disc V20/100 thick, V20/50 inside the end face, in the end wall's hole. A corner
+// wider than the end wall's ring (V20 - V17)/2 is cut off at the hole's rim, which must then lie
+// inside the shell (beyond its wall V20/100) and inside the rounded end at the disc's outer face.
+// The corner must also start after the start section V14. Every code refuses a corner that does
+// not fit so, so that a size has one answer (the views drew the corner across the grille).
 void checkFarCorner(const char* routine, const Values& v) {
-    if (!(v(13) < (v(20) - v(17)) / 2) || !(v(14) < v(11) - v(13)))
-        Refuse(routine, "the far corner's radius V(13) = " + Num(v(13)) +
-                            " must end below the grille circle ((V(20) - V(17))/2 = " + Num((v(20) - v(17)) / 2) +
-                            ") and after the start section V(14) = " + Num(v(14)) +
-                            " (V(11) - V(13) = " + Num(v(11) - v(13)) + ")");
+    const double c = v(13), ring = (v(20) - v(17)) / 2, wall = v(20) / 100;
+    const double past = c - 2 * wall, inset = past > 0 ? c - std::sqrt(c * c - past * past) : 0;
+    const bool fits = c < ring || (ring > wall && ring > inset);
+    if (!fits || !(v(14) < v(11) - c))
+        Refuse(routine,
+               "the far corner's radius V(13) = " + Num(c) + " must leave the grille circle V(17) = " + Num(v(17)) +
+                   " inside the body's rounded end, the ring (V(20) - V(17))/2 = " + Num(ring) +
+                   " above the wall V(20)/100 = " + Num(wall) + " and the corner's inset " + Num(inset) +
+                   " at the grille's face V(11) - V(20)/50, and start after the start section V(14) = " + Num(v(14)) +
+                   " (V(11) - V(13) = " + Num(v(11) - c) + ")");
 }
 
 // The sizes each code draws or builds: the body's length (the side views and the models), the

@@ -55,18 +55,32 @@ int32_t IVMAFB2KT_SOLID11(int32_t* point, double* V11, double* V12, double* V13,
     // A far corner of radius 0, or one too small for the file's precision, is sharp. Inside, the
     // corner is cut from the end wall to the shell (w thick) only where the radius is more than
     // the shell's thickness; a smaller cut would run back over the shell's inside.
+    // A corner wider than the end wall's ring r - V17/2 is cut off where it meets the grille hole's
+    // rim, and the inner cut ends there too (the family's rules keep the rim beyond the wall and
+    // inside the rounded end).
     std::vector<int32_t> outline;
-    if (*V13 > kThinnestSolidShare * std::max({l, r, *V19})) {
+    const double ring = r - *V17 / 2;
+    const bool rounded = *V13 > kThinnestSolidShare * std::max({l, r, *V19}),
+               cutOff = rounded && *V13 >= ring && *V13 > w;
+    if (cutOff) {
+        const double c = *V13, t = (c - ring) / (c - w);
+        const int32_t rim = P(l - c + std::sqrt(c * c - (c - ring) * (c - ring)), -*V17 / 2, 0);
+        b3::line(p9, p10);
+        b3::arc(c, p10, rim, q1, 0);
+        outline = {rim, P(l - 3 * w + t * (3 * w - c), -*V17 / 2, 0), p15};
+    } else if (rounded) {
         b3::line(p9, p10);
         b3::arc(*V13, p10, p11, q1, 0);
         outline = {p11, p12, p13};
     } else {
         outline = {p9, P(l, -r, 0), p12, p13};
     }
-    if (*V13 > w)
-        outline.insert(outline.end(), {p14, p15});
-    else
-        outline.push_back(P(l - 3 * w, -r + w, 0));
+    if (!cutOff) {
+        if (*V13 > w)
+            outline.insert(outline.end(), {p14, p15});
+        else
+            outline.push_back(P(l - 3 * w, -r + w, 0));
+    }
     outline.insert(outline.end(), {p16, p9});
     for (size_t i = 0; i + 1 < outline.size(); ++i) b3::line(outline[i], outline[i + 1]);
     b3::closeGroup();

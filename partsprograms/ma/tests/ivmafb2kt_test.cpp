@@ -179,21 +179,40 @@ const parttest::Table kTable(
          .changes = "V(13) = 32",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID11: the far corner's radius V(13) = 32 must end below the grille circle "
-                  "((V(20) - V(17))/2 = 15) and after the start section V(14) = 20 (V(11) - V(13) = 88)"},
+         .fault =
+             "IVMAFB2KT: IVMAFB2KT_SOLID11: the far corner's radius V(13) = 32 must leave the grille circle "
+             "V(17) = 70 inside the body's rounded end, the ring (V(20) - V(17))/2 = 15 above the wall V(20)/100 = "
+             "1 and the corner's inset 20.8645 at the grille's face V(11) - V(20)/50, and start after the start "
+             "section V(14) = 20 (V(11) - V(13) = 88)"},
+        // A corner wider than the end wall's ring is cut off at the grille hole's rim, which stays
+        // inside the rounded end (the size was refused).
+        // The cup then ends at x = 102 + sqrt(18^2 - 3^2), where the corner meets the rim 35 out.
+        {.values = "IVMAFB2KT",
+         .label = "cutcorner",
+         .changes = "V(13) = 18",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kSleeve, Box{20, -50, -50, 102 + std::sqrt(315.0), 50, 50}, kDisc, kBox}},
+        {.values = "IVMAFB2KT",
+         .label = "cutcorner",
+         .changes = "V(13) = 18",
+         .code = 21,
+         .at = kInfo,
+         .extents = kView2},
         // The views and the simplified model refuse it too (they drew and built it).
         {.values = "IVMAFB2KT",
          .label = "widecorner",
          .changes = "V(13) = 32",
          .code = 21,
          .status = kRefused,
-         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW2: the far corner's radius V(13) = 32 must end below the grille circle"},
+         .fault = "IVMAFB2KT: IVMAFB2KT_VIEW2: the far corner's radius V(13) = 32 must leave the grille circle"},
         {.values = "IVMAFB2KT",
          .label = "widecorner",
          .changes = "V(13) = 32",
          .code = 13,
          .status = kRefused,
-         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID13: the far corner's radius V(13) = 32 must end below the grille circle"},
+         .fault = "IVMAFB2KT: IVMAFB2KT_SOLID13: the far corner's radius V(13) = 32 must leave the grille circle"},
         {.values = "IVMAFB2KT", .label = "widesleeve", .changes = "V(16) = 384", .code = 11, .at = kBom, .solids = 4},
         {.values = "IVMAFB2KT", .label = "flaredsleeve", .changes = "V(16) = 104", .code = 11, .at = kBom, .solids = 4},
         {.values = "IVMAFB2KT",

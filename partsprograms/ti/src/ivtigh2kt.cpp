@@ -345,6 +345,17 @@ void checkGh2Sizes(const RootRequest& r) {
         Refuse("IVTIGH2KT", "the hexagon bodies' holes V95 = " + Num(r.V(95)) +
                                 " must be narrower than the end-face pads V65 = " + Num(r.V(65)) +
                                 " that hold them: the holes would cut the pads apart");
+    // The hexagon bodies sit on the end faces' pads, V65 high about y = V27 and y = -V28: a pad
+    // standing past the housing's top V19 - V18 or its underside -V18 leaves the body in the air in
+    // the front views, and the coloured model's plate outline runs back over itself round it.
+    if (!(r.V(27) + r.V(65) / 2 <= r.V(19) - r.V(18)))
+        Refuse("IVTIGH2KT", "the upper hexagon bodies' pad, V(65) = " + Num(r.V(65)) + " high about V(27) = " +
+                                Num(r.V(27)) + ", must end below the top V(19) - V(18) = " + Num(r.V(19) - r.V(18)) +
+                                ": V(27) + V(65)/2 = " + Num(r.V(27) + r.V(65) / 2));
+    if (!(r.V(28) + r.V(65) / 2 <= r.V(18)))
+        Refuse("IVTIGH2KT", "the lower hexagon bodies' pad, V(65) = " + Num(r.V(65)) + " high about -V(28) = " +
+                                Num(-r.V(28)) + ", must end above the underside -V(18) = " + Num(-r.V(18)) +
+                                ": V(28) + V(65)/2 = " + Num(r.V(28) + r.V(65) / 2));
     // Across the pads (V51 wide) the two holes stand V94 apart: a hole reaching the pad's side cuts
     // it open (the coloured model built no pad), so every code refuses it.
     if (const std::string_view pos3 = ShortText(r, 97, 3);

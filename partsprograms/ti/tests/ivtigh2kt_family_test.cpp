@@ -144,6 +144,17 @@ const parttest::Table kTable(
         // detailed model hold for the values both read; no small end disc where V12 = 0.
         // (An underside on the axis, V18 = 0, whose outline crossed itself, lies above the housing's
         // lower side V76 now refused in every code.)
+        // The hexagon bodies' pads V65 high about V27 and -V28 end at the top and the underside at
+        // most: up to them the models build them, past them every code refuses the size (the
+        // coloured housing's plate outline ran back over itself, the front views drew the body in
+        // the air).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padattop", "V(27) = 80"),
+        refused("padpasttop", "V(27) = 200", 11,
+                "the upper hexagon bodies' pad, V(65) = 40 high about V(27) = 200, must end below the top "
+                "V(19) - V(18) = 100: V(27) + V(65)/2 = 220"),
+        refused("padpastunderside", "V(28) = 115", 21,
+                "the lower hexagon bodies' pad, V(65) = 40 high about -V(28) = -115, must end above the underside "
+                "-V(18) = -120: V(28) + V(65)/2 = 135"),
         refused("flatfeet13", "V(18) = 0", 13,
                 "the housing's lower side below the axis, from which the inner edges and the feet's sides slant "
                 "down to the underside, V(76) = 95 must be below V(18) = 0"),

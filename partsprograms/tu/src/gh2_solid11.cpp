@@ -329,11 +329,13 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     for (double m : {q(28), q(29), 2 * q(29) - q(28)})
         barLines.push_back(build3d::line(pt(0, q(5) + m, c - q(17)), pt(0, q(5) + m, c + q(17))));
     std::vector<std::vector<int32_t>> barCorners;
+    std::vector<double> barHalfWidths;
     {
         const double ms[3] = {q(28), q(29), 2 * q(29) - q(28)};
         for (int n = 0; n < 3; ++n) {
             const Point3 meet = coordinates(build3d::crossing(barLines[static_cast<size_t>(n)], AH));
             const double tau = P2at.z - meet.z, x = -q(4) - q(6), m = ms[n];
+            barHalfWidths.push_back(std::fabs(tau));
             barCorners.push_back({build3d::at(P2, {x, m, -tau}), build3d::at(P2, {x, m, tau}),
                                   build3d::at(P2, {x, m - q(31), tau}), build3d::at(P2, {x, m - q(31), -tau})});
         }
@@ -434,8 +436,10 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
         build3d::line(U4, U1);
     });
     const int32_t hub = profile([&] { build3d::closedLines({H1, H2, H3, H4, H5}); });
+    // A bar whose top lies on the hub circle has no width there: it is left out (its profile not made).
     std::vector<int32_t> bars;
-    for (const auto& corners : barCorners) bars.push_back(profile([&] { build3d::closedLines(corners); }));
+    for (size_t n = 0; n < barCorners.size(); ++n)
+        bars.push_back(barHalfWidths[n] > kKernelTolerance ? profile([&] { build3d::closedLines(barCorners[n]); }) : 0);
     const int32_t lug = profile([&] {
         build3d::line(G1, G2);
         build3d::line(G2, G3);
@@ -490,7 +494,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     const int32_t housingArea = profileArea(housing), bossArea = profileArea(boss),
                   upperWebArea = profileArea(upperWeb), hubArea = profileArea(hub);
     std::vector<int32_t> barAreas;
-    for (int32_t b : bars) barAreas.push_back(profileArea(b));
+    for (int32_t b : bars) barAreas.push_back(b != 0 ? profileArea(b) : 0);
     const int32_t lugArea = profileArea(lug), innerArea = profileArea(inner), lowerWebArea = profileArea(lowerWeb);
     const int32_t stripArea =
         sideHoles && !stripNotched ? profileArea(strip, {holes[0], holes[1]}) : profileArea(strip);
@@ -517,8 +521,17 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     members.push_back(piece("boss", {15, 16, 26, 29, 30, 31, 34}, extrudeAlong(bossArea, dX, q(16))));
     members.push_back(piece("upper web", {14, 15, 16, 20, 26, 34, 35, 37}, extrudeAlong(upperWebArea, dX, q(4) + xb)));
     members.push_back(piece("hub", {15, 16, 26, 27, 28, 45, 46}, build3d::revolve(hubArea, hubAxis)));
-    for (int32_t b : barAreas)
-        members.push_back(piece("bar", {14, 16, 27, 38, 39, 41, 45, 46}, extrudeAlong(b, dX, q(4) + q(6) - q(35))));
+    static const char* const kBarTops[3] = {"V(38)", "V(39)", "2 V(39) - V(38)"};
+    for (size_t n = 0; n < barAreas.size(); ++n) {
+        if (barAreas[n] != 0)
+            members.push_back(
+                piece("bar", {14, 16, 27, 38, 39, 41, 45, 46}, extrudeAlong(barAreas[n], dX, q(4) + q(6) - q(35))));
+        else
+            build3d::optionalPiece("a bar",
+                                   std::string("its top ") + kBarTops[n] +
+                                       " on the hub circle V(46)/2 = " + Num(q(36) / 2) + ": it has no width",
+                                   [] { return 0; });
+    }
     // The lug spans V(11) - V(12): with its faces at one level it has no thickness, and the model
     // goes without it.
     if (std::fabs(q(1) - q(2)) <= kKernelTolerance)

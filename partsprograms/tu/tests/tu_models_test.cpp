@@ -175,7 +175,18 @@ const parttest::Table kGH5("IVTUGH5KT",
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH5KT, kGH5);
 
 // IVTUGH4KT1 and IVTUGH5KT1 build into the sets of IVTUGH4KT and IVTUGH5KT.
-const parttest::Table kGH4KT1("IVTUGH4KT1", {detailed("IVTUGH4KT1", "", "", 33)}, driverParts());
+// A bar whose top lies on the hub circle has no width there: the model goes without it (it failed
+// naming the bar while the other codes drew the size).
+const parttest::Table kGH4KT1("IVTUGH4KT1",
+                              {detailed("IVTUGH4KT1", "", "", 33),
+                               [] {
+                                   parttest::Row row = detailed("IVTUGH4KT1", "bartoponhub", "V(38) = 60", 32);
+                                   row.note =
+                                       "left out a bar (its top V(38) on the hub circle V(46)/2 = 60: it has "
+                                       "no width)";
+                                   return row;
+                               }()},
+                              driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH4KT1, kGH4KT1);
 const parttest::Table kGH5KT1("IVTUGH5KT1", {detailed("IVTUGH5KT1", "", "", 29)}, driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH5KT1, kGH5KT1);
