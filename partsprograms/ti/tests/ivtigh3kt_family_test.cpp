@@ -22,6 +22,10 @@ using parttest::Point;
 // 31 and 61, unmoved for every other code; the BOM point at (0, -V(12), -V(27)/2).
 const Point kShaftInfo{0, -180}, kPlaneInfo{0, -50}, kOrigin{0, 0}, kBom{0, -180, -50};
 
+// The note of a model without the drum's collars, their rim V(77) not above their waist V(76).
+constexpr const char* kNoCollars =
+    "left out the drum's collars (their rim V(77) not above their waist V(76) = 110: they have no thickness)";
+
 // Views 4 and 5 about (-+V(27)/2, 0) = (-+50, 0): the block's top 120 each side, the underside
 // y = -220; view 5's horizontal centre line reaches V(11)/2 + 3 = 123 each side and its vertical
 // one from (0, (120 - 180)/2 = -30) (180 + 120)/2 + 3 = 153 up to y = 123; in view 4 the notch's
@@ -420,19 +424,31 @@ const parttest::Table kTable(
          .solids = 11,
          .styles = {{kBlue, 11}}},
         // The drum's collars' rim V(77) at or below their waist V(76) = 110: their walls stand straight
-        // (refused before), the coloured model without the floor bar as high as the walls are long.
+        // (refused before), the models without the collars, which have no thickness, and the coloured
+        // one without the floor bar as high as the walls are long. The drum's waist above the main
+        // set's: the collars' walls ran down over the drum's side, and the drum came out inside out.
         {.values = "IVTIGH3KT",
          .label = "straightcollars",
          .changes = "V(77) = 110",
          .code = 11,
          .note = "left out the floor bar (the drum's collars' rim V(77) not above their waist V(76) = 110: it has "
-                 "no height)",
+                 "no height); left out the drum's collars (their rim V(77) not above their waist V(76) = 110: they "
+                 "have no thickness)",
          .at = kBom,
          .solids = 34 + 28 + 4 - 1},
         {.values = "IVTIGH3KT",
          .label = "straightcollars",
          .changes = "V(77) = 100",
          .code = 13,
+         .note = kNoCollars,
+         .at = kBom,
+         .solids = 14,
+         .styles = {{kBlue, 14}}},
+        {.values = "IVTIGH3KT",
+         .label = "straightcollarswaist",
+         .changes = "V(77) = 105\nV(22) = 114",
+         .code = 13,
+         .note = kNoCollars,
          .at = kBom,
          .solids = 14,
          .styles = {{kBlue, 14}}},
