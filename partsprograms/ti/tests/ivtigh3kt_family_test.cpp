@@ -208,7 +208,7 @@ const parttest::Table kTable(
                 "the tapered block's flanks, from V15 = 160 out to V11 = 160 at V16 = 135 degrees, 0 long, must be "
                 "longer than the 1.24264 their lower corners' rounding of the fixed radius 3 takes along them"),
         // The slope of view 3 that never rises to the sector's edge; a drum inside the square
-        // plate (no crossing with its sides); a shaft sector no wider than the plate (no chord).
+        // plate (no crossing with its sides).
         refused("level", "V(93) = 50", 31,
                 "IVTIGH3KT_VIEW3: V91 = V93 = 50 makes the shaft sector's slope level: it never meets the "
                 "sector's edge"),
@@ -269,10 +269,22 @@ const parttest::Table kTable(
         refused("widedrum", "V(48) = 370", 13,
                 "the drum V48 = 370 must be narrower than the square plate's diagonal, V45 = 260 "
                 "times sqrt 2, or it hides the plate's corners"),
-        refused("sector", "V(31) = 100", 71,
-                "the shaft sector, cut by the square plate's faces, V(31) = 100 must be above V(27) = 100"),
-        refused("sector", "V(31) = 88.5", 11,
-                "the shaft sector, cut by the square plate's faces, V(31) = 88.5 must be above V(27) = 100"),
+        // A shaft sector no wider than the square plate stands clear of its faces: the front views draw
+        // its own outline in place of the chords the faces cut (they refused it, naming the rule, in
+        // every code; the models built it).
+        {.values = "IVTIGH3KT",
+         .label = "sector",
+         .changes = "V(31) = 100",
+         .code = 71,
+         .at = kShaftInfo,
+         .extents = kView7},
+        {.values = "IVTIGH3KT",
+         .label = "sector",
+         .changes = "V(31) = 60",
+         .code = 21,
+         .at = kShaftInfo,
+         .extents = kView2},
+        {.values = "IVTIGH3KT", .label = "sector", .changes = "V(31) = 88.5", .code = 11, .at = kBom},
         // The lugs, shaft sectors and tapered block round corners by 3 and the bosses hold holes of
         // 13 at every size: the models refuse a set too small for them, naming the value, and a
         // boss hole that runs into the tapered plate. At a hundredth of the set the left block's fixed 2
