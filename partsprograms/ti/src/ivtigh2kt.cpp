@@ -407,6 +407,8 @@ void checkGh2Sizes(const RootRequest& r) {
         CheckSidePlate("IVTIGH2KT", r);
         CheckFlangeHoles("IVTIGH2KT", r, ShortText(r, 97, 3));
     }
+    // The simplified model's notch, which the models check themselves.
+    if (r.view != 1) CheckSimplifiedNotch("IVTIGH2KT", r);
     // The feet stand in their bays of the middle plate's lower side, with the ribs beside them: the
     // second (V47 long) between x = V45/2 and V45/2 + V46, the first (V48 long) between x = -V49
     // and -V45/2. As long as its bay or longer, a foot leaves its ribs no width, and the plate's

@@ -68,6 +68,7 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
     checkLowerPadHoles(r);
     CheckSidePlate("IVTIGH2KT_SOLID11_PART1", r);
     CheckFlangeHoles("IVTIGH2KT_SOLID11_PART1", r, pos3);
+    CheckSimplifiedNotch("IVTIGH2KT", r);
     build3d::buildInSet("IVTIGH2KT", [&](std::string* missing) {
         const bool upper = pos3 == "7VH" || pos3 == " 8 " || pos3 == "7V ";
         const bool lower = pos3 == "7VH" || pos3 == " 8 " || pos3 == "7H ";

@@ -78,18 +78,22 @@ std::vector<std::pair<double, double>> notchOutline(double a3, double a4, double
 // The refusals of the side component, made by the driver before it builds anything too. The notch
 // cuts the plate off only where its flat's corners lie inside the plate and its sides reach the
 // plate's rim, the outer corners on the circle V37 no closer to the axis than that rim.
-void checkSideComponent(const char* name, double a3, double a4, double a5, double a11, double a12, double a13,
-                        double a14) {
-    if (!(a5 <= a3)) Refuse(name, "the rib bar V36 = " + Num(a5) + " is wider than the plate V38 = " + Num(a3));
+void checkNotch(const char* name, double a3, double a4, double a11, double a12, double a13, double a14) {
     if (!(a14 > 0 && std::abs(a13) <= a14))
-        Refuse(name, "the notch chord V45 = " + Num(a13) + " does not fit its circle V37 = " + Num(a14));
-    RequireFlatInPlate(name, "the notch's flat at y = V42 - V41 = " + Num(a12 - a11) + ", V43 = " + Num(a4) + " wide, ",
-                       a4 / 2, a12 - a11, a3 / 2);
+        Refuse(name, "the notch chord V45 = " + Num(a13) + " does not fit its circle V37 = " + Num(a14) +
+                         ": the notch's outer corners lie on that circle, V45 apart");
     if (!(a14 >= a3))
         Refuse(name, "the notch's sides end on the circle V37 = " + Num(a14) + " inside the plate V38 = " + Num(a3) +
                          ": they must reach the plate's rim to cut it off below the flat");
     requireSimple(name, "notch", notchOutline(a3, a4, a11, a12, a13, a14),
                   {{37, a14}, {38, a3}, {41, a11}, {42, a12}, {43, a4}, {45, a13}});
+}
+void checkSideComponent(const char* name, double a3, double a4, double a5, double a11, double a12, double a13,
+                        double a14) {
+    if (!(a5 <= a3)) Refuse(name, "the rib bar V36 = " + Num(a5) + " is wider than the plate V38 = " + Num(a3));
+    RequireFlatInPlate(name, "the notch's flat at y = V42 - V41 = " + Num(a12 - a11) + ", V43 = " + Num(a4) + " wide, ",
+                       a4 / 2, a12 - a11, a3 / 2);
+    checkNotch(name, a3, a4, a11, a12, a13, a14);
 }
 // The rib bar's profile runs from its end face, the fixed 0.5 out from the side component's plane,
 // to the depth (V14 - V31)/2 - V72 across the plate: no deeper than 0.5 it turns back on itself
@@ -145,6 +149,10 @@ double flankTangent(const char* name, double a13) {
 }
 
 }  // namespace
+
+void CheckSimplifiedNotch(const char* name, const RootRequest& r) {
+    checkNotch(name, r.V(38), r.V(43), r.V(41), r.V(42), r.V(45), r.V(37));
+}
 
 int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,

@@ -86,6 +86,12 @@ void CheckFlangeHoles(const char* name, const RootRequest& r, std::string_view p
 // and the side and plan views' (which draw the foot plate) under their own name.
 void CheckFootPlate(const char* name, const RootRequest& r);
 
+// The simplified model's notch in the side plate, from its flat out to the chord V45 of the circle
+// V37, which must reach the plate's rim V38: the simplified model refuses what it cannot build
+// before it builds anything, every other code after its own side-plate rules, so that a size has
+// one answer.
+void CheckSimplifiedNotch(const char* name, const RootRequest& r);
+
 // The tangent of the cover edges' slant (degrees); an angle whose cosine is 0 is refused.
 double CoverSlantTangent(const char* name, double angle);
 

@@ -62,10 +62,6 @@ const ValueRule kGh3Rules[] = {
     // Each wall takes V77 - V76 of the collars' span along the axis: walls that meet cross.
     {70, "the drum's collars' span, holding a wall V(77) - V(76) long at each end,", '>', "2 V(77) - 2 V(76)"},
     {29, "the foot holes' distance across", '<', "V(28)"},
-    // Views 2 and 7 draw the shaft sector V31 across by its chords where the square plate's faces
-    // x = -+V27/2 cut it: a sector no wider than the plate has none (the models built it standing
-    // clear of the faces), in every code so that a size has one answer.
-    {31, "the shaft sector, cut by the square plate's faces,", '>', "V(27)"},
     // The square plate's sides lie inside the near end x = -V46: a plate reaching past it leaves the
     // side plates' and the foot plate's outlines crossing themselves at the near end (the models),
     // and views 2 and 7 draw the near end's top standing out beside the plate.

@@ -131,11 +131,4 @@ int32_t PlateFace(const HousingFront& f, const Values& V) {
     return g;
 }
 
-void CheckSectorChord(const char* routine, const Values& V) {
-    if (!(V(31) > V(27)))
-        Refuse(routine, "the shaft sector V31 = " + Num(V(31)) +
-                            " must be wider than the square plate's length V27 = " + Num(V(27)) +
-                            ", or its chord at x = V27/2 does not exist");
-}
-
 }  // namespace tivrend::ti

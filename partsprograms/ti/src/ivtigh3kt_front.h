@@ -28,8 +28,4 @@ int32_t FootProfile(const HousingFront& f, const Values& V);
 // The plate merged with the drum: one quarter and its three mirror images (a closed group).
 int32_t PlateFace(const HousingFront& f, const Values& V);
 
-// The end of the views 2 and 7 the shaft sector needs: V31 greater than V27, else the line
-// x = V27/2 misses the sector's arc.
-void CheckSectorChord(const char* routine, const Values& V);
-
 }  // namespace tivrend::ti

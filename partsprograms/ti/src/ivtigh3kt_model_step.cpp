@@ -234,6 +234,22 @@ int32_t Drum(const ModelSteps& step, const Values& V) {
     // about the output axis.
     const double c = V(77) - V(76), z0 = ZM - V(70) / 2, z1 = ZM + V(70) / 2, rc = V(46) - 1, rd = V(48) / 2;
     SolidFrame f6({0, 0, 1}, {0, 1, 0}, {0, 0, 0});
+    // The collars rise from the drum to V46 - 1 and slant back by V77 - V76 to the waist: a rim not
+    // above the waist leaves them no thickness (their walls would run down over the drum's own side
+    // and the solid comes out inside out), and the drum goes without them, stepping straight to its
+    // waist between z0 and z1.
+    if (!(c > kKernelTolerance)) {
+        build3d::optionalPiece("the drum's collars",
+                               "their rim V(77) not above their waist V(76) = " + Num(V(76)) +
+                                   ": they have no thickness",
+                               [] { return 0; });
+        const int32_t plainFace =
+            std::abs(V(22) - rd) > kKernelTolerance
+                ? face(f6, {{0, 0}, {-V(27), 0}, {-V(27), rd}, {z0, rd}, {z0, V(22)}, {z1, V(22)}, {z1, rd}, {0, rd}},
+                       {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}})
+                : face(f6, {{0, 0}, {-V(27), 0}, {-V(27), rd}, {0, rd}}, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
+        return step.revolve(f6, plainFace, 0, 5, 360.0);
+    }
     const int32_t drumFace = face(f6,
                                   {{z0, rc},
                                    {0, rd},

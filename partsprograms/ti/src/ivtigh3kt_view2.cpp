@@ -35,7 +35,6 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
                    {63, v63}, {57, v57},   {58, v58},   {64, v64},   {56, v56},  {108, v108}, {104, v104}, {103, v103},
                    {41, v41}, {42, v42},   {121, v121}, {122, v122}, {123, v123}};
     const char* routine = "IVTIGH3KT_VIEW2";
-    CheckSectorChord(routine, V);
     setDefaults(*font, *width);
     HiddenLines hidden;
     raiseLevel(1.0);
@@ -63,8 +62,12 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
                {42, V(31) / 2, -V(101)},
                {43, 0, V(31) / 2 - V(101)},
                {44, 0, -V(101)}});
-    const int32_t x4 = crossing(line(p[40], p[41]), arc(V(31) / 2, p[42], p[43], normalAt(p[44])));
-    const double y4 = offsetOf(x4, o).second;
+    // The sector's edges lie where the square plate's faces cut it, on its chords V27/2 from the
+    // input axis; a sector no wider than the plate stands clear of those faces and shows its own
+    // outline, V31/2 from that axis.
+    const double y4 =
+        V(31) > V(27) ? offsetOf(crossing(line(p[40], p[41]), arc(V(31) / 2, p[42], p[43], normalAt(p[44]))), o).second
+                      : V(31) / 2 - V(101);
     const double x51 = XS - 0.66 * (V(51) - V(26));
     p.make(o, {{45, XL, y4},
                {46, XR - V(52), y4},

@@ -93,7 +93,6 @@ void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46,
                    {108, v108}, {104, v104}, {103, v103}, {41, v41},   {72, v72},   {78, v78},  {79, v79},
                    {119, v119}, {80, v80},   {42, v42},   {121, v121}, {122, v122}, {123, v123}};
     const char* routine = "IVTIGH3KT_VIEW7";
-    CheckSectorChord(routine, V);
     setDefaults(*font, *width);
     HiddenLines hidden;
     raiseLevel(1.0);
@@ -121,9 +120,11 @@ void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46,
                {47, V(31) / 2, -V(101)},
                {48, 0, -V(101) + V(31) / 2},
                {49, 0, -V(101)}});
-    const int32_t r1 = arc(V(31) / 2, p[47], p[48], normalAt(p[49]));
-    const int32_t x4 = crossing(line(p[45], p[46]), r1);
-    const double HX = offsetOf(x4, o).second;
+    // The sector's edges on its chords V27/2 from the input axis, or its own outline where it is
+    // no wider than the plate (as in view 2).
+    const double HX =
+        V(31) > V(27) ? offsetOf(crossing(line(p[45], p[46]), arc(V(31) / 2, p[47], p[48], normalAt(p[49]))), o).second
+                      : -V(101) + V(31) / 2;
     p.make(o, {{51, XC, HX}, {52, XR - V(52), HX}});
     const int32_t m1 = mirror(p[52], line(p[49], p[47]));
     const double HM = offsetOf(m1, o).second;

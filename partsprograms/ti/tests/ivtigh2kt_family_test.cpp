@@ -356,9 +356,11 @@ const parttest::Table kTable(
         // (V(37) across) and C2 (V(38)): an edge that misses its circle, ends before it or meets
         // it only behind its start is refused naming the circle's value and the edge's ends (the
         // view failed with an error of the 2D interface). A circle a little smaller still draws.
+        // A circle C1 narrower than the notch chord V(45) is refused before the view draws: the
+        // simplified model's notch ends on that chord.
         refused("tinycircle", "V(37) = 0.001", 21,
-                "IVTIGH2KT_VIEW27: the edge from (-40, -95) to (-40, 0) towards the circle of diameter V(37) = 0.001 "
-                "about the axis passes 40 from the axis and misses it"),
+                "the notch chord V45 = 120 does not fit its circle V37 = 0.001: the notch's outer corners lie on "
+                "that circle, V45 apart"),
         // A circle wider than the inner edges reach holds their start inside it, in every code.
         refused("widecircle", "V(37) = 640", 71,
                 "the inner edges' start V(76) = 95 must lie below the circle V(37) = 640 where the inner edges "
@@ -388,11 +390,20 @@ const parttest::Table kTable(
                 "IVTIGH2KT_VIEW27: the inner edges' slant V(85) = 90 must lie strictly between -90 and 90 degrees"),
         side("IVTIGH2KT", 31, "steepinner", "V(85) = 90"),
         // The simplified model refuses the same flank angle before it builds anything, and a notch
-        // chord longer than its circle (its angle's sine beyond 1).
+        // chord longer than its circle (its angle's sine beyond 1); every other code refuses that
+        // chord too (they drew the size), so that a size has one answer.
         refused("flatslant", "V(85) = 0", 13,
                 "IVTIGH2KT_SOLID13: the flank angle V85 = 0 has a tangent of 0: the flanks divide by it"),
         refused("widenotch", "V(45) = 170", 13,
-                "IVTIGH2KT_SOLID13_PART1: the notch chord V45 = 170 does not fit its circle V37 = 160"),
+                "IVTIGH2KT_SOLID13_PART1: the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's "
+                "outer corners lie on that circle, V45 apart"),
+        refused("widenotch", "V(45) = 170", 11,
+                "the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's outer corners lie on that "
+                "circle, V45 apart"),
+        refused("widenotch", "V(45) = 170", 41,
+                "the notch chord V45 = 170 does not fit its circle V37 = 160: the notch's outer corners lie on that "
+                "circle, V45 apart"),
+        model("IVTIGH2KT", 12, "chordasdiameter", "V(45) = 160"),
         // The notch cuts the side plate off only with its flat's corners inside the plate and its
         // sides reaching the plate's rim: a flat below the plate (the notch cut the plate straight
         // at the chord instead) and a plate wider than the circle V37 of the sides' ends (the notch

@@ -22,6 +22,10 @@ using parttest::Point;
 // 31 and 61, unmoved for every other code; the BOM point at (0, -V(12), -V(27)/2).
 const Point kShaftInfo{0, -180}, kPlaneInfo{0, -50}, kOrigin{0, 0}, kBom{0, -180, -50};
 
+// The note of a model without the drum's collars, their rim V(77) not above their waist V(76).
+constexpr const char* kNoCollars =
+    "left out the drum's collars (their rim V(77) not above their waist V(76) = 110: they have no thickness)";
+
 // Views 4 and 5 about (-+V(27)/2, 0) = (-+50, 0): the block's top 120 each side, the underside
 // y = -220; view 5's horizontal centre line reaches V(11)/2 + 3 = 123 each side and its vertical
 // one from (0, (120 - 180)/2 = -30) (180 + 120)/2 + 3 = 153 up to y = 123; in view 4 the notch's
@@ -204,7 +208,7 @@ const parttest::Table kTable(
                 "the tapered block's flanks, from V15 = 160 out to V11 = 160 at V16 = 135 degrees, 0 long, must be "
                 "longer than the 1.24264 their lower corners' rounding of the fixed radius 3 takes along them"),
         // The slope of view 3 that never rises to the sector's edge; a drum inside the square
-        // plate (no crossing with its sides); a shaft sector no wider than the plate (no chord).
+        // plate (no crossing with its sides).
         refused("level", "V(93) = 50", 31,
                 "IVTIGH3KT_VIEW3: V91 = V93 = 50 makes the shaft sector's slope level: it never meets the "
                 "sector's edge"),
@@ -265,10 +269,22 @@ const parttest::Table kTable(
         refused("widedrum", "V(48) = 370", 13,
                 "the drum V48 = 370 must be narrower than the square plate's diagonal, V45 = 260 "
                 "times sqrt 2, or it hides the plate's corners"),
-        refused("sector", "V(31) = 100", 71,
-                "the shaft sector, cut by the square plate's faces, V(31) = 100 must be above V(27) = 100"),
-        refused("sector", "V(31) = 88.5", 11,
-                "the shaft sector, cut by the square plate's faces, V(31) = 88.5 must be above V(27) = 100"),
+        // A shaft sector no wider than the square plate stands clear of its faces: the front views draw
+        // its own outline in place of the chords the faces cut (they refused it, naming the rule, in
+        // every code; the models built it).
+        {.values = "IVTIGH3KT",
+         .label = "sector",
+         .changes = "V(31) = 100",
+         .code = 71,
+         .at = kShaftInfo,
+         .extents = kView7},
+        {.values = "IVTIGH3KT",
+         .label = "sector",
+         .changes = "V(31) = 60",
+         .code = 21,
+         .at = kShaftInfo,
+         .extents = kView2},
+        {.values = "IVTIGH3KT", .label = "sector", .changes = "V(31) = 88.5", .code = 11, .at = kBom},
         // The lugs, shaft sectors and tapered block round corners by 3 and the bosses hold holes of
         // 13 at every size: the models refuse a set too small for them, naming the value, and a
         // boss hole that runs into the tapered plate. At a hundredth of the set the left block's fixed 2
@@ -420,19 +436,31 @@ const parttest::Table kTable(
          .solids = 11,
          .styles = {{kBlue, 11}}},
         // The drum's collars' rim V(77) at or below their waist V(76) = 110: their walls stand straight
-        // (refused before), the coloured model without the floor bar as high as the walls are long.
+        // (refused before), the models without the collars, which have no thickness, and the coloured
+        // one without the floor bar as high as the walls are long. The drum's waist above the main
+        // set's: the collars' walls ran down over the drum's side, and the drum came out inside out.
         {.values = "IVTIGH3KT",
          .label = "straightcollars",
          .changes = "V(77) = 110",
          .code = 11,
          .note = "left out the floor bar (the drum's collars' rim V(77) not above their waist V(76) = 110: it has "
-                 "no height)",
+                 "no height); left out the drum's collars (their rim V(77) not above their waist V(76) = 110: they "
+                 "have no thickness)",
          .at = kBom,
          .solids = 34 + 28 + 4 - 1},
         {.values = "IVTIGH3KT",
          .label = "straightcollars",
          .changes = "V(77) = 100",
          .code = 13,
+         .note = kNoCollars,
+         .at = kBom,
+         .solids = 14,
+         .styles = {{kBlue, 14}}},
+        {.values = "IVTIGH3KT",
+         .label = "straightcollarswaist",
+         .changes = "V(77) = 105\nV(22) = 114",
+         .code = 13,
+         .note = kNoCollars,
          .at = kBom,
          .solids = 14,
          .styles = {{kBlue, 14}}},
