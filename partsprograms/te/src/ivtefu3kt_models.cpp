@@ -486,6 +486,9 @@ BandTop bandTop(const Values& V, double inner, double corner, double top) {
     const double cz = side - inner, cy = corner - V(45), det = bz * ay - az * by;
     if (det == 0) return {yT, side, true, false};
     const double s = (bz * cy - cz * by) / det, u = (az * cy - ay * cz) / det;
+    // An inner end past the housing's side (view 5's far-end section wider than the housing) runs
+    // in from outside: it crosses the side's line and meets the chamfer inside it.
+    if (inner > side) return {corner + u * by, side + u * bz, true, s >= 1 && u >= 0 && u < 1};
     // Its inner end lies inside the section: under the chamfer, or under the top inside its edge.
     const double over = inner > V(17) / 2 && bz != 0 ? corner + (inner - side) / bz * by : top;
     const bool fits = V(45) < over && s > 0 && s <= 1 && u >= 0 && u < 1;

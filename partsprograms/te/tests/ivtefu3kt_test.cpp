@@ -351,6 +351,21 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 24,
          .styles = detailed(18, 0)},
+        // A far-end section wider than the housing (V(12)/2 = 170 against 160): view 5's bands'
+        // top runs in from the octagon's side, past the housing's side above the side faces' end
+        // (107 against 105), to the top chamfer (every code refused these sizes).
+        {.values = kMain,
+         .label = "wideendbands",
+         .changes = "V(56) = 355\nV(18) = 355\nV(43) = 385\nV(12) = 340\nV(45) = 100",
+         .code = 51,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "wideendbands",
+         .changes = "V(56) = 355\nV(18) = 355\nV(43) = 385\nV(12) = 340\nV(45) = 100",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .styles = kSimple},
         {.values = kMain, .label = "camber7", .changes = "V(46) = 7", .code = 41, .at = kBelow},
         // The top chamfer rises from the side faces' upper end V(56) to the top V(68). Side faces
         // reaching the top or running past it have the top cut the boss edges off: both sections
