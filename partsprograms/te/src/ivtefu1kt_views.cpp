@@ -175,7 +175,12 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P42 = at(R, V(41) - V(39), V(18) - V(61)), P43 = at(R, V(41) - V(36), V(18) - V(61));
     const int32_t P44 = at(R, V(41) - V(39), footTop), P45 = at(R, V(41) - V(36), footTop);
     const int32_t L9 = line(P44, P42), L10 = line(P45, P43);
-    const int32_t L11 = line(P34, P35), L12 = line(P36, P34), L13 = line(P38, P37), L14 = line(P37, P39);
+    // Waist edges that meet at the face (V(38) = V(40)) run from the end section to the face alone:
+    // their pieces towards the face have no length (error 121 in PNTI2E where they were crossed),
+    // so the crossings take those pieces' slope from a point 1 towards the face.
+    const bool meetAtFace = !(std::fabs(V(40) - V(38)) > kKernelTolerance);
+    const int32_t Q35 = meetAtFace ? at(P34, -1, -flank) : P35, Q38 = meetAtFace ? at(P37, -1, flank) : P38;
+    const int32_t L11 = line(P34, Q35), L12 = line(P36, P34), L13 = line(Q38, P37), L14 = line(P37, P39);
     const int32_t P46 = crossing(L9, L13), P47 = crossing(L10, L14);
     const int32_t P48 = crossing(L9, L11), P49 = crossing(L10, L12);
     // The bosses at both ends of the waist, mirrored about L1 and L2.
@@ -232,12 +237,12 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     restyle(holeEdges, 3, 4);
     for (const auto& [top, bottom] : notchEnds) line(top, bottom);
     line(P11, P33);
-    int32_t L43 = line(P34, P35), L44 = line(P36, P34);
-    fillet(L43, L5, V(54));
+    const int32_t L43 = meetAtFace ? 0 : line(P34, P35), L44 = line(P36, P34);
+    if (!meetAtFace) fillet(L43, L5, V(54));
     fillet(L6, L44, V(54));
-    int32_t L45 = line(P40, P41), L46 = line(P38, P37), L47 = line(P37, P39);
+    const int32_t L45 = line(P40, P41), L46 = meetAtFace ? 0 : line(P38, P37), L47 = line(P37, P39);
     fillet(L45, L7, V(54));
-    fillet(L7, L46, V(54));
+    if (!meetAtFace) fillet(L7, L46, V(54));
     fillet(L47, L8, V(54));
     fillet(L8, L45, V(54));
     line(P48, P46);

@@ -88,6 +88,9 @@ const parttest::Table kTable(
          .solids = 16,
          .styles = {{kBody, 13}, {kPlug, 3}}},
         {.values = "IVTEFU1KT", .label = "nowaist", .changes = "V(29) = 260", .code = 21, .at = kBelowAxis},
+        // The waist's edges meeting at the face (V(38) = V(40) = 220) run from the end section to the
+        // face alone: the side view failed with error 121 in PNTI2E, naming no value.
+        {.values = "IVTEFU1KT", .label = "waistmeetsatface", .changes = "V(40) = 220", .code = 21, .at = kBelowAxis},
         {.values = "IVTEFU1KT",
          .code = 13,
          .at = kBom,
