@@ -126,7 +126,8 @@ int32_t fu3Outline(const EndSection& e, const Values& V) {
     return g;
 }
 
-void footHoleLines(const EndSection& e) {
+void footHoleLines(const EndSection& e, const Values& V) {
+    if (fu3FootHolesBeside(V)) return;  // left out
     restyle({line(e.Hc[1], e.Hc[3]), line(e.Hc[0], e.Hc[2]), line(e.Hc_[0], e.Hc_[2]), line(e.Hc_[1], e.Hc_[3])}, 3, 4);
 }
 
@@ -144,6 +145,7 @@ void bandLines(const EndSection& e) {
 void centreLines(int32_t P, const EndSection& e, const Values& V) {
     centreLine(P, 1.05 * V(28) / 2, 0, 1);
     centreLine(e.C2, 0, 1.05 * V(68) / 2, 3);
+    if (fu3FootHolesBeside(V)) return;  // the foot holes left out
     centreLine(e.H, 0, 1.3 * V(64) / 2, 3);
     centreLine(e.H_, 0, 1.3 * V(64) / 2, 3);
 }
@@ -265,7 +267,7 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t A = fu3Outline(e, V);
     const int32_t B = openGroup();
     const int32_t eLeft = line(e.L1_, e.T1_);
-    footHoleLines(e);
+    footHoleLines(e, V);
     int32_t eRight = 0;
     if (hundred) {
         eRight = line(e.L1m, e.T1);
@@ -277,8 +279,11 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t top = line(e.T1, e.T2), top_ = line(e.T1_, e.T2_);
     fillet(eRight, top, V(51));
     fillet(eLeft, top_, V(51));
-    for (auto [Fa, Fb, Fc, Fd, Hcorner] :
-         {std::tuple{F5, F3, F3m, F6, e.Hc[0]}, std::tuple{F5_, F3_, F3m_, F6_, e.Hc_[0]}}) {
+    // The foot edge's top runs in from the holes' inner edges, or where they are left out (beside
+    // the foot) from the housing's side, the foot's top beyond drawn by the outline.
+    const bool beside = fu3FootHolesBeside(V);
+    for (auto [Fa, Fb, Fc, Fd, Hcorner] : {std::tuple{F5, F3, F3m, F6, beside ? e.O[5] : e.Hc[0]},
+                                           std::tuple{F5_, F3_, F3m_, F6_, beside ? e.O_[5] : e.Hc_[0]}}) {
         line(Hcorner, Fa);
         // A band of no width (V(25) = 0) is none: the edge runs on without its corners' fillets.
         const int32_t s1 = line(Fa, Fb), s2 = line(Fb, Fc), s3 = line(Fc, Fd);
@@ -351,7 +356,7 @@ void farEndView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bo
     const int32_t octagon[11] = {G5, G4, G3, G2, G1, G0, G1_, G2_, G3_, G4_, G5};
     for (int i = 5; i > 0; --i) line(octagon[i], octagon[i - 1]);
     for (int i = 5; i < 10; ++i) line(octagon[i], octagon[i + 1]);
-    footHoleLines(e);
+    footHoleLines(e, V);
     line(e.L2, e.L1);
     bandLines(e);
     const int32_t top = line(e.T1, e.T2), top_ = line(e.T1_, e.T2_);

@@ -58,8 +58,11 @@ int32_t housing(const Values& V, std::string* missing) {
                                                     {C4, second}, {C2, third}, {C1, third}};
     if (V(75) < 80) circles.resize(4);
     std::vector<int32_t> holes;
-    for (const auto& [c, x] : circles)
-        if (!(notched && x == first)) holes.push_back(build3d::contour({c}));
+    if (fu3FootHolesBeside(V))
+        build3d::optionalPiece("the foot holes", fu3FootHolesBesideNote(V), [] { return 0; });
+    else
+        for (const auto& [c, x] : circles)
+            if (!(notched && x == first)) holes.push_back(build3d::contour({c}));
     const int32_t foot = build3d::profile({Q1, Q2, Q3, Q4}, {{1, 2}, {3, 4}, {2, 3}, {4, 1}}, holes);
     int32_t F1 = extruded(foot, f1, 1, V(64));
     if (notched) {
@@ -210,6 +213,7 @@ void checkSimplifiedFootHoles(const char* routine, const Values& V) {
     for (double x : across)
         for (double y : along) centres.push_back({x, y});
     RequireFeatureSize(routine, "the foot holes' diameter", 70, V(70), 0.5, "their radius");
+    if (fu3FootHolesBeside(V)) return;  // left out
     bool inside = true;
     const bool notched = notchesFootEnd(V);
     for (const build3d::Planar& c : centres)
@@ -411,8 +415,11 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
                              notched && V(71) == 0,     notched,
                              notched && V(76) == V(71), notched && V(76) == V(71)};
     std::vector<int32_t> holesPlus, holesMinus;
+    const bool beside = fu3FootHolesBeside(V);
+    if (beside) build3d::optionalPiece("the foot holes", fu3FootHolesBesideNote(V), [] { return 0; });
     for (size_t i = 0; i < (third ? 6u : 4u); ++i)
-        if (!atFirst[i]) (i == 0 || i == 1 || i == 4 ? holesPlus : holesMinus).push_back(build3d::contour({K[i]}));
+        if (!atFirst[i] && !beside)
+            (i == 0 || i == 1 || i == 4 ? holesPlus : holesMinus).push_back(build3d::contour({K[i]}));
     const int32_t a3 = area(G3, holesPlus), a3m = area(G3m, holesMinus);
     const int32_t a4 = area(G4), a4m = area(G4m), a5 = area(G5), a5m = area(G5m), a6 = area(G6);
     const int32_t a7 = area(G7), a7m = area(G7m), a7s = area(G7s), a7sm = area(G7sm);
@@ -470,6 +477,11 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
 }
 
 }  // namespace
+
+std::string fu3FootHolesBesideNote(const Values& V) {
+    return "they lie wholly beside the foot, V(70) = " + Num(V(70)) + " wide at V(36)/2 = " + Num(V(36) / 2) +
+           " across, out from its side V(11)/2 = " + Num(V(11) / 2) + " and the housing V(28)/2 = " + Num(V(28) / 2);
+}
 
 BandTop bandTop(const Values& V, double inner, double corner, double top) {
     const double side = V(28) / 2, yT = V(45) + V(35) * TanDeg(V(46));
@@ -582,6 +594,7 @@ void checkFootEdgeBand(const char* routine, const Values& V) {
 // The foot plates beside the housing, from the face to the far-end section, hold the foot holes.
 void checkFootPlates(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 70, V(70), 0.5, "their radius");
+    if (fu3FootHolesBeside(V)) return;  // left out
     const double xE = V(39) - V(34), first = V(39) - V(42), second = first - V(71), third = second + V(76);
     std::vector<build3d::Planar> centres{{first, V(36) / 2}, {second, V(36) / 2}};
     if (V(75) >= 80) centres.push_back({third, V(36) / 2});
