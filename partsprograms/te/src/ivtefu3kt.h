@@ -49,9 +49,15 @@ void checkFootEndNotch(const char* routine, const Values& v);
 // chamfer below the top's edge, its inner end inside the section. Where the top runs level from
 // the corner (corner = top), it ends where it crosses the top (onTop), between its inner end and
 // the side.
+// Where the notch's upper corner V(45) lies at or above the section's top over the inner line (the
+// top, or the chamfer where the inner line meets it), with the bands' top rising outwards from it
+// (V(46) >= 0), the notch runs out through the top (throughTop): there is no bands' top line, and
+// the inner line ends on the section's top at (z, y) = (inner, over of the top there); fits: the
+// notch's lower corner lies below it. An inner line past the housing's side (view 5's far-end
+// section wider than the housing) is the octagon's side: it stays at (inner, V(45)).
 struct BandTop {
     double y, z;
-    bool onChamfer, fits, onTop = false;
+    bool onChamfer, fits, onTop = false, throughTop = false;
 };
 BandTop bandTop(const Values& v, double inner, double corner, double top);
 

@@ -34,6 +34,7 @@ struct EndSection {
     // or along the top to M1; the fillet's radius at T2 (none on the top, met in a thin edge).
     int32_t T2end, T2end_;
     double T2fillet;
+    bool throughTop;  // the notch runs out through the top: no bands' top line T1-T2
 };
 
 EndSection endSection(int32_t P, const Values& V) {
@@ -79,8 +80,10 @@ void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
     e.U1_ = mirror(e.U1, e.MV);
     e.U2m_ = mirror(e.U2m, e.MV);
     e.U1m_ = mirror(e.U1m, e.MV);
-    e.T1 = at(P, inner, V(45));
     const BandTop b = bandTop(V, inner, sideFacesEnd(V) - V(67), V(68) - V(67));
+    // A notch running out through the top has no bands' top: its inner line ends on the top.
+    e.throughTop = b.throughTop;
+    e.T1 = at(P, inner, b.throughTop ? b.y : V(45));
     e.T2 = b.onChamfer ? at(P, b.z, b.y) : at(P, V(28) / 2, V(45) + V(35) * TanDeg(V(46)));
     // A bands' top ending on the top itself (past its edge, or where the top cuts the boss edges
     // off) meets it in a thin edge, too sharp to round; the top runs on to the middle.
@@ -276,9 +279,11 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
         line(e.L2, e.L1);
     }
     bandLines(e);
-    const int32_t top = line(e.T1, e.T2), top_ = line(e.T1_, e.T2_);
-    fillet(eRight, top, V(51));
-    fillet(eLeft, top_, V(51));
+    const int32_t top = e.throughTop ? 0 : line(e.T1, e.T2), top_ = e.throughTop ? 0 : line(e.T1_, e.T2_);
+    if (!e.throughTop) {
+        fillet(eRight, top, V(51));
+        fillet(eLeft, top_, V(51));
+    }
     // The foot edge's top runs in from the holes' inner edges, or where they are left out (beside
     // the foot) from the housing's side, the foot's top beyond drawn by the outline.
     const bool beside = fu3FootHolesBeside(V);
@@ -294,8 +299,10 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     drawShaftBoss(boss, V);
     circle(V(22) / 2, boss.up);
     circle(V(21) / 2, boss.up);
-    fillet(top, LT2, e.T2fillet);
-    fillet(top_, LT2_, e.T2fillet);
+    if (!e.throughTop) {
+        fillet(top, LT2, e.T2fillet);
+        fillet(top_, LT2_, e.T2fillet);
+    }
     if (!topCutsBossEdges(V)) line(e.O[6], e.O_[6]);  // the chamfers' feet, unless the top runs there
     line(e.K1, e.K1_);
     closeGroup(B);
@@ -359,10 +366,12 @@ void farEndView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bo
     footHoleLines(e, V);
     line(e.L2, e.L1);
     bandLines(e);
-    const int32_t top = line(e.T1, e.T2), top_ = line(e.T1_, e.T2_);
+    const int32_t top = e.throughTop ? 0 : line(e.T1, e.T2), top_ = e.throughTop ? 0 : line(e.T1_, e.T2_);
     if (!topCutsBossEdges(V)) line(e.O[6], e.O_[6]);  // the chamfers' feet, unless the top runs there
     line(e.K1, e.K1_);
-    if (variant) {
+    if (e.throughTop) {
+        if (variant) line(e.L1_, e.T1_), line(e.L1, e.T1);
+    } else if (variant) {
         const int32_t left = line(e.L1_, e.T1_), right = line(e.L1, e.T1);
         fillet(right, top, V(51));
         fillet(top, LT2, e.T2fillet);

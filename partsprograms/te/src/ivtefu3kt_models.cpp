@@ -293,6 +293,17 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         std::vector<int32_t> p{at(x, -V(67), half28), at(x, yB - V(35) * t33, half28), at(x, yB, half83),
                                at(x, V(45), half83)};
         const BandTop b = bandTop(V, half83, y6, y7);
+        // A notch running out through the top: its inner line ends on the top, or on the chamfer
+        // and the chamfer runs on to the top's edge.
+        if (b.throughTop) {
+            p.back() = at(x, b.y, half83);
+            if (b.y < y7) p.push_back(at(x, y7, V(17) / 2));
+            for (size_t i = p.size(); i-- > 0;) p.push_back(mirrored(p[i], M));
+            const int32_t r1 = at(x, -V(67), V(58) / 2), r2 = at(x, V(55) - V(67), V(58) / 2 - V(55));
+            const int32_t r3 = mirrored(r2, M), r4 = mirrored(r1, M);
+            p.insert(p.end(), {r4, r3, r2, r1});
+            return p;
+        }
         if (b.onChamfer)
             p.push_back(at(x, b.y, b.z));
         else
@@ -485,6 +496,13 @@ std::string fu3FootHolesBesideNote(const Values& V) {
 
 BandTop bandTop(const Values& V, double inner, double corner, double top) {
     const double side = V(28) / 2, yT = V(45) + V(35) * TanDeg(V(46));
+    const double edge = V(17) / 2;
+    const double atInner =
+        corner < top && inner > edge && side != edge ? corner + (side - inner) / (side - edge) * (top - corner) : top;
+    // Past the housing's side (view 5's far-end section wider than the housing) the inner line is
+    // the octagon's side, and stays at V(45).
+    if (!(V(45) < atInner) && !(yT < V(45)))
+        return {inner > side ? V(45) : atInner, inner, true, -V(29) - V(30) - V(32) < atInner, false, true};
     if (yT < corner) return {yT, side, false, true};
     if (!(corner < top)) {
         // The top runs level from the corner: the band's top crosses it s of the way out.
@@ -529,7 +547,7 @@ struct Mark {
 // before it on its line, or the outline crosses itself. Its recess in the underside, V(55) high under 45 degrees, lies
 // inside the housing and narrows to a width.
 void checkSection(const char* routine, const Values& V, const char* section, const Mark& corner, const Mark& top,
-                  const std::vector<std::pair<const char*, double>>& inners) {
+                  const std::vector<std::pair<const char*, double>>& inners, bool throughTopBuilds) {
     const double yB = -V(29) - V(30) - V(32);
     const std::vector<Mark> marks{
         {"the foot underside -V(67)", -V(67)},
@@ -555,7 +573,7 @@ void checkSection(const char* routine, const Values& V, const char* section, con
     }
     if (onChamfer)
         for (const auto& [name, inner] : inners)
-            if (!bandTop(V, inner, corner.y, top.y).fits)
+            if (const BandTop b = bandTop(V, inner, corner.y, top.y); !b.fits || (b.throughTop && !throughTopBuilds))
                 Refuse(routine,
                        std::string("in the housing's section ") + section + ", the bands' top line from " + name +
                            " = " + Num(inner) + " at V(45) = " + Num(V(45)) + " to " + marks[5].name + " = " +
@@ -647,12 +665,12 @@ void checkSections(const char* routine, const Values& V) {
     const double v56 = sideFacesEnd(V);
     checkSection(routine, V, "at the face",
                  {cut ? "the top at the face V(68) - V(67)" : "the boss edges' end V(56) - V(67)", v56 - V(67)},
-                 {"the top at the face V(68) - V(67)", V(68) - V(67)},
-                 {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}});
+                 {"the top at the face V(68) - V(67)", V(68) - V(67)}, {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}},
+                 true);
     checkSection(routine, V, "at the top's step",
                  {cut ? "the top at the step V(43) - V(67)" : "the boss edges' end V(43) + V(56) - V(67) - V(68)",
                   V(43) + v56 - V(67) - V(68)},
-                 {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}});
+                 {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}}, false);
 }
 
 // The detailed model's solids before anything is built: the sections, the foot plates and edges,

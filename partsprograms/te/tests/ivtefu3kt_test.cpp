@@ -391,6 +391,36 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 10,
          .styles = kSimple},
+        // A top at the face (105) below the notch's upper corner V(45) = 110: the notch runs out
+        // through the top, the housing's first piece V(83) wide above the bands' foot, with no
+        // bands' top line (every code refused these sizes, most every-length sizes among them).
+        {.values = kMain,
+         .label = "notchthroughtop",
+         .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0)},
+        {.values = kMain,
+         .label = "notchthroughtop",
+         .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
+         .code = 21,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "notchthroughtop",
+         .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
+         .code = 41,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "notchthroughtop",
+         .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
+         .code = 51,
+         .at = kBelow},
+        {.values = k100,
+         .label = "notchthroughtop",
+         .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
+         .code = 51,
+         .at = kBelow},
         {.values = kMain, .label = "camber7", .changes = "V(46) = 7", .code = 41, .at = kBelow},
         // The top chamfer rises from the side faces' upper end V(56) to the top V(68). Side faces
         // reaching the top or running past it have the top cut the boss edges off: both sections
@@ -716,6 +746,15 @@ TEST(IVTEFU3KT, FootHolesBySize) {
     }
     EXPECT_EQ(kTable.result(kMain, 61).drawing.circleRadii().count(11), 4u);
     EXPECT_EQ(kTable.result(k80, 61).drawing.circleRadii().count(11), 6u);
+}
+
+// A notch running out through the top: view 4's inner lines at V(83)/2 = 100 end on the top at the
+// face (105), and no bands' top line leaves them.
+TEST(IVTEFU3KT, NotchThroughTheTop) {
+    const parttest::Drawing& d = kTable.result(kMain, 41, "notchthroughtop").drawing;
+    EXPECT_GE(d.lineEndsAt(100, 105, 1e-6), 1);
+    EXPECT_GE(d.lineEndsAt(-100, 105, 1e-6), 1);
+    EXPECT_EQ(d.lineEndsAt(160, 110 + 80 * std::tan(5 * 0.017453292519943295), 1e-3), 0);
 }
 
 // Foot holes left out beside the foot draw nothing: no circles in the plans, no hidden edges in
