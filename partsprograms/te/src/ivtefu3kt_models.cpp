@@ -497,8 +497,9 @@ std::string fu3FootHolesBesideNote(const Values& V) {
 BandTop bandTop(const Values& V, double inner, double corner, double top) {
     const double side = V(28) / 2, yT = V(45) + V(35) * TanDeg(V(46));
     const double edge = V(17) / 2;
-    const double atInner =
-        corner < top && inner > edge && side != edge ? corner + (side - inner) / (side - edge) * (top - corner) : top;
+    const double atInner = corner < top && inner > edge && inner <= side && side != edge
+                               ? corner + (side - inner) / (side - edge) * (top - corner)
+                               : top;
     // Past the housing's side (view 5's far-end section wider than the housing) the inner line is
     // the octagon's side, and stays at V(45).
     if (!(V(45) < atInner) && !(yT < V(45)))
@@ -517,11 +518,13 @@ BandTop bandTop(const Values& V, double inner, double corner, double top) {
     if (det == 0) return {yT, side, true, false};
     const double s = (bz * cy - cz * by) / det, u = (az * cy - ay * cz) / det;
     // An inner end past the housing's side (view 5's far-end section wider than the housing) runs
-    // in from outside: it crosses the side's line and meets the chamfer inside it.
-    if (inner > side) return {corner + u * by, side + u * bz, true, s >= 1 && u >= 0 && u < 1};
+    // in from outside to the chamfer: past the side's line, or ahead of it where the chamfer leans
+    // outwards.
+    if (inner > side) return {corner + u * by, side + u * bz, true, s > 0 && u >= 0 && u < 1};
     // Its inner end lies inside the section: under the chamfer, or under the top inside its edge.
     const double over = inner > V(17) / 2 && bz != 0 ? corner + (inner - side) / bz * by : top;
-    const bool fits = V(45) < over && s > 0 && s <= 1 && u >= 0 && u < 1;
+    // A chamfer leaning outwards (V(17) > V(28)) meets it past the side's line.
+    const bool fits = V(45) < over && s > 0 && (s <= 1 || bz > 0) && u >= 0 && u < 1;
     return {corner + u * by, side + u * bz, true, fits};
 }
 

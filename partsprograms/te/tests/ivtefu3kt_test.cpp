@@ -421,6 +421,20 @@ const parttest::Table kTable(
          .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
          .code = 51,
          .at = kBelow},
+        // A top wider than the housing (V(17)/2 = 165 against 160): the chamfer leans outwards, and
+        // the bands' top meets it past the side's line (every code refused these sizes).
+        {.values = kMain,
+         .label = "outwardchamfer",
+         .changes = "V(56) = 355\nV(18) = 355\nV(43) = 385\nV(17) = 330",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0)},
+        {.values = kMain,
+         .label = "outwardchamfer",
+         .changes = "V(56) = 355\nV(18) = 355\nV(43) = 385\nV(17) = 330",
+         .code = 41,
+         .at = kBelow},
         {.values = kMain, .label = "camber7", .changes = "V(46) = 7", .code = 41, .at = kBelow},
         // The top chamfer rises from the side faces' upper end V(56) to the top V(68). Side faces
         // reaching the top or running past it have the top cut the boss edges off: both sections
