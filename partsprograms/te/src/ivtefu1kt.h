@@ -47,5 +47,9 @@ void checkFu1FootHoles(const char* routine, const Values& v);
 
 // The two-rib variant of the hub: V(67) exactly 20.
 inline bool twoRibs(const Values& v) { return v(67) == 20.0; }
+// Foot holes wholly beside the foot (V(37)/2 - V(64)/2 at or out from its side V(11)/2) bore
+// nothing: every code leaves them out, the models with the note footHolesBesideNote.
+inline bool footHolesBeside(const Values& v) { return !(v(37) / 2 - v(64) / 2 < v(11) / 2 - kKernelTolerance); }
+std::string footHolesBesideNote(const Values& v);
 
 }  // namespace tivrend::te

@@ -27,6 +27,7 @@ struct EndHousing {
     int32_t holeCorners[8];     // upper-left, upper-right, lower-left, lower-right; then mirrored
     int32_t side[20];           // the side features: P34..P53 of view 4
     bool notched = false;       // the holes notch the foot's sides: their outer edges are none
+    bool beside = false;        // the holes lie wholly beside the foot: left out
 };
 
 EndHousing endHousing(int32_t R, const Values& V, double inner) {
@@ -49,6 +50,7 @@ EndHousing endHousing(int32_t R, const Values& V, double inner) {
     o[6] = at(R, V(17) / 2, V(62) - V(61));
     for (int i = 0; i < 7; ++i) o[7 + i] = mirror(o[6 - i], L1);
     h.notched = V(37) / 2 + V(64) / 2 > V(11) / 2;
+    h.beside = footHolesBeside(V);
     h.holes[0] = at(R, V(37) / 2, V(60) / 2 - V(61));
     h.holes[1] = mirror(h.holes[0], L1);
     int32_t* c = h.holeCorners;
@@ -99,6 +101,7 @@ int32_t endOutline(const EndHousing& h, double radius) {
 // The foot holes in section: their edges in width 3 and font 4; holes that notch the foot's sides
 // have their inner edges alone (the notch's ends lie on the side's outline).
 void holeSections(const EndHousing& h) {
+    if (h.beside) return;  // left out
     const int32_t* c = h.holeCorners;
     const std::vector<int32_t> edges =
         h.notched ? std::vector<int32_t>{line(c[0], c[2]), line(c[4], c[6])}
@@ -124,7 +127,8 @@ std::pair<int32_t, int32_t> sideFeatures(const EndHousing& h) {
 void finishEndView(int32_t R, const EndHousing& h, const Values& V, std::vector<int32_t> groups) {
     centreLine(R, V(66) / 2 * 1.05, 0, 1);
     centreLine(h.middle, 0, V(62) / 2 * 1.05, 3);
-    for (int32_t hole : h.holes) centreLine(hole, 0, V(60) / 2 * 1.3, 3);
+    if (!h.beside)
+        for (int32_t hole : h.holes) centreLine(hole, 0, V(60) / 2 * 1.3, 3);
     silhouette(groups.front());
     fixAll(groups);
 }

@@ -20,6 +20,11 @@
 
 namespace tivrend::te {
 
+std::string footHolesBesideNote(const Values& V) {
+    return "they lie wholly beside the foot, V(64) = " + Num(V(64)) + " wide at V(37)/2 = " + Num(V(37) / 2) +
+           " across, out from its side V(11)/2 = " + Num(V(11) / 2);
+}
+
 namespace {
 
 using build3d::Built;
@@ -86,6 +91,10 @@ struct FootPieces {
 void boreFootHoles(const Values& V, const int32_t (&Y)[4], const double (&x)[4], const bool (&inStrip)[4],
                    const FootPieces& f, const std::string& style, std::vector<Built>& solids) {
     const double r = V(64) / 2, c = V(37) / 2;
+    if (footHolesBeside(V)) {
+        build3d::optionalPiece("the foot holes", footHolesBesideNote(V), [] { return 0; });
+        return;
+    }
     for (int i = 0; i < 4; ++i) {
         if (inStrip[i] || (i % 2 == 1 && V(65) == 0)) continue;  // holes at one place are one hole
         const size_t side = i < 2 ? 0 : 1;
@@ -348,8 +357,7 @@ void checkFootStrips(const char* routine, const Values& V) {
         if (!(c.v - r >= inner))
             return "must lie out from the housing's wall V(66)/2 = " + Num(inner) +
                    ": under the wall a hole has no mouth on the foot";
-        if (!(c.v - r < outer - kKernelTolerance))
-            return "must reach into the foot inside its side V(11)/2 = " + Num(outer) + ": beside it they bore nothing";
+        if (footHolesBeside(V)) return "";  // they bore nothing and are left out
         if (!(c.u - r >= start))
             return "must lie in the foot from its start V(63) = " + Num(V(63)) + " before the first, at " + Num(start);
         if (!(c.u - r < body - kKernelTolerance))
@@ -436,8 +444,8 @@ void checkSimplifiedModel(const Values& V) {
     checkRibStart(routine, V);
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double r = V(64) / 2;
-    if (!(V(37) / 2 - r < V(11) / 2 - kKernelTolerance && r < V(37) / 2 && r < V(43) && r < V(63) &&
-          (V(65) == 0 || V(64) < V(65))))
+    if (!((V(37) / 2 - r < V(11) / 2 - kKernelTolerance || footHolesBeside(V)) && r < V(37) / 2 && r < V(43) &&
+          r < V(63) && (V(65) == 0 || V(64) < V(65))))
         Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + ", V(37) = " + Num(V(37)) +
                             " apart across and V(65) = " + Num(V(65)) + " along, must lie apart inside the foot " +
                             "plate V(11) = " + Num(V(11)) + " wide, which reaches V(63) = " + Num(V(63)) +
@@ -576,7 +584,9 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         const int32_t s = build3d::profile(p, {{2, 1}, {3, 4}, {4, 2}, {1, 3}}, holes);
         build3d::surfaceStyle(style);
         int32_t plate = build3d::extrude(s, f.normal(1), V(60));
-        if (notched)
+        if (notched && footHolesBeside(V))
+            build3d::optionalPiece("the foot holes", footHolesBesideNote(V), [] { return 0; });
+        else if (notched)
             for (int i : {0, 2, 1, 3}) {
                 if (i % 2 == 1 && V(65) == 0) continue;  // holes at one place are one hole
                 build3d::surfaceStyle(style);

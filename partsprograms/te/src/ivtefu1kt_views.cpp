@@ -41,6 +41,7 @@ NotchedSide notchedSide(int32_t R, const Values& V, int32_t a, double from, int3
     NotchedSide n{{a}, {}};
     const double r = V(64) / 2;
     auto pt = [&](double along, double across) { return alongX ? at(R, along, across) : at(R, across, along); };
+    if (footHolesBeside(V)) holes.clear();  // left out
     std::erase_if(holes, [&](const EdgeHole& h) { return !(std::fabs(h.across - fixed) < r); });
     if (!holes.empty()) {
         const double towards = holes.front().along < from ? -1 : 1;
@@ -74,8 +75,8 @@ std::pair<int32_t, int32_t> drawSide(const NotchedSide& n) {
 
 // Whether the foot holes notch the foot's sides, or the second ones its far end (drawn by their
 // arcs, not as circles).
-bool holesNotch(const Values& V) { return V(37) / 2 + V(64) / 2 > V(11) / 2; }
-bool farNotch(const Values& V) { return V(41) - V(43) + V(64) / 2 > V(41) - V(35); }
+bool holesNotch(const Values& V) { return V(37) / 2 + V(64) / 2 > V(11) / 2 && !footHolesBeside(V); }
+bool farNotch(const Values& V) { return V(41) - V(43) + V(64) / 2 > V(41) - V(35) && !footHolesBeside(V); }
 
 // The rounding V(51) of the foot's corners at its start (`farEnd` false) and far end: where the
 // holes notching the sides come within V(51) of a corner, it shrinks to nine tenths of the room
@@ -91,7 +92,7 @@ double cornerRounding(const Values& V, bool farEnd) {
 // The holes the plans draw whole, of the second pair's and the first pair's (the normals at their
 // centres, the second holes first on each side).
 std::vector<int32_t> wholeHoles(const Values& V, std::array<int32_t, 4> n) {
-    if (holesNotch(V) || (farNotch(V) && V(65) == 0)) return {};
+    if (footHolesBeside(V) || holesNotch(V) || (farNotch(V) && V(65) == 0)) return {};
     if (farNotch(V)) return {n[1], n[3]};
     return {n.begin(), n.end()};
 }
@@ -175,7 +176,12 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     const int32_t P42 = at(R, V(41) - V(39), V(18) - V(61)), P43 = at(R, V(41) - V(36), V(18) - V(61));
     const int32_t P44 = at(R, V(41) - V(39), footTop), P45 = at(R, V(41) - V(36), footTop);
     const int32_t L9 = line(P44, P42), L10 = line(P45, P43);
-    const int32_t L11 = line(P34, P35), L12 = line(P36, P34), L13 = line(P38, P37), L14 = line(P37, P39);
+    // Waist edges that meet at the face (V(38) = V(40)) run from the end section to the face alone:
+    // their pieces towards the face have no length (error 121 in PNTI2E where they were crossed),
+    // so the crossings take those pieces' slope from a point 1 towards the face.
+    const bool meetAtFace = !(std::fabs(V(40) - V(38)) > kKernelTolerance);
+    const int32_t Q35 = meetAtFace ? at(P34, -1, -flank) : P35, Q38 = meetAtFace ? at(P37, -1, flank) : P38;
+    const int32_t L11 = line(P34, Q35), L12 = line(P36, P34), L13 = line(Q38, P37), L14 = line(P37, P39);
     const int32_t P46 = crossing(L9, L13), P47 = crossing(L10, L14);
     const int32_t P48 = crossing(L9, L11), P49 = crossing(L10, L12);
     // The bosses at both ends of the waist, mirrored about L1 and L2.
@@ -224,20 +230,22 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     int32_t L37 = line(P21, P22);
     fillet(L3, L37, V(54));
     fillet(L37, L4, V(54));
-    // A hole notching the foot's far end has no edge past it.
-    std::vector<int32_t> holeEdges{line(P24, P26)};
-    if (!(V(41) - V(43) - V(65) + V(64) / 2 > section)) holeEdges.push_back(line(P25, P27));
-    holeEdges.push_back(line(P29, P31));
-    if (!farNotch(V)) holeEdges.push_back(line(P30, P32));
-    restyle(holeEdges, 3, 4);
+    // A hole notching the foot's far end has no edge past it; holes beside the foot have none.
+    if (!footHolesBeside(V)) {
+        std::vector<int32_t> holeEdges{line(P24, P26)};
+        if (!(V(41) - V(43) - V(65) + V(64) / 2 > section)) holeEdges.push_back(line(P25, P27));
+        holeEdges.push_back(line(P29, P31));
+        if (!farNotch(V)) holeEdges.push_back(line(P30, P32));
+        restyle(holeEdges, 3, 4);
+    }
     for (const auto& [top, bottom] : notchEnds) line(top, bottom);
     line(P11, P33);
-    int32_t L43 = line(P34, P35), L44 = line(P36, P34);
-    fillet(L43, L5, V(54));
+    const int32_t L43 = meetAtFace ? 0 : line(P34, P35), L44 = line(P36, P34);
+    if (!meetAtFace) fillet(L43, L5, V(54));
     fillet(L6, L44, V(54));
-    int32_t L45 = line(P40, P41), L46 = line(P38, P37), L47 = line(P37, P39);
+    const int32_t L45 = line(P40, P41), L46 = meetAtFace ? 0 : line(P38, P37), L47 = line(P37, P39);
     fillet(L45, L7, V(54));
-    fillet(L7, L46, V(54));
+    if (!meetAtFace) fillet(L7, L46, V(54));
     fillet(L47, L8, V(54));
     fillet(L8, L45, V(54));
     line(P48, P46);
@@ -275,8 +283,10 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
         drawFourRibHub(R, width, font, 0, V);
     }
     centreLine(P5, V(41) / 2 * 1.05, 0, 1);
-    centreLine(P23, 0, V(60) / 2 * 1.1, 3);
-    centreLine(P28, 0, V(60) / 2 * 1.1, 3);
+    if (!footHolesBeside(V)) {
+        centreLine(P23, 0, V(60) / 2 * 1.1, 3);
+        centreLine(P28, 0, V(60) / 2 * 1.1, 3);
+    }
     silhouette(G1);
     fixAll({G1, G2});
 }
@@ -341,7 +351,8 @@ void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     fillet(L20, L3, V(54));
     closeGroup(G2);
 
-    for (int32_t hole : {P11, P13, P15, P16}) centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
+    if (!footHolesBeside(V))
+        for (int32_t hole : {P11, P13, P15, P16}) centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
     silhouette(G1);
     fixAll({G1, G2});
     raiseLevel(1.0);
@@ -417,7 +428,8 @@ void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     fillet(L23, L5, V(51));
     closeGroup(G2);
 
-    for (int32_t hole : {P15, P17, P19, P20}) centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
+    if (!footHolesBeside(V))
+        for (int32_t hole : {P15, P17, P19, P20}) centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
     centreLine(P23, V(41) / 2 * 1.05, 0, 1);
     silhouette(G1);
     fixAll({G1, G2});

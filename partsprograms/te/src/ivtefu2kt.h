@@ -10,21 +10,24 @@
 
 namespace tivrend::te {
 
+// The views take last the holes the root leaves out, as footHoleOff finds them: off[0] the front
+// pair (V(42) + V(43) from the rear face), off[1] the rear pair.
 // View 2: the side view, shaft end at P, rear face at P + (V19, 0).
 void IVTEFU2KT_VIEW2(int32_t* p, int32_t* width, int32_t* font, double* v12, double* v13, double* v14, double* v17,
                      double* v18, double* v19, double* v20, double* v21, double* v22, double* v23, double* v25,
                      double* v28, double* v29, double* v33, double* v34, double* v35, double* v40, double* v41,
-                     double* v42, double* v43, double* v44, double* v45, double* v46, double* v47);
+                     double* v42, double* v43, double* v44, double* v45, double* v46, double* v47, const bool* off);
 // Views 3 (from above) and 6 (from below).
 void IVTEFU2KT_VIEW36(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v13, double* v14, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
                       double* v25, double* v29, double* v31, double* v37, double* v38, double* v39, double* v40,
-                      double* v42, double* v43, double* v44, double* v46, double* v47);
+                      double* v42, double* v43, double* v44, double* v46, double* v47, const bool* off);
 // Views 4 (shaft end) and 5 (rear face), P on the axis.
 void IVTEFU2KT_VIEW45(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12, double* v13,
                       double* v14, double* v15, double* v18, double* v21, double* v22, double* v23, double* v26,
                       double* v27, double* v30, double* v31, double* v32, double* v33, double* v34, double* v35,
-                      double* v37, double* v38, double* v39, double* v40, double* v41, double* v45, double* v47);
+                      double* v37, double* v38, double* v39, double* v40, double* v41, double* v45, double* v47,
+                      const bool* off);
 
 // The 3D models read the values V11-V16, V18-V23, V25-V27, V29-V35 and V37-V47 of the root's
 // copy (V47 only the detailed model).
@@ -46,12 +49,17 @@ void checkFlanks(const char* routine, const Values& v);
 // they end there, the arcs left out of the section. *z and *y: where they meet the right side.
 bool fu2FlanksOnSides(double v14, double v15, double v26, double v27, double v30, double v41, double v45, double* z,
                       double* y);
-// Refuses for `routine` foot holes into each other, off the feet and the housing standing on their
-// plane behind them, or across their edges along them (their end at the shoulder they may notch):
-// the models and the views share it.
+// Refuses for `routine` foot holes into each other, partly off the feet and the housing standing on
+// their plane behind them, or across their edges along them (their end at the shoulder they may
+// notch): the models and the views share it. Holes wholly off them are left out (footHoleOff).
 void checkFootHoles(const char* routine, const Values& v);
 // Whether the foot hole at x along the axis lies wholly on its foot (else it notches an end).
 bool footHoleInside(const Values& v, double x);
+// A foot hole at x wholly off the feet and the housing standing on their plane (beside the feet's
+// outer edge, or in the recess between them) bores nothing: every code leaves it out, the models
+// with a note.
+bool footHoleOff(const Values& v, double x);
+std::string footHoleOffNote(const Values& v);
 // The recess between the feet V(37) inside their inner edges V(27): the models' bodies need it,
 // and every code checks it, so that a size gets one answer (the views drew the recess past them).
 void checkRecessBetweenFeet(const char* routine, const Values& v);

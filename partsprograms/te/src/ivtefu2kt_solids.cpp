@@ -99,11 +99,34 @@ private:
 // the shoulder. Between the shoulder and the front face a hole may also notch the foot's outer or
 // inner edge. Holes into each other, through a foot's whole width, touching its edges or off it
 // leave it no face or in two: refused before anything is built, with the values that place them.
+bool footHoleOff(const Values& v, double x) {
+    const double shoulder = v(19) - v(42) - v(43) - v(44), outer = v(39) / 2, inner = v(27) / 2;
+    const double taper = std::sin(v(16) * kDegToRad) * v(20), to = std::max(v(20), v(19) - v(29));
+    const std::vector<build3d::Planar> reach{
+        {shoulder, outer - taper}, {v(20), outer}, {to, outer}, {to, inner}, {shoulder, inner}};
+    const build3d::Planar c{x, v(38) / 2};
+    const build3d::HoleIn meets = build3d::HoleMeetsOutline(reach, c, v(40) / 2);
+    const bool clear = meets == build3d::HoleIn::Clear ||
+                       (meets == build3d::HoleIn::Touching && !build3d::TouchesFromWithin(meets, reach, c));
+    // Between the feet the housing stands on their plane out from the recess V(37): a hole there
+    // would bore up into it; within the recess it bores nothing.
+    return clear && (c.v > inner || c.v + v(40) / 2 <= v(37) / 2);
+}
+
+std::string footHoleOffNote(const Values& v) {
+    const std::string at = "V(40) = " + Num(v(40)) + " wide at z = V(38)/2 = " + Num(v(38) / 2);
+    return v(38) / 2 > v(27) / 2
+               ? "they lie wholly off the feet, " + at + ", beside them out from V(39)/2 = " + Num(v(39) / 2)
+               : "they lie wholly off the feet, " + at +
+                     ", in the recess between them inside V(37)/2 = " + Num(v(37) / 2);
+}
+
 void checkFootHoles(const char* routine, const Values& v) {
     const double shoulder = v(19) - v(42) - v(43) - v(44), outer = v(39) / 2, inner = v(27) / 2;
     const double taper = std::sin(v(16) * kDegToRad) * v(20), radius = v(40) / 2;
     const build3d::Planar front{v(19) - v(42) - v(43), v(38) / 2}, rear{v(19) - v(42), v(38) / 2};
-    if (!build3d::holesApart({front, rear}, v(40)))
+    const bool frontOff = footHoleOff(v, front.u), rearOff = footHoleOff(v, rear.u);
+    if (!frontOff && !rearOff && !build3d::holesApart({front, rear}, v(40)))
         Refuse(routine, "the foot holes of diameter V(40) = " + Num(v(40)) + " must lie apart: V(43) = " + Num(v(43)) +
                             " is not more than their diameter");
     // The foot with its end at the shoulder moved out by the holes' radius, its outer edge running
@@ -140,7 +163,7 @@ void checkFootHoles(const char* routine, const Values& v) {
         return true;
     };
     const auto placed = [&](const build3d::Planar& c) { return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c)); };
-    if (!placed(front) || !placed(rear))
+    if (!(frontOff || placed(front)) || !(rearOff || placed(rear)))
         Refuse(routine,
                "the foot holes of diameter V(40) = " + Num(v(40)) + " at z = V(38)/2 = " + Num(v(38) / 2) +
                    ", x = V(19) - V(42) - V(43) = " + Num(front.u) + " and V(19) - V(42) = " + Num(rear.u) +
@@ -354,8 +377,14 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     housing();
     int32_t s11 = M::extrude(a5m, dyDown, v(41));
     const double holeX[2] = {xHole, xHole + v(43)};
+    const bool off[2] = {footHoleOff(v, holeX[0]), footHoleOff(v, holeX[1])};
+    if (off[0] || off[1])
+        build3d::optionalPiece(off[0] && off[1] ? "the foot holes"
+                               : off[0]         ? "the front foot holes"
+                                                : "the rear foot holes",
+                               footHoleOffNote(v), [] { return 0; });
     for (int i = 0; i < 2; ++i) {
-        if (i == 0 ? frontInside : rearInside) continue;
+        if ((i == 0 ? frontInside : rearInside) || off[i]) continue;
         // Through the foot, the bore from 1 above its top to 1 below its underside; past the front
         // face, into the housing standing on the feet's plane there, the feet's thickness up from 1
         // below the underside; each with its mirror image.

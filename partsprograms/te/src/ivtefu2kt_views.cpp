@@ -125,7 +125,7 @@ void drawEdge(const NotchedEdge& edge) {
 void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12, double* v13, double* v14, double* v17,
                      double* v18, double* v19, double* v20, double* v21, double* v22, double* v23, double* v25,
                      double* v28, double* v29, double* v33, double* v34, double* v35, double* v40, double* v41,
-                     double* v42, double* v43, double* v44, double* v45, double* v46, double* v47) {
+                     double* v42, double* v43, double* v44, double* v45, double* v46, double* v47, const bool* off) {
     setDefaults(*font, *width);
     const int32_t r = at(*point, *v19, 0);
     const int32_t savedHidden = hideForView();
@@ -190,7 +190,9 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
     styledLine(p22, p23, 2, 1);
     // A hole that notches the foot's end at the shoulder has no edge ahead of it (past the front
     // face it runs on up into the housing there).
-    for (const auto& [e, x, top] : {std::tuple{e1, -*v42 - *v43, topFrom[0]}, {e2, -*v42, topFrom[1]}}) {
+    for (const auto& [e, x, top, left] :
+         {std::tuple{e1, -*v42 - *v43, topFrom[0], off[0]}, {e2, -*v42, topFrom[1], off[1]}}) {
+        if (left) continue;
         if (x - r40 >= -S) styledLine(e.a, e.c, 3, 4);
         styledLine(e.b, e.d, 3, 4);
         if (x + r40 > front) styledLine(top, e.b, 3, 4);
@@ -198,8 +200,8 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
     closeGroup(inner);
 
     centreLine(p3, 1.05 * *v19 / 2, 0, 1);
-    centreLine(h1, 0, 1.3 * *v41 / 2, 3);
-    centreLine(h2, 0, 1.3 * *v41 / 2, 3);
+    if (!off[0]) centreLine(h1, 0, 1.3 * *v41 / 2, 3);
+    if (!off[1]) centreLine(h2, 0, 1.3 * *v41 / 2, 3);
     finish(outline, inner);
 
     raiseLevel(1.0);
@@ -212,7 +214,7 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
 void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v13, double* v14,
                       double* v16, double* v17, double* v18, double* v19, double* v20, double* v21, double* v22,
                       double* v23, double* v25, double* v29, double* v31, double* v37, double* v38, double* v39,
-                      double* v40, double* v42, double* v43, double* v44, double* v46, double* v47) {
+                      double* v40, double* v42, double* v43, double* v44, double* v46, double* v47, const bool* off) {
     setDefaults(*font, *width);
     const int32_t r = at(*point, *v19, 0);
     const int32_t savedHidden = hideForView();
@@ -264,8 +266,13 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         double z;
         int32_t from, to;
     } holes[4] = {{w1, *v38 / 2, 0, 0}, {w2, *v38 / 2, 0, 0}, {w3, -*v38 / 2, 0, 0}, {w4, -*v38 / 2, 0, 0}};
+    // A hole left out (off the feet) is drawn nowhere (-1).
     for (int i = 0; i < 4; ++i) {
         const double past = front + *v42 + (i % 2 == 1 ? *v43 : 0);
+        if (off[i % 2 == 1 ? 0 : 1]) {
+            holes[i].from = -1;
+            continue;
+        }
         if (!fromAbove || !(past < r40)) continue;
         if (!(past > -r40)) {
             holes[i].from = -1;
@@ -336,7 +343,8 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     closeGroup(inner);
 
     centreLine(p3, 1.05 * *v19 / 2, 0, 1);
-    for (int32_t h : {h1, h2, h3, h4}) centreLine(h, 1.3 * *v40 / 2, 1.3 * *v40 / 2, 2);
+    for (const auto& [h, left] : {std::pair{h1, off[1]}, {h2, off[0]}, {h3, off[1]}, {h4, off[0]}})
+        if (!left) centreLine(h, 1.3 * *v40 / 2, 1.3 * *v40 / 2, 2);
     finish(outline, inner);
 
     raiseLevel(1.0);
@@ -351,7 +359,7 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
                       double* v13, double* v14, double* v15, double* v18, double* v21, double* v22, double* v23,
                       double* v26, double* v27, double* v30, double* v31, double* v32, double* v33, double* v34,
                       double* v35, double* v37, double* v38, double* v39, double* v40, double* v41, double* v45,
-                      double* v47) {
+                      double* v47, const bool* off) {
     setDefaults(*font, *width);
     const int32_t p = *point;
     const double rib = *v22 * kDegToRad, sr = std::sin(rib), cr = std::cos(rib);
@@ -438,7 +446,10 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         circle(*v18 / 2, w0);
         for (int32_t w : {w3, w4, w5, w6, w7}) circle(*v47 / 2, w);
         // A hole across a foot's inner or outer edge has no hidden edge past it.
-        const bool innerSide = *v38 / 2 - *v40 / 2 > *v27 / 2, outerSide = *v38 / 2 + *v40 / 2 < *v39 / 2;
+        // Holes left out (off the feet) draw nothing.
+        const bool drawn = !(off[0] && off[1]);
+        const bool innerSide = drawn && *v38 / 2 - *v40 / 2 > *v27 / 2,
+                   outerSide = drawn && *v38 / 2 + *v40 / 2 < *v39 / 2;
         // e2 is e1's mirror image: its edge a-c is the outer one, e1's the inner one.
         if (outerSide) styledLine(e2.a, e2.c, 3, 4);
         if (innerSide) styledLine(e2.b, e2.d, 3, 4);
@@ -469,7 +480,8 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     centreLine(p6, 0, 1.05 * (*v45 + *v13) / 2, 3);
     if (shaftEnd) {
         for (int32_t t : {t1, t2, t3, t4, t5}) centreLine(t, 1.3 * *v47 / 2, 1.3 * *v47 / 2, 2);
-        for (int32_t f : {f1, f2}) centreLine(f, 0, 1.3 * *v41 / 2, 3);
+        if (!(off[0] && off[1]))
+            for (int32_t f : {f1, f2}) centreLine(f, 0, 1.3 * *v41 / 2, 3);
     }
     finish(outline, inner);
 }

@@ -16,7 +16,9 @@ namespace tivrend::te {
 
 namespace {
 
-// The side view's values; the size-100 form also takes V(78) to V(83).
+// The side view's values; the size-100 form also takes V(78) to V(83). It is also handed the
+// foot's and the housing's widths and the holes' spacing across (V(11), V(28), V(36)), where the
+// holes lie beside the foot.
 Values sideViewValues(const Values& v, bool variant) {
     Values side = v.only({{13, 13},
                           {15, 16},
@@ -32,6 +34,7 @@ Values sideViewValues(const Values& v, bool variant) {
                           {75, 77}});
     if (variant)
         for (int k = 78; k <= 83; ++k) side.set(k, v(k));
+    for (int k : {11, 28, 36}) side.set(k, v(k));
     return side;
 }
 
@@ -183,6 +186,7 @@ bool fu3HandOver(const Request& r) {
                                   {19, 22},
                                   {24, 24},
                                   {26, 26},
+                                  {28, 28},  // handed over too, where the holes lie beside the foot
                                   {34, 34},
                                   {36, 36},
                                   {39, 42},

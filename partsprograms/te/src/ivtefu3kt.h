@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "tivrend/values.h"
 
@@ -48,9 +49,15 @@ void checkFootEndNotch(const char* routine, const Values& v);
 // chamfer below the top's edge, its inner end inside the section. Where the top runs level from
 // the corner (corner = top), it ends where it crosses the top (onTop), between its inner end and
 // the side.
+// Where the notch's upper corner V(45) lies at or above the section's top over the inner line (the
+// top, or the chamfer where the inner line meets it), with the bands' top rising outwards from it
+// (V(46) >= 0), the notch runs out through the top (throughTop): there is no bands' top line, and
+// the inner line ends on the section's top at (z, y) = (inner, over of the top there); fits: the
+// notch's lower corner lies below it. An inner line past the housing's side (view 5's far-end
+// section wider than the housing) is the octagon's side: it stays at (inner, V(45)).
 struct BandTop {
     double y, z;
-    bool onChamfer, fits, onTop = false;
+    bool onChamfer, fits, onTop = false, throughTop = false;
 };
 BandTop bandTop(const Values& v, double inner, double corner, double top);
 
@@ -76,7 +83,16 @@ inline bool sizeHundred(const Values& v) { return v(75) == 100.0; }
 // The first foot holes, V(42) from the far end, may reach past the foot's end at the far-end
 // section V(34): they notch it, the foot's outline running round each hole's arc within the foot.
 // The notch's half width across at the section and how far its arc reaches into the foot.
-inline bool notchesFootEnd(const Values& v) { return v(42) - v(70) / 2 < v(34) - kKernelTolerance; }
+// Foot holes wholly beside the foot and the housing (V(36)/2 - V(70)/2 at or out from V(11)/2 and
+// V(28)/2) bore nothing: every code leaves them out, the models with the note fu3FootHolesBesideNote.
+inline bool fu3FootHolesBeside(const Values& v) {
+    const double in = std::abs(v(36) / 2) - v(70) / 2;
+    return !(in < v(11) / 2 - kKernelTolerance) && !(in < v(28) / 2 - kKernelTolerance);
+}
+std::string fu3FootHolesBesideNote(const Values& v);
+inline bool notchesFootEnd(const Values& v) {
+    return v(42) - v(70) / 2 < v(34) - kKernelTolerance && !fu3FootHolesBeside(v);
+}
 struct FootEndNotch {
     double half, depth;
 };

@@ -34,6 +34,7 @@ struct EndSection {
     // or along the top to M1; the fillet's radius at T2 (none on the top, met in a thin edge).
     int32_t T2end, T2end_;
     double T2fillet;
+    bool throughTop;  // the notch runs out through the top: no bands' top line T1-T2
 };
 
 EndSection endSection(int32_t P, const Values& V) {
@@ -79,8 +80,10 @@ void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
     e.U1_ = mirror(e.U1, e.MV);
     e.U2m_ = mirror(e.U2m, e.MV);
     e.U1m_ = mirror(e.U1m, e.MV);
-    e.T1 = at(P, inner, V(45));
     const BandTop b = bandTop(V, inner, sideFacesEnd(V) - V(67), V(68) - V(67));
+    // A notch running out through the top has no bands' top: its inner line ends on the top.
+    e.throughTop = b.throughTop;
+    e.T1 = at(P, inner, b.throughTop ? b.y : V(45));
     e.T2 = b.onChamfer ? at(P, b.z, b.y) : at(P, V(28) / 2, V(45) + V(35) * TanDeg(V(46)));
     // A bands' top ending on the top itself (past its edge, or where the top cuts the boss edges
     // off) meets it in a thin edge, too sharp to round; the top runs on to the middle.
@@ -126,7 +129,8 @@ int32_t fu3Outline(const EndSection& e, const Values& V) {
     return g;
 }
 
-void footHoleLines(const EndSection& e) {
+void footHoleLines(const EndSection& e, const Values& V) {
+    if (fu3FootHolesBeside(V)) return;  // left out
     restyle({line(e.Hc[1], e.Hc[3]), line(e.Hc[0], e.Hc[2]), line(e.Hc_[0], e.Hc_[2]), line(e.Hc_[1], e.Hc_[3])}, 3, 4);
 }
 
@@ -144,6 +148,7 @@ void bandLines(const EndSection& e) {
 void centreLines(int32_t P, const EndSection& e, const Values& V) {
     centreLine(P, 1.05 * V(28) / 2, 0, 1);
     centreLine(e.C2, 0, 1.05 * V(68) / 2, 3);
+    if (fu3FootHolesBeside(V)) return;  // the foot holes left out
     centreLine(e.H, 0, 1.3 * V(64) / 2, 3);
     centreLine(e.H_, 0, 1.3 * V(64) / 2, 3);
 }
@@ -265,7 +270,7 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t A = fu3Outline(e, V);
     const int32_t B = openGroup();
     const int32_t eLeft = line(e.L1_, e.T1_);
-    footHoleLines(e);
+    footHoleLines(e, V);
     int32_t eRight = 0;
     if (hundred) {
         eRight = line(e.L1m, e.T1);
@@ -274,11 +279,16 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
         line(e.L2, e.L1);
     }
     bandLines(e);
-    const int32_t top = line(e.T1, e.T2), top_ = line(e.T1_, e.T2_);
-    fillet(eRight, top, V(51));
-    fillet(eLeft, top_, V(51));
-    for (auto [Fa, Fb, Fc, Fd, Hcorner] :
-         {std::tuple{F5, F3, F3m, F6, e.Hc[0]}, std::tuple{F5_, F3_, F3m_, F6_, e.Hc_[0]}}) {
+    const int32_t top = e.throughTop ? 0 : line(e.T1, e.T2), top_ = e.throughTop ? 0 : line(e.T1_, e.T2_);
+    if (!e.throughTop) {
+        fillet(eRight, top, V(51));
+        fillet(eLeft, top_, V(51));
+    }
+    // The foot edge's top runs in from the holes' inner edges, or where they are left out (beside
+    // the foot) from the housing's side, the foot's top beyond drawn by the outline.
+    const bool beside = fu3FootHolesBeside(V);
+    for (auto [Fa, Fb, Fc, Fd, Hcorner] : {std::tuple{F5, F3, F3m, F6, beside ? e.O[5] : e.Hc[0]},
+                                           std::tuple{F5_, F3_, F3m_, F6_, beside ? e.O_[5] : e.Hc_[0]}}) {
         line(Hcorner, Fa);
         // A band of no width (V(25) = 0) is none: the edge runs on without its corners' fillets.
         const int32_t s1 = line(Fa, Fb), s2 = line(Fb, Fc), s3 = line(Fc, Fd);
@@ -289,8 +299,10 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     drawShaftBoss(boss, V);
     circle(V(22) / 2, boss.up);
     circle(V(21) / 2, boss.up);
-    fillet(top, LT2, e.T2fillet);
-    fillet(top_, LT2_, e.T2fillet);
+    if (!e.throughTop) {
+        fillet(top, LT2, e.T2fillet);
+        fillet(top_, LT2_, e.T2fillet);
+    }
     if (!topCutsBossEdges(V)) line(e.O[6], e.O_[6]);  // the chamfers' feet, unless the top runs there
     line(e.K1, e.K1_);
     closeGroup(B);
@@ -351,13 +363,15 @@ void farEndView(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bo
     const int32_t octagon[11] = {G5, G4, G3, G2, G1, G0, G1_, G2_, G3_, G4_, G5};
     for (int i = 5; i > 0; --i) line(octagon[i], octagon[i - 1]);
     for (int i = 5; i < 10; ++i) line(octagon[i], octagon[i + 1]);
-    footHoleLines(e);
+    footHoleLines(e, V);
     line(e.L2, e.L1);
     bandLines(e);
-    const int32_t top = line(e.T1, e.T2), top_ = line(e.T1_, e.T2_);
+    const int32_t top = e.throughTop ? 0 : line(e.T1, e.T2), top_ = e.throughTop ? 0 : line(e.T1_, e.T2_);
     if (!topCutsBossEdges(V)) line(e.O[6], e.O_[6]);  // the chamfers' feet, unless the top runs there
     line(e.K1, e.K1_);
-    if (variant) {
+    if (e.throughTop) {
+        if (variant) line(e.L1_, e.T1_), line(e.L1, e.T1);
+    } else if (variant) {
         const int32_t left = line(e.L1_, e.T1_), right = line(e.L1, e.T1);
         fillet(right, top, V(51));
         fillet(top, LT2, e.T2fillet);

@@ -58,8 +58,11 @@ int32_t housing(const Values& V, std::string* missing) {
                                                     {C4, second}, {C2, third}, {C1, third}};
     if (V(75) < 80) circles.resize(4);
     std::vector<int32_t> holes;
-    for (const auto& [c, x] : circles)
-        if (!(notched && x == first)) holes.push_back(build3d::contour({c}));
+    if (fu3FootHolesBeside(V))
+        build3d::optionalPiece("the foot holes", fu3FootHolesBesideNote(V), [] { return 0; });
+    else
+        for (const auto& [c, x] : circles)
+            if (!(notched && x == first)) holes.push_back(build3d::contour({c}));
     const int32_t foot = build3d::profile({Q1, Q2, Q3, Q4}, {{1, 2}, {3, 4}, {2, 3}, {4, 1}}, holes);
     int32_t F1 = extruded(foot, f1, 1, V(64));
     if (notched) {
@@ -210,6 +213,7 @@ void checkSimplifiedFootHoles(const char* routine, const Values& V) {
     for (double x : across)
         for (double y : along) centres.push_back({x, y});
     RequireFeatureSize(routine, "the foot holes' diameter", 70, V(70), 0.5, "their radius");
+    if (fu3FootHolesBeside(V)) return;  // left out
     bool inside = true;
     const bool notched = notchesFootEnd(V);
     for (const build3d::Planar& c : centres)
@@ -289,6 +293,17 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         std::vector<int32_t> p{at(x, -V(67), half28), at(x, yB - V(35) * t33, half28), at(x, yB, half83),
                                at(x, V(45), half83)};
         const BandTop b = bandTop(V, half83, y6, y7);
+        // A notch running out through the top: its inner line ends on the top, or on the chamfer
+        // and the chamfer runs on to the top's edge.
+        if (b.throughTop) {
+            p.back() = at(x, b.y, half83);
+            if (b.y < y7) p.push_back(at(x, y7, V(17) / 2));
+            for (size_t i = p.size(); i-- > 0;) p.push_back(mirrored(p[i], M));
+            const int32_t r1 = at(x, -V(67), V(58) / 2), r2 = at(x, V(55) - V(67), V(58) / 2 - V(55));
+            const int32_t r3 = mirrored(r2, M), r4 = mirrored(r1, M);
+            p.insert(p.end(), {r4, r3, r2, r1});
+            return p;
+        }
         if (b.onChamfer)
             p.push_back(at(x, b.y, b.z));
         else
@@ -411,8 +426,11 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
                              notched && V(71) == 0,     notched,
                              notched && V(76) == V(71), notched && V(76) == V(71)};
     std::vector<int32_t> holesPlus, holesMinus;
+    const bool beside = fu3FootHolesBeside(V);
+    if (beside) build3d::optionalPiece("the foot holes", fu3FootHolesBesideNote(V), [] { return 0; });
     for (size_t i = 0; i < (third ? 6u : 4u); ++i)
-        if (!atFirst[i]) (i == 0 || i == 1 || i == 4 ? holesPlus : holesMinus).push_back(build3d::contour({K[i]}));
+        if (!atFirst[i] && !beside)
+            (i == 0 || i == 1 || i == 4 ? holesPlus : holesMinus).push_back(build3d::contour({K[i]}));
     const int32_t a3 = area(G3, holesPlus), a3m = area(G3m, holesMinus);
     const int32_t a4 = area(G4), a4m = area(G4m), a5 = area(G5), a5m = area(G5m), a6 = area(G6);
     const int32_t a7 = area(G7), a7m = area(G7m), a7s = area(G7s), a7sm = area(G7sm);
@@ -471,8 +489,21 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
 
 }  // namespace
 
+std::string fu3FootHolesBesideNote(const Values& V) {
+    return "they lie wholly beside the foot, V(70) = " + Num(V(70)) + " wide at V(36)/2 = " + Num(V(36) / 2) +
+           " across, out from its side V(11)/2 = " + Num(V(11) / 2) + " and the housing V(28)/2 = " + Num(V(28) / 2);
+}
+
 BandTop bandTop(const Values& V, double inner, double corner, double top) {
     const double side = V(28) / 2, yT = V(45) + V(35) * TanDeg(V(46));
+    const double edge = V(17) / 2;
+    const double atInner = corner < top && inner > edge && inner <= side && side != edge
+                               ? corner + (side - inner) / (side - edge) * (top - corner)
+                               : top;
+    // Past the housing's side (view 5's far-end section wider than the housing) the inner line is
+    // the octagon's side, and stays at V(45).
+    if (!(V(45) < atInner) && !(yT < V(45)))
+        return {inner > side ? V(45) : atInner, inner, true, -V(29) - V(30) - V(32) < atInner, false, true};
     if (yT < corner) return {yT, side, false, true};
     if (!(corner < top)) {
         // The top runs level from the corner: the band's top crosses it s of the way out.
@@ -486,9 +517,14 @@ BandTop bandTop(const Values& V, double inner, double corner, double top) {
     const double cz = side - inner, cy = corner - V(45), det = bz * ay - az * by;
     if (det == 0) return {yT, side, true, false};
     const double s = (bz * cy - cz * by) / det, u = (az * cy - ay * cz) / det;
+    // An inner end past the housing's side (view 5's far-end section wider than the housing) runs
+    // in from outside to the chamfer: past the side's line, or ahead of it where the chamfer leans
+    // outwards.
+    if (inner > side) return {corner + u * by, side + u * bz, true, s > 0 && u >= 0 && u < 1};
     // Its inner end lies inside the section: under the chamfer, or under the top inside its edge.
     const double over = inner > V(17) / 2 && bz != 0 ? corner + (inner - side) / bz * by : top;
-    const bool fits = V(45) < over && s > 0 && s <= 1 && u >= 0 && u < 1;
+    // A chamfer leaning outwards (V(17) > V(28)) meets it past the side's line.
+    const bool fits = V(45) < over && s > 0 && (s <= 1 || bz > 0) && u >= 0 && u < 1;
     return {corner + u * by, side + u * bz, true, fits};
 }
 
@@ -514,7 +550,7 @@ struct Mark {
 // before it on its line, or the outline crosses itself. Its recess in the underside, V(55) high under 45 degrees, lies
 // inside the housing and narrows to a width.
 void checkSection(const char* routine, const Values& V, const char* section, const Mark& corner, const Mark& top,
-                  const std::vector<std::pair<const char*, double>>& inners) {
+                  const std::vector<std::pair<const char*, double>>& inners, bool throughTopBuilds) {
     const double yB = -V(29) - V(30) - V(32);
     const std::vector<Mark> marks{
         {"the foot underside -V(67)", -V(67)},
@@ -540,7 +576,7 @@ void checkSection(const char* routine, const Values& V, const char* section, con
     }
     if (onChamfer)
         for (const auto& [name, inner] : inners)
-            if (!bandTop(V, inner, corner.y, top.y).fits)
+            if (const BandTop b = bandTop(V, inner, corner.y, top.y); !b.fits || (b.throughTop && !throughTopBuilds))
                 Refuse(routine,
                        std::string("in the housing's section ") + section + ", the bands' top line from " + name +
                            " = " + Num(inner) + " at V(45) = " + Num(V(45)) + " to " + marks[5].name + " = " +
@@ -579,6 +615,7 @@ void checkFootEdgeBand(const char* routine, const Values& V) {
 // The foot plates beside the housing, from the face to the far-end section, hold the foot holes.
 void checkFootPlates(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 70, V(70), 0.5, "their radius");
+    if (fu3FootHolesBeside(V)) return;  // left out
     const double xE = V(39) - V(34), first = V(39) - V(42), second = first - V(71), third = second + V(76);
     std::vector<build3d::Planar> centres{{first, V(36) / 2}, {second, V(36) / 2}};
     if (V(75) >= 80) centres.push_back({third, V(36) / 2});
@@ -631,12 +668,12 @@ void checkSections(const char* routine, const Values& V) {
     const double v56 = sideFacesEnd(V);
     checkSection(routine, V, "at the face",
                  {cut ? "the top at the face V(68) - V(67)" : "the boss edges' end V(56) - V(67)", v56 - V(67)},
-                 {"the top at the face V(68) - V(67)", V(68) - V(67)},
-                 {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}});
+                 {"the top at the face V(68) - V(67)", V(68) - V(67)}, {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}},
+                 true);
     checkSection(routine, V, "at the top's step",
                  {cut ? "the top at the step V(43) - V(67)" : "the boss edges' end V(43) + V(56) - V(67) - V(68)",
                   V(43) + v56 - V(67) - V(68)},
-                 {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}});
+                 {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}}, false);
 }
 
 // The detailed model's solids before anything is built: the sections, the foot plates and edges,

@@ -218,8 +218,11 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t foot = line(F1, F2);
     fillet(LF1, foot, V(51));
     fillet(foot, LF2, V(51));
-    // First holes notching the foot's far end have no far side within the foot.
-    if (notchesFootEnd(V) && V(71) == 0)
+    // First holes notching the foot's far end have no far side within the foot; holes beside the
+    // foot are left out.
+    const bool beside = fu3FootHolesBeside(V);
+    if (beside) {
+    } else if (notchesFootEnd(V) && V(71) == 0)
         restyle({line(H1c[0], H1c[2]), line(H2c[0], H2c[2])}, 3, 4);
     else if (notchesFootEnd(V))
         restyle({line(H1c[0], H1c[2]), line(H1c[1], H1c[3]), line(H2c[0], H2c[2])}, 3, 4);
@@ -276,7 +279,8 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     }
     const bool thirdHole = V(75) >= 80;
     // A third hole at the first's place notching the foot's end has no far side either.
-    if (thirdHole && notchesFootEnd(V) && V(76) == V(71))
+    if (thirdHole && beside) {
+    } else if (thirdHole && notchesFootEnd(V) && V(76) == V(71))
         restyle({line(N3, N4)}, 3, 4);
     else if (thirdHole)
         restyle({line(N1, N2), line(N3, N4)}, 3, 4);
@@ -284,9 +288,11 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
 
     shaftPiece(P, width, font, V, factor);
     centreLine(C1, 1.05 * V(40) / 2, 0, 1);
-    centreLine(H1, 0, 1.1 * V(64) / 2, 3);
-    centreLine(H2, 0, 1.1 * V(64) / 2, 3);
-    if (thirdHole) centreLine(N0, 0, 1.1 * V(64) / 2, 3);
+    if (!beside) {
+        centreLine(H1, 0, 1.1 * V(64) / 2, 3);
+        centreLine(H2, 0, 1.1 * V(64) / 2, 3);
+        if (thirdHole) centreLine(N0, 0, 1.1 * V(64) / 2, 3);
+    }
     silhouette(outline);
     fixAll({outline, details});
 }
@@ -317,6 +323,7 @@ std::vector<FootHole> footHoles(int32_t P, int32_t axis, const Values& V, bool t
 // The circles of the holes; first holes notching the foot's far end are drawn by its edge.
 void footHoleCircles(const std::vector<FootHole>& holes, const Values& V) {
     const bool notched = notchesFootEnd(V);
+    if (fu3FootHolesBeside(V)) return;  // left out
     for (const FootHole& h : holes)
         if (!(notched && h.first)) circle(V(70) / 2, h.axis);
 }
@@ -360,6 +367,7 @@ private:
 };
 
 void footHoleCrosses(const std::vector<FootHole>& holes, const Values& V) {
+    if (fu3FootHolesBeside(V)) return;  // left out
     for (const FootHole& h : holes) centreLine(h.centre, 1.3 * V(70) / 2, 1.3 * V(70) / 2, 2);
 }
 

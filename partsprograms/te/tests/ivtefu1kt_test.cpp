@@ -88,6 +88,9 @@ const parttest::Table kTable(
          .solids = 16,
          .styles = {{kBody, 13}, {kPlug, 3}}},
         {.values = "IVTEFU1KT", .label = "nowaist", .changes = "V(29) = 260", .code = 21, .at = kBelowAxis},
+        // The waist's edges meeting at the face (V(38) = V(40) = 220) run from the end section to the
+        // face alone: the side view failed with error 121 in PNTI2E, naming no value.
+        {.values = "IVTEFU1KT", .label = "waistmeetsatface", .changes = "V(40) = 220", .code = 21, .at = kBelowAxis},
         {.values = "IVTEFU1KT",
          .code = 13,
          .at = kBom,
@@ -171,7 +174,7 @@ const parttest::Table kTable(
         // The simplified model: ribs that narrow past the collar's axis (2 V(50) against the
         // collar's radius 70) are refused by name, just inside they build. Foot holes whose centres
         // lie out of the foot (201 against 200) notch its side as those inside do, in every code;
-        // holes beside it, their edge on its side (V(37) = 422), are refused by name.
+        // holes beside it, their edge on its side (V(37) = 422), bore nothing and are left out.
         {.values = "IVTEFU1KT",
          .label = "ribspastaxis",
          .changes = "V(50) = 36",
@@ -234,20 +237,27 @@ const parttest::Table kTable(
          .code = 31,
          .at = kBelowFoot,
          .extents = parttest::Extents{-13, -219.3, 533, 219.3}},
+        // Holes wholly beside the foot (from 200 out at V(37) = 422) bore nothing: every code
+        // refused them; they are left out, the models with a note, the views drawing nothing of them.
         {.values = "IVTEFU1KT",
          .label = "footholesbeside",
          .changes = "V(37) = 422",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the foot holes of diameter V(64) = 22 at V(37)/2 = 211 across, "
-                  "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must reach into the foot inside its "
-                  "side V(11)/2 = 200: beside it they bore nothing"},
+         .note = "left out the foot holes (they lie wholly beside the foot, V(64) = 22 wide at V(37)/2 = 211 across, "
+                 "out from its side V(11)/2 = 200)",
+         .at = kBom,
+         .solids = 5},
         {.values = "IVTEFU1KT",
          .label = "footholesbeside",
          .changes = "V(37) = 422",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW3: the foot holes of diameter V(64) = 22 at V(37)/2 = 211 across"},
+         .code = 11,
+         .note = "left out the foot holes (they lie wholly beside the foot, V(64) = 22 wide at V(37)/2 = 211 across, "
+                 "out from its side V(11)/2 = 200)",
+         .at = kBom,
+         .solids = 22},
+        {.values = "IVTEFU1KT", .label = "footholesbeside", .changes = "V(37) = 422", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT", .label = "footholesbeside", .changes = "V(37) = 422", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "footholesbeside", .changes = "V(37) = 422", .code = 21, .at = kBelowAxis},
         // A foot that starts at the housing face (V(63) + V(65) + V(43) = V(40)) has no ends ahead of
         // it: the model goes without them, naming them (it failed with "the foot end 1 was not built").
         {.values = "IVTEFU1KT",
@@ -462,8 +472,9 @@ const parttest::Table kTable(
          .at = kBelowAxis},
         // Values the detailed model has no solid for, refused by name before anything is built (it
         // named only the solids not built, or delivered one open, flat or in two pieces): a recess
-        // of no width, a foot too thin, holes off the strips, a band outside the foot, a collar
-        // beyond the hub's end, a hub pinched to a point. A band of no width is none and builds.
+        // of no width, a foot too thin, a band outside the foot, a collar beyond the hub's end, a
+        // hub pinched to a point. A band of no width is none and builds; holes far off the strips,
+        // beside the foot, bore nothing and are left out.
         {.values = "IVTEFU1KT",
          .label = "norecesswidth",
          .changes = "V(57) = 0",
@@ -482,10 +493,10 @@ const parttest::Table kTable(
          .label = "holesoff",
          .changes = "V(37) = 1320",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the foot holes of diameter V(64) = 22 at V(37)/2 = 660 "
-                  "across, V(40) - V(43) = 290 and V(65) = 250 before it from the face, must reach into the foot "
-                  "inside its side V(11)/2 = 200: beside it they bore nothing"},
+         .note = "left out the foot holes (they lie wholly beside the foot, V(64) = 22 wide at V(37)/2 = 660 across, "
+                 "out from its side V(11)/2 = 200)",
+         .at = kBom,
+         .solids = 22},
         {.values = "IVTEFU1KT",
          .label = "bandoutside",
          .changes = "V(24) = 640",
@@ -646,6 +657,20 @@ TEST(IVTEFU1KT, ViewSixFootEdgeAtTheRecessLessHalfTheBand) {
     const parttest::Drawing& d = kTable.result("IVTEFU1KT", 61).drawing;
     EXPECT_EQ(d.lineEndsAt(120, y, 1e-6), 2);
     EXPECT_EQ(d.lineEndsAt(120, -y, 1e-6), 2);
+}
+
+// Foot holes left out beside the foot draw nothing: no circle or notch of radius 11 in the plan,
+// no hidden edges nor centre lines in the side and end views (the main set's four edges and two
+// centre lines in each).
+TEST(IVTEFU1KT, FootHolesBesideDrawNothing) {
+    const parttest::Drawing& plan = kTable.result("IVTEFU1KT", 31, "footholesbeside").drawing;
+    EXPECT_EQ(plan.arcsOfRadius(11), 0);
+    EXPECT_EQ(plan.circleRadii().count(11), 0u);
+    for (int code : {21, 41}) {
+        const parttest::Drawing& main = kTable.result("IVTEFU1KT", code).drawing;
+        const parttest::Drawing& beside = kTable.result("IVTEFU1KT", code, "footholesbeside").drawing;
+        EXPECT_EQ(main.of("LINE", false).size() - beside.of("LINE", false).size(), 6u) << code;
+    }
 }
 
 }  // namespace ivtefu1kt_test

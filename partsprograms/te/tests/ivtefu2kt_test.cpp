@@ -348,6 +348,29 @@ const parttest::Table kTable(
          .changes = "V(38) = 230",
          .code = 41,
          .at = kBelowAxis},
+        // Holes wholly off the feet, beside them (z = 190, 181 to 199, out from 170) or in the
+        // recess between them (z = 40, 31 to 49, inside 60), bore nothing: left out in every code,
+        // the models with a note.
+        {.values = "IVTEFU2KT",
+         .label = "holesbesidefeet",
+         .changes = "V(38) = 380",
+         .code = 11,
+         .note = "left out the foot holes (they lie wholly off the feet, V(40) = 18 wide at z = V(38)/2 = 190, "
+                 "beside them out from V(39)/2 = 170)",
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT", .label = "holesbesidefeet", .changes = "V(38) = 380", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "holesbesidefeet", .changes = "V(38) = 380", .code = 31, .at = kBelowRibs},
+        {.values = "IVTEFU2KT",
+         .label = "holesinrecess",
+         .changes = "V(38) = 80",
+         .code = 13,
+         .note = "left out the foot holes (they lie wholly off the feet, V(40) = 18 wide at z = V(38)/2 = 40, "
+                 "in the recess between them inside V(37)/2 = 60)",
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTEFU2KT", .label = "holesinrecess", .changes = "V(38) = 80", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "holesinrecess", .changes = "V(38) = 80", .code = 61, .at = kBelowRibs},
         {.values = "IVTEFU2KT",
          .label = "holeintorearbody",
          .changes = "V(42) = 85",
@@ -501,6 +524,21 @@ TEST(IVTEFU2KT, HolesAcrossTheFeetsEdges) {
     const parttest::Drawing& end = kTable.result("IVTEFU2KT", 41, "holesacrossinneredge").drawing;
     const parttest::Drawing& main = kTable.result("IVTEFU2KT", 41).drawing;
     EXPECT_EQ(main.of("LINE", false).size() - end.of("LINE", false).size(), 2u);
+}
+
+// Holes left out draw nothing: no circle or notch of radius 9 in the plans, no hidden edges nor
+// centre lines in the side and end views (the main set's four edges and two centre lines in each).
+TEST(IVTEFU2KT, HolesOffTheFeetDrawNothing) {
+    for (auto [code, label] : {std::pair{31, "holesbesidefeet"}, {61, "holesinrecess"}}) {
+        const parttest::Drawing& d = kTable.result("IVTEFU2KT", code, label).drawing;
+        EXPECT_EQ(d.arcsOfRadius(9), 0) << code;
+        EXPECT_EQ(d.circleRadii().count(9), 0u) << code;
+    }
+    for (auto [code, label] : {std::pair{21, "holesbesidefeet"}, {41, "holesinrecess"}}) {
+        const parttest::Drawing& main = kTable.result("IVTEFU2KT", code).drawing;
+        const parttest::Drawing& off = kTable.result("IVTEFU2KT", code, label).drawing;
+        EXPECT_EQ(main.of("LINE", false).size() - off.of("LINE", false).size(), 6u) << code;
+    }
 }
 
 TEST(IVTEFU2KT, InformationEntityTexts) {

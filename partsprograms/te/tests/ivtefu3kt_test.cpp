@@ -189,6 +189,31 @@ const parttest::Table kTable(
                   "V(42) + V(71) = 300 from the far end, must lie apart inside the foot V(11) = 400 wide from V(34) = "
                   "60 before the far end to V(69) = 120 beyond the second row: they reach V(36)/2 + V(70)/2 = "
                   "200 across, not inside the foot's side V(11)/2 = 200"},
+        // Holes wholly beside the foot (209 to 231 across, out from 200) bore nothing: every code
+        // refused them; they are left out, the models with a note, the views drawing nothing of them.
+        {.values = kMain,
+         .label = "footholesbeside",
+         .changes = "V(36) = 440",
+         .code = 11,
+         .note = "left out the foot holes (they lie wholly beside the foot, V(70) = 22 wide at V(36)/2 = 220 across, "
+                 "out from its side V(11)/2 = 200 and the housing V(28)/2 = 160)",
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0)},
+        {.values = kMain,
+         .label = "footholesbeside",
+         .changes = "V(36) = 440",
+         .code = 13,
+         .note = "left out the foot holes (they lie wholly beside the foot, V(70) = 22 wide at V(36)/2 = 220 across, "
+                 "out from its side V(11)/2 = 200 and the housing V(28)/2 = 160)",
+         .at = kBom,
+         .solids = 10,
+         .styles = kSimple},
+        {.values = kMain, .label = "footholesbeside", .changes = "V(36) = 440", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "footholesbeside", .changes = "V(36) = 440", .code = 31, .at = kBelowPlan},
+        {.values = kMain, .label = "footholesbeside", .changes = "V(36) = 440", .code = 41, .at = kBelow},
+        {.values = k80, .label = "footholesbeside", .changes = "V(36) = 440", .code = 61, .at = kBelowPlan},
+        {.values = k80, .label = "footholesbeside", .changes = "V(36) = 440", .code = 71, .at = kBelow},
         // The message names the side the holes reach: the foot's end, the far-end section.
         {.values = kMain,
          .label = "footholespastend",
@@ -351,6 +376,65 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 24,
          .styles = detailed(18, 0)},
+        // A far-end section wider than the housing (V(12)/2 = 170 against 160): view 5's bands'
+        // top runs in from the octagon's side, past the housing's side above the side faces' end
+        // (107 against 105), to the top chamfer (every code refused these sizes).
+        {.values = kMain,
+         .label = "wideendbands",
+         .changes = "V(56) = 355\nV(18) = 355\nV(43) = 385\nV(12) = 340\nV(45) = 100",
+         .code = 51,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "wideendbands",
+         .changes = "V(56) = 355\nV(18) = 355\nV(43) = 385\nV(12) = 340\nV(45) = 100",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .styles = kSimple},
+        // A top at the face (105) below the notch's upper corner V(45) = 110: the notch runs out
+        // through the top, the housing's first piece V(83) wide above the bands' foot, with no
+        // bands' top line (every code refused these sizes, most every-length sizes among them).
+        {.values = kMain,
+         .label = "notchthroughtop",
+         .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0)},
+        {.values = kMain,
+         .label = "notchthroughtop",
+         .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
+         .code = 21,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "notchthroughtop",
+         .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
+         .code = 41,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "notchthroughtop",
+         .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
+         .code = 51,
+         .at = kBelow},
+        {.values = k100,
+         .label = "notchthroughtop",
+         .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
+         .code = 51,
+         .at = kBelow},
+        // A top wider than the housing (V(17)/2 = 165 against 160): the chamfer leans outwards, and
+        // the bands' top meets it past the side's line (every code refused these sizes).
+        {.values = kMain,
+         .label = "outwardchamfer",
+         .changes = "V(56) = 355\nV(18) = 355\nV(43) = 385\nV(17) = 330",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .styles = detailed(18, 0)},
+        {.values = kMain,
+         .label = "outwardchamfer",
+         .changes = "V(56) = 355\nV(18) = 355\nV(43) = 385\nV(17) = 330",
+         .code = 41,
+         .at = kBelow},
         {.values = kMain, .label = "camber7", .changes = "V(46) = 7", .code = 41, .at = kBelow},
         // The top chamfer rises from the side faces' upper end V(56) to the top V(68). Side faces
         // reaching the top or running past it have the top cut the boss edges off: both sections
@@ -430,8 +514,8 @@ const parttest::Table kTable(
                   "between 0 and 180 degrees"},
         // Values the detailed model has no solid for, refused by name before anything is built (it
         // named only the solids not built, or delivered one open or flat): a pinched section, a
-        // recess of no width, a foot too thin, holes off the plates, a band below the underside,
-        // a top below the bands. A recess of no height is none and still builds.
+        // recess of no width, a foot too thin, a band below the underside, a top below the bands.
+        // A recess of no height is none and still builds; holes far beside the plates are left out.
         {.values = kMain,
          .label = "pinched",
          .changes = "V(83) = 0.001",
@@ -456,14 +540,12 @@ const parttest::Table kTable(
                   "model whose length V(40) = 500 holds no solid thinner"},
         {.values = kMain,
          .label = "holesoff",
-         .changes = "V(36) = 1440",
+         .changes = "V(36) = 1440  # far beside the foot: they bore nothing and are left out",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11_ALT: the foot holes of diameter V(70) = 22 at V(36)/2 = 720 "
-                  "across and V(39) - V(42) = 300, less V(71) = 200 from the face must lie apart, inside "
-                  "the foot plates from the face to V(39) - V(34) = 340, between the housing V(28)/2 = 160 "
-                  "and the foot V(11)/2 = 200: they reach V(36)/2 + V(70)/2 = 731 across, not inside the foot's "
-                  "side V(11)/2 = 200"},
+         .note = "left out the foot holes (they lie wholly beside the foot, V(70) = 22 wide at V(36)/2 = 720 across, "
+                 "out from its side V(11)/2 = 200 and the housing V(28)/2 = 160)",
+         .at = kBom,
+         .solids = 24},
         // Holes into the housing and into the far-end section: the detailed plates name the side,
         // in the views as in the model.
         {.values = kMain,
@@ -678,6 +760,24 @@ TEST(IVTEFU3KT, FootHolesBySize) {
     }
     EXPECT_EQ(kTable.result(kMain, 61).drawing.circleRadii().count(11), 4u);
     EXPECT_EQ(kTable.result(k80, 61).drawing.circleRadii().count(11), 6u);
+}
+
+// A notch running out through the top: view 4's inner lines at V(83)/2 = 100 end on the top at the
+// face (105), and no bands' top line leaves them.
+TEST(IVTEFU3KT, NotchThroughTheTop) {
+    const parttest::Drawing& d = kTable.result(kMain, 41, "notchthroughtop").drawing;
+    EXPECT_GE(d.lineEndsAt(100, 105, 1e-6), 1);
+    EXPECT_GE(d.lineEndsAt(-100, 105, 1e-6), 1);
+    EXPECT_EQ(d.lineEndsAt(160, 110 + 80 * std::tan(5 * 0.017453292519943295), 1e-3), 0);
+}
+
+// Foot holes left out beside the foot draw nothing: no circles in the plans, no hidden edges in
+// the side and end views.
+TEST(IVTEFU3KT, FootHolesBesideDrawNothing) {
+    for (auto [values, code] : {std::pair{kMain, 31}, {k80, 61}})
+        EXPECT_EQ(kTable.result(values, code, "footholesbeside").drawing.circleRadii().count(11), 0u) << code;
+    for (auto [values, code] : {std::pair{kMain, 21}, {kMain, 41}, {k80, 71}})
+        EXPECT_EQ(entitiesStarting(kTable.result(values, code, "footholesbeside"), "LINE w3 f4 "), 0) << code;
 }
 
 // V(73) = 1 draws the six threaded holes of the output flange (cores 0.8 x 10 across) 60 degrees
