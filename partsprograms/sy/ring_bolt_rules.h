@@ -31,9 +31,9 @@ struct RingBoltViews {
     // The model's collar height above 0.001, 0 meaning no collar.
     uint32_t modelCollarHeight;
     bool halfWireZeroIsNone;  // a half wire of 0 in the halfWireSized views means no ring
-    // The collar and the hole inside the ring, the hole inside the collar, the ring below twice its
-    // top.
-    uint32_t collarInRing, holeInRing, holeInCollar, ringBelowTwiceTop;
+    // The hole inside the ring, the hole inside the collar, the ring below twice its top (the collar
+    // may be as wide as the ring or wider: it then holds the ring's lower half within its sides).
+    uint32_t holeInRing, holeInCollar, ringBelowTwiceTop;
     // The hole across the line of the ring's offset (the side views cross them): the offset below
     // top - ring/2 + hole/2, the top below offset + ring/2 + hole/2.
     uint32_t offsetInHole, topInHole;
@@ -69,7 +69,7 @@ inline constexpr uint32_t kInEveryCode = ~0u;
 // the ring, the collar need not reach it. The view from above draws a collar reaching past the
 // wire's flats along the ring's rounded ends: the wire need only lie within the collar.
 inline constexpr RingBoltViews relationsInEveryCode(RingBoltViews v) {
-    v.collarInRing = v.holeInRing = v.ringBelowTwiceTop = kInEveryCode;
+    v.holeInRing = v.ringBelowTwiceTop = kInEveryCode;
     v.wireInRing = v.wireInTop = v.ringAboveFoot = v.offsetInRing = v.wireInCollar = kInEveryCode;
     v.holeInCollar = v.offsetInHole = v.topInHole = v.collarMeetsRing = v.ringAroundCollar = 0;
     return v;
@@ -91,7 +91,6 @@ inline constexpr RingBoltViews kSdRingBoltViews{.collarSized = InViews({3}),
                                                 .headsDrawn = InViews({5}),
                                                 .modelCollarHeight = InViews({1}),
                                                 .halfWireZeroIsNone = false,
-                                                .collarInRing = InViews({2, 3, 4, 5, 7}),
                                                 .holeInRing = InViews({2, 7}),
                                                 .holeInCollar = InViews({1}),
                                                 .ringBelowTwiceTop = InViews({2, 7}),
@@ -118,7 +117,6 @@ inline constexpr RingBoltViews kVsRingBoltViews = [] {
     RingBoltViews v = kSdRingBoltViews;
     v.collarSized = InViews({1, 3});
     v.ringSized = InViews({2, 3, 7});
-    v.collarInRing = InViews({2, 3, 7});
     v.headHeightDrawn = InViews({2, 7});
     return relationsInEveryCode(v);
 }();
@@ -141,7 +139,6 @@ inline constexpr RingBoltViews kKgRingBoltViewsDrawn{.collarSized = InViews({1, 
                                                      .headsDrawn = InViews({5}),
                                                      .modelCollarHeight = InViews({1}),
                                                      .halfWireZeroIsNone = true,
-                                                     .collarInRing = InViews({2, 3, 4, 5}),
                                                      .holeInRing = InViews({2}),
                                                      .holeInCollar = InViews({1}),
                                                      .ringBelowTwiceTop = InViews({2}),

@@ -155,7 +155,6 @@ bool vs2HandOver(const Request& r) {
         break;
     case 4:
     case 5: {
-        checkRingSideView("IVSYVS2KT_VIEW45", V(RingValue1), V(RingValue3));
         IVSYVS2KT_VIEW45_B(&w, &f, &R, &view, handedTo(V, kView45Values));
         int32_t at = pt(0, ya);
         double b = V(RingValue1), D = V(RingValue3), e = V(RingValue4), h = V(RingValue5), H = V(RingValue6),

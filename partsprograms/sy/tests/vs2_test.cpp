@@ -1,6 +1,6 @@
 // IVSYVS2KT through the real part call: the table of its codes with the extents of its views and
 // the boxes of its models, the flange corner's fillet running into the pad, the front view's switch
-// at TotalLength 60, the boss without height and the collar wider than the ring refused by name,
+// at TotalLength 60, the boss without height and a collar wider than the ring drawn and built,
 // and the facts checked by hand.
 //
 // The main set: housing x 0..100, 160 high, flange +-70, its bottom face 80 below the pad's centre,
@@ -225,8 +225,8 @@ const parttest::Table kTable(
             // A boss whose top is as wide as its base or wider has no height in the models (the ring 48
             // wide around its collar): they leave it out with a note and stand the ring attachment on
             // the housing's top, while the views draw the boss up to BossHeight (both models refused
-            // it while the views drew it). Every code refuses a collar wider than the ring, which the
-            // ring's side and front views cannot draw.
+            // it while the views drew it). A collar wider than the ring is the ring's foot, in the
+            // side views too (every code refused it, once).
             {.values = "IVSYVS2KT",
              .label = "flatboss",
              .changes = "V(47) = 40\nV(49) = 48",
@@ -243,12 +243,7 @@ const parttest::Table kTable(
              .solids = 7 + 2 + 8,
              .boxes = {Box{70, 70, -20, 110, 90, 20}}},
             {.values = "IVSYVS2KT", .label = "flatboss", .changes = "V(47) = 40\nV(49) = 48", .code = 21, .at = kA},
-            {.values = "IVSYVS2KT",
-             .label = "widecollar",
-             .changes = "V(47) = 36",
-             .code = 41,
-             .status = kRefused,
-             .fault = "IVSYVS2KT: the ring bolt's collar V(47) = 36 must be below V(49) = 32"},
+            {.values = "IVSYVS2KT", .label = "widecollar", .changes = "V(47) = 36", .code = 41, .at = kA},
             // Block corners of radius 0 are sharp in view 5 (the fillets' identifiers 0 went into the
             // details' group, and the view failed).
             {.values = "IVSYVS2KT",
