@@ -52,7 +52,6 @@ RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) {
     ringRule(v.ring, ring, '<', bound("2 " + V(v.top)), in.ringBelowTwiceTop);
     ringRule(v.offset, offset, '<', bound(V(v.top) + " - " + V(v.ring) + "/2 + " + V(v.hole) + "/2"), in.offsetInHole);
     ringRule(v.top, top, '<', bound(V(v.offset) + " + " + V(v.ring) + "/2 + " + V(v.hole) + "/2"), in.topInHole);
-    ringRule(v.offset, offset, '>', bound(V(v.top) + " - " + V(v.ring)), in.offsetInRing);
     ringRule(v.offset, offset, '<', bound(V(v.top)), in.offsetInRing);
     ringRule(v.halfWire, wire, '<', bound(V(v.ring) + "/4"), in.wireInRing);
     ringRule(v.halfWire, wire, '<', bound(V(v.collar) + "/2"), in.wireInCollar);

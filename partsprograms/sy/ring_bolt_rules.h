@@ -48,8 +48,9 @@ struct RingBoltViews {
     // The ring's circle crossing the collar's side above the collar's foot (below it the ring would
     // reach into the part the bolt is screwed into): the top above ring/2 + sqrt(ring²/4 - collar²/4).
     uint32_t ringAboveFoot;
-    // The neck's flanks ending within the ring (the front view draws a collar too low to reach the
-    // ring on its neck, whose flanks meet the ring's circle): the offset above top - ring, below top.
+    // The neck's flanks ending below the ring's top (the front view draws a collar too low to reach
+    // the ring on its neck, whose flanks meet the ring's circle, or, ending at or below the ring's
+    // foot, meet there): the offset below top.
     uint32_t offsetInRing = 0;
     // The wire within the collar seen from above (the view from above draws the collar's circle
     // beside the wire's flats): the half wire below collar/2.
@@ -64,10 +65,11 @@ inline constexpr uint32_t kInEveryCode = ~0u;
 // model and the other views refuse the same size so that it has one answer. The model's base cone
 // rises to the ring's top less its wire and the hole, which must stay above the foot (the wire within
 // the ring's top); the hole need not lie within the collar. The front view ends the neck's flanks on
-// the hole where the line of the offset crosses it, on the axis where that line passes the hole, and
-// carries a ring that the collar does not reach on those flanks: the offset need only lie within
-// the ring, the collar need not reach it. The view from above draws a collar reaching past the
-// wire's flats along the ring's rounded ends: the wire need only lie within the collar.
+// the hole where the line of the offset crosses it, on the axis where that line passes the hole (at
+// the ring's foot where it passes below the ring), and carries a ring that the collar does not reach
+// on those flanks: the offset need only lie below the ring's top, the collar need not reach it. The view from above
+// draws a collar reaching past the wire's flats along the ring's rounded ends: the wire need only lie within the
+// collar.
 inline constexpr RingBoltViews relationsInEveryCode(RingBoltViews v) {
     v.holeInRing = v.ringBelowTwiceTop = kInEveryCode;
     v.wireInRing = v.wireInTop = v.ringAboveFoot = v.offsetInRing = v.wireInCollar = kInEveryCode;

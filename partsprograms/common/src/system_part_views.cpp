@@ -109,6 +109,28 @@ void collarOverRing(int32_t p, int32_t axis, int32_t normal, int32_t u1, int32_t
     fixOutlined(outline, inner);
 }
 
+// Views 2 and 7 of a neck whose flanks, run in from the collar's top corners, meet at the ring's
+// foot (the ring of radius rc, its top at g): the outline runs up the flanks and round the whole
+// ring from its foot; the collar's top line and the hole's circle (radius rb) lie inside.
+void neckToRingFoot(int32_t p, int32_t axis, int32_t normal, int32_t u1, int32_t u2, double rb, double rc, double g) {
+    int32_t u1m = mirror(u1, axis), u2m = mirror(u2, axis);
+    const int32_t foot = at(p, 0.0, g - 2 * rc), top = at(p, 0.0, g);
+    int32_t outline = openGroup();
+    line(u1m, u1);
+    line(u1, u2);
+    line(u2, foot);
+    arc(rc, foot, top, normal);
+    arc(rc, top, foot, normal);
+    line(foot, u2m);
+    line(u2m, u1m);
+    closeGroup(outline);
+    int32_t inner = openGroup();
+    line(u2, u2m);
+    circle(rb, normal);
+    closeGroup(inner);
+    fixOutlined(outline, inner);
+}
+
 }  // namespace
 
 void IVSYVS2KT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* A, double* B, double* C, double* E,
@@ -126,11 +148,23 @@ void IVSYVS2KT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* A, 
     // a collar lower than that carries the ring on its neck, whose flanks meet the ring's circle. A
     // collar as wide as the ring or wider has sides the ring's circle never crosses: its neck's
     // flanks, run in from the collar's top corners, meet the circle whatever the collar's height.
-    const double rise = *G - *C / 2 - std::sqrt(std::max(0.0, (*C / 2) * (*C / 2) - (*A / 2) * (*A / 2)));
-    const bool collarReachesRing = *A<*C&& * E> rise - 1e-9 * std::max(1.0, std::fabs(rise));
-    if (*A >= *C && *F <= *E) {
-        collarOverRing(p, axis, normal, u1, u2, *B / 2, *C / 2, *G - *C / 2, *E);
-        centreLine(q, 1.05 * *C / 2, 0.0, 1);
+    const double collar = *A, ring = *C, collarTop = *E, neckTop = *F, ringFoot = *G - *C;
+    const double rise = *G - ring / 2 - std::sqrt(std::max(0.0, ring * ring / 4 - collar * collar / 4));
+    const double tol = 1e-9 * std::max(1.0, std::fabs(*G) + ring);
+    const bool collarReachesRing = collar < ring && collarTop > rise - tol;
+    // A collar as wide as the ring or wider that rises to the neck's end and past the ring's foot
+    // sinks the neck: the ring rises out of the collar's top.
+    if (collar >= ring && neckTop <= collarTop && collarTop > ringFoot + tol) {
+        collarOverRing(p, axis, normal, u1, u2, *B / 2, ring / 2, *G - ring / 2, collarTop);
+        centreLine(q, 1.05 * ring / 2, 0.0, 1);
+        centreLine(middle, 0.0, 1.05 * *G / 2, 3);
+        return;
+    }
+    // A neck ending at or below the ring's foot reaches up to it: its flanks meet there, where the
+    // neck carries the ring.
+    if (!collarReachesRing && neckTop <= ringFoot + tol) {
+        neckToRingFoot(p, axis, normal, u1, u2, *B / 2, ring / 2, *G);
+        centreLine(q, 1.05 * ring / 2, 0.0, 1);
         centreLine(middle, 0.0, 1.05 * *G / 2, 3);
         return;
     }
@@ -181,15 +215,17 @@ void IVSYVS2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, double* D, 
     int32_t top = at(p, 0.0, *H);
     int32_t axis = line(p, top);
     int32_t middle = at(p, 0.0, *H / 2);
-    int32_t q1 = at(p, *D / 2, 0.0), q2 = at(p, *D / 2, *B), q3 = at(p, *W, *C);
+    // A neck ending at or below the ring's foot reaches up to it.
+    int32_t q1 = at(p, *D / 2, 0.0), q2 = at(p, *D / 2, *B), q3 = at(p, *W, std::max(*C, *H - *SR));
     int32_t q4 = at(p, *W, *H - *W), q5 = at(p, *W, *B), q6 = at(p, *W, *H - *SR + rise);
     int32_t q1m = mirror(q1, axis), q2m = mirror(q2, axis), q3m = mirror(q3, axis);
     int32_t q4m = mirror(q4, axis), q5m = mirror(q5, axis), q6m = mirror(q6, axis);
-    // A collar as wide as the ring or wider with its neck ending at or below the collar's top (the
-    // neck sunk into it): the ring rises out of the collar's top face, drawn across under it.
+    // A collar as wide as the ring or wider with its neck ending at or below the collar's top, and
+    // the ring's foot below that top (the neck sunk into it): the ring rises out of the collar's top
+    // face, drawn across under it.
     // A collar reaching the dome's foot H - W leaves the dome's cap above its top, or, reaching the
     // ring's top, hides the ring.
-    const bool sunk = *D >= *SR && *C <= *B;
+    const bool sunk = *D >= *SR && *C <= *B && *B > *H - *SR;
     const double domeFoot = *H - *W, tol = 1e-9 * std::max(1.0, std::fabs(*H));
     const bool capOnly = sunk && *B >= domeFoot, hidden = sunk && *B >= *H - tol;
     const double capHalf = std::sqrt(std::max(0.0, *W * *W - (*B - domeFoot) * (*B - domeFoot)));

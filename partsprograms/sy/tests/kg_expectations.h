@@ -40,9 +40,8 @@ inline parttest::Series firstNameSeries() {
     return s;
 }
 
-// The front view's ring hole wider than the ring, or a ring so high that the neck's flanks, ending at
-// the offset V(59), do not reach it, or a collar below the ring (the 2D interface failed, naming no
-// value): refused naming the rule; a hole, a ring's top and a collar just inside still draw. A ring
+// The front view's ring hole wider than the ring, or a collar below the ring (the 2D interface failed,
+// naming no value): refused naming the rule; a hole, a ring's top and a collar just inside still draw. A ring
 // so low that its hole passes below the offset's line draws, the neck's flanks meeting on the axis at
 // the offset; a collar too low to reach the ring at its side carries it on the neck's flanks.
 inline std::vector<parttest::Row> ringHoleRows(const char* family) {
@@ -56,7 +55,20 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
     };
     return {
         refused("widehole", "V(56) = 48", "the ring's hole V(56) = 48 must be below V(57) = 32"),
-        refused("highring", "V(60) = 160", "the ring's offset V(59) = 20 must be above V(60) - V(57) = 128"),
+        // A ring so high that the neck's flanks, ending at the offset V(59), end below its foot (refused
+        // in every code, once): the flanks reach up to the foot, in the side views too.
+        {.values = family,
+         .label = "highring",
+         .changes = "V(60) = 160",
+         .code = 21,
+         .at = kA,
+         .extents = parttest::Extents{-3, -80, 223, 284}},
+        {.values = family,
+         .label = "highring",
+         .changes = "V(60) = 160",
+         .code = 41,
+         .at = kA,
+         .extents = parttest::Extents{-70, -83, 70, 284}},
         {.values = family, .label = "lowring", .changes = "V(60) = 29", .code = 21, .at = kA},
         // A collar too low to reach the ring at its side (error 86 in the 2D interface, once
         // refused) draws the ring on the neck's flanks, in the model too; one just reaching it draws.
@@ -91,12 +103,7 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
         {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 11, .at = kBom},
         // Side plates whose top lies one fillet below the housing's top build as the views draw them.
         {.values = family, .label = "highplates", .changes = "V(33) = 55", .code = 11, .at = kBom},
-        {.values = family,
-         .label = "highring",
-         .changes = "V(60) = 160",
-         .code = 13,
-         .status = parttest::kRefused,
-         .fault = std::string(family) + ": the ring's offset V(59) = 20 must be above V(60) - V(57) = 128"},
+        {.values = family, .label = "highring", .changes = "V(60) = 160", .code = 13, .at = kBom},
         // A collar as wide as the ring or wider (refused in every code, once) is the ring's foot: the
         // front view runs the neck's flanks in from its top corners, the side view draws its whole
         // width, the top view the whole ring over its circle. Rising past the neck's end, 20 high, it

@@ -298,8 +298,8 @@ const parttest::Table kTable(
                 {"widehole", "V(52) = 48", 21, "IVSYSD1KT: the ring's hole V(52) = 48 must be below V(53) = 32"},
                 {"widering", "V(53) = 128", 71, "IVSYSD1KT: the ring V(53) = 128 must be below 2 V(56) = 80"},
                 {"faroffset", "V(55) = 80", 21, "IVSYSD1KT: the ring's offset V(55) = 80 must be below V(56) = 40"},
-                {"highring", "V(56) = 160", 71,
-                 "IVSYSD1KT: the ring's offset V(55) = 20 must be above V(56) - V(53) = 128"},
+                // A neck ending below the ring's foot reaches up to it (refused in every code, once).
+                {"highring", "V(56) = 160", 71, "", kInfo},
                 {"ringtop", "V(56) = 41", 71, "", kInfo},
                 {"nowire", "V(57) = 0", 41, "IVSYSD1KT: the ring's half wire V(57) = 0 must be above 0"},
                 {"thickwire", "V(57) = 16", 31, "IVSYSD1KT: the ring's half wire V(57) = 16 must be below V(53)/4 = 8"},

@@ -154,8 +154,8 @@ const parttest::Table kTable(
                 {"lug76", "V(27) = 76", 61, "", kB},
                 {"nolength", "V(28) = 0", 21, "IVSYVS1KT: the overall length V(28) = 0 must be above 0"},
                 {"widecollar", "V(58) = 96", 31, "", kB},
-                {"highring", "V(63) = 160", 21,
-                 "IVSYVS1KT: the ring's offset V(62) = 20 must be above V(63) - V(60) = 128"},
+                // A neck ending below the ring's foot reaches up to it (refused in every code, once).
+                {"highring", "V(63) = 160", 21, "", kA},
                 // The boss of no height (its top on the housing's top): "the boss was not built".
                 {"flatboss", "V(57) = 160", 11,
                  "IVSYVS1KT: the boss's height V(57) = 160 must differ from the housing's height V(12) = 160 by more "
