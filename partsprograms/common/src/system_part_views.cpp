@@ -56,8 +56,8 @@ void roundedEndsOverBody(int32_t p, int32_t normal, int32_t vertical, int32_t ho
 
 // View 3 of a body of radius r reaching the rounded ends' tips (the ring, halfLength long each way,
 // within the body's circle): the outline is the body's circle, in two halves from z1 to z2 and back;
-// the whole ring lies over it, its flats and
-// its rounded ends. t are the flats' ends as in roundedEndsOverBody.
+// the whole ring lies over it, its flats and its rounded ends. t are the flats' ends as in
+// roundedEndsOverBody.
 void ringOverBody(int32_t p, int32_t normal, int32_t z1, int32_t z2, const int32_t (&t)[4], int32_t y1, int32_t y2,
                   double r, double halfLength) {
     int32_t outline = openGroup();
@@ -222,9 +222,8 @@ void IVSYVS2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, double* D, 
     int32_t q4m = mirror(q4, axis), q5m = mirror(q5, axis), q6m = mirror(q6, axis);
     // A collar as wide as the ring or wider with its neck ending at or below the collar's top, and
     // the ring's foot below that top (the neck sunk into it): the ring rises out of the collar's top
-    // face, drawn across under it.
-    // A collar reaching the dome's foot H - W leaves the dome's cap above its top, or, reaching the
-    // ring's top, hides the ring.
+    // face, drawn across under it. Reaching the dome's foot H - W, the collar leaves the dome's cap
+    // above its top; reaching the ring's top, it hides the ring.
     const bool sunk = *D >= *SR && *C <= *B && *B > *H - *SR;
     const double domeFoot = *H - *W, tol = 1e-9 * std::max(1.0, std::fabs(*H));
     const bool capOnly = sunk && *B >= domeFoot, hidden = sunk && *B >= *H - tol;

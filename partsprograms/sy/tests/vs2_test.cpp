@@ -328,20 +328,20 @@ const parttest::Table kTable(
                 // The housing's face at the block's front leaves no neck (error 123 in the views,
                 // the neck not built); past the boss's front the web begins on the housing's face,
                 // its sloped edge meeting it 25 below the top at 120 (it turned the web's top back
-                // over the housing and was refused), at the boss's front itself no lower than the
-                // top (refused, error 123 before); a neck shorter than two fillets crossed them in
+                // over the housing and was refused); at the boss's front itself the edge starts at the
+                // housing's top corner, and a face too short for both roundings (5 at 112) shrinks them
+                // to fit (both refused, once; error 123 before); a neck shorter than two fillets crossed them in
                 // the bottom view (error 123 at 135, with the boss and the web's end moved on so that
                 // the housing stays before the boss's front).
                 {"housingatblock", "V(34) = 140", 11,
                  "IVSYVS2KT: the housing's length V(34) = 140 must be below V(26) - V(33) = 140"},
                 {"housingatblock", "V(34) = 140", 61,
                  "IVSYVS2KT: the housing's length V(34) = 140 must be below V(26) - V(33) = 140"},
-                {"housingatboss", "V(34) = 110", 31,
-                 "IVSYVS2KT: the boss's front V(31) + V(29)/2 = 110 within the housing's face V(34) = 110 starts "
-                 "the web's sloped edge 0 below the housing's top: it must lie below the roundings V(37) + V(30) = "
-                 "10 or the boss's front beyond the face"},
-                {"housingatboss", "V(34) = 110", 41,
-                 "IVSYVS2KT: the boss's front V(31) + V(29)/2 = 110 within the housing's face V(34) = 110"},
+                {"housingatboss", "V(34) = 110", 21, "", kA},
+                {"housingatboss", "V(34) = 110", 31, "", kB},
+                {"housingcramped", "V(34) = 112", 21, "", kA},
+                {"housingcramped", "V(34) = 112", 71, "", kA},
+                {"housingcramped", "V(34) = 112", 11, "", kBom},
                 {"housingpastboss", "V(34) = 120", 11, "", kBom},
                 {"housingpastboss", "V(34) = 120", 13, "", kBom},
                 {"housingpastboss", "V(34) = 120", 21, "", kA},
