@@ -47,13 +47,11 @@ RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) {
     if (v.heads != 0)
         add(v.headHeight, "the screw heads' height", '>', bound("0.1 " + V(v.heads)), in.headHeightSized, false, 0);
     // The relations between them.
-    ringRule(v.collar, collar, '<', bound(V(v.ring)), in.collarInRing);
     ringRule(v.hole, hole, '<', bound(V(v.collar)), in.holeInCollar);
     ringRule(v.hole, hole, '<', bound(V(v.ring)), in.holeInRing);
     ringRule(v.ring, ring, '<', bound("2 " + V(v.top)), in.ringBelowTwiceTop);
     ringRule(v.offset, offset, '<', bound(V(v.top) + " - " + V(v.ring) + "/2 + " + V(v.hole) + "/2"), in.offsetInHole);
     ringRule(v.top, top, '<', bound(V(v.offset) + " + " + V(v.ring) + "/2 + " + V(v.hole) + "/2"), in.topInHole);
-    ringRule(v.offset, offset, '>', bound(V(v.top) + " - " + V(v.ring)), in.offsetInRing);
     ringRule(v.offset, offset, '<', bound(V(v.top)), in.offsetInRing);
     ringRule(v.halfWire, wire, '<', bound(V(v.ring) + "/4"), in.wireInRing);
     ringRule(v.halfWire, wire, '<', bound(V(v.collar) + "/2"), in.wireInCollar);
@@ -61,8 +59,9 @@ RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) {
     ringRule(v.collarHeight, collarHeight, '>',
              bound(V(v.top) + " - " + V(v.ring) + "/2 - leg(" + V(v.ring) + "/2, " + V(v.collar) + "/2)"),
              in.collarMeetsRing);
-    // The ring's circle meets the collar's side above the collar's foot.
-    ringRule(v.top, top, '>', bound(V(v.ring) + "/2 + leg(" + V(v.ring) + "/2, " + V(v.collar) + "/2)"),
+    // The ring's circle meets the collar's side above the collar's foot; a collar as wide as the ring
+    // or wider holds the ring's lower half within its sides, whose centre stays above the foot.
+    ringRule(v.top, top, '>', bound(V(v.ring) + "/2 + leg0(" + V(v.ring) + "/2, " + V(v.collar) + "/2)"),
              in.ringAboveFoot);
     ringRule(v.ring, ring, '>', bound("2 " + V(v.halfWire) + " + 2 leg(" + V(v.collar) + "/2, " + V(v.halfWire) + ")"),
              in.ringAroundCollar);

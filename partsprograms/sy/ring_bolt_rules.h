@@ -31,9 +31,9 @@ struct RingBoltViews {
     // The model's collar height above 0.001, 0 meaning no collar.
     uint32_t modelCollarHeight;
     bool halfWireZeroIsNone;  // a half wire of 0 in the halfWireSized views means no ring
-    // The collar and the hole inside the ring, the hole inside the collar, the ring below twice its
-    // top.
-    uint32_t collarInRing, holeInRing, holeInCollar, ringBelowTwiceTop;
+    // The hole inside the ring, the hole inside the collar, the ring below twice its top (the collar
+    // may be as wide as the ring or wider: it then holds the ring's lower half within its sides).
+    uint32_t holeInRing, holeInCollar, ringBelowTwiceTop;
     // The hole across the line of the ring's offset (the side views cross them): the offset below
     // top - ring/2 + hole/2, the top below offset + ring/2 + hole/2.
     uint32_t offsetInHole, topInHole;
@@ -48,8 +48,9 @@ struct RingBoltViews {
     // The ring's circle crossing the collar's side above the collar's foot (below it the ring would
     // reach into the part the bolt is screwed into): the top above ring/2 + sqrt(ring²/4 - collar²/4).
     uint32_t ringAboveFoot;
-    // The neck's flanks ending within the ring (the front view draws a collar too low to reach the
-    // ring on its neck, whose flanks meet the ring's circle): the offset above top - ring, below top.
+    // The neck's flanks ending below the ring's top (the front view draws a collar too low to reach
+    // the ring on its neck, whose flanks meet the ring's circle, or, ending at or below the ring's
+    // foot, meet there): the offset below top.
     uint32_t offsetInRing = 0;
     // The wire within the collar seen from above (the view from above draws the collar's circle
     // beside the wire's flats): the half wire below collar/2.
@@ -64,12 +65,13 @@ inline constexpr uint32_t kInEveryCode = ~0u;
 // model and the other views refuse the same size so that it has one answer. The model's base cone
 // rises to the ring's top less its wire and the hole, which must stay above the foot (the wire within
 // the ring's top); the hole need not lie within the collar. The front view ends the neck's flanks on
-// the hole where the line of the offset crosses it, on the axis where that line passes the hole, and
-// carries a ring that the collar does not reach on those flanks: the offset need only lie within
-// the ring, the collar need not reach it. The view from above draws a collar reaching past the
-// wire's flats along the ring's rounded ends: the wire need only lie within the collar.
+// the hole where the line of the offset crosses it, on the axis where that line passes the hole (at
+// the ring's foot where it passes below the ring), and carries a ring that the collar does not reach
+// on those flanks: the offset need only lie below the ring's top, the collar need not reach it. The view from above
+// draws a collar reaching past the wire's flats along the ring's rounded ends: the wire need only lie within the
+// collar.
 inline constexpr RingBoltViews relationsInEveryCode(RingBoltViews v) {
-    v.collarInRing = v.holeInRing = v.ringBelowTwiceTop = kInEveryCode;
+    v.holeInRing = v.ringBelowTwiceTop = kInEveryCode;
     v.wireInRing = v.wireInTop = v.ringAboveFoot = v.offsetInRing = v.wireInCollar = kInEveryCode;
     v.holeInCollar = v.offsetInHole = v.topInHole = v.collarMeetsRing = v.ringAroundCollar = 0;
     return v;
@@ -91,7 +93,6 @@ inline constexpr RingBoltViews kSdRingBoltViews{.collarSized = InViews({3}),
                                                 .headsDrawn = InViews({5}),
                                                 .modelCollarHeight = InViews({1}),
                                                 .halfWireZeroIsNone = false,
-                                                .collarInRing = InViews({2, 3, 4, 5, 7}),
                                                 .holeInRing = InViews({2, 7}),
                                                 .holeInCollar = InViews({1}),
                                                 .ringBelowTwiceTop = InViews({2, 7}),
@@ -118,7 +119,6 @@ inline constexpr RingBoltViews kVsRingBoltViews = [] {
     RingBoltViews v = kSdRingBoltViews;
     v.collarSized = InViews({1, 3});
     v.ringSized = InViews({2, 3, 7});
-    v.collarInRing = InViews({2, 3, 7});
     v.headHeightDrawn = InViews({2, 7});
     return relationsInEveryCode(v);
 }();
@@ -141,7 +141,6 @@ inline constexpr RingBoltViews kKgRingBoltViewsDrawn{.collarSized = InViews({1, 
                                                      .headsDrawn = InViews({5}),
                                                      .modelCollarHeight = InViews({1}),
                                                      .halfWireZeroIsNone = true,
-                                                     .collarInRing = InViews({2, 3, 4, 5}),
                                                      .holeInRing = InViews({2}),
                                                      .holeInCollar = InViews({1}),
                                                      .ringBelowTwiceTop = InViews({2}),

@@ -43,10 +43,14 @@ double readTerm(const char*& p, const Values& v, const char* bound);
 
 // "leg(a, b)", a and b terms: the other leg of a right triangle whose hypotenuse is a and one leg b,
 // the square root of a² - b² (where a line at b from a circle's centre crosses the circle of radius
-// a). Not a number where b is longer than a: every rule on it then refuses.
+// a). Not a number where b is longer than a: every rule on it then refuses. "leg0(a, b)" is the
+// same leg, 0 where b reaches a (a line that passes the circle, where the rule asks no more than
+// it asks of the circle's centre).
 bool readLeg(const char*& p, const Values& v, double& x, const char* bound) {
-    if (std::string_view(p).substr(0, 4) != "leg(") return false;
-    p += 4;
+    const std::string_view s(p);
+    const bool zeroPast = s.substr(0, 5) == "leg0(";
+    if (!zeroPast && s.substr(0, 4) != "leg(") return false;
+    p += zeroPast ? 5 : 4;
     skipSpaces(p);
     const double a = readTerm(p, v, bound);
     skipSpaces(p);
@@ -55,12 +59,12 @@ bool readLeg(const char*& p, const Values& v, double& x, const char* bound) {
     const double b = readTerm(p, v, bound);
     skipSpaces(p);
     if (*p++ != ')') badBound(bound);
-    x = std::sqrt(a * a - b * b);
+    x = zeroPast && !(b * b < a * a) ? 0.0 : std::sqrt(a * a - b * b);
     return true;
 }
 
 // One term: a number, V(n), a number times V(n) ("0.7 V(28)"), or V(n) over a number ("V(17)/2"),
-// or a leg ("leg(V(57)/2, V(55)/2)").
+// or a leg ("leg(V(57)/2, V(55)/2)", "leg0(V(57)/2, V(55)/2)").
 double readTerm(const char*& p, const Values& v, const char* bound) {
     double factor = 1, x = 0;
     const bool number = readNumber(p, factor);

@@ -86,9 +86,13 @@ TEST(Checked, ValueRules) {
                   {"0.5 V(12) + 2", 30},
                   {"V(13)/4", 5},
                   {"2 V(13)/4 - 1.5", 8.5},
-                  {"V(11) - leg(V(12)/2, V(13))", 70 - std::sqrt(384.0)}};
+                  {"V(11) - leg(V(12)/2, V(13))", 70 - std::sqrt(384.0)},
+                  {"V(11) - leg0(V(12)/2, V(13))", 70 - std::sqrt(384.0)},
+                  {"V(11) + leg0(V(13), V(12)/2)", 70},
+                  {"leg0(V(13), V(13))", 0}};
     for (const auto& b : bounds) EXPECT_DOUBLE_EQ(ValueRuleBound(b.text, v), b.value) << b.text;
-    for (const char* bad : {"", "V(12", "V(x)", "V(12) *", "V(12)/0", "V(17)", "x", "leg(V(12))", "leg(V(12), 2"})
+    for (const char* bad :
+         {"", "V(12", "V(x)", "V(12) *", "V(12)/0", "V(17)", "x", "leg(V(12))", "leg(V(12), 2", "leg0(V(12))"})
         EXPECT_THROW(ValueRuleBound(bad, v), PartFault) << bad;
 
     const ValueRule rules[] = {

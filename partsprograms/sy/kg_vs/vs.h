@@ -138,9 +138,6 @@ extern const std::initializer_list<int32_t> kModelValues;
 
 // The values of the list, copied from the root's: what a routine is handed.
 Values handedTo(const Values& all, std::initializer_list<int32_t> list);
-// The ring attachment's side view needs its collar b within its ring D (the rise of the ring over
-// the collar is a square root of their difference): refuses a wider collar.
-void checkRingSideView(const char* routine, double b, double D);
 
 void IVSYVS1KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const Values& v);
 void IVSYVS1KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const Values& v);

@@ -23,12 +23,6 @@ Values handedTo(const Values& all, std::initializer_list<int32_t> list) {
     return v;
 }
 
-void checkRingSideView(const char* routine, double b, double D) {
-    using namespace vs1;
-    if (!(b <= D))
-        Refuse(routine, "the ring's collar RingValue1 = " + Num(b) + " is wider than the ring RingValue3 = " + Num(D));
-}
-
 namespace {
 
 // What the values keep for the views and models to close, each rule in the views whose drawing or

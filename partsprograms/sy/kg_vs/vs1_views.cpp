@@ -144,7 +144,6 @@ void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     using namespace vs1;
     const int32_t R = *point, W = *width, F = *font;
     const bool five = *view == 5;
-    checkRingSideView("IVSYVS1KT_VIEW45", V(RingValue1), V(RingValue3));
     draw2d::setDefaults(F, W);
     const double yb = -0.5 * V(BlockHeight) - V(BlockBase), yt = yb + V(HousingHeight);
     const double yl = -0.5 * V(BlockHeight) + V(LugBottom), half = 0.5 * V(BlockHeight);

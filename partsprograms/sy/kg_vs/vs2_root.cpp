@@ -79,8 +79,8 @@ const RingBoltRules kVs2Ring({47, 48, 49, 50, 51, 52, 53}, kVsRingBoltViews);
 
 // The web's top runs from the housing's face to the boss's front, where its sloped edge begins; a
 // boss within the housing starts that edge on the face, which runs down from the housing's top
-// corner (rounded by V(37)) to it (rounded by V(30)): the edge must end beyond the face and meet it
-// below both roundings. Every code holds it, so that a size has one answer.
+// corner (rounded by V(37)) to it (rounded by V(30), the front view shrinking both to fit): the edge
+// must end beyond the face. Every code holds it, so that a size has one answer.
 void refuseWebWithinHousing(const Request& r) {
     const double front = r.V(31) + r.V(29) / 2;
     if (front > r.V(34)) return;
@@ -88,13 +88,6 @@ void refuseWebWithinHousing(const Request& r) {
         Refuse("IVSYVS2KT", "the web's end V(32) = " + Num(r.V(32)) + " must lie beyond the housing's face V(34) = " +
                                 Num(r.V(34)) + ": the boss's front V(31) + V(29)/2 = " + Num(front) +
                                 " lies within the housing and the web begins on the face");
-    const double drop = vs2WebDrop(r.v, r.V(12) - r.V(19) - r.V(15)), room = r.V(37) + r.V(30);
-    if (!(drop > room))
-        Refuse("IVSYVS2KT",
-               "the boss's front V(31) + V(29)/2 = " + Num(front) +
-                   " within the housing's face V(34) = " + Num(r.V(34)) + " starts the web's sloped edge " + Num(drop) +
-                   " below the housing's top: it must lie below the roundings V(37) + V(30) = " + Num(room) +
-                   " or the boss's front beyond the face");
 }
 
 bool vs2HandOver(const Request& r) {
@@ -155,7 +148,6 @@ bool vs2HandOver(const Request& r) {
         break;
     case 4:
     case 5: {
-        checkRingSideView("IVSYVS2KT_VIEW45", V(RingValue1), V(RingValue3));
         IVSYVS2KT_VIEW45_B(&w, &f, &R, &view, handedTo(V, kView45Values));
         int32_t at = pt(0, ya);
         double b = V(RingValue1), D = V(RingValue3), e = V(RingValue4), h = V(RingValue5), H = V(RingValue6),

@@ -92,8 +92,15 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
 
     // The outline, its web's sloped edge filleted at both ends. A boss within the housing: the
     // outline turns down the housing's face round its top corner to the web's sloped edge (its point
-    // made outside the group).
-    const double drop = vs2WebDrop(V, h.yt - h.yk);
+    // made outside the group); a face too short for both roundings gives each at most half of it,
+    // one shorter than the least size none, and a drop below the least size starts the edge at the
+    // corner.
+    const double drop = vs2WebDrop(V, h.yt - h.yk) < kVs2LeastStep ? 0 : vs2WebDrop(V, h.yt - h.yk);
+    const bool cramped = drop > 0 && !(drop > cr + V(WebRadius));
+    auto onFace = [&](double r) {
+        const double fit = cramped ? std::min(r, 0.5 * drop) : r;
+        return fit < kVs2LeastStep ? 0.0 : fit;
+    };
     std::vector<int32_t> points{P2, P3, P4, P5, P6};
     if (drop > 0) {
         points.push_back(P22);
@@ -105,8 +112,8 @@ void IVSYVS2KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, int32_t* 
     const int32_t G1 = draw2d::openGroup();
     const std::vector<int32_t> outline = kg::chain(points);
     const size_t slope = drop > 0 ? 6 : 5;
-    if (drop > 0) fillet(outline[4], outline[5], cr);
-    fillet(outline[slope - 1], outline[slope], V(WebRadius));
+    if (drop > 0) fillet(outline[4], outline[5], onFace(cr));
+    fillet(outline[slope - 1], outline[slope], drop > 0 ? onFace(V(WebRadius)) : V(WebRadius));
     fillet(outline[slope], outline[slope + 1], V(WebRadius));
     draw2d::closeGroup(G1);
     kg::outline(G1);

@@ -37,10 +37,10 @@ void checkLinkFixed(const char* model, const LinkFixed& f) {
         Refuse(model, "the cut " + F + " = " + Num(f.F) + " must lie below the first half circle's centre on a plate " +
                           W + " = " + Num(f.W) + " wide");
     if (f.kind == Link::kSD4) {
-        // A corners' circle within the bar leaves it round: the cylinder D.
-        if (!(f.D > 0 && f.DJ < f.D * std::sqrt(5.0)))
-            Refuse(model, "the corners' circle " + DJ + " = " + Num(f.DJ) + " must lie below the bar " + D + " = " +
-                              Num(f.D) + " times the root of 5");
+        // A corners' circle within the bar leaves it round: the cylinder D; one whose rounding
+        // circle (smaller than it) reaches the square's corners, from D times the root of 5 on,
+        // leaves the square whole.
+        if (!(f.D > 0)) Refuse(model, "the bar " + D + " = " + Num(f.D) + " must be above 0");
     } else if (f.kind == Link::kSD7) {
         // A circle past the square's corners cuts none of them: the bar is a plain square; one
         // within the bar leaves it round, the cylinder D.
@@ -80,21 +80,21 @@ int32_t plate(const LinkFixed& f) {
 }
 
 // The square bar D with its corners on the circle of radius rc, half-chord c at the sides; the
-// curves in the order of IVSYSD4KT (four) or IVSYSD7KT (seven). An IVSYSD7KT circle reaching the
-// corners or past them leaves the square whole.
+// curves in the order of IVSYSD4KT (four) or IVSYSD7KT (seven). A circle reaching the corners or
+// past them (for IVSYSD4KT its rounding circle, of half-chord s/2) leaves the square whole.
 int32_t bar(const LinkFixed& f) {
     SolidFrame b({0, 1, 0}, {1, 0, 0}, {f.X, f.YA - f.F, 0});
     const double a = f.D / 2, s = std::sqrt(f.DJ * f.DJ / 4 - a * a);
     std::vector<int32_t> curves;
-    if (f.kind == Link::kSD4) {
+    if (f.kind == Link::kSD4 ? s / 2 >= a : s >= a) {
+        const int32_t K1 = b.point(-a, -a), K2 = b.point(a, -a), K3 = b.point(a, a), K4 = b.point(-a, a);
+        curves = {build3d::line(K1, K2), build3d::line(K2, K3), build3d::line(K3, K4), build3d::line(K4, K1)};
+    } else if (f.kind == Link::kSD4) {
         const double c = s / 2;
         const int32_t K1 = b.point(-c, -a), K2 = b.point(c, -a), K3 = b.point(c, a), K4 = b.point(-a, c),
                       K5 = b.point(-a, -c), K6 = b.point(-c, a), K7 = b.point(a, -c), K8 = b.point(a, c);
         curves = {build3d::line(K2, K1), b.arc(0, 0, K2, K7),   build3d::line(K8, K7), b.arc(0, 0, K5, K1),
                   build3d::line(K5, K4), build3d::line(K6, K3), b.arc(0, 0, K6, K4),   b.arc(0, 0, K8, K3)};
-    } else if (s >= a) {
-        const int32_t K1 = b.point(-a, -a), K2 = b.point(a, -a), K3 = b.point(a, a), K4 = b.point(-a, a);
-        curves = {build3d::line(K1, K2), build3d::line(K2, K3), build3d::line(K3, K4), build3d::line(K4, K1)};
     } else {
         const int32_t K1 = b.point(-a, s), K2 = b.point(s, -a), K3 = b.point(-a, -s), K4 = b.point(-s, -a),
                       K5 = b.point(a, -s), K6 = b.point(s, a), K7 = b.point(-s, a), K8 = b.point(a, s);

@@ -40,9 +40,8 @@ inline parttest::Series firstNameSeries() {
     return s;
 }
 
-// The front view's ring hole wider than the ring, or a ring so high that the neck's flanks, ending at
-// the offset V(59), do not reach it, or a collar below the ring (the 2D interface failed, naming no
-// value): refused naming the rule; a hole, a ring's top and a collar just inside still draw. A ring
+// The front view's ring hole wider than the ring, or a collar below the ring (the 2D interface failed,
+// naming no value): refused naming the rule; a hole, a ring's top and a collar just inside still draw. A ring
 // so low that its hole passes below the offset's line draws, the neck's flanks meeting on the axis at
 // the offset; a collar too low to reach the ring at its side carries it on the neck's flanks.
 inline std::vector<parttest::Row> ringHoleRows(const char* family) {
@@ -56,7 +55,20 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
     };
     return {
         refused("widehole", "V(56) = 48", "the ring's hole V(56) = 48 must be below V(57) = 32"),
-        refused("highring", "V(60) = 160", "the ring's offset V(59) = 20 must be above V(60) - V(57) = 128"),
+        // A ring so high that the neck's flanks, ending at the offset V(59), end below its foot (refused
+        // in every code, once): the flanks reach up to the foot, in the side views too.
+        {.values = family,
+         .label = "highring",
+         .changes = "V(60) = 160",
+         .code = 21,
+         .at = kA,
+         .extents = parttest::Extents{-3, -80, 223, 284}},
+        {.values = family,
+         .label = "highring",
+         .changes = "V(60) = 160",
+         .code = 41,
+         .at = kA,
+         .extents = parttest::Extents{-70, -83, 70, 284}},
         {.values = family, .label = "lowring", .changes = "V(60) = 29", .code = 21, .at = kA},
         // A collar too low to reach the ring at its side (error 86 in the 2D interface, once
         // refused) draws the ring on the neck's flanks, in the model too; one just reaching it draws.
@@ -67,7 +79,7 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
         // (error 86 in the 2D interface): refused naming the rule; its top at 36.5 draws.
         refused("ringbelowfoot",
                 "V(55) = 20\nV(56) = 14\nV(57) = 39\nV(58) = 20.5\nV(59) = 18\nV(60) = 33.5\nV(61) = 4.5",
-                "the ring's top V(60) = 33.5 must be above V(57)/2 + leg(V(57)/2, V(55)/2) = 36.2407"),
+                "the ring's top V(60) = 33.5 must be above V(57)/2 + leg0(V(57)/2, V(55)/2) = 36.2407"),
         {.values = family,
          .label = "ringabovefoot",
          .changes = "V(55) = 20\nV(56) = 14\nV(57) = 39\nV(58) = 20.5\nV(59) = 18\nV(60) = 36.5\nV(61) = 4.5",
@@ -91,18 +103,52 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
         {.values = family, .label = "hole30", .changes = "V(56) = 30", .code = 11, .at = kBom},
         // Side plates whose top lies one fillet below the housing's top build as the views draw them.
         {.values = family, .label = "highplates", .changes = "V(33) = 55", .code = 11, .at = kBom},
+        {.values = family, .label = "highring", .changes = "V(60) = 160", .code = 13, .at = kBom},
+        // A collar as wide as the ring or wider (refused in every code, once) is the ring's foot: the
+        // front view runs the neck's flanks in from its top corners, the side view draws its whole
+        // width, the top view the whole ring over its circle. Rising past the neck's end, 20 high, it
+        // sinks the neck: the ring rises out of its top face; above the ring's top, 40, it hides it.
+        {.values = family, .label = "widecollar", .changes = "V(55) = 36", .code = 21, .at = kA, .extents = kFront},
+        {.values = family, .label = "widecollar", .changes = "V(55) = 36", .code = 31, .at = kB, .extents = kTop},
+        {.values = family, .label = "widecollar", .changes = "V(55) = 36", .code = 41, .at = kA, .extents = kSide},
+        {.values = family, .label = "widecollar", .changes = "V(55) = 36", .code = 13, .at = kBom, .whole = kWhole},
+        {.values = family, .label = "evencollar", .changes = "V(55) = 32", .code = 31, .at = kB, .extents = kTop},
         {.values = family,
-         .label = "highring",
-         .changes = "V(60) = 160",
-         .code = 13,
-         .status = parttest::kRefused,
-         .fault = std::string(family) + ": the ring's offset V(59) = 20 must be above V(60) - V(57) = 128"},
+         .label = "sunkneck",
+         .changes = "V(55) = 36\nV(58) = 30",
+         .code = 21,
+         .at = kA,
+         .extents = kFront},
         {.values = family,
-         .label = "widecollar",
-         .changes = "V(55) = 36",
-         .code = 61,
-         .status = parttest::kRefused,
-         .fault = std::string(family) + ": the ring bolt's collar V(55) = 36 must be below V(57) = 32"},
+         .label = "sunkneck",
+         .changes = "V(55) = 36\nV(58) = 30",
+         .code = 51,
+         .at = kA,
+         .extents = kSide},
+        {.values = family,
+         .label = "sunkneck",
+         .changes = "V(55) = 36\nV(58) = 30",
+         .code = 11,
+         .at = kBom,
+         .whole = kWhole},
+        {.values = family,
+         .label = "capcollar",
+         .changes = "V(55) = 36\nV(58) = 38",
+         .code = 41,
+         .at = kA,
+         .extents = kSide},
+        {.values = family,
+         .label = "hiddenring",
+         .changes = "V(55) = 36\nV(58) = 45",
+         .code = 21,
+         .at = kA,
+         .extents = parttest::Extents{-3, -80, 223, 165}},
+        {.values = family,
+         .label = "hiddenring",
+         .changes = "V(55) = 36\nV(58) = 45",
+         .code = 41,
+         .at = kA,
+         .extents = parttest::Extents{-70, -83, 70, 165}},
         // The top view fillets the pads' stretch beyond the housing's front (80 + 60 - 130 = 10) at
         // both ends: fillets of exactly its length left the second no line (error 123 in the 2D
         // routine); a little less draws.

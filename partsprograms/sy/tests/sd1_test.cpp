@@ -292,14 +292,14 @@ const parttest::Table kTable(
                 {"lowbody", "V(12) = 165.5", 21,
                  "IVSYSD1KT: the height V(12) = 165.5 must be above V(16) + leg(V(18)/2, V(26)/2) = 184.641"},
                 {"bodyoverhub", "V(12) = 185", 51, "", kInfo},
-                {"widecollar", "V(51) = 96", 21,
-                 "IVSYSD1KT: the ring bolt's collar V(51) = 96 must be below V(53) = 32"},
+                // A collar wider than the ring is the ring's foot (refused in every code, once).
+                {"widecollar", "V(51) = 96", 21, "", kInfo},
                 {"widehole", "V(52) = 48", 11, "IVSYSD1KT: the ring's hole V(52) = 48 must be below V(51) = 24"},
                 {"widehole", "V(52) = 48", 21, "IVSYSD1KT: the ring's hole V(52) = 48 must be below V(53) = 32"},
                 {"widering", "V(53) = 128", 71, "IVSYSD1KT: the ring V(53) = 128 must be below 2 V(56) = 80"},
                 {"faroffset", "V(55) = 80", 21, "IVSYSD1KT: the ring's offset V(55) = 80 must be below V(56) = 40"},
-                {"highring", "V(56) = 160", 71,
-                 "IVSYSD1KT: the ring's offset V(55) = 20 must be above V(56) - V(53) = 128"},
+                // A neck ending below the ring's foot reaches up to it (refused in every code, once).
+                {"highring", "V(56) = 160", 71, "", kInfo},
                 {"ringtop", "V(56) = 41", 71, "", kInfo},
                 {"nowire", "V(57) = 0", 41, "IVSYSD1KT: the ring's half wire V(57) = 0 must be above 0"},
                 {"thickwire", "V(57) = 16", 31, "IVSYSD1KT: the ring's half wire V(57) = 16 must be below V(53)/4 = 8"},

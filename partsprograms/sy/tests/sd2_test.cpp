@@ -273,10 +273,10 @@ const parttest::Table kTable(
                 {"gussetfillets16", "V(24) = 16\nV(26) = 40", 51, "", kInfo},
                 {"footfillets16", "V(24) = 16", 11, "", kBom},
                 {"gussetfillets15", "V(24) = 15", 51, "", kInfo},
-                {"widecollar", "V(53) = 96", 31,
-                 "IVSYSD2KT: the ring bolt's collar V(53) = 96 must be below V(55) = 32"},
-                {"highring", "V(58) = 160", 21,
-                 "IVSYSD2KT: the ring's offset V(57) = 20 must be above V(58) - V(55) = 128"},
+                // A collar wider than the ring is the ring's foot (refused in every code, once).
+                {"widecollar", "V(53) = 96", 31, "", kHalfWidth},
+                // A neck ending below the ring's foot reaches up to it (refused in every code, once).
+                {"highring", "V(58) = 160", 21, "", kInfo},
                 {"thickwire", "V(59) = 16", 11, "IVSYSD2KT: the ring's half wire V(59) = 16 must be below V(55)/4 = 8"},
                 {"wireovertop", "V(55) = 80\nV(59) = 16", 11,
                  "IVSYSD2KT: the ring V(55) = 80 must be below 2 V(58) = 80"},

@@ -257,17 +257,15 @@ const parttest::Table kTable(
                 {"nohubend", "V(22) = 0", 21, "IVSYSD3KT: the hub's end V(22) = 0 must be above 0"},
                 {"noweb", "V(25) = 0", 31, "IVSYSD3KT: the web V(25) = 0 must be above 0"},
                 {"thinneck", "V(31) = 0.001", 11, "IVSYSD3KT: the neck V(31) = 0.001 must be above 0.001"},
-                {"widecollar", "V(44) = 96", 41,
-                 "IVSYSD3KT: the ring bolt's collar V(44) = 96 must be below V(46) = 32"},
+                // A collar wider than the ring is the ring's foot (refused in every code, once).
+                {"widecollar", "V(44) = 34", 41, "", kInfo},
                 {"widehole", "V(45) = 48", 71, "IVSYSD3KT: the ring's hole V(45) = 48 must be below V(46) = 32"},
                 {"faroffset", "V(48) = 80", 21, "IVSYSD3KT: the ring's offset V(48) = 80 must be below V(49) = 40"},
                 {"ringtop", "V(49) = 41", 21, "", kInfo},
                 {"thickwire", "V(50) = 16", 31, "IVSYSD3KT: the ring's half wire V(50) = 16 must be below V(46)/4 = 8"},
-                // In the models too, as in the views: the ring around the collar.
-                {"thinring", "V(46) = 0.01", 11,
-                 "IVSYSD3KT: the ring bolt's collar V(44) = 24 must be below V(46) = 0.01"},
-                {"thinring", "V(46) = 0.01", 13,
-                 "IVSYSD3KT: the ring bolt's collar V(44) = 24 must be below V(46) = 0.01"},
+                // In the models too, as in the views: the ring around its hole.
+                {"thinring", "V(46) = 0.01", 11, "IVSYSD3KT: the ring's hole V(45) = 12 must be below V(46) = 0.01"},
+                {"thinring", "V(46) = 0.01", 13, "IVSYSD3KT: the ring's hole V(45) = 12 must be below V(46) = 0.01"},
                 // A ring about a collar and hole small enough for it: the wire crossed the ring's axis
                 // and the ring bolt was not built, in every code alike; just inside it builds.
                 {"thinwire", "V(33) = 8\nV(44) = 11\nV(45) = 6\nV(46) = 15.9\nV(49) = 30", 13,

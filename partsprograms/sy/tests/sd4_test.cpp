@@ -177,6 +177,16 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 2,
          .boxes = {Box{0, -100, -30, 28, 30, 30}, Box{28, -35, -35, 120, 35, 35}}},
+        // The fixed-colour bar whose rounding circle, smaller than the corners' circle, reaches the
+        // square's corners (DJ = 80 from D = 35.78 down): the plain square, as the other codes draw
+        // that size (it alone refused it).
+        {.values = "IVSYSD4KT",
+         .label = "squarebar",
+         .changes = "V(17) = 35.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {Box{0, -100, -30, 28, 30, 30}, Box{28, -17.75, -17.75, 120, 17.75, 17.75}}},
         // A lower edge at or beyond the lower half circle's lowest point cuts nothing: the plate ends
         // in that half circle (every code refused it), down to 60 + 30 = 90 and 80 + 30 = 110.
         {.values = "IVSYSD4KT", .label = "deepbase", .changes = "V(13) = 60", .code = 51, .at = kInfo},

@@ -1,5 +1,5 @@
 // IVSYVS1KT through the real part call: the table of its codes with the extents of its views and
-// the boxes of its models, the collar wider than the ring refused by name, and the facts checked
+// the boxes of its models, a collar wider than the ring drawn and built, and the facts checked
 // by hand (the 2D set's name, the simplified model's seven entries, the third screw's turn).
 //
 // The main set: housing x 0..100, 160 high, flange +-70, its bottom face 70 below the block's
@@ -125,14 +125,9 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault = "IVSYVS1KT: the block's top V(19) + V(15) = 110 must not rise above the housing's top V(12) = "
                       "100: the web stands between them"},
-            // Every code refuses a collar wider than the ring, which the ring's side and front views
-            // cannot draw.
-            {.values = "IVSYVS1KT",
-             .label = "widecollar",
-             .changes = "V(58) = 40",
-             .code = 51,
-             .status = kRefused,
-             .fault = "IVSYVS1KT: the ring bolt's collar V(58) = 40 must be below V(60) = 32"},
+            // A collar wider than the ring is the ring's foot, in the side views too (every code
+            // refused it, once).
+            {.values = "IVSYVS1KT", .label = "widecollar", .changes = "V(58) = 40", .code = 51, .at = kA},
         },
         // Sets the views and models cannot take, refused by name before anything is drawn or built
         // (each failed in a 2D routine or the kernel, naming no value), and nearby sets that draw.
@@ -158,10 +153,9 @@ const parttest::Table kTable(
                  "that whole line"},
                 {"lug76", "V(27) = 76", 61, "", kB},
                 {"nolength", "V(28) = 0", 21, "IVSYVS1KT: the overall length V(28) = 0 must be above 0"},
-                {"widecollar", "V(58) = 96", 31,
-                 "IVSYVS1KT: the ring bolt's collar V(58) = 96 must be below V(60) = 32"},
-                {"highring", "V(63) = 160", 21,
-                 "IVSYVS1KT: the ring's offset V(62) = 20 must be above V(63) - V(60) = 128"},
+                {"widecollar", "V(58) = 96", 31, "", kB},
+                // A neck ending below the ring's foot reaches up to it (refused in every code, once).
+                {"highring", "V(63) = 160", 21, "", kA},
                 // The boss of no height (its top on the housing's top): "the boss was not built".
                 {"flatboss", "V(57) = 160", 11,
                  "IVSYVS1KT: the boss's height V(57) = 160 must differ from the housing's height V(12) = 160 by more "

@@ -1,6 +1,6 @@
 // IVSYVS2KT through the real part call: the table of its codes with the extents of its views and
 // the boxes of its models, the flange corner's fillet running into the pad, the front view's switch
-// at TotalLength 60, the boss without height and the collar wider than the ring refused by name,
+// at TotalLength 60, the boss without height and a collar wider than the ring drawn and built,
 // and the facts checked by hand.
 //
 // The main set: housing x 0..100, 160 high, flange +-70, its bottom face 80 below the pad's centre,
@@ -225,8 +225,8 @@ const parttest::Table kTable(
             // A boss whose top is as wide as its base or wider has no height in the models (the ring 48
             // wide around its collar): they leave it out with a note and stand the ring attachment on
             // the housing's top, while the views draw the boss up to BossHeight (both models refused
-            // it while the views drew it). Every code refuses a collar wider than the ring, which the
-            // ring's side and front views cannot draw.
+            // it while the views drew it). A collar wider than the ring is the ring's foot, in the
+            // side views too (every code refused it, once).
             {.values = "IVSYVS2KT",
              .label = "flatboss",
              .changes = "V(47) = 40\nV(49) = 48",
@@ -243,12 +243,7 @@ const parttest::Table kTable(
              .solids = 7 + 2 + 8,
              .boxes = {Box{70, 70, -20, 110, 90, 20}}},
             {.values = "IVSYVS2KT", .label = "flatboss", .changes = "V(47) = 40\nV(49) = 48", .code = 21, .at = kA},
-            {.values = "IVSYVS2KT",
-             .label = "widecollar",
-             .changes = "V(47) = 36",
-             .code = 41,
-             .status = kRefused,
-             .fault = "IVSYVS2KT: the ring bolt's collar V(47) = 36 must be below V(49) = 32"},
+            {.values = "IVSYVS2KT", .label = "widecollar", .changes = "V(47) = 36", .code = 41, .at = kA},
             // Block corners of radius 0 are sharp in view 5 (the fillets' identifiers 0 went into the
             // details' group, and the view failed).
             {.values = "IVSYVS2KT",
@@ -333,20 +328,20 @@ const parttest::Table kTable(
                 // The housing's face at the block's front leaves no neck (error 123 in the views,
                 // the neck not built); past the boss's front the web begins on the housing's face,
                 // its sloped edge meeting it 25 below the top at 120 (it turned the web's top back
-                // over the housing and was refused), at the boss's front itself no lower than the
-                // top (refused, error 123 before); a neck shorter than two fillets crossed them in
+                // over the housing and was refused); at the boss's front itself the edge starts at the
+                // housing's top corner, and a face too short for both roundings (5 at 112) shrinks them
+                // to fit (both refused, once; error 123 before); a neck shorter than two fillets crossed them in
                 // the bottom view (error 123 at 135, with the boss and the web's end moved on so that
                 // the housing stays before the boss's front).
                 {"housingatblock", "V(34) = 140", 11,
                  "IVSYVS2KT: the housing's length V(34) = 140 must be below V(26) - V(33) = 140"},
                 {"housingatblock", "V(34) = 140", 61,
                  "IVSYVS2KT: the housing's length V(34) = 140 must be below V(26) - V(33) = 140"},
-                {"housingatboss", "V(34) = 110", 31,
-                 "IVSYVS2KT: the boss's front V(31) + V(29)/2 = 110 within the housing's face V(34) = 110 starts "
-                 "the web's sloped edge 0 below the housing's top: it must lie below the roundings V(37) + V(30) = "
-                 "10 or the boss's front beyond the face"},
-                {"housingatboss", "V(34) = 110", 41,
-                 "IVSYVS2KT: the boss's front V(31) + V(29)/2 = 110 within the housing's face V(34) = 110"},
+                {"housingatboss", "V(34) = 110", 21, "", kA},
+                {"housingatboss", "V(34) = 110", 31, "", kB},
+                {"housingcramped", "V(34) = 112", 21, "", kA},
+                {"housingcramped", "V(34) = 112", 71, "", kA},
+                {"housingcramped", "V(34) = 112", 11, "", kBom},
                 {"housingpastboss", "V(34) = 120", 11, "", kBom},
                 {"housingpastboss", "V(34) = 120", 13, "", kBom},
                 {"housingpastboss", "V(34) = 120", 21, "", kA},

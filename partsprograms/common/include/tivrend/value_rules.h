@@ -18,6 +18,7 @@ struct ValueRule {
     const char* bound;        // a sum of terms, each a number, V(n) or a number times V(n), or V(n) over
                               // a number: "0.001", "V(20) + V(33)", "V(27) - V(32)", "0.7 V(28)", "V(17)/2";
                               // or the leg sqrt(a² - b²) of two terms: "V(60) - leg(V(57)/2, V(55)/2)"
+                              // (leg0: 0 where b reaches a)
     uint32_t views = 0;       // the views it holds in (bit v for view v, the model being view 1); 0: all
     bool zeroIsNone = false;  // V(k) = 0 means the part has no such feature: the rule holds only for
                               // other values
