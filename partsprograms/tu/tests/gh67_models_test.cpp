@@ -238,13 +238,15 @@ const parttest::Table
               .status = parttest::kRefused,
               .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the walls V(53) - V(52) = 0 must be thicker "
                        "than 0"},
+             // A chamfer size V(56) below the inner wall V(52) leaves the body's lower corners
+             // sharp (the root's views refuse this size, whose left face would lie in the feet).
              {.values = "IVTUGH6KT",
               .label = "chamfersatzero",
               .changes = "V(56) = 0",
               .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13: the chamfer size V(56) = 0 must not lie below the "
-                       "inner wall V(52) = 170"},
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon},
+              .whole = kSimplified},
              // Outlines and thicknesses the simplified model checks before it builds them.
              {.values = "IVTUGH6KT",
               .label = "bodycrossing",
