@@ -366,11 +366,21 @@ const parttest::Table kGH7(
          .solids = 13},
         {.values = "IVTUGH7KT", .label = "bottomstepbelow", .changes = "V(44) = 136", .code = 21, .at = kInfo},
         // The detailed model bores the foot holes V(90) at V(89) into the bottom foot (75 to 155) and
-        // the side foot (-110 to -30): a hole over a foot's edge left the foot out (naming no value),
-        // refused in every code; holes just inside build.
-        refused("IVTUGH7KT", "footholeoveredge", "V(89) = 76", 21,
-                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 76 must lie inside the bottom "
+        // the side foot (-110 to -30): a hole over a foot's edge notches the foot, one beside the
+        // foot or touching its edge is refused in every code; holes just inside build.
+        {.values = "IVTUGH7KT",
+         .label = "footholeoveredge",
+         .changes = "V(89) = 76",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
+        {.values = "IVTUGH7KT", .label = "footholeoveredge", .changes = "V(89) = 76", .code = 21, .at = kInfo},
+        refused("IVTUGH7KT", "footholebeside", "V(89) = 60", 21,
+                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 60 must reach into the bottom "
                 "foot about V(35) = 115, V(36) = 80 wide"),
+        refused("IVTUGH7KT", "footholetouching", "V(89) = 82", 13,
+                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 82 touch an edge or a corner of "
+                "the bottom foot"),
         {.values = "IVTUGH7KT",
          .label = "footholeinside",
          .changes = "V(89) = 83",
@@ -382,9 +392,13 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "holesbeyondwidth", "V(21) = 115.5", 21,
                 "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 V(92) = 120 apart must lie inside the feet "
                 "across the housing's width V(21) = 115.5"),
-        refused("IVTUGH7KT", "narrowsidefeet", "V(33) = 63", 11,
-                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 95 must lie inside the side foot "
-                "about V(32) = 70, V(33) = 63 wide"),
+        // Side feet so narrow that their holes reach over the feet's edges: the feet are notched.
+        {.values = "IVTUGH7KT",
+         .label = "narrowsidefeet",
+         .changes = "V(33) = 63",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
         // The end flange's holes on a circle four times its size lie outside the plate: refused in
         // every code as the simplified flange refuses them; the body without the side feet's
         // spacing, as the detailed model refuses it.
