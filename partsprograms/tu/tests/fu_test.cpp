@@ -162,6 +162,9 @@ const parttest::Table kFU(
         refused("holesoutside", "V(13) = 280", 13,
                 "IVTUFUKT_VIEW3: the views' foot holes V(16) = 14 at x = +-V(13) = +-280 must reach into the foot "
                 "V(11) = 200 wide"),
+        refused("holesoutside", "V(13) = 280", 11,
+                "IVTUFUKT_VIEW3: the views' foot holes V(16) = 14 at x = +-V(13) = +-280 must reach into the foot "
+                "V(11) = 200 wide"),
         refusedView("holesoutside", "V(13) = 280", 31,
                     "IVTUFUKT: IVTUFUKT_VIEW3: the views' foot holes V(16) = 14 at x = +-V(13) = +-280"),
         // The models' hole at V(12) - V(13) = 115 wholly beside the plate (to 100) bores nothing:
