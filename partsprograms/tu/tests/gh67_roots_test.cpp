@@ -431,8 +431,13 @@ const parttest::Table kGH7(
         {.values = "IVTUGH7KT", .label = "wallbeyondedge", .changes = "V(52) = 182", .code = 21, .at = kInfo},
         {.values = "IVTUGH7KT", .label = "wallbeyondedge", .changes = "V(52) = 182", .code = 41, .at = kInfo},
         {.values = "IVTUGH7KT", .label = "wallbeyondedge", .changes = "V(52) = 182", .code = 61, .at = kBase},
-        // A size one code refuses is refused in every code, each naming the value: the end flanges'
-        // lug over the edge (views 3 to 5) in both models.
+        // A size one code refuses is refused in every code, each naming the value: a lower edge V(56)
+        // that puts the left face inside the bottom foot (views 2 and 7) in the detailed model and
+        // view 4, the end flanges' lug over the edge (views 3 to 5) in both models.
+        refused("IVTUGH7KT", "edgeinfoot", "V(56) = 160", 11,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
+        refused("IVTUGH7KT", "edgeinfoot", "V(56) = 160", 41,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
         refused("IVTUGH7KT", "lugoveredge", "V(64) = 100", 11,
                 "IVTUGH7KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65))"),
         refused("IVTUGH7KT", "lugoveredge", "V(64) = 100", 13,
