@@ -227,6 +227,27 @@ Values fromSimplified(const Values& e) {
     return d;
 }
 
+// The simplified base plate's outline in its plane (x, z), defined below.
+std::vector<std::pair<double, double>> fuBaseOutline(const Values& d);
+
+// A base hole wholly beside the base plate (not in the far-end notch) bores nothing: the models
+// go without it, saying so.
+void noteHolesBesidePlate(const Values& d) {
+    if (d(6) == 0) return;
+    std::vector<build3d::Planar> corners;
+    for (auto [px, pz] : fuBaseOutline(d)) corners.push_back({px, pz});
+    const fu::Loop outline = fu::LinesThrough(corners);
+    const std::vector<fu::Disc> discs = baseDiscs(d);
+    const fu::Cut cut = fu::CutDiscs(outline, discs);
+    for (size_t k = 0; k < discs.size(); ++k)
+        if (!cut.crossed[k] && !FuHoleInNotch(d, discs[k].c.u) && !fu::Inside(outline, discs[k].c))
+            build3d::optionalPiece(std::string("the base hole at x = ") +
+                                       (k == 0 && d(2) != 0 ? "V(12) - V(13) = " : "-V(13) = ") + Num(discs[k].c.u),
+                                   "V(16) = " + Num(d(6)) +
+                                       " across, it lies wholly beside the base plate V(11) = " + Num(d(1)) + " wide",
+                                   [] { return 0; });
+}
+
 }  // namespace
 
 void RefuseFuSolid11(const Values& d) {
@@ -246,6 +267,7 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
                          const std::string& style2) {
     const char* routine = "IVTUFUKT_SOLID11";
     RefuseFuSolid11(d);
+    noteHolesBesidePlate(d);
     const double alpha = lean(code);
     Frame m(origin, d, code);
     auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };
@@ -479,9 +501,9 @@ void checkFuSolid13Pieces(const char* routine, const Values& e, const Values& d)
 }  // namespace
 
 // The simplified base plate's outline and its base holes (of no size: none) apart (at one place
-// they are one), each inside the plate, wholly in the slot or notching the plate where it reaches
-// over its edges; the cut must leave one plate with no edge of no length, in the simplified
-// plate and in each piece of the detailed model's base.
+// they are one), each inside the plate, wholly in the slot, notching the plate where it reaches
+// over its edges or wholly beside it; the cut must leave one plate with no edge of no length, in
+// the simplified plate and in each piece of the detailed model's base.
 void RefuseFuBaseHoles(const Values& e) {
     const char* routine = "IVTUFUKT_SOLID13";
     const Values V = ByValueNumber(e, kFuSolid13Elements), d = fromSimplified(e);
@@ -505,11 +527,8 @@ void RefuseFuBaseHoles(const Values& e) {
         if (cut.loops.size() != 1) Refuse(routine, holes + ", cut " + name + " apart");
         return cut;
     };
-    const fu::Cut cut = requireCut(corners, plate);
-    const fu::Loop outline = fu::LinesThrough(corners);
-    for (size_t k = 0; k < discs.size(); ++k)
-        if (!cut.crossed[k] && !FuHoleInNotch(d, discs[k].c.u) && !fu::Inside(outline, discs[k].c))
-            Refuse(routine, holes + ", must lie in " + plate);
+    // A hole wholly beside the plate is left out by the models (noteHolesBesidePlate).
+    requireCut(corners, plate);
     const auto pieces = basePieces(d);
     requireCut(pieces[0], SizedBy(V, "the middle base plate", {24, 25, 35, 38}));
     requireCut(pieces[1], SizedBy(V, "the base pad on +x", {11, 24, 25, 38}));
@@ -528,6 +547,7 @@ int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code
     const char* routine = "IVTUFUKT_SOLID13";
     const Values d = fromSimplified(e);
     RefuseFuSolid13(e);
+    noteHolesBesidePlate(d);
     const double alpha = lean(code);
     Frame m(origin, d, code);
     auto pt = [&](double x, double y, double z) { return m.pt(x, y, z); };

@@ -350,7 +350,6 @@ void checkGh67Size(const Request& r, bool gh7) {
         checkBodyLines(asView, gh7);
         checkLugTangents(asView, gh7);
     }
-    RefuseChamferSize(gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27", r.v(56), r.v(52));
     // The boss rises from the top pad V(42) to its top V(12) (view 4's outline, the detailed web): at
     // one level that side has no length (error 123 in ARCF2E, the web not built).
     RequireStep(gh7 ? "IVTUGH7KT" : "IVTUGH6KT", "the boss's side", {"the top pad V(42)", r.v(42)},

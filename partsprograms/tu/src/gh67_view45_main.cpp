@@ -4,6 +4,7 @@
 // pointing inward from each side edge and, for the sizes of 30 and more, the two cylinders on the
 // top edge. IVTUGH7KT adds four threaded holes or four plain circles in two rows by its
 // arrangement code, before the cylinders.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -38,12 +39,14 @@ View4Points drawView4(const char* routine, int32_t* width, int32_t* font, int32_
                   P11 = P(xL, -a(5) + a(10)), P12 = P(xR, a(11) + a(12) / 2), P13 = P(xL, a(11) + a(12) / 2),
                   P14 = P(xL, a(11) - a(12) / 2), P15 = P(xR, a(11) - a(12) / 2), P16 = P(xR + 2, a(11)),
                   P17 = P(xL - 4, a(11)), P18 = P(xL, 0);
+    // The cross line at the lower chamfers' top, (a14 - a20)/2 above the line at -a19: chamfers of
+    // no size (an inner wall a20 at or beyond the chamfer size a14) put it on that line.
+    const double wall = std::min(a(20), a(14)), y29 = a(14) / 2 - a(19) - wall / 2;
     const double y19 = a(11) - a(12) / 2 - a(13) + a(14), y23 = -a(12) / 2 - a(13) + a(14) - a(16);
     const int32_t P19 = P(xI, y19), P20 = P(xO, y19), P21 = P(xI, 1.5 * a(15) - 1), P22 = P(xO, 1.5 * a(15) - 1),
                   P23 = P(xI, y23), P24 = P(xO, y23), P25 = P(xI, a(15) / 2 + below - 1),
-                  P26 = P(xO, a(15) / 2 + below - 1), P27 = P(xI, -a(19)), P28 = P(xO, -a(19)),
-                  P29 = P(xI, a(14) / 2 - a(19) - a(20) / 2), P30 = P(xO, a(14) / 2 - a(19) - a(20) / 2),
-                  P31 = P(xI, below - 1.5 * a(21) + 1), P32 = P(xO, below - 1.5 * a(21) + 1);
+                  P26 = P(xO, a(15) / 2 + below - 1), P27 = P(xI, -a(19)), P28 = P(xO, -a(19)), P29 = P(xI, y29),
+                  P30 = P(xO, y29), P31 = P(xI, below - 1.5 * a(21) + 1), P32 = P(xO, below - 1.5 * a(21) + 1);
     View4Points v{};
     v.P33 = P(-a(22) / 2 + a(23) / 2, yT);
     v.P34 = P(-a(22) / 2 - a(23) / 2, yT);

@@ -3,6 +3,7 @@
 // the middle band with the stepped end faces of its left and right parts, the centre lines, three
 // details standing on the bottom edge and three hanging from the top edge. IVTUGH7KT adds four
 // threaded holes or four plain circles on the bands' axes by its arrangement code.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -24,16 +25,19 @@ void drawView6(const char* routine, int32_t* width, int32_t* font, int32_t* poin
     const int32_t w = *width, f = *font, p = *point;
     setDefaults(f, w);
     auto P = [&](double dx, double dy) { return at(p, dx, dy); };
+    // The left step x = -a9 with the chamfer lines out to the middle band's end x = -a11: a step at
+    // or beyond the band's end (no chamfer) stands at the band's end.
+    const double a9 = std::min(a(9), a(11));
     const double yT = -a(5), yB = -a(5) - a(6), yU = -a(5) - a(6) / 2 + a(10) / 2, yL = -a(5) - a(6) / 2 - a(10) / 2;
     const double xE = -a(8) - a(12) / 2 - a(13) + a(14), xR = a(12) / 2 + a(13) + a(16) - a(18),
                  xS = a(12) / 2 + a(13) / 2 - a(14) / 2 + a(16), xC = a(12) / 2 + a(13) - a(16) - a(19),
-                 xM = a(4) + a(9) / 2 - a(11) / 2 - a(17);
+                 xM = a(4) + a9 / 2 - a(11) / 2 - a(17);
     const double bandL = -a(8) - a(12) / 2, bandR = -a(8) + a(12) / 2, xStep = a(4) - a(17);
     const int32_t P1 = P(0, 0), P2 = P(a(4), yT), P3 = P(a(4), yB), P4 = P(-a(7), yB), P5 = P(-a(7), yT),
-                  P6 = P(-a(8), yT), P7 = P(-a(9), yT), P8 = P(-a(9), yU), P9 = P(-a(9), yL), P10 = P(-a(9), yB),
-                  P11 = P(-a(8), yB), P12 = P(-a(9), -a(5) - 2), P13 = P(-a(11), yU), P14 = P(-a(11), yL),
-                  P15 = P(-a(9), -a(5) - a(6) + 2), P16 = P(xE, yU), P17 = P(xE, yL), P18 = P(-(a(9) + a(11)) / 2, yU),
-                  P19 = P(-(a(9) + a(11)) / 2, yL), P20 = P(0, -a(15));
+                  P6 = P(-a(8), yT), P7 = P(-a9, yT), P8 = P(-a9, yU), P9 = P(-a9, yL), P10 = P(-a9, yB),
+                  P11 = P(-a(8), yB), P12 = P(-a9, -a(5) - 2), P13 = P(-a(11), yU), P14 = P(-a(11), yL),
+                  P15 = P(-a9, -a(5) - a(6) + 2), P16 = P(xE, yU), P17 = P(xE, yL), P18 = P(-(a9 + a(11)) / 2, yU),
+                  P19 = P(-(a9 + a(11)) / 2, yL), P20 = P(0, -a(15));
     const int32_t P21 = P(bandR, yT), P22 = P(bandL, yT), P23 = P(bandL, yB), P24 = P(bandR, yB),
                   P25 = P(-a(8), -a(5) + 3), P26 = P(-a(8), -a(5) - a(6) - 3);
     const int32_t P27 = P(a(16), yT), P28 = P(xStep, yT), P29 = P(xStep, yB), P30 = P(a(16), yB), P31 = P(xR, yT),

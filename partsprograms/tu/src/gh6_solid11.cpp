@@ -13,6 +13,7 @@
 
 #include "build3d.h"
 #include "cad_flag.h"
+#include "fu_base_notch.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared3d.h"
@@ -49,6 +50,78 @@ int32_t copyTowards(int32_t solid, Vec direction, double distance) {
 // The surface inside the closed polygon through the points, with hole contours.
 int32_t polygonArea(const std::vector<int32_t>& points, std::vector<int32_t> holes = {}) {
     return build3d::surface(build3d::contour({build3d::polygonGroup(points)}), std::move(holes));
+}
+
+// A foot's plate in its plane, (u, v) along two world axes: the corners and the two hole discs.
+struct FootFace {
+    std::vector<build3d::Planar> corners;
+    std::vector<fu::Disc> holes;
+    Vec origin, uAxis, vAxis;  // the world point of (0, 0) and the axes of u and v
+};
+
+// The bottom foot about x = V(35) in the plane y = -V(11), (u, v) = (x, z); the lower side foot
+// about y = -V(32) in the plane x = -V(13), (u, v) = (y, z). Each has its two holes V(92) apart
+// about the middle of the width, V(89) from the middle.
+FootFace bottomFootFace(const Values& d) {
+    const double zc = -d(9) / 2, x18 = d(18) + d(19) / 2, x18i = d(18) - d(19) / 2;
+    return {{{x18, 0}, {x18i, 0}, {x18i, -d(9)}, {x18, -d(9)}},
+            {{{d(5), zc - d(8) / 2}, d(6) / 2}, {{d(5), zc + d(8) / 2}, d(6) / 2}},
+            {0, -d(1), 0},
+            {1, 0, 0},
+            {0, 0, 1}};
+}
+FootFace sideFootFace(const Values& d) {
+    const double zc = -d(9) / 2, lo = -d(15) - d(16) / 2, hi = -d(15) + d(16) / 2;
+    return {{{lo, 0}, {hi, 0}, {hi, -d(9)}, {lo, -d(9)}},
+            {{{-d(5), zc + d(8) / 2}, d(6) / 2}, {{-d(5), zc - d(8) / 2}, d(6) / 2}},
+            {-d(3), 0, 0},
+            {0, 1, 0},
+            {0, 0, 1}};
+}
+
+// Whether a hole crosses the foot's edge: the foot is then built notched.
+bool footNotched(const FootFace& f) {
+    const fu::Cut cut = fu::CutDiscs(fu::LinesThrough(f.corners), f.holes);
+    return cut.crossed[0] || cut.crossed[1];
+}
+
+// The foot's face with its holes: those that reach over its edges notch it (its outline runs along
+// their arcs there), those inside it are holes in it.
+int32_t notchedFoot(int32_t P0, const FootFace& f) {
+    auto pt = [&](build3d::Planar q) {
+        return build3d::at(P0, {f.origin.x + q.u * f.uAxis.x + q.v * f.vAxis.x,
+                                f.origin.y + q.u * f.uAxis.y + q.v * f.vAxis.y,
+                                f.origin.z + q.u * f.uAxis.z + q.v * f.vAxis.z});
+    };
+    // The frame of a circle about c in the plane: its x along u, its y along v.
+    const Vec n{f.uAxis.y * f.vAxis.z - f.uAxis.z * f.vAxis.y, f.uAxis.z * f.vAxis.x - f.uAxis.x * f.vAxis.z,
+                f.uAxis.x * f.vAxis.y - f.uAxis.y * f.vAxis.x};
+    auto frame = [&](build3d::Planar c) {
+        int32_t centre = pt(c), axis = build3d::shifted(centre, n), ref = build3d::shifted(centre, f.uAxis);
+        return A2P_3_PNT(&centre, &axis, &ref, &cad);
+    };
+    const fu::Loop outline = fu::LinesThrough(f.corners);
+    const fu::Cut cut = fu::CutDiscs(outline, f.holes);
+    std::vector<int32_t> holes;
+    for (size_t k = 0; k < f.holes.size(); ++k)
+        if (!cut.crossed[k] && fu::Inside(outline, f.holes[k].c))
+            holes.push_back(build3d::contour({build3d::circle(f.holes[k].r, frame(f.holes[k].c), 0)}));
+    const fu::Loop& loop = cut.loops.at(0);
+    std::vector<int32_t> corners, frames;
+    for (const fu::Edge& e : loop) {
+        corners.push_back(pt(e.a));
+        frames.push_back(e.r > 0 ? frame(e.c) : 0);
+    }
+    const int32_t group = build3d::openGroup();
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const int32_t from = corners[i], to = corners[(i + 1) % corners.size()];
+        if (loop[i].r <= 0)
+            build3d::line(from, to);
+        else
+            build3d::arc(loop[i].r, from, to, frames[i], loop[i].ccw ? 1 : 0);
+    }
+    build3d::closeGroup();
+    return build3d::surface(build3d::contour({group}), holes);
 }
 
 // The body's lower corner rises at 45 degrees from the left bottom foot's outer edge to the inner
@@ -191,6 +264,15 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
 // Web W5 on the right part's step V(48) up to V(47), its left side on the body: on the 45-degree
 // chamfer from the top pad's right corner, and where V(47) lies above the top edge, on up the pad's
 // side x = V(14) - V(46) (as far as the body goes there), not out over the pad.
+// The web W5 lies between the top pad's 45-degree chamfer and the right part's side with its
+// 45-degree corner above V(50), both falling at 45 degrees: where the chamfer reaches the step, a
+// chamfer at or past that side (V14 - V46 + V41 - V11 >= V14 - V57 + V50) leaves the web no width.
+bool upperRightWebHasWidth(const Values& d) {
+    const double top = d(23) - d(1);
+    if (!chamferToStep(d) || top < d(28)) return true;
+    return d(4) - d(34) + d(31) - (d(4) - d(27) + top) > kKernelTolerance;
+}
+
 std::vector<std::pair<double, double>> upperRightWeb(const Values& d) {
     const double tau = std::tan(kRad45), top = d(23) - d(1), xr = d(4) - d(34), xp = d(4) - d(27);
     std::vector<std::pair<double, double>> web = {{chamferToStep(d) ? xp - d(29) + top : xp, d(29)},
@@ -248,8 +330,7 @@ void RefuseGh6Solid11Size(const Values& d) {
 
 void RefuseGh6FootHoles(const Values& d, std::string_view code) {
     // The holes V(90) bored V(89) from the middle into the bottom foot about x = V(35), V(36) wide,
-    // and into the lower side foot about y = -V(32), V(33) wide: a hole over a foot's edge leaves
-    // the foot's face no outline the kernel builds (the foot was not built).
+    // and into the lower side foot about y = -V(32), V(33) wide.
     const bool holes = oneOf(code, {"6L ", "1L ", " 8 ", "1U ", "6U "}) && d(6) > 0;
     if (!holes) return;
     const char* routine = "IVTUGH6KT_SOLID11";
@@ -260,14 +341,30 @@ void RefuseGh6FootHoles(const Values& d, std::string_view code) {
         Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " V(92) = " + Num(d(8)) +
                             " apart must lie inside the feet across the housing's width V(21) = " + Num(d(9)) +
                             ": V(92)/2 + V(90)/2 below V(21)/2");
-    if (oneOf(code, {" 8 ", "1U ", "6U "}) && !(std::fabs(d(5) - d(18)) + reach < d(19) / 2))
+    // A hole over the foot's side edge notches the foot; one beside the foot would bore nothing and
+    // leave its taper part in the air, and one touching the edge would leave a sliver.
+    auto requireOnFoot = [&](const FootFace& f, const std::string& foot) {
+        const fu::Cut cut = fu::CutDiscs(fu::LinesThrough(f.corners), f.holes);
+        const std::string holes = "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5));
+        if (cut.touching)
+            Refuse(routine, holes + " touch an edge or a corner of " + foot +
+                                ": the foot would keep a sliver or an edge of no length there");
+        if (cut.loops.size() != 1) Refuse(routine, holes + " cut " + foot + " apart");
+    };
+    if (oneOf(code, {" 8 ", "1U ", "6U "}) && !(std::fabs(d(5) - d(18)) < reach + d(19) / 2))
         Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5)) +
-                            " must lie inside the bottom foot about V(35) = " + Num(d(18)) + ", V(36) = " + Num(d(19)) +
-                            " wide: |V(89) - V(35)| + V(90)/2 below V(36)/2");
-    if (oneOf(code, {" 8 ", "1L ", "6L "}) && !(std::fabs(d(5) - d(15)) + reach < d(16) / 2))
+                            " must reach into the bottom foot about V(35) = " + Num(d(18)) + ", V(36) = " + Num(d(19)) +
+                            " wide: |V(89) - V(35)| below V(36)/2 + V(90)/2");
+    if (oneOf(code, {" 8 ", "1U ", "6U "}))
+        requireOnFoot(bottomFootFace(d), "the bottom foot about V(35) = " + Num(d(18)) + ", V(36) = " + Num(d(19)) +
+                                             " wide and V(21) = " + Num(d(9)) + " long");
+    if (oneOf(code, {" 8 ", "1L ", "6L "}) && !(std::fabs(d(5) - d(15)) < reach + d(16) / 2))
         Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5)) +
-                            " must lie inside the side foot about V(32) = " + Num(d(15)) + ", V(33) = " + Num(d(16)) +
-                            " wide: |V(89) - V(32)| + V(90)/2 below V(33)/2");
+                            " must reach into the side foot about V(32) = " + Num(d(15)) + ", V(33) = " + Num(d(16)) +
+                            " wide: |V(89) - V(32)| below V(33)/2 + V(90)/2");
+    if (oneOf(code, {" 8 ", "1L ", "6L "}))
+        requireOnFoot(sideFootFace(d), "the side foot about V(32) = " + Num(d(15)) + ", V(33) = " + Num(d(16)) +
+                                           " wide and V(21) = " + Num(d(9)) + " long");
 }
 
 int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& style1, const std::string& style2,
@@ -308,12 +405,19 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
             sideHoles.push_back(build3d::contour({build3d::circle(
                 d(6) / 2, build3d::placement(P0, {-d(3), -d(5), zc + dz}, {-1, 0, 0}, {0, 1, 0}), 0)}));
     }
+    // Holes that reach over a foot's edge notch the foot.
+    const FootFace bottomFace = bottomFootFace(d), sideFace = sideFootFace(d);
     const int32_t bottomFoot =
-        polygonArea({pt(x18, -d(1)), pt(x18i, -d(1)), pt(x18i, -d(1), -d(9)), pt(x18, -d(1), -d(9))},
-                    holesB && holes ? bottomHoles : std::vector<int32_t>{});
-    const int32_t sideFoot = polygonArea({pt(-d(3), -d(15) - d(16) / 2), pt(-d(3), -d(15) + d(16) / 2),
-                                          pt(-d(3), -d(15) + d(16) / 2, -d(9)), pt(-d(3), -d(15) - d(16) / 2, -d(9))},
-                                         holesS && holes ? sideHoles : std::vector<int32_t>{});
+        holesB && holes && footNotched(bottomFace)
+            ? notchedFoot(P0, bottomFace)
+            : polygonArea({pt(x18, -d(1)), pt(x18i, -d(1)), pt(x18i, -d(1), -d(9)), pt(x18, -d(1), -d(9))},
+                          holesB && holes ? bottomHoles : std::vector<int32_t>{});
+    const int32_t sideFoot =
+        holesS && holes && footNotched(sideFace)
+            ? notchedFoot(P0, sideFace)
+            : polygonArea({pt(-d(3), -d(15) - d(16) / 2), pt(-d(3), -d(15) + d(16) / 2),
+                           pt(-d(3), -d(15) + d(16) / 2, -d(9)), pt(-d(3), -d(15) - d(16) / 2, -d(9))},
+                          holesS && holes ? sideHoles : std::vector<int32_t>{});
     const double zw = zc - d(20) / 2;
     const std::vector<std::vector<std::pair<double, double>>> webs = {
         {{xp - d(26), pad},
@@ -341,9 +445,18 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                                    " lies over the left bottom foot's outer edge V(34) + V(36)/2 = " +
                                    Num(d(17) + d(19) / 2) + ": the corner has no 45-degree edge",
                                [] { return 0; });
+    const bool rightWeb = upperRightWebHasWidth(d);
+    if (!rightWeb)
+        build3d::optionalPiece("the upper right web",
+                               "the top pad's chamfer from (V(14) - V(46), V(41) - V(11)) = (" + Num(d(4) - d(27)) +
+                                   ", " + Num(d(23) - d(1)) +
+                                   ") reaches the right part's side V(14) - V(57) = " + Num(d(4) - d(34)) +
+                                   " with its corner at V(50) = " + Num(d(31)) + ": the web between them has no width",
+                               [] { return 0; });
     std::vector<int32_t> webAreas;
     for (const auto& w : webs) {
         if (!cornerWeb && &w == &webs[3]) continue;
+        if (!rightWeb && &w == &webs[4]) continue;
         std::vector<int32_t> points;
         for (auto [x, y] : w) points.push_back(pt(x, y, zw));
         webAreas.push_back(polygonArea(points));

@@ -67,13 +67,16 @@ Corners bodyOutline(const Values& e) {
     // side corners at x = -V53 and runs down them to the lower chamfer. A slope that would pass
     // below the chamfer's start (a long step, a low foot) ends on the chamfer's level, from where
     // the outline runs along it to the corner line.
-    const double footBottom = -e(31) - e(32) / 2, chamferTop = -e(20) + e(27) / 2 - e(33) / 2;
+    // The lower corners' chamfers (V56 - V52)/2: a chamfer size V56 at or below the inner wall V52
+    // leaves sharp corners.
+    const double chamfer = std::max(e(27) / 2 - e(33) / 2, 0.0);
+    const double footBottom = -e(31) - e(32) / 2, chamferTop = -e(20) + chamfer;
     std::pair<double, double> corner{-e(26), footBottom - step};
     if (corner.second < chamferTop && footBottom > chamferTop)
         corner = {-e(5) + (e(5) - e(26)) * (footBottom - chamferTop) / step, chamferTop};
     Corners outline = {{e(1) + e(17) - e(20) + e(29) / 2, -e(20)},
-                       {x0 - e(27) / 2 + e(33) / 2, -e(20)},
-                       {x0, -e(20) + e(27) / 2 - e(33) / 2},
+                       {x0 - chamfer, -e(20)},
+                       {x0, chamferTop},
                        {x0, rightCorner},
                        {x0 - e(22) + rightCorner, e(22)},
                        {top >= e(22) ? top + xs - e(22) : xs, e(22)},
@@ -91,7 +94,7 @@ Corners bodyOutline(const Values& e) {
                        {-e(5), -e(31) - e(32) / 2},
                        corner,
                        {-e(26), chamferTop},
-                       {-e(26) + e(27) / 2 - e(33) / 2, -e(20)},
+                       {-e(26) + chamfer, -e(20)},
                        {-e(1) - e(16) + e(20) - e(29) / 2, -e(20)},
                        {-e(16) - e(29) / 2, -e(1)},
                        {-e(16) + e(29) / 2, -e(1)},
@@ -182,21 +185,6 @@ void checkGh6Solid13Domain(const Values& e, std::string_view code) {
     }
 }
 
-}  // namespace
-
-// The chamfers (V56 - V52)/2 at the body's lower corners keep the outline's corners in order only
-// with V52 <= V56 (a chamfer of no size is a sharp corner; a negative one runs the outline back
-// over itself); views 2 and 7 draw the housing's wall V56 - V52 thick at its lower edge.
-void RefuseChamferSize(const char* routine, double v56, double v52) {
-    if (!(v56 >= v52))
-        Refuse(routine, "the chamfer size V(56) = " + Num(v56) +
-                            " must not lie below the inner wall V(52) = " + Num(v52) +
-                            ": the chamfers (V(56) - V(52))/2 and the wall V(56) - V(52) must not be "
-                            "negative");
-}
-
-namespace {
-
 // The body's and the octagonal block's outlines, which must not cross themselves.
 void checkGh6Solid13Outlines(const Values& e) {
     const char* routine = "IVTUGH6KT_SOLID13";
@@ -211,7 +199,6 @@ void checkGh6Solid13Outlines(const Values& e) {
 }  // namespace
 
 void RefuseGh6Solid13Size(const Values& e, std::string_view code) {
-    RefuseChamferSize("IVTUGH6KT_SOLID13", e(27), e(33));
     checkGh6Solid13Domain(e, code);
     checkGh6Solid13Outlines(e);
 }

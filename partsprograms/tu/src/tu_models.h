@@ -106,9 +106,6 @@ int32_t IVTUGH6KT_SOLID11_SUB1(int32_t* origin, int32_t* q, double* x, double* y
 int32_t IVTUGH6KT_SOLID11_SUB2(int32_t* point, double* D);
 int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_view code, int32_t copy,
                                 const std::string& style);
-// Refuses (naming the values) a chamfer size V(56) below the inner wall V(52): the check of every
-// code of IVTUGH6KT and IVTUGH7KT.
-void RefuseChamferSize(const char* routine, double v56, double v52);
 // The up-front checks of the detailed and the simplified housing on their arguments (naming the
 // values), which every code of IVTUGH6KT and IVTUGH7KT makes so that a size gets one answer (the
 // simplified body's outline, which crosses itself where the top edge V(41) - V(11) falls below

@@ -567,8 +567,13 @@ bool fuHandOver(const Request& r) {
     RequireThickness("IVTUFUKT", "the trapezoidal block's length V(22) - V(25)", v(22) - v(25),
                      "base's far end V(25) + V(24)", v(25) + v(24));
     RefuseFuBaseHoles(IVTUFUKT_SOLID13_ARGS(v));
-    // The plan views hold the holes at +-V(13): where they notch the foot, every code gives the
-    // views' answer.
+    // The plan and end views hold the holes at +-V(13): holes wholly beside the foot would be drawn
+    // in the air there (the models leave a hole beside the plate out), and where they notch the
+    // foot, every code gives the views' answer.
+    if (v(16) != 0 && !(std::fabs(v(13)) < v(11) / 2 + v(16) / 2))
+        Refuse("IVTUFUKT_VIEW3", "the views' foot holes V(16) = " + Num(v(16)) + " at x = +-V(13) = +-" +
+                                     Num(std::fabs(v(13))) + " must reach into the foot V(11) = " + Num(v(11)) +
+                                     " wide: |V(13)| below V(11)/2 + V(16)/2");
     RequireFuPlanHoles(plan);
     // The plan and side views draw the body from the flange to its end, as the models build it.
     if (r.view == 3) RefuseFuBodyEnd("IVTUFUKT_VIEW3", v(23), v(22));

@@ -157,14 +157,34 @@ const parttest::Table kFU(
         refused("notchwide", "V(38) = 400  # the notch wider than the foot", 13,
                 "IVTUFUKT_SOLID13: the base plate (from V(11) = 200, V(38) = 400, V(25) = 10, V(24) = 180, V(35) = "
                 "40) cannot be built: its outline turns back on itself at (200, 10)"),
+        // Holes wholly beside the foot in the views, which hold them at +-V(13): refused in every
+        // code (the end views and the plan views would draw them in the air).
         refused("holesoutside", "V(13) = 280", 13,
-                "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140 and -V(13) = -280"),
-        // The same size in the detailed model and the plan view, which hold the holes in the same
-        // place: one answer in every code.
+                "IVTUFUKT_VIEW3: the views' foot holes V(16) = 14 at x = +-V(13) = +-280 must reach into the foot "
+                "V(11) = 200 wide"),
         refused("holesoutside", "V(13) = 280", 11,
-                "IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140 and -V(13) = -280"),
+                "IVTUFUKT_VIEW3: the views' foot holes V(16) = 14 at x = +-V(13) = +-280 must reach into the foot "
+                "V(11) = 200 wide"),
         refusedView("holesoutside", "V(13) = 280", 31,
-                    "IVTUFUKT: IVTUFUKT_SOLID13: the base holes V(16) = 14 at x = V(12) - V(13) = -140"),
+                    "IVTUFUKT: IVTUFUKT_VIEW3: the views' foot holes V(16) = 14 at x = +-V(13) = +-280"),
+        // The models' hole at V(12) - V(13) = 115 wholly beside the plate (to 100) bores nothing:
+        // both models go without it, saying so; the views draw their holes at +-70.
+        {.values = "IVTUFUKT",
+         .label = "holebesideplate",
+         .changes = "V(12) = 185",
+         .code = 13,
+         .note = "left out the base hole at x = V(12) - V(13) = 115 (V(16) = 14 across, it lies wholly beside the "
+                 "base plate V(11) = 200 wide)",
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTUFUKT",
+         .label = "holebesideplate",
+         .changes = "V(12) = 185",
+         .code = 11,
+         .note = "left out the base hole at x = V(12) - V(13) = 115 (V(16) = 14 across, it lies wholly beside the "
+                 "base plate V(11) = 200 wide)",
+         .at = kBom,
+         .solids = 35},
         // A hole wholly inside the far-end notch cuts nothing: both models go without it, the plan
         // view draws its holes at +-V(13); one across the notch's edge notches the plate.
         {.values = "IVTUFUKT",

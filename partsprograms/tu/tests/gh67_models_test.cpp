@@ -212,6 +212,19 @@ const parttest::Table
               .solids = 2 + 5 + 5 + 1,
               .boxes = {kOctagon},
               .whole = kSimplified},
+             // The top pad's chamfer from (190, 110) down at 45 degrees meets the right part's side
+             // (210) with its corner at 90 on the same 45-degree line: the upper right web between
+             // them has no width and is left out (the model failed naming no value).
+             {.values = "IVTUGH6KT",
+              .label = "rightwebnowidth",
+              .changes = "V(46) = 60",
+              .code = 11,
+              .note = "left out the upper right web (the top pad's chamfer from (V(14) - V(46), V(41) - V(11)) = "
+                      "(190, 110) reaches the right part's side V(14) - V(57) = 210 with its corner at V(50) = 90: the "
+                      "web between them has no width)",
+              .solids = 12 + 5 + 48 - 1,
+              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+              .stepSolids = 12 + 5 + 48 - 1},
              // Walls 39 thick: the underside passes below the foot plate's recess (39 high), whose top
              // runs out to it; walls so thick that the recess reaches above the lower side foot.
              {.values = "IVTUGH6KT",
@@ -238,13 +251,15 @@ const parttest::Table
               .status = parttest::kRefused,
               .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the walls V(53) - V(52) = 0 must be thicker "
                        "than 0"},
+             // A chamfer size V(56) below the inner wall V(52) leaves the body's lower corners
+             // sharp (the root's views refuse this size, whose left face would lie in the feet).
              {.values = "IVTUGH6KT",
               .label = "chamfersatzero",
               .changes = "V(56) = 0",
               .code = 13,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID13: the chamfer size V(56) = 0 must not lie below the "
-                       "inner wall V(52) = 170"},
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon},
+              .whole = kSimplified},
              // Outlines and thicknesses the simplified model checks before it builds them.
              {.values = "IVTUGH6KT",
               .label = "bodycrossing",

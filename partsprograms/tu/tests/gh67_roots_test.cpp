@@ -137,9 +137,10 @@ const parttest::Table kGH6(
         // every code refuses the size as the detailed model must (its body was not built).
         refused("IVTUGH6KT", "thickwalls", "V(53) = 295", 21,
                 "IVTUGH6KT: IVTUGH6KT_SOLID11: the body (from V(11) = 150, V(13) = 200"),
+        // A lower edge at the axis puts the housing's left face inside the feet: the outline of views
+        // 2 and 7 crosses itself, in every code.
         refused("IVTUGH6KT", "noedge", "V(56) = 0", 21,
-                "IVTUGH6KT: IVTUGH6KT_VIEW27: the chamfer size V(56) = 0 must not lie below the inner wall "
-                "V(52) = 170"),
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
         // A lower edge at the inner wall makes chamfers and a wall of no size; one beyond the side
         // face makes its steps point out.
         {.values = "IVTUGH6KT", .label = "edgeatwall", .changes = "V(56) = 170", .code = 71, .at = kInfo},
@@ -329,8 +330,7 @@ const parttest::Table kGH7(
                 "IVTUGH7KT: IVTUGH6KT_VIEW3: the flank angle V(39) = 0 must lie strictly between 0 and "
                 "180 degrees"),
         refused("IVTUGH7KT", "noedge", "V(56) = 0", 71,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 0 must not lie below the inner wall V(52) = "
-                "170"),
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
         refused("IVTUGH7KT", "flat", "V(39) = 0", 61,
                 "IVTUGH7KT: IVTUGH7KT_VIEW6: the flank angle V(39) = 0 must lie strictly between 0 and "
                 "180 degrees"),
@@ -366,11 +366,21 @@ const parttest::Table kGH7(
          .solids = 13},
         {.values = "IVTUGH7KT", .label = "bottomstepbelow", .changes = "V(44) = 136", .code = 21, .at = kInfo},
         // The detailed model bores the foot holes V(90) at V(89) into the bottom foot (75 to 155) and
-        // the side foot (-110 to -30): a hole over a foot's edge left the foot out (naming no value),
-        // refused in every code; holes just inside build.
-        refused("IVTUGH7KT", "footholeoveredge", "V(89) = 76", 21,
-                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 76 must lie inside the bottom "
+        // the side foot (-110 to -30): a hole over a foot's edge notches the foot, one beside the
+        // foot or touching its edge is refused in every code; holes just inside build.
+        {.values = "IVTUGH7KT",
+         .label = "footholeoveredge",
+         .changes = "V(89) = 76",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
+        {.values = "IVTUGH7KT", .label = "footholeoveredge", .changes = "V(89) = 76", .code = 21, .at = kInfo},
+        refused("IVTUGH7KT", "footholebeside", "V(89) = 60", 21,
+                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 60 must reach into the bottom "
                 "foot about V(35) = 115, V(36) = 80 wide"),
+        refused("IVTUGH7KT", "footholetouching", "V(89) = 82", 13,
+                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 82 touch an edge or a corner of "
+                "the bottom foot"),
         {.values = "IVTUGH7KT",
          .label = "footholeinside",
          .changes = "V(89) = 83",
@@ -382,9 +392,13 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "holesbeyondwidth", "V(21) = 115.5", 21,
                 "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 V(92) = 120 apart must lie inside the feet "
                 "across the housing's width V(21) = 115.5"),
-        refused("IVTUGH7KT", "narrowsidefeet", "V(33) = 63", 11,
-                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 95 must lie inside the side foot "
-                "about V(32) = 70, V(33) = 63 wide"),
+        // Side feet so narrow that their holes reach over the feet's edges: the feet are notched.
+        {.values = "IVTUGH7KT",
+         .label = "narrowsidefeet",
+         .changes = "V(33) = 63",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
         // The end flange's holes on a circle four times its size lie outside the plate: refused in
         // every code as the simplified flange refuses them; the body without the side feet's
         // spacing, as the detailed model refuses it.
@@ -403,13 +417,27 @@ const parttest::Table kGH7(
          .status = kRefused,
          .fault = "IVTUGH6KT_SOLID11: the side feet about V(31) = 0 and -V(32) = -70, V(33) = 80 wide, must leave a "
                   "gap V(31) + V(32) - V(33) = -10 between them"},
-        // A size one code refuses is refused in every code, each naming the value: the chamfer size
-        // V(56) below the inner wall V(52) (views 2, 7 and the simplified model) in the detailed
-        // model and view 4, the end flanges' lug over the edge (views 3 to 5) in both models.
-        refused("IVTUGH7KT", "edgeinwall", "V(56) = 160", 11,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 160 must not lie below the inner wall V(52)"),
-        refused("IVTUGH7KT", "edgeinwall", "V(56) = 160", 41,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the chamfer size V(56) = 160 must not lie below the inner wall V(52)"),
+        // An inner wall V(52) beyond the lower edge V(56) leaves a wall and chamfers of no size: sharp
+        // corners in the simplified model, the wall's lines on the outline in views 2 and 7, the
+        // chamfers' cross line on the line at -V(44) in view 4 and the left step at the band's end in
+        // view 6.
+        {.values = "IVTUGH7KT",
+         .label = "wallbeyondedge",
+         .changes = "V(52) = 182",
+         .code = 13,
+         .at = kBom,
+         .solids = 13,
+         .whole = kSimplified},
+        {.values = "IVTUGH7KT", .label = "wallbeyondedge", .changes = "V(52) = 182", .code = 21, .at = kInfo},
+        {.values = "IVTUGH7KT", .label = "wallbeyondedge", .changes = "V(52) = 182", .code = 41, .at = kInfo},
+        {.values = "IVTUGH7KT", .label = "wallbeyondedge", .changes = "V(52) = 182", .code = 61, .at = kBase},
+        // A size one code refuses is refused in every code, each naming the value: a lower edge V(56)
+        // that puts the left face inside the bottom foot (views 2 and 7) in the detailed model and
+        // view 4, the end flanges' lug over the edge (views 3 to 5) in both models.
+        refused("IVTUGH7KT", "edgeinfoot", "V(56) = 160", 11,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
+        refused("IVTUGH7KT", "edgeinfoot", "V(56) = 160", 41,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
         refused("IVTUGH7KT", "lugoveredge", "V(64) = 100", 11,
                 "IVTUGH7KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65))"),
         refused("IVTUGH7KT", "lugoveredge", "V(64) = 100", 13,
