@@ -200,12 +200,26 @@ void fl2CheckSmallRibs(const Request& r) {
         Refuse("IVSYFL2KT", "the small ribs' outer diameter V(30) = " + Num(r.V(30)) +
                                 " must differ from their foot V(23) = " + Num(r.V(23)) +
                                 ": a rib between them has no height");
+    // Their foot runs from 1.2 V(25) to their end V(24) + V(15) - V(31): the same depth leaves it
+    // no length.
+    const double start = 1.2 * r.V(25), end = r.V(24) + r.V(15) - r.V(31);
+    if (!(std::fabs(start - end) >= 0.001))
+        Refuse("IVSYFL2KT", "the small ribs' foot from 1.2 V(25) = " + Num(start) +
+                                " must differ from their end V(24) + V(15) - V(31) = " + Num(end) +
+                                " by 0.001 at least: a foot between them has no length");
+    // A front bore at the disc's back face or past it runs on into the rear hub, and the small ribs
+    // start behind it: both stay inside the part.
+    if (r.V(25) >= r.V(24) && !(start < r.V(24) + r.V(15)))
+        Refuse("IVSYFL2KT", "the front bore's depth V(25) = " + Num(r.V(25)) +
+                                ", at or past the disc's back face V(24) = " + Num(r.V(24)) +
+                                ", must keep the small ribs' start 1.2 V(25) = " + Num(start) +
+                                " inside the rear hub's end V(24) + V(15) = " + Num(r.V(24) + r.V(15)));
 }
 
 bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
     fl2CheckSmallRibs(r);
-    Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22));
+    Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22), r.V(13));
     Fl2CheckRibRoom("IVSYFL2KT", r.V(11), r.V(28), r.V(12), r.V(24), r.V(16), r.V(19));
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -321,14 +321,6 @@ Fl6Notch Fl6NotchOf(double df, double dp, double d) {
 
 namespace {
 
-// The output shaft V(22) steps out to its collar V(29) at the shoulder, or in where the collar is
-// the smaller: a step of no height leaves the side views' shoulder a line of no length.
-void fl6CheckShoulder(const char* family, const Request& r) {
-    if (r.V(22) == r.V(29))
-        Refuse(family, "the shaft V(22) = " + Num(r.V(22)) + " must differ from its collar V(29) = " + Num(r.V(29)) +
-                           ": the shoulder between them is a step of no height");
-}
-
 // The washer seats V(30) on the slot ends' circle V(27) cut holes into the first step V(23) and the
 // collar V(24) or notch their rims: one touching a rim from either side leaves the notch's corners
 // on one point.
@@ -398,7 +390,6 @@ bool fl6HandOver1(const Request& r) {
     CheckValueRules("IVSYFL6KT1", r.v, r.view, kFl6Rules1);
     fl6CheckHoles("IVSYFL6KT1", Fl6Kind::slotted, r, 0);
     fl6CheckSpigot("IVSYFL6KT1", r);
-    fl6CheckShoulder("IVSYFL6KT1", r);
     fl6CheckSeats("IVSYFL6KT1", r);
     return handOver(r, Fl6Kind::slotted);
 }
@@ -406,14 +397,12 @@ bool fl6HandOver2(const Request& r) {
     CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
     fl6CheckHoles("IVSYFL6KT2", Fl6Kind::square, r, -1);
     fl6CheckSpigot("IVSYFL6KT2", r);
-    fl6CheckShoulder("IVSYFL6KT2", r);
     return handOver(r, Fl6Kind::square);
 }
 bool fl6HandOver3(const Request& r) {
     CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
     fl6CheckHoles("IVSYFL6KT3", Fl6Kind::filleted, r, 0.1);
     fl6CheckSpigot("IVSYFL6KT3", r);
-    fl6CheckShoulder("IVSYFL6KT3", r);
     fl6CheckSeats("IVSYFL6KT3", r);
     return handOver(r, Fl6Kind::filleted);
 }

@@ -133,8 +133,7 @@ std::vector<Row> rows1() {
     r.push_back(refusedAs("IVSYFL6KT1", "wideslots", "V(27) = 400", 51,
                           "the slot ends' circle V(27) = 400 must be below V(17) = 160"));
     // A shaft 50 wider than its collar 44 steps in at the shoulder: the collar lies hidden behind it
-    // in the end views, with either shaft end (it was refused in every code); a shoulder of no
-    // height is refused.
+    // in the end views, with either shaft end (it was refused in every code).
     for (const char* values : {"IVSYFL6KT1", "IVSYFL6KT1-80plus"})
         r.push_back({.values = values,
                      .label = "wideshaft",
@@ -146,9 +145,12 @@ std::vector<Row> rows1() {
                  .changes = "V(22) = 50\nV(20) = 53",
                  .code = 11,
                  .at = Point{0, -70, 0}});
-    r.push_back(refusedAs("IVSYFL6KT1", "noshoulder", "V(29) = 40", 21,
-                          "the shaft V(22) = 40 must differ from its collar V(29) = 40: the shoulder between them is "
-                          "a step of no height"));
+    // A collar as wide as the shaft is no shoulder: the shaft runs on plain (it was refused in every
+    // code).
+    r.push_back(
+        {.values = "IVSYFL6KT1", .label = "noshoulder", .changes = "V(29) = 40", .code = 21, .at = Point{0, -70}});
+    r.push_back(
+        {.values = "IVSYFL6KT1", .label = "noshoulder", .changes = "V(29) = 40", .code = 11, .at = Point{0, -70, 0}});
     // The key stands out of the shaft, whose circle its edges cross 19.1 from the axis: a top below
     // that lies within the shaft, which every code draws and builds plain, the model saying so (it
     // was refused in every code; the end views failed in a 2D routine). A top inside the collar's
