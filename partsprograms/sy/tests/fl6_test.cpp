@@ -228,10 +228,22 @@ std::vector<Row> rows1() {
         r.push_back(refusedAs("IVSYFL6KT1", "spigotnowall", "V(28) = 98", code,
                               "the spigot V(16) = 98 must differ from its bore V(28) = 98: the ring between them has "
                               "no wall"));
-    for (int code : {13, 51})
-        r.push_back(refusedAs("IVSYFL6KT1", "holespastrim", "V(18) = 168", code,
-                              "the tapped holes' pitch circle, the holes reaching into the flange, V(18) = 168 must "
-                              "be below V(17) + V(19) = 168"));
+    // Holes wholly beyond the rim (touching it from outside) are no holes in the flange: left out, the
+    // models saying so (every code refused them).
+    for (int code : {11, 13, 51})
+        r.push_back({.values = "IVSYFL6KT1",
+                     .label = "holespastrim",
+                     .changes = "V(18) = 168",
+                     .code = code,
+                     .note = code == 51
+                                 ? ""
+                                 : std::string("left out the four tapped holes (the holes V(19) = 8 on the circle "
+                                               "V(18) = 168 wholly outside the flange's rim V(17) = 160)") +
+                                       (code == 11 ? "; left out the four threads (their core V(34) = 6.8 on "
+                                                     "the circle V(18) = 168 outside the flange's rim V(17) = 160)"
+                                                   : ""),
+                     .at = code == 51 ? Point{0, -70} : Point{0, -70, 0},
+                     .solids = code == 51 ? -1 : 7});
     r.push_back(refusedAs("IVSYFL6KT1", "holesonrim", "V(18) = 152", 51,
                           "the tapped holes V(19) = 8 on the circle V(18) = 152 must not touch the flange's rim "
                           "V(17) = 160: they lie inside it or notch it"));
@@ -320,6 +332,12 @@ std::vector<Row> rows2() {
     for (int code : {11, 51})
         r.push_back(refusedAs("IVSYFL6KT2", "corepastflats", "V(34) = 45", code,
                               "the flats V(31) = 150 must be above 0.7071 V(18) + V(34) = 151.065"));
+    // Beyond the corner circle there are no holes to keep inside the flats.
+    r.push_back({.values = "IVSYFL6KT2",
+                 .label = "holespastcorners",
+                 .changes = "V(18) = 205",
+                 .code = 51,
+                 .at = Point{0, -60}});
     r.push_back(
         {.values = "IVSYFL6KT2", .label = "flange1.5", .changes = "V(25) = 48.5", .code = 11, .at = Point{0, -60, 0}});
     r.push_back(
