@@ -3,11 +3,13 @@
 // the hidden-line mode 2 after its reference point, takes the modes 1 to 4, draws the bolt
 // circles and centre-line crosses of its end views itself and picks the flange of its other side
 // by V11: the circular flange with four arms for exactly 50, the square flange otherwise.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "fl.h"
+#include "fl6.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "sy_root.h"
@@ -187,9 +189,10 @@ const ValueRule kFl2Rules[] = {
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
     {29, "the front cylinder's length", '>', "0.001", InViews({1}), true},
-    // The holes V(17) on their circle go through the disc between its bore V(21) and its rim
-    // V(11), in every code (the models refused holes past the rim, the views drew them in the air).
-    {14, "the hole circle", '<', "V(11) - V(17)"},
+    // The holes V(17) on their circle go through the disc outside its bore V(21), their centres
+    // inside its rim V(11) (the side views' taper starts on that circle): holes reaching past the
+    // rim notch it, in every code.
+    {14, "the hole circle, where the taper to the largest diameter starts,", '<', "V(11)"},
     {14, "the hole circle", '>', "V(21) + V(17)"},
 };
 
@@ -216,8 +219,27 @@ void fl2CheckSmallRibs(const Request& r) {
                                 " inside the rear hub's end V(24) + V(15) = " + Num(r.V(24) + r.V(15)));
 }
 
+// Holes V(17) on V(14) that notch the rim V(11) cross it at two points alpha degrees either side
+// of each: neither touching the rim (a notch of no width) nor meeting the next hole's notch along
+// it, for the views' V(18) holes and the simplified model's four.
+void fl2CheckNotches(const Request& r) {
+    const double R = r.V(11) / 2, reach = r.V(14) / 2 + r.V(17) / 2;
+    if (std::fabs(reach - R) <= 1e-9 * std::max(1.0, R))
+        Refuse("IVSYFL2KT", "the holes V(17) = " + Num(r.V(17)) + " on the circle V(14) = " + Num(r.V(14)) +
+                                " must not touch the disc's rim V(11) = " + Num(r.V(11)) +
+                                ": they lie inside it or notch it");
+    const Fl6Notch notch = Fl6NotchOf(r.V(11), r.V(14), r.V(17));
+    const double count = std::max(4.0, r.V(18));
+    if (notch.cuts && !(2 * notch.alpha < 360 / count))
+        Refuse("IVSYFL2KT", "the holes V(17) = " + Num(r.V(17)) + " on the circle V(14) = " + Num(r.V(14)) +
+                                " notch the disc's rim V(11) = " + Num(r.V(11)) + " " + Num(2 * notch.alpha) +
+                                " degrees wide: the notches must end on the rim between " + Num(count) + " holes, " +
+                                Num(360 / count) + " degrees apart");
+}
+
 bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
+    fl2CheckNotches(r);
     fl2CheckSmallRibs(r);
     Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22), r.V(13));
     Fl2CheckRibRoom("IVSYFL2KT", r.V(11), r.V(28), r.V(12), r.V(24), r.V(16), r.V(19));

@@ -150,17 +150,13 @@ void fl2CheckConedStage(const char* routine, double LE, double TF) {
 }
 
 // The disc's face (its narrowest stage) holds the bore and the holes on their circle: the holes
-// must lie between the two, or the face's contours would cross. The coloured model's stages keep
-// them inside the edge's 20 sides (`clear`): the kernel takes the edge's circle as 20 chords,
-// their middles 0.98769 of its radius from the centre, which a hole closer to it crosses (the
-// stage is not built); the fixed-colour model names the values of a disc the kernel did not
-// build itself.
-void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face, bool clear = false) {
-    const double edge = clear ? 0.98769 * face : face;
-    if (!(DT / 2 - DL / 2 > DB / 2 && DT / 2 + DL / 2 < edge / 2))
+// must lie outside the bore, or the face's contours would cross.
+// Holes reaching past the edge notch it (they are cut from the disc): their centres lie inside it.
+void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face) {
+    if (!(DT / 2 - DL / 2 > DB / 2 && DT < face))
         Refuse(routine, "the holes V(17) = " + Num(DL) + " on the circle V(14) = " + Num(DT) +
-                            " must lie between the bore V(21) = " + Num(DB) + " and the disc's edge " + Num(face) +
-                            (clear ? ", inside its 20 sides (0.98769 of it)" : ""));
+                            " must lie outside the bore V(21) = " + Num(DB) +
+                            ", their centres inside the disc's edge " + Num(face));
 }
 
 struct Fl2Fixed {

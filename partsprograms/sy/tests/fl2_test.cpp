@@ -150,13 +150,47 @@ std::vector<Row> rows() {
          .solids = 39,
          .styles = {{kBody, 15}, {kHeads, 24}},
          .whole = Box{-65, -80, -80, 0, 80, 80}},
-        // Holes past the disc's rim: refused in every code (the views drew them in the air).
+        // Holes past the disc's rim: refused in every code (the views drew them in the air). Holes
+        // reaching past it, their centres inside, notch the disc and its rim in the models and the
+        // end views (every code refused them); touching it, or notches meeting along it, are
+        // refused.
         {.values = "IVSYFL2KT",
          .label = "holespastrim",
          .changes = "V(14) = 205",
          .code = 51,
          .status = kRefused,
-         .fault = "IVSYFL2KT: the hole circle V(14) = 205 must be below V(11) - V(17) = 149"},
+         .fault =
+             "IVSYFL2KT: the hole circle, where the taper to the largest diameter starts, V(14) = 205 must be below "
+             "V(11) = 160"},
+        {.values = "IVSYFL2KT",
+         .label = "holesnotchrim",
+         .changes = "V(14) = 155\nV(17) = 20",
+         .code = 11,
+         .at = kBom,
+         .solids = 39},
+        {.values = "IVSYFL2KT",
+         .label = "holesnotchrim",
+         .changes = "V(14) = 155\nV(17) = 20",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "holesnotchrim",
+         .changes = "V(14) = 155\nV(17) = 20",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
+        {.values = "IVSYFL2KT",
+         .label = "holesnotchrim",
+         .changes = "V(14) = 155\nV(17) = 20",
+         .code = 53,
+         .at = kInfo,
+         .extents = kEnd},
+        sytest::refusedRow("IVSYFL2KT", "holesonrim", "V(14) = 149", 41,
+                           "the holes V(17) = 11 on the circle V(14) = 149 must not touch the disc's rim V(11) = 160"),
+        sytest::refusedRow("IVSYFL2KT", "notchesmeet", "V(14) = 150\nV(17) = 62\nV(18) = 8", 13,
+                           "the holes V(17) = 62 on the circle V(14) = 150 notch the disc's rim V(11) = 160 45.5595 "
+                           "degrees wide: the notches must end on the rim between 8 holes, 45 degrees apart"),
         // The front cylinder ends before the disc's front face (at 24), where the slope and the ribs
         // run: at 60 the coloured model's front body was not built, naming no value, while the views
         // and the simplified model drew the slope backwards; every code refuses it.
