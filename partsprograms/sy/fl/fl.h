@@ -80,9 +80,10 @@ void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS,
 void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, double L, double TF, double DH);
 // IVSYFL2KT's chamber for the screw heads inside the body: the screw circle V(27) less the heads
 // V(22) within the body's outer outline from the front bore's depth V(25) to the disc's back face
-// V(24) (L, LB, TF, LH, DH, DS, DP, DD), checked by every code.
+// V(24), or none where the bore V(13) reaches that face and stays inside the rear hub V(12) (L, LB,
+// TF, LH, DH, DS, DP, DD, DN), checked by every code.
 void Fl2CheckChamber(const char* routine, double L, double LB, double TF, double LH, double DH, double DS, double DP,
-                     double DD);
+                     double DD, double DN);
 // IVSYFL3KT: the bore the tapped holes of the arms' outer layer stay clear of, variant A (V11 = 50)
 // or B: the body's upper bore (40, 42) where its wall round it, out to V11, reaches the arms beside
 // a layer that lies between the lower bore step V25/2 and V25; else the lower bore the arms stand

@@ -3,11 +3,13 @@
 // the hidden-line mode 2 after its reference point, takes the modes 1 to 4, draws the bolt
 // circles and centre-line crosses of its end views itself and picks the flange of its other side
 // by V11: the circular flange with four arms for exactly 50, the square flange otherwise.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "fl.h"
+#include "fl6.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "sy_root.h"
@@ -187,9 +189,10 @@ const ValueRule kFl2Rules[] = {
     {27, "the screw circle", '>', "0", InViews({4})},
     {28, "the coned stage", '>', "0.001", InViews({1}), true},
     {29, "the front cylinder's length", '>', "0.001", InViews({1}), true},
-    // The holes V(17) on their circle go through the disc between its bore V(21) and its rim
-    // V(11), in every code (the models refused holes past the rim, the views drew them in the air).
-    {14, "the hole circle", '<', "V(11) - V(17)"},
+    // The holes V(17) on their circle go through the disc outside its bore V(21), their centres
+    // inside its rim V(11) (the side views' taper starts on that circle): holes reaching past the
+    // rim notch it, in every code.
+    {14, "the hole circle, where the taper to the largest diameter starts,", '<', "V(11)"},
     {14, "the hole circle", '>', "V(21) + V(17)"},
 };
 
@@ -200,12 +203,45 @@ void fl2CheckSmallRibs(const Request& r) {
         Refuse("IVSYFL2KT", "the small ribs' outer diameter V(30) = " + Num(r.V(30)) +
                                 " must differ from their foot V(23) = " + Num(r.V(23)) +
                                 ": a rib between them has no height");
+    // Their foot runs from 1.2 V(25) to their end V(24) + V(15) - V(31): the same depth leaves it
+    // no length.
+    const double start = 1.2 * r.V(25), end = r.V(24) + r.V(15) - r.V(31);
+    if (!(std::fabs(start - end) >= 0.001))
+        Refuse("IVSYFL2KT", "the small ribs' foot from 1.2 V(25) = " + Num(start) +
+                                " must differ from their end V(24) + V(15) - V(31) = " + Num(end) +
+                                " by 0.001 at least: a foot between them has no length");
+    // A front bore at the disc's back face or past it runs on into the rear hub, and the small ribs
+    // start behind it: both stay inside the part.
+    if (r.V(25) >= r.V(24) && !(start < r.V(24) + r.V(15)))
+        Refuse("IVSYFL2KT", "the front bore's depth V(25) = " + Num(r.V(25)) +
+                                ", at or past the disc's back face V(24) = " + Num(r.V(24)) +
+                                ", must keep the small ribs' start 1.2 V(25) = " + Num(start) +
+                                " inside the rear hub's end V(24) + V(15) = " + Num(r.V(24) + r.V(15)));
+}
+
+// Holes V(17) on V(14) that notch the rim V(11) cross it at two points alpha degrees either side
+// of each: neither touching the rim (a notch of no width) nor meeting the next hole's notch along
+// it, for the views' V(18) holes and the simplified model's four.
+void fl2CheckNotches(const Request& r) {
+    const double R = r.V(11) / 2, reach = r.V(14) / 2 + r.V(17) / 2;
+    if (std::fabs(reach - R) <= 1e-9 * std::max(1.0, R))
+        Refuse("IVSYFL2KT", "the holes V(17) = " + Num(r.V(17)) + " on the circle V(14) = " + Num(r.V(14)) +
+                                " must not touch the disc's rim V(11) = " + Num(r.V(11)) +
+                                ": they lie inside it or notch it");
+    const Fl6Notch notch = Fl6NotchOf(r.V(11), r.V(14), r.V(17));
+    const double count = std::max(4.0, r.V(18));
+    if (notch.cuts && !(2 * notch.alpha < 360 / count))
+        Refuse("IVSYFL2KT", "the holes V(17) = " + Num(r.V(17)) + " on the circle V(14) = " + Num(r.V(14)) +
+                                " notch the disc's rim V(11) = " + Num(r.V(11)) + " " + Num(2 * notch.alpha) +
+                                " degrees wide: the notches must end on the rim between " + Num(count) + " holes, " +
+                                Num(360 / count) + " degrees apart");
 }
 
 bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
+    fl2CheckNotches(r);
     fl2CheckSmallRibs(r);
-    Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22));
+    Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22), r.V(13));
     Fl2CheckRibRoom("IVSYFL2KT", r.V(11), r.V(28), r.V(12), r.V(24), r.V(16), r.V(19));
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -150,17 +150,13 @@ void fl2CheckConedStage(const char* routine, double LE, double TF) {
 }
 
 // The disc's face (its narrowest stage) holds the bore and the holes on their circle: the holes
-// must lie between the two, or the face's contours would cross. The coloured model's stages keep
-// them inside the edge's 20 sides (`clear`): the kernel takes the edge's circle as 20 chords,
-// their middles 0.98769 of its radius from the centre, which a hole closer to it crosses (the
-// stage is not built); the fixed-colour model names the values of a disc the kernel did not
-// build itself.
-void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face, bool clear = false) {
-    const double edge = clear ? 0.98769 * face : face;
-    if (!(DT / 2 - DL / 2 > DB / 2 && DT / 2 + DL / 2 < edge / 2))
+// must lie outside the bore, or the face's contours would cross.
+// Holes reaching past the edge notch it (they are cut from the disc): their centres lie inside it.
+void fl2CheckDiscHoles(const char* routine, double DB, double DL, double DT, double face) {
+    if (!(DT / 2 - DL / 2 > DB / 2 && DT < face))
         Refuse(routine, "the holes V(17) = " + Num(DL) + " on the circle V(14) = " + Num(DT) +
-                            " must lie between the bore V(21) = " + Num(DB) + " and the disc's edge " + Num(face) +
-                            (clear ? ", inside its 20 sides (0.98769 of it)" : ""));
+                            " must lie outside the bore V(21) = " + Num(DB) +
+                            ", their centres inside the disc's edge " + Num(face));
 }
 
 struct Fl2Fixed {
@@ -214,6 +210,27 @@ void fl2CheckRibRoom(const char* routine, const Fl2Fixed& v) {
     Fl2CheckRibRoom(routine, v.DF, v.LE, v.DS, v.L, v.TF, v.DH);
 }
 
+// The fixed-colour body with a front bore as deep as the disc's back face or deeper: the bore DN
+// runs to that face or, where it is the wider, on to its depth (at most the rear hub's end), and
+// the bore DB takes over behind it.
+int32_t fl2ThroughBody(const SolidFrame& GB, const Fl2Fixed& v) {
+    const double end = -(v.L + v.LS), front = v.L - v.TF;
+    const double step = v.DN <= v.DB ? -v.L : std::max(-v.LB, end);
+    FramePoints points{{0, v.DH / 2}, {-v.LH, v.DH / 2}, {-front, v.DS / 2}, {end, v.DS / 2}};
+    // A step of less than 0.001 across is none.
+    if (step > end && std::fabs(v.DB - v.DN) / 2 >= 0.001) {
+        points.push_back({end, v.DB / 2});
+        points.push_back({step, v.DB / 2});
+        points.push_back({step, v.DN / 2});
+    } else {
+        points.push_back({end, std::max(v.DN, v.DB) / 2});
+    }
+    points.push_back({0, v.DN / 2});
+    if (points.size() == 8)
+        return Revolved(GB, points, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}});
+    return Revolved(GB, points, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}});
+}
+
 int32_t fl2FixedModel(const Fl2Fixed& v) {
     fl2CheckRibRoom("IVSYFL2KT_SOLID13", v);
     const double front = v.L - v.TF, rim = v.DF / 2 - v.LE, q = fl2C45 * v.DT / 2, chamber = v.DP / 2 - v.DD / 2;
@@ -263,11 +280,12 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
                                  {-v.LB, v.DN / 2},  {-v.LH, v.DH / 2}, {end, v.DB / 2}, {-v.LB, chamber},
                                  {-front, v.DS / 2}, {0, v.DN / 2}};
     // A front bore of no depth is none: the front face runs from the front cylinder straight in to
-    // the chamber.
+    // the chamber. One reaching the disc's back face or past it leaves no chamber.
     const int32_t body =
-        v.LB == 0 ? Revolved(GB, bodyPoints, {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {9, 6}, {7, 2}, {8, 1}, {3, 5}})
-                  : Revolved(GB, bodyPoints,
-                             {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {10, 5}, {9, 6}, {7, 2}, {8, 1}, {3, 10}});
+        v.LB >= v.L ? fl2ThroughBody(GB, v)
+        : v.LB == 0 ? Revolved(GB, bodyPoints, {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {9, 6}, {7, 2}, {8, 1}, {3, 5}})
+                    : Revolved(GB, bodyPoints,
+                               {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {10, 5}, {9, 6}, {7, 2}, {8, 1}, {3, 10}});
     const int32_t ribMY = ribDown.extruded(GC, v.TR);
     const int32_t ribMZ = ribUp.extruded(GE, v.TR);
     const int32_t ribPZ = ribDown.extruded(GE, v.TR);
@@ -332,10 +350,17 @@ void Fl2CheckRibRoom(const char* routine, double DF, double LE, double DS, doubl
 // the body's outer outline (the front cylinder DH back to LH, the slope, the hub DS from the disc's
 // front face L - TF) all along it. The screw heads stand in that chamber in every code.
 void Fl2CheckChamber(const char* routine, double L, double LB, double TF, double LH, double DH, double DS, double DP,
-                     double DD) {
-    if (!((LB == 0 || LB > 0.001) && LB < L))
-        Refuse(routine, "the front bore's depth V(25) = " + Num(LB) +
-                            " must be 0 (none) or lie above 0.001, and below the disc's back face V(24) = " + Num(L));
+                     double DD, double DN) {
+    if (!(LB == 0 || LB > 0.001))
+        Refuse(routine, "the front bore's depth V(25) = " + Num(LB) + " must be 0 (none) or lie above 0.001");
+    // A bore as deep as the disc's back face leaves no chamber; it runs under the body's slope and
+    // into the rear hub, and must stay inside both.
+    if (LB >= L) {
+        if (!(DN < DS))
+            Refuse(routine, "the front bore V(13) = " + Num(DN) + ", reaching the disc's back face V(24) = " + Num(L) +
+                                " at the depth V(25) = " + Num(LB) + ", must be below the rear hub V(12) = " + Num(DS));
+        return;
+    }
     const double chamber = DP / 2 - DD / 2, front = L - TF;
     if (!(chamber > 0.001))
         Refuse(routine, "the chamber (V(27) - V(22))/2 = " + Num(chamber) +
@@ -380,7 +405,7 @@ void IVSYFL2KT_VIEW13(double* DF, double* DS, double* L, double* LB, double* LS,
     fl2CheckConedStage("IVSYFL2KT_VIEW13", *LE, *TF);
     checkRibLength("IVSYFL2KT_VIEW13", *LH, *L, *TF);
     fl2CheckDiscHoles("IVSYFL2KT_VIEW13", *DB, *DL, *DT, *DF);
-    Fl2CheckChamber("IVSYFL2KT_VIEW13", *L, *LB, *TF, *LH, *DH, *DS, *DP, *DD);
+    Fl2CheckChamber("IVSYFL2KT_VIEW13", *L, *LB, *TF, *LH, *DH, *DS, *DP, *DD, *DN);
     FixInOpenSet(fl2FixedModel(
         {*DF, *DS, *L, *LB, *LS, *TF, *DG, *TR, *DB, *DN, *DT, *DL, *TG, *LE, *LH, *DH, *LG, *DP, *DR, *DD}));
 }

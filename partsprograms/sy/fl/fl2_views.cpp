@@ -8,6 +8,7 @@
 
 #include "draw2d.h"
 #include "fl.h"
+#include "fl6.h"
 #include "root_frame.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
@@ -45,8 +46,9 @@ void checkFl2HoleCount(const char* routine, double V18) {
 }
 
 // The holes V17 on the pitch circle V14, the first half a pitch from the vertical; one in each
-// of the first V18 groups.
-void holesOnV14(int32_t R, GroupList& ga, double V14, double V17, double V18) {
+// of the first V18 groups. Holes that notch the rim V11 are drawn with it (`fl2Rim`).
+void holesOnV14(int32_t R, GroupList& ga, double V11, double V14, double V17, double V18) {
+    if (Fl6NotchOf(V11, V14, V17).cuts) return;
     const auto n = static_cast<int32_t>(V18);
     const double p = 360 / V18;
     for (int32_t k = 0; k < n; ++k) {
@@ -58,14 +60,57 @@ void holesOnV14(int32_t R, GroupList& ga, double V14, double V17, double V18) {
     ga.fixFirst(n);
 }
 
+// The rim V11 notched by the holes V17 on V14 that reach past it, as a group of its own in font 1
+// and width 1: for each hole (turned as in holesOnV14) the hole's arc within the disc between its
+// crossings with the rim, alpha degrees either side of it about the axis, then the rim's arc on to
+// the next hole; with the rim's centre lines in `mode` (0: none).
+int32_t fl2NotchedRim(int32_t R, double V11, double V14, double V17, double V18, int32_t mode) {
+    const auto n = static_cast<int32_t>(V18);
+    const double p = 360 / V18, alpha = Fl6NotchOf(V11, V14, V17).alpha * kDegToRad, rim = V11 / 2;
+    std::vector<int32_t> cw, in, ccw;
+    for (int32_t k = 0; k < n; ++k) {
+        const double a = k * p + p / 2;
+        TurnSystem(a, 0, 0);
+        cw.push_back(at(R, rim * std::sin(alpha), rim * std::cos(alpha)));
+        in.push_back(at(R, 0, V14 / 2 - V17 / 2));
+        ccw.push_back(at(R, -rim * std::sin(alpha), rim * std::cos(alpha)));
+        TurnSystem(-a, 0, 0);
+    }
+    const int32_t N = normalAt(R);
+    const CrossEnds ends = crossEnds(R, V11);  // made outside the group
+    const int32_t g = draw2d::openGroup();
+    std::vector<int32_t> arcs;
+    for (int32_t k = 0; k < n; ++k) {
+        arcs.push_back(arcThrough(cw[k], in[k], ccw[k]));
+        arcs.push_back(arc(rim, ccw[k], cw[(k + 1) % n], N));
+    }
+    setFont(arcs, 1);
+    setWidth(arcs, 1);
+    if (mode != 0) {
+        const std::vector<int32_t> lines = crossLines(ends, mode);
+        setFont(lines, kCentreFont);
+        setWidth(lines, kCentreWidth);
+    }
+    closeGroup(g);
+    return g;
+}
+
 // The circles of both end views: V11 and V13 as the silhouette, V11 again with both centre lines,
-// the further circles in font 1 and the pitch circles in font 5 and width 2.
+// the further circles in font 1 and the pitch circles in font 5 and width 2. Where the holes V17
+// on V14 notch the rim, the rim V11 is drawn notched.
 void endCircles(int32_t R, GroupList& ga, double V11, double V13, const std::vector<double>& solid,
-                const std::vector<double>& pitch) {
-    ga.circle(R, 0, 0, V11, 0, 1, 1, 1);
+                const std::vector<double>& pitch, double V14, double V17, double V18) {
+    const bool notched = Fl6NotchOf(V11, V14, V17).cuts;
+    if (notched)
+        ga(1) = fl2NotchedRim(R, V11, V14, V17, V18, 0);
+    else
+        ga.circle(R, 0, 0, V11, 0, 1, 1, 1);
     ga.circle(R, 0, 0, V13, 0, 1, 1, 2);
     const int32_t K1 = contour(ga(1)), K2 = contour(ga(2));
-    ga.circle(R, 0, 0, V11, 2, 1, 1, 1);
+    if (notched)
+        ga(1) = fl2NotchedRim(R, V11, V14, V17, V18, 2);
+    else
+        ga.circle(R, 0, 0, V11, 2, 1, 1, 1);
     int32_t k = 3;
     for (double D : solid) ga.circle(R, 0, 0, D, 0, 1, 1, k++);
     for (double D : pitch) ga.circle(R, 0, 0, D, 0, kCentreFont, kCentreWidth, k++);
@@ -119,7 +164,7 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
     checkFl2HoleCount("IVSYFL2KT_VIEW4", *V18);
     setDefaults(*F, *W);
     GroupList ga;
-    endCircles(*R, ga, *V11, *V13, {*V12, *V23}, {*V14, *V27});
+    endCircles(*R, ga, *V11, *V13, {*V12, *V23}, {*V14, *V27}, *V14, *V17, *V18);
     for (int32_t k = 0; k < 6; ++k) {
         TurnSystem(60.0 * k, 0, 0);
         ga.circle(*R, *V27 / 2, 0, *V22, 0, 1, 1, k + 1);
@@ -139,7 +184,7 @@ void IVSYFL2KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
         TurnSystem(-60.0 * k, 0, 0);
     }
     ga.fixFirst(6);
-    holesOnV14(*R, ga, *V14, *V17, *V18);
+    holesOnV14(*R, ga, *V11, *V14, *V17, *V18);
 }
 
 void IVSYFL2KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V19, double* V13,
@@ -150,7 +195,7 @@ void IVSYFL2KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
     const double taper = std::tan(*V32 * kDegToRad);
     const double Da = *V11 - 2 * *V28 * taper, Db = *V11 - 2 * (*V25 + *V28 - *V29) * taper;
     GroupList ga;
-    endCircles(*R, ga, *V11, *V13, {*V19}, {*V14});
+    endCircles(*R, ga, *V11, *V13, {*V19}, {*V14}, *V14, *V17, *V18);
     const int32_t N1 = normalAt(*R);
     const double w = *V20 / 2;
     for (int32_t k = 0; k < 4; ++k) {
@@ -171,7 +216,7 @@ void IVSYFL2KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
         TurnSystem(-90.0 * k, 0, 0);
     }
     ga.fixFirst(4);
-    holesOnV14(*R, ga, *V14, *V17, *V18);
+    holesOnV14(*R, ga, *V11, *V14, *V17, *V18);
 }
 
 }  // namespace tivrend::sy

@@ -60,6 +60,10 @@ std::vector<std::vector<Fl5Segment>> Fl5SlotLoops(const Fl5SlotSizes& s, bool bo
 // square united with the circle, which crosses its sides only for B < D < B sqrt 2; a circle past
 // the square's corners is the plate alone, one inside the square leaves the filleted square.
 bool Fl5LobesCrossSides(double D, double B);
+// The corner radius r as drawn and built: where the circle crosses the square's sides, the corner's
+// straight pieces between it and the corner, B/2 - sqrt((D/2)^2 - (B/2)^2) long, hold the fillet,
+// which shrinks to their length where it is the larger.
+double Fl5BaseFillet(double D, double B, double r);
 void Fl5BasePlateView(int32_t* W, int32_t* F, int32_t* R, double* D, double* B, double* r);
 
 // Left view (4): the part across its axis, the base plate at R; IVSYFL5KT2 draws it towards -x.

@@ -67,7 +67,7 @@ int32_t basePlate(int32_t P, const Fl5Flange& f) {
     const int32_t left = build3d::line(B5, B1), top = build3d::line(B1, B4);
     arc(f.V20 / 2, B7, B5, Z0, 0);
     arc(f.V20 / 2, B4, B6, Z0, 0);
-    build3d::fillet(left, top, f.V21);
+    build3d::fillet(left, top, Fl5BaseFillet(f.V20, f.V19, f.V21));
     closeGroup();
     const int32_t q1 = rotated(q0, P, 90, 0, 0), q2 = rotated(q1, P, 90, 0, 0), q3 = rotated(q2, P, 90, 0, 0);
     return extrude(surface(build3d::contour({q0, q1, q2, q3})), {0, 0, 1}, f.V22);

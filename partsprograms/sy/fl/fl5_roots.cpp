@@ -186,22 +186,8 @@ void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
     if (!Fl5TopPlateSquare(r.V(11), r.V(32))) checkFl5NotchEnds(family, r);
 }
 
-// The base plate's square V(19) keeps a straight piece at each corner between the lobe circle
-// V(20), which crosses its sides, and the corner: the corner's fillet V(21) takes V(21) of each
-// piece and must find it there (a longer one turns the outline back on itself; the model's plate
-// was not valid).
-void checkFl5BasePlate(const char* family, const Request& r) {
-    if (!Fl5LobesCrossSides(r.V(20), r.V(19))) return;
-    const double h = r.V(19) / 2, piece = h - std::sqrt(r.V(20) * r.V(20) / 4 - h * h);
-    if (!(r.V(21) < piece))
-        Refuse(family, "the base plate's corner radius V(21) = " + Num(r.V(21)) +
-                           " must be below V(19)/2 - sqrt((V(20)/2)^2 - (V(19)/2)^2) = " + Num(piece) +
-                           ": the square's corner pieces between the lobe circle and the corner hold its fillet");
-}
-
 bool fl5HandOver1(const Request& r) {
     CheckValueRules("IVSYFL5KT1", r.v, r.view, kFl5Rules1);
-    checkFl5BasePlate("IVSYFL5KT1", r);
     checkFl5TopPlate("IVSYFL5KT1", r, false);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -257,7 +243,6 @@ const ValueRule kFl5Rules2[] = {
 
 bool fl5HandOver2(const Request& r) {
     CheckValueRules("IVSYFL5KT2", r.v, r.view, kFl5Rules2);
-    checkFl5BasePlate("IVSYFL5KT2", r);
     checkFl5TopPlate("IVSYFL5KT2", r, true);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

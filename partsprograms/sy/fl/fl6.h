@@ -22,10 +22,12 @@ Fl6Spigot Fl6SpigotOf(double ds, double dr, double db, double w);
 
 // A circle of the diameter d about a point dp/2 from the axis against the flange's rim df: where
 // it reaches past the rim it notches it, the rim's crossings alpha degrees either side of the
-// point (about the axis) and gamma degrees either side of the outward radius (about the point).
+// point (about the axis) and gamma degrees either side of the outward radius (about the point);
+// one wholly beyond the rim (`outside`) is no hole in the flange.
 struct Fl6Notch {
     bool cuts = false;
     double alpha = 0, gamma = 0;
+    bool outside = false;
 };
 Fl6Notch Fl6NotchOf(double df, double dp, double d);
 // The kernel builds a face's rim arc from chords, one for each 18 degrees of it (at least one, the

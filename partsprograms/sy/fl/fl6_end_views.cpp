@@ -128,7 +128,9 @@ struct EndView {
         return g;
     }
     // The four tapped holes, each with its centre line along its radius, turned to the diagonals.
+    // None where they lie wholly beyond the rim (0 back).
     int32_t tappedHoles() const {
+        if (Fl6NotchOf(v.df, v.dp, v.dt1).outside) return 0;
         std::vector<int32_t> groups;
         const int32_t modes[] = {3, 1, 3, 1};
         const double outward[] = {90, 180, 270, 0};
@@ -149,6 +151,8 @@ struct EndView {
         return GT;
     }
     int32_t slotEnd() const { return arcThrough(Q3, Q4, Q5); }
+    // The tapped holes lie wholly beyond the rim: neither they nor their pitch circle are drawn.
+    bool holesOutside() const { return Fl6NotchOf(v.df, v.dp, v.dt1).outside; }
 };
 
 // IVSYFL6KT1 and IVSYFL6KT2: the quarter in the flange's group with the washer seat or screw;
@@ -162,13 +166,13 @@ void plainEnd(const EndView& e, const std::vector<int32_t>& quarter, double cent
     circle(e.v.ds / 2, e.N);
     circle(e.v.dr / 2, e.N);
     setDefaults(kCentreFont, kCentreWidth);
-    circle(e.v.dp / 2, e.N);
+    if (!e.holesOutside()) circle(e.v.dp / 2, e.N);
     circle(e.v.db / 2, e.N);
     closeGroup(G2);
     fixed.push_back(G2);
     const int32_t GT = e.tappedHoles();
     fixAll(fixed);
-    fix(GT);
+    if (GT != 0) fix(GT);
     setDefaults(e.F, e.W);
 }
 
@@ -248,14 +252,14 @@ void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
     fldraw::fourOf(e.slotEnd(), e.C, 90);
     fldraw::fourOf(circle(v.dw / 2, e.NS), e.C, 90);
     setDefaults(kCentreFont, kCentreWidth);
-    circle(v.dp / 2, e.N);
+    if (!e.holesOutside()) circle(v.dp / 2, e.N);
     setDefaults(e.F, e.W);
     closeGroup(G3);
     const int32_t GT = e.tappedHoles();
     fixAll({G1, ZZ});
     fix(G2);
     fix(G3);
-    fix(GT);
+    if (GT != 0) fix(GT);
     setDefaults(e.F, e.W);
 }
 

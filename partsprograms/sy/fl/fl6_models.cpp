@@ -218,7 +218,7 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     const int32_t O3 = at(P, {b.x2, 0, 0}), A3 = across(P, b.x2);
     const int32_t CF = circle(b.df / 2, A3, 0);
     const Fl6Notch notch = Fl6NotchOf(b.df, b.dp, b.dt1);
-    const int32_t CT = notch.cuts ? 0 : circle(b.dt1 / 2, across(P, b.x2, b.dp / 2), 0);
+    const int32_t CT = notch.cuts || notch.outside ? 0 : circle(b.dt1 / 2, across(P, b.x2, b.dp / 2), 0);
     const int32_t O4 = at(P, {b.x2, b.dp / 2, 0}), O5 = at(P, {b.x3 + b.l1, 0, 0});
 
     // The flange outline: a quarter and three copies, its rim notched where the tapped holes
@@ -295,7 +295,14 @@ int32_t fl6Model(int32_t P, const Body& b, std::string* missing) {
     }
     const int32_t KF = build3d::contour(fl6ModelFourOf(GQ, O3));
     std::vector<int32_t> tapped;
-    if (!notch.cuts) {
+    // Tapped holes wholly beyond the rim are no holes in the flange: the model goes without them and
+    // says so.
+    if (notch.outside)
+        build3d::optionalPiece("the four tapped holes",
+                               "the holes V(19) = " + Num(b.dt1) + " on the circle V(18) = " + Num(b.dp) +
+                                   " wholly outside the flange's rim V(17) = " + Num(b.df),
+                               [] { return 0; });
+    else if (!notch.cuts) {
         const int32_t KT0 = build3d::contour({CT});
         rotate(KT0, O3, 0, 45, 0);
         tapped = fl6ModelFourOf(KT0, O3);

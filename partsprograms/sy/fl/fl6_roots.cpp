@@ -187,8 +187,7 @@ const ValueRule kFl6Rules1[] = {
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
     // A tapped hole reaching past the flange's rim notches it, its centre inside the rim or past it;
-    // one wholly outside the rim is no hole in the flange.
-    {18, "the tapped holes' pitch circle, the holes reaching into the flange,", '<', "V(17) + V(19)"},
+    // one wholly outside the rim is no hole in the flange (left out).
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
@@ -228,8 +227,7 @@ const ValueRule kFl6Rules2[] = {
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
     // A tapped hole reaching past the flange's rim notches it, its centre inside the rim or past it;
-    // one wholly outside the rim is no hole in the flange.
-    {18, "the tapped holes' pitch circle, the holes reaching into the flange,", '<', "V(17) + V(19)"},
+    // one wholly outside the rim is no hole in the flange (left out).
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
@@ -249,10 +247,6 @@ const ValueRule kFl6Rules2[] = {
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the screw circles", '>', "0", InViews({5})},
     {31, "the flats", '>', "0.001", InViews({5})},
-    // The tapped holes on the diagonals lie inside the flats as well as the corner circle (their
-    // thread's three-quarter circle V(34) too where it is the larger).
-    {31, "the flats", '>', "0.7071 V(18) + V(19)"},
-    {31, "the flats", '>', "0.7071 V(18) + V(34)"},
     {32, "the screw heads' length", '>', "0.001", InViews({1})},
     {34, "the tapped holes' core", '>', "0.001", InViews({1}), true},
     {34, "the tapped holes' core", '>', "0", InViews({5})},
@@ -273,8 +267,7 @@ const ValueRule kFl6Rules3[] = {
     {18, "the tapped holes' pitch circle", '>', "0.001", InViews({1})},
     {18, "the tapped holes' pitch circle", '>', "0", InViews({5})},
     // A tapped hole reaching past the flange's rim notches it, its centre inside the rim or past it;
-    // one wholly outside the rim is no hole in the flange.
-    {18, "the tapped holes' pitch circle, the holes reaching into the flange,", '<', "V(17) + V(19)"},
+    // one wholly outside the rim is no hole in the flange (left out).
     {19, "the tapped holes", '>', "0.001", InViews({1})},
     {19, "the tapped holes", '>', "0", InViews({5})},
     {21, "the key's width", '>', "0", InViews({2})},
@@ -312,6 +305,7 @@ Fl6Spigot Fl6SpigotOf(double ds, double dr, double db, double w) {
 Fl6Notch Fl6NotchOf(double df, double dp, double d) {
     const double R = df / 2, c = dp / 2, r = d / 2;
     if (!(c + r > R) || !(c > 0) || !(r > 0)) return {};
+    if (!(c - r < R)) return {.outside = true};
     const double deg = 180 / M_PI;
     const double along = (c * c + R * R - r * r) / (2 * c);
     const double alpha = std::atan2(std::sqrt(std::max(0.0, R * R - along * along)), along) * deg;
@@ -320,14 +314,6 @@ Fl6Notch Fl6NotchOf(double df, double dp, double d) {
 }
 
 namespace {
-
-// The output shaft V(22) steps out to its collar V(29) at the shoulder, or in where the collar is
-// the smaller: a step of no height leaves the side views' shoulder a line of no length.
-void fl6CheckShoulder(const char* family, const Request& r) {
-    if (r.V(22) == r.V(29))
-        Refuse(family, "the shaft V(22) = " + Num(r.V(22)) + " must differ from its collar V(29) = " + Num(r.V(29)) +
-                           ": the shoulder between them is a step of no height");
-}
 
 // The washer seats V(30) on the slot ends' circle V(27) cut holes into the first step V(23) and the
 // collar V(24) or notch their rims: one touching a rim from either side leaves the notch's corners
@@ -398,22 +384,33 @@ bool fl6HandOver1(const Request& r) {
     CheckValueRules("IVSYFL6KT1", r.v, r.view, kFl6Rules1);
     fl6CheckHoles("IVSYFL6KT1", Fl6Kind::slotted, r, 0);
     fl6CheckSpigot("IVSYFL6KT1", r);
-    fl6CheckShoulder("IVSYFL6KT1", r);
     fl6CheckSeats("IVSYFL6KT1", r);
     return handOver(r, Fl6Kind::slotted);
 }
+// IVSYFL6KT2's tapped holes on the diagonals lie inside the flats as well as the corner circle
+// (their thread's three-quarter circle V(34) too where it is the larger), unless they lie wholly
+// beyond the corner circle, where there are none.
+void fl6CheckHolesInFlats(const Request& r) {
+    if (Fl6NotchOf(r.V(17), r.V(18), r.V(19)).outside) return;
+    for (int k : {19, 34}) {
+        const double least = 0.7071 * r.V(18) + r.V(k);
+        if (!(r.V(31) > least))
+            Refuse("IVSYFL6KT2", "the flats V(31) = " + Num(r.V(31)) + " must be above 0.7071 V(18) + V(" +
+                                     std::to_string(k) + ") = " + Num(least));
+    }
+}
+
 bool fl6HandOver2(const Request& r) {
     CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
+    fl6CheckHolesInFlats(r);
     fl6CheckHoles("IVSYFL6KT2", Fl6Kind::square, r, -1);
     fl6CheckSpigot("IVSYFL6KT2", r);
-    fl6CheckShoulder("IVSYFL6KT2", r);
     return handOver(r, Fl6Kind::square);
 }
 bool fl6HandOver3(const Request& r) {
     CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
     fl6CheckHoles("IVSYFL6KT3", Fl6Kind::filleted, r, 0.1);
     fl6CheckSpigot("IVSYFL6KT3", r);
-    fl6CheckShoulder("IVSYFL6KT3", r);
     fl6CheckSeats("IVSYFL6KT3", r);
     return handOver(r, Fl6Kind::filleted);
 }

@@ -150,13 +150,47 @@ std::vector<Row> rows() {
          .solids = 39,
          .styles = {{kBody, 15}, {kHeads, 24}},
          .whole = Box{-65, -80, -80, 0, 80, 80}},
-        // Holes past the disc's rim: refused in every code (the views drew them in the air).
+        // Holes past the disc's rim: refused in every code (the views drew them in the air). Holes
+        // reaching past it, their centres inside, notch the disc and its rim in the models and the
+        // end views (every code refused them); touching it, or notches meeting along it, are
+        // refused.
         {.values = "IVSYFL2KT",
          .label = "holespastrim",
          .changes = "V(14) = 205",
          .code = 51,
          .status = kRefused,
-         .fault = "IVSYFL2KT: the hole circle V(14) = 205 must be below V(11) - V(17) = 149"},
+         .fault =
+             "IVSYFL2KT: the hole circle, where the taper to the largest diameter starts, V(14) = 205 must be below "
+             "V(11) = 160"},
+        {.values = "IVSYFL2KT",
+         .label = "holesnotchrim",
+         .changes = "V(14) = 155\nV(17) = 20",
+         .code = 11,
+         .at = kBom,
+         .solids = 39},
+        {.values = "IVSYFL2KT",
+         .label = "holesnotchrim",
+         .changes = "V(14) = 155\nV(17) = 20",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "holesnotchrim",
+         .changes = "V(14) = 155\nV(17) = 20",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
+        {.values = "IVSYFL2KT",
+         .label = "holesnotchrim",
+         .changes = "V(14) = 155\nV(17) = 20",
+         .code = 53,
+         .at = kInfo,
+         .extents = kEnd},
+        sytest::refusedRow("IVSYFL2KT", "holesonrim", "V(14) = 149", 41,
+                           "the holes V(17) = 11 on the circle V(14) = 149 must not touch the disc's rim V(11) = 160"),
+        sytest::refusedRow("IVSYFL2KT", "notchesmeet", "V(14) = 150\nV(17) = 62\nV(18) = 8", 13,
+                           "the holes V(17) = 62 on the circle V(14) = 150 notch the disc's rim V(11) = 160 45.5595 "
+                           "degrees wide: the notches must end on the rim between 8 holes, 45 degrees apart"),
         // The front cylinder ends before the disc's front face (at 24), where the slope and the ribs
         // run: at 60 the coloured model's front body was not built, naming no value, while the views
         // and the simplified model drew the slope backwards; every code refuses it.
@@ -223,13 +257,40 @@ std::vector<Row> rows() {
         // chamber (V(27) - V(22))/2 between the axis and the body's outer outline (the body was not
         // built); a chamber just inside the rear hub's radius 50 builds. The screw heads stand in that
         // chamber: every code refuses it (the other codes drew what model 13 refused).
+        // A bore past the disc's back face leaves no chamber and runs on into the rear hub (every code
+        // refused it); the wider of the two bores runs to its depth. The small ribs behind it stay in
+        // the part, the bore inside the hub, and their foot has some length.
         {.values = "IVSYFL2KT",
          .label = "deepfrontbore",
          .changes = "V(25) = 120",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: the front bore's depth V(25) = 120 must be 0 (none) or lie above "
-                  "0.001, and below the disc's back face V(24) = 40"},
+         .fault = "IVSYFL2KT: the front bore's depth V(25) = 120, at or past the disc's back face V(24) = 40, "
+                  "must keep the small ribs' start 1.2 V(25) = 144 inside the rear hub's end V(24) + V(15) = 65"},
+        {.values = "IVSYFL2KT",
+         .label = "throughchamber",
+         .changes = "V(25) = 53",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "widethroughbore",
+         .changes = "V(13) = 48\nV(25) = 45",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL2KT",
+         .label = "widethroughbore",
+         .changes = "V(13) = 48\nV(25) = 45",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSide},
+        sytest::refusedRow("IVSYFL2KT", "throughpasthub", "V(12) = 70\nV(13) = 75\nV(25) = 45", 51,
+                           "the front bore V(13) = 75, reaching the disc's back face V(24) = 40 at the depth V(25) = "
+                           "45, must be below the rear hub V(12) = 70"),
+        sytest::refusedRow("IVSYFL2KT", "flatribfoot", "V(25) = 45.8334", 13,
+                           "the small ribs' foot from 1.2 V(25) = 55.0001 must differ from their end V(24) + V(15) - "
+                           "V(31) = 55 by 0.001 at least"),
         {.values = "IVSYFL2KT", .label = "nofrontbore", .changes = "V(25) = 0", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVSYFL2KT",
          .label = "nochamber",

@@ -104,6 +104,16 @@ std::vector<Row> rows1() {
                      .at = Point{0, -75},
                      .extents = parttest::Extents{-half - 3, -half - 3, half + 3, half + 3}});
     }
+    // A corner fillet 40 longer than the square's straight pieces between the lobe circle 190 and
+    // the corner (28.77) shrinks to their length in the model and the end views (it was refused).
+    for (int code : {11, 21})
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = "widecornerfillet",
+                     .changes = "V(21) = 40",
+                     .code = code,
+                     .at = code == 11 ? kBom : kInfo,
+                     .solids = code == 11 ? 7 : -1,
+                     .boxes = code == 11 ? std::vector<Box>{kBase} : std::vector<Box>{}});
     // A corner circle 600 past the square's corners cuts none: the top plate is the square 140,
     // built and drawn (it was refused); its slots must then lie inside the square's corners.
     for (int code : {11, 21})
@@ -183,6 +193,8 @@ std::vector<Row> rows2() {
     std::vector<Row> r =
         rows("IVSYFL5KT2", 10,
              {{-70, 0, 78, g, 70, 90}, {-70, -70, 78, g, 0, 90}, {-g, 0, 78, 70, 70, 90}, {-g, -70, 78, 70, 0, 90}});
+    r.push_back(
+        {.values = "IVSYFL5KT2", .label = "widecornerfillet", .changes = "V(21) = 40", .code = 71, .at = kInfo});
     // A hub at the base plate wider than the top plate leaves the ribs no top edge: the model
     // built no rib, naming no value; refused by name in every code, and a hub just inside the
     // plate's side builds.

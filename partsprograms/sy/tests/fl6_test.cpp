@@ -133,8 +133,7 @@ std::vector<Row> rows1() {
     r.push_back(refusedAs("IVSYFL6KT1", "wideslots", "V(27) = 400", 51,
                           "the slot ends' circle V(27) = 400 must be below V(17) = 160"));
     // A shaft 50 wider than its collar 44 steps in at the shoulder: the collar lies hidden behind it
-    // in the end views, with either shaft end (it was refused in every code); a shoulder of no
-    // height is refused.
+    // in the end views, with either shaft end (it was refused in every code).
     for (const char* values : {"IVSYFL6KT1", "IVSYFL6KT1-80plus"})
         r.push_back({.values = values,
                      .label = "wideshaft",
@@ -146,9 +145,12 @@ std::vector<Row> rows1() {
                  .changes = "V(22) = 50\nV(20) = 53",
                  .code = 11,
                  .at = Point{0, -70, 0}});
-    r.push_back(refusedAs("IVSYFL6KT1", "noshoulder", "V(29) = 40", 21,
-                          "the shaft V(22) = 40 must differ from its collar V(29) = 40: the shoulder between them is "
-                          "a step of no height"));
+    // A collar as wide as the shaft is no shoulder: the shaft runs on plain (it was refused in every
+    // code).
+    r.push_back(
+        {.values = "IVSYFL6KT1", .label = "noshoulder", .changes = "V(29) = 40", .code = 21, .at = Point{0, -70}});
+    r.push_back(
+        {.values = "IVSYFL6KT1", .label = "noshoulder", .changes = "V(29) = 40", .code = 11, .at = Point{0, -70, 0}});
     // The key stands out of the shaft, whose circle its edges cross 19.1 from the axis: a top below
     // that lies within the shaft, which every code draws and builds plain, the model saying so (it
     // was refused in every code; the end views failed in a 2D routine). A top inside the collar's
@@ -226,10 +228,22 @@ std::vector<Row> rows1() {
         r.push_back(refusedAs("IVSYFL6KT1", "spigotnowall", "V(28) = 98", code,
                               "the spigot V(16) = 98 must differ from its bore V(28) = 98: the ring between them has "
                               "no wall"));
-    for (int code : {13, 51})
-        r.push_back(refusedAs("IVSYFL6KT1", "holespastrim", "V(18) = 168", code,
-                              "the tapped holes' pitch circle, the holes reaching into the flange, V(18) = 168 must "
-                              "be below V(17) + V(19) = 168"));
+    // Holes wholly beyond the rim (touching it from outside) are no holes in the flange: left out, the
+    // models saying so (every code refused them).
+    for (int code : {11, 13, 51})
+        r.push_back({.values = "IVSYFL6KT1",
+                     .label = "holespastrim",
+                     .changes = "V(18) = 168",
+                     .code = code,
+                     .note = code == 51
+                                 ? ""
+                                 : std::string("left out the four tapped holes (the holes V(19) = 8 on the circle "
+                                               "V(18) = 168 wholly outside the flange's rim V(17) = 160)") +
+                                       (code == 11 ? "; left out the four threads (their core V(34) = 6.8 on "
+                                                     "the circle V(18) = 168 outside the flange's rim V(17) = 160)"
+                                                   : ""),
+                     .at = code == 51 ? Point{0, -70} : Point{0, -70, 0},
+                     .solids = code == 51 ? -1 : 7});
     r.push_back(refusedAs("IVSYFL6KT1", "holesonrim", "V(18) = 152", 51,
                           "the tapped holes V(19) = 8 on the circle V(18) = 152 must not touch the flange's rim "
                           "V(17) = 160: they lie inside it or notch it"));
@@ -318,6 +332,12 @@ std::vector<Row> rows2() {
     for (int code : {11, 51})
         r.push_back(refusedAs("IVSYFL6KT2", "corepastflats", "V(34) = 45", code,
                               "the flats V(31) = 150 must be above 0.7071 V(18) + V(34) = 151.065"));
+    // Beyond the corner circle there are no holes to keep inside the flats.
+    r.push_back({.values = "IVSYFL6KT2",
+                 .label = "holespastcorners",
+                 .changes = "V(18) = 205",
+                 .code = 51,
+                 .at = Point{0, -60}});
     r.push_back(
         {.values = "IVSYFL6KT2", .label = "flange1.5", .changes = "V(25) = 48.5", .code = 11, .at = Point{0, -60, 0}});
     r.push_back(
