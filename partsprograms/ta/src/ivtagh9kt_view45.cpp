@@ -224,13 +224,10 @@ bool squareFlange(const Gh9View& v) { return v.a[6] >= std::sqrt(2) * v.a[7] - k
 // A boss V(19) no wider than the flange's side V(13) lies inside the square: the sides run straight
 // from the axes to the corners.
 bool bossInside(const Gh9View& v) { return v.a[5] <= v.a[7]; }
-// The flange's parts farthest from C lie min(V(17), sqrt 2 V(13))/2 out: a boss V(19) reaching
-// them holds the whole flange, and its circle is the outline.
-bool bossCovers(const Gh9View& v) { return v.a[5] >= std::min(v.a[6], std::sqrt(2) * v.a[7]) - kKernelTolerance; }
-// A corner circle V(17) no wider than the flange's side V(13) lies inside the square: it cuts all
-// of the sides away and the flange is that disc (the models chamfer the square at the circle's
-// reach along the diagonals). Either way the outline is one circle, the wider of disc and boss.
-bool roundFlange(const Gh9View& v) { return v.a[6] <= v.a[7] + kKernelTolerance || bossCovers(v); }
+// The second flange as the end views outline it: V(13) square, its corners cut by V(17), the
+// boss V(19) about its centre. A boss crossing the sides past the flats' or the arcs' ends reaches
+// past the flange's farthest corners and holds it whole.
+gh9::SecondFlange secondFlange(const Gh9View& v) { return {v.a[7], v.a[6], v.a[5]}; }
 
 // The flange about C: the first quadrant's arcs and straight sides, mirrored about both axes, one
 // closed outline made a silhouette. p7 .. p10 are where the sides meet the boss and the corner
@@ -240,13 +237,16 @@ int32_t flange(const Gh9View& v, int32_t cw, int32_t topSide, int32_t rightSide,
                int32_t bossTop, int32_t bossRight, int32_t x1, int32_t x2) {
     const auto& a = v.a;
     std::vector<int32_t> quarter;
-    if (roundFlange(v)) {
-        // The boss or the disc: a quarter circle from its top to its right.
-        const bool boss = bossCovers(v);
-        quarter.push_back(
-            arc(0.5 * (boss ? a[5] : a[6]), boss ? bossTop : topCorner, boss ? bossRight : rightCorner, cw));
+    const gh9::SecondFlange f = secondFlange(v);
+    if (f.bossCovers()) {
+        // The boss holds the flange: a quarter of its circle from its top to its right.
+        quarter.push_back(arc(0.5 * a[5], bossTop, bossRight, cw));
     } else {
-        if (!squareFlange(v)) quarter.push_back(arc(0.5 * a[6], topCorner, rightCorner, cw));
+        // The corner cut: an arc of the corner circle, or, of one inside the square, a straight cut.
+        if (f.chamfers())
+            quarter.push_back(line(topCorner, rightCorner));
+        else if (!squareFlange(v))
+            quarter.push_back(arc(0.5 * a[6], topCorner, rightCorner, cw));
         if (!bossInside(v)) {
             quarter.push_back(arc(0.5 * a[5], bossTop, topSide, cw));
             quarter.push_back(arc(0.5 * a[5], rightSide, bossRight, cw));
@@ -361,16 +361,24 @@ void view4(const Gh9View& v, bool twin) {
     const int32_t v6 = twin ? 0 : normalAt(cTop);
     const int32_t k1 = circle(0.5 * a[5], v3), k2 = circle(0.5 * a[6], v3);
     const int32_t n1 = ln(p, 1, 2), n2 = ln(p, 3, 4);
-    // A round outline has no sides: its quarter runs from the circle's top to its right.
-    const bool circular = roundFlange(v);
+    // A boss holding the flange leaves it no sides; a corner circle inside the square cuts the
+    // corners straight from the flats' ends.
+    const gh9::SecondFlange f = secondFlange(v);
+    const bool covered = f.bossCovers(), straight = f.chamfers();
     const int32_t corner = squareFlange(v) ? at(v.ref, 0.5 * a[7], a[4] + 0.5 * a[7]) : 0;
-    const int32_t p5 = bossInside(v) || circular ? p[1] : crossing(k1, n1);
-    const int32_t p6 = bossInside(v) || circular ? p[3] : crossing(k1, n2);
-    const int32_t p7 = circular ? at(v.ref, 0, a[4] + 0.5 * a[6]) : corner != 0 ? corner : crossing(k2, n1);
-    const int32_t p8 = circular ? at(v.ref, 0.5 * a[6], a[4]) : corner != 0 ? corner : crossing(k2, n2);
+    const int32_t p5 = bossInside(v) || covered ? p[1] : crossing(k1, n1);
+    const int32_t p6 = bossInside(v) || covered ? p[3] : crossing(k1, n2);
+    const int32_t p7 = covered       ? p[1]
+                       : straight    ? at(v.ref, f.flat(), a[4] + 0.5 * a[7])
+                       : corner != 0 ? corner
+                                     : crossing(k2, n1);
+    const int32_t p8 = covered       ? p[3]
+                       : straight    ? at(v.ref, 0.5 * a[7], a[4] + f.flat())
+                       : corner != 0 ? corner
+                                     : crossing(k2, n2);
     int32_t p28 = 0, p29 = 0;
-    // The V lines from the boss's crossing to the corner's on each side (none on a round outline).
-    const bool vee = !twin && !circular;
+    // The V lines from the boss's crossing to the corner's on each side (none without sides).
+    const bool vee = !twin && !covered;
     if (vee && p5 != 0 && p6 != 0 && p7 != 0) {
         double x5, y5, z5, x6, y6, z6, x7, y7, z7;
         int32_t q5 = p5, q6 = p6, q7 = p7;
@@ -495,13 +503,21 @@ void IVTAGH9KT_VIEW5(const Gh9View& v) {
     const int32_t v1 = normalAt(p[1], -1), v2 = normalAt(c), v3 = normalAt(c, -1);
     const int32_t k1 = circle(a[5] / 2, v2), k2 = circle(a[6] / 2, v2);
     const int32_t n1 = ln(p, 3, 4), n2 = ln(p, 5, 6);
-    // A round outline has no sides: its quarter runs from the circle's top to its right.
-    const bool circular = roundFlange(v);
-    p.put(7, bossInside(v) || circular ? p[3] : crossing(k1, n1));
-    p.put(8, bossInside(v) || circular ? p[5] : crossing(k1, n2));
+    // A boss holding the flange leaves it no sides; a corner circle inside the square cuts the
+    // corners straight from the flats' ends.
+    const gh9::SecondFlange f = secondFlange(v);
+    const bool covered = f.bossCovers(), straight = f.chamfers();
+    p.put(7, bossInside(v) || covered ? p[3] : crossing(k1, n1));
+    p.put(8, bossInside(v) || covered ? p[5] : crossing(k1, n2));
     const int32_t corner = squareFlange(v) ? at(v.ref, a[7] / 2, a[4] + a[7] / 2) : 0;
-    p.put(9, circular ? at(v.ref, 0, a[4] + a[6] / 2) : corner != 0 ? corner : crossing(k2, n1));
-    p.put(10, circular ? at(v.ref, a[6] / 2, a[4]) : corner != 0 ? corner : crossing(k2, n2));
+    p.put(9, covered       ? p[3]
+             : straight    ? at(v.ref, f.flat(), a[4] + a[7] / 2)
+             : corner != 0 ? corner
+                           : crossing(k2, n1));
+    p.put(10, covered       ? p[5]
+              : straight    ? at(v.ref, a[7] / 2, a[4] + f.flat())
+              : corner != 0 ? corner
+                            : crossing(k2, n2));
     const int32_t x1 = ln(p, 2, 11), x2 = ln(p, 2, 12);
 
     const int32_t g1 = housing(v, v1, p[13], p[14], p[15], p[16], p[17], x1);

@@ -245,12 +245,16 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW5_PART1: the block's length V(56) = 1 must be greater than 0 and at least the "
                 "difference 2 of the housing's half-widths V(50) = 72 and V(15) = 70"),
         // The second flange's corners are cut by the circle V(17); one no wider than the sides V(13)
-        // cuts them all away, leaving the disc joined with the boss V(19): the boss where it is the
-        // wider (the views refused both: error 3 in TsKrnlIntrLinarcN before the rule), the disc
-        // where it is.
+        // cuts them straight, as the models do (the views refused it: error 3 in TsKrnlIntrLinarcN
+        // before the rule); the boss V(19) = 130 holds that flange whole, 100 leaves its flats.
         served("IVTAGH9KT", 51, kLow, "cornersinside", "V(13) = 120\nV(17) = 113"),
         served("IVTAGH9KT", 41, kLow, "cornersinside", "V(13) = 120\nV(17) = 113"),
-        served("IVTAGH9KT", 41, kLow, "discflange", "V(13) = 120\nV(17) = 113\nV(19) = 100"),
+        {.values = "IVTAGH9KT",
+         .label = "cornerscut",
+         .changes = "V(13) = 120\nV(17) = 113\nV(19) = 100",
+         .code = 51,
+         .at = kLow,
+         .counts = {{"LINE", 63}, {"ARC", 9}}},
         served("IVTAGH9KT", 51, kLow, "cornerstouch", "V(17) = 100"),
         refused(51, "sweep90", "V(61) = 90",
                 "IVTAGH9KT_VIEW5: the sweep of the housing's bottom arc V(61) = 90 must lie strictly between -90 and "
@@ -427,7 +431,7 @@ const parttest::Table kTable(
         // square flange's centre hole, with the hole code alone.
         served("IVTAGH9KT", 13, kBom, "s-flats", "V(19) = 140"),
         // A shaft end V(19) = 520 holds the second flange whole: views 4 and 5 draw its circle as the
-        // outline, and every code builds it (it was refused in every code for the views).
+        // outline, and every code builds it (every code refused it for the views).
         served("IVTAGH9KT", 13, kBom, "s-bossbeyond", "V(19) = 520"),
         served("IVTAGH9KT", 13, kBom, "s-flatsround", "V(19) = 135"),
         served("IVTAGH9KT", 13, kBom, "s-flatsnear", "V(19) = 134"),
@@ -571,9 +575,9 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW4: the bolt holes of diameter V(65) = 10 on the circle V(63) = 120 reach V(63)/2 + "
                 "V(65)/2 = 65 along the first flange's diagonals, and must reach into the flange: their inner edge "
                 "V(63)/2 - V(65)/2 = 55 must lie within its corner cuts V(60)/2 = 50"),
-        // A boss reaching the cut corners V(17) holds the whole flange: its circle is the outline
-        // (at 160 the sides ran back from the boss's crossing to the corner arc's, 10 lines more;
-        // 520 was refused).
+        // A boss reaching past the cut corners V(17) holds the whole flange: its circle is the
+        // outline (at 160 the sides ran back from the boss's crossing to the corner arc's, 10 lines
+        // more; 520 was refused).
         served("IVTAGH9KT", 41, kLow, "bossbeyond", "V(19) = 520"),
         {.values = "IVTAGH9KT",
          .label = "bosswide",
