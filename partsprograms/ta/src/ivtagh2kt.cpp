@@ -946,6 +946,22 @@ void RequireEndComponentBore(const char* routine, const RootRequest& r) {
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
                             " must cross the hub circle V(33)/2 = " + Num(hub) +
                             ", lie within it or clear of it, not touching it");
+    // Within the hub circle the detailed model bores it through the disc, which the kernel makes of
+    // 20 sides, their middles 9 degrees either side of every 18 degrees from z, the bore alike: the
+    // bore's corners must keep inside the disc's sides (across one, the disc was not built).
+    if (apart + bore < hub) {
+        double off = std::fmod(std::fabs(std::atan2(r.V(84), -r.V(85)) / kDegToRad) + 9, 18.0);
+        off = std::min(off, 18 - off);
+        const double out = apart * std::cos(off * kDegToRad), room = (hub - bore) * std::cos(9 * kDegToRad);
+        if (!(out < room - kKernelTolerance))
+            Refuse(routine,
+                   "the end component's bore V(81) = " + Num(bore) + where +
+                       " lies within the hub circle V(33)/2 = " + Num(hub) +
+                       " and must keep inside the disc's 20 sides, which the detailed model makes of that "
+                       "circle: its centre lies " +
+                       Num(out) +
+                       " out towards the nearest side, which must be below (V(33)/2 - V(81)) cos 9 = " + Num(room));
+    }
     if (TopPlateBoreExit(w, reach, hub, bore, -r.V(85), r.V(84), frame).kind == BoreExit::None)
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
                             " must leave the rib plate, V(30) = " + Num(r.V(30)) +
