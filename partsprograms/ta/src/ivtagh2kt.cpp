@@ -849,17 +849,16 @@ void View3(RootRequest& r, Shafts shafts) {
 
 void View6(RootRequest& r, Shafts shafts) {
     // The outline steps from the flange's width V(15) down to the flange end's height V(43) at the
-    // ends of the lugs' length V(63), and the inner lines from V(43) to V(44); the body V(75) long
-    // stands between the lugs (error 123 in ARCF2E where a step had no length).
+    // ends of the lugs' length V(63), and the inner lines from V(43) to V(44) (where the two are
+    // level the inner lines are the flange end's line); the body V(75) long stands between the
+    // lugs (error 123 in ARCF2E where its step had no length).
     const std::string routine = std::string(r.row->root) + "_VIEW6";
-    const StepEnd end{"the flange end's height V(43)", r.V(43)};
     // That step turns into the top side in a fillet V(78): a fillet as high as the step or higher
     // left its foot past the step, and the outline ran on past the corner (error 123 in ARCF2E where
     // it was as high), so such a step takes a fillet of half its height; a step of no height has no
     // corner to round, and the top runs straight on from the flange end.
     const double step = std::fabs(r.V(15) - r.V(43)) / 2;
     double fillet = step > r.V(78) ? r.V(78) : 0.5 * step;
-    RequireStep(routine.c_str(), "the inner lines' step", end, {"the inner lines' height V(44)", r.V(44)});
     RequireStep(routine.c_str(), "the lugs' end", {"the lugs' length V(63)", r.V(63)},
                 {"the body's length V(75)", r.V(75)});
     auto v = [&r](int32_t k) { return r.v.at(k); };

@@ -182,8 +182,15 @@ void IVTAGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, 
         for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 7}, {7, 8}, {8, 9}}) outline.push_back(l(i, j));
     }
 
-    const int32_t l410 = l(4, 10), l413 = l(4, 13), l716 = l(7, 16), l1011 = l(10, 11), l117 = l(11, 7);
-    std::vector<int32_t> details{l410, l413, l716, l1011, l117, fillet(l410, l1011, *a10), fillet(l1011, l117, *a10)};
+    // Inner lines as high as the flange end (A11 = A8) have no step down to it: they are the line
+    // through P13 and P16 along the flange end's height, which is drawn alone.
+    std::vector<int32_t> details;
+    if (std::fabs(*a11 - *a8) / 2 > kKernelTolerance) {
+        const int32_t l410 = l(4, 10), l413 = l(4, 13), l716 = l(7, 16), l1011 = l(10, 11), l117 = l(11, 7);
+        details = {l410, l413, l716, l1011, l117, fillet(l410, l1011, *a10), fillet(l1011, l117, *a10)};
+    } else {
+        details = {l(4, 13), l(7, 16)};
+    }
     for (auto [i, j] : PointPairs{{12, 13}, {13, 14}, {13, 16}, {15, 16}, {16, 17}}) details.push_back(l(i, j));
 
     const int32_t g1 = openGroup();
