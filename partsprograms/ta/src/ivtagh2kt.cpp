@@ -851,16 +851,13 @@ void View6(RootRequest& r, Shafts shafts) {
     // The outline steps from the flange's width V(15) down to the flange end's height V(43) at the
     // ends of the lugs' length V(63), and the inner lines from V(43) to V(44) (where the two are
     // level the inner lines are the flange end's line); the body V(75) long stands between the
-    // lugs (error 123 in ARCF2E where its step had no length).
-    const std::string routine = std::string(r.row->root) + "_VIEW6";
-    // That step turns into the top side in a fillet V(78): a fillet as high as the step or higher
-    // left its foot past the step, and the outline ran on past the corner (error 123 in ARCF2E where
-    // it was as high), so such a step takes a fillet of half its height; a step of no height has no
-    // corner to round, and the top runs straight on from the flange end.
+    // lugs, or as long as they are, its side runs straight on into theirs.
+    // The top side's corners are rounded by V(78), on sides as high as that step: a fillet as high
+    // as the step or higher left its foot past the step, and the outline ran on past the corner
+    // (error 123 in ARCF2E where it was as high), so such a step takes a fillet of half its height;
+    // a step of no height has no corner to round, and the top runs straight on from the flange end.
     const double step = std::fabs(r.V(15) - r.V(43)) / 2;
     double fillet = step > r.V(78) ? r.V(78) : 0.5 * step;
-    RequireStep(routine.c_str(), "the lugs' end", {"the lugs' length V(63)", r.V(63)},
-                {"the body's length V(75)", r.V(75)});
     auto v = [&r](int32_t k) { return r.v.at(k); };
     ShaftEnds(r, shafts);
     IVTAGH2KT_VIEW6(&r.width, &r.font, &r.origin, v(14), v(75), v(76), v(63), v(43), v(15), &fillet, v(44), v(64),

@@ -79,9 +79,10 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     const int32_t axis = l(2, 9);
 
     std::vector<int32_t> outline;
+    // Rounded at the top side's two corners, P5 and P6.
     for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 25}}) outline.push_back(l(i, j));
+    outline.push_back(fillet(outline[2], outline[3], *a11));
     outline.push_back(fillet(outline[3], outline[4], *a11));
-    outline.push_back(fillet(outline[4], outline[5], *a11));
     outline.push_back(l(25, 26));
     outline.push_back(l(26, 27));
     outline.push_back(fillet(outline[6], outline[9], *a11));
@@ -174,10 +175,11 @@ void IVTAGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     // straight on from the flange end, with no corner to round.
     std::vector<int32_t> outline;
     if (std::fabs(*a9 - *a8) / 2 > kKernelTolerance) {
+        // Rounded at the top side's two corners, P5 and P6.
         for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}})
             outline.push_back(l(i, j));
+        outline.push_back(fillet(outline[2], outline[3], *a10));
         outline.push_back(fillet(outline[3], outline[4], *a10));
-        outline.push_back(fillet(outline[4], outline[5], *a10));
     } else {
         for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 7}, {7, 8}, {8, 9}}) outline.push_back(l(i, j));
     }
