@@ -849,19 +849,15 @@ void View3(RootRequest& r, Shafts shafts) {
 
 void View6(RootRequest& r, Shafts shafts) {
     // The outline steps from the flange's width V(15) down to the flange end's height V(43) at the
-    // ends of the lugs' length V(63), and the inner lines from V(43) to V(44); the body V(75) long
-    // stands between the lugs (error 123 in ARCF2E where a step had no length).
-    const std::string routine = std::string(r.row->root) + "_VIEW6";
-    const StepEnd end{"the flange end's height V(43)", r.V(43)};
-    // That step turns into the top side in a fillet V(78): a fillet as high as the step or higher
-    // left its foot past the step, and the outline ran on past the corner (error 123 in ARCF2E where
-    // it was as high), so such a step takes a fillet of half its height; a step of no height has no
-    // corner to round, and the top runs straight on from the flange end.
+    // ends of the lugs' length V(63), and the inner lines from V(43) to V(44) (where the two are
+    // level the inner lines are the flange end's line); the body V(75) long stands between the
+    // lugs, or as long as they are, its side runs straight on into theirs.
+    // The top side's corners are rounded by V(78), on sides as high as that step: a fillet as high
+    // as the step or higher left its foot past the step, and the outline ran on past the corner
+    // (error 123 in ARCF2E where it was as high), so such a step takes a fillet of half its height;
+    // a step of no height has no corner to round, and the top runs straight on from the flange end.
     const double step = std::fabs(r.V(15) - r.V(43)) / 2;
     double fillet = step > r.V(78) ? r.V(78) : 0.5 * step;
-    RequireStep(routine.c_str(), "the inner lines' step", end, {"the inner lines' height V(44)", r.V(44)});
-    RequireStep(routine.c_str(), "the lugs' end", {"the lugs' length V(63)", r.V(63)},
-                {"the body's length V(75)", r.V(75)});
     auto v = [&r](int32_t k) { return r.v.at(k); };
     ShaftEnds(r, shafts);
     IVTAGH2KT_VIEW6(&r.width, &r.font, &r.origin, v(14), v(75), v(76), v(63), v(43), v(15), &fillet, v(44), v(64),
@@ -946,6 +942,22 @@ void RequireEndComponentBore(const char* routine, const RootRequest& r) {
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
                             " must cross the hub circle V(33)/2 = " + Num(hub) +
                             ", lie within it or clear of it, not touching it");
+    // Within the hub circle the detailed model bores it through the disc, which the kernel makes of
+    // 20 sides, their middles 9 degrees either side of every 18 degrees from z, the bore alike: the
+    // bore's corners must keep inside the disc's sides (across one, the disc was not built).
+    if (apart + bore < hub) {
+        double off = std::fmod(std::fabs(std::atan2(r.V(84), -r.V(85)) / kDegToRad) + 9, 18.0);
+        off = std::min(off, 18 - off);
+        const double out = apart * std::cos(off * kDegToRad), room = (hub - bore) * std::cos(9 * kDegToRad);
+        if (!(out < room - kKernelTolerance))
+            Refuse(routine,
+                   "the end component's bore V(81) = " + Num(bore) + where +
+                       " lies within the hub circle V(33)/2 = " + Num(hub) +
+                       " and must keep inside the disc's 20 sides, which the detailed model makes of that "
+                       "circle: its centre lies " +
+                       Num(out) +
+                       " out towards the nearest side, which must be below (V(33)/2 - V(81)) cos 9 = " + Num(room));
+    }
     if (TopPlateBoreExit(w, reach, hub, bore, -r.V(85), r.V(84), frame).kind == BoreExit::None)
         Refuse(routine, "the end component's bore V(81) = " + Num(bore) + where +
                             " must leave the rib plate, V(30) = " + Num(r.V(30)) +

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build3d.h"
 #include "ivtagh2kt_calls.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
@@ -56,6 +57,10 @@ void refusePlanEnd(const char* model, const HousingValues& A) {
                           Num(-A(13) + A(15)));
 }
 
+// The outer housing section runs from its tip A6 + A7 to the housing's top A14: with the two level
+// it has no length, and the housing goes without it, saying so.
+bool outerSectionLeftOut(const HousingValues& A) { return std::fabs(A(14) - A(6) - A(7)) <= kKernelTolerance; }
+
 std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& form) {
     const double X0 = 0.5 * A(16) - 0.5 * A(20), X1 = 0.5 * A(16) + 0.5 * A(20), X2 = X1 + A(19) - A(18);
     const double XF = 0.5 * A(16) - 0.5 * A(17);
@@ -63,7 +68,12 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
     const double h1 = 0.5 * A(1), y0 = -A(5);
     std::array<int32_t, 9> s{};
 
-    {  // 1. outer housing section
+    if (outerSectionLeftOut(A)) {
+        build3d::optionalPiece("the outer housing section",
+                               "its tip V(18) + V(19) = " + Num(A(6) + A(7)) +
+                                   " at the housing's top V(61) = " + Num(A(14)) + ": a section of no length",
+                               [] { return 0; });
+    } else {  // 1. outer housing section
         Frame f(FrameKind::Axial, {X1, 0, 0});
         auto H = points(f, {{A(6) + A(7), 0.5 * A(3)},
                             {A(6) + A(7), -0.5 * A(3)},
@@ -304,7 +314,8 @@ int32_t IVTAGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const double quarter = 0.25 * (A(17) - A(20));
     auto s = buildHousing(A, {0.5 * A(16) - 0.5 * A(20) + quarter, 0.5 * A(16) + 0.5 * A(20) - quarter, false});
     std::vector<Built> solids;
-    for (int i = 0; i < 9; ++i) solids.push_back({kSolidNames[i], s[static_cast<size_t>(i)]});
+    for (int i = outerSectionLeftOut(A) ? 1 : 0; i < 9; ++i)
+        solids.push_back({kSolidNames[i], s[static_cast<size_t>(i)]});
     return gatherBuilt("IVTAGH2KT_SOLID13", solids, missing);
 }
 
@@ -354,17 +365,11 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     int32_t d3 = cut(cut(lugDown, c[10]), c[11]);
     int32_t d7 = cut(cut(cut(cut(flange, c[12]), c[13]), c[16]), c[17]);
     int32_t d8 = cut(d1, c[15]);
-    return gatherBuilt("IVTAGH3KT_SOLID13",
-                       {{kSolidNames[0], s[0]},
-                        {kSolidNames[1], s[1]},
-                        {kSolidNames[2], s[2]},
-                        {kSolidNames[6], s[6]},
-                        {kSolidNames[7], s[7]},
-                        {kSolidNames[8], s[8]},
-                        {"cut lug at -z", d3},
-                        {"cut flange body", d7},
-                        {"cut lug at +z", d8}},
-                       missing);
+    std::vector<Built> solids = {{kSolidNames[0], s[0]}, {kSolidNames[1], s[1]},  {kSolidNames[2], s[2]},
+                                 {kSolidNames[6], s[6]}, {kSolidNames[7], s[7]},  {kSolidNames[8], s[8]},
+                                 {"cut lug at -z", d3},  {"cut flange body", d7}, {"cut lug at +z", d8}};
+    if (outerSectionLeftOut(A)) solids.erase(solids.begin());
+    return gatherBuilt("IVTAGH3KT_SOLID13", solids, missing);
 }
 
 std::vector<build3d::Planar> gh2::BoredSectionOutline(double tip, double tipHalf, double full, double halfHeight,

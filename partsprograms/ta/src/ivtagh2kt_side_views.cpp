@@ -79,9 +79,10 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     const int32_t axis = l(2, 9);
 
     std::vector<int32_t> outline;
+    // Rounded at the top side's two corners, P5 and P6.
     for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 25}}) outline.push_back(l(i, j));
+    outline.push_back(fillet(outline[2], outline[3], *a11));
     outline.push_back(fillet(outline[3], outline[4], *a11));
-    outline.push_back(fillet(outline[4], outline[5], *a11));
     outline.push_back(l(25, 26));
     outline.push_back(l(26, 27));
     outline.push_back(fillet(outline[6], outline[9], *a11));
@@ -174,16 +175,24 @@ void IVTAGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     // straight on from the flange end, with no corner to round.
     std::vector<int32_t> outline;
     if (std::fabs(*a9 - *a8) / 2 > kKernelTolerance) {
+        // Rounded at the top side's two corners, P5 and P6.
         for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}})
             outline.push_back(l(i, j));
+        outline.push_back(fillet(outline[2], outline[3], *a10));
         outline.push_back(fillet(outline[3], outline[4], *a10));
-        outline.push_back(fillet(outline[4], outline[5], *a10));
     } else {
         for (auto [i, j] : PointPairs{{2, 3}, {3, 4}, {4, 7}, {7, 8}, {8, 9}}) outline.push_back(l(i, j));
     }
 
-    const int32_t l410 = l(4, 10), l413 = l(4, 13), l716 = l(7, 16), l1011 = l(10, 11), l117 = l(11, 7);
-    std::vector<int32_t> details{l410, l413, l716, l1011, l117, fillet(l410, l1011, *a10), fillet(l1011, l117, *a10)};
+    // Inner lines as high as the flange end (A11 = A8) have no step down to it: they are the line
+    // through P13 and P16 along the flange end's height, which is drawn alone.
+    std::vector<int32_t> details;
+    if (std::fabs(*a11 - *a8) / 2 > kKernelTolerance) {
+        const int32_t l410 = l(4, 10), l413 = l(4, 13), l716 = l(7, 16), l1011 = l(10, 11), l117 = l(11, 7);
+        details = {l410, l413, l716, l1011, l117, fillet(l410, l1011, *a10), fillet(l1011, l117, *a10)};
+    } else {
+        details = {l(4, 13), l(7, 16)};
+    }
     for (auto [i, j] : PointPairs{{12, 13}, {13, 14}, {13, 16}, {15, 16}, {16, 17}}) details.push_back(l(i, j));
 
     const int32_t g1 = openGroup();

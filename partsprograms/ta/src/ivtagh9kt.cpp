@@ -233,23 +233,6 @@ constexpr ValueRule kGh9SimplifiedHoleRules[] = {
     {63, "the bolt circle", '>', "V(29) + V(65)", InViews({kSimplified})},
 };
 
-// Views 4 and 5 end the boss V(19) about the second flange's centre on the flange's sides, which
-// reach to the circle of its cut corners V(17): the boss must meet the sides within it.
-void checkBossInsideCorners(const char* routine, const Values& v) {
-    // A boss no wider than the side lies inside the square and breaks none of its sides.
-    const double meets = v(19) > v(13) ? std::sqrt(v(19) * v(19) - v(13) * v(13)) : 0;
-    if (!(meets <= v(17)))
-        Refuse(routine, "the output shaft's end V(19) = " + Num(v(19)) + " meets the second flange's sides V(13) = " +
-                            Num(v(13)) + " at sqrt(V(19)^2 - V(13)^2) = " + Num(meets) +
-                            ", which must lie within its cut corners V(17) = " + Num(v(17)));
-    // The corners are cut by the circle V(17), which ends on the sides: a circle narrower than the
-    // square does not reach them (the model cuts its corners straight and builds down to V(13)/sqrt 2).
-    if (!(v(17) >= v(13)))
-        Refuse(routine, "the second flange's corner circle V(17) = " + Num(v(17)) +
-                            " must be at least as wide as its side V(13) = " + Num(v(13)) +
-                            ": the views cut its corners with that circle, which ends on the sides");
-}
-
 // Draws or builds the code; false for a code the family does not serve.
 bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     using Routine = void (*)(const Gh9View&);
@@ -272,7 +255,6 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     const std::string checkedAs = code == 11   ? std::string("IVTAGH9KT_SOLID11")
                                   : code == 13 ? std::string("IVTAGH9KT_SOLID13")
                                                : "IVTAGH9KT_VIEW" + std::to_string(code / 10);
-    if (!twin) checkBossInsideCorners(checkedAs.c_str(), r.v);
     // The blocks views 41, 51 and 71 draw across the housing's half-widths: every code checks
     // them, so that a size has one answer (the views draw no block that cannot span them).
     gh9::checkView45Block(code == 41   ? "IVTAGH9KT_VIEW4_PART1"

@@ -257,6 +257,13 @@ double cornerLeg(double s, double c) {
     return std::sqrt((d - c) * (0.5 * d - 0.5 * c));
 }
 
+bool SecondFlange::chamfers() const { return c <= s + kKernelTolerance; }
+double SecondFlange::flat() const { return 0.5 * s - cornerLeg(s, c); }
+double SecondFlange::reach() const {
+    return chamfers() ? std::hypot(flat(), 0.5 * s) : std::min(0.5 * c, std::sqrt(0.5) * s);
+}
+bool SecondFlange::bossCovers() const { return 0.5 * b >= reach() - kKernelTolerance; }
+
 std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c) {
     const double h = 0.5 * s, m = h - cornerLeg(s, c);
     if (m == h) {

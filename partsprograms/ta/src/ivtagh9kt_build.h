@@ -27,6 +27,18 @@ int32_t arcAbout(const Frame& f, int32_t centre, UV c, int32_t from, int32_t to)
 // where c reaches the square's diagonal (no corner is cut).
 double cornerLeg(double s, double c);
 
+// The second flange of side s, its corners cut by the circle c across (straight, as the models cut
+// them, where the circle lies inside the square: `chamfers`), with the boss b about its centre, as
+// the end views outline them: how far out the flange reaches at its farthest, and whether the boss
+// holds it whole (its circle is the outline).
+struct SecondFlange {
+    double s, c, b;
+    bool chamfers() const;
+    double flat() const;   // half the length of each straight side, where the corners are cut straight
+    double reach() const;  // the farthest of the flange from its centre
+    bool bossCovers() const;
+};
+
 // The eight lines of the chamfered square of side s and corner width c about the frame's origin;
 // the four sides alone where c reaches the diagonal.
 std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c);

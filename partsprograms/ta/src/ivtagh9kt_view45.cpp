@@ -224,6 +224,10 @@ bool squareFlange(const Gh9View& v) { return v.a[6] >= std::sqrt(2) * v.a[7] - k
 // A boss V(19) no wider than the flange's side V(13) lies inside the square: the sides run straight
 // from the axes to the corners.
 bool bossInside(const Gh9View& v) { return v.a[5] <= v.a[7]; }
+// The second flange as the end views outline it: V(13) square, its corners cut by V(17), the
+// boss V(19) about its centre. A boss crossing the sides past the flats' or the arcs' ends reaches
+// past the flange's farthest corners and holds it whole.
+gh9::SecondFlange secondFlange(const Gh9View& v) { return {v.a[7], v.a[6], v.a[5]}; }
 
 // The flange about C: the first quadrant's arcs and straight sides, mirrored about both axes, one
 // closed outline made a silhouette. p7 .. p10 are where the sides meet the boss and the corner
@@ -233,13 +237,23 @@ int32_t flange(const Gh9View& v, int32_t cw, int32_t topSide, int32_t rightSide,
                int32_t bossTop, int32_t bossRight, int32_t x1, int32_t x2) {
     const auto& a = v.a;
     std::vector<int32_t> quarter;
-    if (!squareFlange(v)) quarter.push_back(arc(0.5 * a[6], topCorner, rightCorner, cw));
-    if (!bossInside(v)) {
-        quarter.push_back(arc(0.5 * a[5], bossTop, topSide, cw));
-        quarter.push_back(arc(0.5 * a[5], rightSide, bossRight, cw));
+    const gh9::SecondFlange f = secondFlange(v);
+    if (f.bossCovers()) {
+        // The boss holds the flange: a quarter of its circle from its top to its right.
+        quarter.push_back(arc(0.5 * a[5], bossTop, bossRight, cw));
+    } else {
+        // The corner cut: an arc of the corner circle, or, of one inside the square, a straight cut.
+        if (f.chamfers())
+            quarter.push_back(line(topCorner, rightCorner));
+        else if (!squareFlange(v))
+            quarter.push_back(arc(0.5 * a[6], topCorner, rightCorner, cw));
+        if (!bossInside(v)) {
+            quarter.push_back(arc(0.5 * a[5], bossTop, topSide, cw));
+            quarter.push_back(arc(0.5 * a[5], rightSide, bossRight, cw));
+        }
+        quarter.push_back(line(topSide, topCorner));
+        quarter.push_back(line(rightCorner, rightSide));
     }
-    quarter.push_back(line(topSide, topCorner));
-    quarter.push_back(line(rightCorner, rightSide));
     const int32_t g = openGroup();
     const int32_t h = gather(quarter);
     const int32_t m = mirror(h, x1);
@@ -347,11 +361,25 @@ void view4(const Gh9View& v, bool twin) {
     const int32_t v6 = twin ? 0 : normalAt(cTop);
     const int32_t k1 = circle(0.5 * a[5], v3), k2 = circle(0.5 * a[6], v3);
     const int32_t n1 = ln(p, 1, 2), n2 = ln(p, 3, 4);
+    // A boss holding the flange leaves it no sides; a corner circle inside the square cuts the
+    // corners straight from the flats' ends.
+    const gh9::SecondFlange f = secondFlange(v);
+    const bool covered = f.bossCovers(), straight = f.chamfers();
     const int32_t corner = squareFlange(v) ? at(v.ref, 0.5 * a[7], a[4] + 0.5 * a[7]) : 0;
-    const int32_t p5 = bossInside(v) ? p[1] : crossing(k1, n1), p6 = bossInside(v) ? p[3] : crossing(k1, n2);
-    const int32_t p7 = corner != 0 ? corner : crossing(k2, n1), p8 = corner != 0 ? corner : crossing(k2, n2);
+    const int32_t p5 = bossInside(v) || covered ? p[1] : crossing(k1, n1);
+    const int32_t p6 = bossInside(v) || covered ? p[3] : crossing(k1, n2);
+    const int32_t p7 = covered       ? p[1]
+                       : straight    ? at(v.ref, f.flat(), a[4] + 0.5 * a[7])
+                       : corner != 0 ? corner
+                                     : crossing(k2, n1);
+    const int32_t p8 = covered       ? p[3]
+                       : straight    ? at(v.ref, 0.5 * a[7], a[4] + f.flat())
+                       : corner != 0 ? corner
+                                     : crossing(k2, n2);
     int32_t p28 = 0, p29 = 0;
-    if (!twin && p5 != 0 && p6 != 0 && p7 != 0) {
+    // The V lines from the boss's crossing to the corner's on each side (none without sides).
+    const bool vee = !twin && !covered;
+    if (vee && p5 != 0 && p6 != 0 && p7 != 0) {
         double x5, y5, z5, x6, y6, z6, x7, y7, z7;
         int32_t q5 = p5, q6 = p6, q7 = p7;
         CARPNT(&q5, &x5, &y5, &z5);
@@ -378,7 +406,7 @@ void view4(const Gh9View& v, bool twin) {
     const int32_t f6 = fillet(l7, l1, a[23]);
     std::vector<int32_t> vLines;
     int32_t p30 = 0, p31 = 0;
-    if (!twin) {
+    if (vee) {
         setDefaultWidth(2);
         vLines = {line(p5, p28), line(p6, p29)};
         setDefaultWidth(v.width);
@@ -403,12 +431,14 @@ void view4(const Gh9View& v, bool twin) {
     circle(0.5 * a[28], v5);
     closeGroup(g3);
     fixAll({g1, g2, g3});
-    if (!twin) {
+    if (!twin && (vee || !arcEnd.hidden)) {
         const int32_t g4 = openGroup();
-        setDefaultWidth(2);
-        mirror(gather({vLines[0], vLines[1]}), x1);
-        setDefaultWidth(v.width);
-        mirror(gather({vLines[2], vLines[3]}), x1);
+        if (vee) {
+            setDefaultWidth(2);
+            mirror(gather({vLines[0], vLines[1]}), x1);
+            setDefaultWidth(v.width);
+            mirror(gather({vLines[2], vLines[3]}), x1);
+        }
         if (!arcEnd.hidden) mirror(arc(a[41], p30, p31, v6), x1);
         closeGroup(g4);
         fix(g4);
@@ -473,11 +503,21 @@ void IVTAGH9KT_VIEW5(const Gh9View& v) {
     const int32_t v1 = normalAt(p[1], -1), v2 = normalAt(c), v3 = normalAt(c, -1);
     const int32_t k1 = circle(a[5] / 2, v2), k2 = circle(a[6] / 2, v2);
     const int32_t n1 = ln(p, 3, 4), n2 = ln(p, 5, 6);
-    p.put(7, bossInside(v) ? p[3] : crossing(k1, n1));
-    p.put(8, bossInside(v) ? p[5] : crossing(k1, n2));
+    // A boss holding the flange leaves it no sides; a corner circle inside the square cuts the
+    // corners straight from the flats' ends.
+    const gh9::SecondFlange f = secondFlange(v);
+    const bool covered = f.bossCovers(), straight = f.chamfers();
+    p.put(7, bossInside(v) || covered ? p[3] : crossing(k1, n1));
+    p.put(8, bossInside(v) || covered ? p[5] : crossing(k1, n2));
     const int32_t corner = squareFlange(v) ? at(v.ref, a[7] / 2, a[4] + a[7] / 2) : 0;
-    p.put(9, corner != 0 ? corner : crossing(k2, n1));
-    p.put(10, corner != 0 ? corner : crossing(k2, n2));
+    p.put(9, covered       ? p[3]
+             : straight    ? at(v.ref, f.flat(), a[4] + a[7] / 2)
+             : corner != 0 ? corner
+                           : crossing(k2, n1));
+    p.put(10, covered       ? p[5]
+              : straight    ? at(v.ref, a[7] / 2, a[4] + f.flat())
+              : corner != 0 ? corner
+                            : crossing(k2, n2));
     const int32_t x1 = ln(p, 2, 11), x2 = ln(p, 2, 12);
 
     const int32_t g1 = housing(v, v1, p[13], p[14], p[15], p[16], p[17], x1);

@@ -211,6 +211,31 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch's radius V(81) = 0 must be above 0.001"},
         {.values = "IVTAGH2KT", .label = "smallnotch", .changes = "V(81) = 1", .code = 11, .at = kBom, .solids = 113},
+        // A notch within the disc is a hole in its face, which the kernel makes of 20 sides, the
+        // notch alike: past the disc's sides it was "not built", naming no value. Every code
+        // refuses it (view 4 and the simplified model drew it); just inside, it builds.
+        {.values = "IVTAGH2KT",
+         .label = "notchpastsides",
+         .changes = "V(84) = 100\nV(81) = 63",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the end component's bore V(81) = 63, centred V(85) = 60 aside "
+                  "and V(84) = 100 above the axis, lies within the hub circle V(33)/2 = 180 and must keep inside the "
+                  "disc's 20 sides"},
+        {.values = "IVTAGH2KT",
+         .label = "notchpastsides",
+         .changes = "V(84) = 100\nV(81) = 63",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the end component's bore V(81) = 63, centred V(85) = 60 aside and "
+                  "V(84) = 100 above the axis, lies within the hub circle V(33)/2 = 180 and must keep inside the "
+                  "disc's 20 sides"},
+        {.values = "IVTAGH2KT",
+         .label = "notchinsides",
+         .changes = "V(84) = 100\nV(81) = 62",
+         .code = 11,
+         .at = kBom,
+         .solids = 113},
         // Values that leave a piece of the housing without thickness, refused before anything is
         // built and named: stiffeners whose middle is wider than the bored plate (the copy 32
         // would be shifted by V(20) - V(65)/2 = 0) or without a middle, cut plates without inner

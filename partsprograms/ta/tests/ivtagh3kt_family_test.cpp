@@ -164,6 +164,16 @@ const parttest::Table kTable(
          .fault = "IVTAGH3KT: IVTAGH3KT_SOLID13: the lugs' inner faces V(39) = 200 must lie within the housing's "
                   "half-height V(36)/2 = 200"},
         {.values = "IVTAGH3KT", .label = "pairapart", .changes = "V(100) = 18.1", .code = 13, .at = kBom, .solids = 17},
+        // The outer section's tip V(18) + V(19) at the housing's top V(61): a section of no length,
+        // left out by name (it was "not built", naming no value, where the other codes drew it).
+        {.values = "IVTAGH3KT",
+         .label = "outersection0",
+         .changes = "V(61) = 200\nV(84) = 140",
+         .code = 13,
+         .note = "left out the outer housing section (its tip V(18) + V(19) = 200 at the housing's top V(61) = 200: a "
+                 "section of no length)",
+         .at = kBom,
+         .solids = 16},
         // Holes across the lugs' edge, or clear of the flange body, were refused where the views
         // drew the size: now cut as notches, or left out.
         {.values = "IVTAGH3KT",

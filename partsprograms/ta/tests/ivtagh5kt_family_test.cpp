@@ -168,20 +168,12 @@ const parttest::Table kTable(
         {.values = "IVTAGH5KT", .label = "nearlyflush", .changes = "V(43) = 459.5", .code = 61, .at = kHalf},
         {.values = "IVTAGH5KT", .label = "stepatfillet", .changes = "V(43) = 450", .code = 61, .at = kHalf},
         {.values = "IVTAGH5KT", .label = "stepoverfillet", .changes = "V(43) = 449", .code = 61, .at = kHalf},
-        {.values = "IVTAGH5KT",
-         .label = "flushinner",
-         .changes = "V(44) = 360",
-         .code = 61,
-         .status = kRefused,
-         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW6: the inner lines' step from the flange end's height V(43) = 360 to the "
-                  "inner lines' height V(44) = 360 has no length: the two must differ"},
-        {.values = "IVTAGH5KT",
-         .label = "flushlugs",
-         .changes = "V(75) = 380",
-         .code = 61,
-         .status = kRefused,
-         .fault = "IVTAGH5KT: IVTAGH5KT_VIEW6: the lugs' end from the lugs' length V(63) = 380 to the body's length "
-                  "V(75) = 380 has no length: the two must differ"},
+        // Inner lines level with the flange end are its line, with no step to round (view 6 alone
+        // refused them; the models and the other views drew the size).
+        {.values = "IVTAGH5KT", .label = "flushinner", .changes = "V(44) = 360", .code = 61, .at = kHalf},
+        // A body as long as the lugs runs straight on into their sides (view 6 alone refused it,
+        // its fillet between the two failing; the top side's corners are the ones rounded).
+        {.values = "IVTAGH5KT", .label = "flushlugs", .changes = "V(75) = 380", .code = 61, .at = kHalf},
         {.values = "IVTAGH5KT", .code = 71, .status = kNotServed, .at = kLow},
     });
 PARTTEST_FAMILY_TABLE(IVTAGH5KT, kTable);

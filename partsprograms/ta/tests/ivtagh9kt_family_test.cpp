@@ -244,14 +244,17 @@ const parttest::Table kTable(
         refused(51, "shortblock", "V(56) = 1",
                 "IVTAGH9KT_VIEW5_PART1: the block's length V(56) = 1 must be greater than 0 and at least the "
                 "difference 2 of the housing's half-widths V(50) = 72 and V(15) = 70"),
-        // The second flange's corners are cut by the circle V(17), which must reach its sides V(13)
-        // (error 3 in TsKrnlIntrLinarcN in views 4 and 5); a circle touching them draws.
-        refused(51, "cornersinside", "V(13) = 120\nV(17) = 113",
-                "IVTAGH9KT_VIEW5: the second flange's corner circle V(17) = 113 must be at least as wide as its side "
-                "V(13) = 120: the views cut its corners with that circle, which ends on the sides"),
-        refused(41, "cornersinside", "V(13) = 120\nV(17) = 113",
-                "IVTAGH9KT_VIEW4: the second flange's corner circle V(17) = 113 must be at least as wide as its side "
-                "V(13) = 120: the views cut its corners with that circle, which ends on the sides"),
+        // The second flange's corners are cut by the circle V(17); one no wider than the sides V(13)
+        // cuts them straight, as the models do (the views refused it: error 3 in TsKrnlIntrLinarcN
+        // before the rule); the boss V(19) = 130 holds that flange whole, 100 leaves its flats.
+        served("IVTAGH9KT", 51, kLow, "cornersinside", "V(13) = 120\nV(17) = 113"),
+        served("IVTAGH9KT", 41, kLow, "cornersinside", "V(13) = 120\nV(17) = 113"),
+        {.values = "IVTAGH9KT",
+         .label = "cornerscut",
+         .changes = "V(13) = 120\nV(17) = 113\nV(19) = 100",
+         .code = 51,
+         .at = kLow,
+         .counts = {{"LINE", 63}, {"ARC", 9}}},
         served("IVTAGH9KT", 51, kLow, "cornerstouch", "V(17) = 100"),
         refused(51, "sweep90", "V(61) = 90",
                 "IVTAGH9KT_VIEW5: the sweep of the housing's bottom arc V(61) = 90 must lie strictly between -90 and "
@@ -291,8 +294,8 @@ const parttest::Table kTable(
         // corners, said so), 120 and 100 wide; the tube's bore inside the tube; the bracket's
         // notches apart.
         refused(11, "flange2sides", "V(13) = 400",
-                "IVTAGH9KT_SOLID11: the second flange's corner circle V(17) = 135 must be at least as wide as its "
-                "side V(13) = 400"),
+                "IVTAGH9KT_SOLID11: the second flange's size across its cut corners V(17) = 135 must be above "
+                "0.70710678 V(13) = 282.843"),
         {.values = "IVTAGH9KT",
          .label = "flange2corners",
          .changes = "V(17) = 540",
@@ -427,10 +430,9 @@ const parttest::Table kTable(
         // shaft's end); the side block's corner within its height; the bolt holes clear of the
         // square flange's centre hole, with the hole code alone.
         served("IVTAGH9KT", 13, kBom, "s-flats", "V(19) = 140"),
-        // A shaft end V(19) = 520 passes the second flange's cut corners in views 4 and 5: every
-        // code refuses it (the simplified model built it).
-        refused(13, "s-bossbeyond", "V(19) = 520",
-                "IVTAGH9KT_SOLID13: the output shaft's end V(19) = 520 meets the second flange's sides V(13) = 100"),
+        // A shaft end V(19) = 520 holds the second flange whole: views 4 and 5 draw its circle as the
+        // outline, and every code builds it (every code refused it for the views).
+        served("IVTAGH9KT", 13, kBom, "s-bossbeyond", "V(19) = 520"),
         served("IVTAGH9KT", 13, kBom, "s-flatsround", "V(19) = 135"),
         served("IVTAGH9KT", 13, kBom, "s-flatsnear", "V(19) = 134"),
         refused(13, "s-conetop", "V(81) = 140",
@@ -560,8 +562,8 @@ const parttest::Table kTable(
         // Views 4 and 5: the second flange as the model has it; the boss V(19) breaks its sides
         // within the cut corners.
         refused(41, "flange2sides", "V(13) = 400",
-                "IVTAGH9KT_VIEW4: the second flange's corner circle V(17) = 135 must be at least as wide as its "
-                "side V(13) = 400"),
+                "IVTAGH9KT_VIEW4: the second flange's size across its cut corners V(17) = 135 must be above "
+                "0.70710678 V(13) = 282.843"),
         // A corner circle past the flange's corners cuts none: the square's corners stand out of the
         // boss (view 41 has the first flange square alike).
         served("IVTAGH9KT", 51, kLow, "flange2corners", "V(17) = 540"),
@@ -573,10 +575,16 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW4: the bolt holes of diameter V(65) = 10 on the circle V(63) = 120 reach V(63)/2 + "
                 "V(65)/2 = 65 along the first flange's diagonals, and must reach into the flange: their inner edge "
                 "V(63)/2 - V(65)/2 = 55 must lie within its corner cuts V(60)/2 = 50"),
-        refused(41, "bossbeyond", "V(19) = 520",
-                "IVTAGH9KT_VIEW4: the output shaft's end V(19) = 520 meets the second flange's sides V(13) = 100 "
-                "at sqrt(V(19)^2 - V(13)^2) = 510.294, which must lie within its cut corners V(17) = 135"),
-        served("IVTAGH9KT", 51, kLow, "bosswide", "V(19) = 160"),
+        // A boss reaching past the cut corners V(17) holds the whole flange: its circle is the
+        // outline (at 160 the sides ran back from the boss's crossing to the corner arc's, 10 lines
+        // more; 520 was refused).
+        served("IVTAGH9KT", 41, kLow, "bossbeyond", "V(19) = 520"),
+        {.values = "IVTAGH9KT",
+         .label = "bosswide",
+         .changes = "V(19) = 160",
+         .code = 51,
+         .at = kLow,
+         .counts = {{"LINE", 49}, {"ARC", 11}}},
         // A boss no wider than the flange's side lies inside the square: the sides run straight
         // from the axes to the corner arcs (it was refused, the 2D routine finding no crossing).
         served("IVTAGH9KT", 41, kLow, "bossinside", "V(19) = 92"),
