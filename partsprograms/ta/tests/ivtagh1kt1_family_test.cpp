@@ -351,6 +351,16 @@ const std::vector<parttest::Row> kEdgeRows{
      .solids = 85 + 5,
      .stepSolids = 85 + 5 + 1},
     {.values = "IVTAGH1KT1", .label = "longslot", .changes = "V(80) = 480", .code = 11, .at = kBom, .solids = 85 + 5},
+    // The rear section's end at y = -185, short of the end face's flanks (to -180), which rise
+    // from the end face V(44) = 180 to the sides V(36) = 200: the end runs from where it meets the
+    // flanks, and the size builds (every code refused it: the end's corners on the sides stood
+    // outside the section).
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "lowendface",
+     .changes = "V(44) = 180",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5},
     // The simplified model (code 13): sections whose outlines run twice along their sides (the end
     // face's flanks over the side between the ribs, the ribs over each other), whose ribs stand
     // inwards or whose bore leaves them; pieces thinner than the file holds. Each was a section,
@@ -516,14 +526,11 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered pieces' angle V(71) = 90 must lie strictly between -90 "
                   "and 90 degrees"},
-        // The detailed model's values do not fit the simplified construction: the rear section,
-        // cut off short of the ribs 5 past the end face, holds no bore, and the side plate's hole
-        // lies beyond the plate, so the model refuses them before anything is built, naming the
-        // first.
-        {.values = "IVTAGH1KT1-housing11",
-         .code = 13,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1_SOLID13: the bore V(89) = 60 must lie inside the sections' outlines"},
+        // The detailed model's values in the simplified construction: the rear section, cut off
+        // short of the ribs 5 past the end face, lies clear of the bore, which misses it, and the
+        // side plate's hole lies beyond the plate (both were refused, the detailed model building
+        // the size).
+        {.values = "IVTAGH1KT1-housing11", .code = 13, .at = kBom, .solids = 10},
         // The side plate's hole across the plate's edge is cut out of it as a notch (refused where
         // the views drew the size).
         {.values = "IVTAGH1KT1", .label = "platehole0", .changes = "V(11) = 0", .code = 13, .at = kBom, .solids = 10},

@@ -219,6 +219,26 @@ const parttest::Table kGh7kt1(
              footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 21),
              notchedFootHoles("IVTAGH7KT1", {93, 94, 95, 96, 98}, false),
              touchingFootHoles("IVTAGH7KT1"),
+             // Holes across the plates' edges y = +-120 whose rear ones (at x = 4, y = +-113.1, 16
+             // across) take the plates' corners at x = 0 by 0.02: the kernel's circle passed inside
+             // the corners and left a chip of each, and the model failed with a sliver. The corners
+             // are cut off whole.
+             [] {
+                 parttest::Row row = detailed("IVTAGH7KT1", true, false);
+                 row.label = "cornerfootholes";
+                 row.changes = "V(93) = 113.1\nV(94) = 113.1\nV(95) = 246";
+                 row.solids -= 8;
+                 row.styles["solid_surface_red"] -= 8;
+                 row.boxes.clear();
+                 row.note =
+                     "left out the red sleeves of the foot holes (the foot holes of diameter V(96) = 16 at x = "
+                     "V(64) - V(98) = 250 and 4 (V(95) = 246 behind): x = 250, y = V(93) = 113.1 (y = V(62) - "
+                     "V(63) = 80 to V(62) = 120); x = 4, y = V(93) = 113.1 (y = V(62) - V(63) = 80 to V(62) = "
+                     "120); x = 250, y = -V(94) = -113.1 (y = -V(61) = -120 to V(63) - V(61) = -80); x = 4, y = "
+                     "-V(94) = -113.1 (y = -V(61) = -120 to V(63) - V(61) = -80): holes across a plate's edge or "
+                     "clear of it)";
+                 return row;
+             }(),
              noFootHoles("IVTAGH7KT1", 96),
              {.values = "IVTAGH7KT1",
               .label = "nobore",
