@@ -222,6 +222,16 @@ void RequireTangentStart(const char* routine, const RootRequest& r) {
                             ": the hub's rib plates run from one to the other");
 }
 
+// The lug of radius V(75) about (V(14) - V(64) - V(75), V(74)) and the starts of its tangents.
+void RequireTangentsOutsideLug(const char* routine, const RootRequest& r) {
+    const double cx = r.V(14) - r.V(64) - r.V(75), cy = r.V(74), radius = r.V(75);
+    for (const auto& [y, name] : {std::pair{r.V(33) / 2, "V(33)/2"}, std::pair{r.V(30) / 2, "V(30)/2"}})
+        if (!(std::hypot(r.V(72) - cx, y - cy) > radius))
+            Refuse(routine, "the lug's radius V(75) = " + Num(radius) + " about (V(14) - V(64) - V(75), V(74)) = (" +
+                                Num(cx) + ", " + Num(cy) + ") must leave the point (V(72), " + name + ") = (" +
+                                Num(r.V(72)) + ", " + Num(y) + ") outside the lug (its tangent starts there)");
+}
+
 // The front section runs from the pocket wall V(14) + V(58) - V(60) to the front plane, the rear
 // section's ribs from the housing's base V(14) - V(64) to that wall: a wall at or behind the base
 // reaches the front section back over the hub and its lug (view 2 drew the lug's tangents across
@@ -286,6 +296,10 @@ void RequireViewValues(const RootRequest& r) {
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (flangeHub) RequireBoltsWithinRim(routine.c_str(), r);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
+    // Views 2, 3 and 6 of the plain hub and of the second hub draw the lug's tangents from the hub's
+    // top edge and the stub's at x = V(72): a start inside the lug has no tangent. Every code refuses
+    // it, so that all give those views' answer.
+    if (secondHub || !flangeHub) RequireTangentsOutsideLug(routine.c_str(), r);
     // The end views draw the blind holes from the ribs' faces V(15)/2 in: ribs lower than the
     // sides between them are grooves, and the holes are drilled from the grooves' floors, as the
     // simplified model drills them; a hole not wholly within a floor (beside it, or across its edge)

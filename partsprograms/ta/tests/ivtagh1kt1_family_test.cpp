@@ -404,6 +404,13 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: with V(15) = 0 below V(36) = 200 the ribs are grooves, whose mouth V(63) - (V(36) - "
             "V(15)) = -160 must be above 0.001: the end views run their flanks at 45 degrees from the floor V(63) = 40 "
             "wide"),
+    // The lug V(75) = 60 about (40, 100) takes the start (V(72), V(33)/2) = (20, 50) of its tangent
+    // inside it: views 2, 3 and 6 have no tangent to draw and refused it naming no value, while the
+    // models built the size; every code refuses it by name. A lug of 50 leaves the start outside.
+    refused("luginside", "V(75) = 60", 11,
+            "IVTAGH1KT1_SOLID11: the lug's radius V(75) = 60 about (V(14) - V(64) - V(75), V(74)) = (40, 100) must "
+            "leave the point (V(72), V(33)/2) = (20, 50) outside the lug (its tangent starts there)"),
+    drawn("lugclear", "V(75) = 50", 21),
     refused("widebore", "V(89) = 320", 13,
             "IVTAGH1KT1_SOLID13: the bore V(89) = 320 must lie inside the sections' outlines: between the ribs' "
             "inner level V(36)/2 = 100, past the end face at -V(17) = -200 and the ribs from -V(61) = -120 to V(62) "

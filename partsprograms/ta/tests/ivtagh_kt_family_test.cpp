@@ -616,7 +616,7 @@ const parttest::Table
                      // The shaft end's tangents start at the hub's and the stub's top edges: a lug
                      // holding either point has no tangent from it (error 150 in LINPTC before).
                      refusedView("IVTAGH1KT2", "widelug", "V(75) = 80", 21,
-                                 "IVTAGH1KT2_VIEW2_B: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
+                                 "IVTAGH1KT2_VIEW2: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
                                  "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
                                  "(its tangent starts there)"),
                      // Collar lines no distance apart, a plates' arc of no width (errors of the 2D
@@ -786,7 +786,12 @@ const parttest::Table kGh8kt2(
               .code = 13,
               .at = kBom},
              refusedView("IVTAGH8KT2", "widelug", "V(75) = 80", 61,
-                         "IVTAGH6KT2_VIEW6: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
+                         "IVTAGH8KT2_VIEW6: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
+                         "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
+                         "(its tangent starts there)"),
+             // The models built that size while views 2, 3 and 6 refused it: every code refuses it now.
+             refusedView("IVTAGH8KT2", "widelug", "V(75) = 80", 13,
+                         "IVTAGH8KT2_SOLID13: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
                          "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
                          "(its tangent starts there)"),
          }));
