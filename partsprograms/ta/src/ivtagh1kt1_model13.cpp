@@ -472,11 +472,20 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     // Ribs lower than the sides between them (A1 below A2) are grooves: the cylinder then reaches
     // 0.5 past the sides' faces as well, so that a hole beside a groove's floor opens there and is
     // never left shut inside the section.
+    // A hole as deep as the ribs are high, not wholly within its rib's face, ends on the sides'
+    // faces beside the rib: its bottom on their plane across the rib's flank left the section open.
+    // Such a hole reaches 0.5 past the sides' faces instead.
     const double xF = A(17) - *a37, xR = xF - *a36, r = 0.5 * *a38;
     const double depth = *a35 + 0.5 + std::max(0.0, 0.5 * (A(2) - A(1)));
+    const bool onSides = A(1) > A(2) && std::fabs(*a35 - 0.5 * (A(1) - A(2))) <= kKernelTolerance;
+    auto withinFace = [&](double y) {
+        const double low = y < 0 ? -A(11) : A(12) - A(13), high = y < 0 ? -A(11) + A(13) : A(12);
+        return y - r >= low && y + r <= high;
+    };
     auto hole = [&](double x, double y, bool upper) {
-        Frame f(FrameKind::Plan, {x, y, upper ? 0.5 * A(1) - *a35 : -0.5 * A(1) + *a35});
-        return extrudeStyled(f, {f.circle(r, 0, 0)}, {}, upper ? 1 : -1, depth, kBlue);
+        const double past = onSides && !withinFace(y) ? 0.5 : 0;
+        Frame f(FrameKind::Plan, {x, y, upper ? 0.5 * A(1) - *a35 - past : -0.5 * A(1) + *a35 + past});
+        return extrudeStyled(f, {f.circle(r, 0, 0)}, {}, upper ? 1 : -1, depth + past, kBlue);
     };
     int32_t c5 = hole(xR, -*a34, false), c6 = hole(xF, -*a34, false);
     int32_t c7 = hole(xR, *a33, false), c8 = hole(xF, *a33, false);

@@ -789,6 +789,14 @@ const parttest::Table kGh8kt2(
                          "IVTAGH8KT2_VIEW6: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
                          "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
                          "(its tangent starts there)"),
+             // The lower row's holes at y = -120 across the first rib's edge, as deep (20) as the ribs
+             // are high: their bottoms lay on the sides' plane across the rib's flank, and both cut
+             // sections did not close. They reach 0.5 past the sides' faces.
+             {.values = "IVTAGH8KT2",
+              .label = "holesonsides",
+              .changes = "V(99) = 120\nV(102) = 20",
+              .code = 13,
+              .at = kBom},
              // The models built that size while views 2, 3 and 6 refused it: every code refuses it now.
              refusedView("IVTAGH8KT2", "widelug", "V(75) = 80", 13,
                          "IVTAGH8KT2_SOLID13: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
