@@ -184,14 +184,6 @@ constexpr ValueRule kSecondHubRules[] = {
     {41, "the collar lines' spacing", '>', "0", InViews({2, 3, 6})},
 };
 
-// On the front plane V(14), view 3 steps from the inner step V(37) to the boss's flats V(22) and on
-// to the front tip V(27). A tip as high as the flats runs on into them, its step and the step's
-// fillet left out (as every other code draws it).
-void RequireFrontPlaneSteps(const char* routine, const RootRequest& r) {
-    const StepEnd inner{"the inner step's height V(37)", r.V(37)}, flats{"the boss's flats V(22)", r.V(22)};
-    RequireStep(routine, "the front plane's step", inner, flats);
-}
-
 // Views 3 and 6 run the outline at the housing's base V(14) - V(64) from the rib plates' edge (the
 // flange's half width V(29)/2, or the plain hub's slanted edge's end) to the ribs' edge V(15)/2,
 // filleted at both ends, view 3 from there down to the inner step V(37)/2 as well, view 6 to the
@@ -392,9 +384,9 @@ void RequireViewValues(const RootRequest& r) {
         if (!(r.V(27) > 0))
             Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
                    "the front tip's height V(27) = " + Num(r.V(27)) + " must be greater than 0");
-        // The collar's edge at V(20)/2 and the tip's at V(27)/2 are joined by a filleted step; at one
-        // height the collar's edge runs on into the tip's, the step and its fillet left out.
-        RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
+        // On the front plane V(14) the view steps from the inner step V(37) to the boss's flats
+        // V(22) and on to the front tip V(27): a step of no length is left out with its fillet, the
+        // edges running on into each other (as every other code draws those sizes).
         return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
     default: return;

@@ -760,11 +760,11 @@ const parttest::Table kGh8kt2(
              // On the front plane view 3 steps from the inner step V(37) = 160 to the boss's flats
              // V(22) = 100 and on to the front tip V(27): a step of no length failed in the
              // fillet at its corner (error 123 in ARCF2E). A tip as high as the flats runs on
-             // into them, the step and its fillet left out (view 3 alone refused it).
+             // into them, the step and its fillet left out (view 3 alone refused it), and so
+             // does an inner step as high as the flats (view 3 alone refused it, every other code
+             // drawing the size).
              {.values = "IVTAGH8KT2", .label = "fliptip", .changes = "V(27) = 100", .code = 31, .at = kHalf},
-             refusedView("IVTAGH8KT2", "flushstep", "V(37) = 100", 31,
-                         "IVTAGH6KT1_VIEW3: the front plane's step from the inner step's height V(37) = 100 "
-                         "to the boss's flats V(22) = 100 has no length: the two must differ"),
+             {.values = "IVTAGH8KT2", .label = "flushstep", .changes = "V(37) = 100", .code = 31, .at = kHalf},
              {.values = "IVTAGH8KT2", .label = "hightip", .changes = "V(27) = 99.5", .code = 31, .at = kHalf},
              refusedView("IVTAGH8KT2", "nobore", "V(89) = 0", 51,
                          "IVTAGH7KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
