@@ -95,6 +95,38 @@ namespace {
 // a cylinder from 1 above its face to 1 below its back, and holds no marker (a hole broken through
 // the edge holds no thread); one clear beside the pad cuts nothing, nor does one touching its edge
 // from outside (its centre beyond the edge), which would leave a face of no width.
+// The square cutters over the pad's corners that a hole across its edge takes (corners inside its
+// circle): the kernel's circle, a polygon within the true one, may pass inside a corner the hole
+// only just takes and leave a chip of it. Each square reaches from 1 outside the pad in along both
+// edges as far as it stays well within the circle (a tenth of its radius), so that it takes no more
+// than the hole.
+std::vector<int32_t> cornerCutters(int32_t p, const std::vector<Planar>& corners, Planar c, double radius, double z,
+                                   double through) {
+    std::vector<int32_t> cutters;
+    const double within = 0.9 * radius;
+    auto inside = [&](Planar q) { return std::hypot(q.u - c.u, q.v - c.v) <= within; };
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const Planar o = corners[k], next = corners[(k + 1) % corners.size()],
+                     prev = corners[(k + corners.size() - 1) % corners.size()];
+        if (!(std::hypot(o.u - c.u, o.v - c.v) < radius)) continue;
+        const double l1 = std::hypot(next.u - o.u, next.v - o.v), l2 = std::hypot(prev.u - o.u, prev.v - o.v);
+        if (!(l1 > 0 && l2 > 0)) continue;
+        const Planar e1{(next.u - o.u) / l1, (next.v - o.v) / l1}, e2{(prev.u - o.u) / l2, (prev.v - o.v) / l2};
+        auto along = [&](double a, double b) { return Planar{o.u + a * e1.u + b * e2.u, o.v + a * e1.v + b * e2.v}; };
+        double reach = 0;
+        for (int step = 40; step >= 1 && reach == 0; --step) {
+            const double a = radius * step / 40;
+            if (a < std::min(l1, l2) && inside(along(a, 0)) && inside(along(0, a)) && inside(along(a, a))) reach = a;
+        }
+        if (reach == 0) continue;
+        std::vector<int32_t> ids;
+        for (const Planar& q : {along(-1, -1), along(reach, -1), along(reach, reach), along(-1, reach)})
+            ids.push_back(at(p, {q.u, q.v, z + 1}));
+        cutters.push_back(extrude(polygonSurface(ids), kMinusZ, through));
+    }
+    return cutters;
+}
+
 int32_t padWithOpenHoles(int32_t p, int32_t outline, const std::vector<Planar>& corners, const Planar (&centres)[2],
                          double z, double diameter, double thickness) {
     std::vector<int32_t> inner, cutters;
@@ -111,6 +143,7 @@ int32_t padWithOpenHoles(int32_t p, int32_t outline, const std::vector<Planar>& 
         int32_t cut =
             surface(tivrend::build3d::contour({circle(diameter / 2, placement(p, {c.u, c.v, z + 1}, kZ, kX), 0)}));
         cutters.push_back(extrude(cut, kMinusZ, through));
+        for (int32_t corner : cornerCutters(p, corners, c, diameter / 2, z, through)) cutters.push_back(corner);
     }
     // The plate and its notches in the pad's style, before the markers set theirs.
     int32_t plate = extrude(surface(tivrend::build3d::contour({outline}), inner), kMinusZ, thickness);

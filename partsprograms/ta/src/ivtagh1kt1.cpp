@@ -184,14 +184,6 @@ constexpr ValueRule kSecondHubRules[] = {
     {41, "the collar lines' spacing", '>', "0", InViews({2, 3, 6})},
 };
 
-// On the front plane V(14), view 3 steps from the inner step V(37) to the boss's flats V(22) and on
-// to the front tip V(27). A tip as high as the flats runs on into them, its step and the step's
-// fillet left out (as every other code draws it).
-void RequireFrontPlaneSteps(const char* routine, const RootRequest& r) {
-    const StepEnd inner{"the inner step's height V(37)", r.V(37)}, flats{"the boss's flats V(22)", r.V(22)};
-    RequireStep(routine, "the front plane's step", inner, flats);
-}
-
 // Views 3 and 6 run the outline at the housing's base V(14) - V(64) from the rib plates' edge (the
 // flange's half width V(29)/2, or the plain hub's slanted edge's end) to the ribs' edge V(15)/2,
 // filleted at both ends, view 3 from there down to the inner step V(37)/2 as well, view 6 to the
@@ -220,6 +212,16 @@ void RequireTangentStart(const char* routine, const RootRequest& r) {
         Refuse(routine, "the tangents' start at the rib plates V(72) = " + Num(r.V(72)) +
                             " must lie before the housing's base V(14) - V(64) = " + Num(base) +
                             ": the hub's rib plates run from one to the other");
+}
+
+// The lug of radius V(75) about (V(14) - V(64) - V(75), V(74)) and the starts of its tangents.
+void RequireTangentsOutsideLug(const char* routine, const RootRequest& r) {
+    const double cx = r.V(14) - r.V(64) - r.V(75), cy = r.V(74), radius = r.V(75);
+    for (const auto& [y, name] : {std::pair{r.V(33) / 2, "V(33)/2"}, std::pair{r.V(30) / 2, "V(30)/2"}})
+        if (!(std::hypot(r.V(72) - cx, y - cy) > radius))
+            Refuse(routine, "the lug's radius V(75) = " + Num(radius) + " about (V(14) - V(64) - V(75), V(74)) = (" +
+                                Num(cx) + ", " + Num(cy) + ") must leave the point (V(72), " + name + ") = (" +
+                                Num(r.V(72)) + ", " + Num(y) + ") outside the lug (its tangent starts there)");
 }
 
 // The front section runs from the pocket wall V(14) + V(58) - V(60) to the front plane, the rear
@@ -286,6 +288,10 @@ void RequireViewValues(const RootRequest& r) {
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
     if (flangeHub) RequireBoltsWithinRim(routine.c_str(), r);
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
+    // Views 2, 3 and 6 of the plain hub and of the second hub draw the lug's tangents from the hub's
+    // top edge and the stub's at x = V(72): a start inside the lug has no tangent. Every code refuses
+    // it, so that all give those views' answer.
+    if (secondHub || !flangeHub) RequireTangentsOutsideLug(routine.c_str(), r);
     // The end views draw the blind holes from the ribs' faces V(15)/2 in: ribs lower than the
     // sides between them are grooves, and the holes are drilled from the grooves' floors, as the
     // simplified model drills them; a hole not wholly within a floor (beside it, or across its edge)
@@ -378,9 +384,9 @@ void RequireViewValues(const RootRequest& r) {
         if (!(r.V(27) > 0))
             Refuse(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3",
                    "the front tip's height V(27) = " + Num(r.V(27)) + " must be greater than 0");
-        // The collar's edge at V(20)/2 and the tip's at V(27)/2 are joined by a filleted step; at one
-        // height the collar's edge runs on into the tip's, the step and its fillet left out.
-        RequireFrontPlaneSteps(flangeHub ? "IVTAGH6KT1_VIEW3" : "IVTAGH1KT1_VIEW3", r);
+        // On the front plane V(14) the view steps from the inner step V(37) to the boss's flats
+        // V(22) and on to the front tip V(27): a step of no length is left out with its fillet, the
+        // edges running on into each other (as every other code draws those sizes).
         return;
     case 5: RequireBore(blindHoles ? "IVTAGH7KT1_VIEW5" : "IVTAGH1KT1_VIEW5", r); return;
     default: return;

@@ -83,9 +83,24 @@ std::vector<UV> cutOutline(const Values32& A, double cut, const std::vector<UV>&
     int crossings = 0;
     for (size_t k = 0; k + 1 < r.size(); ++k) crossings += (r[k].u < cut) != (r[k + 1].u < cut);
     if (crossings != 2) return {};
-    for (const UV& c : cap) add(c);
-    if (std::hypot(out.back().u - out.front().u, out.back().v - out.front().v) <= kKernelTolerance) out.pop_back();
-    return OutlineIsSimple(out) ? out : std::vector<UV>{};
+    const std::vector<UV> ribs = out;
+    const UV upper = ribs.back(), lower = ribs.front();
+    auto close = [&](bool clip) {
+        out = ribs;
+        for (size_t k = 0; k < cap.size(); ++k) {
+            const UV& c = cap[k];
+            const bool onCut = std::fabs(c.u - cut) <= kKernelTolerance;
+            if (clip && onCut && ((k == 0 && c.v > upper.v) || (k + 1 == cap.size() && c.v < lower.v))) continue;
+            add(c);
+        }
+        if (std::hypot(out.back().u - out.front().u, out.back().v - out.front().v) <= kKernelTolerance) out.pop_back();
+        return OutlineIsSimple(out) ? out : std::vector<UV>{};
+    };
+    // An end short of the end face's flanks meets them below the sides' height where the flanks
+    // rise from a lower end face: the end's corners on the sides stand outside the outline, and the
+    // end runs from where the cut meets the flanks instead.
+    std::vector<UV> closed = close(false);
+    return closed.empty() ? close(true) : closed;
 }
 
 // The rear section's end: from E3 at the sides' height up the end face to E4 and E1, down to E2.
@@ -122,11 +137,20 @@ bool boreNotches(const Values32& A, const std::vector<UV>& uv) {
     return crossings == 2;
 }
 
+// Whether the bore about the axis lies clear of a section's outline (corners uv), not touching it:
+// a section cut off before the axis, which the bore misses.
+bool boreClear(const Values32& A, const std::vector<UV>& uv) {
+    std::vector<build3d::Planar> corners;
+    for (const UV& c : uv) corners.push_back({c.u, c.v});
+    return build3d::HoleMeetsOutline(corners, {0, 0}, 0.5 * A(5)) == build3d::HoleIn::Clear;
+}
+
 // A section's outline (its sides, corners uv) from the frame at x back by the depth, with the
 // bore: a hole in its face, or, where the bore reaches across its edge (boreNotches), the section
 // less a cylinder reaching 0.5 past both of its faces.
 int32_t boredSection(const Values32& A, const Frame& f, double x, const std::vector<int32_t>& outline,
                      const std::vector<UV>& uv, double depth) {
+    if (boreClear(A, uv)) return extrudeStyled(f, outline, {}, -1, depth, kBlue);
     if (!boreNotches(A, uv)) return extrudeStyled(f, outline, {f.circle(0.5 * A(5), 0, 0)}, -1, depth, kBlue);
     int32_t section = extrudeStyled(f, outline, {}, -1, depth, kBlue);
     Frame c(FrameKind::Axial, {x + 0.5, 0, 0});
@@ -314,6 +338,20 @@ void refuseFoldedEnds(const char* model, const Values32& A) {
                           ", and the sections' outline crosses itself");
 }
 
+// The bore runs through both sections: inside a section's outline or across its edge as one bite
+// (a notch); a section cut off before the axis it may miss, clear of it.
+void refuseBoreOutside(const char* model, const Values32& A, const std::vector<UV>& outline) {
+    std::vector<build3d::Planar> corners;
+    for (const UV& c : outline) corners.push_back({c.u, c.v});
+    if (!build3d::circleInOutline(corners, {0, 0}, 0.5 * A(5), 0) && !boreNotches(A, outline) && !boreClear(A, outline))
+        Refuse(model, "the bore V(89) = " + Num(A(5)) +
+                          " must lie inside the sections' outlines: between the ribs' inner level V(36)/2 = " +
+                          Num(0.5 * A(2)) + ", past the end face at -V(17) = " + Num(-A(6)) +
+                          " and the ribs from -V(61) = " + Num(-A(11)) + " to V(62) = " + Num(A(12)) +
+                          ", reach across their edge in one bite (a notch) or, in a section cut off before the "
+                          "axis, lie clear of it, not touching it");
+}
+
 // Both sections run from the end face y = -A6 past both ribs, so the rear section's end (its face
 // at -A6 + A19, from -A6 + A20) and the front section's taper (from -A6 + A9 to its tip at A7 + A8;
 // a tip at or behind the taper's start leaves a flat or notched end) lie beyond the second rib's
@@ -337,6 +375,10 @@ void refuseShortSections(const char* model, const Values32& A) {
                               beyond);
     const double top = A(7) + A(8);
     if (!(top > flank) && !front) Refuse(model, "the front section's tip V(18) + V(19) = " + Num(top) + beyond);
+    // A section cut off short of the ribs may end near the axis: a bore that neither runs through
+    // it nor misses it is refused in every code, so that all give this model's answer.
+    if (rearCut(A)) refuseBoreOutside(model, A, cutOutline(A, -A(6) + A(20), rearCap(A)));
+    if (frontCut(A)) refuseBoreOutside(model, A, cutOutline(A, -A(6) + A(9), frontCap(A)));
 }
 
 // Refuses, before anything is built, values with which the sections' outlines would cross
@@ -376,17 +418,8 @@ void refuseOutlines(const char* model, const Values32& A) {
         if (!(flatRibs(A) && std::string_view(name).starts_with("the ribs' height")))
             RequireThickness(model, name, value, length, largest);
     for (const std::vector<UV>& outline : {rearCut(A) ? cutOutline(A, -A(6) + A(20), rearCap(A)) : rearOutline(A),
-                                           frontCut(A) ? cutOutline(A, -A(6) + A(9), frontCap(A)) : frontOutline(A)}) {
-        // A bore across the outline's edge as one bite notches the section.
-        std::vector<build3d::Planar> corners;
-        for (const UV& c : outline) corners.push_back({c.u, c.v});
-        if (!build3d::circleInOutline(corners, {0, 0}, 0.5 * A(5), 0) && !boreNotches(A, outline))
-            Refuse(model, "the bore V(89) = " + Num(A(5)) +
-                              " must lie inside the sections' outlines: between the ribs' inner level V(36)/2 = " +
-                              Num(0.5 * A(2)) + ", past the end face at -V(17) = " + Num(-A(6)) +
-                              " and the ribs from -V(61) = " + Num(-A(11)) + " to V(62) = " + Num(A(12)) +
-                              ", or reach across their edge in one bite (a notch), not touching it");
-    }
+                                           frontCut(A) ? cutOutline(A, -A(6) + A(9), frontCap(A)) : frontOutline(A)})
+        refuseBoreOutside(model, A, outline);
     refuseSidePlateHole(model, A);
 }
 
@@ -439,11 +472,20 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     // Ribs lower than the sides between them (A1 below A2) are grooves: the cylinder then reaches
     // 0.5 past the sides' faces as well, so that a hole beside a groove's floor opens there and is
     // never left shut inside the section.
+    // A hole as deep as the ribs are high, not wholly within its rib's face, ends on the sides'
+    // faces beside the rib: its bottom on their plane across the rib's flank left the section open.
+    // Such a hole reaches 0.5 past the sides' faces instead.
     const double xF = A(17) - *a37, xR = xF - *a36, r = 0.5 * *a38;
     const double depth = *a35 + 0.5 + std::max(0.0, 0.5 * (A(2) - A(1)));
+    const bool onSides = A(1) > A(2) && std::fabs(*a35 - 0.5 * (A(1) - A(2))) <= kKernelTolerance;
+    auto withinFace = [&](double y) {
+        const double low = y < 0 ? -A(11) : A(12) - A(13), high = y < 0 ? -A(11) + A(13) : A(12);
+        return y - r >= low && y + r <= high;
+    };
     auto hole = [&](double x, double y, bool upper) {
-        Frame f(FrameKind::Plan, {x, y, upper ? 0.5 * A(1) - *a35 : -0.5 * A(1) + *a35});
-        return extrudeStyled(f, {f.circle(r, 0, 0)}, {}, upper ? 1 : -1, depth, kBlue);
+        const double past = onSides && !withinFace(y) ? 0.5 : 0;
+        Frame f(FrameKind::Plan, {x, y, upper ? 0.5 * A(1) - *a35 - past : -0.5 * A(1) + *a35 + past});
+        return extrudeStyled(f, {f.circle(r, 0, 0)}, {}, upper ? 1 : -1, depth + past, kBlue);
     };
     int32_t c5 = hole(xR, -*a34, false), c6 = hole(xF, -*a34, false);
     int32_t c7 = hole(xR, *a33, false), c8 = hole(xF, *a33, false);

@@ -351,6 +351,16 @@ const std::vector<parttest::Row> kEdgeRows{
      .solids = 85 + 5,
      .stepSolids = 85 + 5 + 1},
     {.values = "IVTAGH1KT1", .label = "longslot", .changes = "V(80) = 480", .code = 11, .at = kBom, .solids = 85 + 5},
+    // The rear section's end at y = -185, short of the end face's flanks (to -180), which rise
+    // from the end face V(44) = 180 to the sides V(36) = 200: the end runs from where it meets the
+    // flanks, and the size builds (every code refused it: the end's corners on the sides stood
+    // outside the section).
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "lowendface",
+     .changes = "V(44) = 180",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5},
     // The simplified model (code 13): sections whose outlines run twice along their sides (the end
     // face's flanks over the side between the ribs, the ribs over each other), whose ribs stand
     // inwards or whose bore leaves them; pieces thinner than the file holds. Each was a section,
@@ -394,6 +404,13 @@ const std::vector<parttest::Row> kEdgeRows{
             "IVTAGH1KT1_SOLID13: with V(15) = 0 below V(36) = 200 the ribs are grooves, whose mouth V(63) - (V(36) - "
             "V(15)) = -160 must be above 0.001: the end views run their flanks at 45 degrees from the floor V(63) = 40 "
             "wide"),
+    // The lug V(75) = 60 about (40, 100) takes the start (V(72), V(33)/2) = (20, 50) of its tangent
+    // inside it: views 2, 3 and 6 have no tangent to draw and refused it naming no value, while the
+    // models built the size; every code refuses it by name. A lug of 50 leaves the start outside.
+    refused("luginside", "V(75) = 60", 11,
+            "IVTAGH1KT1_SOLID11: the lug's radius V(75) = 60 about (V(14) - V(64) - V(75), V(74)) = (40, 100) must "
+            "leave the point (V(72), V(33)/2) = (20, 50) outside the lug (its tangent starts there)"),
+    drawn("lugclear", "V(75) = 50", 21),
     refused("widebore", "V(89) = 320", 13,
             "IVTAGH1KT1_SOLID13: the bore V(89) = 320 must lie inside the sections' outlines: between the ribs' "
             "inner level V(36)/2 = 100, past the end face at -V(17) = -200 and the ribs from -V(61) = -120 to V(62) "
@@ -516,14 +533,11 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID11: the tapered pieces' angle V(71) = 90 must lie strictly between -90 "
                   "and 90 degrees"},
-        // The detailed model's values do not fit the simplified construction: the rear section,
-        // cut off short of the ribs 5 past the end face, holds no bore, and the side plate's hole
-        // lies beyond the plate, so the model refuses them before anything is built, naming the
-        // first.
-        {.values = "IVTAGH1KT1-housing11",
-         .code = 13,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1_SOLID13: the bore V(89) = 60 must lie inside the sections' outlines"},
+        // The detailed model's values in the simplified construction: the rear section, cut off
+        // short of the ribs 5 past the end face, lies clear of the bore, which misses it, and the
+        // side plate's hole lies beyond the plate (both were refused, the detailed model building
+        // the size).
+        {.values = "IVTAGH1KT1-housing11", .code = 13, .at = kBom, .solids = 10},
         // The side plate's hole across the plate's edge is cut out of it as a notch (refused where
         // the views drew the size).
         {.values = "IVTAGH1KT1", .label = "platehole0", .changes = "V(11) = 0", .code = 13, .at = kBom, .solids = 10},

@@ -219,6 +219,26 @@ const parttest::Table kGh7kt1(
              footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 21),
              notchedFootHoles("IVTAGH7KT1", {93, 94, 95, 96, 98}, false),
              touchingFootHoles("IVTAGH7KT1"),
+             // Holes across the plates' edges y = +-120 whose rear ones (at x = 4, y = +-113.1, 16
+             // across) take the plates' corners at x = 0 by 0.02: the kernel's circle passed inside
+             // the corners and left a chip of each, and the model failed with a sliver. The corners
+             // are cut off whole.
+             [] {
+                 parttest::Row row = detailed("IVTAGH7KT1", true, false);
+                 row.label = "cornerfootholes";
+                 row.changes = "V(93) = 113.1\nV(94) = 113.1\nV(95) = 246";
+                 row.solids -= 8;
+                 row.styles["solid_surface_red"] -= 8;
+                 row.boxes.clear();
+                 row.note =
+                     "left out the red sleeves of the foot holes (the foot holes of diameter V(96) = 16 at x = "
+                     "V(64) - V(98) = 250 and 4 (V(95) = 246 behind): x = 250, y = V(93) = 113.1 (y = V(62) - "
+                     "V(63) = 80 to V(62) = 120); x = 4, y = V(93) = 113.1 (y = V(62) - V(63) = 80 to V(62) = "
+                     "120); x = 250, y = -V(94) = -113.1 (y = -V(61) = -120 to V(63) - V(61) = -80); x = 4, y = "
+                     "-V(94) = -113.1 (y = -V(61) = -120 to V(63) - V(61) = -80): holes across a plate's edge or "
+                     "clear of it)";
+                 return row;
+             }(),
              noFootHoles("IVTAGH7KT1", 96),
              {.values = "IVTAGH7KT1",
               .label = "nobore",
@@ -596,7 +616,7 @@ const parttest::Table
                      // The shaft end's tangents start at the hub's and the stub's top edges: a lug
                      // holding either point has no tangent from it (error 150 in LINPTC before).
                      refusedView("IVTAGH1KT2", "widelug", "V(75) = 80", 21,
-                                 "IVTAGH1KT2_VIEW2_B: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
+                                 "IVTAGH1KT2_VIEW2: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
                                  "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
                                  "(its tangent starts there)"),
                      // Collar lines no distance apart, a plates' arc of no width (errors of the 2D
@@ -740,11 +760,11 @@ const parttest::Table kGh8kt2(
              // On the front plane view 3 steps from the inner step V(37) = 160 to the boss's flats
              // V(22) = 100 and on to the front tip V(27): a step of no length failed in the
              // fillet at its corner (error 123 in ARCF2E). A tip as high as the flats runs on
-             // into them, the step and its fillet left out (view 3 alone refused it).
+             // into them, the step and its fillet left out (view 3 alone refused it), and so
+             // does an inner step as high as the flats (view 3 alone refused it, every other code
+             // drawing the size).
              {.values = "IVTAGH8KT2", .label = "fliptip", .changes = "V(27) = 100", .code = 31, .at = kHalf},
-             refusedView("IVTAGH8KT2", "flushstep", "V(37) = 100", 31,
-                         "IVTAGH6KT1_VIEW3: the front plane's step from the inner step's height V(37) = 100 "
-                         "to the boss's flats V(22) = 100 has no length: the two must differ"),
+             {.values = "IVTAGH8KT2", .label = "flushstep", .changes = "V(37) = 100", .code = 31, .at = kHalf},
              {.values = "IVTAGH8KT2", .label = "hightip", .changes = "V(27) = 99.5", .code = 31, .at = kHalf},
              refusedView("IVTAGH8KT2", "nobore", "V(89) = 0", 51,
                          "IVTAGH7KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"),
@@ -766,7 +786,20 @@ const parttest::Table kGh8kt2(
               .code = 13,
               .at = kBom},
              refusedView("IVTAGH8KT2", "widelug", "V(75) = 80", 61,
-                         "IVTAGH6KT2_VIEW6: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
+                         "IVTAGH8KT2_VIEW6: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
+                         "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
+                         "(its tangent starts there)"),
+             // The lower row's holes at y = -120 across the first rib's edge, as deep (20) as the ribs
+             // are high: their bottoms lay on the sides' plane across the rib's flank, and both cut
+             // sections did not close. They reach 0.5 past the sides' faces.
+             {.values = "IVTAGH8KT2",
+              .label = "holesonsides",
+              .changes = "V(99) = 120\nV(102) = 20",
+              .code = 13,
+              .at = kBom},
+             // The models built that size while views 2, 3 and 6 refused it: every code refuses it now.
+             refusedView("IVTAGH8KT2", "widelug", "V(75) = 80", 13,
+                         "IVTAGH8KT2_SOLID13: the lug's radius V(75) = 80 about (V(14) - V(64) - V(75), "
                          "V(74)) = (20, 100) must leave the point (V(72), V(33)/2) = (20, 50) outside the lug "
                          "(its tangent starts there)"),
          }));
