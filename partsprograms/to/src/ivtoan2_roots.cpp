@@ -307,7 +307,6 @@ void checkAn2View(const te::Request& r, bool kt2, int32_t view) {
     const char* family = kt2 ? "IVTOAN2KT2" : "IVTOAN2KT1";
     CheckValueRules(family, r.v, view, kAn2Rules);
     if (kt2) CheckValueRules(family, r.v, view, kAn2Kt2Rules);
-    if (view == 2) RequirePlateCorners("IVTOAN2KT1_VIEW2", r.V(36), r.V(40));
     if (view == 3 || view == 6) {
         checkTopEdgeEnds(r);
         // The side component's outline steps at the main cylinder's second step V(21) + V(20) and at
@@ -340,8 +339,7 @@ void checkAn2Models(const te::Request& r, bool kt2) {
     }
     const bool simplifiedFirst = r.view == 1 && r.mode != 1;
     if (simplifiedFirst) RefuseAn2Solid13Size(r.v, kt2);
-    RequirePlateCorners("IVTOAN2KT1_SOLID11", r.V(36), r.V(40));
-    RequirePlateHoles("IVTOAN2KT1_SOLID11", r.V(36), std::sqrt(2.0) * r.V(36) - r.V(40), r.V(42), r.V(43));
+    RequirePlateHoles("IVTOAN2KT1_SOLID11", r.V(36), PlateCornerRadius(r.V(36), r.V(40)), r.V(42), r.V(43));
     RefuseAn2SocketHeads(r.v);
     if (!simplifiedFirst) RefuseAn2Solid13Size(r.v, kt2);
     RequireAn2SideShape(r.v, simplifiedFirst);

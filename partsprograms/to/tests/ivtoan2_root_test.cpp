@@ -171,17 +171,18 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                             "the lip top's depth below the top face V(82) = 4 must be above V(50) + 0.5 = 4.5"),
         // The plate's corners rounded by sqrt 2 V(36) - V(40): half the side or more (931 against
         // 400, or a user's 111.1 against 110) leaves the disc of diameter V(36), in the model and in
-        // view 2 (both refused it); below 0 is refused.
+        // view 2 (both refused it); below 0 leaves them sharp (both refused it).
         {.values = family, .label = "largePlate", .changes = "V(36) = 800", .code = 11, .at = kBom, .solids = solids11},
         {.values = family, .label = "largePlate", .changes = "V(36) = 800", .code = 21, .at = kBelow},
         {.values = family, .label = "discPlate", .changes = "V(36) = 220", .code = 11, .at = kBom, .solids = solids11},
         {.values = family, .label = "discPlate", .changes = "V(36) = 220", .code = 21, .at = kBelow},
-        modelRefused(family, "plateCutPastCorners", "V(40) = 800", 11, "IVTOAN2KT1_SOLID11",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must not be below 0 (V(36) = 200, "
-                     "V(40) = 800)"),
-        modelRefused(family, "plateCutPastCorners", "V(40) = 800", 21, "IVTOAN2KT1_VIEW2",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must not be below 0 (V(36) = 200, "
-                     "V(40) = 800)"),
+        {.values = family,
+         .label = "plateCutPastCorners",
+         .changes = "V(40) = 800",
+         .code = 11,
+         .at = kBom,
+         .solids = solids11},
+        {.values = family, .label = "plateCutPastCorners", .changes = "V(40) = 800", .code = 21, .at = kBelow},
         // Views 4 and 5 join the circles V(124) and V(71) by tangents: one circle may not hold the
         // other (their radii differ by 100 against the axes' 67.5 apart); 174 still leaves them apart.
         modelRefused(family, "wideSteps", "V(124) = 240", 41, "IVTOAN2KT1_VIEW45",
@@ -788,23 +789,24 @@ TEST(IVTOAN2KT1_Root, BulgeCentreTruncatedInsideTheSideFace) {
     EXPECT_NEAR(centres[0].second, 0, 1e-6);
 }
 
-// The square's corners of view 2 at a radius below 0 (V36 sqrt 2 - V40 = 282.8 - 300): the view
-// refuses them by name before the 2D interface sees the radius (it answered its own error 117 in
-// ARCF2E, naming no value) and draws nothing of the part. The notches of view 5 (radius 0 at
-// V108 = 130) are refused by the view too (row "notch0" of the family's table).
+// The square's corners of view 2 at a radius below 0 (V36 sqrt 2 - V40 = 282.8 - 300, and the
+// main table's 800): the view keeps them sharp (the 2D interface answered its own error 117 in
+// ARCF2E, naming no value; then the view refused them). Each corner of the square 200 about P1
+// ends both its sides and a diagonal, where the main set's fillets leave the diagonal alone.
 const parttest::Table
-    kRefusedRadii("IVTOAN2KT1",
+    kSharpCorners("IVTOAN2KT1",
                   {{.values = "IVTOAN2KT1", .label = "squareCorner0", .changes = "V(40) = 300", .code = 21}},
                   to_test::roots());
 
-TEST(IVTOAN2KT1_Root, ViewRefusesCornerRadiiBelowZero) {
-    const parttest::Result& r = kRefusedRadii.result("IVTOAN2KT1", 21, "squareCorner0");
-    EXPECT_EQ(r.report["status"], parttest::kRefused);
-    EXPECT_NE(r.faults().find("IVTOAN2KT1_VIEW2: the plate's corner radius sqrt 2 V(36) - V(40) = -17.1573"),
-              std::string::npos)
-        << r.err;
+TEST(IVTOAN2KT1_Root, ViewKeepsCornersOfRadiusBelowZeroSharp) {
+    const parttest::Result& r = kSharpCorners.result("IVTOAN2KT1", 21, "squareCorner0");
+    EXPECT_EQ(r.report["status"], 0) << r.err;
     for (const auto& m : r.report["messages"]) EXPECT_NE(m["level"], 2) << m;
-    EXPECT_EQ(r.count("LINE"), 0);
+    for (auto [d, ends] : {std::pair{&r.drawing, 3},
+                           {&kKT1.result("IVTOAN2KT1", 21, "plateCutPastCorners").drawing, 3},
+                           {&kKT1.result("IVTOAN2KT1", 21).drawing, 1}})
+        for (auto [x, y] : {std::pair{-100.0, 100.0}, {100.0, 100.0}, {100.0, -100.0}, {-100.0, -100.0}})
+            EXPECT_EQ(d->lineEndsAt(x, y), ends) << x << " " << y;
 }
 
 // The view value, watched through the parts library of the tests: the view value at which each
