@@ -440,6 +440,11 @@ void RequireIVTOAN1KT3DetailedSizes(const Values& values, const char* code, int3
     requireFootHoles("IVTOAN1KT3_SOLID11", v, code, codeLength);
     requireMidPlate("IVTOAN1KT3_SOLID11", v);
     requireRibsStandOut("IVTOAN1KT3_SOLID11", v, "the swept ribs' rise");
+    // The flange sleeves of a holed code lie in the flanges, (V(17) - V(19))/2 - V(14) thick: their
+    // 45-degree ends must fit that (the kernel built no solid of them, naming no value).
+    if (VariantCode(code, codeLength).isAnyOf({"7VH", "8", "7V", "7H"}) && v(75) > 0)
+        RequireSleeveEnds("IVTOAN1KT3_SOLID11", "the flange sleeves' diameter V(75)", v(75),
+                          "the flanges' thickness (V(17) - V(19))/2 - V(14)", (v(17) - v(19)) / 2 - v(14));
     // The housing reaches along x from -V(40) to V(41), beyond the model's other sizes.
     RequireFixedThickness("IVTOAN1KT3_SOLID11", "the socket head's fixed edge rounding", 0.65,
                           "the housing's length V(40) + V(41)", v(40) + v(41));

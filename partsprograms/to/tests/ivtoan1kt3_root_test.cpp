@@ -42,6 +42,22 @@ const parttest::Table kKT3(
                             "to the width over them V(18) = 100 has no length"),
         to_test::refusedRun("IVTOAN1KT3", "ribsFlush", "V(19) = 100", 21,
                             "IVTOAN1KT3_SOLID11: the swept ribs' rise from the housing body's thickness V(19) = 100"),
+        // The flanges, (V(17) - V(19))/2 - V(14) thick, hold the flange sleeves V(75) = 14 with
+        // their 45-degree ends 1.4 deep each: a body V(19) = 155 leaves them 2.5 (the coloured
+        // model's sleeves were not built, naming no value, while the other codes drew it); refused
+        // by every code of a holed variant. 154 leaves 3 and builds.
+        to_test::refusedRun("IVTOAN1KT3", "thinFlanges", "V(19) = 155", 11,
+                            "IVTOAN1KT3_SOLID11: the flange sleeves' diameter V(75) = 14 must be below 12.5: the "
+                            "sleeves' 45-degree ends, a tenth of it deep each, take 2.8 of the flanges' thickness "
+                            "(V(17) - V(19))/2 - V(14) = 2.5"),
+        to_test::refusedRun("IVTOAN1KT3", "thinFlanges", "V(19) = 155", 31,
+                            "IVTOAN1KT3_SOLID11: the flange sleeves' diameter V(75) = 14 must be below 12.5"),
+        {.values = "IVTOAN1KT3",
+         .label = "flangesHoldSleeves",
+         .changes = "V(19) = 154",
+         .code = 11,
+         .at = kBom,
+         .solids = 52},
         to_test::refusedRun("IVTOAN1KT3", "noTopEdge", "V(37) = 0", 13,
                             "the upper steps between the bosses V(47) = 70 must be below V(37) = 0"),
         to_test::refusedRun("IVTOAN1KT3", "deepBottom", "V(38) = 440", 13,
