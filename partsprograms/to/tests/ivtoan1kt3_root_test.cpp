@@ -177,10 +177,31 @@ const parttest::Table kKT3(
                             "the ribs' and block's thickness, the swept ribs' section within the bosses' width, "
                             "V(18) = 400 must be below V(19) + 2 V(35) = 200"),
         // Flange holes past the flange's edge or flat cut notches through them, in the models and
-        // views 2 and 7 alike; holes that miss the flange are refused.
-        to_test::refusedRun("IVTOAN1KT3", "holesOutside", "V(69) = 440", 11,
+        // views 2 and 7 alike; holes wholly beyond the flange's circle are left out, with their
+        // sleeves and the bolt circle (they were refused). Between the middles of the model's 20
+        // sides and the circle they would miss the model's flange and cut the drawn one: refused.
+        {.values = "IVTOAN1KT3",
+         .label = "holesOutside",
+         .changes = "V(69) = 440",
+         .code = 11,
+         .note = "left out the flange sleeves (the flange holes V(75) = 14 on the circle V(69) = 440 lie wholly beyond "
+                 "the flange V(13) = 130)",
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVTOAN1KT3",
+         .label = "holesOutside",
+         .changes = "V(69) = 440",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVTOAN1KT3", .label = "holesOutside", .changes = "V(69) = 440", .code = 21, .at = kBelow},
+        to_test::refusedRun("IVTOAN1KT3", "holesAtSides", "V(69) = 143", 11,
                             "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = "
-                            "440 must be below 0.98769 V(13) + V(75) = 142.4"),
+                            "143 must be below 0.98769 V(13) + V(75) = 142.4, or above V(13) + V(75) = 144 for the "
+                            "holes V(75) = 14 to lie wholly beyond the flange V(13) = 130: between, they would cut "
+                            "the drawn circle and miss the model's sides"),
+        to_test::refusedRun("IVTOAN1KT3", "holesAtSides", "V(69) = 143", 71,
+                            "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = 143"),
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 11, .at = kBom, .solids = 52},
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 21, .at = kBelow},
