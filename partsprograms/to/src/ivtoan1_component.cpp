@@ -47,11 +47,11 @@ double pinStepRadius(double r, double zc, double zs) {
 // beyond the pin's upper part a13 to the tip a14, running outward.
 void checkShape(const char* model, double a2, double a3, double a4, double a5, double a6, double a7, double a8,
                 double a10, double a13, double a14) {
-    // The hub runs from P to the arm's outer face x2 = V(40) - V(59) + V(58) + V(62): an arm that
-    // ends at P or behind it leaves the hub no length and stands clear of the housing.
-    if (const double x2 = a2 - a4 + a3 + a5; !(x2 > kKernelTolerance))
+    // The hub runs from P to the arm's outer face x2 = V(40) - V(59) + V(58) + V(62), ahead of P
+    // or behind it; an arm's face at P leaves the hub no length.
+    if (const double x2 = a2 - a4 + a3 + a5; !(std::fabs(x2) > kKernelTolerance))
         Refuse(model, "the arm's outer face V(40) - V(59) + V(58) + V(62) = " + Num(x2) +
-                          " must lie ahead of the hub's face by more than " + Num(kKernelTolerance) +
+                          " must lie off the hub's face by more than " + Num(kKernelTolerance) +
                           ": the hub runs from its face to the arm");
     if (!(a14 > a13 + kAn1ArmEndInViews))
         Refuse(model, "the pin's tip V(88) = " + Num(a14) + " must lie beyond the arm's end V(84) + 57 = " +
@@ -63,9 +63,11 @@ void checkShape(const char* model, double a2, double a3, double a4, double a5, d
 
 }  // namespace
 
-bool An1BoreThroughHub(double x0) { return x0 <= kKernelTolerance; }
+bool An1ArmBehindHubFace(double x2) { return x2 <= kKernelTolerance; }
 
-bool An1ArmCoversHub(double x0, double x1) { return An1BoreThroughHub(x0) && x1 <= kKernelTolerance; }
+bool An1BoreThroughHub(double x0, double x2) { return x0 <= kKernelTolerance && !An1ArmBehindHubFace(x2); }
+
+bool An1ArmCoversHub(double x0, double x1, double x2) { return An1BoreThroughHub(x0, x2) && x1 <= kKernelTolerance; }
 
 namespace {}  // namespace
 
@@ -112,9 +114,11 @@ int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, 
     // 2, 3. The boss circle in both senses and the outer tangents from the arm's straight part.
     const int32_t K1 = build3d::circle(*a6 / 2, PC, 0), K2 = build3d::circle(*a6 / 2, PC, 1);
     const int32_t R1 = tangencyPoint(Q1, K1), R2 = tangencyPoint(Q2, K2);
-    // 4. The hub's half section; a bore that starts at P or behind it runs through the hub.
-    const int32_t hubArea = An1BoreThroughHub(x0) ? RelativeModel::loopArea({m.point(0, *a7 / 2, 0), H3, H4, H5})
-                                                  : RelativeModel::loopArea({H1, H2, H3, H4, H5, *P});
+    // 4. The hub's half section; a bore that starts at P or behind it runs through the hub. With
+    // the arm behind P the same outline is the hub from the arm's face x2 back to P and the
+    // bore's stub from x2 on through the arm to x0.
+    const int32_t hubArea = An1BoreThroughHub(x0, x2) ? RelativeModel::loopArea({m.point(0, *a7 / 2, 0), H3, H4, H5})
+                                                      : RelativeModel::loopArea({H1, H2, H3, H4, H5, *P});
     // 5. The arm: the boss joined by the two tangents to the straight end. Without a tangency
     // point there is no closed outline: the arm is left out.
     int32_t armArea = 0;

@@ -50,7 +50,7 @@ void armSide(int32_t width, int32_t font, int32_t P, double RA, double ALPHA, do
     const int32_t Q15 = Q(a.xe, -DH / 2), Q16 = Q(a.xa, 57 * c), Q17 = Q(a.xe, 57 * c);
     const int32_t Q18 = Q(a.xe + 2, 0), Q19 = Q(a.xm, RS / 2 - DH / 2);
     std::vector<int32_t> groups;
-    if (An1ArmCoversHub(a.xb, a.xa)) {
+    if (An1ArmCoversHub(a.xb, a.xa, a.xe)) {
         // The arm starts at the hub's face or behind it: the hub lies within the arm's length and
         // no part of it stands before the arm; the arm's inner face runs whole down to the boss.
         const int32_t A0 = Q(a.xa, DH / 2), A1 = Q(a.xa, -DH / 2);
@@ -73,7 +73,7 @@ void armSide(int32_t width, int32_t font, int32_t P, double RA, double ALPHA, do
         setDefaults(font, width);
         return;
     }
-    if (An1BoreThroughHub(a.xb)) {
+    if (An1BoreThroughHub(a.xb, a.xe)) {
         // The bore runs through the hub: its section is a strip each side of the bore, the arm's
         // side one reaching to the arm.
         const int32_t B1 = Q(0, -DB / 2), B2 = Q(0, DB / 2);
@@ -197,8 +197,8 @@ void armEdge(int32_t width, int32_t font, int32_t P, double DH, double X2, doubl
         closeGroup(G2);
         return G2;
     };
-    const bool through = An1BoreThroughHub(a.xb);
-    if (An1ArmCoversHub(a.xb, a.xa)) {
+    const bool through = An1BoreThroughHub(a.xb, a.xe);
+    if (An1ArmCoversHub(a.xb, a.xa, a.xe)) {
         // The arm starts at the hub's face or behind it: no part of the hub stands before the arm;
         // the outline is the arm's inner face and the pin's slot below the boss.
         const int32_t A0 = Q(a.xa, DH / 2);

@@ -149,8 +149,12 @@ void sideStubViews45(const An1View& call, bool four) {
         add(w, I[17], I[22]);
         setDefaultWidth(2);
         inner.push_back(arcThrough(I[21], I[23], I[22]));
-        inner.push_back(arcThrough(P7, I[15], I[21]));
-        inner.push_back(arcThrough(I[22], I[18], I[19]));
+        // The flange's upper and lower arcs bulge from the ribs' foot xi to 3 beyond the bosses'
+        // side V(18)/2: where the two lie at one place the arc is its chord (the 2D interface
+        // failed on three points in line, naming no value).
+        const bool chords = std::fabs(xi - (V(18) / 2 + 3)) <= kKernelTolerance;
+        inner.push_back(chords ? line(P7, I[21]) : arcThrough(P7, I[15], I[21]));
+        inner.push_back(chords ? line(I[22], I[19]) : arcThrough(I[22], I[18], I[19]));
         for (auto [a, b] :
              {std::pair{P4, I[20]}, {I[24], I[25]}, {I[26], I[27]}, {I[27], I[28]}, {I[29], I[30]}, {I[31], I[32]}})
             add(w, a, b);

@@ -73,11 +73,7 @@ const ValueRule kDFlangeSolidRules[] = {
     {75, "the flange holes", '>', "0.001", 0, true},
     {96, "the flange flat's distance from the axis", '>', "0.001"},
     {75, "the flange holes", '<', "0.70711 V(69)", 0, false, 75},
-    // Holes past the flange's edge or its flat cut notches through them; each must cut into the flange.
-    {69, "the flange holes' bolt circle, its holes cutting into the flange's 20 sides,", '<', "0.98769 V(13) + V(75)",
-     0, false, 75},
-    {69, "the flange holes' bolt circle, its lower holes cutting into the flange above its flat,", '<',
-     "2.82843 V(96) + 1.41421 V(75)", 0, false, 75},
+    // Holes past the flange's edge or its flat cut notches through them (RequireIVTOAN1KT3DetailedSizes).
     {47, "the upper steps between the bosses", '<', "V(37)"},
     {47, "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,",
      '>', "V(37) - V(25) + V(35)/2"},

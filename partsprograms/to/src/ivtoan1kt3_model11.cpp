@@ -92,7 +92,7 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         K4 = build3d::contour({flangeCircle});
     }
     // Holes that reach past the flange's edge or its flat are cut from it, each a notch through the
-    // edge.
+    // edge; holes wholly beyond its circle cut nothing and are left out, with their sleeves.
     const std::vector<FaceHole> ring = HoleRing(*a28, *a32, 4, 45);
     const FlangeFace face{*a2 / 2, *a33};
     const bool notched = !J.empty() && !HolesWithinFace(ring, face, true);
@@ -108,7 +108,7 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         const int32_t back = build3d::direction({0, 0, -1});
         if (holed && notched)
             for (const FaceHole& h : ring)
-                if (!HoleWithinFace(h, face, true))
+                if (!HoleWithinFace(h, face, true) && !HoleBeyondFace(h, face))
                     made.push_back(
                         extrudeAlong(circleArea(m.circle({h.x, h.y, 1 - *a3}, nZ, rY, h.r)), back, flangeLength + 2));
         return made;
@@ -168,7 +168,13 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         top = footSleevePair(m, {-*a9 / 2, *a15, zC + *a26 / 2}, {-*a9 / 2, *a15, zC - *a26 / 2}, *a31, *a30);
         low = {build3d::shifted(top[0], lower), build3d::shifted(top[1], lower)};
     }
-    if (frontHoled || backHoled) flange = flangeSleeves(m, {s, s, -*a3}, F, C, *a32, 4, (*a5 - *a7) / 2 - *a3);
+    if ((frontHoled || backHoled) && HoleBeyondFace(ring[0], face))
+        build3d::optionalPiece("the flange sleeves",
+                               "the flange holes V(75) = " + Num(*a32) + " on the circle V(69) = " + Num(*a28) +
+                                   " lie wholly beyond the flange V(13) = " + Num(*a2),
+                               [] { return 0; });
+    else if (frontHoled || backHoled)
+        flange = flangeSleeves(m, {s, s, -*a3}, F, C, *a32, 4, (*a5 - *a7) / 2 - *a3);
     setStyle(style, styleLength);
 
     std::vector<Built> solids = {{"housing body", body},

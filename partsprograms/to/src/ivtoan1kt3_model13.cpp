@@ -110,7 +110,7 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
         }
         std::vector<int32_t> holes, cutters;
         // A hole that reaches past the flange's edge or its flat is cut from the body, a notch
-        // through the edge.
+        // through the edge; one wholly beyond it is left out.
         const FlangeFace face{r, *a28};
         const std::vector<UV> centres = {{s, -s}, {-s, s}, {s, s}, {-s, -s}};
         const bool within = std::all_of(centres.begin(), centres.end(), [&](UV p) {
@@ -126,6 +126,7 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                     holes.push_back(f.circle(*a25, p.u, p.v));
                     continue;
                 }
+                if (HoleBeyondFace({p.u, p.v, *a25 / 2}, face)) continue;
                 SolidFrame cut({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
                 cutters.push_back(extrudeSimplified(cut, circleArea(cut.circle(*a25, p.u, p.v)), sign, *a13 / 2 + 2));
             }

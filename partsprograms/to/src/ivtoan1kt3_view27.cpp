@@ -259,10 +259,13 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
 
     if (face) {
         FaceThreadEnds(notched, Q88, P, 4, 90, a30, w, f, ring, flange);
-        setDefaults(kCentreFont, kCentreWidth);
-        const int32_t boltCircle = circle(a29 / 2, Z1);
-        setDefaults(f, w);
-        fix(boltCircle);
+        // Holes wholly beyond the face are left out, and their bolt circle with them.
+        if (!HoleBeyondFace(ring[0], flange)) {
+            setDefaults(kCentreFont, kCentreWidth);
+            const int32_t boltCircle = circle(a29 / 2, Z1);
+            setDefaults(f, w);
+            fix(boltCircle);
+        }
     }
     auto tapped = [&](double x, double yHole, double yAxisPoint, double turn) {
         double E = a31, S = kSingle0p8 * a31, K = a32, L = kSingle1p2 * a32, alpha = 120, rotation = turn;

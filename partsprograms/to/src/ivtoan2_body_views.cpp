@@ -157,39 +157,10 @@ void IVTOAN2KT1_VIEW36(const An2Args& a, int32_t view) {
     setDefaults(f, w);
 }
 
-namespace {
-
-// The top block stands the fixed a29 = 10 above XT: its step L20 runs from the pads' top X1 + a26
-// to XT + a29, filleted at its far end by F7 (a32): a step of no length, or as long as the fillet,
-// leaves the fillet no side (the 2D interface failed, naming no value). Refused before anything is
-// drawn, naming the values the roots hand over.
-void checkTopBlockStep(const char* routine, const An2Args& a) {
-    RequireStep(routine, "the top block's step",
-                {"the block's top V(105) + V(106) + " + Num(a(29)), a(22) + a(23) + a(29)},
-                {"the pads' top V(63)", a(26)}, {"the fillet V(50)", a(32)});
-}
-
-// The top face XT runs from the upper edge step to the upper pad's top (L17) and from the lower
-// pad's foot to the lower edge step (L27), each filleted into the edge step by V(50): where pad
-// and step lie at one place, or as far apart as the fillet, that side has no length left and the
-// fillet no corner (the 2D interface failed, naming no value). Refused naming both places; a side
-// of any other length draws.
-void checkPadSteps(const char* routine, const An2Args& a) {
-    const StepFillet fillet{"the fillet V(50)", a(32)};
-    RequireStep(routine, "the top face's side",
-                {"the upper edge step V(46) + V(47) + V(48) + V(33) - V(94)", a(9) + a(16) + a(17) + a(18) - a(21)},
-                {"the upper pad's top V(121) + V(60)/2", a(24) + a(25) / 2}, fillet);
-    RequireStep(routine, "the top face's side",
-                {"the lower pad's foot V(121) - V(60)/2 - V(104)", a(24) - a(25) / 2 - a(30)},
-                {"the lower edge step V(94) - V(44) - V(33) - V(45)", a(21) - a(10) - a(18) - a(31)}, fillet);
-}
-
-}  // namespace
-
 void CheckAn2BodyAcross(const An2Args& a, bool four) {
-    const char* routine = four ? "IVTOAN2KT1_VIEW4" : "IVTOAN2KT1_VIEW5";
-    checkTopBlockStep(routine, a);
-    checkPadSteps(routine, a);
+    // The top block's step from the pads' top and the top face's sides beside the pads may have no
+    // length, or the length of the fillet V(50) at their end: the fillet then rounds the corner
+    // beyond, or there is none to round (the drawing routines leave such a side and its fillet out).
     if (four) SideFaceBulge(a(20) - a(33) + a(34), a(35));
 }
 

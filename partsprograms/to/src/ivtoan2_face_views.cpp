@@ -79,12 +79,12 @@ void IVTOAN2KT1_VIEW2(const An2Args& a) {
     const int32_t G2 = openGroup();
     circleAt(P1, a(14));
     circleAt(P1, a(15));
-    // The square's corners: the interface refuses a radius of 0 or less (V36 sqrt 2 <= V40); one of
-    // half the side or more leaves the disc of diameter V36.
+    // The square's corners: a radius of 0 or less (V36 sqrt 2 <= V40) leaves them sharp, one of half
+    // the side or more the disc of diameter V36.
     if (PlateIsDisc(a(12), a(13)))
         circleAt(P1, a(12));
     else
-        roundedRectangle(P7, P8, P9, P10, 2 * std::sqrt(2 * half * half) - a(13));
+        roundedRectangle(P7, P8, P9, P10, PlateCornerRadius(a(12), a(13)));
     for (Centre h : H) circleAt(h, a(17));
     setDefaults(kCentreFont, kCentreWidth);
     line(P7, P9);

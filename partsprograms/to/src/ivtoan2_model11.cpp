@@ -64,8 +64,7 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                            double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
                            double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
                            double* a50, double* a51, std::string* missing) {
-    const double rP = std::sqrt(2 * *a9 * *a9) - *a13, c = 47.5 * std::sin(kRad45);
-    RequirePlateCorners("IVTOAN2KT1_SOLID11", *a9, *a13);
+    const double rP = PlateCornerRadius(*a9, *a13), c = 47.5 * std::sin(kRad45);
     RequirePlateHoles("IVTOAN2KT1_SOLID11", *a9, rP, *a15, *a16);
     requireSocketInFace("IVTOAN2KT1_SOLID11", "the socket heads' socket V(59)", *a28, "the socket heads V(60)", *a29,
                         kSingle0p1 * *a29);

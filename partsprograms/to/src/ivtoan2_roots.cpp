@@ -260,31 +260,6 @@ void checkKt2ShaftPieces(const Values& v) {
                                  Num(kKernelTolerance) + ": the flattened end runs from the cylinder to the housing");
 }
 
-// Views 3 and 6 run the body's top edge from the slots of the pin rows, 4 either side of V(37) and
-// V(39), to the housing's ends -V(87) and V(86), and its bottom face between the lip, the pads and
-// the boss, each side filleted by V(50): a side of no length, or as long as its fillet, leaves the
-// fillet no corner (the 2D interface failed, naming no value). Every code checks it, so that a
-// size gets one answer.
-void checkTopEdgeEnds(const te::Request& r) {
-    const double fillet = r.V(50);
-    RequireStep("IVTOAN2KT1_VIEW36", "the top edge's end", {"the housing's end V(86)", r.V(86)},
-                {"pin 7's slot V(39) + 4", r.V(39) + 4}, {"the fillet V(50)", fillet});
-    RequireStep("IVTOAN2KT1_VIEW36", "the top edge's end", {"the housing's end -V(87)", -r.V(87)},
-                {"the pin row's slot -V(37) - 4", -r.V(37) - 4}, {"the fillet V(50)", fillet});
-    // The bottom face runs from the lip's inside to the pads V(60) wide at -V(89) and V(88) and the
-    // boss V(93) between them, each side filleted by V(50) at one end.
-    const double lipL = -r.V(87) + r.V(94), lipR = r.V(86) - r.V(94), pad = r.V(60) / 2, boss = r.V(93) / 2;
-    const StepFillet f{"the fillet V(50)", fillet};
-    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the lip's inside -V(87) + V(94)", lipL},
-                {"the pad's edge -V(89) - V(60)/2", -r.V(89) - pad}, f);
-    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the pad's edge -V(89) + V(60)/2", -r.V(89) + pad},
-                {"the boss's edge -V(93)/2", -boss}, f);
-    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the boss's edge V(93)/2", boss},
-                {"the pad's edge V(88) - V(60)/2", r.V(88) - pad}, f);
-    RequireStep("IVTOAN2KT1_VIEW36", "the bottom face's side", {"the pad's edge V(88) + V(60)/2", r.V(88) + pad},
-                {"the lip's inside V(86) - V(94)", lipR}, f);
-}
-
 // Views 4 and 5 join the main cylinder's step V(124) and the second cylinder's wide step V(71),
 // whose axes lie sqrt(31^2 + V(23)^2) apart, by the end plate's tangents: one circle may not hold
 // the other. They draw the dome's lower part V(62) across, ended by a half circle of radius V(62)/2:
@@ -307,9 +282,10 @@ void checkAn2View(const te::Request& r, bool kt2, int32_t view) {
     const char* family = kt2 ? "IVTOAN2KT2" : "IVTOAN2KT1";
     CheckValueRules(family, r.v, view, kAn2Rules);
     if (kt2) CheckValueRules(family, r.v, view, kAn2Kt2Rules);
-    if (view == 2) RequirePlateCorners("IVTOAN2KT1_VIEW2", r.V(36), r.V(40));
     if (view == 3 || view == 6) {
-        checkTopEdgeEnds(r);
+        // The body's top edge from the pin rows' slots to the housing's ends, and its bottom face's
+        // sides between the lip, the pads and the boss, draw at any length, also none or their
+        // fillet's V(50).
         // The side component's outline steps at the main cylinder's second step V(21) + V(20) and at
         // the cylinders' end V(31) + V(114) from the wall: at one place its lines overlap (error 97
         // in SORT_EL).
@@ -340,8 +316,7 @@ void checkAn2Models(const te::Request& r, bool kt2) {
     }
     const bool simplifiedFirst = r.view == 1 && r.mode != 1;
     if (simplifiedFirst) RefuseAn2Solid13Size(r.v, kt2);
-    RequirePlateCorners("IVTOAN2KT1_SOLID11", r.V(36), r.V(40));
-    RequirePlateHoles("IVTOAN2KT1_SOLID11", r.V(36), std::sqrt(2.0) * r.V(36) - r.V(40), r.V(42), r.V(43));
+    RequirePlateHoles("IVTOAN2KT1_SOLID11", r.V(36), PlateCornerRadius(r.V(36), r.V(40)), r.V(42), r.V(43));
     RefuseAn2SocketHeads(r.v);
     if (!simplifiedFirst) RefuseAn2Solid13Size(r.v, kt2);
     RequireAn2SideShape(r.v, simplifiedFirst);

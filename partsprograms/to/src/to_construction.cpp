@@ -394,12 +394,7 @@ void RequirePlateHoles(const char* model, double side, double corner, double bor
                           " across on the bolt circle of diameter 95: V(42) + V(43) must stay below 95");
 }
 
-void RequirePlateCorners(const char* routine, double side, double cut) {
-    const double radius = std::sqrt(2 * side * side) - cut;
-    if (!(radius >= 0))
-        Refuse(routine, "the plate's corner radius sqrt 2 V(36) - V(40) = " + Num(radius) +
-                            " must not be below 0 (V(36) = " + Num(side) + ", V(40) = " + Num(cut) + ")");
-}
+double PlateCornerRadius(double side, double cut) { return std::max(0.0, std::sqrt(2 * side * side) - cut); }
 
 bool PlateIsDisc(double side, double cut) { return std::sqrt(2 * side * side) - cut >= side / 2 - kKernelTolerance; }
 

@@ -157,10 +157,10 @@ void fixFlangeSleeves(const VariantCode& code, const std::vector<int32_t>& sleev
 // at 45 degrees. Refuses the values whose holes leave the plate or meet the bore: its profile would
 // make no solid.
 void RequirePlateHoles(const char* model, double side, double corner, double bore, double hole);
-// The plate's corners, rounded to sqrt 2 V(36) - V(40) in the model and in view 2: 0 leaves them
-// sharp; a negative radius is refused. A radius of half the side or more leaves the sides no length:
-// the plate is then the disc of diameter V(36) (PlateIsDisc).
-void RequirePlateCorners(const char* routine, double side, double cut);
+// The plate's corners, rounded to sqrt 2 V(36) - V(40) in the model and in view 2: 0, or a cut V(40)
+// past the corners that puts the radius below 0, leaves them sharp. A radius of half the side or
+// more leaves the sides no length: the plate is then the disc of diameter V(36) (PlateIsDisc).
+double PlateCornerRadius(double side, double cut);
 bool PlateIsDisc(double side, double cut);
 
 // A foot notch cut down into the upper edge of a housing outline: over [from, to] along x the edge

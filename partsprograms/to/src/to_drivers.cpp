@@ -371,7 +371,8 @@ namespace {
 // lies beyond their middles, cos 9 degrees of the radius out, would cut at most the corners between
 // them, slivers the kernel does not build. Holes wholly beyond the circle cut nothing and are left
 // out in every code.
-void requireFlangeHolesOffEdge(const char* family, const Values& values) {
+void requireFlangeHolesOffEdge(const char* family, const Values& values,
+                               const char* between = "they would cut only the corners of its sides") {
     const Handed v(values);
     const double reach = v(69) / 2 + v(75) / 2;
     if (std::fabs(reach - v(13) / 2) < kKernelTolerance)
@@ -383,8 +384,28 @@ void requireFlangeHolesOffEdge(const char* family, const Values& values) {
         Refuse(family, "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = " +
                            Num(v(69)) + " must be below 0.98769 V(13) + V(75) = " + Num(sides) +
                            ", or above V(13) + V(75) = " + Num(beyond) + " for the holes V(75) = " + Num(v(75)) +
-                           " to lie wholly beyond the flange V(13) = " + Num(v(13)) +
-                           ": between, they would cut only the corners of its sides");
+                           " to lie wholly beyond the flange V(13) = " + Num(v(13)) + ": between, " + between);
+}
+
+}  // namespace
+
+namespace {
+
+// The four flange holes V(75) of IVTOAN1KT3 on the diagonals of the bolt circle V(69): each cuts into
+// the flange or lies wholly beyond its circle V(13), where it is left out in every code; the lower
+// two cut into it above its flat V(96), 45 degrees down.
+void requireKt3FlangeHoles(const Handed& v) {
+    if (v(75) == 0) return;
+    // On the diagonals, the middles of the model's sides, a hole whose inner edge lies beyond them
+    // misses the model's flange while it cuts the drawn circle.
+    requireFlangeHolesOffEdge("IVTOAN1KT3", v.values(), "they would cut the drawn circle and miss the model's sides");
+    if (v(69) / 2 - v(75) / 2 > v(13) / 2 + kKernelTolerance) return;
+    const double flat = 2.82843 * v(96) + 1.41421 * v(75);
+    if (!(v(69) < flat))
+        Refuse("IVTOAN1KT3",
+               "the flange holes' bolt circle, its lower holes cutting into the flange above its flat, "
+               "V(69) = " +
+                   Num(v(69)) + " must be below 2.82843 V(96) + 1.41421 V(75) = " + Num(flat));
 }
 
 }  // namespace
@@ -440,6 +461,12 @@ void RequireIVTOAN1KT3DetailedSizes(const Values& values, const char* code, int3
     requireFootHoles("IVTOAN1KT3_SOLID11", v, code, codeLength);
     requireMidPlate("IVTOAN1KT3_SOLID11", v);
     requireRibsStandOut("IVTOAN1KT3_SOLID11", v, "the swept ribs' rise");
+    requireKt3FlangeHoles(v);
+    // The flange sleeves of a holed code lie in the flanges, (V(17) - V(19))/2 - V(14) thick: their
+    // 45-degree ends must fit that (the kernel built no solid of them, naming no value).
+    if (VariantCode(code, codeLength).isAnyOf({"7VH", "8", "7V", "7H"}) && v(75) > 0)
+        RequireSleeveEnds("IVTOAN1KT3_SOLID11", "the flange sleeves' diameter V(75)", v(75),
+                          "the flanges' thickness (V(17) - V(19))/2 - V(14)", (v(17) - v(19)) / 2 - v(14));
     // The housing reaches along x from -V(40) to V(41), beyond the model's other sizes.
     RequireFixedThickness("IVTOAN1KT3_SOLID11", "the socket head's fixed edge rounding", 0.65,
                           "the housing's length V(40) + V(41)", v(40) + v(41));

@@ -39,12 +39,17 @@ void RequireArmOutsideBoss(const char* routine, double boss, double from, double
 // Refuses, naming the values, a component whose pin, hub bore, arm or hub cannot be drawn or
 // built (the checks of IVTOAN1KT1_SOLID1_PART1 on the request's values).
 void RequireAn1ComponentShape(const char* routine, const Values& v);
+// Whether the arm's outer face x2 = V(40) - V(59) + V(58) + V(62) lies behind the hub's face: the
+// hub then runs back from its face to the arm, the arm hangs beyond the hub's end and the bore,
+// from x0 to x2, stands out through the arm as a stub of the bore's diameter.
+bool An1ArmBehindHubFace(double x2);
 // Whether the component's bore, starting x0 = V(40) - V(59) from the hub's face, runs through the
-// hub (it starts at the face or behind it): the hub is a tube, its section two strips in the views.
-bool An1BoreThroughHub(double x0);
+// hub (it starts at the face or behind it, the arm's outer face x2 ahead of it): the hub is a
+// tube, its section two strips in the views.
+bool An1BoreThroughHub(double x0, double x2);
 // The bore runs through the hub (from x0) and the arm's inner face x1 lies at the hub's face or
 // behind it: the whole hub lies within the arm's length.
-bool An1ArmCoversHub(double x0, double x1);
+bool An1ArmCoversHub(double x0, double x1, double x2);
 // The component of all IVTOAN1 models at the point P: hub, arm and pin, arm and pin swivelled by
 // a12 degrees about the hub's axis.
 int32_t IVTOAN1KT1_SOLID1_PART1(int32_t* P, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,

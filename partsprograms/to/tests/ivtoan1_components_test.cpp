@@ -81,6 +81,16 @@ const parttest::Table kComponent(
          .boxes = {kHub, kArm, Box{-140, -160, -10, -120, -150, 10}}},
         // The tip 4 below the upper part's end, less than the dome's radius 8: the lower part has no
         // length and the dome, cut where the upper part ends, sits on it (it was refused).
+        // The arm's outer face 10 behind the hub's face (V59 = 220): the hub runs back from its face
+        // at -170 to the arm at -180, the arm hangs beyond it from -200 to -180 and the bore's outline
+        // stands out as a stub of radius 15 from -180 on through the arm to -220.
+        {.values = "IVTOAN1KT1",
+         .label = "armBeyondHub",
+         .changes = "V(82) = 90\nV(84) = 20\nV(88) = 190\nV(59) = 220",
+         .code = 11,
+         .solids = 3,
+         .boxes = {Box{-220, -25, -25, -170, 25, 25}, Box{-200, -150, -25, -180, 25, 25},
+                   Box{-200, -190, -10, -180, -150, 10}}},
         {.values = "IVTOAN1KT1",
          .label = "tipInDome",
          .changes = "V(82) = 90\nV(84) = 20\nV(88) = 174",
@@ -99,6 +109,15 @@ TEST(AN1PART1, TurnedPinKeepsItsDomedTip) {
     const double pi = std::acos(-1.0);
     const double volume = pi * (10 * 10 * 20 + 8 * 8 * 12 + 2.0 / 3 * 8 * 8 * 8);
     EXPECT_NEAR(r.model->volumeWithBox(kPin), volume, 1e-4 * volume);
+}
+
+// The hub behind its face: 10 at radius 25 and the bore's stub, 40 at radius 15, in one solid.
+TEST(AN1PART1, HubBehindItsFaceHoldsTheStub) {
+    const parttest::Result& r = kComponent.result("IVTOAN1KT1", 11, "armBeyondHub");
+    if (!r.model) GTEST_SKIP() << "the OpenCASCADE checker is not built";
+    const double pi = std::acos(-1.0);
+    const double volume = pi * (25 * 25 * 10 + 15 * 15 * 40);
+    EXPECT_NEAR(r.model->volumeWithBox(Box{-220, -25, -25, -170, 25, 25}), volume, 1e-4 * volume);
 }
 
 // The main set's pin, swivelled: two cylinders (60 at radius 10, 12 at radius 8) under a half ball.

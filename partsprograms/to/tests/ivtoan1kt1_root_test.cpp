@@ -508,12 +508,20 @@ const parttest::Table kKT1(
          .code = 11,
          .at = kBom,
          .solids = 110},
-        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 220", 11,
-                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = -10 must "
-                            "lie ahead of the hub's face by more than 0.001: the hub runs from its face to the arm"),
-        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 220", 61,
-                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = -10 must "
-                            "lie ahead of the hub's face"),
+        {.values = "IVTOAN1KT1",
+         .label = "armBeyondHub",
+         .changes = "V(59) = 220",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1", .label = "armBeyondHub", .changes = "V(59) = 220", .code = 31, .at = kOrigin},
+        {.values = "IVTOAN1KT1", .label = "armBeyondHub", .changes = "V(59) = 220", .code = 71, .at = kBelow},
+        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 11,
+                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = 0 must "
+                            "lie off the hub's face by more than 0.001: the hub runs from its face to the arm"),
+        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 61,
+                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = 0 must "
+                            "lie off the hub's face"),
         {.values = "IVTOAN1KT1",
          .label = "shortCore",
          .changes = "V(59) = 169.5",

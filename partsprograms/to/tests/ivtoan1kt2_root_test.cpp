@@ -443,6 +443,9 @@ const parttest::Table kKT2(
                             "IVTOAN1KT2_SOLID11: the bosses' rise from the housing body's thickness V(19) = 80 to "
                             "the width over them V(18) = 80 has no length"),
         {.values = "IVTOAN1KT2", .label = "bossesJustOut", .changes = "V(18) = 80.5", .code = 51, .at = kBelow},
+        // View 5's flange arcs bulge from the ribs' foot V(17)/2 - V(14) - V(15) = 75 to 3 beyond the
+        // bosses' side V(18)/2: at one place (error 120 in ARC3PT, a user's sizes) they are their chords.
+        {.values = "IVTOAN1KT2", .label = "flangeArcsInLine", .changes = "V(18) = 144", .code = 51, .at = kBelow},
         {.values = "IVTOAN1KT2", .label = "bossesIn", .changes = "V(18) = 78", .code = 41, .at = kBelow},
         // The recess flanks of views 3 and 6 slant by half V(31): at 0 they are upright and drawn
         // without their slanted wedges, at 90 they slant by 45 degrees, at 180 their run has no

@@ -42,6 +42,22 @@ const parttest::Table kKT3(
                             "to the width over them V(18) = 100 has no length"),
         to_test::refusedRun("IVTOAN1KT3", "ribsFlush", "V(19) = 100", 21,
                             "IVTOAN1KT3_SOLID11: the swept ribs' rise from the housing body's thickness V(19) = 100"),
+        // The flanges, (V(17) - V(19))/2 - V(14) thick, hold the flange sleeves V(75) = 14 with
+        // their 45-degree ends 1.4 deep each: a body V(19) = 155 leaves them 2.5 (the coloured
+        // model's sleeves were not built, naming no value, while the other codes drew it); refused
+        // by every code of a holed variant. 154 leaves 3 and builds.
+        to_test::refusedRun("IVTOAN1KT3", "thinFlanges", "V(19) = 155", 11,
+                            "IVTOAN1KT3_SOLID11: the flange sleeves' diameter V(75) = 14 must be below 12.5: the "
+                            "sleeves' 45-degree ends, a tenth of it deep each, take 2.8 of the flanges' thickness "
+                            "(V(17) - V(19))/2 - V(14) = 2.5"),
+        to_test::refusedRun("IVTOAN1KT3", "thinFlanges", "V(19) = 155", 31,
+                            "IVTOAN1KT3_SOLID11: the flange sleeves' diameter V(75) = 14 must be below 12.5"),
+        {.values = "IVTOAN1KT3",
+         .label = "flangesHoldSleeves",
+         .changes = "V(19) = 154",
+         .code = 11,
+         .at = kBom,
+         .solids = 52},
         to_test::refusedRun("IVTOAN1KT3", "noTopEdge", "V(37) = 0", 13,
                             "the upper steps between the bosses V(47) = 70 must be below V(37) = 0"),
         to_test::refusedRun("IVTOAN1KT3", "deepBottom", "V(38) = 440", 13,
@@ -161,10 +177,31 @@ const parttest::Table kKT3(
                             "the ribs' and block's thickness, the swept ribs' section within the bosses' width, "
                             "V(18) = 400 must be below V(19) + 2 V(35) = 200"),
         // Flange holes past the flange's edge or flat cut notches through them, in the models and
-        // views 2 and 7 alike; holes that miss the flange are refused.
-        to_test::refusedRun("IVTOAN1KT3", "holesOutside", "V(69) = 440", 11,
+        // views 2 and 7 alike; holes wholly beyond the flange's circle are left out, with their
+        // sleeves and the bolt circle (they were refused). Between the middles of the model's 20
+        // sides and the circle they would miss the model's flange and cut the drawn one: refused.
+        {.values = "IVTOAN1KT3",
+         .label = "holesOutside",
+         .changes = "V(69) = 440",
+         .code = 11,
+         .note = "left out the flange sleeves (the flange holes V(75) = 14 on the circle V(69) = 440 lie wholly beyond "
+                 "the flange V(13) = 130)",
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVTOAN1KT3",
+         .label = "holesOutside",
+         .changes = "V(69) = 440",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVTOAN1KT3", .label = "holesOutside", .changes = "V(69) = 440", .code = 21, .at = kBelow},
+        to_test::refusedRun("IVTOAN1KT3", "holesAtSides", "V(69) = 143", 11,
                             "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = "
-                            "440 must be below 0.98769 V(13) + V(75) = 142.4"),
+                            "143 must be below 0.98769 V(13) + V(75) = 142.4, or above V(13) + V(75) = 144 for the "
+                            "holes V(75) = 14 to lie wholly beyond the flange V(13) = 130: between, they would cut "
+                            "the drawn circle and miss the model's sides"),
+        to_test::refusedRun("IVTOAN1KT3", "holesAtSides", "V(69) = 143", 71,
+                            "the flange holes' bolt circle, its holes cutting into the flange's 20 sides, V(69) = 143"),
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 11, .at = kBom, .solids = 52},
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 21, .at = kBelow},

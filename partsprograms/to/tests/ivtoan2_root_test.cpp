@@ -64,20 +64,22 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
          .status = kRefused,
          .fault = family + ": IVTOAN2KT1_VIEW45: the dome's lower part's diameter V(62) = 0 must be greater than 0"},
         // The top face's sides between a pad and an edge step, filleted into the step: a pad at the
-        // step left the side no length (error 123 in ARCF2E); half a unit either way draws.
-        modelRefused(family, "lowerPadAtStep", "V(104) = 210", 51, "IVTOAN2KT1_VIEW5",
-                     "the top face's side from the lower pad's foot V(121) - V(60)/2 - V(104) = -120 to the lower "
-                     "edge step V(94) - V(44) - V(33) - V(45) = -120 has no length: the two must differ by more "
-                     "than 0.001"),
-        modelRefused(family, "upperPadAtStep", "V(121) = 110", 41, "IVTOAN2KT1_VIEW4",
-                     "the top face's side from the upper edge step V(46) + V(47) + V(48) + V(33) - V(94) = 120 to "
-                     "the upper pad's top V(121) + V(60)/2 = 120 has no length: the two must differ by more than "
-                     "0.001"),
-        // A side as long as the fillet V(50) = 4 left it no side either (error 123 in ARCF2E, a
-        // user's V(45) = 54): refused in every code; half a unit more draws.
-        modelRefused(family, "lowerPadFilletFromStep", "V(45) = 54", 21, "IVTOAN2KT1_VIEW4",
-                     "the top face's side from the lower pad's foot V(121) - V(60)/2 - V(104) = -110 to the lower "
-                     "edge step V(94) - V(44) - V(33) - V(45) = -114 is as long as the fillet V(50) = 4 at its end"),
+        // step leaves the side no length, and the fillet no corner to round (error 123 in ARCF2E,
+        // then refused); half a unit either way draws.
+        {.values = family, .label = "lowerPadAtStep", .changes = "V(104) = 210", .code = 51, .at = kBelow},
+        {.values = family, .label = "upperPadAtStep", .changes = "V(121) = 110", .code = 41, .at = kBelow},
+        // A side as long as the fillet V(50) = 4 is the fillet's alone (error 123 in ARCF2E, a user's
+        // V(45) = 54, then refused in every code); half a unit more draws.
+        {.values = family,
+         .label = "lowerPadFilletFromStep",
+         .changes = "V(45) = 54",
+         .code = 41,
+         .at = Point{0, -124}},
+        {.values = family,
+         .label = "lowerPadFilletFromStep",
+         .changes = "V(45) = 54",
+         .code = 21,
+         .at = Point{0, -124}},
         {.values = family,
          .label = "lowerPadBesideFillet",
          .changes = "V(45) = 54.5",
@@ -171,17 +173,18 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
                             "the lip top's depth below the top face V(82) = 4 must be above V(50) + 0.5 = 4.5"),
         // The plate's corners rounded by sqrt 2 V(36) - V(40): half the side or more (931 against
         // 400, or a user's 111.1 against 110) leaves the disc of diameter V(36), in the model and in
-        // view 2 (both refused it); below 0 is refused.
+        // view 2 (both refused it); below 0 leaves them sharp (both refused it).
         {.values = family, .label = "largePlate", .changes = "V(36) = 800", .code = 11, .at = kBom, .solids = solids11},
         {.values = family, .label = "largePlate", .changes = "V(36) = 800", .code = 21, .at = kBelow},
         {.values = family, .label = "discPlate", .changes = "V(36) = 220", .code = 11, .at = kBom, .solids = solids11},
         {.values = family, .label = "discPlate", .changes = "V(36) = 220", .code = 21, .at = kBelow},
-        modelRefused(family, "plateCutPastCorners", "V(40) = 800", 11, "IVTOAN2KT1_SOLID11",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must not be below 0 (V(36) = 200, "
-                     "V(40) = 800)"),
-        modelRefused(family, "plateCutPastCorners", "V(40) = 800", 21, "IVTOAN2KT1_VIEW2",
-                     "the plate's corner radius sqrt 2 V(36) - V(40) = -517.157 must not be below 0 (V(36) = 200, "
-                     "V(40) = 800)"),
+        {.values = family,
+         .label = "plateCutPastCorners",
+         .changes = "V(40) = 800",
+         .code = 11,
+         .at = kBom,
+         .solids = solids11},
+        {.values = family, .label = "plateCutPastCorners", .changes = "V(40) = 800", .code = 21, .at = kBelow},
         // Views 4 and 5 join the circles V(124) and V(71) by tangents: one circle may not hold the
         // other (their radii differ by 100 against the axes' 67.5 apart); 174 still leaves them apart.
         modelRefused(family, "wideSteps", "V(124) = 240", 41, "IVTOAN2KT1_VIEW45",
@@ -321,49 +324,33 @@ std::vector<parttest::Row> kt1Rows() {
     for (auto [label, shaft] : {std::pair{"notch0", "V(108) = 130"}, {"shaftBeyondNotches", "V(108) = 160"}})
         r.push_back({.values = "IVTOAN2KT1", .label = label, .changes = shaft, .code = 51, .at = kBelow});
     // The top block stands the fixed 10 above the body's bottom: the step from the pads' top to it
-    // must have a length and one other than its fillet V(50) = 4 (error 123 in ARCF2E), in every
-    // code (ten times the main set makes it -40 against the fillet 40); pads reaching past the
-    // block, or a step shorter than the fillet, draw.
-    for (int code : {41, 11})
-        r.push_back({.values = "IVTOAN2KT1",
-                     .label = "tallPads",
-                     .changes = "V(63) = 206",
-                     .code = code,
-                     .status = kRefused,
-                     .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW4: the top block's step from the block's top V(105) + V(106) "
-                              "+ 10 = 210 to the pads' top V(63) = 206 is as long as the fillet V(50) = 4 at its end"});
-    r.push_back(to_test::refusedRun("IVTOAN2KT1", "padsAtBlock", "V(63) = 210", 51,
-                                    "IVTOAN2KT1_VIEW5: the top block's step from the block's top V(105) + V(106) + 10 "
-                                    "= 210 to the pads' top V(63) = 210 has no length"));
+    // may have no length, or that of its fillet V(50) = 4 (error 123 in ARCF2E, then refused in
+    // every code; ten times the main set makes it -40 against the fillet 40); pads reaching past
+    // the block, or a step shorter than the fillet, draw as well.
+    r.push_back({.values = "IVTOAN2KT1", .label = "tallPads", .changes = "V(63) = 206", .code = 41, .at = kBelow});
+    r.push_back({.values = "IVTOAN2KT1", .label = "tallPads", .changes = "V(63) = 206", .code = 11, .at = kBom});
+    r.push_back({.values = "IVTOAN2KT1", .label = "padsAtBlock", .changes = "V(63) = 210", .code = 51, .at = kBelow});
     r.push_back({.values = "IVTOAN2KT1", .label = "padsPastBlock", .changes = "V(63) = 215", .code = 41, .at = kBelow});
     r.push_back({.values = "IVTOAN2KT1", .label = "padsNearBlock", .changes = "V(63) = 207", .code = 51, .at = kBelow});
-    r.push_back(parttest::scaledCopy(
-        {.values = "IVTOAN2KT1",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW5: the top block's step from the block's top V(105) + V(106) + 10 = 2010 "
-                  "to the pads' top V(63) = 2050 is as long as the fillet V(50) = 40 at its end"},
-        parttest::kTenfold, {}, to_test::roots()));
+    // The set ten times larger is refused by its lip, 100 wide against the fixed lug side of 17.
+    r.push_back(parttest::scaledCopy({.values = "IVTOAN2KT1",
+                                      .code = 51,
+                                      .status = kRefused,
+                                      .fault = "IVTOAN2KT1: the lip's width, rounding the lug's side of 17 by 0.99 of "
+                                               "it, V(94) = 100 must be below 17.17"},
+                                     parttest::kTenfold, {}, to_test::roots()));
     // Views 3 and 6 run the top edge from the slot at pin 7, 4 beyond V(39), to the housing's end
-    // V(86): at one place the fillet V(50) there has no corner (error 123 in ARCF2E), in every code.
-    for (int code : {31, 13})
-        r.push_back({.values = "IVTOAN2KT1",
-                     .label = "slotAtEnd",
-                     .changes = "V(86) = 134",
-                     .code = code,
-                     .status = kRefused,
-                     .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW36: the top edge's end from the housing's end V(86) = 134 "
-                              "to pin 7's slot V(39) + 4 = 134 has no length"});
+    // V(86): at one place (error 123 in ARCF2E, then refused in every code) the slot ends at the
+    // housing's end and the fillet V(50) has no corner to round; 4 apart, the fillet's length, the
+    // fillet alone joins them.
+    r.push_back({.values = "IVTOAN2KT1", .label = "slotAtEnd", .changes = "V(86) = 134", .code = 31, .at = kOrigin});
+    r.push_back({.values = "IVTOAN2KT1", .label = "slotAtEnd", .changes = "V(86) = 134", .code = 13, .at = kBom});
+    r.push_back(
+        {.values = "IVTOAN2KT1", .label = "slotFilletFromEnd", .changes = "V(86) = 138", .code = 61, .at = kOrigin});
     // Its bottom face likewise from the lip's inside -V(87) + V(94) = -140 to the pad's edge
-    // -V(89) - V(60)/2 (error 123 in ARCF2E, a user's sizes of IVTOAN2KT2); a pad past it draws.
-    for (int code : {61, 11})
-        r.push_back({.values = "IVTOAN2KT1",
-                     .label = "padAtLip",
-                     .changes = "V(89) = 130",
-                     .code = code,
-                     .status = kRefused,
-                     .fault = "IVTOAN2KT1: IVTOAN2KT1_VIEW36: the bottom face's side from the lip's inside -V(87) + "
-                              "V(94) = -140 to the pad's edge -V(89) - V(60)/2 = -140 has no length"});
+    // -V(89) - V(60)/2 (error 123 in ARCF2E, a user's sizes of IVTOAN2KT2, then refused).
+    r.push_back({.values = "IVTOAN2KT1", .label = "padAtLip", .changes = "V(89) = 130", .code = 61, .at = kOrigin});
+    r.push_back({.values = "IVTOAN2KT1", .label = "padAtLip", .changes = "V(89) = 130", .code = 11, .at = kBom});
     r.push_back({.values = "IVTOAN2KT1", .label = "padPastLip", .changes = "V(89) = 131", .code = 31, .at = kOrigin});
     // The side component's steps at the main cylinder's second step V(21) + V(20) = 30 and at the
     // cylinders' end V(31) + V(114): at one place (error 97 in SORT_EL, a user's sizes) refused in
@@ -570,22 +557,20 @@ std::vector<parttest::Row> kt2Rows() {
                  .solids = 13});
     r.push_back(to_test::refusedRun("IVTOAN2KT2", "thinLugSection", "V(116) = 0.001", 13,
                                     "the lug section's length V(116) = 0.001 must be above 0.001"));
-    // A user's sizes that put the lower pad's foot on the lower edge step, at -113.
-    r.push_back(modelRefused("IVTOAN2KT2", "userPadAtStep",
-                             "V(33) = 11\nV(44) = 61.5\nV(45) = 52\nV(94) = 11.5\nV(104) = 190\nV(121) = 87", 41,
-                             "IVTOAN2KT1_VIEW4",
-                             "the top face's side from the lower pad's foot V(121) - V(60)/2 - V(104) = -113 to the "
-                             "lower edge step V(94) - V(44) - V(33) - V(45) = -113 has no length: the two must differ "
-                             "by more than 0.001"));
+    // A user's sizes that put the lower pad's foot on the lower edge step, at -113 (refused).
+    r.push_back({.values = "IVTOAN2KT2",
+                 .label = "userPadAtStep",
+                 .changes = "V(33) = 11\nV(44) = 61.5\nV(45) = 52\nV(94) = 11.5\nV(104) = 190\nV(121) = 87",
+                 .code = 41,
+                 .at = Point{0, -124.5}});
     // The body views are IVTOAN2KT1's: the set ten times larger makes the top block's step as long
-    // as its fillet.
-    r.push_back(parttest::scaledCopy(
-        {.values = "IVTOAN2KT2",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTOAN2KT2: IVTOAN2KT1_VIEW4: the top block's step from the block's top V(105) + V(106) + 10 = 2010 "
-                  "to the pads' top V(63) = 2050 is as long as the fillet V(50) = 40 at its end"},
-        parttest::kTenfold, {111}, to_test::roots()));
+    // as its fillet (refused), and its lip, 100 wide against the fixed lug side of 17, is refused.
+    r.push_back(parttest::scaledCopy({.values = "IVTOAN2KT2",
+                                      .code = 41,
+                                      .status = kRefused,
+                                      .fault = "IVTOAN2KT2: the lip's width, rounding the lug's side of 17 by 0.99 of "
+                                               "it, V(94) = 100 must be below 17.17"},
+                                     parttest::kTenfold, {111}, to_test::roots()));
     // The shaft's lugs widen by their flank angle V(111) towards the root, in the model and in the
     // views 4 and 5 alike: both refuse 90 degrees by the same rule; straight flanks (0) draw.
     for (int code : {11, 41})
@@ -788,23 +773,24 @@ TEST(IVTOAN2KT1_Root, BulgeCentreTruncatedInsideTheSideFace) {
     EXPECT_NEAR(centres[0].second, 0, 1e-6);
 }
 
-// The square's corners of view 2 at a radius below 0 (V36 sqrt 2 - V40 = 282.8 - 300): the view
-// refuses them by name before the 2D interface sees the radius (it answered its own error 117 in
-// ARCF2E, naming no value) and draws nothing of the part. The notches of view 5 (radius 0 at
-// V108 = 130) are refused by the view too (row "notch0" of the family's table).
+// The square's corners of view 2 at a radius below 0 (V36 sqrt 2 - V40 = 282.8 - 300, and the
+// main table's 800): the view keeps them sharp (the 2D interface answered its own error 117 in
+// ARCF2E, naming no value; then the view refused them). Each corner of the square 200 about P1
+// ends both its sides and a diagonal, where the main set's fillets leave the diagonal alone.
 const parttest::Table
-    kRefusedRadii("IVTOAN2KT1",
+    kSharpCorners("IVTOAN2KT1",
                   {{.values = "IVTOAN2KT1", .label = "squareCorner0", .changes = "V(40) = 300", .code = 21}},
                   to_test::roots());
 
-TEST(IVTOAN2KT1_Root, ViewRefusesCornerRadiiBelowZero) {
-    const parttest::Result& r = kRefusedRadii.result("IVTOAN2KT1", 21, "squareCorner0");
-    EXPECT_EQ(r.report["status"], parttest::kRefused);
-    EXPECT_NE(r.faults().find("IVTOAN2KT1_VIEW2: the plate's corner radius sqrt 2 V(36) - V(40) = -17.1573"),
-              std::string::npos)
-        << r.err;
+TEST(IVTOAN2KT1_Root, ViewKeepsCornersOfRadiusBelowZeroSharp) {
+    const parttest::Result& r = kSharpCorners.result("IVTOAN2KT1", 21, "squareCorner0");
+    EXPECT_EQ(r.report["status"], 0) << r.err;
     for (const auto& m : r.report["messages"]) EXPECT_NE(m["level"], 2) << m;
-    EXPECT_EQ(r.count("LINE"), 0);
+    for (auto [d, ends] : {std::pair{&r.drawing, 3},
+                           {&kKT1.result("IVTOAN2KT1", 21, "plateCutPastCorners").drawing, 3},
+                           {&kKT1.result("IVTOAN2KT1", 21).drawing, 1}})
+        for (auto [x, y] : {std::pair{-100.0, 100.0}, {100.0, 100.0}, {100.0, -100.0}, {-100.0, -100.0}})
+            EXPECT_EQ(d->lineEndsAt(x, y), ends) << x << " " << y;
 }
 
 // The view value, watched through the parts library of the tests: the view value at which each
