@@ -112,12 +112,7 @@ const parttest::Table kTable(
         // set ran the profile back over itself), and the fillets shrink to fit in the side view and
         // the models alike; a hole reaching the bend leaves no face, and every code refuses it.
         {.values = "IVSYDS2KT", .label = "holenearbend", .changes = "V(25) = 45", .code = 21, .at = kInfo},
-        {.values = "IVSYDS2KT",
-         .label = "holenearbend",
-         .changes = "V(25) = 45",
-         .code = 11,
-         .at = kBom,
-         .solids = 10},
+        {.values = "IVSYDS2KT", .label = "holenearbend", .changes = "V(25) = 45", .code = 11, .at = kBom, .solids = 10},
         refused("holeinbend", "V(25) = 52", 21,
                 "IVSYDS2KT: the raised end's top face from the upper bend V(18) - V(13) - tan V(16) x (V(15) - V(14)) "
                 "= -48.4752 to its edge 1 past the hole"),
