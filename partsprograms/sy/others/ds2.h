@@ -28,13 +28,16 @@ void IVSYDS2KT_VIEW13(int32_t* origin, double* BAR_W, double* BAR_L, double* BEN
                       double* CRANK_W, double* HOLE_D, double* END_X, double* BEND1_RO, double* BEND1_RI,
                       double* BEND2_RI, double* BEND2_RO, double* HOLE_X, double* HEAD_H);
 
-// The raised end's faces from the upper bend to the profile's edge past the hole must be longer
-// than the bend's fillets take of them: refused naming the values in every code, as the models
-// build the profile.
+// The upper bend's fillets (BEND2_RI, BEND2_RO) as the raised end holds them: its faces from the
+// bend to the profile's edge past the hole take them shrunk together where they do not fit; a face
+// of no length (the hole reaching the bend) is refused naming the values, in every code.
 struct Ds2RaisedEnd {
     double L, bendX, t, H, crank, holeD, endX, ri2, ro2, holeX;  // V(12) to V(18), V(23), V(24), V(25)
 };
-void CheckDs2RaisedEnd(const char* who, const Ds2RaisedEnd& v);
+struct Ds2BendFillets {
+    double inner, outer;
+};
+Ds2BendFillets Ds2RaisedEndFillets(const char* who, const Ds2RaisedEnd& v);
 
 // The cranked bar: a group of two solids (the cranked profile over the width, the raised end's
 // plate with the hole). SOLID13 deepens the low end by `HEAD_H`. A solid the kernel could not

@@ -4,6 +4,7 @@
 // Both drivers build in the set of IVSYDSKT. The models place the bottom corner of the lower bend
 // at tan(CRANK_W) x BAR_T before the top one, the side view at tan(45 - CRANK_W/2) x BAR_T: the two
 // agree for a crank of 30 degrees.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -32,20 +33,6 @@ struct Bar {
     double deepen;  // how far the low end reaches below the bottom face (0 for model 11)
 };
 
-// The raised end's top and bottom faces run from the upper bend to the profile's edge, the fixed 1
-// past the hole: each must be longer than what the bend's fillet takes of it, the radius times
-// tan(45 - CRANK_W/2), or the profile runs back over itself (as a set scaled small enough does).
-// Refused naming the values before anything is built.
-void checkRaisedEnd(const char* model, const Bar& b, double bend, double edge, double s2) {
-    const double take = std::tan((45 - b.crank / 2) * kDegToRad), top = bend - edge, bottom = top - s2 * b.t;
-    if (top > b.ro2 * take && bottom > b.ri2 * take) return;
-    Refuse(model, "the raised end's top face from the upper bend V(18) - V(13) - tan V(16) x (V(15) - V(14)) = " +
-                      Num(bend) + " to its edge 1 past the hole, V(18) - V(12) + V(25) + V(17)/2 + 1 = " + Num(edge) +
-                      ", is " + Num(top) + " long (" + Num(bottom) +
-                      " on the bottom face): it must be longer than the bend's fillets V(24) = " + Num(b.ro2) +
-                      " and V(23) = " + Num(b.ri2) + " take of it, " + Num(b.ro2 * take) + " and " + Num(b.ri2 * take));
-}
-
 // The upper bend's start on the top face and the profile's edge 1 past the hole.
 struct RaisedEnd {
     double bend, edge;
@@ -55,16 +42,36 @@ RaisedEnd raisedEnd(const Bar& b) {
     return {xb0 - s2 * h, b.endX - b.L + b.holeX + b.holeD / 2 + 1};
 }
 
+// The raised end's top and bottom faces run from the upper bend to the profile's edge, the fixed 1
+// past the hole: the bend's fillets take the radius times tan(45 - CRANK_W/2) of them. Fillets that
+// do not fit shrink together (the outer and the inner by one factor, so that they keep their
+// order) until each leaves twice the kernel's least size of its face; a face of no more than that
+// (the hole reaching the bend) runs the profile back over itself and is refused naming the values.
+Ds2BendFillets raisedEndFillets(const char* model, const Bar& b) {
+    const RaisedEnd e = raisedEnd(b);
+    const double take = std::tan((45 - b.crank / 2) * kDegToRad), top = e.bend - e.edge;
+    const double bottom = top - std::tan(b.crank * kDegToRad) * b.t, least = 2 * kKernelTolerance;
+    if (!(top > least && bottom > least))
+        Refuse(model, "the raised end's top face from the upper bend V(18) - V(13) - tan V(16) x (V(15) - V(14)) = " +
+                          Num(e.bend) + " to its edge 1 past the hole, V(18) - V(12) + V(25) + V(17)/2 + 1 = " +
+                          Num(e.edge) + ", is " + Num(top) + " long (" + Num(bottom) +
+                          " on the bottom face): the hole must leave both faces some length before the bend");
+    double f = 1.0;
+    if (b.ro2 * take > top - least) f = std::min(f, (top - least) / (b.ro2 * take));
+    if (b.ri2 * take > bottom - least) f = std::min(f, (bottom - least) / (b.ri2 * take));
+    return {b.ri2 * f, b.ro2 * f};
+}
+
 int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char* model, std::string* missing) {
     const double h = b.H - b.t, s2 = std::tan(b.crank * kDegToRad), xb0 = b.endX - b.bendX;
     const double xh = b.endX - b.L + b.holeX, xe = xh + b.holeD / 2 + 1, z0 = -b.W / 2, xr = b.endX - b.L;
-    checkRaisedEnd(model, b, raisedEnd(b).bend, xe, s2);
+    const Ds2BendFillets upper = raisedEndFillets(model, b);
     auto pt = [O3](double x, double y, double z) { return at(O3, {x, y, z}); };
     const double yLow = -b.t - b.deepen;
     const int32_t profile = filletedSurface({pt(b.endX, 0, z0), pt(xb0, 0, z0), pt(xb0 - s2 * h, h, z0), pt(xe, h, z0),
                                              pt(xe, h - b.t, z0), pt(xb0 - s2 * h - s2 * b.t, h - b.t, z0),
                                              pt(xb0 - s2 * b.t + s2 * b.deepen, yLow, z0), pt(b.endX, yLow, z0)},
-                                            {b.ri1, b.ro2, 0, 0, b.ri2, b.ro1, 0, 0});
+                                            {b.ri1, upper.outer, 0, 0, upper.inner, b.ro1, 0, 0});
     const int32_t plate = polygonGroup({pt(xe, h, z0), pt(xe, h, -z0), pt(xr, h, -z0), pt(xr, h, z0)});
     const int32_t hole = circle(b.holeD / 2, placement(O3, {xh, h, 0}, {0, 1, 0}, {1, 0, 0}), 0);
     const int32_t end = surface(build3d::contour({plate}), {build3d::contour({hole})});
@@ -83,12 +90,11 @@ int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char*
 
 }  // namespace
 
-void CheckDs2RaisedEnd(const char* who, const Ds2RaisedEnd& v) {
+Ds2BendFillets Ds2RaisedEndFillets(const char* who, const Ds2RaisedEnd& v) {
     Bar b{};
     b.L = v.L, b.bendX = v.bendX, b.t = v.t, b.H = v.H, b.crank = v.crank, b.holeD = v.holeD, b.endX = v.endX;
     b.ri2 = v.ri2, b.ro2 = v.ro2, b.holeX = v.holeX;
-    const RaisedEnd e = raisedEnd(b);
-    checkRaisedEnd(who, b, e.bend, e.edge, std::tan(b.crank * kDegToRad));
+    return raisedEndFillets(who, b);
 }
 
 namespace {

@@ -111,11 +111,12 @@ bool ds2HandOver(const Request& r) {
     checkSlantFillets(r);
     checkLowEndFillets(r);
     checkBendThickness(r);
-    // The raised end holds the bend's fillets in every code, as the models build it (the views drew
-    // sizes the models refused); a crank angle outside (0, 90) is refused by the routines.
+    // The raised end's faces before the hole have some length in every code, as the models build
+    // them (the side view and the models shrink the bend's fillets alike to fit on them); a crank
+    // angle outside (0, 90) is refused by the routines.
     if (r.V(16) > 0 && r.V(16) < 90)
-        CheckDs2RaisedEnd("IVSYDS2KT",
-                          {r.V(12), r.V(13), r.V(14), r.V(15), r.V(16), r.V(17), r.V(18), r.V(23), r.V(24), r.V(25)});
+        Ds2RaisedEndFillets("IVSYDS2KT",
+                            {r.V(12), r.V(13), r.V(14), r.V(15), r.V(16), r.V(17), r.V(18), r.V(23), r.V(24), r.V(25)});
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     double *BAR_W = c.v.at(11), *BAR_L = c.v.at(12), *BEND_X = c.v.at(13), *BAR_T = c.v.at(14);

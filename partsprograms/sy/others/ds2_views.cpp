@@ -50,9 +50,12 @@ void IVSYDS2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* END_
     const int32_t V1 = pt(*END_X, 0), V2 = pt(*END_X, -t), V3 = pt(xb1, -t), V4 = pt(xb1 - s2 * h, H - 2 * t);
     const int32_t V5 = pt(xr, H - 2 * t), V6 = pt(xr, H - t), V7 = pt(xb0, 0), V8 = pt(xb0 - s2 * h, H - t);
 
+    // The upper bend's fillets as the models hold them on the raised end's faces before the hole.
+    const Ds2BendFillets upper = Ds2RaisedEndFillets(
+        "IVSYDS2KT_VIEW2", {*BAR_L, *BEND_X, t, H, *CRANK_W, *HOLE_D, *END_X, *BEND2_RI, *BEND2_RO, *HOLE_X});
     const int32_t G1 = draw2d::openGroup();
     draw2d::filletCorners(draw2d::closedLines({V1, V2, V3, V4, V5, V6, V8, V7}),
-                          {0, *BEND1_RO, *BEND2_RI, 0, 0, *BEND2_RO, *BEND1_RI, 0});
+                          {0, *BEND1_RO, upper.inner, 0, 0, upper.outer, *BEND1_RI, 0});
     draw2d::closeGroup(G1);
     const int32_t K1 = pt(xh - r, H - 2 * t), K2 = pt(xh - r, H - t), K3 = pt(xh + r, H - t),
                   K4 = pt(xh + r, H - 2 * t);

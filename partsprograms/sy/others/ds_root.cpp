@@ -48,9 +48,6 @@ const ValueRule kDsRules[] = {
     {14, "the cross bore", '<', "V(13)"},
     {15, "the arm's thickness", '>', "0.001", InViews({1})},
     {15, "the arm's thickness", '>', "0", InViews({3, 4, 5})},
-    // The cross bore runs through the arm's height inside its thickness, off each face by more than
-    // the kernel's tolerance (a wider one crossed the models' plate outline: the arm was not built).
-    {15, "the arm's thickness", '>', "V(14) + 0.002"},
     {18, "the screws' pitch circle", '>', "0", InViews({2})},
     {19, "the hub's bore", '>', "0.001", InViews({1}), true},
     {19, "the hub's bore", '>', "0", InViews({2, 7})},
@@ -102,6 +99,17 @@ const ValueRule kDsWebRules[] = {
     {22, "the web's rim in the middle", '>', "0.5263158 V(19)"},
 };
 
+// The cross bore runs through the arm's height inside its thickness, off each face by more than
+// the kernel's tolerance (a wider one crossed the models' plate outline: the arm was not built).
+// Checked in every code after the family's rules.
+void checkBoreInArm(const Request& r) {
+    if (r.V(15) > r.V(14) + 2 * kKernelTolerance) return;
+    Refuse("IVSYDSKT", "the arm's thickness V(15) = " + Num(r.V(15)) +
+                           " must be above V(14) + 0.002 = " + Num(r.V(14) + 2 * kKernelTolerance) +
+                           ": the cross bore V(14) runs through the arm's height within its thickness, and one as "
+                           "thick as the arm would cut the arm's end off");
+}
+
 bool handOver(const Request& r) {
     // The detailed model's own checks come first: they name the hub's and flanks' rules.
     // End faces wider than the hub are the hub's own: a chamfer of no depth is a plain edge, in
@@ -114,6 +122,7 @@ bool handOver(const Request& r) {
     if (!(given.HUB_L - given.HUB_LC > 2 * kKernelTolerance)) v.HUB_LC = given.HUB_L;
     if (!(r.view == 1 && r.mode == 1)) {
         CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
+        checkBoreInArm(r);
         checkFork(v);
         if (r.view != 1) CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);
     }
@@ -125,6 +134,7 @@ bool handOver(const Request& r) {
             checkFlankTangent(v, "IVSYDSKT_SOLID11");
             checkHubEndFaces(given, "IVSYDSKT_VIEW11");
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsRules);
+            checkBoreInArm(r);
             checkFork(v);
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsModelArmRules);
             CheckValueRules("IVSYDSKT", r.v, r.view, kDsWebRules);

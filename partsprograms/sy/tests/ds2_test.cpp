@@ -107,17 +107,20 @@ const parttest::Table kTable(
                 "V(22) = 8"),
         {.values = "IVSYDS2KT", .label = "filletsmeet", .changes = "V(15) = 16", .code = 21, .at = kInfo},
         {.values = "IVSYDS2KT", .label = "filletsmeet", .changes = "V(15) = 16", .code = 13, .at = kBom},
-        // The raised end's edge, the fixed 1 past the hole, must leave the upper bend's fillets
-        // room on its faces (a hundredth of the set ran the profile back over itself); every code
-        // refuses it (the views drew what the models refused).
-        refused("holenearbend", "V(25) = 45", 21,
+        // The raised end's faces from the upper bend to its edge, the fixed 1 past the hole: a hole
+        // near the bend leaves them shorter than the bend's fillets 12 and 4 take (a hundredth of the
+        // set ran the profile back over itself), and the fillets shrink to fit in the side view and
+        // the models alike; a hole reaching the bend leaves no face, and every code refuses it.
+        {.values = "IVSYDS2KT", .label = "holenearbend", .changes = "V(25) = 45", .code = 21, .at = kInfo},
+        {.values = "IVSYDS2KT", .label = "holenearbend", .changes = "V(25) = 45", .code = 11, .at = kBom, .solids = 10},
+        refused("holeinbend", "V(25) = 52", 21,
                 "IVSYDS2KT: the raised end's top face from the upper bend V(18) - V(13) - tan V(16) x (V(15) - V(14)) "
                 "= -48.4752 to its edge 1 past the hole"),
-        refused("holenearbend", "V(25) = 45", 11,
+        refused("holeinbend", "V(25) = 52", 13,
                 "IVSYDS2KT: the raised end's top face from the upper bend V(18) - V(13) - tan "
                 "V(16) x (V(15) - V(14)) = -48.4752 to its edge 1 past the hole, V(18) - V(12) + V(25) + V(17)/2 + 1 "
-                "= -53.5, is 5.02479 long (0.405989 on the bottom face): it must be longer than the bend's fillets "
-                "V(24) = 12 and V(23) = 4 take of it, 6.9282 and 2.3094"),
+                "= -46.5, is -1.97521 long (-6.59401 on the bottom face): the hole must leave both faces some "
+                "length before the bend"),
         refused("flatcrank", "V(16) = 90", 61,
                 "IVSYDS2KT: IVSYDS2KT_VIEW36: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
         // Thin sizes the cranked bar's profile runs over itself at (it was not built, naming no value):
@@ -214,6 +217,13 @@ TEST(IVSYDS2KT, SideViewFaces) {
     // The raised end's top face from the end to the upper bend's fillet of 12.
     EXPECT_NEAR(d.horizontalAt(32).first, -105, 1e-6);
     EXPECT_NEAR(d.horizontalAt(32).second, xb0 - sh - 12 * t30, 1e-6);
+    // A hole near the bend, the edge 1 past it at 15 - 120 + 45 + 5.5 + 1 = -53.5: the shorter bottom
+    // face sets the fillets' shrinking, its fillet leaving twice the kernel's least size of it before
+    // the edge, as the models build it; the top face's fillet shrinks by the same factor (12 to 4).
+    const parttest::Drawing& near = kTable.result("IVSYDS2KT", 21, "holenearbend").drawing;
+    const double bottom = xb1 - sh + 53.5;
+    EXPECT_NEAR(near.horizontalAt(24).second, -53.5 + 0.002, 1e-6);
+    EXPECT_NEAR(near.horizontalAt(32).second, xb0 - sh - 3 * (bottom - 0.002), 1e-6);
     // Value 20 is not read.
     EXPECT_EQ(kTable.result("IVSYDS2KT", 21, "value20").report["entities"],
               kTable.result("IVSYDS2KT", 21).report["entities"]);

@@ -110,6 +110,11 @@ const parttest::Table kTable(
                 "IVSYDSKT: the arm's thickness V(15) = 0.01 must be above V(14) + 0.002 = 12.002"),
         refused("thinarm", "V(15) = 0.01", 13,
                 "IVSYDSKT: the arm's thickness V(15) = 0.01 must be above V(14) + 0.002 = 12.002"),
+        // The views hold it too, at the bore as thick as the arm, and say what it needs.
+        refused("armasbore", "V(15) = 12", 31,
+                "IVSYDSKT: the arm's thickness V(15) = 12 must be above V(14) + 0.002 = 12.002: the cross bore "
+                "V(14) runs through the arm's height within its thickness, and one as thick as the arm would cut "
+                "the arm's end off"),
         {.values = "IVSYDSKT", .label = "arm12.01", .changes = "V(15) = 12.01", .code = 11, .at = kBom, .solids = 29},
         {.values = "IVSYDSKT", .label = "arm12.01", .changes = "V(15) = 12.01", .code = 13, .at = kBom, .solids = 4},
         // The cross bore past the arm's end: an open fork, the bore's inner half a notch in the end
