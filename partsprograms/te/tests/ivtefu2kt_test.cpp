@@ -418,17 +418,15 @@ const parttest::Table kTable(
          .code = 51,
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the flanks at V(26) = 90 degrees from the feet's inner edges"},
-        // Ribs that end inside the middle body, feet that end inside the rear body's flat
-        // underside, a rear body's arc reaching past the feet (the 2D interface's line and arc
-        // crossing failed, naming no value), refused by the models as by the end views; lower arcs
-        // narrower than the sides they join are drawn, the sides running to their ends.
-        {.values = "IVTEFU2KT",
-         .label = "shortribs",
-         .changes = "V(21) = 80",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the ribs' ends V(13) - V(21) = 70 must lie beyond the middle "
-                  "body V(14) = 100"},
+        // Ribs that end inside the middle body are buried in it: the models leave them out with a
+        // note and the views draw no rib lines (every code refused the size). Feet that end inside
+        // the rear body's flat underside, a rear body's arc reaching past the feet (the 2D
+        // interface's line and arc crossing failed, naming no value), refused by the models as by
+        // the end views; lower arcs narrower than the sides they join are drawn, the sides running
+        // to their ends.
+        {.values = "IVTEFU2KT", .label = "shortribs", .changes = "V(21) = 80", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "shortribs", .changes = "V(21) = 80", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "shortribs", .changes = "V(21) = 80", .code = 31, .at = kBelowRibs},
         {.values = "IVTEFU2KT",
          .label = "narrowfeet",
          .changes = "V(39) = 0.001",
@@ -455,9 +453,17 @@ const parttest::Table kTable(
          .label = "shortribs",
          .changes = "V(21) = 80",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the ribs' ends V(13) - V(21) = 70 must lie beyond the middle "
-                  "body V(14) = 100"},
+         .note = "left out the ribs (their ends V(13) - V(21) = 70 lie inside the middle body V(14) = 100)",
+         .at = kBom,
+         .solids = 6},
+        // Ribs ending right at the middle body's top are buried too (their profile had no height).
+        {.values = "IVTEFU2KT",
+         .label = "ribsatbody",
+         .changes = "V(21) = 50",
+         .code = 11,
+         .note = "left out the ribs (their ends V(13) - V(21) = 100 lie inside the middle body V(14) = 100)",
+         .at = kBom,
+         .solids = 26},
         // A middle body whose top arc the ribs' sides (V(23)/2 either side of their axes) meet below
         // the axis or not at all: the end views failed in the 2D interface ("error 3 in
         // TsKrnlIntrLinarcN", naming no value); every code refuses it, and a size just inside draws.
