@@ -108,17 +108,21 @@ bool footHoleOff(const Values& v, double x) {
     const build3d::HoleIn meets = build3d::HoleMeetsOutline(reach, c, v(40) / 2);
     const bool clear = meets == build3d::HoleIn::Clear ||
                        (meets == build3d::HoleIn::Touching && !build3d::TouchesFromWithin(meets, reach, c));
-    // Between the feet the housing stands on their plane out from the recess V(37): a hole there
-    // would bore up into it; within the recess it bores nothing.
-    return clear && (c.v > inner || c.v + v(40) / 2 <= v(37) / 2);
+    // Between the feet behind the front face the housing stands on their plane out from the
+    // recess V(37): a hole there would bore up into it; within the recess, or wholly ahead of the
+    // front face (under the middle body, which stands on the feet), it bores nothing.
+    return clear && (c.v > inner || c.v + v(40) / 2 <= v(37) / 2 || x + v(40) / 2 <= v(20));
 }
 
 std::string footHoleOffNote(const Values& v) {
     const std::string at = "V(40) = " + Num(v(40)) + " wide at z = V(38)/2 = " + Num(v(38) / 2);
-    return v(38) / 2 > v(27) / 2
-               ? "they lie wholly off the feet, " + at + ", beside them out from V(39)/2 = " + Num(v(39) / 2)
-               : "they lie wholly off the feet, " + at +
-                     ", in the recess between them inside V(37)/2 = " + Num(v(37) / 2);
+    if (v(38) / 2 > v(27) / 2)
+        return "they lie wholly off the feet, " + at + ", beside them out from V(39)/2 = " + Num(v(39) / 2);
+    if (v(38) / 2 + v(40) / 2 <= v(37) / 2)
+        return "they lie wholly off the feet, " + at +
+               ", in the recess between them inside V(37)/2 = " + Num(v(37) / 2);
+    return "they lie wholly off the feet, " + at + ", between them inside V(27)/2 = " + Num(v(27) / 2) +
+           " ahead of the front face V(20) = " + Num(v(20));
 }
 
 bool fu2RibsBuried(const Values& v) { return fu2RibsBuried(v(13), v(14), v(21)); }

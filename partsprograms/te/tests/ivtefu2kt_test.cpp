@@ -371,6 +371,26 @@ const parttest::Table kTable(
          .solids = 8},
         {.values = "IVTEFU2KT", .label = "holesinrecess", .changes = "V(38) = 80", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU2KT", .label = "holesinrecess", .changes = "V(38) = 80", .code = 61, .at = kBelowRibs},
+        // Between the feet (z = 140, 131 to 149, inside 150) wholly ahead of the front face (x = 130
+        // and 270, to 279 short of 300) holes lie under the middle body, which stands on the feet:
+        // they bore nothing either. Across the front face the rear pair would bore up into the
+        // housing standing there between the feet: still refused.
+        {.values = "IVTEFU2KT",
+         .label = "holesbetweenfeet",
+         .changes = "V(27) = 300",
+         .code = 13,
+         .note = "left out the foot holes (they lie wholly off the feet, V(40) = 18 wide at z = V(38)/2 = 140, "
+                 "between them inside V(27)/2 = 150 ahead of the front face V(20) = 300)",
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTEFU2KT", .label = "holesbetweenfeet", .changes = "V(27) = 300", .code = 31, .at = kBelowRibs},
+        {.values = "IVTEFU2KT",
+         .label = "holesbetweenfeetacrossface",
+         .changes = "V(27) = 300\nV(42) = 200",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW2: the foot holes of diameter V(40) = 18 at z = V(38)/2 = 140, x = "
+                  "V(19) - V(42) - V(43) = 160 and V(19) - V(42) = 300"},
         {.values = "IVTEFU2KT",
          .label = "holeintorearbody",
          .changes = "V(42) = 85",
