@@ -172,7 +172,15 @@ void checkFootHoles(const char* routine, const Values& v) {
         }
         return true;
     };
-    const auto placed = [&](const build3d::Planar& c) { return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c)); };
+    // Between the feet behind the front face, out from the recess V(37), a hole bores up into
+    // the housing standing on the feet's plane there, clear of the feet, the face and the rear body.
+    const auto underHousing = [&](const build3d::Planar& c) {
+        return c.u - radius > v(20) + kKernelTolerance && c.u + radius < to - kKernelTolerance &&
+               c.v + radius < inner - kKernelTolerance && c.v - radius > v(37) / 2 + kKernelTolerance;
+    };
+    const auto placed = [&](const build3d::Planar& c) {
+        return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c) || underHousing(c));
+    };
     if (!(frontOff || placed(front)) || !(rearOff || placed(rear)))
         Refuse(routine,
                "the foot holes of diameter V(40) = " + Num(v(40)) + " at z = V(38)/2 = " + Num(v(38) / 2) +
@@ -182,7 +190,9 @@ void checkFootHoles(const char* routine, const Values& v) {
                    Num(inner) + " to V(39)/2 = " + Num(outer) + " less V(20) sin V(16) = " + Num(taper) +
                    " at the shoulder), or cross the feet's edges ahead of the front face V(20) = " + Num(v(20)) +
                    " leaving each foot whole, inside the plans' outer edge, V(19) sin V(16) = " + Num(drop) +
-                   " inside V(39)/2 at the shoulder");
+                   " inside V(39)/2 at the shoulder, or lie between the feet behind the front face, out from the "
+                   "recess V(37)/2 = " +
+                   Num(v(37) / 2));
 }
 
 bool footHoleInside(const Values& v, double x) {

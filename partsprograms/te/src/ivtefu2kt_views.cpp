@@ -466,7 +466,8 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         // A hole across a foot's inner or outer edge has no hidden edge past it.
         // Holes left out (off the feet) draw nothing.
         const bool drawn = !(off[0] && off[1]);
-        const bool innerSide = drawn && *v38 / 2 - *v40 / 2 > *v27 / 2,
+        // A pair between the feet, bored up into the housing behind the front face, has both.
+        const bool innerSide = drawn && (*v38 / 2 - *v40 / 2 > *v27 / 2 || *v38 / 2 + *v40 / 2 < *v27 / 2),
                    outerSide = drawn && *v38 / 2 + *v40 / 2 < *v39 / 2;
         // e2 is e1's mirror image: its edge a-c is the outer one, e1's the inner one.
         if (outerSide) styledLine(e2.a, e2.c, 3, 4);

@@ -373,8 +373,9 @@ const parttest::Table kTable(
         {.values = "IVTEFU2KT", .label = "holesinrecess", .changes = "V(38) = 80", .code = 61, .at = kBelowRibs},
         // Between the feet (z = 140, 131 to 149, inside 150) wholly ahead of the front face (x = 130
         // and 270, to 279 short of 300) holes lie under the middle body, which stands on the feet:
-        // they bore nothing either. Across the front face the rear pair would bore up into the
-        // housing standing there between the feet: still refused.
+        // they bore nothing either. Behind the front face (x = 320, 311 to 329) the rear pair bores
+        // up into the housing standing there between the feet, its end view showing both its edges;
+        // across the face it would notch the face's foot: still refused.
         {.values = "IVTEFU2KT",
          .label = "holesbetweenfeet",
          .changes = "V(27) = 300",
@@ -384,6 +385,24 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 8},
         {.values = "IVTEFU2KT", .label = "holesbetweenfeet", .changes = "V(27) = 300", .code = 31, .at = kBelowRibs},
+        {.values = "IVTEFU2KT",
+         .label = "holesunderhousing",
+         .changes = "V(27) = 300\nV(42) = 180",
+         .code = 11,
+         .note = "left out the front foot holes (they lie wholly off the feet, V(40) = 18 wide at z = V(38)/2 = "
+                 "140, between them inside V(27)/2 = 150 ahead of the front face V(20) = 300)",
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT",
+         .label = "holesunderhousing",
+         .changes = "V(27) = 300\nV(42) = 180",
+         .code = 21,
+         .at = kBelowAxis},
+        {.values = "IVTEFU2KT",
+         .label = "holesunderhousing",
+         .changes = "V(27) = 300\nV(42) = 180",
+         .code = 41,
+         .at = kBelowAxis},
         {.values = "IVTEFU2KT",
          .label = "holesbetweenfeetacrossface",
          .changes = "V(27) = 300\nV(42) = 200",
