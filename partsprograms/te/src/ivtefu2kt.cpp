@@ -23,14 +23,12 @@ void checkRibAngle(const char* routine, const Values& v) {
 }
 
 // The ribs stand on the middle body V(14) and end V(21) inside the housing top V(13): ending at the
-// middle body or inside it they have no height (the side view's rib edge never meets its top). The
-// end views start the ribs' sides, V(23)/2 either side of their axes through the shaft's centre at
-// V(22) from the vertical, on the middle body's top arc, which ends on the axis: both sides meet it
-// above the axis while V(14) cos V(22) exceeds V(23)/2.
+// middle body or inside it they are buried in it and left out (fu2RibsBuried). The end views start
+// the ribs' sides, V(23)/2 either side of their axes through the shaft's centre at V(22) from the
+// vertical, on the middle body's top arc, which ends on the axis: both sides meet it above the axis
+// while V(14) cos V(22) exceeds V(23)/2.
 void checkRibEnds(const char* routine, const Values& v) {
-    if (!(v(13) - v(21) > v(14)))
-        Refuse(routine, "the ribs' ends V(13) - V(21) = " + Num(v(13) - v(21)) +
-                            " must lie beyond the middle body V(14) = " + Num(v(14)));
+    if (fu2RibsBuried(v)) return;
     const double across = v(14) * std::cos(v(22) * kDegToRad);
     if (!(across > v(23) / 2))
         Refuse(routine, "the middle body V(14) = " + Num(v(14)) + " times cos V(22) = " + Num(across) +

@@ -60,6 +60,11 @@ bool footHoleInside(const Values& v, double x);
 // with a note.
 bool footHoleOff(const Values& v, double x);
 std::string footHoleOffNote(const Values& v);
+// Ribs whose ends V(13) - V(21) lie at the middle body V(14) or inside it are buried in it: every
+// code leaves them out, the models with a note, the views without their lines.
+inline bool fu2RibsBuried(double v13, double v14, double v21) { return !(v13 - v21 > v14); }
+bool fu2RibsBuried(const Values& v);
+std::string fu2RibsBuriedNote(const Values& v);
 // The recess between the feet V(37) inside their inner edges V(27): the models' bodies need it,
 // and every code checks it, so that a size gets one answer (the views drew the recess past them).
 void checkRecessBetweenFeet(const char* routine, const Values& v);

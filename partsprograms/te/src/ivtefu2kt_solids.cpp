@@ -108,17 +108,27 @@ bool footHoleOff(const Values& v, double x) {
     const build3d::HoleIn meets = build3d::HoleMeetsOutline(reach, c, v(40) / 2);
     const bool clear = meets == build3d::HoleIn::Clear ||
                        (meets == build3d::HoleIn::Touching && !build3d::TouchesFromWithin(meets, reach, c));
-    // Between the feet the housing stands on their plane out from the recess V(37): a hole there
-    // would bore up into it; within the recess it bores nothing.
-    return clear && (c.v > inner || c.v + v(40) / 2 <= v(37) / 2);
+    // Between the feet behind the front face the housing stands on their plane out from the
+    // recess V(37): a hole there would bore up into it; within the recess, or wholly ahead of the
+    // front face (under the middle body, which stands on the feet), it bores nothing.
+    return clear && (c.v > inner || c.v + v(40) / 2 <= v(37) / 2 || x + v(40) / 2 <= v(20));
 }
 
 std::string footHoleOffNote(const Values& v) {
     const std::string at = "V(40) = " + Num(v(40)) + " wide at z = V(38)/2 = " + Num(v(38) / 2);
-    return v(38) / 2 > v(27) / 2
-               ? "they lie wholly off the feet, " + at + ", beside them out from V(39)/2 = " + Num(v(39) / 2)
-               : "they lie wholly off the feet, " + at +
-                     ", in the recess between them inside V(37)/2 = " + Num(v(37) / 2);
+    if (v(38) / 2 > v(27) / 2)
+        return "they lie wholly off the feet, " + at + ", beside them out from V(39)/2 = " + Num(v(39) / 2);
+    if (v(38) / 2 + v(40) / 2 <= v(37) / 2)
+        return "they lie wholly off the feet, " + at +
+               ", in the recess between them inside V(37)/2 = " + Num(v(37) / 2);
+    return "they lie wholly off the feet, " + at + ", between them inside V(27)/2 = " + Num(v(27) / 2) +
+           " ahead of the front face V(20) = " + Num(v(20));
+}
+
+bool fu2RibsBuried(const Values& v) { return fu2RibsBuried(v(13), v(14), v(21)); }
+
+std::string fu2RibsBuriedNote(const Values& v) {
+    return "their ends V(13) - V(21) = " + Num(v(13) - v(21)) + " lie inside the middle body V(14) = " + Num(v(14));
 }
 
 void checkFootHoles(const char* routine, const Values& v) {
@@ -162,7 +172,15 @@ void checkFootHoles(const char* routine, const Values& v) {
         }
         return true;
     };
-    const auto placed = [&](const build3d::Planar& c) { return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c)); };
+    // Between the feet behind the front face, out from the recess V(37), a hole bores up into
+    // the housing standing on the feet's plane there, clear of the feet, the face and the rear body.
+    const auto underHousing = [&](const build3d::Planar& c) {
+        return c.u - radius > v(20) + kKernelTolerance && c.u + radius < to - kKernelTolerance &&
+               c.v + radius < inner - kKernelTolerance && c.v - radius > v(37) / 2 + kKernelTolerance;
+    };
+    const auto placed = [&](const build3d::Planar& c) {
+        return insidePlanEdge(c) && (onFoot(c) || acrossEdge(c) || underHousing(c));
+    };
     if (!(frontOff || placed(front)) || !(rearOff || placed(rear)))
         Refuse(routine,
                "the foot holes of diameter V(40) = " + Num(v(40)) + " at z = V(38)/2 = " + Num(v(38) / 2) +
@@ -172,7 +190,9 @@ void checkFootHoles(const char* routine, const Values& v) {
                    Num(inner) + " to V(39)/2 = " + Num(outer) + " less V(20) sin V(16) = " + Num(taper) +
                    " at the shoulder), or cross the feet's edges ahead of the front face V(20) = " + Num(v(20)) +
                    " leaving each foot whole, inside the plans' outer edge, V(19) sin V(16) = " + Num(drop) +
-                   " inside V(39)/2 at the shoulder");
+                   " inside V(39)/2 at the shoulder, or lie between the feet behind the front face, out from the "
+                   "recess V(37)/2 = " +
+                   Num(v(37) / 2));
 }
 
 bool footHoleInside(const Values& v, double x) {
@@ -313,7 +333,9 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     });
     int32_t cad = kCad;
     int32_t f5m = DUP_MIRROR_ENT(&f5, &l5, &cad);
-    int32_t f6 = M::profile([&] {
+    // Buried ribs have no profile of their own.
+    const bool buried = fu2RibsBuried(v);
+    int32_t f6 = buried ? 0 : M::profile([&] {
         M::line(p58, p59);
         M::line(p59, p60);
         M::line(p60, p58);
@@ -326,7 +348,7 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     int32_t c8 = M::circle(holeRadius, n8), c9 = M::circle(holeRadius, n9);
 
     int32_t t1 = M::contour(f1), t2 = M::contour(f2), t3 = M::contour(f3), t4 = M::contour(f4);
-    int32_t t5 = M::contour(f5), t5m = M::contour(f5m), t6 = M::contour(f6);
+    int32_t t5 = M::contour(f5), t5m = M::contour(f5m), t6 = buried ? 0 : M::contour(f6);
     int32_t t6h = M::contour(c6), t7h = M::contour(c7), t8h = M::contour(c8), t9h = M::contour(c9);
     int32_t a1 = M::face(t1), a2 = M::face(t2), a3 = M::face(t3), a4 = M::face(t4);
     // A hole wholly on its foot is a hole of the foot's face; one that notches an end is bored
@@ -335,7 +357,7 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     std::vector<int32_t> holes1, holes2;
     if (frontInside) holes1.push_back(t6h), holes2.push_back(t8h);
     if (rearInside) holes1.push_back(t7h), holes2.push_back(t9h);
-    int32_t a5 = M::face(t5, holes1), a5m = M::face(t5m, holes2), a6 = M::face(t6);
+    int32_t a5 = M::face(t5, holes1), a5m = M::face(t5m, holes2), a6 = buried ? 0 : M::face(t6);
     int32_t dx = M::direction(1, 0, 0), dyDown = M::direction(0, -1, 0), dzBack = M::direction(0, 0, -1);
     int32_t ax = 0;
     {
@@ -406,17 +428,23 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
             s11 = DIFFERENCE_SLD(&s11, &b2, &cad);
         }
     }
-    housing();
-    int32_t s12 = M::extrude(a6, dzBack, v(23));
-    double zero = 0, turn = v(22), back = -2 * v(22);
-    ROTATE_ENT(&s12, &p23, &zero, &turn, &zero);
-    int32_t s13 = DUP_ROTATE_ENT(&s12, &p23, &zero, &back, &zero, &cad);
+    int32_t s12 = 0, s13 = 0;
+    if (buried) {
+        build3d::optionalPiece("the ribs", fu2RibsBuriedNote(v), [] { return 0; });
+    } else {
+        housing();
+        s12 = M::extrude(a6, dzBack, v(23));
+        double zero = 0, turn = v(22), back = -2 * v(22);
+        ROTATE_ENT(&s12, &p23, &zero, &turn, &zero);
+        s13 = DUP_ROTATE_ENT(&s12, &p23, &zero, &back, &zero, &cad);
+    }
 
     std::vector<build3d::Built> solids{{"shaft", s1}, {"middle body", s2}, {"housing", s3}, {"rear body", s4}};
     if (s3 == 0) solids.erase(solids.begin() + 2);
     if (detailed)
         for (int i = 0; i < 5; ++i) solids.push_back({"screw head " + std::to_string(1 + i), screwSolids[i]});
-    solids.insert(solids.end(), {{"foot 1", s10}, {"foot 2", s11}, {"rib 1", s12}, {"rib 2", s13}});
+    solids.insert(solids.end(), {{"foot 1", s10}, {"foot 2", s11}});
+    if (!buried) solids.insert(solids.end(), {{"rib 1", s12}, {"rib 2", s13}});
     return build3d::gatherBuilt(routine, solids, missing);
 }
 
@@ -541,10 +569,10 @@ void checkBodies(const char* routine, const Values& v, bool screws) {
     RequireAbove(routine, "the overall length V(19)", v(19), 0);
     RequireAbove(routine, "the middle body's height V(14)", v(14), 0);
     std::vector<std::pair<const char*, double>> thicknesses{{"the shaft's diameter V(18)", v(18)},
-                                                            {"the rib thickness V(23)", v(23)},
                                                             {"the rear body's length V(29)", v(29)},
                                                             {"the rear body's lower arcs' radius V(11)", v(11)},
                                                             {"the feet's thickness V(41)", v(41)}};
+    if (!fu2RibsBuried(v)) thicknesses.push_back({"the rib thickness V(23)", v(23)});
     if (v(30) != 0) thicknesses.push_back({"the lower arcs' centre's depth V(30)", v(30)});
     if (v(37) != 0) thicknesses.push_back({"the recess's width V(37)", v(37)});
     if (screws) thicknesses.push_back({"the screw heads' height V(46)", v(46)});

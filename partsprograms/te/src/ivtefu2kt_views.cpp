@@ -141,8 +141,10 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
     int32_t p7 = at(r, -S, *v14);
     int32_t p8 = at(r, 0, *v14);
     int32_t p9 = at(r, -*v25, c * *v23 + s * *v14 - c * *v23 / 5);
-    int32_t topLine = line(p8, p7), ribLine = line(p6, p9);
-    int32_t p10 = crossing(topLine, ribLine);
+    // Ribs buried in the middle body leave the front face straight down to its top.
+    const bool ribs = !fu2RibsBuried(*v13, *v14, *v21);
+    int32_t topLine = line(p8, p7), ribLine = ribs ? line(p6, p9) : 0;
+    int32_t p10 = ribs ? crossing(topLine, ribLine) : at(r, front, *v14);
     int32_t p11 = at(r, -S, *v18 / 2);
     int32_t p12 = at(r, -*v19, *v18 / 2);
     int32_t p13 = mirror(p12, axis);
@@ -164,8 +166,12 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
     int32_t h2 = at(r, -*v42, *v41 / 2 - *v45);
     HoleEdges e2 = holeEdges(h2, *v40, *v41);
 
+    const int32_t faceTop = ribs ? p6 : p10;
     int32_t outline = openGroup();
-    polygon({p4, p5, p6, p10});
+    if (ribs)
+        polygon({p4, p5, p6, p10});
+    else
+        polygon({p4, p5, p10});
     int32_t toShoulder = line(p10, p7), down = line(p7, p11);
     fillet(toShoulder, down, *v17);
     polygon({p11, p12, p13, p14, p15, p16, p17, p18, p4});
@@ -182,12 +188,14 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
     line(p19, p20);
     line(p17, p21);
     line(p21, r);
-    int32_t footTop = line(p25, p26), frontFace = line(p26, p6);
+    int32_t footTop = line(p25, p26), frontFace = line(p26, faceTop);
     fillet(footTop, frontFace, *v28);
-    line(p10, p9);
-    line(p9, p22);
-    line(p22, p24);
-    styledLine(p22, p23, 2, 1);
+    if (ribs) {
+        line(p10, p9);
+        line(p9, p22);
+        line(p22, p24);
+        styledLine(p22, p23, 2, 1);
+    }
     // A hole that notches the foot's end at the shoulder has no edge ahead of it (past the front
     // face it runs on up into the housing there).
     for (const auto& [e, x, top, left] :
@@ -324,17 +332,22 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     }
     if (fromAbove) {
         line(p47, p39);
-        line(p32, p36);
-        line(p36, p35);
-        line(p35, p33);
-        line(p41, p45);
-        line(p45, p46);
-        line(p46, p42);
+        const bool ribs = !fu2RibsBuried(*v13, *v14, *v21);  // buried in the middle body: no lines
+        if (ribs) {
+            line(p32, p36);
+            line(p36, p35);
+            line(p35, p33);
+            line(p41, p45);
+            line(p45, p46);
+            line(p46, p42);
+        }
         int32_t upper = line(p31, p37), lower = line(p44, p40);
         fillet(upper, shoulder, *v17);
         fillet(shoulder, lower, *v17);
-        styledLine(p35, p34, 2, 1);
-        styledLine(p46, p43, 2, 1);
+        if (ribs) {
+            styledLine(p35, p34, 2, 1);
+            styledLine(p46, p43, 2, 1);
+        }
     } else {
         line(p16, p7);
         line(p18, p19);
@@ -411,15 +424,20 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t f2 = mirror(f1, axis);
     HoleEdges e2{mirror(e1.b, axis), mirror(e1.a, axis), mirror(e1.d, axis), mirror(e1.c, axis)};
     int32_t k3 = arc(*v14, p29, p31, w0);
-    int32_t p56 = at(p, *v14 * sr, *v14 * cr);
-    int32_t p57 = at(p, (*v13 - *v21) * sr, (*v13 - *v21) * cr);
-    int32_t p58 = at(p57, (*v23 / 2) * cr, -(*v23 / 2) * sr);
-    int32_t p59 = at(p, (*v23 / 2) * cr, -(*v23 / 2) * sr);
-    int32_t p60 = crossing(line(p59, p58), k3);
-    int32_t p61 = mirror(p58, ribAxis);
-    int32_t p62 = mirror(p60, ribAxis);
-    int32_t p63 = mirror(p62, axis), p64 = mirror(p56, axis), p65 = mirror(p60, axis);
-    int32_t p66 = mirror(p61, axis), p67 = mirror(p57, axis), p68 = mirror(p58, axis);
+    // Ribs buried in the middle body have no lines.
+    const bool ribs = !fu2RibsBuried(*v13, *v14, *v21);
+    int32_t p56 = 0, p57 = 0, p58 = 0, p60 = 0, p61 = 0, p62 = 0, p63 = 0, p64 = 0, p65 = 0, p66 = 0, p67 = 0, p68 = 0;
+    if (ribs) {
+        p56 = at(p, *v14 * sr, *v14 * cr);
+        p57 = at(p, (*v13 - *v21) * sr, (*v13 - *v21) * cr);
+        p58 = at(p57, (*v23 / 2) * cr, -(*v23 / 2) * sr);
+        const int32_t p59 = at(p, (*v23 / 2) * cr, -(*v23 / 2) * sr);
+        p60 = crossing(line(p59, p58), k3);
+        p61 = mirror(p58, ribAxis);
+        p62 = mirror(p60, ribAxis);
+        p63 = mirror(p62, axis), p64 = mirror(p56, axis), p65 = mirror(p60, axis);
+        p66 = mirror(p61, axis), p67 = mirror(p57, axis), p68 = mirror(p58, axis);
+    }
 
     int32_t outline = openGroup();
     arc(*v13, p7, p12, w0);
@@ -448,23 +466,26 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         // A hole across a foot's inner or outer edge has no hidden edge past it.
         // Holes left out (off the feet) draw nothing.
         const bool drawn = !(off[0] && off[1]);
-        const bool innerSide = drawn && *v38 / 2 - *v40 / 2 > *v27 / 2,
+        // A pair between the feet, bored up into the housing behind the front face, has both.
+        const bool innerSide = drawn && (*v38 / 2 - *v40 / 2 > *v27 / 2 || *v38 / 2 + *v40 / 2 < *v27 / 2),
                    outerSide = drawn && *v38 / 2 + *v40 / 2 < *v39 / 2;
         // e2 is e1's mirror image: its edge a-c is the outer one, e1's the inner one.
         if (outerSide) styledLine(e2.a, e2.c, 3, 4);
         if (innerSide) styledLine(e2.b, e2.d, 3, 4);
         if (innerSide) styledLine(e1.a, e1.c, 3, 4);
         if (outerSide) styledLine(e1.b, e1.d, 3, 4);
-        line(p62, p61);
-        line(p60, p58);
-        line(p57, p17);
-        styledLine(p56, p57, 2, 1);
-        styledLine(p61, p58, 2, 1);
-        line(p63, p66);
-        line(p65, p68);
-        line(p67, p18);
-        styledLine(p64, p67, 2, 1);
-        styledLine(p66, p68, 2, 1);
+        if (ribs) {
+            line(p62, p61);
+            line(p60, p58);
+            line(p57, p17);
+            styledLine(p56, p57, 2, 1);
+            styledLine(p61, p58, 2, 1);
+            line(p63, p66);
+            line(p65, p68);
+            line(p67, p18);
+            styledLine(p64, p67, 2, 1);
+            styledLine(p66, p68, 2, 1);
+        }
     } else {
         line(p12, p41);
         arc(*v11, p41, p45, wb);

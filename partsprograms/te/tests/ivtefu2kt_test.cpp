@@ -371,6 +371,45 @@ const parttest::Table kTable(
          .solids = 8},
         {.values = "IVTEFU2KT", .label = "holesinrecess", .changes = "V(38) = 80", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU2KT", .label = "holesinrecess", .changes = "V(38) = 80", .code = 61, .at = kBelowRibs},
+        // Between the feet (z = 140, 131 to 149, inside 150) wholly ahead of the front face (x = 130
+        // and 270, to 279 short of 300) holes lie under the middle body, which stands on the feet:
+        // they bore nothing either. Behind the front face (x = 320, 311 to 329) the rear pair bores
+        // up into the housing standing there between the feet, its end view showing both its edges;
+        // across the face it would notch the face's foot: still refused.
+        {.values = "IVTEFU2KT",
+         .label = "holesbetweenfeet",
+         .changes = "V(27) = 300",
+         .code = 13,
+         .note = "left out the foot holes (they lie wholly off the feet, V(40) = 18 wide at z = V(38)/2 = 140, "
+                 "between them inside V(27)/2 = 150 ahead of the front face V(20) = 300)",
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTEFU2KT", .label = "holesbetweenfeet", .changes = "V(27) = 300", .code = 31, .at = kBelowRibs},
+        {.values = "IVTEFU2KT",
+         .label = "holesunderhousing",
+         .changes = "V(27) = 300\nV(42) = 180",
+         .code = 11,
+         .note = "left out the front foot holes (they lie wholly off the feet, V(40) = 18 wide at z = V(38)/2 = "
+                 "140, between them inside V(27)/2 = 150 ahead of the front face V(20) = 300)",
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT",
+         .label = "holesunderhousing",
+         .changes = "V(27) = 300\nV(42) = 180",
+         .code = 21,
+         .at = kBelowAxis},
+        {.values = "IVTEFU2KT",
+         .label = "holesunderhousing",
+         .changes = "V(27) = 300\nV(42) = 180",
+         .code = 41,
+         .at = kBelowAxis},
+        {.values = "IVTEFU2KT",
+         .label = "holesbetweenfeetacrossface",
+         .changes = "V(27) = 300\nV(42) = 200",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW2: the foot holes of diameter V(40) = 18 at z = V(38)/2 = 140, x = "
+                  "V(19) - V(42) - V(43) = 160 and V(19) - V(42) = 300"},
         {.values = "IVTEFU2KT",
          .label = "holeintorearbody",
          .changes = "V(42) = 85",
@@ -418,17 +457,15 @@ const parttest::Table kTable(
          .code = 51,
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the flanks at V(26) = 90 degrees from the feet's inner edges"},
-        // Ribs that end inside the middle body, feet that end inside the rear body's flat
-        // underside, a rear body's arc reaching past the feet (the 2D interface's line and arc
-        // crossing failed, naming no value), refused by the models as by the end views; lower arcs
-        // narrower than the sides they join are drawn, the sides running to their ends.
-        {.values = "IVTEFU2KT",
-         .label = "shortribs",
-         .changes = "V(21) = 80",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the ribs' ends V(13) - V(21) = 70 must lie beyond the middle "
-                  "body V(14) = 100"},
+        // Ribs that end inside the middle body are buried in it: the models leave them out with a
+        // note and the views draw no rib lines (every code refused the size). Feet that end inside
+        // the rear body's flat underside, a rear body's arc reaching past the feet (the 2D
+        // interface's line and arc crossing failed, naming no value), refused by the models as by
+        // the end views; lower arcs narrower than the sides they join are drawn, the sides running
+        // to their ends.
+        {.values = "IVTEFU2KT", .label = "shortribs", .changes = "V(21) = 80", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "shortribs", .changes = "V(21) = 80", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "shortribs", .changes = "V(21) = 80", .code = 31, .at = kBelowRibs},
         {.values = "IVTEFU2KT",
          .label = "narrowfeet",
          .changes = "V(39) = 0.001",
@@ -455,9 +492,17 @@ const parttest::Table kTable(
          .label = "shortribs",
          .changes = "V(21) = 80",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID13: the ribs' ends V(13) - V(21) = 70 must lie beyond the middle "
-                  "body V(14) = 100"},
+         .note = "left out the ribs (their ends V(13) - V(21) = 70 lie inside the middle body V(14) = 100)",
+         .at = kBom,
+         .solids = 6},
+        // Ribs ending right at the middle body's top are buried too (their profile had no height).
+        {.values = "IVTEFU2KT",
+         .label = "ribsatbody",
+         .changes = "V(21) = 50",
+         .code = 11,
+         .note = "left out the ribs (their ends V(13) - V(21) = 100 lie inside the middle body V(14) = 100)",
+         .at = kBom,
+         .solids = 26},
         // A middle body whose top arc the ribs' sides (V(23)/2 either side of their axes) meet below
         // the axis or not at all: the end views failed in the 2D interface ("error 3 in
         // TsKrnlIntrLinarcN", naming no value); every code refuses it, and a size just inside draws.
