@@ -25,6 +25,13 @@ Fl9BossCut fl9BossCut(double V13, double V33, double V35, double V37);
 
 enum class Fl9Hub { Bulged, Plain, Round };
 Fl9Hub fl9HubShape(double V11, double V12, double V37);
+// The size 338's notch circle V18 about the point at 45 degrees on the circle V25 ends on the flats
+// V12 (between hub circle and chamfer), on the chamfers (on the circle V11) alone, or stands clear
+// of the whole hub section (hub circle V37 too); else it has no edge to end on.
+enum class Fl9NotchEnd { Flats, Chamfer, Clear, None };
+Fl9NotchEnd fl9NotchEnd(double V11, double V12, double V18, double V25, double V37);
+// Half the chord the notch circle cuts from the chamfer's line (0 where it misses it).
+double fl9NotchChamferHalf(double V11, double V18, double V25);
 // Where a chamfer meets the flat V12/2 across it (V12/2 where the corners stay square).
 double fl9ChamferStart(double V11, double V12);
 

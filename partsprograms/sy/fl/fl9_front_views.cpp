@@ -162,23 +162,76 @@ struct Fl9Front {
     }
 
     // The notch at 45 degrees: the circle V18 about (c, c) between the rim and the two flats, its
-    // crossings with the rim from both sides of the normal, the chord between the flats.
+    // crossings with the rim from both sides of the normal, the chord between the flats. One that
+    // misses the flats but cuts the chamfer ends on the chamfer, its chord along it. A circle that stays
+    // within the rim (V25 / 2 + V18 up to V19 / 2) cuts no notch but a pocket in the plate's face:
+    // its arc from flat to flat (or chamfer end to end) closed by the chord. One clear of the
+    // hub section is the rim's notch alone, or a whole pocket circle within the rim.
     std::vector<int32_t> notchesInTheRim(int32_t CO, int32_t COr, int32_t Z, int32_t X1, int32_t X2, int32_t X3,
                                          int32_t X4) const {
         const int32_t N0 = at(R, c(), c()), ZN = normalAt(N0), CN = circle(V18, ZN);
-        const int32_t N1 = draw2d::crossing(CO, CN), N2 = draw2d::crossing(COr, CN);
-        const int32_t N3 = draw2d::crossing(draw2d::line(X1, X2), CN), N4 = draw2d::crossing(draw2d::line(X3, X4), CN);
+        const Fl9NotchEnd end = fl9NotchEnd(V11, V12, V18, V25, V37);
+        const bool throughRim = V25 / 2 + V18 > V19 / 2, onFlats = end == Fl9NotchEnd::Flats,
+                   onChamfer = end == Fl9NotchEnd::Chamfer;
+        const int32_t N1 = throughRim ? draw2d::crossing(CO, CN) : 0, N2 = throughRim ? draw2d::crossing(COr, CN) : 0;
+        int32_t N3 = onFlats ? draw2d::crossing(draw2d::line(X1, X2), CN) : 0,
+                N4 = onFlats ? draw2d::crossing(draw2d::line(X3, X4), CN) : 0;
+        if (onChamfer) {
+            // The crossings with the chamfer, either side of its middle point (k, k).
+            const double k = std::sqrt(V11 * V11 / 8), u = fl9NotchChamferHalf(V11, V18, V25) / std::sqrt(2.0);
+            N3 = at(R, k - u, k + u);
+            N4 = at(R, k + u, k - u);
+        }
+        // The whole pocket's halves meet at points made outside the group (not drawn).
+        const bool whole = !throughRim && end == Fl9NotchEnd::Clear;
+        const int32_t P1 = whole ? at(N0, V18, 0) : 0, P2 = whole ? at(N0, -V18, 0) : 0;
         const int32_t G5 = draw2d::openGroup();
-        arc(V18, N2, N3, ZN);
-        draw2d::line(N3, N4);
-        arc(V18, N4, N1, ZN);
-        arc(V19 / 2, N1, N2, Z);
+        if (throughRim && onFlats) {
+            arc(V18, N2, N3, ZN);
+            draw2d::line(N3, N4);
+            arc(V18, N4, N1, ZN);
+            arc(V19 / 2, N1, N2, Z);
+        } else if (throughRim && onChamfer) {
+            arc(V18, N2, N3, ZN);
+            draw2d::line(N3, N4);
+            arc(V18, N4, N1, ZN);
+            arc(V19 / 2, N1, N2, Z);
+        } else if (onChamfer || onFlats) {
+            draw2d::line(N3, N4);
+            arc(V18, N4, N3, ZN);
+        } else if (throughRim) {
+            arc(V18, N2, N1, ZN);
+            arc(V19 / 2, N1, N2, Z);
+        } else {
+            arc(V18, P1, P2, ZN);
+            arc(V18, P2, P1, ZN);
+        }
         closeGroup(G5);
         return fourOf(G5, R);
     }
 };
 
 }  // namespace
+
+Fl9NotchEnd fl9NotchEnd(double V11, double V12, double V18, double V25, double V37) {
+    const double c = std::sqrt(V25 * V25 / 8), k = std::sqrt(V11 * V11 / 8), h = V12 / 2, r = V18;
+    const bool chamfered = k < h;
+    // The flat towards +y ends at the chamfer (or the corner); the circle's crossing nearer the axis
+    // must lie on it.
+    if (c - h < r && c - std::sqrt(r * r - (c - h) * (c - h)) <= (chamfered ? 2 * k - h : h)) return Fl9NotchEnd::Flats;
+    if (chamfered && fl9NotchChamferHalf(V11, V18, V25) > 0 &&
+        fl9NotchChamferHalf(V11, V18, V25) <= std::sqrt(2.0) * (h - k))
+        return Fl9NotchEnd::Chamfer;
+    // Clear of the square where its edge nearest the point (the chamfer, or the corner) lies beyond
+    // the circle, and of the hub circle as a whole.
+    if (std::sqrt(2.0) * (c - (chamfered ? k : h)) >= r && std::sqrt(2.0) * c - r >= V37 / 2) return Fl9NotchEnd::Clear;
+    return Fl9NotchEnd::None;
+}
+
+double fl9NotchChamferHalf(double V11, double V18, double V25) {
+    const double d = std::sqrt(2.0) * (std::sqrt(V25 * V25 / 8) - std::sqrt(V11 * V11 / 8));
+    return d < V18 ? std::sqrt(V18 * V18 - d * d) : 0.0;
+}
 
 double fl9ChamferStart(double V11, double V12) { return std::min(V11 * std::sqrt(0.5) - V12 / 2, V12 / 2); }
 

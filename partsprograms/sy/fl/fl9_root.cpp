@@ -89,6 +89,14 @@ bool fl9HandOver(const Request& r) {
     if (second && !(r.V(12) < r.V(37)))
         Refuse("IVSYFL9KT_VIEW2_B", "the flats V(12) = " + Num(r.V(12)) + " must be below V(37) = " + Num(r.V(37)) +
                                         ", where the notches of the size 338 run from the hub circle to the flats");
+    // A notch circle of the size 338 ends on the flats or the chamfers, or stands clear of the hub
+    // section (then it is the rim's notch or a pocket alone); one that cuts only the hub circle or
+    // both a chamfer and the flats beyond it has no edge to end on.
+    if (second && fl9NotchEnd(r.V(11), r.V(12), r.V(18), r.V(25), r.V(37)) == Fl9NotchEnd::None)
+        Refuse("IVSYFL9KT_VIEW2_B",
+               "the notches V(18) = " + Num(r.V(18)) + " about the circle V(25) = " + Num(r.V(25)) +
+                   " must end on the flats V(12) = " + Num(r.V(12)) + " or the chamfers on V(11) = " + Num(r.V(11)) +
+                   ", or stand clear of the hub, where the notches of the size 338 end");
     switch (r.view) {
     case 2:
         if (second)

@@ -126,6 +126,23 @@ std::vector<Row> rows() {
     for (int code : {21, 41, 71})
         for (auto [label, changes] : {std::pair{"bossonecut", "V(37) = 340"}, {"bosscaps", "V(13) = 300\nV(37) = 340"}})
             r.push_back({.values = "IVSYFL9KT", .label = label, .changes = changes, .code = code, .at = kBelow});
+    // The size 338's notch circles that stay within the rim or miss the flats (errors 3 and 86 in
+    // the 2D interface before, naming no value): a pocket cut by the flats; the rim's notch alone,
+    // its circle in the corner the chamfer cuts off or clear of the square; a whole pocket circle;
+    // a notch and a pocket ending on the chamfers.
+    // The information entity lies half the plate V19 below R.
+    struct Notch {
+        const char* label;
+        const char* changes;
+        double plate;
+    };
+    for (auto [label, changes, plate] :
+         {Notch{"pocketonflats", "V(19) = 600", 600}, Notch{"rimnotchincorner", "V(18) = 35", 480},
+          Notch{"rimnotchonly", "V(18) = 20\nV(25) = 460", 480},
+          Notch{"wholepocket", "V(18) = 20\nV(19) = 700\nV(25) = 460", 700},
+          Notch{"notchonchamfer", "V(18) = 41.5", 480}, Notch{"pocketonchamfer", "V(18) = 41.5\nV(19) = 600", 600}})
+        r.push_back(
+            {.values = "IVSYFL9KT-338", .label = label, .changes = changes, .code = 21, .at = Point{0, -plate / 2}});
     r.push_back({.values = "IVSYFL9KT",
                  .label = "flats259",
                  .changes = "V(12) = 259",
