@@ -345,6 +345,21 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 11,
          .boxes = {{60, -60, -60, 76, 60, 60}}},
+        // The bolt holes on the circle V(63) keep within the first flange's flat sides: at 155
+        // they reach 59.8 of its 60 along each side and notch its cut corners in every code; at
+        // 199.5 they lie beyond its corners, and every code refuses the size naming V(28).
+        served("IVTAGH9KT", 11, kBom, "holesflat", "V(63) = 155"),
+        served("IVTAGH9KT", 13, kBom, "holesflat", "V(63) = 155"),
+        served("IVTAGH9KT", 41, kLow, "holesflat", "V(63) = 155"),
+        refused(11, "holesout", "V(63) = 199.5",
+                "IVTAGH9KT_SOLID11: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
+                "151.068"),
+        refused(13, "holesout", "V(63) = 199.5",
+                "IVTAGH9KT_SOLID13: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
+                "151.068"),
+        refused(41, "holesout", "V(63) = 199.5",
+                "IVTAGH9KT_VIEW4: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
+                "151.068"),
         refused(11, "tubebore", "V(64) = 120",
                 "IVTAGH9KT_SOLID11: the tube's bore V(64) = 120 must be below V(29) = 60"),
         refused(11, "notches", "V(69) = 16",
