@@ -799,6 +799,17 @@ const parttest::Table kGH1(
          .at = kGH1Bom,
          .solids = 93},
         gh1("IVTUGH1KT-views", 21, "footpasttop", "V(75) = 85"),
+        // Lugs whose inner edges V(57) lie past their outer ones V(58): every code refuses them by name
+        // (the foot plates' outline crossed itself where their notches turned over).
+        {.values = "IVTUGH1KT",
+         .label = "lugsturned",
+         .changes = "V(57) = 173.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH1KT_SOLID11: the lugs' inner edges x = +-V(57) = +-173.5 must lie inside their outer edges "
+                  "x = +-V(58) = +-150"},
+        refusedView("IVTUGH1KT-views", "lugsturned", "V(57) = 173.5", 41,
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the lugs' inner edges x = +-V(57) = +-173.5"),
         // The plates' holes on a bolt circle beyond the plates' corner cuts: view 2 drew them across
         // the square face's chamfers; every code gives the models' answer.
         refusedView("IVTUGH1KT-views", "holesoverplates", "V(18) = 189", 21,
