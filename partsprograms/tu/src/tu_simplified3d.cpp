@@ -298,8 +298,6 @@ std::vector<PlateLoop> SplitPlate(const std::vector<Corner>& corners, const std:
         if (l.corners.size() < 3) continue;
         const double a = signedArea(l.corners);
         if (std::fabs(a) <= 1e-6 * box) continue;
-        // A plate piece is no sliver.
-        if (std::fabs(a) < 1e-3 * box) return {};
         // A loop the other way round inside a notch is where the outline runs into the notch: no
         // plate. Elsewhere the outline turns over, which no split mends.
         if (a * sense < 0) {
@@ -320,6 +318,8 @@ std::vector<PlateLoop> SplitPlate(const std::vector<Corner>& corners, const std:
             }
             return {};
         }
+        // A plate piece is no sliver (a gap or a notch's loop may be one).
+        if (std::fabs(a) < 1e-3 * box) return {};
         std::vector<XY> points;
         for (auto [x, y] : l.corners) points.push_back({x, y});
         if (OutlineFault(points)) return {};

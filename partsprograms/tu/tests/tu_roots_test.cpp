@@ -799,6 +799,20 @@ const parttest::Table kGH1(
          .at = kGH1Bom,
          .solids = 93},
         gh1("IVTUGH1KT-views", 21, "footpasttop", "V(75) = 85"),
+        // A foot face V(13) raised so that group C's notch cuts through the lower plates' slanted top
+        // edge and passes group B's edge: the plates G3 fall into pieces, with slivers of gap between
+        // them, each built as a plate (refused before, naming the plate's values).
+        {.values = "IVTUGH1KT",
+         .label = "notchpastedge",
+         .changes = "V(13) = 146.5\nV(18) = 135",
+         .code = 11,
+         .at = Point{0, -146.5, 0},
+         .solids = 101},
+        {.values = "IVTUGH1KT-views",
+         .label = "notchpastedge",
+         .changes = "V(13) = 146.5\nV(18) = 135",
+         .code = 21,
+         .at = Point{0, -146.5}},
         // Lugs whose inner edges V(57) lie past their outer ones V(58): every code refuses them by name
         // (the foot plates' outline crossed itself where their notches turned over).
         {.values = "IVTUGH1KT",
