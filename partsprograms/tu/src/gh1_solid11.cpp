@@ -104,6 +104,12 @@ void checkGh1Plate(const Values& a, bool v04) {
 // it (gh1FeetOutlines). The edge beside the corner cut may run either way (the cut ends beyond it
 // for a circle V(25) close to the square's side).
 void checkGh1FootFillets(const Values& a) {
+    // The lugs of groups A and C stand in notches of the foot plates from their inner edges to their
+    // outer ones: a lug needs a width there.
+    if (!(a(49) - a(48) > kKernelTolerance))
+        Refuse("IVTUGH1KT_SOLID11", "the lugs' inner edges x = +-V(57) = +-" + Num(a(48)) +
+                                        " must lie inside their outer edges x = +-V(58) = +-" + Num(a(49)) +
+                                        ": the lugs and the foot plates' notches for them need a width");
     const double h = a(18) / 2, cut = std::sin(kQuarter) * a(16) - h;
     // The slanted line of G3 (G4 mirrors it) leaves the corner P77 (V(74) - V(75) - V(57), -V(66))
     // for (-V(57), -V(13)), after the line along -x: the fillet there takes tan(turn/2).

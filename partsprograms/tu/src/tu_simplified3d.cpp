@@ -245,6 +245,39 @@ void plateCutAtRepeats(const PlateLoop& l, std::vector<PlateLoop>& out) {
     out.push_back(l);
 }
 
+// How often the closed outline winds round the point (counterclockwise positive).
+int windingAt(const std::vector<Corner>& p, Corner q) {
+    int w = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const Corner a = p[i], b = p[(i + 1) % p.size()];
+        const double side = (b.first - a.first) * (q.second - a.second) - (q.first - a.first) * (b.second - a.second);
+        if (a.second <= q.second && b.second > q.second && side > 0) ++w;
+        if (a.second > q.second && b.second <= q.second && side < 0) --w;
+    }
+    return w;
+}
+
+// A point just inside the simple loop: beside the middle of its longest side, on the side the
+// loop turns to, a hundredth of the loop's narrowest extent at that side in.
+Corner insideLoop(const std::vector<Corner>& l) {
+    const double turn = signedArea(l) > 0 ? 1 : -1;
+    size_t best = 0;
+    double longest = 0;
+    for (size_t i = 0; i < l.size(); ++i) {
+        const Corner a = l[i], b = l[(i + 1) % l.size()];
+        if (const double len = std::hypot(b.first - a.first, b.second - a.second); len > longest) {
+            longest = len;
+            best = i;
+        }
+    }
+    const Corner a = l[best], b = l[(best + 1) % l.size()];
+    const double nx = -(b.second - a.second) / longest * turn, ny = (b.first - a.first) / longest * turn;
+    // How far the loop reaches from that side: twice its area over the side's length, at most.
+    const double depth = 2 * std::fabs(signedArea(l)) / longest;
+    const double in = 0.01 * std::min(depth, longest);
+    return {(a.first + b.first) / 2 + in * nx, (a.second + b.second) / 2 + in * ny};
+}
+
 }  // namespace
 
 std::vector<PlateLoop> SplitPlate(const std::vector<Corner>& corners, const std::vector<double>& r, double sense,
@@ -258,14 +291,13 @@ std::vector<PlateLoop> SplitPlate(const std::vector<Corner>& corners, const std:
     }
     const double box = (x1 - x0) * (y1 - y0);
     std::vector<PlateLoop> loops, plates;
+    double gaps = 0;  // the largest gap between pieces
     plateCutAtRepeats(plateWithMeetings(corners, r), loops);
     for (PlateLoop& l : loops) {
         plateWithoutStraightCorners(l);
         if (l.corners.size() < 3) continue;
         const double a = signedArea(l.corners);
         if (std::fabs(a) <= 1e-6 * box) continue;
-        // A plate piece is no sliver.
-        if (std::fabs(a) < 1e-3 * box) return {};
         // A loop the other way round inside a notch is where the outline runs into the notch: no
         // plate. Elsewhere the outline turns over, which no split mends.
         if (a * sense < 0) {
@@ -277,14 +309,26 @@ std::vector<PlateLoop> SplitPlate(const std::vector<Corner>& corners, const std:
                 return true;
             };
             if (std::any_of(notches.begin(), notches.end(), inNotch)) continue;
+            // Two pieces whose facing edges have passed each other (a step below the edge it
+            // should join) leave a gap between them that the outline runs round once the other
+            // way: no plate either, the pieces stand apart (a gap is small beside the plates).
+            if (windingAt(corners, insideLoop(l.corners)) == (sense > 0 ? -1 : 1)) {
+                gaps = std::max(gaps, std::fabs(a));
+                continue;
+            }
             return {};
         }
+        // A plate piece is no sliver (a gap or a notch's loop may be one).
+        if (std::fabs(a) < 1e-3 * box) return {};
         std::vector<XY> points;
         for (auto [x, y] : l.corners) points.push_back({x, y});
         if (OutlineFault(points)) return {};
         plates.push_back(std::move(l));
     }
     if (plates.size() < 2) return {};
+    double largest = 0;
+    for (const PlateLoop& u : plates) largest = std::max(largest, std::fabs(signedArea(u.corners)));
+    if (gaps > 0.1 * largest) return {};
     // Plates apart: no plate's corner lies inside another plate.
     for (const PlateLoop& u : plates)
         for (const PlateLoop& w : plates) {

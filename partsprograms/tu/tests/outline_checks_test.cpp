@@ -203,7 +203,9 @@ TEST(OutlineChecks, PolygonsInsideAnOutlineThatNeedNotBeConvex) {
 
 // A plate of 10 x 10, clockwise, with a notch from its top (x 4..6 down to y = 5) and one from
 // its left side (up to y = 5, x 0 to its end): where they meet along y = 5 the plate falls into
-// its upper left corner and the rest; an outline that turns over falls into nothing.
+// its upper left corner and the rest; so does a plate whose step has passed the edge it should
+// join (the gap between them run round the other way); an outline that turns over falls into
+// nothing.
 TEST(OutlineChecks, PlatesANotchedOutlineFallsInto) {
     using tivrend::tu::simplified::Notch;
     using tivrend::tu::simplified::SplitPlate;
@@ -222,6 +224,9 @@ TEST(OutlineChecks, PlatesANotchedOutlineFallsInto) {
         {"notches meeting at a corner of the top one", notched(4), {62, 20}},
         {"the side notch's end under the top one", notched(5), {60, 20}},
         {"the side notch's end past the top one", notched(7), {56, 20}},
+        {"a step passed below the edge it joins: two pieces",
+         {{20, 10}, {24, 10}, {24, 5}, {30, 5}, {30, 0}, {26, 0}, {26, 5.5}, {20, 5.5}},
+         {20, 18}},
         {"turned over (a bow)", {{0, 0}, {0, 10}, {10, 0}, {10, 10}}, {}},
     };
     auto area = [](const Outline& c) {

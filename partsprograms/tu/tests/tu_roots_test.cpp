@@ -789,19 +789,41 @@ const parttest::Table kGH1(
          .code = 13,
          .at = kGH1Bom,
          .solids = 11},
-        // A cone's end above the plates' top V(27)/2 crosses it with a loop of plate on either side: refused
-        // by name in both models.
+        // A cone's end above the plates' top V(27)/2 crosses it: the plates G1 and G2 fall into their
+        // bodies and the chips against the corner cuts, apart across the gap between them, each built
+        // as a plate in every code (refused before, naming the plate's values).
         {.values = "IVTUGH1KT",
          .label = "footpasttop",
          .changes = "V(75) = 85",
          .code = 11,
+         .at = kGH1Bom,
+         .solids = 93},
+        gh1("IVTUGH1KT-views", 21, "footpasttop", "V(75) = 85"),
+        // A foot face V(13) raised so that group C's notch cuts through the lower plates' slanted top
+        // edge and passes group B's edge: the plates G3 fall into pieces, with slivers of gap between
+        // them, each built as a plate (refused before, naming the plate's values).
+        {.values = "IVTUGH1KT",
+         .label = "notchpastedge",
+         .changes = "V(13) = 146.5\nV(18) = 135",
+         .code = 11,
+         .at = Point{0, -146.5, 0},
+         .solids = 101},
+        {.values = "IVTUGH1KT-views",
+         .label = "notchpastedge",
+         .changes = "V(13) = 146.5\nV(18) = 135",
+         .code = 21,
+         .at = Point{0, -146.5}},
+        // Lugs whose inner edges V(57) lie past their outer ones V(58): every code refuses them by name
+        // (the foot plates' outline crossed itself where their notches turned over).
+        {.values = "IVTUGH1KT",
+         .label = "lugsturned",
+         .changes = "V(57) = 173.5",
+         .code = 13,
          .status = kRefused,
-         .fault = "IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250, V(13) = 180, V(14) = 360, V(25) = 200, V(27) = "
-                  "160, V(32) = 20, V(36) = 20, V(37) = 200, V(38) = 160, V(45) = 260, V(49) = 100, V(52) = 30, V(57) "
-                  "= 110, V(58) = 150, V(59) = 200, V(60) = 200, V(66) = 120, V(67) = 100, V(73) = 100, V(74) = 60, "
-                  "V(75) = 85) cannot be built: its outline has the side from (-135, 80) to (-61.4214, 80) meeting"},
-        refusedView("IVTUGH1KT-views", "footpasttop", "V(75) = 85", 21,
-                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate (from V(11) = 250"),
+         .fault = "IVTUGH1KT_SOLID11: the lugs' inner edges x = +-V(57) = +-173.5 must lie inside their outer edges "
+                  "x = +-V(58) = +-150"},
+        refusedView("IVTUGH1KT-views", "lugsturned", "V(57) = 173.5", 41,
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the lugs' inner edges x = +-V(57) = +-173.5"),
         // The plates' holes on a bolt circle beyond the plates' corner cuts: view 2 drew them across
         // the square face's chamfers; every code gives the models' answer.
         refusedView("IVTUGH1KT-views", "holesoverplates", "V(18) = 189", 21,
@@ -926,6 +948,16 @@ const parttest::Table kGH1(
          .at = kGH1Bom,
          .solids = 97},
         {.values = "IVTUGH1KT-views", .label = "lugsmeet", .changes = "V(14) = 445.5", .code = 31, .at = kBase},
+        // The lower plates' step V(52) - V(49) = -122.5 below their inner edge -V(66) = -120: the
+        // plates G4 fall into a piece above the gap and pieces below it, each built as a plate (refused
+        // before, naming the plate's values).
+        {.values = "IVTUGH1KT",
+         .label = "steppassed",
+         .changes = "V(49) = 152.5",
+         .code = 11,
+         .at = kGH1Bom,
+         .solids = 95},
+        {.values = "IVTUGH1KT-views", .label = "steppassed", .changes = "V(49) = 152.5", .code = 31, .at = kBase},
         // Hole slots as wide as their pitch V(31) = 30 leave no wall between them (the 2D interface
         // failed in SORT_EL, naming no value); every code refuses them alike (the models built them
         // where views 4 and 5 refused).
