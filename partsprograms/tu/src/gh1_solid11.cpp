@@ -440,6 +440,9 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const std::vector<int32_t> B4{P(x4 - a(47), a(46) - a(40), z4), P(x4, a(46) - a(40), z4),
                                   P(x4, a(45) + a(46) - a(40), z4), P(x4 - a(47), a(45) + a(46) - a(40), z4)};
     const double z5 = zM + a(59) / 2;
+    // Block B5 runs from x = V(60) to the middle section's end V(12) - V(51): where the two meet it
+    // has no width, and the model goes without it.
+    const bool b5Flat = !(std::fabs(x4 - a(51)) > kKernelTolerance);
     const std::vector<int32_t> B5{P(a(51), -a(34), z5), P(x4, -a(34), z5), P(x4, a(43) - a(40), z5),
                                   P(a(51), a(43) - a(40), z5)};
     const std::vector<int32_t> B6{P(inner, h, zH), P(-inner, h, zH), P(a(48), a(24), zH), P(-a(48), a(24), zH)};
@@ -466,6 +469,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     for (const auto* outline : {&R1, &R2, &B1, &B2, &B3, &B4, &B5, &B6})
         blocks.push_back(outline == &R1 && wedgeThin[0]   ? 0
                          : outline == &R2 && wedgeThin[1] ? 0
+                         : outline == &B5 && b5Flat       ? 0
                                                           : build3d::polygonGroup(*outline));
     int32_t holeCircles[4];
     for (int k = 0; k < 4; ++k) {
@@ -709,7 +713,10 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const int32_t b4side = copyAlong(b4, D4, a(46) - a(44));
     list.push_back({sized("second block B4", kB4), b4side});
     list.push_back({sized("lower second block B4", kB4), copyAlong(b4side, D1, a(60) + (a(7) - a(60)) / 2)});
-    list.push_back({sized("block B5", {12, 37, 43, 49, 51, 52, 60, 68}), extrudeAlong(sBlocks[6], D1, a(59))});
+    if (b5Flat)
+        build3d::optionalPiece("block B5", "its width V(12) - V(51) - V(60) = " + Num(x4 - a(51)), [] { return 0; });
+    else
+        list.push_back({sized("block B5", {12, 37, 43, 49, 51, 52, 60, 68}), extrudeAlong(sBlocks[6], D1, a(59))});
     build3d::surfaceStyle(style1);
     return simplified::gatherAll("IVTUGH1KT_SOLID11", list);
 }

@@ -326,6 +326,14 @@ const parttest::Table kGH1("IVTUGH1KT",
                                gh1Detailed("7", "T(80) = \" 7 \"", 71, 0),
                                gh1Detailed("variant04", "T(79) = \"04\"", 91, 8 + 12),
                                gh1Detailed("nowedges", "V(63) = 80", 87, 8 + 12),
+                               // Block B5 from x = V(60) to the end flange's inner face V(12) - V(51)
+                               // has no width where the two meet: left out with a note (it was not
+                               // built, while the other codes drew the size).
+                               [] {
+                                   parttest::Row row = gh1Detailed("flatblock", "V(60) = 220", 90, 8 + 12);
+                                   row.note = "left out block B5 (its width V(12) - V(51) - V(60) = 0)";
+                                   return row;
+                               }(),
                                // Lugs 1 deep (V(14) - V(13) - V(73)) leave the taper parts' 45-degree
                                // ends no length: the lugs keep their holes, the twelve taper parts
                                // are left out with a note (the taper part was not built).
