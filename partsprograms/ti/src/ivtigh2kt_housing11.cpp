@@ -197,8 +197,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         const double u = ((a[65] - a[53] / 2) * s + (a[23] - a[20] / 2) * c) / det;
         p91 = {a[53] / 2 + u * dx, a[23] + u * dy, 0};
         // Where the two meet past that line's end behind the slant's start, the outline would fold
-        // back over itself there: the cover's edge runs straight from (a65, a20/2) to the line's end.
-        if (u > 1 && (p91.x - a[65]) * c + (p91.y - a[20] / 2) * s < 0) p91 = {a[10] - a[60], ye, 0};
+        // back over itself there; where they meet at or past the end face xe (the line running
+        // nearly level), it would run out past the end and back. Then the cover's edge runs
+        // straight from (a65, a20/2) to the line's end.
+        if (u > 1 && ((p91.x - a[65]) * c + (p91.y - a[20] / 2) * s < 0 || p91.x >= xe)) p91 = {a[10] - a[60], ye, 0};
     }
 
     // The middle plate's outline, at z = zt.

@@ -144,6 +144,11 @@ const parttest::Table kTable(
         // detailed model hold for the values both read; no small end disc where V12 = 0.
         // (An underside on the axis, V18 = 0, whose outline crossed itself, lies above the housing's
         // lower side V76 now refused in every code.)
+        // A +x end's top V32 - V35 - V26 = 73 just under the top level V55 = 75: the cover's slanted
+        // edge meets the nearly level line to the end's top only far past its end (x = 247, past the
+        // end face at 190), and the cover's edge runs straight to the line's end (the covers were not
+        // built while the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "levelend", "V(32) = 143"),
         // The hexagon bodies' pads V65 high about V27 and -V28 end at the top and the underside at
         // most: up to them the models build them, past them every code refuses the size (the
         // coloured housing's plate outline ran back over itself, the front views drew the body in
