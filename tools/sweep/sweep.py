@@ -69,6 +69,9 @@ Anything else is a fault, counted by its class:
                    one of whose pieces is a sliver
   solids lost      a model of fewer solids than its main run's (kernel or STEP file) without a
                    message naming the piece, where the run made a length other than 0 different
+  piece apart      a model whose solids fall into more groups standing apart from each other (their
+                   boxes neither touching nor overlapping) than its main run's: a lug or screw left
+                   in the air
   scale changes    a model of lengths scaled whose kernel solids are not as many as its main run's (the
                    same solids written in more or fewer pieces are "off scale": the runner refuses a
                    piece that is a sliver)
@@ -112,6 +115,9 @@ ZERO_VOLUME = 1e-12
 # How far the solids of a STEP file may reach past the box the runner reports for them, as a share of
 # its largest side: OpenCASCADE's boxes stand a little out of the faces they hold.
 REPORTED_BOX = 1e-3
+# Solids whose boxes come within this share of the model's largest side of each other may touch; the
+# kernel's boxes hold their faces to far better than this.
+APART_GAP = 1e-6
 USER_ALL_DRAWS, USER_ONE_DRAWS, USER_TWO_DRAWS = 4, 8, 8
 ALL_LENGTHS, ONE_LENGTH, TWO_LENGTHS = (0.8, 1.25), (0.5, 2.0), (0.67, 1.5)
 # The kinds of user sizes, by which the summary counts its shares.
@@ -487,6 +493,29 @@ def reported_box(model):
     return [*(min(b[k] for b in boxes) for k in range(3)), *(max(b[k] for b in boxes) for k in range(3, 6))]
 
 
+def apart_groups(boxes):
+    """How many groups the solids of these boxes fall into, a solid joining each one whose box its own
+    box touches or overlaps. Solids whose boxes stand apart cannot touch; the converse need not hold,
+    so a model of one group may still have a piece in the air."""
+    if not boxes:
+        return 0
+    gap = APART_GAP * max(max(b[k + 3] for b in boxes) - min(b[k] for b in boxes) for k in range(3))
+    group = list(range(len(boxes)))
+
+    def root(i):
+        while group[i] != i:
+            group[i] = group[group[i]]
+            i = group[i]
+        return i
+
+    for i, a in enumerate(boxes):
+        for j in range(i + 1, len(boxes)):
+            b = boxes[j]
+            if all(a[k] <= b[k + 3] + gap and b[k] <= a[k + 3] + gap for k in range(3)):
+                group[root(i)] = root(j)
+    return len({root(i) for i in range(len(boxes))})
+
+
 def past_box(box, reported):
     """How far the box reaches past the reported one, as a share of the reported one's largest side; 0
     where either is missing."""
@@ -510,6 +539,7 @@ def judge_report(r):
     r["solids"] = len(model.get("solids", [])) if r["code"] // 10 == 1 else None
     r["note"] = rep.get("note", "")
     r["report_box"] = reported_box(model)
+    r["groups"] = apart_groups([s["box"] for s in model.get("solids", []) if s.get("box")])
     if rep["status"] == 3:
         r["verdict"], r["why"] = "not served", ""
     elif rep["status"] != 0:
@@ -614,6 +644,9 @@ def judge_counts(runs):
                 and not r.get("note") and (counts[0] < before[0] or counts[1] < before[1]):
             fault(r, "solids lost", f"{counts[0]} solids ({counts[1]} in the STEP file) against the main set's "
                   f"{before[0]} ({before[1]}), without a message")
+        elif r.get("groups", 0) > main.get("groups", 0):
+            fault(r, "piece apart", f"its solids fall into {r['groups']} groups standing apart from each other, "
+                  f"the main set's into {main.get('groups', 0)}{told}")
 
 
 def off_scale(run, main, factor):

@@ -218,6 +218,32 @@ class JudgeReports(unittest.TestCase):
                 self.assertEqual(r.get("class"), kind, r.get("why"))
                 self.assertEqual(r["verdict"], "fault" if kind else "drawn")
 
+    def test_pieces_standing_apart(self):
+        cube = lambda x, y, z, a=1.0: [x, y, z, x + a, y + a, z + a]
+        cases = [
+            ([], 0),
+            ([cube(0, 0, 0)], 1),
+            ([cube(0, 0, 0), cube(1, 0, 0), cube(2, 1, 1)], 1),  # touching at a face and at a corner
+            ([cube(0, 0, 0), cube(0.5, 0.5, 0.25, 0.5), cube(0, 0, 1.01)], 2),  # overlapping; one above the gap
+            ([cube(0, 0, 0), cube(3, 0, 0), cube(1, 0, 0, 2)], 1),  # the third joins the first two
+            ([cube(0, 0, 0, 1000), cube(1000.0005, 0, 0)], 1),  # within the gap of a large model
+        ]
+        for boxes, groups in cases:
+            with self.subTest(boxes=boxes):
+                self.assertEqual(sweep.apart_groups(boxes), groups)
+        main = {"family": "F", "set": "F", "variant": "main", "code": 11, "verdict": "drawn", "solids": 3,
+                "step_solids": 3, "groups": 2}
+        for variant, changed, factor, groups, kind in [("V12=40", {12: 40.0}, None, 3, "piece apart"),
+                                                        ("x2", None, 2, 3, "piece apart"),
+                                                        ("V12=20", {12: 20.0}, None, 2, None),
+                                                        ("V12=10", {12: 10.0}, None, 1, None)]:
+            with self.subTest(variant=variant):
+                r = {"family": "F", "set": "F", "variant": variant, "code": 11, "verdict": "drawn", "changed": changed,
+                     "factor": factor, "solids": 3, "step_solids": 3, "note": "", "groups": groups,
+                     "not_lengths": set()}
+                sweep.judge_counts([main, r])
+                self.assertEqual(r.get("class"), kind, r.get("why"))
+
     def test_every_value_at_the_generic_edges(self):
         text = "V(4) = 1\nV(11) = 18  # foot hole\nV(12) = 0\nV(13) = 0.001\n"
         self.assertEqual(list(sweep.generic_edges(text)),
