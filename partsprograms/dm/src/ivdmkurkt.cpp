@@ -1,6 +1,7 @@
 // IVDMKURKT: the root's derived values, points and dispatch, and the outline views and fittings.
 #include "ivdmkurkt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -105,8 +106,8 @@ void checkSizes(const char* root, const Values& v) {
 // The model's body: the lower face (its top V21 below the crown's top, its ends hb lower) must lie
 // below the crown's edges and its ends below the side steps; the wall's top V49 above its rounded
 // edge (V39), below the block's top face (a ledge) or above it (a wall standing up); the wall 2 V39 thick within the
-// block's side V37; the rails and the lug below the block's top face; and the fittings' flats V34, V36 shorter than the
-// fittings' length 1.2 V23 - 0.6 V13.
+// block's side V37; the rails and the lug below the block's top face; the fittings on the body's side; and the
+// fittings' flats V34, V36 shorter than the fittings' length 1.2 V23 - 0.6 V13.
 void checkModel(const char* root, const Values& v, const KurktRequest& k) {
     if (!(v(21) > k.hc) || !(v(21) + k.hb > v(48)))
         Refuse(root, "the lower face's top V21 = " + Num(v(21)) +
@@ -123,6 +124,14 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
         Refuse(root, "the rails' lower faces V14 = " + Num(v(14)) +
                          " below the crown's top must lie below the block's top face V21 = " + Num(v(21)) +
                          ": the rails run up to it from there");
+    // The fittings stand out from the upper body's side, which runs from the lower face's ends
+    // (V21 + hb below the crown's top) up to the side step (V48 below it): a fitting whose collar
+    // (the wider of V29, V30) does not reach into that band stands in the air beside the body.
+    const double reach = std::max(v(29), v(30)) / 2, bottom = v(16) - v(21) - k.hb, step = v(16) - v(48);
+    if (!(v(50) + reach > bottom) || !(v(50) - reach < step))
+        Refuse(root, "the fittings at z = V50 = " + Num(v(50)) + " (collars up to " + Num(2 * reach) +
+                         " across) must meet the upper body's side, from the lower face's ends V16 - V21 - hb = " +
+                         Num(bottom) + " to the side step V16 - V48 = " + Num(step));
     const double length = 1.2 * v(23) - 0.6 * v(13);
     for (int n : {34, 36})
         if (!(v(n) < length))

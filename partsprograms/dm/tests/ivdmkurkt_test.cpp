@@ -96,6 +96,24 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: the lug's reach V38 = 115 must be above the block's side and half the lug's width, V37 + "
                   "V40/2 = 115"},
         {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 11, .at = kBom, .solids = 17},
+        // The fittings at z = 80 (collars 20 across) against a body raised to 168.5: its side runs from
+        // 122.42 to 148.5 and the fittings would stand below it; fittings raised above the side step
+        // would stand over it. Every code refuses both; fittings lowered to 50 still meet the side.
+        {.values = "IVDMKURKT",
+         .label = "fittingsbelow",
+         .changes = "V(16) = 168.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the fittings at z = V50 = 80 (collars up to 20 across) must meet the upper body's side, "
+                  "from the lower face's ends V16 - V21 - hb = 122.423 to the side step V16 - V48 = 148.5"},
+        {.values = "IVDMKURKT",
+         .label = "fittingsabove",
+         .changes = "V(50) = 91",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the fittings at z = V50 = 91 (collars up to 20 across) must meet the upper body's side, "
+                  "from the lower face's ends V16 - V21 - hb = 53.923 to the side step V16 - V48 = 80"},
+        {.values = "IVDMKURKT", .label = "fittingslow", .changes = "V(50) = 50", .code = 11, .at = kBom, .solids = 17},
         // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
         {.values = "IVDMKURKT",
          .label = "flat",
@@ -129,7 +147,8 @@ const parttest::Table kTable(
         {.values = "IVDMKURKT", .label = "nobores", .changes = "V(32) = 0", .code = 61, .at = kBelow},
         // A crown of no height puts the side step V48 above it: the views and models that draw them refuse
         // by name (the views failed in the 2D interface, the model reported the base block not
-        // built); view 2, which draws neither, and a side step of 0 draw.
+        // built); view 2, which draws neither, refuses it for the fittings, which stand above a body of
+        // no height; a side step of 0 draws.
         {.values = "IVDMKURKT",
          .label = "nocrown",
          .changes = "V(16) = 0",
@@ -143,7 +162,13 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKURKT: the side step V48 = 20 below the crown's top must be less than its height V16 = 0"},
         {.values = "IVDMKURKT", .label = "nostep", .changes = "V(48) = 0", .code = 31, .at = kBelow},
-        {.values = "IVDMKURKT", .label = "nocrown", .changes = "V(16) = 0", .code = 21, .at = kBelow},
+        {.values = "IVDMKURKT",
+         .label = "nocrown",
+         .changes = "V(16) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the fittings at z = V50 = 80 (collars up to 20 across) must meet the upper body's side, "
+                  "from the lower face's ends V16 - V21 - hb = -46.077 to the side step V16 - V48 = -20"},
         // The end profile's inner arc must cross the side line between its ends or leave the crown
         // arc before it: a radius of 0, its top at the crown's top (V22 = 0) or too far below it (8)
         // does neither; 1.5 and 4 cross the side line near one end and the other, 1 the crown.
