@@ -113,6 +113,15 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKURKT: the fittings at z = V50 = 91 (collars up to 20 across) must meet the upper body's side, "
                   "from the lower face's ends V16 - V21 - hb = 53.923 to the side step V16 - V48 = 80"},
+        // Rails spread past the lower face's ends (60 across the axis) hang beside the body.
+        {.values = "IVDMKURKT",
+         .label = "railsapart",
+         .changes = "V(47) = 140",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the rails' inner edges V47/2 - V15 = 60 must lie within the upper body's lower face, "
+                  "V46/2 = 60: the rails hang from it"},
+        {.values = "IVDMKURKT", .label = "railswide", .changes = "V(47) = 139", .code = 41, .at = kBelow},
         {.values = "IVDMKURKT", .label = "fittingslow", .changes = "V(50) = 50", .code = 11, .at = kBom, .solids = 17},
         // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
         {.values = "IVDMKURKT",
