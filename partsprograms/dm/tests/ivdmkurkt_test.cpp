@@ -64,12 +64,12 @@ const parttest::Table kTable(
         {.values = "IVDMKURKT", .code = 14, .status = kNotServed},
         {.values = "IVDMKURKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
         {.values = "IVDMKURKT", .code = 83, .status = kNotServed, .at = parttest::Point{0, 0}},
-        // The fittings of views 2 and 7 from k = 40 and b3 = 20, below a body 30 wide that hides none of them.
+        // The fittings of views 2 and 7 from k = 40 and b3 = 20, below a body 60 wide that they reach into.
         {.values = "IVDMKURKT",
          .label = "k40",
-         .changes = "V(23) = 40\nV(13) = 20\nV(12) = 30",
+         .changes = "V(23) = 40\nV(13) = 20\nV(12) = 60",
          .code = 21,
-         .at = parttest::Point{0, -15}},
+         .at = parttest::Point{0, -30}},
         // Fitting 3's bore: 0 builds its collar solid, one narrower than the kernel's tolerance
         // would leave a wall of no thickness about the axis (an invalid solid) and is refused.
         {.values = "IVDMKURKT",
@@ -122,6 +122,16 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: the rails' inner edges V47/2 - V15 = 60 must lie within the upper body's lower face, "
                   "V46/2 = 60: the rails hang from it"},
         {.values = "IVDMKURKT", .label = "railswide", .changes = "V(47) = 139", .code = 41, .at = kBelow},
+        // Fittings whose base points lie so far out (V(23) = 110: 143 from the axis) that the simplified
+        // model's cylinders (70.5 long) end 72.5 out, short of the body's side at 70: refused in
+        // every code.
+        {.values = "IVDMKURKT",
+         .label = "fittingsshort",
+         .changes = "V(23) = 110",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the fittings reach in only to 72.5 from the axis (from V12, V13, V23), short of the "
+                  "upper body's side V12/2 = 70"},
         {.values = "IVDMKURKT", .label = "fittingslow", .changes = "V(50) = 50", .code = 11, .at = kBom, .solids = 17},
         // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
         {.values = "IVDMKURKT",
