@@ -64,12 +64,12 @@ const parttest::Table kTable(
         {.values = "IVDMKURKT", .code = 14, .status = kNotServed},
         {.values = "IVDMKURKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
         {.values = "IVDMKURKT", .code = 83, .status = kNotServed, .at = parttest::Point{0, 0}},
-        // The fittings of views 2 and 7 from k = 40 and b3 = 20, below a body 60 wide that they reach into.
+        // The fittings of views 2 and 7 from k = 40 and b3 = 20, below a body 120 wide that they reach into.
         {.values = "IVDMKURKT",
          .label = "k40",
-         .changes = "V(23) = 40\nV(13) = 20\nV(12) = 60",
+         .changes = "V(23) = 40\nV(13) = 20\nV(12) = 120",
          .code = 21,
-         .at = parttest::Point{0, -30}},
+         .at = parttest::Point{0, -60}},
         // Fitting 3's bore: 0 builds its collar solid, one narrower than the kernel's tolerance
         // would leave a wall of no thickness about the axis (an invalid solid) and is refused.
         {.values = "IVDMKURKT",
@@ -96,32 +96,32 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: the lug's reach V38 = 115 must be above the block's side and half the lug's width, V37 + "
                   "V40/2 = 115"},
         {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 11, .at = kBom, .solids = 17},
-        // The fittings at z = 80 (collars 20 across) against a body raised to 168.5: its side runs from
-        // 122.42 to 148.5 and the fittings would stand below it; fittings raised above the side step
-        // would stand over it. Every code refuses both; fittings lowered to 50 still meet the side.
+        // The fittings at z = 80 (collars 20 across) against a body raised to 168.5: it runs from
+        // 122.42 up to 168.5 and the fittings would stand below it; fittings raised past the crown's
+        // top would stand over it. Every code refuses both; fittings lowered to 50 still meet it.
         {.values = "IVDMKURKT",
          .label = "fittingsbelow",
          .changes = "V(16) = 168.5",
          .code = 21,
          .status = kRefused,
-         .fault = "IVDMKURKT: the fittings at z = V50 = 80 (collars up to 20 across) must meet the upper body's side, "
-                  "from the lower face's ends V16 - V21 - hb = 122.423 to the side step V16 - V48 = 148.5"},
+         .fault = "IVDMKURKT: the fittings at z = V50 = 80 (collars up to 20 across) must meet the upper body, from "
+                  "the lower face's ends V16 - V21 - hb = 122.423 up to the crown's top V16 = 168.5"},
         {.values = "IVDMKURKT",
          .label = "fittingsabove",
-         .changes = "V(50) = 91",
+         .changes = "V(50) = 111",
          .code = 13,
          .status = kRefused,
-         .fault = "IVDMKURKT: the fittings at z = V50 = 91 (collars up to 20 across) must meet the upper body's side, "
-                  "from the lower face's ends V16 - V21 - hb = 53.923 to the side step V16 - V48 = 80"},
-        // Rails spread past the lower face's ends (60 across the axis) hang beside the body.
+         .fault = "IVDMKURKT: the fittings at z = V50 = 111 (collars up to 20 across) must meet the upper body, from "
+                  "the lower face's ends V16 - V21 - hb = 53.923 up to the crown's top V16 = 100"},
+        // Rails spread past the upper body's width (70 from the axis) hang beside it.
         {.values = "IVDMKURKT",
          .label = "railsapart",
-         .changes = "V(47) = 140",
+         .changes = "V(47) = 160",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKURKT: the rails' inner edges V47/2 - V15 = 60 must lie within the upper body's lower face, "
-                  "V46/2 = 60: the rails hang from it"},
-        {.values = "IVDMKURKT", .label = "railswide", .changes = "V(47) = 139", .code = 41, .at = kBelow},
+         .fault = "IVDMKURKT: the rails' inner edges V47/2 - V15 = 70 must lie within the upper body's width, V12/2 = "
+                  "70: the rails hang from it"},
+        {.values = "IVDMKURKT", .label = "railswide", .changes = "V(47) = 159", .code = 41, .at = kBelow},
         // Fittings whose base points lie so far out (V(23) = 110: 143 from the axis) that the simplified
         // model's cylinders (70.5 long) end 72.5 out, short of the body's side at 70: refused in
         // every code.
@@ -186,8 +186,8 @@ const parttest::Table kTable(
          .changes = "V(16) = 0",
          .code = 21,
          .status = kRefused,
-         .fault = "IVDMKURKT: the fittings at z = V50 = 80 (collars up to 20 across) must meet the upper body's side, "
-                  "from the lower face's ends V16 - V21 - hb = -46.077 to the side step V16 - V48 = -20"},
+         .fault = "IVDMKURKT: the fittings at z = V50 = 80 (collars up to 20 across) must meet the upper body, from "
+                  "the lower face's ends V16 - V21 - hb = -46.077 up to the crown's top V16 = 0"},
         // The end profile's inner arc must cross the side line between its ends or leave the crown
         // arc before it: a radius of 0, its top at the crown's top (V22 = 0) or too far below it (8)
         // does neither; 1.5 and 4 cross the side line near one end and the other, 1 the crown.
