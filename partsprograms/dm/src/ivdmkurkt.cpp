@@ -137,11 +137,10 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
         Refuse(root, "the fittings at z = V50 = " + Num(v(50)) + " (collars up to " + Num(2 * reach) +
                          " across) must meet the upper body, from the lower face's ends V16 - V21 - hb = " +
                          Num(bottom) + " up to the crown's top V16 = " + Num(v(16)));
-    // Their base points lie 1.6 V23 - 0.15 (V12 + V13) out from the axis; the detailed fittings reach
-    // 1.2 V23 - 0.6 V13 in from there, the simplified model's cylinders V23 - V13/2 + 0.5. Both must
-    // reach the body's side V12/2 (the models differ only in detail, so every code asks both).
-    const double base = 1.6 * v(23) - 0.15 * (v(12) + v(13));
-    const double inner = base - std::min(1.2 * v(23) - 0.6 * v(13), v(23) - v(13) / 2 + 0.5);
+    // Their base points lie 1.6 V23 - 0.15 (V12 + V13) out from the axis and the detailed fittings
+    // reach 1.2 V23 - 0.6 V13 in from there (the simplified model's cylinders at least as far where
+    // their own length would end short): they must reach the body's side V12/2.
+    const double inner = 1.6 * v(23) - 0.15 * (v(12) + v(13)) - (1.2 * v(23) - 0.6 * v(13));
     if (!(inner < v(12) / 2))
         Refuse(root,
                "the fittings reach in only to " + Num(inner) +

@@ -122,15 +122,23 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: the rails' inner edges V47/2 - V15 = 70 must lie within the upper body's width, V12/2 = "
                   "70: the rails hang from it"},
         {.values = "IVDMKURKT", .label = "railswide", .changes = "V(47) = 159", .code = 41, .at = kBelow},
-        // Fittings whose base points lie so far out (V(23) = 110: 143 from the axis) that the simplified
-        // model's cylinders (70.5 long) end 72.5 out, short of the body's side at 70: refused in
-        // every code.
+        // Fittings whose base points lie far out (V(23) = 110: 143 from the axis): the simplified
+        // model's cylinders, 70.5 long, would end 72.5 out, short of the body's side at 70, and run
+        // as far in as the detailed fittings (84, to 59); at V(23) = 140 those end short too (71 out),
+        // refused in every code.
+        {.values = "IVDMKURKT",
+         .label = "fittingsfar",
+         .changes = "V(23) = 110",
+         .code = 13,
+         .at = kBom,
+         .solids = 8,
+         .boxes = {{127, -143, 72, 143, -59, 88}, {100, -143, 70, 120, -59, 90}, {75, -143, 70, 95, -59, 90}}},
         {.values = "IVDMKURKT",
          .label = "fittingsshort",
-         .changes = "V(23) = 110",
+         .changes = "V(23) = 140",
          .code = 31,
          .status = kRefused,
-         .fault = "IVDMKURKT: the fittings reach in only to 72.5 from the axis (from V12, V13, V23), short of the "
+         .fault = "IVDMKURKT: the fittings reach in only to 71 from the axis (from V12, V13, V23), short of the "
                   "upper body's side V12/2 = 70"},
         {.values = "IVDMKURKT", .label = "fittingslow", .changes = "V(50) = 50", .code = 11, .at = kBom, .solids = 17},
         // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
