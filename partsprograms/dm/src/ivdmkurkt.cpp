@@ -1,6 +1,7 @@
 // IVDMKURKT: the root's derived values, points and dispatch, and the outline views and fittings.
 #include "ivdmkurkt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -105,8 +106,8 @@ void checkSizes(const char* root, const Values& v) {
 // The model's body: the lower face (its top V21 below the crown's top, its ends hb lower) must lie
 // below the crown's edges and its ends below the side steps; the wall's top V49 above its rounded
 // edge (V39), below the block's top face (a ledge) or above it (a wall standing up); the wall 2 V39 thick within the
-// block's side V37; the rails and the lug below the block's top face; and the fittings' flats V34, V36 shorter than the
-// fittings' length 1.2 V23 - 0.6 V13.
+// block's side V37; the rails and the lug below the block's top face; the rails and the fittings meeting the upper
+// body; and the fittings' flats V34, V36 shorter than the fittings' length 1.2 V23 - 0.6 V13.
 void checkModel(const char* root, const Values& v, const KurktRequest& k) {
     if (!(v(21) > k.hc) || !(v(21) + k.hb > v(48)))
         Refuse(root, "the lower face's top V21 = " + Num(v(21)) +
@@ -123,6 +124,27 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
         Refuse(root, "the rails' lower faces V14 = " + Num(v(14)) +
                          " below the crown's top must lie below the block's top face V21 = " + Num(v(21)) +
                          ": the rails run up to it from there");
+    // The rails run up to the block's top face, into the upper body V12 wide; the fittings stand out
+    // from the body's side, which runs from the lower face's ends (V21 + hb below the crown's top) up
+    // to the crown. Rails whose inner edges (V15 in from the span V47 across both) lie past the body's
+    // width, or fittings whose collars (the wider of V29, V30) miss its height, stand beside it.
+    if (!(v(47) / 2 - v(15) < v(12) / 2))
+        Refuse(root, "the rails' inner edges V47/2 - V15 = " + Num(v(47) / 2 - v(15)) +
+                         " must lie within the upper body's width, V12/2 = " + Num(v(12) / 2) +
+                         ": the rails hang from it");
+    const double reach = std::max(v(29), v(30)) / 2, bottom = v(16) - v(21) - k.hb;
+    if (!(v(50) + reach > bottom) || !(v(50) - reach < v(16)))
+        Refuse(root, "the fittings at z = V50 = " + Num(v(50)) + " (collars up to " + Num(2 * reach) +
+                         " across) must meet the upper body, from the lower face's ends V16 - V21 - hb = " +
+                         Num(bottom) + " up to the crown's top V16 = " + Num(v(16)));
+    // Their base points lie 1.6 V23 - 0.15 (V12 + V13) out from the axis and the detailed fittings
+    // reach 1.2 V23 - 0.6 V13 in from there (the simplified model's cylinders at least as far where
+    // their own length would end short): they must reach the body's side V12/2.
+    const double inner = 1.6 * v(23) - 0.15 * (v(12) + v(13)) - (1.2 * v(23) - 0.6 * v(13));
+    if (!(inner < v(12) / 2))
+        Refuse(root,
+               "the fittings reach in only to " + Num(inner) +
+                   " from the axis (from V12, V13, V23), short of the upper body's side V12/2 = " + Num(v(12) / 2));
     const double length = 1.2 * v(23) - 0.6 * v(13);
     for (int n : {34, 36})
         if (!(v(n) < length))

@@ -126,6 +126,25 @@ int32_t gathered(const char* model, const std::vector<b3::Built>& solids) {
     return group;
 }
 
+// The simplified model's three plain cylinders, lc long, made at fixed places about the origin.
+int32_t cylinderSet(double Da, double Db, double g1, double g2, double g3, double lc) {
+    const std::string style = b3::styleField("solid_surface_deepskyblue4", 35);
+    const struct {
+        double u, D;
+        const char* name;
+    } cylinders[3] = {{0, Db, "cylinder 1"}, {g3 - g2, Da, "cylinder 2"}, {g3 - g1, Da, "cylinder 3"}};
+    std::vector<b3::Built> built;
+    for (const auto& c : cylinders) {
+        b3::SolidFrame frame({0, 0, 1}, {0, 1, 0}, {0, 0, 0});
+        int32_t origin = frame.point(c.u, 0, 0), onAxis = frame.point(c.u, 0, 1), ref = frame.point(c.u + 1, 0, 0);
+        const int32_t placement = A2P_3_PNT(&origin, &onAxis, &ref, &cad);
+        const int32_t face = b3::surface(b3::contour({b3::circle(c.D / 2, placement, 1)}));
+        b3::surfaceStyle(style);
+        built.push_back({c.name, b3::extrude(face, frame.normal(1), lc)});
+    }
+    return gathered("IVDMKURKT_SOLID13_PART1", built);
+}
+
 }  // namespace
 
 void IVDMKURKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
@@ -229,31 +248,21 @@ int32_t IVDMKURKT_SOLID13(int32_t* point, double* L, double* b2, double* b3v, do
     const int32_t p0 = b3::at(*point, {0, 0, 0});
     const BodyValues v = bodyValues(L, b2, b3v, d, r, H, Rc, Rb, e, B, a, t, bL, xr, lr, b1, sr, s, Hw, alpha, hc, hb);
     std::vector<b3::Built> solids = body(p0, v, *Db, std::string(style, 40));
-    int32_t set = IVDMKURKT_SOLID13_PART1(Da, Db, g1, g2, g3, b3v, k);
-    b3::rotate(set, *point, 0, 0, 90);
     double dx = *L - *B / 2 + *t - *g3, dy = 0.15 * (*b2 + *b3v) - 1.6 * *k, dz = *zc;
+    // The plain cylinders run k - b3/2 + 0.5 in from the base points; where that ends short of the
+    // body's side they run as far in as the detailed fittings, 1.2 k - 0.6 b3 (the root refuses
+    // fittings that do not reach the side either way), so that they stand on the body.
+    const double plain = *k - *b3v / 2 + 0.5, detailed = 1.2 * *k - 0.6 * *b3v;
+    int32_t set = -dy - plain < *b2 / 2 ? IVDMKURKT_SOLID13_PART1(Da, Db, g1, g2, g3, b3v, k)
+                                        : cylinderSet(*Da, *Db, *g1, *g2, *g3, std::max(plain, detailed));
+    b3::rotate(set, *point, 0, 0, 90);
     SHIFT_DISPLACEMENT_ENT(&set, &dx, &dy, &dz);
     solids.push_back({"cylinder set", set});
     return gathered("IVDMKURKT_SOLID13", solids);
 }
 
 int32_t IVDMKURKT_SOLID13_PART1(double* Da, double* Db, double* g1, double* g2, double* g3, double* b3v, double* k) {
-    const double lc = *k - *b3v / 2 + 0.5;
-    const std::string style = b3::styleField("solid_surface_deepskyblue4", 35);
-    const struct {
-        double u, D;
-        const char* name;
-    } cylinders[3] = {{0, *Db, "cylinder 1"}, {*g3 - *g2, *Da, "cylinder 2"}, {*g3 - *g1, *Da, "cylinder 3"}};
-    std::vector<b3::Built> built;
-    for (const auto& c : cylinders) {
-        b3::SolidFrame frame({0, 0, 1}, {0, 1, 0}, {0, 0, 0});
-        int32_t origin = frame.point(c.u, 0, 0), onAxis = frame.point(c.u, 0, 1), ref = frame.point(c.u + 1, 0, 0);
-        const int32_t placement = A2P_3_PNT(&origin, &onAxis, &ref, &cad);
-        const int32_t face = b3::surface(b3::contour({b3::circle(c.D / 2, placement, 1)}));
-        b3::surfaceStyle(style);
-        built.push_back({c.name, b3::extrude(face, frame.normal(1), lc)});
-    }
-    return gathered("IVDMKURKT_SOLID13_PART1", built);
+    return cylinderSet(*Da, *Db, *g1, *g2, *g3, *k - *b3v / 2 + 0.5);
 }
 
 }  // namespace tivrend::dm

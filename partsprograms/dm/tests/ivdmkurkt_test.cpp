@@ -64,12 +64,12 @@ const parttest::Table kTable(
         {.values = "IVDMKURKT", .code = 14, .status = kNotServed},
         {.values = "IVDMKURKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
         {.values = "IVDMKURKT", .code = 83, .status = kNotServed, .at = parttest::Point{0, 0}},
-        // The fittings of views 2 and 7 from k = 40 and b3 = 20, below a body 30 wide that hides none of them.
+        // The fittings of views 2 and 7 from k = 40 and b3 = 20, below a body 120 wide that they reach into.
         {.values = "IVDMKURKT",
          .label = "k40",
-         .changes = "V(23) = 40\nV(13) = 20\nV(12) = 30",
+         .changes = "V(23) = 40\nV(13) = 20\nV(12) = 120",
          .code = 21,
-         .at = parttest::Point{0, -15}},
+         .at = parttest::Point{0, -60}},
         // Fitting 3's bore: 0 builds its collar solid, one narrower than the kernel's tolerance
         // would leave a wall of no thickness about the axis (an invalid solid) and is refused.
         {.values = "IVDMKURKT",
@@ -96,6 +96,51 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: the lug's reach V38 = 115 must be above the block's side and half the lug's width, V37 + "
                   "V40/2 = 115"},
         {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 11, .at = kBom, .solids = 17},
+        // The fittings at z = 80 (collars 20 across) against a body raised to 168.5: it runs from
+        // 122.42 up to 168.5 and the fittings would stand below it; fittings raised past the crown's
+        // top would stand over it. Every code refuses both; fittings lowered to 50 still meet it.
+        {.values = "IVDMKURKT",
+         .label = "fittingsbelow",
+         .changes = "V(16) = 168.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the fittings at z = V50 = 80 (collars up to 20 across) must meet the upper body, from "
+                  "the lower face's ends V16 - V21 - hb = 122.423 up to the crown's top V16 = 168.5"},
+        {.values = "IVDMKURKT",
+         .label = "fittingsabove",
+         .changes = "V(50) = 111",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the fittings at z = V50 = 111 (collars up to 20 across) must meet the upper body, from "
+                  "the lower face's ends V16 - V21 - hb = 53.923 up to the crown's top V16 = 100"},
+        // Rails spread past the upper body's width (70 from the axis) hang beside it.
+        {.values = "IVDMKURKT",
+         .label = "railsapart",
+         .changes = "V(47) = 160",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the rails' inner edges V47/2 - V15 = 70 must lie within the upper body's width, V12/2 = "
+                  "70: the rails hang from it"},
+        {.values = "IVDMKURKT", .label = "railswide", .changes = "V(47) = 159", .code = 41, .at = kBelow},
+        // Fittings whose base points lie far out (V(23) = 110: 143 from the axis): the simplified
+        // model's cylinders, 70.5 long, would end 72.5 out, short of the body's side at 70, and run
+        // as far in as the detailed fittings (84, to 59); at V(23) = 140 those end short too (71 out),
+        // refused in every code.
+        {.values = "IVDMKURKT",
+         .label = "fittingsfar",
+         .changes = "V(23) = 110",
+         .code = 13,
+         .at = kBom,
+         .solids = 8,
+         .boxes = {{127, -143, 72, 143, -59, 88}, {100, -143, 70, 120, -59, 90}, {75, -143, 70, 95, -59, 90}}},
+        {.values = "IVDMKURKT",
+         .label = "fittingsshort",
+         .changes = "V(23) = 140",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the fittings reach in only to 71 from the axis (from V12, V13, V23), short of the "
+                  "upper body's side V12/2 = 70"},
+        {.values = "IVDMKURKT", .label = "fittingslow", .changes = "V(50) = 50", .code = 11, .at = kBom, .solids = 17},
         // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
         {.values = "IVDMKURKT",
          .label = "flat",
@@ -129,7 +174,8 @@ const parttest::Table kTable(
         {.values = "IVDMKURKT", .label = "nobores", .changes = "V(32) = 0", .code = 61, .at = kBelow},
         // A crown of no height puts the side step V48 above it: the views and models that draw them refuse
         // by name (the views failed in the 2D interface, the model reported the base block not
-        // built); view 2, which draws neither, and a side step of 0 draw.
+        // built); view 2, which draws neither, refuses it for the fittings, which stand above a body of
+        // no height; a side step of 0 draws.
         {.values = "IVDMKURKT",
          .label = "nocrown",
          .changes = "V(16) = 0",
@@ -143,7 +189,13 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMKURKT: the side step V48 = 20 below the crown's top must be less than its height V16 = 0"},
         {.values = "IVDMKURKT", .label = "nostep", .changes = "V(48) = 0", .code = 31, .at = kBelow},
-        {.values = "IVDMKURKT", .label = "nocrown", .changes = "V(16) = 0", .code = 21, .at = kBelow},
+        {.values = "IVDMKURKT",
+         .label = "nocrown",
+         .changes = "V(16) = 0",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the fittings at z = V50 = 80 (collars up to 20 across) must meet the upper body, from "
+                  "the lower face's ends V16 - V21 - hb = -46.077 up to the crown's top V16 = 0"},
         // The end profile's inner arc must cross the side line between its ends or leave the crown
         // arc before it: a radius of 0, its top at the crown's top (V22 = 0) or too far below it (8)
         // does neither; 1.5 and 4 cross the side line near one end and the other, 1 the crown.

@@ -1,6 +1,7 @@
 // IVMABRHLKT: the root's dispatch and the 2D views.
 #include "ivmabrhlkt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -111,8 +112,8 @@ void CheckView4Arcs(const char* routine, const std::function<double(int)>& v) {
                                     v(15),
                                     plain ? "the upper section's side V(18)/2" : "the side under the bracket V(24)/2"};
     const Meet meets[3] = {{"the inner arc V(13)", r1, wall, -v(13), -v(13) + v(17), "the wall's inner face V(12)/2"},
-                           {"the outer arc V(13) + V(14)", r2, wall + v(14), -v(13), -v(13) + v(17),
-                            "the wall's outer face V(12)/2 + V(14)"},
+                           {"the outer arc V(13) + V(14)", r2, wall + v(14), std::min(-v(13), v(15) - r2),
+                            -v(13) + v(17), "the wall's outer face V(12)/2 + V(14)"},
                            side};
     for (const Meet& m : meets) {
         const double h = m.r > m.x ? std::sqrt(m.r * m.r - m.x * m.x) : -1;
@@ -227,7 +228,9 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
                  v = plain ? *V18 / 2 : *V23 / 2, r1 = *V13, r2 = *V13 + *V14, wall = *V12 / 2;
     const int32_t k0 = at(o, 0, *V15), n1 = normalAt(k0, 1), n2 = normalAt(k0, -1);
     auto P = [o](double x, double y) { return at(o, x, y); };
-    const int32_t j9 = P(wall, -*V13), j10 = P(wall, -*V13 + *V17), j11 = P(wall + *V14, -*V13),
+    // The outer wall's line starts no higher than the outer arc's lowest point, so that the arc's
+    // lower crossing lies on it even where that falls below the inner arc's (-V(13)).
+    const int32_t j9 = P(wall, -*V13), j10 = P(wall, -*V13 + *V17), j11 = P(wall + *V14, std::min(-*V13, *V15 - r2)),
                   j12 = P(wall + *V14, -*V13 + *V17), j13 = P(w, yT), j14 = P(w, *V15), j15 = P(0, *V15 - *V13),
                   j27 = P(wall, -v), j28 = P(*V11 / 2, -v), j29 = P(*V11 / 2, v), j30 = P(wall, v), j31 = P(wall, *V16),
                   j32 = P(wall + *V14, *V16), j33 = P(*V20 / 2, yT), j34 = P(*V20 / 2, yb + *V22),

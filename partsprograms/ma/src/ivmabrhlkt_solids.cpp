@@ -1,4 +1,5 @@
 // IVMABRHLKT in 3D: the driver of modes 1 and 3 and the model.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -75,12 +76,16 @@ int32_t IVMABRHLKT_SOLID1(int32_t* base, double* values, const char* style) {
     const int32_t p1 = b3::at(*base, {0, 0, 0});
     auto P = [p1](double x, double y, double z) { return b3::at(p1, {x, y, z}); };
     const double x = -V(18) / 2, wall = V(12) / 2, outer = wall + V(14), r1 = V(13) + V(14), r2 = V(13);
-    const double low = V(15) - V(13);
+    // The walls' lines run down to the inner arc's lowest point; the outer walls' from the outer arc's,
+    // so that they leave its circle even where its crossing lies below the inner arc's (the kernel
+    // finds no crossing of a line lying wholly inside a circle).
+    const double low = V(15) - V(13), lowOuter = std::min(low, V(15) - r1);
     // The placement of the fork's arcs: origin (x, V15, 0), axis along -x, reference along +y.
     const int32_t q = b3::placement(p1, {x, V(15), 0}, {-1, 0, 0}, {0, 1, 0});
-    const int32_t p5 = P(x, V(16), outer), p6 = P(x, V(16), wall), p7 = P(x, low, outer), p8 = P(x, low, wall),
-                  p9 = P(x, V(16), -outer), p10 = P(x, V(16), -wall), p11 = P(x, low, -outer), p12 = P(x, low, -wall),
-                  p13 = P(x, V(15), r1), p14 = P(x, V(15), r2), p15 = P(x, V(15), -r1), p16 = P(x, V(15), -r2);
+    const int32_t p5 = P(x, V(16), outer), p6 = P(x, V(16), wall), p7 = P(x, lowOuter, outer), p8 = P(x, low, wall),
+                  p9 = P(x, V(16), -outer), p10 = P(x, V(16), -wall), p11 = P(x, lowOuter, -outer),
+                  p12 = P(x, low, -wall), p13 = P(x, V(15), r1), p14 = P(x, V(15), r2), p15 = P(x, V(15), -r1),
+                  p16 = P(x, V(15), -r2);
     const int32_t k1 = b3::line(p7, p5), k2 = b3::line(p8, p6), k3 = b3::line(p11, p9), k4 = b3::line(p12, p10);
     const int32_t c1 = b3::arc(r1, p15, p13, q, 0), c2 = b3::arc(r2, p16, p14, q, 0);
     const int32_t i1 = b3::crossing(k1, c1), i2 = b3::crossing(k2, c2), i3 = b3::crossing(k3, c1),

@@ -46,6 +46,13 @@ void checkRecessedBody(const MotorRequest& r) {
     if (!(v(14) - v(15) > 2 * least))
         Refuse(routine, "the second section's diameter V(14) = " + Num(v(14)) +
                             " must be above the recess's V(15) = " + Num(v(15)));
+    // The pins stand on the step face, inside the first section's rim: every code refuses pins
+    // whose circle lies past it (they stood in the air beside the part).
+    if (!(v(18) - v(22) < v(13)))
+        Refuse(routine, "the pins on the pitch circle V(18) = " + Num(v(18)) + ", V(22) = " + Num(v(22)) +
+                            " across, must stand on the step face: V(18) - V(22) below the first section's diameter "
+                            "V(13) = " +
+                            Num(v(13)));
     if (!model) return;
     RequireAbove(routine, "the step face's place V(12)", v(12), kKernelTolerance);
     RequireAbove(routine, "the ring's length V(19)", v(19), kKernelTolerance);

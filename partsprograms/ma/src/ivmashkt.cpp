@@ -22,6 +22,15 @@ bool domedCapDispatch(MotorRequest& r) {
     // The views draw the cylinder's outline and its circle: a diameter of no size leaves them none.
     if (r.view == 2 || r.view == 4 || r.view == 5)
         RequireAbove("IVMASHKT", "the cylinder's diameter V(11)", v(11), 2 * kKernelTolerance);
+    // The tabs lie on the cylinder's end face, between their circle V12 and the chord V13 wide: a
+    // chord past the cylinder's rim leaves them standing beside it, in every code.
+    if (v(13) != 0 && v(14) != 0 && v(13) < v(12)) {
+        const double chord = std::sqrt(v(12) / 2 * (v(12) / 2) - v(13) / 2 * (v(13) / 2));
+        if (!(chord < v(11) / 2))
+            Refuse("IVMASHKT", "the tabs' inner chord, sqrt((V(12)/2)^2 - (V(13)/2)^2) = " + Num(chord) +
+                                   " from the axis, must lie within the cylinder's radius V(11)/2 = " + Num(v(11) / 2) +
+                                   ": the tabs stand on its end face");
+    }
     switch (r.view) {
     case 1: {
         int32_t p = dm::Origin3d();

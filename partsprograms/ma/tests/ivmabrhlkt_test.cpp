@@ -103,14 +103,28 @@ const parttest::Table kTable(
          .fault =
              "IVMABRHLKT: IVMABRHLKT_VIEW4: the outer arc V(13) + V(14) = 40 about V(15) = 0 does not meet the side "
              "under the bracket V(24)/2 = 72 between y = -50 and 0 (V(16) = 40, V(17) = 200, V(25) = 110)"},
+        // Arcs so large that the outer one meets the walls' outer faces (at -sqrt(56.5^2 - 30^2) = -47.88)
+        // below the inner arc's lowest point (-46.5): the walls run down to it, in the model (whose
+        // bracket stood apart from the body: the kernel finds no crossing of a line wholly inside a
+        // circle) and in view 4 (which ran the outer arc round to the walls' tops). Larger still,
+        // the bracket's foot falls below the body's middle section.
+        {.values = "IVMABRHLKT",
+         .label = "deeparcs",
+         .changes = "V(13) = 46.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {{-25, -56.5, -30, 25, 40, 30}, kBoss, kBoss2}},
+        {.values = "IVMABRHLKT", .label = "deeparcs", .changes = "V(13) = 46.5", .code = 41, .at = kLower},
         {.values = "IVMABRHLKT",
          .label = "largearcs",
          .changes = "V(13) = 120",
          .code = 41,
          .status = kRefused,
          .fault =
-             "IVMABRHLKT: IVMABRHLKT_VIEW4: the outer arc V(13) + V(14) = 130 about V(15) = 0 does not meet the "
-             "wall's outer face V(12)/2 + V(14) = 30 between y = -120 and 80 (V(16) = 40, V(17) = 200, V(25) = 110)"},
+             "IVMABRHLKT: IVMABRHLKT_VIEW4: the body's sections from its lower end V(16) - V(17) = -160 up V(21) = "
+             "20, V(22) = 30 and to the waist at -50 (V(25) = 110) must rise in that order, the middle section "
+             "starting below the bracket's foot V(15) - V(13) - V(14) = -130"},
         {.values = "IVMABRHLKT", .label = "thinwalls", .changes = "V(14) = 0", .code = 41, .at = kLower},
         {.values = "IVMABRHLKT-plain", .code = 61, .at = kAcross, .extents = kAlong},
         {.values = "IVMABRHLKT-fullboss", .code = 11, .at = kBom, .solids = 4, .boxes = {kFork, kFullBoss}},

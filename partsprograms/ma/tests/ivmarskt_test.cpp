@@ -90,6 +90,24 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMARSKT: IVMARSKT_VIEW45: the pins' pitch circle V(18) = 0 must be wider than the pins V(22) = 10 "
                   "(the pins clear of the axis)"},
+        // Pins on a pitch circle past the first section's rim stand beside the part: refused in every
+        // code; pins reaching a little onto the step face still stand on it.
+        {.values = "IVMARSKT",
+         .label = "pinsoffrim",
+         .changes = "V(18) = 110",
+         .code = 21,
+         .status = kRefused,
+         .fault =
+             "IVMARSKT: IVMARSKT_VIEW2: the pins on the pitch circle V(18) = 110, V(22) = 10 across, must stand on "
+             "the step face: V(18) - V(22) below the first section's diameter V(13) = 100"},
+        {.values = "IVMARSKT",
+         .label = "pinsoffrim",
+         .changes = "V(18) = 110",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMARSKT: IVMARSKT_SOLID11: the pins on the pitch circle V(18) = 110, V(22) = 10 across, must stand "
+                  "on the step face: V(18) - V(22) below the first section's diameter V(13) = 100"},
+        {.values = "IVMARSKT", .label = "pinsonrim", .changes = "V(18) = 109", .code = 11, .at = kBom, .solids = 19},
         {.values = "IVMARSKT", .label = "norecess", .changes = "V(15) = 0", .code = 51, .at = kInfo},
         {.values = "IVMARSKT",
          .label = "nostep",

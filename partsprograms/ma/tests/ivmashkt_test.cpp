@@ -104,6 +104,23 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVMASHKT: IVMASHKT_SOLID1: the tab width V(13) = 56 is not below the tab circle V(12) = 56"},
+        // Tabs on a circle so wide that their inner chord (sqrt(33^2 - 15^2) = 29.39 at V(12) = 66)
+        // passes the cylinder's rim at 30 stand beside the cylinder: refused in every code.
+        {.values = "IVMASHKT",
+         .label = "tabsoffrim",
+         .changes = "V(12) = 68",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVMASHKT: the tabs' inner chord, sqrt((V(12)/2)^2 - (V(13)/2)^2) = 30.5123 from the axis, must lie "
+                  "within the cylinder's radius V(11)/2 = 30: the tabs stand on its end face"},
+        {.values = "IVMASHKT",
+         .label = "tabsoffrim",
+         .changes = "V(12) = 68",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMASHKT: the tabs' inner chord, sqrt((V(12)/2)^2 - (V(13)/2)^2) = 30.5123 from the axis, must lie "
+                  "within the cylinder's radius V(11)/2 = 30: the tabs stand on its end face"},
+        {.values = "IVMASHKT", .label = "tabsonrim", .changes = "V(12) = 66", .code = 11, .at = kBom, .solids = 5},
         // Tabs 0.001 thick came out flat and were left out without a word; tabs of no thickness are
         // no tabs: the body alone, with the note that names them (it was delivered without a word).
         {.values = "IVMASHKT",
