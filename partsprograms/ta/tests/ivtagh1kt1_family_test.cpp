@@ -571,7 +571,8 @@ const parttest::Table kTable(
         // The slot angle along the base line: the lower tab's closing side runs along it and has no
         // end there, so the housing is built without its shell, and says so naming V(51); the slot
         // of tapered piece 50 has no width and cuts nothing. At 90 degrees that tab crosses the
-        // shell's outline: refused by its values.
+        // shell's outline: refused by its values. The first socket head (y = -120, z = 0) stands on
+        // the bored plate as well, and stays.
         {.values = "IVTAGH1KT1-housing11",
          .label = "flatlowertab",
          .changes = "V(51) = 0",
