@@ -132,6 +132,14 @@ const std::vector<parttest::Row> kEdgeRows{
             "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
     // (V(85) = 99 keeps the second plug on the end face, 60 before the shorter block's start.)
     drawn("endbeforebase", "V(58) = 79\nV(85) = 99", 21),
+    // The second plug V(85) = 60 before the boss's end: a boss V(58) = 79 long puts it past the end
+    // face's end at the main block's start (x 407 to 431 beside the block, in the air in view 6 and
+    // both models); 71 long, its head still reaches onto the face.
+    refused("plugpastface", "V(58) = 79", 61,
+            "IVTAGH1KT1_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 419, z = V(84) = 60 "
+            "must reach onto the end face, which ends at the main block's start V(14) = 400: otherwise it stands "
+            "apart from the housing"),
+    drawn("plugonface", "V(58) = 71", 61),
     // Grooves 1 deep (V(15) = 240 below V(36) = 242): the foot chamfer's 45-degree line through P12
     // took its second point on the groove's corner, and view 4 failed (error 121 in PNTI2E).
     drawn("groovedeep1", "V(36) = 242", 41),
