@@ -608,6 +608,31 @@ const parttest::Table kTable(
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
         parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths),
+        // The shoulder V(38) = 380 from the flange face, V(37) - V(36) thick, must reach onto the
+        // shaft: with the shaft end at V(37) = 307 it lies wholly beyond it and stood in the air;
+        // every code refuses it. Reaching just onto the shaft it builds.
+        {.values = kMain,
+         .label = "shoulderbeyondend",
+         .changes = "V(37) = 307",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
+                  "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
+                  "the shaft, V(38) under 2 V(37) - V(36) = 314"},
+        {.values = kMain,
+         .label = "shoulderbeyondend",
+         .changes = "V(37) = 307",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
+                  "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
+                  "the shaft, V(38) under 2 V(37) - V(36) = 314"},
+        {.values = kMain,
+         .label = "shoulderonend",
+         .changes = "V(37) = 345",
+         .code = 11,
+         .at = parttest::Point{45, -150, 0},  // V(37) - V(36) from the shaft end
+         .solids = 41},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN3KT, kTable);
