@@ -520,12 +520,12 @@ void checkWaistInHeight(const char* routine, const Values& V, const HousingModel
 
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k) {
     // The output shaft runs from its end to the housing face, V(37) - V(36) along the axis: of no
-    // length its pieces are not built, and the views' mirror lines along it have no direction.
-    if (!(std::fabs(V(37) - V(36)) > kKernelTolerance))
+    // length its pieces are not built, and the views' mirror lines along it have no direction; an
+    // end inside the housing leaves the shaft and its pieces drawn over the housing, run backwards.
+    if (!(V(37) - V(36) > kKernelTolerance))
         Refuse(routine, "the shaft's end V(37) = " + Num(V(37)) +
-                            " must differ from the housing and flange's length V(36) = " + Num(V(36)) +
-                            " by more than " + Num(kKernelTolerance) +
-                            ": the shaft ends at the housing face, with no length");
+                            " must lie beyond the housing and flange's length V(36) = " + Num(V(36)) +
+                            " by more than " + Num(kKernelTolerance) + ": the shaft leaves the housing at its face");
     checkFaceWidth(routine, V);
     checkHousingModel(routine, V, k);
 }

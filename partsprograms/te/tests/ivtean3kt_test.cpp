@@ -633,6 +633,22 @@ const parttest::Table kTable(
          .code = 11,
          .at = parttest::Point{45, -150, 0},  // V(37) - V(36) from the shaft end
          .solids = 41},
+        // A shaft end inside the housing (V(37) = 290 against V(36) = 300) drew the shaft and its
+        // pieces over the housing, run backwards: every code refuses it.
+        {.values = kMain,
+         .label = "shaftinside",
+         .changes = "V(37) = 290\nV(38) = 250",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the shaft's end V(37) = 290 must lie beyond the housing and flange's "
+                  "length V(36) = 300 by more than 0.001: the shaft leaves the housing at its face"},
+        {.values = kMain,
+         .label = "shaftinside",
+         .changes = "V(37) = 290\nV(38) = 250",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shaft's end V(37) = 290 must lie beyond the housing and flange's "
+                  "length V(36) = 300 by more than 0.001: the shaft leaves the housing at its face"},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN3KT, kTable);
