@@ -321,8 +321,8 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         solids.push_back({"waist plate 2", solid(S4, {0, -1, 0}, V(40) + V(39))});
     } else {
         build3d::optionalPiece("the waist plates and the inclined plates",
-                               "the waist's face V(26) = " + Num(V(26)) + " lies in the side faces V(67) = " +
-                                   Num(V(67)) + ": no width",
+                               "the waist's face V(26) = " + Num(V(26)) +
+                                   " lies in the side faces V(67) = " + Num(V(67)) + ": no width",
                                [] { return 0; });
     }
     if (ring) {
@@ -592,8 +592,7 @@ void checkShoulderOnShaft(const char* routine, const Values& V) {
         Refuse(routine, "the shoulder V(38) = " + Num(V(38)) +
                             " from the flange face, as thick as the shaft is long, V(37) - V(36) = " +
                             Num(V(37) - V(36)) + ", lies wholly beyond the shaft's end V(37) = " + Num(V(37)) +
-                            ": it must reach onto the shaft, V(38) under 2 V(37) - V(36) = " +
-                            Num(2 * V(37) - V(36)));
+                            ": it must reach onto the shaft, V(38) under 2 V(37) - V(36) = " + Num(2 * V(37) - V(36)));
 }
 
 void checkOutputComponent(const char* routine, const Values& V, double code, double detail) {

@@ -768,8 +768,8 @@ TopSection topSectionUnderPlug(const Values& v) {
     if (x < v(57))
         return {"the housing's top at the face V(68) - V(67)", v(68) - v(67), v(17) / 2, v56 - v(67), v(28) / 2};
     if (x < v(39) - v(34))
-        return {"the housing's middle top V(43) - V(67)", v(43) - v(67), v(17) / 2,
-                v(43) + v56 - v(67) - v(68), v(28) / 2};
+        return {"the housing's middle top V(43) - V(67)", v(43) - v(67), v(17) / 2, v(43) + v56 - v(67) - v(68),
+                v(28) / 2};
     return {"the far-end section's top V(13) - V(16)", v(13) - v(16), v(14) / 2, v(13) / 2 + v(15) / 2 - v(16),
             v(12) / 2};
 }
@@ -787,8 +787,8 @@ void checkTopPlug(const char* routine, const Values& v) {
     const double face = v(40) - v(39);
     if (!(v(62) > face && v(62) < v(40)))
         Refuse(routine, "the top plug at V(62) = " + Num(v(62)) +
-                            " along the axis must lie over the housing, between its face V(40) - V(39) = " +
-                            Num(face) + " and its far end V(40) = " + Num(v(40)) + ": elsewhere it stands in the air");
+                            " along the axis must lie over the housing, between its face V(40) - V(39) = " + Num(face) +
+                            " and its far end V(40) = " + Num(v(40)) + ": elsewhere it stands in the air");
     const TopSection t = topSectionUnderPlug(v);
     if (!(std::fabs(v(63)) < t.outer))
         Refuse(routine, "the top plug V(63) = " + Num(v(63)) + " aside must lie on " + t.name + ", within " +

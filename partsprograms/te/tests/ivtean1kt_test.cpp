@@ -516,7 +516,12 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_VIEW5: the top screw V(29) = 130 stands at or above the housing's upper "
                   "half-cylinder V(17) = 130: it must lie on the front face, below the top"},
-        {.values = "IVTEAN1KT", .label = "topscrewbelow", .changes = "V(29) = 128", .code = 11, .at = kBom, .solids = 27},
+        {.values = "IVTEAN1KT",
+         .label = "topscrewbelow",
+         .changes = "V(29) = 128",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN1KT, kTable);

@@ -551,7 +551,12 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the top screw V(33) = 150 stands at or above the housing's top "
                   "V(13) = 150: it must lie on the front face, below the top"},
-        {.values = "IVTEFU2KT", .label = "topscrewbelow", .changes = "V(33) = 148", .code = 11, .at = kBom, .solids = 28},
+        {.values = "IVTEFU2KT",
+         .label = "topscrewbelow",
+         .changes = "V(33) = 148",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU2KT, kTable);
