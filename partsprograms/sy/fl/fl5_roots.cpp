@@ -48,7 +48,6 @@ const ValueRule kFl5Rules1[] = {
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
-    {12, "the spigot", '>', "V(25)"},
     {12, "the spigot", '<', "V(32)"},
     {13, "the recess", '>', "0", InViews({2, 7})},
     {13, "the recess", '<', "V(12)"},
@@ -65,7 +64,6 @@ const ValueRule kFl5Rules1[] = {
     {23, "the top plate's face", '>', "0.001", InViews({1})},
     {24, "the hub", '>', "0.001", InViews({1}), true},
     {25, "the recess at the end face", '>', "0", InViews({2, 7})},
-    {25, "the recess at the end face", '<', "V(12)"},
     {27, "the hub's cylinder", '>', "0.001", InViews({1})},
     {30, "the rib", '>', "0.001", InViews({1})},
     {32, "the top plate", '>', "0.001", InViews({2, 7})},
@@ -186,8 +184,24 @@ void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
     if (!Fl5TopPlateSquare(r.V(11), r.V(32))) checkFl5NotchEnds(family, r);
 }
 
+// IVSYFL5KT1's recess wider than the spigot at its mouth ends the spigot in an edge where the cone
+// meets its side (Fl5SpigotEnd): above the top plate's face V(23), which the cone would cut into
+// below it, in every code (the part's shape).
+void checkFl5SpigotEdge(const Request& r) {
+    if (r.V(25) < r.V(12)) return;
+    const double end = r.V(23) + r.V(15), edge = Fl5SpigotEnd(end, r.V(12), r.V(13), r.V(25), r.V(28));
+    if (!(edge > r.V(23)))
+        Refuse("IVSYFL5KT1",
+               "the recess V(25) = " + Num(r.V(25)) + " at the end face, no narrower than the spigot V(12) = " +
+                   Num(r.V(12)) + ", meets the spigot's side at " + Num(edge) +
+                   ", where the spigot ends: V(23) + V(15) - V(28) (V(25) - V(12))/(V(25) - V(13)) must be "
+                   "above the top plate's face V(23) = " +
+                   Num(r.V(23)));
+}
+
 bool fl5HandOver1(const Request& r) {
     CheckValueRules("IVSYFL5KT1", r.v, r.view, kFl5Rules1);
+    checkFl5SpigotEdge(r);
     checkFl5TopPlate("IVSYFL5KT1", r, false);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -73,6 +73,26 @@ std::vector<Row> rows1() {
                      .at = Point{0, -65, 0},
                      .solids = code == 11 ? 7 : -1,
                      .boxes = code == 11 ? std::vector<Box>{{-65, -65, 78, 65, 65, 90}} : std::vector<Box>{}});
+    // A recess mouth V(25) = 90 wider than the spigot 80 ends the spigot in the edge where the cone
+    // from the recess bottom 60 meets its side, 20 (80 - 60)/(90 - 60) above the bottom at 80: the
+    // hub reaches 93.33, the end views draw the circle 80 alone (it was refused). At 100 the edge
+    // would lie on the top plate's face 90, the cone cutting into the plate: refused by name.
+    for (int code : {11, 21, 41, 71})
+        r.push_back(
+            {.values = "IVSYFL5KT1",
+             .label = "widerecess",
+             .changes = "V(25) = 90",
+             .code = code,
+             .at = code == 11 ? kBom : kInfo,
+             .solids = code == 11 ? 7 : -1,
+             .boxes = code == 11 ? std::vector<Box>{{-50, -50, 12, 50, 50, 100 - 20.0 / 3}} : std::vector<Box>{}});
+    r.push_back({.values = "IVSYFL5KT1",
+                 .label = "platerecess",
+                 .changes = "V(25) = 100",
+                 .code = 41,
+                 .status = parttest::kRefused,
+                 .fault = "IVSYFL5KT1: the recess V(25) = 100 at the end face, no narrower than the spigot V(12) = 80, "
+                          "meets the spigot's side at 90, where the spigot ends"});
     r.push_back({.values = "IVSYFL5KT1",
                  .label = "ribspastroundplate",
                  .changes = "V(11) = 130\nV(14) = 110\nV(29) = 60",
