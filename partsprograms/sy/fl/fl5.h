@@ -66,8 +66,8 @@ bool Fl5LobesCrossSides(double D, double B);
 double Fl5BaseFillet(double D, double B, double r);
 void Fl5BasePlateView(int32_t* W, int32_t* F, int32_t* R, double* D, double* B, double* r);
 
-// IVSYFL5KT1's recess runs as a cone from V25 at the spigot's end face, `end` from the base plate's
-// free face, to V13 V28 below it. A mouth no narrower than the spigot V12 leaves the spigot no end
+// The recess (in the models and IVSYFL5KT1's left view) runs as a cone from V25 at the spigot's end face, `end` from
+// the base plate's free face, to V13 V28 below it. A mouth no narrower than the spigot V12 leaves the spigot no end
 // face: the cone meets its side V28 (V12 - V13)/(V25 - V13) above the recess bottom, where the
 // spigot ends in an edge. The level of the spigot's end, `end` for a narrower mouth.
 inline double Fl5SpigotEnd(double end, double V12, double V13, double V25, double V28) {

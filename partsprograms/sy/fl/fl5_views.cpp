@@ -245,7 +245,10 @@ void fl5kt2(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
     contourSilhouette(G0);
 
     const int32_t G1 = draw2d::openGroup();
-    for (double D : {V13, V25, V12}) circle(D / 2, o.Vz);
+    // A recess no narrower than the spigot at its mouth ends the spigot in an edge: the circle V12
+    // alone.
+    for (double D : {V13, V25, V12})
+        if (D != V25 || V25 < V12) circle(D / 2, o.Vz);
     setDefaults(kCentreFont, kCentreWidth);
     circle(V14 / 2, o.Vz);
     draw2d::line(Ga, Gb);
