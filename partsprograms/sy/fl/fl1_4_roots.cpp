@@ -419,8 +419,9 @@ bool fl3HandOver(const Request& r) {
     checkFl3Layers(r);
     checkFl3ArmBore(r);
     // The end views' lug flange and the models' lugs, the part's outline, in every code.
-    RequireLugFlanks("IVSYFL3KT", r.v,
-                     {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
+    RequireLugFlanks(
+        "IVSYFL3KT", r.v,
+        {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true, .lugsInBody = true});
     Fl3CheckLugs("IVSYFL3KT", r.V(16), r.V(17), r.V(18));
     checkFl3Screws(r);
     checkFl3Views(r);

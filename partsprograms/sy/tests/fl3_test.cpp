@@ -361,19 +361,26 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL3KT: the bolt circle V(19) = 50 must be above the bore V(11) = 50, where the screws stand on "
                   "the body's face beside it"},
-        {.values = "IVSYFL3KT",
-         .label = "widebody",
-         .changes = "V(17) = 520",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the flange body V(17) = 520 must be below 155.794, where the flanks still hold their "
-                  "fillets V(27) = 5 before they touch the lugs (V(18) = 12, V(19) = 140)"},
+        // A body past the room of the flanks' fillets (155.79 with the bolt circle 140, 126.2 with
+        // 110) meets the lugs' circles itself, a fillet V(27) between them, and one past the lugs
+        // (2 (49.5 sqrt 2 + 12) = 164) is the end views' outline alone: both draw in every code (they
+        // were refused), the coloured model's lugs on their square V(16) as before.
+        {.values = "IVSYFL3KT", .label = "widebody", .changes = "V(17) = 520", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "widebody",
          .changes = "V(17) = 520",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the flange body V(17) = 520 must be below 155.794"},
+         .note = "left out the lugs (the corners of the square V(16) = 120 lie within the body V(17) = 520)",
+         .at = kBom,
+         .solids = 30},
+        {.values = "IVSYFL3KT", .label = "lugsinbody", .changes = "V(19) = 110", .code = 21, .at = kInfo},
+        {.values = "IVSYFL3KT", .label = "lugsinbody", .changes = "V(19) = 110", .code = 71, .at = kInfo},
+        {.values = "IVSYFL3KT", .label = "lugsinbody", .changes = "V(19) = 110", .code = 11, .at = kBom, .solids = 34},
+        {.values = "IVSYFL3KT",
+         .label = "lugsinbodyfree",
+         .changes = "V(19) = 110\nV(27) = 0",
+         .code = 71,
+         .at = kInfo},
         {.values = "IVSYFL3KT", .label = "bodyfits", .changes = "V(17) = 150", .code = 71, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "wideflange",
