@@ -20,13 +20,41 @@ std::string named(const Values& v, int32_t k) { return key(k) + " = " + Num(v(k)
 
 }  // namespace
 
+double LugFlankRoom(double D2, double RL, double RF) {
+    const double s = D2 / std::sqrt(8.0), start = s + RL;
+    return std::sqrt(s * s + (start + RF) * (start + RF)) - RF;
+}
+
+LugBodyFillet LugBodyFilletOf(double D1, double D2, double RL, double RF) {
+    const double s = D2 / std::sqrt(8.0), d = s * std::sqrt(2.0), a = D1 / 2 + RF, b = RL + RF;
+    LugBodyFillet f{0, 0, D1 / 2 >= d + RL, false};
+    // Along the diagonal from the axis t, across it h towards the -x axis.
+    const double t = (a * a - b * b + d * d) / (2 * d), h2 = a * a - t * t;
+    if (!(h2 > 0)) return f;
+    const double h = std::sqrt(h2);
+    f.x = (-t - h) / std::sqrt(2.0);
+    f.y = (-t + h) / std::sqrt(2.0);
+    f.apart = !f.buried && h > 1e-9 * std::max(1.0, a);
+    return f;
+}
+
 void RequireLugFlanks(const char* routine, const Values& v, LugFlangeKeys k) {
     const double s = v(k.lugCircle) / std::sqrt(8.0), start = s + v(k.lugRadius), rf = v(k.fillet);
     // The fillet's centre lies RF beyond the flank and the body circle: it touches the flank
     // sqrt((D1/2 + RF)^2 - (s + RL + RF)^2) from the axis, which must stay short of the lug at s.
-    const double room = std::sqrt(s * s + (start + rf) * (start + rf)) - rf;
+    const double room = LugFlankRoom(v(k.lugCircle), v(k.lugRadius), rf);
     const double body = v(k.body) / 2;
     if ((k.bodyInside ? body > 0 : body > start) && body < room) return;
+    if (k.lugsInBody && body >= room) {
+        const LugBodyFillet f = LugBodyFilletOf(v(k.body), v(k.lugCircle), v(k.lugRadius), rf);
+        if (f.buried || f.apart) return;
+        const double buried = 2 * (std::sqrt(2.0) * s + v(k.lugRadius));
+        Refuse(routine, "the flange body " + named(v, k.body) + " must be below " + Num(2 * room) +
+                            ", where the lugs' flanks hold their fillets " + named(v, k.fillet) + ", or at least " +
+                            Num(buried) + ", where the lugs (" + named(v, k.lugRadius) + ", " + named(v, k.lugCircle) +
+                            ") lie within it: between, each lug's two fillets between it and the body meet on its "
+                            "diagonal");
+    }
     const std::string above = k.bodyInside ? ""
                                            : " above 2 (" + key(k.lugCircle) + "/sqrt 8 + " + key(k.lugRadius) +
                                                  ") = " + Num(2 * start) + ", where the lugs' flanks start, and";

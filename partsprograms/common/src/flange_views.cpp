@@ -4,6 +4,7 @@
 // mirrors it about the axis line.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "draw2d.h"
@@ -39,12 +40,49 @@ int32_t tangentEnd(int32_t point, int32_t circle) {
 // find both curves; without fillets (RF = 0) the corners are sharp, the ends on the circle.
 double filletNudge(double RF) { return RF == 0 ? 0.0 : 0.001; }
 
+// The lower left quarter of the four-lug flange whose body D1 reaches past the room of the flanks'
+// fillets (tivrend::LugBodyFilletOf): the body's arc from the -x axis (X1) to its fillet RF with the
+// lug's circle RL about (-s, -s), the lug's arc to the other fillet (the first's mirror image about
+// the diagonal), the body's arc on to the -y axis (Y1); the body's quarter alone where the lug lies
+// within it. Without fillets (RF = 0) the arcs meet where the circles cross. Its points and the
+// fillets' normals are made before the quarter's group is opened, which takes only the curves.
+struct LugsInBody {
+    tivrend::LugBodyFillet f;
+    int32_t Tb1 = 0, Tb2 = 0, Tl1 = 0, Tl2 = 0, Nf1 = 0, Nf2 = 0;
+    double D1, RL, RF;
+    LugsInBody(int32_t R0, double D1_, double D2, double RL_, double RF_, double s)
+        : f(tivrend::LugBodyFilletOf(D1_, D2, RL_, RF_)), D1(D1_), RL(RL_), RF(RF_) {
+        if (f.buried) return;
+        const double onBody = D1 / 2 / (D1 / 2 + RF), onLug = RL / (RL + RF);
+        Tb1 = at(R0, f.x * onBody, f.y * onBody);
+        Tb2 = at(R0, f.y * onBody, f.x * onBody);
+        Tl1 = at(R0, -s + (f.x + s) * onLug, -s + (f.y + s) * onLug);
+        Tl2 = at(R0, -s + (f.y + s) * onLug, -s + (f.x + s) * onLug);
+        if (RF > 0) {
+            Nf1 = normalAt(at(R0, f.x, f.y));
+            Nf2 = normalAt(at(R0, f.y, f.x));
+        }
+    }
+    void draw(int32_t N0, int32_t N1, int32_t X1, int32_t Y1) const {
+        if (f.buried) {
+            arc(D1 / 2, X1, Y1, N0);
+            return;
+        }
+        arc(D1 / 2, X1, Tb1, N0);
+        if (RF > 0) arc(RF, Tl1, Tb1, Nf1);
+        arc(RL, Tl1, Tl2, N1);
+        if (RF > 0) arc(RF, Tb2, Tl2, Nf2);
+        arc(D1 / 2, Tb2, Y1, N0);
+    }
+};
+
 // The four-lug flange: the body circle D1 with four lugs of radius RL about the corners of the
 // square whose diagonal is the bolt circle D2, the bore DB and the diagonal centre lines; the
 // holes DH on the lug centres when `holes`. A lug of no radius has no circle to draw the outline's
 // tangents to, so it is refused by name rather than failing in the circle it cannot make. A body
 // inside the flanks (D1/2 <= s + RL) leaves them meeting on the axes: the outline is the square
-// of the flanks round the lugs.
+// of the flanks round the lugs. A body past the room of the flanks' fillets meets the lugs' circles
+// itself (LugsInBody); the callers' rules say which of these sizes they draw.
 void lugFlange(const char* routine, int32_t W, int32_t F, int32_t R, double D1, double D2, double RL, double RF,
                double DH, double DB, bool holes) {
     if (!(RL > 0)) Refuse(routine, "the lug radius RL = " + Num(RL) + " must be above 0 (the lugs' round ends)");
@@ -55,19 +93,30 @@ void lugFlange(const char* routine, int32_t W, int32_t F, int32_t R, double D1, 
     const int32_t Q2 = at(R0, -s, s), Q3 = at(R0, s, s), Q4 = at(R0, s, -s);
     const int32_t E1 = at(R0, -s - RL, 0), E2 = at(R0, 0, -s - RL), X1 = at(R0, -D1 / 2, 0), Y1 = at(R0, 0, -D1 / 2);
     const int32_t T1 = at(R0, -e, -e), T2 = at(R0, -e, e), T3 = at(R0, e, e), T4 = at(R0, e, -e);
-    const int32_t C1 = circle(RL, N1o), C0 = circle(D1 / 2, N0), C2 = circle(RL, N1);
-    const int32_t U1 = tangentEnd(E1, C2), U2 = tangentEnd(E2, C1);
     const bool inside = D1 / 2 <= s + RL;
-    const int32_t V1 = inside ? E1 : crossing(line(E1, U1), C0), V2 = inside ? E2 : crossing(line(E2, U2), C0);
+    const bool swallowed = !inside && D1 / 2 >= tivrend::LugFlankRoom(D2, RL, RF);
+    std::optional<LugsInBody> body;
+    int32_t U1 = 0, U2 = 0, V1 = 0, V2 = 0;
+    if (swallowed) {
+        body.emplace(R0, D1, D2, RL, RF, s);
+    } else {
+        const int32_t C1 = circle(RL, N1o), C0 = circle(D1 / 2, N0), C2 = circle(RL, N1);
+        U1 = tangentEnd(E1, C2), U2 = tangentEnd(E2, C1);
+        V1 = inside ? E1 : crossing(line(E1, U1), C0), V2 = inside ? E2 : crossing(line(E2, U2), C0);
+    }
     const int32_t Hx = line(X1, R0), Hy = line(Y1, R0);
 
     const int32_t G1 = openGroup();
-    arc(RL, U1, U2, N1);
-    const int32_t F1 = line(V1, U1), F2 = line(U2, V2);
-    if (!inside) {
-        const int32_t B1 = arc(D1 / 2, X1, V1, N0), B2 = arc(D1 / 2, V2, Y1, N0);
-        fillet(B1, F1, RF);
-        fillet(F2, B2, RF);
+    if (body) {
+        body->draw(N0, N1, X1, Y1);
+    } else {
+        arc(RL, U1, U2, N1);
+        const int32_t F1 = line(V1, U1), F2 = line(U2, V2);
+        if (!inside) {
+            const int32_t B1 = arc(D1 / 2, X1, V1, N0), B2 = arc(D1 / 2, V2, Y1, N0);
+            fillet(B1, F1, RF);
+            fillet(F2, B2, RF);
+        }
     }
     closeGroup(G1);
     const int32_t G2 = mirror(G1, Hx), G3 = mirror(G1, Hy), G4 = mirror(G2, Hy);

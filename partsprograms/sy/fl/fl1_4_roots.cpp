@@ -389,23 +389,41 @@ void checkFl3Bore(const Request& r) {
                                 " below its step and the flange body V(17) = " + Num(r.V(17)));
 }
 
+// The coloured model's screws stand on the bolt circle V(19) at 45 degrees to the axes on the
+// face z = V(24), their axes through the body's face beside the bore V(11) and within the outline:
+// the lugs' rounded corners on the diagonals, sqrt 2 V(16)/2 - (sqrt 2 - 1) V(18) from the axis, or
+// the body V(17) where they reach no further or its square leaves no lugs. Past it the screws
+// stood in the air beside the lugs (every code, one answer for the size).
+void checkFl3Screws(const Request& r) {
+    if (!(r.V(19) > r.V(11)))
+        Refuse("IVSYFL3KT", "the bolt circle V(19) = " + Num(r.V(19)) + " must be above the bore V(11) = " +
+                                Num(r.V(11)) + ", where the screws stand on the body's face beside it");
+    const bool lugs = Fl3LugShape(r.V(16), r.V(17), r.V(18)).shape != Fl3Lug::kNone;
+    const double corner = std::sqrt(2.0) * r.V(16) - 2 * (std::sqrt(2.0) - 1) * r.V(18);
+    const double reach = lugs ? std::max(corner, r.V(17)) : r.V(17);
+    if (r.V(19) < reach) return;
+    const std::string circle = "the bolt circle V(19) = " + Num(r.V(19)) + " must be below ";
+    if (!lugs)
+        Refuse("IVSYFL3KT", circle + "the flange body V(17) = " + Num(r.V(17)) +
+                                ", where the screws stand on the body: the lugs' square V(16) = " + Num(r.V(16)) +
+                                " with its corners rounded by V(18) = " + Num(r.V(18)) + " leaves no lugs outside it");
+    Refuse("IVSYFL3KT", circle + Num(reach) +
+                            ", where the screws still stand on the lugs: the lugs' square V(16) = " + Num(r.V(16)) +
+                            " with its corners rounded by V(18) = " + Num(r.V(18)) + " reaches " + Num(reach / 2) +
+                            " from the axis on the diagonals (the flange body V(17) = " + Num(r.V(17)) + ")");
+}
+
 bool fl3HandOver(const Request& r) {
     CheckValueRules("IVSYFL3KT", r.v, r.view, kFl3Rules);
     checkFl3Bore(r);
     checkFl3Layers(r);
     checkFl3ArmBore(r);
     // The end views' lug flange and the models' lugs, the part's outline, in every code.
-    RequireLugFlanks("IVSYFL3KT", r.v,
-                     {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true});
+    RequireLugFlanks(
+        "IVSYFL3KT", r.v,
+        {.body = 17, .lugCircle = 19, .lugRadius = 18, .fillet = 27, .bodyInside = true, .lugsInBody = true});
     Fl3CheckLugs("IVSYFL3KT", r.V(16), r.V(17), r.V(18));
-    // The coloured model's screws stand on the bolt circle V(19) at the lugs' face: where its
-    // square leaves no lugs they stand on the body's face, their axes inside the body (every code,
-    // one answer for the size).
-    if (Fl3LugShape(r.V(16), r.V(17), r.V(18)).shape == Fl3Lug::kNone && !(r.V(19) < r.V(17)))
-        Refuse("IVSYFL3KT", "the bolt circle V(19) = " + Num(r.V(19)) +
-                                " must be below the flange body V(17) = " + Num(r.V(17)) +
-                                ", where the screws stand on the body: the lugs' square V(16) = " + Num(r.V(16)) +
-                                " with its corners rounded by V(18) = " + Num(r.V(18)) + " leaves no lugs outside it");
+    checkFl3Screws(r);
     checkFl3Views(r);
     FlCall k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -66,6 +66,14 @@ bool Fl5LobesCrossSides(double D, double B);
 double Fl5BaseFillet(double D, double B, double r);
 void Fl5BasePlateView(int32_t* W, int32_t* F, int32_t* R, double* D, double* B, double* r);
 
+// The recess (in the models and IVSYFL5KT1's left view) runs as a cone from V25 at the spigot's end face, `end` from
+// the base plate's free face, to V13 V28 below it. A mouth no narrower than the spigot V12 leaves the spigot no end
+// face: the cone meets its side V28 (V12 - V13)/(V25 - V13) above the recess bottom, where the
+// spigot ends in an edge. The level of the spigot's end, `end` for a narrower mouth.
+inline double Fl5SpigotEnd(double end, double V12, double V13, double V25, double V28) {
+    return V25 < V12 ? end : end - V28 + V28 * (V12 - V13) / (V25 - V13);
+}
+
 // Left view (4): the part across its axis, the base plate at R; IVSYFL5KT2 draws it towards -x.
 void IVSYFL5KT1_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V20, double* V22, double* V23, double* V16,
                       double* V32, double* V12, double* V15, double* V24, double* V27, double* V26, double* V31,

@@ -4,6 +4,7 @@
 // below the axis seen edge-on, the hidden recess and the axis. IVSYFL5KT2 draws it towards -x
 // (its root turns the reference position by a half turn about it), its recess cylindrical and
 // four short lines across the top plate.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,11 @@ struct LeftView {
 void leftView(int32_t W, int32_t F, int32_t R, const LeftView& v, double s) {
     setDefaults(F, W);
     auto P = [R, s](double x, double y) { return at(R, s * x, y); };
-    const double top = v.V23 - v.V16, end = v.V23 + v.V15;
+    const double top = v.V23 - v.V16;
+    // IVSYFL5KT1's spigot ends in the edge where a recess wider than it at its mouth meets its side
+    // (Fl5SpigotEnd): its end face, seen edge-on, moves in to that edge, where the recess starts.
+    const double end = s > 0 ? Fl5SpigotEnd(v.V23 + v.V15, v.V12, v.V13, v.V25, v.V28) : v.V23 + v.V15;
+    const double bottom = v.V23 + v.V15 - v.V28;
     const int32_t P1 = P(0, 0), P2 = P(0, v.V20 / 2), P3 = P(v.V22, v.V20 / 2), P4 = P(top, v.V32 / 2);
     const int32_t P5 = P(v.V23, v.V32 / 2), P6 = P(v.V23, v.V12 / 2), P7 = P(end, v.V12 / 2), P8 = P(end, 0);
     const int32_t P9 = P(v.V22, -v.V20 / 2), P10 = P(top, -v.V32 / 2), P11 = P(v.V23, -v.V12 / 2);
@@ -32,8 +37,8 @@ void leftView(int32_t W, int32_t F, int32_t R, const LeftView& v, double s) {
     const int32_t P15 = P(v.V22, -v.V29), P16 = P(top, -v.V29);
     const int32_t P17 = P(v.V22, -v.V29 - v.V30), P18 = P(top, -v.V29 - v.V30);
     // The recess: conical from V25 at the end face to V13 (IVSYFL5KT1), cylindrical V13 (IVSYFL5KT2).
-    const double mouth = s > 0 ? v.V25 : v.V13;
-    const int32_t P19 = P(end, mouth / 2), P20 = P(end - v.V28, v.V13 / 2), P21 = P(end - v.V28, -v.V13 / 2);
+    const double mouth = s > 0 ? std::min(v.V25, v.V12) : v.V13;
+    const int32_t P19 = P(end, mouth / 2), P20 = P(bottom, v.V13 / 2), P21 = P(bottom, -v.V13 / 2);
     const int32_t P22 = P(end, -mouth / 2);
     const int32_t P23 = P(v.V27, -v.V29), P24 = P(v.V27, -v.V24 / 2), P25 = P(v.V27, -v.V29 - v.V30);
     const int32_t P26 = s > 0 ? P(-3, 0) : P(end + 3, 0), P27 = s > 0 ? P(end + 3, 0) : P(-3, 0);

@@ -35,10 +35,14 @@ int32_t fl5Arc3(int32_t a, int32_t b, int32_t c) {
 int32_t fl5Hub(int32_t P, const Fl5Flange& f) {
     auto H = [P](double y, double z) { return at(P, {0, y, z}); };
     const double top = f.V23 - f.V16, end = f.V23 + f.V15;
-    std::vector<int32_t> points{H(f.V12 / 2, end)};
+    // A recess wider than the spigot at its mouth ends the spigot in the edge where the cone meets
+    // its side (Fl5SpigotEnd).
+    const bool edge = !(f.V25 < f.V12);
+    std::vector<int32_t> points{H(f.V12 / 2, edge ? Fl5SpigotEnd(end, f.V12, f.V13, f.V25, f.V28) : end)};
     if (f.notches) points.push_back(H(f.V12 / 2, top));
     points.insert(points.end(), {H((f.notches ? f.V26 : f.V12) / 2, top), H(f.V24 / 2, f.V27), H(f.V24 / 2, f.V22),
-                                 H(0, f.V22), H(0, end - f.V28), H(f.V13 / 2, end - f.V28), H(f.V25 / 2, end)});
+                                 H(0, f.V22), H(0, end - f.V28), H(f.V13 / 2, end - f.V28)});
+    if (!edge) points.push_back(H(f.V25 / 2, end));
     return revolve(polygonSurface(points), axis(P, {0, 0, 1}));
 }
 

@@ -35,7 +35,22 @@ struct Fl5Call {
         top = std::min(*V(11), *V(32));
         return &top;
     }
-    double extent = 0, top = 0;
+    // IVSYFL5KT2's left view draws its recess as the cylinder V13 from the spigot's end: where the
+    // model's recess, no narrower than the spigot at its mouth V25, ends the spigot in an edge
+    // (Fl5SpigotEnd), the view's spigot stands as far and its recess reaches as deep below it.
+    double spigotCut() {
+        const double end = *V(23) + *V(15);
+        return end - Fl5SpigotEnd(end, *V(12), *V(13), *V(25), *V(28));
+    }
+    double* spigotLength() {
+        spigot = *V(15) - spigotCut();
+        return &spigot;
+    }
+    double* recessDepth() {
+        recess = *V(28) - spigotCut();
+        return &recess;
+    }
+    double extent = 0, top = 0, spigot = 0, recess = 0;
 };
 
 // What each family's values keep for its views and model to close: the part's shape in every code
@@ -48,7 +63,6 @@ const ValueRule kFl5Rules1[] = {
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
-    {12, "the spigot", '>', "V(25)"},
     {12, "the spigot", '<', "V(32)"},
     {13, "the recess", '>', "0", InViews({2, 7})},
     {13, "the recess", '<', "V(12)"},
@@ -65,7 +79,6 @@ const ValueRule kFl5Rules1[] = {
     {23, "the top plate's face", '>', "0.001", InViews({1})},
     {24, "the hub", '>', "0.001", InViews({1}), true},
     {25, "the recess at the end face", '>', "0", InViews({2, 7})},
-    {25, "the recess at the end face", '<', "V(12)"},
     {27, "the hub's cylinder", '>', "0.001", InViews({1})},
     {30, "the rib", '>', "0.001", InViews({1})},
     {32, "the top plate", '>', "0.001", InViews({2, 7})},
@@ -186,8 +199,23 @@ void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
     if (!Fl5TopPlateSquare(r.V(11), r.V(32))) checkFl5NotchEnds(family, r);
 }
 
+// A recess wider than the spigot at its mouth ends the spigot in an edge where the cone meets its
+// side (Fl5SpigotEnd): above the top plate's face V(23), which the cone would cut into below it,
+// in every code (the part's shape).
+void checkFl5SpigotEdge(const char* family, const Request& r) {
+    if (r.V(25) < r.V(12)) return;
+    const double end = r.V(23) + r.V(15), edge = Fl5SpigotEnd(end, r.V(12), r.V(13), r.V(25), r.V(28));
+    if (!(edge > r.V(23)))
+        Refuse(family, "the recess V(25) = " + Num(r.V(25)) + " at the end face, no narrower than the spigot V(12) = " +
+                           Num(r.V(12)) + ", meets the spigot's side at " + Num(edge) +
+                           ", where the spigot ends: V(23) + V(15) - V(28) (V(25) - V(12))/(V(25) - V(13)) must be "
+                           "above the top plate's face V(23) = " +
+                           Num(r.V(23)));
+}
+
 bool fl5HandOver1(const Request& r) {
     CheckValueRules("IVSYFL5KT1", r.v, r.view, kFl5Rules1);
+    checkFl5SpigotEdge("IVSYFL5KT1", r);
     checkFl5TopPlate("IVSYFL5KT1", r, false);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -220,7 +248,6 @@ const ValueRule kFl5Rules2[] = {
     {11, "the corner circle", '>', "0.001", InViews({2, 7})},
     {12, "the spigot", '>', "0", InViews({2, 7})},
     {12, "the spigot", '>', "0.001", InViews({1})},
-    {12, "the spigot", '>', "V(25)"},
     {12, "the spigot", '<', "V(32)"},
     {13, "the recess", '>', "0.001", InViews({2, 7})},
     {13, "the recess", '<', "V(12)"},
@@ -234,7 +261,6 @@ const ValueRule kFl5Rules2[] = {
     {23, "the top plate's face", '>', "0.001", InViews({1})},
     {24, "the hub", '>', "0.001", InViews({1}), true},
     {25, "the recess at the end face", '>', "0", InViews({2, 7})},
-    {25, "the recess at the end face", '<', "V(12)"},
     {26, "the hub at the top plate", '>', "0.001", InViews({1})},
     {27, "the hub's cylinder", '>', "0.001", InViews({1})},
     {30, "the rib", '>', "0.001", InViews({1})},
@@ -243,6 +269,7 @@ const ValueRule kFl5Rules2[] = {
 
 bool fl5HandOver2(const Request& r) {
     CheckValueRules("IVSYFL5KT2", r.v, r.view, kFl5Rules2);
+    checkFl5SpigotEdge("IVSYFL5KT2", r);
     checkFl5TopPlate("IVSYFL5KT2", r, true);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -260,8 +287,8 @@ bool fl5HandOver2(const Request& r) {
         return true;
     case 4:
         TurnSystem(180, 0, 0);
-        IVSYFL5KT2_VIEW4(&k.W, &k.F, &k.R, k.plateExtent(), V(22), V(23), V(16), k.topExtent(), V(12), V(15), V(24),
-                         V(27), V(26), V(31), V(29), V(30), V(13), V(28));
+        IVSYFL5KT2_VIEW4(&k.W, &k.F, &k.R, k.plateExtent(), V(22), V(23), V(16), k.topExtent(), V(12), k.spigotLength(),
+                         V(24), V(27), V(26), V(31), V(29), V(30), V(13), k.recessDepth());
         TurnSystem(-180, 0, 0);
         return true;
     case 7:

@@ -193,7 +193,10 @@ void fl5kt1(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
     setDefaults(kCentreFont, kCentreWidth);
     const int32_t D1 = draw2d::line(o.C0, s.Q3);
     setDefaults(F, 1);
-    for (double D : {V13, V25, V12}) circle(D / 2, o.Vz);
+    // A recess no narrower than the spigot at its mouth ends the spigot in an edge (Fl5SpigotEnd):
+    // the circle V12 alone.
+    for (double D : {V13, V25, V12})
+        if (D != V25 || V25 < V12) circle(D / 2, o.Vz);
     setDefaults(kCentreFont, kCentreWidth);
     for (double D : {V18, V14}) circle(D / 2, o.Vz);
     const int32_t D1y = mirror(D1, o.Ly);
@@ -242,7 +245,10 @@ void fl5kt2(int32_t W, int32_t F, int32_t R, double V11, double V13, double V25,
     contourSilhouette(G0);
 
     const int32_t G1 = draw2d::openGroup();
-    for (double D : {V13, V25, V12}) circle(D / 2, o.Vz);
+    // A recess no narrower than the spigot at its mouth ends the spigot in an edge: the circle V12
+    // alone.
+    for (double D : {V13, V25, V12})
+        if (D != V25 || V25 < V12) circle(D / 2, o.Vz);
     setDefaults(kCentreFont, kCentreWidth);
     circle(V14 / 2, o.Vz);
     draw2d::line(Ga, Gb);

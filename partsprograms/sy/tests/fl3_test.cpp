@@ -334,27 +334,53 @@ std::vector<Row> rows() {
         // intersection or drew a wrong outline before; the values beside them still draw.
         {.values = "IVSYFL3KT", .label = "lugsout", .changes = "V(18) = 16", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT", .label = "lugsfit", .changes = "V(18) = 15", .code = 21, .at = kInfo},
-        // The bolt circle 560: the lugs 12 round on 198 from the axes, the outline the square 420
-        // across with its corners rounded inside the bolt circle, which reaches furthest.
+        // The model's screws stand on the bolt circle on the lugs of the square 120, whose corners
+        // rounded by 12 reach 79.88 from the axis on the diagonals: a bolt circle past 159.77 left
+        // them in the air beside the lugs (the end views drew their lugs round it), and one inside
+        // the bore over its hole. Refused in every code; the circle 159 still builds and draws.
         {.values = "IVSYFL3KT",
          .label = "widebolts",
          .changes = "V(19) = 560",
          .code = 71,
-         .at = kInfo,
-         .extents = parttest::Extents{-280, -280, 280, 280}},
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 560 must be below 159.765, where the screws still stand on the "
+                  "lugs: the lugs' square V(16) = 120 with its corners rounded by V(18) = 12 reaches 79.8823 from the "
+                  "axis on the diagonals (the flange body V(17) = 130)"},
         {.values = "IVSYFL3KT",
-         .label = "widebody",
-         .changes = "V(17) = 520",
+         .label = "widebolts",
+         .changes = "V(19) = 560",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 560 must be below 159.765"},
+        {.values = "IVSYFL3KT", .label = "boltsfit", .changes = "V(19) = 159", .code = 11, .at = kBom, .solids = 34},
+        {.values = "IVSYFL3KT", .label = "boltsfit", .changes = "V(19) = 159", .code = 71, .at = kInfo},
+        {.values = "IVSYFL3KT",
+         .label = "borebolts",
+         .changes = "V(18) = 60\nV(19) = 50",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the flange body V(17) = 520 must be below 155.794, where the flanks still hold their "
-                  "fillets V(27) = 5 before they touch the lugs (V(18) = 12, V(19) = 140)"},
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 50 must be above the bore V(11) = 50, where the screws stand on "
+                  "the body's face beside it"},
+        // A body past the room of the flanks' fillets (155.79 with the bolt circle 140, 126.2 with
+        // 110) meets the lugs' circles itself, a fillet V(27) between them, and one past the lugs
+        // (2 (49.5 sqrt 2 + 12) = 164) is the end views' outline alone: both draw in every code (they
+        // were refused), the coloured model's lugs on their square V(16) as before.
+        {.values = "IVSYFL3KT", .label = "widebody", .changes = "V(17) = 520", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "widebody",
          .changes = "V(17) = 520",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the flange body V(17) = 520 must be below 155.794"},
+         .note = "left out the lugs (the corners of the square V(16) = 120 lie within the body V(17) = 520)",
+         .at = kBom,
+         .solids = 30},
+        {.values = "IVSYFL3KT", .label = "lugsinbody", .changes = "V(19) = 110", .code = 21, .at = kInfo},
+        {.values = "IVSYFL3KT", .label = "lugsinbody", .changes = "V(19) = 110", .code = 71, .at = kInfo},
+        {.values = "IVSYFL3KT", .label = "lugsinbody", .changes = "V(19) = 110", .code = 11, .at = kBom, .solids = 34},
+        {.values = "IVSYFL3KT",
+         .label = "lugsinbodyfree",
+         .changes = "V(19) = 110\nV(27) = 0",
+         .code = 71,
+         .at = kInfo},
         {.values = "IVSYFL3KT", .label = "bodyfits", .changes = "V(17) = 150", .code = 71, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "wideflange",
@@ -441,10 +467,11 @@ std::vector<Row> rows() {
         // lug to the sector of its circle about (-60 + V(18), 60 - V(18)) across the chord (it was
         // refused in every code); one that rounds the corner into the body (from 47.93) leaves the
         // lugs out with a note, the screws on the body's face, and the fixed-colour model and the
-        // views, which have none, draw.
+        // views, which have none, draw. The sector reaches 67.46 from the axis on the diagonals: the
+        // bolt circle 130 keeps the screws on it.
         {.values = "IVSYFL3KT",
          .label = "sectorlugs",
-         .changes = "V(18) = 42",
+         .changes = "V(18) = 42\nV(19) = 130",
          .code = 11,
          .at = kBom,
          .solids = 34,

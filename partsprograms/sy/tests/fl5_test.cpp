@@ -59,6 +59,30 @@ std::vector<Row> rows(const std::string& family, int solids, const std::vector<B
     return r;
 }
 
+// A recess mouth V(25) = 90 wider than the spigot 80 ends the spigot in the edge where the cone
+// from the recess bottom 60 meets its side, 20 (80 - 60)/(90 - 60) above the bottom at 80: the hub
+// reaches 93.33, the end views draw the circle 80 alone, IVSYFL5KT2's left view its cylindrical
+// recess from that edge (it was refused). At 100 the edge would lie on the top plate's face 90, the
+// cone cutting into the plate: refused by name.
+void mouthRows(std::vector<Row>& r, const std::string& family, int solids) {
+    for (int code : {11, 21, 41, 71})
+        r.push_back(
+            {.values = family,
+             .label = "widemouth",
+             .changes = "V(25) = 90",
+             .code = code,
+             .at = code == 11 ? kBom : kInfo,
+             .solids = code == 11 ? solids : -1,
+             .boxes = code == 11 ? std::vector<Box>{{-50, -50, 12, 50, 50, 100 - 20.0 / 3}} : std::vector<Box>{}});
+    r.push_back({.values = family,
+                 .label = "platemouth",
+                 .changes = "V(25) = 100",
+                 .code = 41,
+                 .status = parttest::kRefused,
+                 .fault = family + ": the recess V(25) = 100 at the end face, no narrower than the spigot V(12) = 80, "
+                                   "meets the spigot's side at 90, where the spigot ends"});
+}
+
 // IVSYFL5KT1's top plate: the square 140 whose corners the circle 150 cuts, 78 to 90.
 std::vector<Row> rows1() {
     std::vector<Row> r = rows("IVSYFL5KT1", 7, {{-70, -70, 78, 70, 70, 90}});
@@ -73,6 +97,7 @@ std::vector<Row> rows1() {
                      .at = Point{0, -65, 0},
                      .solids = code == 11 ? 7 : -1,
                      .boxes = code == 11 ? std::vector<Box>{{-65, -65, 78, 65, 65, 90}} : std::vector<Box>{}});
+    mouthRows(r, "IVSYFL5KT1", 7);
     r.push_back({.values = "IVSYFL5KT1",
                  .label = "ribspastroundplate",
                  .changes = "V(11) = 130\nV(14) = 110\nV(29) = 60",
@@ -193,6 +218,7 @@ std::vector<Row> rows2() {
     std::vector<Row> r =
         rows("IVSYFL5KT2", 10,
              {{-70, 0, 78, g, 70, 90}, {-70, -70, 78, g, 0, 90}, {-g, 0, 78, 70, 70, 90}, {-g, -70, 78, 70, 0, 90}});
+    mouthRows(r, "IVSYFL5KT2", 10);
     r.push_back(
         {.values = "IVSYFL5KT2", .label = "widecornerfillet", .changes = "V(21) = 40", .code = 71, .at = kInfo});
     // A hub at the base plate wider than the top plate leaves the ribs no top edge: the model

@@ -16,14 +16,34 @@ namespace tivrend {
 struct LugFlangeKeys {
     int32_t body, lugCircle, lugRadius, fillet;
     bool bodyInside = false;
+    // Whether a body past the flanks' fillets, meeting the lugs' circles (LugBodyFilletOf), is
+    // drawn rather than refused.
+    bool lugsInBody = false;
 };
 
 // Each lug's flank runs parallel to an axis, s + RL from it (s = D2/sqrt 8, the lug centres'
 // distance from both axes), from the body circle D1 to the lug it touches s from the other axis;
 // it leaves the body with a fillet RF. The body must take the flank's start inside and leave the
 // fillet its place on the flank before the lug: s + RL < D1/2 < sqrt(s^2 + (s + RL + RF)^2) - RF;
-// with `bodyInside` a body up to s + RL lies inside the flanks, which then meet on the axes.
+// with `bodyInside` a body up to s + RL lies inside the flanks, which then meet on the axes; with
+// `lugsInBody` a body past the fillets' room meets the lugs' circles (LugBodyFilletOf), refused only
+// where a lug's two fillets would meet on its diagonal before the lug lies within the body.
 void RequireLugFlanks(const char* routine, const Values& v, LugFlangeKeys k);
+
+// A body D1 at or past the room of the flanks' fillets, sqrt(s^2 + (s + RL + RF)^2) - RF, meets each
+// lug's circle RL about (-s, -s) (lower left) itself, with a fillet RF between them whose centre lies
+// D1/2 + RF from the axis and RL + RF from the lug's centre: (x, y) for the fillet nearer the -x
+// axis, its mirror image about the diagonal for the other. `buried` where the lug lies within the
+// body (D1/2 >= s sqrt 2 + RL), the outline the body's circle alone; `apart` where the lug stands
+// out with its two fillets on either side of its diagonal. At the room the fillet's centre lies
+// level with the lug's (y = -s), where the flank's fillet had it.
+struct LugBodyFillet {
+    double x, y;
+    bool buried, apart;
+};
+LugBodyFillet LugBodyFilletOf(double D1, double D2, double RL, double RF);
+// The room of the flanks' fillets: a body below it leaves each flank its fillet RF before the lug.
+double LugFlankRoom(double D2, double RL, double RF);
 
 // The circular flange with four arms: the flange's diameter, the arms' width, the circle between
 // the arms and the fillets where the arms leave it.
