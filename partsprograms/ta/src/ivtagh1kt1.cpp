@@ -238,6 +238,40 @@ void RequirePocketWallBeyondBase(const char* routine, const RootRequest& r) {
                             ": the front section starts there, the rear section's ribs run from the base to it");
 }
 
+// The detailed model stands the main block, y = V(18) - V(26) to V(18) - V(26) + V(23), on the end
+// face of chamfered plate 2 at its start x = V(14), which runs from the foot line V(46) - V(17) up
+// to the side plate's top V(18) + V(19); the simplified model places it the same way. A block
+// whose side lies at or past either end of that face stands apart from the housing, a piece in the
+// air. Every code refuses it, so that all give one answer.
+void RequireMainBlockOnPlate(const char* routine, const RootRequest& r) {
+    const double side = r.V(18) - r.V(26), far = side + r.V(23);
+    const double top = r.V(18) + r.V(19), foot = r.V(46) - r.V(17);
+    const std::string block = "the main block from y = V(18) - V(26) = " + Num(side) +
+                              " to V(18) - V(26) + V(23) = " + Num(far) + " (V(26) = " + Num(r.V(26)) +
+                              ", V(23) = " + Num(r.V(23)) + ")";
+    if (!(std::min(far, top) - std::max(side, foot) > kKernelTolerance))
+        Refuse(routine, block + " must overlap the plate face it stands on, from the foot line V(46) - V(17) = " +
+                            Num(foot) + " to the side plate's top V(18) + V(19) = " + Num(top) + ", by more than " +
+                            Num(kKernelTolerance) + ": otherwise it stands apart from the housing");
+}
+
+// The detailed model stands the second plug, V(88) across, at x = V(14) + V(58) - V(85) and
+// z = V(84) on the end face at y = -V(17), which stands V(44)/2 either side of the axis and ends at
+// the main block's start x = V(14) (the block stands clear of that face, on the other side): a plug
+// whose head reaches no part of that face stands apart from the housing. Every code refuses it, so
+// that all give one answer.
+void RequireSecondPlugOnEndFace(const char* routine, const RootRequest& r) {
+    const double radius = 0.5 * r.V(88), x = r.V(14) + r.V(58) - r.V(85), z = r.V(84), half = 0.5 * r.V(44);
+    const std::string plug = "the second plug V(88) = " + Num(r.V(88)) +
+                             " across at x = V(14) + V(58) - V(85) = " + Num(x) + ", z = V(84) = " + Num(z);
+    if (!(std::fabs(z) - radius < half - kKernelTolerance))
+        Refuse(routine, plug + " must reach onto the end face, which stands V(44)/2 = " + Num(half) +
+                            " either side of the axis: otherwise it stands apart from the housing");
+    if (!(x - radius < r.V(14) - kKernelTolerance))
+        Refuse(routine, plug + " must reach onto the end face, which ends at the main block's start V(14) = " +
+                            Num(r.V(14)) + ": otherwise it stands apart from the housing");
+}
+
 }  // namespace
 
 // Both models build the hub's rib plates from x = V(72) to 0.5 before the housing's base
@@ -375,6 +409,8 @@ void RequireViewValues(const RootRequest& r) {
                "the hub's end at x = V(14) + V(58) - V(12) = " + Num(r.V(14) + r.V(58) - r.V(12)) +
                    " must not lie on the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
                    " (the edge between them would run parallel to the collar's edge it is filleted to)");
+    RequireMainBlockOnPlate(routine.c_str(), r);
+    RequireSecondPlugOnEndFace(routine.c_str(), r);
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);

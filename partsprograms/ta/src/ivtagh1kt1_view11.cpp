@@ -377,6 +377,31 @@ void gh1::RequireBoreInPlate(const char* routine, const RootRequest& r) {
                             "), reach into it across its edge or lie clear of it, not touching it");
 }
 
+namespace {
+
+// Whether the first socket head (V(88) across, its face at x = V(88)/2 from the housing's base, its
+// axis at y = V(87), z = -V(86), 0.7 V(88) high) stands on the shell alone: it reaches neither the
+// bored plate (x from the base to V(64) + V(58) - V(60), y between V(33)/2 and V(31) - V(17),
+// z = +-V(20)/2) nor the hub behind the base (its rib plates V(29) by V(30) across both ways, its
+// body V(33) across).
+bool FirstHeadOnShellAlone(const RootRequest& r, bool withPlate) {
+    const double d = r.V(88), y = r.V(87), z = -r.V(86);
+    auto overlaps = [](double lo, double hi, double from, double to) {
+        return lo <= std::max(from, to) + kKernelTolerance && std::min(from, to) <= hi + kKernelTolerance;
+    };
+    auto across = [&](double wy, double wz) {
+        return overlaps(y - d / 2, y + d / 2, -wy / 2, wy / 2) && overlaps(z - d / 2, z + d / 2, -wz / 2, wz / 2);
+    };
+    const double X48 = r.V(64) + r.V(58) - r.V(60);
+    const bool onPlate = withPlate && overlaps(-0.2 * d, 0.5 * d, 0, X48) &&
+                         overlaps(y - d / 2, y + d / 2, r.V(33) / 2, r.V(31) - r.V(17)) &&
+                         overlaps(z - d / 2, z + d / 2, -r.V(20) / 2, r.V(20) / 2);
+    const bool onHub = across(r.V(33), r.V(33)) || across(r.V(29), r.V(30)) || across(r.V(30), r.V(29));
+    return !onPlate && !onHub;
+}
+
+}  // namespace
+
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     RequireHousingValues(r);
@@ -570,7 +595,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88), v(89),
             v(90), v(91), tail[0], tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7], tail[8], tail[9],
             tail[10], tail[11], tail[12], blue.data(), 40, azure.data(), 40, &housingCode, &second, &third, missing,
-            shellLeftOut, !sideCrosses.empty());
+            shellLeftOut, !sideCrosses.empty(), FirstHeadOnShellAlone(r, plateLeftOut.empty()));
     });
 }
 

@@ -46,11 +46,18 @@ const std::vector<parttest::Box> kOwnDetailedBoxes{
     {200, -170, -80, 380, 230, 80},  {380, -170, -80, 400, 230, 80}, {120, -180, -80, 400, -170, 80},
     {100, -200, -70, 120, -170, 70},
 };
+// The first socket head stands on the shell alone on the family's own set (y = 108 to 132, clear of
+// the hub and the bored plate), and the model goes without it where it goes without the shell:
+// its four solids.
+const std::string kHeadLeftOut =
+    "; left out the first socket head 7 (it stands in the housing's filleted shell 51, which the housing goes "
+    "without)";
 // The note of a model whose shell the lower tab at V(51) = 0 leaves out, on the family's own set
 // (the tab from y = V(38) = 230 on the side z = 80).
 const std::string kNoShell =
     "left out the housing's filleted shell 51 (its lower tab (from V(38) = 230: V(40) = 20 at the angle V(51) + 90, "
-    "then V(41) = 12 at V(51) + 180 with V(51) = 0) runs along its side z = V(37)/2 = 80 and does not close on it)";
+    "then V(41) = 12 at V(51) + 180 with V(51) = 0) runs along its side z = V(37)/2 = 80 and does not close on it)" +
+    kHeadLeftOut;
 // From the hub to the main block, from the second socket head (y = -185 - 21) to the foot ribs
 // (y = 250 + 50 tan 15), over the foot plates' z.
 const parttest::Box kDetailedWhole{0, -206, -130, 440, 250 + 13.397459621556, 130};
@@ -123,7 +130,16 @@ const std::vector<parttest::Row> kEdgeRows{
     refused("endonbase", "V(58) = 80", 11,
             "IVTAGH1KT1_SOLID11: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on the housing's base "
             "V(14) - V(64) = 100 (the edge between them would run parallel to the collar's edge it is filleted to)"),
-    drawn("endbeforebase", "V(58) = 79", 21),
+    // (V(85) = 99 keeps the second plug on the end face, 60 before the shorter block's start.)
+    drawn("endbeforebase", "V(58) = 79\nV(85) = 99", 21),
+    // The second plug V(85) = 60 before the boss's end: a boss V(58) = 79 long puts it past the end
+    // face's end at the main block's start (x 407 to 431 beside the block, in the air in view 6 and
+    // both models); 71 long, its head still reaches onto the face.
+    refused("plugpastface", "V(58) = 79", 61,
+            "IVTAGH1KT1_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 419, z = V(84) = 60 "
+            "must reach onto the end face, which ends at the main block's start V(14) = 400: otherwise it stands "
+            "apart from the housing"),
+    drawn("plugonface", "V(58) = 71", 61),
     // Grooves 1 deep (V(15) = 240 below V(36) = 242): the foot chamfer's 45-degree line through P12
     // took its second point on the groove's corner, and view 4 failed (error 121 in PNTI2E).
     drawn("groovedeep1", "V(36) = 242", 41),
@@ -232,9 +248,10 @@ const std::vector<parttest::Row> kEdgeRows{
      .changes = "V(38) = 330",
      .code = 11,
      .note = "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 330 and V(35) = 320 do not "
-             "run one way along its side: its outline would fold back over itself)",
+             "run one way along its side: its outline would fold back over itself)" +
+             kHeadLeftOut,
      .at = kBom,
-     .solids = 85 + 5 - 1},
+     .solids = 85 + 5 - 1 - 4},
     // Seat piece 29's shoulder V(69) on the bored plate's step V(67): the shoulder and the seat
     // pieces 31, 32, 33 and 35 rising across it have no volume, and the model goes without them,
     // saying so (it was refused where every view drew the size).
@@ -324,9 +341,10 @@ const std::vector<parttest::Row> kEdgeRows{
      .code = 11,
      .note = "left out the filleted shell 51, the cylinder 40, chamfered plate 52, end piece 58 and the shell's slot "
              "in the tapered pieces 49 and 50 (the groove's end V(80) = 0 at or before the housing's base V(14) - "
-             "V(64) = 100: no groove in the housing)",
+             "V(64) = 100: no groove in the housing)" +
+             kHeadLeftOut,
      .at = kBom,
-     .solids = 85 + 5 - 4},
+     .solids = 85 + 5 - 4 - 4},
     // The shell's slot cuts the tapered pieces 49 and 50 (x 0 to 160 on the housing's base). On the
     // housing's own arrangement its section holds the lower piece's wedge whole: running to the
     // pieces' end it would cut the wedge away (the kernel's difference came out empty, naming no
@@ -561,7 +579,8 @@ const parttest::Table kTable(
         // The slot angle along the base line: the lower tab's closing side runs along it and has no
         // end there, so the housing is built without its shell, and says so naming V(51); the slot
         // of tapered piece 50 has no width and cuts nothing. At 90 degrees that tab crosses the
-        // shell's outline: refused by its values.
+        // shell's outline: refused by its values. The first socket head (y = -120, z = 0) stands on
+        // the bored plate as well, and stays.
         {.values = "IVTAGH1KT1-housing11",
          .label = "flatlowertab",
          .changes = "V(51) = 0",
@@ -648,9 +667,10 @@ const parttest::Table kTable(
          .changes = "V(31) = 0",
          .code = 11,
          .note = "left out the housing's filleted shell 51 (its side (V(46) = 30 to V(35) = 320 and V(31) = 0 at the "
-                 "half heights V(37)/2 = 80 and V(39)/2 = 60) crosses or touches itself)",
+                 "half heights V(37)/2 = 80 and V(39)/2 = 60) crosses or touches itself)" +
+                 kHeadLeftOut,
          .at = kBom,
-         .solids = 85 + 5 - 1},
+         .solids = 85 + 5 - 1 - 4},
         {.values = "IVTAGH1KT1", .label = "boreclear", .changes = "V(11) = 250", .code = 11, .at = kBom},
         // The shell's tabs on the family's own set: the upper tab's second side V(41) at V(50)
         // reaches above the side z = 80, and its closing side runs on towards the construction
@@ -711,7 +731,7 @@ const parttest::Table kTable(
          .code = 11,
          .note = kNoShell,
          .at = kBom,
-         .solids = 85 + 5 - 1,
+         .solids = 85 + 5 - 1 - 4,
          .boxes = {kOwnDetailedBoxes.begin() + 1, kOwnDetailedBoxes.end()}},
         // The simplified model's bore of no size: refused by name (the sections and the grey
         // cylinder were reported not built).
@@ -813,6 +833,25 @@ const parttest::Table kTable(
          .code = 51,
          .status = parttest::kRefused,
          .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW5: the bore's diameter V(89) = 0 must be greater than 0"},
+        // The main block (y = V(18) - V(26) to V(18) - V(26) + V(23)) stands on chamfered plate 2's
+        // face, up to the side plate's top V(18) + V(19) = 230: with its side there it stood apart
+        // from the housing (a piece in the air in both models); 1 below, it stands on the plate.
+        {.values = "IVTAGH1KT1",
+         .label = "blockoffplate",
+         .changes = "V(26) = -80",
+         .code = 51,
+         .status = parttest::kRefused,
+         .fault = "IVTAGH1KT1: IVTAGH1KT1_VIEW5: the main block from y = V(18) - V(26) = 230 to V(18) - V(26) + "
+                  "V(23) = 330 (V(26) = -80, V(23) = 100) must overlap the plate face it stands on, from the foot "
+                  "line V(46) - V(17) = -170 to the side plate's top V(18) + V(19) = 230, by more than 0.001: "
+                  "otherwise it stands apart from the housing"},
+        {.values = "IVTAGH1KT1",
+         .label = "blockonplate",
+         .changes = "V(26) = -79",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5},
+        {.values = "IVTAGH1KT1", .label = "blockonplate", .changes = "V(26) = -79", .code = 13, .at = kBom},
         {.values = "IVTAGH1KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH1KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     }));

@@ -53,18 +53,20 @@ const parttest::Table kTable(
          .solids = 85 + 5 + 6 + 1,
          .styles = {{"solid_surface_deepskyblue4", 76 + 5 + 1}, {"solid_surface_azure3", 9}, {"solid_surface_red", 6}},
          .boxes = {{0, -20, -20, 10, 20, 20}, {10, -50, -50, 100, 50, 50}, {100, -170, -80, 120, 195, 80}}},
-        // The lower tab along the shell's side: delivered without the shell, naming it and V(51).
+        // The lower tab along the shell's side: delivered without the shell, naming it and V(51), and
+        // without the first socket head, which stands on the shell alone.
         {.values = "IVTAGH6KT1",
          .label = "noshell",
          .changes = "V(51) = 0",
          .code = 11,
          .note = "left out the housing's filleted shell 51 (its lower tab (from V(38) = 230: V(40) = 20 at the angle "
                  "V(51) + 90, then V(41) = 12 at V(51) + 180 with V(51) = 0) runs along its side z = V(37)/2 = 80 and "
-                 "does not close on it)",
+                 "does not close on it); left out the first socket head 7 (it stands in the housing's filleted "
+                 "shell 51, which the housing goes without)",
          .at = kBom,
-         .solids = 85 + 5 + 6 + 1 - 1,
+         .solids = 85 + 5 + 6 + 1 - 1 - 4,
          .styles = {{"solid_surface_deepskyblue4", 76 + 5 + 1 - 1},
-                    {"solid_surface_azure3", 9},
+                    {"solid_surface_azure3", 9 - 4},
                     {"solid_surface_red", 6}},
          .boxes = {{0, -20, -20, 10, 20, 20}, {10, -50, -50, 100, 50, 50}}},
         {.values = "IVTAGH6KT1", .code = 12, .status = kNotServed},

@@ -56,19 +56,28 @@ parttest::Row detailed(const char* values, bool holedFeet, bool flangedHub) {
     return row;
 }
 
+// The note of the first socket head, which stands on the shell alone on the families' own sets
+// and goes with it.
+const std::string kHeadLeftOut =
+    "; left out the first socket head 7 (it stands in the housing's filleted shell 51, which the housing goes "
+    "without)";
+
 // The family's own set with the lower tab along the shell's side (V(51) = 0): the tab has no end
 // on the side, so the model is delivered without its shell, with a note naming it and V(51).
 parttest::Row withoutShell(const char* family, bool holedFeet, bool flangedHub) {
     parttest::Row row = detailed(family, holedFeet, flangedHub);
     row.label = "noshell";
     row.changes = "V(51) = 0";
-    row.solids -= 1;
+    // The first socket head stands on the shell alone, and goes with it (its four solids).
+    row.solids -= 1 + 4;
     row.styles["solid_surface_deepskyblue4"] -= 1;
+    row.styles["solid_surface_azure3"] -= 4;
     row.boxes.clear();
     row.note =
         "left out the housing's filleted shell 51 (its lower tab (from V(38) = 230: V(40) = 20 at the angle V(51) + "
         "90, then V(41) = 12 at V(51) + 180 with V(51) = 0) runs along its side z = V(37)/2 = 80 and does not close "
-        "on it)";
+        "on it)" +
+        kHeadLeftOut;
     return row;
 }
 
@@ -431,11 +440,14 @@ const parttest::Table kGh8kt1(
                  row.changes = "V(35) = 229.5";
                  row.note =
                      "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 230 and V(35) = "
-                     "229.5 do not run one way along its side: its outline would fold back over itself)";
+                     "229.5 do not run one way along its side: its outline would fold back over itself)" +
+                     kHeadLeftOut;
                  row.boxes = {};
-                 // The slot runs across one of piece 49's wedges, which it cuts in two solids.
-                 row.solids += 1;
+                 // The slot runs across one of piece 49's wedges, which it cuts in two solids; the
+                 // first socket head goes with the shell.
+                 row.solids += 1 - 4;
                  row.styles["solid_surface_deepskyblue4"] += 1;
+                 row.styles["solid_surface_azure3"] -= 4;
                  return row;
              }(),
              // The foot line V(46) on the end face's flanks V(47): the end pieces 56, 60 and 61 there
@@ -663,6 +675,14 @@ const parttest::Table
                      // Foot plates thinner than the two chamfers of the red sleeves in their holes:
                      // the detailed model cannot build them, and every code refuses them (the model
                      // refused the size alone).
+                     // The second plug (V(88) = 24 across, at z = V(84)) stands on the end face, V(44)/2
+                     // = 80 either side of the axis: at V(84) = 115 it stood apart from the housing in
+                     // the detailed model; at 90 it still reaches onto the face.
+                     refusedView("IVTAGH7KT2", "plugoffface", "V(84) = 115", 61,
+                                 "IVTAGH7KT2_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
+                                 "380, z = V(84) = 115 must reach onto the end face, which stands V(44)/2 = 80 either "
+                                 "side of the axis: otherwise it stands apart from the housing"),
+                     {.values = "IVTAGH7KT2", .label = "plugonface", .changes = "V(84) = 90", .code = 11, .at = kBom},
                      refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 13,
                                  "IVTAGH7KT2_SOLID13: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
                                  "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
@@ -743,11 +763,14 @@ const parttest::Table kGh8kt2(
                      "296.5\nV(80) = 144";
                  row.note =
                      "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 256.5 and V(35) = "
-                     "256.5 do not run one way along its side: its outline would fold back over itself)";
+                     "256.5 do not run one way along its side: its outline would fold back over itself)" +
+                     kHeadLeftOut;
                  row.boxes = {};
-                 // The slot runs across one of piece 49's wedges, which it cuts in two solids.
-                 row.solids += 1;
+                 // The slot runs across one of piece 49's wedges, which it cuts in two solids; the
+                 // first socket head goes with the shell.
+                 row.solids += 1 - 4;
                  row.styles["solid_surface_deepskyblue4"] += 1;
+                 row.styles["solid_surface_azure3"] -= 4;
                  row.at = parttest::Point{349 - 296.5, -200, 0};
                  return row;
              }(),

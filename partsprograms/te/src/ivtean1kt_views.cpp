@@ -343,6 +343,12 @@ void checkAn1Size(const char* routine, int32_t view, const Values& V) {
                             "(V(42) = 6) ahead of the housing's front face (its end V(23) more than V(13) - V(14) "
                             "before the rear face): V(42) = " +
                             Num(V(42)) + ", V(23) = " + Num(V(23)) + ", V(13) - V(14) = " + Num(V(13) - V(14)));
+    // The top screw stands on the front face, below the upper half-cylinder V(17): above it, it
+    // would stand in the air.
+    if (!(V(29) < V(17)))
+        Refuse(routine, "the top screw V(29) = " + Num(V(29)) +
+                            " stands at or above the housing's upper half-cylinder V(17) = " + Num(V(17)) +
+                            ": it must lie on the front face, below the top");
     if (view == 2) checkAn1Underside(routine, V);
     if (view != 1) checkAn1FootWidth(routine, V);
     if (view != 1 && view != 4 && view != 5) checkAn1WebOnArc(routine, V);

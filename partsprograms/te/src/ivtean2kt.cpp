@@ -150,6 +150,7 @@ bool an2HandOver(const Request& r) {
         if (r.mode == 1) {
             checkWaistInHeight("IVTEAN2KT_SOLID11", r.v, an2Housing(r.v, r.v(75) == 6.0));
             if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID11", r.v, r.V(74) != 20.0);
+            checkShoulderOnShaft("IVTEAN2KT_SOLID11", r.v);
             IVTEAN2KT_VIEW11(&p3, an2Model11Values(r.v));
         } else {
             // The section as the views check it, so that a size gets one answer.
@@ -157,6 +158,7 @@ bool an2HandOver(const Request& r) {
             checkWaistInHeight("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
             if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID13", r.v, r.V(74) != 20.0);
             checkShoulderCornerFillet("IVTEAN2KT_SOLID13", r.v, r.V(74), r.V(75));
+            checkShoulderOnShaft("IVTEAN2KT_SOLID13", r.v);
             IVTEAN2KT_VIEW13(&p3, an2Model13Values(r.v));
         }
         return true;
@@ -169,6 +171,7 @@ bool an2HandOver(const Request& r) {
     checkBandEnds(routine.c_str(), r.v, r.view);
     checkAnDrawnSizes(routine.c_str(), r.view, r.v);
     checkShoulderCornerFillet(routine.c_str(), r.v, r.V(74), r.V(75));
+    checkShoulderOnShaft(routine.c_str(), r.v);
     // The end view's shaft piece, which every code checks, so that a size gets one answer.
     if (!variantB(r.v)) checkShaftPieceEnd(routine.c_str(), r.v, r.V(74) != 20.0);
     const ViewPair& view = kAn2Views[r.view - 2];

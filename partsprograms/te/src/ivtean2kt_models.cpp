@@ -283,10 +283,15 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     } else {
         Gs = build3d::polygonGroup(section);
     }
-    const int32_t Gf = build3d::polygonGroup(flange), Gw = build3d::polygonGroup(waist), Gw2 = mirrored(Gw, N);
+    // A waist face in the side faces (V(26) = V(67)) leaves the waist plates and the inclined
+    // plates between the two of no width: the housing goes without them.
+    const bool waistDepth = std::fabs(g) >= kKernelTolerance;
+    const int32_t Gf = build3d::polygonGroup(flange);
+    const int32_t Gw = waistDepth ? build3d::polygonGroup(waist) : 0, Gw2 = waistDepth ? mirrored(Gw, N) : 0;
     const int32_t Gl = lugs ? build3d::polygonGroup(lug) : 0;
-    const int32_t Gp = build3d::polygonGroup(plate), Gp2 = mirrored(Gp, L);
-    const int32_t Gp3 = shifted(Gp, {V(35) - V(33), 0, 0}), Gp4 = shifted(Gp2, {V(35) - V(33), 0, 0});
+    const int32_t Gp = waistDepth ? build3d::polygonGroup(plate) : 0, Gp2 = waistDepth ? mirrored(Gp, L) : 0;
+    const int32_t Gp3 = waistDepth ? shifted(Gp, {V(35) - V(33), 0, 0}) : 0;
+    const int32_t Gp4 = waistDepth ? shifted(Gp2, {V(35) - V(33), 0, 0}) : 0;
     int32_t bore1 = 0, bore2 = 0;
     if (lugs) {
         const int32_t Q1 = A2P_3_PNT(&W, &Wz, &Wy, &cad), Q2 = shifted(Q1, {V(58), 0, 0});
@@ -298,20 +303,28 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     const bool ring = k.plugRing;
     const int32_t S1 =
         build3d::surface(build3d::contour({Gs}), ring ? std::vector<int32_t>{plugContour} : std::vector<int32_t>{});
-    const int32_t S2 = build3d::surface(build3d::contour({Gf})), S3 = build3d::surface(build3d::contour({Gw}));
-    const int32_t S4 = build3d::surface(build3d::contour({Gw2}));
+    const int32_t S2 = build3d::surface(build3d::contour({Gf}));
+    const int32_t S3 = waistDepth ? build3d::surface(build3d::contour({Gw})) : 0;
+    const int32_t S4 = waistDepth ? build3d::surface(build3d::contour({Gw2})) : 0;
     const int32_t S5 = lugs ? build3d::surface(build3d::contour({Gl}), {bore1, bore2}) : 0;
-    int32_t plates[4];
+    int32_t plates[4] = {0, 0, 0, 0};
     const int32_t plateGroups[4] = {Gp, Gp2, Gp3, Gp4};
-    for (int i = 0; i < 4; ++i) plates[i] = build3d::surface(build3d::contour({plateGroups[i]}));
+    for (int i = 0; waistDepth && i < 4; ++i) plates[i] = build3d::surface(build3d::contour({plateGroups[i]}));
     auto solid = [&](int32_t surface, Vec d, double depth) {
         build3d::surfaceStyle(Sb);
         return build3d::extrude(surface, d, depth);
     };
     std::vector<Built> solids{{"housing", solid(S1, {1, 0, 0}, V(36) - V(32))},
-                              {"flange", solid(S2, {1, 0, 0}, V(32))},
-                              {"waist plate 1", solid(S3, {0, -1, 0}, V(40) + V(39))},
-                              {"waist plate 2", solid(S4, {0, -1, 0}, V(40) + V(39))}};
+                              {"flange", solid(S2, {1, 0, 0}, V(32))}};
+    if (waistDepth) {
+        solids.push_back({"waist plate 1", solid(S3, {0, -1, 0}, V(40) + V(39))});
+        solids.push_back({"waist plate 2", solid(S4, {0, -1, 0}, V(40) + V(39))});
+    } else {
+        build3d::optionalPiece("the waist plates and the inclined plates",
+                               "the waist's face V(26) = " + Num(V(26)) +
+                                   " lies in the side faces V(67) = " + Num(V(67)) + ": no width",
+                               [] { return 0; });
+    }
     if (ring) {
         double d1 = V(55), d2 = 0.84 * V(55), length = V(36) - V(32), angle = 45;
         solids.push_back({"plug ring", SLD_RING_TRAPEZOID(&Z, &d1, &d2, &length, &angle, Sr.data(), 40)});
@@ -352,6 +365,7 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
         for (size_t i = 0; i < all.size(); ++i)
             solids.push_back({std::string(names[i % 3]) + " " + std::to_string(i / 3 + 1), all[i]});
     }
+    if (!waistDepth) return build3d::gatherBuilt(routine, solids, missing);
     const int32_t B1 = solid(plates[0], {-1, 0, 0}, s);
     rotate(B1, J1, 0, 0, ang1 - 90);
     const int32_t B2 = solid(plates[1], {-1, 0, 0}, s);
@@ -506,12 +520,12 @@ void checkWaistInHeight(const char* routine, const Values& V, const HousingModel
 
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k) {
     // The output shaft runs from its end to the housing face, V(37) - V(36) along the axis: of no
-    // length its pieces are not built, and the views' mirror lines along it have no direction.
-    if (!(std::fabs(V(37) - V(36)) > kKernelTolerance))
+    // length its pieces are not built, and the views' mirror lines along it have no direction; an
+    // end inside the housing leaves the shaft and its pieces drawn over the housing, run backwards.
+    if (!(V(37) - V(36) > kKernelTolerance))
         Refuse(routine, "the shaft's end V(37) = " + Num(V(37)) +
-                            " must differ from the housing and flange's length V(36) = " + Num(V(36)) +
-                            " by more than " + Num(kKernelTolerance) +
-                            ": the shaft ends at the housing face, with no length");
+                            " must lie beyond the housing and flange's length V(36) = " + Num(V(36)) +
+                            " by more than " + Num(kKernelTolerance) + ": the shaft leaves the housing at its face");
     checkFaceWidth(routine, V);
     checkHousingModel(routine, V, k);
 }
@@ -569,6 +583,16 @@ void checkShoulderCornerFillet(const char* routine, const Values& V, double code
                             " must be shorter than its sides out to the shoulder's circle V(20) = " + Num(V(20)) +
                             ", the shorter " + Num(side) + " long (V(21) = " + Num(V(21)) + ", V(22) = " + Num(V(22)) +
                             ")");
+}
+
+void checkShoulderOnShaft(const char* routine, const Values& V) {
+    // The shoulder starts V(38) from the flange face and is as thick as the shaft is long,
+    // V(37) - V(36): it must reach over the shaft's end, or it stands in the air before it.
+    if (!(V(38) < 2 * V(37) - V(36)))
+        Refuse(routine, "the shoulder V(38) = " + Num(V(38)) +
+                            " from the flange face, as thick as the shaft is long, V(37) - V(36) = " +
+                            Num(V(37) - V(36)) + ", lies wholly beyond the shaft's end V(37) = " + Num(V(37)) +
+                            ": it must reach onto the shaft, V(38) under 2 V(37) - V(36) = " + Num(2 * V(37) - V(36)));
 }
 
 void checkOutputComponent(const char* routine, const Values& V, double code, double detail) {

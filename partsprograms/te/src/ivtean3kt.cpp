@@ -85,6 +85,7 @@ bool an3HandOver(const Request& r) {
         checkShoulderHoleCircle(routine.c_str(), r.v);
         checkShaftPieceEnd(routine.c_str(), r.v, !twoRibHub(r.v) && !fourRibHub(r.v));
         checkOutputComponent(routine.c_str(), r.v, r.V(72), 7.0);
+        checkShoulderOnShaft(routine.c_str(), r.v);
     }
     if (r.view == 1) {
         int32_t p3 = Origin3d();

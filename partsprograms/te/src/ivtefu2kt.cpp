@@ -66,6 +66,14 @@ void checkFu2EndSection(const char* routine, const Values& v) {
                             " must lie below the lower arcs' centre -V(30) = " + Num(-v(30)));
 }
 
+// The top screw stands on the front face, below the housing top's half-cylinder V(13): above it, it
+// would stand in the air.
+void checkTopScrew(const char* routine, const Values& v) {
+    if (!(v(33) < v(13)))
+        Refuse(routine, "the top screw V(33) = " + Num(v(33)) + " stands at or above the housing's top V(13) = " +
+                            Num(v(13)) + ": it must lie on the front face, below the top");
+}
+
 // The part's shape, which every code checks so that a size gets one answer: the ribs' angle, the
 // flanks meeting the middle body's lower arcs, the end views' section (the outline the end views
 // draw holds the rear body only as far as the feet reach), the foot holes inside the feet and the
@@ -84,6 +92,7 @@ void checkFu2Part(const Request& r) {
     checkFu2EndSection(routine.c_str(), r.v);
     checkFootHoles(routine.c_str(), r.v);
     checkRecessBetweenFeet(routine.c_str(), r.v);
+    checkTopScrew(routine.c_str(), r.v);
 }
 
 bool fu2HandOver(const Request& r) {

@@ -41,6 +41,13 @@ void checkFu3Shape(const char* routine, const Values& v);
 // housing, the far-end section, the recess and the foot's side with the plans' fillets; every code
 // checks it on all the part's values.
 void checkFootEndNotch(const char* routine, const Values& v);
+// The top plug at V(62) along the axis and V(63) aside stands on the housing's top where it lies:
+// the section at the face (to the top's step V(57)), the middle one or the far-end one, on its
+// level top or its chamfer. Both models seat it there; every code refuses, naming the values, a
+// plug whose axis lies off the housing's top (before the face, past the far end or beyond the
+// chamfer's outer edge), which would stand in the air.
+double topPlugSeat(const Values& v);
+void checkTopPlug(const char* routine, const Values& v);
 
 // The bands' top line in a section of the housing, from its inner end (inner across, V(45) up) to
 // the housing's side V(28)/2 at V(45) + V(35) tan V(46): it ends there while that lies below the

@@ -350,7 +350,7 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     std::vector<int32_t> B;
     if (!bossCut) B = {at(xR, yT, half83), at(xR, yT, half28), at(xS, yT, half28), at(xS, yT, half83)};
     int32_t K1 = at(V(61) / 2, V(59), -V(60));
-    int32_t K2 = at(V(39) - V(40) + V(62), V(68) - V(67) - V(61) / 2, V(63));
+    int32_t K2 = at(V(39) - V(40) + V(62), topPlugSeat(V) - V(61) / 2, V(63));
     const std::vector<int32_t> C = section(V(57), stepCorner, stepTop);
     const int32_t M6 = build3d::line(at(xR, -V(30) - V(32), 0), at(xR, -V(32), 0));
     const double ym = -V(30) / 2 - V(32);
@@ -739,10 +739,10 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
     int32_t g2 = outputSide(V, &missing);
     FIX_ENT(&one, &g2);
     // The plug of the housing face stands 0.2 V(61) out of it, the one on the top 0.2 V(61) above
-    // the top at the face, turned to run down.
+    // the top it stands on, turned to run down.
     int32_t c1 = plug(build3d::at(*p3, {V(40) - V(39) - 0.2 * V(61), V(59), -V(60)}), V);
     FIX_ENT(&one, &c1);
-    const int32_t K2 = build3d::at(*p3, {V(62), V(68) - V(67) + 0.2 * V(61), V(63)});
+    const int32_t K2 = build3d::at(*p3, {V(62), topPlugSeat(V) + 0.2 * V(61), V(63)});
     int32_t c2 = plug(K2, V);
     build3d::rotate(c2, K2, 270, 0, 0);
     FIX_ENT(&one, &c2);
@@ -751,6 +751,48 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
         if (id == 0)
             missing += std::string(missing.empty() ? "" : "; ") + "IVTEFU3KT_VIEW13: the " + name + " was not built";
     if (!missing.empty()) throw PartFault(missing);
+}
+
+namespace {
+
+// The top of one section across the housing: level at `top` out to `flat`, then the chamfer down
+// to `corner` at `outer`; a corner at or above the top makes it level out to `outer`.
+struct TopSection {
+    std::string name;
+    double top, flat, corner, outer;
+};
+
+TopSection topSectionUnderPlug(const Values& v) {
+    const double x = v(62) - (v(40) - v(39));
+    const double v56 = sideFacesEnd(v);
+    if (x < v(57))
+        return {"the housing's top at the face V(68) - V(67)", v(68) - v(67), v(17) / 2, v56 - v(67), v(28) / 2};
+    if (x < v(39) - v(34))
+        return {"the housing's middle top V(43) - V(67)", v(43) - v(67), v(17) / 2, v(43) + v56 - v(67) - v(68),
+                v(28) / 2};
+    return {"the far-end section's top V(13) - V(16)", v(13) - v(16), v(14) / 2, v(13) / 2 + v(15) / 2 - v(16),
+            v(12) / 2};
+}
+
+}  // namespace
+
+double topPlugSeat(const Values& v) {
+    const TopSection t = topSectionUnderPlug(v);
+    const double z = std::fabs(v(63));
+    if (!(t.corner < t.top) || z <= t.flat) return std::max(t.top, t.corner);
+    return t.top + (t.corner - t.top) * (z - t.flat) / (t.outer - t.flat);
+}
+
+void checkTopPlug(const char* routine, const Values& v) {
+    const double face = v(40) - v(39);
+    if (!(v(62) > face && v(62) < v(40)))
+        Refuse(routine, "the top plug at V(62) = " + Num(v(62)) +
+                            " along the axis must lie over the housing, between its face V(40) - V(39) = " + Num(face) +
+                            " and its far end V(40) = " + Num(v(40)) + ": elsewhere it stands in the air");
+    const TopSection t = topSectionUnderPlug(v);
+    if (!(std::fabs(v(63)) < t.outer))
+        Refuse(routine, "the top plug V(63) = " + Num(v(63)) + " aside must lie on " + t.name + ", within " +
+                            Num(t.outer) + " of the axis: beyond it the plug stands in the air");
 }
 
 // The first foot holes notching the foot's far end: each reaches into the foot and lies across

@@ -98,7 +98,11 @@ void key(double d1, double a, double s, double t, double k, double b) {
     int32_t q1 = f.point(1), q2 = f.point(2), q3 = f.point(3), q4 = f.point(4), cad = kConstruction;
     std::vector<int32_t> lines = {LIN_2_PNT(&q3, &q1, &cad), LIN_2_PNT(&q4, &q2, &cad), LIN_2_PNT(&q2, &q3, &cad),
                                   LIN_2_PNT(&q1, &q4, &cad)};
-    extrudeAndFix(lines, f.zDirection(true), 0.5 * d1);
+    // The block runs half the shaft's diameter down from its top; a key standing out of the shaft
+    // by that much or more would stand above it, so it runs down to the axis, as the detailed
+    // model's key does.
+    const double depth = t - d1 < 0.5 * d1 ? 0.5 * d1 : t - 0.5 * d1;
+    extrudeAndFix(lines, f.zDirection(true), depth);
 }
 
 }  // namespace

@@ -361,7 +361,11 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the housing's upper half-cylinder's radius V(17) = 0"},
-        {.values = "IVTEAN1KT", .label = "thinupperhalf", .changes = "V(17) = 0.5", .code = 51, .at = kA},
+        {.values = "IVTEAN1KT",
+         .label = "thinupperhalf",
+         .changes = "V(17) = 0.5\nV(29) = 0.25  # the top screw below it",
+         .code = 51,
+         .at = kA},
         {.values = "IVTEAN1KT",
          .label = "noflange",
          .changes = "V(33) = 0",
@@ -496,6 +500,28 @@ const parttest::Table kTable(
         parttest::scaledCopy(kSimplifiedModel, kScales[2], kNotLengths),
         parttest::scaledCopy(kDetailedModel, kScales[0], kNotLengths),
         parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
+        // The top screw stands on the front face below the upper half-cylinder V(17) = 130: at it or
+        // above, it stood in the air; every code refuses it. Just below, it builds.
+        {.values = "IVTEAN1KT",
+         .label = "topscrewabove",
+         .changes = "V(29) = 130",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the top screw V(29) = 130 stands at or above the housing's upper "
+                  "half-cylinder V(17) = 130: it must lie on the front face, below the top"},
+        {.values = "IVTEAN1KT",
+         .label = "topscrewabove",
+         .changes = "V(29) = 130",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW5: the top screw V(29) = 130 stands at or above the housing's upper "
+                  "half-cylinder V(17) = 130: it must lie on the front face, below the top"},
+        {.values = "IVTEAN1KT",
+         .label = "topscrewbelow",
+         .changes = "V(29) = 128",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN1KT, kTable);

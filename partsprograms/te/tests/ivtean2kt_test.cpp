@@ -517,6 +517,36 @@ const parttest::Table kTable(
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
         parttest::scaledCopy(kSimplifiedB, parttest::kHundredfold, kNotLengths),
+        // A waist face in the side faces (V(26) = V(67) = 300) leaves the waist plates and the
+        // inclined plates of no width: the model goes without them, with a note (they were not
+        // built, naming no value).
+        {.values = kMain,
+         .label = "waistinsides",
+         .changes = "V(26) = 300",
+         .code = 11,
+         .note = "left out the waist plates and the inclined plates (the waist's face V(26) = 300 lies in the side "
+                 "faces V(67) = 300: no width)",
+         .at = kBom,
+         .solids = 11},
+        {.values = kMain, .label = "waistinsides", .changes = "V(26) = 300", .code = 21, .at = kBelow},
+        // The shoulder V(38) from the flange face, V(37) - V(36) = 100 thick, must reach onto the
+        // shaft: wholly beyond its end it stood in the air; every code refuses it.
+        {.values = kMain,
+         .label = "shoulderbeyondend",
+         .changes = "V(38) = 500",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the shoulder V(38) = 500 from the flange face, as thick as the shaft "
+                  "is long, V(37) - V(36) = 100, lies wholly beyond the shaft's end V(37) = 400: it must reach onto "
+                  "the shaft, V(38) under 2 V(37) - V(36) = 500"},
+        {.values = kMain,
+         .label = "shoulderbeyondend",
+         .changes = "V(38) = 500",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW3: the shoulder V(38) = 500 from the flange face, as thick as the shaft "
+                  "is long, V(37) - V(36) = 100, lies wholly beyond the shaft's end V(37) = 400: it must reach onto "
+                  "the shaft, V(38) under 2 V(37) - V(36) = 500"},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN2KT, kTable);

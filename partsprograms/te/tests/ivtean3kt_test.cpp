@@ -608,6 +608,47 @@ const parttest::Table kTable(
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
         parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths),
+        // The shoulder V(38) = 380 from the flange face, V(37) - V(36) thick, must reach onto the
+        // shaft: with the shaft end at V(37) = 307 it lies wholly beyond it and stood in the air;
+        // every code refuses it. Reaching just onto the shaft it builds.
+        {.values = kMain,
+         .label = "shoulderbeyondend",
+         .changes = "V(37) = 307",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
+                  "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
+                  "the shaft, V(38) under 2 V(37) - V(36) = 314"},
+        {.values = kMain,
+         .label = "shoulderbeyondend",
+         .changes = "V(37) = 307",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
+                  "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
+                  "the shaft, V(38) under 2 V(37) - V(36) = 314"},
+        {.values = kMain,
+         .label = "shoulderonend",
+         .changes = "V(37) = 345",
+         .code = 11,
+         .at = parttest::Point{45, -150, 0},  // V(37) - V(36) from the shaft end
+         .solids = 41},
+        // A shaft end inside the housing (V(37) = 290 against V(36) = 300) drew the shaft and its
+        // pieces over the housing, run backwards: every code refuses it.
+        {.values = kMain,
+         .label = "shaftinside",
+         .changes = "V(37) = 290\nV(38) = 250",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the shaft's end V(37) = 290 must lie beyond the housing and flange's "
+                  "length V(36) = 300 by more than 0.001: the shaft leaves the housing at its face"},
+        {.values = kMain,
+         .label = "shaftinside",
+         .changes = "V(37) = 290\nV(38) = 250",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shaft's end V(37) = 290 must lie beyond the housing and flange's "
+                  "length V(36) = 300 by more than 0.001: the shaft leaves the housing at its face"},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN3KT, kTable);

@@ -535,6 +535,28 @@ const parttest::Table kTable(
         parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
+        // The top screw stands on the front face below the housing's top V(13) = 150: at it or
+        // above, it stood in the air; every code refuses it. Just below, it builds.
+        {.values = "IVTEFU2KT",
+         .label = "topscrewabove",
+         .changes = "V(33) = 150",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the top screw V(33) = 150 stands at or above the housing's top "
+                  "V(13) = 150: it must lie on the front face, below the top"},
+        {.values = "IVTEFU2KT",
+         .label = "topscrewabove",
+         .changes = "V(33) = 150",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the top screw V(33) = 150 stands at or above the housing's top "
+                  "V(13) = 150: it must lie on the front face, below the top"},
+        {.values = "IVTEFU2KT",
+         .label = "topscrewbelow",
+         .changes = "V(33) = 148",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU2KT, kTable);

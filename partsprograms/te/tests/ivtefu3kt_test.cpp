@@ -55,7 +55,7 @@ const std::map<std::string, int> kSimple100 = te_styles::styles(9, 0, 2);
 std::map<std::string, int> detailed(int body, int rings) { return te_styles::styles(body, rings, 6); }
 const parttest::Box kHousingFace{100, -250, -160, 140, 130, 160};
 const parttest::Box kFootPlate{100, -250, 160, 440, -210, 200};
-const parttest::Box kWhole{0, -250, -200, 500, 150, 200};
+const parttest::Box kWhole{0, -250, -200, 500, 153.6, 200};  // the top plug's head 3.6 over the top
 
 // The models of the main set, for their scaled copies, in which the angles, the flange holes' count and switches and
 // the size code are no lengths.
@@ -718,6 +718,48 @@ const parttest::Table kTable(
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
         kRibsBehind,
         parttest::scaledCopy(kRibsBehind, {"ribsbehindhundredfold", 100}, kNotLengths),
+        // The top plug stands on the top of the section it lies over: on the main set the middle
+        // one's, 150 above the axis (it stood at the face's top, 130, buried in it); with the face
+        // 542 high, on that same top (it stood at 292, in the air).
+        {.values = kMain,
+         .label = "plugonmiddle",
+         .changes = "V(68) = 542",
+         .code = 11,
+         .at = kBom,
+         .solids = 24,
+         .boxes = {{238, 138, 88, 262, 151.2, 112}}},
+        {.values = kMain,
+         .label = "plugonmiddle",
+         .changes = "V(68) = 542",
+         .code = 13,
+         .at = kBom,
+         .solids = 10,
+         .boxes = {{238, 139.2, 88, 262, 154.8, 112}}},
+        // A plug before the housing face or past the far end stands in the air: every code refuses
+        // it.
+        {.values = kMain,
+         .label = "plugbeforeface",
+         .changes = "V(62) = 90",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the top plug at V(62) = 90 along the axis must lie over the "
+                  "housing, between its face V(40) - V(39) = 100 and its far end V(40) = 500: elsewhere it stands "
+                  "in the air"},
+        {.values = kMain,
+         .label = "plugbeforeface",
+         .changes = "V(62) = 90",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW3: the top plug at V(62) = 90 along the axis must lie over the "
+                  "housing, between its face V(40) - V(39) = 100 and its far end V(40) = 500: elsewhere it stands "
+                  "in the air"},
+        {.values = kMain,
+         .label = "plugbeyondside",
+         .changes = "V(63) = 160",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the top plug V(63) = 160 aside must lie on the housing's middle "
+                  "top V(43) - V(67), within 160 of the axis: beyond it the plug stands in the air"},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);

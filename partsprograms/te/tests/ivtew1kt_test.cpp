@@ -230,6 +230,16 @@ const parttest::Table
                parttest::scaledCopy(kDetailedModel, parttest::kHundredth, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
                parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
+               // A key standing out of the shaft by half its diameter or more (V(16) - V(11) = 20): the
+               // simplified model's block runs down to the axis, as the detailed model's key does (it
+               // stood in the air above the shaft).
+               {.values = "IVTEW1KT",
+                .label = "tallkey",
+                .changes = "V(16) = 60",
+                .code = 13,
+                .at = kBom,
+                .solids = 3,
+                .boxes = {kShaft, kCollar, {-70, -6, 0, -20, 6, 40}}},
            });
 
 PARTTEST_FAMILY_TABLE(IVTEW1KT, kTable);
