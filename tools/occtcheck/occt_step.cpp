@@ -10,7 +10,10 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
+#include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepExtrema_ShapeProximity.hxx>
 #include <BRepGProp.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -321,6 +324,54 @@ void measure(const TopoDS_Shape& solid, bool withBox, SolidReport& r) {
     if (!box.IsVoid()) box.Get(r.box[0], r.box[1], r.box[2], r.box[3], r.box[4], r.box[5]);
 }
 
+// Whether a vertex of the inner solid lies inside the outer one: a solid wholly within another
+// touches none of its faces.
+bool holds(const TopoDS_Shape& outer, const TopoDS_Shape& inner, double gap) {
+    TopExp_Explorer v(inner, TopAbs_VERTEX);
+    if (!v.More()) return false;
+    BRepClass3d_SolidClassifier classify(outer, BRep_Tool::Pnt(TopoDS::Vertex(v.Current())), gap);
+    return classify.State() == TopAbs_IN;
+}
+
+// The groups the solids fall into, joining two whose faces come within the touching gap of each
+// other on their meshes (at a fine deflection, the gap widened by it) or one of which lies within
+// the other. Only pairs whose boxes meet within the gap and that are not in one group yet are
+// tried.
+int touchingGroups(const std::vector<TopoDS_Shape>& solids) {
+    const size_t n = solids.size();
+    if (n < 2) return static_cast<int>(n);
+    std::vector<Bnd_Box> boxes(n);
+    Bnd_Box all;
+    for (size_t i = 0; i < n; ++i) {
+        BRepBndLib::Add(solids[i], boxes[i], false);
+        all.Add(boxes[i]);
+    }
+    double x0, y0, z0, x1, y1, z1;
+    all.Get(x0, y0, z0, x1, y1, z1);
+    const double size = std::max({x1 - x0, y1 - y0, z1 - z0});
+    const double deflection = 1e-3 * size, gap = std::max(1e-3, kTouching * size) + 2 * deflection;
+    for (const TopoDS_Shape& s : solids) BRepMesh_IncrementalMesh(s, deflection, false, 0.5, false);
+    for (Bnd_Box& b : boxes) b.Enlarge(gap / 2);
+    std::vector<size_t> group(n);
+    for (size_t i = 0; i < n; ++i) group[i] = i;
+    auto root = [&](size_t i) {
+        while (group[i] != i) i = group[i] = group[group[i]];
+        return i;
+    };
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            if (root(i) == root(j) || boxes[i].IsOut(boxes[j])) continue;
+            BRepExtrema_ShapeProximity near(solids[i], solids[j], gap);
+            near.Perform();
+            if ((near.IsDone() && !near.OverlapSubShapes1().IsEmpty()) || holds(solids[i], solids[j], gap) ||
+                holds(solids[j], solids[i], gap))
+                group[root(i)] = root(j);
+        }
+    int groups = 0;
+    for (size_t i = 0; i < n; ++i) groups += root(i) == i;
+    return groups;
+}
+
 }  // namespace
 
 StepReport CheckStep(const std::string& path, const CheckOptions& options) {
@@ -344,6 +395,7 @@ StepReport CheckStep(const std::string& path, const CheckOptions& options) {
         TDF_LabelSequence labels;
         shapes->GetFreeShapes(labels);
         EntityNumbers numbers;
+        std::vector<TopoDS_Shape> bodies;
         for (int i = 1; i <= labels.Length(); ++i) {
             const TopoDS_Shape shape = XCAFDoc_ShapeTool::GetShape(labels.Value(i));
             for (TopExp_Explorer b(shape, TopAbs_SOLID); b.More(); b.Next()) {
@@ -357,9 +409,11 @@ StepReport CheckStep(const std::string& path, const CheckOptions& options) {
                     listFaults(b.Current(), BRepCheck_Analyzer(b.Current()), numbers, r);
                 }
                 report.solids.push_back(r);
+                if (options.groups) bodies.push_back(b.Current());
             }
             for (TopExp_Explorer b(shape, TopAbs_SHELL, TopAbs_SOLID); b.More(); b.Next()) ++report.unclosedShells;
         }
+        if (options.groups) report.groups = touchingGroups(bodies);
         XCAFApp_Application::GetApplication()->Close(doc);
     } catch (const Standard_Failure& e) {
         report.error = e.GetMessageString() ? e.GetMessageString() : "OpenCASCADE failure";

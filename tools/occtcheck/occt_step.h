@@ -32,14 +32,22 @@ struct StepReport {
     int transferFails = 0;   // fail messages of the transfer
     int unclosedShells = 0;  // shells that OpenCASCADE read without making them a solid
     std::vector<SolidReport> solids;
+    // When asked for (CheckOptions::groups): how many groups the solids fall into, each solid
+    // joining every one it touches, overlaps or lies within (on their meshes, within kTouching).
+    int groups = 0;
     std::string error;
 };
 
 struct CheckOptions {
-    bool why = false;  // each invalid solid lists the sub-shapes that fail and how (SolidReport::faults)
-    bool box = true;   // each solid's tight box (SolidReport::box; else left zero): after the transfer
-                       // the costliest fact, the search over each curved face
+    bool why = false;     // each invalid solid lists the sub-shapes that fail and how (SolidReport::faults)
+    bool box = true;      // each solid's tight box (SolidReport::box; else left zero): after the transfer
+                          // the costliest fact, the search over each curved face
+    bool groups = false;  // the groups of touching solids (StepReport::groups)
 };
+
+// How near two solids come, as a share of the model's largest side (and at least the kernel's
+// tolerance, 0.001), for the groups to take them for touching.
+inline constexpr double kTouching = 1e-6;
 
 // Reads the file as it stands: a solid counts only when OpenCASCADE reads it as one, with no
 // sewing or other repair of ours.

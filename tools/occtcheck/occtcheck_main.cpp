@@ -10,7 +10,9 @@
 //   "fault <kind> #<STEP id> [in <kind> #<id>] <statuses>" for each sub-shape that fails
 //   (e.g. "fault wire #488 in face #490 BRepCheck_NotClosed").
 // meru_occtcheck --no-box ...: the same without the box lines, for callers that do not compare
-//   boxes (after the transfer the box is the costliest fact). --why and --no-box go in any order.
+//   boxes (after the transfer the box is the costliest fact). --why, --no-box and --groups go in any order.
+// meru_occtcheck --groups ...: the same, and after the solids a line "groups N": how many groups
+//   of touching solids they fall into (a solid joins each one it touches, overlaps or lies within).
 // meru_occtcheck --rewrite in.stp out.stp: OpenCASCADE's own STEP file of what it read.
 #include <algorithm>
 #include <cstdarg>
@@ -59,6 +61,7 @@ Facts facts(const char* path, const meru::occt::CheckOptions& options) {
         if (s.rewrapped > 0) appendf(out.text, "rewrapped %d %.9g\n", s.rewrapped, s.readVolume);
         for (const auto& f : s.faults) out.text += "fault " + f + "\n";
     }
+    if (options.groups) appendf(out.text, "groups %d\n", r.groups);
     if (!r.error.empty()) out.text += "error " + r.error + "\n";
     out.ok = r.read && r.error.empty();
     return out;
@@ -113,11 +116,14 @@ int main(int argc, char** argv) {
             options.why = true;
         else if (std::strcmp(argv[first], "--no-box") == 0)
             options.box = false;
+        else if (std::strcmp(argv[first], "--groups") == 0)
+            options.groups = true;
         else
             break;
     }
     if (argc <= first) {
-        std::fprintf(stderr, "usage: meru_occtcheck [--why] [--no-box] file.stp... | --rewrite in.stp out.stp\n");
+        std::fprintf(stderr,
+                     "usage: meru_occtcheck [--why] [--no-box] [--groups] file.stp... | --rewrite in.stp out.stp\n");
         return 2;
     }
     bool ok = true;

@@ -199,6 +199,16 @@ TopoDS_Shape surfaceModel() {
     return shell;
 }
 
+// Solids in two groups: a box, a second sharing its +x face, a cylinder wholly inside the first and
+// a sphere resting on the second's top at a point; a box standing apart.
+TopoDS_Shape touching() {
+    return compound({BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 10, 10, 10).Shape(),
+                     BRepPrimAPI_MakeBox(gp_Pnt(10, 0, 0), 10, 10, 10).Shape(),
+                     BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(5, 5, 2), gp_Dir(0, 0, 1)), 2, 6).Shape(),
+                     BRepPrimAPI_MakeSphere(gp_Pnt(15, 5, 13), 3).Shape(),
+                     BRepPrimAPI_MakeBox(gp_Pnt(30, 0, 0), 5, 5, 5).Shape()});
+}
+
 bool writeShape(const TopoDS_Shape& shape, const std::string& path) {
     STEPControl_Writer writer;
     if (writer.Transfer(shape, STEPControl_AsIs) != IFSelect_RetDone) return false;
@@ -246,6 +256,7 @@ bool WriteConstructFixtures(const std::string& folder) {
         {"offset_bspline.step", [](const std::string& p) { return writeShape(offsetBSpline(), p); }},
         {"conics.step", [](const std::string& p) { return writeShape(conics(), p); }},
         {"surface_model.step", [](const std::string& p) { return writeShape(surfaceModel(), p); }},
+        {"touching.step", [](const std::string& p) { return writeShape(touching(), p); }},
     };
     for (const auto& [name, write] : files)
         if (!write(folder + "/" + name)) {

@@ -69,9 +69,10 @@ Anything else is a fault, counted by its class:
                    one of whose pieces is a sliver
   solids lost      a model of fewer solids than its main run's (kernel or STEP file) without a
                    message naming the piece, where the run made a length other than 0 different
-  piece apart      a model whose solids fall into more groups standing apart from each other (their
-                   boxes neither touching nor overlapping) than its main run's: a lug or screw left
-                   in the air
+  piece apart      a model whose solids OpenCASCADE finds in more groups standing apart from each
+                   other than its main run's (meru_occtcheck --groups: solids whose faces come
+                   within a small gap on fine meshes, or one within another, are one group): a lug
+                   or screw left in the air
   scale changes    a model of lengths scaled whose kernel solids are not as many as its main run's (the
                    same solids written in more or fewer pieces are "off scale": the runner refuses a
                    piece that is a sliver)
@@ -115,9 +116,6 @@ ZERO_VOLUME = 1e-12
 # How far the solids of a STEP file may reach past the box the runner reports for them, as a share of
 # its largest side: OpenCASCADE's boxes stand a little out of the faces they hold.
 REPORTED_BOX = 1e-3
-# Solids whose boxes come within this share of the model's largest side of each other may touch; the
-# kernel's boxes hold their faces to far better than this.
-APART_GAP = 1e-6
 USER_ALL_DRAWS, USER_ONE_DRAWS, USER_TWO_DRAWS = 4, 8, 8
 ALL_LENGTHS, ONE_LENGTH, TWO_LENGTHS = (0.8, 1.25), (0.5, 2.0), (0.67, 1.5)
 # The kinds of user sizes, by which the summary counts its shares.
@@ -391,11 +389,11 @@ def judge_dxf(path):
 
 def read_steps(bin_dir, files):
     """One meru_occtcheck process on the files: {path: [valid solids, all solids, error, the solids' volume,
-    their box, solids inside out, solids of zero volume]} of the files it
+    their box, solids inside out, solids of zero volume, groups of touching solids]} of the files it
     reported on whole, and the exit code ("timeout" when it hung). A process that did not end by itself
     (a crash, a hang) has reported whole only the files before the one it was reading."""
     try:
-        done = subprocess.run([str(bin_dir / "meru_occtcheck"), *files], capture_output=True, text=True,
+        done = subprocess.run([str(bin_dir / "meru_occtcheck"), "--groups", *files], capture_output=True, text=True,
                               errors="replace", timeout=600 + 60 * len(files))
         stdout, code = done.stdout, done.returncode
     except subprocess.TimeoutExpired as e:
@@ -413,7 +411,7 @@ def read_steps(bin_dir, files):
             started.append(current)
         if current is None or word == "file":
             continue
-        fact = facts.setdefault(current, [0, 0, "", 0.0, None, 0, 0])
+        fact = facts.setdefault(current, [0, 0, "", 0.0, None, 0, 0, 0])
         if word == "solid":
             fields = rest.split()
             fact[1] += 1
@@ -430,6 +428,8 @@ def read_steps(bin_dir, files):
                 fact[5] -= volume < 0
             volume = None
             fact[4] = box if fact[4] is None else [*map(min, fact[4][:3], box[:3]), *map(max, fact[4][3:], box[3:])]
+        elif word == "groups":
+            fact[7] = int(rest)
         elif word == "read" and rest == "0":
             fact[2] = fact[2] or "not read"
         elif word == "error":
@@ -459,7 +459,7 @@ def judge_steps(bin_dir, files, jobs):
             if len(chunk) > 1:
                 facts.update(batch([f]))
             else:
-                facts[f] = [0, 0, f"meru_occtcheck {ending(code)} on it", 0.0, None, 0, 0]
+                facts[f] = [0, 0, f"meru_occtcheck {ending(code)} on it", 0.0, None, 0, 0, 0]
         return facts
 
     chunks = [files[i:i + 20] for i in range(0, len(files), 20)]
@@ -493,29 +493,6 @@ def reported_box(model):
     return [*(min(b[k] for b in boxes) for k in range(3)), *(max(b[k] for b in boxes) for k in range(3, 6))]
 
 
-def apart_groups(boxes):
-    """How many groups the solids of these boxes fall into, a solid joining each one whose box its own
-    box touches or overlaps. Solids whose boxes stand apart cannot touch; the converse need not hold,
-    so a model of one group may still have a piece in the air."""
-    if not boxes:
-        return 0
-    gap = APART_GAP * max(max(b[k + 3] for b in boxes) - min(b[k] for b in boxes) for k in range(3))
-    group = list(range(len(boxes)))
-
-    def root(i):
-        while group[i] != i:
-            group[i] = group[group[i]]
-            i = group[i]
-        return i
-
-    for i, a in enumerate(boxes):
-        for j in range(i + 1, len(boxes)):
-            b = boxes[j]
-            if all(a[k] <= b[k + 3] + gap and b[k] <= a[k + 3] + gap for k in range(3)):
-                group[root(i)] = root(j)
-    return len({root(i) for i in range(len(boxes))})
-
-
 def past_box(box, reported):
     """How far the box reaches past the reported one, as a share of the reported one's largest side; 0
     where either is missing."""
@@ -539,7 +516,6 @@ def judge_report(r):
     r["solids"] = len(model.get("solids", [])) if r["code"] // 10 == 1 else None
     r["note"] = rep.get("note", "")
     r["report_box"] = reported_box(model)
-    r["groups"] = apart_groups([s["box"] for s in model.get("solids", []) if s.get("box")])
     if rep["status"] == 3:
         r["verdict"], r["why"] = "not served", ""
     elif rep["status"] != 0:
@@ -598,10 +574,10 @@ def verdicts(runs, bin_dir, jobs):
     groups = list(steps.values())
     facts = judge_steps(bin_dir, [g[0]["step"] for g in groups], jobs)
     for group in groups:
-        valid, count, error, volume, box, inside_out, flat = facts.get(group[0]["step"],
-                                                                       [0, 0, "not read", 0.0, None, 0, 0])
+        valid, count, error, volume, box, inside_out, flat, touching = facts.get(group[0]["step"],
+                                                                                 [0, 0, "not read", 0.0, None, 0, 0, 0])
         for r in group:
-            r["volume"], r["box"] = volume, box
+            r["volume"], r["box"], r["groups"] = volume, box, touching
             if error:
                 fault(r, "drawing wrong", f"OpenCASCADE: {error}")
             elif count != r["step_solids"]:

@@ -17,9 +17,10 @@ import sweep  # noqa: E402
 
 # Reports two valid solids of volume 8 for a file named ok*, one valid and one not for half*, the
 # second of volume -8 for inside* and of -1.2e-13 (none, within the kernel's precision) for flat*, "read 0" and an error for unread*, and dies of SIGSEGV on crash* after it has started to report on it.
+# The two solids stand apart (2 groups) in apart*, touch (1 group) elsewhere.
 CHECKER = """#!/usr/bin/python3
 import os, signal, sys
-files = sys.argv[1:]
+files = [a for a in sys.argv[1:] if not a.startswith("--")]
 status = 0
 for f in files:
     if len(files) > 1:
@@ -39,6 +40,7 @@ for f in files:
     second = " -8" if name.startswith("inside") else " -1.2e-13" if name.startswith("flat") else " 8"
     print("solid " + ("0" if name.startswith("half") else "1") + second + " 6 none")
     print("box 1 -1 0 3 1 2")
+    print("groups " + ("2" if name.startswith("apart") else "1"))
     sys.stdout.flush()
 sys.exit(status)
 """
@@ -78,13 +80,14 @@ class JudgeSteps(unittest.TestCase):
                 self.assertEqual(self.judge(names), expected)
 
     def test_volume_box_and_solids_inside_out_or_of_zero_volume(self):
-        names = ("ok", "inside", "flat")
+        names = ("ok", "inside", "flat", "apart")
         facts = sweep.judge_steps(self.bin, [os.path.join(self.dir.name, n) for n in names], 1)
-        ok, inside, flat = (facts[os.path.join(self.dir.name, n)] for n in names)
-        self.assertEqual(ok[3:], [16.0, [0, -1, 0, 3, 2, 2], 0, 0])
-        self.assertEqual(inside[3:], [16.0, [0, -1, 0, 3, 2, 2], 1, 0])
+        ok, inside, flat, apart = (facts[os.path.join(self.dir.name, n)] for n in names)
+        self.assertEqual(ok[3:], [16.0, [0, -1, 0, 3, 2, 2], 0, 0, 1])
+        self.assertEqual(inside[3:], [16.0, [0, -1, 0, 3, 2, 2], 1, 0, 1])
         self.assertEqual(flat[3:5], [8.0 + 1.2e-13, [0, -1, 0, 3, 2, 2]])
-        self.assertEqual(flat[5:], [0, 1])
+        self.assertEqual(flat[5:], [0, 1, 1])
+        self.assertEqual(apart[7], 2)
 
     def test_a_box_past_the_reported_one(self):
         reported = sweep.reported_box({"solids": [{"box": [-120, -120, -90, 120, 120, 0]},
@@ -219,18 +222,6 @@ class JudgeReports(unittest.TestCase):
                 self.assertEqual(r["verdict"], "fault" if kind else "drawn")
 
     def test_pieces_standing_apart(self):
-        cube = lambda x, y, z, a=1.0: [x, y, z, x + a, y + a, z + a]
-        cases = [
-            ([], 0),
-            ([cube(0, 0, 0)], 1),
-            ([cube(0, 0, 0), cube(1, 0, 0), cube(2, 1, 1)], 1),  # touching at a face and at a corner
-            ([cube(0, 0, 0), cube(0.5, 0.5, 0.25, 0.5), cube(0, 0, 1.01)], 2),  # overlapping; one above the gap
-            ([cube(0, 0, 0), cube(3, 0, 0), cube(1, 0, 0, 2)], 1),  # the third joins the first two
-            ([cube(0, 0, 0, 1000), cube(1000.0005, 0, 0)], 1),  # within the gap of a large model
-        ]
-        for boxes, groups in cases:
-            with self.subTest(boxes=boxes):
-                self.assertEqual(sweep.apart_groups(boxes), groups)
         main = {"family": "F", "set": "F", "variant": "main", "code": 11, "verdict": "drawn", "solids": 3,
                 "step_solids": 3, "groups": 2}
         for variant, changed, factor, groups, kind in [("V12=40", {12: 40.0}, None, 3, "piece apart"),

@@ -61,6 +61,9 @@ void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s, bool hei
 // stands on a core a long and c - (d - a) wide, which must be longer and wider than twice its corner
 // radius r2.
 void CheckSteppedBlockOrder(const char* routine, const SteppedBlockSizes& s);
+// Refuses for the routine a top block whose top h1 does not lie above the base block's height h0,
+// which the codes that draw the block from the side check as the model does.
+void CheckSteppedBlockTop(const char* routine, const SteppedBlockSizes& s);
 
 // The style names of the motor models: "solid_surface_<colour>" padded to the width.
 std::string StyleText(const char* name, size_t width);

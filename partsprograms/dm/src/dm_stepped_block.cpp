@@ -45,6 +45,10 @@ void CheckSteppedBlock(const char* routine, const SteppedBlockSizes& s, bool hei
     if (!heights) return;
     // A difference of values carries their rounding: twice the tolerance keeps a height of 0.001 out.
     RequireAbove(routine, "the base block's height " + s.h0.name, s.h0.value, 2 * kKernelTolerance);
+    CheckSteppedBlockTop(routine, s);
+}
+
+void CheckSteppedBlockTop(const char* routine, const SteppedBlockSizes& s) {
     if (!(s.h1.value - s.h0.value > 2 * kKernelTolerance))
         Refuse(routine, "the top block's top " + blockSizeNamed(s.h1) + " must lie above the base block's height " +
                             blockSizeNamed(s.h0));

@@ -46,6 +46,9 @@ bool ribbedLidHousingDispatch(MotorRequest& r) {
     // above refuse.
     CheckRibbedHousingInView(("IVDMGH1KT_VIEW" + std::to_string(r.view)).c_str(), v, r.view);
     if (r.view != 1 && r.view != 2 && r.view != 7) CheckSteppedBlockOrder("IVDMGH3KT", ConsecutiveBlockSizes(v, 23));
+    // Every view refuses a lid top not above its base part, as the model does (the views drew the top
+    // part below the base's top).
+    if (r.view != 1) CheckSteppedBlockTop("IVDMGH3KT", ConsecutiveBlockSizes(v, 23));
     switch (r.view) {
     case 1: {
         // The lid's stepped block; the simplified model's blocks have no rounded corners.

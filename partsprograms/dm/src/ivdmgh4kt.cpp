@@ -67,6 +67,9 @@ bool plainHousingDispatch(MotorRequest& r) {
     if (r.view == 2 || r.view == 7) CheckSteppedBlock("IVDMGH4KT_VIEW27", ConsecutiveBlockSizes(v, 17), false);
     // The other views draw the same lid from the side: they refuse the block the model refuses.
     if (r.view != 1 && r.view != 2 && r.view != 7) CheckSteppedBlockOrder("IVDMGH4KT", ConsecutiveBlockSizes(v, 17));
+    // Every view refuses a lid top not above its base part, as the model does (the views drew the top
+    // part below the base's top).
+    if (r.view != 1) CheckSteppedBlockTop("IVDMGH4KT", ConsecutiveBlockSizes(v, 17));
     switch (r.view) {
     case 1: {
         // The lid's stepped block; the simplified model's blocks have no rounded corners.

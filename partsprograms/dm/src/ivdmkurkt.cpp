@@ -108,6 +108,10 @@ void checkSizes(const char* root, const Values& v) {
 // edge (V39), below the block's top face (a ledge) or above it (a wall standing up); the wall 2 V39 thick within the
 // block's side V37; the rails and the lug below the block's top face; the rails and the fittings meeting the upper
 // body; and the fittings' flats V34, V36 shorter than the fittings' length 1.2 V23 - 0.6 V13.
+UpperSection Section(const Values& v, const KurktRequest& k) {
+    return {v(16), v(21), k.hb, v(48), k.hc, v(46), v(12), v(17), k.alpha};
+}
+
 void checkModel(const char* root, const Values& v, const KurktRequest& k) {
     if (!(v(21) > k.hc) || !(v(21) + k.hb > v(48)))
         Refuse(root, "the lower face's top V21 = " + Num(v(21)) +
@@ -124,27 +128,26 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
         Refuse(root, "the rails' lower faces V14 = " + Num(v(14)) +
                          " below the crown's top must lie below the block's top face V21 = " + Num(v(21)) +
                          ": the rails run up to it from there");
-    // The rails run up to the block's top face, into the upper body V12 wide; the fittings stand out
-    // from the body's side, which runs from the lower face's ends (V21 + hb below the crown's top) up
-    // to the crown. Rails whose inner edges (V15 in from the span V47 across both) lie past the body's
-    // width, or fittings whose collars (the wider of V29, V30) miss its height, stand beside it.
+    // The rails run up to the block's top face, into the upper body V12 wide: rails whose inner
+    // edges (V15 in from the span V47 across both) lie past its width hang beside it.
     if (!(v(47) / 2 - v(15) < v(12) / 2))
         Refuse(root, "the rails' inner edges V47/2 - V15 = " + Num(v(47) / 2 - v(15)) +
                          " must lie within the upper body's width, V12/2 = " + Num(v(12) / 2) +
                          ": the rails hang from it");
-    const double reach = std::max(v(29), v(30)) / 2, bottom = v(16) - v(21) - k.hb;
-    if (!(v(50) + reach > bottom) || !(v(50) - reach < v(16)))
-        Refuse(root, "the fittings at z = V50 = " + Num(v(50)) + " (collars up to " + Num(2 * reach) +
-                         " across) must meet the upper body, from the lower face's ends V16 - V21 - hb = " +
-                         Num(bottom) + " up to the crown's top V16 = " + Num(v(16)));
-    // Their base points lie 1.6 V23 - 0.15 (V12 + V13) out from the axis and the detailed fittings
-    // reach 1.2 V23 - 0.6 V13 in from there (the simplified model's cylinders at least as far where
-    // their own length would end short): they must reach the body's side V12/2.
-    const double inner = 1.6 * v(23) - 0.15 * (v(12) + v(13)) - (1.2 * v(23) - 0.6 * v(13));
-    if (!(inner < v(12) / 2))
-        Refuse(root,
-               "the fittings reach in only to " + Num(inner) +
-                   " from the axis (from V12, V13, V23), short of the upper body's side V12/2 = " + Num(v(12) / 2));
+    // The detailed fittings, their collars V29 and V30 across, reach 1.2 V23 - 0.6 V13 in from
+    // their base points at the height V50 (the simplified model's cylinders at least as far where
+    // their own length would end short): the section must be wider than that somewhere within
+    // their height.
+    const UpperSection section = Section(v, k);
+    const double rho = std::min(v(29), v(30)) / 2,
+                 inner = FittingsInnerEnd(v(23), v(12), v(13), 1.2 * v(23) - 0.6 * v(13)),
+                 widest = section.widestWithin(v(50), rho);
+    if (!(widest > inner))
+        Refuse(root, "the fittings at z = V50 = " + Num(v(50)) + ", collars " + Num(2 * rho) + " across, reach in to " +
+                         Num(inner) + " from the axis (from V12, V13, V23): the upper body within their height " +
+                         (widest < 0 ? std::string("(from V16 - V21 - hb = ") + Num(v(16) - v(21) - k.hb) +
+                                           " up to V16 = " + Num(v(16)) + ") is not there"
+                                     : "reaches out to " + Num(widest) + " only"));
     const double length = 1.2 * v(23) - 0.6 * v(13);
     for (int n : {34, 36})
         if (!(v(n) < length))
@@ -180,6 +183,26 @@ InnerArcEnd FindInnerArcEnd(double H, double s, double b2, double hc, double b3,
     end.onCrown = end.x > 0 && end.x < b3 / 2 && end.y > cc;
     return end;
 }
+
+double UpperSection::halfWidth(double z) const {
+    const double low = H - e - hb, step = H - s, edge = H - hc, tc = std::tan(alpha * kDegToRad) * (Rc - hc);
+    auto along = [z](double z0, double w0, double z1, double w1) {
+        return z1 > z0 ? w0 + (w1 - w0) * (z - z0) / (z1 - z0) : std::max(w0, w1);
+    };
+    if (!(z >= low && z <= H)) return -1;
+    if (z <= step) return along(low, b1 / 2, step, b2 / 2);
+    if (z <= edge) return along(step, b2 / 2, edge, tc);
+    return std::sqrt(std::max(0.0, Rc * Rc - (z - (H - Rc)) * (z - (H - Rc))));
+}
+
+double UpperSection::widestWithin(double zc, double rho) const {
+    // The section is widest at the side steps and narrows above and below them.
+    const double lo = std::max(zc - rho, H - e - hb), hi = std::min(zc + rho, H);
+    if (!(lo <= hi)) return -1;
+    return halfWidth(std::clamp(H - s, lo, hi));
+}
+
+double FittingsInnerEnd(double k, double b2, double b3, double length) { return 1.6 * k - 0.15 * (b2 + b3) - length; }
 
 KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
     const Values& v = r.v;

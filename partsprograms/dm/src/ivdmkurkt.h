@@ -32,6 +32,21 @@ struct InnerArcEnd {
 };
 InnerArcEnd FindInnerArcEnd(double H, double s, double b2, double hc, double b3, double ei, double Ri, double Rc);
 
+// The upper body's section as the models build it: the flanks from the lower face's ends (b1/2,
+// H - e - hb) to the side steps (b2/2, H - s), the shoulders on to the crown's edges (tan(alpha)
+// (Rc - hc), H - hc) and the crown of radius Rc up to H.
+struct UpperSection {
+    double H, e, hb, s, hc, b1, b2, Rc, alpha;
+    // Its half-width at the height z; -1 outside its heights.
+    double halfWidth(double z) const;
+    // Its greatest half-width within the heights zc - rho .. zc + rho: where a fitting of radius
+    // rho about the height zc meets it at the most; -1 where the band misses it.
+    double widestWithin(double zc, double rho) const;
+};
+// The distance from the axis at which the fittings' inner ends stop: the detailed model's
+// 1.2 k - 0.6 b3 long, or the given length, from their base points 1.6 k - 0.15 (b2 + b3) out.
+double FittingsInnerEnd(double k, double b2, double b3, double length);
+
 // Front, end and side profiles.
 void IVDMKURKT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* B, double* H, double* e, double* sr,
                       double* r, double* d, double* ei, double* bL, double* Hw, int32_t* view);

@@ -250,11 +250,13 @@ int32_t IVDMKURKT_SOLID13(int32_t* point, double* L, double* b2, double* b3v, do
     std::vector<b3::Built> solids = body(p0, v, *Db, std::string(style, 40));
     double dx = *L - *B / 2 + *t - *g3, dy = 0.15 * (*b2 + *b3v) - 1.6 * *k, dz = *zc;
     // The plain cylinders run k - b3/2 + 0.5 in from the base points; where that ends short of the
-    // body's side they run as far in as the detailed fittings, 1.2 k - 0.6 b3 (the root refuses
-    // fittings that do not reach the side either way), so that they stand on the body.
+    // upper body within their height they run as far in as the detailed fittings, 1.2 k - 0.6 b3
+    // (the root refuses fittings that do not reach it either way), so that they stand on the body.
     const double plain = *k - *b3v / 2 + 0.5, detailed = 1.2 * *k - 0.6 * *b3v;
-    int32_t set = -dy - plain < *b2 / 2 ? IVDMKURKT_SOLID13_PART1(Da, Db, g1, g2, g3, b3v, k)
-                                        : cylinderSet(*Da, *Db, *g1, *g2, *g3, std::max(plain, detailed));
+    const UpperSection section{*H, *e, *hb, *s, *hc, *b1, *b2, *Rc, *alpha};
+    const bool reaches = section.widestWithin(*zc, std::min(*Da, *Db) / 2) > FittingsInnerEnd(*k, *b2, *b3v, plain);
+    int32_t set = reaches ? IVDMKURKT_SOLID13_PART1(Da, Db, g1, g2, g3, b3v, k)
+                          : cylinderSet(*Da, *Db, *g1, *g2, *g3, std::max(plain, detailed));
     b3::rotate(set, *point, 0, 0, 90);
     SHIFT_DISPLACEMENT_ENT(&set, &dx, &dy, &dz);
     solids.push_back({"cylinder set", set});

@@ -76,6 +76,15 @@ const parttest::Table
                 .code = 11,
                 .status = kRefused,
                 .fault = "IVDMGH3KT: IVDMGH3KT_VIEW11: the base block's height V(28) = 0 must be above 0.002"},
+               // A lid top not above its base part: every code refuses it, as the model does (the views drew
+               // the top part below the base's top).
+               {.values = "IVDMGH3KT",
+                .label = "lowlidtop",
+                .changes = "V(27) = 20",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVDMGH3KT: the top block's top V(27) = 20 must lie above the base block's height V(28) = "
+                         "20"},
                // The lid seen from above (views 2 and 7) refuses the block the model refuses (the views failed
                // in the 2D interface).
                {.values = "IVDMGH3KT",

@@ -91,6 +91,13 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMGH4KT: IVDMGH4KT_VIEW11: the base block's length V(17) = 110 and width V(18) = 0 must be "
                   "above twice its corner radius V(24) = 10"},
+        // A lid top below its base part's top: every view refuses it as the model does.
+        {.values = "IVDMGH4KT",
+         .label = "lowlidtop",
+         .changes = "V(21) = 15",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMGH4KT: the top block's top V(21) = 15 must lie above the base block's height V(22) = 20"},
         {.values = "IVDMGH4KT",
          .label = "nohousing",
          .changes = "V(11) = 0",

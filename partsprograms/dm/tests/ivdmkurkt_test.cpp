@@ -96,23 +96,27 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: the lug's reach V38 = 115 must be above the block's side and half the lug's width, V37 + "
                   "V40/2 = 115"},
         {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 11, .at = kBom, .solids = 17},
-        // The fittings at z = 80 (collars 20 across) against a body raised to 168.5: it runs from
-        // 122.42 up to 168.5 and the fittings would stand below it; fittings raised past the crown's
-        // top would stand over it. Every code refuses both; fittings lowered to 50 still meet it.
+        // The fittings at z = 80 (collars 16 and 20 across) against a body raised to 168.5: it runs
+        // from 122.42 up to 168.5 and the fittings would stand below it; fittings raised past the
+        // crown's top would stand over it. Every code refuses both; fittings lowered to 50 still
+        // reach the flanks (61.6 out at z = 58, beyond their inner ends at 47).
         {.values = "IVDMKURKT",
          .label = "fittingsbelow",
          .changes = "V(16) = 168.5",
          .code = 21,
          .status = kRefused,
-         .fault = "IVDMKURKT: the fittings at z = V50 = 80 (collars up to 20 across) must meet the upper body, from "
-                  "the lower face's ends V16 - V21 - hb = 122.423 up to the crown's top V16 = 168.5"},
+         .fault = "IVDMKURKT: the fittings at z = V50 = 80, collars 16 across, reach in to 47 from the axis (from V12, "
+                  "V13, V23): the upper body within their height (from V16 - V21 - hb = 122.423 up to V16 = 168.5) "
+                  "is not there"},
         {.values = "IVDMKURKT",
          .label = "fittingsabove",
          .changes = "V(50) = 111",
          .code = 13,
          .status = kRefused,
-         .fault = "IVDMKURKT: the fittings at z = V50 = 111 (collars up to 20 across) must meet the upper body, from "
-                  "the lower face's ends V16 - V21 - hb = 53.923 up to the crown's top V16 = 100"},
+         .fault =
+             "IVDMKURKT: the fittings at z = V50 = 111, collars 16 across, reach in to 47 from the axis (from V12, "
+             "V13, V23): the upper body within their height (from V16 - V21 - hb = 53.923 up to V16 = 100) is "
+             "not there"},
         // Rails spread past the upper body's width (70 from the axis) hang beside it.
         {.values = "IVDMKURKT",
          .label = "railsapart",
@@ -125,7 +129,7 @@ const parttest::Table kTable(
         // Fittings whose base points lie far out (V(23) = 110: 143 from the axis): the simplified
         // model's cylinders, 70.5 long, would end 72.5 out, short of the body's side at 70, and run
         // as far in as the detailed fittings (84, to 59); at V(23) = 140 those end short too (71 out),
-        // refused in every code.
+        // refused in every code. (The body is widest, 70, at the side steps, z = 80.)
         {.values = "IVDMKURKT",
          .label = "fittingsfar",
          .changes = "V(23) = 110",
@@ -138,8 +142,8 @@ const parttest::Table kTable(
          .changes = "V(23) = 140",
          .code = 31,
          .status = kRefused,
-         .fault = "IVDMKURKT: the fittings reach in only to 71 from the axis (from V12, V13, V23), short of the "
-                  "upper body's side V12/2 = 70"},
+         .fault = "IVDMKURKT: the fittings at z = V50 = 80, collars 16 across, reach in to 71 from the axis (from V12, "
+                  "V13, V23): the upper body within their height reaches out to 70 only"},
         {.values = "IVDMKURKT", .label = "fittingslow", .changes = "V(50) = 50", .code = 11, .at = kBom, .solids = 17},
         // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
         {.values = "IVDMKURKT",
@@ -194,8 +198,9 @@ const parttest::Table kTable(
          .changes = "V(16) = 0",
          .code = 21,
          .status = kRefused,
-         .fault = "IVDMKURKT: the fittings at z = V50 = 80 (collars up to 20 across) must meet the upper body, from "
-                  "the lower face's ends V16 - V21 - hb = -46.077 up to the crown's top V16 = 0"},
+         .fault = "IVDMKURKT: the fittings at z = V50 = 80, collars 16 across, reach in to 47 from the axis (from V12, "
+                  "V13, V23): the upper body within their height (from V16 - V21 - hb = -46.077 up to V16 = 0) is "
+                  "not there"},
         // The end profile's inner arc must cross the side line between its ends or leave the crown
         // arc before it: a radius of 0, its top at the crown's top (V22 = 0) or too far below it (8)
         // does neither; 1.5 and 4 cross the side line near one end and the other, 1 the crown.

@@ -1,0 +1,28 @@
+#!/usr/bin/python3
+"""meru_occtcheck --groups on OpenCASCADE's own fixtures: solids sharing a face, one within another
+and one resting on another at a point are one group, a solid standing apart another; the two solids
+of the assembly fixture stand apart."""
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BIN = Path(sys.argv.pop(1))
+
+
+class Groups(unittest.TestCase):
+    def test_groups_of_touching_solids(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for flag in ([], ["--constructs"]):
+                subprocess.run([str(BIN / "meru_occtfixture"), *flag, folder], check=True, capture_output=True)
+            for name, solids, groups in (("touching.step", 5, 2), ("assembly.step", 2, 2), ("cylinder.step", 1, 1)):
+                with self.subTest(name=name):
+                    out = subprocess.run([str(BIN / "meru_occtcheck"), "--groups", "--no-box", f"{folder}/{name}"],
+                                         capture_output=True, text=True).stdout.splitlines()
+                    self.assertIn(f"solids {solids}", out)
+                    self.assertIn(f"groups {groups}", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
