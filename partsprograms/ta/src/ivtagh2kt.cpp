@@ -238,11 +238,20 @@ void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
 
 // A shaft end's outline in views 2, 3 and 6 runs at full height from the shaft's end V(102) to
 // the step V(71): a shaft reaching the step or beyond would turn it back over the shaft and the
-// stub's lines. Both models of the families with the shaft refuse it as the views do.
+// stub's lines. Both models of the families with the shaft refuse it as the views do. The
+// detailed model's disc runs from the shaft's end to the housing's face (V(14) - V(79))/2 and
+// carries the flange's bolt holes with their markers, the arms and the first plug: a shaft
+// reaching the face leaves it no depth and those pieces in the air, and every code refuses it.
 void RequireShaftBeforeStep(const char* routine, const RootRequest& r) {
     if (!(r.V(102) < r.V(71)))
         Refuse(routine, "the shaft's end V(102) = " + Num(r.V(102)) + " must lie before the step V(71) = " +
                             Num(r.V(71)) + ": the outline would run back over the shaft");
+    const double face = 0.5 * (r.V(14) - r.V(79));
+    if (!(r.V(102) < face - kKernelTolerance))
+        Refuse(routine, "the shaft's end V(102) = " + Num(r.V(102)) +
+                            " must lie before the housing's face (V(14) - V(79))/2 = " + Num(face) +
+                            ": the end component's disc between them carries the flange's bolt holes, the arms and "
+                            "the first plug");
 }
 
 // The shaft ends of views 2, 3 and 6: the convex end of radius V(72) reaches half the rib

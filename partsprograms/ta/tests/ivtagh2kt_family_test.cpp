@@ -652,6 +652,36 @@ const parttest::Table kTable(
              "not touching it"},
         {.values = "IVTAGH2KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSix},
+        // The outer section's tip V(18) + V(19) = 194 below the octagonal flange's foot V(18) -
+        // V(26) = 200: the flange runs on down to the tip (it hung 6 above the section).
+        {.values = "IVTAGH2KT",
+         .label = "bossabovetip",
+         .changes = "V(19) = -31",
+         .code = 11,
+         .at = kBom,
+         .solids = 113,
+         .boxes = {parttest::Box{350, 194, -50, 390, 250, 50}}},
+        // The second plug at x = V(14) - V(95) stands on the flange end, V(63) = 380 long about
+        // V(14)/2: with V(14) = 460 it reaches 415 of 420; with 586.5 it stood in the air past the
+        // housing (simplified model, view 6) and every code refuses it.
+        {.values = "IVTAGH2KT", .label = "plugnearend", .changes = "V(14) = 460", .code = 13, .at = parttest::Point{40, -200, 0}},
+        {.values = "IVTAGH2KT", .label = "plugnearend", .changes = "V(14) = 460", .code = 61, .at = kHalf},
+        {.values = "IVTAGH2KT",
+         .label = "plugpastend",
+         .changes = "V(14) = 586.5",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW6: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
+                  "stand on the flange end, V(63) = 380 long about the middle V(14)/2 = 293.25: it reaches from 511.5 "
+                  "to 541.5, the flange end from 103.25 to 483.25"},
+        {.values = "IVTAGH2KT",
+         .label = "plugpastend",
+         .changes = "V(14) = 586.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW11: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
+                  "stand on the flange end, V(63) = 380 long about the middle V(14)/2 = 293.25: it reaches from 511.5 "
+                  "to 541.5, the flange end from 103.25 to 483.25"},
         {.values = "IVTAGH2KT", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });

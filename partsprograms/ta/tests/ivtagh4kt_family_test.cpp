@@ -242,6 +242,32 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW5: the shaft's end V(102) = 30 must lie before the step V(71) = 30: the "
                   "outline would run back over the shaft"},
+        // The shaft's end V(102) = 23 on the housing's face (V(14) - V(79))/2: the detailed model's
+        // disc between them has no depth, and without it the bolt holes' markers and the first
+        // plug stood in the air (the model went without the disc, the other codes drew the size).
+        // Every code refuses it; half a unit longer the disc is 0.5 deep and holds them.
+        {.values = "IVTAGH4KT",
+         .label = "shaftatface",
+         .changes = "V(102) = 23\nV(14) = 346",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the shaft's end V(102) = 23 must lie before the housing's face "
+                  "(V(14) - V(79))/2 = 23: the end component's disc between them carries the flange's bolt holes, the "
+                  "arms and the first plug"},
+        {.values = "IVTAGH4KT",
+         .label = "shaftatface",
+         .changes = "V(102) = 23\nV(14) = 346",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the shaft's end V(102) = 23 must lie before the housing's face (V(14) - "
+                  "V(79))/2 = 23: the end component's disc between them carries the flange's bolt holes, the arms and "
+                  "the first plug"},
+        {.values = "IVTAGH4KT",
+         .label = "shaftnearface",
+         .changes = "V(102) = 23\nV(14) = 347",
+         .code = 11,
+         .at = parttest::Point{-16.5, -200, 0},
+         .solids = 120},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},
