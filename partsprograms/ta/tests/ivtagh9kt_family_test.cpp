@@ -236,6 +236,17 @@ const parttest::Table kTable(
          .code = 41,
          .at = kLow,
          .counts = {{"ARC", 27}}},
+        // A body V(66) = 52 high hides the circle's top (at 180, the body's top at 182) while the
+        // circle crosses its slanted sides out and back in: the arc is the piece outside each side,
+        // the mirrored pair as in the main set (view 4 alone refused the size, the other codes
+        // drew it).
+        {.values = "IVTAGH9KT",
+         .label = "arctophidden",
+         .changes = "V(66) = 52",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"ARC", 29}}},
+        served("IVTAGH9KT", 13, kBom, "arctophidden", "V(66) = 52"),
         served("IVTAGH9KT", 51, kLow),
         served("IVTAGH9KT", 51, kLow, "variant63", "T(94) = \"63\""),
         // The screw head's inner circle is the fixed 0.5 narrower than the head V(90).
