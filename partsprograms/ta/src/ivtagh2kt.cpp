@@ -293,6 +293,24 @@ void RequireSidePlateWidth(const char* routine, const RootRequest& r) {
                             Num(r.V(79) + r.V(57)) + ": the stiffeners and the shaft cylinder end there");
 }
 
+// The second plug, V(96) across, stands on the flange end y = -V(17) at x = V(14) - V(95), z =
+// V(94) (view 6 draws its hexagon there, the detailed model its socket head): the flange end runs
+// V(63) long about the middle V(14)/2 and V(43) high about the axis, and a plug beyond it stood in
+// the air beside the housing. Every code refuses it alike, naming the values.
+void RequireSecondPlugOnFlange(const char* routine, const RootRequest& r) {
+    const double x = r.V(14) - r.V(95), half = 0.5 * r.V(96), middle = 0.5 * r.V(14);
+    const std::string plug = "the second plug, V(96) = " + Num(r.V(96)) + " across at x = V(14) - V(95) = " + Num(x);
+    if (!(std::fabs(x - middle) + half <= 0.5 * r.V(63) + kKernelTolerance))
+        Refuse(routine, plug + ", must stand on the flange end, V(63) = " + Num(r.V(63)) +
+                            " long about the middle V(14)/2 = " + Num(middle) + ": it reaches from " + Num(x - half) +
+                            " to " + Num(x + half) + ", the flange end from " + Num(middle - 0.5 * r.V(63)) + " to " +
+                            Num(middle + 0.5 * r.V(63)));
+    if (!(std::fabs(r.V(94)) + half <= 0.5 * r.V(43) + kKernelTolerance))
+        Refuse(routine, plug + " and z = V(94) = " + Num(r.V(94)) + ", must stand on the flange end, V(43) = " +
+                            Num(r.V(43)) + " high about the axis: it reaches " + Num(std::fabs(r.V(94)) + half) +
+                            " from the axis");
+}
+
 }  // namespace
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
@@ -404,6 +422,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireSidePlateWidth(housing, r);
     RequireFlangeBodyReach(housing, r);
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
+    RequireSecondPlugOnFlange(housing, r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -745,6 +764,8 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireLugs(housing, r);
         RequireHousingWalls(housing, r);
         int32_t body = housing13(r, missing);
+        // The plugs after the housing, which refuses its own values first.
+        RequireSecondPlugOnFlange(housing, r);
         if (body != 0) FIX_ENT(&one, &body);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         double length = 0.7 * d;
@@ -975,31 +996,9 @@ void RequireEndComponentBore(const char* routine, const RootRequest& r) {
                             "beyond the hub circle, or keep clear of it");
 }
 
-// The second plug, V(96) across, stands on the flange end y = -V(17) at x = V(14) - V(95), z =
-// V(94) (view 6 draws its hexagon there, the detailed model its socket head): the flange end runs
-// V(63) long about the middle V(14)/2 and V(43) high about the axis, and a plug beyond it stood in
-// the air beside the housing. Every code refuses it alike, naming the values.
-void RequireSecondPlugOnFlange(const char* routine, const RootRequest& r) {
-    const double x = r.V(14) - r.V(95), half = 0.5 * r.V(96), middle = 0.5 * r.V(14);
-    const std::string plug = "the second plug, V(96) = " + Num(r.V(96)) + " across at x = V(14) - V(95) = " + Num(x);
-    if (!(std::fabs(x - middle) + half <= 0.5 * r.V(63) + kKernelTolerance))
-        Refuse(routine, plug + ", must stand on the flange end, V(63) = " + Num(r.V(63)) +
-                            " long about the middle V(14)/2 = " + Num(middle) + ": it reaches from " + Num(x - half) +
-                            " to " + Num(x + half) + ", the flange end from " + Num(middle - 0.5 * r.V(63)) + " to " +
-                            Num(middle + 0.5 * r.V(63)));
-    if (!(std::fabs(r.V(94)) + half <= 0.5 * r.V(43) + kKernelTolerance))
-        Refuse(routine, plug + " and z = V(94) = " + Num(r.V(94)) + ", must stand on the flange end, V(43) = " +
-                            Num(r.V(43)) + " high about the axis: it reaches " + Num(std::fabs(r.V(94)) + half) +
-                            " from the axis");
-}
-
 }  // namespace
 
 void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, bool shafts) {
-    RequireSecondPlugOnFlange((std::string(r.row->root) + "_VIEW" + std::to_string(r.view) +
-                               (r.view == 1 ? std::to_string(r.mode) : std::string()))
-                                  .c_str(),
-                              r);
     // The housing's bore within its bored section, as the simplified model checks it.
     if (r.view == 1) {
         if (r.mode == 1) RequireBoreInSection("IVTAGH2KT_SOLID11", r);
@@ -1034,6 +1033,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The flange's bolt holes (IVTAGH4KT, IVTAGH5KT) where the detailed model puts them: in the end
     // components' disc, clear of the notch about the second shaft.
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
+    RequireSecondPlugOnFlange(routine.c_str(), r);
 }
 
 }  // namespace gh2

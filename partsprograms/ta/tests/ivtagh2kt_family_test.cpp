@@ -679,7 +679,7 @@ const parttest::Table kTable(
          .changes = "V(14) = 586.5",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW11: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
                   "stand on the flange end, V(63) = 380 long about the middle V(14)/2 = 293.25: it reaches from 511.5 "
                   "to 541.5, the flange end from 103.25 to 483.25"},
         {.values = "IVTAGH2KT", .code = 71, .status = kNotServed, .at = kLow},

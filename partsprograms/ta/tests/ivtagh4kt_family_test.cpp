@@ -85,15 +85,16 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 120 - 2},
         // A flange reaching the body's end face ((340 - 300)/2 = V(102) = 20) leaves the end
-        // component's disc no depth (it was reported not built): the model goes without it.
+        // component's disc no depth (it was reported not built; then the model went without it,
+        // and its bolt holes' markers and the first plug stood in the air): refused in every code.
         {.values = "IVTAGH4KT",
          .label = "discnodepth",
          .changes = "V(14) = 340",
          .code = 11,
-         .note = "left out the end component's disc (V(14)/2 - V(79)/2 less the flange's length = 0: a disc of no "
-                 "depth)",
-         .at = parttest::Point{-20, -200, 0},
-         .solids = 120 - 1},
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the shaft's end V(102) = 20 must lie before the housing's face "
+                  "(V(14) - V(79))/2 = 20: the end component's disc between them carries the flange's bolt holes, the "
+                  "arms and the first plug"},
         // The flange's bolt holes that leave the disc no face, refused naming their values (the
         // disc was reported not built): 36 holes of 22 on the circle 200, 10 degrees and 17.4
         // apart; one hole on the circle 260 at 250 degrees, 50.3 from the notch's centre (58 + 11

@@ -120,7 +120,12 @@ const parttest::Table kTable(
         // refused in view 31 alone).
         refused(31, "conetop0", "V(81) = 0",
                 "IVTAGH9KT_VIEW3: the shaft's cone top V(81) = 0 must lie before the shaft's end (above 0)"),
-        served("IVTAGH9KT", 31, kHalf, "innerline0", "V(50) = 0\nV(56) = 70"),
+        // The upper body's side starting 10 right of the axis (V(50) = 0): view 4 has no arc over
+        // the flange centre there, and every code refuses the size as it does (view 31 drew it).
+        refused(31, "innerline0", "V(50) = 0\nV(56) = 70",
+                "IVTAGH9KT_VIEW3: the arc over the flange centre of radius V(82) = 30 must rise above the upper body's top, V(12) - "
+                "V(67) + V(66) = 160, and meet its outline (the top line, the fillet of radius V(52) = 12 or the side, "
+                "which starts 10 inside the half-width V(50) = 0"),
         served("IVTAGH9KT", 31, kHalf, "innerlineabove", "V(50) = 55"),
         served("IVTAGH9KT", 31, kHalf, "innerlineonshoulder", "V(50) = 60"),
         refused(31, "cone180", "V(76) = 180",
@@ -492,12 +497,21 @@ const parttest::Table kTable(
         // the step may narrow.
         served("IVTAGH9KT", 11, kBom, "conerise", "V(82) = 63.3"),
         served("IVTAGH9KT", 11, kBom, "conerisenear", "V(82) = 63.2"),
+        // Such shafts are wider than the upper body of view 4, whose arc over the flange centre
+        // then meets none of its outline: every code refuses them as view 4 does (the simplified
+        // model built the two nearer ones).
         refused(13, "s-conerise", "V(82) = 120",
-                "IVTAGH9KT_SOLID13: the shaft's main radius V(82) = 120 must lie inside the cone's top radius V(17)/2 "
-                "= 67.5 with its fillets V(75) = 3 and V(77) = 3 at the cone angle V(76) = 135 (else the fillet at "
-                "its foot stands out of the shaft; without fillets the step may narrow)"),
-        served("IVTAGH9KT", 13, kBom, "s-conerisenear", "V(82) = 65.7"),
-        served("IVTAGH9KT", 13, kBom, "s-narrowstep", "V(75) = 0\nV(77) = 0\nV(82) = 100"),
+                "IVTAGH9KT_SOLID13: the arc over the flange centre of radius V(82) = 120 must rise above the upper body's top, V(12) - "
+                "V(67) + V(66) = 160, and meet its outline (the top line, the fillet of radius V(52) = 12 or the side, "
+                "which starts 10 inside the half-width V(50) = 72"),
+        refused(13, "s-conerisenear", "V(82) = 65.7",
+                "IVTAGH9KT_SOLID13: the arc over the flange centre of radius V(82) = 65.7 must rise above the upper body's top, V(12) - "
+                "V(67) + V(66) = 160, and meet its outline (the top line, the fillet of radius V(52) = 12 or the side, "
+                "which starts 10 inside the half-width V(50) = 72"),
+        refused(13, "s-narrowstep", "V(75) = 0\nV(77) = 0\nV(82) = 100",
+                "IVTAGH9KT_SOLID13: the arc over the flange centre of radius V(82) = 100 must rise above the upper body's top, V(12) - "
+                "V(67) + V(66) = 160, and meet its outline (the top line, the fillet of radius V(52) = 12 or the side, "
+                "which starts 10 inside the half-width V(50) = 72"),
         // A housing reaching over the shaft's start edge, its cone's foot or its top: the shaft
         // starts there on its main radius, its cone or its end radius, the edge sharp against the
         // housing (the cone's foot inside the housing was refused). A housing past the shaft's end
