@@ -252,6 +252,16 @@ const parttest::Table kTable(
          .at = kLow,
          .counts = {{"ARC", 29}}},
         served("IVTAGH9KT", 13, kBom, "arctophidden", "V(66) = 52"),
+        // The simplified housing body from V(30) + V(34) = 230, past the housing's middle V(30) +
+        // V(42)/2 = 200: the sub-component block stands on the body's start face (x 205 to 255) as
+        // in the main set, not before it in the air at 175 to 225.
+        {.values = "IVTAGH9KT",
+         .label = "bodystartpastmiddle",
+         .changes = "V(34) = 130",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {parttest::Box{205, 2.679, -87.931, 255, 52.321, -41.95}}},
         served("IVTAGH9KT", 51, kLow),
         served("IVTAGH9KT", 51, kLow, "variant63", "T(94) = \"63\""),
         // The screw head's inner circle is the fixed 0.5 narrower than the head V(90).
