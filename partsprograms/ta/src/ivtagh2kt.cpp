@@ -306,9 +306,9 @@ void RequireSecondPlugOnFlange(const char* routine, const RootRequest& r) {
                             " to " + Num(x + half) + ", the flange end from " + Num(middle - 0.5 * r.V(63)) + " to " +
                             Num(middle + 0.5 * r.V(63)));
     if (!(std::fabs(r.V(94)) + half <= 0.5 * r.V(43) + kKernelTolerance))
-        Refuse(routine, plug + " and z = V(94) = " + Num(r.V(94)) + ", must stand on the flange end, V(43) = " +
-                            Num(r.V(43)) + " high about the axis: it reaches " + Num(std::fabs(r.V(94)) + half) +
-                            " from the axis");
+        Refuse(routine, plug + " and z = V(94) = " + Num(r.V(94)) +
+                            ", must stand on the flange end, V(43) = " + Num(r.V(43)) +
+                            " high about the axis: it reaches " + Num(std::fabs(r.V(94)) + half) + " from the axis");
 }
 
 }  // namespace

@@ -664,7 +664,11 @@ const parttest::Table kTable(
         // The second plug at x = V(14) - V(95) stands on the flange end, V(63) = 380 long about
         // V(14)/2: with V(14) = 460 it reaches 415 of 420; with 586.5 it stood in the air past the
         // housing (simplified model, view 6) and every code refuses it.
-        {.values = "IVTAGH2KT", .label = "plugnearend", .changes = "V(14) = 460", .code = 13, .at = parttest::Point{40, -200, 0}},
+        {.values = "IVTAGH2KT",
+         .label = "plugnearend",
+         .changes = "V(14) = 460",
+         .code = 13,
+         .at = parttest::Point{40, -200, 0}},
         {.values = "IVTAGH2KT", .label = "plugnearend", .changes = "V(14) = 460", .code = 61, .at = kHalf},
         {.values = "IVTAGH2KT",
          .label = "plugpastend",

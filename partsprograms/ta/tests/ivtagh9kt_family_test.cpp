@@ -38,6 +38,15 @@ parttest::Row served(const char* values, int code, parttest::Point at, const cha
                      const std::string& changes = "") {
     return {.values = values, .label = label, .changes = changes, .code = code, .at = at};
 }
+// What every code says where view 4's arc over the flange centre meets none of the upper body's
+// outline (the start of the message, naming the shaft's radius and the housing's half-width).
+std::string arcOverFlangeRefused(const char* routine, const char* radius, const char* halfWidth) {
+    return std::string(routine) + ": the arc over the flange centre of radius V(82) = " + radius +
+           " must rise above the upper body's top, V(12) - V(67) + V(66) = 160, and meet its outline (the top "
+           "line, the fillet of radius V(52) = 12 or the side, which starts 10 inside the half-width V(50) = " +
+           halfWidth;
+}
+
 parttest::Row refused(int code, const char* label, const std::string& changes, const std::string& fault) {
     return {.values = "IVTAGH9KT",
             .label = label,
@@ -122,10 +131,7 @@ const parttest::Table kTable(
                 "IVTAGH9KT_VIEW3: the shaft's cone top V(81) = 0 must lie before the shaft's end (above 0)"),
         // The upper body's side starting 10 right of the axis (V(50) = 0): view 4 has no arc over
         // the flange centre there, and every code refuses the size as it does (view 31 drew it).
-        refused(31, "innerline0", "V(50) = 0\nV(56) = 70",
-                "IVTAGH9KT_VIEW3: the arc over the flange centre of radius V(82) = 30 must rise above the upper body's top, V(12) - "
-                "V(67) + V(66) = 160, and meet its outline (the top line, the fillet of radius V(52) = 12 or the side, "
-                "which starts 10 inside the half-width V(50) = 0"),
+        refused(31, "innerline0", "V(50) = 0\nV(56) = 70", arcOverFlangeRefused("IVTAGH9KT_VIEW3", "30", "0")),
         served("IVTAGH9KT", 31, kHalf, "innerlineabove", "V(50) = 55"),
         served("IVTAGH9KT", 31, kHalf, "innerlineonshoulder", "V(50) = 60"),
         refused(31, "cone180", "V(76) = 180",
@@ -510,18 +516,10 @@ const parttest::Table kTable(
         // Such shafts are wider than the upper body of view 4, whose arc over the flange centre
         // then meets none of its outline: every code refuses them as view 4 does (the simplified
         // model built the two nearer ones).
-        refused(13, "s-conerise", "V(82) = 120",
-                "IVTAGH9KT_SOLID13: the arc over the flange centre of radius V(82) = 120 must rise above the upper body's top, V(12) - "
-                "V(67) + V(66) = 160, and meet its outline (the top line, the fillet of radius V(52) = 12 or the side, "
-                "which starts 10 inside the half-width V(50) = 72"),
-        refused(13, "s-conerisenear", "V(82) = 65.7",
-                "IVTAGH9KT_SOLID13: the arc over the flange centre of radius V(82) = 65.7 must rise above the upper body's top, V(12) - "
-                "V(67) + V(66) = 160, and meet its outline (the top line, the fillet of radius V(52) = 12 or the side, "
-                "which starts 10 inside the half-width V(50) = 72"),
+        refused(13, "s-conerise", "V(82) = 120", arcOverFlangeRefused("IVTAGH9KT_SOLID13", "120", "72")),
+        refused(13, "s-conerisenear", "V(82) = 65.7", arcOverFlangeRefused("IVTAGH9KT_SOLID13", "65.7", "72")),
         refused(13, "s-narrowstep", "V(75) = 0\nV(77) = 0\nV(82) = 100",
-                "IVTAGH9KT_SOLID13: the arc over the flange centre of radius V(82) = 100 must rise above the upper body's top, V(12) - "
-                "V(67) + V(66) = 160, and meet its outline (the top line, the fillet of radius V(52) = 12 or the side, "
-                "which starts 10 inside the half-width V(50) = 72"),
+                arcOverFlangeRefused("IVTAGH9KT_SOLID13", "100", "72")),
         // A housing reaching over the shaft's start edge, its cone's foot or its top: the shaft
         // starts there on its main radius, its cone or its end radius, the edge sharp against the
         // housing (the cone's foot inside the housing was refused). A housing past the shaft's end
