@@ -661,6 +661,16 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 113,
          .boxes = {parttest::Box{350, 194, -50, 390, 250, 50}}},
+        // In the simplified model the boss stands on the outer section's end face, from its tip
+        // V(18) + V(19) = 194 to the housing's top V(61) = 196: it runs down to 196 (it hung 4
+        // above the section).
+        {.values = "IVTAGH2KT",
+         .label = "bossabovesection",
+         .changes = "V(19) = -31\nV(61) = 196",
+         .code = 13,
+         .at = kBom,
+         .solids = 17,
+         .boxes = {parttest::Box{350, 196, -50, 390, 250, 50}}},
         // The second plug at x = V(14) - V(95) stands on the flange end, V(63) = 380 long about
         // V(14)/2: with V(14) = 460 it reaches 415 of 420; with 586.5 it stood in the air past the
         // housing (simplified model, view 6) and every code refuses it.
