@@ -661,6 +661,7 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 113,
          .boxes = {parttest::Box{350, 194, -50, 390, 250, 50}}},
+        {.values = "IVTAGH2KT", .label = "bossabovetip", .changes = "V(19) = -31", .code = 51, .at = kLow},
         // In the simplified model the boss stands on the outer section's end face, from its tip
         // V(18) + V(19) = 194 to the housing's top V(61) = 196: it runs down to 196 (it hung 4
         // above the section).
@@ -733,6 +734,16 @@ TEST(IVTAGH2KT, ShortUnitShaftEnds) {
     const parttest::Drawing& d = kTable.result("IVTAGH2KT", 31, "short").drawing;
     for (double x : {40.0, 160.0})
         for (double y : {195.0, -195.0}) EXPECT_EQ(d.lineEndsAt(x, y), 1) << x << " " << y;
+}
+
+// View 5's octagon, V(24) = 60 wide at its foot V(18) - V(26) = 200, stands on the outline's top
+// between the lugs V(18) + V(19): at 194 its sides run on down to it, and the foot line lies there.
+TEST(IVTAGH2KT, ViewFiveOctagonStandsOnTheOutlineTop) {
+    const parttest::Drawing& d = kTable.result("IVTAGH2KT", 51, "bossabovetip").drawing;
+    for (double x : {30.0, -30.0}) {
+        EXPECT_EQ(d.lineEndsAt(x, 194), 2) << x;
+        EXPECT_EQ(d.lineEndsAt(x, 200), 2) << x;
+    }
 }
 
 // View 2's centre line runs from (-3, 0) to (A4 + 3, 0); the bore (diameter V(21) = 20) at
