@@ -282,9 +282,11 @@ void view5(int32_t* width, int32_t* font, int32_t ref, const double* a, const Ex
     int k = 62;
     for (const auto& [x, y] : xy) p.set(k++, x, y);
     // The octagon stands on the outline's top between the lugs, V(18) + V(19): with its foot V(18)
-    // - V(26) above that, its sides run straight on down to it, as the models build the boss.
+    // - V(26) above that and clear of the ridge bar's end (V(41) - V(62) up to V(41)), its sides
+    // run straight on down to it, as the detailed model builds the boss.
     const double tip = a[19] + a[20];
-    const bool down = tip < top - kKernelTolerance;
+    const bool onBar = top < a[27] && top + a[43] > a[27] - a[16];
+    const bool down = tip < top - kKernelTolerance && !onBar;
     if (down) {
         p.set(83, a[45] / 2, tip);
         p.set(84, -a[45] / 2, tip);

@@ -152,11 +152,13 @@ private:
                                      p(x, y0 + m + f, 0.5 * A(12)),  p(x, y0 + A(13), 0.5 * A(14)),
                                      p(x, y0 + A(13), -0.5 * A(14)), p(x, y0 + m + f, -0.5 * A(12)),
                                      p(x, y0 + m - f, -0.5 * A(12)), p(x, y0, -0.5 * A(14))};
-        // The flange stands on the outer section's tip A8 + A9 (the main sets start it there):
-        // with its foot A8 - A16 above the tip its end faces run straight on down to it, so that
-        // it does not hang in the air beside the section.
+        // The flange stands on the outer section's tip A8 + A9 (the main sets start it there) or
+        // against the ridge bar's end, from A30 - A51 up to A30: with its foot A8 - A16 above the
+        // tip and clear of the bar its end faces run straight on down to the tip, so that it does
+        // not hang in the air beside the section.
         const double tip = A(8) + A(9);
-        if (tip < y0 - kKernelTolerance) {
+        const bool onBar = y0 < A(30) && y0 + A(13) > A(30) - A(51);
+        if (tip < y0 - kKernelTolerance && !onBar) {
             corners.insert(corners.begin(), p(x, tip, 0.5 * A(14)));
             corners.push_back(p(x, tip, -0.5 * A(14)));
         }
