@@ -238,11 +238,20 @@ void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
 
 // A shaft end's outline in views 2, 3 and 6 runs at full height from the shaft's end V(102) to
 // the step V(71): a shaft reaching the step or beyond would turn it back over the shaft and the
-// stub's lines. Both models of the families with the shaft refuse it as the views do.
+// stub's lines. Both models of the families with the shaft refuse it as the views do. The
+// detailed model's disc runs from the shaft's end to the housing's face (V(14) - V(79))/2 and
+// carries the flange's bolt holes with their markers, the arms and the first plug: a shaft
+// reaching the face leaves it no depth and those pieces in the air, and every code refuses it.
 void RequireShaftBeforeStep(const char* routine, const RootRequest& r) {
     if (!(r.V(102) < r.V(71)))
         Refuse(routine, "the shaft's end V(102) = " + Num(r.V(102)) + " must lie before the step V(71) = " +
                             Num(r.V(71)) + ": the outline would run back over the shaft");
+    const double face = 0.5 * (r.V(14) - r.V(79));
+    if (!(r.V(102) < face - kKernelTolerance))
+        Refuse(routine, "the shaft's end V(102) = " + Num(r.V(102)) +
+                            " must lie before the housing's face (V(14) - V(79))/2 = " + Num(face) +
+                            ": the end component's disc between them carries the flange's bolt holes, the arms and "
+                            "the first plug");
 }
 
 // The shaft ends of views 2, 3 and 6: the convex end of radius V(72) reaches half the rib
@@ -282,6 +291,24 @@ void RequireSidePlateWidth(const char* routine, const RootRequest& r) {
                             " back from the boss's end must lie within "
                             "the housing, less than V(79) + V(57) = " +
                             Num(r.V(79) + r.V(57)) + ": the stiffeners and the shaft cylinder end there");
+}
+
+// The second plug, V(96) across, stands on the flange end y = -V(17) at x = V(14) - V(95), z =
+// V(94) (view 6 draws its hexagon there, the detailed model its socket head): the flange end runs
+// V(63) long about the middle V(14)/2 and V(43) high about the axis, and a plug beyond it stood in
+// the air beside the housing. Every code refuses it alike, naming the values.
+void RequireSecondPlugOnFlange(const char* routine, const RootRequest& r) {
+    const double x = r.V(14) - r.V(95), half = 0.5 * r.V(96), middle = 0.5 * r.V(14);
+    const std::string plug = "the second plug, V(96) = " + Num(r.V(96)) + " across at x = V(14) - V(95) = " + Num(x);
+    if (!(std::fabs(x - middle) + half <= 0.5 * r.V(63) + kKernelTolerance))
+        Refuse(routine, plug + ", must stand on the flange end, V(63) = " + Num(r.V(63)) +
+                            " long about the middle V(14)/2 = " + Num(middle) + ": it reaches from " + Num(x - half) +
+                            " to " + Num(x + half) + ", the flange end from " + Num(middle - 0.5 * r.V(63)) + " to " +
+                            Num(middle + 0.5 * r.V(63)));
+    if (!(std::fabs(r.V(94)) + half <= 0.5 * r.V(43) + kKernelTolerance))
+        Refuse(routine, plug + " and z = V(94) = " + Num(r.V(94)) +
+                            ", must stand on the flange end, V(43) = " + Num(r.V(43)) +
+                            " high about the axis: it reaches " + Num(std::fabs(r.V(94)) + half) + " from the axis");
 }
 
 }  // namespace
@@ -395,6 +422,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireSidePlateWidth(housing, r);
     RequireFlangeBodyReach(housing, r);
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
+    RequireSecondPlugOnFlange(housing, r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -736,6 +764,8 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireLugs(housing, r);
         RequireHousingWalls(housing, r);
         int32_t body = housing13(r, missing);
+        // The plugs after the housing, which refuses its own values first.
+        RequireSecondPlugOnFlange(housing, r);
         if (body != 0) FIX_ENT(&one, &body);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         double length = 0.7 * d;
@@ -1003,6 +1033,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The flange's bolt holes (IVTAGH4KT, IVTAGH5KT) where the detailed model puts them: in the end
     // components' disc, clear of the notch about the second shaft.
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
+    RequireSecondPlugOnFlange(routine.c_str(), r);
 }
 
 }  // namespace gh2

@@ -85,7 +85,7 @@ struct EndViewHousing {
     int32_t normal = 0, circle = 0, axis = 0;
     bool platesWithin = false;
     std::vector<int32_t> outline, details;
-    EndViewHousing(int32_t ref) : p(ref, 82) {}
+    EndViewHousing(int32_t ref) : p(ref, 84) {}
 };
 
 // P1, its normal N (and what `afterNormal` makes right after it), then P3 .. P57 with the
@@ -281,6 +281,16 @@ void view5(int32_t* width, int32_t* font, int32_t ref, const double* a, const Ex
                             {0, -a[5] - 3}};
     int k = 62;
     for (const auto& [x, y] : xy) p.set(k++, x, y);
+    // The octagon stands on the outline's top between the lugs, V(18) + V(19): with its foot V(18)
+    // - V(26) above that and clear of the ridge bar's end (V(41) - V(62) up to V(41)), its sides
+    // run straight on down to it, as the detailed model builds the boss.
+    const double tip = a[19] + a[20];
+    const bool onBar = top < a[27] && top + a[43] > a[27] - a[16];
+    const bool down = tip < top - kKernelTolerance && !onBar;
+    if (down) {
+        p.set(83, a[45] / 2, tip);
+        p.set(84, -a[45] / 2, tip);
+    }
 
     housingEdges(h, a, *width);
     edges(p, std::initializer_list<Edge>{{47, 58, 2}, {58, 59, 2}, {58, 61, 1}}, *width, h.details);
@@ -295,7 +305,10 @@ void view5(int32_t* width, int32_t* font, int32_t ref, const double* a, const Ex
     gatheredAndMirrored(bores, h.axis);
     setDefaults(*font, 1);
     circle(a[4] / 2, h.normal);
-    closedChain(p, {69, 70, 71, 72, 73, 74, 75, 76});
+    if (down)
+        closedChain(p, {69, 70, 71, 72, 73, 74, 83, 84, 75, 76});
+    else
+        closedChain(p, {69, 70, 71, 72, 73, 74, 75, 76});
     setDefaults(kCentreFont, kCentreWidth);
     edge(p[77], p[78]);
     edge(p[79], p[80]);

@@ -148,10 +148,21 @@ private:
         const double x = A(67), y0 = A(8) - A(16), m = 0.5 * A(13), f = 0.5 * A(15);
         p(x, A(8), 0);
         housingStyle();
-        s[1] = prism({p(x, y0, 0.5 * A(14)), p(x, y0 + m - f, 0.5 * A(12)), p(x, y0 + m + f, 0.5 * A(12)),
-                      p(x, y0 + A(13), 0.5 * A(14)), p(x, y0 + A(13), -0.5 * A(14)), p(x, y0 + m + f, -0.5 * A(12)),
-                      p(x, y0 + m - f, -0.5 * A(12)), p(x, y0, -0.5 * A(14))},
-                     D[1], A(46));
+        std::vector<int32_t> corners{p(x, y0, 0.5 * A(14)),          p(x, y0 + m - f, 0.5 * A(12)),
+                                     p(x, y0 + m + f, 0.5 * A(12)),  p(x, y0 + A(13), 0.5 * A(14)),
+                                     p(x, y0 + A(13), -0.5 * A(14)), p(x, y0 + m + f, -0.5 * A(12)),
+                                     p(x, y0 + m - f, -0.5 * A(12)), p(x, y0, -0.5 * A(14))};
+        // The flange stands on the outer section's tip A8 + A9 (the main sets start it there) or
+        // against the ridge bar's end, from A30 - A51 up to A30: with its foot A8 - A16 above the
+        // tip and clear of the bar its end faces run straight on down to the tip, so that it does
+        // not hang in the air beside the section.
+        const double tip = A(8) + A(9);
+        const bool onBar = y0 < A(30) && y0 + A(13) > A(30) - A(51);
+        if (tip < y0 - kKernelTolerance && !onBar) {
+            corners.insert(corners.begin(), p(x, tip, 0.5 * A(14)));
+            corners.push_back(p(x, tip, -0.5 * A(14)));
+        }
+        s[1] = prism(corners, D[1], A(46));
         const double z = 0.5 * A(10), x0 = E - A(58), x1 = E - A(48), y0p = -A(7) + A(19), y1p = A(55);
         B2 = p(x0, y1p, z);
         leftOut_[2] = std::fabs(x1 - x0) < kKernelTolerance;

@@ -231,10 +231,23 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
     }
     {  // 8. octagonal boss
         Frame f(FrameKind::Axial, {X1, 0, 0});
-        const std::vector<UV> c = octagonCorners(A(6) - A(37), A(28), A(27), A(29), A(30));
-        auto O = points(f, std::vector<UV>{c[6], c[5], c[4], c[3], c[2], c[1], c[0], c[7]});
-        s[7] = extrudeStyled(f, lines(O, {{1, 2}, {7, 8}, {6, 7}, {3, 4}, {5, 6}, {2, 3}, {8, 1}, {4, 5}}), {}, 1,
-                             A(19), kBlue);
+        const double foot = A(6) - A(37);
+        const std::vector<UV> c = octagonCorners(foot, A(28), A(27), A(29), A(30));
+        std::vector<UV> corners{c[6], c[5], c[4], c[3], c[2], c[1], c[0], c[7]};
+        // The boss stands on the outer section's end face, which reaches up to the higher of its
+        // tip A6 + A7 and the housing's top A14: with its foot above that its end faces run
+        // straight on down to it, so that it does not hang in the air beside the section.
+        const double reach = std::max(A(6) + A(7), A(14));
+        const bool down = reach < foot - kKernelTolerance;
+        if (down) {
+            corners.push_back({reach, c[1].v});
+            corners.push_back({reach, c[0].v});
+        }
+        auto O = points(f, corners);
+        const std::vector<int32_t> outline =
+            down ? lines(O, {{1, 2}, {7, 8}, {6, 9}, {9, 10}, {10, 7}, {3, 4}, {5, 6}, {2, 3}, {8, 1}, {4, 5}})
+                 : lines(O, {{1, 2}, {7, 8}, {6, 7}, {3, 4}, {5, 6}, {2, 3}, {8, 1}, {4, 5}});
+        s[7] = extrudeStyled(f, outline, {}, 1, A(19), kBlue);
     }
     {  // 9. side plate
         Frame f(FrameKind::Plan, {0, 0, -0.5 * A(26)});

@@ -294,6 +294,9 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     // checks them, so that a size has one answer.
     if (!twin && code != 31) gh9::checkView3Bore(checkedAs.c_str(), viewOf(r, "3"));
     if (!twin && code != 31) gh9::checkView3InnerLine(checkedAs.c_str(), r.v);
+    // View 4's arc over the flange centre, which it draws from the circle's top down to the upper
+    // body: every code checks it, so that a size has one answer.
+    if (!twin && code != 41) gh9::checkView4ArcOverFlange(checkedAs.c_str(), viewOf(r, "4"));
     if (code == 11 || code == 13) {
         code == 11 ? runModel11(r, twin) : runModel13(r, twin);
         return true;

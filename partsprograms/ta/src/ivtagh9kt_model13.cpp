@@ -2,6 +2,7 @@
 // square flange, front plate, side block, end cover, housing body, shaft block, and on the second
 // axis the shaft cut square at its end, or the twin's square bar), the sub-component block turned
 // and moved into place, and two grey cylinders; the last three fixed by the model itself.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -85,7 +86,10 @@ public:
         double B1 = A(11), B2 = A(29), B3 = A(30), B4 = A(39), B5 = A(40);
         int32_t sub = IVTAGH9KT_SOLID13_SUB1(&B1, &B2, &B3, &B4, &B5);
         if (sub != 0) {
-            gh9::place(sub, P0_, A(28), 0.5 * A(23) + A(14), 20, -51.95);
+            // The block stands at the housing's middle, half on the housing body's start face A14 +
+            // A18 in the main set: where the body starts beyond the middle the block stands on its
+            // start face, which it would otherwise stand before in the air.
+            gh9::place(sub, P0_, A(28), A(14) + std::max(0.5 * A(23), A(18)), 20, -51.95);
             gh9::fix(sub);
         }
         setStyle(gh9::kGrey, gh9::kGreyWidth);

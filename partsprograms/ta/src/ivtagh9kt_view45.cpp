@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #include "draw2d.h"
 #include "ivtagh9kt_build.h"
@@ -43,16 +44,20 @@ using Block = std::array<double, 18>;
 // the upper body's outline: the fillet F3 (radius A18) at the top of the slanted side, which starts
 // the fixed 10 inside the housing's half-width A11, or, past the fillet's ends, the top line L2 or
 // the slanted side L1. The end is found here, by the angle from the top. A circle inside the body,
-// under its top line and meeting none of the three, is hidden behind it: no arc. One that meets
-// none of them above the top line, or whose top the body hides while the circle meets its side, is
-// refused before the view draws.
+// under its top line and meeting none of the three, is hidden behind it: no arc. Where the body
+// hides the circle's top and the circle crosses its side (or fillet) out and back in, the arc is
+// the piece outside the body, from the first crossing to the next. One that meets none of them
+// above the top line, or that leaves the body's side and does not come back to it, is refused
+// before the view draws.
 struct ArcOverFlangeEnd {
     bool hidden = false;    // the circle lies behind the upper body: no arc
     bool onFillet = false;  // the end lies on F3, which the circle crosses once there
+    bool fromSide = false;  // the arc starts on the body's side at (sx, sy), not at the circle's top
+    double sx = 0, sy = 0;  // the start, from R, where fromSide
     double x = 0, y = 0;    // the end, from R
 };
 
-ArcOverFlangeEnd arcOverFlangeEnd(const Gh9View& v) {
+ArcOverFlangeEnd arcOverFlangeEnd(const Gh9View& v, const char* routine = "IVTAGH9KT_VIEW4") {
     const auto& a = v.a;
     const double r = a[41], cy = a[4], t = a[4] - a[12], top = t + a[19];
     const double x16 = -a[11] + 10, x17 = x16 + a[19] * std::tan(a[20] * kDegToRad), y17 = top;
@@ -69,11 +74,14 @@ ArcOverFlangeEnd arcOverFlangeEnd(const Gh9View& v) {
         const double th = std::atan2(-x, y - cy);
         return th < 0 ? th + 2 * std::numbers::pi : th;
     };
-    double best = 1e300, bx0 = 0, by0 = 0;
-    int piece = -1, filletHits = 0;
+    struct Meeting {
+        double th, x, y;
+        int piece;
+    };
+    std::vector<Meeting> meetings;
     const auto take = [&](double x, double y, int which) {
         const double th = angle(x, y);
-        if (th > 1e-9 && th < best) best = th, bx0 = x, by0 = y, piece = which;
+        if (th > 1e-9) meetings.push_back({th, x, y, which});
     };
     // The straight pieces: L2 from T2 to the axis, L1 from P16 to T1.
     const auto segment = [&](double px, double py, double qx, double qy, int which) {
@@ -89,6 +97,7 @@ ArcOverFlangeEnd arcOverFlangeEnd(const Gh9View& v) {
     segment(t2x, t2y, 0, top, 2);
     segment(x16, t, t1x, t1y, 1);
     // The fillet: the circles' crossings that lie on its arc from T1 to T2.
+    int filletHits = 0;
     const double dx = fx - 0, dy = fy - cy, d = std::hypot(dx, dy);
     if (a[18] > 0 && d > 0 && d <= r + a[18] && d >= std::fabs(r - a[18])) {
         const double m = (r * r - a[18] * a[18] + d * d) / (2 * d), h = std::sqrt(std::max(0.0, r * r - m * m));
@@ -104,16 +113,31 @@ ArcOverFlangeEnd arcOverFlangeEnd(const Gh9View& v) {
             }
         }
     }
-    if (piece < 0 && cy + r < top) return {true, false, 0, 0};
-    if (!(std::isfinite(best) && cy + r > top && piece > 0))
-        Refuse("IVTAGH9KT_VIEW4",
-               "the arc over the flange centre of radius V(82) = " + Num(r) +
-                   " must rise above the upper body's top, V(12) - V(67) + V(66) = " + Num(top) +
-                   ", and meet its outline (the top line, the fillet of radius V(52) = " + Num(a[18]) +
-                   " or the side, which starts 10 inside the half-width V(50) = " + Num(a[11]) +
-                   " and leans V(53) = " + Num(a[20]) + " degrees)");
-    return {false, piece == 3 && filletHits == 1, bx0, by0};
+    std::sort(meetings.begin(), meetings.end(), [](const Meeting& p, const Meeting& q) { return p.th < q.th; });
+    // Crossings closer than this along the circle are one point (the circle touching the outline).
+    const double apart = 1e-9;
+    if (meetings.empty() && cy + r < top) return {true, false, false, 0, 0, 0, 0};
+    if (cy + r > top && !meetings.empty() && meetings[0].piece > 0)
+        return {false, meetings[0].piece == 3 && filletHits == 1, false, 0, 0, meetings[0].x, meetings[0].y};
+    if (cy + r < top && meetings.size() >= 2 && meetings[1].th - meetings[0].th > apart && meetings[0].piece != 2 &&
+        meetings[1].piece != 2)
+        return {false, false, true, meetings[0].x, meetings[0].y, meetings[1].x, meetings[1].y};
+    Refuse(routine, "the arc over the flange centre of radius V(82) = " + Num(r) +
+                        " must rise above the upper body's top, V(12) - V(67) + V(66) = " + Num(top) +
+                        ", and meet its outline (the top line, the fillet of radius V(52) = " + Num(a[18]) +
+                        " or the side, which starts 10 inside the half-width V(50) = " + Num(a[11]) +
+                        " and leans V(53) = " + Num(a[20]) +
+                        " degrees), or, below that top, cross the side out of the body and back in");
 }
+
+}  // namespace
+
+// The other codes refuse what view 4 refuses of the arc over the flange centre, so that a size has
+// one answer: the view draws the arc from its top down to the upper body's outline, and a top that
+// the body hides while the circle crosses the body's side has no such arc.
+void gh9::checkView4ArcOverFlange(const char* routine, const Gh9View& v) { arcOverFlangeEnd(v, routine); }
+
+namespace {
 
 void turn(int32_t entity, int32_t about, double a1, double a2, double a3) { ROTENT(&entity, &about, &a1, &a2, &a3); }
 void move(int32_t entity, double dx, double dy) {
@@ -416,7 +440,7 @@ void view4(const Gh9View& v, bool twin) {
     if (!twin && !arcEnd.hidden) {
         const int32_t k3 = circle(a[41], v6);
         p31 = arcEnd.onFillet ? crossing(k3, f3) : at(v.ref, arcEnd.x, arcEnd.y);
-        p30 = at(v.ref, 0, a[4] + a[41]);
+        p30 = arcEnd.fromSide ? at(v.ref, arcEnd.sx, arcEnd.sy) : at(v.ref, 0, a[4] + a[41]);
     }
 
     const int32_t g3 = openGroup();

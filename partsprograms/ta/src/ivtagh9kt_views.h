@@ -107,6 +107,9 @@ void checkView3InnerLine(const char* routine, const Values& v);
 // and V(59): refused, naming the values, where it cannot span them. Every code checks both, so
 // that a size has one answer.
 void checkView45Block(const char* routine, const Values& v);
+// The arc over the flange centre that view 4 draws from its top to the upper body's outline
+// (v holds view 4's arguments): refused on behalf of the routine where it has none.
+void checkView4ArcOverFlange(const char* routine, const Gh9View& v);
 void checkView7Block(const char* routine, const Values& v);
 // Views 2 and 7 draw the shaft beside the housing: above the axis from its shoulder (the top
 // edge's end V(30) + V(42) + V(33)) at V(82) to the conical step's foot V(80) before its end V(30) +

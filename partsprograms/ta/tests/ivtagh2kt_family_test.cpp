@@ -652,6 +652,51 @@ const parttest::Table kTable(
              "not touching it"},
         {.values = "IVTAGH2KT", .code = 51, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH2KT", .code = 61, .at = kHalf, .counts = {{"CIRCLE", 1}}, .extents = kSix},
+        // The outer section's tip V(18) + V(19) = 194 below the octagonal flange's foot V(18) -
+        // V(26) = 200: the flange runs on down to the tip (it hung 6 above the section).
+        {.values = "IVTAGH2KT",
+         .label = "bossabovetip",
+         .changes = "V(19) = -31",
+         .code = 11,
+         .at = kBom,
+         .solids = 113,
+         .boxes = {parttest::Box{350, 194, -50, 390, 250, 50}}},
+        {.values = "IVTAGH2KT", .label = "bossabovetip", .changes = "V(19) = -31", .code = 51, .at = kLow},
+        // In the simplified model the boss stands on the outer section's end face, from its tip
+        // V(18) + V(19) = 194 to the housing's top V(61) = 196: it runs down to 196 (it hung 4
+        // above the section).
+        {.values = "IVTAGH2KT",
+         .label = "bossabovesection",
+         .changes = "V(19) = -31\nV(61) = 196",
+         .code = 13,
+         .at = kBom,
+         .solids = 17,
+         .boxes = {parttest::Box{350, 196, -50, 390, 250, 50}}},
+        // The second plug at x = V(14) - V(95) stands on the flange end, V(63) = 380 long about
+        // V(14)/2: with V(14) = 460 it reaches 415 of 420; with 586.5 it stood in the air past the
+        // housing (simplified model, view 6) and every code refuses it.
+        {.values = "IVTAGH2KT",
+         .label = "plugnearend",
+         .changes = "V(14) = 460",
+         .code = 13,
+         .at = parttest::Point{40, -200, 0}},
+        {.values = "IVTAGH2KT", .label = "plugnearend", .changes = "V(14) = 460", .code = 61, .at = kHalf},
+        {.values = "IVTAGH2KT",
+         .label = "plugpastend",
+         .changes = "V(14) = 586.5",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW6: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
+                  "stand on the flange end, V(63) = 380 long about the middle V(14)/2 = 293.25: it reaches from 511.5 "
+                  "to 541.5, the flange end from 103.25 to 483.25"},
+        {.values = "IVTAGH2KT",
+         .label = "plugpastend",
+         .changes = "V(14) = 586.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
+                  "stand on the flange end, V(63) = 380 long about the middle V(14)/2 = 293.25: it reaches from 511.5 "
+                  "to 541.5, the flange end from 103.25 to 483.25"},
         {.values = "IVTAGH2KT", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });
@@ -689,6 +734,16 @@ TEST(IVTAGH2KT, ShortUnitShaftEnds) {
     const parttest::Drawing& d = kTable.result("IVTAGH2KT", 31, "short").drawing;
     for (double x : {40.0, 160.0})
         for (double y : {195.0, -195.0}) EXPECT_EQ(d.lineEndsAt(x, y), 1) << x << " " << y;
+}
+
+// View 5's octagon, V(24) = 60 wide at its foot V(18) - V(26) = 200, stands on the outline's top
+// between the lugs V(18) + V(19): at 194 its sides run on down to it, and the foot line lies there.
+TEST(IVTAGH2KT, ViewFiveOctagonStandsOnTheOutlineTop) {
+    const parttest::Drawing& d = kTable.result("IVTAGH2KT", 51, "bossabovetip").drawing;
+    for (double x : {30.0, -30.0}) {
+        EXPECT_EQ(d.lineEndsAt(x, 194), 2) << x;
+        EXPECT_EQ(d.lineEndsAt(x, 200), 2) << x;
+    }
 }
 
 // View 2's centre line runs from (-3, 0) to (A4 + 3, 0); the bore (diameter V(21) = 20) at

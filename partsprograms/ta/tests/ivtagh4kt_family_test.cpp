@@ -85,15 +85,16 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 120 - 2},
         // A flange reaching the body's end face ((340 - 300)/2 = V(102) = 20) leaves the end
-        // component's disc no depth (it was reported not built): the model goes without it.
+        // component's disc no depth (it was reported not built; then the model went without it,
+        // and its bolt holes' markers and the first plug stood in the air): refused in every code.
         {.values = "IVTAGH4KT",
          .label = "discnodepth",
          .changes = "V(14) = 340",
          .code = 11,
-         .note = "left out the end component's disc (V(14)/2 - V(79)/2 less the flange's length = 0: a disc of no "
-                 "depth)",
-         .at = parttest::Point{-20, -200, 0},
-         .solids = 120 - 1},
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the shaft's end V(102) = 20 must lie before the housing's face "
+                  "(V(14) - V(79))/2 = 20: the end component's disc between them carries the flange's bolt holes, the "
+                  "arms and the first plug"},
         // The flange's bolt holes that leave the disc no face, refused naming their values (the
         // disc was reported not built): 36 holes of 22 on the circle 200, 10 degrees and 17.4
         // apart; one hole on the circle 260 at 250 degrees, 50.3 from the notch's centre (58 + 11
@@ -242,6 +243,32 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_VIEW5: the shaft's end V(102) = 30 must lie before the step V(71) = 30: the "
                   "outline would run back over the shaft"},
+        // The shaft's end V(102) = 23 on the housing's face (V(14) - V(79))/2: the detailed model's
+        // disc between them has no depth, and without it the bolt holes' markers and the first
+        // plug stood in the air (the model went without the disc, the other codes drew the size).
+        // Every code refuses it; half a unit longer the disc is 0.5 deep and holds them.
+        {.values = "IVTAGH4KT",
+         .label = "shaftatface",
+         .changes = "V(102) = 23\nV(14) = 346",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the shaft's end V(102) = 23 must lie before the housing's face "
+                  "(V(14) - V(79))/2 = 23: the end component's disc between them carries the flange's bolt holes, the "
+                  "arms and the first plug"},
+        {.values = "IVTAGH4KT",
+         .label = "shaftatface",
+         .changes = "V(102) = 23\nV(14) = 346",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the shaft's end V(102) = 23 must lie before the housing's face (V(14) - "
+                  "V(79))/2 = 23: the end component's disc between them carries the flange's bolt holes, the arms and "
+                  "the first plug"},
+        {.values = "IVTAGH4KT",
+         .label = "shaftnearface",
+         .changes = "V(102) = 23\nV(14) = 347",
+         .code = 11,
+         .at = parttest::Point{-16.5, -200, 0},
+         .solids = 120},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},

@@ -38,6 +38,15 @@ parttest::Row served(const char* values, int code, parttest::Point at, const cha
                      const std::string& changes = "") {
     return {.values = values, .label = label, .changes = changes, .code = code, .at = at};
 }
+// What every code says where view 4's arc over the flange centre meets none of the upper body's
+// outline (the start of the message, naming the shaft's radius and the housing's half-width).
+std::string arcOverFlangeRefused(const char* routine, const char* radius, const char* halfWidth) {
+    return std::string(routine) + ": the arc over the flange centre of radius V(82) = " + radius +
+           " must rise above the upper body's top, V(12) - V(67) + V(66) = 160, and meet its outline (the top "
+           "line, the fillet of radius V(52) = 12 or the side, which starts 10 inside the half-width V(50) = " +
+           halfWidth;
+}
+
 parttest::Row refused(int code, const char* label, const std::string& changes, const std::string& fault) {
     return {.values = "IVTAGH9KT",
             .label = label,
@@ -120,7 +129,9 @@ const parttest::Table kTable(
         // refused in view 31 alone).
         refused(31, "conetop0", "V(81) = 0",
                 "IVTAGH9KT_VIEW3: the shaft's cone top V(81) = 0 must lie before the shaft's end (above 0)"),
-        served("IVTAGH9KT", 31, kHalf, "innerline0", "V(50) = 0\nV(56) = 70"),
+        // The upper body's side starting 10 right of the axis (V(50) = 0): view 4 has no arc over
+        // the flange centre there, and every code refuses the size as it does (view 31 drew it).
+        refused(31, "innerline0", "V(50) = 0\nV(56) = 70", arcOverFlangeRefused("IVTAGH9KT_VIEW3", "30", "0")),
         served("IVTAGH9KT", 31, kHalf, "innerlineabove", "V(50) = 55"),
         served("IVTAGH9KT", 31, kHalf, "innerlineonshoulder", "V(50) = 60"),
         refused(31, "cone180", "V(76) = 180",
@@ -236,6 +247,27 @@ const parttest::Table kTable(
          .code = 41,
          .at = kLow,
          .counts = {{"ARC", 27}}},
+        // A body V(66) = 52 high hides the circle's top (at 180, the body's top at 182) while the
+        // circle crosses its slanted sides out and back in: the arc is the piece outside each side,
+        // the mirrored pair as in the main set (view 4 alone refused the size, the other codes
+        // drew it).
+        {.values = "IVTAGH9KT",
+         .label = "arctophidden",
+         .changes = "V(66) = 52",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"ARC", 29}}},
+        served("IVTAGH9KT", 13, kBom, "arctophidden", "V(66) = 52"),
+        // The simplified housing body from V(30) + V(34) = 230, past the housing's middle V(30) +
+        // V(42)/2 = 200: the sub-component block stands on the body's start face (x 205 to 255) as
+        // in the main set, not before it in the air at 175 to 225.
+        {.values = "IVTAGH9KT",
+         .label = "bodystartpastmiddle",
+         .changes = "V(34) = 130",
+         .code = 13,
+         .at = kBom,
+         .solids = 11,
+         .boxes = {parttest::Box{205, 2.679, -87.931, 255, 52.321, -41.95}}},
         served("IVTAGH9KT", 51, kLow),
         served("IVTAGH9KT", 51, kLow, "variant63", "T(94) = \"63\""),
         // The screw head's inner circle is the fixed 0.5 narrower than the head V(90).
@@ -481,12 +513,13 @@ const parttest::Table kTable(
         // the step may narrow.
         served("IVTAGH9KT", 11, kBom, "conerise", "V(82) = 63.3"),
         served("IVTAGH9KT", 11, kBom, "conerisenear", "V(82) = 63.2"),
-        refused(13, "s-conerise", "V(82) = 120",
-                "IVTAGH9KT_SOLID13: the shaft's main radius V(82) = 120 must lie inside the cone's top radius V(17)/2 "
-                "= 67.5 with its fillets V(75) = 3 and V(77) = 3 at the cone angle V(76) = 135 (else the fillet at "
-                "its foot stands out of the shaft; without fillets the step may narrow)"),
-        served("IVTAGH9KT", 13, kBom, "s-conerisenear", "V(82) = 65.7"),
-        served("IVTAGH9KT", 13, kBom, "s-narrowstep", "V(75) = 0\nV(77) = 0\nV(82) = 100"),
+        // Such shafts are wider than the upper body of view 4, whose arc over the flange centre
+        // then meets none of its outline: every code refuses them as view 4 does (the simplified
+        // model built the two nearer ones).
+        refused(13, "s-conerise", "V(82) = 120", arcOverFlangeRefused("IVTAGH9KT_SOLID13", "120", "72")),
+        refused(13, "s-conerisenear", "V(82) = 65.7", arcOverFlangeRefused("IVTAGH9KT_SOLID13", "65.7", "72")),
+        refused(13, "s-narrowstep", "V(75) = 0\nV(77) = 0\nV(82) = 100",
+                arcOverFlangeRefused("IVTAGH9KT_SOLID13", "100", "72")),
         // A housing reaching over the shaft's start edge, its cone's foot or its top: the shaft
         // starts there on its main radius, its cone or its end radius, the edge sharp against the
         // housing (the cone's foot inside the housing was refused). A housing past the shaft's end
