@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -228,19 +229,21 @@ void CheckBossHoles(const char* routine, const Values& V) {
     const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
     const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
-    const bool plus = build3d::circleInside({{xi, yc - h64},
-                                             {XF - V(57), yc - h64},
-                                             {xn, yc - d - h64},
-                                             {xn, yc + d + h64},
-                                             {XF - V(57), yc + h64},
-                                             {xi, yc + h64}},
+    const bool plus = build3d::circleInside(BossFace({{xi, yc - h64},
+                                                      {XF - V(57), yc - h64},
+                                                      {xn, yc - d - h64},
+                                                      {xn, yc + d + h64},
+                                                      {XF - V(57), yc + h64},
+                                                      {xi, yc + h64}},
+                                                     xi),
                                             {XF - V(56), yc}, kHole / 2);
-    const bool minus = build3d::circleInside({{xi, yb + h64},
-                                              {xi, yb - h64},
-                                              {xb - d, yb - h64},
-                                              {xe, yb - d - V(63) / 2},
-                                              {xe, yb + d + V(63) / 2},
-                                              {xb - d, yb + h64}},
+    const bool minus = build3d::circleInside(BossFace({{xi, yb + h64},
+                                                       {xi, yb - h64},
+                                                       {xb - d, yb - h64},
+                                                       {xe, yb - d - V(63) / 2},
+                                                       {xe, yb + d + V(63) / 2},
+                                                       {xb - d, yb + h64}},
+                                                      xi),
                                              {XF - V(78), yb}, kHole / 2);
     if (plus && minus) return;
     const std::string boss = plus ? "the -z boss (V64 = " + Num(V(64)) + " high, V63 = " + Num(V(63)) +
@@ -415,28 +418,48 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const double yc = -V(59) - V(101), h64 = V(64) / 2, bossDepth = V(27) / 2 - V(28) / 2;
     const double xn = XF + V(27) / 2 - V(28) / 2 - V(58), d = V(57) - V(58);
     SolidFrame fBossPlus = across(zf);
-    const int32_t bossPlus = sweep(fBossPlus,
-                                   {{xi, yc - h64},
-                                    {XF - V(56), yc},
-                                    {xi, yc + h64},
-                                    {xn, yc - d - h64},
-                                    {XF - V(57), yc + h64},
-                                    {XF - V(57), yc - h64},
-                                    {xn, yc + d + h64}},
-                                   {{3, 1}, {6, 4}, {5, 3}, {7, 5}, {1, 6}, {4, 7}}, 1, bossDepth,
-                                   {CircleContour(fBossPlus, 13.0, XF - V(56), yc)});
+    // A boss whose straight part ends inside the tapered plate stands out from the plate's face
+    // along its slanted sides alone.
+    const std::optional<ProfilePoints> cutPlus = CutBossProfile({{xi, yc - h64},
+                                                                 {XF - V(57), yc - h64},
+                                                                 {xn, yc - d - h64},
+                                                                 {xn, yc + d + h64},
+                                                                 {XF - V(57), yc + h64},
+                                                                 {xi, yc + h64}},
+                                                                xi);
+    const int32_t bossPlus = cutPlus ? sweep(fBossPlus, *cutPlus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, 1, bossDepth,
+                                             {CircleContour(fBossPlus, 13.0, XF - V(56), yc)})
+                                     : sweep(fBossPlus,
+                                             {{xi, yc - h64},
+                                              {XF - V(56), yc},
+                                              {xi, yc + h64},
+                                              {xn, yc - d - h64},
+                                              {XF - V(57), yc + h64},
+                                              {XF - V(57), yc - h64},
+                                              {xn, yc + d + h64}},
+                                             {{3, 1}, {6, 4}, {5, 3}, {7, 5}, {1, 6}, {4, 7}}, 1, bossDepth,
+                                             {CircleContour(fBossPlus, 13.0, XF - V(56), yc)});
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80);
     SolidFrame fBossMinus = across(ZM - V(28) / 2);
-    const int32_t bossMinus = sweep(fBossMinus,
-                                    {{xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
-                                     {xi, h64 + yb},
-                                     {xi, -h64 + yb},
-                                     {xb - d, h64 + yb},
-                                     {xb - d, -h64 + yb},
-                                     {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
-                                     {XF - V(78), yb}},
-                                    {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
-                                    {CircleContour(fBossMinus, 13.0, XF - V(78), yb)});
+    const std::optional<ProfilePoints> cutMinus = CutBossProfile({{xi, h64 + yb},
+                                                                  {xi, -h64 + yb},
+                                                                  {xb - d, -h64 + yb},
+                                                                  {xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
+                                                                  {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
+                                                                  {xb - d, h64 + yb}},
+                                                                 xi);
+    const int32_t bossMinus = cutMinus ? sweep(fBossMinus, *cutMinus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, bossDepth,
+                                               {CircleContour(fBossMinus, 13.0, XF - V(78), yb)})
+                                       : sweep(fBossMinus,
+                                               {{xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
+                                                {xi, h64 + yb},
+                                                {xi, -h64 + yb},
+                                                {xb - d, h64 + yb},
+                                                {xb - d, -h64 + yb},
+                                                {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
+                                                {XF - V(78), yb}},
+                                               {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
+                                               {CircleContour(fBossMinus, 13.0, XF - V(78), yb)});
 
     const double ridge = V(95) - V(113), flank = V(12) + V(68) / 2 - V(95) + V(113), half = V(28) / 2;
     SolidFrame fRing({0, 0, 1}, {0, 1, 0}, {0, 0, 0});

@@ -340,6 +340,17 @@ const parttest::Table kTable(
                 "IVTIGH3KT_VIEW11: the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = "
                 "270 back to XF - V57 = 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - "
                 "V56 = 269) must hold its hole of the fixed diameter 13 clear of its edges"),
+        // A boss whose straight part ends inside the tapered plate (V(57) below V(26)) stands out
+        // from the plate's face along its slanted sides, its hole inside them: it builds and draws
+        // (refused in every code before, its outline folding back into the plate).
+        {.values = "IVTIGH3KT", .label = "bossinplate", .changes = "V(57) = 28", .code = 11, .at = kBom, .solids = 66},
+        {.values = "IVTIGH3KT", .label = "bossinplate", .changes = "V(57) = 28", .code = 13, .at = kBom},
+        {.values = "IVTIGH3KT",
+         .label = "bossinplate",
+         .changes = "V(57) = 28",
+         .code = 21,
+         .at = kShaftInfo,
+         .extents = kView2},
         // Sizes the views draw a circle, ellipse or side of: refused naming the rule (the 2D
         // interface failed, naming no value); a value just inside the rule still draws.
         refused("sectorsetback", "V(55) = 40.1", 21,
