@@ -284,17 +284,24 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t lugPlus = LugPlus(step, V), lugMinus = LugMinus(step, V);
 
     // The floor bar is as high as the drum's collars' walls are long, V77 - V76: collars whose rim
-    // lies on the waist have none, and the model goes without it.
+    // lies on the waist have none, and the model goes without it. It runs from V23 to the tapered
+    // plate's inner face: starting there or past it, it has no length, and the model goes without it
+    // too.
     SolidFrame fFloor = across(zf);
     const double wall = V(77) - V(76), under = -V(12) + wall;
-    const bool walls = wall > kKernelTolerance;
+    const bool walls = wall > kKernelTolerance, along = xi - V(23) > kKernelTolerance;
     const int32_t floor =
-        walls ? sweep(fFloor, {{xi, -V(12)}, {V(23), -V(12)}, {xi, under}, {V(23) - wall, under}},
-                      {{1, 2}, {3, 1}, {4, 3}, {2, 4}}, -1, V(27))
-              : build3d::optionalPiece("the floor bar",
-                                       "the drum's collars' rim V(77) not above their waist V(76) = " + Num(V(76)) +
-                                           ": it has no height",
-                                       [] { return 0; });
+        walls && along ? sweep(fFloor, {{xi, -V(12)}, {V(23), -V(12)}, {xi, under}, {V(23) - wall, under}},
+                               {{1, 2}, {3, 1}, {4, 3}, {2, 4}}, -1, V(27))
+        : walls        ? build3d::optionalPiece("the floor bar",
+                                                "its left end V(23) = " + Num(V(23)) +
+                                                    " not before the tapered plate's inner face V(102) - V(46) - V(26) = " +
+                                                    Num(xi) + ": it has no length",
+                                                [] { return 0; })
+                       : build3d::optionalPiece("the floor bar",
+                                                "the drum's collars' rim V(77) not above their waist V(76) = " + Num(V(76)) +
+                                                    ": it has no height",
+                                                [] { return 0; });
 
     const double xc = -V(45) / 2 - V(60) + V(61) / 2 + V(96) + V(101) - FTC + 1;
     SolidFrame fCut = across(zf);
@@ -529,7 +536,8 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
         {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
         {"lower shaft sector", sectorDown}};
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
-    if (!walls) std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("floor bar"); });
+    if (!walls || !along)
+        std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("floor bar"); });
     if (!gussets)
         std::erase_if(solids, [](const build3d::Built& b) {
             return b.name.starts_with("notched") || b.name.starts_with("corner gusset") ||
