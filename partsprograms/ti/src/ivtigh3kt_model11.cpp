@@ -167,6 +167,27 @@ int32_t CornerBlock(const Step& sweep, const Values& V, double z, double sign) {
                  {{2, 1}, {3, 2}, {4, 1}, {3, 4}}, sign, (V(28) - V(29)) / 2);
 }
 
+// How far along z a fixed gusset reaches, from its profile's corners and its sweep of 5 along the
+// frame's z axis: the square plate holds it only where that span meets the plate's, from the back
+// face -V27 to the front face 0 (a small gusset at the front, or one behind a thin plate, stood
+// in the air).
+bool FixedGussetOnPlate(const Values& V, int which) {
+    const double GS = std::sqrt(2 * std::pow(V(117) - V(96) - V(101), 2)), GH = GS * std::sqrt(3.0) / 2;
+    const double a = single(0.629802f), b = single(0.776756f), c = single(0.613438f), d = single(0.497382f);
+    // The frame's x axis and normal, its y axis their cross product (normal x x-axis); z parts.
+    const double side = which == 1 ? 1 : -1, xz = -side * b, nz = -d, yz = -side * a * c;
+    const double z0 = which == 1 ? single(16.5f) : single(-81.5f), sweepZ = (which == 1 ? 1 : -1) * 5 * nz;
+    double low = z0, high = z0;
+    for (const auto& [u, v] : {std::pair{GS / 2 + 4, GH}, std::pair{GS + 2.5, 0.0}}) {
+        const double z = z0 + u * xz + v * yz;
+        low = std::min(low, z);
+        high = std::max(high, z);
+    }
+    low = std::min(low, low + sweepZ);
+    high = std::max(high, high + sweepZ);
+    return low < 0 && high > -V(27);
+}
+
 int32_t FixedGusset(const Step& sweep, const Values& V, int which) {
     const double GS = std::sqrt(2 * std::pow(V(117) - V(96) - V(101), 2)), GH = GS * std::sqrt(3.0) / 2;
     const double a = single(0.629802f), b = single(0.776756f), c = single(0.613438f), d = single(0.497382f);
@@ -381,7 +402,19 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t corner2 = CornerBlock(sweep, V, ZM + V(28) / 2 - V(29), -1);
     const int32_t cornerGusset = gussets ? CornerGusset(step, V) : 0;
     // The fixed gussets are sqrt 2 (V117 - V96 - V101) long: none without the gussets' length.
-    const int32_t fixed1 = gussets ? FixedGusset(sweep, V, 1) : 0, fixed2 = gussets ? FixedGusset(sweep, V, 2) : 0;
+    // A fixed gusset whose span along z misses the square plate's is left out.
+    const bool onPlate1 = FixedGussetOnPlate(V, 1), onPlate2 = FixedGussetOnPlate(V, 2);
+    const auto fixedGusset = [&](int which, bool onPlate) {
+        if (!gussets) return 0;
+        if (onPlate) return FixedGusset(sweep, V, which);
+        return build3d::optionalPiece(
+            which == 1 ? "the first fixed gusset" : "the second fixed gusset",
+            "sqrt 2 (V(117) - V(96) - V(101)) = " + Num(std::sqrt(2.0) * std::fabs(V(117) - V(96) - V(101))) +
+                " long, it does not reach the square plate between its back face z = -V(27) = " + Num(-V(27)) +
+                " and its front face z = 0",
+            [] { return 0; });
+    };
+    const int32_t fixed1 = fixedGusset(1, onPlate1), fixed2 = fixedGusset(2, onPlate2);
 
     const double dov = V(12) + V(68) / 2 - V(95) + V(113), foot = -V(95) + V(113);
     // The tie bar's and the ring segment's dovetail, V68 wide at the foot V95 - V113 below the axis,
@@ -536,6 +569,8 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
         {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
         {"lower shaft sector", sectorDown}};
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
+    if (!onPlate1) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 1"; });
+    if (!onPlate2) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 2"; });
     if (!walls || !along)
         std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("floor bar"); });
     if (!gussets)

@@ -398,6 +398,16 @@ const parttest::Table kTable(
                  "V(46) - V(26) = 270: it has no length)",
          .at = kBom,
          .solids = 65},
+        // The fixed gussets stand at fixed places, sqrt 2 (V(117) - V(96) - V(101)) long: the first,
+        // that short, stood in the air before the square plate's front face; it is left out, naming it.
+        {.values = "IVTIGH3KT",
+         .label = "fixedgussetout",
+         .changes = "V(117) = 208",
+         .code = 11,
+         .note = "left out the first fixed gusset (sqrt 2 (V(117) - V(96) - V(101)) = 11.3137 long, it does not reach "
+                 "the square plate between its back face z = -V(27) = -100 and its front face z = 0)",
+         .at = kBom,
+         .solids = 65},
         // The screw rows stand on the tapered plate's inner face, below its top V(13): above it the
         // screws stood in the air beside the housing, in every code; just below it they build.
         refused("screwsabove", "V(108) = 400", 11,
