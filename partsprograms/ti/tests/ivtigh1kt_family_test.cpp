@@ -498,6 +498,15 @@ const parttest::Table kTable(
         withChanges(front("IVTIGH1KT", 21), "ribonstep", "V(52) = 75"),
         {.values = "IVTIGH1KT", .label = "ribonstep", .changes = "V(52) = 75", .code = 11, .at = kBom},
         {.values = "IVTIGH1KT", .label = "ribonstep", .changes = "V(52) = 75", .code = 13, .at = kBom},
+        // The simplified model stands its shaft ends and plug on the housing's faces, V(25) apart as
+        // the housing it builds: placed from the views' V(17) they stood in the air beside a
+        // narrower housing (10 solids in 4 groups).
+        {.values = "IVTIGH1KT",
+         .label = "narrowhousing",
+         .changes = "V(25) = 181.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
         {.values = "IVTIGH1KT",
          .label = "ribpastfoot",
          .changes = "V(39) = 59",
