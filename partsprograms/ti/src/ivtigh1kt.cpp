@@ -379,6 +379,9 @@ void checkTopChamfers(const RootRequest& r) {
 // where they cross that chamfer's line. A chamfer at 45 degrees runs parallel to them and they never
 // meet it: every code refuses that size, so that one size has one answer.
 void checkRibChamfer(const RootRequest& r) {
+    // A lower side that ends on the step line meets no chamfer (see checkRibEnds).
+    const double s = std::sin(r.V(33) * kDegToRad);
+    if ((r.V(34) - r.V(36) / 2) * s - (r.V(34) + r.V(36) / 2) * s + r.V(64) >= r.V(52) - r.V(53)) return;
     const double across = (r.V(24) + r.V(39)) / 2 - (r.V(52) - r.V(53)), rise = r.V(18) - r.V(64);
     const double scale = std::max({std::fabs(across), std::fabs(rise), 1.0});
     if (std::fabs(across - rise) < 1e-9 * scale)
@@ -390,12 +393,25 @@ void checkRibChamfer(const RootRequest& r) {
                                 Num(rise));
 }
 
+// The upper side meets the step line y0 = -V64 at or past the step edge x0, or the rib's outline
+// crosses itself.
+void checkRibUpperSide(double upX, double upY, double x0, double y0) {
+    const double stepX = upX + (upY - y0);
+    if (!(stepX >= x0))
+        Refuse("IVTIGH1KT", "the lower-right rib's upper side, at 45 degrees from (" + Num(upX) + ", " + Num(upY) +
+                                "), meets the step line -V(64) = " + Num(y0) + " at x = " + Num(stepX) +
+                                ", which must not lie before the step edge V(52) - V(53) = " + Num(x0) +
+                                ": the rib's outline would cross itself");
+}
+
 // The lower-right rib's lower side, at 45 degrees from ((V34 - V36/2) s, -(V34 + V36/2) s), closes
 // it on the chamfer and its upper side, from ((V34 + V36/2) s, -(V34 - V36/2) s), on the step line
-// y = -V64. A lower side meeting the chamfer's line past the foot's corner runs the rib out of the
-// housing (the front views drew it so, the coloured model's middle plate crossed itself); above the
-// step edge it ends on that line's continuation, but not before the rib's end. An upper side meeting
-// the step before the step edge crosses the lower one. Every code refuses these sizes.
+// y = -V64. A lower side crossing the step line at or past the step edge closes it there too (the
+// rib meets no chamfer). Else, a lower side meeting the chamfer's line past the foot's corner runs
+// the rib out of the housing (the front views drew it so, the coloured model's middle plate crossed
+// itself); above the step edge it ends on that line's continuation, but not before the rib's end.
+// An upper side meeting the step before the step edge crosses the lower one. Every code refuses
+// these sizes.
 void checkRibEnds(const RootRequest& r) {
     const double across = (r.V(24) + r.V(39)) / 2 - (r.V(52) - r.V(53)), rise = r.V(18) - r.V(64);
     const double s = std::sin(r.V(33) * kDegToRad), x0 = r.V(52) - r.V(53), y0 = -r.V(64);
@@ -409,17 +425,18 @@ void checkRibEnds(const RootRequest& r) {
                                 Num(x0) + ", " + Num(y0) + ") to the foot's corner ((V(24) + V(39))/2, -V(18)) = (" +
                                 Num((r.V(24) + r.V(39)) / 2) + ", " + Num(-r.V(18)) + ") at (" + Num(meetX) + ", " +
                                 Num(meetY) + ")";
+    // A lower side crossing the step line at or past the step edge ends there, as the upper side
+    // does, and meets no chamfer.
+    if (lowX + lowY - y0 >= x0) {
+        checkRibUpperSide(upX, upY, x0, y0);
+        return;
+    }
     // The lower rib's end lies on the chamfer's line, the housing's outline from the body's lower
     // edge down to the foot's corner: below that corner it is outside.
     if (meetY < -r.V(18))
         Refuse("IVTIGH1KT", chamfer + ", past the foot's corner: the rib would run out of the housing");
     if (!(meetX > lowX)) Refuse("IVTIGH1KT", chamfer + ", before its end: the rib's outline would cross itself");
-    const double stepX = upX + (upY - y0);
-    if (!(stepX >= x0))
-        Refuse("IVTIGH1KT", "the lower-right rib's upper side, at 45 degrees from (" + Num(upX) + ", " + Num(upY) +
-                                "), meets the step line -V(64) = " + Num(y0) + " at x = " + Num(stepX) +
-                                ", which must not lie before the step edge V(52) - V(53) = " + Num(x0) +
-                                ": the rib's outline would cross itself");
+    checkRibUpperSide(upX, upY, x0, y0);
 }
 
 // The front views' end face: its flats, V(32) across and V(30) wide, end on the hub circle V(31),

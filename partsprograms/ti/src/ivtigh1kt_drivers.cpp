@@ -26,11 +26,13 @@ void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code) {
     CheckFlatsOnHub(r);                            // the front views' end face: one answer for a size
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const int32_t a = build3d::at(point, {0, 0, 0});
-        const double zE = -r.V(14) + (r.V(14) - r.V(17)) / 2 - kSingle0p2 * r.V(57);
+        // The shaft ends and the plug stand on the housing's faces, V25 apart as the housing this
+        // model builds (the views' V17 left them in the air beside a narrower housing).
+        const double zE = -r.V(14) + (r.V(14) - r.V(25)) / 2 - kSingle0p2 * r.V(57);
         const int32_t e = build3d::at(point, {-r.V(63), r.V(62), zE});
         int32_t one = 1;
         for (int32_t side : {1, 2}) {
-            int32_t end = IVTIGH1KT_SOLID13_PART1(v(11), v(12), v(31), v(17), v(14), v(13), v(47), v(32), v(20), v(30),
+            int32_t end = IVTIGH1KT_SOLID13_PART1(v(11), v(12), v(31), v(25), v(14), v(13), v(47), v(32), v(20), v(30),
                                                   pos, length, &side, missing);
             if (end == 0) continue;
             if (side == 2) {

@@ -108,7 +108,12 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         q11 = crossing(l5, l13);
         q12 = crossing(l5, l12);
     }
-    const int32_t q13 = crossing(l9, l11), q14 = crossing(l10, l12), q15 = crossing(l9, l16), q16 = crossing(l10, l17);
+    // A lower side that crosses the step line at or past the step edge p22 ends on it, as the upper
+    // side does, and the rib meets no chamfer; so too the inner outline's lower line then.
+    const double x22 = *v52 - *v53;
+    const bool lowOnStep = a17.x + a17.y + *v64 >= x22, innerOnStep = lowOnStep && a26.x + a26.y + *v64 >= x22;
+    const int32_t q13 = crossing(lowOnStep ? l10 : l9, l11), q14 = crossing(l10, l12),
+                  q15 = crossing(innerOnStep ? l10 : l9, l16), q16 = crossing(l10, l17);
 
     // The lower-left rib, closed on the chamfer.
     const int32_t g1 = openGroup();
@@ -122,8 +127,12 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
 
     // The lower-right rib, closed on the chamfer and the step.
     const int32_t g2 = openGroup();
-    if (cut) {
+    if (cut && lowOnStep) {
+        chain({q13, q14, q12, q11, q10, q9}, true);
+    } else if (cut) {
         chain({q13, p22, q14, q12, q11, q10, q9}, true);
+    } else if (lowOnStep) {
+        roundEnd(chain({q14, p18, p17, q13}, true), V61);
     } else {
         roundEnd(chain({q14, p18, p17, q13, p22}, true), V61);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -166,6 +167,27 @@ int32_t CornerBlock(const Step& sweep, const Values& V, double z, double sign) {
                  {{2, 1}, {3, 2}, {4, 1}, {3, 4}}, sign, (V(28) - V(29)) / 2);
 }
 
+// How far along z a fixed gusset reaches, from its profile's corners and its sweep of 5 along the
+// frame's z axis: the square plate holds it only where that span meets the plate's, from the back
+// face -V27 to the front face 0 (a small gusset at the front, or one behind a thin plate, stood
+// in the air).
+bool FixedGussetOnPlate(const Values& V, int which) {
+    const double GS = std::sqrt(2 * std::pow(V(117) - V(96) - V(101), 2)), GH = GS * std::sqrt(3.0) / 2;
+    const double a = single(0.629802f), b = single(0.776756f), c = single(0.613438f), d = single(0.497382f);
+    // The frame's x axis and normal, its y axis their cross product (normal x x-axis); z parts.
+    const double side = which == 1 ? 1 : -1, xz = -side * b, nz = -d, yz = -side * a * c;
+    const double z0 = which == 1 ? single(16.5f) : single(-81.5f), sweepZ = (which == 1 ? 1 : -1) * 5 * nz;
+    double low = z0, high = z0;
+    for (const auto& [u, v] : {std::pair{GS / 2 + 4, GH}, std::pair{GS + 2.5, 0.0}}) {
+        const double z = z0 + u * xz + v * yz;
+        low = std::min(low, z);
+        high = std::max(high, z);
+    }
+    low = std::min(low, low + sweepZ);
+    high = std::max(high, high + sweepZ);
+    return low < 0 && high > -V(27);
+}
+
 int32_t FixedGusset(const Step& sweep, const Values& V, int which) {
     const double GS = std::sqrt(2 * std::pow(V(117) - V(96) - V(101), 2)), GH = GS * std::sqrt(3.0) / 2;
     const double a = single(0.629802f), b = single(0.776756f), c = single(0.613438f), d = single(0.497382f);
@@ -228,19 +250,21 @@ void CheckBossHoles(const char* routine, const Values& V) {
     const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
     const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
-    const bool plus = build3d::circleInside({{xi, yc - h64},
-                                             {XF - V(57), yc - h64},
-                                             {xn, yc - d - h64},
-                                             {xn, yc + d + h64},
-                                             {XF - V(57), yc + h64},
-                                             {xi, yc + h64}},
+    const bool plus = build3d::circleInside(BossFace({{xi, yc - h64},
+                                                      {XF - V(57), yc - h64},
+                                                      {xn, yc - d - h64},
+                                                      {xn, yc + d + h64},
+                                                      {XF - V(57), yc + h64},
+                                                      {xi, yc + h64}},
+                                                     xi),
                                             {XF - V(56), yc}, kHole / 2);
-    const bool minus = build3d::circleInside({{xi, yb + h64},
-                                              {xi, yb - h64},
-                                              {xb - d, yb - h64},
-                                              {xe, yb - d - V(63) / 2},
-                                              {xe, yb + d + V(63) / 2},
-                                              {xb - d, yb + h64}},
+    const bool minus = build3d::circleInside(BossFace({{xi, yb + h64},
+                                                       {xi, yb - h64},
+                                                       {xb - d, yb - h64},
+                                                       {xe, yb - d - V(63) / 2},
+                                                       {xe, yb + d + V(63) / 2},
+                                                       {xb - d, yb + h64}},
+                                                      xi),
                                              {XF - V(78), yb}, kHole / 2);
     if (plus && minus) return;
     const std::string boss = plus ? "the -z boss (V64 = " + Num(V(64)) + " high, V63 = " + Num(V(63)) +
@@ -281,17 +305,24 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t lugPlus = LugPlus(step, V), lugMinus = LugMinus(step, V);
 
     // The floor bar is as high as the drum's collars' walls are long, V77 - V76: collars whose rim
-    // lies on the waist have none, and the model goes without it.
+    // lies on the waist have none, and the model goes without it. It runs from V23 to the tapered
+    // plate's inner face: starting there or past it, it has no length, and the model goes without it
+    // too.
     SolidFrame fFloor = across(zf);
     const double wall = V(77) - V(76), under = -V(12) + wall;
-    const bool walls = wall > kKernelTolerance;
+    const bool walls = wall > kKernelTolerance, along = xi - V(23) > kKernelTolerance;
     const int32_t floor =
-        walls ? sweep(fFloor, {{xi, -V(12)}, {V(23), -V(12)}, {xi, under}, {V(23) - wall, under}},
-                      {{1, 2}, {3, 1}, {4, 3}, {2, 4}}, -1, V(27))
-              : build3d::optionalPiece("the floor bar",
-                                       "the drum's collars' rim V(77) not above their waist V(76) = " + Num(V(76)) +
-                                           ": it has no height",
-                                       [] { return 0; });
+        walls && along ? sweep(fFloor, {{xi, -V(12)}, {V(23), -V(12)}, {xi, under}, {V(23) - wall, under}},
+                               {{1, 2}, {3, 1}, {4, 3}, {2, 4}}, -1, V(27))
+        : walls        ? build3d::optionalPiece("the floor bar",
+                                                "its left end V(23) = " + Num(V(23)) +
+                                                    " not before the tapered plate's inner face V(102) - V(46) - V(26) = " +
+                                                    Num(xi) + ": it has no length",
+                                                [] { return 0; })
+                       : build3d::optionalPiece("the floor bar",
+                                                "the drum's collars' rim V(77) not above their waist V(76) = " + Num(V(76)) +
+                                                    ": it has no height",
+                                                [] { return 0; });
 
     const double xc = -V(45) / 2 - V(60) + V(61) / 2 + V(96) + V(101) - FTC + 1;
     SolidFrame fCut = across(zf);
@@ -371,7 +402,19 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t corner2 = CornerBlock(sweep, V, ZM + V(28) / 2 - V(29), -1);
     const int32_t cornerGusset = gussets ? CornerGusset(step, V) : 0;
     // The fixed gussets are sqrt 2 (V117 - V96 - V101) long: none without the gussets' length.
-    const int32_t fixed1 = gussets ? FixedGusset(sweep, V, 1) : 0, fixed2 = gussets ? FixedGusset(sweep, V, 2) : 0;
+    // A fixed gusset whose span along z misses the square plate's is left out.
+    const bool onPlate1 = FixedGussetOnPlate(V, 1), onPlate2 = FixedGussetOnPlate(V, 2);
+    const auto fixedGusset = [&](int which, bool onPlate) {
+        if (!gussets) return 0;
+        if (onPlate) return FixedGusset(sweep, V, which);
+        return build3d::optionalPiece(
+            which == 1 ? "the first fixed gusset" : "the second fixed gusset",
+            "sqrt 2 (V(117) - V(96) - V(101)) = " + Num(std::sqrt(2.0) * std::fabs(V(117) - V(96) - V(101))) +
+                " long, it does not reach the square plate between its back face z = -V(27) = " + Num(-V(27)) +
+                " and its front face z = 0",
+            [] { return 0; });
+    };
+    const int32_t fixed1 = fixedGusset(1, onPlate1), fixed2 = fixedGusset(2, onPlate2);
 
     const double dov = V(12) + V(68) / 2 - V(95) + V(113), foot = -V(95) + V(113);
     // The tie bar's and the ring segment's dovetail, V68 wide at the foot V95 - V113 below the axis,
@@ -415,28 +458,48 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const double yc = -V(59) - V(101), h64 = V(64) / 2, bossDepth = V(27) / 2 - V(28) / 2;
     const double xn = XF + V(27) / 2 - V(28) / 2 - V(58), d = V(57) - V(58);
     SolidFrame fBossPlus = across(zf);
-    const int32_t bossPlus = sweep(fBossPlus,
-                                   {{xi, yc - h64},
-                                    {XF - V(56), yc},
-                                    {xi, yc + h64},
-                                    {xn, yc - d - h64},
-                                    {XF - V(57), yc + h64},
-                                    {XF - V(57), yc - h64},
-                                    {xn, yc + d + h64}},
-                                   {{3, 1}, {6, 4}, {5, 3}, {7, 5}, {1, 6}, {4, 7}}, 1, bossDepth,
-                                   {CircleContour(fBossPlus, 13.0, XF - V(56), yc)});
+    // A boss whose straight part ends inside the tapered plate stands out from the plate's face
+    // along its slanted sides alone.
+    const std::optional<ProfilePoints> cutPlus = CutBossProfile({{xi, yc - h64},
+                                                                 {XF - V(57), yc - h64},
+                                                                 {xn, yc - d - h64},
+                                                                 {xn, yc + d + h64},
+                                                                 {XF - V(57), yc + h64},
+                                                                 {xi, yc + h64}},
+                                                                xi);
+    const int32_t bossPlus = cutPlus ? sweep(fBossPlus, *cutPlus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, 1, bossDepth,
+                                             {CircleContour(fBossPlus, 13.0, XF - V(56), yc)})
+                                     : sweep(fBossPlus,
+                                             {{xi, yc - h64},
+                                              {XF - V(56), yc},
+                                              {xi, yc + h64},
+                                              {xn, yc - d - h64},
+                                              {XF - V(57), yc + h64},
+                                              {XF - V(57), yc - h64},
+                                              {xn, yc + d + h64}},
+                                             {{3, 1}, {6, 4}, {5, 3}, {7, 5}, {1, 6}, {4, 7}}, 1, bossDepth,
+                                             {CircleContour(fBossPlus, 13.0, XF - V(56), yc)});
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80);
     SolidFrame fBossMinus = across(ZM - V(28) / 2);
-    const int32_t bossMinus = sweep(fBossMinus,
-                                    {{xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
-                                     {xi, h64 + yb},
-                                     {xi, -h64 + yb},
-                                     {xb - d, h64 + yb},
-                                     {xb - d, -h64 + yb},
-                                     {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
-                                     {XF - V(78), yb}},
-                                    {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
-                                    {CircleContour(fBossMinus, 13.0, XF - V(78), yb)});
+    const std::optional<ProfilePoints> cutMinus = CutBossProfile({{xi, h64 + yb},
+                                                                  {xi, -h64 + yb},
+                                                                  {xb - d, -h64 + yb},
+                                                                  {xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
+                                                                  {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
+                                                                  {xb - d, h64 + yb}},
+                                                                 xi);
+    const int32_t bossMinus = cutMinus ? sweep(fBossMinus, *cutMinus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, bossDepth,
+                                               {CircleContour(fBossMinus, 13.0, XF - V(78), yb)})
+                                       : sweep(fBossMinus,
+                                               {{xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
+                                                {xi, h64 + yb},
+                                                {xi, -h64 + yb},
+                                                {xb - d, h64 + yb},
+                                                {xb - d, -h64 + yb},
+                                                {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
+                                                {XF - V(78), yb}},
+                                               {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
+                                               {CircleContour(fBossMinus, 13.0, XF - V(78), yb)});
 
     const double ridge = V(95) - V(113), flank = V(12) + V(68) / 2 - V(95) + V(113), half = V(28) / 2;
     SolidFrame fRing({0, 0, 1}, {0, 1, 0}, {0, 0, 0});
@@ -506,7 +569,10 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
         {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
         {"lower shaft sector", sectorDown}};
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
-    if (!walls) std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("floor bar"); });
+    if (!onPlate1) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 1"; });
+    if (!onPlate2) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 2"; });
+    if (!walls || !along)
+        std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("floor bar"); });
     if (!gussets)
         std::erase_if(solids, [](const build3d::Built& b) {
             return b.name.starts_with("notched") || b.name.starts_with("corner gusset") ||

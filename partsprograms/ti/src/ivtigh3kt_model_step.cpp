@@ -11,6 +11,25 @@
 
 namespace tivrend::ti {
 
+std::vector<build3d::Planar> BossFace(const std::vector<build3d::Planar>& corners, double xi) {
+    std::vector<build3d::Planar> face;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const build3d::Planar a = corners[i], b = corners[(i + 1) % corners.size()];
+        // A corner on the plate's face comes in as the crossing of the side that leaves it.
+        if (a.u < xi) face.push_back(a);
+        if ((a.u < xi) != (b.u < xi)) face.push_back({xi, a.v + (b.v - a.v) * (xi - a.u) / (b.u - a.u)});
+    }
+    return face;
+}
+
+std::optional<ProfilePoints> CutBossProfile(const std::vector<build3d::Planar>& corners, double xi) {
+    const std::vector<build3d::Planar> face = BossFace(corners, xi);
+    if (face.size() != 4) return std::nullopt;
+    ProfilePoints points;
+    for (const build3d::Planar& p : face) points.emplace_back(p.u, p.v);
+    return points;
+}
+
 int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves,
                     std::vector<int32_t> holes) {
     std::vector<int32_t> ids;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,14 @@ struct Curve {
 // The planar surface inside the profile's contour, with the hole contours.
 int32_t ProfileFace(build3d::SolidFrame& f, const ProfilePoints& points, std::initializer_list<Curve> curves,
                     std::vector<int32_t> holes = {});
+
+// A boss's face where it stands out of the tapered plate, its outline (in contour order) cut off at
+// the plate's inner face x = xi: a boss whose straight part ends at or inside the plate (V57 not
+// above V26) stands out along its slanted sides alone, a face of four corners.
+std::vector<build3d::Planar> BossFace(const std::vector<build3d::Planar>& corners, double xi);
+// That face as a profile where it has four corners, the outline cut at the plate; none where the
+// boss stands out along its straight part too (the outline as it is).
+std::optional<ProfilePoints> CutBossProfile(const std::vector<build3d::Planar>& corners, double xi);
 
 // The sweeps and differences of one model, each after the model's surface style.
 class ModelSteps {

@@ -4,6 +4,7 @@
 // end-on, the centre lines and, for "5, 6, 8", the two tapped foot holes.
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -109,6 +110,25 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     contourSilhouette(g2);
     const int32_t system = SectorSystem(p[72], m, p[73]);
 
+    // The boss's lines, each from its first point to its second.
+    std::vector<std::pair<int32_t, int32_t>> boss = {
+        {p[57], p[58]}, {p[58], p[59]}, {p[58], p[67]}, {p[59], p[61]}, {p[59], p[66]}, {p[60], p[62]}, {p[60], p[64]},
+        {p[61], p[60]}, {p[61], p[65]}, {p[63], p[64]}, {p[64], p[65]}, {p[65], p[66]}, {p[66], p[67]}, {p[67], p[68]}};
+    if (XR - V(57) > XS) {
+        // The boss's corners V57 from the far end lie inside the tapered plate (V57 below V26): the
+        // boss stands out from the plate's face x = XS, its lines ending there.
+        std::vector<std::pair<int32_t, int32_t>> cut;
+        for (const auto& [a, b] : boss) {
+            const auto [ax, ay] = offsetOf(a, o);
+            const auto [bx, by] = offsetOf(b, o);
+            if (ax >= XS && bx >= XS) continue;
+            const auto onFace = [&](double x, double y, double x2, double y2) {
+                return at(o, XS, y + (y2 - y) * (XS - x) / (x2 - x));
+            };
+            cut.emplace_back(ax > XS ? onFace(ax, ay, bx, by) : a, bx > XS ? onFace(bx, by, ax, ay) : b);
+        }
+        boss = std::move(cut);
+    }
     const int32_t w = *width;
     const double a = y4 + V(101);
     const int32_t g3 = openGroup();
@@ -127,24 +147,8 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     SectorArc(a, x51 - XL + 3.5, m, p[51], system);
     SectorArc(a, x51 - XL + 3.0, p[47], p[46], system);
     setDefaultWidth(w);
-    lines({{p[51], p[49]},
-           {m, p[52]},
-           {p[52], p[55]},
-           {p[54], p[53]},
-           {p[57], p[58]},
-           {p[58], p[59]},
-           {p[58], p[67]},
-           {p[59], p[61]},
-           {p[59], p[66]},
-           {p[60], p[62]},
-           {p[60], p[64]},
-           {p[61], p[60]},
-           {p[61], p[65]},
-           {p[63], p[64]},
-           {p[64], p[65]},
-           {p[65], p[66]},
-           {p[66], p[67]},
-           {p[67], p[68]}});
+    lines({{p[51], p[49]}, {m, p[52]}, {p[52], p[55]}, {p[54], p[53]}});
+    for (const auto& [a, b] : boss) line(a, b);
     closeGroup(g3);
     fixAll({g1, g2, g3});
 

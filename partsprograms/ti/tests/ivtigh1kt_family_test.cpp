@@ -490,23 +490,35 @@ const parttest::Table kTable(
         refusedModel(11, "ribparallelchamfer", "V(39) = 60",
                      "the lower-right rib's sides must end on the chamfer from the step edge V(52) - V(53) = 70"),
         {.values = "IVTIGH1KT", .label = "widefeet", .changes = "V(39) = 50", .code = 71, .at = kFrontInfo},
-        // A step edge so far in that the chamfer to the foot's corner runs flatter than the rib: its
-        // lower side met the chamfer's line past the foot's corner and the front views ran the rib
-        // out of the housing (the coloured model's middle plate crossed itself, the other codes
-        // drew it). Every code refuses it; an edge whose chamfer's line the side meets above the
-        // step draws, the rib ending on that line.
+        // A step edge so far in that the rib's lower side crosses the step line at or past it ends
+        // that side on the step line, as the upper one: the rib meets no chamfer (its side met the
+        // chamfer's line past the foot's corner, and every code refused the size). A lower side
+        // that passes the step edge inside and meets the chamfer's line below the foot's corner
+        // would run the rib out through the underside: every code refuses it.
+        withChanges(front("IVTIGH1KT", 21), "ribonstep", "V(52) = 75"),
+        {.values = "IVTIGH1KT", .label = "ribonstep", .changes = "V(52) = 75", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "ribonstep", .changes = "V(52) = 75", .code = 13, .at = kBom},
+        // The simplified model stands its shaft ends and plug on the housing's faces, V(25) apart as
+        // the housing it builds: placed from the views' V(17) they stood in the air beside a
+        // narrower housing (10 solids in 4 groups).
+        {.values = "IVTIGH1KT",
+         .label = "narrowhousing",
+         .changes = "V(25) = 181.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
         {.values = "IVTIGH1KT",
          .label = "ribpastfoot",
-         .changes = "V(52) = 75",
+         .changes = "V(39) = 59",
          .code = 21,
          .status = kRefused,
          .fault = "the lower-right rib's lower side, at 45 degrees from its end (36.7696, -48.0833), meets the chamfer "
-                  "from the step edge (V(52) - V(53), -V(64)) = (55, -80) to the foot's corner ((V(24) + V(39))/2, "
-                  "-V(18)) = (80, -100) at (123.431, -134.745), past the foot's corner: the rib would run out of the "
+                  "from the step edge (V(52) - V(53), -V(64)) = (70, -80) to the foot's corner ((V(24) + V(39))/2, "
+                  "-V(18)) = (89.5, -100) at (121.235, -132.548), past the foot's corner: the rib would run out of the "
                   "housing",
          .at = kFrontInfo},
-        refusedModel(11, "ribpastfoot", "V(52) = 75", "the lower-right rib's lower side, at 45 degrees from its end"),
-        refusedModel(13, "ribpastfoot", "V(52) = 75", "the lower-right rib's lower side, at 45 degrees from its end"),
+        refusedModel(11, "ribpastfoot", "V(39) = 59", "the lower-right rib's lower side, at 45 degrees from its end"),
+        refusedModel(13, "ribpastfoot", "V(39) = 59", "the lower-right rib's lower side, at 45 degrees from its end"),
         withChanges(front("IVTIGH1KT", 21), "ribonchamferline", "V(52) = 85"),
         {.values = "IVTIGH1KT", .label = "ribonchamferline", .changes = "V(52) = 85", .code = 11, .at = kBom},
         // An edge so far out that the rib's upper side meets the step before it: the rib's outline

@@ -340,6 +340,17 @@ const parttest::Table kTable(
                 "IVTIGH3KT_VIEW11: the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = "
                 "270 back to XF - V57 = 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - "
                 "V56 = 269) must hold its hole of the fixed diameter 13 clear of its edges"),
+        // A boss whose straight part ends inside the tapered plate (V(57) below V(26)) stands out
+        // from the plate's face along its slanted sides, its hole inside them: it builds and draws
+        // (refused in every code before, its outline folding back into the plate).
+        {.values = "IVTIGH3KT", .label = "bossinplate", .changes = "V(57) = 28", .code = 11, .at = kBom, .solids = 66},
+        {.values = "IVTIGH3KT", .label = "bossinplate", .changes = "V(57) = 28", .code = 13, .at = kBom},
+        {.values = "IVTIGH3KT",
+         .label = "bossinplate",
+         .changes = "V(57) = 28",
+         .code = 21,
+         .at = kShaftInfo,
+         .extents = kView2},
         // Sizes the views draw a circle, ellipse or side of: refused naming the rule (the 2D
         // interface failed, naming no value); a value just inside the rule still draws.
         refused("sectorsetback", "V(55) = 40.1", 21,
@@ -377,6 +388,40 @@ const parttest::Table kTable(
                 "the notch ends' slant V65 = 45 degrees makes their run (V66 - V67)/2 tan(90 - V65) = 61.25"),
         {.values = "IVTIGH3KT", .label = "notchendsapart", .changes = "V(65) = 35", .code = 41, .at = kShaftInfo},
         {.values = "IVTIGH3KT", .label = "uprightnotchends", .changes = "V(65) = 90", .code = 41, .at = kShaftInfo},
+        // A floor bar starting at or past the tapered plate's inner face has no length: the coloured
+        // model goes without it, naming it (it failed there while the other codes drew the size).
+        {.values = "IVTIGH3KT",
+         .label = "floorbarout",
+         .changes = "V(23) = 275",
+         .code = 11,
+         .note = "left out the floor bar (its left end V(23) = 275 not before the tapered plate's inner face V(102) - "
+                 "V(46) - V(26) = 270: it has no length)",
+         .at = kBom,
+         .solids = 65},
+        // The fixed gussets stand at fixed places, sqrt 2 (V(117) - V(96) - V(101)) long: the first,
+        // that short, stood in the air before the square plate's front face; it is left out, naming it.
+        {.values = "IVTIGH3KT",
+         .label = "fixedgussetout",
+         .changes = "V(117) = 208",
+         .code = 11,
+         .note = "left out the first fixed gusset (sqrt 2 (V(117) - V(96) - V(101)) = 11.3137 long, it does not reach "
+                 "the square plate between its back face z = -V(27) = -100 and its front face z = 0)",
+         .at = kBom,
+         .solids = 65},
+        // The screw rows stand on the tapered plate's inner face, below its top V(13): above it the
+        // screws stood in the air beside the housing, in every code; just below it they build.
+        refused("screwsabove", "V(108) = 400", 11,
+                "the upper screw row V(108) - V(95) = 180 must lie on the tapered plate's inner face, between its "
+                "lower edge -V(12) = -180 and its top V(13) = 120: the screws would stand off the housing"),
+        refused("screwsabove", "V(108) = 400", 41,
+                "the upper screw row V(108) - V(95) = 180 must lie on the tapered plate's inner face, between its "
+                "lower edge -V(12) = -180 and its top V(13) = 120: the screws would stand off the housing"),
+        {.values = "IVTIGH3KT",
+         .label = "screwsbelowtop",
+         .changes = "V(108) = 339",
+         .code = 11,
+         .at = kBom,
+         .solids = 66},
         refused("footsunder", "V(95) = 0", 21,
                 "the feet's underside below the output axis V(95) = 0 must be above V(12) = 180"),
         refused("archesunder", "V(12) = 720", 71,
@@ -490,12 +535,16 @@ const parttest::Table kTable(
                 "the far foot, ending at V(120) + (V(28) - V(29))/2 = 162.5, must end before the foot walls' far end "
                 "min(V(102), V(99)) - V(46) - V(26) = 85"),
         refused("shorthousing", "V(102) = 392.5\nV(99) = 392.5", 11, "the far foot, ending at"),
+        // Its floor bar, from V(23) = 220 to the tapered plate's inner face at 170, has no length
+        // (it was built turned round, standing out 20 past the far end): left out, naming it.
         {.values = "IVTIGH3KT",
          .label = "farfootinside",
          .changes = "V(102) = 400\nV(99) = 400",
          .code = 11,
+         .note = "left out the floor bar (its left end V(23) = 220 not before the tapered plate's inner face V(102) - "
+                 "V(46) - V(26) = 170: it has no length)",
          .at = kBom,
-         .solids = 34 + 28 + 4},
+         .solids = 34 + 28 + 4 - 1},
         // Foot holes the pads cannot hold, in every code.
         refused("padholes", "V(18) = 349", 11,
                 "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
