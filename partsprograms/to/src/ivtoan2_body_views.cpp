@@ -278,10 +278,23 @@ void bodyAcross(const An2Args& a, bool four) {
         V2 = normalAt(P[67], -1.0);
     }
 
+    // The lower pin row's slot at y55 wholly beyond the face's edge yL stands in the air: the model
+    // leaves those pins out, and the edge runs on past their place (L32 to L35 are none).
+    const bool lowerPins = y55 + s > yL;
     const int32_t G1 = openGroup();
-    std::vector<int32_t> points(P + 2, P + 42);
-    points.push_back(P[2]);
-    std::vector<int32_t> L = LinesThrough(points);
+    std::vector<int32_t> L;
+    if (lowerPins) {
+        std::vector<int32_t> points(P + 2, P + 42);
+        points.push_back(P[2]);
+        L = LinesThrough(points);
+    } else {
+        L = LinesThrough(std::vector<int32_t>(P + 2, P + 33));
+        L.insert(L.end(), {line(P[32], P[37]), 0, 0, 0, 0});
+        std::vector<int32_t> rest(P + 37, P + 42);
+        rest.push_back(P[2]);
+        const std::vector<int32_t> tail = LinesThrough(rest);
+        L.insert(L.end(), tail.begin(), tail.end());
+    }
     L.insert(L.begin(), 0);  // L[k] is Lk
     struct Corner {
         int32_t a, b;
@@ -314,7 +327,7 @@ void bodyAcross(const An2Args& a, bool four) {
                         {44, 45},
                         {44, 25},
                         {45, 21}})
-        line(P[p], P[q]);
+        if (p != 33 || lowerPins) line(P[p], P[q]);
     fillet(L[19], L[20], 1.0);
     line(P[46], P[47]);
     LinesThrough({P[48], P[49], P[50], P[51]});
@@ -330,7 +343,8 @@ void bodyAcross(const An2Args& a, bool four) {
     fixAll({G1, G2});
 
     centreLine(P[1], a(6), 0, 1);
-    for (int32_t k : {52, 53, 54, 55, 56, 57}) centreLine(P[k], 2 * a(15), 0, 1);
+    for (int32_t k : {52, 53, 54, 55, 56, 57})
+        if (k != 55 || lowerPins) centreLine(P[k], 2 * a(15), 0, 1);
     if (four) {
         centreLine(P[62], 2 * a(15), 0, 1);
         centreLine(P[67], a(38) + 2, a(38) + 2, 2);
