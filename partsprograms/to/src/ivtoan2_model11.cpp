@@ -154,18 +154,9 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // 10 V(34) apart about the middle.
     const double y4 = -*a17 - *a19, y3 = y4 + *a2, y2 = y3 + *a3, y1 = y2 + *a4;
     (void)a5;  // V(14), the upper row's step, follows from the others as the views draw it
-    const Vec shifts[] = {{0, y1 - yT, 0},
-                          {0, y2 - y1, 0},
-                          {0, y3 - y2, 0},
-                          {0, y4 - y3, 0},
-                          {*a10 - *a11 / 2, 0, 0},
-                          {*a11, 0, 0},
-                          {*a10 + *a12, 0, 0},
-                          {0, *a17, 0},
-                          {*a10 - *a7 / 2, 0, 0},
-                          {*a7, 0, 0},
-                          {*a8, 0, 0},
-                          {0, -*a21, 0}};
+    const Vec shifts[] = {{0, y1 - yT, 0},         {0, y2 - y1, 0}, {0, y3 - y2, 0},     {0, y4 - y3, 0},
+                          {*a10 - *a11 / 2, 0, 0}, {*a11, 0, 0},    {*a10 + *a12, 0, 0}, {0, *a17, 0},
+                          {*a10 - *a7 / 2, 0, 0},  {*a7, 0, 0},     {*a8, 0, 0},         {0, -*a21, 0}};
     const int from[] = {0, 1, 2, 3, 4, 5, 4, 7, 0, 9, 0, 11};  // the pin each one is copied from
     // Each pin's axis, and the top face's outline: from -V(87) to V(86) across, from the housing's
     // -y side V(45) + V(44) + V(33) to its +y side V(33) beyond the pin row's start.
@@ -176,6 +167,7 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         pin.push_back(build3d::shifted(pin[static_cast<size_t>(from[i])], shifts[i]));
     }
     const double xLow = -*a37, xHigh = *a36, yLow = -*a18 - *a17 - *a6, yHigh = Y0, r = *a51 / 2;
+    std::string offPins, offAxes;
     for (size_t i = 0; i < pin.size(); ++i) {
         const auto [x, y] = axis[i];
         // A pin wholly beyond the top face's edge stands in the air: it is left out, as the views
@@ -184,12 +176,15 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
             solids.push_back({"pin", pin[i]});
             continue;
         }
-        build3d::optionalPiece("pin " + std::to_string(i),
-                               "its axis (" + Num(x) + ", " + Num(y) + ") lies beyond the top face, from -V(87) = " +
-                                   Num(xLow) + " to V(86) = " + Num(xHigh) + " across and from " + Num(yLow) +
-                                   " to " + Num(yHigh) + " (V(11) to V(13), V(33) to V(39), V(44) to V(48), V(86), V(87))",
-                               [] { return 0; });
+        offPins += (offPins.empty() ? "" : ", ") + std::to_string(i);
+        offAxes += (offAxes.empty() ? "" : ", ") + ("(" + Num(x) + ", " + Num(y) + ")");
     }
+    if (!offPins.empty())
+        build3d::optionalPiece("pins " + offPins,
+                               "their axes " + offAxes + " lie beyond the top face, from -V(87) = " + Num(xLow) +
+                                   " to V(86) = " + Num(xHigh) + " across and from " + Num(yLow) + " to " + Num(yHigh) +
+                                   " along",
+                               [] { return 0; });
     double thickness = 1.5;
     const int32_t pad0 = CYL_DIAMETER_GEN(&p38, a29, &thickness);
     build3d::rotate(pad0, p38, 0, 0, 90);
@@ -200,18 +195,23 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // The bottom face inside the lip: from X2 - V(50) to X1 + V(50) across, from Y3 - V(50) to Y1.
     const double padX[] = {*a38, -*a39, -*a39, *a38}, padY[] = {*a49, *a49, -*a40, -*a40}, rPad = *a29 / 2;
     const double bLowX = X2 - *a22, bHighX = X1 + *a22, bLowY = Y3 - *a22, bHighY = Y1;
+    std::string offPads, offPlaces;
     for (int i = 0; i < 4; ++i) {
         const double x = padX[i], y = padY[i];
         if (x + rPad > bLowX && x - rPad < bHighX && y + rPad > bLowY && y - rPad < bHighY) {
             solids.push_back({"pad", pads[i]});
             continue;
         }
-        build3d::optionalPiece("pad " + std::to_string(i + 1),
-                               "the pad V(60) = " + Num(*a29) + " at (" + Num(x) + ", " + Num(y) +
-                                   ") (V(88), V(89), V(121), V(92)) lies beyond the bottom face, from " + Num(bLowX) +
-                                   " to " + Num(bHighX) + " across and from " + Num(bLowY) + " to " + Num(bHighY),
-                               [] { return 0; });
+        offPads += (offPads.empty() ? "" : ", ") + std::to_string(i + 1);
+        offPlaces += (offPlaces.empty() ? "" : ", ") + ("(" + Num(x) + ", " + Num(y) + ")");
     }
+    if (!offPads.empty())
+        build3d::optionalPiece("pads " + offPads,
+                               "the pads V(60) = " + Num(*a29) + " at " + offPlaces +
+                                   " (V(88), V(89), V(121), V(92)) lie beyond the bottom face, from " + Num(bLowX) +
+                                   " to " + Num(bHighX) + " across and from " + Num(bLowY) + " to " + Num(bHighY) +
+                                   " along",
+                               [] { return 0; });
     build3d::surfaceStyle("solid_surface_gray");
     const int32_t head1 = socketHead(p39, *a29, *a28, kSingle0p1 * *a29);
     build3d::rotate(head1, p39, 0, 0, -90);
