@@ -3,6 +3,7 @@
 // a mid plate, face ribs, tilted flange ribs, fanned webs and swept ribs. The variant code picks
 // the holed foot inserts with their red sleeves (gathered) and the red flange sleeves (fixed here,
 // outside the group).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -65,9 +66,16 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // between them to the right end's rise, its lower edge back from the right end, each with the
     // foot notches cut into it. Steps between the bosses that meet before they reach V(47) meet at
     // the axis, 45 degrees down from the bosses' inner edges.
-    const double x8 = -*a10 + *a14 / 2 + d, x9 = *a10 - *a14 / 2 - d;
+    // The bracket V(53) long from the left end -V(40) ends where the housing's left part begins: one
+    // shorter than the housing's start leaves the part's left end level with it, at the left end's
+    // half-height, to the bracket, as the views draw it (else the bracket would stand in the air).
+    const double x8 = -*a10 + *a14 / 2 + d, x9 = *a10 - *a14 / 2 - d, xB = *a26 - *a18;
     std::vector<UV> top = {{xL, *a21}, {-*a10 - *a14 / 2, *a16}, {-*a10 + *a14 / 2, *a16}};
     std::vector<UV> bottom = {{xL, -*a21}, {-*a10 - *a14 / 2, -*a16}, {-*a10 + *a14 / 2, -*a16}};
+    if (xB < xL) {
+        top.insert(top.begin(), {xB, *a21});
+        bottom.insert(bottom.begin(), {xB, -*a21});
+    }
     if (x8 < x9) {
         top.insert(top.end(), {{x8, *a24}, {x9, *a24}});
         bottom.insert(bottom.end(), {{x8, -*a24}, {x9, -*a24}});
@@ -117,8 +125,10 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         m.loopArea({{*a11 / 4 + *a29, *a24, zT}, {*a19 - *a20, *a24, zT + u}, {*a19, *a24, zT + u}, {*a19, *a24, zT}});
     const int32_t areaK9 = m.loopArea(
         {{*a19 - *a20, *a24, zT}, {*a19 - *a20 + (*a28 - *a24), *a28, zT}, {*a19, *a28, zT}, {*a19, *a24, zT}});
+    // The left-end rib runs from the housing's left end to the right end V(41).
+    const double xR = std::min(xL, xB);
     const int32_t areaK10 =
-        m.loopArea({{xL, *a12 / 2 + 2, zT}, {xL, *a8 / 2, zT + u}, {xL, -*a8 / 2, zT + u}, {xL, -*a12 / 2 - 2, zT}});
+        m.loopArea({{xR, *a12 / 2 + 2, zT}, {xR, *a8 / 2, zT + u}, {xR, -*a8 / 2, zT + u}, {xR, -*a12 / 2 - 2, zT}});
     const double zr = -*a3 - *a4;
     const std::vector<int32_t> k11 =
         m.points({{-*a8 / 2, w, zr}, {*a8 / 2, w, zr}, {*a12 / 2 + 2, w - u, zr}, {-*a12 / 2 - 2, w - u, zr}});

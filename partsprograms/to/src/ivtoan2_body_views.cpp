@@ -108,11 +108,27 @@ void IVTOAN2KT1_VIEW36(const An2Args& a, int32_t view) {
     const int32_t G1 = openGroup();
     std::vector<int32_t> L = {0};
     auto add = [&](std::vector<int32_t> lines) { L.insert(L.end(), lines.begin(), lines.end()); };
-    add(LinesThrough({P[2], P[3], P[4], P[5], P[6], P[7], P[8], P[9], P[10], P[11], P[12], P[13], P[44]}));
+    // A pin wholly beyond the top face's end (the row at -a9 past -a12, the one at a25 past a23)
+    // stands in the air: the model leaves it out, and the face runs on past its place. The lines
+    // of its slot are none, the face's line keeping its number in L.
+    const bool leftPin = s - a(9) > -a(12), rightPin = -s + a(25) < a(23);
+    if (leftPin) {
+        add(LinesThrough({P[2], P[3], P[4], P[5], P[6], P[7], P[8], P[9], P[10], P[11], P[12], P[13], P[44]}));
+    } else {
+        add(LinesThrough({P[2], P[3], P[4], P[5], P[6]}));
+        add({0, 0, 0, 0, line(P[6], P[11])});
+        add(LinesThrough({P[11], P[12], P[13], P[44]}));
+    }
     add({line(P[14], P[32])});
     add(LinesThrough({P[15], P[16], P[17], P[18], P[36]}));
-    add(LinesThrough(
-        {P[19], P[20], P[21], P[22], P[23], P[24], P[25], P[26], P[27], P[28], P[29], P[30], P[31], P[2]}));
+    if (rightPin) {
+        add(LinesThrough(
+            {P[19], P[20], P[21], P[22], P[23], P[24], P[25], P[26], P[27], P[28], P[29], P[30], P[31], P[2]}));
+    } else {
+        add(LinesThrough({P[19], P[20], P[21], P[22]}));
+        add({line(P[22], P[27]), 0, 0, 0, 0});
+        add(LinesThrough({P[27], P[28], P[29], P[30], P[31], P[2]}));
+    }
     add(LinesThrough({P[32], P[33], P[34], P[35], P[15]}));
     add(LinesThrough({P[36], P[37], P[38], P[39], P[19]}));
     fillet(L[34], L[14], a(30));
@@ -141,7 +157,7 @@ void IVTOAN2KT1_VIEW36(const An2Args& a, int32_t view) {
                         {36, 39},
                         {40, 41},
                         {44, 47}})
-        line(P[p], P[q]);
+        if ((p != 7 || leftPin) && (p != 23 || rightPin)) line(P[p], P[q]);
     LinesThrough({P[48], P[49], P[50], P[51]});
     LinesThrough({P[52], P[53], P[54], P[55]});
     closeGroup(G2);
@@ -152,7 +168,8 @@ void IVTOAN2KT1_VIEW36(const An2Args& a, int32_t view) {
         int32_t p = P[56], flag = 1, font = f, width = w, centreWidth = 2;
         IVTOAN1KT3_VIEW3_PART1(&d, &d, &across, &p, &flag, &font, &width, &centreWidth);
     }
-    for (int32_t k : {57, 58, 59, 60, 61, 62}) centreLine(P[k], 0, 2 * a(17), 3);
+    for (int32_t k : {57, 58, 59, 60, 61, 62})
+        if ((k != 57 || leftPin) && (k != 60 || rightPin)) centreLine(P[k], 0, 2 * a(17), 3);
     centreLine(P[63], a(19) + 10, a(28) - 20, 2);
     setDefaults(f, w);
 }
@@ -261,10 +278,23 @@ void bodyAcross(const An2Args& a, bool four) {
         V2 = normalAt(P[67], -1.0);
     }
 
+    // The lower pin row's slot at y55 wholly beyond the face's edge yL stands in the air: the model
+    // leaves those pins out, and the edge runs on past their place (L32 to L35 are none).
+    const bool lowerPins = y55 + s > yL;
     const int32_t G1 = openGroup();
-    std::vector<int32_t> points(P + 2, P + 42);
-    points.push_back(P[2]);
-    std::vector<int32_t> L = LinesThrough(points);
+    std::vector<int32_t> L;
+    if (lowerPins) {
+        std::vector<int32_t> points(P + 2, P + 42);
+        points.push_back(P[2]);
+        L = LinesThrough(points);
+    } else {
+        L = LinesThrough(std::vector<int32_t>(P + 2, P + 33));
+        L.insert(L.end(), {line(P[32], P[37]), 0, 0, 0, 0});
+        std::vector<int32_t> rest(P + 37, P + 42);
+        rest.push_back(P[2]);
+        const std::vector<int32_t> tail = LinesThrough(rest);
+        L.insert(L.end(), tail.begin(), tail.end());
+    }
     L.insert(L.begin(), 0);  // L[k] is Lk
     struct Corner {
         int32_t a, b;
@@ -297,7 +327,7 @@ void bodyAcross(const An2Args& a, bool four) {
                         {44, 45},
                         {44, 25},
                         {45, 21}})
-        line(P[p], P[q]);
+        if (p != 33 || lowerPins) line(P[p], P[q]);
     fillet(L[19], L[20], 1.0);
     line(P[46], P[47]);
     LinesThrough({P[48], P[49], P[50], P[51]});
@@ -313,7 +343,8 @@ void bodyAcross(const An2Args& a, bool four) {
     fixAll({G1, G2});
 
     centreLine(P[1], a(6), 0, 1);
-    for (int32_t k : {52, 53, 54, 55, 56, 57}) centreLine(P[k], 2 * a(15), 0, 1);
+    for (int32_t k : {52, 53, 54, 55, 56, 57})
+        if (k != 55 || lowerPins) centreLine(P[k], 2 * a(15), 0, 1);
     if (four) {
         centreLine(P[62], 2 * a(15), 0, 1);
         centreLine(P[67], a(38) + 2, a(38) + 2, 2);

@@ -65,8 +65,11 @@ void IVTOAN2KT1_VIEW2(const An2Args& a) {
                                                           {-a(21), Y2 + a(22)},
                                                           {-a(21), Y2 + a(22) + a(24)},
                                                           {-a(21), Y2 + a(22) + a(24) + a(23)}};
+    // A pin hole wholly beyond the face's outline has no pin: the model leaves that pin out.
     std::vector<Centre> H;
-    for (auto [x, y] : holes) H.push_back(centreAt(Q, x, y));
+    const double r = a(17) / 2;
+    for (auto [x, y] : holes)
+        if (x + r > -a(4) && x - r < a(8) && y + r > YB && y - r < YT) H.push_back(centreAt(Q, x, y));
     std::vector<int32_t> T;
     for (auto [x, y] : {std::pair{-h, h}, {h, h}, {h, -h}, {-h, -h}}) T.push_back(at(Q, x, y));
     const int32_t P41 = at(Q, 0, a(5) / 2);

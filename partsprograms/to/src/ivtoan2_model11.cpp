@@ -149,30 +149,69 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         {"lug", build3d::revolve(lugArea, AL, 180)}};
     std::vector<int32_t> pin = {CYL_DIAMETER_GEN(&p37, a51, a32)};
     build3d::rotate(pin[0], p37, 0, 0, -90);
-    const Vec shifts[] = {{0, -*a5, 0},
-                          {0, -*a4, 0},
-                          {0, -*a3, 0},
-                          {0, -*a2, 0},
-                          {*a10 - *a11 / 2, 0, 0},
-                          {*a11, 0, 0},
-                          {*a10 + *a12, 0, 0},
-                          {0, *a17, 0},
-                          {*a8 / 2 - *a7 / 2, 0, 0},
-                          {*a7, 0, 0},
-                          {*a8, 0, 0},
-                          {0, -*a21, 0}};
+    // The pins stand where the views draw them: the column at -V(37) from the lower row, V(44) +
+    // V(46) below the axis, up by V(11), V(12) and V(13) to the upper row at yT, and pins 9 and
+    // 10 V(34) apart about the middle.
+    const double y4 = -*a17 - *a19, y3 = y4 + *a2, y2 = y3 + *a3, y1 = y2 + *a4;
+    (void)a5;  // V(14), the upper row's step, follows from the others as the views draw it
+    const Vec shifts[] = {{0, y1 - yT, 0},         {0, y2 - y1, 0}, {0, y3 - y2, 0},     {0, y4 - y3, 0},
+                          {*a10 - *a11 / 2, 0, 0}, {*a11, 0, 0},    {*a10 + *a12, 0, 0}, {0, *a17, 0},
+                          {*a10 - *a7 / 2, 0, 0},  {*a7, 0, 0},     {*a8, 0, 0},         {0, -*a21, 0}};
     const int from[] = {0, 1, 2, 3, 4, 5, 4, 7, 0, 9, 0, 11};  // the pin each one is copied from
-    for (int i = 0; i < 12; ++i) pin.push_back(build3d::shifted(pin[static_cast<size_t>(from[i])], shifts[i]));
-    for (int32_t id : pin) solids.push_back({"pin", id});
+    // Each pin's axis, and the top face's outline: from -V(87) to V(86) across, from the housing's
+    // -y side V(45) + V(44) + V(33) to its +y side V(33) beyond the pin row's start.
+    std::vector<std::pair<double, double>> axis = {{-*a10, yT}};
+    for (int i = 0; i < 12; ++i) {
+        const auto [x, y] = axis[static_cast<size_t>(from[i])];
+        axis.push_back({x + shifts[i].x, y + shifts[i].y});
+        pin.push_back(build3d::shifted(pin[static_cast<size_t>(from[i])], shifts[i]));
+    }
+    const double xLow = -*a37, xHigh = *a36, yLow = -*a18 - *a17 - *a6, yHigh = Y0, r = *a51 / 2;
+    std::string offPins, offAxes;
+    for (size_t i = 0; i < pin.size(); ++i) {
+        const auto [x, y] = axis[i];
+        // A pin wholly beyond the top face's edge stands in the air: it is left out, as the views
+        // leave out its hole.
+        if (x + r > xLow && x - r < xHigh && y + r > yLow && y - r < yHigh) {
+            solids.push_back({"pin", pin[i]});
+            continue;
+        }
+        offPins += (offPins.empty() ? "" : ", ") + std::to_string(i);
+        offAxes += (offAxes.empty() ? "" : ", ") + ("(" + Num(x) + ", " + Num(y) + ")");
+    }
+    if (!offPins.empty())
+        build3d::optionalPiece("pins " + offPins,
+                               "their axes " + offAxes + " lie beyond the top face, from -V(87) = " + Num(xLow) +
+                                   " to V(86) = " + Num(xHigh) + " across and from " + Num(yLow) + " to " + Num(yHigh) +
+                                   " along",
+                               [] { return 0; });
     double thickness = 1.5;
     const int32_t pad0 = CYL_DIAMETER_GEN(&p38, a29, &thickness);
     build3d::rotate(pad0, p38, 0, 0, 90);
     const double across = *a49 + *a40;
     const int32_t pad1 = build3d::shifted(pad0, {-(*a39 + *a38), 0, 0});
-    solids.insert(solids.end(), {{"pad", pad0},
-                                 {"pad", pad1},
-                                 {"pad", build3d::shifted(pad1, {0, -across, 0})},
-                                 {"pad", build3d::shifted(pad0, {0, -across, 0})}});
+    const int32_t pads[] = {pad0, pad1, build3d::shifted(pad1, {0, -across, 0}),
+                            build3d::shifted(pad0, {0, -across, 0})};
+    // The bottom face inside the lip: from X2 - V(50) to X1 + V(50) across, from Y3 - V(50) to Y1.
+    const double padX[] = {*a38, -*a39, -*a39, *a38}, padY[] = {*a49, *a49, -*a40, -*a40}, rPad = *a29 / 2;
+    const double bLowX = X2 - *a22, bHighX = X1 + *a22, bLowY = Y3 - *a22, bHighY = Y1;
+    std::string offPads, offPlaces;
+    for (int i = 0; i < 4; ++i) {
+        const double x = padX[i], y = padY[i];
+        if (x + rPad > bLowX && x - rPad < bHighX && y + rPad > bLowY && y - rPad < bHighY) {
+            solids.push_back({"pad", pads[i]});
+            continue;
+        }
+        offPads += (offPads.empty() ? "" : ", ") + std::to_string(i + 1);
+        offPlaces += (offPlaces.empty() ? "" : ", ") + ("(" + Num(x) + ", " + Num(y) + ")");
+    }
+    if (!offPads.empty())
+        build3d::optionalPiece("pads " + offPads,
+                               "the pads V(60) = " + Num(*a29) + " at " + offPlaces +
+                                   " (V(88), V(89), V(121), V(92)) lie beyond the bottom face, from " + Num(bLowX) +
+                                   " to " + Num(bHighX) + " across and from " + Num(bLowY) + " to " + Num(bHighY) +
+                                   " along",
+                               [] { return 0; });
     build3d::surfaceStyle("solid_surface_gray");
     const int32_t head1 = socketHead(p39, *a29, *a28, kSingle0p1 * *a29);
     build3d::rotate(head1, p39, 0, 0, -90);

@@ -67,6 +67,15 @@ const parttest::Table kKT1(
          .code = 13,
          .at = kBom,
          .solids = 11},
+        // A left part shorter than the housing's start (x = -170 + 32 = -138 against -110): the
+        // detailed model runs the housing's left part level at V(43) to the bracket's end, as the
+        // views draw it, where the bracket stood in the air.
+        {.values = "IVTOAN1KT1",
+         .label = "shortLeftPart",
+         .changes = "V(53) = 32",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
         to_test::refusedRun("IVTOAN1KT1", "leftPartPastBossSide", "V(53) = 150", 13,
                             "the left part's length, ending before the left boss's inner side, V(53) = 150 must be "
                             "below V(40) - V(25) + V(35)/2 + V(37)/2 - V(43)/2 = 145"),

@@ -140,6 +140,42 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
          .solids = solids13 - 1},
         {.values = family, .label = "thickFootPlate", .changes = "V(76) = 40", .code = 31, .at = kOrigin},
         {.values = family, .label = "thickFootPlate", .changes = "V(76) = 40", .code = 41, .at = kBelow},
+        // Pins placed beyond the top face's edge would stand in the air: the detailed model leaves
+        // them out, naming them, and the views leave out their holes (view 2) and slots (views 3
+        // to 6): pins 11 and 12 at V(35) - V(37) = 370 past V(86) = 150; the column at -V(37) =
+        // -160 past -V(87) = -150; the lower row at -V(44) - V(46) = -140 past the face's side at
+        // -130, as the views place it (the model placed it from V(14) down from the upper row).
+        {.values = family,
+         .label = "pinsPastEnd",
+         .changes = "V(35) = 500",
+         .code = 11,
+         .note = "left out pins 11, 12 (their axes (370, 120), (370, 100) lie beyond the top face, from -V(87) = "
+                 "-150 to V(86) = 150 across and from -130 to 130 along)",
+         .at = kBom,
+         .solids = solids11 - 2},
+        {.values = family, .label = "pinsPastEnd", .changes = "V(35) = 500", .code = 21, .at = kBelow},
+        {.values = family,
+         .label = "pinColumnPastEnd",
+         .changes = "V(37) = 160",
+         .code = 11,
+         .note = "left out pins 0, 1, 2, 3, 4 (their axes (-160, 120), (-160, 60), (-160, 0), (-160, -60), (-160, "
+                 "-120) lie beyond the top face, from -V(87) = -150 to V(86) = 150 across and from -130 to 130 along)",
+         .at = kBom,
+         .solids = solids11 - 5},
+        {.values = family, .label = "pinColumnPastEnd", .changes = "V(37) = 160", .code = 21, .at = kBelow},
+        {.values = family, .label = "pinColumnPastEnd", .changes = "V(37) = 160", .code = 31, .at = kOrigin},
+        {.values = family, .label = "pinColumnPastEnd", .changes = "V(37) = 160", .code = 61, .at = kOrigin},
+        {.values = family,
+         .label = "lowerPinsPastSide",
+         .changes = "V(46) = 80",
+         .code = 11,
+         .note = "left out pins 4, 5, 6, 7 (their axes (-130, -140), (-50, -140), (50, -140), (130, -140) lie "
+                 "beyond the top face, from -V(87) = -150 to V(86) = 150 across and from -130 to 150 along)",
+         .at = kBom,
+         .solids = solids11 - 4},
+        {.values = family, .label = "lowerPinsPastSide", .changes = "V(46) = 80", .code = 21, .at = kBelow},
+        {.values = family, .label = "lowerPinsPastSide", .changes = "V(46) = 80", .code = 41, .at = kBelow},
+        {.values = family, .label = "lowerPinsPastSide", .changes = "V(46) = 80", .code = 51, .at = kBelow},
         {.values = family,
          .label = "footInUpperPart",
          .changes = "V(80) = 151",
@@ -409,14 +445,20 @@ std::vector<parttest::Row> kt1Rows() {
     r.push_back(modelRefused("IVTOAN2KT1", "wideBumps", "V(107) = 544", 11, "IVTOAN2KT1_SOLID11_PART1",
                              "the shaft's bumps V(107) = 544 on the shaft V(108) = 120 reach 90.7495 "
                              "degrees from their middle: they must stay within 45"));
-    // Just inside the model's bounds above: every solid built.
+    // Just inside the model's bounds above: every solid built but the pins and pads that the
+    // housing's end V(86) = 24 leaves in the air beyond the top and bottom faces.
     r.push_back({.values = "IVTOAN2KT1",
                  .label = "nearBounds",
                  .changes = "V(86) = 24\nV(94) = 14\nV(67) = 13.9\nV(50) = 9.4\nV(82) = 9.95\nV(107) = 413\n"
                             "V(59) = 13.65\nV(97) = 11.95\nV(40) = 183\nV(123) = 137",
                  .code = 11,
+                 .note = "left out pins 6, 7, 8, 10, 11, 12 (their axes (50, -120), (130, -120), (130, -60), (50, "
+                         "120), (130, 120), (130, 100) lie beyond the top face, from -V(87) = -150 to V(86) = 24 "
+                         "across and from -130 to 130 along); left out pads 1, 4 (the pads V(60) = 20 at (120, 100), "
+                         "(120, -100) (V(88), V(89), V(121), V(92)) lie beyond the bottom face, from -136 to 10 "
+                         "across and from -116 to 116 along)",
                  .at = kBom,
-                 .solids = 51});
+                 .solids = 43});
     // A lip of no height folds the lower wall's swept profile back on itself (it came out inside out).
     r.push_back({.values = "IVTOAN2KT1",
                  .label = "noLip",

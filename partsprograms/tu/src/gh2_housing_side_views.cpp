@@ -13,6 +13,7 @@
 
 #include "draw2d.h"
 #include "tivrend/values.h"
+#include "tu_models.h"
 #include "tu_views.h"
 
 namespace tivrend::tu {
@@ -209,7 +210,12 @@ void drawSide(int32_t width, int32_t font, int32_t c, const HousingSide& v) {
     const double xa = -(a4 + a13) / 2, xb = -(a4 - a13) / 2;
     const int32_t s1 = P(a10 - a4, lo), s2 = P(a10 - a4, hi), s3 = P(xa, hi), s4 = P(xa, a6), top = P(xm, yR),
                   s5 = P(xb, a6), s6 = P(xb, hi), s7 = P(-a10, hi), s8 = P(-a10, lo);
-    const int32_t lug[4] = {P(xl, a20 - a9), P((a19 - a4) / 2, a20 - a9), P((a19 - a4) / 2, a23 - a9), P(xl, a23 - a9)};
+    // The lug reaches down to the hub circle where its lower face would stand above it, as the
+    // models build it.
+    const Gh2LugSpan lugSpan = Gh2Lug(a20, a23, a9, a6, a19, a14);
+    const double lugTop = lugSpan.reachesDown ? lugSpan.top : a20 - a9,
+                 lugLow = lugSpan.reachesDown ? lugSpan.top - lugSpan.length : a23 - a9;
+    const int32_t lug[4] = {P(xl, lugTop), P((a19 - a4) / 2, lugTop), P((a19 - a4) / 2, lugLow), P(xl, lugLow)};
     const int32_t axes[6] = {P(xm, b - 3), o7, P(-(a4 + a12) / 2, a6), P((a12 - a4) / 2, a6), P(-a4 - 3, 0), P(3, 0)};
 
     const int32_t g1 = openGroup();

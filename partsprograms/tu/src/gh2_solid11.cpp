@@ -164,6 +164,16 @@ int32_t notchedProfile(const std::function<int32_t(double, double, double)>& pt,
 
 }  // namespace
 
+Gh2LugSpan Gh2Lug(double v11, double v12, double v13, double v15, double v44, double v46) {
+    const double half = v44 / 2, R = v46 / 2;
+    const double meet = v15 + (half < R ? std::sqrt(R * R - half * half) : 0.0);
+    // A lug of no thickness is none (the models leave it out), wherever it stands.
+    if (!(std::fabs(v11 - v12) > kKernelTolerance && std::min(v11, v12) - v13 > meet))
+        return {v11 - v13, v11 - v12, false};
+    const double top = std::max(v11, v12) - v13;
+    return {top, top - meet, true};
+}
+
 void RefuseGh2Solid11Size(const Values& q) {
     const char* routine = "IVTUGH2KT_SOLID11";
     const double h = q(13) / 2, R = q(14) / 2;
@@ -185,6 +195,12 @@ void RefuseGh2Solid11Size(const Values& q) {
         Refuse(routine, "the hub's taper start V(28) = " + Num(q(18)) + " and its length V(45) = " + Num(q(35)) +
                             " from the input end must lie beyond the boss's thickness V(26) = " + Num(q(16)) +
                             " (V(26) <= V(28), V(26) < V(45))");
+    // The upper web rises from the upper strip's top (V(20) + V(35))/2 to the input axis V(15), its
+    // half-disc V(37) about it: an axis at or below the strip's top turns the web's sides back
+    // across its top (the web was not built, views 2 to 7 drew the size).
+    if (const double strip = q(10) / 2 + q(25) / 2; !(q(5) - strip > kKernelTolerance))
+        Refuse(routine, "the input axis V(15) = " + Num(q(5)) + " must lie above the upper strip's top (V(20) + " +
+                            "V(35))/2 = " + Num(strip) + ", from which the upper web rises to it");
     for (double m : {q(28), q(29), 2 * q(29) - q(28)})
         if (!(std::fabs(m) <= q(36) / 2))
             Refuse(routine,
@@ -340,9 +356,11 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
                                   build3d::at(P2, {x, m - q(31), tau}), build3d::at(P2, {x, m - q(31), -tau})});
         }
     }
-    const int32_t G1 = pt(xb, q(1) - q(3), c - q(34) / 2), G2 = pt(xb, q(1) - q(3), c + q(34) / 2),
-                  G3 = pt(q(6) - q(37), q(1) - q(3), c + q(34) / 2), G4 = pt(q(6) - q(37), q(1) - q(3), c - q(34) / 2);
-    const int32_t QL = place(q(6) - q(37), q(1) - q(3), c, {0, 1, 0}, {1, 0, 0});
+    const Gh2LugSpan lugSpan = Gh2Lug(q(1), q(2), q(3), q(5), q(34), q(36));
+    const double yL = lugSpan.top;
+    const int32_t G1 = pt(xb, yL, c - q(34) / 2), G2 = pt(xb, yL, c + q(34) / 2),
+                  G3 = pt(q(6) - q(37), yL, c + q(34) / 2), G4 = pt(q(6) - q(37), yL, c - q(34) / 2);
+    const int32_t QL = place(q(6) - q(37), yL, c, {0, 1, 0}, {1, 0, 0});
     const int32_t N1 = pt(-pad, q(5) - q(23), -q(24) + q(25)), N2 = pt(q(6) - q(22), q(5) - q(23), -q(24) + q(25)),
                   N3 = pt(q(6) - q(22), q(5) - q(23), -q(25)), N4 = pt(-pad, q(5) - q(23), -q(25));
     // The lower web ends on the boss circle below the axis. A web wider than the circle fills the
@@ -537,7 +555,7 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
     if (std::fabs(q(1) - q(2)) <= kKernelTolerance)
         build3d::optionalPiece("the lug", "its thickness V(11) - V(12) = " + Num(q(1) - q(2)), [] { return 0; });
     else
-        members.push_back(piece("lug", {11, 12, 13, 16, 26, 44, 47}, extrudeAlong(lugArea, dMinusY, q(1) - q(2))));
+        members.push_back(piece("lug", {11, 12, 13, 16, 26, 44, 47}, extrudeAlong(lugArea, dMinusY, lugSpan.length)));
     members.push_back(
         piece("inner block", {15, 16, 20, 24, 32, 33, 34, 35}, extrudeAlong(innerArea, dY, q(14) / 2 + q(10) / 2)));
     members.push_back(piece("upper strip", {14, 17, 20, 22, 34, 35, 36, 37}, extrudeAlong(stripArea, dX, q(4))));

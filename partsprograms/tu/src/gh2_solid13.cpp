@@ -198,19 +198,20 @@ int32_t IVTUGH2KT_SOLID13(const Values& a, std::string_view position) {
     build3d::surfaceStyle(kStyle);
     const int32_t B8 = build3d::revolve(coverArea, inputAxis);
 
-    SolidFrame lug = lugFrame({0, a(29) - a(16), mid});
+    const Gh2LugSpan lugSpan = Gh2Lug(a(29), a(32), a(16), a(5), a(30), a(25));
+    SolidFrame lug = lugFrame({0, lugSpan.top, mid});
     const int32_t g1 = lug.point(-w, a(4) - a(3)), g2 = lug.point(w, a(4) - a(3)), g3 = lug.point(w, a(4) - a(31)),
                   g4 = lug.point(-w, a(4) - a(31));
     const int32_t lugArea = build3d::surface(build3d::contour(
         {build3d::line(g1, g2), build3d::line(g2, g3), lug.arc(0, a(4) - a(31), g4, g3), build3d::line(g4, g1)}));
     // The lug spans V(11) - V(12) down from its top face; a top below V(12) spans it up from there, as
-    // the detailed model builds it.
-    const double lugThickness = a(29) - a(32);
+    // the detailed model builds it; a lower face above the hub circle reaches down to it (Gh2Lug).
+    const double lugThickness = a(29) - a(32), lugLength = lugSpan.length;
     // With its faces at one level the lug has no thickness, and the model goes without it.
     const bool noLug = std::fabs(lugThickness) <= kKernelTolerance;
     const int32_t B9 = noLug ? build3d::optionalPiece("the lug", "its thickness V(11) - V(12) = " + Num(lugThickness),
                                                       [] { return 0; })
-                             : extrude(lug, lugArea, lugThickness < 0 ? 1 : -1, std::fabs(lugThickness));
+                             : extrude(lug, lugArea, lugLength < 0 ? 1 : -1, std::fabs(lugLength));
 
     int32_t upperPlate = B3, lowerPlate = B4;
     if (sideHoles(a, position)) {

@@ -144,6 +144,15 @@ void RefuseGh2PadHoles(const Values& q, std::string_view position);
 // V(35)/2 up to (V(35) - V(20))/2: refused (naming the values) where it crosses itself, by every code
 // of the group first.
 void RefuseGh2FootPlates(const Values& a);
+// The lug of the IVTUGH2KT group's models: its top face (y above the output axis) and its length
+// down from there. It spans V(11) - V(12) from V(11) - V(13); where its lower face would stand
+// above the hub circle V(46) about the input axis V(15) at its sides V(44)/2 beside the axis, it
+// reaches down to that circle, as the views draw it (else it would stand in the air).
+struct Gh2LugSpan {
+    double top, length;
+    bool reachesDown;  // down to the hub circle, past V(12) - V(13)
+};
+Gh2LugSpan Gh2Lug(double v11, double v12, double v13, double v15, double v44, double v46);
 // The mounting position (2 characters) that a family's detailed model takes from its values.
 std::string DetailedPosition(void (*detailed)(int32_t*, const Values&), const Values& v);
 // The arguments of the models as the drivers hand them over, by the element of each argument.

@@ -251,6 +251,47 @@ const parttest::Table kGH2(
         refusedView("IVTUGH2KT", "ribbelow", "V(38) = 160  # the second rib 105 below the axis", 41, kRibBelowCircle),
         // The lug 10 higher still meets the outer circle (at 156.6, its side 40 long).
         view("IVTUGH2KT", 41, "lughigher", "V(11) = 340"),
+        // A lug whose lower face V(12) - V(13) = 220 stands above the hub (its cone's top 195): both
+        // models and view 4 run it down to the hub circle V(46), where its sides meet it at 156.6,
+        // as view 4 draws those sides (the models built it in the air).
+        {.values = "IVTUGH2KT",
+         .label = "lugoffhub",
+         .changes = "V(11) = 400\nV(12) = 380",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37},
+        {.values = "IVTUGH2KT",
+         .label = "lugoffhub",
+         .changes = "V(11) = 400\nV(12) = 380",
+         .code = 13,
+         .at = kGroupBom,
+         .solids = 9},
+        view("IVTUGH2KT", 41, "lugoffhub", "V(11) = 400\nV(12) = 380"),
+        // The input axis below the upper strip's top 60, from which the upper web rises to it: the
+        // models could not build the web, and every code refuses it (the views drew it); just above
+        // the strip the web builds.
+        {.values = "IVTUGH2KT",
+         .label = "axisbelowstrip",
+         .changes = "V(15) = 57.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTUGH2KT: IVTUGH2KT_SOLID11: the input axis V(15) = 57.5 must lie above the upper strip's top "
+                  "(V(20) + V(35))/2 = 60, from which the upper web rises to it",
+         .at = kGroupInfo},
+        {.values = "IVTUGH2KT",
+         .label = "axisbelowstrip",
+         .changes = "V(15) = 57.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTUGH2KT: IVTUGH2KT_SOLID11: the input axis V(15) = 57.5 must lie above the upper strip's top "
+                  "(V(20) + V(35))/2 = 60, from which the upper web rises to it",
+         .at = kGroupBom},
+        {.values = "IVTUGH2KT",
+         .label = "axisabovestrip",
+         .changes = "V(15) = 62",
+         .code = 11,
+         .at = kGroupBom,
+         .solids = 37},
         // The end views' jaws: their flats V(31) across cut the slots' edges (100 apart) beyond the
         // hub circle 110 from 72.9 sqrt 2 = 103.1 on, short of their corner below 100 sqrt 2 = 141.4;
         // closer in they leave the jaws inside the hub, which shows alone.
