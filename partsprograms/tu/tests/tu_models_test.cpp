@@ -345,6 +345,19 @@ const parttest::Table kGH1("IVTUGH1KT",
                                         "not above their ends (1 - 0.84) V(20) = 2.24)",
                                 .solids = 79,
                                 .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8}}},
+                               // Lug holes 110 from the mid plane lie off the lugs (80 to 100 from it):
+                               // they bore nothing, and the lugs go without them and their taper parts
+                               // (which stood in the air beside the lugs) with a note.
+                               {.values = "IVTUGH1KT",
+                                .label = "lugholesoff",
+                                .changes = "V(17) = 220",
+                                .code = 11,
+                                .note = "left out the twelve lugs' holes and taper parts (the holes V(20) = 14 at "
+                                        "V(17)/2 = 110 from the mid plane lie off those lugs (groups A and C span "
+                                        "V(38)/2 + V(36) - V(32) = 80 to V(38)/2 + V(36) = 100 from it, group B from "
+                                        "V(38)/2 = 80 or V(63) = 30))",
+                                .solids = 79,
+                                .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8}}},
                                // Lugs standing the other way (V(14) - V(13) - V(73) = -10): each taper
                                // part fills its lug's 10 deep hole, here the bottom one from y = -280 to
                                // -270 (it flared 1.12 past both faces of the lug).

@@ -756,14 +756,19 @@ const parttest::Table kGH1(
          .status = kRefused,
          .fault = "IVTUGH1KT_SOLID11: block B1's depth V(70) = 0.001 must be above 0.008: a model whose depth with its "
                   "spigots V(37) + 2 V(21) = 400 holds no solid thinner"},
-        // Tall bosses bring the lugs' edges over their holes: the holes notch the lugs (their faces
-        // could not hold them: the lug was not built, while the simplified model built the size).
+        // Tall bosses bring the lugs of groups A and C up to 140..160 from the mid plane, wholly above
+        // their holes at 90: the holes bore nothing there, and those lugs go without them and their
+        // taper parts (which stood in the air below the lugs) with a note; group B's lugs, from 80
+        // up, keep theirs.
         {.values = "IVTUGH1KT",
          .label = "tallbosses",
          .changes = "V(36) = 80",
          .code = 11,
+         .note = "left out the holes and taper parts of the lugs A1, A2, A3, A4, C1, C2, C3, C4 (the holes V(20) = 14 "
+                 "at V(17)/2 = 90 from the mid plane lie off those lugs (groups A and C span V(38)/2 + V(36) - V(32) "
+                 "= 140 to V(38)/2 + V(36) = 160 from it, group B from V(38)/2 = 80 or V(63) = 30))",
          .at = kGH1Bom,
-         .solids = 91},
+         .solids = 83},
         // A cone's end V(75) above the lug's edge V(74) leans the rib beside the foot plate's slot back
         // over the slot: the rib, thinner than nothing, is left out and the plate ends on the slanted
         // edge (the kernel did not build the outline that ran back over itself), in every code.
