@@ -267,18 +267,22 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
 // The web W5 lies between the top pad's 45-degree chamfer and the right part's side with its
 // 45-degree corner above V(50), both falling at 45 degrees: where the chamfer reaches the step, a
 // chamfer at or past that side (V14 - V46 + V41 - V11 >= V14 - V57 + V50) leaves the web no width.
+// A web top V(47) at or below that corner has its right side rise straight to the top.
 bool upperRightWebHasWidth(const Values& d) {
     const double top = d(23) - d(1);
     if (!chamferToStep(d) || top < d(28)) return true;
-    return d(4) - d(34) + d(31) - (d(4) - d(27) + top) > kKernelTolerance;
+    return d(4) - d(34) + std::min(d(28), d(31)) - (d(4) - d(27) + top) > kKernelTolerance;
 }
+// The web rises from the step V(48) to its top V(47): at or below the step it has no height.
+bool upperRightWebHasHeight(const Values& d) { return d(28) > d(29) + kKernelTolerance; }
 
 std::vector<std::pair<double, double>> upperRightWeb(const Values& d) {
     const double tau = std::tan(kRad45), top = d(23) - d(1), xr = d(4) - d(34), xp = d(4) - d(27);
-    std::vector<std::pair<double, double>> web = {{chamferToStep(d) ? xp - d(29) + top : xp, d(29)},
-                                                  {xr, d(29)},
-                                                  {xr, d(31)},
-                                                  {xr - (d(28) - d(31)) * tau, d(28)}};
+    std::vector<std::pair<double, double>> web = {{chamferToStep(d) ? xp - d(29) + top : xp, d(29)}, {xr, d(29)}};
+    if (d(28) > d(31) + kKernelTolerance)
+        web.insert(web.end(), {{xr, d(31)}, {xr - (d(28) - d(31)) * tau, d(28)}});
+    else
+        web.push_back({xr, d(28)});
     if (top >= d(28)) {
         web.push_back({xp + (top - d(28)) * tau, d(28)});
     } else {
@@ -445,8 +449,13 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                                    " lies over the left bottom foot's outer edge V(34) + V(36)/2 = " +
                                    Num(d(17) + d(19) / 2) + ": the corner has no 45-degree edge",
                                [] { return 0; });
-    const bool rightWeb = upperRightWebHasWidth(d);
-    if (!rightWeb)
+    const bool rightWebHigh = upperRightWebHasHeight(d), rightWeb = rightWebHigh && upperRightWebHasWidth(d);
+    if (!rightWebHigh)
+        build3d::optionalPiece("the upper right web",
+                               "its top V(47) = " + Num(d(28)) + " is not above the right part's step V(48) = " +
+                                   Num(d(29)) + ": the web between them has no height",
+                               [] { return 0; });
+    else if (!rightWeb)
         build3d::optionalPiece("the upper right web",
                                "the top pad's chamfer from (V(14) - V(46), V(41) - V(11)) = (" + Num(d(4) - d(27)) +
                                    ", " + Num(d(23) - d(1)) +

@@ -225,6 +225,23 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 12 + 5 + 48 - 1},
+             // The web W5's top V(47) on the step V(48) = 80 leaves it no height: left out with a note
+             // (the model was refused by the kernel while the other codes drew the size); a top at 85,
+             // below the right corner V(50) = 90, has the web's right side rise straight to it.
+             {.values = "IVTUGH6KT",
+              .label = "rightwebnoheight",
+              .changes = "V(47) = 80",
+              .code = 11,
+              .note = "left out the upper right web (its top V(47) = 80 is not above the right part's step V(48) = "
+                      "80: the web between them has no height)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
+             {.values = "IVTUGH6KT",
+              .label = "rightweblow",
+              .changes = "V(47) = 85",
+              .code = 11,
+              .solids = 12 + 5 + 48,
+              .stepSolids = 12 + 5 + 48},
              // Walls 39 thick: the underside passes below the foot plate's recess (39 high), whose top
              // runs out to it; walls so thick that the recess reaches above the lower side foot.
              {.values = "IVTUGH6KT",
