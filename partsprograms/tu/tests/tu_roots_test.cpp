@@ -978,6 +978,10 @@ const parttest::Table kGH1(
         // Bottom slots from the lower plate's corner V(40) to their depth V(72) at one level: none is
         // drawn (the 2D interface failed, naming no value).
         gh1("IVTUGH1KT-views", 51, "slotsnodepth", "V(40) = 126\nV(72) = 126"),
+        // The lower plate's corner V(40) at the foot face V(13): the slant between them has no length,
+        // and the line on from its corner keeps its direction (views 4 and 5 failed, naming no value).
+        gh1("IVTUGH1KT-views", 41, "slantflat", "V(40) = 180"),
+        gh1("IVTUGH1KT-views", 51, "slantflat", "V(40) = 180"),
         // A cone of no length is refused in every code, naming V(11) and V(59) (the views failed,
         // naming no value, where the detailed model refused it).
         refusedView("IVTUGH1KT-views", "conenolength", "V(11) = 245\nV(59) = 245", 31,
