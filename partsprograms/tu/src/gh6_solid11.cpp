@@ -457,12 +457,24 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     };
     // The lower corner's web W4 stands on the corner's 45-degree edge up to the inner wall: with the
     // wall over the foot there is no such edge, and the model goes without the web.
-    const bool cornerWeb = !wallOverFoot(d);
-    if (!cornerWeb)
+    // Its top is the lower side foot's underside: one not above the web's corner points (where it
+    // meets the inner wall and the side wall) leaves it no height there, and the model goes
+    // without it too.
+    const double cornerTop = -d(15) - d(16) / 2, wallPoint = d(32) - d(1) - d(17) - d(19) / 2,
+                 sidePoint = d(3) - d(1) - (d(32) + d(33)) / 2;
+    const bool cornerWall = !wallOverFoot(d),
+               cornerWeb = cornerWall && cornerTop > std::max(wallPoint, sidePoint) + kKernelTolerance;
+    if (!cornerWall)
         build3d::optionalPiece("the lower corner's web",
                                "the inner wall V(52) = " + Num(d(32)) +
                                    " lies over the left bottom foot's outer edge V(34) + V(36)/2 = " +
                                    Num(d(17) + d(19) / 2) + ": the corner has no 45-degree edge",
+                               [] { return 0; });
+    else if (!cornerWeb)
+        build3d::optionalPiece("the lower corner's web",
+                               "its top, the lower side foot's underside -V(32) - V(33)/2 = " + Num(cornerTop) +
+                                   ", is not above its corners at V(52) - V(11) - V(34) - V(36)/2 = " + Num(wallPoint) +
+                                   " and V(13) - V(11) - (V(52) + V(53))/2 = " + Num(sidePoint),
                                [] { return 0; });
     const bool rightWebHigh = upperRightWebHasHeight(d), rightWeb = rightWebHigh && upperRightWebHasWidth(d);
     if (!rightWebHigh)

@@ -225,6 +225,18 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 12 + 5 + 48 - 1},
+             // The lower side foot's underside at -140 (V(32) = 100), below the lower corner web's corners
+             // at -135 and -130, leaves the web no height there: left out with a note (the model failed
+             // naming no value while the other codes drew the size).
+             {.values = "IVTUGH6KT",
+              .label = "cornerwebnoheight",
+              .changes = "V(32) = 100",
+              .code = 11,
+              .note = "left out the lower corner's web (its top, the lower side foot's underside -V(32) - V(33)/2 = "
+                      "-140, is not above its corners at V(52) - V(11) - V(34) - V(36)/2 = -135 and V(13) - V(11) - "
+                      "(V(52) + V(53))/2 = -130)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
              // The web W5's top V(47) on the step V(48) = 80 leaves it no height: left out with a note
              // (the model was refused by the kernel while the other codes drew the size); a top at 85,
              // below the right corner V(50) = 90, has the web's right side rise straight to it.
