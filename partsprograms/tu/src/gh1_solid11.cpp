@@ -650,13 +650,16 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                                    "the lugs' depth V(14) - V(13) - V(73) = " + Num(lugDepth) +
                                        " is not above their ends (1 - 0.84) V(20) = " + Num(ends),
                                    [] { return 0; });
-        // A lug's hole lies V(17)/2 from the mid plane: one wholly above or below its lug (or only
-        // touching it) bores nothing, and its taper part would stand in the air beside the lug and
-        // the foot plate around it. The lug goes without both, with a note. (A hole beside the lug
-        // within the plate's level bores nothing either, but its taper part stands in the plate.)
+        // A lug's hole lies V(17)/2 from the mid plane, at x = V(23) or -V(22) (group B: at the lug's
+        // middle): one wholly off its lug (or only touching it) bores nothing, and its taper part
+        // would stand in the air beside the lug, or in a foot plate with no hole. The lug goes
+        // without both, with a note.
         static const char* const kLugNames[] = {"A1", "A2", "A3", "A4", "B1", "B2", "B3", "B4", "C1", "C2", "C3", "C4"};
         auto holeOff = [&](const Lug& l) {
-            return std::max({std::min(-l.e3, l.e4), -std::max(-l.e3, l.e4)}) > a(11) / 2 - kKernelTolerance;
+            const double x0 = std::min(-l.e2, l.e1), x1 = std::max(-l.e2, l.e1);
+            const double z0 = std::min(-l.e3, l.e4), z1 = std::max(-l.e3, l.e4);
+            const double du = std::max({x0, 0.0, -x1}), dv = std::max({z0, 0.0, -z1});
+            return std::hypot(du, dv) > a(11) / 2 - kKernelTolerance;
         };
         std::string offLugs;
         size_t off = 0;
@@ -669,9 +672,11 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                 off == std::size(lugs) ? std::string("the twelve lugs' holes and taper parts")
                                        : "the holes and taper parts of the lugs " + offLugs,
                 "the holes V(20) = " + Num(a(11)) + " at V(17)/2 = " + Num(a(8) / 2) +
-                    " from the mid plane lie off those lugs (groups A and C span V(38)/2 + V(36) - V(32) = " +
+                    " from the mid plane and x = V(23) = " + Num(a(14)) + " or -V(22) = " + Num(-a(13)) +
+                    " lie off those lugs (groups A and C span V(38)/2 + V(36) - V(32) = " +
                     Num(a(29) / 2 + a(27) - a(23)) + " to V(38)/2 + V(36) = " + Num(a(29) / 2 + a(27)) +
-                    " from it, group B from V(38)/2 = " + Num(a(29) / 2) + " or V(63) = " + Num(a(54)) + ")",
+                    " from it and V(57) = " + Num(a(48)) + " to V(58) = " + Num(a(49)) +
+                    " from the axis, group B from V(38)/2 = " + Num(a(29) / 2) + " or V(63) = " + Num(a(54)) + ")",
                 [] { return 0; });
         for (Lug l : lugs) {
             if (l.mode > 0 && holeOff(l)) l.mode = 0;

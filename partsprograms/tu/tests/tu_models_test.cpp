@@ -353,9 +353,10 @@ const parttest::Table kGH1("IVTUGH1KT",
                                 .changes = "V(17) = 220",
                                 .code = 11,
                                 .note = "left out the twelve lugs' holes and taper parts (the holes V(20) = 14 at "
-                                        "V(17)/2 = 110 from the mid plane lie off those lugs (groups A and C span "
-                                        "V(38)/2 + V(36) - V(32) = 80 to V(38)/2 + V(36) = 100 from it, group B from "
-                                        "V(38)/2 = 80 or V(63) = 30))",
+                                        "V(17)/2 = 110 from the mid plane and x = V(23) = 130 or -V(22) = -130 lie off "
+                                        "those lugs (groups A and C span V(38)/2 + V(36) - V(32) = 80 to V(38)/2 + "
+                                        "V(36) = 100 from it and V(57) = 110 to V(58) = 150 from the axis, group B "
+                                        "from V(38)/2 = 80 or V(63) = 30))",
                                 .solids = 79,
                                 .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8}}},
                                // Lugs standing the other way (V(14) - V(13) - V(73) = -10): each taper
