@@ -594,12 +594,31 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         });
         list.push_back({sized("rib", kRib), rib});
         if (r.stacked) {
-            const int32_t c1 = copyAlong(rib, r.along, r.spacing);
-            list.push_back({sized("rib copy", kRib), c1});
-            list.push_back({sized("rib copy", kRib), copyAlong(c1, r.along, r.spacing)});
-            const int32_t c3 = copyAlong(rib, r.back, r.spacing);
-            list.push_back({sized("rib copy", kRib), c3});
-            list.push_back({sized("rib copy", kRib), copyAlong(c3, r.back, r.spacing)});
+            // The horizontal ribs' copies V(31) and 2 V(31) above and below the mid plane stand on the
+            // middle block (V(35)/2 either side), the blocks B3 and B6 (V(17)/2) and, on the +y side,
+            // the end flange (V(44)/2): a copy beyond them all would stand in the air, and the model
+            // goes without it.
+            const double reach = i == 6 ? std::max({a(26), a(8), a(35)}) / 2 : std::max(a(26), a(8)) / 2;
+            auto meets = [&](double offset) { return offset - width / 2 <= reach + kKernelTolerance; };
+            const bool inner = meets(r.spacing), outer = meets(2 * r.spacing);
+            if (!outer)
+                build3d::optionalPiece(
+                    std::string(inner ? "the outer copies of " : "the copies of ") +
+                        (i == 6 ? "the +y horizontal ribs" : "the -y horizontal ribs"),
+                    std::string("they stand ") +
+                        (inner ? "2 V(31) = " + Num(2 * r.spacing) : "V(31) = " + Num(r.spacing)) +
+                        " from the mid plane, beyond the middle block V(35)/2 = " + Num(a(26) / 2) +
+                        " and blocks B3 and B6 V(17)/2 = " + Num(a(8) / 2) +
+                        (i == 6 ? ", and the end flange V(44)/2 = " + Num(a(35) / 2) : std::string()),
+                    [] { return 0; });
+            if (inner) {
+                const int32_t c1 = copyAlong(rib, r.along, r.spacing);
+                list.push_back({sized("rib copy", kRib), c1});
+                if (outer) list.push_back({sized("rib copy", kRib), copyAlong(c1, r.along, r.spacing)});
+                const int32_t c3 = copyAlong(rib, r.back, r.spacing);
+                list.push_back({sized("rib copy", kRib), c3});
+                if (outer) list.push_back({sized("rib copy", kRib), copyAlong(c3, r.back, r.spacing)});
+            }
         } else {
             list.push_back({sized("rib copy", kRib), copyAlong(rib, r.along, r.spacing)});
             list.push_back({sized("rib copy", kRib), copyAlong(rib, r.back, r.spacing)});
