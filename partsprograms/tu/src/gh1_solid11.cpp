@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -755,12 +756,33 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const int32_t b6 = extrudeAlong(sBlocks[7], D1, a(8) / 2 - a(55));
     list.push_back({sized("block B6", kB6), b6});
     list.push_back({sized("lower block B6", kB6), copyAlong(b6, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
+    // The blocks B4 stand before the end flange's inner face, beside the middle block: a pair wholly
+    // above or below both (the flange from -V(49) to V(45) - V(49), the block from -V(40) to V(39))
+    // would stand in the air, and the model goes without it.
+    const double supportLo = std::min(-a(40), -a(31)), supportHi = std::max(a(36) - a(40), a(30));
+    auto b4Stands = [&](double from) {
+        return from <= supportHi + kKernelTolerance && from + a(45) >= supportLo - kKernelTolerance;
+    };
     const int32_t b4 = extrudeAlong(sBlocks[5], D1, (a(7) - a(60)) / 2);
-    list.push_back({sized("block B4", kB4), b4});
-    list.push_back({sized("lower block B4", kB4), copyAlong(b4, D1, a(60) + (a(7) - a(60)) / 2)});
-    const int32_t b4side = copyAlong(b4, D4, a(46) - a(44));
-    list.push_back({sized("second block B4", kB4), b4side});
-    list.push_back({sized("lower second block B4", kB4), copyAlong(b4side, D1, a(60) + (a(7) - a(60)) / 2)});
+    const bool b4First = b4Stands(a(46) - a(40)), b4Second = b4Stands(a(44) - a(40));
+    for (auto [stands, name, from, k] : {std::tuple{b4First, "the first pair of blocks B4", a(46) - a(40), "V(55)"},
+                                         {b4Second, "the second pair of blocks B4", a(44) - a(40), "V(53)"}})
+        if (!stands)
+            build3d::optionalPiece(name,
+                                   std::string("from y = ") + k + " - V(49) = " + Num(from) + " to " +
+                                       Num(from + a(45)) +
+                                       ", they lie beyond the end flange and the middle block (y = " + Num(supportLo) +
+                                       " to " + Num(supportHi) + ")",
+                                   [] { return 0; });
+    if (b4First) {
+        list.push_back({sized("block B4", kB4), b4});
+        list.push_back({sized("lower block B4", kB4), copyAlong(b4, D1, a(60) + (a(7) - a(60)) / 2)});
+    }
+    if (b4Second) {
+        const int32_t b4side = copyAlong(b4, D4, a(46) - a(44));
+        list.push_back({sized("second block B4", kB4), b4side});
+        list.push_back({sized("lower second block B4", kB4), copyAlong(b4side, D1, a(60) + (a(7) - a(60)) / 2)});
+    }
     if (b5Flat)
         build3d::optionalPiece("block B5", "its width V(12) - V(51) - V(60) = " + Num(x4 - a(51)), [] { return 0; });
     else

@@ -373,6 +373,15 @@ const parttest::Table
                      "middle block V(35)/2 = 70 and blocks B3 and B6 V(17)/2 = 90)";
                  return row;
              }(),
+             // The first pair of blocks B4 from y = 200, above the end flange (to 160) and the middle
+             // block (to 110): left out with a note (it stood in the air).
+             [] {
+                 parttest::Row row = gh1Detailed("blockb4beyond", "V(55) = 300", 89, 8 + 12);
+                 row.note =
+                     "left out the first pair of blocks B4 (from y = V(55) - V(49) = 200 to 230, they lie "
+                     "beyond the end flange and the middle block (y = -150 to 160))";
+                 return row;
+             }(),
              // Lugs standing the other way (V(14) - V(13) - V(73) = -10): each taper
              // part fills its lug's 10 deep hole, here the bottom one from y = -280 to
              // -270 (it flared 1.12 past both faces of the lug).
