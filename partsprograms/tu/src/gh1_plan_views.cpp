@@ -161,8 +161,13 @@ void drawPlan(int32_t width, int32_t font, int32_t R, const ViewArgs& a, bool bo
     const std::vector<int32_t> holeSlot = FilletedChain(
         {P(r + w, -s(17) / 2), P(w, -s(17) / 2), P(w, face), P(-w, face), P(-w, -s(17) / 2), P(-r - w, -s(17) / 2)},
         {{1, mouth}, {4, mouth}, {2, w}, {3, w}});
-    const int32_t shifts[4] = {Offset(R, 0, s(31)), Offset(R, 0, 2 * s(31)), Offset(R, 0, -s(31)),
-                               Offset(R, 0, -2 * s(31))};
+    // The side slots' copies V(31) and 2 V(31) either side of the axis; those wholly beyond the
+    // housing's faces V(37)/2 would stand in the air (the detailed model goes without the ribs
+    // there), and are left out.
+    std::vector<int32_t> shifts;
+    for (double sign : {1.0, -1.0})
+        for (double k : {1.0, 2.0})
+            if (k * s(31) - w < -face - kKernelTolerance) shifts.push_back(Offset(R, 0, sign * k * s(31)));
     const int32_t right = Offset(R, s(28), 0), leftward = Offset(R, -s(28), 0);
     const int32_t axes[4] = {P(-s(11) - 3, 0), P(s(12) + 3, 0), P(0, hub - 2), P(0, -hub + 2)};
 

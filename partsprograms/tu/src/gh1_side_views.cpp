@@ -132,7 +132,12 @@ void IVTUGH1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, const ViewA
     auto P = [R](double x, double y) { return at(R, x, y); };
     setDefaults(*font, *width);
     const double xf = -a6 / 2 + a7, top = a19 - a18, s = a22 / 2, lug = -a16 / 2 - a17;
-    const int32_t j1 = crossing(line(P(0, -a4), P(-a5 / 2, -a4)), line(P(xf, -a18), P(xf + e1, -a20)));
+    // j1: where the slant from the foot face up to the lower plate's corner runs on to the line y =
+    // -a4. A corner V(40) at the foot face V(13) leaves the slant no length, but its line keeps its
+    // direction (0.5 (a8 - a6), a18 - a9) all the same.
+    const bool slantFlat = !(std::fabs(a18 - a20) > kKernelTolerance);
+    const int32_t slantEnd = slantFlat ? P(xf + 0.5 * (a8 - a6), -a9) : P(xf + e1, -a20);
+    const int32_t j1 = crossing(line(P(0, -a4), P(-a5 / 2, -a4)), line(P(xf, -a18), slantEnd));
     const int32_t j2 =
         crossing(line(P(xk, a10 / 2), P(lug, top)), line(P(-a41 / 2, a15 - a14), P(a7 / 2 - a41 / 2, a15 - a14)));
     const int32_t axis = line(P(0, -a4), R);

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -594,12 +595,31 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         });
         list.push_back({sized("rib", kRib), rib});
         if (r.stacked) {
-            const int32_t c1 = copyAlong(rib, r.along, r.spacing);
-            list.push_back({sized("rib copy", kRib), c1});
-            list.push_back({sized("rib copy", kRib), copyAlong(c1, r.along, r.spacing)});
-            const int32_t c3 = copyAlong(rib, r.back, r.spacing);
-            list.push_back({sized("rib copy", kRib), c3});
-            list.push_back({sized("rib copy", kRib), copyAlong(c3, r.back, r.spacing)});
+            // The horizontal ribs' copies V(31) and 2 V(31) above and below the mid plane stand on the
+            // middle block (V(35)/2 either side), the blocks B3 and B6 (V(17)/2) and, on the +y side,
+            // the end flange (V(44)/2): a copy beyond them all would stand in the air, and the model
+            // goes without it.
+            const double reach = i == 6 ? std::max({a(26), a(8), a(35)}) / 2 : std::max(a(26), a(8)) / 2;
+            auto meets = [&](double offset) { return offset - width / 2 <= reach + kKernelTolerance; };
+            const bool inner = meets(r.spacing), outer = meets(2 * r.spacing);
+            if (!outer)
+                build3d::optionalPiece(
+                    std::string(inner ? "the outer copies of " : "the copies of ") +
+                        (i == 6 ? "the +y horizontal ribs" : "the -y horizontal ribs"),
+                    std::string("they stand ") +
+                        (inner ? "2 V(31) = " + Num(2 * r.spacing) : "V(31) = " + Num(r.spacing)) +
+                        " from the mid plane, beyond the middle block V(35)/2 = " + Num(a(26) / 2) +
+                        " and blocks B3 and B6 V(17)/2 = " + Num(a(8) / 2) +
+                        (i == 6 ? ", and the end flange V(44)/2 = " + Num(a(35) / 2) : std::string()),
+                    [] { return 0; });
+            if (inner) {
+                const int32_t c1 = copyAlong(rib, r.along, r.spacing);
+                list.push_back({sized("rib copy", kRib), c1});
+                if (outer) list.push_back({sized("rib copy", kRib), copyAlong(c1, r.along, r.spacing)});
+                const int32_t c3 = copyAlong(rib, r.back, r.spacing);
+                list.push_back({sized("rib copy", kRib), c3});
+                if (outer) list.push_back({sized("rib copy", kRib), copyAlong(c3, r.back, r.spacing)});
+            }
         } else {
             list.push_back({sized("rib copy", kRib), copyAlong(rib, r.along, r.spacing)});
             list.push_back({sized("rib copy", kRib), copyAlong(rib, r.back, r.spacing)});
@@ -650,7 +670,36 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                                    "the lugs' depth V(14) - V(13) - V(73) = " + Num(lugDepth) +
                                        " is not above their ends (1 - 0.84) V(20) = " + Num(ends),
                                    [] { return 0; });
+        // A lug's hole lies V(17)/2 from the mid plane, at x = V(23) or -V(22) (group B: at the lug's
+        // middle): one wholly off its lug (or only touching it) bores nothing, and its taper part
+        // would stand in the air beside the lug, or in a foot plate with no hole. The lug goes
+        // without both, with a note.
+        static const char* const kLugNames[] = {"A1", "A2", "A3", "A4", "B1", "B2", "B3", "B4", "C1", "C2", "C3", "C4"};
+        auto holeOff = [&](const Lug& l) {
+            const double x0 = std::min(-l.e2, l.e1), x1 = std::max(-l.e2, l.e1);
+            const double z0 = std::min(-l.e3, l.e4), z1 = std::max(-l.e3, l.e4);
+            const double du = std::max({x0, 0.0, -x1}), dv = std::max({z0, 0.0, -z1});
+            return std::hypot(du, dv) > a(11) / 2 - kKernelTolerance;
+        };
+        std::string offLugs;
+        size_t off = 0;
+        for (size_t i = 0; i < std::size(lugs); ++i)
+            if (lugs[i].mode > 0 && holeOff(lugs[i])) {
+                offLugs += (off++ == 0 ? "" : ", ") + std::string(kLugNames[i]);
+            }
+        if (off > 0)
+            build3d::optionalPiece(
+                off == std::size(lugs) ? std::string("the twelve lugs' holes and taper parts")
+                                       : "the holes and taper parts of the lugs " + offLugs,
+                "the holes V(20) = " + Num(a(11)) + " at V(17)/2 = " + Num(a(8) / 2) +
+                    " from the mid plane and x = V(23) = " + Num(a(14)) + " or -V(22) = " + Num(-a(13)) +
+                    " lie off those lugs (groups A and C span V(38)/2 + V(36) - V(32) = " +
+                    Num(a(29) / 2 + a(27) - a(23)) + " to V(38)/2 + V(36) = " + Num(a(29) / 2 + a(27)) +
+                    " from it and V(57) = " + Num(a(48)) + " to V(58) = " + Num(a(49)) +
+                    " from the axis, group B from V(38)/2 = " + Num(a(29) / 2) + " or V(63) = " + Num(a(54)) + ")",
+                [] { return 0; });
         for (Lug l : lugs) {
+            if (l.mode > 0 && holeOff(l)) l.mode = 0;
             if (!tapersFit && l.mode == 2) l.mode = 1;
             build3d::surfaceStyle(style1);
             int32_t at = *point;
@@ -707,12 +756,33 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const int32_t b6 = extrudeAlong(sBlocks[7], D1, a(8) / 2 - a(55));
     list.push_back({sized("block B6", kB6), b6});
     list.push_back({sized("lower block B6", kB6), copyAlong(b6, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});
+    // The blocks B4 stand before the end flange's inner face, beside the middle block: a pair wholly
+    // above or below both (the flange from -V(49) to V(45) - V(49), the block from -V(40) to V(39))
+    // would stand in the air, and the model goes without it.
+    const double supportLo = std::min(-a(40), -a(31)), supportHi = std::max(a(36) - a(40), a(30));
+    auto b4Stands = [&](double from) {
+        return from <= supportHi + kKernelTolerance && from + a(45) >= supportLo - kKernelTolerance;
+    };
     const int32_t b4 = extrudeAlong(sBlocks[5], D1, (a(7) - a(60)) / 2);
-    list.push_back({sized("block B4", kB4), b4});
-    list.push_back({sized("lower block B4", kB4), copyAlong(b4, D1, a(60) + (a(7) - a(60)) / 2)});
-    const int32_t b4side = copyAlong(b4, D4, a(46) - a(44));
-    list.push_back({sized("second block B4", kB4), b4side});
-    list.push_back({sized("lower second block B4", kB4), copyAlong(b4side, D1, a(60) + (a(7) - a(60)) / 2)});
+    const bool b4First = b4Stands(a(46) - a(40)), b4Second = b4Stands(a(44) - a(40));
+    for (auto [stands, name, from, k] : {std::tuple{b4First, "the first pair of blocks B4", a(46) - a(40), "V(55)"},
+                                         {b4Second, "the second pair of blocks B4", a(44) - a(40), "V(53)"}})
+        if (!stands)
+            build3d::optionalPiece(name,
+                                   std::string("from y = ") + k + " - V(49) = " + Num(from) + " to " +
+                                       Num(from + a(45)) +
+                                       ", they lie beyond the end flange and the middle block (y = " + Num(supportLo) +
+                                       " to " + Num(supportHi) + ")",
+                                   [] { return 0; });
+    if (b4First) {
+        list.push_back({sized("block B4", kB4), b4});
+        list.push_back({sized("lower block B4", kB4), copyAlong(b4, D1, a(60) + (a(7) - a(60)) / 2)});
+    }
+    if (b4Second) {
+        const int32_t b4side = copyAlong(b4, D4, a(46) - a(44));
+        list.push_back({sized("second block B4", kB4), b4side});
+        list.push_back({sized("lower second block B4", kB4), copyAlong(b4side, D1, a(60) + (a(7) - a(60)) / 2)});
+    }
     if (b5Flat)
         build3d::optionalPiece("block B5", "its width V(12) - V(51) - V(60) = " + Num(x4 - a(51)), [] { return 0; });
     else

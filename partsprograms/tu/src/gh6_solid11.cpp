@@ -267,18 +267,22 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
 // The web W5 lies between the top pad's 45-degree chamfer and the right part's side with its
 // 45-degree corner above V(50), both falling at 45 degrees: where the chamfer reaches the step, a
 // chamfer at or past that side (V14 - V46 + V41 - V11 >= V14 - V57 + V50) leaves the web no width.
+// A web top V(47) at or below that corner has its right side rise straight to the top.
 bool upperRightWebHasWidth(const Values& d) {
     const double top = d(23) - d(1);
     if (!chamferToStep(d) || top < d(28)) return true;
-    return d(4) - d(34) + d(31) - (d(4) - d(27) + top) > kKernelTolerance;
+    return d(4) - d(34) + std::min(d(28), d(31)) - (d(4) - d(27) + top) > kKernelTolerance;
 }
+// The web rises from the step V(48) to its top V(47): at or below the step it has no height.
+bool upperRightWebHasHeight(const Values& d) { return d(28) > d(29) + kKernelTolerance; }
 
 std::vector<std::pair<double, double>> upperRightWeb(const Values& d) {
     const double tau = std::tan(kRad45), top = d(23) - d(1), xr = d(4) - d(34), xp = d(4) - d(27);
-    std::vector<std::pair<double, double>> web = {{chamferToStep(d) ? xp - d(29) + top : xp, d(29)},
-                                                  {xr, d(29)},
-                                                  {xr, d(31)},
-                                                  {xr - (d(28) - d(31)) * tau, d(28)}};
+    std::vector<std::pair<double, double>> web = {{chamferToStep(d) ? xp - d(29) + top : xp, d(29)}, {xr, d(29)}};
+    if (d(28) > d(31) + kKernelTolerance)
+        web.insert(web.end(), {{xr, d(31)}, {xr - (d(28) - d(31)) * tau, d(28)}});
+    else
+        web.push_back({xr, d(28)});
     if (top >= d(28)) {
         web.push_back({xp + (top - d(28)) * tau, d(28)});
     } else {
@@ -328,6 +332,10 @@ void RefuseGh6Solid11Size(const Values& d) {
         detailedBodyOutline(d));
 }
 
+bool Gh7FootHolesBeside(double offset, double diameter, double middle, double width) {
+    return !(std::fabs(offset - middle) < diameter / 2 + width / 2);
+}
+
 void RefuseGh6FootHoles(const Values& d, std::string_view code) {
     // The holes V(90) bored V(89) from the middle into the bottom foot about x = V(35), V(36) wide,
     // and into the lower side foot about y = -V(32), V(33) wide.
@@ -351,18 +359,12 @@ void RefuseGh6FootHoles(const Values& d, std::string_view code) {
                                 ": the foot would keep a sliver or an edge of no length there");
         if (cut.loops.size() != 1) Refuse(routine, holes + " cut " + foot + " apart");
     };
-    if (oneOf(code, {" 8 ", "1U ", "6U "}) && !(std::fabs(d(5) - d(18)) < reach + d(19) / 2))
-        Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5)) +
-                            " must reach into the bottom foot about V(35) = " + Num(d(18)) + ", V(36) = " + Num(d(19)) +
-                            " wide: |V(89) - V(35)| below V(36)/2 + V(90)/2");
-    if (oneOf(code, {" 8 ", "1U ", "6U "}))
+    // Holes wholly beside their foot bore nothing: the model goes without them (and their taper
+    // parts), and views 2 and 7 draw nothing of them.
+    if (oneOf(code, {" 8 ", "1U ", "6U "}) && !Gh7FootHolesBeside(d(5), d(6), d(18), d(19)))
         requireOnFoot(bottomFootFace(d), "the bottom foot about V(35) = " + Num(d(18)) + ", V(36) = " + Num(d(19)) +
                                              " wide and V(21) = " + Num(d(9)) + " long");
-    if (oneOf(code, {" 8 ", "1L ", "6L "}) && !(std::fabs(d(5) - d(15)) < reach + d(16) / 2))
-        Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5)) +
-                            " must reach into the side foot about V(32) = " + Num(d(15)) + ", V(33) = " + Num(d(16)) +
-                            " wide: |V(89) - V(32)| below V(33)/2 + V(90)/2");
-    if (oneOf(code, {" 8 ", "1L ", "6L "}))
+    if (oneOf(code, {" 8 ", "1L ", "6L "}) && !Gh7FootHolesBeside(d(5), d(6), d(15), d(16)))
         requireOnFoot(sideFootFace(d), "the side foot about V(32) = " + Num(d(15)) + ", V(33) = " + Num(d(16)) +
                                            " wide and V(21) = " + Num(d(9)) + " long");
 }
@@ -377,6 +379,21 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                tapersS = oneOf(code, {" 8 ", "6L "});
     // Holes and taper parts of no size are left out (IVTUGH6KT passes their sizes as 0).
     const bool holes = holesA && d(6) > 0, tapers = d(6) > 0 && d(7) > 0;
+    // Holes wholly beside their foot (V(89) off the foot about V(35), or V(32)) bore nothing: the
+    // model goes without them and their taper parts.
+    const bool bottomBeside = holes && holesB && Gh7FootHolesBeside(d(5), d(6), d(18), d(19)),
+               sideBeside = holes && holesS && Gh7FootHolesBeside(d(5), d(6), d(15), d(16));
+    const std::string holeSize = "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5));
+    if (bottomBeside)
+        build3d::optionalPiece("the bottom feet's holes and taper parts",
+                               holeSize + " lie beside the bottom foot about V(35) = " + Num(d(18)) +
+                                   ", V(36) = " + Num(d(19)) + " wide: |V(89) - V(35)| is not below V(36)/2 + V(90)/2",
+                               [] { return 0; });
+    if (sideBeside)
+        build3d::optionalPiece("the side feet's holes and taper parts",
+                               holeSize + " lie beside the side foot about V(32) = " + Num(d(15)) +
+                                   ", V(33) = " + Num(d(16)) + " wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2",
+                               [] { return 0; });
     const double zc = -d(9) / 2, Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
     const double yL = upperRecessTop(d);
     const double pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
@@ -399,21 +416,23 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     std::vector<int32_t> bottomHoles, sideHoles;
     if (holes) {
         for (double dz : {-d(8) / 2, d(8) / 2})
-            bottomHoles.push_back(build3d::contour(
-                {build3d::circle(d(6) / 2, build3d::placement(P0, {d(5), -d(1), zc + dz}, {0, -1, 0}, {1, 0, 0}), 0)}));
+            if (!bottomBeside)
+                bottomHoles.push_back(build3d::contour({build3d::circle(
+                    d(6) / 2, build3d::placement(P0, {d(5), -d(1), zc + dz}, {0, -1, 0}, {1, 0, 0}), 0)}));
         for (double dz : {d(8) / 2, -d(8) / 2})
-            sideHoles.push_back(build3d::contour({build3d::circle(
-                d(6) / 2, build3d::placement(P0, {-d(3), -d(5), zc + dz}, {-1, 0, 0}, {0, 1, 0}), 0)}));
+            if (!sideBeside)
+                sideHoles.push_back(build3d::contour({build3d::circle(
+                    d(6) / 2, build3d::placement(P0, {-d(3), -d(5), zc + dz}, {-1, 0, 0}, {0, 1, 0}), 0)}));
     }
     // Holes that reach over a foot's edge notch the foot.
     const FootFace bottomFace = bottomFootFace(d), sideFace = sideFootFace(d);
     const int32_t bottomFoot =
-        holesB && holes && footNotched(bottomFace)
+        holesB && holes && !bottomBeside && footNotched(bottomFace)
             ? notchedFoot(P0, bottomFace)
             : polygonArea({pt(x18, -d(1)), pt(x18i, -d(1)), pt(x18i, -d(1), -d(9)), pt(x18, -d(1), -d(9))},
                           holesB && holes ? bottomHoles : std::vector<int32_t>{});
     const int32_t sideFoot =
-        holesS && holes && footNotched(sideFace)
+        holesS && holes && !sideBeside && footNotched(sideFace)
             ? notchedFoot(P0, sideFace)
             : polygonArea({pt(-d(3), -d(15) - d(16) / 2), pt(-d(3), -d(15) + d(16) / 2),
                            pt(-d(3), -d(15) + d(16) / 2, -d(9)), pt(-d(3), -d(15) - d(16) / 2, -d(9))},
@@ -438,15 +457,32 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     };
     // The lower corner's web W4 stands on the corner's 45-degree edge up to the inner wall: with the
     // wall over the foot there is no such edge, and the model goes without the web.
-    const bool cornerWeb = !wallOverFoot(d);
-    if (!cornerWeb)
+    // Its top is the lower side foot's underside: one not above the web's corner points (where it
+    // meets the inner wall and the side wall) leaves it no height there, and the model goes
+    // without it too.
+    const double cornerTop = -d(15) - d(16) / 2, wallPoint = d(32) - d(1) - d(17) - d(19) / 2,
+                 sidePoint = d(3) - d(1) - (d(32) + d(33)) / 2;
+    const bool cornerWall = !wallOverFoot(d),
+               cornerWeb = cornerWall && cornerTop > std::max(wallPoint, sidePoint) + kKernelTolerance;
+    if (!cornerWall)
         build3d::optionalPiece("the lower corner's web",
                                "the inner wall V(52) = " + Num(d(32)) +
                                    " lies over the left bottom foot's outer edge V(34) + V(36)/2 = " +
                                    Num(d(17) + d(19) / 2) + ": the corner has no 45-degree edge",
                                [] { return 0; });
-    const bool rightWeb = upperRightWebHasWidth(d);
-    if (!rightWeb)
+    else if (!cornerWeb)
+        build3d::optionalPiece("the lower corner's web",
+                               "its top, the lower side foot's underside -V(32) - V(33)/2 = " + Num(cornerTop) +
+                                   ", is not above its corners at V(52) - V(11) - V(34) - V(36)/2 = " + Num(wallPoint) +
+                                   " and V(13) - V(11) - (V(52) + V(53))/2 = " + Num(sidePoint),
+                               [] { return 0; });
+    const bool rightWebHigh = upperRightWebHasHeight(d), rightWeb = rightWebHigh && upperRightWebHasWidth(d);
+    if (!rightWebHigh)
+        build3d::optionalPiece("the upper right web",
+                               "its top V(47) = " + Num(d(28)) + " is not above the right part's step V(48) = " +
+                                   Num(d(29)) + ": the web between them has no height",
+                               [] { return 0; });
+    else if (!rightWeb)
         build3d::optionalPiece("the upper right web",
                                "the top pad's chamfer from (V(14) - V(46), V(41) - V(11)) = (" + Num(d(4) - d(27)) +
                                    ", " + Num(d(23) - d(1)) +
@@ -482,14 +518,14 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     const int32_t side = build3d::extrude(sideFoot, {1, 0, 0}, t);
     add("lower side foot", kSideFoot, side);
     add("upper side foot", kSideFoot, copyTowards(side, {0, 1, 0}, d(15) + d(14)));
-    if (tapersB && tapers)
+    if (tapersB && tapers && !bottomBeside)
         for (Vec p : {Vec{d(5), -d(1), zc - d(8) / 2}, Vec{d(5), -d(1), zc + d(8) / 2},
                       Vec{-d(5), -d(1), zc - d(8) / 2}, Vec{-d(5), -d(1), zc + d(8) / 2}}) {
             const int32_t at = pt(p.x, p.y, p.z), part = taper(at, d(6), d(7));
             build3d::rotate(part, at, 90, 0, 0);
             add("taper part in a bottom foot", kTaper, part);
         }
-    if (tapersS && tapers)
+    if (tapersS && tapers && !sideBeside)
         for (Vec p : {Vec{-d(3), -d(5), zc + d(8) / 2}, Vec{-d(3), -d(5), zc - d(8) / 2},
                       Vec{-d(3), d(5), zc + d(8) / 2}, Vec{-d(3), d(5), zc - d(8) / 2}})
             add("taper part in a side foot", kTaper, taper(pt(p.x, p.y, p.z), d(6), d(7)));

@@ -502,8 +502,22 @@ bool gh1Draw(const Request& r) {
 // their fillets: one answer in every code, a model checking them before it builds, the views after
 // they have drawn (their own checks first; views 2 and 7 check the housing as they draw it, views 3
 // and 6 their chains).
+// The foot plates stand at V(38)/2 + V(36) - V(32) to V(38)/2 + V(36) either side of the mid
+// plane, beside the housing's faces V(37)/2 from it: plates wholly beyond the faces stand apart
+// from the housing (the detailed model's plates and lugs in the air, the plan views' plate ends
+// beside the outline). Every code checks it.
+void requireFootPlatesOnHousing(const Values& v) {
+    const double inner = v(38) / 2 + v(36) - v(32), face = v(37) / 2;
+    if (inner > face + kKernelTolerance)
+        Refuse("IVTUGH1KT", "the foot plates from V(38)/2 + V(36) - V(32) = " + Num(inner) +
+                                " to V(38)/2 + V(36) = " + Num(v(38) / 2 + v(36)) +
+                                " from the mid plane stand beyond the housing's faces V(37)/2 = " + Num(face) +
+                                ": they must meet the housing");
+}
+
 bool gh1HandOver(const Request& r) {
     requireFootPlates(r.v);
+    requireFootPlatesOnHousing(r.v);
     requireConeLength(r.v);
     requireSlotWalls(r.v);
     Values asDrawn = r.v;

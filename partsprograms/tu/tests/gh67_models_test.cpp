@@ -225,6 +225,35 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 12 + 5 + 48 - 1},
+             // The lower side foot's underside at -140 (V(32) = 100), below the lower corner web's corners
+             // at -135 and -130, leaves the web no height there: left out with a note (the model failed
+             // naming no value while the other codes drew the size).
+             {.values = "IVTUGH6KT",
+              .label = "cornerwebnoheight",
+              .changes = "V(32) = 100",
+              .code = 11,
+              .note = "left out the lower corner's web (its top, the lower side foot's underside -V(32) - V(33)/2 = "
+                      "-140, is not above its corners at V(52) - V(11) - V(34) - V(36)/2 = -135 and V(13) - V(11) - "
+                      "(V(52) + V(53))/2 = -130)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
+             // The web W5's top V(47) on the step V(48) = 80 leaves it no height: left out with a note
+             // (the model was refused by the kernel while the other codes drew the size); a top at 85,
+             // below the right corner V(50) = 90, has the web's right side rise straight to it.
+             {.values = "IVTUGH6KT",
+              .label = "rightwebnoheight",
+              .changes = "V(47) = 80",
+              .code = 11,
+              .note = "left out the upper right web (its top V(47) = 80 is not above the right part's step V(48) = "
+                      "80: the web between them has no height)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
+             {.values = "IVTUGH6KT",
+              .label = "rightweblow",
+              .changes = "V(47) = 85",
+              .code = 11,
+              .solids = 12 + 5 + 48,
+              .stepSolids = 12 + 5 + 48},
              // Walls 39 thick: the underside passes below the foot plate's recess (39 high), whose top
              // runs out to it; walls so thick that the recess reaches above the lower side foot.
              {.values = "IVTUGH6KT",

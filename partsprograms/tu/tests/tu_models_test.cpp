@@ -315,120 +315,157 @@ const parttest::Table kGH1Simplified("IVTUGH1KT",
                                      driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH1KT13, kGH1Simplified);
 
-const parttest::Table kGH1("IVTUGH1KT",
-                           {
-                               gh1Detailed("", "", 91, 8 + 12),
-                               gh1Detailed("7VH", "T(80) = \"7VH\"", 79, 8),
-                               gh1Detailed("7V", "T(80) = \"7V \"", 75, 4),
-                               gh1Detailed("7H", "T(80) = \"7H \"", 75, 4),
-                               gh1Detailed("1L", "T(80) = \"1L \"", 75, 4),
-                               gh1Detailed("1U", "T(80) = \"1U \"", 75, 4),
-                               gh1Detailed("7", "T(80) = \" 7 \"", 71, 0),
-                               gh1Detailed("variant04", "T(79) = \"04\"", 91, 8 + 12),
-                               gh1Detailed("nowedges", "V(63) = 80", 87, 8 + 12),
-                               // Block B5 from x = V(60) to the end flange's inner face V(12) - V(51)
-                               // has no width where the two meet: left out with a note (it was not
-                               // built, while the other codes drew the size).
-                               [] {
-                                   parttest::Row row = gh1Detailed("flatblock", "V(60) = 220", 90, 8 + 12);
-                                   row.note = "left out block B5 (its width V(12) - V(51) - V(60) = 0)";
-                                   return row;
-                               }(),
-                               // Lugs 1 deep (V(14) - V(13) - V(73)) leave the taper parts' 45-degree
-                               // ends no length: the lugs keep their holes, the twelve taper parts
-                               // are left out with a note (the taper part was not built).
-                               {.values = "IVTUGH1KT",
-                                .label = "shallowlugs",
-                                .changes = "V(13) = 259",
-                                .code = 11,
-                                .note = "left out the lugs' taper parts (the lugs' depth V(14) - V(13) - V(73) = 1 is "
-                                        "not above their ends (1 - 0.84) V(20) = 2.24)",
-                                .solids = 79,
-                                .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8}}},
-                               // Lugs standing the other way (V(14) - V(13) - V(73) = -10): each taper
-                               // part fills its lug's 10 deep hole, here the bottom one from y = -280 to
-                               // -270 (it flared 1.12 past both faces of the lug).
-                               {.values = "IVTUGH1KT",
-                                .label = "reversedlugs",
-                                .changes = "V(13) = 270",
-                                .code = 11,
-                                .solids = 91,
-                                .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}},
-                                .boxes = {Box{123, -280, -297, 137, -270, -283}}},
-                               // Plates 26 thick bring the lower lugs' edge over their holes: the holes
-                               // notch the lugs (their faces could not hold them, the lugs were not built).
-                               {.values = "IVTUGH1KT",
-                                .label = "lugnotch",
-                                .changes = "V(36) = 26",
-                                .code = 11,
-                                .solids = 91,
-                                .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}}},
-                               {.values = "IVTUGH1KT",
-                                .label = "footatface",
-                                .changes = "V(11) = 200",
-                                .code = 11,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH1KT_SOLID11: the foot edge V(11) = 200 equals the housing face"},
-                               {.values = "IVTUGH1KT",
-                                .label = "ribsatone",
-                                .changes = "V(28) = 0",
-                                .code = 11,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH1KT_SOLID11: the rib spacing V(28) 0 is below 0.001"},
-                               // The plates' corner cuts touch the circle V(25) between 160/sqrt 2 and 160 sqrt 2,
-                               // and the holes (14 on the circle 150) reach 82 out along the diagonal: the cuts
-                               // clear them from V(25) = 164 on.
-                               gh1Detailed("cutsnearholes", "V(25) = 170", 91, 8 + 12),
-                               {.values = "IVTUGH1KT",
-                                .label = "nocuts",
-                                .changes = "V(25) = 0",
-                                .code = 11,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 0, which "
-                                         "must lie between V(27)/sqrt 2 = 113.137 and V(27) sqrt 2 = 226.274"},
-                               {.values = "IVTUGH1KT",
-                                .label = "cutsbeyondcorners",
-                                .changes = "V(25) = 230",
-                                .code = 11,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 230"},
-                               {.values = "IVTUGH1KT",
-                                .label = "cutsthroughholes",
-                                .changes = "V(25) = 150",
-                                .code = 11,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = "
-                                         "150 do not lie inside the plates"},
-                               // The foot plates' fillets of radius 1: G3's and G4's side V(66) - 80 holds
-                               // two of them from 2 on, a shorter one two smaller ones; G2's side down to
-                               // its step 1 above the corner cut (61.4) holds one from V(73) = 64.4 on, a
-                               // shorter one a smaller one. A side running back is refused.
-                               gh1Detailed("footsidefits", "V(66) = 82", 91, 8 + 12),
-                               gh1Detailed("footsideshort", "V(66) = 81", 91, 8 + 12),
-                               {.values = "IVTUGH1KT",
-                                .label = "footstepabove",
-                                .changes = "V(73) = 63",
-                                .code = 11,
-                                .solids = 97,
-                                .whole = kGH1Box,
-                                .stepSolids = 101},
-                               {.values = "IVTUGH1KT",
-                                .label = "footsteppast",
-                                .changes = "V(73) = 61",
-                                .code = 11,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH1KT_SOLID11: the foot plates' outline runs back over itself: V(73) - "
-                                         "(V(25) sin 45 - V(27)/2 + 1), G2's side down to its step = -1.42136 must "
-                                         "be above 0.001"},
-                               {.values = "IVTUGH1KT",
-                                .label = "variant04narrow",
-                                .changes = "T(79) = \"04\"\nV(25) = 150",
-                                .code = 11,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH1KT_SOLID11: in the variant 04 the plates' corner radius 3 (V(25) - "
-                                         "V(27))/8 = -3.75 is negative"},
-                           },
-                           driverParts());
+const parttest::Table
+    kGH1("IVTUGH1KT",
+         {
+             gh1Detailed("", "", 91, 8 + 12),
+             gh1Detailed("7VH", "T(80) = \"7VH\"", 79, 8),
+             gh1Detailed("7V", "T(80) = \"7V \"", 75, 4),
+             gh1Detailed("7H", "T(80) = \"7H \"", 75, 4),
+             gh1Detailed("1L", "T(80) = \"1L \"", 75, 4),
+             gh1Detailed("1U", "T(80) = \"1U \"", 75, 4),
+             gh1Detailed("7", "T(80) = \" 7 \"", 71, 0),
+             gh1Detailed("variant04", "T(79) = \"04\"", 91, 8 + 12),
+             gh1Detailed("nowedges", "V(63) = 80", 87, 8 + 12),
+             // Block B5 from x = V(60) to the end flange's inner face V(12) - V(51)
+             // has no width where the two meet: left out with a note (it was not
+             // built, while the other codes drew the size).
+             [] {
+                 parttest::Row row = gh1Detailed("flatblock", "V(60) = 220", 90, 8 + 12);
+                 row.note = "left out block B5 (its width V(12) - V(51) - V(60) = 0)";
+                 return row;
+             }(),
+             // Lugs 1 deep (V(14) - V(13) - V(73)) leave the taper parts' 45-degree
+             // ends no length: the lugs keep their holes, the twelve taper parts
+             // are left out with a note (the taper part was not built).
+             {.values = "IVTUGH1KT",
+              .label = "shallowlugs",
+              .changes = "V(13) = 259",
+              .code = 11,
+              .note = "left out the lugs' taper parts (the lugs' depth V(14) - V(13) - V(73) = 1 is "
+                      "not above their ends (1 - 0.84) V(20) = 2.24)",
+              .solids = 79,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8}}},
+             // Lug holes 110 from the mid plane lie off the lugs (80 to 100 from it):
+             // they bore nothing, and the lugs go without them and their taper parts
+             // (which stood in the air beside the lugs) with a note.
+             {.values = "IVTUGH1KT",
+              .label = "lugholesoff",
+              .changes = "V(17) = 220",
+              .code = 11,
+              .note = "left out the twelve lugs' holes and taper parts (the holes V(20) = 14 at "
+                      "V(17)/2 = 110 from the mid plane and x = V(23) = 130 or -V(22) = -130 lie off "
+                      "those lugs (groups A and C span V(38)/2 + V(36) - V(32) = 80 to V(38)/2 + "
+                      "V(36) = 100 from it and V(57) = 110 to V(58) = 150 from the axis, group B "
+                      "from V(38)/2 = 80 or V(63) = 30))",
+              .solids = 79,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8}}},
+             // Horizontal ribs 60 apart: their outer copies, 120 from the mid plane, stand
+             // beyond everything they could stand on (at most 90 out) and are left out
+             // with a note (they stood in the air).
+             [] {
+                 parttest::Row row = gh1Detailed("ribcopiesbeyond", "V(31) = 60", 87, 8 + 12);
+                 row.note =
+                     "left out the outer copies of the +y horizontal ribs (they stand 2 V(31) = 120 "
+                     "from the mid plane, beyond the middle block V(35)/2 = 70 and blocks B3 and B6 "
+                     "V(17)/2 = 90, and the end flange V(44)/2 = 90); left out the outer copies of "
+                     "the -y horizontal ribs (they stand 2 V(31) = 120 from the mid plane, beyond the "
+                     "middle block V(35)/2 = 70 and blocks B3 and B6 V(17)/2 = 90)";
+                 return row;
+             }(),
+             // The first pair of blocks B4 from y = 200, above the end flange (to 160) and the middle
+             // block (to 110): left out with a note (it stood in the air).
+             [] {
+                 parttest::Row row = gh1Detailed("blockb4beyond", "V(55) = 300", 89, 8 + 12);
+                 row.note =
+                     "left out the first pair of blocks B4 (from y = V(55) - V(49) = 200 to 230, they lie "
+                     "beyond the end flange and the middle block (y = -150 to 160))";
+                 return row;
+             }(),
+             // Lugs standing the other way (V(14) - V(13) - V(73) = -10): each taper
+             // part fills its lug's 10 deep hole, here the bottom one from y = -280 to
+             // -270 (it flared 1.12 past both faces of the lug).
+             {.values = "IVTUGH1KT",
+              .label = "reversedlugs",
+              .changes = "V(13) = 270",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}},
+              .boxes = {Box{123, -280, -297, 137, -270, -283}}},
+             // Plates 26 thick bring the lower lugs' edge over their holes: the holes
+             // notch the lugs (their faces could not hold them, the lugs were not built).
+             {.values = "IVTUGH1KT",
+              .label = "lugnotch",
+              .changes = "V(36) = 26",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}}},
+             {.values = "IVTUGH1KT",
+              .label = "footatface",
+              .changes = "V(11) = 200",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH1KT_SOLID11: the foot edge V(11) = 200 equals the housing face"},
+             {.values = "IVTUGH1KT",
+              .label = "ribsatone",
+              .changes = "V(28) = 0",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH1KT_SOLID11: the rib spacing V(28) 0 is below 0.001"},
+             // The plates' corner cuts touch the circle V(25) between 160/sqrt 2 and 160 sqrt 2,
+             // and the holes (14 on the circle 150) reach 82 out along the diagonal: the cuts
+             // clear them from V(25) = 164 on.
+             gh1Detailed("cutsnearholes", "V(25) = 170", 91, 8 + 12),
+             {.values = "IVTUGH1KT",
+              .label = "nocuts",
+              .changes = "V(25) = 0",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 0, which "
+                       "must lie between V(27)/sqrt 2 = 113.137 and V(27) sqrt 2 = 226.274"},
+             {.values = "IVTUGH1KT",
+              .label = "cutsbeyondcorners",
+              .changes = "V(25) = 230",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 230"},
+             {.values = "IVTUGH1KT",
+              .label = "cutsthroughholes",
+              .changes = "V(25) = 150",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = "
+                       "150 do not lie inside the plates"},
+             // The foot plates' fillets of radius 1: G3's and G4's side V(66) - 80 holds
+             // two of them from 2 on, a shorter one two smaller ones; G2's side down to
+             // its step 1 above the corner cut (61.4) holds one from V(73) = 64.4 on, a
+             // shorter one a smaller one. A side running back is refused.
+             gh1Detailed("footsidefits", "V(66) = 82", 91, 8 + 12),
+             gh1Detailed("footsideshort", "V(66) = 81", 91, 8 + 12),
+             {.values = "IVTUGH1KT",
+              .label = "footstepabove",
+              .changes = "V(73) = 63",
+              .code = 11,
+              .solids = 97,
+              .whole = kGH1Box,
+              .stepSolids = 101},
+             {.values = "IVTUGH1KT",
+              .label = "footsteppast",
+              .changes = "V(73) = 61",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH1KT_SOLID11: the foot plates' outline runs back over itself: V(73) - "
+                       "(V(25) sin 45 - V(27)/2 + 1), G2's side down to its step = -1.42136 must "
+                       "be above 0.001"},
+             {.values = "IVTUGH1KT",
+              .label = "variant04narrow",
+              .changes = "T(79) = \"04\"\nV(25) = 150",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH1KT_SOLID11: in the variant 04 the plates' corner radius 3 (V(25) - "
+                       "V(27))/8 = -3.75 is negative"},
+         },
+         driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH1KT, kGH1);
 
 // The set a row's model went into.

@@ -755,7 +755,33 @@ const parttest::Table kGH1(
          .fault = "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: the foot face's hole "
                   "at x = -V(22) = -194 touches the edges of the lower housing plate",
          .at = Point{0, -180}},
-        {.values = "IVTUGH1KT", .label = "footholeinplate", .changes = "V(22) = 185", .code = 11, .at = kGH1Bom},
+        // Foot plates 100 to 120 from the mid plane (V(38) = 200) meet the housing's faces at 100 and
+        // build as one piece; from V(38) = 296.5 they stand beyond them, in the air, and every code
+        // refuses the size.
+        {.values = "IVTUGH1KT", .label = "footplatesatface", .changes = "V(38) = 200", .code = 13, .at = kGH1Bom},
+        {.values = "IVTUGH1KT",
+         .label = "footplatesbeyond",
+         .changes = "V(38) = 296.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTUGH1KT: the foot plates from V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + V(36) = 168.25 from "
+                  "the mid plane stand beyond the housing's faces V(37)/2 = 100: they must meet the housing"},
+        refusedView("IVTUGH1KT-views", "footplatesbeyond", "V(38) = 296.5", 31,
+                    "IVTUGH1KT: the foot plates from V(38)/2 + V(36) - V(32) = 148.25 to V(38)/2 + V(36) = 168.25 "
+                    "from the mid plane stand beyond the housing's faces V(37)/2 = 100: they must meet the housing"),
+        // Foot holes at x = -185, beside the lugs' band (-150 to -110): they bore nothing, and lugs A2,
+        // A3, C2 and C3 go without them and their taper parts (which stood in the foot plate with
+        // no hole), with a note.
+        {.values = "IVTUGH1KT",
+         .label = "footholeinplate",
+         .changes = "V(22) = 185",
+         .code = 11,
+         .note = "left out the holes and taper parts of the lugs A2, A3, C2, C3 (the holes V(20) = 14 at V(17)/2 = 90 "
+                 "from the mid plane and x = V(23) = 130 or -V(22) = -185 lie off those lugs (groups A and C span "
+                 "V(38)/2 + V(36) - V(32) = 80 to V(38)/2 + V(36) = 100 from it and V(57) = 110 to V(58) = 150 from "
+                 "the axis, group B from V(38)/2 = 80 or V(63) = 30))",
+         .at = kGH1Bom,
+         .solids = 87},
         // The core block's edge x = -V(58) = -150 left of the flange ring's face x = -V(59) = -141.5: the
         // simplified model leaves out the triangle its outline runs back through below the bottom face
         // (it refused the size that the detailed model and the views draw).
@@ -797,14 +823,16 @@ const parttest::Table kGH1(
          .status = kRefused,
          .fault = "IVTUGH1KT_SOLID11: block B1's depth V(70) = 0.001 must be above 0.008: a model whose depth with its "
                   "spigots V(37) + 2 V(21) = 400 holds no solid thinner"},
-        // Tall bosses bring the lugs' edges over their holes: the holes notch the lugs (their faces
-        // could not hold them: the lug was not built, while the simplified model built the size).
+        // Tall bosses bring the foot plates and the lugs on them up to 140..160 from the mid plane,
+        // beyond the housing's faces at 100: they stood in the air (the model fell into 11 pieces),
+        // and every code refuses the size.
         {.values = "IVTUGH1KT",
          .label = "tallbosses",
          .changes = "V(36) = 80",
          .code = 11,
-         .at = kGH1Bom,
-         .solids = 91},
+         .status = kRefused,
+         .fault = "IVTUGH1KT: the foot plates from V(38)/2 + V(36) - V(32) = 140 to V(38)/2 + V(36) = 160 from the "
+                  "mid plane stand beyond the housing's faces V(37)/2 = 100: they must meet the housing"},
         // A cone's end V(75) above the lug's edge V(74) leans the rib beside the foot plate's slot back
         // over the slot: the rib, thinner than nothing, is left out and the plate ends on the slanted
         // edge (the kernel did not build the outline that ran back over itself), in every code.
@@ -1014,6 +1042,10 @@ const parttest::Table kGH1(
         // Bottom slots from the lower plate's corner V(40) to their depth V(72) at one level: none is
         // drawn (the 2D interface failed, naming no value).
         gh1("IVTUGH1KT-views", 51, "slotsnodepth", "V(40) = 126\nV(72) = 126"),
+        // The lower plate's corner V(40) at the foot face V(13): the slant between them has no length,
+        // and the line on from its corner keeps its direction (views 4 and 5 failed, naming no value).
+        gh1("IVTUGH1KT-views", 41, "slantflat", "V(40) = 180"),
+        gh1("IVTUGH1KT-views", 51, "slantflat", "V(40) = 180"),
         // A cone of no length is refused in every code, naming V(11) and V(59) (the views failed,
         // naming no value, where the detailed model refused it).
         refusedView("IVTUGH1KT-views", "conenolength", "V(11) = 245\nV(59) = 245", 31,
