@@ -11,6 +11,7 @@
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
 #include <BRepClass3d_SolidClassifier.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepExtrema_ShapeProximity.hxx>
 #include <BRepGProp.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
@@ -38,6 +39,7 @@
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Location.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
@@ -56,6 +58,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <unordered_map>
@@ -333,10 +336,21 @@ bool holds(const TopoDS_Shape& outer, const TopoDS_Shape& inner, double gap) {
     return classify.State() == TopAbs_IN;
 }
 
+// Whether the mesher gave every face of the solid its triangles (a face it could not mesh leaves
+// the meshes' test blind there).
+bool meshed(const TopoDS_Shape& solid) {
+    for (TopExp_Explorer f(solid, TopAbs_FACE); f.More(); f.Next()) {
+        TopLoc_Location where;
+        if (BRep_Tool::Triangulation(TopoDS::Face(f.Current()), where).IsNull()) return false;
+    }
+    return true;
+}
+
 // The groups the solids fall into, joining two whose faces come within the touching gap of each
-// other on their meshes (at a fine deflection, the gap widened by it) or one of which lies within
-// the other. Only pairs whose boxes meet within the gap and that are not in one group yet are
-// tried.
+// other or one of which lies within the other. Only pairs whose boxes meet within the gap and that
+// are not in one group yet are tried: first all on their meshes (at a fine deflection, the gap
+// widened by it), which is quick; then the pairs still apart on their exact faces, so that a face
+// the mesher could not mesh does not part two solids.
 int touchingGroups(const std::vector<TopoDS_Shape>& solids) {
     const size_t n = solids.size();
     if (n < 2) return static_cast<int>(n);
@@ -349,24 +363,36 @@ int touchingGroups(const std::vector<TopoDS_Shape>& solids) {
     double x0, y0, z0, x1, y1, z1;
     all.Get(x0, y0, z0, x1, y1, z1);
     const double size = std::max({x1 - x0, y1 - y0, z1 - z0});
-    const double deflection = 1e-3 * size, gap = std::max(1e-3, kTouching * size) + 2 * deflection;
-    for (const TopoDS_Shape& s : solids) BRepMesh_IncrementalMesh(s, deflection, false, 0.5, false);
-    for (Bnd_Box& b : boxes) b.Enlarge(gap / 2);
+    const double deflection = 1e-3 * size, gap = std::max(1e-3, kTouching * size);
+    std::vector<bool> whole(n);
+    for (size_t i = 0; i < n; ++i) {
+        BRepMesh_IncrementalMesh(solids[i], deflection, false, 0.5, false);
+        whole[i] = meshed(solids[i]);
+    }
+    for (Bnd_Box& b : boxes) b.Enlarge(gap / 2 + deflection);
     std::vector<size_t> group(n);
     for (size_t i = 0; i < n; ++i) group[i] = i;
     auto root = [&](size_t i) {
         while (group[i] != i) i = group[i] = group[group[i]];
         return i;
     };
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = i + 1; j < n; ++j) {
-            if (root(i) == root(j) || boxes[i].IsOut(boxes[j])) continue;
-            BRepExtrema_ShapeProximity near(solids[i], solids[j], gap);
+    auto quick = [&](size_t i, size_t j) {
+        if (whole[i] && whole[j]) {
+            BRepExtrema_ShapeProximity near(solids[i], solids[j], gap + 2 * deflection);
             near.Perform();
-            if ((near.IsDone() && !near.OverlapSubShapes1().IsEmpty()) || holds(solids[i], solids[j], gap) ||
-                holds(solids[j], solids[i], gap))
-                group[root(i)] = root(j);
+            if (near.IsDone() && !near.OverlapSubShapes1().IsEmpty()) return true;
         }
+        return holds(solids[i], solids[j], gap) || holds(solids[j], solids[i], gap);
+    };
+    auto exact = [&](size_t i, size_t j) {
+        BRepExtrema_DistShapeShape distance(solids[i], solids[j]);
+        return distance.IsDone() && (distance.InnerSolution() || distance.Value() <= gap);
+    };
+    // The quick test joins first; the exact one is asked only of pairs still apart after it.
+    for (const auto& touch : {std::function<bool(size_t, size_t)>(quick), std::function<bool(size_t, size_t)>(exact)})
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 1; j < n; ++j)
+                if (root(i) != root(j) && !boxes[i].IsOut(boxes[j]) && touch(i, j)) group[root(i)] = root(j);
     int groups = 0;
     for (size_t i = 0; i < n; ++i) groups += root(i) == i;
     return groups;

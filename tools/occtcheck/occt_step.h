@@ -33,7 +33,8 @@ struct StepReport {
     int unclosedShells = 0;  // shells that OpenCASCADE read without making them a solid
     std::vector<SolidReport> solids;
     // When asked for (CheckOptions::groups): how many groups the solids fall into, each solid
-    // joining every one it touches, overlaps or lies within (on their meshes, within kTouching).
+    // joining every one it touches, overlaps or lies within (within kTouching: on their meshes, and
+    // on their exact faces where the meshes do not join them).
     int groups = 0;
     std::string error;
 };
