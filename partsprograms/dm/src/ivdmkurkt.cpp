@@ -148,6 +148,18 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
                          (widest < 0 ? std::string("(from V16 - V21 - hb = ") + Num(v(16) - v(21) - k.hb) +
                                            " up to V16 = " + Num(v(16)) + ") is not there"
                                      : "reaches out to " + Num(widest) + " only"));
+    // The models cut the upper body's far end with a bar V29/2 thick and 1.6 V29 long, from 2 past
+    // the end at 2 above the side step, leaning 20 degrees down into the body. Where its lower face
+    // meets the body's lowest edge (its lower face's ends) before the bar ends, the corners under
+    // it at the end are cut off and stand apart.
+    const double tilt = 20 * kDegToRad, barTop = v(16) - v(48) + 2, lowest = v(16) - v(21) - k.hb;
+    const double underEnd = barTop - v(29) / 2 / std::cos(tilt) - 2 * std::tan(tilt),
+                 deepest = barTop - v(29) * (std::cos(tilt) / 2 + 1.6 * std::sin(tilt));
+    if (deepest < lowest && lowest < underEnd)
+        Refuse(root, "the far end's inclined cut, a bar V29 = " + Num(v(29)) +
+                         " across from 2 above the side step V16 - V48 = " + Num(v(16) - v(48)) + ", reaches down to " +
+                         Num(deepest) + ", below the upper body's lowest edge V16 - V21 - hb = " + Num(lowest) +
+                         ": it would cut the end's lower corners off");
     const double length = 1.2 * v(23) - 0.6 * v(13);
     for (int n : {34, 36})
         if (!(v(n) < length))
