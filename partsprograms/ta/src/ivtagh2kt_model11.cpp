@@ -3,6 +3,7 @@
 // plate stiffeners, three cut plates, outer ribs and pad ribs of the shared housing routines,
 // long blocks, a ridge bar, end lugs and web plates: 71 entities in one group. The body runs
 // from x = 0 to A67 from the point, the flange on to E = A67 + A46.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -375,6 +376,20 @@ private:
         int32_t head = socketHead(S2), centre = p(S2.x, S2.y, S2.z);
         build3d::rotate(head, centre, 90, 0, 0);
         s[39] = head;
+        // The shaft cylinder stands on the ridge bar (63), whose top lies at y = A30. One wholly
+        // above that top, between the housing's inner walls (A25/2 either side of the axis), meets no
+        // other piece and would stand in the air: the housing goes without it, saying so.
+        const double top = A(30), inner = 0.5 * A(25), radius = 0.5 * A(68);
+        leftOut_[40] = A(72) - radius > top - kKernelTolerance && std::fabs(A(73)) + radius < inner;
+        if (leftOut_[40]) {
+            build3d::optionalPiece(
+                "the shaft cylinder",
+                "its circle V(80) = " + Num(A(68)) + " across about y = V(84) = " + Num(A(72)) +
+                    ", z = -V(85) = " + Num(0 - A(73)) + " stands above the ridge bar's top V(41) = " + Num(top) +
+                    " between the housing's inner walls V(37)/2 = " + Num(inner) + ", clear of every piece",
+                [] { return 0; });
+            return;
+        }
         screwStyle();
         int32_t base = p(-0.5, A(72), -A(73));
         double d = A(68), length = E - A(3);

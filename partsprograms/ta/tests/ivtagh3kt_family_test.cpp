@@ -87,6 +87,18 @@ const parttest::Table kTable(
              "= -0.001 to V(77) - V(60) = 29.999): holes across a pad's edge or clear of it, holding no thread)",
          .at = kBom,
          .solids = 117},
+        // The shaft cylinder stands on the ridge bar; moved up clear of it, it stood in the air:
+        // now left out by name (one solid fewer).
+        {.values = "IVTAGH3KT",
+         .label = "shaftoffbar",
+         .changes = "V(84) = 223",
+         .code = 11,
+         .note =
+             "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 223, z = -V(85) = -60 stands "
+             "above the ridge bar's top V(41) = 190 between the housing's inner walls V(37)/2 = 180, clear of every "
+             "piece)",
+         .at = kBom,
+         .solids = 120},
         {.values = "IVTAGH3KT",
          .label = "lugholestouching",
          .changes = "V(98) = 241",

@@ -406,12 +406,18 @@ const parttest::Table kTable(
         // and its left side from y = 192) notches the plate's outline; the bore's circle closes it
         // (view 4 alone refused it, the models built it).
         {.values = "IVTAGH4KT", .label = "boreonplate", .changes = "V(84) = 250\nV(85) = 10", .code = 41, .at = kLow},
+        // The detailed model's shaft cylinder there stands above the ridge bar, meeting no piece:
+        // it is left out by name (it stood in the air).
         {.values = "IVTAGH4KT",
          .label = "boreonplate",
          .changes = "V(84) = 250\nV(85) = 10",
          .code = 11,
+         .note =
+             "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 250, z = -V(85) = -10 stands "
+             "above the ridge bar's top V(41) = 190 between the housing's inner walls V(37)/2 = 180, clear of every "
+             "piece)",
          .at = kBom,
-         .solids = 120},
+         .solids = 119},
         // A bore over the plate's right side, breaking the hub circle (centred 30 right of the
         // axis, the plate's corner inside it): view 4 drew the end and the side inside the bore and
         // the bore's arc the wrong way round. It draws the plate's pieces outside the bore (the end
