@@ -4,9 +4,11 @@
 // simplified one lengthens the housing by the small screws' head height instead.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "build3d.h"
+#include "face_outline.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/shared3d.h"
 #include "vs.h"
@@ -112,11 +114,33 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
         const double turns[3] = {180.0, 180.0, 270.0};
         for (int i = 0; i < 3; ++i) m.socketHead(large[i], big, 0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big, turns[i]);
         const double D = V(ScrewHeadDiameter), H = V(ScrewHeadHeight);
-        const Vec small[8] = {{hl, -V(ScrewRow4), V(ScrewZ5)},  {hl, -V(ScrewRow4), -V(ScrewZ6)},
-                              {hl, -V(ScrewRow3), -V(ScrewZ4)}, {hl, V(ScrewRow2), -V(ScrewZ4)},
-                              {hl, V(ScrewRow1), -V(ScrewZ2)},  {hl, V(ScrewRow1), V(ScrewZ1)},
-                              {hl, V(ScrewRow2), V(ScrewZ3)},   {hl, -V(ScrewRow3), V(ScrewZ3)}};
-        for (const Vec& q : small) m.socketHead(q, D, H, 0.5 * D, 0.5 * H, 0.05 * D, 180.0);
+        // Each head with the numbers of the values of its row (negative below the axis) and of its
+        // place across (negative to -z).
+        struct Small {
+            Vec q;
+            int32_t row, across;
+        };
+        const Small small[8] = {{{hl, -V(ScrewRow4), V(ScrewZ5)}, -ScrewRow4, ScrewZ5},
+                                {{hl, -V(ScrewRow4), -V(ScrewZ6)}, -ScrewRow4, -ScrewZ6},
+                                {{hl, -V(ScrewRow3), -V(ScrewZ4)}, -ScrewRow3, -ScrewZ4},
+                                {{hl, V(ScrewRow2), -V(ScrewZ4)}, ScrewRow2, -ScrewZ4},
+                                {{hl, V(ScrewRow1), -V(ScrewZ2)}, ScrewRow1, -ScrewZ2},
+                                {{hl, V(ScrewRow1), V(ScrewZ1)}, ScrewRow1, ScrewZ1},
+                                {{hl, V(ScrewRow2), V(ScrewZ3)}, ScrewRow2, ScrewZ3},
+                                {{hl, -V(ScrewRow3), V(ScrewZ3)}, -ScrewRow3, ScrewZ3}};
+        // A head whose centre lies off the housing's front face would stand in the air.
+        const Outline face{{yb, hw},  {mid - ft, fw},  {mid + ft, fw},  {yt, hw},
+                           {yt, -hw}, {mid + ft, -fw}, {mid - ft, -fw}, {yb, -hw}};
+        auto value = [&V](int32_t k) { return "V(" + std::to_string(std::abs(k)) + ") = " + Num(V(std::abs(k))); };
+        for (const Small& s : small) {
+            if (onOutline(face, s.q.y, s.q.z))
+                m.socketHead(s.q, D, H, 0.5 * D, 0.5 * H, 0.05 * D, 180.0);
+            else
+                build3d::optionalPiece("a screw head",
+                                       "its row " + value(s.row) + (s.row < 0 ? " below" : " above") +
+                                           " the axis, " + value(s.across) + " across, lies off the housing's front face",
+                                       [] { return 0; });
+        }
     }
     m.ring({bp, bossTop, 0}, V(RingValue1), V(RingValue3), V(RingValue2), V(RingValue6), 2 * V(RingValue7),
            V(RingValue4));

@@ -10,11 +10,13 @@
 // jaws' circle, each one extrusion; the ring bolt of IVSYSD3KT fixed by itself.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "build3d.h"
+#include "face_outline.h"
 #include "mriso13584w/entrypoints.h"
 #include "sd.h"
 #include "sd3.h"
@@ -88,6 +90,19 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
     const std::vector<int32_t> heads{
         Q(T, YA - W11, W5),  Q(T, YA - W11, -W4), Q(T, YA - W3, -W15), Q(T, YA + W10, -W15), Q(T, YA + W12, -W13),
         Q(T, YA + W12, W14), Q(T, YA + W10, W15), Q(T, YA - W3, W15),  Q(T, YA - W2, -W15),  Q(T, YA - W1, W15)};
+    // Each head's place across the axis (y) and across the part (z) and the numbers of the values
+    // that give them (negative: below the axis or to -z).
+    struct HeadPlace {
+        double y, z;
+        int ky, kz;
+    };
+    const HeadPlace places[10] = {{YA - W11, W5, -39, 37},   {YA - W11, -W4, -39, -36}, {YA - W3, -W15, -35, -43},
+                                  {YA + W10, -W15, 38, -43}, {YA + W12, -W13, 40, -41}, {YA + W12, W14, 40, 42},
+                                  {YA + W10, W15, 38, 43},   {YA - W3, W15, -35, 43},   {YA - W2, -W15, -56, -43},
+                                  {YA - W1, W15, -55, 43}};
+    const Outline plateOutline{{-E, C / 2},  {L / 2 - M / 2 - E, B / 2},  {L / 2 + M / 2 - E, B / 2},
+                               {L - E, C / 2}, {L - E, -C / 2},           {L / 2 + M / 2 - E, -B / 2},
+                               {L / 2 - M / 2 - E, -B / 2}, {-E, -C / 2}};
     // The cheeks in the plane y = YA + TC/2; the second is the first with z negated, made from its
     // own points (the kernel's mirrored copy of a profile extrudes inside out).
     const double yc = YA + TC / 2;
@@ -136,6 +151,15 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
         return red;
     });
     auto head = [&](size_t k) {
+        const HeadPlace& h = places[k];
+        if (!onOutline(plateOutline, h.y, h.z)) {
+            auto value = [&](int n) { return "V(" + std::to_string(std::abs(n)) + ") = " + Num(V(std::abs(n))); };
+            build3d::optionalPiece("a screw head",
+                                   "its place " + value(h.ky) + " from the axis, " + value(h.kz) +
+                                       " across lies off the plate's front face",
+                                   [] { return 0; });
+            return;
+        }
         add("screw head", style2, [&] {
             int32_t at0 = heads[k];
             double d = DH, hh = KH, s = DH / 2, t = KH / 2, r = 0.05 * DH;

@@ -127,7 +127,7 @@ void IVSYSD4KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double*
                  .YS = *V26,
                  .KH = *V27,
                  .DH = *V28,
-                 .keys = {.X = 19, .LJ = 21, .T = 22}};
+                 .keys = {.X = 19, .LJ = 21, .T = 22, .YS = 26, .Z1 = 25, .Z2 = 24}};
     tivrend::sy::sd::linkDriver("IVSYSD4KT_SOLID11", "IVSYSD4KT", *P, l);
 }
 

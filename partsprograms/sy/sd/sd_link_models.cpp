@@ -151,7 +151,7 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
                   O8 = Q(0, -l.LF, w), O9 = Q(0, -l.LF, -w);
     const int32_t HU1 = Q(XJ, YH, 0), HU2 = Q(XJ, YH, l.D / 2), HU3 = Q(l.X, YH, l.D / 2), HU4 = Q(l.X, YH, 0);
     const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7, ribs = l.kind == Link::kSD6 || l.kind == Link::kSD7;
-    const bool ribsBuilt = ribs && ribsHaveLength(l.X, l.JR, T);
+    const bool ribsBuilt = ribs && ribsHaveLength(l.X, l.JR, T) && ribsStandOut(l.VR, l.D);
     const double r = l.kind == Link::kSD6 ? l.DN : l.D;
     const int32_t NK1 = Q(T, YH, 0);
     // A hub standing on the plate's face (X - LJ = T) has a neck of no length: it is left out, as is
@@ -307,7 +307,19 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         surfaceStyle(style1);
         add("neck", revolve(neckFace, axis(NK1, {1, 0, 0})));
     }
-    for (int32_t H : {HD1, HD2}) {
+    // A head whose centre lies off the plate's face would stand in the air: the model goes without it.
+    const bool onPlate[2] = {onLinkPlate(l, YH - l.YS, l.Z1), onLinkPlate(l, YH - l.YS, -l.Z2)};
+    for (int i = 0; i < 2; ++i) {
+        if (onPlate[i]) continue;
+        build3d::optionalPiece("a screw head",
+                               "its place " + LinkName(l.keys.YS, "YS") + " = " + Num(l.YS) + " below the axis, " +
+                                   (i == 0 ? LinkName(l.keys.Z1, "Z1") + " = " + Num(l.Z1)
+                                           : LinkName(l.keys.Z2, "Z2") + " = " + Num(l.Z2)) +
+                                   " across, lies off the plate's front face",
+                               [] { return 0; });
+    }
+    for (int32_t H : {onPlate[0] ? HD1 : 0, onPlate[1] ? HD2 : 0}) {
+        if (H == 0) continue;
         surfaceStyle(style2);
         int32_t at0 = H;
         double DH = l.DH, KH = l.KH, s = l.DH / 2, t = l.KH / 2, e = 0.05 * l.DH;
@@ -321,12 +333,30 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         rotate(rib, NK1, 0, l.WR, 0);
         add("rib 2", rotated(rib, NK1, 0, -2 * l.WR, 0));
     } else if (ribs) {
-        build3d::optionalPiece("the ribs", ribsLeftOut(l.X, l.JR, T), [] { return 0; });
+        build3d::optionalPiece("the ribs",
+                               ribsHaveLength(l.X, l.JR, T) ? ribsWithin(l.keys.VR, l.VR, l.keys.D, l.D)
+                                                            : ribsLeftOut(l.X, l.JR, T),
+                               [] { return 0; });
     }
     return gatherBuilt(model, solids, missing);
 }
 
 }  // namespace
+
+bool onLinkPlate(const Link& l, double y, double z) {
+    const double r = l.B / 2, e = 1e-6 * std::max(1.0, r);
+    if (y < -l.LF - e) return false;
+    if (y > 0) return y * y + z * z <= (r + e) * (r + e);
+    if (y >= -l.LC || l.LF <= l.LC) return std::fabs(z) <= r + e;
+    return (y + l.LC) * (y + l.LC) + z * z <= (r + e) * (r + e);
+}
+
+bool ribsStandOut(double reach, double D) { return reach > D / 2 + 1e-9 * std::max(1.0, D); }
+
+std::string ribsWithin(int32_t kReach, double reach, int32_t kD, double D) {
+    return "their reach " + LinkName(kReach, "VR") + " = " + Num(reach) + " below the axis lies within the " +
+           LinkName(kD, "D") + "/2 = " + Num(D / 2);
+}
 
 bool ribsHaveLength(double X, double JR, double T) {
     return std::fabs(X - JR - T) > 1e-9 * std::max(1.0, std::fabs(X));
