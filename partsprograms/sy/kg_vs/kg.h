@@ -113,6 +113,13 @@ struct ScrewPlace {
 // The housing's front face, (y, z) from the origin: the eight-cornered section through the bottom,
 // the flange zone and the top. A screw head whose centre lies off it would stand in the air.
 Outline housingFace(const Values& V);
+// Whether a screw head at (y, z) from the origin stands on the housing's front face: the views draw
+// only those the detailed model builds. The rows' heights above the axis AxisHeight - OriginHeight
+// (rows 3 and 4 below it) and the places across are the ones the models take.
+bool onHousingFace(const Values& V, double y, double z);
+bool rowOnHousingFace(const Values& V, int row);
+// The values every view is handed besides its own, for that check.
+extern const std::initializer_list<int32_t> kFaceValues;
 // The note of a screw head left out for its place off the front face.
 std::string offFaceNote(const Values& V, int32_t row, int32_t across);
 

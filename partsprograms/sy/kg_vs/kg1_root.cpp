@@ -37,7 +37,9 @@ bool kgHandOver(const KgRoutines& family, const Request& r) {
     }
     if (r.view < 2 || r.view > 6) return false;
     const KgRoutines::View& view = family.views[r.view - 2];
-    view.draw(&w, &f, &p, handed(all, *view.values));
+    Values values = handed(all, *view.values);
+    for (int32_t k : kFaceValues) values.set(k, all(k));
+    view.draw(&w, &f, &p, values);
     return true;
 }
 

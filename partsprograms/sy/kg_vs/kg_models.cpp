@@ -186,6 +186,23 @@ Outline housingFace(const Values& V) {
             {hh - oh, -hw}, {hh * 0.5 + ft - oh, -fw}, {hh * 0.5 - ft - oh, -fw}, {-oh, -hw}};
 }
 
+bool onHousingFace(const Values& V, double y, double z) { return onOutline(housingFace(V), y, z); }
+
+bool rowOnHousingFace(const Values& V, int row) {
+    const double a = V(AxisHeight) - V(OriginHeight);
+    switch (row) {
+    case 1: return onHousingFace(V, a + V(ScrewRow1), V(ScrewZ1)) || onHousingFace(V, a + V(ScrewRow1), V(ScrewZ2));
+    case 2: return onHousingFace(V, a + V(ScrewRow2), V(ScrewZ3)) || onHousingFace(V, a + V(ScrewRow2), V(ScrewZ4));
+    case 3: return onHousingFace(V, a - V(ScrewRow3), V(ScrewZ3)) || onHousingFace(V, a - V(ScrewRow3), V(ScrewZ4));
+    default: return onHousingFace(V, a - V(ScrewRow4), V(ScrewZ5)) || onHousingFace(V, a - V(ScrewRow4), V(ScrewZ6));
+    }
+}
+
+const std::initializer_list<int32_t> kFaceValues{FlangeWidth, HousingHeight, HousingWidth, FlangeThickness,
+                                                 OriginHeight, AxisHeight,   ScrewRow1,    ScrewRow2,
+                                                 ScrewRow3,    ScrewRow4,    ScrewZ1,      ScrewZ2,
+                                                 ScrewZ3,      ScrewZ4,      ScrewZ5,      ScrewZ6};
+
 std::string offFaceNote(const Values& V, int32_t row, int32_t across) {
     auto value = [&V](int32_t k) { return "V(" + std::to_string(std::abs(k)) + ") = " + Num(V(std::abs(k))); };
     return "its row " + value(row) + (row < 0 ? " below" : " above") + " the axis, " + value(across) +

@@ -25,6 +25,14 @@ Values handedTo(const Values& all, std::initializer_list<int32_t> list) {
 
 namespace {
 
+// The values of a view that draws the screw heads: its own and those of the check whether each
+// head stands on the housing's front face.
+Values withFace(const Values& all, std::initializer_list<int32_t> list) {
+    Values v = handedTo(all, list);
+    for (int32_t k : vs1::kFaceValues) v.set(k, all(k));
+    return v;
+}
+
 // What the values keep for the views and models to close, each rule in the views whose drawing or
 // building it concerns: the pieces of some size; then the ring bolt's pieces and relations and the screw heads.
 const ValueRule kVs1Rules[] = {
@@ -87,12 +95,12 @@ bool vs1HandOver(const Request& r) {
     int32_t O = r.point2d;
     int32_t R = PNTCRE(&O, &zero, &down, &zero, &mode);
     switch (r.view) {
-    case 2: IVSYVS1KT_VIEW2(&w, &f, &R, handedTo(r.v, kView2Values)); break;
+    case 2: IVSYVS1KT_VIEW2(&w, &f, &R, withFace(r.v, kView2Values)); break;
     case 3:
     case 6: IVSYVS1KT_VIEW36(&w, &f, &O, &view, handedTo(r.v, kView36Values)); break;
     case 4:
-    case 5: IVSYVS1KT_VIEW45(&w, &f, &R, &view, handedTo(r.v, kView45Values)); break;
-    default: IVSYVS1KT_VIEW7(&w, &f, &R, handedTo(r.v, kView7Values));
+    case 5: IVSYVS1KT_VIEW45(&w, &f, &R, &view, withFace(r.v, kView45Values)); break;
+    default: IVSYVS1KT_VIEW7(&w, &f, &R, withFace(r.v, kView7Values));
     }
     return true;
 }

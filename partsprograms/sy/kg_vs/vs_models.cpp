@@ -55,6 +55,36 @@ namespace {
 using build3d::extrude;
 using build3d::polygonSurface;
 
+}  // namespace
+
+Outline vs1::housingFace(const Values& V) {
+    using namespace vs1;
+    const double yb = -0.5 * V(BlockHeight) - V(BlockBase), yt = yb + V(HousingHeight);
+    const double hw = 0.5 * V(HousingWidth), fw = 0.5 * V(FlangeWidth);
+    const double mid = yb + 0.5 * V(HousingHeight), ft = 0.5 * V(FlangeThickness);
+    return {{yb, hw}, {mid - ft, fw}, {mid + ft, fw}, {yt, hw}, {yt, -hw}, {mid + ft, -fw}, {mid - ft, -fw}, {yb, -hw}};
+}
+
+bool vs1::rowOnHousingFace(const Values& V, int row) {
+    using namespace vs1;
+    const Outline face = housingFace(V);
+    auto on = [&](double y, int32_t k1, int32_t k2) { return onOutline(face, y, V(k1)) || onOutline(face, y, V(k2)); };
+    switch (row) {
+    case 1: return on(V(ScrewRow1), ScrewZ1, ScrewZ2);
+    case 2: return on(V(ScrewRow2), ScrewZ3, ScrewZ4);
+    case 3: return on(-V(ScrewRow3), ScrewZ3, ScrewZ4);
+    default: return on(-V(ScrewRow4), ScrewZ5, ScrewZ6);
+    }
+}
+
+const std::initializer_list<int32_t> vs1::kFaceValues{
+    vs1::FlangeWidth, vs1::HousingHeight, vs1::HousingWidth, vs1::FlangeThickness, vs1::BlockHeight,
+    vs1::BlockBase,   vs1::ScrewRow1,     vs1::ScrewRow2,    vs1::ScrewRow3,       vs1::ScrewRow4,
+    vs1::ScrewZ1,     vs1::ScrewZ2,       vs1::ScrewZ3,      vs1::ScrewZ4,         vs1::ScrewZ5,
+    vs1::ScrewZ6};
+
+namespace {
+
 int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V, std::string* missing) {
     using namespace vs1;
     VsModel m{build3d::at(P, {0, 0, 0}), {}};
@@ -129,8 +159,7 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
                                 {{hl, V(ScrewRow2), V(ScrewZ3)}, ScrewRow2, ScrewZ3},
                                 {{hl, -V(ScrewRow3), V(ScrewZ3)}, -ScrewRow3, ScrewZ3}};
         // A head whose centre lies off the housing's front face would stand in the air.
-        const Outline face{{yb, hw},  {mid - ft, fw},  {mid + ft, fw},  {yt, hw},
-                           {yt, -hw}, {mid + ft, -fw}, {mid - ft, -fw}, {yb, -hw}};
+        const Outline face = housingFace(V);
         auto value = [&V](int32_t k) { return "V(" + std::to_string(std::abs(k)) + ") = " + Num(V(std::abs(k))); };
         for (const Small& s : small) {
             if (onOutline(face, s.q.y, s.q.z))
