@@ -1,7 +1,7 @@
 // Whether a point lies on a face given by its outline: the screw heads of the SD, KG and VS
-// families stand on a face of the body at a place their values give, and a head whose centre lies
-// off that face would stand in the air. The models go without such a head (with a note) and the
-// views do not draw it.
+// families stand on a face of the body at a place their values give, and a head that does not
+// reach onto that face (its circle wholly off it) would stand in the air. The models go without
+// such a head (with a note) and the views that can tell do not draw it.
 #pragma once
 #include <array>
 #include <cmath>
@@ -12,8 +12,8 @@ namespace tivrend::sy {
 
 using Outline = std::vector<std::array<double, 2>>;
 
-// True where (u, v) lies inside the closed outline through the corners or on its edge (within
-// `tolerance`); the outline may be concave.
+// True where (u, v) lies inside the closed outline through the corners or within `tolerance` of
+// its edge (a head's radius: the head reaches onto the face); the outline may be concave.
 inline bool onOutline(const Outline& corners, double u, double v, double tolerance = 1e-6) {
     bool inside = false;
     const size_t n = corners.size();

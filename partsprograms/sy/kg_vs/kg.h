@@ -111,9 +111,9 @@ struct ScrewPlace {
     int32_t row, across;
 };
 // The housing's front face, (y, z) from the origin: the eight-cornered section through the bottom,
-// the flange zone and the top. A screw head whose centre lies off it would stand in the air.
+// the flange zone and the top. A screw head not reaching onto it would stand in the air.
 Outline housingFace(const Values& V);
-// Whether a screw head at (y, z) from the origin stands on the housing's front face: the views draw
+// Whether a screw head at (y, z) from the origin reaches onto the housing's front face: the views draw
 // only those the detailed model builds. The rows' heights above the axis AxisHeight - OriginHeight
 // (rows 3 and 4 below it) and the places across are the ones the models take.
 bool onHousingFace(const Values& V, double y, double z);

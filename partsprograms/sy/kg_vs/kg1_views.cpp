@@ -177,7 +177,8 @@ void kgFrontSideView(int32_t W, int32_t F, int32_t O, const Values& V, Polylines
     // Rows 4, 3, 2, 1, 2, 3 from -z round; the rows 2 at the x of the rows 3.
     // Only the heads standing on the housing's front face.
     std::vector<int32_t> S;
-    for (auto [x, y] : {std::pair{-V(ScrewZ5), a - V(ScrewRow4)}, {V(ScrewZ6), a - V(ScrewRow4)},
+    for (auto [x, y] : {std::pair{-V(ScrewZ5), a - V(ScrewRow4)},
+                        {V(ScrewZ6), a - V(ScrewRow4)},
                         {V(ScrewZ4), a - V(ScrewRow3)},
                         {V(ScrewZ4), a + V(ScrewRow2)},
                         {V(ScrewZ1), a + V(ScrewRow1)},

@@ -146,7 +146,7 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
         const double D = V(ScrewHeadDiameter), H = V(ScrewHeadHeight);
         const Outline face = housingFace(V);
         for (const ScrewPlace& q : kind.screws(V, hl, a)) {
-            if (onOutline(face, q.at.y, q.at.z))
+            if (onOutline(face, q.at.y, q.at.z, 0.5 * D))
                 m.add("small screw", socketHead(P1, q.at, D, H, 0.5 * D, 0.5 * H, 0.05 * D));
             else
                 optionalPiece("a screw head", offFaceNote(V, q.row, q.across), [] { return 0; });
@@ -186,7 +186,9 @@ Outline housingFace(const Values& V) {
             {hh - oh, -hw}, {hh * 0.5 + ft - oh, -fw}, {hh * 0.5 - ft - oh, -fw}, {-oh, -hw}};
 }
 
-bool onHousingFace(const Values& V, double y, double z) { return onOutline(housingFace(V), y, z); }
+bool onHousingFace(const Values& V, double y, double z) {
+    return onOutline(housingFace(V), y, z, 0.5 * V(ScrewHeadDiameter));
+}
 
 bool rowOnHousingFace(const Values& V, int row) {
     const double a = V(AxisHeight) - V(OriginHeight);
@@ -198,15 +200,15 @@ bool rowOnHousingFace(const Values& V, int row) {
     }
 }
 
-const std::initializer_list<int32_t> kFaceValues{FlangeWidth, HousingHeight, HousingWidth, FlangeThickness,
-                                                 OriginHeight, AxisHeight,   ScrewRow1,    ScrewRow2,
-                                                 ScrewRow3,    ScrewRow4,    ScrewZ1,      ScrewZ2,
-                                                 ScrewZ3,      ScrewZ4,      ScrewZ5,      ScrewZ6};
+const std::initializer_list<int32_t> kFaceValues{
+    FlangeWidth, HousingHeight, HousingWidth, FlangeThickness, OriginHeight,     AxisHeight,
+    ScrewRow1,   ScrewRow2,     ScrewRow3,    ScrewRow4,       ScrewZ1,          ScrewZ2,
+    ScrewZ3,     ScrewZ4,       ScrewZ5,      ScrewZ6,         ScrewHeadDiameter};
 
 std::string offFaceNote(const Values& V, int32_t row, int32_t across) {
     auto value = [&V](int32_t k) { return "V(" + std::to_string(std::abs(k)) + ") = " + Num(V(std::abs(k))); };
     return "its row " + value(row) + (row < 0 ? " below" : " above") + " the axis, " + value(across) +
-           " across, lies off the housing's front face";
+           " across, does not reach onto the housing's front face";
 }
 
 std::vector<ScrewPlace> kg2Screws(const Values& V, double hl, double a) {

@@ -91,7 +91,9 @@ void topViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Va
     }
     const double hl = V(HousingLength), a = V(AxisHeight) - V(OriginHeight);
     std::vector<int32_t> heads;
-    for (auto [y, z] : {std::pair{V(ScrewRow2), V(ScrewZ3)}, {V(ScrewRow1), V(ScrewZ1)}, {V(ScrewRow1), -V(ScrewZ2)},
+    for (auto [y, z] : {std::pair{V(ScrewRow2), V(ScrewZ3)},
+                        {V(ScrewRow1), V(ScrewZ1)},
+                        {V(ScrewRow1), -V(ScrewZ2)},
                         {V(ScrewRow2), -V(ScrewZ4)}})
         if (onHousingFace(V, a + y, z)) heads.push_back(draw2d::at(O, hl, z));
     screwHeads(heads, W, F, V);
@@ -103,7 +105,9 @@ void bottomViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const
     frame.raise();
     const double a = V(AxisHeight) - V(OriginHeight);
     std::vector<int32_t> heads;
-    for (auto [y, z] : {std::pair{V(ScrewRow3), V(ScrewZ3)}, {V(ScrewRow4), V(ScrewZ5)}, {V(ScrewRow4), -V(ScrewZ6)},
+    for (auto [y, z] : {std::pair{V(ScrewRow3), V(ScrewZ3)},
+                        {V(ScrewRow4), V(ScrewZ5)},
+                        {V(ScrewRow4), -V(ScrewZ6)},
                         {V(ScrewRow3), -V(ScrewZ4)}})
         if (onHousingFace(V, a - y, z)) heads.push_back(draw2d::at(O, hl, z));
     screwHeads(heads, W, F, V);

@@ -83,7 +83,7 @@ enum Value : int32_t {
 extern const std::initializer_list<int32_t> kView2Values, kView36Values, kView45Values, kView7Values;
 extern const std::initializer_list<int32_t> kModel11Values, kModel13Values;
 // The housing's front face, (y, z) from the origin: the eight-cornered section through its bottom,
-// the flange zone and its top. A screw head whose centre lies off it would stand in the air: the
+// the flange zone and its top. A screw head not reaching onto it would stand in the air: the
 // detailed model goes without it and the views draw only the heads (and rows) standing on it.
 Outline housingFace(const Values& V);
 bool rowOnHousingFace(const Values& V, int row);

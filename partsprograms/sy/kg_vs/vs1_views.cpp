@@ -175,7 +175,7 @@ void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     const Outline face = housingFace(V);
     std::vector<int32_t> K, axes;
     for (int i = 0; i < 8; ++i) {
-        if (!onOutline(face, ky[i], -kx[i])) continue;
+        if (!onOutline(face, ky[i], -kx[i], 0.5 * shd)) continue;
         K.push_back(pt(kx[i], ky[i]));
         axes.push_back(draw2d::normalAt(K.back()));
     }

@@ -68,7 +68,10 @@ Outline vs1::housingFace(const Values& V) {
 bool vs1::rowOnHousingFace(const Values& V, int row) {
     using namespace vs1;
     const Outline face = housingFace(V);
-    auto on = [&](double y, int32_t k1, int32_t k2) { return onOutline(face, y, V(k1)) || onOutline(face, y, V(k2)); };
+    const double r = 0.5 * V(ScrewHeadDiameter);
+    auto on = [&](double y, int32_t k1, int32_t k2) {
+        return onOutline(face, y, V(k1), r) || onOutline(face, y, V(k2), r);
+    };
     switch (row) {
     case 1: return on(V(ScrewRow1), ScrewZ1, ScrewZ2);
     case 2: return on(V(ScrewRow2), ScrewZ3, ScrewZ4);
@@ -78,10 +81,10 @@ bool vs1::rowOnHousingFace(const Values& V, int row) {
 }
 
 const std::initializer_list<int32_t> vs1::kFaceValues{
-    vs1::FlangeWidth, vs1::HousingHeight, vs1::HousingWidth, vs1::FlangeThickness, vs1::BlockHeight,
-    vs1::BlockBase,   vs1::ScrewRow1,     vs1::ScrewRow2,    vs1::ScrewRow3,       vs1::ScrewRow4,
-    vs1::ScrewZ1,     vs1::ScrewZ2,       vs1::ScrewZ3,      vs1::ScrewZ4,         vs1::ScrewZ5,
-    vs1::ScrewZ6};
+    vs1::FlangeWidth, vs1::HousingHeight,    vs1::HousingWidth, vs1::FlangeThickness, vs1::BlockHeight,
+    vs1::BlockBase,   vs1::ScrewRow1,        vs1::ScrewRow2,    vs1::ScrewRow3,       vs1::ScrewRow4,
+    vs1::ScrewZ1,     vs1::ScrewZ2,          vs1::ScrewZ3,      vs1::ScrewZ4,         vs1::ScrewZ5,
+    vs1::ScrewZ6,     vs1::ScrewHeadDiameter};
 
 namespace {
 
@@ -158,16 +161,16 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
                                 {{hl, V(ScrewRow1), V(ScrewZ1)}, ScrewRow1, ScrewZ1},
                                 {{hl, V(ScrewRow2), V(ScrewZ3)}, ScrewRow2, ScrewZ3},
                                 {{hl, -V(ScrewRow3), V(ScrewZ3)}, -ScrewRow3, ScrewZ3}};
-        // A head whose centre lies off the housing's front face would stand in the air.
+        // A head that does not reach onto the housing's front face would stand in the air.
         const Outline face = housingFace(V);
         auto value = [&V](int32_t k) { return "V(" + std::to_string(std::abs(k)) + ") = " + Num(V(std::abs(k))); };
         for (const Small& s : small) {
-            if (onOutline(face, s.q.y, s.q.z))
+            if (onOutline(face, s.q.y, s.q.z, 0.5 * D))
                 m.socketHead(s.q, D, H, 0.5 * D, 0.5 * H, 0.05 * D, 180.0);
             else
                 build3d::optionalPiece("a screw head",
-                                       "its row " + value(s.row) + (s.row < 0 ? " below" : " above") +
-                                           " the axis, " + value(s.across) + " across, lies off the housing's front face",
+                                       "its row " + value(s.row) + (s.row < 0 ? " below" : " above") + " the axis, " +
+                                           value(s.across) + " across, does not reach onto the housing's front face",
                                        [] { return 0; });
         }
     }

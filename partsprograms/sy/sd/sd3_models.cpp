@@ -100,9 +100,9 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
                                   {YA + W10, -W15, 38, -43}, {YA + W12, -W13, 40, -41}, {YA + W12, W14, 40, 42},
                                   {YA + W10, W15, 38, 43},   {YA - W3, W15, -35, 43},   {YA - W2, -W15, -56, -43},
                                   {YA - W1, W15, -55, 43}};
-    const Outline plateOutline{{-E, C / 2},  {L / 2 - M / 2 - E, B / 2},  {L / 2 + M / 2 - E, B / 2},
-                               {L - E, C / 2}, {L - E, -C / 2},           {L / 2 + M / 2 - E, -B / 2},
-                               {L / 2 - M / 2 - E, -B / 2}, {-E, -C / 2}};
+    const Outline plateOutline{
+        {-E, C / 2},     {L / 2 - M / 2 - E, B / 2},  {L / 2 + M / 2 - E, B / 2},  {L - E, C / 2},
+        {L - E, -C / 2}, {L / 2 + M / 2 - E, -B / 2}, {L / 2 - M / 2 - E, -B / 2}, {-E, -C / 2}};
     // The cheeks in the plane y = YA + TC/2; the second is the first with z negated, made from its
     // own points (the kernel's mirrored copy of a profile extrudes inside out).
     const double yc = YA + TC / 2;
@@ -152,11 +152,11 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
     });
     auto head = [&](size_t k) {
         const HeadPlace& h = places[k];
-        if (!onOutline(plateOutline, h.y, h.z)) {
+        if (!onOutline(plateOutline, h.y, h.z, DH / 2)) {
             auto value = [&](int n) { return "V(" + std::to_string(std::abs(n)) + ") = " + Num(V(std::abs(n))); };
             build3d::optionalPiece("a screw head",
                                    "its place " + value(h.ky) + " from the axis, " + value(h.kz) +
-                                       " across lies off the plate's front face",
+                                       " across, does not reach onto the plate's front face",
                                    [] { return 0; });
             return;
         }

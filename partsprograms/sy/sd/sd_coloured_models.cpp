@@ -117,9 +117,14 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
                           {c.T, YA - W[3], W[15], -3, 15},
                           {c.T, YA - W[2], -W[15], -2, -15},
                           {c.T, YA - W[1], W[15], -1, 15}};
-    const Outline plate{{-c.E, c.C / 2},       {c.L / 2 - c.M / 2 - c.E, c.B / 2},  {c.L / 2 + c.M / 2 - c.E, c.B / 2},
-                        {c.L - c.E, c.C / 2},  {c.L - c.E, -c.C / 2},               {c.L / 2 + c.M / 2 - c.E, -c.B / 2},
-                        {c.L / 2 - c.M / 2 - c.E, -c.B / 2}, {-c.E, -c.C / 2}};
+    const Outline plate{{-c.E, c.C / 2},
+                        {c.L / 2 - c.M / 2 - c.E, c.B / 2},
+                        {c.L / 2 + c.M / 2 - c.E, c.B / 2},
+                        {c.L - c.E, c.C / 2},
+                        {c.L - c.E, -c.C / 2},
+                        {c.L / 2 + c.M / 2 - c.E, -c.B / 2},
+                        {c.L / 2 - c.M / 2 - c.E, -c.B / 2},
+                        {-c.E, -c.C / 2}};
     int32_t headPoint[13] = {0};
     for (int k = 1; k <= 12; ++k) headPoint[k] = Q(H[k].x, H[k].y, H[k].z);
 
@@ -186,11 +191,13 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     }
     auto head = [&](int k, double D, double Hh, double s, double t, double r) {
         const HeadAt& h = H[k];
-        if (!onOutline(plate, h.y, h.z)) {
-            auto value = [&](int n) { return "V(" + std::to_string(c.kW + std::abs(n)) + ") = " + Num(W[std::abs(n)]); };
+        if (!onOutline(plate, h.y, h.z, D / 2)) {
+            auto value = [&](int n) {
+                return "V(" + std::to_string(c.kW + std::abs(n)) + ") = " + Num(W[std::abs(n)]);
+            };
             build3d::optionalPiece("a screw head",
                                    "its place " + value(h.ky) + " from the axis, " + value(h.kz) +
-                                       " across lies off the plate's front face",
+                                       " across, does not reach onto the plate's front face",
                                    [] { return 0; });
             return;
         }

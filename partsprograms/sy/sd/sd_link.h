@@ -23,9 +23,10 @@ struct Link {
     LinkKeys keys{};
 };
 
-// Whether (y, z) lies on the plate's face: within its upper half circle about the origin, its
-// sides, its lower half circle LC below and above its lower edge LF below the origin.
-bool onLinkPlate(const Link& l, double y, double z);
+// Whether a head of the radius `reach` at (y, z) reaches onto the plate's face: within that reach of
+// its upper half circle about the origin, its sides, its lower half circle LC below and its lower
+// edge LF below the origin.
+bool onLinkPlate(const Link& l, double y, double z, double reach);
 
 // The ribs of IVSYSD6KT and IVSYSD7KT run from the plate's face x = T to the cross bore's corner
 // lines at X - JR: ribs of no length there (the plate reaching those lines) are none, in both models.

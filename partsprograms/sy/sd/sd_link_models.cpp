@@ -307,15 +307,15 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         surfaceStyle(style1);
         add("neck", revolve(neckFace, axis(NK1, {1, 0, 0})));
     }
-    // A head whose centre lies off the plate's face would stand in the air: the model goes without it.
-    const bool onPlate[2] = {onLinkPlate(l, YH - l.YS, l.Z1), onLinkPlate(l, YH - l.YS, -l.Z2)};
+    // A head that does not reach onto the plate's face would stand in the air: the model goes without it.
+    const bool onPlate[2] = {onLinkPlate(l, YH - l.YS, l.Z1, l.DH / 2), onLinkPlate(l, YH - l.YS, -l.Z2, l.DH / 2)};
     for (int i = 0; i < 2; ++i) {
         if (onPlate[i]) continue;
         build3d::optionalPiece("a screw head",
                                "its place " + LinkName(l.keys.YS, "YS") + " = " + Num(l.YS) + " below the axis, " +
                                    (i == 0 ? LinkName(l.keys.Z1, "Z1") + " = " + Num(l.Z1)
                                            : LinkName(l.keys.Z2, "Z2") + " = " + Num(l.Z2)) +
-                                   " across, lies off the plate's front face",
+                                   " across, does not reach onto the plate's front face",
                                [] { return 0; });
     }
     for (int32_t H : {onPlate[0] ? HD1 : 0, onPlate[1] ? HD2 : 0}) {
@@ -343,8 +343,8 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
 
 }  // namespace
 
-bool onLinkPlate(const Link& l, double y, double z) {
-    const double r = l.B / 2, e = 1e-6 * std::max(1.0, r);
+bool onLinkPlate(const Link& l, double y, double z, double reach) {
+    const double e = 1e-6 * std::max(1.0, l.B / 2) + reach, r = l.B / 2;
     if (y < -l.LF - e) return false;
     if (y > 0) return y * y + z * z <= (r + e) * (r + e);
     if (y >= -l.LC || l.LF <= l.LC) return std::fabs(z) <= r + e;

@@ -229,8 +229,16 @@ const parttest::Table kTable(
              .label = "lowaxisnear",
              .changes = "V(16) = 0.012",
              .code = 11,
+             // The axis at the plate's foot leaves the four heads below it in the air.
+             .note = "left out a screw head (its place V(39) = 70 from the axis, V(37) = 40 across, does not reach "
+                     "onto the "
+                     "plate's front face); left out a screw head (its place V(39) = 70 from the axis, V(36) = 40 "
+                     "across, does not reach onto the plate's front face); left out a screw head (its place V(35) = 50 "
+                     "from the axis, V(43) = 65 across, does not reach onto the plate's front face); left out a screw "
+                     "head (its place V(35) = 50 from the axis, V(43) = 65 across, does not reach onto the plate's "
+                     "front face)",
              .at = kBom,
-             .solids = 47},
+             .solids = 31},
             {.values = "IVSYSD3KT",
              .label = "tinyheads",
              .changes = "V(52) = 0.05",
@@ -365,8 +373,16 @@ const parttest::Table kTableO(
              .label = "lowaxisnear",
              .changes = "V(16) = 0.012",
              .code = 11,
+             // The axis at the plate's foot leaves the four heads below it in the air.
+             .note = "left out a screw head (its place V(39) = 70 from the axis, V(37) = 40 across, does not reach "
+                     "onto the "
+                     "plate's front face); left out a screw head (its place V(39) = 70 from the axis, V(36) = 40 "
+                     "across, does not reach onto the plate's front face); left out a screw head (its place V(35) = 50 "
+                     "from the axis, V(43) = 65 across, does not reach onto the plate's front face); left out a screw "
+                     "head (its place V(35) = 50 from the axis, V(43) = 65 across, does not reach onto the plate's "
+                     "front face)",
              .at = kBom,
-             .solids = 45},
+             .solids = 29},
             {.values = "IVSYSD3KTO",
              .label = "tinyheads",
              .changes = "V(46) = 0.05",

@@ -109,7 +109,17 @@ const parttest::Table kTable(
             // is a line in the views and 1.0 high in the models (from inside the block); a block rising
             // above the housing is refused in every code (the views drew the web upside down, the
             // models' web came out of no height at 109, naming no value).
-            {.values = "IVSYVS1KT", .label = "flushblock", .changes = "V(12) = 110", .code = 11, .at = kBom},
+            // The housing's top 40 above the axis leaves row 1, 70 above it, in the air: the detailed
+            // model goes without its two heads, and the front view without the row.
+            {.values = "IVSYVS1KT",
+             .label = "flushblock",
+             .changes = "V(12) = 110",
+             .code = 11,
+             .note = "left out a screw head (its row V(43) = 70 above the axis, V(39) = 45 across, does not reach "
+                     "onto the housing's front face); left out a screw head (its row V(43) = 70 above the axis, "
+                     "V(38) = 45 across, does not reach onto the housing's front face)",
+             .at = kBom,
+             .solids = 44},
             {.values = "IVSYVS1KT", .label = "flushblock", .changes = "V(12) = 110", .code = 21, .at = kA},
             {.values = "IVSYVS1KT",
              .label = "blockabovehousing",
