@@ -3,6 +3,7 @@
 // flattened shaft piece); the detailed model adds the socket-head screws of the front face, the
 // simplified one lengthens the housing by the screw heads' height. The ring attachment stands on
 // the upper pad when RingFlag is not 0.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -62,9 +63,12 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
         polygonSurface({pt(s, a, 0), pt(s, a, half), pt(V(TotalLength), a, half), pt(V(TotalLength), a, 0)});
     const int32_t rib = polygonSurface({pt(hl, V(RibBaseHeight) - oh, rw), pt(V(RibEnd), a - k, rw),
                                         pt(V(RibEnd), a - V(WebDepth), rw), pt(hl, a - V(WebDepth), rw)});
+    // The lower pad stands on the housing's top, as the side views draw it: from the web's top, or
+    // from the housing's top where that lies lower (the pad would float above the housing).
+    const double padFoot = std::min(a + V(WebTop), hh - oh);
     const int32_t lowerPad =
-        polygonSurface({pt(V(PadRear), a + V(WebTop), pw), pt(V(PadFront), a + V(WebTop), pw),
-                        pt(V(PadFront), a + V(PadJoint), pw), pt(V(PadRear), a + V(PadJoint), pw)});
+        polygonSurface({pt(V(PadRear), padFoot, pw), pt(V(PadFront), padFoot, pw), pt(V(PadFront), a + V(PadJoint), pw),
+                        pt(V(PadRear), a + V(PadJoint), pw)});
     const double padEnd = V(PadRear) + V(PadLength), padTop = a + padsTop(V);
     const int32_t upperPad = hasUpperPad(V) ? polygonSurface({pt(V(PadRear), padTop, pw), pt(padEnd, padTop, pw),
                                                               pt(padEnd, padTop, -pw), pt(V(PadRear), padTop, -pw)})

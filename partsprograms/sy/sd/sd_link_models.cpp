@@ -180,10 +180,14 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     });
     // IVSYSD4KT's jaws' circle inside the hub makes grooves along the hub's corners: the hub is the
     // end views' profile extruded; as wide as the hub, the jaws are none.
-    const bool sd4 = l.kind == Link::kSD4, grooved = sd4 && l.DJ < l.D && !sameCircle(l.DJ, l.D),
+    // IVSYSD4KT's hub reaching the square's corners (D at least S sqrt 2) holds the whole square and
+    // what the jaws' circle leaves of it: the hub is round, without jaws or grooves.
+    const bool coversSquare = l.kind == Link::kSD4 && HubHoldsSquare(l.S, l.D);
+    const bool sd4 = l.kind == Link::kSD4, grooved = sd4 && !coversSquare && l.DJ < l.D && !sameCircle(l.DJ, l.D),
                roundHub = l.kind == Link::kSD7 && l.DJ <= l.D,
                stepped = (l.kind == Link::kSD7 && l.S >= l.D && !roundHub) || (sd4 && l.S >= l.D),
-               jawsBuilt = jaws && !stepped && !roundHub && !(sd4 && (grooved || sameCircle(l.DJ, l.D)));
+               jawsBuilt =
+                   jaws && !stepped && !roundHub && !coversSquare && !(sd4 && (grooved || sameCircle(l.DJ, l.D)));
     const int32_t hubFace = grooved ? groovedHubFace(P0, l)
                             : stepped
                                 ? steppedHubFace(P0, l)
@@ -281,16 +285,19 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, l.LJ));
         for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) jaw = add(name, rotated(jaw, HU1, 0, 90, 0));
     } else if (jaws) {
-        const std::string why = stepped ? (sd4 ? "the slots " : "the square section ") + LinkName(l.keys.S, "S") +
-                                              " = " + Num(l.S) + (sd4 ? " stand" : " stands") + " out of the hub " +
-                                              LinkName(l.keys.D, "D") + " = " + Num(l.D) +
-                                              ": the hub is the square with its corners cut"
-                                        : "the jaws' circle " + LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) +
-                                              (grooved || roundHub ? " lies inside the hub " : " is the hub ") +
-                                              LinkName(l.keys.D, "D") + " = " + Num(l.D) +
-                                              (grooved    ? ": they are grooves in it"
-                                               : roundHub ? ": the hub stays round"
-                                                          : "");
+        const std::string why =
+            coversSquare
+                ? "the hub " + LinkName(l.keys.D, "D") + " = " + Num(l.D) + " reaches past the corners of the square " +
+                      LinkName(l.keys.S, "S") + " = " + Num(l.S) + ": the hub is round"
+            : stepped ? (sd4 ? "the slots " : "the square section ") + LinkName(l.keys.S, "S") + " = " + Num(l.S) +
+                            (sd4 ? " stand" : " stands") + " out of the hub " + LinkName(l.keys.D, "D") + " = " +
+                            Num(l.D) + ": the hub is the square with its corners cut"
+                      : "the jaws' circle " + LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) +
+                            (grooved || roundHub ? " lies inside the hub " : " is the hub ") + LinkName(l.keys.D, "D") +
+                            " = " + Num(l.D) +
+                            (grooved    ? ": they are grooves in it"
+                             : roundHub ? ": the hub stays round"
+                                        : "");
         build3d::optionalPiece("the jaws", why, [] { return 0; });
     }
     if (l.kind != Link::kSD5 && !neckBuilt) {
