@@ -286,7 +286,19 @@ const parttest::Table kTable2(
         } +
         sytest::zeroSizeRows("IVSYSD8KT2", {{11, 51, "the plate's straight part"},
                                             {13, 41, "the plate's back edge", Point{0, -60}},
-                                            {18, 21, "the cylinder's length"}}));
+                                            {18, 21, "the cylinder's length"}}) +
+        std::vector<Row>{
+            // Screw heads 80 below the axis lie 20 past the plate's back edge (60 below it): the model
+            // goes without them, naming their values.
+            {.values = "IVSYSD8KT2",
+             .label = "headspastback",
+             .changes = "V(21) = 80",
+             .code = 11,
+             .note = "left out the first screw head (its place V(21) = 80 below the axis, V(20)/2 = 45 across, does "
+                     "not reach onto the plate's front face); left out the second screw head (its place V(21) = 80 "
+                     "below the axis, V(20)/2 = 45 across, does not reach onto the plate's front face)",
+             .at = Point{0, -60, 0},
+             .solids = 4}});
 PARTTEST_FAMILY_TABLE(IVSYSD8KT2, kTable2);
 
 // IVSYSD8KT3 also with the jawed end view's worked example (hub 80, slots 40, jaws 100), whose
