@@ -158,7 +158,8 @@ int32_t linkFixed(const char* model, const LinkFixed& f) {
         const int32_t first = rib(f, f.D);
         solids.push_back({"rib", first});
         solids.push_back({"bar", bar7()});
-        SolidFrame o({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
+        // The ribs turn about the bar's axis, YA - F from the origin (through it only where YA = F).
+        SolidFrame o({0, 1, 0}, {1, 0, 0}, {0, f.YA - f.F, 0});
         solids.push_back({"rib 2", turnRibs(first, o.point(0, 0))});
         break;
     }
