@@ -77,6 +77,7 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     CheckValueRules(family, r.v, r.view, own);
     CheckValueRules(family, r.v, r.view, kKgSharedRules);
     CheckValueRules(family, r.v, r.view, kKgRing.rules());
+    kKgRing.checkRingStands(family, r.v);
     // The rib runs from the housing's front face V(32) to its end V(25), in the model and in the
     // views that draw it: of no length it is not built and the views find no line to round.
     if (std::fabs(r.V(25) - r.V(32)) <= 1e-6 * std::max(1.0, std::fabs(r.V(32))))

@@ -61,6 +61,7 @@ const RingBoltRules kVs1Ring({58, 59, 60, 61, 62, 63, 64, 65, 66}, kVsRingBoltVi
 bool vs1HandOver(const Request& r) {
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Rules);
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Ring.rules());
+    kVs1Ring.checkRingStands("IVSYVS1KT", r.v);
     // The web runs from the block's top V(19) + V(15) up to the housing's top V(12): a block rising
     // above the housing turns it upside down (the views drew it so, the models' web, begun 1.0
     // inside the block, came out of no height and was not built). Every code refuses it.
