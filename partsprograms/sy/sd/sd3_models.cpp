@@ -8,6 +8,7 @@
 // the neck. The fixed-colour model (code 13): the plate thickened by the screw heads, the web up
 // to the ring bolt's place, the gusset under a neck's cylinder and the square bar rounded on the
 // jaws' circle, each one extrusion; the ring bolt of IVSYSD3KT fixed by itself.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -194,8 +195,11 @@ int32_t fixedModel(const char* routine, int32_t origin, const Values& V, bool ri
     // neck or wider meets it along its lowest line.
     const double c = TG < DN ? std::sqrt(DN * DN / 4 - TG * TG / 4) : 0;
     const int32_t plate = body(V, T + V(51));
-    const int32_t web = acrossProfile(TW, {{XQ, D - E}, {XP, L - E}, {XB - TW / 2, yTop}, {X1, yTop}},
-                                      {{4, 1}, {3, 4}, {2, 3}, {1, 2}});
+    // The web's lower corner lies in the end piece (D - E), kept within its top: the square D's side,
+    // or the circle DJ where that lies within the square. Higher, the web would stand above it.
+    const double foot = std::min(D - E, A - E + std::min(D, DJ) / 2);
+    const int32_t web =
+        acrossProfile(TW, {{XQ, foot}, {XP, L - E}, {XB - TW / 2, yTop}, {X1, yTop}}, {{4, 1}, {3, 4}, {2, 3}, {1, 2}});
     const int32_t gusset = acrossProfile(TG, {{T, c - DN / 2}, {X, c - DN / 2}, {T, -E}, {X, A - E - D / 2}},
                                          {{1, 2}, {3, 1}, {2, 4}, {4, 3}});
     Values bar;
