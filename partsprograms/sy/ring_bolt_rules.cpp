@@ -10,7 +10,18 @@ std::string V(int32_t k) { return "V(" + std::to_string(k) + ")"; }
 
 const char* RingBoltRules::bound(std::string text) { return bounds_.emplace_back(std::move(text)).c_str(); }
 
-RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) {
+void RingBoltRules::checkRingStands(const char* family, const Values& v) const {
+    const RingBoltValues& k = values_;
+    if (k.whileOn != 0 && v(k.whileOn) == 0.0) return;
+    const double lowest = v(k.top) - v(k.ring), cone = v(k.top) - 2 * v(k.halfWire) - v(k.hole);
+    if (lowest > v(k.collarHeight) && lowest > cone)
+        Refuse(family, "the ring's lowest point, its top " + V(k.top) + " less the ring " + V(k.ring) + " = " +
+                           Num(lowest) + ", must reach the collar's top " + V(k.collarHeight) + " = " +
+                           Num(v(k.collarHeight)) + " or the base cone's top " + V(k.top) + " - 2 " + V(k.halfWire) +
+                           " - " + V(k.hole) + " = " + Num(cone) + ": the ring would stand in the air");
+}
+
+RingBoltRules::RingBoltRules(const RingBoltValues& v, const RingBoltViews& in) : values_(v) {
     const char* const collar = "the ring bolt's collar";
     const char* const hole = "the ring's hole";
     const char* const ring = "the ring";

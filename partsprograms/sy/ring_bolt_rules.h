@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy {
 
@@ -160,10 +161,15 @@ public:
     RingBoltRules& operator=(const RingBoltRules&) = delete;
 
     std::span<const ValueRule> rules() const { return rules_; }
+    // Refuses, for every code alike, a ring standing in the air: its lowest point, top - ring above
+    // the foot, above both the collar's top and the model's base cone, which rises to the ring's top
+    // less its wire (2 half wire) and the hole. Only while the ring is on.
+    void checkRingStands(const char* family, const Values& v) const;
 
 private:
     const char* bound(std::string text);
 
+    RingBoltValues values_;
     std::deque<std::string> bounds_;  // the bounds the rules point into (a deque keeps them in place)
     std::vector<ValueRule> rules_;
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "face_outline.h"
 #include "tivrend/values.h"
 
 namespace tivrend::sy::kg {
@@ -103,6 +104,25 @@ Values withPadsTop(const Values& all);
 extern const std::initializer_list<int32_t> kView2Values, kView3Values, kView4Values, kView5Values, kView6Values;
 extern const std::initializer_list<int32_t> kModel11Values, kModel13Values;
 
+// A screw head on the housing's front face: its point and the numbers of the values of its row
+// (negative below the axis) and of its place across (negative to -z).
+struct ScrewPlace {
+    build3d::Vec at;
+    int32_t row, across;
+};
+// The housing's front face, (y, z) from the origin: the eight-cornered section through the bottom,
+// the flange zone and the top. A screw head not reaching onto it would stand in the air.
+Outline housingFace(const Values& V);
+// Whether a screw head at (y, z) from the origin reaches onto the housing's front face: the views draw
+// only those the detailed model builds. The rows' heights above the axis AxisHeight - OriginHeight
+// (rows 3 and 4 below it) and the places across are the ones the models take.
+bool onHousingFace(const Values& V, double y, double z);
+bool rowOnHousingFace(const Values& V, int row);
+// The values every view is handed besides its own, for that check.
+extern const std::initializer_list<int32_t> kFaceValues;
+// The note of a screw head left out for its place off the front face.
+std::string offFaceNote(const Values& V, int32_t row, int32_t across);
+
 // What tells the KG models apart: the routine named in a refusal, the detailed model (screws) or
 // the simplified one (housing lengthened), the large screw, the side plates' half width at the
 // shaft end, the flattened shaft piece and the small screws' places on the front face.
@@ -112,7 +132,7 @@ struct KgModel {
     int bigScrews;  // 0, 1 (below the axis) or 2 (the second above it)
     double (*plateEndHalf)(const Values&);
     bool shaftPiece;
-    std::vector<build3d::Vec> (*screws)(const Values&, double frontFace, double axisY);
+    std::vector<ScrewPlace> (*screws)(const Values&, double frontFace, double axisY);
 };
 // The model's group (solids left out that the kernel did not build, named in *missing).
 int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::string* missing);
@@ -120,7 +140,7 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
 void checkKgModel(const char* routine, const Values& V, double flatScale = 1.0);
 // The front face's eight small screws of IVSYKGKT2 and IVSYKGKT3: rows 4, 3 and 2 (-z), 1, 1, 2
 // and 3 (+z), the rows 2 and 3 both at z = -ScrewZ4 and ScrewZ3.
-std::vector<build3d::Vec> kg2Screws(const Values& V, double frontFace, double axisY);
+std::vector<ScrewPlace> kg2Screws(const Values& V, double frontFace, double axisY);
 
 // The side view from the front of both families: the housing's section, the routine's details,
 // the ring, the screw heads end-on, the large screw when asked, the shaft circle.

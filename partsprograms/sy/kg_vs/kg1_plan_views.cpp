@@ -100,7 +100,7 @@ int32_t bottomFrontFace(const PlanOutline& p, int32_t, const Values&, int32_t* s
     return *second;
 }
 
-void screwHeads(std::initializer_list<int32_t> at, int32_t W, int32_t F, const Values& V) {
+void screwHeads(const std::vector<int32_t>& at, int32_t W, int32_t F, const Values& V) {
     for (int32_t screw : at) {
         int32_t p = screw, w = W, f = F;
         double length = V(ScrewHeadHeight), diameter = V(ScrewHeadDiameter);

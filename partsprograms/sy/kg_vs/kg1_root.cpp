@@ -37,7 +37,9 @@ bool kgHandOver(const KgRoutines& family, const Request& r) {
     }
     if (r.view < 2 || r.view > 6) return false;
     const KgRoutines::View& view = family.views[r.view - 2];
-    view.draw(&w, &f, &p, handed(all, *view.values));
+    Values values = handed(all, *view.values);
+    for (int32_t k : kFaceValues) values.set(k, all(k));
+    view.draw(&w, &f, &p, values);
     return true;
 }
 
@@ -75,6 +77,7 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     CheckValueRules(family, r.v, r.view, own);
     CheckValueRules(family, r.v, r.view, kKgSharedRules);
     CheckValueRules(family, r.v, r.view, kKgRing.rules());
+    kKgRing.checkRingStands(family, r.v);
     // The rib runs from the housing's front face V(32) to its end V(25), in the model and in the
     // views that draw it: of no length it is not built and the views find no line to round.
     if (std::fabs(r.V(25) - r.V(32)) <= 1e-6 * std::max(1.0, std::fabs(r.V(32))))
@@ -86,6 +89,19 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     refuseFilletTakingLine(family, "V(64)", r.V(64), "V(23) + V(20) - V(32)", r.V(23) + r.V(20) - r.V(32));
     requireFilletsWithin(family, 64, r.V(64), "V(20)/2", r.V(20) / 2,
                          "they round both ends of the upper pad's sides and would cross");
+    // The ring attachment stands on the pads' top at V(26): on the upper pad from its rear V(23) to
+    // its end V(23) + V(20), or on the lower pad to its front V(22) where there is no upper pad. Its
+    // collar V(55) must reach onto that top, or the ring would stand in the air (every code alike).
+    if (r.V(48) != 0.0) {
+        const bool upper = hasUpperPad(r.v);
+        const double rear = r.V(23), end = upper ? r.V(23) + r.V(20) : r.V(22), collar = r.V(55) / 2;
+        if (!(r.V(26) > rear - collar && r.V(26) < end + collar))
+            Refuse(family, "the ring's place V(26) = " + Num(r.V(26)) + " must lie on the " +
+                               (upper ? "upper pad, from V(23) = " + Num(rear) + " to V(23) + V(20) = "
+                                      : "lower pad, from V(23) = " + Num(rear) + " to V(22) = ") +
+                               Num(end) + ", within its collar V(55)/2 = " + Num(collar) +
+                               ": the ring would stand in the air");
+    }
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // RingFlag is not 0, the ring attachment on the upper pad.
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "draw2d.h"
 #include "kg.h"
@@ -173,10 +175,17 @@ void kgFrontSideView(int32_t W, int32_t F, int32_t O, const Values& V, Polylines
     if (bigScrews > 0) big.push_back(pt(-V(BigScrew1Z), a - V(BigScrew1Depth)));
     if (bigScrews > 1) big.push_back(pt(V(BigScrew2Z), a + V(BigScrew2Height)));
     // Rows 4, 3, 2, 1, 2, 3 from -z round; the rows 2 at the x of the rows 3.
-    const int32_t S[8] = {pt(-V(ScrewZ5), a - V(ScrewRow4)), pt(V(ScrewZ6), a - V(ScrewRow4)),
-                          pt(V(ScrewZ4), a - V(ScrewRow3)),  pt(V(ScrewZ4), a + V(ScrewRow2)),
-                          pt(V(ScrewZ1), a + V(ScrewRow1)),  pt(-V(ScrewZ2), a + V(ScrewRow1)),
-                          pt(-V(ScrewZ3), a + V(ScrewRow2)), pt(-V(ScrewZ3), a - V(ScrewRow3))};
+    // Only the heads standing on the housing's front face.
+    std::vector<int32_t> S;
+    for (auto [x, y] : {std::pair{-V(ScrewZ5), a - V(ScrewRow4)},
+                        {V(ScrewZ6), a - V(ScrewRow4)},
+                        {V(ScrewZ4), a - V(ScrewRow3)},
+                        {V(ScrewZ4), a + V(ScrewRow2)},
+                        {V(ScrewZ1), a + V(ScrewRow1)},
+                        {-V(ScrewZ2), a + V(ScrewRow1)},
+                        {-V(ScrewZ3), a + V(ScrewRow2)},
+                        {-V(ScrewZ3), a - V(ScrewRow3)}})
+        if (onHousingFace(V, y, -x)) S.push_back(pt(x, y));
 
     std::vector<std::vector<int32_t>> detailPoints;
     for (const auto& polyline : details(V)) {

@@ -3,13 +3,16 @@
 // flattened shaft piece); the detailed model adds the socket-head screws of the front face, the
 // simplified one lengthens the housing by the screw heads' height. The ring attachment stands on
 // the upper pad when RingFlag is not 0.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "build3d.h"
 #include "cad_flag.h"
+#include "face_outline.h"
 #include "kg.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/shared3d.h"
@@ -60,9 +63,12 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
         polygonSurface({pt(s, a, 0), pt(s, a, half), pt(V(TotalLength), a, half), pt(V(TotalLength), a, 0)});
     const int32_t rib = polygonSurface({pt(hl, V(RibBaseHeight) - oh, rw), pt(V(RibEnd), a - k, rw),
                                         pt(V(RibEnd), a - V(WebDepth), rw), pt(hl, a - V(WebDepth), rw)});
+    // The lower pad stands on the housing's top, as the side views draw it: from the web's top, or
+    // from the housing's top where that lies lower (the pad would float above the housing).
+    const double padFoot = std::min(a + V(WebTop), hh - oh);
     const int32_t lowerPad =
-        polygonSurface({pt(V(PadRear), a + V(WebTop), pw), pt(V(PadFront), a + V(WebTop), pw),
-                        pt(V(PadFront), a + V(PadJoint), pw), pt(V(PadRear), a + V(PadJoint), pw)});
+        polygonSurface({pt(V(PadRear), padFoot, pw), pt(V(PadFront), padFoot, pw), pt(V(PadFront), a + V(PadJoint), pw),
+                        pt(V(PadRear), a + V(PadJoint), pw)});
     const double padEnd = V(PadRear) + V(PadLength), padTop = a + padsTop(V);
     const int32_t upperPad = hasUpperPad(V) ? polygonSurface({pt(V(PadRear), padTop, pw), pt(padEnd, padTop, pw),
                                                               pt(padEnd, padTop, -pw), pt(V(PadRear), padTop, -pw)})
@@ -142,8 +148,13 @@ int32_t buildKgModel(const KgModel& kind, int32_t P, const Values& V, std::strin
         for (const Vec& q : bigAt)
             m.add("large screw", socketHead(P1, q, big, 0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big));
         const double D = V(ScrewHeadDiameter), H = V(ScrewHeadHeight);
-        for (const Vec& q : kind.screws(V, hl, a))
-            m.add("small screw", socketHead(P1, q, D, H, 0.5 * D, 0.5 * H, 0.05 * D));
+        const Outline face = housingFace(V);
+        for (const ScrewPlace& q : kind.screws(V, hl, a)) {
+            if (onOutline(face, q.at.y, q.at.z, 0.5 * D))
+                m.add("small screw", socketHead(P1, q.at, D, H, 0.5 * D, 0.5 * H, 0.05 * D));
+            else
+                optionalPiece("a screw head", offFaceNote(V, q.row, q.across), [] { return 0; });
+        }
         webAndPlates();
     } else {
         webAndPlates();
@@ -172,11 +183,47 @@ void checkKgModel(const char* routine, const Values& V, double flatScale) {
                             ": the plates' bottom stays above the shaft's lowest line");
 }
 
-std::vector<Vec> kg2Screws(const Values& V, double hl, double a) {
-    return {{hl, a - V(ScrewRow4), V(ScrewZ5)},  {hl, a - V(ScrewRow4), -V(ScrewZ6)},
-            {hl, a - V(ScrewRow3), -V(ScrewZ4)}, {hl, a + V(ScrewRow2), -V(ScrewZ4)},
-            {hl, a + V(ScrewRow1), -V(ScrewZ1)}, {hl, a + V(ScrewRow1), V(ScrewZ2)},
-            {hl, a + V(ScrewRow2), V(ScrewZ3)},  {hl, a - V(ScrewRow3), V(ScrewZ3)}};
+Outline housingFace(const Values& V) {
+    const double oh = V(OriginHeight), hh = V(HousingHeight), hw = V(HousingWidth) * 0.5, fw = V(FlangeWidth) * 0.5;
+    const double ft = V(FlangeThickness) * 0.5;
+    return {{-oh, hw},      {hh * 0.5 - ft - oh, fw},  {hh * 0.5 + ft - oh, fw},  {hh - oh, hw},
+            {hh - oh, -hw}, {hh * 0.5 + ft - oh, -fw}, {hh * 0.5 - ft - oh, -fw}, {-oh, -hw}};
+}
+
+bool onHousingFace(const Values& V, double y, double z) {
+    return onOutline(housingFace(V), y, z, 0.5 * V(ScrewHeadDiameter));
+}
+
+bool rowOnHousingFace(const Values& V, int row) {
+    const double a = V(AxisHeight) - V(OriginHeight);
+    switch (row) {
+    case 1: return onHousingFace(V, a + V(ScrewRow1), V(ScrewZ1)) || onHousingFace(V, a + V(ScrewRow1), V(ScrewZ2));
+    case 2: return onHousingFace(V, a + V(ScrewRow2), V(ScrewZ3)) || onHousingFace(V, a + V(ScrewRow2), V(ScrewZ4));
+    case 3: return onHousingFace(V, a - V(ScrewRow3), V(ScrewZ3)) || onHousingFace(V, a - V(ScrewRow3), V(ScrewZ4));
+    default: return onHousingFace(V, a - V(ScrewRow4), V(ScrewZ5)) || onHousingFace(V, a - V(ScrewRow4), V(ScrewZ6));
+    }
+}
+
+const std::initializer_list<int32_t> kFaceValues{
+    FlangeWidth, HousingHeight, HousingWidth, FlangeThickness, OriginHeight,     AxisHeight,
+    ScrewRow1,   ScrewRow2,     ScrewRow3,    ScrewRow4,       ScrewZ1,          ScrewZ2,
+    ScrewZ3,     ScrewZ4,       ScrewZ5,      ScrewZ6,         ScrewHeadDiameter};
+
+std::string offFaceNote(const Values& V, int32_t row, int32_t across) {
+    auto value = [&V](int32_t k) { return "V(" + std::to_string(std::abs(k)) + ") = " + Num(V(std::abs(k))); };
+    return "its row " + value(row) + (row < 0 ? " below" : " above") + " the axis, " + value(across) +
+           " across, does not reach onto the housing's front face";
+}
+
+std::vector<ScrewPlace> kg2Screws(const Values& V, double hl, double a) {
+    return {{{hl, a - V(ScrewRow4), V(ScrewZ5)}, -ScrewRow4, ScrewZ5},
+            {{hl, a - V(ScrewRow4), -V(ScrewZ6)}, -ScrewRow4, -ScrewZ6},
+            {{hl, a - V(ScrewRow3), -V(ScrewZ4)}, -ScrewRow3, -ScrewZ4},
+            {{hl, a + V(ScrewRow2), -V(ScrewZ4)}, ScrewRow2, -ScrewZ4},
+            {{hl, a + V(ScrewRow1), -V(ScrewZ1)}, ScrewRow1, -ScrewZ1},
+            {{hl, a + V(ScrewRow1), V(ScrewZ2)}, ScrewRow1, ScrewZ2},
+            {{hl, a + V(ScrewRow2), V(ScrewZ3)}, ScrewRow2, ScrewZ3},
+            {{hl, a - V(ScrewRow3), V(ScrewZ3)}, -ScrewRow3, ScrewZ3}};
 }
 
 namespace {
@@ -188,11 +235,15 @@ double plateEnd1(const Values& V) {
 
 // Rows 4, 3 (-z), 2 (-z), 1, 2 (+z), 3 (+z): the rows 2 and 3 at z = -ScrewZ3 and ScrewZ4, -ScrewZ4
 // and ScrewZ3.
-std::vector<Vec> screws1(const Values& V, double hl, double a) {
-    return {{hl, a - V(ScrewRow4), V(ScrewZ5)},  {hl, a - V(ScrewRow4), -V(ScrewZ6)},
-            {hl, a - V(ScrewRow3), -V(ScrewZ4)}, {hl, a + V(ScrewRow2), -V(ScrewZ3)},
-            {hl, a + V(ScrewRow1), -V(ScrewZ1)}, {hl, a + V(ScrewRow1), V(ScrewZ2)},
-            {hl, a + V(ScrewRow2), V(ScrewZ4)},  {hl, a - V(ScrewRow3), V(ScrewZ3)}};
+std::vector<ScrewPlace> screws1(const Values& V, double hl, double a) {
+    return {{{hl, a - V(ScrewRow4), V(ScrewZ5)}, -ScrewRow4, ScrewZ5},
+            {{hl, a - V(ScrewRow4), -V(ScrewZ6)}, -ScrewRow4, -ScrewZ6},
+            {{hl, a - V(ScrewRow3), -V(ScrewZ4)}, -ScrewRow3, -ScrewZ4},
+            {{hl, a + V(ScrewRow2), -V(ScrewZ3)}, ScrewRow2, -ScrewZ3},
+            {{hl, a + V(ScrewRow1), -V(ScrewZ1)}, ScrewRow1, -ScrewZ1},
+            {{hl, a + V(ScrewRow1), V(ScrewZ2)}, ScrewRow1, ScrewZ2},
+            {{hl, a + V(ScrewRow2), V(ScrewZ4)}, ScrewRow2, ScrewZ4},
+            {{hl, a - V(ScrewRow3), V(ScrewZ3)}, -ScrewRow3, ScrewZ3}};
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "kg_view.h"
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "draw2d.h"
 #include "kg.h"
@@ -87,19 +89,28 @@ void topViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Va
         double D = V(RingValue1), L = V(RingValue3), c = V(RingValue7);
         IVSYVS2KT_VIEW3(&ring, &w, &f, &D, &L, &c);
     }
-    const double hl = V(HousingLength);
-    screwHeads({draw2d::at(O, hl, V(ScrewZ3)), draw2d::at(O, hl, V(ScrewZ1)), draw2d::at(O, hl, -V(ScrewZ2)),
-                draw2d::at(O, hl, -V(ScrewZ4))},
-               W, F, V);
+    const double hl = V(HousingLength), a = V(AxisHeight) - V(OriginHeight);
+    std::vector<int32_t> heads;
+    for (auto [y, z] : {std::pair{V(ScrewRow2), V(ScrewZ3)},
+                        {V(ScrewRow1), V(ScrewZ1)},
+                        {V(ScrewRow1), -V(ScrewZ2)},
+                        {V(ScrewRow2), -V(ScrewZ4)}})
+        if (onHousingFace(V, a + y, z)) heads.push_back(draw2d::at(O, hl, z));
+    screwHeads(heads, W, F, V);
 }
 
 void bottomViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Values& V) {
     const double tl = V(TotalLength), hl = V(HousingLength);
     centreLine(draw2d::at(O, tl * 0.5, 0), tl * 0.5 + 3.0, 0.0, 1);
     frame.raise();
-    screwHeads({draw2d::at(O, hl, V(ScrewZ3)), draw2d::at(O, hl, V(ScrewZ5)), draw2d::at(O, hl, -V(ScrewZ6)),
-                draw2d::at(O, hl, -V(ScrewZ4))},
-               W, F, V);
+    const double a = V(AxisHeight) - V(OriginHeight);
+    std::vector<int32_t> heads;
+    for (auto [y, z] : {std::pair{V(ScrewRow3), V(ScrewZ3)},
+                        {V(ScrewRow4), V(ScrewZ5)},
+                        {V(ScrewRow4), -V(ScrewZ6)},
+                        {V(ScrewRow3), -V(ScrewZ4)}})
+        if (onHousingFace(V, a - y, z)) heads.push_back(draw2d::at(O, hl, z));
+    screwHeads(heads, W, F, V);
 }
 
 void frontViewFittings(ViewFrame& frame, int32_t centre, int32_t ring, const int32_t (&screws)[4], int32_t W, int32_t F,
@@ -112,8 +123,10 @@ void frontViewFittings(ViewFrame& frame, int32_t centre, int32_t ring, const int
         IVSYVS2KT_VIEW27(&at, &w, &f, &b, &d, &D, &h, &c, &H);
     }
     frame.raise();
-    for (int32_t screw : screws) {
-        int32_t p = screw, w = W, f = F;
+    for (int row = 1; row <= 4; ++row) {
+        // A row none of whose heads stands on the housing's front face is not drawn.
+        if (!rowOnHousingFace(V, row)) continue;
+        int32_t p = screws[row - 1], w = W, f = F;
         double length = V(ScrewHeadHeight), diameter = V(ScrewHeadDiameter);
         CYL_SIDE_VIEW(&p, &w, &f, &length, &diameter);
     }

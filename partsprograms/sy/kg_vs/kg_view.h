@@ -60,7 +60,7 @@ double plateStepFillets(const Values& V);
 int32_t topFrontFace(const PlanOutline& p, int32_t O, const Values& V, int32_t* second);
 int32_t bottomFrontFace(const PlanOutline& p, int32_t O, const Values& V, int32_t* second);
 // Screw heads seen from the side, standing on the front face.
-void screwHeads(std::initializer_list<int32_t> at, int32_t W, int32_t F, const Values& V);
+void screwHeads(const std::vector<int32_t>& at, int32_t W, int32_t F, const Values& V);
 // The top view's pads: the lower pad's sides P1 (from `rear`) and P3 (from `front`, at -y), the
 // upper pad's end P2 filleted to them, P1 and P3 filleted to the front face's lines M1 and M2, and
 // the lower pad's rectangle rear, front, front', rear' with its four fillets (or only the two at
@@ -75,7 +75,8 @@ void topViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Va
 // and 3 (-z).
 void bottomViewFittings(ViewFrame& frame, int32_t O, int32_t W, int32_t F, const Values& V);
 // The end of the front view: the axis line about `centre`, the ring attachment standing at `ring`
-// (RingFlag not 0), view value raised, the four screw heads of the rows.
+// (RingFlag not 0), view value raised, the four screw heads of the rows (`screws`, rows 1 to 4; a row
+// none of whose heads stands on the front face left out).
 void frontViewFittings(ViewFrame& frame, int32_t centre, int32_t ring, const int32_t (&screws)[4], int32_t W, int32_t F,
                        const Values& V);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "build3d.h"
+#include "face_outline.h"
 #include "tivrend/values.h"
 
 namespace tivrend::sy::vs {
@@ -81,6 +82,13 @@ enum Value : int32_t {
 // The values each routine is handed.
 extern const std::initializer_list<int32_t> kView2Values, kView36Values, kView45Values, kView7Values;
 extern const std::initializer_list<int32_t> kModel11Values, kModel13Values;
+// The housing's front face, (y, z) from the origin: the eight-cornered section through its bottom,
+// the flange zone and its top. A screw head not reaching onto it would stand in the air: the
+// detailed model goes without it and the views draw only the heads (and rows) standing on it.
+Outline housingFace(const Values& V);
+bool rowOnHousingFace(const Values& V, int row);
+// The values the views that draw the screw heads are handed besides their own, for that check.
+extern const std::initializer_list<int32_t> kFaceValues;
 }  // namespace vs1
 
 // The values of IVSYVS2KT; PartValues(43), (54) and (55) are not read.

@@ -25,6 +25,14 @@ Values handedTo(const Values& all, std::initializer_list<int32_t> list) {
 
 namespace {
 
+// The values of a view that draws the screw heads: its own and those of the check whether each
+// head stands on the housing's front face.
+Values withFace(const Values& all, std::initializer_list<int32_t> list) {
+    Values v = handedTo(all, list);
+    for (int32_t k : vs1::kFaceValues) v.set(k, all(k));
+    return v;
+}
+
 // What the values keep for the views and models to close, each rule in the views whose drawing or
 // building it concerns: the pieces of some size; then the ring bolt's pieces and relations and the screw heads.
 const ValueRule kVs1Rules[] = {
@@ -53,6 +61,7 @@ const RingBoltRules kVs1Ring({58, 59, 60, 61, 62, 63, 64, 65, 66}, kVsRingBoltVi
 bool vs1HandOver(const Request& r) {
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Rules);
     CheckValueRules("IVSYVS1KT", r.v, r.view, kVs1Ring.rules());
+    kVs1Ring.checkRingStands("IVSYVS1KT", r.v);
     // The web runs from the block's top V(19) + V(15) up to the housing's top V(12): a block rising
     // above the housing turns it upside down (the views drew it so, the models' web, begun 1.0
     // inside the block, came out of no height and was not built). Every code refuses it.
@@ -87,12 +96,12 @@ bool vs1HandOver(const Request& r) {
     int32_t O = r.point2d;
     int32_t R = PNTCRE(&O, &zero, &down, &zero, &mode);
     switch (r.view) {
-    case 2: IVSYVS1KT_VIEW2(&w, &f, &R, handedTo(r.v, kView2Values)); break;
+    case 2: IVSYVS1KT_VIEW2(&w, &f, &R, withFace(r.v, kView2Values)); break;
     case 3:
     case 6: IVSYVS1KT_VIEW36(&w, &f, &O, &view, handedTo(r.v, kView36Values)); break;
     case 4:
-    case 5: IVSYVS1KT_VIEW45(&w, &f, &R, &view, handedTo(r.v, kView45Values)); break;
-    default: IVSYVS1KT_VIEW7(&w, &f, &R, handedTo(r.v, kView7Values));
+    case 5: IVSYVS1KT_VIEW45(&w, &f, &R, &view, withFace(r.v, kView45Values)); break;
+    default: IVSYVS1KT_VIEW7(&w, &f, &R, withFace(r.v, kView7Values));
     }
     return true;
 }

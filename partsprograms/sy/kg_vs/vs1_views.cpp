@@ -98,8 +98,10 @@ void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) 
     draw2d::silhouette(G1);
     kg::fixAll({G1, G2});
     frame.raise();
-    for (int32_t screw : screws) {
-        int32_t p = screw, w = W, f = F;
+    for (int row = 1; row <= 4; ++row) {
+        // A row none of whose heads stands on the housing's front face is not drawn.
+        if (!rowOnHousingFace(V, row)) continue;
+        int32_t p = screws[row - 1], w = W, f = F;
         double length = V(ScrewHeadHeight), diameter = V(ScrewHeadDiameter);
         if (sign > 0)
             CYL_SIDE_VIEW(&p, &w, &f, &length, &diameter);
@@ -169,10 +171,13 @@ void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
                           V(ScrewZ6),  V(ScrewZ4),  V(ScrewZ4),  V(ScrewZ2)};
     const double ky[8] = {V(ScrewRow1),  V(ScrewRow2),  -V(ScrewRow3), -V(ScrewRow4),
                           -V(ScrewRow4), -V(ScrewRow3), V(ScrewRow2),  V(ScrewRow1)};
-    int32_t K[8], axes[8];
+    // Only the heads standing on the housing's front face.
+    const Outline face = housingFace(V);
+    std::vector<int32_t> K, axes;
     for (int i = 0; i < 8; ++i) {
-        K[i] = pt(kx[i], ky[i]);
-        axes[i] = draw2d::normalAt(K[i]);
+        if (!onOutline(face, ky[i], -kx[i], 0.5 * shd)) continue;
+        K.push_back(pt(kx[i], ky[i]));
+        axes.push_back(draw2d::normalAt(K.back()));
     }
     const int32_t P44 = pt(-0.5 * V(BlockWidth), yl + V(LugHeight));
     const int32_t P45 = pt(-V(LugOuterZ), lugMid + 0.5 * V(LugTopHeight));

@@ -93,6 +93,7 @@ void refuseWebWithinHousing(const Request& r) {
 bool vs2HandOver(const Request& r) {
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Rules);
     CheckValueRules("IVSYVS2KT", r.v, r.view, kVs2Ring.rules());
+    kVs2Ring.checkRingStands("IVSYVS2KT", r.v);
     // The web stands on the block's top V(19) + V(15) up to the housing's top V(12) (flush, it has
     // no height and is left out): a block rising above the housing turns it upside down.
     if (r.V(12) - r.V(19) - r.V(15) < -kKernelTolerance)

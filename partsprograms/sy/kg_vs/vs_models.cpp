@@ -4,9 +4,11 @@
 // simplified one lengthens the housing by the small screws' head height instead.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "build3d.h"
+#include "face_outline.h"
 #include "mriso13584w/entrypoints.h"
 #include "tivrend/shared3d.h"
 #include "vs.h"
@@ -52,6 +54,39 @@ namespace {
 
 using build3d::extrude;
 using build3d::polygonSurface;
+
+}  // namespace
+
+Outline vs1::housingFace(const Values& V) {
+    using namespace vs1;
+    const double yb = -0.5 * V(BlockHeight) - V(BlockBase), yt = yb + V(HousingHeight);
+    const double hw = 0.5 * V(HousingWidth), fw = 0.5 * V(FlangeWidth);
+    const double mid = yb + 0.5 * V(HousingHeight), ft = 0.5 * V(FlangeThickness);
+    return {{yb, hw}, {mid - ft, fw}, {mid + ft, fw}, {yt, hw}, {yt, -hw}, {mid + ft, -fw}, {mid - ft, -fw}, {yb, -hw}};
+}
+
+bool vs1::rowOnHousingFace(const Values& V, int row) {
+    using namespace vs1;
+    const Outline face = housingFace(V);
+    const double r = 0.5 * V(ScrewHeadDiameter);
+    auto on = [&](double y, int32_t k1, int32_t k2) {
+        return onOutline(face, y, V(k1), r) || onOutline(face, y, V(k2), r);
+    };
+    switch (row) {
+    case 1: return on(V(ScrewRow1), ScrewZ1, ScrewZ2);
+    case 2: return on(V(ScrewRow2), ScrewZ3, ScrewZ4);
+    case 3: return on(-V(ScrewRow3), ScrewZ3, ScrewZ4);
+    default: return on(-V(ScrewRow4), ScrewZ5, ScrewZ6);
+    }
+}
+
+const std::initializer_list<int32_t> vs1::kFaceValues{
+    vs1::FlangeWidth, vs1::HousingHeight,    vs1::HousingWidth, vs1::FlangeThickness, vs1::BlockHeight,
+    vs1::BlockBase,   vs1::ScrewRow1,        vs1::ScrewRow2,    vs1::ScrewRow3,       vs1::ScrewRow4,
+    vs1::ScrewZ1,     vs1::ScrewZ2,          vs1::ScrewZ3,      vs1::ScrewZ4,         vs1::ScrewZ5,
+    vs1::ScrewZ6,     vs1::ScrewHeadDiameter};
+
+namespace {
 
 int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V, std::string* missing) {
     using namespace vs1;
@@ -112,11 +147,32 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
         const double turns[3] = {180.0, 180.0, 270.0};
         for (int i = 0; i < 3; ++i) m.socketHead(large[i], big, 0.65 * big, 0.5 * big, 0.1 * big, 0.05 * big, turns[i]);
         const double D = V(ScrewHeadDiameter), H = V(ScrewHeadHeight);
-        const Vec small[8] = {{hl, -V(ScrewRow4), V(ScrewZ5)},  {hl, -V(ScrewRow4), -V(ScrewZ6)},
-                              {hl, -V(ScrewRow3), -V(ScrewZ4)}, {hl, V(ScrewRow2), -V(ScrewZ4)},
-                              {hl, V(ScrewRow1), -V(ScrewZ2)},  {hl, V(ScrewRow1), V(ScrewZ1)},
-                              {hl, V(ScrewRow2), V(ScrewZ3)},   {hl, -V(ScrewRow3), V(ScrewZ3)}};
-        for (const Vec& q : small) m.socketHead(q, D, H, 0.5 * D, 0.5 * H, 0.05 * D, 180.0);
+        // Each head with the numbers of the values of its row (negative below the axis) and of its
+        // place across (negative to -z).
+        struct Small {
+            Vec q;
+            int32_t row, across;
+        };
+        const Small small[8] = {{{hl, -V(ScrewRow4), V(ScrewZ5)}, -ScrewRow4, ScrewZ5},
+                                {{hl, -V(ScrewRow4), -V(ScrewZ6)}, -ScrewRow4, -ScrewZ6},
+                                {{hl, -V(ScrewRow3), -V(ScrewZ4)}, -ScrewRow3, -ScrewZ4},
+                                {{hl, V(ScrewRow2), -V(ScrewZ4)}, ScrewRow2, -ScrewZ4},
+                                {{hl, V(ScrewRow1), -V(ScrewZ2)}, ScrewRow1, -ScrewZ2},
+                                {{hl, V(ScrewRow1), V(ScrewZ1)}, ScrewRow1, ScrewZ1},
+                                {{hl, V(ScrewRow2), V(ScrewZ3)}, ScrewRow2, ScrewZ3},
+                                {{hl, -V(ScrewRow3), V(ScrewZ3)}, -ScrewRow3, ScrewZ3}};
+        // A head that does not reach onto the housing's front face would stand in the air.
+        const Outline face = housingFace(V);
+        auto value = [&V](int32_t k) { return "V(" + std::to_string(std::abs(k)) + ") = " + Num(V(std::abs(k))); };
+        for (const Small& s : small) {
+            if (onOutline(face, s.q.y, s.q.z, 0.5 * D))
+                m.socketHead(s.q, D, H, 0.5 * D, 0.5 * H, 0.05 * D, 180.0);
+            else
+                build3d::optionalPiece("a screw head",
+                                       "its row " + value(s.row) + (s.row < 0 ? " below" : " above") + " the axis, " +
+                                           value(s.across) + " across, does not reach onto the housing's front face",
+                                       [] { return 0; });
+        }
     }
     m.ring({bp, bossTop, 0}, V(RingValue1), V(RingValue3), V(RingValue2), V(RingValue6), 2 * V(RingValue7),
            V(RingValue4));

@@ -157,6 +157,18 @@ void model11(int32_t O3, const Values& v) {
     if (model != 0) FIX_ENT(&one, &model);
     surfaceStyle("solid_surface_Azure3");
     double D = v.SCREW_HD, H = v.SCREW_HH, s = D / 2, depth = H / 2, R = kSingle0p1 * D;
+    // The heads stand on the hub's far face, the ring between the bore V(19) and the hub V(16): heads
+    // on a pitch circle V(18) that keeps them wholly off it would stand in the air, and the model goes
+    // without them.
+    const bool onFace = v.PCD / 2 - D / 2 < v.HUB_D / 2 && v.PCD / 2 + D / 2 > v.HUB_BORE / 2;
+    if (!onFace) {
+        build3d::optionalPiece("the screw heads",
+                               "their pitch circle V(18) = " + Num(v.PCD) + " keeps the heads V(36) = " + Num(D) +
+                                   " off the hub's face between the bore V(19) = " + Num(v.HUB_BORE) +
+                                   " and the hub V(16) = " + Num(v.HUB_D),
+                               [] { return 0; });
+        Sc.clear();
+    }
     for (int32_t p : Sc) {
         int32_t at = p;
         int32_t head = SLD_SOCKET_HEAD(&at, &D, &H, &s, &depth, &R);

@@ -70,6 +70,7 @@ struct Coloured {
     double DT, RI = 0, RD = 0, RC = 0, RH = 0, RR = 0, KH, DH, N;
     char MC[3] = {' ', ' ', ' '};
     int kDB = 33, kDT = 51;  // the numbers of the values DB and DT, as a refusal names them
+    int kW = 35;             // W[k] is V(kW + k)
 };
 // The coloured model's group; a solid the kernel did not build is left out and named in *missing.
 int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const char* style1, const char* style2,

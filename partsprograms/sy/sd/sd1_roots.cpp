@@ -68,6 +68,7 @@ const ValueRule kSd1ORules[] = {
 bool handOver1KT(const Request& r) {
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BodyRules);
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1Ring.rules());
+    kSd1Ring.checkRingStands("IVSYSD1KT", r.v);
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BossFoot);
     checkFootOnHub("IVSYSD1KT", r.v);
     checkGussetFilletsOnHub("IVSYSD1KT", r.v);

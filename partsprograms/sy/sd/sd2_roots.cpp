@@ -71,6 +71,7 @@ const ValueRule kSd2ORules[] = {
 bool handOver2KT(const Request& r) {
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BodyRules);
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2Ring.rules());
+    kSd2Ring.checkRingStands("IVSYSD2KT", r.v);
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BossFoot);
     checkFootOnHub("IVSYSD2KT", r.v);
     Call k(r);

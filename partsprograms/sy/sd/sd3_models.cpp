@@ -8,13 +8,16 @@
 // the neck. The fixed-colour model (code 13): the plate thickened by the screw heads, the web up
 // to the ring bolt's place, the gusset under a neck's cylinder and the square bar rounded on the
 // jaws' circle, each one extrusion; the ring bolt of IVSYSD3KT fixed by itself.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "build3d.h"
+#include "face_outline.h"
 #include "mriso13584w/entrypoints.h"
 #include "sd.h"
 #include "sd3.h"
@@ -88,6 +91,19 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
     const std::vector<int32_t> heads{
         Q(T, YA - W11, W5),  Q(T, YA - W11, -W4), Q(T, YA - W3, -W15), Q(T, YA + W10, -W15), Q(T, YA + W12, -W13),
         Q(T, YA + W12, W14), Q(T, YA + W10, W15), Q(T, YA - W3, W15),  Q(T, YA - W2, -W15),  Q(T, YA - W1, W15)};
+    // Each head's place across the axis (y) and across the part (z) and the numbers of the values
+    // that give them (negative: below the axis or to -z).
+    struct HeadPlace {
+        double y, z;
+        int ky, kz;
+    };
+    const HeadPlace places[10] = {{YA - W11, W5, -39, 37},   {YA - W11, -W4, -39, -36}, {YA - W3, -W15, -35, -43},
+                                  {YA + W10, -W15, 38, -43}, {YA + W12, -W13, 40, -41}, {YA + W12, W14, 40, 42},
+                                  {YA + W10, W15, 38, 43},   {YA - W3, W15, -35, 43},   {YA - W2, -W15, -56, -43},
+                                  {YA - W1, W15, -55, 43}};
+    const Outline plateOutline{
+        {-E, C / 2},     {L / 2 - M / 2 - E, B / 2},  {L / 2 + M / 2 - E, B / 2},  {L - E, C / 2},
+        {L - E, -C / 2}, {L / 2 + M / 2 - E, -B / 2}, {L / 2 - M / 2 - E, -B / 2}, {-E, -C / 2}};
     // The cheeks in the plane y = YA + TC/2; the second is the first with z negated, made from its
     // own points (the kernel's mirrored copy of a profile extrudes inside out).
     const double yc = YA + TC / 2;
@@ -136,6 +152,15 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
         return red;
     });
     auto head = [&](size_t k) {
+        const HeadPlace& h = places[k];
+        if (!onOutline(plateOutline, h.y, h.z, DH / 2)) {
+            auto value = [&](int n) { return "V(" + std::to_string(std::abs(n)) + ") = " + Num(V(std::abs(n))); };
+            build3d::optionalPiece("a screw head",
+                                   "its place " + value(h.ky) + " from the axis, " + value(h.kz) +
+                                       " across, does not reach onto the plate's front face",
+                                   [] { return 0; });
+            return;
+        }
         add("screw head", style2, [&] {
             int32_t at0 = heads[k];
             double d = DH, hh = KH, s = DH / 2, t = KH / 2, r = 0.05 * DH;
@@ -170,8 +195,11 @@ int32_t fixedModel(const char* routine, int32_t origin, const Values& V, bool ri
     // neck or wider meets it along its lowest line.
     const double c = TG < DN ? std::sqrt(DN * DN / 4 - TG * TG / 4) : 0;
     const int32_t plate = body(V, T + V(51));
-    const int32_t web = acrossProfile(TW, {{XQ, D - E}, {XP, L - E}, {XB - TW / 2, yTop}, {X1, yTop}},
-                                      {{4, 1}, {3, 4}, {2, 3}, {1, 2}});
+    // The web's lower corner lies in the end piece (D - E), kept within its top: the square D's side,
+    // or the circle DJ where that lies within the square. Higher, the web would stand above it.
+    const double foot = std::min(D - E, A - E + std::min(D, DJ) / 2);
+    const int32_t web =
+        acrossProfile(TW, {{XQ, foot}, {XP, L - E}, {XB - TW / 2, yTop}, {X1, yTop}}, {{4, 1}, {3, 4}, {2, 3}, {1, 2}});
     const int32_t gusset = acrossProfile(TG, {{T, c - DN / 2}, {X, c - DN / 2}, {T, -E}, {X, A - E - D / 2}},
                                          {{1, 2}, {3, 1}, {2, 4}, {4, 3}});
     Values bar;

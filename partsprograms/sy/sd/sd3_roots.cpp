@@ -74,6 +74,7 @@ const ValueRule kSd3ORules[] = {
 bool handOver3KT(const Request& r) {
     CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3BodyRules);
     CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3Ring.rules());
+    kSd3Ring.checkRingStands("IVSYSD3KT", r.v);
     CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3BossFoot);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -9,6 +9,11 @@
 #include <utility>
 #include <vector>
 
+// IVSYSD4KT's hub D reaching the corners of the square S (D at least S sqrt 2, within a millionth
+// where the grooved or jawed construction would have corners of no size) holds the whole square:
+// the hub is round, in the models and the views alike.
+inline bool HubHoldsSquare(double S, double D) { return S < D && D * D >= 2 * S * S * (1 - 2e-6); }
+
 // The sixteen corners of IVSYSD4KT's grooved shaft end, counterclockwise from the top: the square of
 // half side k, the circle D's arcs past its sides ending t off the middle, and the grooves' floors
 // on the circle DJ, u off the middle.

@@ -32,10 +32,8 @@ const ValueRule kSd4Rules[] = {
     // corners cut by the jaws' circle, standing out of the neck (the models and the views alike).
     {11, "the plate", '>', "0", InViews({3, 6})},
     {16, "the slots", '>', "0", InViews({2, 3, 4, 5, 6})},
-    // The square's corners stand out of the hub's circle: the circle's arcs end on the square's
-    // sides. A hub reaching the corners leaves no jaws and no square, while the side views draw the
-    // square's sides (their flats at V(16)/2); every code refuses the same.
-    {17, "the hub, its arcs ending on the square's sides short of the corners,", '<', "1.41421356 V(16)", 0, false, 16},
+    // A hub reaching the square's corners (V(17) at least V(16) sqrt 2) holds the whole square: it is
+    // round, without jaws or flats, in the models and every view alike.
     {19, "the hub's end face", '>', "0", InViews({2, 3, 6})},
     // The hub may reach back into the plate V(22) thick (the coloured model then leaves its neck
     // out); it reaches out in front of it in every code.
@@ -127,7 +125,7 @@ void IVSYSD4KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double*
                  .YS = *V26,
                  .KH = *V27,
                  .DH = *V28,
-                 .keys = {.X = 19, .LJ = 21, .T = 22}};
+                 .keys = {.S = 16, .D = 17, .DJ = 18, .X = 19, .LJ = 21, .T = 22, .YS = 26, .Z1 = 25, .Z2 = 24}};
     tivrend::sy::sd::linkDriver("IVSYSD4KT_SOLID11", "IVSYSD4KT", *P, l);
 }
 

@@ -28,6 +28,9 @@ struct Shaft {
     // The square as wide as the circle V17 or wider stands out of it: the shaft end is the square
     // with its corners cut by the circle V18 (t and t2 have no meaning).
     bool stands;
+    // The circle V17 reaching the square's corners (V17 at least V16 sqrt 2) holds the whole square:
+    // the shaft end is the circle V17 alone, without flats (t and t2 have no meaning).
+    bool round = false;
 };
 
 // The shaft end's lengths; the square V16 must lie within the circle V18.
@@ -41,6 +44,7 @@ Shaft shaft(const char* routine, double V16, double V17, double V18) {
     // A corners' circle reaching the square's corners cuts none: they stay whole (u = k).
     const double k = V16 / 2, u = std::min(std::sqrt(V18 * V18 / 4 - k * k), k);
     if (V16 >= V17) return {k, 0, u, 0, true};
+    if (HubHoldsSquare(V16, V17)) return {k, 0, u, 0, false, true};
     const double t = std::sqrt(V17 * V17 / 4 - k * k);
     return {k, t, u, 0.7 * k + 0.3 * t, false};
 }
@@ -59,10 +63,12 @@ struct ShaftProfile {
     std::vector<int32_t> p;
     double r17, r18, r;
     bool wholeCorners;
-    bool stands;
+    bool stands, round;
     ShaftProfile(int32_t A, const Shaft& s, double V17, double V18, double V20)
-        : VA(normalAt(A)), r17(V17 / 2), r18(V18 / 2), r(V20), wholeCorners(s.u >= s.k), stands(s.stands) {
+        : VA(normalAt(A)), r17(V17 / 2), r18(V18 / 2), r(V20), wholeCorners(s.u >= s.k), stands(s.stands),
+          round(s.round) {
         const double k = s.k, t = s.t, u = s.u;
+        if (round) return;
         if (stands) {  // the square's sides from u to -u, the circle V18's arcs across the corners
             for (auto [x, y] : std::vector<std::pair<double, double>>{
                      {u, k}, {-u, k}, {-k, u}, {-k, -u}, {-u, -k}, {u, -k}, {k, -u}, {k, u}})
@@ -79,8 +85,9 @@ struct ShaftProfile {
             }
             return;
         }
-        // Jaws as wide as the hub are none: the shaft end is the circle V17.
-        if (std::fabs(r18 - r17) <= 1e-9 * r17) {
+        // Jaws as wide as the hub are none, and a hub reaching the square's corners holds it: the
+        // shaft end is the circle V17.
+        if (round || std::fabs(r18 - r17) <= 1e-9 * r17) {
             circle(r17, VA);
             return;
         }
@@ -156,6 +163,24 @@ void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
     }
     const int32_t P1 = P(*V19, *V17 / 2), P2 = P(xs, *V17 / 2), P3 = at(*R, xs, top), P4 = at(*R, 0, top),
                   P5 = at(*R, 0, -*V14), P6 = at(*R, *V22, -*V14), P7 = P(*V22, -*V17 / 2), P8 = P(*V19, -*V17 / 2);
+    const double rs = tivrend::sy::sd::stepFillet(r, *V15 - *V14 + *V17 / 2 - top);
+    auto plainOutline = [&] {
+        const int32_t outline = openGroup();
+        const std::vector<int32_t> o = closedLines({P8, P1, P2, P3, P4, P5, P6, P7});
+        fillet(o[1], o[2], rs);
+        fillet(o[2], o[3], rs);
+        fillet(o[5], o[6], r / 3);
+        closeGroup(outline);
+        return outline;
+    };
+    if (s.round) {
+        // A round hub has no flats to show: the outline alone.
+        const int32_t outline = plainOutline();
+        const int32_t edges = openGroup();
+        closeGroup(edges);
+        finish(outline, edges);
+        return;
+    }
     const int32_t H1 = P(xs, s.k), H2 = P(*V19, s.k), H3 = P(xs, s.t2), H4 = P(*V19, s.t2), H5 = P(xs, s.t),
                   H6 = P(*V19, s.t);
     const int32_t H1m = mirror(H1, M), H2m = mirror(H2, M), H3m = mirror(H3, M), H4m = mirror(H4, M),
@@ -164,13 +189,7 @@ void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
     const int32_t L1 = line(H1, H1m), L2 = line(H3, H3m), L3 = line(H5, H5m);
     const int32_t S1 = P(*V22, 2 * r - s.t), S2 = P(xs, 2 * r - s.t), L4 = line(S2, H3m);
 
-    const int32_t outline = openGroup();
-    const std::vector<int32_t> o = closedLines({P8, P1, P2, P3, P4, P5, P6, P7});
-    const double rs = tivrend::sy::sd::stepFillet(r, *V15 - *V14 + *V17 / 2 - top);
-    fillet(o[1], o[2], rs);
-    fillet(o[2], o[3], rs);
-    fillet(o[5], o[6], r / 3);
-    closeGroup(outline);
+    const int32_t outline = plainOutline();
 
     const int32_t edges = openGroup();
     const int32_t a = line(K, H1m), b = line(H2, H1), c = line(H4, H3), d = line(H3m, H4m), e = line(H1m, H2m),
@@ -233,6 +252,17 @@ void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
         const int32_t outline = steppedOutline({Q1.m, Q1.p, Q2.p, P3.p, P4.p, P4.m, P3.m, Q2.m}, s.k - *V11 / 2);
         const int32_t edges = openGroup();
         line(X.p, X.m);
+        if (*view == 6) line(Q.p, Q.m);
+        closeGroup(edges);
+        finish(outline, edges);
+        return;
+    }
+    if (s.round) {
+        // A round hub has no flats to show: the outline and the shoulder's line at xs (view 6 also
+        // the plate's face).
+        const int32_t outline = steppedOutline({P1.m, P1.p, P2.p, P3.p, P4.p, P4.m, P3.m, P2.m}, (*V17 - *V11) / 2);
+        const int32_t edges = openGroup();
+        line(N.p, N.m);
         if (*view == 6) line(Q.p, Q.m);
         closeGroup(edges);
         finish(outline, edges);

@@ -89,7 +89,8 @@ void IVSYSD5KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double*
                  .Z2 = *V22,
                  .YS = *V24,
                  .KH = *V25,
-                 .DH = *V26};
+                 .DH = *V26,
+                 .keys = {.YS = 24, .Z1 = 23, .Z2 = 22}};
     tivrend::sy::sd::linkDriver("IVSYSD5KT_SOLID11", "IVSYSD5KT", *P, l);
 }
 

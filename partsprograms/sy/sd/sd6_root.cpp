@@ -133,7 +133,8 @@ void IVSYSD6KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double*
                  .Z2 = *V26,
                  .YS = *V28,
                  .KH = *V29,
-                 .DH = *V30};
+                 .DH = *V30,
+                 .keys = {.D = 17, .YS = 28, .Z1 = 27, .Z2 = 26, .VR = 23}};
     tivrend::sy::sd::linkDriver("IVSYSD6KT_SOLID11", "IVSYSD6KT", *P, l);
 }
 
@@ -153,7 +154,8 @@ void IVSYSD6KT_VIEW13(double* V17, double* V15, double* V14, double* V11, double
                       .HR = *V23,
                       .TR = *V24,
                       .WR = *V22,
-                      .XR = *V21};
+                      .XR = *V21,
+                      .keys = {.D = 17, .VR = 23}};
     tivrend::sy::sd::linkFixedWrapper("IVSYSD6KT_SOLID13", f);
 }
 

@@ -119,7 +119,19 @@ void IVSYSD7KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double*
                  .YS = *V30,
                  .KH = *V31,
                  .DH = *V32,
-                 .keys = {.B = 11, .LC = 13, .LF = 14, .S = 16, .D = 17, .DJ = 18, .X = 20, .LJ = 19, .T = 26}};
+                 .keys = {.B = 11,
+                          .LC = 13,
+                          .LF = 14,
+                          .S = 16,
+                          .D = 17,
+                          .DJ = 18,
+                          .X = 20,
+                          .LJ = 19,
+                          .T = 26,
+                          .YS = 30,
+                          .Z1 = 29,
+                          .Z2 = 28,
+                          .VR = 24}};
     tivrend::sy::sd::linkDriver("IVSYSD7KT_SOLID11", "IVSYSD7KT", *P, l);
 }
 
@@ -139,7 +151,7 @@ void IVSYSD7KT_VIEW13(double* V17, double* V15, double* V14, double* V11, double
                       .TR = *V25,
                       .WR = *V23,
                       .XR = *V22,
-                      .keys = {.D = 17, .DJ = 18, .F = 14, .A = 13, .W = 11, .TR = 25}};
+                      .keys = {.D = 17, .DJ = 18, .F = 14, .A = 13, .W = 11, .TR = 25, .VR = 24}};
     tivrend::sy::sd::linkFixedWrapper("IVSYSD7KT_SOLID13", f);
 }
 

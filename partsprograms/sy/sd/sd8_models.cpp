@@ -4,13 +4,16 @@
 // circles, extruded by LC and turned in 90-degree steps), the two socket heads on the front face
 // and the two triangular ribs under the cylinder, turned by +WR and -WR about the axis.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "build3d.h"
+#include "face_outline.h"
 #include "mriso13584w/entrypoints.h"
 #include "sd8.h"
 #include "sd_slotted_hub.h"
@@ -110,7 +113,28 @@ int32_t sd8ColouredModel(const char* model, int32_t P, const Shape& s, std::stri
             solids.push_back({name, jaw});
         }
     }
-    for (auto [H, name] : {std::pair{H1, "first screw head"}, {H2, "second screw head"}}) {
+    // A head that does not reach onto the plate's front face would stand in the air: the model goes
+    // without it, naming its values (AS and YS by the family's numbers).
+    Outline face;
+    {
+        std::vector<std::array<double, 2>> half;
+        if (s.tab) half = {{s.tab[0] - s.E, s.tab[1] / 2}, {back, s.tab[2] / 2}};
+        for (std::array<double, 2> c : {std::array{back, s.C / 2}, {s.K - s.E, s.B / 2}, {s.L - s.E, s.B / 2}})
+            half.push_back(c);
+        face = half;
+        for (auto c = half.rbegin(); c != half.rend(); ++c) face.push_back({(*c)[0], -(*c)[1]});
+    }
+    const char n = model[9];
+    const int kAS = n == '1' ? 21 : n == '2' ? 20 : n == '4' ? 22 : 23, kYS = kAS + 1;
+    for (auto [H, name, z] : {std::tuple{H1, "first screw head", s.AS / 2}, {H2, "second screw head", -s.AS / 2}}) {
+        if (!onOutline(face, -s.YS, z, s.DH / 2)) {
+            build3d::optionalPiece(std::string("the ") + name,
+                                   "its place V(" + std::to_string(kYS) + ") = " + Num(s.YS) + " below the axis, V(" +
+                                       std::to_string(kAS) + ")/2 = " + Num(s.AS / 2) +
+                                       " across, does not reach onto the plate's front face",
+                                   [] { return 0; });
+            continue;
+        }
         surfaceStyle(heads);
         int32_t at = H;
         double D = s.DH, K = s.KH, socket = s.DH / 2, depth = s.KH / 2, edge = 0.05 * s.DH;

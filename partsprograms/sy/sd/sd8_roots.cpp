@@ -56,8 +56,19 @@ const ValueRule kSd8Rules1[] = {
     {28, "the screw heads", '>', "0.001", InViews({1})},
 };
 
+// The cylinder runs its length V(kLC) back from the end face; the plate's front face lies V(kU)
+// before that face. A shorter cylinder would stand in front of the plate, apart from it: every code
+// refuses the same.
+void checkCylinderReachesPlate(const char* routine, const Request& r, int32_t kLC, int32_t kU) {
+    if (!(r.V(kLC) >= r.V(kU)))
+        Refuse(routine, "the cylinder's length V(" + std::to_string(kLC) + ") = " + Num(r.V(kLC)) +
+                            " must reach back to the plate's front face, V(" + std::to_string(kU) + ") = " +
+                            Num(r.V(kU)) + " before the end face: the cylinder would stand apart from the plate");
+}
+
 bool sd8HandOver1(const Request& r) {
     CheckValueRules("IVSYSD8KT1", r.v, r.view, kSd8Rules1);
+    checkCylinderReachesPlate("IVSYSD8KT1", r, 19, 18);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -188,6 +199,7 @@ const ValueRule kSd8Rules3[] = {
 
 bool sd8HandOver3(const Request& r) {
     CheckValueRules("IVSYSD8KT3", r.v, r.view, kSd8Rules3);
+    checkCylinderReachesPlate("IVSYSD8KT3", r, 21, 20);
     sd::RequireCrossOfSlots("IVSYSD8KT3", r.v, 17, 18, 19);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
@@ -320,6 +332,7 @@ const ValueRule kSd8Rules5[] = {
 
 bool sd8HandOver5(const Request& r) {
     CheckValueRules("IVSYSD8KT5", r.v, r.view, kSd8Rules5);
+    checkCylinderReachesPlate("IVSYSD8KT5", r, 21, 20);
     sd::RequireCrossOfSlots("IVSYSD8KT5", r.v, 17, 18, 19);
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };

@@ -6,11 +6,13 @@
 // hub (length LJ) off the plate on a neck whose diameter the neck table gives.
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "build3d.h"
+#include "face_outline.h"
 #include "mriso13584w/entrypoints.h"
 #include "sd.h"
 #include "sd_slotted_hub.h"
@@ -95,19 +97,36 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
                                     Q(c.XB + c.DT / 2, YA + c.HB, 0), Q(c.XB + c.DB / 2, YA + c.HB, 0)};
     const double* W = c.W;
     const double xc = c.T - c.DC / 2;
-    const int32_t H[13] = {0,
-                           Q(xc, YA - W[9], W[6]),
-                           Q(xc, YA + W[7], -W[8]),
-                           Q(c.T, YA - W[11], W[5]),
-                           Q(c.T, YA - W[11], -W[4]),
-                           Q(c.T, YA - W[3], -W[15]),
-                           Q(c.T, YA + W[10], -W[15]),
-                           Q(c.T, YA + W[12], -W[13]),
-                           Q(c.T, YA + W[12], W[14]),
-                           Q(c.T, YA + W[10], W[15]),
-                           Q(c.T, YA - W[3], W[15]),
-                           Q(c.T, YA - W[2], -W[15]),
-                           Q(c.T, YA - W[1], W[15])};
+    // The screw heads on the plate's front face: (x, y, z) and the numbers of the values that place
+    // each across the axis (y, 0 on the axis line) and across the part (z); a negative number is
+    // taken below the axis or to -z.
+    struct HeadAt {
+        double x, y, z;
+        int ky, kz;
+    };
+    const HeadAt H[13] = {{0, 0, 0, 0, 0},
+                          {xc, YA - W[9], W[6], -9, 6},
+                          {xc, YA + W[7], -W[8], 7, -8},
+                          {c.T, YA - W[11], W[5], -11, 5},
+                          {c.T, YA - W[11], -W[4], -11, -4},
+                          {c.T, YA - W[3], -W[15], -3, -15},
+                          {c.T, YA + W[10], -W[15], 10, -15},
+                          {c.T, YA + W[12], -W[13], 12, -13},
+                          {c.T, YA + W[12], W[14], 12, 14},
+                          {c.T, YA + W[10], W[15], 10, 15},
+                          {c.T, YA - W[3], W[15], -3, 15},
+                          {c.T, YA - W[2], -W[15], -2, -15},
+                          {c.T, YA - W[1], W[15], -1, 15}};
+    const Outline plate{{-c.E, c.C / 2},
+                        {c.L / 2 - c.M / 2 - c.E, c.B / 2},
+                        {c.L / 2 + c.M / 2 - c.E, c.B / 2},
+                        {c.L - c.E, c.C / 2},
+                        {c.L - c.E, -c.C / 2},
+                        {c.L / 2 + c.M / 2 - c.E, -c.B / 2},
+                        {c.L / 2 - c.M / 2 - c.E, -c.B / 2},
+                        {-c.E, -c.C / 2}};
+    int32_t headPoint[13] = {0};
+    for (int k = 1; k <= 12; ++k) headPoint[k] = Q(H[k].x, H[k].y, H[k].z);
 
     const int32_t plateFace = chainSurface({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8});
     const Jaws jaws = jawsAgainstHub(c.D, c.DJ);
@@ -171,10 +190,21 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
                                [] { return 0; });
     }
     auto head = [&](int k, double D, double Hh, double s, double t, double r) {
+        const HeadAt& h = H[k];
+        if (!onOutline(plate, h.y, h.z, D / 2)) {
+            auto value = [&](int n) {
+                return "V(" + std::to_string(c.kW + std::abs(n)) + ") = " + Num(W[std::abs(n)]);
+            };
+            build3d::optionalPiece("a screw head",
+                                   "its place " + value(h.ky) + " from the axis, " + value(h.kz) +
+                                       " across, does not reach onto the plate's front face",
+                                   [] { return 0; });
+            return;
+        }
         surfaceStyle(style2);
-        int32_t at0 = H[k];
+        int32_t at0 = headPoint[k];
         const int32_t id = SLD_SOCKET_HEAD(&at0, &D, &Hh, &s, &t, &r);
-        rotate(id, H[k], 180, 0, 0);
+        rotate(id, headPoint[k], 180, 0, 0);
         add("screw head", id);
     };
     for (int k : {1, 2}) head(k, c.DC, 0.65 * c.DC, c.DC / 2, 0.1 * c.DC, 0.05 * c.DC);

@@ -122,8 +122,11 @@ int32_t sd1Fixed(const char* routine, int32_t origin, const Values& V, bool ring
     const int32_t s2 = endPiece(V, a, V(23) - V(32));
     const int32_t s3 = acrossProfile(V(20), {{V(32), a - V(22)}, {V(28), a - V(18) / 2}, {V(32), a - V(18) / 2}},
                                      {{3, 2}, {1, 3}, {2, 1}});
-    const int32_t s4 = acrossProfile(V(26), {{V(25), a + V(18) / 2}, {xL, a + V(18) / 2}, {xL, e}, {xR, e}},
-                                     {{4, 1}, {3, 4}, {2, 3}, {1, 2}});
+    // The web stands on the end piece's top: the square V(18)'s side, or the circle V(19) that cuts
+    // its corners where that circle lies within the square (the end piece is then the circle).
+    const double seat = a + std::min(V(18), V(19)) / 2;
+    const int32_t s4 =
+        acrossProfile(V(26), {{V(25), seat}, {xL, seat}, {xL, e}, {xR, e}}, {{4, 1}, {3, 4}, {2, 3}, {1, 2}});
     if (ring) ringBolt(origin, V(29), e, V(51), V(53), V(52), V(56), V(57), V(54));
     std::string missing;
     const int32_t group =

@@ -12,6 +12,7 @@ namespace tivrend::sy::sd {
 // its symbol ("S").
 struct LinkKeys {
     int32_t B = 0, LC = 0, LF = 0, S = 0, D = 0, DJ = 0, X = 0, LJ = 0, T = 0, F = 0, A = 0, W = 0, TR = 0;
+    int32_t YS = 0, Z1 = 0, Z2 = 0, VR = 0;
 };
 // "V(k)" for a key, else the symbol.
 std::string LinkName(int32_t key, const char* symbol);
@@ -22,9 +23,19 @@ struct Link {
     LinkKeys keys{};
 };
 
+// Whether a head of the radius `reach` at (y, z) reaches onto the plate's face: within that reach of
+// its upper half circle about the origin, its sides, its lower half circle LC below and its lower
+// edge LF below the origin.
+bool onLinkPlate(const Link& l, double y, double z, double reach);
+
 // The ribs of IVSYSD6KT and IVSYSD7KT run from the plate's face x = T to the cross bore's corner
 // lines at X - JR: ribs of no length there (the plate reaching those lines) are none, in both models.
 bool ribsHaveLength(double X, double JR, double T);
+// The ribs reach `reach` below the axis from the bar or cylinder D they run along: a reach no
+// farther than D/2 leaves them inside it, of no size seen from outside (the fixed-colour model's
+// profile has none), and both models go without them.
+bool ribsStandOut(double reach, double D);
+std::string ribsWithin(int32_t kReach, double reach, int32_t kD, double D);
 // The note of ribs left out for no length.
 std::string ribsLeftOut(double X, double JR, double T);
 

@@ -132,8 +132,11 @@ int32_t linkFixed(const char* model, const LinkFixed& f) {
     case Link::kSD6: {
         solids.push_back({"first cylinder", cylinder(f, f.X, f.D1, f.LC1)});
         solids.push_back({"second cylinder", cylinder(f, f.X - f.LC1, f.D2, f.X - f.LC1 - f.T - f.KH)});
-        if (!ribsHaveLength(f.X, f.XR, f.T)) {
-            build3d::optionalPiece("the ribs", ribsLeftOut(f.X, f.XR, f.T), [] { return 0; });
+        if (!ribsHaveLength(f.X, f.XR, f.T) || !ribsStandOut(f.HR, f.D1)) {
+            build3d::optionalPiece("the ribs",
+                                   ribsHaveLength(f.X, f.XR, f.T) ? ribsWithin(f.keys.VR, f.HR, f.keys.D, f.D1)
+                                                                  : ribsLeftOut(f.X, f.XR, f.T),
+                                   [] { return 0; });
             break;
         }
         const int32_t first = rib(f, f.D1);
@@ -144,15 +147,19 @@ int32_t linkFixed(const char* model, const LinkFixed& f) {
     }
     case Link::kSD7: {
         auto bar7 = [&f] { return f.DJ <= f.D ? cylinder(f, f.X, f.D, f.X - f.T - f.KH) : bar(f); };
-        if (!ribsHaveLength(f.X, f.XR, f.T)) {
-            build3d::optionalPiece("the ribs", ribsLeftOut(f.X, f.XR, f.T), [] { return 0; });
+        if (!ribsHaveLength(f.X, f.XR, f.T) || !ribsStandOut(f.HR, f.D)) {
+            build3d::optionalPiece("the ribs",
+                                   ribsHaveLength(f.X, f.XR, f.T) ? ribsWithin(f.keys.VR, f.HR, f.keys.D, f.D)
+                                                                  : ribsLeftOut(f.X, f.XR, f.T),
+                                   [] { return 0; });
             solids.push_back({"bar", bar7()});
             break;
         }
         const int32_t first = rib(f, f.D);
         solids.push_back({"rib", first});
         solids.push_back({"bar", bar7()});
-        SolidFrame o({0, 1, 0}, {1, 0, 0}, {0, 0, 0});
+        // The ribs turn about the bar's axis, YA - F from the origin (through it only where YA = F).
+        SolidFrame o({0, 1, 0}, {1, 0, 0}, {0, f.YA - f.F, 0});
         solids.push_back({"rib 2", turnRibs(first, o.point(0, 0))});
         break;
     }

@@ -151,7 +151,7 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
                   O8 = Q(0, -l.LF, w), O9 = Q(0, -l.LF, -w);
     const int32_t HU1 = Q(XJ, YH, 0), HU2 = Q(XJ, YH, l.D / 2), HU3 = Q(l.X, YH, l.D / 2), HU4 = Q(l.X, YH, 0);
     const bool jaws = l.kind == Link::kSD4 || l.kind == Link::kSD7, ribs = l.kind == Link::kSD6 || l.kind == Link::kSD7;
-    const bool ribsBuilt = ribs && ribsHaveLength(l.X, l.JR, T);
+    const bool ribsBuilt = ribs && ribsHaveLength(l.X, l.JR, T) && ribsStandOut(l.VR, l.D);
     const double r = l.kind == Link::kSD6 ? l.DN : l.D;
     const int32_t NK1 = Q(T, YH, 0);
     // A hub standing on the plate's face (X - LJ = T) has a neck of no length: it is left out, as is
@@ -180,10 +180,14 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
     });
     // IVSYSD4KT's jaws' circle inside the hub makes grooves along the hub's corners: the hub is the
     // end views' profile extruded; as wide as the hub, the jaws are none.
-    const bool sd4 = l.kind == Link::kSD4, grooved = sd4 && l.DJ < l.D && !sameCircle(l.DJ, l.D),
+    // IVSYSD4KT's hub reaching the square's corners (D at least S sqrt 2) holds the whole square and
+    // what the jaws' circle leaves of it: the hub is round, without jaws or grooves.
+    const bool coversSquare = l.kind == Link::kSD4 && HubHoldsSquare(l.S, l.D);
+    const bool sd4 = l.kind == Link::kSD4, grooved = sd4 && !coversSquare && l.DJ < l.D && !sameCircle(l.DJ, l.D),
                roundHub = l.kind == Link::kSD7 && l.DJ <= l.D,
                stepped = (l.kind == Link::kSD7 && l.S >= l.D && !roundHub) || (sd4 && l.S >= l.D),
-               jawsBuilt = jaws && !stepped && !roundHub && !(sd4 && (grooved || sameCircle(l.DJ, l.D)));
+               jawsBuilt =
+                   jaws && !stepped && !roundHub && !coversSquare && !(sd4 && (grooved || sameCircle(l.DJ, l.D)));
     const int32_t hubFace = grooved ? groovedHubFace(P0, l)
                             : stepped
                                 ? steppedHubFace(P0, l)
@@ -281,16 +285,19 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         int32_t jaw = add("jaw 1", extrude(jawFace, {1, 0, 0}, l.LJ));
         for (const char* name : {"jaw 2", "jaw 3", "jaw 4"}) jaw = add(name, rotated(jaw, HU1, 0, 90, 0));
     } else if (jaws) {
-        const std::string why = stepped ? (sd4 ? "the slots " : "the square section ") + LinkName(l.keys.S, "S") +
-                                              " = " + Num(l.S) + (sd4 ? " stand" : " stands") + " out of the hub " +
-                                              LinkName(l.keys.D, "D") + " = " + Num(l.D) +
-                                              ": the hub is the square with its corners cut"
-                                        : "the jaws' circle " + LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) +
-                                              (grooved || roundHub ? " lies inside the hub " : " is the hub ") +
-                                              LinkName(l.keys.D, "D") + " = " + Num(l.D) +
-                                              (grooved    ? ": they are grooves in it"
-                                               : roundHub ? ": the hub stays round"
-                                                          : "");
+        const std::string why =
+            coversSquare
+                ? "the hub " + LinkName(l.keys.D, "D") + " = " + Num(l.D) + " reaches past the corners of the square " +
+                      LinkName(l.keys.S, "S") + " = " + Num(l.S) + ": the hub is round"
+            : stepped ? (sd4 ? "the slots " : "the square section ") + LinkName(l.keys.S, "S") + " = " + Num(l.S) +
+                            (sd4 ? " stand" : " stands") + " out of the hub " + LinkName(l.keys.D, "D") + " = " +
+                            Num(l.D) + ": the hub is the square with its corners cut"
+                      : "the jaws' circle " + LinkName(l.keys.DJ, "DJ") + " = " + Num(l.DJ) +
+                            (grooved || roundHub ? " lies inside the hub " : " is the hub ") + LinkName(l.keys.D, "D") +
+                            " = " + Num(l.D) +
+                            (grooved    ? ": they are grooves in it"
+                             : roundHub ? ": the hub stays round"
+                                        : "");
         build3d::optionalPiece("the jaws", why, [] { return 0; });
     }
     if (l.kind != Link::kSD5 && !neckBuilt) {
@@ -307,7 +314,19 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         surfaceStyle(style1);
         add("neck", revolve(neckFace, axis(NK1, {1, 0, 0})));
     }
-    for (int32_t H : {HD1, HD2}) {
+    // A head that does not reach onto the plate's face would stand in the air: the model goes without it.
+    const bool onPlate[2] = {onLinkPlate(l, YH - l.YS, l.Z1, l.DH / 2), onLinkPlate(l, YH - l.YS, -l.Z2, l.DH / 2)};
+    for (int i = 0; i < 2; ++i) {
+        if (onPlate[i]) continue;
+        build3d::optionalPiece("a screw head",
+                               "its place " + LinkName(l.keys.YS, "YS") + " = " + Num(l.YS) + " below the axis, " +
+                                   (i == 0 ? LinkName(l.keys.Z1, "Z1") + " = " + Num(l.Z1)
+                                           : LinkName(l.keys.Z2, "Z2") + " = " + Num(l.Z2)) +
+                                   " across, does not reach onto the plate's front face",
+                               [] { return 0; });
+    }
+    for (int32_t H : {onPlate[0] ? HD1 : 0, onPlate[1] ? HD2 : 0}) {
+        if (H == 0) continue;
         surfaceStyle(style2);
         int32_t at0 = H;
         double DH = l.DH, KH = l.KH, s = l.DH / 2, t = l.KH / 2, e = 0.05 * l.DH;
@@ -321,12 +340,30 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         rotate(rib, NK1, 0, l.WR, 0);
         add("rib 2", rotated(rib, NK1, 0, -2 * l.WR, 0));
     } else if (ribs) {
-        build3d::optionalPiece("the ribs", ribsLeftOut(l.X, l.JR, T), [] { return 0; });
+        build3d::optionalPiece("the ribs",
+                               ribsHaveLength(l.X, l.JR, T) ? ribsWithin(l.keys.VR, l.VR, l.keys.D, l.D)
+                                                            : ribsLeftOut(l.X, l.JR, T),
+                               [] { return 0; });
     }
     return gatherBuilt(model, solids, missing);
 }
 
 }  // namespace
+
+bool onLinkPlate(const Link& l, double y, double z, double reach) {
+    const double e = 1e-6 * std::max(1.0, l.B / 2) + reach, r = l.B / 2;
+    if (y < -l.LF - e) return false;
+    if (y > 0) return y * y + z * z <= (r + e) * (r + e);
+    if (y >= -l.LC || l.LF <= l.LC) return std::fabs(z) <= r + e;
+    return (y + l.LC) * (y + l.LC) + z * z <= (r + e) * (r + e);
+}
+
+bool ribsStandOut(double reach, double D) { return reach > D / 2 + 1e-9 * std::max(1.0, D); }
+
+std::string ribsWithin(int32_t kReach, double reach, int32_t kD, double D) {
+    return "their reach " + LinkName(kReach, "VR") + " = " + Num(reach) + " below the axis lies within the " +
+           LinkName(kD, "D") + "/2 = " + Num(D / 2);
+}
 
 bool ribsHaveLength(double X, double JR, double T) {
     return std::fabs(X - JR - T) > 1e-9 * std::max(1.0, std::fabs(X));

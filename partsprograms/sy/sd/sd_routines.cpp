@@ -30,7 +30,7 @@ Coloured sd2Coloured(const Values& V, const std::string& code, bool ring) {
     c.XB = V(29), c.HB = V(30), c.LJ = V(32), c.DN = V(33), c.T = V(34), c.DB = V(35), c.DC = V(37);
     for (int k = 1; k <= 15; ++k) c.W[k] = V(37 + k);
     c.DT = V(53);
-    c.kDB = 35, c.kDT = 53;
+    c.kDB = 35, c.kDT = 53, c.kW = 37;
     if (ring) c.RI = V(54), c.RD = V(55), c.RC = V(56), c.RH = V(58), c.RR = V(59);
     c.KH = V(60), c.DH = V(61), c.N = V(62);
     std::memcpy(c.MC, (code + "   ").data(), 3);

@@ -148,6 +148,16 @@ const parttest::Table kTable(
          .code = 31,
          .at = kInfoB,
          .counts = {{"CIRCLE", 0}, {"ARC", 2}}},
+        // A pitch circle 80.5 keeps the heads 8.5 across wholly off the hub's far face 60 across: they
+        // would stand in the air, and the model goes without them.
+        {.values = "IVSYDSKT",
+         .label = "pitchpasthub",
+         .changes = "V(18) = 80.5",
+         .code = 11,
+         .note = "left out the screw heads (their pitch circle V(18) = 80.5 keeps the heads V(36) = 8.5 off the hub's "
+                 "face between the bore V(19) = 30 and the hub V(16) = 60)",
+         .at = kBom,
+         .solids = 5},
         {.values = "IVSYDSKT", .label = "forkbeyond", .changes = "V(11) = 126", .code = 21, .at = kInfoA},
         {.values = "IVSYDSKT",
          .label = "forkbeyond",

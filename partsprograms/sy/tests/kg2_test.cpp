@@ -220,9 +220,29 @@ std::vector<parttest::Row> housingHeightRows() {
          .fault = "IVSYKGKT2: the housing's height V(12) = 640 must be below V(16) + V(18) = 200"}};
 }
 
+// A housing 82 high ends 2 above the origin: the heads of rows 1 and 2 (50 and 30 above the axis 20
+// above it) would stand in the air. The detailed model goes without them, naming their values; the
+// front view draws rows 3 and 4 alone.
+std::vector<parttest::Row> headsOffFaceRows() {
+    return {{.values = "IVSYKGKT2",
+             .label = "headsoffface",
+             .changes = "V(12) = 82",
+             .code = 11,
+             .note = "left out a screw head (its row V(39) = 30 above the axis, V(50) = 55 across, does not reach onto "
+                     "the housing's front face); left out a screw head (its row V(38) = 50 above the axis, V(42) = 35 "
+                     "across, does not reach onto the housing's front face); left out a screw head (its row V(38) = 50 "
+                     "above the axis, V(43) = 35 across, does not reach onto the housing's front face); left out a "
+                     "screw head (its row V(39) = 30 above the axis, V(49) = 55 across, does not reach onto the "
+                     "housing's front face)",
+             .at = kBom,
+             .solids = 27},
+            {.values = "IVSYKGKT2", .label = "headsoffface", .changes = "V(12) = 82", .code = 21, .at = kA},
+            {.values = "IVSYKGKT2", .label = "headsoffface", .changes = "V(12) = 82", .code = 51, .at = kA}};
+}
+
 const parttest::Table kTable("IVSYKGKT2",
                              sytest::joined(plainRows(), ringHoleRows("IVSYKGKT2"), noUpperPadRows("IVSYKGKT2", 43, 11),
-                                            housingHeightRows(),
+                                            housingHeightRows(), headsOffFaceRows(),
                                             sytest::zeroSizeRows("IVSYKGKT2", {{11, 61, "the flange's width"},
                                                                                {23, 21, "the pads' rear"},
                                                                                {32, 61, "the housing's length"}})));

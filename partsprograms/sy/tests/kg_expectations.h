@@ -196,7 +196,8 @@ inline std::vector<parttest::Row> ringHoleRows(const char* family) {
          .fault = std::string(family) +
                   ": the fillets V(64) = 5 must be at most V(20)/2 = 2.5: they round both ends of the upper pad's "
                   "sides and would cross"},
-        {.values = family, .label = "shortpad10", .changes = "V(20) = 10", .code = 31, .at = kB},
+        // The ring on the short pad (one past its end would stand in the air, refused).
+        {.values = family, .label = "shortpad10", .changes = "V(20) = 10\nV(26) = 85", .code = 31, .at = kB},
         // The model refuses what the top view cannot round: one answer for the size.
         {.values = family,
          .label = "shortpad",

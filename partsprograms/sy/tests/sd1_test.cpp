@@ -344,6 +344,17 @@ const parttest::Table kTableO(
     "IVSYSD1KTO",
     viewRows("IVSYSD1KTO", 220, 228) +
         std::vector<Row>{
+            // The row V(47) 166 above the axis lies past the plate's top (150 above it): its two heads
+            // would stand in the air, and the model goes without them, naming their values.
+            {.values = "IVSYSD1KTO",
+             .label = "headsabovetop",
+             .changes = "V(47) = 166",
+             .code = 11,
+             .note = "left out a screw head (its place V(47) = 166 from the axis, V(48) = 40 across, does not reach "
+                     "onto the plate's front face); left out a screw head (its place V(47) = 166 from the axis, V(49) "
+                     "= 40 across, does not reach onto the plate's front face)",
+             .at = kBom,
+             .solids = 42},
             {.values = "IVSYSD1KTO",
              .code = 11,
              .at = kBom,

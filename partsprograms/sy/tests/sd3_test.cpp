@@ -225,12 +225,23 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault = "IVSYSD3KT: IVSYSD3KT_SOLID11: the gusset's mean width V(16)/2 = 0.005 must be above 0.0052: a "
                       "model whose hub's end V(22) = 260 holds no solid thinner"},
+            // A hub 146 across round the jaws' circle 84: the fixed-colour web's lower corner stays within
+            // the round end piece (it rose above it and the web stood in the air).
+            {.values = "IVSYSD3KT", .label = "widehub", .changes = "V(18) = 146", .code = 13, .at = kBom, .solids = 6},
             {.values = "IVSYSD3KT",
              .label = "lowaxisnear",
              .changes = "V(16) = 0.012",
              .code = 11,
+             // The axis at the plate's foot leaves the four heads below it in the air.
+             .note = "left out a screw head (its place V(39) = 70 from the axis, V(37) = 40 across, does not reach "
+                     "onto the "
+                     "plate's front face); left out a screw head (its place V(39) = 70 from the axis, V(36) = 40 "
+                     "across, does not reach onto the plate's front face); left out a screw head (its place V(35) = 50 "
+                     "from the axis, V(43) = 65 across, does not reach onto the plate's front face); left out a screw "
+                     "head (its place V(35) = 50 from the axis, V(43) = 65 across, does not reach onto the plate's "
+                     "front face)",
              .at = kBom,
-             .solids = 47},
+             .solids = 31},
             {.values = "IVSYSD3KT",
              .label = "tinyheads",
              .changes = "V(52) = 0.05",
@@ -361,12 +372,23 @@ const parttest::Table kTableO(
              .status = kRefused,
              .fault = "IVSYSD3KTO: IVSYSD3KTO_SOLID11: the gusset's mean width V(16)/2 = 0.005 must be above 0.0052: a "
                       "model whose hub's end V(22) = 260 holds no solid thinner"},
+            // A hub 146 across round the jaws' circle 84: the fixed-colour web's lower corner stays within
+            // the round end piece (it rose above it and the web stood in the air).
+            {.values = "IVSYSD3KTO", .label = "widehub", .changes = "V(18) = 146", .code = 13, .at = kBom, .solids = 4},
             {.values = "IVSYSD3KTO",
              .label = "lowaxisnear",
              .changes = "V(16) = 0.012",
              .code = 11,
+             // The axis at the plate's foot leaves the four heads below it in the air.
+             .note = "left out a screw head (its place V(39) = 70 from the axis, V(37) = 40 across, does not reach "
+                     "onto the "
+                     "plate's front face); left out a screw head (its place V(39) = 70 from the axis, V(36) = 40 "
+                     "across, does not reach onto the plate's front face); left out a screw head (its place V(35) = 50 "
+                     "from the axis, V(43) = 65 across, does not reach onto the plate's front face); left out a screw "
+                     "head (its place V(35) = 50 from the axis, V(43) = 65 across, does not reach onto the plate's "
+                     "front face)",
              .at = kBom,
-             .solids = 45},
+             .solids = 29},
             {.values = "IVSYSD3KTO",
              .label = "tinyheads",
              .changes = "V(46) = 0.05",

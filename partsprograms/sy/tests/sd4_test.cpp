@@ -92,8 +92,9 @@ std::vector<Row> rows() {
          .label = "thinshaft",
          .changes = "V(17) = 50",
          .code = 11,
-         .note = "left out the jaws (the slots S = 60 stand out of the hub D = 50: the hub is the square with its "
-                 "corners cut)",
+         .note =
+             "left out the jaws (the slots V(16) = 60 stand out of the hub V(17) = 50: the hub is the square with its "
+             "corners cut)",
          .at = kBom,
          .solids = 11,
          .boxes = {Box{70, -30, -30, 120, 30, 30}}},
@@ -113,21 +114,29 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 15,
          .whole = Box{0, -100, -35, 120, 35, 35}},
-        // A hub round the square's corners (the grooved hub was not built, naming no value).
+        // A hub round the square's corners holds the whole square (the grooved hub was not built,
+        // naming no value, and then every code refused it): it is round, without jaws in the model
+        // and without flats in the views; at the corners exactly (60 sqrt 2 = 84.85) as well.
         {.values = "IVSYSD4KT",
          .label = "roundhub",
          .changes = "V(17) = 134.5",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYSD4KT: the hub, its arcs ending on the square's sides short of the corners, V(17) = 134.5 must "
-                  "be below 1.41421356 V(16) = 84.8528"},
+         .note = "left out the jaws (the hub V(17) = 134.5 reaches past the corners of the square V(16) = 60: the hub "
+                 "is round)",
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVSYSD4KT", .label = "roundhub", .changes = "V(17) = 134.5", .code = 41, .at = kInfo},
+        {.values = "IVSYSD4KT", .label = "roundhub", .changes = "V(17) = 134.5", .code = 21, .at = kInfo},
+        {.values = "IVSYSD4KT", .label = "roundhub", .changes = "V(17) = 134.5", .code = 31, .at = kHalfWidth},
+        {.values = "IVSYSD4KT", .label = "roundhub", .changes = "V(17) = 134.5", .code = 13, .at = kBom},
         {.values = "IVSYSD4KT",
-         .label = "roundhub",
-         .changes = "V(17) = 134.5",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVSYSD4KT: the hub, its arcs ending on the square's sides short of the corners, V(17) = 134.5 must "
-                  "be below 1.41421356 V(16) = 84.8528"},
+         .label = "cornerhub",
+         .changes = "V(17) = 84.8528",
+         .code = 11,
+         .note = "left out the jaws (the hub V(17) = 84.8528 reaches past the corners of the square V(16) = 60: the "
+                 "hub is round)",
+         .at = kBom},
+        {.values = "IVSYSD4KT", .label = "cornerhub", .changes = "V(17) = 84.8528", .code = 51, .at = kInfo},
         {.values = "IVSYSD4KT",
          .label = "smallcorners",
          .changes = "V(18) = 50",
@@ -149,7 +158,7 @@ std::vector<Row> rows() {
          .label = "jawsonhub",
          .changes = "V(18) = 70",
          .code = 11,
-         .note = "left out the jaws (the jaws' circle DJ = 70 is the hub D = 70)",
+         .note = "left out the jaws (the jaws' circle V(18) = 70 is the hub V(17) = 70)",
          .at = kBom,
          .solids = 11,
          .whole = Box{0, -100, -35, 120, 35, 35}},
@@ -164,7 +173,8 @@ std::vector<Row> rows() {
          .label = "grooves",
          .changes = "V(18) = 66",
          .code = 11,
-         .note = "left out the jaws (the jaws' circle DJ = 66 lies inside the hub D = 70: they are grooves in it)",
+         .note =
+             "left out the jaws (the jaws' circle V(18) = 66 lies inside the hub V(17) = 70: they are grooves in it)",
          .at = kBom,
          .solids = 11,
          .boxes = {Box{0, -100, -30, 20, 30, 30}, Box{70, -35, -35, 120, 35, 35}},

@@ -175,9 +175,23 @@ std::vector<Row> rows() {
     return r;
 }
 
-const parttest::Table kTable("IVSYSD5KT",
-                             sytest::joined(rows(), sytest::zeroSizeRows("IVSYSD5KT", {{19, 31, "the boss's length"},
-                                                                                       {20, 21, "the plate"}})));
+// The axis 46.5 above the foot puts the pins 65 below it 18.5 below the foot: the model goes without
+// them, naming their values.
+const std::vector<Row> kPinsBelowFoot{
+    {.values = "IVSYSD5KT",
+     .label = "pinsbelowfoot",
+     .changes = "V(15) = 46.5",
+     .code = 11,
+     .note = "left out a screw head (its place V(24) = 65 below the axis, V(23) = 20 across, does not reach onto the "
+             "plate's front face); left out a screw head (its place V(24) = 65 below the axis, V(22) = 20 across, does "
+             "not reach onto the plate's front face)",
+     .at = kBom,
+     .solids = 2}};
+
+const parttest::Table
+    kTable("IVSYSD5KT",
+           sytest::joined(rows(), kPinsBelowFoot,
+                          sytest::zeroSizeRows("IVSYSD5KT", {{19, 31, "the boss's length"}, {20, 21, "the plate"}})));
 PARTTEST_FAMILY_TABLE(IVSYSD5KT, kTable);
 
 bool hasLine(const parttest::Drawing& d, double x0, double y0, double x1, double y1) {

@@ -92,8 +92,12 @@ std::vector<Row> rows() {
          .label = "baseabovearcs",
          .changes = "V(14) = 30\nV(15) = 30\nV(12) = 70",
          .code = 11,
+         // The plate ends 30 below the axis: the heads 60 below it would stand in the air.
+         .note = "left out a screw head (its place V(30) = 60 below the axis, V(29) = 20 across, does not reach onto "
+                 "the plate's front face); left out a screw head (its place V(30) = 60 below the axis, V(28) = 20 "
+                 "across, does not reach onto the plate's front face)",
          .at = Point{0, -30, 0},
-         .solids = 17},
+         .solids = 9},
         {.values = "IVSYSD7KT",
          .label = "cutpastcentre",
          .changes = "V(14) = 60.5\nV(15) = 60",
@@ -276,8 +280,45 @@ std::vector<Row> rows() {
     return r;
 }
 
+// Ribs reaching 50 below the axis along a shaft 100.5 across lie within it: both models go without
+// them (the fixed-colour model failed on their profile of no size, naming no value).
+// A lower edge 179.5 below the origin puts the axis 89.5 below it: the fixed-colour model's ribs turn
+// about that axis (they turned about the origin, standing apart from the bar). The plate ends in its
+// lower half circle 100 below the origin: the heads 60 below the axis would stand in the air.
+const std::vector<Row> kLowAxis{
+    {.values = "IVSYSD7KT",
+     .label = "lowaxis",
+     .changes = "V(14) = 179.5",
+     .code = 13,
+     .at = Point{0, -179.5, 0},
+     .solids = 4},
+    {.values = "IVSYSD7KT",
+     .label = "lowaxis",
+     .changes = "V(14) = 179.5",
+     .code = 11,
+     .note = "left out a screw head (its place V(30) = 60 below the axis, V(29) = 20 across, does not reach onto the "
+             "plate's front face); left out a screw head (its place V(30) = 60 below the axis, V(28) = 20 across, does "
+             "not reach onto the plate's front face)",
+     .at = Point{0, -179.5, 0}}};
+
+const std::vector<Row> kRibsWithin{
+    {.values = "IVSYSD7KT",
+     .label = "ribswithin",
+     .changes = "V(15) = 70\nV(17) = 100.5",
+     .code = 13,
+     .note = "left out the ribs (their reach V(24) = 50 below the axis lies within the V(17)/2 = 50.25)",
+     .at = kBom,
+     .solids = 2},
+    {.values = "IVSYSD7KT",
+     .label = "ribswithin",
+     .changes = "V(15) = 70\nV(17) = 100.5",
+     .code = 11,
+     .note = "left out the jaws (the jaws' circle V(18) = 80 lies inside the hub V(17) = 100.5: the hub stays round); "
+             "left out the ribs (their reach V(24) = 50 below the axis lies within the V(17)/2 = 50.25)",
+     .at = kBom}};
+
 const parttest::Table kTable("IVSYSD7KT",
-                             sytest::joined(rows(),
+                             sytest::joined(rows(), kRibsWithin, kLowAxis,
                                             sytest::zeroSizeRows("IVSYSD7KT", {{19, 61, "the square section's length"},
                                                                                {26, 21, "the body's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYSD7KT, kTable);

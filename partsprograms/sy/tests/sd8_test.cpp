@@ -126,12 +126,36 @@ const parttest::Table
                                    .status = kRefused,
                                    .fault = "IVSYSD8KT1: the front face's distance from the end V(18) = 90 must be "
                                             "below V(20) = 90"},
+                                  // A plate 5 thick, the cylinder reaching back to its front face
+                                  // (at the limit: one any shorter would stand apart in front of
+                                  // the plate, refused in every code).
                                   {.values = "IVSYSD8KT1",
                                    .label = "front85",
-                                   .changes = "V(18) = 85",
+                                   .changes = "V(18) = 85\nV(19) = 85",
                                    .code = 13,
                                    .at = Point{0, -75, 0},
                                    .solids = 2},
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "front85",
+                                   .changes = "V(18) = 85\nV(19) = 85",
+                                   .code = 11,
+                                   .at = Point{0, -75, 0}},
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "shortcylinder",
+                                   .changes = "V(18) = 85",
+                                   .code = 13,
+                                   .status = kRefused,
+                                   .fault = "IVSYSD8KT1: the cylinder's length V(19) = 70 must reach back to the "
+                                            "plate's front face, V(18) = 85 before the end face: the cylinder "
+                                            "would stand apart from the plate"},
+                                  {.values = "IVSYSD8KT1",
+                                   .label = "shortcylinder",
+                                   .changes = "V(18) = 85",
+                                   .code = 21,
+                                   .status = kRefused,
+                                   .fault = "IVSYSD8KT1: the cylinder's length V(19) = 70 must reach back to the "
+                                            "plate's front face, V(18) = 85 before the end face: the cylinder "
+                                            "would stand apart from the plate"},
                                   // A tab whose root at the back edge has no width hangs on the
                                   // plate by an edge: refused by name (the models were built so).
                                   {.values = "IVSYSD8KT1",
@@ -262,7 +286,19 @@ const parttest::Table kTable2(
         } +
         sytest::zeroSizeRows("IVSYSD8KT2", {{11, 51, "the plate's straight part"},
                                             {13, 41, "the plate's back edge", Point{0, -60}},
-                                            {18, 21, "the cylinder's length"}}));
+                                            {18, 21, "the cylinder's length"}}) +
+        std::vector<Row>{
+            // Screw heads 80 below the axis lie 20 past the plate's back edge (60 below it): the model
+            // goes without them, naming their values.
+            {.values = "IVSYSD8KT2",
+             .label = "headspastback",
+             .changes = "V(21) = 80",
+             .code = 11,
+             .note = "left out the first screw head (its place V(21) = 80 below the axis, V(20)/2 = 45 across, does "
+                     "not reach onto the plate's front face); left out the second screw head (its place V(21) = 80 "
+                     "below the axis, V(20)/2 = 45 across, does not reach onto the plate's front face)",
+             .at = Point{0, -60, 0},
+             .solids = 4}});
 PARTTEST_FAMILY_TABLE(IVSYSD8KT2, kTable2);
 
 // IVSYSD8KT3 also with the jawed end view's worked example (hub 80, slots 40, jaws 100), whose
@@ -569,7 +605,37 @@ const parttest::Table
                                                     {13, 41, "the plate's back edge"},
                                                     {17, 21, "the slots"},
                                                     {20, 21, "the front face's distance from the end"},
-                                                    {21, 31, "the cylinder's length", Point{0, -60}}}));
+                                                    {21, 31, "the cylinder's length"}}) +
+                std::vector<Row>{
+                    // A cylinder shorter than the front face's distance from the end stands apart in
+                    // front of the plate (0.001 long it stood 50 before it): every code refuses it; one
+                    // reaching back to the face exactly draws and builds.
+                    sytest::refusedRow("IVSYSD8KT5", "small21", "V(21) = 0.001", 31,
+                                       "the cylinder's length V(21) = 0.001 must reach back to the plate's front face, "
+                                       "V(20) = 50 before the end face: the cylinder would stand apart from the plate"),
+                    sytest::refusedRow("IVSYSD8KT5", "shortcylinder", "V(21) = 20", 11,
+                                       "the cylinder's length V(21) = 20 must reach back to the plate's front face, "
+                                       "V(20) = 50 before the end face: the cylinder would stand apart from the plate"),
+                    sytest::refusedRow("IVSYSD8KT5", "shortcylinder", "V(21) = 20", 51,
+                                       "the cylinder's length V(21) = 20 must reach back to the plate's front face, "
+                                       "V(20) = 50 before the end face: the cylinder would stand apart from the plate"),
+                    {.values = "IVSYSD8KT5",
+                     .label = "cylinderatface",
+                     .changes = "V(21) = 50",
+                     .code = 31,
+                     .at = Point{0, -60}},
+                    {.values = "IVSYSD8KT5",
+                     .label = "cylinderatface",
+                     .changes = "V(21) = 50",
+                     .code = 11,
+                     .at = Point{0, -60, 0},
+                     .solids = 14},
+                    {.values = "IVSYSD8KT5",
+                     .label = "cylinderatface",
+                     .changes = "V(21) = 50",
+                     .code = 13,
+                     .at = Point{0, -60, 0},
+                     .solids = 2}});
 PARTTEST_FAMILY_TABLE(IVSYSD8KT5, kTable5);
 
 // The coloured model of the worked example: the cylinder of radius 10 from x = 10 to 35; each

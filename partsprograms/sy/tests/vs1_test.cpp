@@ -109,8 +109,40 @@ const parttest::Table kTable(
             // is a line in the views and 1.0 high in the models (from inside the block); a block rising
             // above the housing is refused in every code (the views drew the web upside down, the
             // models' web came out of no height at 109, naming no value).
-            {.values = "IVSYVS1KT", .label = "flushblock", .changes = "V(12) = 110", .code = 11, .at = kBom},
+            // The housing's top 40 above the axis leaves row 1, 70 above it, in the air: the detailed
+            // model goes without its two heads, and the front view without the row.
+            {.values = "IVSYVS1KT",
+             .label = "flushblock",
+             .changes = "V(12) = 110",
+             .code = 11,
+             .note = "left out a screw head (its row V(43) = 70 above the axis, V(39) = 45 across, does not reach "
+                     "onto the housing's front face); left out a screw head (its row V(43) = 70 above the axis, "
+                     "V(38) = 45 across, does not reach onto the housing's front face)",
+             .at = kBom,
+             .solids = 44},
             {.values = "IVSYVS1KT", .label = "flushblock", .changes = "V(12) = 110", .code = 21, .at = kA},
+            // The ring's lowest point, its top V(63) = 40 less the ring V(60), must reach the collar's top
+            // V(61) = 18 or the base cone's top, the ring's top less its wire 8 and its hole V(59) = 12: a
+            // ring 16.5 across would stand 3.5 above the cone in the air, refused in every code; one 22.5
+            // across reaches into the collar and builds.
+            {.values = "IVSYVS1KT", .label = "ringoncollar", .changes = "V(60) = 22.5", .code = 11, .at = kBom},
+            {.values = "IVSYVS1KT", .label = "ringoncollar", .changes = "V(60) = 22.5", .code = 21, .at = kA},
+            {.values = "IVSYVS1KT",
+             .label = "ringabovecollar",
+             .changes = "V(60) = 16.5",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVSYVS1KT: the ring's lowest point, its top V(63) less the ring V(60) = 23.5, must reach the "
+                      "collar's top V(61) = 18 or the base cone's top V(63) - 2 V(64) - V(59) = 20: the ring would "
+                      "stand in the air"},
+            {.values = "IVSYVS1KT",
+             .label = "ringabovecollar",
+             .changes = "V(60) = 16.5",
+             .code = 41,
+             .status = kRefused,
+             .fault = "IVSYVS1KT: the ring's lowest point, its top V(63) less the ring V(60) = 23.5, must reach the "
+                      "collar's top V(61) = 18 or the base cone's top V(63) - 2 V(64) - V(59) = 20: the ring would "
+                      "stand in the air"},
             {.values = "IVSYVS1KT",
              .label = "blockabovehousing",
              .changes = "V(12) = 109",
