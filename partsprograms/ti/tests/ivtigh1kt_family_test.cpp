@@ -711,6 +711,11 @@ const parttest::Table kTable(
         withChanges(side("IVTIGH1KT", 31), "bossedgepastside", "V(49) = 147"),
         withChanges(side("IVTIGH1KT", 61), "bossedgepastside", "V(49) = 147"),
         withChanges(side("IVTIGH1KT", 31), "bossbeyondside", "V(49) = 200"),
+        // A groove 1 deep whose sides lean out over its bottom: the top pads' inner edges at
+        // -+(V(24) - V(55))/2 = -+30, its bottom corners at -+39.5. The pads' edges turn nearly back
+        // and hold only a small fillet; the top's fillets V(59) = 5 ran their lines out to x = -+125.
+        withChanges(front("IVTIGH1KT", 21), "leaninggroove", "V(55) = 60\nV(65) = 99"),
+        withChanges(front("IVTIGH1KT", 71), "leaninggroove", "V(55) = 60\nV(65) = 99"),
         // Flats of no distance across end where their edges meet the circle on the far side.
         {.values = "IVTIGH1KT", .label = "noflats", .changes = "V(32) = 0", .code = 71, .at = kFrontInfo},
         // The front views' housing refuses a lower-left chamfer without height (its slope would
