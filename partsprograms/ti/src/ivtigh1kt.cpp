@@ -483,8 +483,20 @@ void checkShaftArc(const RootRequest& r) {
                                     "): their tangents to it start there");
 }
 
+// The plug, V(57) across at x = -V(63) and V(62) above the axis (view 7 and both models), screws
+// into the housing's face along the shaft: a plug reaching past the right side V(16) stood beside
+// the housing, in the air. Every code refuses such a size, so that it has one answer.
+void checkPlugOnFace(const RootRequest& r) {
+    const double reach = -r.V(63) + r.V(57) / 2;
+    if (!(reach <= r.V(16)))
+        Refuse("IVTIGH1KT", "the plug at x = -V(63) = " + Num(-r.V(63)) + ", V(57) = " + Num(r.V(57)) +
+                                " across, must stand on the housing's face: it reaches to -V(63) + V(57)/2 = " +
+                                Num(reach) + ", past the right side V(16) = " + Num(r.V(16)));
+}
+
 bool gh1Dispatch(RootRequest& r) {
     checkLeftRib(r);
+    checkPlugOnFace(r);
     checkShaftArc(r);
     checkFeet(r);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1SizeRules);

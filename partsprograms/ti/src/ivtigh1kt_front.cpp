@@ -11,6 +11,7 @@
 #include "ta_view_parts.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
+#include "tivrend/math.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ti {
@@ -46,6 +47,34 @@ int32_t upperBossEdgeEnd(Point P, double x49, double y64, double x16, double t51
     if (x49 >= x16) return 0;
     if (x49 + t51 <= x16) return P(x49 + t51, top);
     return P(x16, y64 + (x16 - x49) / t51 * (top - y64));
+}
+
+// The radii of the fillets at the corners of the open run of sides through `at` (radius 0 at a
+// corner without one, and at both ends), shrunk where the fillets at a side's two ends would take
+// more of it than its length: a fillet taking no more than half the side keeps its radius and the
+// other one takes the rest, else each takes half. A corner that turns nearly back (a groove whose
+// sides lean out over its bottom) or a very short side holds only a small fillet; one of the radius
+// asked would end past the side, its lines running out beyond the outline.
+std::vector<double> radiiThatFit(const std::vector<XY>& at, std::vector<double> radii) {
+    const size_t n = at.size();
+    std::vector<double> takes(n, 0.0), room(n, 0.0);
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const double ux = at[i].x - at[i - 1].x, uy = at[i].y - at[i - 1].y, wx = at[i + 1].x - at[i].x,
+                     wy = at[i + 1].y - at[i].y;
+        if (radii[i] > 0 && std::hypot(ux, uy) > 0 && std::hypot(wx, wy) > 0)
+            takes[i] = FilletTakes(ux, uy, wx, wy, radii[i]);
+        room[i] = takes[i];
+    }
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const double side = std::hypot(at[i + 1].x - at[i].x, at[i + 1].y - at[i].y), a = takes[i], b = takes[i + 1];
+        if (!(a + b > side)) continue;
+        const double half = side / 2;
+        room[i] = std::fmin(room[i], b <= half ? side - b : std::fmax(half, side - b));
+        room[i + 1] = std::fmin(room[i + 1], a <= half ? side - a : std::fmax(half, side - a));
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (takes[i] > 0 && room[i] < takes[i]) radii[i] *= room[i] / takes[i];
+    return radii;
 }
 
 }  // namespace
@@ -144,11 +173,22 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const int32_t l4849 = ta::lineOrNone(p48, p49), l4950 = line(p49, p50);
     ta::filletOrNone(l4849, l4950, *v61);
     ta::filletOrNone(l1617, l1721, *v61);
-    fillet(l3132, l3233, *v61);
-    fillet(l3233, l3334, *v61);
-    fillet(l3334, l3435, *v59);
-    fillet(l3435, l3536, *v59);
-    fillet(l3738, l3839, *v59);
+    // The left side's upper end, the top chamfer and the top pads' edges: fillets that fit.
+    const double y33 = (V24 + V56) / 2, yTop = V19 - V18;
+    const std::vector<double> left = radiiThatFit({{c21.at.x, -c21.at.y},
+                                                   {-V15, (V24 - V56) / 2},
+                                                   {-V15, y33},
+                                                   {-(V24 + V39) / 2 + k, yTop},
+                                                   {-V24 / 2 + V55 / 2 - k, yTop},
+                                                   {-q12.x, -q12.y}},
+                                                  {0, *v61, *v61, *v59, *v59, 0});
+    const std::vector<double> right = radiiThatFit(
+        {{q12.x, -q12.y}, {V24 / 2 - V55 / 2 + k, yTop}, {kSingle0p98 * (V24 / 2 + V55 / 2 - k), yTop}}, {0, *v59, 0});
+    fillet(l3132, l3233, left[1]);
+    fillet(l3233, l3334, left[2]);
+    fillet(l3334, l3435, left[3]);
+    fillet(l3435, l3536, left[4]);
+    fillet(l3738, l3839, right[1]);
     closeGroup(details);
     fixAll({outline, details});
 }

@@ -5,6 +5,7 @@
 // holes for "5, 6, 8") and the tapered block. The model frame: the output axis along z, the plate
 // from z = 0 back to z = -V27 about the mid-plane ZM = -V27/2, y up, the tapered block's face at
 // x = XF = V102 - V46.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -118,7 +119,10 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
 
     const double D = V(95) - V(12), W0 = V(28) - V(29) - V(46) + set;
     const double W1 = V(120) - V(28) / 2 + V(29) / 2 - set, W2 = V(120) + V(28) / 2 - V(29) / 2 + set;
-    const double RF = 3 / std::tan(kRad67p5), YR = V(60) - V(61) / 2 - V(101) - 1, xr = XS - V(26) + set;
+    // The foot plate runs to the shaft sector's end XS - V26, which lies at the tapered plate's inner
+    // face where the sector's axis V99 is the far end V102; a far end past the sector runs the plate
+    // on to that face, or the tapered block, the ribs, the bosses and the gussets stand apart from it.
+    const double RF = 3 / std::tan(kRad67p5), YR = V(60) - V(61) / 2 - V(101) - 1, xr = std::max(XS, XF) - V(26) + set;
     SolidFrame f14({1, 0, 0}, {0, 0, 1}, {0, 0, ZM + V(28) / 2});
     const int32_t footFace = face(f14,
                                   {{-V(46), -V(95)},

@@ -280,11 +280,12 @@ const parttest::Table kTable(
         }(),
         // The upper boss edge's corner V16 - V68 on the foot's outer side (V24 + V39)/2 leaves the
         // upper ledge block no length: it is left out with the lower side ledge (the coloured model
-        // refused the size naming no value, the other codes drew it).
+        // refused the size naming no value, the other codes drew it). The plug moves in to x = 80 on the
+        // narrower housing's face.
         [] {
-            parttest::Row row =
-                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "noupperledge", "V(16) = 90");
-            row.whole = parttest::Box{-110, -100, -440, 122, 100, 0};
+            parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "noupperledge",
+                                            "V(16) = 90\nV(63) = -80");
+            row.whole = parttest::Box{-110, -100, -440, 90, 100, 0};
             row.note =
                 "left out the upper ledge block (V(16) - V(68) = 80 does not lie beyond (V(24) + V(39))/2 = 80: it "
                 "has no length); left out the lower side ledge (its start (V(24) + V(55))/2 = 80 does not lie "
@@ -328,7 +329,7 @@ const parttest::Table kTable(
         // every other code drew).
         {.values = "IVTIGH1KT",
          .label = "footpastside",
-         .changes = "V(24) = 150\nV(16) = 115\nV(64) = 92",
+         .changes = "V(24) = 150\nV(16) = 115\nV(64) = 92\nV(63) = -105",
          .code = 13,
          .at = kBom,
          .solids = 10},
@@ -620,6 +621,17 @@ const parttest::Table kTable(
                      "hub V31 = 100: V11 + V20 = 101 must be below V31"),
         {.values = "IVTIGH1KT", .label = "ringinhub", .changes = "V(11) = 85", .code = 13, .at = kBom, .solids = 10},
         refusedModel(13, "noplug", "V(57) = 0", "the plug size V(57) = 0 must be above 0.001"),
+        // A right side V(16) = 99.5 inside the plug at -V(63) = 115: both models left the plug beside the
+        // housing and view 7 drew it beside the outline; every code refuses it. A plug reaching just to
+        // the side, -V(63) + V(57)/2 = 130, builds; view 7 with its circle 21 inside the extents.
+        refusedModel(11, "plugpastside", "V(16) = 99.5",
+                     "the plug at x = -V(63) = 115, V(57) = 14 across, must stand on the housing's face: it reaches "
+                     "to -V(63) + V(57)/2 = 122, past the right side V(16) = 99.5"),
+        refusedModel(13, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
+        refusedView(71, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
+        refusedView(31, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
+        {.values = "IVTIGH1KT", .label = "plugtoside", .changes = "V(63) = -123", .code = 13, .at = kBom, .solids = 10},
+        withChanges(front("IVTIGH1KT", 71), "plugnearside", "V(63) = -119"),
         {.values = "IVTIGH1KT", .label = "noflangeplate", .changes = "V(12) = 0", .code = 13, .at = kBom, .solids = 8},
         refusedModel(13, "flatribs13", "V(30) = 0.001",
                      "IVTIGH1KT_SOLID13_PART1: the ribs' thickness V30 = 0.001 must be above 0.0088: a model whose "
@@ -711,6 +723,11 @@ const parttest::Table kTable(
         withChanges(side("IVTIGH1KT", 31), "bossedgepastside", "V(49) = 147"),
         withChanges(side("IVTIGH1KT", 61), "bossedgepastside", "V(49) = 147"),
         withChanges(side("IVTIGH1KT", 31), "bossbeyondside", "V(49) = 200"),
+        // A groove 1 deep whose sides lean out over its bottom: the top pads' inner edges at
+        // -+(V(24) - V(55))/2 = -+30, its bottom corners at -+39.5. The pads' edges turn nearly back
+        // and hold only a small fillet; the top's fillets V(59) = 5 ran their lines out to x = -+125.
+        withChanges(front("IVTIGH1KT", 21), "leaninggroove", "V(55) = 60\nV(65) = 99"),
+        withChanges(front("IVTIGH1KT", 71), "leaninggroove", "V(55) = 60\nV(65) = 99"),
         // Flats of no distance across end where their edges meet the circle on the far side.
         {.values = "IVTIGH1KT", .label = "noflats", .changes = "V(32) = 0", .code = 71, .at = kFrontInfo},
         // The front views' housing refuses a lower-left chamfer without height (its slope would
