@@ -363,7 +363,7 @@ const parttest::Table kTable(
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the housing's upper half-cylinder's radius V(17) = 0"},
         {.values = "IVTEAN1KT",
          .label = "thinupperhalf",
-         .changes = "V(17) = 0.5\nV(29) = 0.25  # the top screw below it",
+         .changes = "V(17) = 0.5\nV(29) = 0.25\nV(30) = 0.25\nV(27) = 0.25  # the top and upper side screws on it",
          .code = 51,
          .at = kA},
         {.values = "IVTEAN1KT",
@@ -522,6 +522,37 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 27},
+        // The side screws stand on the front face, their heads 16 across: the lower ones 100 below
+        // the axis within the lower arc of 130 about 30 below it, the upper ones 60 above it within
+        // the half-cylinder of 130. A head wholly beside it stood in the air (from 118.93 and 124.27
+        // aside); every code refuses it. Just inside, they build.
+        {.values = "IVTEAN1KT",
+         .label = "lowerscrewsbeside",
+         .changes = "V(28) = 119.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the lower screws V(28) = 119.5 aside at V(32) = 100 below the axis, "
+                  "their heads V(41) = 16 across, stand wholly beside the front face: they must stand on it"},
+        {.values = "IVTEAN1KT",
+         .label = "lowerscrewsbeside",
+         .changes = "V(28) = 119.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the lower screws V(28) = 119.5 aside"},
+        {.values = "IVTEAN1KT",
+         .label = "lowerscrewsinside",
+         .changes = "V(28) = 118.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVTEAN1KT",
+         .label = "upperscrewsbeside",
+         .changes = "V(27) = 125",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the upper side screws V(27) = 125 aside at V(30) = 60 above the axis, "
+                  "their heads V(41) = 16 across, stand wholly beside the front face: they must stand on it"},
+        {.values = "IVTEAN1KT", .label = "upperscrewsinside", .changes = "V(27) = 124", .code = 13, .at = kBom},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN1KT, kTable);
