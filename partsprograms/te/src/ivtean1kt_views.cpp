@@ -11,7 +11,6 @@
 
 #include "draw2d.h"
 #include "ivtean1kt.h"
-#include "te_screws.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
@@ -341,9 +340,8 @@ double an1FrontHalfWidth(const Values& V, double y) {
 }
 
 // The side screws stand on the front face, the upper ones V(27) aside at V(30) above the axis, the
-// lower ones V(28) aside at V(32) below it, their heads V(41) across: a head wholly beside the face
-// would stand in the air. An underside at or above the lower arcs' centre has an outline of its own
-// rule.
+// lower ones V(28) aside at V(32) below it: a screw whose axis misses the face holds on nothing and
+// stood in the air. An underside at or above the lower arcs' centre has a rule of its own.
 void checkAn1SideScrews(const char* routine, const Values& V) {
     if (!(V(12) > V(26))) return;
     auto onFace = [&](double y, double z) { return std::fabs(z) < an1FrontHalfWidth(V, y); };
@@ -354,11 +352,11 @@ void checkAn1SideScrews(const char* routine, const Values& V) {
     };
     const Screws screws[2] = {{"upper side screws", 27, 30, V(30)}, {"lower screws", 28, 32, -V(32)}};
     for (const Screws& s : screws) {
-        if (headMeetsFace(s.y, std::fabs(V(s.aside)), V(41) / 2, onFace)) continue;
+        if (onFace(s.y, V(s.aside))) continue;
         Refuse(routine, std::string("the ") + s.name + " V(" + std::to_string(s.aside) + ") = " + Num(V(s.aside)) +
                             " aside at V(" + std::to_string(s.height) + ") = " + Num(V(s.height)) +
-                            (s.height == 30 ? " above" : " below") + " the axis, their heads V(41) = " + Num(V(41)) +
-                            " across, stand wholly beside the front face: they must stand on it");
+                            (s.height == 30 ? " above" : " below") +
+                            " the axis stand beside the front face: their axes must meet it");
     }
 }
 

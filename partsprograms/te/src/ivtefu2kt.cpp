@@ -7,7 +7,6 @@
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
 #include "te_root.h"
-#include "te_screws.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
@@ -87,8 +86,8 @@ double frontFaceHalfWidth(const Values& v, double y) {
 }
 
 // The side screws stand on the front face, the upper ones V(31) aside at V(34) above the axis, the
-// lower ones V(32) aside at V(35) below it, their heads V(47) across: a head wholly beside the face,
-// or wholly in the recess V(37) between the feet below the underside V(12), would stand in the air.
+// lower ones V(32) aside at V(35) below it: a screw whose axis misses the face, or meets the recess
+// V(37) between the feet below the underside V(12), holds on nothing and stood in the air.
 void checkSideScrews(const char* routine, const Values& v) {
     auto onFace = [&](double y, double z) {
         const double a = std::fabs(z);
@@ -101,11 +100,11 @@ void checkSideScrews(const char* routine, const Values& v) {
     };
     const Screws screws[2] = {{"upper side screws", 31, 34, v(34)}, {"lower screws", 32, 35, -v(35)}};
     for (const Screws& s : screws) {
-        if (headMeetsFace(s.y, std::fabs(v(s.aside)), v(47) / 2, onFace)) continue;
+        if (onFace(s.y, v(s.aside))) continue;
         Refuse(routine, std::string("the ") + s.name + " V(" + std::to_string(s.aside) + ") = " + Num(v(s.aside)) +
                             " aside at V(" + std::to_string(s.height) + ") = " + Num(v(s.height)) +
-                            (s.height == 34 ? " above" : " below") + " the axis, their heads V(47) = " + Num(v(47)) +
-                            " across, stand wholly beside the front face: they must stand on it");
+                            (s.height == 34 ? " above" : " below") +
+                            " the axis stand beside the front face: their axes must meet it");
     }
 }
 
