@@ -1,6 +1,7 @@
 // IVTEAN1KT 2D views: the side view (2), the views from above and below (3, 6) and the end views
 // along the axis (4, 5). Points are made relative to the rear-face axis point R (views 2, 3, 6)
 // or to P itself (views 4, 5); symmetric halves are mirrored about a construction line on the axis.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -323,6 +324,44 @@ void checkAn1Underside(const char* routine, const Values& V) {
                             Num(V(26)) + " by less than its radius V(11) = " + Num(V(11)));
 }
 
+namespace {
+
+// The housing's front face's half-width at the height y above the axis (below it where negative):
+// the upper half-cylinder V(17) above the axis, lines from its ends down to the lower arcs V(11)
+// about V(26) below it, those arcs down to the underside V(12); the foot block V(19) wide between
+// the arcs' centre and the underside holds its own width. 0 where the face has none.
+double an1FrontHalfWidth(const Values& V, double y) {
+    if (y >= V(17)) return 0;
+    if (y >= 0) return std::sqrt(V(17) * V(17) - y * y);
+    if (y >= -V(26)) return V(17) + (V(11) - V(17)) * -y / V(26);
+    const double below = -V(26) - y;
+    if (y <= -V(12) || below >= V(11)) return 0;
+    return std::max(std::sqrt(V(11) * V(11) - below * below), V(19) / 2);
+}
+
+// The side screws stand on the front face, the upper ones V(27) aside at V(30) above the axis, the
+// lower ones V(28) aside at V(32) below it: a screw whose axis misses the face holds on nothing and
+// stood in the air. An underside at or above the lower arcs' centre has a rule of its own.
+void checkAn1SideScrews(const char* routine, const Values& V) {
+    if (!(V(12) > V(26))) return;
+    auto onFace = [&](double y, double z) { return std::fabs(z) < an1FrontHalfWidth(V, y); };
+    struct Screws {
+        const char* name;
+        int aside, height;
+        double y;
+    };
+    const Screws screws[2] = {{"upper side screws", 27, 30, V(30)}, {"lower screws", 28, 32, -V(32)}};
+    for (const Screws& s : screws) {
+        if (onFace(s.y, V(s.aside))) continue;
+        Refuse(routine, std::string("the ") + s.name + " V(" + std::to_string(s.aside) + ") = " + Num(V(s.aside)) +
+                            " aside at V(" + std::to_string(s.height) + ") = " + Num(V(s.height)) +
+                            (s.height == 30 ? " above" : " below") +
+                            " the axis stand beside the front face: their axes must meet it");
+    }
+}
+
+}  // namespace
+
 void checkAn1Size(const char* routine, int32_t view, const Values& V) {
     if (view != 2 && V(42) != 4.0 && V(42) != 5.0 && V(42) != 6.0)
         Refuse(routine, "variant code V(42) = " + Num(V(42)) + " is none of 4, 5 and 6");
@@ -349,6 +388,7 @@ void checkAn1Size(const char* routine, int32_t view, const Values& V) {
         Refuse(routine, "the top screw V(29) = " + Num(V(29)) +
                             " stands at or above the housing's upper half-cylinder V(17) = " + Num(V(17)) +
                             ": it must lie on the front face, below the top");
+    checkAn1SideScrews(routine, V);
     if (view == 2) checkAn1Underside(routine, V);
     if (view != 1) checkAn1FootWidth(routine, V);
     if (view != 1 && view != 4 && view != 5) checkAn1WebOnArc(routine, V);

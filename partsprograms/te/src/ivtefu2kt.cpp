@@ -74,6 +74,40 @@ void checkTopScrew(const char* routine, const Values& v) {
                             Num(v(13)) + ": it must lie on the front face, below the top");
 }
 
+// The front face's half-width at the height y above the axis (below it where negative): the housing
+// top's half-cylinder V(13) above the axis, lines from its ends down to the feet's width V(39) at
+// their top, that width down to their underside; 0 where the face has none.
+double frontFaceHalfWidth(const Values& v, double y) {
+    const double foot = v(41) - v(45), r = v(13);
+    if (y >= r || y < -v(45)) return 0;
+    if (y >= 0) return std::sqrt(r * r - y * y);
+    if (y >= foot) return r + (v(39) / 2 - r) * y / foot;
+    return v(39) / 2;
+}
+
+// The side screws stand on the front face, the upper ones V(31) aside at V(34) above the axis, the
+// lower ones V(32) aside at V(35) below it: a screw whose axis misses the face, or meets the recess
+// V(37) between the feet below the underside V(12), holds on nothing and stood in the air.
+void checkSideScrews(const char* routine, const Values& v) {
+    auto onFace = [&](double y, double z) {
+        const double a = std::fabs(z);
+        return a < frontFaceHalfWidth(v, y) && !(y < -v(12) && a < v(37) / 2);
+    };
+    struct Screws {
+        const char* name;
+        int aside, height;
+        double y;
+    };
+    const Screws screws[2] = {{"upper side screws", 31, 34, v(34)}, {"lower screws", 32, 35, -v(35)}};
+    for (const Screws& s : screws) {
+        if (onFace(s.y, v(s.aside))) continue;
+        Refuse(routine, std::string("the ") + s.name + " V(" + std::to_string(s.aside) + ") = " + Num(v(s.aside)) +
+                            " aside at V(" + std::to_string(s.height) + ") = " + Num(v(s.height)) +
+                            (s.height == 34 ? " above" : " below") +
+                            " the axis stand beside the front face: their axes must meet it");
+    }
+}
+
 // The part's shape, which every code checks so that a size gets one answer: the ribs' angle, the
 // flanks meeting the middle body's lower arcs, the end views' section (the outline the end views
 // draw holds the rear body only as far as the feet reach), the foot holes inside the feet and the
@@ -93,6 +127,7 @@ void checkFu2Part(const Request& r) {
     checkFootHoles(routine.c_str(), r.v);
     checkRecessBetweenFeet(routine.c_str(), r.v);
     checkTopScrew(routine.c_str(), r.v);
+    checkSideScrews(routine.c_str(), r.v);
 }
 
 bool fu2HandOver(const Request& r) {

@@ -774,14 +774,31 @@ TopSection topSectionUnderPlug(const Values& v) {
             v(12) / 2};
 }
 
-}  // namespace
-
-double topPlugSeat(const Values& v) {
-    const TopSection t = topSectionUnderPlug(v);
-    const double z = std::fabs(v(63));
+// The height of a section's top at z aside from the axis.
+double topAt(const TopSection& t, double z) {
+    z = std::fabs(z);
     if (!(t.corner < t.top) || z <= t.flat) return std::max(t.top, t.corner);
     return t.top + (t.corner - t.top) * (z - t.flat) / (t.outer - t.flat);
 }
+
+// The face plug stands on the housing's face, its axis V(59) above the shaft's and V(60) aside:
+// above the face's top there, beside the housing V(28) or below its underside it stands in the air.
+// A face whose top lies at or below the axis is refused by the section's own rules.
+void checkFacePlug(const char* routine, const Values& v) {
+    if (!(v(68) > v(67))) return;
+    const TopSection f{"", v(68) - v(67), v(17) / 2, sideFacesEnd(v) - v(67), v(28) / 2};
+    const double top = topAt(f, v(60));
+    if (!(std::fabs(v(60)) < f.outer && v(59) < top && v(59) > -v(67)))
+        Refuse(routine, "the face plug V(59) = " + Num(v(59)) + " above the axis and V(60) = " + Num(v(60)) +
+                            " aside must lie on the housing's face: below its top there, " + Num(top) +
+                            " above the axis (V(68) - V(67) = " + Num(f.top) +
+                            " at the middle), above its underside -V(67) = " + Num(-v(67)) +
+                            " and within V(28)/2 = " + Num(f.outer) + " aside: elsewhere it stands in the air");
+}
+
+}  // namespace
+
+double topPlugSeat(const Values& v) { return topAt(topSectionUnderPlug(v), v(63)); }
 
 void checkTopPlug(const char* routine, const Values& v) {
     const double face = v(40) - v(39);
@@ -793,6 +810,7 @@ void checkTopPlug(const char* routine, const Values& v) {
     if (!(std::fabs(v(63)) < t.outer))
         Refuse(routine, "the top plug V(63) = " + Num(v(63)) + " aside must lie on " + t.name + ", within " +
                             Num(t.outer) + " of the axis: beyond it the plug stands in the air");
+    checkFacePlug(routine, v);
 }
 
 // The first foot holes notching the foot's far end: each reaches into the foot and lies across

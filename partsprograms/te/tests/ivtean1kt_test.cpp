@@ -363,7 +363,7 @@ const parttest::Table kTable(
          .fault = "IVTEAN1KT: IVTEAN1KT_SOLID13: the housing's upper half-cylinder's radius V(17) = 0"},
         {.values = "IVTEAN1KT",
          .label = "thinupperhalf",
-         .changes = "V(17) = 0.5\nV(29) = 0.25  # the top screw below it",
+         .changes = "V(17) = 0.5\nV(29) = 0.25\nV(30) = 0.25\nV(27) = 0.25  # the top and upper side screws on it",
          .code = 51,
          .at = kA},
         {.values = "IVTEAN1KT",
@@ -472,24 +472,24 @@ const parttest::Table kTable(
         // message box at V(26) = 0) or built its upper half alone (V(26) = 0.001): the arcs now run
         // round the housing's bottom, a whole cylinder with the arcs' centre on the axis, which
         // hangs on the foot block. With an underside they reach, the housing has no straight sides
-        // and builds whole.
+        // and builds whole. The lower screws move in to 80 aside, onto the cylinder's 83.07 there.
         {.values = "IVTEAN1KT",
          .label = "centredarcs",
-         .changes = "V(26) = 0",
+         .changes = "V(26) = 0\nV(28) = 80",
          .code = 11,
          .at = kBom,
          .solids = 27,
          .boxes = {{160, -130, -130, 360, 130, 130}}},
         {.values = "IVTEAN1KT",
          .label = "centredarcshalf",
-         .changes = "V(26) = 0.001",
+         .changes = "V(26) = 0.001\nV(28) = 80",
          .code = 13,
          .at = kBom,
          .solids = 7},
-        {.values = "IVTEAN1KT", .label = "centredarcs", .changes = "V(26) = 0", .code = 41, .at = kA},
+        {.values = "IVTEAN1KT", .label = "centredarcs", .changes = "V(26) = 0\nV(28) = 80", .code = 41, .at = kA},
         {.values = "IVTEAN1KT",
          .label = "centredarcsreached",
-         .changes = "V(26) = 0\nV(12) = 120",
+         .changes = "V(26) = 0\nV(12) = 120\nV(28) = 80",
          .code = 13,
          .at = parttest::Point{0, -120, 0},
          .solids = 7},
@@ -522,6 +522,37 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 27},
+        // The side screws stand on the front face, their axes meeting it: the lower ones 100 below
+        // the axis within the lower arc's 109.54 there, the upper ones 60 above it within the
+        // half-cylinder's 115.33. Beside it they stood in the air; every code refuses them. Just
+        // inside, they build.
+        {.values = "IVTEAN1KT",
+         .label = "lowerscrewsbeside",
+         .changes = "V(28) = 110",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the lower screws V(28) = 110 aside at V(32) = 100 below the axis "
+                  "stand beside the front face: their axes must meet it"},
+        {.values = "IVTEAN1KT",
+         .label = "lowerscrewsbeside",
+         .changes = "V(28) = 110",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the lower screws V(28) = 110 aside"},
+        {.values = "IVTEAN1KT",
+         .label = "lowerscrewsinside",
+         .changes = "V(28) = 109",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVTEAN1KT",
+         .label = "upperscrewsbeside",
+         .changes = "V(27) = 116",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the upper side screws V(27) = 116 aside at V(30) = 60 above the axis "
+                  "stand beside the front face: their axes must meet it"},
+        {.values = "IVTEAN1KT", .label = "upperscrewsinside", .changes = "V(27) = 115", .code = 13, .at = kBom},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN1KT, kTable);

@@ -557,6 +557,37 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 28},
+        // The side screws stand on the front face, their axes meeting it: the lower ones 80 below
+        // the axis within its 161.85 half-width there (the line from the top's end to the feet's width
+        // at their top), the upper ones 62 above it within the top's 136.59. Beside it they stood in
+        // the air; every code refuses them. Just inside, they build.
+        {.values = "IVTEFU2KT",
+         .label = "lowerscrewsbeside",
+         .changes = "V(32) = 163",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the lower screws V(32) = 163 aside at V(35) = 80 below the axis "
+                  "stand beside the front face: their axes must meet it"},
+        {.values = "IVTEFU2KT",
+         .label = "lowerscrewsbeside",
+         .changes = "V(32) = 163",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW2: the lower screws V(32) = 163 aside"},
+        {.values = "IVTEFU2KT",
+         .label = "lowerscrewsinside",
+         .changes = "V(32) = 161",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        {.values = "IVTEFU2KT",
+         .label = "upperscrewsbeside",
+         .changes = "V(31) = 137",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the upper side screws V(31) = 137 aside at V(34) = 62 above the axis "
+                  "stand beside the front face: their axes must meet it"},
+        {.values = "IVTEFU2KT", .label = "upperscrewsinside", .changes = "V(31) = 136", .code = 13, .at = kBom},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU2KT, kTable);

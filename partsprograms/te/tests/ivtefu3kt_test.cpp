@@ -760,6 +760,23 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the top plug V(63) = 160 aside must lie on the housing's middle "
                   "top V(43) - V(67), within 160 of the axis: beyond it the plug stands in the air"},
+        // The face plug stands on the housing's face, below its top there (130 above the axis on
+        // the main set): at or above it, it stood in the air; every code refuses it. Just below, it
+        // builds.
+        {.values = kMain,
+         .label = "faceplugabove",
+         .changes = "V(59) = 130",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the face plug V(59) = 130 above the axis and V(60) = 100 aside must "
+                  "lie on the housing's face: below its top there, 130 above the axis"},
+        {.values = kMain,
+         .label = "faceplugabove",
+         .changes = "V(59) = 130",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the face plug V(59) = 130 above the axis"},
+        {.values = kMain, .label = "faceplugbelow", .changes = "V(59) = 128", .code = 11, .at = kBom, .solids = 24},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);
