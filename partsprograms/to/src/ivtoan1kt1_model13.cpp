@@ -63,9 +63,11 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     auto collar = [&](bool holed, double z, double sign) {
         SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, z});
         std::vector<int32_t> holes, cutters;
+        std::vector<FaceHole> across;
         const double length = *a6 / 2 - *a21;
-        // A hole that reaches past the flange's edge is cut from the collar, a notch through the edge;
-        // one wholly beyond it is left out.
+        // A hole that reaches past the flange's edge notches the collar's outline through the edge
+        // (or, where the outline cannot take the notch, is cut from the collar); one wholly beyond it
+        // is left out.
         const FlangeFace face{*a20 / 2, *a20};
         if (holed)
             for (UV p : {UV{-s, c}, UV{s, c}, UV{-s, -c}, UV{s, -c}, UV{-*a19 / 2, 0}, UV{*a19 / 2, 0}}) {
@@ -73,10 +75,19 @@ int32_t IVTOAN1KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                     holes.push_back(f.circle(*a27, p.u, p.v));
                     continue;
                 }
-                if (HoleBeyondFace({p.u, p.v, *a27 / 2}, face)) continue;
-                SolidFrame cut({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
-                cutters.push_back(extrudeSimplified(cut, circleArea(cut.circle(*a27, p.u, p.v)), sign, length + 2));
+                if (!HoleBeyondFace({p.u, p.v, *a27 / 2}, face)) across.push_back({p.u, p.v, *a27 / 2});
             }
+        if (!across.empty()) {
+            std::vector<FaceHole> inside;
+            if (const std::vector<UV> notched = NotchedOutline(face, across, &inside); !notched.empty()) {
+                for (const FaceHole& h : inside) holes.push_back(f.circle(2 * h.r, h.x, h.y));
+                return extrudeSimplified(f, frameLoopArea(f, notched, holes), sign, length);
+            }
+            for (const FaceHole& h : across) {
+                SolidFrame cut({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
+                cutters.push_back(extrudeSimplified(cut, circleArea(cut.circle(2 * h.r, h.x, h.y)), sign, length + 2));
+            }
+        }
         const int32_t outer = f.circle(*a20, 0, 0);
         const int32_t body = extrudeSimplified(f, circleArea(outer, holes), sign, length);
         if (cutters.empty()) return body;

@@ -44,6 +44,12 @@ const ValueRule kSideStubRules[] = {
     // nowhere near (the 2D interface failed, naming no value). Every code checks it.
     {18, "the bosses' width, the front boss's edges from 3 inside the body's face V(19)/2 out to its side,", '>',
      "V(19) - 6"},
+    // The component stands on the housing's left end: its hub runs from that end to the arm's outer
+    // face V(40) - V(59) + V(58) + V(62). A face behind the end puts the hub and arm wholly beyond
+    // the housing, standing in the air. Every code checks it.
+    {59,
+     "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of the housing's left end,",
+     '<', "V(40) + V(58) + V(62)"},
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out

@@ -75,6 +75,7 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
             outline = build3d::contour({build3d::circle(*a16 / 2, pl, 1)});
         }
         std::vector<int32_t> holes, cutters;
+        std::vector<FaceHole> across;
         const double length = *a14 / 2 + *a19;
         // A hole that reaches past the flange's edge is cut from the body, a notch through the edge;
         // one wholly beyond it is left out.
@@ -85,10 +86,21 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                     holes.push_back(f.circle(*a23, p.u, p.v));
                     continue;
                 }
-                if (HoleBeyondFace({p.u, p.v, *a23 / 2}, face)) continue;
-                SolidFrame c({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
-                cutters.push_back(extrudeSimplified(c, circleArea(c.circle(*a23, p.u, p.v)), sign, length + 2));
+                if (!HoleBeyondFace({p.u, p.v, *a23 / 2}, face)) across.push_back({p.u, p.v, *a23 / 2});
             }
+        // The holes across the edge notch the outline itself where it can take them; otherwise they
+        // are cut from the body.
+        if (!across.empty()) {
+            std::vector<FaceHole> inside;
+            if (const std::vector<UV> notched = NotchedOutline(face, across, &inside); !notched.empty()) {
+                for (const FaceHole& h : inside) holes.push_back(f.circle(2 * h.r, h.x, h.y));
+                return extrudeSimplified(f, frameLoopArea(f, notched, holes), sign, length);
+            }
+            for (const FaceHole& h : across) {
+                SolidFrame c({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
+                cutters.push_back(extrudeSimplified(c, circleArea(c.circle(2 * h.r, h.x, h.y)), sign, length + 2));
+            }
+        }
         const int32_t body = extrudeSimplified(f, build3d::surface(outline, contoursOf(holes)), sign, length);
         if (cutters.empty()) return body;
         setSimplifiedStyle();

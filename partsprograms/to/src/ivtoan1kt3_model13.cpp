@@ -109,6 +109,7 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
             outline = build3d::contour({f.circle(2 * r, 0, 0)});
         }
         std::vector<int32_t> holes, cutters;
+        std::vector<FaceHole> across;
         // A hole that reaches past the flange's edge or its flat is cut from the body, a notch
         // through the edge; one wholly beyond it is left out.
         const FlangeFace face{r, *a28};
@@ -126,9 +127,21 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                     holes.push_back(f.circle(*a25, p.u, p.v));
                     continue;
                 }
-                if (HoleBeyondFace({p.u, p.v, *a25 / 2}, face)) continue;
-                SolidFrame cut({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
-                cutters.push_back(extrudeSimplified(cut, circleArea(cut.circle(*a25, p.u, p.v)), sign, *a13 / 2 + 2));
+                if (!HoleBeyondFace({p.u, p.v, *a25 / 2}, face)) across.push_back({p.u, p.v, *a25 / 2});
+            }
+            // The holes across the edge notch the outline itself where it can take them; otherwise
+            // they are cut from the body.
+            if (!across.empty()) {
+                std::vector<FaceHole> inside;
+                if (const std::vector<UV> notched = NotchedOutline(face, across, &inside); !notched.empty()) {
+                    for (const FaceHole& h : inside) holes.push_back(f.circle(2 * h.r, h.x, h.y));
+                    return extrudeSimplified(f, frameLoopArea(f, notched, holes), sign, *a13 / 2);
+                }
+                for (const FaceHole& h : across) {
+                    SolidFrame cut({1, 0, 0}, {0, 0, 1}, {0, 0, z - sign});
+                    cutters.push_back(
+                        extrudeSimplified(cut, circleArea(cut.circle(2 * h.r, h.x, h.y)), sign, *a13 / 2 + 2));
+                }
             }
         }
         const int32_t body = extrudeSimplified(f, build3d::surface(outline, contoursOf(holes)), sign, *a13 / 2);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "to_construction.h"
+
 namespace tivrend::to {
 
 // The least distance from the axis of the sides of the kernel's circle of 20 straight sides, a share
@@ -38,6 +40,16 @@ bool HolesWithinFace(const std::vector<FaceHole>& holes, const FlangeFace& face,
 bool HoleBeyondFace(const FaceHole& h, const FlangeFace& face);
 
 class RelativeModel;
+
+// The edge of a simplified model's face in its frame's (u, v), its axis at the origin, as a loop
+// of short sides: the face's circle (and flat) broken where the holes `across` (those not within
+// the kernel's 20 sides) cross it, each notch the hole's arc within the face. The notches in the
+// outline itself keep the face from Boolean cuts across the edge, which can leave the body flat.
+// Holes of `across` within the outline are left in *inside, for the caller to hole the face with.
+// Empty where a hole crosses the flat, runs along the edge, or meets another hole's notch: the
+// caller cuts those.
+std::vector<UV> NotchedOutline(const FlangeFace& face, const std::vector<FaceHole>& across,
+                               std::vector<FaceHole>* inside);
 
 // A model's flange face at z with its bolt holes: where every hole lies within the face, the
 // circles `within` are its holes as they stand; otherwise the holes within the face are its inner

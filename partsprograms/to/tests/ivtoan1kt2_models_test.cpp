@@ -117,6 +117,20 @@ const parttest::Table
               .solids = 8,
               .boxes = {kShaft, kFrontBody, kBackBody, kBlock},
               .whole = Box{-250, -110, -200, 300, 110, 0}},
+             // Flange holes across the flange body's edge (the bolt circle V(69) 152 on the face V(13) 160) notch
+             // its outline, and holes just within the circle but past the kernel's 20 sides (V(69)
+             // 108 on V(13) 122.5) lie within the outline's finer sides: cut from the body by
+             // Booleans both left it flat.
+             {.values = "IVTOAN1KT2",
+              .label = "holesAcrossEdge",
+              .changes = "T(100) = \"7VH\"\nV(13) = 160\nV(69) = 152",
+              .code = 13,
+              .solids = 8},
+             {.values = "IVTOAN1KT2",
+              .label = "holesPastSides",
+              .changes = "T(100) = \"7VH\"\nV(13) = 122.5\nV(69) = 108",
+              .code = 13,
+              .solids = 8},
          },
          modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT2, kKT2);

@@ -464,14 +464,39 @@ const parttest::Table kKT2(
         // Views 3 and 6 step the outline in the fixed 5 from its ends V(40): the step must
         // stay outside the flange V(13), which a set a hundredth the size does not. Both sizes are
         // refused first by the models' rules (the simplified model's left end beyond its boss, the
-        // coloured model's foot notches), which every code checks.
+        // coloured model's foot notches), which every code checks. The hub's core V(59) shortens with
+        // the end, for the component to stand on it.
         {.values = "IVTOAN1KT2",
          .label = "shortEnds",
-         .changes = "V(40) = 73",
+         .changes = "V(40) = 73\nV(59) = 100",
          .code = 31,
          .status = parttest::kRefused,
          .fault = "IVTOAN1KT2: the left end, beyond the left boss, V(40) = 73 must be above V(72)/2 + V(48)/2 = "
                   "110"},
+        // The component stands on the housing's left end while its arm's outer face lies ahead of
+        // that end, V(40) - V(59) + V(58) + V(62) = 5; 10 behind it the hub and arm would stand in
+        // the air, and every code refuses the size.
+        {.values = "IVTOAN1KT2",
+         .label = "armAheadOfEnd",
+         .changes = "V(59) = 285",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT2", .label = "armAheadOfEnd", .changes = "V(59) = 285", .code = 41, .at = kBelow},
+        {.values = "IVTOAN1KT2",
+         .label = "armBehindEnd",
+         .changes = "V(59) = 300",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT2: the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead "
+                  "of the housing's left end, V(59) = 300 must be below V(40) + V(58) + V(62) = 290"},
+        {.values = "IVTOAN1KT2",
+         .label = "armBehindEnd",
+         .changes = "V(59) = 300",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT2: the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead "
+                  "of the housing's left end, V(59) = 300 must be below V(40) + V(58) + V(62) = 290"},
         parttest::scaledCopy({.values = "IVTOAN1KT2",
                               .code = 61,
                               .status = parttest::kRefused,
