@@ -348,9 +348,11 @@ bool meshed(const TopoDS_Shape& solid) {
 
 // The groups the solids fall into, joining two whose faces come within the touching gap of each
 // other or one of which lies within the other. Only pairs whose boxes meet within the gap and that
-// are not in one group yet are tried: first all on their meshes (at a fine deflection, the gap
-// widened by it), which is quick; then the pairs still apart on their exact faces, so that a face
-// the mesher could not mesh does not part two solids.
+// are not in one group yet are tried: first all on their meshes (at a fine deflection), whose
+// triangles cross where the solids overlap or meet, which is quick; then the pairs still apart on
+// their exact faces (faces that meet on curved surfaces, a face the mesher could not mesh). The
+// meshes' test is asked for crossing triangles only: with a tolerance it joined solids several
+// times further apart.
 int touchingGroups(const std::vector<TopoDS_Shape>& solids) {
     const size_t n = solids.size();
     if (n < 2) return static_cast<int>(n);
@@ -378,7 +380,7 @@ int touchingGroups(const std::vector<TopoDS_Shape>& solids) {
     };
     auto quick = [&](size_t i, size_t j) {
         if (whole[i] && whole[j]) {
-            BRepExtrema_ShapeProximity near(solids[i], solids[j], gap + 2 * deflection);
+            BRepExtrema_ShapeProximity near(solids[i], solids[j], 0);
             near.Perform();
             if (near.IsDone() && !near.OverlapSubShapes1().IsEmpty()) return true;
         }

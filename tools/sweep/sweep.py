@@ -70,9 +70,9 @@ Anything else is a fault, counted by its class:
   solids lost      a model of fewer solids than its main run's (kernel or STEP file) without a
                    message naming the piece, where the run made a length other than 0 different
   piece apart      a model whose solids OpenCASCADE finds in more groups standing apart from each
-                   other than its main run's (meru_occtcheck --groups: solids whose faces come
-                   within a small gap on fine meshes, or one within another, are one group): a lug
-                   or screw left in the air
+                   other than its main run's (meru_occtcheck --groups: solids that meet or overlap,
+                   their fine meshes crossing or their exact faces within a small gap, or one
+                   within another, are one group): a lug or screw left in the air
   scale changes    a model of lengths scaled whose kernel solids are not as many as its main run's (the
                    same solids written in more or fewer pieces are "off scale": the runner refuses a
                    piece that is a sliver)
