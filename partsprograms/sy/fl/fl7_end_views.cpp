@@ -211,12 +211,12 @@ void cutOutDisc(Fl7Front& v) {
 void refuseArmOffPlate(const char* routine, double S28, double S36) {
     const double r = S36 / 2, h = (S28 + 50) / 2;
     if (!(h < r))
-        Refuse(routine, "the arm's half width (S28 + 50)/2 = " + Num(h) + " with S28 = " + Num(S28) +
-                            " must be below the plate circle's radius S36/2 = " + Num(r));
+        Refuse(routine, "the arm's half width (V(28) + 50)/2 = " + Num(h) + " with V(28) = " + Num(S28) +
+                            " must be below the plate circle's radius V(36)/2 = " + Num(r));
     const double m = std::sqrt(r * r - h * h), s = std::sqrt(2.0) * S28, x = m - s, y = h + s;
     if (!(x * x + y * y > r * r))
-        Refuse(routine, "the arm's nose, 2 x S28 = " + Num(2 * S28) + " from where its edge of half width " +
-                            "(S28 + 50)/2 = " + Num(h) + " leaves the plate circle S36/2 = " + Num(r) +
+        Refuse(routine, "the arm's nose, 2 x V(28) = " + Num(2 * S28) + " from where its edge of half width " +
+                            "(V(28) + 50)/2 = " + Num(h) + " leaves the plate circle V(36)/2 = " + Num(r) +
                             ", ends inside that circle");
 }
 

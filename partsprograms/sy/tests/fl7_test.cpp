@@ -55,22 +55,24 @@ std::vector<Row> rows() {
     r.push_back({.values = "IVSYFL7KT", .code = 81, .status = kNotServed, .at = kAtO});
     r.push_back({.values = "IVSYFL7KT", .code = 22, .status = kNotServed});
     r.push_back({.values = "IVSYFL7KT", .code = 20, .status = kNotServed});
-    // The arm's width S28 + 50 keeps its 50 at every size: at a tenth the arm is wider than the
+    // The arm's width V(28) + 50 keeps its 50 at every size: at a tenth the arm is wider than the
     // plate circle, ten times the size the nose ends inside it. Refused before anything is drawn.
     const std::vector<int> notLengths{18, 19, 21, 24, 26, 31, 34, 35, 37, 39, 40};
     r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT",
                                       .code = 21,
                                       .status = parttest::kRefused,
-                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2: the arm's half width (S28 + 50)/2 = 25.5 "
-                                               "with S28 = 1 must be below the plate circle's radius S36/2 = 3.5"},
+                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2: the arm's half width (V(28) + 50)/2 = "
+                                               "25.5 with V(28) = 1 must be below the plate circle's radius "
+                                               "V(36)/2 = 3.5"},
                                      {"tenth", 0.1}, notLengths));
-    r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT-B",
-                                      .code = 21,
-                                      .status = parttest::kRefused,
-                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x S28 = 200 from where "
-                                               "its edge of half width (S28 + 50)/2 = 75 leaves the plate circle "
-                                               "S36/2 = 350, ends inside that circle"},
-                                     parttest::kTenfold, notLengths));
+    r.push_back(
+        parttest::scaledCopy({.values = "IVSYFL7KT-B",
+                              .code = 21,
+                              .status = parttest::kRefused,
+                              .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x V(28) = 200 from where "
+                                       "its edge of half width (V(28) + 50)/2 = 75 leaves the plate circle "
+                                       "V(36)/2 = 350, ends inside that circle"},
+                             parttest::kTenfold, notLengths));
     // A plate circle of 66 leaves the arm's edge 13.7 from the middle, less than the nose's
     // flank of 14.1 across: the flank runs on past the circle to the edge's line, which closes the
     // nose back to the circle (the rule refused it in every view; the 2D routine failed with error
@@ -95,15 +97,16 @@ std::vector<Row> rows() {
         {.values = "IVSYFL7KT-B",
          .code = 71,
          .status = parttest::kRefused,
-         .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x S28 = 200 from where its edge "
-                  "of half width (S28 + 50)/2 = 75 leaves the plate circle S36/2 = 350, ends "
+         .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x V(28) = 200 from where its edge "
+                  "of half width (V(28) + 50)/2 = 75 leaves the plate circle V(36)/2 = 350, ends "
                   "inside that circle"},
         parttest::kTenfold, notLengths));
     r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT-B",
                                       .code = 73,
                                       .status = parttest::kRefused,
-                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's half width (S28 + 50)/2 = 25.5 "
-                                               "with S28 = 1 must be below the plate circle's radius S36/2 = 3.5"},
+                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's half width (V(28) + 50)/2 = "
+                                               "25.5 with V(28) = 1 must be below the plate circle's radius "
+                                               "V(36)/2 = 3.5"},
                                      {"tenth", 0.1}, notLengths));
     for (int code : {31, 71})
         r.push_back({.values = "IVSYFL7KT-B",
