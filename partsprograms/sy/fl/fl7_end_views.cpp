@@ -104,11 +104,32 @@ struct Fl7Front {
         const int32_t LM = draw2d::line(O, at(O, S42, 0));
         const int32_t M3 = at(O, S42, -h), M4 = draw2d::crossing(C36p, draw2d::line(at(O, 0, -h), M3));
         const int32_t M5 = mirror(M3, LM), M6 = mirror(M4, LM);
-        const int32_t M7 = at(M6, -s, s), M9 = draw2d::crossing(C36p, draw2d::line(M7, at(M7, -s, -s)));
+        const int32_t M7 = at(M6, -s, s);
+        const double r = S36 / 2, m = std::sqrt(r * r - h * h);
+        // The second flank comes back to the circle at M9 or, where it meets the edge's line y = h
+        // at B, at or past the circle's crossing Bm = (-m, h) with it, the nose stands over the
+        // whole cap above the edge, its base running on along the edge to the circle. Where that
+        // flank x - y = c cuts the cap, the cap's arc between its crossings X1, X2 stands out over it.
+        const bool back = s < m;
+        const int32_t M9 = back ? draw2d::crossing(C36p, draw2d::line(M7, at(M7, -s, -s))) : 0;
+        const double c = m - h - 2 * s, room = 2 * r * r - c * c;
+        const double u1 = room > 0 ? (c + std::sqrt(room)) / 2 : 0, u2 = room > 0 ? (c - std::sqrt(room)) / 2 : 0;
+        const bool cap = !back && room > 0 && u2 > m - 2 * s && u1 < m - s;
+        const int32_t B = back ? 0 : at(O, m - 2 * s, h), Bm = back ? 0 : at(O, -m, h);
+        const int32_t X1 = cap ? at(O, u1, u1 - c) : 0, X2 = cap ? at(O, u2, u2 - c) : 0;
         const int32_t G2 = draw2d::openGroup();
         const int32_t E5 = draw2d::line(M4, M3), E6 = draw2d::line(M3, M5), E7 = draw2d::line(M5, M6);
-        const int32_t E8 = draw2d::line(M6, M7), E9 = draw2d::line(M7, M9);
-        arc(S36 / 2, M9, M4, A0);
+        const int32_t E8 = draw2d::line(M6, M7), E9 = draw2d::line(M7, back ? M9 : cap ? X1 : B);
+        if (back) {
+            arc(r, M9, M4, A0);
+        } else {
+            if (cap) {
+                arc(r, X1, X2, A0);
+                draw2d::line(X2, B);
+            }
+            if (2 * s - 2 * m > 1e-9) draw2d::line(B, Bm);
+            arc(r, Bm, M4, A0);
+        }
         draw2d::fillet(E5, E6, 2);
         draw2d::fillet(E6, E7, 2);
         draw2d::fillet(E8, E9, 2);
@@ -185,23 +206,17 @@ void cutOutDisc(Fl7Front& v) {
 
 // The arm plate's fixed width term 50 does not scale with the part: its half width (S28 + 50)/2
 // must lie inside the plate circle S36/2, and the nose, 2 S28 from where the upper edge leaves the
-// circle at 135 degrees, must end outside it, for the nose's second flank to come back to it.
+// circle at 135 degrees, must end outside it. Its second flank comes back to the circle or, past it,
+// to the edge's line, which runs on to the circle (the front views).
 void refuseArmOffPlate(const char* routine, double S28, double S36) {
     const double r = S36 / 2, h = (S28 + 50) / 2;
     if (!(h < r))
-        Refuse(routine, "the arm's half width (S28 + 50)/2 = " + Num(h) + " with S28 = " + Num(S28) +
-                            " must be below the plate circle's radius S36/2 = " + Num(r));
+        Refuse(routine, "the arm's half width (V(28) + 50)/2 = " + Num(h) + " with V(28) = " + Num(S28) +
+                            " must be below the plate circle's radius V(36)/2 = " + Num(r));
     const double m = std::sqrt(r * r - h * h), s = std::sqrt(2.0) * S28, x = m - s, y = h + s;
-    // The nose's second flank runs from its tip back at 45 degrees to the edge's line, which it
-    // reaches at m - 2 s: inside the plate circle only while s is below m.
-    if (!(s < m))
-        Refuse(routine, "the arm's nose V(28) = " + Num(S28) + ": its second flank, sqrt 2 x V(28) = " + Num(s) +
-                            " across, must come back to the plate circle V(36)/2 = " + Num(r) +
-                            ", which its edge of half width (V(28) + 50)/2 = " + Num(h) + " leaves " + Num(m) +
-                            " from the middle");
     if (!(x * x + y * y > r * r))
-        Refuse(routine, "the arm's nose, 2 x S28 = " + Num(2 * S28) + " from where its edge of half width " +
-                            "(S28 + 50)/2 = " + Num(h) + " leaves the plate circle S36/2 = " + Num(r) +
+        Refuse(routine, "the arm's nose, 2 x V(28) = " + Num(2 * S28) + " from where its edge of half width " +
+                            "(V(28) + 50)/2 = " + Num(h) + " leaves the plate circle V(36)/2 = " + Num(r) +
                             ", ends inside that circle");
 }
 

@@ -54,6 +54,9 @@ const ValueRule kFpRules[] = {
     {25, "the plate's thickness", '>', "0.001", InViews({1})},
     {27, "the bars", '>', "0.001", InViews({1})},
     {30, "the bars' length", '>', "0.001", InViews({1})},
+    // The bars run V(30) in from their outer end faces c -/+ V(29)/2; they stand on the plate, which
+    // ends at c -/+ V(12)/2, while their inner ends lie over it (past it they stood in the air): every code.
+    {29, "the bars' span, their inner ends over the plate,", '<', "V(12) + 2 V(30)"},
     {31, "the window's length", '>', "0.001", InViews({1})},
     // The model cuts its window V(31) square through the upper layers and leaves the lower half's
     // recess open under it: the window must lie inside the recess across too, within its arms'

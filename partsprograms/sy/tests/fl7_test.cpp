@@ -55,42 +55,38 @@ std::vector<Row> rows() {
     r.push_back({.values = "IVSYFL7KT", .code = 81, .status = kNotServed, .at = kAtO});
     r.push_back({.values = "IVSYFL7KT", .code = 22, .status = kNotServed});
     r.push_back({.values = "IVSYFL7KT", .code = 20, .status = kNotServed});
-    // The arm's width S28 + 50 keeps its 50 at every size: at a tenth the arm is wider than the
+    // The arm's width V(28) + 50 keeps its 50 at every size: at a tenth the arm is wider than the
     // plate circle, ten times the size the nose ends inside it. Refused before anything is drawn.
     const std::vector<int> notLengths{18, 19, 21, 24, 26, 31, 34, 35, 37, 39, 40};
     r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT",
                                       .code = 21,
                                       .status = parttest::kRefused,
-                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2: the arm's half width (S28 + 50)/2 = 25.5 "
-                                               "with S28 = 1 must be below the plate circle's radius S36/2 = 3.5"},
+                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2: the arm's half width (V(28) + 50)/2 = "
+                                               "25.5 with V(28) = 1 must be below the plate circle's radius "
+                                               "V(36)/2 = 3.5"},
                                      {"tenth", 0.1}, notLengths));
-    r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT-B",
-                                      .code = 21,
-                                      .status = parttest::kRefused,
-                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x S28 = 200 from where "
-                                               "its edge of half width (S28 + 50)/2 = 75 leaves the plate circle "
-                                               "S36/2 = 350, ends inside that circle"},
-                                     parttest::kTenfold, notLengths));
+    r.push_back(
+        parttest::scaledCopy({.values = "IVSYFL7KT-B",
+                              .code = 21,
+                              .status = parttest::kRefused,
+                              .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x V(28) = 200 from where "
+                                       "its edge of half width (V(28) + 50)/2 = 75 leaves the plate circle "
+                                       "V(36)/2 = 350, ends inside that circle"},
+                             parttest::kTenfold, notLengths));
     // A plate circle of 66 leaves the arm's edge 13.7 from the middle, less than the nose's
-    // flank of 14.1 across: the flank ran on past the circle (error 86 in the 2D routine; error 3
-    // at 63); 67 draws.
-    r.push_back({.values = "IVSYFL7KT",
-                 .label = "smallplate",
-                 .changes = "V(36) = 66",
-                 .code = 21,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2: the arm's nose V(28) = 10: its second flank, sqrt 2 x V(28) = "
-                          "14.1421 across, must come back to the plate circle V(36)/2 = 33, which its edge of half "
-                          "width (V(28) + 50)/2 = 30 leaves 13.7477 from the middle"});
-    // The other views drew that size (one size, two answers): every view refuses it.
-    r.push_back({.values = "IVSYFL7KT",
-                 .label = "smallplate",
-                 .changes = "V(36) = 66",
-                 .code = 31,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2: the arm's nose V(28) = 10: its second flank, sqrt 2 x V(28) = "
-                          "14.1421 across, must come back to the plate circle V(36)/2 = 33, which its edge of half "
-                          "width (V(28) + 50)/2 = 30 leaves 13.7477 from the middle"});
+    // flank of 14.1 across: the flank runs on past the circle to the edge's line, which closes the
+    // nose back to the circle (the rule refused it in every view; the 2D routine failed with error
+    // 86 there). 61 leaves the edge 5.5 from the middle under the nose. A plate 136 with the nose 37
+    // has the flank cut the cap above the edge, the cap's arc standing out between.
+    for (int code : {21, 31, 71})
+        r.push_back({.values = "IVSYFL7KT",
+                     .label = "smallplate",
+                     .changes = "V(36) = 66",
+                     .code = code,
+                     .at = code == 31 ? kAtO : kBelow});
+    r.push_back({.values = "IVSYFL7KT", .label = "plate61", .changes = "V(36) = 61", .code = 21, .at = kBelow});
+    r.push_back(
+        {.values = "IVSYFL7KT", .label = "cutcap", .changes = "V(36) = 136\nV(28) = 37", .code = 21, .at = kBelow});
     r.push_back({.values = "IVSYFL7KT", .label = "plate67", .changes = "V(36) = 67", .code = 21, .at = kBelow});
     // The cut-outs of flanges other than 120 lie about a centre at the fixed radius 36: the rear
     // view of the set scaled by ten or a tenth was refused by name (it failed in the 2D interface's
@@ -101,15 +97,16 @@ std::vector<Row> rows() {
         {.values = "IVSYFL7KT-B",
          .code = 71,
          .status = parttest::kRefused,
-         .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x S28 = 200 from where its edge "
-                  "of half width (S28 + 50)/2 = 75 leaves the plate circle S36/2 = 350, ends "
+         .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's nose, 2 x V(28) = 200 from where its edge "
+                  "of half width (V(28) + 50)/2 = 75 leaves the plate circle V(36)/2 = 350, ends "
                   "inside that circle"},
         parttest::kTenfold, notLengths));
     r.push_back(parttest::scaledCopy({.values = "IVSYFL7KT-B",
                                       .code = 73,
                                       .status = parttest::kRefused,
-                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's half width (S28 + 50)/2 = 25.5 "
-                                               "with S28 = 1 must be below the plate circle's radius S36/2 = 3.5"},
+                                      .fault = "IVSYFL7KT: IVSYFL7KT_VIEW2_B: the arm's half width (V(28) + 50)/2 = "
+                                               "25.5 with V(28) = 1 must be below the plate circle's radius "
+                                               "V(36)/2 = 3.5"},
                                      {"tenth", 0.1}, notLengths));
     for (int code : {31, 71})
         r.push_back({.values = "IVSYFL7KT-B",

@@ -102,6 +102,26 @@ const parttest::Table kTable(
          .code = 21,
          .status = parttest::kRefused,
          .fault = "IVSYFPKT: the total height V(26) = 14 must be above V(25) - 0.001 = 14.999"},
+        // The bars' inner ends V(30) in from their outer end faces lie over the plate while V(29) is
+        // below V(12) + 2 V(30) = 210: just inside they stand on its ends; at 210 and past it (228.5)
+        // they stood in the air beyond them in both models, refused in every code.
+        {.values = "IVSYFPKT", .label = "barsatends", .changes = "V(29) = 209.5", .code = 11, .at = kBom, .solids = 6},
+        {.values = "IVSYFPKT", .label = "barsatends", .changes = "V(29) = 209.5", .code = 13, .at = kBom, .solids = 3},
+        {.values = "IVSYFPKT", .label = "barsatends", .changes = "V(29) = 209.5", .code = 51, .at = kInfoA},
+        {.values = "IVSYFPKT",
+         .label = "barsoffplate",
+         .changes = "V(29) = 210",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the bars' span, their inner ends over the plate, V(29) = 210 must be below V(12) + 2 "
+                  "V(30) = 210"},
+        {.values = "IVSYFPKT",
+         .label = "barsoffplate",
+         .changes = "V(29) = 210",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the bars' span, their inner ends over the plate, V(29) = 210 must be below V(12) + 2 "
+                  "V(30) = 210"},
         // PartValues(33) is not read.
         {.values = "IVSYFPKT", .label = "value33", .changes = "V(33) = 0", .code = 71, .at = kInfoA, .extents = kPlan},
         // Holes wider than both the plate's side and its end allow (at x = -/+50 in a plate 120
