@@ -577,6 +577,27 @@ const parttest::Table
             with(codes("IVTAGH1KT2", false, false),
                  {
                      {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 21, .at = kLow},
+                     // The first socket head above every station of the housing at its base (up to
+                     // V(32) - V(17) = 200) stood in the air: the model goes without it, saying so; 18
+                     // lower it still stands on the housing.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "headabove";
+                         row.changes = "V(87) = 228";
+                         row.note =
+                             "left out the first socket head 7 (at y = V(87) = 228, V(88) = 24 across, it "
+                             "stands above the housing, which reaches 200 at its base (the highest of V(28), "
+                             "V(31), V(32), V(34) and V(35) less V(17) = 200))";
+                         row.solids -= 4;
+                         row.styles["solid_surface_azure3"] -= 4;
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "headonweb";
+                         row.changes = "V(87) = 210";
+                         return row;
+                     }(),
                      // Ribs of square flanks: their edges without the small triangles.
                      {.values = "IVTAGH1KT2", .label = "squareribs", .changes = "V(71) = 0", .code = 21, .at = kLow},
                      {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 31, .at = kHalf},
