@@ -452,8 +452,19 @@ void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
         if (body != 0) FIX_ENT(&one, &body);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         double length = 0.7 * d;
-        int32_t first = CYL_DIAMETER_GEN(&p, v(88), &length);
-        FIX_ENT(&one, &first);
+        // A first plug that misses the rear section's end and the hub would stand in the air: the
+        // model goes without it, saying so (no view draws it).
+        if (FirstPlugOffRearSection(r))
+            build3d::optionalPiece("the first plug",
+                                   "at y = V(87) = " + Num(r.V(87)) + ", z = -V(86) = " + Num(0.0 - r.V(86)) +
+                                       " it misses the rear section's end at the housing's base V(14) - V(64) = " +
+                                       Num(r.V(14) - r.V(64)) + " (its pocket or end from V(32) = " + Num(r.V(32)) +
+                                       " and V(34) = " + Num(r.V(34)) + ") and the hub",
+                                   [] { return 0; });
+        else {
+            int32_t first = CYL_DIAMETER_GEN(&p, v(88), &length);
+            FIX_ENT(&one, &first);
+        }
         int32_t second = CYL_DIAMETER_GEN(&q, v(88), &length);
         build3d::rotate(second, q, 90, 0, 0);
         return second;

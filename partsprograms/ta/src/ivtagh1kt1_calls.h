@@ -49,6 +49,10 @@ void RequireBore(const char* routine, const RootRequest& r);
 // 0.7 V(88) long, the second turned by 90 degrees about its start.
 // The housing is IVTAGH1KT1_SOLID13's unless `housing` builds another (its group).
 using Hub13 = int32_t (*)(RootRequest& r, std::string* missing);
+// Whether the first plug (V(88) across at y = V(87), z = -V(86), reaching into the housing's
+// base V(14) - V(64)) misses the rear section's outline there and the hub behind it: it would
+// stand in the air (a pocket at the section's end past it, or a section ending short of it).
+bool FirstPlugOffRearSection(const RootRequest& r);
 void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing = nullptr);
 // The hub components of the simplified models: IVTAGH1KT1's plain hub and IVTAGH6KT1's flange hub.
 int32_t PlainHub13(RootRequest& r, std::string* missing);

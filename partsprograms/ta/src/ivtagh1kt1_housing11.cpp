@@ -56,9 +56,9 @@ bool crossesBase(Vec a, Vec b) {
 class RibbedHousing {
 public:
     RibbedHousing(int32_t point, const Values& values, const RibbedHousingStyles& styles, std::string_view shellLeftOut,
-                  bool withoutShell, bool headOnShellAlone)
+                  bool withoutShell, bool headOnShellAlone, std::string_view headAbove)
         : A(values), styles_(styles), point_(point), shellLeftOut_(shellLeftOut), withoutShell_(withoutShell),
-          headOnShellAlone_(headOnShellAlone) {}
+          headOnShellAlone_(headOnShellAlone), headAbove_(headAbove) {}
 
     // The 61 entries in the order of the group.
     std::vector<Built> build(bool holedFeet) {
@@ -91,8 +91,11 @@ public:
         // Where the first socket head stands on the shell alone, without the shell it would stand
         // in the air: the housing goes without it too, saying so.
         const bool shellGoesWithout = noGroove() || foldedShell() || withoutShell_ || !shellLeftOut_.empty();
-        const bool headLeftOut = headOnShellAlone_ && shellGoesWithout && s[51] == 0 && s[7] != 0;
-        if (headLeftOut)
+        const bool headOnShellLeftOut = headOnShellAlone_ && shellGoesWithout && s[51] == 0 && s[7] != 0;
+        const bool headLeftOut = headOnShellLeftOut || (!headAbove_.empty() && s[7] != 0);
+        if (!headOnShellLeftOut && headLeftOut)
+            build3d::optionalPiece("the first socket head 7", headAbove_, [] { return 0; });
+        if (headOnShellLeftOut)
             build3d::optionalPiece("the first socket head 7",
                                    "it stands in the housing's filleted shell 51, "
                                    "which the housing goes without",
@@ -122,6 +125,7 @@ private:
     std::string_view shellLeftOut_;
     bool withoutShell_;
     bool headOnShellAlone_;
+    std::string_view headAbove_;
     int32_t B = 0;
     int32_t D[9] = {};
     double E = 0, X3 = 0, X47 = 0, X48 = 0, X58 = 0, X72 = 0, XS = 0, XC = 0, XM = 0, S = 0, DL = 0, T = 0;
@@ -559,19 +563,22 @@ private:
 
 }  // namespace
 
-int32_t IVTAGH1KT1_SOLID11(
-    int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9,
-    double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18,
-    double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27,
-    double* a28, double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35, double* a36,
-    double* a37, double* a38, double* a39, double* a40, double* a41, double* a42, double* a43, double* a44, double* a45,
-    double* a46, double* a47, double* a48, double* a49, double* a50, double* a51, double* a52, double* a53, double* a54,
-    double* a55, double* a56, double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
-    double* a64, double* a65, double* a66, double* a67, double* a68, double* a69, double* a70, double* a71, double* a72,
-    double* a73, double* a74, double* a75, double* a76, double* a77, double* a78, double* a79, double* a80, double* a81,
-    double* a82, double* a83, double* a84, double* a85, double* a86, double* a87, double* a88, double* a89, double* a90,
-    double* a91, const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t*, int32_t*,
-    std::string* missing, std::string_view shellLeftOut, bool withoutShell, bool headOnShellAlone) {
+int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                           double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                           double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
+                           double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
+                           double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
+                           double* a64, double* a65, double* a66, double* a67, double* a68, double* a69, double* a70,
+                           double* a71, double* a72, double* a73, double* a74, double* a75, double* a76, double* a77,
+                           double* a78, double* a79, double* a80, double* a81, double* a82, double* a83, double* a84,
+                           double* a85, double* a86, double* a87, double* a88, double* a89, double* a90, double* a91,
+                           const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t*, int32_t*,
+                           std::string* missing, std::string_view shellLeftOut, bool withoutShell,
+                           bool headOnShellAlone, std::string_view headAbove) {
     const char* model = "IVTAGH1KT1_SOLID11";
     double* args[] = {a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
                       a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
@@ -581,7 +588,7 @@ int32_t IVTAGH1KT1_SOLID11(
     Values values;
     for (int n = 2; n <= 91; ++n) values.set(n, *args[n - 2]);
     const bool holedFeet = *a96 == 6 || *a96 == 8;
-    RibbedHousing housing(*a1, values, {a92, a93, a94, a95}, shellLeftOut, withoutShell, headOnShellAlone);
+    RibbedHousing housing(*a1, values, {a92, a93, a94, a95}, shellLeftOut, withoutShell, headOnShellAlone, headAbove);
     return gatherBuilt(model, housing.build(holedFeet), missing);
 }
 

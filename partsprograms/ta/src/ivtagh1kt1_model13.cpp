@@ -505,11 +505,40 @@ int32_t IVTAGH7KT1_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                        missing);
 }
 
-void gh1::RequireSectionEnds(const char* routine, const RootRequest& r) {
+namespace {
+
+Values32 sectionValues(const RootRequest& r) {
     Values32 A;
     const int32_t order[] = {15, 36, 27, 44, 89, 17, 18, 19, 28, 47, 61, 62, 63, 82, 64, 60,
                              14, 39, 32, 34, 20, 67, 11, 13, 21, 12, 58, 22, 23, 24, 25, 26};
     for (int n = 1; n <= 32; ++n) A.a[n] = r.V(order[n - 1]);
+    return A;
+}
+
+}  // namespace
+
+bool gh1::FirstPlugOffRearSection(const RootRequest& r) {
+    const Values32 A = sectionValues(r);
+    const std::vector<UV> uv = rearCut(A)    ? cutOutline(A, -A(6) + A(20), rearCap(A))
+                               : flatRibs(A) ? turningCorners(rearOutline(A))
+                                             : rearOutline(A);
+    if (uv.empty()) return false;
+    std::vector<build3d::Planar> corners;
+    for (const UV& c : uv) corners.push_back({c.u, c.v});
+    const double d = r.V(88), y = r.V(87), z = -r.V(86);
+    if (HoleMeetsOutline(corners, {y, z}, 0.5 * d) != HoleIn::Clear) return false;
+    // The hub behind the base: its body V(33) across, its rib plates V(29) by V(30) across both ways.
+    auto across = [&](double wy, double wz) {
+        return std::fabs(y) - 0.5 * d <= 0.5 * wy + kKernelTolerance &&
+               std::fabs(z) - 0.5 * d <= 0.5 * wz + kKernelTolerance;
+    };
+    const bool onHub = std::hypot(y, z) - 0.5 * d <= 0.5 * r.V(33) + kKernelTolerance || across(r.V(29), r.V(30)) ||
+                       across(r.V(30), r.V(29));
+    return !onHub;
+}
+
+void gh1::RequireSectionEnds(const char* routine, const RootRequest& r) {
+    const Values32 A = sectionValues(r);
     refuseFoldedEnds(routine, A);
     refuseShortSections(routine, A);
     refuseSidePlateHole(routine, A);

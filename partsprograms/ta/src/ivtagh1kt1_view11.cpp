@@ -400,6 +400,26 @@ bool FirstHeadOnShellAlone(const RootRequest& r, bool withPlate) {
     return !onPlate && !onHub;
 }
 
+// Why the first socket head (V(88) across, its axis at y = V(87)) stands above every piece of the
+// housing at its base, whose stations reach up to the highest of V(28), V(31), V(32), V(34) and
+// V(35) less V(17) (the side plate and the seat pieces up to V(18) + V(19) stand farther along x),
+// clear of the hub: "" where it does not.
+std::string FirstHeadAboveHousing(const RootRequest& r) {
+    const double d = r.V(88), y = r.V(87), z = -r.V(86);
+    const double top = std::max({r.V(28), r.V(31), r.V(32), r.V(34), r.V(35)}) - r.V(17);
+    if (!(y - 0.5 * d > top + kKernelTolerance)) return {};
+    auto across = [&](double wy, double wz) {
+        return std::fabs(y) - 0.5 * d <= 0.5 * wy + kKernelTolerance &&
+               std::fabs(z) - 0.5 * d <= 0.5 * wz + kKernelTolerance;
+    };
+    if (std::hypot(y, z) - 0.5 * d <= 0.5 * r.V(33) + kKernelTolerance || across(r.V(29), r.V(30)) ||
+        across(r.V(30), r.V(29)))
+        return {};
+    return "at y = V(87) = " + Num(y) + ", V(88) = " + Num(d) + " across, it stands above the housing, which reaches " +
+           Num(top) + " at its base (the highest of V(28), V(31), V(32), V(34) and V(35) less V(17) = " + Num(r.V(17)) +
+           ")";
+}
+
 }  // namespace
 
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
@@ -441,6 +461,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     for (int i = 0; i < 5; ++i) hub[i] = wiring.hubValues ? v(93 + i) : &zero[i];
     double* tail[13];
     for (int i = 0; i < 13; ++i) tail[i] = wiring.tail[i] != 0 ? v(wiring.tail[i]) : &zero[i];
+    const std::string headAbove = FirstHeadAboveHousing(r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const std::string blue = styleText("solid_surface_DeepSkyBlue4"), azure = styleText("solid_surface_Azure3");
         int32_t A = build3d::at(*origin, {0, 0, 0});
@@ -595,7 +616,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88), v(89),
             v(90), v(91), tail[0], tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7], tail[8], tail[9],
             tail[10], tail[11], tail[12], blue.data(), 40, azure.data(), 40, &housingCode, &second, &third, missing,
-            shellLeftOut, !sideCrosses.empty(), FirstHeadOnShellAlone(r, plateLeftOut.empty()));
+            shellLeftOut, !sideCrosses.empty(), FirstHeadOnShellAlone(r, plateLeftOut.empty()), headAbove);
     });
 }
 

@@ -109,7 +109,8 @@ int32_t IVTAGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
 // values) the filleted shell 51 is a piece the model may go without (build3d::optionalPiece);
 // withoutShell leaves it out (the driver says why). With headOnShellAlone the first socket head
 // stands on the shell and nothing else (the driver says so): where the shell is left out, the head
-// goes with it, saying so.
+// goes with it, saying so. With headAbove (why, naming the values) the first socket head stands
+// above every piece of the housing at its base, and the model goes without it, saying so.
 int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                            double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                            double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
@@ -125,7 +126,7 @@ int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doub
                            double* a85, double* a86, double* a87, double* a88, double* a89, double* a90, double* a91,
                            const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t* a97,
                            int32_t* a98, std::string* missing = nullptr, std::string_view shellLeftOut = {},
-                           bool withoutShell = false, bool headOnShellAlone = true);
+                           bool withoutShell = false, bool headOnShellAlone = true, std::string_view headAbove = {});
 
 // The detailed hub of the same families at the part's reference point: a hub and four tilted ribs
 // (five entries); the family code a16 7 or 8 adds the bolt holes with their red sleeves (A6 of

@@ -436,13 +436,16 @@ const std::vector<parttest::Row> kEdgeRows{
     {.values = "IVTAGH1KT1", .label = "widestbore", .changes = "V(89) = 199", .code = 13, .at = kBom, .solids = 10},
     // The end face V(17) = 364 below the axis leaves the rear section's end V(32) - V(17) = 36 within
     // the bore's radius 40: the bore reaches across it in one bite and is cut out of the section as
-    // a notch (it was refused where every other code drew the size).
+    // a notch (it was refused where every other code drew the size). The first plug, at y = 120
+    // past that end, would stand in the air: the model goes without it, saying so.
     {.values = "IVTAGH1KT1",
      .label = "boreacrossrear",
      .changes = "V(17) = 364",
      .code = 13,
+     .note = "left out the first plug (at y = V(87) = 120, z = -V(86) = -40 it misses the rear section's end at the "
+             "housing's base V(14) - V(64) = 100 (its pocket or end from V(32) = 400 and V(34) = 350) and the hub)",
      .at = parttest::Point{100, -364, 0},
-     .solids = 10},
+     .solids = 9},
     {.values = "IVTAGH1KT1",
      .label = "boreacrossrear",
      .changes = "V(17) = 364",
@@ -554,8 +557,15 @@ const parttest::Table kTable(
         // The detailed model's values in the simplified construction: the rear section, cut off
         // short of the ribs 5 past the end face, lies clear of the bore, which misses it, and the
         // side plate's hole lies beyond the plate (both were refused, the detailed model building
-        // the size).
-        {.values = "IVTAGH1KT1-housing11", .code = 13, .at = kBom, .solids = 10},
+        // the size). The first plug, at y = -120 on the base below the section's end, would stand in
+        // the air: the model goes without it, saying so.
+        {.values = "IVTAGH1KT1-housing11",
+         .code = 13,
+         .note = "left out the first plug (at y = V(87) = -120, z = -V(86) = 0 it misses the rear section's end at "
+                 "the housing's base V(14) - V(64) = 100 (its pocket or end from V(32) = 5 and V(34) = 15) and the "
+                 "hub)",
+         .at = kBom,
+         .solids = 9},
         // The side plate's hole across the plate's edge is cut out of it as a notch (refused where
         // the views drew the size).
         {.values = "IVTAGH1KT1", .label = "platehole0", .changes = "V(11) = 0", .code = 13, .at = kBom, .solids = 10},

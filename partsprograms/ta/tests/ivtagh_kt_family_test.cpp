@@ -220,206 +220,210 @@ const std::string kLongDescription1(80, 'S');
 
 const parttest::Table kGh7kt1(
     "IVTAGH7KT1",
-    with(codes("IVTAGH7KT1", true, false),
-         {
-             {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
-             wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
-             footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 11),
-             footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 21),
-             notchedFootHoles("IVTAGH7KT1", {93, 94, 95, 96, 98}, false),
-             touchingFootHoles("IVTAGH7KT1"),
-             // Holes across the plates' edges y = +-120 whose rear ones (at x = 4, y = +-113.1, 16
-             // across) take the plates' corners at x = 0 by 0.02: the kernel's circle passed inside
-             // the corners and left a chip of each, and the model failed with a sliver. The corners
-             // are cut off whole.
-             [] {
-                 parttest::Row row = detailed("IVTAGH7KT1", true, false);
-                 row.label = "cornerfootholes";
-                 row.changes = "V(93) = 113.1\nV(94) = 113.1\nV(95) = 246";
-                 row.solids -= 8;
-                 row.styles["solid_surface_red"] -= 8;
-                 row.boxes.clear();
-                 row.note =
-                     "left out the red sleeves of the foot holes (the foot holes of diameter V(96) = 16 at x = "
-                     "V(64) - V(98) = 250 and 4 (V(95) = 246 behind): x = 250, y = V(93) = 113.1 (y = V(62) - "
-                     "V(63) = 80 to V(62) = 120); x = 4, y = V(93) = 113.1 (y = V(62) - V(63) = 80 to V(62) = "
-                     "120); x = 250, y = -V(94) = -113.1 (y = -V(61) = -120 to V(63) - V(61) = -80); x = 4, y = "
-                     "-V(94) = -113.1 (y = -V(61) = -120 to V(63) - V(61) = -80): holes across a plate's edge or "
-                     "clear of it)";
-                 return row;
-             }(),
-             noFootHoles("IVTAGH7KT1", 96),
-             {.values = "IVTAGH7KT1",
-              .label = "nobore",
-              .changes = "V(89) = 0",
-              .code = 13,
-              .status = kRefused,
-              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
-             // Ribs as high as the sides are none: the sections run straight along the sides and the
-             // blind holes are drilled from them (model 13 alone refused ribs of no height).
-             {.values = "IVTAGH7KT1", .label = "flatribs", .changes = "V(36) = 240", .code = 13, .at = kBom},
-             // Blind holes thinner than the file holds left the cut sections unbuilt; holes
-             // from both rib faces (V(15) = 240 apart) 120 deep met and cut the sections open;
-             // 119 deep they leave a wall.
-             {.values = "IVTAGH7KT1",
-              .label = "thinholes",
-              .changes = "V(96) = 0.001",
-              .code = 13,
-              .status = kRefused,
-              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0.001 must be above "
-                       "0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
-             {.values = "IVTAGH7KT1",
-              .label = "holesmeet",
-              .changes = "V(97) = 120",
-              .code = 13,
-              .status = kRefused,
-              .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the wall between the blind holes V(15) - 2 V(97) = 0 "
-                       "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
-             {.values = "IVTAGH7KT1",
-              .label = "deepholes",
-              .changes = "V(97) = 119",
-              .code = 13,
-              .at = kBom,
-              .solids = 3 + 5 + 2},
-             // View 2 draws the blind holes end-on: of no diameter they are refused there as
-             // in the simplified model.
-             refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,
-                         "IVTAGH7KT1_VIEW2: the blind holes' diameter V(96) = 0 must be greater than 0"),
-             // The foot's chamfer does not fit (V(46) = 120 raises the foot line above it): the
-             // inner edge it would end has no length, and the second groove ends on the
-             // chamfer line, as IVTAGH1KT1's view draws it (error 121 in PNTI2E before).
-             refusedView("IVTAGH7KT1", "endonbase", "V(58) = 0", 21,
-                         "IVTAGH7KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on "
-                         "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
-                         "the collar's edge it is filleted to)"),
-             // The shaft end's tangents start at the rib plates V(72) before the housing's base V(14) -
-             // V(64) = 100: at or past it the stub and tangents ran back across the lug and the
-             // housing's outline (drawn crossed).
-             refusedView("IVTAGH7KT1", "platesatbase", "V(72) = 100", 61,
-                         "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 100 must lie before the "
-                         "housing's base V(14) - V(64) = 100"),
-             // The models end the plates 0.5 before the base: every code refuses a start in that
-             // stretch (the views drew it, the models refused it).
-             refusedView("IVTAGH7KT1", "platesnearbase", "V(72) = 99.5", 61,
-                         "IVTAGH7KT1_VIEW6: the rib plates' start V(72) = 99.5 must lie before their end 0.5 before "
-                         "the housing's base, V(14) - V(64) - 0.5 = 99.5"),
-             {.values = "IVTAGH7KT1", .label = "platesbybase", .changes = "V(72) = 99", .code = 61, .at = kHalf},
-             // View 3's side plate and collar edges run from the collar's end back to the pocket wall
-             // at x = 200, filleted to its line: V(67) = 150 puts the end on the wall, where the step
-             // and its fillet are left out (refused in view 3 alone before, error 123 in ARCF2E
-             // earlier); half a unit off it draws the step.
-             {.values = "IVTAGH7KT1", .label = "collaronwall", .changes = "V(67) = 150", .code = 31, .at = kHalf},
-             {.values = "IVTAGH7KT1", .label = "collarnearwall", .changes = "V(67) = 150.5", .code = 31, .at = kHalf},
-             // Ribs lower than the sides are grooves: the simplified model drills the blind holes
-             // into the grooves' floors, their cylinders reaching past the sides' faces too (it
-             // refused the size, the cut sections having come out inside out where a hole missed a
-             // floor), and the end views draw them from the floors (refused there while the models
-             // built the size). A hole wholly beside a floor opens on the sides' face, and the end views
-             // draw it from there (V(93) = 70: 62 to 78 below the floor from 80); one across a floor's
-             // edge opens on both (V(93) = 80: 72 to 88), and the end views draw it from the sides'
-             // face as well (it was refused in every code).
-             {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
-             // The rear section's end V(32) - V(17) = 36 within the bore's radius 40: the bore is cut
-             // out of it as a notch, before the blind holes (it was refused, the other codes drawing it).
-             {.values = "IVTAGH7KT1",
-              .label = "boreacrossrear",
-              .changes = "V(17) = 364",
-              .code = 13,
-              .at = parttest::Point{100, -364, 0}},
-             {.values = "IVTAGH7KT1", .label = "grooves41", .changes = "V(15) = 180", .code = 41, .at = kLow},
-             {.values = "IVTAGH7KT1", .label = "grooves51", .changes = "V(15) = 180", .code = 51, .at = kLow},
-             {.values = "IVTAGH7KT1",
-              .label = "holebesidegroove",
-              .changes = "V(15) = 180\nV(93) = 70",
-              .code = 41,
-              .at = kLow},
-             {.values = "IVTAGH7KT1",
-              .label = "holebesidegroove",
-              .changes = "V(15) = 180\nV(93) = 70",
-              .code = 13,
-              .at = kBom},
-             {.values = "IVTAGH7KT1",
-              .label = "holeacrossgroove",
-              .changes = "V(15) = 180\nV(93) = 80",
-              .code = 41,
-              .at = kLow},
-             {.values = "IVTAGH7KT1",
-              .label = "holeacrossgroove",
-              .changes = "V(15) = 180\nV(93) = 80",
-              .code = 13,
-              .at = kBom},
-             // The detailed model takes V(93) as its foot holes' row: across the foot plates' edge it
-             // goes without their red sleeves, saying so.
-             {.values = "IVTAGH7KT1",
-              .label = "holeacrossgroove",
-              .changes = "V(15) = 180\nV(93) = 80",
-              .code = 11,
-              .note = "left out the red sleeves of the foot holes (the foot holes of diameter V(96) = 16 at x = V(64) "
-                      "- V(98) = 250 and 50 (V(95) = 200 behind): x = 250, y = V(93) = 80 (y = V(62) - V(63) = 80 to "
-                      "V(62) = 120); x = 50, y = V(93) = 80 (y = V(62) - V(63) = 80 to V(62) = 120): holes across a "
-                      "plate's edge or clear of it)",
-              .at = kBom},
-             // The end views' 45-degree flanks close the grooves' mouth at V(36) - V(15) = V(63): the
-             // outline touched itself there (error 97 in SORT_EL, naming no value) while the models
-             // built the size. Every code refuses it; a groove one unit shallower draws.
-             refusedView("IVTAGH7KT1", "groovesclosed", "V(36) = 280\nV(49) = 81.5", 41,
-                         "IVTAGH7KT1_VIEW4: with V(15) = 240 below V(36) = 280 the ribs are grooves, whose mouth "
-                         "V(63) - (V(36) - V(15)) = 0 must be above 0.001: the end views run their flanks at 45 "
-                         "degrees from the floor V(63) = 40 wide"),
-             refusedView("IVTAGH7KT1", "groovesclosed", "V(36) = 280\nV(49) = 81.5", 11,
-                         "IVTAGH7KT1_SOLID11: with V(15) = 240 below V(36) = 280 the ribs are grooves, whose mouth"),
-             {.values = "IVTAGH7KT1",
-              .label = "groovesnarrow",
-              .changes = "V(36) = 279\nV(49) = 81.5",
-              .code = 41,
-              .at = kLow},
-             // The bored plate's bore V(21) = 20 at V(11) = 60 touches the hub's top edge V(33)/2 = 50,
-             // and at V(13) = 50 the plate's start x = 0 from within: refused by name (the plate was
-             // not built, naming no value; cut as a notch, the kernel's cut came out open on other
-             // sizes); half a unit higher it lies inside.
-             {.values = "IVTAGH7KT1",
-              .label = "boreonhub",
-              .changes = "V(11) = 60",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTAGH7KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 60, V(13) = 15 of diameter V(21) = 20 "
-                       "must lie inside the bored plate"},
-             {.values = "IVTAGH7KT1",
-              .label = "boreonbase",
-              .changes = "V(12) = 380\nV(70) = 300\nV(13) = 50",
-              .code = 11,
-              .status = kRefused,
-              .fault = "IVTAGH7KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 50 of diameter V(21) = 20 "
-                       "must lie inside the bored plate"},
-             {.values = "IVTAGH7KT1", .label = "boreoffhub", .changes = "V(11) = 60.5", .code = 11, .at = kBom},
-             // The bored plate (x 0 to 100, y from the hub's 50 to 195) steps up to V(67) = 190 at
-             // x = V(64) + V(58) - V(70) = 70. A step past its top or its end, refused before, leaves
-             // the plate without it; a bore across the step is cut out of the plate; a step before
-             // its start leaves the strip above it alone, which the bore at y = 80 misses: the plate is
-             // built whole (it was refused, every view drawing it).
-             {.values = "IVTAGH7KT1", .label = "steppasttop", .changes = "V(31) = 385", .code = 11, .at = kBom},
-             {.values = "IVTAGH7KT1", .label = "steppastend", .changes = "V(70) = 230", .code = 11, .at = kBom},
-             {.values = "IVTAGH7KT1", .label = "boreacrossstep", .changes = "V(13) = 30", .code = 11, .at = kBom},
-             {.values = "IVTAGH7KT1", .label = "stepbeforestart", .changes = "V(70) = 350", .code = 11, .at = kBom},
-             {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
-             {.values = "IVTAGH7KT1", .label = "tallribs", .changes = "V(15) = 640", .code = 41, .at = kLow},
-             // Ribs so tall that their outer flank runs past the rear section's end face: the
-             // simplified model cannot build the section (its outline crosses itself), and every
-             // code refuses the size (view 4 and the detailed model drew it).
-             refusedView("IVTAGH7KT1", "widebody", "V(15) = 960", 41,
-                         "IVTAGH7KT1_VIEW4: the rear section's end face V(32) - V(17) = 200 must lie beyond the "
-                         "second rib's outer flank V(62) + T = 221.821 (T the flanks' run, from V(82), V(15) and "
-                         "V(36)), or the section's outline cross itself"),
-             {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
-             {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-             {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
-             {.values = "IVTAGH7KT1",
-              .label = "longtexts",
-              .changes = "T(100) = \"" + kLongDescription1 + "\"\nT(101) = \"" + kLongDescription2 +
-                         "\"\nT(104) = \"\"",
-              .code = 21,
-              .at = kLow},
-         }));
+    with(
+        codes("IVTAGH7KT1", true, false),
+        {
+            {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
+            wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
+            footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 11),
+            footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 21),
+            notchedFootHoles("IVTAGH7KT1", {93, 94, 95, 96, 98}, false),
+            touchingFootHoles("IVTAGH7KT1"),
+            // Holes across the plates' edges y = +-120 whose rear ones (at x = 4, y = +-113.1, 16
+            // across) take the plates' corners at x = 0 by 0.02: the kernel's circle passed inside
+            // the corners and left a chip of each, and the model failed with a sliver. The corners
+            // are cut off whole.
+            [] {
+                parttest::Row row = detailed("IVTAGH7KT1", true, false);
+                row.label = "cornerfootholes";
+                row.changes = "V(93) = 113.1\nV(94) = 113.1\nV(95) = 246";
+                row.solids -= 8;
+                row.styles["solid_surface_red"] -= 8;
+                row.boxes.clear();
+                row.note =
+                    "left out the red sleeves of the foot holes (the foot holes of diameter V(96) = 16 at x = "
+                    "V(64) - V(98) = 250 and 4 (V(95) = 246 behind): x = 250, y = V(93) = 113.1 (y = V(62) - "
+                    "V(63) = 80 to V(62) = 120); x = 4, y = V(93) = 113.1 (y = V(62) - V(63) = 80 to V(62) = "
+                    "120); x = 250, y = -V(94) = -113.1 (y = -V(61) = -120 to V(63) - V(61) = -80); x = 4, y = "
+                    "-V(94) = -113.1 (y = -V(61) = -120 to V(63) - V(61) = -80): holes across a plate's edge or "
+                    "clear of it)";
+                return row;
+            }(),
+            noFootHoles("IVTAGH7KT1", 96),
+            {.values = "IVTAGH7KT1",
+             .label = "nobore",
+             .changes = "V(89) = 0",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the bore's diameter V(89) = 0 must be greater than 0"},
+            // Ribs as high as the sides are none: the sections run straight along the sides and the
+            // blind holes are drilled from them (model 13 alone refused ribs of no height).
+            {.values = "IVTAGH7KT1", .label = "flatribs", .changes = "V(36) = 240", .code = 13, .at = kBom},
+            // Blind holes thinner than the file holds left the cut sections unbuilt; holes
+            // from both rib faces (V(15) = 240 apart) 120 deep met and cut the sections open;
+            // 119 deep they leave a wall.
+            {.values = "IVTAGH7KT1",
+             .label = "thinholes",
+             .changes = "V(96) = 0.001",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0.001 must be above "
+                      "0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+            {.values = "IVTAGH7KT1",
+             .label = "holesmeet",
+             .changes = "V(97) = 120",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVTAGH7KT1: IVTAGH7KT1_SOLID13: the wall between the blind holes V(15) - 2 V(97) = 0 "
+                      "must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner"},
+            {.values = "IVTAGH7KT1",
+             .label = "deepholes",
+             .changes = "V(97) = 119",
+             .code = 13,
+             .at = kBom,
+             .solids = 3 + 5 + 2},
+            // View 2 draws the blind holes end-on: of no diameter they are refused there as
+            // in the simplified model.
+            refusedView("IVTAGH7KT1", "noholes", "V(96) = 0", 21,
+                        "IVTAGH7KT1_VIEW2: the blind holes' diameter V(96) = 0 must be greater than 0"),
+            // The foot's chamfer does not fit (V(46) = 120 raises the foot line above it): the
+            // inner edge it would end has no length, and the second groove ends on the
+            // chamfer line, as IVTAGH1KT1's view draws it (error 121 in PNTI2E before).
+            refusedView("IVTAGH7KT1", "endonbase", "V(58) = 0", 21,
+                        "IVTAGH7KT1_VIEW2: the hub's end at x = V(14) + V(58) - V(12) = 100 must not lie on "
+                        "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
+                        "the collar's edge it is filleted to)"),
+            // The shaft end's tangents start at the rib plates V(72) before the housing's base V(14) -
+            // V(64) = 100: at or past it the stub and tangents ran back across the lug and the
+            // housing's outline (drawn crossed).
+            refusedView("IVTAGH7KT1", "platesatbase", "V(72) = 100", 61,
+                        "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 100 must lie before the "
+                        "housing's base V(14) - V(64) = 100"),
+            // The models end the plates 0.5 before the base: every code refuses a start in that
+            // stretch (the views drew it, the models refused it).
+            refusedView("IVTAGH7KT1", "platesnearbase", "V(72) = 99.5", 61,
+                        "IVTAGH7KT1_VIEW6: the rib plates' start V(72) = 99.5 must lie before their end 0.5 before "
+                        "the housing's base, V(14) - V(64) - 0.5 = 99.5"),
+            {.values = "IVTAGH7KT1", .label = "platesbybase", .changes = "V(72) = 99", .code = 61, .at = kHalf},
+            // View 3's side plate and collar edges run from the collar's end back to the pocket wall
+            // at x = 200, filleted to its line: V(67) = 150 puts the end on the wall, where the step
+            // and its fillet are left out (refused in view 3 alone before, error 123 in ARCF2E
+            // earlier); half a unit off it draws the step.
+            {.values = "IVTAGH7KT1", .label = "collaronwall", .changes = "V(67) = 150", .code = 31, .at = kHalf},
+            {.values = "IVTAGH7KT1", .label = "collarnearwall", .changes = "V(67) = 150.5", .code = 31, .at = kHalf},
+            // Ribs lower than the sides are grooves: the simplified model drills the blind holes
+            // into the grooves' floors, their cylinders reaching past the sides' faces too (it
+            // refused the size, the cut sections having come out inside out where a hole missed a
+            // floor), and the end views draw them from the floors (refused there while the models
+            // built the size). A hole wholly beside a floor opens on the sides' face, and the end views
+            // draw it from there (V(93) = 70: 62 to 78 below the floor from 80); one across a floor's
+            // edge opens on both (V(93) = 80: 72 to 88), and the end views draw it from the sides'
+            // face as well (it was refused in every code).
+            {.values = "IVTAGH7KT1", .label = "grooves13", .changes = "V(15) = 180", .code = 13, .at = kBom},
+            // The rear section's end V(32) - V(17) = 36 within the bore's radius 40: the bore is cut
+            // out of it as a notch, before the blind holes (it was refused, the other codes drawing it).
+            {.values = "IVTAGH7KT1",
+             .label = "boreacrossrear",
+             .changes = "V(17) = 364",
+             .code = 13,
+             .note =
+                 "left out the first plug (at y = V(87) = 120, z = -V(86) = -40 it misses the rear section's end at "
+                 "the "
+                 "housing's base V(14) - V(64) = 100 (its pocket or end from V(32) = 400 and V(34) = 350) and the hub)",
+             .at = parttest::Point{100, -364, 0}},
+            {.values = "IVTAGH7KT1", .label = "grooves41", .changes = "V(15) = 180", .code = 41, .at = kLow},
+            {.values = "IVTAGH7KT1", .label = "grooves51", .changes = "V(15) = 180", .code = 51, .at = kLow},
+            {.values = "IVTAGH7KT1",
+             .label = "holebesidegroove",
+             .changes = "V(15) = 180\nV(93) = 70",
+             .code = 41,
+             .at = kLow},
+            {.values = "IVTAGH7KT1",
+             .label = "holebesidegroove",
+             .changes = "V(15) = 180\nV(93) = 70",
+             .code = 13,
+             .at = kBom},
+            {.values = "IVTAGH7KT1",
+             .label = "holeacrossgroove",
+             .changes = "V(15) = 180\nV(93) = 80",
+             .code = 41,
+             .at = kLow},
+            {.values = "IVTAGH7KT1",
+             .label = "holeacrossgroove",
+             .changes = "V(15) = 180\nV(93) = 80",
+             .code = 13,
+             .at = kBom},
+            // The detailed model takes V(93) as its foot holes' row: across the foot plates' edge it
+            // goes without their red sleeves, saying so.
+            {.values = "IVTAGH7KT1",
+             .label = "holeacrossgroove",
+             .changes = "V(15) = 180\nV(93) = 80",
+             .code = 11,
+             .note = "left out the red sleeves of the foot holes (the foot holes of diameter V(96) = 16 at x = V(64) "
+                     "- V(98) = 250 and 50 (V(95) = 200 behind): x = 250, y = V(93) = 80 (y = V(62) - V(63) = 80 to "
+                     "V(62) = 120); x = 50, y = V(93) = 80 (y = V(62) - V(63) = 80 to V(62) = 120): holes across a "
+                     "plate's edge or clear of it)",
+             .at = kBom},
+            // The end views' 45-degree flanks close the grooves' mouth at V(36) - V(15) = V(63): the
+            // outline touched itself there (error 97 in SORT_EL, naming no value) while the models
+            // built the size. Every code refuses it; a groove one unit shallower draws.
+            refusedView("IVTAGH7KT1", "groovesclosed", "V(36) = 280\nV(49) = 81.5", 41,
+                        "IVTAGH7KT1_VIEW4: with V(15) = 240 below V(36) = 280 the ribs are grooves, whose mouth "
+                        "V(63) - (V(36) - V(15)) = 0 must be above 0.001: the end views run their flanks at 45 "
+                        "degrees from the floor V(63) = 40 wide"),
+            refusedView("IVTAGH7KT1", "groovesclosed", "V(36) = 280\nV(49) = 81.5", 11,
+                        "IVTAGH7KT1_SOLID11: with V(15) = 240 below V(36) = 280 the ribs are grooves, whose mouth"),
+            {.values = "IVTAGH7KT1",
+             .label = "groovesnarrow",
+             .changes = "V(36) = 279\nV(49) = 81.5",
+             .code = 41,
+             .at = kLow},
+            // The bored plate's bore V(21) = 20 at V(11) = 60 touches the hub's top edge V(33)/2 = 50,
+            // and at V(13) = 50 the plate's start x = 0 from within: refused by name (the plate was
+            // not built, naming no value; cut as a notch, the kernel's cut came out open on other
+            // sizes); half a unit higher it lies inside.
+            {.values = "IVTAGH7KT1",
+             .label = "boreonhub",
+             .changes = "V(11) = 60",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVTAGH7KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 60, V(13) = 15 of diameter V(21) = 20 "
+                      "must lie inside the bored plate"},
+            {.values = "IVTAGH7KT1",
+             .label = "boreonbase",
+             .changes = "V(12) = 380\nV(70) = 300\nV(13) = 50",
+             .code = 11,
+             .status = kRefused,
+             .fault = "IVTAGH7KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 50 of diameter V(21) = 20 "
+                      "must lie inside the bored plate"},
+            {.values = "IVTAGH7KT1", .label = "boreoffhub", .changes = "V(11) = 60.5", .code = 11, .at = kBom},
+            // The bored plate (x 0 to 100, y from the hub's 50 to 195) steps up to V(67) = 190 at
+            // x = V(64) + V(58) - V(70) = 70. A step past its top or its end, refused before, leaves
+            // the plate without it; a bore across the step is cut out of the plate; a step before
+            // its start leaves the strip above it alone, which the bore at y = 80 misses: the plate is
+            // built whole (it was refused, every view drawing it).
+            {.values = "IVTAGH7KT1", .label = "steppasttop", .changes = "V(31) = 385", .code = 11, .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "steppastend", .changes = "V(70) = 230", .code = 11, .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "boreacrossstep", .changes = "V(13) = 30", .code = 11, .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "stepbeforestart", .changes = "V(70) = 350", .code = 11, .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "highfoot", .changes = "V(46) = 120", .code = 41, .at = kLow},
+            {.values = "IVTAGH7KT1", .label = "tallribs", .changes = "V(15) = 640", .code = 41, .at = kLow},
+            // Ribs so tall that their outer flank runs past the rear section's end face: the
+            // simplified model cannot build the section (its outline crosses itself), and every
+            // code refuses the size (view 4 and the detailed model drew it).
+            refusedView("IVTAGH7KT1", "widebody", "V(15) = 960", 41,
+                        "IVTAGH7KT1_VIEW4: the rear section's end face V(32) - V(17) = 200 must lie beyond the "
+                        "second rib's outer flank V(62) + T = 221.821 (T the flanks' run, from V(82), V(15) and "
+                        "V(36)), or the section's outline cross itself"),
+            {.values = "IVTAGH7KT1", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+            {.values = "IVTAGH7KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+            {.values = "IVTAGH7KT1", .code = -11, .status = kNotServed},
+            {.values = "IVTAGH7KT1",
+             .label = "longtexts",
+             .changes = "T(100) = \"" + kLongDescription1 + "\"\nT(101) = \"" + kLongDescription2 + "\"\nT(104) = \"\"",
+             .code = 21,
+             .at = kLow},
+        }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT1, kGh7kt1);
 
 const parttest::Table kGh8kt1(
@@ -573,6 +577,27 @@ const parttest::Table
             with(codes("IVTAGH1KT2", false, false),
                  {
                      {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 21, .at = kLow},
+                     // The first socket head above every station of the housing at its base (up to
+                     // V(32) - V(17) = 200) stood in the air: the model goes without it, saying so; 18
+                     // lower it still stands on the housing.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "headabove";
+                         row.changes = "V(87) = 228";
+                         row.note =
+                             "left out the first socket head 7 (at y = V(87) = 228, V(88) = 24 across, it "
+                             "stands above the housing, which reaches 200 at its base (the highest of V(28), "
+                             "V(31), V(32), V(34) and V(35) less V(17) = 200))";
+                         row.solids -= 4;
+                         row.styles["solid_surface_azure3"] -= 4;
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "headonweb";
+                         row.changes = "V(87) = 210";
+                         return row;
+                     }(),
                      // Ribs of square flanks: their edges without the small triangles.
                      {.values = "IVTAGH1KT2", .label = "squareribs", .changes = "V(71) = 0", .code = 21, .at = kLow},
                      {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 31, .at = kHalf},
@@ -699,6 +724,23 @@ const parttest::Table kGh6kt2(
         codes("IVTAGH6KT2", false, true),
         {
             {.values = "IVTAGH6KT2", .label = "fourandahalf", .changes = "V(95) = 4.5", .code = 41, .at = kLow},
+            // The rear section's end face V(32) before its full height V(34) leaves a pocket at
+            // its end, across the first plug's place on the housing's base: the plug would stand in
+            // the air, and the simplified model goes without it, saying so (the other codes draw
+            // the size).
+            [] {
+                parttest::Row row = simplified("IVTAGH6KT2", true);
+                row.label = "plugoverpocket";
+                row.changes = "V(32) = 280";
+                row.note =
+                    "left out the first plug (at y = V(87) = 120, z = -V(86) = -40 it misses the rear "
+                    "section's end at the housing's base V(14) - V(64) = 100 (its pocket or end from V(32) "
+                    "= 280 and V(34) = 350) and the hub)";
+                row.solids -= 1;
+                row.styles["solid_surface_lightgray"] -= 1;
+                row.boxes = {kPlugAlongY};
+                return row;
+            }(),
             {.values = "IVTAGH6KT2",
              .label = "seven",
              .changes = "V(95) = 7",
