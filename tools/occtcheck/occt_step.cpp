@@ -368,8 +368,12 @@ int touchingGroups(const std::vector<TopoDS_Shape>& solids) {
     const double deflection = 1e-3 * size, gap = std::max(1e-3, kTouching * size);
     std::vector<bool> whole(n);
     for (size_t i = 0; i < n; ++i) {
-        BRepMesh_IncrementalMesh(solids[i], deflection, false, 0.5, false);
-        whole[i] = meshed(solids[i]);
+        try {
+            BRepMesh_IncrementalMesh(solids[i], deflection, false, 0.5, false);
+            whole[i] = meshed(solids[i]);
+        } catch (const Standard_Failure&) {
+            whole[i] = false;  // the exact pass measures it
+        }
     }
     for (Bnd_Box& b : boxes) b.Enlarge(gap / 2 + deflection);
     std::vector<size_t> group(n);
@@ -378,17 +382,28 @@ int touchingGroups(const std::vector<TopoDS_Shape>& solids) {
         while (group[i] != i) i = group[i] = group[group[i]];
         return i;
     };
+    // A pair OpenCASCADE fails on in the quick test is left to the exact one; one it fails on in
+    // the exact test as well counts as touching (their boxes meet): the check names a piece apart
+    // only where it measured one, and one pair's failure does not cost the file its other facts.
     auto quick = [&](size_t i, size_t j) {
-        if (whole[i] && whole[j]) {
-            BRepExtrema_ShapeProximity near(solids[i], solids[j], 0);
-            near.Perform();
-            if (near.IsDone() && !near.OverlapSubShapes1().IsEmpty()) return true;
+        try {
+            if (whole[i] && whole[j]) {
+                BRepExtrema_ShapeProximity near(solids[i], solids[j], 0);
+                near.Perform();
+                if (near.IsDone() && !near.OverlapSubShapes1().IsEmpty()) return true;
+            }
+            return holds(solids[i], solids[j], gap) || holds(solids[j], solids[i], gap);
+        } catch (const Standard_Failure&) {
+            return false;
         }
-        return holds(solids[i], solids[j], gap) || holds(solids[j], solids[i], gap);
     };
     auto exact = [&](size_t i, size_t j) {
-        BRepExtrema_DistShapeShape distance(solids[i], solids[j]);
-        return distance.IsDone() && (distance.InnerSolution() || distance.Value() <= gap);
+        try {
+            BRepExtrema_DistShapeShape distance(solids[i], solids[j]);
+            return !distance.IsDone() || distance.InnerSolution() || distance.Value() <= gap;
+        } catch (const Standard_Failure&) {
+            return true;
+        }
     };
     // The quick test joins first; the exact one is asked only of pairs still apart after it.
     for (const auto& touch : {std::function<bool(size_t, size_t)>(quick), std::function<bool(size_t, size_t)>(exact)})
