@@ -300,12 +300,34 @@ int32_t plateSolid(double ox, const std::vector<Piece>& outline, double hole, do
 }
 
 // The claw ring of the fixed-colour model, in front of the plate.
-int32_t fl4FixedRing(const Fl4Fixed& v) {
+int32_t fl4FixedRingSolid(const Fl4Fixed& v) {
     SolidFrame ringFrame({0, 1, 0}, {1, 0, 0}, {-v.V26, 0, 0});
     const int32_t ringFace =
         surface(build3d::contour({ringFrame.circle(v.V12, 0, 0)}), {build3d::contour({ringFrame.circle(v.V24, 0, 0)})});
     surfaceStyle(FixedStyle());
     return extrude(ringFace, ringFrame.normal(1), v.V15);
+}
+
+// The claw ring stands on the plate's claw side only where the plate reaches in over it: inside a
+// plate's hole V21 - V28 wider than the claws V12 it would stand apart from the rest, held by
+// nothing, and the model goes without it (0 back).
+int32_t fl4FixedRing(const Fl4Fixed& v) {
+    const double hole = v.V21 - v.V28;
+    if (hole > v.V12)
+        return optionalPiece("the claw ring",
+                             "the plate's hole V(21) - V(28) = " + Num(hole) +
+                                 " is wider than the claws V(12) = " + Num(v.V12) + ": it would stand apart in it",
+                             [] { return 0; });
+    return fl4FixedRingSolid(v);
+}
+
+// The fixed-colour model's group of its solids, the claw ring among them where it is built.
+int32_t fl4FixedGroup(std::vector<Built> solids, int32_t ring) {
+    if (ring != 0) solids.push_back({"claw ring", ring});
+    std::string missing;
+    const int32_t group = gatherBuilt("IVSYFL4KT_SOLID13", solids, &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
 }
 
 // The plate whose hole V21 - V28 reaches past the U-slots' inner ends: the slots cut it into four
@@ -345,11 +367,7 @@ int32_t fl4FixedWithQuarters(const Fl4Fixed& v, int32_t hub, int32_t cross, doub
     }
     for (size_t i = 2; i < solids.size(); ++i)
         if (solids[i].id != 0) rotate(solids[i].id, C, 0, 45, 0);
-    solids.push_back({"claw ring", fl4FixedRing(v)});
-    std::string missing;
-    const int32_t group = gatherBuilt("IVSYFL4KT_SOLID13", solids, &missing);
-    if (!missing.empty()) throw PartFault(missing);
-    return group;
+    return fl4FixedGroup(solids, fl4FixedRing(v));
 }
 
 int32_t fl4FixedModel(const Fl4Fixed& v) {
@@ -416,17 +434,9 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
                           Arc(0, 0, p, w, w, p), Line(-p, w, -c, w), Line(c, -w, p, -w), Arc(0, 0, -w, p, -p, w),
                           Line(-w, p, -w, c)},
                          hole, v.V16, -1, &C);
-    SolidFrame ringFrame({0, 1, 0}, {1, 0, 0}, {-v.V26, 0, 0});
-    const int32_t ringFace =
-        surface(build3d::contour({ringFrame.circle(v.V12, 0, 0)}), {build3d::contour({ringFrame.circle(v.V24, 0, 0)})});
-    surfaceStyle(FixedStyle());
-    const int32_t ring = extrude(ringFace, ringFrame.normal(1), v.V15);
+    const int32_t ring = fl4FixedRing(v);
     rotate(plate, C, 0, 45, 0);
-    std::string missing;
-    const int32_t group = gatherBuilt(
-        "IVSYFL4KT_SOLID13", {{"hub", hub}, {"rib cross", cross}, {"plate", plate}, {"claw ring", ring}}, &missing);
-    if (!missing.empty()) throw PartFault(missing);
-    return group;
+    return fl4FixedGroup({{"hub", hub}, {"rib cross", cross}, {"plate", plate}}, ring);
 }
 
 }  // namespace
