@@ -242,6 +242,25 @@ std::vector<Row> rows() {
          .code = 11,
          .at = kBom,
          .solids = 27},
+        // Heads narrower than their U-slots, on the slots' round ends' centres, touch nothing and
+        // stood in the air: the model goes without them, naming the values; off the ends' centres
+        // (on the bolt circle 116, the ends' centres on 130) they reach into the plate and are built.
+        {.values = "IVSYFL4KT",
+         .label = "headsinwideslots",
+         .changes = "V(17) = 20",
+         .code = 11,
+         .note = "left out the screw heads (V(27) = 16 in the U-slots V(17) = 20 on the bolt circle V(21) = 130 meet "
+                 "nothing: they would stand apart in them)",
+         .at = kBom,
+         .solids = 11,
+         .styles = {{kBody, 11}}},
+        {.values = "IVSYFL4KT",
+         .label = "headsonslotends",
+         .changes = "V(17) = 20\nV(21) = 116",
+         .code = 11,
+         .at = kBom,
+         .solids = 27,
+         .styles = {{kBody, 11}, {kHeads, 16}}},
         // The simplified model: a hub corner radius of 0 is none, the hub a sharp square (the kernel
         // said "Contour not closed"); U-slots too narrow for their round ends are refused by name (the
         // plate was not built); a plate's hole V(21) - V(28) past the slots' inner ends (114) cuts the
