@@ -300,12 +300,34 @@ int32_t plateSolid(double ox, const std::vector<Piece>& outline, double hole, do
 }
 
 // The claw ring of the fixed-colour model, in front of the plate.
-int32_t fl4FixedRing(const Fl4Fixed& v) {
+int32_t fl4FixedRingSolid(const Fl4Fixed& v) {
     SolidFrame ringFrame({0, 1, 0}, {1, 0, 0}, {-v.V26, 0, 0});
     const int32_t ringFace =
         surface(build3d::contour({ringFrame.circle(v.V12, 0, 0)}), {build3d::contour({ringFrame.circle(v.V24, 0, 0)})});
     surfaceStyle(FixedStyle());
     return extrude(ringFace, ringFrame.normal(1), v.V15);
+}
+
+// The claw ring stands on the plate's claw side only where the plate reaches in over it: inside a
+// plate's hole V21 - V28 wider than the claws V12 it would stand apart from the rest, held by
+// nothing, and the model goes without it (0 back).
+int32_t fl4FixedRing(const Fl4Fixed& v) {
+    const double hole = v.V21 - v.V28;
+    if (hole > v.V12)
+        return optionalPiece("the claw ring",
+                             "the plate's hole V(21) - V(28) = " + Num(hole) +
+                                 " is wider than the claws V(12) = " + Num(v.V12) + ": it would stand apart in it",
+                             [] { return 0; });
+    return fl4FixedRingSolid(v);
+}
+
+// The fixed-colour model's group of its solids, the claw ring among them where it is built.
+int32_t fl4FixedGroup(std::vector<Built> solids, int32_t ring) {
+    if (ring != 0) solids.push_back({"claw ring", ring});
+    std::string missing;
+    const int32_t group = gatherBuilt("IVSYFL4KT_SOLID13", solids, &missing);
+    if (!missing.empty()) throw PartFault(missing);
+    return group;
 }
 
 // The plate whose hole V21 - V28 reaches past the U-slots' inner ends: the slots cut it into four
@@ -345,11 +367,7 @@ int32_t fl4FixedWithQuarters(const Fl4Fixed& v, int32_t hub, int32_t cross, doub
     }
     for (size_t i = 2; i < solids.size(); ++i)
         if (solids[i].id != 0) rotate(solids[i].id, C, 0, 45, 0);
-    solids.push_back({"claw ring", fl4FixedRing(v)});
-    std::string missing;
-    const int32_t group = gatherBuilt("IVSYFL4KT_SOLID13", solids, &missing);
-    if (!missing.empty()) throw PartFault(missing);
-    return group;
+    return fl4FixedGroup(solids, fl4FixedRing(v));
 }
 
 int32_t fl4FixedModel(const Fl4Fixed& v) {
@@ -416,17 +434,57 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
                           Arc(0, 0, p, w, w, p), Line(-p, w, -c, w), Line(c, -w, p, -w), Arc(0, 0, -w, p, -p, w),
                           Line(-w, p, -w, c)},
                          hole, v.V16, -1, &C);
-    SolidFrame ringFrame({0, 1, 0}, {1, 0, 0}, {-v.V26, 0, 0});
-    const int32_t ringFace =
-        surface(build3d::contour({ringFrame.circle(v.V12, 0, 0)}), {build3d::contour({ringFrame.circle(v.V24, 0, 0)})});
-    surfaceStyle(FixedStyle());
-    const int32_t ring = extrude(ringFace, ringFrame.normal(1), v.V15);
+    const int32_t ring = fl4FixedRing(v);
     rotate(plate, C, 0, 45, 0);
-    std::string missing;
-    const int32_t group = gatherBuilt(
-        "IVSYFL4KT_SOLID13", {{"hub", hub}, {"rib cross", cross}, {"plate", plate}, {"claw ring", ring}}, &missing);
-    if (!missing.empty()) throw PartFault(missing);
-    return group;
+    return fl4FixedGroup({{"hub", hub}, {"rib cross", cross}, {"plate", plate}}, ring);
+}
+
+// Whether a screw head of diameter d on the bolt circle `bolt`, standing in its U-slot within the
+// plate's thickness, meets the body: the plate round the slot, the thin ring in the plate's face,
+// or, against its faces, the hub and the gussets in front of the plate or the claws behind it (their
+// outlines seen along the axis). A head narrower than the slot, clear of its round end, touches
+// nothing. Points of the head's disc are tried against each outline, its edge counting as within.
+bool fl4HeadMeetsBody(const Fl4Coloured& v, double d, double bolt) {
+    const double R = v.V11 / 2, c = v.V14 / 2, w = v.V17 / 2, g = v.V20 / 2, n = v.V25 / 2, s = v.V18 / 2;
+    const double eps = 1e-9 * v.V11, ring = Fl4RingRadius(v.V25);
+    const double X1 = -v.V26 + v.V15 + v.V16;
+    const bool gussets = -v.V28 > X1;
+    constexpr double kDiagonal = 0.7071067811865476;
+    // Along and across the diagonal k (45 + 90 k degrees) of the point (y, z).
+    auto frame = [&](double y, double z, int k) {
+        const double uy = (k == 0 || k == 3 ? 1 : -1) * kDiagonal, uz = (k < 2 ? 1 : -1) * kDiagonal;
+        return std::pair{y * uy + z * uz, std::fabs(-y * uz + z * uy)};
+    };
+    auto inBody = [&](double y, double z) {
+        const double rho = std::hypot(y, z);
+        bool plate = rho <= R + eps && rho >= v.V24 / 2 - eps, claws = rho >= v.V24 / 2 - eps && rho <= v.V12 / 2 + eps;
+        for (int k = 0; k < 4; ++k) {
+            const auto [along, across] = frame(y, z, k);
+            const bool slot = (along >= c && across < w - eps) || std::hypot(along - c, across) < w - eps;
+            const bool notch = along > 0 && along < n - eps && across < g - eps;
+            if (slot || notch) plate = false;
+            if (along > 0 && across < g - eps) claws = false;
+        }
+        const bool thinRing = rho >= v.V13 / 2 - eps && rho <= ring + eps;
+        const double qy = std::fabs(y) - (s - v.V22), qz = std::fabs(z) - (s - v.V22);
+        const bool hub = rho >= v.V13 / 2 - eps && std::max(std::fabs(y), std::fabs(z)) <= s + eps &&
+                         (qy <= 0 || qz <= 0 || std::hypot(qy, qz) <= v.V22 + eps);
+        const bool gusset =
+            gussets && ((std::fabs(z) <= v.V19 / 2 + eps && std::fabs(y) >= s - eps && std::fabs(y) <= R + eps) ||
+                        (std::fabs(y) <= v.V19 / 2 + eps && std::fabs(z) >= s - eps && std::fabs(z) <= R + eps));
+        return plate || claws || thinRing || hub || gusset;
+    };
+    const double a = bolt / 2, r = d / 2;
+    // The head on the first diagonal; the others are its copies turned by 90 degrees.
+    const double cy = a * kDiagonal, cz = a * kDiagonal;
+    if (inBody(cy, cz)) return true;
+    constexpr int kSteps = 720;
+    for (double share : {0.25, 0.5, 0.75, 1.0})
+        for (int i = 0; i < kSteps; ++i) {
+            const double t = 2 * 3.141592653589793 * i / kSteps;
+            if (inBody(cy + share * r * std::cos(t), cz + share * r * std::sin(t))) return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -441,6 +499,16 @@ void IVSYFL4KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double*
     DriveFlange(
         "IVSYFL4KT",
         [&] {
+            // Heads that meet nothing in their U-slots would stand apart in them: the model goes
+            // without them.
+            if (!fl4HeadMeetsBody(v, d, *V21)) {
+                optionalPiece("the screw heads",
+                              "V(27) = " + Num(d) + " in the U-slots V(17) = " + Num(*V17) +
+                                  " on the bolt circle V(21) = " + Num(*V21) +
+                                  " meet nothing: they would stand apart in them",
+                              [] { return 0; });
+                return SocketHeads{{}, d, k, d * 0.5, k * 0.5, d * kSingle0p1};
+            }
             SocketHeads h{{at(P, {X1, radius, 0})}, d, k, d * 0.5, k * 0.5, d * kSingle0p1};
             rotate(h.points[0], P, 0, 45, 0);
             for (int i = 0; i < 3; ++i) h.points.push_back(rotated(h.points.back(), P, 0, 90, 0));

@@ -25,6 +25,12 @@ const Point kInfo{0, -80}, kBom{0, -80, 0};
 // The side view from the claws' ends (-70) to the hub's end face and across the flange; the end
 // views across the centre lines 3 beyond the flange.
 const parttest::Extents kSide{-70, -80, 0, 80}, kEnd{-83, -83, 83, 83};
+// The fixed-colour model's claw ring (the claws 80) would stand apart inside the plate's hole
+// V(21) - V(28), which the screw holes keep wider than the claws: the model goes without it.
+std::string noRing(const std::string& hole) {
+    return "left out the claw ring (the plate's hole V(21) - V(28) = " + hole +
+           " is wider than the claws V(12) = 80: it would stand apart in it)";
+}
 
 std::vector<Row> rows() {
     std::vector<Row> r{
@@ -32,17 +38,16 @@ std::vector<Row> rows() {
         // ring cutter) and the thin ring; four socket heads of four solids each.
         {.values = "IVSYFL4KT", .code = 11, .at = kBom, .solids = 27, .styles = {{kBody, 11}, {kHeads, 16}}},
         // The fixed-colour model: the hub, the rib cross from -16 to the plate (its arms end in
-        // arcs of the flange circle), the plate and the claw ring.
+        // arcs of the flange circle) and the plate; its claw ring 80 in front of the plate's hole
+        // 110 would stand in the air, and the model goes without it.
         {.values = "IVSYFL4KT",
          .code = 13,
+         .note = noRing("110"),
          .at = kBom,
-         .solids = 4,
-         .styles = {{kBody, 4}},
-         .boxes = {{-38, -35, -35, 0, 35, 35},
-                   {-38, -80, -80, -16, 80, 80},
-                   {-50, -80, -80, -38, 80, 80},
-                   {-70, -40, -40, -50, 40, 40}},
-         .whole = Box{-70, -80, -80, 0, 80, 80}},
+         .solids = 3,
+         .styles = {{kBody, 3}},
+         .boxes = {{-38, -35, -35, 0, 35, 35}, {-38, -80, -80, -16, 80, 80}, {-50, -80, -80, -38, 80, 80}},
+         .whole = Box{-50, -80, -80, 0, 80, 80}},
     };
     for (int mode : {1, 3}) {
         r.push_back({.values = "IVSYFL4KT", .code = 20 + mode, .at = kInfo, .extents = kSide});
@@ -74,7 +79,13 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 23,
          .styles = {{kBody, 7}, {kHeads, 16}}},
-        {.values = "IVSYFL4KT", .label = "nogussets", .changes = "V(26) = 50", .code = 13, .at = kBom, .solids = 4},
+        {.values = "IVSYFL4KT",
+         .label = "nogussets",
+         .changes = "V(26) = 50",
+         .code = 13,
+         .note = noRing("110"),
+         .at = kBom,
+         .solids = 3},
         {.values = "IVSYFL4KT", .label = "nogussets", .changes = "V(26) = 50", .code = 21, .at = kInfo},
         {.values = "IVSYFL4KT", .label = "bodyfits", .changes = "V(26) = 53", .code = 21, .at = kInfo},
         {.values = "IVSYFL4KT", .label = "bodyfits", .changes = "V(26) = 53", .code = 11, .at = kBom, .solids = 27},
@@ -90,8 +101,9 @@ std::vector<Row> rows() {
          .label = "slotendsatrim",
          .changes = "V(11) = 150\nV(14) = 149\nV(17) = 17.5\nV(21) = 140",
          .code = 13,
+         .note = noRing("120"),
          .at = Point{0, -75, 0},
-         .solids = 4},
+         .solids = 3},
         {.values = "IVSYFL4KT",
          .label = "slotendsatrim",
          .changes = "V(11) = 150\nV(14) = 149\nV(17) = 17.5\nV(21) = 140",
@@ -107,8 +119,9 @@ std::vector<Row> rows() {
          .label = "slotnotches",
          .changes = "V(14) = 170\nV(21) = 158",
          .code = 13,
+         .note = noRing("138"),
          .at = kBom,
-         .solids = 4},
+         .solids = 3},
         {.values = "IVSYFL4KT",
          .label = "slotnotches",
          .changes = "V(14) = 170\nV(21) = 158",
@@ -125,8 +138,9 @@ std::vector<Row> rows() {
          .label = "shallownotches",
          .changes = "V(14) = 175.9\nV(21) = 159.95",
          .code = 13,
+         .note = noRing("139.95"),
          .at = kBom,
-         .solids = 4},
+         .solids = 3},
         sytest::refusedRow("IVSYFL4KT", "screwsinplate", "V(14) = 170", 11,
                            "the bolt circle, the screws in the U-slots, V(21) = 130 must be above V(14) - V(17) = 154"),
         sytest::refusedRow("IVSYFL4KT", "screwsinplate", "V(14) = 170", 41,
@@ -166,7 +180,13 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 30,
          .styles = {{kBody, 14}, {kHeads, 16}}},
-        {.values = "IVSYFL4KT", .label = "shortslots", .changes = "V(14) = 100", .code = 13, .at = kBom, .solids = 7},
+        {.values = "IVSYFL4KT",
+         .label = "shortslots",
+         .changes = "V(14) = 100",
+         .code = 13,
+         .note = noRing("110"),
+         .at = kBom,
+         .solids = 6},
         {.values = "IVSYFL4KT",
          .label = "shortslots",
          .changes = "V(14) = 100",
@@ -222,6 +242,25 @@ std::vector<Row> rows() {
          .code = 11,
          .at = kBom,
          .solids = 27},
+        // Heads narrower than their U-slots, on the slots' round ends' centres, touch nothing and
+        // stood in the air: the model goes without them, naming the values; off the ends' centres
+        // (on the bolt circle 116, the ends' centres on 130) they reach into the plate and are built.
+        {.values = "IVSYFL4KT",
+         .label = "headsinwideslots",
+         .changes = "V(17) = 20",
+         .code = 11,
+         .note = "left out the screw heads (V(27) = 16 in the U-slots V(17) = 20 on the bolt circle V(21) = 130 meet "
+                 "nothing: they would stand apart in them)",
+         .at = kBom,
+         .solids = 11,
+         .styles = {{kBody, 11}}},
+        {.values = "IVSYFL4KT",
+         .label = "headsonslotends",
+         .changes = "V(17) = 20\nV(21) = 116",
+         .code = 11,
+         .at = kBom,
+         .solids = 27,
+         .styles = {{kBody, 11}, {kHeads, 16}}},
         // The simplified model: a hub corner radius of 0 is none, the hub a sharp square (the kernel
         // said "Contour not closed"); U-slots too narrow for their round ends are refused by name (the
         // plate was not built); a plate's hole V(21) - V(28) past the slots' inner ends (114) cuts the
@@ -232,8 +271,9 @@ std::vector<Row> rows() {
          .label = "sharphub",
          .changes = "V(22) = 0",
          .code = 13,
+         .note = noRing("110"),
          .at = kBom,
-         .solids = 4,
+         .solids = 3,
          .boxes = {{-38, -35, -35, 0, 35, 35}}},
         {.values = "IVSYFL4KT",
          .label = "thinslots",
@@ -241,20 +281,34 @@ std::vector<Row> rows() {
          .code = 13,
          .status = kRefused,
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID13: the U-slots V(17) = 0.001 must be above 0.002"},
-        {.values = "IVSYFL4KT", .label = "wideplatehole", .changes = "V(28) = 0", .code = 13, .at = kBom, .solids = 7},
+        {.values = "IVSYFL4KT",
+         .label = "wideplatehole",
+         .changes = "V(28) = 0",
+         .code = 13,
+         .note = noRing("130"),
+         .at = kBom,
+         .solids = 6},
         {.values = "IVSYFL4KT",
          .label = "platehole140",
          .changes = "V(21) = 159\nV(28) = 19",
          .code = 13,
+         .note = noRing("140"),
          .at = kBom,
-         .solids = 7},
+         .solids = 6},
         {.values = "IVSYFL4KT",
          .label = "plateholeonslotends",
          .changes = "V(17) = 20",
          .code = 13,
+         .note = noRing("110"),
          .at = kBom,
-         .solids = 7},
-        {.values = "IVSYFL4KT", .label = "platehole113", .changes = "V(28) = 17", .code = 13, .at = kBom, .solids = 4},
+         .solids = 6},
+        {.values = "IVSYFL4KT",
+         .label = "platehole113",
+         .changes = "V(28) = 17",
+         .code = 13,
+         .note = noRing("113"),
+         .at = kBom,
+         .solids = 3},
         // A small square hub and thin ribs around the bore 40: the rib cross's corners between its
         // arms, (V(18) + V(19))/sqrt 8 from the axis, inside the bore left the cross unbuilt naming no
         // value; refused by name in every code (the other codes drew it), and just outside the bore
@@ -268,8 +322,9 @@ std::vector<Row> rows() {
          .label = "crossoutsidebore",
          .changes = "V(18) = 47",
          .code = 13,
+         .note = noRing("110"),
          .at = kBom,
-         .solids = 4},
+         .solids = 3},
         {.values = "IVSYFL4KT",
          .label = "widenotches",
          .changes = "V(20) = 60",
