@@ -69,7 +69,8 @@ void FixOne(int32_t id) {
 }
 
 void FixAndClose(const std::vector<int32_t>& groups) {
-    for (int32_t g : groups) FixOne(g);
+    for (int32_t g : groups)
+        if (g != 0) FixOne(g);  // a piece the model went without
     CLOSE_SET();
     CLEAR_TDB();
 }

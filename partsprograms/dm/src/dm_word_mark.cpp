@@ -1,5 +1,6 @@
 // The word mark drawn (2D) and built (3D) from the one table of its outlines.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,22 @@ std::string StyleText(const char* name, size_t width) {
     std::string s(name);
     s.resize(width, ' ');
     return s;
+}
+
+bool WordMarkOnFace(double e, double H, double length, double width, double radius) {
+    const double hx = length / 2, hy = width / 2, r = std::clamp(radius, 0.0, std::min(hx, hy));
+    auto onFace = [&](double x, double y) {
+        const double ax = std::fabs(x), ay = std::fabs(y), tol = 1e-9 * std::max(1.0, std::max(hx, hy));
+        if (ax > hx + tol || ay > hy + tol) return false;
+        const double dx = ax - (hx - r), dy = ay - (hy - r);
+        return dx <= 0 || dy <= 0 || std::hypot(dx, dy) <= r + tol;
+    };
+    // The outlines run straight or round their fillets inside their corners, and the face is convex:
+    // the word lies on it when every corner does.
+    for (const auto& outline : WordMarkOutlines())
+        for (const MarkCorner& c : outline)
+            if (!onFace(c.x * H, e + c.y * H)) return false;
+    return true;
 }
 
 void IVDMKLKKT_VIEW27(int32_t* point, int32_t* width, int32_t* font, double* H) {

@@ -160,7 +160,8 @@ void IVDMGH3KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* ol,
     centreLine(c, ox + 3.0, oy + 3.0, 2);
     if (*view == 2) {
         fixAll({g1, g2});
-        IVDMKLKKT_VIEW27(&m, width, font, hm);
+        // The models go without a word mark reaching past the top part's edge; so does the view.
+        if (WordMarkOnFace(*e, *hm, *il, *iw, *ri)) IVDMKLKKT_VIEW27(&m, width, font, hm);
     } else {
         fix(g1);
     }

@@ -27,6 +27,16 @@ std::pair<int32_t, int32_t> LidAndWordMark(int32_t origin, double xc, double top
                                   named(4, h1), named(5, h0), named(6, r2), named(7, r1)};
     int32_t lid = IVDMKLKKT_SOLID1_PART1(&lidBase, &la, &lb, &lc, &ld, &h1, &h0, &r2, &r1, body.c_str(), &sizes);
     int32_t word = 0;
+    if (!WordMarkOnFace(e, hm, ld, lc, r2)) {
+        // A letter past the top part's edge would hang in the air: the lid goes without the mark.
+        auto name = [&](int32_t k) { return "V(" + std::to_string(first + k) + ")"; };
+        b3::optionalPiece("the word mark",
+                          "its letters " + name(10) + " = " + Num(hm) + " high at " + name(9) + " = " + Num(e) +
+                              " reach past the lid's top " + name(3) + " = " + Num(ld) + " x " + name(2) + " = " +
+                              Num(lc) + " with corners " + name(6) + " = " + Num(r2),
+                          [] { return 0; });
+        return {lid, 0};
+    }
     if (mode == 2) {
         word = IVDMKLKKT_SOLID11(&markDown, &hm, mark.c_str());
         Rotate(word, markDown, 180, 0, 0);

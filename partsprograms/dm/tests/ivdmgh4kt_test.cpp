@@ -48,6 +48,30 @@ const parttest::Table kTable(
         // A top corner radius of 0 (V(23)): sharp corners, the shoulder swept round them
         // (it enclosed nothing, though of full size, and was delivered).
         {.values = "IVDMGH4KT", .label = "sharpcorners", .changes = "V(23) = 0", .code = 11, .at = kBom, .solids = 10},
+        // A top part 41 long (V(20)) under the word mark 61.5 long: letters past its edge would hang
+        // in the air, so the lid goes without the mark, and view 2 draws none (the lid's 8 arcs only).
+        {.values = "IVDMGH4KT",
+         .label = "shorttop",
+         .changes = "V(20) = 41",
+         .code = 11,
+         .note = "left out the word mark (its letters V(27) = 12 high at V(26) = -6 reach past the lid's top V(20) = "
+                 "41 x V(19) = 60 with corners V(23) = 6)",
+         .at = kBom,
+         .solids = 5,
+         .styles = {{kBody, 5}}},
+        {.values = "IVDMGH4KT",
+         .label = "shorttop",
+         .changes = "V(20) = 41",
+         .code = 21,
+         .at = kBelow,
+         .counts = {{"ARC", 8}}},
+        {.values = "IVDMGH4KT",
+         .label = "shorttop",
+         .changes = "V(20) = 41",
+         .code = 72,
+         .at = kBelow,
+         .counts = {{"ARC", 8}}},
+        {.values = "IVDMGH4KT", .label = "markfits", .changes = "V(20) = 62", .code = 11, .at = kBom, .solids = 10},
         // The simplified box is square (w x w) and reaches from H - D to H - D/2.
         {.values = "IVDMGH4KT",
          .code = 13,
