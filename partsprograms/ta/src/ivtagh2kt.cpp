@@ -704,6 +704,17 @@ void RequireHousingWalls(const char* routine, const RootRequest& r) {
 
 }  // namespace
 
+// The height from which the simplified housing's end face, where the first rib plate ends, no
+// longer holds that plate's end beyond the bore: the plan body's notch bottom V(61) - V(62) where the
+// plate, V(30) thick, lies within the notch (between the lugs' inner faces V(39)) and the bored
+// section's slot (V(40) either side), and the grey bore cylinder (V(80) across) within the bore
+// V(81); elsewhere the housing may hold it, and the end component keeps it.
+static double HousingHoldsEnd13(const RootRequest& r) {
+    const double half = 0.5 * r.V(30);
+    if (half < r.V(39) && half < r.V(40) && 0.5 * r.V(80) <= r.V(81)) return r.V(61) - r.V(62);
+    return kHousingHoldsAll;
+}
+
 void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEnd, Shafts shafts) {
     const char* housing = housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13";
     RequireShaftEnds("IVTAGH2KT_SOLID13_PART1", r);
@@ -737,7 +748,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
             const bool withShaft = shaftEnd && (side == 1 ? shafts != Shafts::None : shafts == Shafts::Both);
             int32_t end = withShaft ? shaftEnd(r, side, missing)
                                     : IVTAGH2KT_SOLID13_PART1(v(33), v(14), v(79), v(85), v(81), v(84), v(29), v(30),
-                                                              v(71), &side, missing);
+                                                              v(71), &side, missing, HousingHoldsEnd13(r));
             if (end == 0) continue;
             if (side == 2) {
                 double dx = r.V(14), none = 0;
@@ -774,7 +785,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
 int32_t ShaftEnd13(RootRequest& r, int32_t side, std::string* missing) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     return IVTAGH4KT_SOLID13_PART1(v(16), v(99), v(98), v(33), v(14), v(79), v(102), v(85), v(81), v(84), v(101), v(30),
-                                   v(71), v(29), &side, missing);
+                                   v(71), v(29), &side, missing, HousingHoldsEnd13(r));
 }
 
 namespace {

@@ -687,6 +687,18 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 17,
          .boxes = {parttest::Box{350, 196, -50, 390, 250, 50}}},
+        // A bore crossing the first rib plate beyond the hub's circle, the notch bottom below it:
+        // the plate's end beyond the bore failed the model (a sliver); it is left out by name.
+        {.values = "IVTAGH2KT",
+         .label = "plateendapart",
+         .changes = "V(84) = 175\nV(85) = 45",
+         .code = 13,
+         .note = "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 58 about y = V(84) = "
+                 "175, z = -V(85) = -45 crosses the plate, V(30) = 20 thick: its end beyond, out to 195, lies outside "
+                 "the circle of radius 180 it stands on and above the housing's notch bottom V(61) - V(62) = 190, "
+                 "clear of every piece)",
+         .at = kBom,
+         .solids = 17},
         // The second plug at x = V(14) - V(95) stands on the flange end, V(63) = 380 long about
         // V(14)/2: with V(14) = 460 it reaches 415 of 420; with 500 it reaches over the end's edge
         // at 440 (it was refused while the rule asked it wholly on the end); with 586.5 it stood in
