@@ -295,19 +295,20 @@ void RequireSidePlateWidth(const char* routine, const RootRequest& r) {
 
 // The second plug, V(96) across, stands on the flange end y = -V(17) at x = V(14) - V(95), z =
 // V(94) (view 6 draws its hexagon there, the detailed model its socket head): the flange end runs
-// V(63) long about the middle V(14)/2 and V(43) high about the axis, and a plug beyond it stood in
-// the air beside the housing. Every code refuses it alike, naming the values.
+// V(63) long about the middle V(14)/2 and V(43) high about the axis, and a plug wholly beyond it
+// stood in the air beside the housing; one reaching onto it over its edge stands on it. Every code
+// refuses one clear of it alike, naming the values.
 void RequireSecondPlugOnFlange(const char* routine, const RootRequest& r) {
     const double x = r.V(14) - r.V(95), half = 0.5 * r.V(96), middle = 0.5 * r.V(14);
     const std::string plug = "the second plug, V(96) = " + Num(r.V(96)) + " across at x = V(14) - V(95) = " + Num(x);
-    if (!(std::fabs(x - middle) + half <= 0.5 * r.V(63) + kKernelTolerance))
-        Refuse(routine, plug + ", must stand on the flange end, V(63) = " + Num(r.V(63)) +
+    if (!(std::fabs(x - middle) - half < 0.5 * r.V(63) - kKernelTolerance))
+        Refuse(routine, plug + ", must reach onto the flange end, V(63) = " + Num(r.V(63)) +
                             " long about the middle V(14)/2 = " + Num(middle) + ": it reaches from " + Num(x - half) +
                             " to " + Num(x + half) + ", the flange end from " + Num(middle - 0.5 * r.V(63)) + " to " +
                             Num(middle + 0.5 * r.V(63)));
-    if (!(std::fabs(r.V(94)) + half <= 0.5 * r.V(43) + kKernelTolerance))
+    if (!(std::fabs(r.V(94)) - half < 0.5 * r.V(43) - kKernelTolerance))
         Refuse(routine, plug + " and z = V(94) = " + Num(r.V(94)) +
-                            ", must stand on the flange end, V(43) = " + Num(r.V(43)) +
+                            ", must reach onto the flange end, V(43) = " + Num(r.V(43)) +
                             " high about the axis: it reaches " + Num(std::fabs(r.V(94)) + half) + " from the axis");
 }
 
@@ -335,13 +336,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // bored plate are (V(20) - V(65)) / 2 thick on each side of their middle V(65); the cut plates
     // span the inner height V(37), the flat gusset the height V(91).
     const char* housing = "IVTAGH2KT_SOLID11";
-    // The ridge bar's section runs from the width 2 V(40) at its top to 2 (V(40) - V(62)) at its
-    // foot, its sides crossing where V(62) is more than V(40): with V(62) = 2 V(40) its two halves
-    // are alike, the section encloses no area and the kernel finds its contour not planar.
-    if (std::fabs(2 * r.V(40) - r.V(62)) < 1e-9 * std::max(1.0, std::fabs(r.V(62))))
-        Refuse(housing,
-               "the ridge bar's section, from 2 V(40) = " + Num(2 * r.V(40)) + " wide at its top to 2 (V(40) - " +
-                   "V(62)) at its foot, encloses no area: V(62) = " + Num(r.V(62)) + " must differ from 2 V(40)");
     if (!(r.V(65) > kKernelTolerance && r.V(65) < r.V(20) + kKernelTolerance))
         Refuse(housing, "the stiffeners' middle V(65) = " + Num(r.V(65)) + " must lie above " + Num(kKernelTolerance) +
                             " and not above the bored plate's thickness V(20) = " + Num(r.V(20)));
@@ -710,6 +704,17 @@ void RequireHousingWalls(const char* routine, const RootRequest& r) {
 
 }  // namespace
 
+// The height from which the simplified housing's end face, where the first rib plate ends, no
+// longer holds that plate's end beyond the bore: the plan body's notch bottom V(61) - V(62) where the
+// plate, V(30) thick, lies within the notch (between the lugs' inner faces V(39)) and the bored
+// section's slot (V(40) either side), and the grey bore cylinder (V(80) across) within the bore
+// V(81); elsewhere the housing may hold it, and the end component keeps it.
+static double HousingHoldsEnd13(const RootRequest& r) {
+    const double half = 0.5 * r.V(30);
+    if (half < r.V(39) && half < r.V(40) && 0.5 * r.V(80) <= r.V(81)) return r.V(61) - r.V(62);
+    return kHousingHoldsAll;
+}
+
 void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEnd, Shafts shafts) {
     const char* housing = housing13 == PlainHousing13 ? "IVTAGH2KT_SOLID13" : "IVTAGH3KT_SOLID13";
     RequireShaftEnds("IVTAGH2KT_SOLID13_PART1", r);
@@ -743,7 +748,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
             const bool withShaft = shaftEnd && (side == 1 ? shafts != Shafts::None : shafts == Shafts::Both);
             int32_t end = withShaft ? shaftEnd(r, side, missing)
                                     : IVTAGH2KT_SOLID13_PART1(v(33), v(14), v(79), v(85), v(81), v(84), v(29), v(30),
-                                                              v(71), &side, missing);
+                                                              v(71), &side, missing, HousingHoldsEnd13(r));
             if (end == 0) continue;
             if (side == 2) {
                 double dx = r.V(14), none = 0;
@@ -780,7 +785,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
 int32_t ShaftEnd13(RootRequest& r, int32_t side, std::string* missing) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     return IVTAGH4KT_SOLID13_PART1(v(16), v(99), v(98), v(33), v(14), v(79), v(102), v(85), v(81), v(84), v(101), v(30),
-                                   v(71), v(29), &side, missing);
+                                   v(71), v(29), &side, missing, HousingHoldsEnd13(r));
 }
 
 namespace {

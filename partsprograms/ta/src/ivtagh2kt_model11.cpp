@@ -483,8 +483,19 @@ private:
         s[62] = prism(
             {p(x, -A(7), -0.5 * A(32)), p(x, -A(7), 0.5 * A(32)), p(x, y35, 0.5 * A(33)), p(x, y35, -0.5 * A(33))},
             D[4], A(67));
-        const double y = A(30), t = A(29), w = A(51);
-        s[63] = prism({p(0, y, -t), p(0, y, t), p(0, y - w, t - w), p(0, y - w, w - t)}, D[1], A(67));
+        // The ridge bar's section: A29 either side of the middle at its top A30, |A29 - A51| at its
+        // foot A51 lower. Its foot's corners are taken on the side of the top's corner they follow,
+        // so that the outline does not cross itself where the bar widens downwards (A51 more than
+        // A29); with A51 = A29 the foot narrows to a point and the section is a triangle.
+        const double y = A(30), t = A(29), w = A(51), foot = std::fabs(t - w);
+        std::vector<int32_t> section{p(0, y, -t), p(0, y, t)};
+        if (foot < kKernelTolerance) {
+            section.push_back(p(0, y - w, 0));
+        } else {
+            section.push_back(p(0, y - w, foot));
+            section.push_back(p(0, y - w, -foot));
+        }
+        s[63] = prism(section, D[1], A(67));
     }
 
     // 64 to 71. The end lugs at both ends of the body, upright and turned, and the web plates

@@ -1,6 +1,7 @@
 // The simplified end components of the TA housings: a hub along the x axis (plain, revolved, or a
 // flange with six bolt holes and a shaft cylinder) and two crossing rib plates; at the first end
 // of IVTAGH2KT to IVTAGH5KT an off-axis bore is cut through the hub or flange and the first plate.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -37,13 +38,36 @@ void requireBore(const char* model, double radius, int32_t position, double leas
 // less the bore of the radius about (y, z) = centre. Where the bore holds the whole band from its
 // centre line out to the plate's end, the plate goes from there on; it is cut there by a block
 // first, since the bore's facets would leave the plate's outer corner standing out of it, a sliver.
+// Where the bore crosses the band from face to face and leaves of the plate beyond it only what
+// lies outside the hub's or flange's circle of the radius `disc` and above the height `holds` from
+// which the housing's end face no longer holds it (the plate's end, which widens out to the
+// reach), that end would stand apart from every piece: the plate goes without it, cut off
+// alike, saying so where the cut plate is the one delivered (`delivered`: the first end's).
 int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, double radius, double thickness,
-                      double reach, double length) {
-    const double end = centre.u < 0 ? -reach : reach, t = 0.5 * thickness;
-    bool swallowed = true;
+                      double reach, double length, double disc, double holds, bool delivered) {
+    const double end = centre.u < 0 ? -reach : reach, t = 0.5 * thickness, side = end < 0 ? -1 : 1;
+    bool swallowed = true, apart = true;
     for (double y : {centre.u, end})
         for (double z : {-t, t}) swallowed = swallowed && std::hypot(y - centre.u, z - centre.v) < radius;
-    if (!swallowed) return differenceStyled(plate, cutter);
+    // Across the band's thickness the bore's far side must lie outside the disc's circle.
+    constexpr int kSteps = 64;
+    for (int k = 0; k <= kSteps && apart; ++k) {
+        const double z = -t + thickness * k / kSteps, dz = z - centre.v;
+        const double rim = disc * disc > z * z ? std::sqrt(disc * disc - z * z) : 0;
+        apart = side > 0 && std::fabs(dz) < radius &&
+                centre.u + std::sqrt(radius * radius - dz * dz) >= std::max(rim, holds);
+    }
+    const bool endApart = !swallowed && apart;
+    if (!swallowed && !endApart) return differenceStyled(plate, cutter);
+    if (endApart && delivered)
+        build3d::optionalPiece("the first rib plate's end beyond the bore",
+                               "the bore of radius V(81) = " + Num(radius) + " about y = V(84) = " + Num(centre.u) +
+                                   ", z = -V(85) = " + Num(centre.v) + " crosses the plate, V(30) = " + Num(thickness) +
+                                   " thick: its end beyond, out to " + Num(reach) +
+                                   ", lies outside the circle of radius " + Num(disc) +
+                                   " it stands on and above the housing's notch bottom V(61) - V(62) = " + Num(holds) +
+                                   ", clear of every piece",
+                               [] { return 0; });
     Frame band(FrameKind::Plan, {0, 0, -t - 1});
     const double far = end + (end < 0 ? -1 : 1);
     auto C = points(band, {{-1, centre.u}, {length + 1, centre.u}, {length + 1, far}, {-1, far}});
@@ -134,7 +158,7 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
 }
 
 int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
-                                double* a8, double* a9, int32_t* position, std::string* missing) {
+                                double* a8, double* a9, int32_t* position, std::string* missing, double housingHolds) {
     const char* model = "IVTAGH2KT_SOLID13_PART1";
     const double w = ribHalfWidth(model, *a1, *a8), L2 = 0.5 * *a2 - 0.5 * *a3;
     requireBore(model, *a5, *position, 0);
@@ -154,7 +178,8 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     auto K = points(cutFrame, {{L2 + 1, 0}, {-kSingle01, *a5}, {L2 + 1, *a5}, {-kSingle01, 0}});
     int32_t cutter = revolveAboutU(cutFrame, lines(K, {{3, 1}, {1, 4}, {2, 3}, {4, 2}}));
     int32_t cutHub = differenceStyled(hub, cutter);
-    int32_t cutPlate = boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, half, L2);
+    int32_t cutPlate =
+        boredRibPlate(plate1, cutter, {*a6, -*a4}, *a5, *a8, half, L2, 0.5 * *a1, housingHolds, *position == 1);
     if (*position == 1)
         return gatherBuilt(model, {{"rib plate 2", plate2}, {"cut hub", cutHub}, {"cut rib plate 1", cutPlate}},
                            missing);
@@ -163,7 +188,7 @@ int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
 
 int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
-                                int32_t* position, std::string* missing) {
+                                int32_t* position, std::string* missing, double housingHolds) {
     const char* model = "IVTAGH4KT_SOLID13_PART1";
     const double w = ribHalfWidth(model, *a4, *a12), L5 = 0.5 * *a5 - 0.5 * *a6;
     // The flange with six holes: two on the y axis, four at the angle a11 from the z axis.
@@ -196,7 +221,8 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     Frame cutFrame(FrameKind::Axial, {0, *a10, -*a8});
     int32_t cutter = extrudeStyled(cutFrame, {cutFrame.circle(*a9, 0, 0)}, {}, 1, L5 + kSingle02);
     int32_t cutFlange = differenceStyled(flange, cutter);
-    int32_t cutPlate = boredRibPlate(plates[0], cutter, {*a10, -*a8}, *a9, *a12, 0.5 * *a14, L5);
+    int32_t cutPlate = boredRibPlate(plates[0], cutter, {*a10, -*a8}, *a9, *a12, 0.5 * *a14, L5, 0.5 * *a4,
+                                     housingHolds, *position == 1);
     if (*position == 1)
         return gatherBuilt(model,
                            {{"shaft cylinder", shaft},

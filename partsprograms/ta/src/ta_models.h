@@ -52,12 +52,18 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
                                  double* a8, double* a9, double* a10, double* a11, std::string* missing = nullptr);
 // The simplified end components of IVTAGH2KT to IVTAGH5KT: a revolved hub, or a flange with a
 // shaft cylinder, and two rib plates; position 1 cuts the off-axis bore through the hub or flange
-// and the first plate (three or four solids).
+// and the first plate (three or four solids). `housingHolds`: the height y from which the housing's
+// end face no longer holds the first plate's end beyond the bore (the plan body's notch bottom
+// where the plate lies within the notch and the slot); its end wholly above it and outside the
+// hub's or flange's circle stands apart, and the plate goes without it, saying so.
+constexpr double kHousingHoldsAll = 1e300;
 int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
-                                double* a8, double* a9, int32_t* position, std::string* missing = nullptr);
+                                double* a8, double* a9, int32_t* position, std::string* missing = nullptr,
+                                double housingHolds = kHousingHoldsAll);
 int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
-                                int32_t* position, std::string* missing = nullptr);
+                                int32_t* position, std::string* missing = nullptr,
+                                double housingHolds = kHousingHoldsAll);
 
 // The simplified ribbed housing of IVTAGH1KT1, IVTAGH6KT1, IVTAGH1KT2 and IVTAGH6KT2: five
 // solids (rear section, side plate, grey cylinder, octagonal boss, front section).

@@ -303,6 +303,21 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 113},
+        // The ridge bar widens downwards (V(62) beyond V(40)), narrows to a point at its foot
+        // (V(62) = V(40)) or keeps its width (V(62) = 2 V(40), refused while its outline crossed
+        // itself and enclosed no area there).
+        {.values = "IVTAGH2KT",
+         .label = "ridgebarpoint",
+         .changes = "V(62) = 20",
+         .code = 11,
+         .at = kBom,
+         .solids = 113},
+        {.values = "IVTAGH2KT",
+         .label = "ridgebarupright",
+         .changes = "V(62) = 40",
+         .code = 11,
+         .at = kBom,
+         .solids = 113},
         {.values = "IVTAGH2KT",
          .label = "padsnearmiddle",
          .changes = "V(82) = 0.001",
@@ -672,9 +687,22 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 17,
          .boxes = {parttest::Box{350, 196, -50, 390, 250, 50}}},
+        // A bore crossing the first rib plate beyond the hub's circle, the notch bottom below it:
+        // the plate's end beyond the bore failed the model (a sliver); it is left out by name.
+        {.values = "IVTAGH2KT",
+         .label = "plateendapart",
+         .changes = "V(84) = 175\nV(85) = 45",
+         .code = 13,
+         .note = "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 58 about y = V(84) = "
+                 "175, z = -V(85) = -45 crosses the plate, V(30) = 20 thick: its end beyond, out to 195, lies outside "
+                 "the circle of radius 180 it stands on and above the housing's notch bottom V(61) - V(62) = 190, "
+                 "clear of every piece)",
+         .at = kBom,
+         .solids = 17},
         // The second plug at x = V(14) - V(95) stands on the flange end, V(63) = 380 long about
-        // V(14)/2: with V(14) = 460 it reaches 415 of 420; with 586.5 it stood in the air past the
-        // housing (simplified model, view 6) and every code refuses it.
+        // V(14)/2: with V(14) = 460 it reaches 415 of 420; with 500 it reaches over the end's edge
+        // at 440 (it was refused while the rule asked it wholly on the end); with 586.5 it stood in
+        // the air past the housing (simplified model, view 6) and every code refuses it.
         {.values = "IVTAGH2KT",
          .label = "plugnearend",
          .changes = "V(14) = 460",
@@ -682,21 +710,30 @@ const parttest::Table kTable(
          .at = parttest::Point{40, -200, 0}},
         {.values = "IVTAGH2KT", .label = "plugnearend", .changes = "V(14) = 460", .code = 61, .at = kHalf},
         {.values = "IVTAGH2KT",
+         .label = "plugoveredge",
+         .changes = "V(14) = 500",
+         .code = 11,
+         .at = parttest::Point{60, -200, 0},  // the BOM point at the flange's start, (V(14) - V(63))/2
+         .solids = 113},
+        {.values = "IVTAGH2KT", .label = "plugoveredge", .changes = "V(14) = 500", .code = 61, .at = kHalf},
+        {.values = "IVTAGH2KT",
          .label = "plugpastend",
          .changes = "V(14) = 586.5",
          .code = 61,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW6: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
-                  "stand on the flange end, V(63) = 380 long about the middle V(14)/2 = 293.25: it reaches from 511.5 "
-                  "to 541.5, the flange end from 103.25 to 483.25"},
+         .fault =
+             "IVTAGH2KT: IVTAGH2KT_VIEW6: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
+             "reach onto the flange end, V(63) = 380 long about the middle V(14)/2 = 293.25: it reaches from 511.5 "
+             "to 541.5, the flange end from 103.25 to 483.25"},
         {.values = "IVTAGH2KT",
          .label = "plugpastend",
          .changes = "V(14) = 586.5",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
-                  "stand on the flange end, V(63) = 380 long about the middle V(14)/2 = 293.25: it reaches from 511.5 "
-                  "to 541.5, the flange end from 103.25 to 483.25"},
+         .fault =
+             "IVTAGH2KT: IVTAGH2KT_SOLID11: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
+             "reach onto the flange end, V(63) = 380 long about the middle V(14)/2 = 293.25: it reaches from 511.5 "
+             "to 541.5, the flange end from 103.25 to 483.25"},
         {.values = "IVTAGH2KT", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });

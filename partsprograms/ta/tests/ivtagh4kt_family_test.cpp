@@ -406,6 +406,18 @@ const parttest::Table kTable(
         // and its left side from y = 192) notches the plate's outline; the bore's circle closes it
         // (view 4 alone refused it, the models built it).
         {.values = "IVTAGH4KT", .label = "boreonplate", .changes = "V(84) = 250\nV(85) = 10", .code = 41, .at = kLow},
+        // A bore crossing the first rib plate beyond the flange's circle, the notch bottom below
+        // it: the plate's end beyond the bore stood apart; it is left out by name.
+        {.values = "IVTAGH4KT",
+         .label = "plateendapart",
+         .changes = "V(84) = 175\nV(85) = 45",
+         .code = 13,
+         .note = "left out the first rib plate's end beyond the bore (the bore of radius V(81) = 58 about y = V(84) = "
+                 "175, z = -V(85) = -45 crosses the plate, V(30) = 20 thick: its end beyond, out to 195, lies outside "
+                 "the circle of radius 180 it stands on and above the housing's notch bottom V(61) - V(62) = 190, "
+                 "clear of every piece)",
+         .at = kBom,
+         .solids = 18},
         // The detailed model's shaft cylinder there stands above the ridge bar, meeting no piece:
         // it is left out by name (it stood in the air).
         {.values = "IVTAGH4KT",
