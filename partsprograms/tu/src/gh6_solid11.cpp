@@ -576,10 +576,19 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     // The cut reaches past the plate on both sides: its side faces flush with the plate's rim would
     // touch the rim's cylinder along the line through the axis, where a cut starting at V(28) = 0 has
     // its edge, and the kernel's difference comes out flat.
-    const int32_t cut =
-        build3d::extrude(polygonArea({pt(-c(6), c(8), 1), pt(-c(6), c(9) - c(10), -T), pt(-c(6), c(9) - c(10), -2 * T),
-                                      pt(-c(6), c(6), -2 * T), pt(-c(6), c(6), 1)}),
-                         {1, 0, 0}, 2 * c(6));
+    // Its front lies 1 before the plate's face; a full flange whose ribs' top section stands further
+    // out (V(17) - V(62) above 0) would keep the rib's front beyond the cut as a sliver in the air,
+    // so there the front moves 1 past that section along the cut's slant.
+    const double slant = (c(8) - (c(9) - c(10))) / (1 + T);
+    double front = 1, atFront = c(8);
+    if (zr > 0 && c(8) + slant * zr < c(6)) {
+        front = zr + 1;
+        atFront = c(8) + slant * zr;
+    }
+    const int32_t cut = build3d::extrude(
+        polygonArea({pt(-c(6), atFront, front), pt(-c(6), c(9) - c(10), -T), pt(-c(6), c(9) - c(10), -2 * T),
+                     pt(-c(6), c(6), -2 * T), pt(-c(6), c(6), front)}),
+        {1, 0, 0}, 2 * c(6));
     const int32_t ribArea =
         polygonArea({pt(s / 2, r0, zr), pt(1.5 * s, r0 - s, zr), pt(-1.5 * s, r0 - s, zr), pt(-s / 2, r0, zr)});
     const int32_t Q0 = build3d::placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});

@@ -203,6 +203,41 @@ void RefuseGh6Solid13Size(const Values& e, std::string_view code) {
     checkGh6Solid13Outlines(e);
 }
 
+bool Gh6Solid13BodyMeets(const Values& e, double x1, double x2, double y1, double y2) {
+    // The body's outline clipped by the box, side by side of the box; what is left has an area
+    // where the two overlap.
+    std::vector<std::pair<double, double>> clipped = bodyOutline(e);
+    auto clip = [&](auto inside, auto cross) {
+        std::vector<std::pair<double, double>> kept;
+        for (size_t i = 0; i < clipped.size(); ++i) {
+            const auto p = clipped[i], q = clipped[(i + 1) % clipped.size()];
+            if (inside(p)) kept.push_back(p);
+            if (inside(p) != inside(q)) kept.push_back(cross(p, q));
+        }
+        clipped = kept;
+    };
+    auto atX = [](double x) {
+        return [x](std::pair<double, double> p, std::pair<double, double> q) {
+            return std::pair{x, p.second + (q.second - p.second) * (x - p.first) / (q.first - p.first)};
+        };
+    };
+    auto atY = [](double y) {
+        return [y](std::pair<double, double> p, std::pair<double, double> q) {
+            return std::pair{p.first + (q.first - p.first) * (y - p.second) / (q.second - p.second), y};
+        };
+    };
+    clip([x1](std::pair<double, double> p) { return p.first > x1; }, atX(x1));
+    clip([x2](std::pair<double, double> p) { return p.first < x2; }, atX(x2));
+    clip([y1](std::pair<double, double> p) { return p.second > y1; }, atY(y1));
+    clip([y2](std::pair<double, double> p) { return p.second < y2; }, atY(y2));
+    double area = 0;
+    for (size_t i = 0; i < clipped.size(); ++i) {
+        const auto p = clipped[i], q = clipped[(i + 1) % clipped.size()];
+        area += p.first * q.second - q.first * p.second;
+    }
+    return std::fabs(area) / 2 > kKernelTolerance * std::max(x2 - x1, y2 - y1);
+}
+
 int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
     RefuseGh6Solid13Size(e, code);
     const double zm = -e(12) / 2;

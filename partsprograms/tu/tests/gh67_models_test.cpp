@@ -98,6 +98,16 @@ const parttest::Table kGH7("IVTUGH7KT",
                                 .code = 11,
                                 .solids = 24 + 48 + 8,
                                 .boxes = {Box{100, 80, -160, 210, 100, -140}}},
+                               // Both flanges full (" 8 "): the ribs' top section V(17) - V(62) = 2 before the
+                               // plate stands past the cut's front 1 before it; the cut reaches past it, and
+                               // the top rib keeps no sliver of its front in the air.
+                               {.values = "IVTUGH7KT",
+                                .label = "ribsbeforecut",
+                                .changes = "V(62) = 13",
+                                .code = 11,
+                                .solids = 24 + 48 + 8,
+                                .whole = kDetailed,
+                                .stepSolids = 24 + 48 + 8},
                                // Bottom holes V(16)/2 between the feet are bored into nothing where the
                                // underside between them lies above the feet's; below them they stayed
                                // inside the body, a cavity the model's file held inside out.
@@ -289,6 +299,18 @@ const parttest::Table
               .solids = 2 + 5 + 5 + 1,
               .boxes = {kOctagon},
               .whole = kSimplified},
+             // The top pad and its boss moved right (V(46) = 117.5: the boss top x -37.5..102.5) leave the
+             // cylinder at x = -60 over no part of the body: the model goes without it, with a note.
+             {.values = "IVTUGH6KT",
+              .label = "cylinderbesideboss",
+              .changes = "V(46) = 117.5",
+              .code = 13,
+              .note = "left out the motor cylinder (V(78) = 16 across at x = -V(77) = -60, V(72)/2 = 60 before the "
+                      "middle plane, from y = 0.2 V(78) - V(11) + V(12) = 153.2 down by 0.7 V(78), meets no part of "
+                      "the body (V(12), V(14), V(21), V(41), V(43), V(45), V(46)))",
+              .solids = 2 + 5 + 5,
+              .styles = {{"solid_surface_lightgray", 0}},
+              .whole = kDetailed},
              // Outlines and thicknesses the simplified model checks before it builds them.
              {.values = "IVTUGH6KT",
               .label = "bodycrossing",
