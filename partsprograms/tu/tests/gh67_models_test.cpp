@@ -165,10 +165,17 @@ const parttest::Table kGH7("IVTUGH7KT",
                                 .status = parttest::kRefused,
                                 .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the foot holes V(90) = 14 V(92) = 10 apart "
                                          "run into each other"},
+                               // Holes V(89) = 0 from the middle lie between the side feet and beside the
+                               // bottom ones: the model goes without them, as the detailed one does.
                                {.values = "IVTUGH7KT",
                                 .label = "footholesatone",
                                 .changes = "V(89) = 0",
                                 .code = 13,
+                                .note = "left out the bottom feet's holes (the foot holes V(90) = 14 at V(89) = 0 lie "
+                                        "beside the bottom foot about V(35) = 115, V(36) = 80 wide: |V(89) - V(35)| is "
+                                        "not below V(36)/2 + V(90)/2); left out the side feet's holes (the foot holes "
+                                        "V(90) = 14 at V(89) = 0 lie beside the side foot about V(32) = 70, V(33) = 80 "
+                                        "wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2)",
                                 .solids = 2 + 5 + 5 + 1,
                                 .boxes = {kOctagon},
                                 .whole = kSimplified},
