@@ -67,7 +67,7 @@ struct Gh67 {
     void front(int32_t view) {
         if (view == 7) TurnSystem(0, 0, 180);
         if (gh7)
-            IVTUGH7KT_VIEW27(&W, &F, &O, argsOf(v, kHousing27, {89, 90, 91, 85, 86, 87}), code, total);
+            IVTUGH7KT_VIEW27(&W, &F, &O, argsOf(v, kHousing27, {89, 90, 91, 85, 86, 87}), code, total, footHoles());
         else
             IVTUGH6KT_VIEW27(&W, &F, &O, argsOf(v, kHousing27, {85, 86, 87}), total);
         if (large)
@@ -79,9 +79,16 @@ struct Gh67 {
         if (gh7) holeCentreLines(view);
     }
 
+    // The foot holes views 2 and 7 draw: not those wholly beside their foot (the bottom one about
+    // V(35), the side one about -V(32)), which bore nothing.
+    Gh7FootHoles footHoles() const {
+        return {!Gh7FootHolesBeside(v(89), v(90), v(35), v(36)), !Gh7FootHolesBeside(v(89), v(90), v(32), v(33))};
+    }
+
     // The centre lines of IVTUGH7KT's drilled holes: "1U " across the pad level, "1L " along the
     // left face (seen from behind at the right face).
     void holeCentreLines(int32_t view) {
+        const Gh7FootHoles drawn = footHoles();
         const double half = v(89), depth = v(91), r3 = v(91) / 2 + 3;
         auto cross = [&](int32_t p, int32_t mode) {
             double h = r3;
@@ -91,10 +98,10 @@ struct Gh67 {
         const int32_t Q1 = P(-half, -v(11) + depth / 2), Q2 = P(half, -v(11) + depth / 2),
                       Q3 = P(-v(13) + depth / 2, half), Q4 = P(-v(13) + depth / 2, -half),
                       Q5 = P(v(13) - depth / 2, half), Q6 = P(v(13) - depth / 2, -half);
-        if (code == "1U ") {
+        if (code == "1U " && drawn.bottom) {
             cross(Q1, 3);
             cross(Q2, 3);
-        } else if (code == "1L ") {
+        } else if (code == "1L " && drawn.side) {
             cross(view == 2 ? Q3 : Q5, 1);
             cross(view == 2 ? Q4 : Q6, 1);
         }

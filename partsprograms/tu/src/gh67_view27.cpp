@@ -260,7 +260,7 @@ void drawOutlineAndDetails(Housing& h) {
 // The holes of IVTUGH7KT by the first two characters of the code: threaded at the left face (" 8",
 // "6L") and at the pad level (" 8", "6U"), drilled at the pad level ("1U") or at the left face
 // ("1L").
-void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a) {
+void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a, Gh7FootHoles drawn) {
     const std::string_view c = code.substr(0, 2);
     const int32_t P74 = at(h.base, -a(50), -a(6)), P75 = at(h.base, a(50), -a(6)), P76 = at(h.base, -a(11), -a(50)),
                   P77 = at(h.base, -a(11), a(50));
@@ -273,14 +273,14 @@ void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a) {
         int32_t four = 4, two = 2, contour = 0;
         for (int32_t p : points) PGN_CHAMFER_OUTLINE(&four, &two, &p, d, depth, &contour);
     };
-    if (c == " 8" || c == "6L") threaded({P77, P76});
-    if (c == " 8" || c == "6U") {
+    if ((c == " 8" || c == "6L") && drawn.side) threaded({P77, P76});
+    if ((c == " 8" || c == "6U") && drawn.bottom) {
         TurnSystem(90, 0, 0);
         threaded({P75, P74});
         TurnSystem(-90, 0, 0);
     }
-    if (c == "1U") drilled({P74, P75});
-    if (c == "1L") {
+    if (c == "1U" && drawn.bottom) drilled({P74, P75});
+    if (c == "1L" && drawn.side) {
         TurnSystem(-90, 0, 0);
         drilled({P76, P77});
         TurnSystem(90, 0, 0);
@@ -311,14 +311,14 @@ void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewA
 }
 
 void IVTUGH7KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
-                      double* total) {
+                      double* total, Gh7FootHoles drawn) {
     RequireFlankAngle("IVTUGH7KT_VIEW27", a(47));
     setDefaults(*font, *width);
     Housing h{*width, *font, *point, a, ref(a, 53), ref(a, 54), a(55), total, true};
     h.points();
     drawOutlineAndDetails(h);
     h.placeDetails();
-    gh7Holes(h, code, a);
+    gh7Holes(h, code, a, drawn);
     h.cylinders();
 }
 

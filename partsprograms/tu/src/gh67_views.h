@@ -40,8 +40,12 @@ void RequireGh67HousingOutline(const char* routine, const std::string& housing, 
 // Views 2 and 7, the housing: IVTUGH6KT by the arguments 4 to 52 (a(52) the size switch); the
 // IVTUGH7KT housing by the arguments 4 to 55 with its holes by the code.
 void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
+// Which of IVTUGH7KT's foot holes views 2 and 7 draw: those beside their foot bore nothing.
+struct Gh7FootHoles {
+    bool bottom = true, side = true;
+};
 void IVTUGH7KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
-                      double* total);
+                      double* total, Gh7FootHoles drawn = {});
 // Views 2 and 7, the square face with its circle, over the housing: the chord routine (size switch
 // 30 or more) by the arguments 4 to 14, the band routine by 4 to 16; the hole circle by the code
 // and the view number (2 or 7). A hole count outside 1 to 8 is refused when the holes are drawn.

@@ -332,6 +332,10 @@ void RefuseGh6Solid11Size(const Values& d) {
         detailedBodyOutline(d));
 }
 
+bool Gh7FootHolesBeside(double offset, double diameter, double middle, double width) {
+    return !(std::fabs(offset - middle) < diameter / 2 + width / 2);
+}
+
 void RefuseGh6FootHoles(const Values& d, std::string_view code) {
     // The holes V(90) bored V(89) from the middle into the bottom foot about x = V(35), V(36) wide,
     // and into the lower side foot about y = -V(32), V(33) wide.
@@ -355,18 +359,12 @@ void RefuseGh6FootHoles(const Values& d, std::string_view code) {
                                 ": the foot would keep a sliver or an edge of no length there");
         if (cut.loops.size() != 1) Refuse(routine, holes + " cut " + foot + " apart");
     };
-    if (oneOf(code, {" 8 ", "1U ", "6U "}) && !(std::fabs(d(5) - d(18)) < reach + d(19) / 2))
-        Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5)) +
-                            " must reach into the bottom foot about V(35) = " + Num(d(18)) + ", V(36) = " + Num(d(19)) +
-                            " wide: |V(89) - V(35)| below V(36)/2 + V(90)/2");
-    if (oneOf(code, {" 8 ", "1U ", "6U "}))
+    // Holes wholly beside their foot bore nothing: the model goes without them (and their taper
+    // parts), and views 2 and 7 draw nothing of them.
+    if (oneOf(code, {" 8 ", "1U ", "6U "}) && !Gh7FootHolesBeside(d(5), d(6), d(18), d(19)))
         requireOnFoot(bottomFootFace(d), "the bottom foot about V(35) = " + Num(d(18)) + ", V(36) = " + Num(d(19)) +
                                              " wide and V(21) = " + Num(d(9)) + " long");
-    if (oneOf(code, {" 8 ", "1L ", "6L "}) && !(std::fabs(d(5) - d(15)) < reach + d(16) / 2))
-        Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5)) +
-                            " must reach into the side foot about V(32) = " + Num(d(15)) + ", V(33) = " + Num(d(16)) +
-                            " wide: |V(89) - V(32)| below V(33)/2 + V(90)/2");
-    if (oneOf(code, {" 8 ", "1L ", "6L "}))
+    if (oneOf(code, {" 8 ", "1L ", "6L "}) && !Gh7FootHolesBeside(d(5), d(6), d(15), d(16)))
         requireOnFoot(sideFootFace(d), "the side foot about V(32) = " + Num(d(15)) + ", V(33) = " + Num(d(16)) +
                                            " wide and V(21) = " + Num(d(9)) + " long");
 }
@@ -381,6 +379,21 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                tapersS = oneOf(code, {" 8 ", "6L "});
     // Holes and taper parts of no size are left out (IVTUGH6KT passes their sizes as 0).
     const bool holes = holesA && d(6) > 0, tapers = d(6) > 0 && d(7) > 0;
+    // Holes wholly beside their foot (V(89) off the foot about V(35), or V(32)) bore nothing: the
+    // model goes without them and their taper parts.
+    const bool bottomBeside = holes && holesB && Gh7FootHolesBeside(d(5), d(6), d(18), d(19)),
+               sideBeside = holes && holesS && Gh7FootHolesBeside(d(5), d(6), d(15), d(16));
+    const std::string holeSize = "the foot holes V(90) = " + Num(d(6)) + " at V(89) = " + Num(d(5));
+    if (bottomBeside)
+        build3d::optionalPiece("the bottom feet's holes and taper parts",
+                               holeSize + " lie beside the bottom foot about V(35) = " + Num(d(18)) +
+                                   ", V(36) = " + Num(d(19)) + " wide: |V(89) - V(35)| is not below V(36)/2 + V(90)/2",
+                               [] { return 0; });
+    if (sideBeside)
+        build3d::optionalPiece("the side feet's holes and taper parts",
+                               holeSize + " lie beside the side foot about V(32) = " + Num(d(15)) +
+                                   ", V(33) = " + Num(d(16)) + " wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2",
+                               [] { return 0; });
     const double zc = -d(9) / 2, Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
     const double yL = upperRecessTop(d);
     const double pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
@@ -403,21 +416,23 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     std::vector<int32_t> bottomHoles, sideHoles;
     if (holes) {
         for (double dz : {-d(8) / 2, d(8) / 2})
-            bottomHoles.push_back(build3d::contour(
-                {build3d::circle(d(6) / 2, build3d::placement(P0, {d(5), -d(1), zc + dz}, {0, -1, 0}, {1, 0, 0}), 0)}));
+            if (!bottomBeside)
+                bottomHoles.push_back(build3d::contour({build3d::circle(
+                    d(6) / 2, build3d::placement(P0, {d(5), -d(1), zc + dz}, {0, -1, 0}, {1, 0, 0}), 0)}));
         for (double dz : {d(8) / 2, -d(8) / 2})
-            sideHoles.push_back(build3d::contour({build3d::circle(
-                d(6) / 2, build3d::placement(P0, {-d(3), -d(5), zc + dz}, {-1, 0, 0}, {0, 1, 0}), 0)}));
+            if (!sideBeside)
+                sideHoles.push_back(build3d::contour({build3d::circle(
+                    d(6) / 2, build3d::placement(P0, {-d(3), -d(5), zc + dz}, {-1, 0, 0}, {0, 1, 0}), 0)}));
     }
     // Holes that reach over a foot's edge notch the foot.
     const FootFace bottomFace = bottomFootFace(d), sideFace = sideFootFace(d);
     const int32_t bottomFoot =
-        holesB && holes && footNotched(bottomFace)
+        holesB && holes && !bottomBeside && footNotched(bottomFace)
             ? notchedFoot(P0, bottomFace)
             : polygonArea({pt(x18, -d(1)), pt(x18i, -d(1)), pt(x18i, -d(1), -d(9)), pt(x18, -d(1), -d(9))},
                           holesB && holes ? bottomHoles : std::vector<int32_t>{});
     const int32_t sideFoot =
-        holesS && holes && footNotched(sideFace)
+        holesS && holes && !sideBeside && footNotched(sideFace)
             ? notchedFoot(P0, sideFace)
             : polygonArea({pt(-d(3), -d(15) - d(16) / 2), pt(-d(3), -d(15) + d(16) / 2),
                            pt(-d(3), -d(15) + d(16) / 2, -d(9)), pt(-d(3), -d(15) - d(16) / 2, -d(9))},
@@ -503,14 +518,14 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     const int32_t side = build3d::extrude(sideFoot, {1, 0, 0}, t);
     add("lower side foot", kSideFoot, side);
     add("upper side foot", kSideFoot, copyTowards(side, {0, 1, 0}, d(15) + d(14)));
-    if (tapersB && tapers)
+    if (tapersB && tapers && !bottomBeside)
         for (Vec p : {Vec{d(5), -d(1), zc - d(8) / 2}, Vec{d(5), -d(1), zc + d(8) / 2},
                       Vec{-d(5), -d(1), zc - d(8) / 2}, Vec{-d(5), -d(1), zc + d(8) / 2}}) {
             const int32_t at = pt(p.x, p.y, p.z), part = taper(at, d(6), d(7));
             build3d::rotate(part, at, 90, 0, 0);
             add("taper part in a bottom foot", kTaper, part);
         }
-    if (tapersS && tapers)
+    if (tapersS && tapers && !sideBeside)
         for (Vec p : {Vec{-d(3), -d(5), zc + d(8) / 2}, Vec{-d(3), -d(5), zc - d(8) / 2},
                       Vec{-d(3), d(5), zc + d(8) / 2}, Vec{-d(3), d(5), zc - d(8) / 2}})
             add("taper part in a side foot", kTaper, taper(pt(p.x, p.y, p.z), d(6), d(7)));
@@ -576,10 +591,19 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     // The cut reaches past the plate on both sides: its side faces flush with the plate's rim would
     // touch the rim's cylinder along the line through the axis, where a cut starting at V(28) = 0 has
     // its edge, and the kernel's difference comes out flat.
-    const int32_t cut =
-        build3d::extrude(polygonArea({pt(-c(6), c(8), 1), pt(-c(6), c(9) - c(10), -T), pt(-c(6), c(9) - c(10), -2 * T),
-                                      pt(-c(6), c(6), -2 * T), pt(-c(6), c(6), 1)}),
-                         {1, 0, 0}, 2 * c(6));
+    // Its front lies 1 before the plate's face; a full flange whose ribs' top section stands further
+    // out (V(17) - V(62) above 0) would keep the rib's front beyond the cut as a sliver in the air,
+    // so there the front moves 1 past that section along the cut's slant.
+    const double slant = (c(8) - (c(9) - c(10))) / (1 + T);
+    double front = 1, atFront = c(8);
+    if (zr > 0 && c(8) + slant * zr < c(6)) {
+        front = zr + 1;
+        atFront = c(8) + slant * zr;
+    }
+    const int32_t cut = build3d::extrude(
+        polygonArea({pt(-c(6), atFront, front), pt(-c(6), c(9) - c(10), -T), pt(-c(6), c(9) - c(10), -2 * T),
+                     pt(-c(6), c(6), -2 * T), pt(-c(6), c(6), front)}),
+        {1, 0, 0}, 2 * c(6));
     const int32_t ribArea =
         polygonArea({pt(s / 2, r0, zr), pt(1.5 * s, r0 - s, zr), pt(-1.5 * s, r0 - s, zr), pt(-s / 2, r0, zr)});
     const int32_t Q0 = build3d::placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});

@@ -149,6 +149,16 @@ Corners octagonOutline(const Values& e) {
             {u2, -e(10) / 2}, {yo, -e(11) / 2},        {yo, e(11) / 2},          {u2, e(10) / 2}};
 }
 
+// The foot holes the arrangement code bores: not those whose places in the detailed model, V(89)
+// from the middle, lie wholly beside their foot (the bottom one about V(35), the side one about
+// -V(32)); the detailed model and views 2 and 7 go without those, and so does this model.
+bool sideHolesBored(const Values& e, std::string_view code) {
+    return oneOf(code, {" 8 ", "1L ", "6L "}) && !Gh7FootHolesBeside(e(24), e(25), e(31), e(32));
+}
+bool bottomHolesBored(const Values& e, std::string_view code) {
+    return oneOf(code, {" 8 ", "1U ", "6U "}) && !Gh7FootHolesBeside(e(24), e(25), e(17), e(29));
+}
+
 // The thicknesses of the housing's pieces, and its foot holes (of no size: none): big
 // enough for the kernel and apart from each other (holes at the same place are one).
 void checkGh6Solid13Domain(const Values& e, std::string_view code) {
@@ -158,11 +168,11 @@ void checkGh6Solid13Domain(const Values& e, std::string_view code) {
                                {"the octagonal block's height V(22)", e(14)},
                                {"the top bump's width V(45)", e(9)}})
         RequireThickness(routine, name, value, "length V(13) + V(14)", e(5) + e(6));
-    const bool side = oneOf(code, {" 8 ", "1L ", "6L "}), foot = oneOf(code, {" 8 ", "1U ", "6U "});
+    const bool side = sideHolesBored(e, code), foot = bottomHolesBored(e, code);
     if (e(25) == 0 || !(side || foot)) return;
     RequireFeatureSize(routine, "the foot holes", 90, e(25), 0.5, "their radius");
     for (auto [name, apart, bored] :
-         {std::tuple{"2 V(89)", 2 * e(24), side}, {"V(92)", e(18), true}, {"V(16)", e(35), foot}})
+         {std::tuple{"2 V(89)", 2 * e(24), side}, {"V(92)", e(18), side || foot}, {"V(16)", e(35), foot}})
         if (bored && apart != 0 && !(apart > e(25)))
             Refuse(routine, std::string("the foot holes V(90) = ") + Num(e(25)) + " " + name + " = " + Num(apart) +
                                 " apart run into each other");
@@ -203,6 +213,41 @@ void RefuseGh6Solid13Size(const Values& e, std::string_view code) {
     checkGh6Solid13Outlines(e);
 }
 
+bool Gh6Solid13BodyMeets(const Values& e, double x1, double x2, double y1, double y2) {
+    // The body's outline clipped by the box, side by side of the box; what is left has an area
+    // where the two overlap.
+    std::vector<std::pair<double, double>> clipped = bodyOutline(e);
+    auto clip = [&](auto inside, auto cross) {
+        std::vector<std::pair<double, double>> kept;
+        for (size_t i = 0; i < clipped.size(); ++i) {
+            const auto p = clipped[i], q = clipped[(i + 1) % clipped.size()];
+            if (inside(p)) kept.push_back(p);
+            if (inside(p) != inside(q)) kept.push_back(cross(p, q));
+        }
+        clipped = kept;
+    };
+    auto atX = [](double x) {
+        return [x](std::pair<double, double> p, std::pair<double, double> q) {
+            return std::pair{x, p.second + (q.second - p.second) * (x - p.first) / (q.first - p.first)};
+        };
+    };
+    auto atY = [](double y) {
+        return [y](std::pair<double, double> p, std::pair<double, double> q) {
+            return std::pair{p.first + (q.first - p.first) * (y - p.second) / (q.second - p.second), y};
+        };
+    };
+    clip([x1](std::pair<double, double> p) { return p.first > x1; }, atX(x1));
+    clip([x2](std::pair<double, double> p) { return p.first < x2; }, atX(x2));
+    clip([y1](std::pair<double, double> p) { return p.second > y1; }, atY(y1));
+    clip([y2](std::pair<double, double> p) { return p.second < y2; }, atY(y2));
+    double area = 0;
+    for (size_t i = 0; i < clipped.size(); ++i) {
+        const auto p = clipped[i], q = clipped[(i + 1) % clipped.size()];
+        area += p.first * q.second - q.first * p.second;
+    }
+    return std::fabs(area) / 2 > kKernelTolerance * std::max(x2 - x1, y2 - y1);
+}
+
 int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
     RefuseGh6Solid13Size(e, code);
     const double zm = -e(12) / 2;
@@ -214,14 +259,25 @@ int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
     const int32_t block = simplified::extrude(end, octagon, -1, e(19));
     // Holes of no size are left out (IVTUGH6KT passes their sizes as 0).
     if (e(25) > 0) {
-        if (oneOf(code, {" 8 ", "1L ", "6L "}))
+        const std::string holeSize = "the foot holes V(90) = " + Num(e(25)) + " at V(89) = " + Num(e(24));
+        if (oneOf(code, {" 8 ", "1U ", "6U "}) && !bottomHolesBored(e, code))
+            build3d::optionalPiece("the bottom feet's holes",
+                                   holeSize + " lie beside the bottom foot about V(35) = " + Num(e(17)) + ", V(36) = " +
+                                       Num(e(29)) + " wide: |V(89) - V(35)| is not below V(36)/2 + V(90)/2",
+                                   [] { return int32_t{0}; });
+        if (oneOf(code, {" 8 ", "1L ", "6L "}) && !sideHolesBored(e, code))
+            build3d::optionalPiece("the side feet's holes",
+                                   holeSize + " lie beside the side foot about V(32) = " + Num(e(31)) + ", V(33) = " +
+                                       Num(e(32)) + " wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2",
+                                   [] { return int32_t{0}; });
+        if (sideHolesBored(e, code))
             body = bore(body, kY, kX,
                         {{-e(5) + e(28), e(24), zm - e(18) / 2},
                          {-e(5) + e(28), e(24), zm + e(18) / 2},
                          {-e(5) + e(28), -e(24), zm - e(18) / 2},
                          {-e(5) + e(28), -e(24), zm + e(18) / 2}},
                         e(25), e(28));
-        if (oneOf(code, {" 8 ", "1U ", "6U "})) {
+        if (bottomHolesBored(e, code)) {
             // A hole whose floor lies on a stretch of the body's underside (beside a foot, below a
             // chamfer that reaches in over it) runs through the foot: it starts 0.1 above that face,
             // as it ends 0.1 below the feet, so that the cut leaves no face lying in the body's.

@@ -2,6 +2,8 @@
 // of its family in "solid_surface_DeepSkyBlue4", fixes it and leaves "solid_surface_White"
 // current; a mode-3 driver fixes the simplified model in the set that is open. Every driver ends
 // with the construction database cleared, also when the model refuses its values.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -294,8 +296,25 @@ void IVTUGH6KT_VIEW13(int32_t* origin, const Values& v, std::string_view code) {
             RequireThickness("IVTUGH6KT_VIEW13", "the motor cylinder's diameter V(78)", v(78),
                              "housing's length V(11) + V(14)", v(11) + v(14));
             surfaceStyle(styleField("solid_surface_lightgray", 35));
-            int32_t base = Z1;
             double D = v(78), L = 0.7f * v(78);
+            // The cylinder runs down from its base into the body's top about x = -V(77), V(72)/2
+            // before the middle plane. Where the body reaches nowhere into it (the top pad and its
+            // boss moved away from it, or the cylinder beyond the body's width V(21)), it would
+            // stand in the air: the model goes without it.
+            const double r = D / 2, off = std::max(std::fabs(v(72)) / 2 - v(21) / 2, 0.0);
+            const double reach = off < r ? std::sqrt(r * r - off * off) : 0.0;
+            const double top = kSingle0p2 * v(78) - v(11) + v(12);
+            const bool meets = reach > 0 && Gh6Solid13BodyMeets(IVTUGH6KT_SOLID13_ARGS(v), -v(77) - reach,
+                                                                -v(77) + reach, top - L, top);
+            if (!meets)
+                return build3d::optionalPiece(
+                    "the motor cylinder",
+                    "V(78) = " + Num(v(78)) + " across at x = -V(77) = " + Num(-v(77)) + ", V(72)/2 = " +
+                        Num(v(72) / 2) + " before the middle plane, from y = 0.2 V(78) - V(11) + V(12) = " + Num(top) +
+                        " down by 0.7 V(78), meets no part of the body (V(12), V(14), V(21), V(41), " +
+                        "V(43), V(45), V(46))",
+                    [] { return int32_t{0}; });
+            int32_t base = Z1;
             const int32_t cylinder = CYL_DIAMETER_GEN(&base, &D, &L);
             build3d::rotate(cylinder, Z1, 270, 0, 0);
             return cylinder;

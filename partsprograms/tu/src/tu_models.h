@@ -113,8 +113,14 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
 void RefuseGh6Solid11Size(const Values& d);
 // Refuses (naming the values) foot holes of the arrangement code over their feet's edges.
 void RefuseGh6FootHoles(const Values& d, std::string_view code);
+// Whether IVTUGH7KT's foot holes (diameter, V(89) from the middle) lie wholly beside the foot about
+// the middle, of the width: they bore nothing there.
+bool Gh7FootHolesBeside(double offset, double diameter, double middle, double width);
 void RefuseGh6Solid13Size(const Values& e, std::string_view code);
 int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code);
+// Whether the simplified model's body meets the box x1..x2, y1..y2 in its front plane over an
+// area (a piece standing on it there is joined to it).
+bool Gh6Solid13BodyMeets(const Values& e, double x1, double x2, double y1, double y2);
 int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t copy);
 // Refuses (naming the values) what the simplified end flange cannot build, in either copy: the
 // checks that every code of IVTUGH6KT and IVTUGH7KT makes.

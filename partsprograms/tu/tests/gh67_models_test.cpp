@@ -98,6 +98,16 @@ const parttest::Table kGH7("IVTUGH7KT",
                                 .code = 11,
                                 .solids = 24 + 48 + 8,
                                 .boxes = {Box{100, 80, -160, 210, 100, -140}}},
+                               // Both flanges full (" 8 "): the ribs' top section V(17) - V(62) = 2 before the
+                               // plate stands past the cut's front 1 before it; the cut reaches past it, and
+                               // the top rib keeps no sliver of its front in the air.
+                               {.values = "IVTUGH7KT",
+                                .label = "ribsbeforecut",
+                                .changes = "V(62) = 13",
+                                .code = 11,
+                                .solids = 24 + 48 + 8,
+                                .whole = kDetailed,
+                                .stepSolids = 24 + 48 + 8},
                                // Bottom holes V(16)/2 between the feet are bored into nothing where the
                                // underside between them lies above the feet's; below them they stayed
                                // inside the body, a cavity the model's file held inside out.
@@ -155,10 +165,17 @@ const parttest::Table kGH7("IVTUGH7KT",
                                 .status = parttest::kRefused,
                                 .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the foot holes V(90) = 14 V(92) = 10 apart "
                                          "run into each other"},
+                               // Holes V(89) = 0 from the middle lie between the side feet and beside the
+                               // bottom ones: the model goes without them, as the detailed one does.
                                {.values = "IVTUGH7KT",
                                 .label = "footholesatone",
                                 .changes = "V(89) = 0",
                                 .code = 13,
+                                .note = "left out the bottom feet's holes (the foot holes V(90) = 14 at V(89) = 0 lie "
+                                        "beside the bottom foot about V(35) = 115, V(36) = 80 wide: |V(89) - V(35)| is "
+                                        "not below V(36)/2 + V(90)/2); left out the side feet's holes (the foot holes "
+                                        "V(90) = 14 at V(89) = 0 lie beside the side foot about V(32) = 70, V(33) = 80 "
+                                        "wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2)",
                                 .solids = 2 + 5 + 5 + 1,
                                 .boxes = {kOctagon},
                                 .whole = kSimplified},
@@ -289,6 +306,18 @@ const parttest::Table
               .solids = 2 + 5 + 5 + 1,
               .boxes = {kOctagon},
               .whole = kSimplified},
+             // The top pad and its boss moved right (V(46) = 117.5: the boss top x -37.5..102.5) leave the
+             // cylinder at x = -60 over no part of the body: the model goes without it, with a note.
+             {.values = "IVTUGH6KT",
+              .label = "cylinderbesideboss",
+              .changes = "V(46) = 117.5",
+              .code = 13,
+              .note = "left out the motor cylinder (V(78) = 16 across at x = -V(77) = -60, V(72)/2 = 60 before the "
+                      "middle plane, from y = 0.2 V(78) - V(11) + V(12) = 153.2 down by 0.7 V(78), meets no part of "
+                      "the body (V(12), V(14), V(21), V(41), V(43), V(45), V(46)))",
+              .solids = 2 + 5 + 5,
+              .styles = {{"solid_surface_lightgray", 0}},
+              .whole = kDetailed},
              // Outlines and thicknesses the simplified model checks before it builds them.
              {.values = "IVTUGH6KT",
               .label = "bodycrossing",

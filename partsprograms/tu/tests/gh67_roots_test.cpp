@@ -366,8 +366,10 @@ const parttest::Table kGH7(
          .solids = 13},
         {.values = "IVTUGH7KT", .label = "bottomstepbelow", .changes = "V(44) = 136", .code = 21, .at = kInfo},
         // The detailed model bores the foot holes V(90) at V(89) into the bottom foot (75 to 155) and
-        // the side foot (-110 to -30): a hole over a foot's edge notches the foot, one beside the
-        // foot or touching its edge is refused in every code; holes just inside build.
+        // the side foot (-110 to -30): a hole over a foot's edge notches the foot, one touching its
+        // edge is refused in every code; holes just inside build. Holes wholly beside the bottom
+        // foot bore nothing: the model goes without them and their taper parts, with a note, and
+        // views 2 and 7 draw only the side foot's (the size was refused in every code).
         {.values = "IVTUGH7KT",
          .label = "footholeoveredge",
          .changes = "V(89) = 76",
@@ -375,9 +377,38 @@ const parttest::Table kGH7(
          .at = kBom,
          .solids = 24 + 48 + 8},
         {.values = "IVTUGH7KT", .label = "footholeoveredge", .changes = "V(89) = 76", .code = 21, .at = kInfo},
-        refused("IVTUGH7KT", "footholebeside", "V(89) = 60", 21,
-                "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 60 must reach into the bottom "
-                "foot about V(35) = 115, V(36) = 80 wide"),
+        {.values = "IVTUGH7KT",
+         .label = "footholebeside",
+         .changes = "V(89) = 60",
+         .code = 11,
+         .note = "left out the bottom feet's holes and taper parts (the foot holes V(90) = 14 at V(89) = 60 lie "
+                 "beside the bottom foot about V(35) = 115, V(36) = 80 wide: |V(89) - V(35)| is not below V(36)/2 + "
+                 "V(90)/2)",
+         .at = kBom,
+         .solids = 24 + 48 + 8 - 4},
+        {.values = "IVTUGH7KT", .label = "footholebeside", .changes = "V(89) = 60", .code = 21, .at = kInfo},
+        // The simplified model bores its bottom holes at V(16)/2, not at V(89): it goes without them
+        // as well (where they beside the feet could close a cavity in the body).
+        {.values = "IVTUGH7KT",
+         .label = "footholebeside",
+         .changes = "V(89) = 60",
+         .code = 13,
+         .note = "left out the bottom feet's holes (the foot holes V(90) = 14 at V(89) = 60 lie beside the bottom "
+                 "foot about V(35) = 115, V(36) = 80 wide: |V(89) - V(35)| is not below V(36)/2 + V(90)/2)",
+         .at = kBom,
+         .solids = 13},
+        // Side holes at y = -+V(89) = 5 beside the side feet (30..110) and the bottom ones beside theirs:
+        // left out, the side holes 2 V(89) = 10 apart are not refused as running into each other.
+        {.values = "IVTUGH7KT",
+         .label = "footholesbesideboth",
+         .changes = "V(89) = 5",
+         .code = 13,
+         .note = "left out the bottom feet's holes (the foot holes V(90) = 14 at V(89) = 5 lie beside the bottom "
+                 "foot about V(35) = 115, V(36) = 80 wide: |V(89) - V(35)| is not below V(36)/2 + V(90)/2); left out "
+                 "the side feet's holes (the foot holes V(90) = 14 at V(89) = 5 lie beside the side foot about V(32) "
+                 "= 70, V(33) = 80 wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2)",
+         .at = kBom,
+         .solids = 13},
         refused("IVTUGH7KT", "footholetouching", "V(89) = 82", 13,
                 "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 at V(89) = 82 touch an edge or a corner of "
                 "the bottom foot"),
