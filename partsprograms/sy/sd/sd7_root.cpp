@@ -77,7 +77,7 @@ bool sd7HandOver(const Request& r) {
     case 4: IVSYSD7KT_VIEW4(W, F, R, V(11), V(13), V(28), V(14), V(15), V(30), V(29), V(17), V(16), V(18)); return true;
     case 5:
         IVSYSD7KT_VIEW5(W, F, R, V(11), V(13), V(28), V(14), V(15), V(30), V(32), V(29), V(23), V(17), V(16), V(18),
-                        V(25), V(24));
+                        V(25), V(24), V(20), V(22), V(26));
         return true;
     case 6:
         IVSYSD7KT_VIEW6(W, F, R, V(17), V(11), V(26), V(20), V(16), V(19), V(28), V(32), V(31), V(21), V(29), V(18),

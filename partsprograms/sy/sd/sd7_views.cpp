@@ -11,6 +11,7 @@
 
 #include "draw2d.h"
 #include "sd7.h"
+#include "sd_link.h"
 #include "sd_small_routines.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
@@ -259,20 +260,27 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
     closeGroup(g2);
     silhouette(g2);
     layers.layer();
-    const int32_t g4 = openGroup();
-    line(P25, P27);
-    setDefaultWidth(2);
-    line(P27, P28);
-    line(P28, P29);
-    setDefaultWidth(*W);
-    line(P29, P25);
-    closeGroup(g4);
-    silhouette(g4);
+    // The rib seen from the side, where the models build the ribs.
+    const bool ribs = tivrend::sy::sd::ribsStand(*V20, *V22, *V26, *V24, *V17);
+    std::vector<int32_t> rib;
+    if (ribs) {
+        const int32_t g4 = openGroup();
+        line(P25, P27);
+        setDefaultWidth(2);
+        line(P27, P28);
+        line(P28, P29);
+        setDefaultWidth(*W);
+        line(P29, P25);
+        closeGroup(g4);
+        silhouette(g4);
+        rib.push_back(g4);
+    }
     const int32_t g5 = openGroup();
     line(P5, P8);
-    line(P26, P28);
+    if (ribs) line(P26, P28);
     closeGroup(g5);
-    fixAll(joined(joined({g1, g2}, G), {g4, g5}));
+    rib.push_back(g5);
+    fixAll(joined(joined({g1, g2}, G), rib));
     sd7Centre(P20, (*V20 - *V26) / 2 + 2, 0, 1);
     sd7Centre(P30, *V26 / 2 + 2, 0, 1);
     layers.finish();
@@ -333,7 +341,7 @@ void IVSYSD7KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
 
 void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V28, double* V14,
                      double* V15, double* V30, double* V32, double* V29, double* V23, double* V17, double* V16,
-                     double* V18, double* V25, double* V24) {
+                     double* V18, double* V25, double* V24, double* V20, double* V22, double* V26) {
     const char* routine = "IVSYSD7KT_VIEW5";
     const double a = *V15 - *V14;
     const Square s = square(*V16, *V18);
@@ -351,8 +359,11 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     closeGroup(g1);
     contourSilhouette(g1);
     const int32_t g2 = openGroup();
-    closedLines({W1, W2, W6, W5});
-    closedLines({W3, W4, W8, W7});
+    // The ribs, where the models build them.
+    if (tivrend::sy::sd::ribsStand(*V20, *V22, *V26, *V24, *V17)) {
+        closedLines({W1, W2, W6, W5});
+        closedLines({W3, W4, W8, W7});
+    }
     circle(*V32 / 2, V11v);
     circle(*V32 / 2, V12v);
     closeGroup(g2);
@@ -398,17 +409,23 @@ void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     closeGroup(g1);
     contourSilhouette(g1);
     layers.layer();
-    const int32_t g2 = openGroup();
-    line(T26, T30);
-    line(T26, T28);
-    setDefaultWidth(2);
-    line(T28, T29);
-    line(T29, T30);
-    setDefaultWidth(*W);
-    closeGroup(g2);
-    silhouette(g2);
-    const int32_t g2m = mirror(g2, A);
-    silhouette(g2m);
+    // The ribs seen from above, where the models build them.
+    const bool ribs = tivrend::sy::sd::ribsStand(*V20, *V22, *V26, *V24, *V17);
+    std::vector<int32_t> ribGroups;
+    if (ribs) {
+        const int32_t g2 = openGroup();
+        line(T26, T30);
+        line(T26, T28);
+        setDefaultWidth(2);
+        line(T28, T29);
+        line(T29, T30);
+        setDefaultWidth(*W);
+        closeGroup(g2);
+        silhouette(g2);
+        const int32_t g2m = mirror(g2, A);
+        silhouette(g2m);
+        ribGroups = {g2, g2m};
+    }
     layers.layer();
     const int32_t N = gather(M);
     silhouette(N);
@@ -416,9 +433,14 @@ void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     silhouette(Nm);
     // Drawn as it stands: the mirror image of Nm lies on N.
     const int32_t Nmm = mirror(Nm, A);
-    const int32_t across = line(T4, T9), bore = line(T27, T29), boreM = mirror(bore, A);
-    fixAll(joined(joined({g1}, G), {g2, g2m, N, Nm, Nmm}));
-    fixAll({bore, across, boreM});
+    const int32_t across = line(T4, T9);
+    fixAll(joined(joined(joined({g1}, G), ribGroups), {N, Nm, Nmm}));
+    if (ribs) {
+        const int32_t bore = line(T27, T29), boreM = mirror(bore, A);
+        fixAll({bore, across, boreM});
+    } else {
+        fixAll({across});
+    }
     sd7Centre(T24, *V31 / 2 + 2, 0, 1);
     sd7Centre(T25, *V31 / 2 + 2, 0, 1);
     sd7Centre(T31, *V20 / 2 + 2, 0, 1);

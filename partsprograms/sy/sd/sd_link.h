@@ -38,6 +38,9 @@ bool ribsStandOut(double reach, double D);
 std::string ribsWithin(int32_t kReach, double reach, int32_t kD, double D);
 // The note of ribs left out for no length.
 std::string ribsLeftOut(double X, double JR, double T);
+// Whether the models build the ribs (of some length, standing out of D); the views that draw them
+// ask the same and leave them out alike.
+bool ribsStand(double X, double JR, double T, double reach, double D);
 
 // IVSYSD4KT's neck from the plate's upper half circle to the hub's lower arc: a plate not as wide as
 // the hub, a wider one with the hub reaching below the half circle's centre, a narrower one whose

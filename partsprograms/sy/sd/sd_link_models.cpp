@@ -365,6 +365,10 @@ std::string ribsWithin(int32_t kReach, double reach, int32_t kD, double D) {
            LinkName(kD, "D") + "/2 = " + Num(D / 2);
 }
 
+bool ribsStand(double X, double JR, double T, double reach, double D) {
+    return ribsHaveLength(X, JR, T) && ribsStandOut(reach, D);
+}
+
 bool ribsHaveLength(double X, double JR, double T) {
     return std::fabs(X - JR - T) > 1e-9 * std::max(1.0, std::fabs(X));
 }
