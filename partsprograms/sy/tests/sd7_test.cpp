@@ -300,7 +300,27 @@ const std::vector<Row> kLowAxis{
      .note = "left out a screw head (its place V(30) = 60 below the axis, V(29) = 20 across, does not reach onto the "
              "plate's front face); left out a screw head (its place V(30) = 60 below the axis, V(28) = 20 across, does "
              "not reach onto the plate's front face)",
-     .at = Point{0, -179.5, 0}}};
+     .at = Point{0, -179.5, 0}},
+    // The views leave out the same heads: the end view draws neither circle, the side view not
+    // the head seen from the side (four lines), the top view neither head (four lines each).
+    {.values = "IVSYSD7KT",
+     .label = "lowaxis",
+     .changes = "V(14) = 179.5",
+     .code = 51,
+     .at = Point{0, -179.5},
+     .counts = {{"CIRCLE", 0}}},
+    {.values = "IVSYSD7KT",
+     .label = "lowaxis",
+     .changes = "V(14) = 179.5",
+     .code = 21,
+     .at = Point{0, -179.5},
+     .counts = {{"LINE w1 f1", 20}}},
+    {.values = "IVSYSD7KT",
+     .label = "lowaxis",
+     .changes = "V(14) = 179.5",
+     .code = 61,
+     .at = kHalfWidth,
+     .counts = {{"LINE w1 f1", 23}}}};
 
 const std::vector<Row> kRibsWithin{
     {.values = "IVSYSD7KT",
