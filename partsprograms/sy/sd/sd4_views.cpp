@@ -26,7 +26,7 @@ double stepFillet(double r, double step) { return std::min(r, std::fabs(step) / 
 
 // Whether the screw head at z across stands on the plate's face, as the models build it: the first
 // at V(25), the second at -V(24), V(26) below the axis, V(28) across.
-bool headStands(double V11, double V13, double V14, double V15, double V26, double V28, double z) {
+bool sd4HeadStands(double V11, double V13, double V14, double V15, double V26, double V28, double z) {
     return linkHeadStands(V11, V13, V14, V15, V26, z, V28);
 }
 
@@ -144,8 +144,8 @@ void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
         fixAll({outline, edges});
         frame.raise();
         // The heads seen from the side, one behind the other: drawn while either stands.
-        if (tivrend::sy::sd::headStands(*V11, *V13, *V14, *V15, *V26, *V28, *V25) ||
-            tivrend::sy::sd::headStands(*V11, *V13, *V14, *V15, *V26, *V28, -*V24))
+        if (tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, *V25) ||
+            tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, -*V24))
             tivrend::sy::sd::screwSide(P(*V22, -*V26), *W, *F, *V27, *V28, *V22);
         frame.finish();
     };
@@ -249,9 +249,9 @@ void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
     auto finish = [&](int32_t outline, int32_t edges) {
         if (*view == 6) {
             // The first head at V(25), the second at -V(24), where they stand.
-            if (tivrend::sy::sd::headStands(*V11, *V13, *V14, *V15, *V26, *V28, *V25))
+            if (tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, *V25))
                 tivrend::sy::sd::screwSide(S1, *W, *F, *V27, *V28, *V22);
-            if (tivrend::sy::sd::headStands(*V11, *V13, *V14, *V15, *V26, *V28, -*V24))
+            if (tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, -*V24))
                 tivrend::sy::sd::screwSide(S2, *W, *F, *V27, *V28, *V22);
         }
         centreLine(C, 1.05 * *V19 / 2, 0, 1);
@@ -353,8 +353,8 @@ void IVSYSD4KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
     closeGroup(g1);
     const int32_t g2 = openGroup();
     // The second head at V(24) (S1) and the first at -V(25) (S2), where they stand.
-    const bool second = tivrend::sy::sd::headStands(*V11, *V13, *V14, *V15, *V26, *V28, -*V24),
-               first = tivrend::sy::sd::headStands(*V11, *V13, *V14, *V15, *V26, *V28, *V25);
+    const bool second = tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, -*V24),
+               first = tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, *V25);
     if (five) {
         if (second) circle(*V28 / 2, VS1);
         if (first) circle(*V28 / 2, VS2);

@@ -35,7 +35,7 @@ void rectOn(int32_t w, int32_t f, int32_t p, double B, double H) { SIL_RECT_CENT
 
 // Whether the screw head at z across stands on the plate's face, as the models build it: the first
 // at V(27), the second at -V(26), V(28) below the axis, V(30) across.
-bool headStands(double V11, double V13, double V14, double V15, double V28, double V30, double z) {
+bool sd6HeadStands(double V11, double V13, double V14, double V15, double V28, double V30, double z) {
     return tivrend::sy::sd::linkHeadStands(V11, V13, V14, V15, V28, z, V30);
 }
 
@@ -90,8 +90,8 @@ void IVSYSD6KT_VIEW2(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
                   p19 = P(xs, -ya1), p20 = P(xr, -ya1), p21 = P(xr, -ya2), p22 = P(*V25, -yb1), p23 = P(*V19 / 2, 0),
                   p24 = P(*V25 + *V29 / 2, -*V28 - *V30 / 2), p25 = P(*V25 + *V29 / 2, -*V28);
     // The heads seen from the side, one behind the other: drawn while either stands.
-    const bool heads =
-        headStands(*V11, *V13, *V14, *V15, *V28, *V30, *V27) || headStands(*V11, *V13, *V14, *V15, *V28, *V30, -*V26);
+    const bool heads = sd6HeadStands(*V11, *V13, *V14, *V15, *V28, *V30, *V27) ||
+                       sd6HeadStands(*V11, *V13, *V14, *V15, *V28, *V30, -*V26);
     if (heads) rectOn(*w, *f, p24, *V29, *V30);
     step(inc, T);
     const int32_t g1 = openGroup();
@@ -193,8 +193,8 @@ void IVSYSD6KT_VIEW45(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t*
         double d30 = *V30, d16 = *V16, d17 = *V17;
         int32_t at18 = p18, at19 = p19, at13 = *B;
         // The heads at -V(26) and V(27) where they stand on the plate's face, as the models build them.
-        const bool heads[2] = {headStands(2 * *h, *V13, *V14, *V15, *V28, *V30, -*V26),
-                               headStands(2 * *h, *V13, *V14, *V15, *V28, *V30, *V27)};
+        const bool heads[2] = {sd6HeadStands(2 * *h, *V13, *V14, *V15, *V28, *V30, -*V26),
+                               sd6HeadStands(2 * *h, *V13, *V14, *V15, *V28, *V30, *V27)};
         if (heads[0])
             CIR_CENTER_LINES_GRP(&at18, w, f, &lw, &lf, &d30, &two, &flag, &circles[0], &contours[0], &groups[0]);
         if (heads[1])
@@ -273,8 +273,8 @@ void IVSYSD6KT_VIEW6(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
     sd6Centre(p34, *V19 / 2 + 3, 0, 1, *cf, *cw);
     step(inc, T);
     // The second head at V(26) and the first at -V(27) where they stand, as the models build them.
-    const bool second = headStands(2 * *h, *V13, *V14, *V15, *V28, *V30, -*V26),
-               first = headStands(2 * *h, *V13, *V14, *V15, *V28, *V30, *V27);
+    const bool second = sd6HeadStands(2 * *h, *V13, *V14, *V15, *V28, *V30, -*V26),
+               first = sd6HeadStands(2 * *h, *V13, *V14, *V15, *V28, *V30, *V27);
     if (second) rectOn(*w, *f, p32, *V29, *V30);
     if (first) rectOn(*w, *f, p33, *V29, *V30);
     if (second) sd6Centre(p39, *V29 / 2 + 3, 0, 1, *cf, *cw);

@@ -60,7 +60,7 @@ void sd7Centre(int32_t p, double hx, double hy, int32_t mode) { centreLine(p, hx
 
 // Whether the screw head at z across stands on the plate's face, as the models build it: the first
 // at V(29), the second at -V(28), V(30) below the axis, V(32) across.
-bool headStands(double V11, double V13, double V14, double V15, double V30, double V32, double z) {
+bool sd7HeadStands(double V11, double V13, double V14, double V15, double V30, double V32, double z) {
     return tivrend::sy::sd::linkHeadStands(V11, V13, V14, V15, V30, z, V32);
 }
 
@@ -263,8 +263,8 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
     closeGroup(g1);
     silhouette(g1);
     // The heads seen from the side, one behind the other: drawn while either stands.
-    const bool heads =
-        headStands(*V11, *V13, *V14, *V15, *V30, *V32, *V29) || headStands(*V11, *V13, *V14, *V15, *V30, *V32, -*V28);
+    const bool heads = sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, *V29) ||
+                       sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, -*V28);
     const int32_t g2 = openGroup();
     if (heads) closedLines({P21, P22, P23, P24});
     closeGroup(g2);
@@ -375,8 +375,8 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
         closedLines({W3, W4, W8, W7});
     }
     // The heads at -V(28) and V(29) where they stand.
-    const bool second = headStands(*V11, *V13, *V14, *V15, *V30, *V32, -*V28),
-               first = headStands(*V11, *V13, *V14, *V15, *V30, *V32, *V29);
+    const bool second = sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, -*V28),
+               first = sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, *V29);
     if (second) circle(*V32 / 2, V11v);
     if (first) circle(*V32 / 2, V12v);
     closeGroup(g2);
@@ -450,8 +450,8 @@ void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     const int32_t Nmm = mirror(Nm, A);
     const int32_t across = line(T4, T9);
     // The second head at V(28) (N, with Nmm on it) and the first, mirrored (Nm), where they stand.
-    const bool second = headStands(*V11, *V13, *V14, *V15, *V30, *V32, -*V28),
-               first = headStands(*V11, *V13, *V14, *V15, *V30, *V32, *V29);
+    const bool second = sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, -*V28),
+               first = sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, *V29);
     std::vector<int32_t> heads;
     if (second) heads.push_back(N);
     if (first) heads.push_back(Nm);
