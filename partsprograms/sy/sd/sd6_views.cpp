@@ -6,6 +6,7 @@
 // is added to the root's total.
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -77,7 +78,7 @@ std::vector<int32_t> halfAndMirror(int32_t start, const std::vector<int32_t>& p,
 void IVSYSD6KT_VIEW2(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* B, double* inc, double* T, double* V12,
                      double* V15, double* V18, double* V19, double* V20, double* V21, double* V25, double* V28,
                      double* V30, double* V29, double* M, double* r16, double* r17, double* c, double* V11, double* V13,
-                     double* V14, double* V26, double* V27) {
+                     double* V14, double* V26, double* V27, double* V23) {
     const double ya1 = c[0], ya2 = c[1], yb1 = c[2], yb2 = c[3], yc1 = c[4];
     const double xs = *V19 - *V18, xr = *V19 - *V21;
     const double x13 = *V25 + (xr - *V25) * (-*r17 + yb2) / (yb2 - ya2);
@@ -94,25 +95,39 @@ void IVSYSD6KT_VIEW2(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
                        sd6HeadStands(*V11, *V13, *V14, *V15, *V28, *V30, -*V26);
     if (heads) rectOn(*w, *f, p24, *V29, *V30);
     step(inc, T);
+    // Where the models leave out the ribs, the pin's lower side mirrors its upper one and the view
+    // draws none of the ribs' lines.
+    const bool ribs = tivrend::sy::sd::ribsStand(*V19, *V21, *V25, *V23, 2 * *r17);
+    const int32_t q8 = P(*V25, -*r16), q9 = P(xs, -*r16), q10 = P(xs, -*r17);
     const int32_t g1 = openGroup();
     if (flushStep(*r16, *r17)) {
-        const std::vector<int32_t> L = closedLines({p6, p7, p8, p11, p12, p13, p14, p15, p16});
+        const std::vector<int32_t> L = ribs ? closedLines({p6, p7, p8, p11, p12, p13, p14, p15, p16})
+                                            : closedLines({p6, p7, p8, p11, p12, q8, p15, p16});
         fillet(L[0], L[1], *M);
-    } else {
+    } else if (ribs) {
         const std::vector<int32_t> L = closedLines({p6, p7, p8, p9, p10, p11, p12, p13, p14, p15, p16});
         fillet(L[0], L[1], *M);
         fillet(L[2], L[3], *V20);
+    } else {
+        const std::vector<int32_t> L = closedLines({p6, p7, p8, p9, p10, p11, p12, q10, q9, q8, p15, p16});
+        fillet(L[0], L[1], *M);
+        fillet(L[2], L[3], *V20);
+        fillet(L[7], L[8], *V20);
     }
     closeGroup(g1);
     contourSilhouette(g1);
     const int32_t g2 = openGroup();
     line(p8, p15);
-    line(p10, p18);
-    line(p17, p18);
-    line(p19, p20);
-    line(p20, p21);
-    line(p20, p22);
-    line(p21, p13);
+    if (ribs) {
+        line(p10, p18);
+        line(p17, p18);
+        line(p19, p20);
+        line(p20, p21);
+        line(p20, p22);
+        line(p21, p13);
+    } else if (!flushStep(*r16, *r17)) {
+        line(p10, q10);  // the step's edge across the end part
+    }
     closeGroup(g2);
     fixAll({g1, g2});
     sd6Centre(p23, *V19 / 2 + 3, 0, 1, *cf, *cw);
@@ -230,7 +245,7 @@ void IVSYSD6KT_VIEW45(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t*
 void IVSYSD6KT_VIEW6(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* B, double* inc, double* T, double* V18,
                      double* V19, double* V20, double* V21, double* V25, double* V26, double* V27, double* V30,
                      double* V29, double* h, double* M, double* r16, double* r17, double* S, double* x, double* V13,
-                     double* V14, double* V15, double* V28) {
+                     double* V14, double* V15, double* V28, double* V23) {
     const double xa1 = x[0], xa2 = x[1], xb1 = x[2], xb2 = x[3], xc2 = x[5];
     const double xs = *V19 - *V18, xr = *V19 - *V21;
     const double y20 = yAt("IVSYSD6KT_VIEW6", *V25, xb1, xr, xa1, xs);
@@ -247,21 +262,27 @@ void IVSYSD6KT_VIEW6(int32_t* w, int32_t* cw, int32_t* f, int32_t* cf, int32_t* 
     const int32_t A = line(p8, p15), m1 = mirror(p11, A), m2 = mirror(p13, A);
     std::vector<int32_t> groups =
         halfAndMirror(p8, {p9, p10, p11, p12, p13, p14, p15}, *M, *V20, A, flushStep(*r16, *r17));
+    // Where the models leave out the ribs, the view draws none of their lines: the step's edge runs
+    // across whole.
+    const bool ribs = tivrend::sy::sd::ribsStand(*V19, *V21, *V25, *V23, 2 * *r17);
+    std::vector<std::pair<int32_t, int32_t>> plain{{p11, m1}};
+    if (!flushStep(*r16, *r17)) plain.push_back({p13, m2});
     const int32_t g2 = openGroup();
-    for (auto [a, b] : {std::pair{p11, m1},
-                        {p13, p20},
-                        {p16, p17},
-                        {p17, p19},
-                        {p18, p19},
-                        {p19, p22},
-                        {p21, p29},
-                        {p21, p23},
-                        {p24, p25},
-                        {p25, p27},
-                        {p25, p28},
-                        {p26, p27},
-                        {p29, p31},
-                        {p30, m2}})
+    for (auto [a, b] : ribs ? std::vector<std::pair<int32_t, int32_t>>{{p11, m1},
+                                                                       {p13, p20},
+                                                                       {p16, p17},
+                                                                       {p17, p19},
+                                                                       {p18, p19},
+                                                                       {p19, p22},
+                                                                       {p21, p29},
+                                                                       {p21, p23},
+                                                                       {p24, p25},
+                                                                       {p25, p27},
+                                                                       {p25, p28},
+                                                                       {p26, p27},
+                                                                       {p29, p31},
+                                                                       {p30, m2}}
+                            : plain)
         line(a, b);
     if (*S > 0) {  // the base's edges; a head ending in its lower half circle has none
         line(p35, p36);

@@ -165,7 +165,9 @@ std::vector<Row> rows() {
         {.values = "IVSYSD6KT", .label = "headsbelow", .changes = "V(28) = 120", .code = 21, .at = kInfo},
         {.values = "IVSYSD6KT", .label = "headsbelow", .changes = "V(28) = 120", .code = 61, .at = kHalfWidth},
         // Ribs reaching 15 below the axis lie within the end part 40 across: both models go without
-        // them, and the end view 5 draws no cross bore's outline (the end part's circle whole).
+        // them, and the views draw none of the cross bore's lines: the end view 5 the end part's
+        // circle whole, the side view 2 the pin's lower side as its upper one (three arcs: the
+        // head's fillet and the step's two), the view from below the step's edge across.
         {.values = "IVSYSD6KT",
          .label = "ribsinpin",
          .changes = "V(23) = 15",
@@ -179,6 +181,18 @@ std::vector<Row> rows() {
          .code = 51,
          .at = kInfo,
          .counts = {{"CIRCLE", 4}, {"LINE w1 f1", 3}}},
+        {.values = "IVSYSD6KT",
+         .label = "ribsinpin",
+         .changes = "V(23) = 15",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"ARC", 3}, {"LINE w1 f1", 17}}},
+        {.values = "IVSYSD6KT",
+         .label = "ribsinpin",
+         .changes = "V(23) = 15",
+         .code = 61,
+         .at = kHalfWidth,
+         .counts = {{"LINE w1 f1", 26}}},
     };
     r.insert(r.end(), more.begin(), more.end());
     // So also a pin a little wider than the head, from above and below.
