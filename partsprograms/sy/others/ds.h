@@ -39,6 +39,15 @@ struct WindowOutline {
 };
 WindowOutline windowOutline(const Values& v, double inset, double end, double rim, double atFace, double atRim);
 
+// Whether a screw head on the pitch circle at `angle` degrees from +x (the arm pointing to 180)
+// reaches onto the hub's far face or the web's: heads wholly off them would stand in the air, and
+// neither the models nor the views have them.
+bool screwHeadOnFace(const Values& v, double angle);
+// The model's k-th screw position (from 1) in degrees from +x.
+double screwAngle(const Values& v, int32_t k);
+// Whether any of the model's heads that a view draws at `at` (those for which seen() holds) stands.
+bool anyScrewHeadOnFace(const Values& v, bool (*seen)(const Values&, double angle, double at), double at);
+
 // The values the views and models cannot take, refused through the failure path.
 void checkScrewCountForModel(const Values& v);
 void checkScrewCountForFrontView(const Values& v);

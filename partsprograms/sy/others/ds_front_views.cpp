@@ -204,26 +204,31 @@ void view2Screws(int32_t W, int32_t F, int32_t O, const Values& v) {
     auto pt = [O](double x, double y) { return draw2d::at(O, x, y); };
     const int32_t C0 = pt(0, 0), Vz = draw2d::normalAt(C0), S0 = pt(-v.PCD / 2, 0), Vs = draw2d::normalAt(S0);
     const int32_t J1 = pt(-(v.PCD + v.SCREW_HD) / 2 - 3, 0), J2 = pt(-(v.PCD - v.SCREW_HD) / 2 + 3, 0);
-    std::vector<int32_t> groups{draw2d::openGroup()};
+    std::vector<int32_t> heads{draw2d::openGroup()};
     draw2d::circle(v.SCREW_HD / 2, Vs);
     draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
     draw2d::line(J1, J2);
     draw2d::setDefaults(F, W);
-    draw2d::closeGroup(groups[0]);
+    draw2d::closeGroup(heads[0]);
 
     const int32_t n = static_cast<int32_t>(v.SCREW_N);
     const double pitch = 360.0 / v.SCREW_N;
-    double turnBy = v.SCREW_W, zero = 0;
+    double turnBy = v.SCREW_W, zero = 0, first = 180.0;
     int32_t origin = O;
     if (pitch != v.SCREW_W) {
-        int32_t g = groups[0];
+        int32_t g = heads[0];
         ROTENT(&g, &origin, &turnBy, &zero, &zero);
+        first += turnBy;
         turnBy = 2 * v.SCREW_W;
     }
     for (int32_t k = 2; k <= n; ++k) {
-        int32_t previous = groups.back();
-        groups.push_back(DUPROT(&previous, &origin, &turnBy, &zero, &zero, &constr));
+        int32_t previous = heads.back();
+        heads.push_back(DUPROT(&previous, &origin, &turnBy, &zero, &zero, &constr));
     }
+    // The heads that reach onto no face are left out, as in the models (they stay construction).
+    std::vector<int32_t> groups;
+    for (size_t k = 0; k < heads.size(); ++k)
+        if (screwHeadOnFace(v, first + static_cast<double>(k) * turnBy)) groups.push_back(heads[k]);
     draw2d::setDefaults(draw2d::kCentreFont, draw2d::kCentreWidth);
     groups.push_back(draw2d::circle(v.PCD / 2, Vz));
     draw2d::setDefaults(F, W);

@@ -157,19 +157,28 @@ void model11(int32_t O3, const Values& v) {
     if (model != 0) FIX_ENT(&one, &model);
     surfaceStyle("solid_surface_Azure3");
     double D = v.SCREW_HD, H = v.SCREW_HH, s = D / 2, depth = H / 2, R = kSingle0p1 * D;
-    // The heads stand on the hub's far face, the ring between the bore V(19) and the hub V(16): heads
-    // on a pitch circle V(18) that keeps them wholly off it would stand in the air, and the model goes
-    // without them.
-    const bool onFace = v.PCD / 2 - D / 2 < v.HUB_D / 2 && v.PCD / 2 + D / 2 > v.HUB_BORE / 2;
-    if (!onFace) {
-        build3d::optionalPiece("the screw heads",
-                               "their pitch circle V(18) = " + Num(v.PCD) + " keeps the heads V(36) = " + Num(D) +
-                                   " off the hub's face between the bore V(19) = " + Num(v.HUB_BORE) +
-                                   " and the hub V(16) = " + Num(v.HUB_D),
-                               [] { return 0; });
-        Sc.clear();
+    // Heads that reach onto no face are left out, in one note naming their places.
+    std::vector<int32_t> standing;
+    std::string off;
+    size_t offCount = 0;
+    for (size_t k = 0; k < Sc.size(); ++k) {
+        const double angle = screwAngle(v, static_cast<int32_t>(k) + 1);
+        if (screwHeadOnFace(v, angle)) {
+            standing.push_back(Sc[k]);
+            continue;
+        }
+        off += (off.empty() ? "" : ", ") + Num(std::remainder(angle, 360.0));
+        ++offCount;
     }
-    for (int32_t p : Sc) {
+    if (offCount > 0)
+        build3d::optionalPiece(offCount == 1 ? "a screw head" : "the screw heads",
+                               "at " + off + " degrees on the pitch circle V(18) = " + Num(v.PCD) +
+                                   " the heads V(36) = " + Num(D) +
+                                   " reach onto none of the hub's far face from the bore V(19) = " + Num(v.HUB_BORE) +
+                                   " to the end faces V(17) = " + Num(std::min(v.HUB_DC, v.HUB_D)) +
+                                   ", the web's within V(21) = " + Num(v.WEB_R1) + " or the flanks' ends",
+                               [] { return 0; });
+    for (int32_t p : standing) {
         int32_t at = p;
         int32_t head = SLD_SOCKET_HEAD(&at, &D, &H, &s, &depth, &R);
         note(&missing, head, "IVSYDSKT_VIEW11: a screw head");
@@ -258,6 +267,72 @@ void model13(const Values& v) {
     if (g != 0) FIX_ENT(&one, &g);
     CLEAR_TDB();
     if (!missing.empty()) throw PartFault(missing);
+}
+
+namespace {
+
+// The distance from (x, y) to the segment from the origin's circle of radius r0 to that of r1 along
+// the direction at angle a (radians).
+double toRadialEdge(double x, double y, double a, double r0, double r1) {
+    const double ux = std::cos(a), uy = std::sin(a), t = std::clamp(x * ux + y * uy, r0, r1);
+    return std::hypot(x - t * ux, y - t * uy);
+}
+
+// The distance from (x, y) to the rectangle [x0, x1] x [y0, y1].
+double toBox(double x, double y, double x0, double x1, double y0, double y1) {
+    return std::hypot(std::max({x0 - x, x - x1, 0.0}), std::max({y0 - y, y - y1, 0.0}));
+}
+
+// The flanks' ends at the far face: each flank's band between the end faces' circle and the flank's
+// inner chamfer edge, along the tangent from the hub to the arm's root, turned by the flank angle.
+// The distance from (x, y) to the nearer of the two.
+double toFlankEnds(const Values& v, double dc, double x, double y) {
+    const double R = v.HUB_D / 2, qx = -v.ARM_X, qy = -v.ARM_H / 2, d2 = qx * qx + qy * qy;
+    if (!(R > 0 && d2 > R * R)) return HUGE_VAL;
+    const double s = R * std::sqrt(d2 - R * R) / d2, k = R * R / d2;
+    const double xa = k * qx - s * qy, ya = k * qy + s * qx, xb = k * qx + s * qy, yb = k * qy - s * qx;
+    const double b = std::asin((ya < yb ? xa : xb) / R), Lf = R / std::tan(b) + qy / std::sin(b);
+    const double d = v.HUB_L - v.HUB_LC > 0 ? (v.HUB_D - std::min(v.HUB_DC, v.HUB_D)) / 2 : 0;
+    const double inner = R - v.FLANK_T + d, y0 = -std::max(dc, inner), y1 = -std::min(dc, inner);
+    const double x0 = std::min(0.0, Lf), x1 = std::max(0.0, Lf), cb = std::cos(b), sb = std::sin(b);
+    double nearest = HUGE_VAL;
+    for (double m : {1.0, -1.0}) {
+        // The second flank below the arm's axis turned by b; the first its mirror image.
+        const double my = m * y;
+        nearest = std::min(nearest, toBox(x * cb + my * sb, -x * sb + my * cb, x0, x1, y0, y1));
+    }
+    return nearest;
+}
+
+}  // namespace
+
+// The hub's far face at zf is flat from the bore V(19) out to the end faces' circle V(17) (beyond
+// it the chamfer falls away), the web sector's face from the bore to 0.95 of its rim V(21), 41
+// degrees either side of the arm, and the flanks' ends: a head whose circle reaches onto none of
+// them would stand in the air over the chamfer, the window or the bore.
+bool screwHeadOnFace(const Values& v, double angle) {
+    const double r = v.SCREW_HD / 2, rho = v.PCD / 2, hb = v.HUB_BORE / 2;
+    const double dc = v.HUB_L - v.HUB_LC > 0 ? std::min(v.HUB_DC, v.HUB_D) / 2 : v.HUB_D / 2;
+    if (std::max(hb - rho, rho - dc) < r) return true;
+    const double t = angle * kDegToRad;
+    if (toFlankEnds(v, dc, rho * std::cos(t), rho * std::sin(t)) < r) return true;
+    const double rw = k95 * v.WEB_R1;
+    if (!(rw > hb)) return false;
+    // The head's angle from the arm's direction (180 degrees), within -180 .. 180.
+    const double off = std::remainder(angle - 180.0, 360.0), half = 41.0;
+    if (std::abs(off) <= half) return std::max(hb - rho, rho - rw) < r;
+    const double a = off * kDegToRad, x = rho * std::cos(a), y = rho * std::sin(a);
+    return std::min(toRadialEdge(x, y, half * kDegToRad, hb, rw), toRadialEdge(x, y, -half * kDegToRad, hb, rw)) < r;
+}
+
+double screwAngle(const Values& v, int32_t k) { return 180.0 - v.SCREW_W + (k - 1) * (360.0 / v.SCREW_N); }
+
+bool anyScrewHeadOnFace(const Values& v, bool (*seen)(const Values&, double angle, double at), double at) {
+    for (int32_t k = 1; k <= static_cast<int32_t>(v.SCREW_N); ++k) {
+        const double angle = screwAngle(v, k);
+        if (seen(v, angle, at) && screwHeadOnFace(v, angle)) return true;
+    }
+    return false;
 }
 
 void checkScrewCountForModel(const Values& v) {

@@ -3,9 +3,11 @@
 // above with its cross bore (3), and the socket-head screws at the hub's far face for the two
 // screw patterns the views know (six at 60 degrees, eight at 22.5 degrees; none otherwise). The
 // side views lay their layers for hidden-line removal by raising the view value.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -59,18 +61,29 @@ bool sixAt60(const Values& v) { return v.SCREW_W == 60.0 && v.SCREW_N == 6.0; }
 bool eightAt22(const Values& v) { return v.SCREW_W == 22.5 && v.SCREW_N == 8.0; }
 
 // The screws seen along the arm at the hub's far face.
+// Whether the model's head at `angle` is the one a side view draws at the height `at` across the
+// hub (r sin) or a top view at `at` along the arm (r cos): the heads that stand on no face are left
+// out, as in the models.
+bool seenFromSide(const Values& v, double angle, double at) {
+    return std::abs(v.PCD / 2 * std::sin(angle * kDegToRad) - at) <= 1e-6 * std::max(1.0, v.PCD);
+}
+bool seenFromAbove(const Values& v, double angle, double at) {
+    return std::abs(v.PCD / 2 * std::cos(angle * kDegToRad) - at) <= 1e-6 * std::max(1.0, v.PCD);
+}
+
 void sideScrews(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
     draw2d::setDefaults(F, W);
     const double a = v.SCREW_W * kDegToRad, x = v.HUB_L + v.SPIGOT_L, r = v.PCD / 2;
     const int32_t S0 = draw2d::at(O, x, 0), S1 = draw2d::at(O, x, r * std::sin(a)),
                   S2 = draw2d::at(O, x, -r * std::sin(a));
     const int32_t S3 = draw2d::at(O, x, -r * std::sin(3 * a)), S4 = draw2d::at(O, x, r * std::sin(3 * a));
-    std::vector<int32_t> at;
+    std::vector<std::pair<int32_t, double>> at;
     if (sixAt60(v))
-        at = {S0, S1, S2};
+        at = {{S0, 0.0}, {S1, r * std::sin(a)}, {S2, -r * std::sin(a)}};
     else if (eightAt22(v))
-        at = {S1, S2, S3, S4};
-    for (int32_t s : at) screwAt(W, F, s, v, view);
+        at = {{S1, r * std::sin(a)}, {S2, -r * std::sin(a)}, {S3, -r * std::sin(3 * a)}, {S4, r * std::sin(3 * a)}};
+    for (auto [s, y] : at)
+        if (anyScrewHeadOnFace(v, seenFromSide, y)) screwAt(W, F, s, v, view);
 }
 
 // The screws seen from above at the hub's far face.
@@ -82,7 +95,8 @@ void topScrews(int32_t W, int32_t F, int32_t O, const Values& v, int32_t view) {
         xs = {-r, -r * std::cos(a), r * std::cos(a), r};
     else if (eightAt22(v))
         xs = {-r * std::cos(a), -r * std::cos(3 * a), r * std::cos(3 * a), r * std::cos(a)};
-    for (double x : xs) screwAt(W, F, draw2d::at(O, x, y), v, view);
+    for (double x : xs)
+        if (anyScrewHeadOnFace(v, seenFromAbove, x)) screwAt(W, F, draw2d::at(O, x, y), v, view);
 }
 
 // The rectangle of the arm's section A1 A2 A3 A4 with its four corners filleted: their group.

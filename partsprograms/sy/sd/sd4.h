@@ -21,10 +21,10 @@ std::vector<std::pair<double, double>> GroovedShaftCorners(double k, double t, d
 
 void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V14, double* V15, double* V16,
                      double* V17, double* V19, double* V20, double* V21, double* V22, double* V26, double* V27,
-                     double* V28);
+                     double* V28, double* V11, double* V13, double* V24, double* V25);
 void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V16, double* V17,
                       double* V19, double* V20, double* V21, double* V22, double* V24, double* V25, double* V27,
-                      double* V28);
+                      double* V28, double* V13, double* V14, double* V15, double* V26);
 void IVSYSD4KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
                       double* V14, double* V15, double* V16, double* V17, double* V18, double* V20, double* V24,
                       double* V25, double* V26, double* V28);

@@ -81,12 +81,13 @@ bool sd4HandOver(const Request& r) {
         }
         return true;
     case 2:
-        IVSYSD4KT_VIEW2(&R, &W, &F, V(12), V(14), V(15), V(16), V(17), V(19), V(20), V(21), V(22), V(26), V(27), V(28));
+        IVSYSD4KT_VIEW2(&R, &W, &F, V(12), V(14), V(15), V(16), V(17), V(19), V(20), V(21), V(22), V(26), V(27), V(28),
+                        V(11), V(13), V(24), V(25));
         return true;
     case 3:
     case 6:
-        IVSYSD4KT_VIEW36(&R, &W, &F, &view, V(11), V(16), V(17), V(19), V(20), V(21), V(22), V(24), V(25), V(27),
-                         V(28));
+        IVSYSD4KT_VIEW36(&R, &W, &F, &view, V(11), V(16), V(17), V(19), V(20), V(21), V(22), V(24), V(25), V(27), V(28),
+                         V(13), V(14), V(15), V(26));
         return true;
     case 4:
     case 5:

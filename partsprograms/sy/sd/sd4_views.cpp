@@ -9,6 +9,7 @@
 
 #include "draw2d.h"
 #include "sd4.h"
+#include "sd_link.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
@@ -22,6 +23,12 @@ using namespace tivrend::draw2d;
 // The radius of the two fillets on a step of the outline: the hub's shoulder takes both, so a step
 // lower than two radii takes two that meet on its middle rather than one running past the other.
 double stepFillet(double r, double step) { return std::min(r, std::fabs(step) / 2); }
+
+// Whether the screw head at z across stands on the plate's face, as the models build it: the first
+// at V(25), the second at -V(24), V(26) below the axis, V(28) across.
+bool sd4HeadStands(double V11, double V13, double V14, double V15, double V26, double V28, double z) {
+    return linkHeadStands(V11, V13, V14, V15, V26, z, V28);
+}
 
 struct Shaft {
     double k, t, u, t2;
@@ -123,7 +130,7 @@ using tivrend::sy::sd::ViewFrame;
 
 void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V14, double* V15, double* V16,
                      double* V17, double* V19, double* V20, double* V21, double* V22, double* V26, double* V27,
-                     double* V28) {
+                     double* V28, double* V11, double* V13, double* V24, double* V25) {
     const auto s = tivrend::sy::sd::shaft("IVSYSD4KT_VIEW2", *V16, *V17, std::max(*V16, *V17));
     const double r = *V20, xs = *V19 - *V21, top = *V12 - *V14;
     const int32_t E = at(*R, 0, *V15 - *V14);
@@ -136,7 +143,10 @@ void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
         silhouette(outline);
         fixAll({outline, edges});
         frame.raise();
-        tivrend::sy::sd::screwSide(P(*V22, -*V26), *W, *F, *V27, *V28, *V22);
+        // The heads seen from the side, one behind the other: drawn while either stands.
+        if (tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, *V25) ||
+            tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, -*V24))
+            tivrend::sy::sd::screwSide(P(*V22, -*V26), *W, *F, *V27, *V28, *V22);
         frame.finish();
     };
     if (s.stands) {
@@ -210,7 +220,7 @@ void IVSYSD4KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
 
 void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V16, double* V17,
                       double* V19, double* V20, double* V21, double* V22, double* V24, double* V25, double* V27,
-                      double* V28) {
+                      double* V28, double* V13, double* V14, double* V15, double* V26) {
     const auto s = tivrend::sy::sd::shaft("IVSYSD4KT_VIEW36", *V16, *V17, std::max(*V16, *V17));
     const double r = *V20, xs = *V19 - *V21;
     setDefaults(*F, *W);
@@ -238,8 +248,11 @@ void IVSYSD4KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
     // View 6's screws, the centre line, the silhouette and the groups fixed.
     auto finish = [&](int32_t outline, int32_t edges) {
         if (*view == 6) {
-            tivrend::sy::sd::screwSide(S1, *W, *F, *V27, *V28, *V22);
-            tivrend::sy::sd::screwSide(S2, *W, *F, *V27, *V28, *V22);
+            // The first head at V(25), the second at -V(24), where they stand.
+            if (tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, *V25))
+                tivrend::sy::sd::screwSide(S1, *W, *F, *V27, *V28, *V22);
+            if (tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, -*V24))
+                tivrend::sy::sd::screwSide(S2, *W, *F, *V27, *V28, *V22);
         }
         centreLine(C, 1.05 * *V19 / 2, 0, 1);
         silhouette(outline);
@@ -339,14 +352,18 @@ void IVSYSD4KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
     five ? outline() : profile();
     closeGroup(g1);
     const int32_t g2 = openGroup();
+    // The second head at V(24) (S1) and the first at -V(25) (S2), where they stand.
+    const bool second = tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, -*V24),
+               first = tivrend::sy::sd::sd4HeadStands(*V11, *V13, *V14, *V15, *V26, *V28, *V25);
     if (five) {
-        circle(*V28 / 2, VS1);
-        circle(*V28 / 2, VS2);
+        if (second) circle(*V28 / 2, VS1);
+        if (first) circle(*V28 / 2, VS2);
     }
     closeGroup(g2);
     if (five) {
         centreLine(T3, 0, 1.05 * *V12 / 2, 3);
-        for (int32_t S : {S1, S2}) centreLine(S, 1.3 * *V28 / 2, 1.3 * *V28 / 2, 2);
+        if (second) centreLine(S1, 1.3 * *V28 / 2, 1.3 * *V28 / 2, 2);
+        if (first) centreLine(S2, 1.3 * *V28 / 2, 1.3 * *V28 / 2, 2);
     } else {
         centreLine(*R, 1.05 * *V17 / 2, 1.05 * *V17 / 2, 2);
     }

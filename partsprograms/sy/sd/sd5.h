@@ -17,7 +17,7 @@ void checkSd5Crossings(const char* routine, double V11, double V12, double V13, 
 
 void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V12, double* V14, double* V17,
                      double* V19, double* V20, double* V18, double* V13, double* V24, double* V26, double* V25,
-                     double* V15, double* V11);
+                     double* V15, double* V11, double* V22, double* V23);
 void IVSYSD5KT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V17, double* V19, double* V16,
                      double* V18);
 void IVSYSD5KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V11, double* V13, double* V14,
@@ -26,7 +26,7 @@ void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
                      double* V24, double* V26, double* V23, double* V15, double* V14);
 void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V13, double* V11, double* V14,
                      double* V17, double* V19, double* V20, double* V22, double* V26, double* V25, double* V23,
-                     double* V18);
+                     double* V18, double* V15, double* V24);
 void IVSYSD5KT_VIEW11(int32_t* P, double* V11, double* V13, double* V14, double* V15, double* V16, double* V17,
                       double* V18, double* V19, double* V20, double* V22, double* V23, double* V24, double* V25,
                       double* V26);

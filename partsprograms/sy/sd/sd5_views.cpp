@@ -12,6 +12,7 @@
 
 #include "draw2d.h"
 #include "sd5.h"
+#include "sd_link.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
@@ -22,6 +23,12 @@ using tivrend::Refuse;
 using tivrend::sy::sd::ViewFrame;
 
 namespace {
+
+// Whether the pin (the screw head of the models) at z across stands on the plate's face, as the
+// models build it: the first at V(23), the second at -V(22), V(24) below the axis, V(26) across.
+bool sd5HeadStands(double V11, double V13, double V14, double V15, double V24, double V26, double z) {
+    return tivrend::sy::sd::linkHeadStands(V11, V13, V14, V15, V24, z, V26);
+}
 
 // A fillet of the radius between two lines; none where the radius is 0 (a sharp corner).
 void filletIf(int32_t a, int32_t b, double r) {
@@ -138,7 +145,7 @@ void tivrend::sy::sd::checkSd5Crossings(const char* routine, double V11, double 
 
 void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V12, double* V14, double* V17,
                      double* V19, double* V20, double* V18, double* V13, double* V24, double* V26, double* V25,
-                     double* V15, double* /*V11*/) {
+                     double* V15, double* V11, double* V22, double* V23) {
     const char* routine = "IVSYSD5KT_VIEW2";
     // The step from the body's top V(12) to the boss's top, up or down: its two fillets share it. A
     // boss level with the body has no step: the top runs on straight to the boss's end.
@@ -169,18 +176,23 @@ void IVSYSD5KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     closeGroup(g1);
     contourSilhouette(g1);
     raiseLevel(1.0);
+    // The pins seen from the side, one behind the other: drawn while either stands.
+    const bool pins = sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, *V23) ||
+                      sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, -*V22);
     const int32_t g2 = openGroup();
-    closedLines({T13, T14, T15, T16});
+    if (pins) closedLines({T13, T14, T15, T16});
     closeGroup(g2);
-    silhouette(g2);
+    if (pins) silhouette(g2);
     const int32_t g3 = openGroup();
     setDefaultWidth(2);
     line(T19, T20);
     setDefaultWidth(*W);
-    line(T20, T13);
+    // The lower part's front face below the crossing, down to the pins' top (without pins to the
+    // boss's lower edge, where the outline takes it on).
+    line(T20, pins ? T13 : T8);
     line(T21, T19);
     closeGroup(g3);
-    fixAll({g1, g2, g3});
+    fixAll(pins ? std::vector<int32_t>{g1, g2, g3} : std::vector<int32_t>{g1, g3});
     centreLine(T17, *V19 / 2, 0, 1);
     centreLine(T18, xb / 2, 0, 1);
     frame.finish();
@@ -280,17 +292,23 @@ void IVSYSD5KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     circle(*V16 / 2, V15v);
     closeGroup(g2);
     contourSilhouette(g2);
-    const int32_t pins[2] = {circle(*V26 / 2, V5), circle(*V26 / 2, V7)};
+    // The pins at -V(22) and V(23) where they stand.
+    const bool second = sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, -*V22),
+               first = sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, *V23);
+    std::vector<int32_t> pins;
+    if (second) pins.push_back(circle(*V26 / 2, V5));
+    if (first) pins.push_back(circle(*V26 / 2, V7));
     fixAll({g2, g1});
-    fixAll({pins[0], pins[1]});
+    if (!pins.empty()) fixAll(pins);
     centreLine(F15, *V16 / 2 + 2, *V16 / 2 + 2, 2);
-    for (int32_t p : {F5, F7}) centreLine(p, *V26 / 2 + 2, *V26 / 2 + 2, 2);
+    if (second) centreLine(F5, *V26 / 2 + 2, *V26 / 2 + 2, 2);
+    if (first) centreLine(F7, *V26 / 2 + 2, *V26 / 2 + 2, 2);
     frame.finish();
 }
 
 void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V13, double* V11, double* V14,
                      double* V17, double* V19, double* V20, double* V22, double* V26, double* V25, double* V23,
-                     double* V18) {
+                     double* V18, double* V15, double* V24) {
     const char* routine = "IVSYSD5KT_VIEW6";
     const double x1 = bottomCrossing(routine, *V11, *V13, *V16).x, x2 = baseHalf(routine, *V11, *V13, *V14);
     setDefaults(*F, *W);
@@ -314,9 +332,12 @@ void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     filletIf(L4, L7, *V18);
     closeGroup(g1);
     contourSilhouette(g1);
+    // The second pin at V(22) and the first at -V(23) where they stand.
+    const bool second = sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, -*V22),
+               first = sd5HeadStands(*V11, *V13, *V14, *V15, *V24, *V26, *V23);
     const int32_t g2 = openGroup();
-    closedLines(pin1);
-    closedLines(pin2);
+    if (second) closedLines(pin1);
+    if (first) closedLines(pin2);
     line(G23, G24);
     setDefaultWidth(2);
     line(G24, G30);
@@ -330,5 +351,6 @@ void IVSYSD5KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V16, double* V1
     closeGroup(g2);
     fixAll({g1, g2});
     centreLine(G31, *V17 / 2 + 2, 0, 1);
-    for (int32_t g : {G32, G33}) centreLine(g, (*V20 + *V26) / 2 + 2, 0, 1);
+    if (second) centreLine(G32, (*V20 + *V26) / 2 + 2, 0, 1);
+    if (first) centreLine(G33, (*V20 + *V26) / 2 + 2, 0, 1);
 }

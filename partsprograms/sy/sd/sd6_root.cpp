@@ -80,17 +80,17 @@ bool sd6HandOver(const Request& r) {
         return true;
     case 2:
         IVSYSD6KT_VIEW2(&w, &cw, &f, &cf, &R2, &inc, T, V(12), V(15), V(18), V(19), V(20), V(21), V(25), V(28), V(30),
-                        V(29), &M, &r16, &r17, c);
+                        V(29), &M, &r16, &r17, c, V(11), V(13), V(14), V(26), V(27), V(23));
         return true;
     case 3: IVSYSD6KT_VIEW3(&w, &cw, &f, &cf, &R, V(18), V(19), V(20), V(25), &h, &r16, &r17, &M); return true;
     case 4:
     case 5:
         IVSYSD6KT_VIEW45(&w, &cw, &f, &cf, &R2, &view, &inc, T, V(13), V(14), V(15), V(16), V(17), V(22), V(23), V(24),
-                         V(26), V(27), V(28), V(30), &h, &h12, &S);
+                         V(26), V(27), V(28), V(30), &h, &h12, &S, V(19), V(21), V(25));
         return true;
     case 6:
         IVSYSD6KT_VIEW6(&w, &cw, &f, &cf, &R, &inc, T, V(18), V(19), V(20), V(21), V(25), V(26), V(27), V(30), V(29),
-                        &h, &M, &r16, &r17, &S, c + 6);
+                        &h, &M, &r16, &r17, &S, c + 6, V(13), V(14), V(15), V(28), V(23));
         return true;
     default: return false;
     }

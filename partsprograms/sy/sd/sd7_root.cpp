@@ -71,17 +71,17 @@ bool sd7HandOver(const Request& r) {
         return true;
     case 2:
         IVSYSD7KT_VIEW2(W, F, R, V(14), V(12), V(26), V(15), V(17), V(20), V(16), V(18), V(19), V(21), V(30), V(32),
-                        V(31), V(22), V(24), V(25), V(23));
+                        V(31), V(22), V(24), V(25), V(23), V(11), V(13), V(28), V(29));
         return true;
     case 3: IVSYSD7KT_VIEW3(W, F, R, V(17), V(11), V(26), V(20), V(16), V(19), V(21), V(18)); return true;
     case 4: IVSYSD7KT_VIEW4(W, F, R, V(11), V(13), V(28), V(14), V(15), V(30), V(29), V(17), V(16), V(18)); return true;
     case 5:
         IVSYSD7KT_VIEW5(W, F, R, V(11), V(13), V(28), V(14), V(15), V(30), V(32), V(29), V(23), V(17), V(16), V(18),
-                        V(25), V(24));
+                        V(25), V(24), V(20), V(22), V(26));
         return true;
     case 6:
         IVSYSD7KT_VIEW6(W, F, R, V(17), V(11), V(26), V(20), V(16), V(19), V(28), V(32), V(31), V(21), V(29), V(18),
-                        V(22), V(24), V(23), V(25));
+                        V(22), V(24), V(23), V(25), V(13), V(14), V(15), V(30));
         return true;
     default: return false;
     }

@@ -11,6 +11,7 @@
 
 #include "draw2d.h"
 #include "sd7.h"
+#include "sd_link.h"
 #include "sd_small_routines.h"
 #include "sd_view_frame.h"
 #include "tivrend/shared2d.h"
@@ -56,6 +57,12 @@ Corners corners(double p, double q, double angle) {
 }
 
 void sd7Centre(int32_t p, double hx, double hy, int32_t mode) { centreLine(p, hx, hy, mode); }
+
+// Whether the screw head at z across stands on the plate's face, as the models build it: the first
+// at V(29), the second at -V(28), V(30) below the axis, V(32) across.
+bool sd7HeadStands(double V11, double V13, double V14, double V15, double V30, double V32, double z) {
+    return tivrend::sy::sd::linkHeadStands(V11, V13, V14, V15, V30, z, V32);
+}
 
 // The view frame of views 2, 4, 5 and 6: the defaults, hidden-line mode 2 and the view value one
 // up; each layer() one more; finish() puts both back.
@@ -226,7 +233,8 @@ double sideCrossing(const char* routine, double a, double V16, double V17, doubl
 
 void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V12, double* V26, double* V15,
                      double* V17, double* V20, double* V16, double* V18, double* V19, double* V21, double* V30,
-                     double* V32, double* V31, double* V22, double* V24, double* V25, double* V23) {
+                     double* V32, double* V31, double* V22, double* V24, double* V25, double* V23, double* V11,
+                     double* V13, double* V28, double* V29) {
     const char* routine = "IVSYSD7KT_VIEW2";
     const bool round = roundEnd(*V18, *V17), step = stepped(*V16, *V17, *V18);
     const double a = *V15 - *V14, y13 = step || round ? 0 : sideCrossing(routine, a, *V16, *V17, -*V16 / 2, *V16 / 2);
@@ -254,25 +262,35 @@ void IVSYSD7KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V14, double* V1
     fillet(L[L.size() - 2], L[L.size() - 1], 1.0);
     closeGroup(g1);
     silhouette(g1);
+    // The heads seen from the side, one behind the other: drawn while either stands.
+    const bool heads = sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, *V29) ||
+                       sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, -*V28);
     const int32_t g2 = openGroup();
-    closedLines({P21, P22, P23, P24});
+    if (heads) closedLines({P21, P22, P23, P24});
     closeGroup(g2);
-    silhouette(g2);
+    if (heads) silhouette(g2);
     layers.layer();
-    const int32_t g4 = openGroup();
-    line(P25, P27);
-    setDefaultWidth(2);
-    line(P27, P28);
-    line(P28, P29);
-    setDefaultWidth(*W);
-    line(P29, P25);
-    closeGroup(g4);
-    silhouette(g4);
+    // The rib seen from the side, where the models build the ribs.
+    const bool ribs = tivrend::sy::sd::ribsStand(*V20, *V22, *V26, *V24, *V17);
+    std::vector<int32_t> rib;
+    if (ribs) {
+        const int32_t g4 = openGroup();
+        line(P25, P27);
+        setDefaultWidth(2);
+        line(P27, P28);
+        line(P28, P29);
+        setDefaultWidth(*W);
+        line(P29, P25);
+        closeGroup(g4);
+        silhouette(g4);
+        rib.push_back(g4);
+    }
     const int32_t g5 = openGroup();
     line(P5, P8);
-    line(P26, P28);
+    if (ribs) line(P26, P28);
     closeGroup(g5);
-    fixAll(joined(joined({g1, g2}, G), {g4, g5}));
+    rib.push_back(g5);
+    fixAll(joined(joined(heads ? std::vector<int32_t>{g1, g2} : std::vector<int32_t>{g1}, G), rib));
     sd7Centre(P20, (*V20 - *V26) / 2 + 2, 0, 1);
     sd7Centre(P30, *V26 / 2 + 2, 0, 1);
     layers.finish();
@@ -333,7 +351,7 @@ void IVSYSD7KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
 
 void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V28, double* V14,
                      double* V15, double* V30, double* V32, double* V29, double* V23, double* V17, double* V16,
-                     double* V18, double* V25, double* V24) {
+                     double* V18, double* V25, double* V24, double* V20, double* V22, double* V26) {
     const char* routine = "IVSYSD7KT_VIEW5";
     const double a = *V15 - *V14;
     const Square s = square(*V16, *V18);
@@ -351,10 +369,16 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     closeGroup(g1);
     contourSilhouette(g1);
     const int32_t g2 = openGroup();
-    closedLines({W1, W2, W6, W5});
-    closedLines({W3, W4, W8, W7});
-    circle(*V32 / 2, V11v);
-    circle(*V32 / 2, V12v);
+    // The ribs, where the models build them.
+    if (tivrend::sy::sd::ribsStand(*V20, *V22, *V26, *V24, *V17)) {
+        closedLines({W1, W2, W6, W5});
+        closedLines({W3, W4, W8, W7});
+    }
+    // The heads at -V(28) and V(29) where they stand.
+    const bool second = sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, -*V28),
+               first = sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, *V29);
+    if (second) circle(*V32 / 2, V11v);
+    if (first) circle(*V32 / 2, V12v);
     closeGroup(g2);
     layers.layer();
     const int32_t g3 = openGroup();
@@ -363,14 +387,16 @@ void IVSYSD7KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     silhouette(g3);
     fixAll({g1, g2, g3});
     sd7Centre(E10, *V18 / 2 + 2, 0, 1);
-    for (int32_t e : {E11, E12}) sd7Centre(e, *V32 / 2 + 2, *V32 / 2 + 2, 2);
+    if (second) sd7Centre(E11, *V32 / 2 + 2, *V32 / 2 + 2, 2);
+    if (first) sd7Centre(E12, *V32 / 2 + 2, *V32 / 2 + 2, 2);
     sd7Centre(E9, 0, (s.d / 2 + *V15) / 2 + 2, 3);
     layers.finish();
 }
 
 void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V11, double* V26, double* V20,
                      double* V16, double* V19, double* V28, double* V32, double* V31, double* V21, double* V29,
-                     double* V18, double* V22, double* V24, double* V23, double* V25) {
+                     double* V18, double* V22, double* V24, double* V23, double* V25, double* V13, double* V14,
+                     double* V15, double* V30) {
     const bool round = roundEnd(*V18, *V17), step = stepped(*V16, *V17, *V18);
     const double y12 = step || round ? 0 : sideCrossing("IVSYSD7KT_VIEW6", 0, *V16, *V17, *V16 / 2, -*V16 / 2);
     const Square s = square(*V16, *V18);
@@ -398,17 +424,23 @@ void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     closeGroup(g1);
     contourSilhouette(g1);
     layers.layer();
-    const int32_t g2 = openGroup();
-    line(T26, T30);
-    line(T26, T28);
-    setDefaultWidth(2);
-    line(T28, T29);
-    line(T29, T30);
-    setDefaultWidth(*W);
-    closeGroup(g2);
-    silhouette(g2);
-    const int32_t g2m = mirror(g2, A);
-    silhouette(g2m);
+    // The ribs seen from above, where the models build them.
+    const bool ribs = tivrend::sy::sd::ribsStand(*V20, *V22, *V26, *V24, *V17);
+    std::vector<int32_t> ribGroups;
+    if (ribs) {
+        const int32_t g2 = openGroup();
+        line(T26, T30);
+        line(T26, T28);
+        setDefaultWidth(2);
+        line(T28, T29);
+        line(T29, T30);
+        setDefaultWidth(*W);
+        closeGroup(g2);
+        silhouette(g2);
+        const int32_t g2m = mirror(g2, A);
+        silhouette(g2m);
+        ribGroups = {g2, g2m};
+    }
     layers.layer();
     const int32_t N = gather(M);
     silhouette(N);
@@ -416,11 +448,23 @@ void IVSYSD7KT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* V17, double* V1
     silhouette(Nm);
     // Drawn as it stands: the mirror image of Nm lies on N.
     const int32_t Nmm = mirror(Nm, A);
-    const int32_t across = line(T4, T9), bore = line(T27, T29), boreM = mirror(bore, A);
-    fixAll(joined(joined({g1}, G), {g2, g2m, N, Nm, Nmm}));
-    fixAll({bore, across, boreM});
-    sd7Centre(T24, *V31 / 2 + 2, 0, 1);
-    sd7Centre(T25, *V31 / 2 + 2, 0, 1);
+    const int32_t across = line(T4, T9);
+    // The second head at V(28) (N, with Nmm on it) and the first, mirrored (Nm), where they stand.
+    const bool second = sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, -*V28),
+               first = sd7HeadStands(*V11, *V13, *V14, *V15, *V30, *V32, *V29);
+    std::vector<int32_t> heads;
+    if (second) heads.push_back(N);
+    if (first) heads.push_back(Nm);
+    if (second) heads.push_back(Nmm);
+    fixAll(joined(joined(joined({g1}, G), ribGroups), heads));
+    if (ribs) {
+        const int32_t bore = line(T27, T29), boreM = mirror(bore, A);
+        fixAll({bore, across, boreM});
+    } else {
+        fixAll({across});
+    }
+    if (first) sd7Centre(T24, *V31 / 2 + 2, 0, 1);
+    if (second) sd7Centre(T25, *V31 / 2 + 2, 0, 1);
     sd7Centre(T31, *V20 / 2 + 2, 0, 1);
     layers.finish();
 }

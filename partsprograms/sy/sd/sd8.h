@@ -17,6 +17,13 @@
 
 namespace tivrend::sy {
 
+// Whether the two socket heads, DH across, AS apart and YS below the axis, reach onto the plate's
+// front face (its outline from L, E, B, K and C, with the tab F, G, H where `tab` is given): the
+// outline is symmetric across, so both stand or neither. The models build them only then, and the
+// views that draw them ask the same.
+bool sd8HeadsStand(double L, double E, double B, double K, double C, const double* tab, double YS, double AS,
+                   double DH);
+
 // End views (4 and 5): the plain cylinder end (the jawed one is IVTUGH2KT_VIEW45) and the plates.
 void IVSYSD8KT1_VIEW45(int32_t* W, int32_t* F, int32_t* R, double* D);
 // The jawed cylinder's end of KT3 to KT5: jaws beyond the cylinder D as IVTUGH2KT_VIEW45 draws them;
@@ -42,29 +49,32 @@ void IVSYSD8KT2_VIEW5_PART2(int32_t* width, int32_t* font, int32_t* M, double* L
 
 // Front views (2).
 void IVSYSD8KT1_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
-                      double* U, double* YS, double* KH, double* DH);
+                      double* U, double* YS, double* KH, double* DH, const int32_t* heads);
 void IVSYSD8KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
-                      double* JR, double* VR, double* WR, double* RF, double* YS, double* KH, double* DH);
+                      double* JR, double* VR, double* WR, double* RF, double* YS, double* KH, double* DH,
+                      const int32_t* heads);
 void IVSYSD8KT3_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
-                      double* U, double* RF, double* S, double* YS, double* KH, double* DH);
+                      double* U, double* RF, double* S, double* YS, double* KH, double* DH, const int32_t* heads);
 void IVSYSD8KT4_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
-                      double* JR, double* VR, double* WR, double* YS, double* S, double* RF, double* KH, double* DH);
+                      double* JR, double* VR, double* WR, double* YS, double* S, double* RF, double* KH, double* DH,
+                      const int32_t* heads);
 
 // Top (3) and bottom (6) views.
 void IVSYSD8KT1_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* U, double* D, double* LC);
 void IVSYSD8KT1_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* U, double* D, double* AS,
-                      double* KH, double* DH);
+                      double* KH, double* DH, const int32_t* heads);
 void IVSYSD8KT2_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* LC, double* D);
 void IVSYSD8KT2_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* LC, double* D, double* VR,
-                      double* WR, double* JR, double* TR, double* AS, double* KH, double* DH);
+                      double* WR, double* JR, double* TR, double* AS, double* KH, double* DH, const int32_t* heads);
 void IVSYSD8KT3_VIEW36(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* LC, double* D, double* RF,
                        double* S);
 void IVSYSD8KT3_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* U, double* AS, double* KH,
-                      double* DH);
+                      double* DH, const int32_t* heads);
 void IVSYSD8KT4_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* LC, double* D, double* S,
                       double* RF);
 void IVSYSD8KT4_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* LC, double* D, double* VR,
-                      double* WR, double* JR, double* TR, double* AS, double* S, double* RF, double* KH, double* DH);
+                      double* WR, double* JR, double* TR, double* AS, double* S, double* RF, double* KH, double* DH,
+                      const int32_t* heads);
 
 // 3D drivers of view code 11 (P, the point at the origin, first) and their coloured models.
 void IVSYSD8KT1_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, double* R, double* E, double* D,

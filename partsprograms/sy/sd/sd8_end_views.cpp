@@ -78,6 +78,12 @@ void plateView(int32_t W, int32_t F, int32_t R, const Sd8Plate& p, const Tab* ta
         half.push_back(fillet(half[2], half[3], p.RF));
     }
     ScrewPoints s{};
+    // The heads where the models build them (they stand or fall together).
+    if (screws) {
+        const double tabValues[3] = {tab ? tab->FT : 0, tab ? tab->G : 0, tab ? tab->H : 0};
+        if (!sd8HeadsStand(p.L, p.E, p.B, p.K, p.C, tab ? tabValues : nullptr, screws->YS, screws->AS, screws->DH))
+            screws = nullptr;
+    }
     if (screws) s = screwPoints(R, *screws);
 
     const int32_t G1 = openGroup();

@@ -21,10 +21,10 @@ using namespace tivrend::draw2d;
 // The end of every front view: both groups fixed, then one view value higher the screw head
 // standing on the front face at `screw`, and the hidden-line frame closed.
 void finishFrontView(sd8::HiddenView& frame, int32_t G1, int32_t G2, int32_t screw, int32_t W, int32_t F, double KH,
-                     double DH) {
+                     double DH, bool heads) {
     fixAll({G1, G2});
     frame.raise();
-    CYL_SIDE_VIEW(&screw, &W, &F, &KH, &DH);
+    if (heads) CYL_SIDE_VIEW(&screw, &W, &F, &KH, &DH);  // where the models build the heads
     frame.finish();
 }
 
@@ -50,7 +50,7 @@ RibFront ribFront(int32_t R, double L, double E, double X, double LC, double D, 
 }  // namespace
 
 void IVSYSD8KT1_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
-                      double* U, double* YS, double* KH, double* DH) {
+                      double* U, double* YS, double* KH, double* DH, const int32_t* heads) {
     const int32_t O = *R;
     const double top = *L - *E, inner = *X - *LC, face = *X - *U, r = *D / 2;
     setDefaults(*F, *W);
@@ -75,11 +75,12 @@ void IVSYSD8KT1_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     draw2d::line(P13, P6);
     sd8::centreLines({{P15, P16}});
     closeGroup(G2);
-    finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH);
+    finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH, *heads != 0);
 }
 
 void IVSYSD8KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
-                      double* JR, double* VR, double* WR, double* RF, double* YS, double* KH, double* DH) {
+                      double* JR, double* VR, double* WR, double* RF, double* YS, double* KH, double* DH,
+                      const int32_t* heads) {
     const int32_t O = *R;
     const double top = *L - *E, face = *X - *LC;
     setDefaults(*F, *W);
@@ -108,11 +109,11 @@ void IVSYSD8KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     draw2d::line(P13, rib.P7);
     sd8::centreLines({{P15, P16}});
     closeGroup(G2);
-    finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH);
+    finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH, *heads != 0);
 }
 
 void IVSYSD8KT3_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
-                      double* U, double* RF, double* S, double* YS, double* KH, double* DH) {
+                      double* U, double* RF, double* S, double* YS, double* KH, double* DH, const int32_t* heads) {
     const int32_t O = *R;
     const double top = *L - *E, inner = *X - *LC, face = *X - *U, r = *D / 2, rf = *RF;
     const double s = *S / 2, s93 = *S * 0.9300000071525574 * 0.5, s69 = *S * 0.6899999976158142 * 0.5;
@@ -158,11 +159,12 @@ void IVSYSD8KT3_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     draw2d::fillet(J7, J8, rf);
     sd8::centreLines({{P24, P25}});
     closeGroup(G2);
-    finishFrontView(frame, G1, G2, P23, *W, *F, *KH, *DH);
+    finishFrontView(frame, G1, G2, P23, *W, *F, *KH, *DH, *heads != 0);
 }
 
 void IVSYSD8KT4_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, double* X, double* LC, double* D,
-                      double* JR, double* VR, double* WR, double* YS, double* S, double* RF, double* KH, double* DH) {
+                      double* JR, double* VR, double* WR, double* YS, double* S, double* RF, double* KH, double* DH,
+                      const int32_t* heads) {
     const int32_t O = *R;
     const double face = *X - *LC;
     setDefaults(*F, *W);
@@ -196,7 +198,7 @@ void IVSYSD8KT4_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     sd8::centreLines({{P15, P16}});
     sd8::jawEndLines(jaws, *F);
     closeGroup(G2);
-    finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH);
+    finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH, *heads != 0);
 }
 
 }  // namespace tivrend::sy

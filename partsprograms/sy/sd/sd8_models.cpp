@@ -115,19 +115,11 @@ int32_t sd8ColouredModel(const char* model, int32_t P, const Shape& s, std::stri
     }
     // A head that does not reach onto the plate's front face would stand in the air: the model goes
     // without it, naming its values (AS and YS by the family's numbers).
-    Outline face;
-    {
-        std::vector<std::array<double, 2>> half;
-        if (s.tab) half = {{s.tab[0] - s.E, s.tab[1] / 2}, {back, s.tab[2] / 2}};
-        for (std::array<double, 2> c : {std::array{back, s.C / 2}, {s.K - s.E, s.B / 2}, {s.L - s.E, s.B / 2}})
-            half.push_back(c);
-        face = half;
-        for (auto c = half.rbegin(); c != half.rend(); ++c) face.push_back({(*c)[0], -(*c)[1]});
-    }
+    const bool headsStand = sd8HeadsStand(s.L, s.E, s.B, s.K, s.C, s.tab, s.YS, s.AS, s.DH);
     const char n = model[9];
     const int kAS = n == '1' ? 21 : n == '2' ? 20 : n == '4' ? 22 : 23, kYS = kAS + 1;
-    for (auto [H, name, z] : {std::tuple{H1, "first screw head", s.AS / 2}, {H2, "second screw head", -s.AS / 2}}) {
-        if (!onOutline(face, -s.YS, z, s.DH / 2)) {
+    for (auto [H, name] : {std::pair{H1, "first screw head"}, {H2, "second screw head"}}) {
+        if (!headsStand) {
             build3d::optionalPiece(std::string("the ") + name,
                                    "its place V(" + std::to_string(kYS) + ") = " + Num(s.YS) + " below the axis, V(" +
                                        std::to_string(kAS) + ")/2 = " + Num(s.AS / 2) +
@@ -206,6 +198,17 @@ void IVSYSD8KT5_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, d
     const double jaws[2] = {*S, *DJ};
     sd8Drive("IVSYSD8KT5_SOLID11", P,
              {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *U, nullptr, jaws, nullptr});
+}
+
+bool sd8HeadsStand(double L, double E, double B, double K, double C, const double* tab, double YS, double AS,
+                   double DH) {
+    const double back = -E;
+    std::vector<std::array<double, 2>> half;
+    if (tab) half = {{tab[0] - E, tab[1] / 2}, {back, tab[2] / 2}};
+    for (std::array<double, 2> c : {std::array{back, C / 2}, {K - E, B / 2}, {L - E, B / 2}}) half.push_back(c);
+    Outline face = half;
+    for (auto c = half.rbegin(); c != half.rend(); ++c) face.push_back({(*c)[0], -(*c)[1]});
+    return onOutline(face, -YS, AS / 2, DH / 2) && onOutline(face, -YS, -AS / 2, DH / 2);
 }
 
 }  // namespace tivrend::sy

@@ -52,7 +52,8 @@ void planDetails(const Plan& p, std::vector<std::vector<int32_t>> mirrored, int3
     fixAll({p.G1, G2});
 }
 
-void screwHeads(int32_t S1, int32_t S2, int32_t W, int32_t F, double KH, double DH) {
+void screwHeads(int32_t S1, int32_t S2, int32_t W, int32_t F, double KH, double DH, const int32_t* heads) {
+    if (*heads == 0) return;  // the models leave them out too
     for (int32_t s : {S1, S2}) CYL_SIDE_VIEW(&s, &W, &F, &KH, &DH);
 }
 
@@ -94,14 +95,14 @@ void IVSYSD8KT1_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
 }
 
 void IVSYSD8KT1_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* U, double* D, double* AS,
-                      double* KH, double* DH) {
+                      double* KH, double* DH, const int32_t* heads) {
     setDefaults(*F, *W);
     const double Lf = *X - *U;
     Plan p = planPoints(*R, *B, Lf, *X, *D);
     const int32_t S1 = at(*R, Lf, *AS / 2), S2 = at(*R, Lf, -(*AS / 2));
     planOutline(p);
     planDetails(p, {}, 0, {p.P[2], p.P[7]});
-    screwHeads(S1, S2, *W, *F, *KH, *DH);
+    screwHeads(S1, S2, *W, *F, *KH, *DH, heads);
 }
 
 void IVSYSD8KT2_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* LC, double* D) {
@@ -112,7 +113,7 @@ void IVSYSD8KT2_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
 }
 
 void IVSYSD8KT2_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* LC, double* D, double* VR,
-                      double* WR, double* JR, double* TR, double* AS, double* KH, double* DH) {
+                      double* WR, double* JR, double* TR, double* AS, double* KH, double* DH, const int32_t* heads) {
     setDefaults(*F, *W);
     const double Lf = *X - *LC;
     Plan p = planPoints(*R, *B, Lf, *X, *D);
@@ -122,7 +123,7 @@ void IVSYSD8KT2_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     setDefaultWidth(1);
     planOutline(p);
     planDetails(p, {rib}, CL, {p.P[3], p.P[6]});
-    screwHeads(S1, S2, *W, *F, *KH, *DH);
+    screwHeads(S1, S2, *W, *F, *KH, *DH, heads);
 }
 
 void IVSYSD8KT3_VIEW36(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* LC, double* D, double* RF,
@@ -160,7 +161,7 @@ void IVSYSD8KT3_VIEW36(int32_t* W, int32_t* F, int32_t* R, double* B, double* X,
 }
 
 void IVSYSD8KT3_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* U, double* AS, double* KH,
-                      double* DH) {
+                      double* DH, const int32_t* heads) {
     setDefaults(*F, *W);
     const int32_t O = *R;
     const double Lf = *X - *U, b = *B / 2;
@@ -174,7 +175,7 @@ void IVSYSD8KT3_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     sd8::centreLines({{Z1, Z3}});
     closeGroup(G2);
     fixAll({G1, G2});
-    screwHeads(S1, S2, *W, *F, *KH, *DH);
+    screwHeads(S1, S2, *W, *F, *KH, *DH, heads);
 }
 
 void IVSYSD8KT4_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* LC, double* D, double* S,
@@ -195,7 +196,8 @@ void IVSYSD8KT4_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
 }
 
 void IVSYSD8KT4_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, double* LC, double* D, double* VR,
-                      double* WR, double* JR, double* TR, double* AS, double* S, double* RF, double* KH, double* DH) {
+                      double* WR, double* JR, double* TR, double* AS, double* S, double* RF, double* KH, double* DH,
+                      const int32_t* heads) {
     setDefaults(*F, *W);
     sd8::HiddenView frame;
     const double Lf = *X - *LC;
@@ -215,7 +217,7 @@ void IVSYSD8KT4_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     closeGroup(G2);
     fixAll({p.G1, G2});
     frame.raise();
-    screwHeads(S1, S2, *W, *F, *KH, *DH);
+    screwHeads(S1, S2, *W, *F, *KH, *DH, heads);
     frame.finish();
 }
 

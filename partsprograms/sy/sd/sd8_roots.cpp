@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
@@ -66,9 +67,21 @@ void checkCylinderReachesPlate(const char* routine, const Request& r, int32_t kL
                             Num(r.V(kU)) + " before the end face: the cylinder would stand apart from the plate");
 }
 
+// Whether the two heads, V(kDH) across, V(kAS) apart and V(kYS) below the axis, stand on the plate's
+// front face (with the tab's end, root and end widths V(tab[0]), V(tab[1]), V(tab[2]) where the
+// family has one), as the coloured model decides it: the front and bottom views draw them only then.
+int32_t headsOnFace(const Request& r, int32_t kAS, int32_t kYS, int32_t kDH, std::vector<int32_t> tab) {
+    const double t[3] = {tab.empty() ? 0 : r.V(tab[0]), tab.empty() ? 0 : r.V(tab[1]), tab.empty() ? 0 : r.V(tab[2])};
+    return sd8HeadsStand(r.V(12), r.V(16), r.V(11), r.V(14), r.V(13), tab.empty() ? nullptr : t, r.V(kYS), r.V(kAS),
+                         r.V(kDH))
+               ? 1
+               : 0;
+}
+
 bool sd8HandOver1(const Request& r) {
     CheckValueRules("IVSYSD8KT1", r.v, r.view, kSd8Rules1);
     checkCylinderReachesPlate("IVSYSD8KT1", r, 19, 18);
+    const int32_t heads = headsOnFace(r, 21, 22, 28, {26, 24, 25});
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -83,7 +96,9 @@ bool sd8HandOver1(const Request& r) {
                               V(18));
         }
         return true;
-    case 2: IVSYSD8KT1_VIEW2(W, F, R, V(12), V(16), V(20), V(19), V(17), V(18), V(22), V(27), V(28)); return true;
+    case 2:
+        IVSYSD8KT1_VIEW2(W, F, R, V(12), V(16), V(20), V(19), V(17), V(18), V(22), V(27), V(28), &heads);
+        return true;
     case 3: IVSYSD8KT1_VIEW3(W, F, R, V(11), V(20), V(18), V(17), V(19)); return true;
     case 4:
         IVSYSD8KT1_VIEW45(W, F, R, V(17));
@@ -96,7 +111,7 @@ bool sd8HandOver1(const Request& r) {
         RaiseViewValue(r);
         IVSYSD8KT1_VIEW45(W, F, R, V(17));
         return true;
-    case 6: IVSYSD8KT1_VIEW6(W, F, R, V(11), V(20), V(18), V(17), V(21), V(27), V(28)); return true;
+    case 6: IVSYSD8KT1_VIEW6(W, F, R, V(11), V(20), V(18), V(17), V(21), V(27), V(28), &heads); return true;
     default: return false;
     }
 }
@@ -142,6 +157,7 @@ void checkFrontEdge(const Request& r) {
 bool sd8HandOver2(const Request& r) {
     CheckValueRules("IVSYSD8KT2", r.v, r.view, kSd8Rules2);
     checkFrontEdge(r);
+    const int32_t heads = headsOnFace(r, 20, 21, 27, {});
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -157,7 +173,8 @@ bool sd8HandOver2(const Request& r) {
         }
         return true;
     case 2:
-        IVSYSD8KT2_VIEW2(W, F, R, V(12), V(16), V(19), V(18), V(17), V(28), V(23), V(22), V(15), V(21), V(26), V(27));
+        IVSYSD8KT2_VIEW2(W, F, R, V(12), V(16), V(19), V(18), V(17), V(28), V(23), V(22), V(15), V(21), V(26), V(27),
+                         &heads);
         return true;
     case 3: IVSYSD8KT2_VIEW3(W, F, R, V(11), V(19), V(18), V(17)); return true;
     case 4: IVSYSD8KT2_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15)); return true;
@@ -167,7 +184,7 @@ bool sd8HandOver2(const Request& r) {
         IVSYSD8KT1_VIEW45(W, F, R, V(17));
         return true;
     case 6:
-        IVSYSD8KT2_VIEW6(W, F, R, V(11), V(19), V(18), V(17), V(23), V(22), V(28), V(24), V(20), V(26), V(27));
+        IVSYSD8KT2_VIEW6(W, F, R, V(11), V(19), V(18), V(17), V(23), V(22), V(28), V(24), V(20), V(26), V(27), &heads);
         return true;
     default: return false;
     }
@@ -201,6 +218,7 @@ bool sd8HandOver3(const Request& r) {
     CheckValueRules("IVSYSD8KT3", r.v, r.view, kSd8Rules3);
     checkCylinderReachesPlate("IVSYSD8KT3", r, 21, 20);
     sd::RequireCrossOfSlots("IVSYSD8KT3", r.v, 17, 18, 19);
+    const int32_t heads = headsOnFace(r, 23, 24, 30, {28, 26, 27});
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -216,7 +234,7 @@ bool sd8HandOver3(const Request& r) {
         }
         return true;
     case 2:
-        IVSYSD8KT3_VIEW2(W, F, R, V(12), V(16), V(22), V(21), V(18), V(20), V(15), V(17), V(24), V(29), V(30));
+        IVSYSD8KT3_VIEW2(W, F, R, V(12), V(16), V(22), V(21), V(18), V(20), V(15), V(17), V(24), V(29), V(30), &heads);
         return true;
     case 3: IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17)); return true;
     case 4:
@@ -233,7 +251,7 @@ bool sd8HandOver3(const Request& r) {
     case 6:
         IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17));
         RaiseViewValue(r);
-        IVSYSD8KT3_VIEW6(W, F, R, V(11), V(22), V(20), V(23), V(29), V(30));
+        IVSYSD8KT3_VIEW6(W, F, R, V(11), V(22), V(20), V(23), V(29), V(30), &heads);
         return true;
     default: return false;
     }
@@ -268,6 +286,7 @@ const ValueRule kSd8Rules4[] = {
 bool sd8HandOver4(const Request& r) {
     CheckValueRules("IVSYSD8KT4", r.v, r.view, kSd8Rules4);
     sd::RequireCrossOfSlots("IVSYSD8KT4", r.v, 17, 18, 19);
+    const int32_t heads = headsOnFace(r, 22, 23, 29, {});
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -284,7 +303,7 @@ bool sd8HandOver4(const Request& r) {
         return true;
     case 2:
         IVSYSD8KT4_VIEW2(W, F, R, V(12), V(16), V(21), V(20), V(18), V(30), V(25), V(24), V(23), V(17), V(15), V(28),
-                         V(29));
+                         V(29), &heads);
         return true;
     case 3: IVSYSD8KT4_VIEW3(W, F, R, V(11), V(21), V(20), V(18), V(17), V(15)); return true;
     case 4:
@@ -299,7 +318,7 @@ bool sd8HandOver4(const Request& r) {
         return true;
     case 6:
         IVSYSD8KT4_VIEW6(W, F, R, V(11), V(21), V(20), V(18), V(25), V(24), V(30), V(26), V(22), V(17), V(15), V(28),
-                         V(29));
+                         V(29), &heads);
         return true;
     default: return false;
     }
@@ -334,6 +353,7 @@ bool sd8HandOver5(const Request& r) {
     CheckValueRules("IVSYSD8KT5", r.v, r.view, kSd8Rules5);
     checkCylinderReachesPlate("IVSYSD8KT5", r, 21, 20);
     sd::RequireCrossOfSlots("IVSYSD8KT5", r.v, 17, 18, 19);
+    const int32_t heads = headsOnFace(r, 23, 24, 27, {});
     Sd8Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -348,7 +368,7 @@ bool sd8HandOver5(const Request& r) {
         }
         return true;
     case 2:
-        IVSYSD8KT3_VIEW2(W, F, R, V(12), V(16), V(22), V(21), V(18), V(20), V(15), V(17), V(24), V(26), V(27));
+        IVSYSD8KT3_VIEW2(W, F, R, V(12), V(16), V(22), V(21), V(18), V(20), V(15), V(17), V(24), V(26), V(27), &heads);
         return true;
     case 3: IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17)); return true;
     case 4:
@@ -364,7 +384,7 @@ bool sd8HandOver5(const Request& r) {
     case 6:
         IVSYSD8KT3_VIEW36(W, F, R, V(11), V(22), V(21), V(18), V(15), V(17));
         RaiseViewValue(r);
-        IVSYSD8KT3_VIEW6(W, F, R, V(11), V(22), V(20), V(23), V(26), V(27));
+        IVSYSD8KT3_VIEW6(W, F, R, V(11), V(22), V(20), V(23), V(26), V(27), &heads);
         return true;
     default: return false;
     }

@@ -27,6 +27,10 @@ struct Link {
 // its upper half circle about the origin, its sides, its lower half circle LC below and its lower
 // edge LF below the origin.
 bool onLinkPlate(const Link& l, double y, double z, double reach);
+// Whether the screw head DH across at z, YS below the axis A - LF, reaches onto the plate's front
+// face (B wide, its lower half circle LC below the origin, cut at LF): the models build only those
+// heads, and the views that draw a head ask the same.
+bool linkHeadStands(double B, double LC, double LF, double A, double YS, double z, double DH);
 
 // The ribs of IVSYSD6KT and IVSYSD7KT run from the plate's face x = T to the cross bore's corner
 // lines at X - JR: ribs of no length there (the plate reaching those lines) are none, in both models.
@@ -38,6 +42,9 @@ bool ribsStandOut(double reach, double D);
 std::string ribsWithin(int32_t kReach, double reach, int32_t kD, double D);
 // The note of ribs left out for no length.
 std::string ribsLeftOut(double X, double JR, double T);
+// Whether the models build the ribs (of some length, standing out of D); the views that draw them
+// ask the same and leave them out alike.
+bool ribsStand(double X, double JR, double T, double reach, double D);
 
 // IVSYSD4KT's neck from the plate's upper half circle to the hub's lower arc: a plate not as wide as
 // the hub, a wider one with the hub reaching below the half circle's centre, a narrower one whose

@@ -315,7 +315,8 @@ int32_t linkModel(const char* model, int32_t P, const Link& l, const char* style
         add("neck", revolve(neckFace, axis(NK1, {1, 0, 0})));
     }
     // A head that does not reach onto the plate's face would stand in the air: the model goes without it.
-    const bool onPlate[2] = {onLinkPlate(l, YH - l.YS, l.Z1, l.DH / 2), onLinkPlate(l, YH - l.YS, -l.Z2, l.DH / 2)};
+    const bool onPlate[2] = {linkHeadStands(l.B, l.LC, l.LF, l.A, l.YS, l.Z1, l.DH),
+                             linkHeadStands(l.B, l.LC, l.LF, l.A, l.YS, -l.Z2, l.DH)};
     for (int i = 0; i < 2; ++i) {
         if (onPlate[i]) continue;
         build3d::optionalPiece("a screw head",
@@ -363,6 +364,28 @@ bool ribsStandOut(double reach, double D) { return reach > D / 2 + 1e-9 * std::m
 std::string ribsWithin(int32_t kReach, double reach, int32_t kD, double D) {
     return "their reach " + LinkName(kReach, "VR") + " = " + Num(reach) + " below the axis lies within the " +
            LinkName(kD, "D") + "/2 = " + Num(D / 2);
+}
+
+bool linkHeadStands(double B, double LC, double LF, double A, double YS, double z, double DH) {
+    const Link l{.kind = Link::kSD4,
+                 .B = B,
+                 .LC = LC,
+                 .LF = LF,
+                 .A = A,
+                 .D = 0,
+                 .X = 0,
+                 .LJ = 0,
+                 .T = 0,
+                 .Z1 = 0,
+                 .Z2 = 0,
+                 .YS = YS,
+                 .KH = 0,
+                 .DH = DH};
+    return onLinkPlate(l, A - LF - YS, z, DH / 2);
+}
+
+bool ribsStand(double X, double JR, double T, double reach, double D) {
+    return ribsHaveLength(X, JR, T) && ribsStandOut(reach, D);
 }
 
 bool ribsHaveLength(double X, double JR, double T) {

@@ -79,6 +79,24 @@ const parttest::Table kTable(
         view(53, kEnd),
         {.values = "IVSYDS2KT", .code = 71, .status = kNotServed, .at = kInfo},
         {.values = "IVSYDS2KT", .code = 12, .status = kNotServed},
+        // A lower bend starting 28 from the end leaves the second screw's head at -20 under the crank,
+        // off the low end's bottom face (it hung in the air): every code refuses it; from 31.5 the
+        // head reaches onto the face and the part builds.
+        refused("headundercrank", "V(13) = 28", 11,
+                "IVSYDS2KT: the second screw's head at -V(19) = -20, V(27) = 13 across, must reach onto the low end's "
+                "bottom face from the end V(18) = 15 to the lower bend's fillet at V(18) - V(13) - tan V(16) x V(14) + "
+                "V(21) tan(45 - V(16)/2) = -10.6906: it would hang in the air"),
+        refused("headundercrank", "V(13) = 28", 21,
+                "IVSYDS2KT: the second screw's head at -V(19) = -20, V(27) = 13 across, must reach onto the low end's "
+                "bottom face from the end V(18) = 15 to the lower bend's fillet at V(18) - V(13) - tan V(16) x V(14) + "
+                "V(21) tan(45 - V(16)/2) = -10.6906: it would hang in the air"),
+        {.values = "IVSYDS2KT",
+         .label = "headnearcrank",
+         .changes = "V(13) = 31.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVSYDS2KT", .label = "headnearcrank", .changes = "V(13) = 31.5", .code = 31, .at = kInfo},
         // PartValues(20) is not read.
         {.values = "IVSYDS2KT", .label = "value20", .changes = "V(20) = 0", .code = 21, .at = kInfo, .extents = kSide},
         // Crank angles outside (0, 90): tangents of CRANK_W and 45 - CRANK_W/2.
@@ -129,12 +147,19 @@ const parttest::Table kTable(
         refused("shortlowend", "V(13) = 0.01", 11,
                 "IVSYDS2KT: the fillets V(22) = 4 must be at most V(13)/tan(45 - V(16)/2) = 0.0173205: the lower "
                 "bend's fillets would run past the low end"),
+        // Just within that limit the low end's bottom face is 0.09 long, 14.91 from the first screw:
+        // with the end at 5 and the second screw 1 behind the first both heads reach onto it.
         {.values = "IVSYDS2KT",
          .label = "shortlowendnear",
-         .changes = "V(13) = 2.4",
+         .changes = "V(13) = 2.4\nV(18) = 5\nV(19) = 1",
          .code = 11,
          .at = kBom,
          .solids = 10},
+        // With the screws where the main set has them both heads hang under the crank.
+        refused("shortlowendheads", "V(13) = 2.4", 11,
+                "IVSYDS2KT: the first screw's head at 0, V(27) = 13 across, must reach onto the low end's bottom "
+                "face from the end V(18) = 15 to the lower bend's fillet at V(18) - V(13) - tan V(16) x V(14) + V(21) "
+                "tan(45 - V(16)/2) = 14.9094: it would hang in the air"),
         refused("thinbar", "V(14) = 0.01", 13,
                 "IVSYDS2KT: the bend's outer fillet V(21) = 12 must exceed the inner V(22) = 4 by less than "
                 "V(14)/(1 - cos(45 - V(16)/2)) = 0.074641: the two fillets would cross in the bar of thickness "

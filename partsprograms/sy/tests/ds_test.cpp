@@ -154,10 +154,37 @@ const parttest::Table kTable(
          .label = "pitchpasthub",
          .changes = "V(18) = 80.5",
          .code = 11,
-         .note = "left out the screw heads (their pitch circle V(18) = 80.5 keeps the heads V(36) = 8.5 off the hub's "
-                 "face between the bore V(19) = 30 and the hub V(16) = 60)",
+         .note = "left out the screw heads (at 120, 180, -120, -60, 0, 60 degrees on the pitch circle V(18) = 80.5 the "
+                 "heads V(36) = 8.5 reach onto none of the hub's far face from the bore V(19) = 30 to the end faces "
+                 "V(17) = 54, the web's within V(21) = 36 or the flanks' ends)",
          .at = kBom,
          .solids = 5},
+        // The views leave out the same heads: the side view draws the hub alone.
+        {.values = "IVSYDSKT",
+         .label = "pitchpasthub",
+         .changes = "V(18) = 80.5",
+         .code = 41,
+         .at = kInfoA,
+         .extents = parttest::Extents{0, -33, 45, 33}},
+        // On a pitch circle 65 the heads lie over the end chamfer, off the flat face within V(17) = 54:
+        // those beside the arm reach onto the flanks' ends (at 120 and -120 degrees) and the web's
+        // (180), the three away from it stand in the air and are left out, in the front view too.
+        {.values = "IVSYDSKT",
+         .label = "pitchoverchamfer",
+         .changes = "V(18) = 65",
+         .code = 11,
+         .note =
+             "left out the screw heads (at -60, 0, 60 degrees on the pitch circle V(18) = 65 the heads V(36) = 8.5 "
+             "reach onto none of the hub's far face from the bore V(19) = 30 to the end faces V(17) = 54, the web's "
+             "within V(21) = 36 or the flanks' ends)",
+         .at = kBom,
+         .solids = 17},
+        {.values = "IVSYDSKT",
+         .label = "pitchoverchamfer",
+         .changes = "V(18) = 65",
+         .code = 21,
+         .at = kInfoA,
+         .counts = {{"CIRCLE", 5}}},
         {.values = "IVSYDSKT", .label = "forkbeyond", .changes = "V(11) = 126", .code = 21, .at = kInfoA},
         {.values = "IVSYDSKT",
          .label = "forkbeyond",
@@ -310,7 +337,18 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 29,
          .whole = kWhole},
-        {.values = "IVSYDSKT", .label = "deepchamfer", .changes = "V(17) = 31", .code = 11, .at = kBom, .solids = 29},
+        // End faces 31 across leave the heads away from the arm over the chamfer, in the air: the
+        // model goes without them.
+        {.values = "IVSYDSKT",
+         .label = "deepchamfer",
+         .changes = "V(17) = 31",
+         .code = 11,
+         .note =
+             "left out the screw heads (at -60, 0, 60 degrees on the pitch circle V(18) = 45 the heads V(36) = 8.5 "
+             "reach onto none of the hub's far face from the bore V(19) = 30 to the end faces V(17) = 31, the web's "
+             "within V(21) = 36 or the flanks' ends)",
+         .at = kBom,
+         .solids = 17},
         refused("noendface", "V(17) = 0", 21,
                 "IVSYDSKT: IVSYDSKT_VIEW27: the hub's end faces HUB_DC V(17) = 0, at most the hub HUB_D V(16) = 60, "
                 "must lie above the bore HUB_BORE V(19) = 30"),

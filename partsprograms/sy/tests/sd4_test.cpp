@@ -368,6 +368,25 @@ std::vector<Row> rows() {
          .code = 41,
          .status = kRefused,
          .fault = "IVSYSD4KT: the slots V(16) = 0 must be above 0"},
+        // Heads 150 below the axis lie below the plate's lower edge 100 below it: the model goes
+        // without them, and the views leave them out alike (the end view 5 draws neither circle).
+        {.values = "IVSYSD4KT",
+         .label = "headsbelow",
+         .changes = "V(26) = 150",
+         .code = 11,
+         .note = "left out a screw head (its place V(26) = 150 below the axis, V(25) = 15 across, does not reach onto "
+                 "the plate's front face); left out a screw head (its place V(26) = 150 below the axis, V(24) = 15 "
+                 "across, does not reach onto the plate's front face)",
+         .at = kBom,
+         .solids = 7},
+        {.values = "IVSYSD4KT",
+         .label = "headsbelow",
+         .changes = "V(26) = 150",
+         .code = 51,
+         .at = kInfo,
+         .counts = {{"CIRCLE", 0}}},
+        {.values = "IVSYSD4KT", .label = "headsbelow", .changes = "V(26) = 150", .code = 21, .at = kInfo},
+        {.values = "IVSYSD4KT", .label = "headsbelow", .changes = "V(26) = 150", .code = 61, .at = kHalfWidth},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

@@ -170,6 +170,26 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYSD5KT: the boss V(16) = 0.001 must be above 0.001"},
+        // Pins 130 below the axis lie below the base 90 below it: the model goes without their screw
+        // heads, and the views leave the pins out alike (the end view 5 keeps the boss's circle
+        // alone; the side view draws the lower part's front face on to the boss's edge).
+        {.values = "IVSYSD5KT",
+         .label = "pinsbelow",
+         .changes = "V(24) = 130",
+         .code = 11,
+         .note = "left out a screw head (its place V(24) = 130 below the axis, V(23) = 20 across, does not reach onto "
+                 "the plate's front face); left out a screw head (its place V(24) = 130 below the axis, V(22) = 20 "
+                 "across, does not reach onto the plate's front face)",
+         .at = kBom,
+         .solids = 2},
+        {.values = "IVSYSD5KT",
+         .label = "pinsbelow",
+         .changes = "V(24) = 130",
+         .code = 51,
+         .at = kInfo,
+         .counts = {{"CIRCLE", 1}}},
+        {.values = "IVSYSD5KT", .label = "pinsbelow", .changes = "V(24) = 130", .code = 21, .at = kInfo},
+        {.values = "IVSYSD5KT", .label = "pinsbelow", .changes = "V(24) = 130", .code = 61, .at = kHalfWidth},
     };
     r.insert(r.end(), more.begin(), more.end());
     return r;

@@ -144,6 +144,55 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 13,
          .styles = {{kBody, 5}, {kHeads, 8}}},
+        // Heads 120 below the axis lie below the plate's base 90 below the origin: the model goes
+        // without them, and the views leave them out alike (the end view 5 keeps the pin's circle
+        // alone, the side and top views draw no recess).
+        {.values = "IVSYSD6KT",
+         .label = "headsbelow",
+         .changes = "V(28) = 120",
+         .code = 11,
+         .note = "left out a screw head (its place V(28) = 120 below the axis, V(27) = 20 across, does not reach onto "
+                 "the plate's front face); left out a screw head (its place V(28) = 120 below the axis, V(26) = 20 "
+                 "across, does not reach onto the plate's front face)",
+         .at = kBom,
+         .solids = 5},
+        {.values = "IVSYSD6KT",
+         .label = "headsbelow",
+         .changes = "V(28) = 120",
+         .code = 51,
+         .at = kInfo,
+         .counts = {{"CIRCLE", 1}}},
+        {.values = "IVSYSD6KT", .label = "headsbelow", .changes = "V(28) = 120", .code = 21, .at = kInfo},
+        {.values = "IVSYSD6KT", .label = "headsbelow", .changes = "V(28) = 120", .code = 61, .at = kHalfWidth},
+        // Ribs reaching 15 below the axis lie within the end part 40 across: both models go without
+        // them, and the views draw none of the cross bore's lines: the end view 5 the end part's
+        // circle whole, the side view 2 the pin's lower side as its upper one (three arcs: the
+        // head's fillet and the step's two), the view from below the step's edge across.
+        {.values = "IVSYSD6KT",
+         .label = "ribsinpin",
+         .changes = "V(23) = 15",
+         .code = 11,
+         .note = "left out the ribs (their reach V(23) = 15 below the axis lies within the V(17)/2 = 20)",
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVSYSD6KT",
+         .label = "ribsinpin",
+         .changes = "V(23) = 15",
+         .code = 51,
+         .at = kInfo,
+         .counts = {{"CIRCLE", 4}, {"LINE w1 f1", 3}}},
+        {.values = "IVSYSD6KT",
+         .label = "ribsinpin",
+         .changes = "V(23) = 15",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"ARC", 3}, {"LINE w1 f1", 17}}},
+        {.values = "IVSYSD6KT",
+         .label = "ribsinpin",
+         .changes = "V(23) = 15",
+         .code = 61,
+         .at = kHalfWidth,
+         .counts = {{"LINE w1 f1", 26}}},
     };
     r.insert(r.end(), more.begin(), more.end());
     // So also a pin a little wider than the head, from above and below.

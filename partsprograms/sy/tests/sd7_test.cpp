@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../tests/sy_zero_sizes.h"
@@ -299,7 +300,27 @@ const std::vector<Row> kLowAxis{
      .note = "left out a screw head (its place V(30) = 60 below the axis, V(29) = 20 across, does not reach onto the "
              "plate's front face); left out a screw head (its place V(30) = 60 below the axis, V(28) = 20 across, does "
              "not reach onto the plate's front face)",
-     .at = Point{0, -179.5, 0}}};
+     .at = Point{0, -179.5, 0}},
+    // The views leave out the same heads: the end view draws neither circle, the side view not
+    // the head seen from the side (four lines), the top view neither head (four lines each).
+    {.values = "IVSYSD7KT",
+     .label = "lowaxis",
+     .changes = "V(14) = 179.5",
+     .code = 51,
+     .at = Point{0, -179.5},
+     .counts = {{"CIRCLE", 0}}},
+    {.values = "IVSYSD7KT",
+     .label = "lowaxis",
+     .changes = "V(14) = 179.5",
+     .code = 21,
+     .at = Point{0, -179.5},
+     .counts = {{"LINE w1 f1", 20}}},
+    {.values = "IVSYSD7KT",
+     .label = "lowaxis",
+     .changes = "V(14) = 179.5",
+     .code = 61,
+     .at = kHalfWidth,
+     .counts = {{"LINE w1 f1", 23}}}};
 
 const std::vector<Row> kRibsWithin{
     {.values = "IVSYSD7KT",
@@ -317,8 +338,21 @@ const std::vector<Row> kRibsWithin{
              "left out the ribs (their reach V(24) = 50 below the axis lies within the V(17)/2 = 50.25)",
      .at = kBom}};
 
+// Ribs reaching 30 below the axis along the shaft 70 across lie within it: the models go without
+// them, and the side, end and top views leave them out alike.
+const std::vector<Row> kRibsInShaft{
+    {.values = "IVSYSD7KT",
+     .label = "ribsinshaft",
+     .changes = "V(24) = 30",
+     .code = 11,
+     .note = "left out the ribs (their reach V(24) = 30 below the axis lies within the V(17)/2 = 35)",
+     .at = kBom},
+    {.values = "IVSYSD7KT", .label = "ribsinshaft", .changes = "V(24) = 30", .code = 21, .at = kInfo},
+    {.values = "IVSYSD7KT", .label = "ribsinshaft", .changes = "V(24) = 30", .code = 51, .at = kInfo},
+    {.values = "IVSYSD7KT", .label = "ribsinshaft", .changes = "V(24) = 30", .code = 61, .at = kHalfWidth}};
+
 const parttest::Table kTable("IVSYSD7KT",
-                             sytest::joined(rows(), kRibsWithin, kLowAxis,
+                             sytest::joined(rows(), kRibsWithin, kLowAxis, kRibsInShaft,
                                             sytest::zeroSizeRows("IVSYSD7KT", {{19, 61, "the square section's length"},
                                                                                {26, 21, "the body's length"}})));
 PARTTEST_FAMILY_TABLE(IVSYSD7KT, kTable);
@@ -328,6 +362,18 @@ PARTTEST_FAMILY_TABLE(IVSYSD7KT, kTable);
 TEST(IVSYSD7KT, NoCornerCutWhenTheDiagonalIsTheCircle) {
     EXPECT_EQ(kTable.result("IVSYSD7KT", 51, "nocut").count("LINE w1 f1"),
               kTable.result("IVSYSD7KT", 51).count("LINE w1 f1") - 4);
+}
+
+// The ribs' lines of the side and top views (their ends at the shaft, in width 2: one rib seen from
+// the side, two from above) and the two arms of the end view 5 (three sides each in sight) are left
+// out where the models leave the ribs out.
+TEST(IVSYSD7KT, ViewsLeaveOutTheRibsTheModelsLeaveOut) {
+    for (auto [code, lines] : {std::pair{21, 2}, {61, 4}})
+        EXPECT_EQ(kTable.result("IVSYSD7KT", code, "ribsinshaft").count("LINE w2 f1"),
+                  kTable.result("IVSYSD7KT", code).count("LINE w2 f1") - lines)
+            << code;
+    EXPECT_EQ(kTable.result("IVSYSD7KT", 51, "ribsinshaft").count("LINE w1 f1"),
+              kTable.result("IVSYSD7KT", 51).count("LINE w1 f1") - 6);
 }
 
 }  // namespace sd7_test

@@ -95,92 +95,111 @@ const Box kExampleCylinder{10, -10, -10, 35, 10, 10};
 const double kExampleCorner = 30 - 5 * (1 + std::sqrt(5.0)) / 2 + 5;
 
 const parttest::Table
-    kTable1("IVSYSD8KT1", mainRows({"IVSYSD8KT1",
-                                    -75,
-                                    90,
-                                    kTabEnd,
-                                    8,
-                                    false,
-                                    {.values = "IVSYSD8KT1",
-                                     .code = 11,
-                                     .at = Point{0, -75, 0},
-                                     .solids = 10,
-                                     .styles = {{kBody, 2}, {kHeads, 8}},
-                                     .boxes = {kTabPlate, kCylinder20},
-                                     .whole = Box{0, -75, -60, 90, 80, 60}},
-                                    {.values = "IVSYSD8KT1",
-                                     .code = 13,
-                                     .at = Point{0, -75, 0},
-                                     .solids = 2,
-                                     .styles = {{kBody, 2}},
-                                     .boxes = {kTabPlate13, kCylinder20},
-                                     .whole = Box{0, -75, -60, 90, 80, 60}}}) +
-                              std::vector<Row>{
-                                  // A front face at the end leaves the plate X - U no thickness (the
-                                  // fixed-colour model lost it, naming no value, while the other codes
-                                  // drew it): every code refuses it; 5 before the end it builds.
-                                  {.values = "IVSYSD8KT1",
-                                   .label = "frontatend",
-                                   .changes = "V(18) = 90",
-                                   .code = 13,
-                                   .status = kRefused,
-                                   .fault = "IVSYSD8KT1: the front face's distance from the end V(18) = 90 must be "
-                                            "below V(20) = 90"},
-                                  // A plate 5 thick, the cylinder reaching back to its front face
-                                  // (at the limit: one any shorter would stand apart in front of
-                                  // the plate, refused in every code).
-                                  {.values = "IVSYSD8KT1",
-                                   .label = "front85",
-                                   .changes = "V(18) = 85\nV(19) = 85",
-                                   .code = 13,
-                                   .at = Point{0, -75, 0},
-                                   .solids = 2},
-                                  {.values = "IVSYSD8KT1",
-                                   .label = "front85",
-                                   .changes = "V(18) = 85\nV(19) = 85",
-                                   .code = 11,
-                                   .at = Point{0, -75, 0}},
-                                  {.values = "IVSYSD8KT1",
-                                   .label = "shortcylinder",
-                                   .changes = "V(18) = 85",
-                                   .code = 13,
-                                   .status = kRefused,
-                                   .fault = "IVSYSD8KT1: the cylinder's length V(19) = 70 must reach back to the "
-                                            "plate's front face, V(18) = 85 before the end face: the cylinder "
-                                            "would stand apart from the plate"},
-                                  {.values = "IVSYSD8KT1",
-                                   .label = "shortcylinder",
-                                   .changes = "V(18) = 85",
-                                   .code = 21,
-                                   .status = kRefused,
-                                   .fault = "IVSYSD8KT1: the cylinder's length V(19) = 70 must reach back to the "
-                                            "plate's front face, V(18) = 85 before the end face: the cylinder "
-                                            "would stand apart from the plate"},
-                                  // A tab whose root at the back edge has no width hangs on the
-                                  // plate by an edge: refused by name (the models were built so).
-                                  {.values = "IVSYSD8KT1",
-                                   .label = "pointroot",
-                                   .changes = "V(25) = 0",
-                                   .code = 11,
-                                   .status = kRefused,
-                                   .fault = "IVSYSD8KT1: the tab's root V(25) = 0 must be above 0.001"},
-                                  {.values = "IVSYSD8KT1",
-                                   .label = "example",
-                                   .changes = kExample,
-                                   .code = 11,
-                                   .at = Point{0, -40, 0},
-                                   .solids = 10,
-                                   .boxes = {{0, -40, -kExampleCorner, 20, 70, kExampleCorner}, kExampleCylinder}},
-                                  {.values = "IVSYSD8KT1",
-                                   .label = "example",
-                                   .changes = kExample,
-                                   .code = 13,
-                                   .at = Point{0, -40, 0},
-                                   .solids = 2,
-                                   .boxes = {{0, -40, -30, 26, 70, 30}, kExampleCylinder}},
-                              } +
-                              sytest::zeroSizeRows("IVSYSD8KT1", {{11, 41, "the plate's straight part", Point{0, -75}},
-                                                                  {24, 51, "the tab's end", Point{0, -75}}}));
+    kTable1("IVSYSD8KT1",
+            mainRows({"IVSYSD8KT1",
+                      -75,
+                      90,
+                      kTabEnd,
+                      8,
+                      false,
+                      {.values = "IVSYSD8KT1",
+                       .code = 11,
+                       .at = Point{0, -75, 0},
+                       .solids = 10,
+                       .styles = {{kBody, 2}, {kHeads, 8}},
+                       .boxes = {kTabPlate, kCylinder20},
+                       .whole = Box{0, -75, -60, 90, 80, 60}},
+                      {.values = "IVSYSD8KT1",
+                       .code = 13,
+                       .at = Point{0, -75, 0},
+                       .solids = 2,
+                       .styles = {{kBody, 2}},
+                       .boxes = {kTabPlate13, kCylinder20},
+                       .whole = Box{0, -75, -60, 90, 80, 60}}}) +
+                std::vector<Row>{
+                    // A front face at the end leaves the plate X - U no thickness (the
+                    // fixed-colour model lost it, naming no value, while the other codes
+                    // drew it): every code refuses it; 5 before the end it builds.
+                    {.values = "IVSYSD8KT1",
+                     .label = "frontatend",
+                     .changes = "V(18) = 90",
+                     .code = 13,
+                     .status = kRefused,
+                     .fault = "IVSYSD8KT1: the front face's distance from the end V(18) = 90 must be "
+                              "below V(20) = 90"},
+                    // A plate 5 thick, the cylinder reaching back to its front face
+                    // (at the limit: one any shorter would stand apart in front of
+                    // the plate, refused in every code).
+                    {.values = "IVSYSD8KT1",
+                     .label = "front85",
+                     .changes = "V(18) = 85\nV(19) = 85",
+                     .code = 13,
+                     .at = Point{0, -75, 0},
+                     .solids = 2},
+                    {.values = "IVSYSD8KT1",
+                     .label = "front85",
+                     .changes = "V(18) = 85\nV(19) = 85",
+                     .code = 11,
+                     .at = Point{0, -75, 0}},
+                    {.values = "IVSYSD8KT1",
+                     .label = "shortcylinder",
+                     .changes = "V(18) = 85",
+                     .code = 13,
+                     .status = kRefused,
+                     .fault = "IVSYSD8KT1: the cylinder's length V(19) = 70 must reach back to the "
+                              "plate's front face, V(18) = 85 before the end face: the cylinder "
+                              "would stand apart from the plate"},
+                    {.values = "IVSYSD8KT1",
+                     .label = "shortcylinder",
+                     .changes = "V(18) = 85",
+                     .code = 21,
+                     .status = kRefused,
+                     .fault = "IVSYSD8KT1: the cylinder's length V(19) = 70 must reach back to the "
+                              "plate's front face, V(18) = 85 before the end face: the cylinder "
+                              "would stand apart from the plate"},
+                    // A tab whose root at the back edge has no width hangs on the
+                    // plate by an edge: refused by name (the models were built so).
+                    {.values = "IVSYSD8KT1",
+                     .label = "pointroot",
+                     .changes = "V(25) = 0",
+                     .code = 11,
+                     .status = kRefused,
+                     .fault = "IVSYSD8KT1: the tab's root V(25) = 0 must be above 0.001"},
+                    {.values = "IVSYSD8KT1",
+                     .label = "example",
+                     .changes = kExample,
+                     .code = 11,
+                     .at = Point{0, -40, 0},
+                     .solids = 10,
+                     .boxes = {{0, -40, -kExampleCorner, 20, 70, kExampleCorner}, kExampleCylinder}},
+                    {.values = "IVSYSD8KT1",
+                     .label = "example",
+                     .changes = kExample,
+                     .code = 13,
+                     .at = Point{0, -40, 0},
+                     .solids = 2,
+                     .boxes = {{0, -40, -30, 26, 70, 30}, kExampleCylinder}},
+                } +
+                sytest::zeroSizeRows("IVSYSD8KT1", {{11, 41, "the plate's straight part", Point{0, -75}},
+                                                    {24, 51, "the tab's end", Point{0, -75}}}) +
+                std::vector<Row>{// Heads 100 below the axis lie past the tab's end (75 below it): the
+                                 // model goes without them, and the end view 5 draws the cylinder's
+                                 // circle alone.
+                                 {.values = "IVSYSD8KT1",
+                                  .label = "headspasttab",
+                                  .changes = "V(22) = 100",
+                                  .code = 11,
+                                  .note = "left out the first screw head (its place V(22) = 100 below the axis, "
+                                          "V(21)/2 = 45 across, does not reach onto the plate's front face); left out "
+                                          "the second screw head (its place V(22) = 100 below the axis, V(21)/2 = 45 "
+                                          "across, does not reach onto the plate's front face)",
+                                  .at = Point{0, -75, 0}},
+                                 {.values = "IVSYSD8KT1",
+                                  .label = "headspasttab",
+                                  .changes = "V(22) = 100",
+                                  .code = 51,
+                                  .at = Point{0, -75},
+                                  .counts = {{"CIRCLE", 1}}}});
 PARTTEST_FAMILY_TABLE(IVSYSD8KT1, kTable1);
 
 // IVSYSD8KT2 also with the plate of the end view's worked example (200 long, 160 wide, back
@@ -298,7 +317,25 @@ const parttest::Table kTable2(
                      "not reach onto the plate's front face); left out the second screw head (its place V(21) = 80 "
                      "below the axis, V(20)/2 = 45 across, does not reach onto the plate's front face)",
              .at = Point{0, -60, 0},
-             .solids = 4}});
+             .solids = 4},
+            // The views leave out the same heads: the end view 5 draws the cylinder's circle alone, the
+            // front and bottom views no head.
+            {.values = "IVSYSD8KT2",
+             .label = "headspastback",
+             .changes = "V(21) = 80",
+             .code = 51,
+             .at = Point{0, -60},
+             .counts = {{"CIRCLE", 1}}},
+            {.values = "IVSYSD8KT2",
+             .label = "headspastback",
+             .changes = "V(21) = 80",
+             .code = 21,
+             .at = Point{0, -60}},
+            {.values = "IVSYSD8KT2",
+             .label = "headspastback",
+             .changes = "V(21) = 80",
+             .code = 61,
+             .at = Point{0, -60}}});
 PARTTEST_FAMILY_TABLE(IVSYSD8KT2, kTable2);
 
 // IVSYSD8KT3 also with the jawed end view's worked example (hub 80, slots 40, jaws 100), whose
