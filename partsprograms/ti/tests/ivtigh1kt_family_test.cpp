@@ -621,17 +621,32 @@ const parttest::Table kTable(
                      "hub V31 = 100: V11 + V20 = 101 must be below V31"),
         {.values = "IVTIGH1KT", .label = "ringinhub", .changes = "V(11) = 85", .code = 13, .at = kBom, .solids = 10},
         refusedModel(13, "noplug", "V(57) = 0", "the plug size V(57) = 0 must be above 0.001"),
-        // A right side V(16) = 99.5 inside the plug at -V(63) = 115: both models left the plug beside the
-        // housing and view 7 drew it beside the outline; every code refuses it. A plug reaching just to
-        // the side, -V(63) + V(57)/2 = 130, builds; view 7 with its circle 21 inside the extents.
+        // A right side V(16) = 99.5 inside the plug's near edge at -V(63) - V(57)/2 = 108: both models
+        // left the plug beside the housing and view 7 drew it beside the outline; every code refuses
+        // it. A plug reaching to the side, -V(63) + V(57)/2 = 130, or past it with its near edge on the
+        // face (-V(63) = 128: 121 .. 135), builds; view 7 with its circle 21 inside the extents.
         refusedModel(11, "plugpastside", "V(16) = 99.5",
-                     "the plug at x = -V(63) = 115, V(57) = 14 across, must stand on the housing's face: it reaches "
-                     "to -V(63) + V(57)/2 = 122, past the right side V(16) = 99.5"),
+                     "the plug at x = -V(63) = 115, V(57) = 14 across, must stand on the housing's face: its near "
+                     "edge -V(63) - V(57)/2 = 108 lies at or past the right side V(16) = 99.5"),
         refusedModel(13, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
         refusedView(71, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
         refusedView(31, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
         {.values = "IVTIGH1KT", .label = "plugtoside", .changes = "V(63) = -123", .code = 13, .at = kBom, .solids = 10},
         withChanges(front("IVTIGH1KT", 71), "plugnearside", "V(63) = -119"),
+        {.values = "IVTIGH1KT",
+         .label = "plugoverside",
+         .changes = "V(63) = -128",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVTIGH1KT", .label = "plugoverside", .changes = "V(63) = -128", .code = 11, .at = kBom},
+        // View 7 draws the plug's circle, 1.5 V(57) = 21 across, and its centre line out past the side.
+        {.values = "IVTIGH1KT",
+         .label = "plugoverside",
+         .changes = "V(63) = -128",
+         .code = 71,
+         .at = kFrontInfo,
+         .extents = parttest::Extents{-141.5, -103, 110, 103}},
         {.values = "IVTIGH1KT", .label = "noflangeplate", .changes = "V(12) = 0", .code = 13, .at = kBom, .solids = 8},
         refusedModel(13, "flatribs13", "V(30) = 0.001",
                      "IVTIGH1KT_SOLID13_PART1: the ribs' thickness V30 = 0.001 must be above 0.0088: a model whose "
