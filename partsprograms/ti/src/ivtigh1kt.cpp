@@ -146,7 +146,7 @@ struct Gh1Drawing {
         endFace(rear ? listB(code) : listA(code));
         r.nextViewValue();
         IVTIGH1KT_VIEW27_C(&W, &F, &o, v(66), v(24), v(39), v(18), v(15), v(34), v(71), v(16), v(70), v(52), v(53),
-                           v(64), v(33), v(36), v(35), v(37), v(61), v(56));
+                           v(64), v(33), v(36), v(35), v(37), v(61), v(56), v(19), v(55), v(65));
         centreLines(rear);
         if (rear) Mirror(-180);
 

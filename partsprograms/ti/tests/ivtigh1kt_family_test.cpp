@@ -621,6 +621,16 @@ const parttest::Table kTable(
                      "hub V31 = 100: V11 + V20 = 101 must be below V31"),
         {.values = "IVTIGH1KT", .label = "ringinhub", .changes = "V(11) = 85", .code = 13, .at = kBom, .solids = 10},
         refusedModel(13, "noplug", "V(57) = 0", "the plug size V(57) = 0 must be above 0.001"),
+        // A top below the mirrored underside (V19 - V18 = 91, not V18 = 100): the upper ribs end on the
+        // top chamfers and the top (below), as a higher top ("hightop": 115) has them reach the longer
+        // chamfers.
+        {.values = "IVTIGH1KT", .label = "belowmirror", .changes = "V(19) = 191", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "belowmirror", .changes = "V(19) = 191", .code = 71, .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "belowmirrorcut",
+         .changes = "V(19) = 191\nV(70) = 60\nV(71) = 60",
+         .code = 21,
+         .at = kFrontInfo},
         // A right side V(16) = 99.5 inside the plug's near edge at -V(63) - V(57)/2 = 108: both models
         // left the plug beside the housing and view 7 drew it beside the outline; every code refuses
         // it. A plug reaching to the side, -V(63) + V(57)/2 = 130, or past it with its near edge on the
@@ -900,6 +910,26 @@ TEST(IVTIGH1KT, PlugOfViewSevenBySize) {
     }
 }
 
+// The upper ribs stay inside the housing's top: no drawn line of a front view ends above the top
+// V19 - V18 (the centre lines, dash-dotted, run past it), whatever the top's height and the ribs'
+// ends (rounded, or cut by the central region V70 by V71).
+TEST(IVTIGH1KT, UpperRibsEndBelowTheTop) {
+    struct Case {
+        const char* label;
+        int code;
+        double top;
+    } cases[] = {{"belowmirror", 21, 91}, {"belowmirror", 71, 91}, {"hightop", 21, 115}, {"belowmirrorcut", 21, 91}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.code));
+        const parttest::Drawing& d = kTable.result("IVTIGH1KT", c.code, c.label).drawing;
+        const auto lines = d.of("LINE", true);
+        ASSERT_FALSE(lines.empty());
+        for (const auto& l : lines) {
+            EXPECT_LE(static_cast<double>(l["start"][1]), c.top + 1e-6) << l.dump();
+            EXPECT_LE(static_cast<double>(l["end"][1]), c.top + 1e-6) << l.dump();
+        }
+    }
+}
 }  // namespace ivtigh1kt_family_test
 
 namespace ivtigh1kt_family_test {
