@@ -1,7 +1,8 @@
 // IVTIGH1KT_VIEW27_C: the corner ribs of the front views. The two lower ribs run along the
 // diagonals from the chamfers of the housing's lower corners towards the centre; the upper ones
-// are their mirror images about the shaft axis. The rib outlines are silhouettes only; the drawn
-// groups hold the visible rib lines and the inner outlines in width 2.
+// are their mirror images about the shaft axis, built on the top chamfers where the top is not as
+// far from the axis as the underside. The rib outlines are silhouettes only; the drawn groups hold
+// the visible rib lines and the inner outlines in width 2.
 #include <cmath>
 #include <cstdint>
 #include <vector>
