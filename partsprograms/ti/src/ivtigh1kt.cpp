@@ -146,7 +146,7 @@ struct Gh1Drawing {
         endFace(rear ? listB(code) : listA(code));
         r.nextViewValue();
         IVTIGH1KT_VIEW27_C(&W, &F, &o, v(66), v(24), v(39), v(18), v(15), v(34), v(71), v(16), v(70), v(52), v(53),
-                           v(64), v(33), v(36), v(35), v(37), v(61), v(56));
+                           v(64), v(33), v(36), v(35), v(37), v(61), v(56), v(19), v(55), v(65));
         centreLines(rear);
         if (rear) Mirror(-180);
 
@@ -484,14 +484,15 @@ void checkShaftArc(const RootRequest& r) {
 }
 
 // The plug, V(57) across at x = -V(63) and V(62) above the axis (view 7 and both models), screws
-// into the housing's face along the shaft: a plug reaching past the right side V(16) stood beside
-// the housing, in the air. Every code refuses such a size, so that it has one answer.
+// into the housing's face along the shaft: it may reach past the right side V(16), but a plug
+// whose near edge lies at or past that side stood beside the housing, in the air. Every code
+// refuses such a size, so that it has one answer.
 void checkPlugOnFace(const RootRequest& r) {
-    const double reach = -r.V(63) + r.V(57) / 2;
-    if (!(reach <= r.V(16)))
+    const double nearEdge = -r.V(63) - r.V(57) / 2;
+    if (!(nearEdge < r.V(16)))
         Refuse("IVTIGH1KT", "the plug at x = -V(63) = " + Num(-r.V(63)) + ", V(57) = " + Num(r.V(57)) +
-                                " across, must stand on the housing's face: it reaches to -V(63) + V(57)/2 = " +
-                                Num(reach) + ", past the right side V(16) = " + Num(r.V(16)));
+                                " across, must stand on the housing's face: its near edge -V(63) - V(57)/2 = " +
+                                Num(nearEdge) + " lies at or past the right side V(16) = " + Num(r.V(16)));
 }
 
 bool gh1Dispatch(RootRequest& r) {

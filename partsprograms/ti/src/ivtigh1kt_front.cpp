@@ -10,6 +10,7 @@
 #include "ivtigh1kt_views.h"
 #include "ta_view_parts.h"
 #include "tessaron/entrypoints.h"
+#include "ti_constants.h"
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
 #include "tivrend/values.h"
@@ -19,8 +20,6 @@ namespace tivrend::ti {
 namespace {
 
 using namespace draw2d;
-
-constexpr double kSingle0p98 = 0.9800000190734863;  // 0.98
 
 struct XY {
     double x, y;

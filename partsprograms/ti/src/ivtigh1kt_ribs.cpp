@@ -1,13 +1,15 @@
 // IVTIGH1KT_VIEW27_C: the corner ribs of the front views. The two lower ribs run along the
 // diagonals from the chamfers of the housing's lower corners towards the centre; the upper ones
-// are their mirror images about the shaft axis. The rib outlines are silhouettes only; the drawn
-// groups hold the visible rib lines and the inner outlines in width 2.
+// are their mirror images about the shaft axis, built on the top chamfers where the top is not as
+// far from the axis as the underside. The rib outlines are silhouettes only; the drawn groups hold
+// the visible rib lines and the inner outlines in width 2.
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "draw2d.h"
 #include "ivtigh1kt_views.h"
+#include "ti_constants.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
 
@@ -45,7 +47,7 @@ int32_t silhouettes(int32_t group, int32_t axis) {
 void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v66, double* v24, double* v39,
                         double* v18, double* v15, double* v34, double* v71, double* v16, double* v70, double* v52,
                         double* v53, double* v64, double* v33, double* v36, double* v35, double* v37, double* v61,
-                        double* v56) {
+                        double* v56, double* v19, double* v55, double* v65) {
     const double s = std::sin(*v33 * kDegToRad);
     if (*v66 == 0) Refuse("IVTIGH1KT_VIEW27_C", "V66 = 0 leaves the mirror axis of the ribs without length");
     if (s == 0)
@@ -115,49 +117,145 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     const int32_t q13 = crossing(lowOnStep ? l10 : l9, l11), q14 = crossing(l10, l12),
                   q15 = crossing(innerOnStep ? l10 : l9, l16), q16 = crossing(l10, l17);
 
-    // The lower-left rib, closed on the chamfer.
-    const int32_t g1 = openGroup();
-    if (cut) {
-        chain({q1, q2, q6, q5, q4, q3}, true);
-    } else {
-        roundEnd(chain({q2, p5, p6, q1}, true), V61);
+    // The upper ribs' ends. A top at V19 - V18 = V18 has the top chamfers mirror the lower ones, and
+    // the upper ribs are the lower ones mirrored. A top nearer to or farther from the axis shifts
+    // the top chamfers by K, and the ribs mirrored from the lower chamfers would stand above a lower
+    // top or short of a higher one: the upper ribs are then built as the lower ones, upside down,
+    // ending on the top chamfers themselves, the upper-left one from (-V15, (V24 + V56)/2) to
+    // (-(V24 + V39)/2 + K, V19 - V18), the upper-right one from (0.98 (V24/2 + V55/2 - K), V19 - V18)
+    // to its foot on the mirrored step chamfer at the body's upper edge y = V65, and on that
+    // chamfer beyond it.
+    const double top = *v19 - V18;
+    const bool ownTop = top != V18;
+    struct Upper {
+        int32_t left = 0, top = 0, corner = 0, right = 0, foot = 0;
+        XY leftTop{0, 0}, rightTop{0, 0}, footAt{0, 0};
+    } up;
+    if (ownTop) {
+        const double k = (*v19 - 2 * V18) * std::fabs(-V15 + (V24 + *v39) / 2) / std::fabs(-V18 + (V24 + *v56) / 2);
+        const XY p21xy{(V24 + *v39) / 2, -V18};
+        const double t = (V18 - *v65) / (V18 - *v64);
+        up.footAt = {p21xy.x + t * (x22 - p21xy.x), -*v65};
+        up.rightTop = {kSingle0p98 * (V24 / 2 + *v55 / 2 - k), -top};
+        up.leftTop = {-(V24 + *v39) / 2 + k, -top};
+        up.corner = P(up.leftTop.x, up.leftTop.y);
+        up.left = line(p4, up.corner);
+        up.top = line(up.corner, P(0, -top));
+        up.foot = P(up.footAt.x, up.footAt.y);
+        up.right = line(P(up.rightTop.x, up.rightTop.y), up.foot);
     }
-    closeGroup(g1);
-    silhouettes(g1, axis);
+    // Where a left rib side along (1, 1) through a meets the upper-left chamfer (upside down): past
+    // the chamfer's end at the top, it ends on the top instead.
+    const XY chamferStart{-V15, -(V24 + *v56) / 2};
+    const auto pastLeftChamfer = [&](XY a) {
+        const XY b = chamferStart, e = up.leftTop;
+        const double dx = e.x - b.x, dy = e.y - b.y, den = dx - dy;  // side direction (1, 1)
+        if (den == 0) return false;
+        const double u = ((a.x - b.x) - (a.y - b.y)) / den;  // b + u (e - b) on the side's line
+        return b.y + u * dy < e.y;
+    };
+    // Where a rib side along the diagonal direction (d, -d) from a meets the upper-right chamfer
+    // (upside down): on it when it crosses the chamfer's line farther from the axis than its foot.
+    const auto onUpperChamfer = [&](XY a) {
+        const XY b = up.rightTop, f = up.footAt;
+        const double dx = f.x - b.x, dy = f.y - b.y, den = dx + dy;  // side direction (1, -1)
+        if (den == 0) return false;
+        const double u = ((a.x - b.x) + (a.y - b.y)) / den;  // b + u (f - b) on the side's line
+        return b.y + u * dy < f.y;
+    };
 
-    // The lower-right rib, closed on the chamfer and the step.
-    const int32_t g2 = openGroup();
-    if (cut && lowOnStep) {
-        chain({q13, q14, q12, q11, q10, q9}, true);
-    } else if (cut) {
-        chain({q13, p22, q14, q12, q11, q10, q9}, true);
-    } else if (lowOnStep) {
-        roundEnd(chain({q14, p18, p17, q13}, true), V61);
-    } else {
-        roundEnd(chain({q14, p18, p17, q13, p22}, true), V61);
+    // The two lower ribs (and, upside down, the upper ones) on their chamfer lines: the lower-left rib
+    // closed on the chamfer, the lower-right one on the chamfer and the step, the inner outlines in
+    // width 2 and the visible lines of the lower-left rib. Built with the mirror, each outline's
+    // mirror image becomes a silhouette too and the drawn groups' mirror images are drawn.
+    struct Ribs {
+        int32_t g1, g2, g3, g4, m2 = 0, m3 = 0, m4 = 0;
+    };
+    const auto build = [&](int32_t chamfer, const Upper* upper, bool mirrored) {
+        Ribs out{};
+        // The upper-left rib's sides (and inner outline's) on the chamfer, or past its end on the top.
+        const auto leftEnd = [&](int32_t side, XY through, int32_t lowerEnd) {
+            if (!upper) return lowerEnd;
+            return crossing(pastLeftChamfer(through) ? upper->top : chamfer, side);
+        };
+        const int32_t c1 = leftEnd(l2, a6, q1), c2 = leftEnd(l3, a5, q2);
+        const int32_t c7 = leftEnd(l7, a14, q7), c8 = leftEnd(l8, a13, q8);
+        // A rib whose outer side ends on the top and whose inner side on the chamfer closes round
+        // the chamfer's end.
+        const bool leftCorner = upper && pastLeftChamfer(a5) && !pastLeftChamfer(a6);
+        const bool rightUp = upper && !lowOnStep && onUpperChamfer(a17),
+                   innerUp = upper && !innerOnStep && onUpperChamfer(a26);
+        const int32_t c13 = rightUp ? crossing(upper->right, l11) : q13,
+                      c15 = innerUp ? crossing(upper->right, l16) : q15;
+        // The lower-right rib's corner on the chamfer: the step edge, and the upper chamfer's foot
+        // before it where the rib ends on that chamfer.
+        const auto withCorner = [&](std::vector<int32_t> points) {
+            if (rightUp) points.push_back(upper->foot);
+            points.push_back(p22);
+            return points;
+        };
+
+        out.g1 = openGroup();
+        if (cut && leftCorner) {
+            chain({upper->corner, c2, q6, q5, q4, q3, c1}, true);
+        } else if (cut) {
+            chain({c1, c2, q6, q5, q4, q3}, true);
+        } else if (leftCorner) {
+            roundEnd(chain({c2, p5, p6, c1, upper->corner}, true), V61);
+        } else {
+            roundEnd(chain({c2, p5, p6, c1}, true), V61);
+        }
+        closeGroup(out.g1);
+        if (mirrored) silhouettes(out.g1, axis);
+
+        out.g2 = openGroup();
+        if (cut && lowOnStep) {
+            chain({c13, q14, q12, q11, q10, q9}, true);
+        } else if (cut) {
+            std::vector<int32_t> points = withCorner({c13});
+            for (const int32_t q : {q14, q12, q11, q10, q9}) points.push_back(q);
+            chain(points, true);
+        } else if (lowOnStep) {
+            roundEnd(chain({q14, p18, p17, c13}, true), V61);
+        } else {
+            roundEnd(chain(withCorner({q14, p18, p17, c13}), true), V61);
+        }
+        closeGroup(out.g2);
+        if (mirrored) out.m2 = silhouettes(out.g2, axis);
+
+        out.g3 = openGroup();
+        setDefaultWidth(2);
+        const std::vector<int32_t> left = chain({c8, p13, p14, c7}, false), right = chain({q16, p27, p26, c15}, false);
+        roundEnd(left, V61);
+        roundEnd(right, V61);
+        setDefaultWidth(*width);
+        closeGroup(out.g3);
+        if (mirrored) out.m3 = mirror(out.g3, axis);
+
+        out.g4 = openGroup();
+        if (cut)
+            chain({c2, q6, q5, q4, q3, c1}, false);
+        else
+            roundEnd(chain({c2, p5, p6, c1}, false), V61);
+        closeGroup(out.g4);
+        if (mirrored) out.m4 = mirror(out.g4, axis);
+        return out;
+    };
+
+    if (!ownTop) {
+        const Ribs lower = build(l1, nullptr, true);
+        fixAll({lower.g2, lower.m2, lower.g3, lower.m3, lower.g4, lower.m4});
+        return;
     }
-    closeGroup(g2);
-    const int32_t m2 = silhouettes(g2, axis);
-
-    // The inner outlines of both lower ribs, in width 2.
-    const int32_t g3 = openGroup();
-    setDefaultWidth(2);
-    const std::vector<int32_t> left = chain({q8, p13, p14, q7}, false), right = chain({q16, p27, p26, q15}, false);
-    roundEnd(left, V61);
-    roundEnd(right, V61);
-    setDefaultWidth(*width);
-    closeGroup(g3);
-    const int32_t m3 = mirror(g3, axis);
-
-    // The visible lines of the lower-left rib: its outline without the edge on the chamfer.
-    const int32_t g4 = openGroup();
-    if (cut)
-        chain({q2, q6, q5, q4, q3, q1}, false);
-    else
-        roundEnd(chain({q2, p5, p6, q1}, false), V61);
-    closeGroup(g4);
-    const int32_t m4 = mirror(g4, axis);
-    fixAll({g2, m2, g3, m3, g4, m4});
+    const Ribs lower = build(l1, nullptr, false);
+    contourSilhouette(lower.g1);
+    contourSilhouette(lower.g2);
+    const Ribs upper = build(up.left, &up, false);
+    const int32_t m1 = mirror(upper.g1, axis), m2 = mirror(upper.g2, axis), m3 = mirror(upper.g3, axis),
+                  m4 = mirror(upper.g4, axis);
+    contourSilhouette(m1);
+    contourSilhouette(m2);
+    fixAll({lower.g2, m2, lower.g3, m3, lower.g4, m4});
 }
 
 }  // namespace tivrend::ti

@@ -22,12 +22,13 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
 void IVTIGH1KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, double* v31, double* v32, double* v30);
 
 // The four diagonal corner ribs of the front views (the lower two built, the upper two their
-// mirror images about the axis from (-V66, 0)): rounded ends for V70 = 0, else ends cut by the
-// central region V70 by V71. It refuses V66 = 0 and a rib angle V33 whose sine is 0.
+// mirror images about the axis from (-V66, 0), ending on the top chamfers where the top V19 - V18
+// is not V18 from the axis): rounded ends for V70 = 0, else ends cut by the central region V70 by
+// V71. It refuses V66 = 0 and a rib angle V33 whose sine is 0.
 void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v66, double* v24, double* v39,
                         double* v18, double* v15, double* v34, double* v71, double* v16, double* v70, double* v52,
                         double* v53, double* v64, double* v33, double* v36, double* v35, double* v37, double* v61,
-                        double* v56);
+                        double* v56, double* v19, double* v55, double* v65);
 
 // The housing in the side view 4 (the rounded outline V17 wide, the bands, the rib traces and the
 // inner edges with their lugs) and in the side view 5 from the far end (the side face V25 wide

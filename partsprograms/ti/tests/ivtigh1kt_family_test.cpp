@@ -621,17 +621,42 @@ const parttest::Table kTable(
                      "hub V31 = 100: V11 + V20 = 101 must be below V31"),
         {.values = "IVTIGH1KT", .label = "ringinhub", .changes = "V(11) = 85", .code = 13, .at = kBom, .solids = 10},
         refusedModel(13, "noplug", "V(57) = 0", "the plug size V(57) = 0 must be above 0.001"),
-        // A right side V(16) = 99.5 inside the plug at -V(63) = 115: both models left the plug beside the
-        // housing and view 7 drew it beside the outline; every code refuses it. A plug reaching just to
-        // the side, -V(63) + V(57)/2 = 130, builds; view 7 with its circle 21 inside the extents.
+        // A top below the mirrored underside (V19 - V18 = 91, not V18 = 100): the upper ribs end on the
+        // top chamfers and the top (below), as a higher top ("hightop": 115) has them reach the longer
+        // chamfers.
+        {.values = "IVTIGH1KT", .label = "belowmirror", .changes = "V(19) = 191", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "belowmirror", .changes = "V(19) = 191", .code = 71, .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "belowmirrorcut",
+         .changes = "V(19) = 191\nV(70) = 60\nV(71) = 60",
+         .code = 21,
+         .at = kFrontInfo},
+        // A right side V(16) = 99.5 inside the plug's near edge at -V(63) - V(57)/2 = 108: both models
+        // left the plug beside the housing and view 7 drew it beside the outline; every code refuses
+        // it. A plug reaching to the side, -V(63) + V(57)/2 = 130, or past it with its near edge on the
+        // face (-V(63) = 128: 121 .. 135), builds; view 7 with its circle 21 inside the extents.
         refusedModel(11, "plugpastside", "V(16) = 99.5",
-                     "the plug at x = -V(63) = 115, V(57) = 14 across, must stand on the housing's face: it reaches "
-                     "to -V(63) + V(57)/2 = 122, past the right side V(16) = 99.5"),
+                     "the plug at x = -V(63) = 115, V(57) = 14 across, must stand on the housing's face: its near "
+                     "edge -V(63) - V(57)/2 = 108 lies at or past the right side V(16) = 99.5"),
         refusedModel(13, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
         refusedView(71, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
         refusedView(31, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
         {.values = "IVTIGH1KT", .label = "plugtoside", .changes = "V(63) = -123", .code = 13, .at = kBom, .solids = 10},
         withChanges(front("IVTIGH1KT", 71), "plugnearside", "V(63) = -119"),
+        {.values = "IVTIGH1KT",
+         .label = "plugoverside",
+         .changes = "V(63) = -128",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVTIGH1KT", .label = "plugoverside", .changes = "V(63) = -128", .code = 11, .at = kBom},
+        // View 7 draws the plug's circle, 1.5 V(57) = 21 across, and its centre line out past the side.
+        {.values = "IVTIGH1KT",
+         .label = "plugoverside",
+         .changes = "V(63) = -128",
+         .code = 71,
+         .at = kFrontInfo,
+         .extents = parttest::Extents{-141.5, -103, 110, 103}},
         {.values = "IVTIGH1KT", .label = "noflangeplate", .changes = "V(12) = 0", .code = 13, .at = kBom, .solids = 8},
         refusedModel(13, "flatribs13", "V(30) = 0.001",
                      "IVTIGH1KT_SOLID13_PART1: the ribs' thickness V30 = 0.001 must be above 0.0088: a model whose "
@@ -885,6 +910,26 @@ TEST(IVTIGH1KT, PlugOfViewSevenBySize) {
     }
 }
 
+// The upper ribs stay inside the housing's top: no drawn line of a front view ends above the top
+// V19 - V18 (the centre lines, dash-dotted, run past it), whatever the top's height and the ribs'
+// ends (rounded, or cut by the central region V70 by V71).
+TEST(IVTIGH1KT, UpperRibsEndBelowTheTop) {
+    struct Case {
+        const char* label;
+        int code;
+        double top;
+    } cases[] = {{"belowmirror", 21, 91}, {"belowmirror", 71, 91}, {"hightop", 21, 115}, {"belowmirrorcut", 21, 91}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.code));
+        const parttest::Drawing& d = kTable.result("IVTIGH1KT", c.code, c.label).drawing;
+        const auto lines = d.of("LINE", true);
+        ASSERT_FALSE(lines.empty());
+        for (const auto& l : lines) {
+            EXPECT_LE(static_cast<double>(l["start"][1]), c.top + 1e-6) << l.dump();
+            EXPECT_LE(static_cast<double>(l["end"][1]), c.top + 1e-6) << l.dump();
+        }
+    }
+}
 }  // namespace ivtigh1kt_family_test
 
 namespace ivtigh1kt_family_test {
