@@ -794,6 +794,33 @@ void checkFacePlug(const char* routine, const Values& v) {
                             " above the axis (V(68) - V(67) = " + Num(f.top) +
                             " at the middle), above its underside -V(67) = " + Num(-v(67)) +
                             " and within V(28)/2 = " + Num(f.outer) + " aside: elsewhere it stands in the air");
+    // Outside V(83)/2 the detailed model's face is cut by the bands' notch, from its floor (the
+    // bands' foot line from (V(83)/2, yB) to (V(28)/2, yB - V(35) tan V(33))) up to the bands' top
+    // line from (V(83)/2, V(45)), or open up to the top where that line runs out through the chamfer
+    // or the top (or there is none). A plug V(61) across wholly within the notch touches nothing.
+    const double half83 = v(83) / 2, half28 = v(28) / 2, r = v(61) / 2, z = std::fabs(v(60)), y = v(59);
+    // Plugs of no size and notches too thin to build are refused by their own rules.
+    if (!(half83 < half28 && z - r >= half83 && r > kKernelTolerance && v(83) > kThinnestSolidShare * v(40))) return;
+    const double yB = -v(29) - v(30) - v(32), yT = v(45) + v(35) * TanDeg(v(46));
+    const BandTop b = bandTop(v, half83, f.corner, f.top);
+    // The signed distance of the plug's axis from the line through (z0, y0) and (z1, y1), above it
+    // where positive.
+    const auto above = [&](double z0, double y0, double z1, double y1) {
+        const double dz = z1 - z0, dy = y1 - y0;
+        return (dz * (y - y0) - dy * (z - z0)) / std::hypot(dz, dy);
+    };
+    const bool open = b.throughTop || ((b.onChamfer || b.onTop) && !(z - r < b.z));
+    const bool overFloor = above(half83, yB, half28, yB - v(35) * TanDeg(v(33))) > r;
+    const double bandEnd = b.onChamfer || b.onTop ? b.z : half28, bandTopEnd = b.onChamfer || b.onTop ? b.y : yT;
+    const bool underBand = open || (bandEnd > half83 && -above(half83, v(45), bandEnd, bandTopEnd) > r);
+    if (overFloor && underBand)
+        Refuse(routine, "the face plug V(59) = " + Num(v(59)) + " above the axis and V(60) = " + Num(v(60)) +
+                            " aside, V(61) = " + Num(v(61)) +
+                            " across, lies wholly in the bands' notch outside V(83)/2 = " + Num(half83) +
+                            ", above its floor from yB = -V(29) - V(30) - V(32) = " + Num(yB) +
+                            (open ? std::string(", the notch open up to the top there")
+                                  : ", below the bands' top line from V(45) = " + Num(v(45))) +
+                            ": it stands in the air");
 }
 
 }  // namespace

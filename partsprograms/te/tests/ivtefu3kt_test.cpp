@@ -777,6 +777,28 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the face plug V(59) = 130 above the axis"},
         {.values = kMain, .label = "faceplugbelow", .changes = "V(59) = 128", .code = 11, .at = kBom, .solids = 24},
+        // Outside V(83)/2 the detailed model's face is cut by the bands' notch, 110 below to 110
+        // above the axis on the main set: a plug 24 across 100 aside lies wholly in it beside
+        // V(83)/2 = 85 and stood in the air; every code refuses it. Overlapping the face by 1 at
+        // V(83)/2 = 89, it builds.
+        {.values = kMain,
+         .label = "faceplugnotch",
+         .changes = "V(83) = 170",
+         .code = 11,
+         .status = kRefused,
+         .fault =
+             "IVTEFU3KT: IVTEFU3KT_SOLID11: the face plug V(59) = 80 above the axis and V(60) = 100 aside, V(61) = "
+             "24 across, lies wholly in the bands' notch outside V(83)/2 = 85, above its floor from yB = -V(29) - "
+             "V(30) - V(32) = -110, below the bands' top line from V(45) = 110: it stands in the air"},
+        {.values = kMain,
+         .label = "faceplugnotch",
+         .changes = "V(83) = 170",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the face plug V(59) = 80 above the axis and V(60) = 100 aside, V(61) = "
+                  "24 across, lies wholly in the bands' notch"},
+        {.values = kMain, .label = "faceplugoverface", .changes = "V(83) = 178", .code = 11, .at = kBom, .solids = 24},
+        {.values = kMain, .label = "faceplugoverface", .changes = "V(83) = 178", .code = 41, .at = kBelow},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);
