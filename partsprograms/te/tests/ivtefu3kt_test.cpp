@@ -852,6 +852,23 @@ TEST(IVTEFU3KT, NotchThroughTheTop) {
     EXPECT_EQ(d.lineEndsAt(160, 110 + 80 * std::tan(5 * 0.017453292519943295), 1e-3), 0);
 }
 
+// On the main set the bands' top meets the side face at T2 (160, 117), 3 below its end (120): too
+// short a run for the fillet V(51) = 5, which ran past the side face's end onto the chamfer. The
+// corner stays sharp, as the models build it: the bands' top line ends on the side face at T2, and
+// no arc reaches above the side face's end there.
+TEST(IVTEFU3KT, BandsTopCornerSharpWhereTheFilletDoesNotFit) {
+    const parttest::Drawing& d = kTable.result(kMain, 41).drawing;
+    const double y = 110 + 80 * std::tan(5 * 0.017453292519943295);
+    EXPECT_EQ(d.lineEndsAt(160, y, 1e-3), 1);
+    EXPECT_EQ(d.lineEndsAt(-160, y, 1e-3), 1);
+    for (const json& a : d.of("ARC")) {
+        if (std::abs(a["radius"].get<double>() - 5) > 1e-9 || std::abs(a["center"][0].get<double>()) < 150) continue;
+        for (const char* end : {"start_angle", "end_angle"})
+            EXPECT_LE(a["center"][1].get<double>() + 5 * std::sin(a[end].get<double>() * M_PI / 180), 120 + 1e-6)
+                << a.dump();
+    }
+}
+
 // Foot holes left out beside the foot draw nothing: no circles in the plans, no hidden edges in
 // the side and end views.
 TEST(IVTEFU3KT, FootHolesBesideDrawNothing) {
