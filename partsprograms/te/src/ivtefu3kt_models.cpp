@@ -460,7 +460,11 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         }
     double d = V(61), hh = 0.65 * V(61), across = 0.5 * V(61), depth = 0.1 * V(61), edge = 0.1 * V(61);
     build3d::surfaceStyle(Sa);
-    solids.push_back({"socket head 1", SLD_SOCKET_HEAD(&K1, &d, &hh, &across, &depth, &edge)});
+    // A face plug wholly in the bands' notch stands in the air: the model goes without it.
+    if (fu3FacePlugInNotch(V))
+        build3d::optionalPiece("the face plug", fu3FacePlugInNotchNote(V), [] { return 0; });
+    else
+        solids.push_back({"socket head 1", SLD_SOCKET_HEAD(&K1, &d, &hh, &across, &depth, &edge)});
     build3d::surfaceStyle(Sa);
     const int32_t S10 = SLD_SOCKET_HEAD(&K2, &d, &hh, &across, &depth, &edge);
     rotate(S10, K2, 270, 0, 0);
@@ -794,13 +798,21 @@ void checkFacePlug(const char* routine, const Values& v) {
                             " above the axis (V(68) - V(67) = " + Num(f.top) +
                             " at the middle), above its underside -V(67) = " + Num(-v(67)) +
                             " and within V(28)/2 = " + Num(f.outer) + " aside: elsewhere it stands in the air");
-    // Outside V(83)/2 the detailed model's face is cut by the bands' notch, from its floor (the
-    // bands' foot line from (V(83)/2, yB) to (V(28)/2, yB - V(35) tan V(33))) up to the bands' top
-    // line from (V(83)/2, V(45)), or open up to the top where that line runs out through the chamfer
-    // or the top (or there is none). A plug V(61) across wholly within the notch touches nothing.
+}
+
+}  // namespace
+
+double topPlugSeat(const Values& v) { return topAt(topSectionUnderPlug(v), v(63)); }
+
+// Outside V(83)/2 the detailed model's face is cut by the bands' notch, from its floor (the bands'
+// foot line from (V(83)/2, yB) to (V(28)/2, yB - V(35) tan V(33))) up to the bands' top line from
+// (V(83)/2, V(45)), or open up to the top where that line runs out through the chamfer or the top
+// (or there is none). A face plug V(61) across wholly within the notch touches nothing.
+bool fu3FacePlugInNotch(const Values& v) {
+    if (!(v(68) > v(67))) return false;
+    const TopSection f{"", v(68) - v(67), v(17) / 2, sideFacesEnd(v) - v(67), v(28) / 2};
     const double half83 = v(83) / 2, half28 = v(28) / 2, r = v(61) / 2, z = std::fabs(v(60)), y = v(59);
-    // Plugs of no size and notches too thin to build are refused by their own rules.
-    if (!(half83 < half28 && z - r >= half83 && r > kKernelTolerance && v(83) > kThinnestSolidShare * v(40))) return;
+    if (!(half83 < half28 && z - r >= half83 && r > kKernelTolerance)) return false;
     const double yB = -v(29) - v(30) - v(32), yT = v(45) + v(35) * TanDeg(v(46));
     const BandTop b = bandTop(v, half83, f.corner, f.top);
     // The signed distance of the plug's axis from the line through (z0, y0) and (z1, y1), above it
@@ -812,20 +824,14 @@ void checkFacePlug(const char* routine, const Values& v) {
     const bool open = b.throughTop || ((b.onChamfer || b.onTop) && !(z - r < b.z));
     const bool overFloor = above(half83, yB, half28, yB - v(35) * TanDeg(v(33))) > r;
     const double bandEnd = b.onChamfer || b.onTop ? b.z : half28, bandTopEnd = b.onChamfer || b.onTop ? b.y : yT;
-    const bool underBand = open || (bandEnd > half83 && -above(half83, v(45), bandEnd, bandTopEnd) > r);
-    if (overFloor && underBand)
-        Refuse(routine, "the face plug V(59) = " + Num(v(59)) + " above the axis and V(60) = " + Num(v(60)) +
-                            " aside, V(61) = " + Num(v(61)) +
-                            " across, lies wholly in the bands' notch outside V(83)/2 = " + Num(half83) +
-                            ", above its floor from yB = -V(29) - V(30) - V(32) = " + Num(yB) +
-                            (open ? std::string(", the notch open up to the top there")
-                                  : ", below the bands' top line from V(45) = " + Num(v(45))) +
-                            ": it stands in the air");
+    return overFloor && (open || (bandEnd > half83 && -above(half83, v(45), bandEnd, bandTopEnd) > r));
 }
 
-}  // namespace
-
-double topPlugSeat(const Values& v) { return topAt(topSectionUnderPlug(v), v(63)); }
+std::string fu3FacePlugInNotchNote(const Values& v) {
+    return "the face plug V(59) = " + Num(v(59)) + " above the axis and V(60) = " + Num(v(60)) +
+           " aside, V(61) = " + Num(v(61)) +
+           " across, lies wholly in the bands' notch outside V(83)/2 = " + Num(v(83) / 2) + ": it touches nothing";
+}
 
 void checkTopPlug(const char* routine, const Values& v) {
     const double face = v(40) - v(39);

@@ -779,24 +779,19 @@ const parttest::Table kTable(
         {.values = kMain, .label = "faceplugbelow", .changes = "V(59) = 128", .code = 11, .at = kBom, .solids = 24},
         // Outside V(83)/2 the detailed model's face is cut by the bands' notch, 110 below to 110
         // above the axis on the main set: a plug 24 across 100 aside lies wholly in it beside
-        // V(83)/2 = 85 and stood in the air; every code refuses it. Overlapping the face by 1 at
-        // V(83)/2 = 89, it builds.
+        // V(83)/2 = 85 and would stand in the air. The detailed model goes without it, naming it,
+        // and view 4 leaves it out; the simplified housing has no notch and keeps it. Overlapping the
+        // face by 1 at V(83)/2 = 89, it builds.
         {.values = kMain,
          .label = "faceplugnotch",
          .changes = "V(83) = 170",
          .code = 11,
-         .status = kRefused,
-         .fault =
-             "IVTEFU3KT: IVTEFU3KT_SOLID11: the face plug V(59) = 80 above the axis and V(60) = 100 aside, V(61) = "
-             "24 across, lies wholly in the bands' notch outside V(83)/2 = 85, above its floor from yB = -V(29) - "
-             "V(30) - V(32) = -110, below the bands' top line from V(45) = 110: it stands in the air"},
-        {.values = kMain,
-         .label = "faceplugnotch",
-         .changes = "V(83) = 170",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW2: the face plug V(59) = 80 above the axis and V(60) = 100 aside, V(61) = "
-                  "24 across, lies wholly in the bands' notch"},
+         .note = "left out the face plug (the face plug V(59) = 80 above the axis and V(60) = 100 aside, V(61) = 24 "
+                 "across, lies wholly in the bands' notch outside V(83)/2 = 85: it touches nothing)",
+         .at = kBom,
+         .solids = 21},
+        {.values = kMain, .label = "faceplugnotch", .changes = "V(83) = 170", .code = 13, .at = kBom},
+        {.values = kMain, .label = "faceplugnotch", .changes = "V(83) = 170", .code = 41, .at = kBelow},
         {.values = kMain, .label = "faceplugoverface", .changes = "V(83) = 178", .code = 11, .at = kBom, .solids = 24},
         {.values = kMain, .label = "faceplugoverface", .changes = "V(83) = 178", .code = 41, .at = kBelow},
     });
@@ -867,6 +862,14 @@ TEST(IVTEFU3KT, BandsTopCornerSharpWhereTheFilletDoesNotFit) {
             EXPECT_LE(a["center"][1].get<double>() + 5 * std::sin(a[end].get<double>() * M_PI / 180), 120 + 1e-6)
                 << a.dump();
     }
+}
+
+// View 4 draws the face plug's hexagon in its circle of 1.25 V(61) = 30 on the main set; wholly in
+// the bands' notch, it leaves it out with the detailed model.
+TEST(IVTEFU3KT, EndViewFourLeavesOutTheFacePlugInTheNotch) {
+    const size_t all = kTable.result(kMain, 41).drawing.circleRadii().count(15);
+    EXPECT_GE(all, 1u);
+    EXPECT_EQ(kTable.result(kMain, 41, "faceplugnotch").drawing.circleRadii().count(15), all - 1);
 }
 
 // Foot holes left out beside the foot draw nothing: no circles in the plans, no hidden edges in
