@@ -52,6 +52,10 @@ double topPlugSeat(const Values& v);
 // notch and keeps it.
 bool fu3FacePlugInNotch(const Values& v);
 std::string fu3FacePlugInNotchNote(const Values& v);
+// A face plug off the housing's face (above its top there, beside it or below its underside)
+// touches nothing: both models (with the note) and view 4 go without it.
+bool fu3FacePlugOffFace(const Values& v);
+std::string fu3FacePlugOffFaceNote(const Values& v);
 void checkTopPlug(const char* routine, const Values& v);
 
 // The bands' top line in a section of the housing, from its inner end (inner across, V(45) up) to

@@ -323,8 +323,9 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 
     int32_t C = 0, plugAt = Z, noCentreLines = 0;
     double d1 = 1.25 * V(61), d2 = 0.0001, across = 0.65 * V(61);
-    // A face plug wholly in the bands' notch is left out, as the detailed model leaves it.
-    if (!fu3FacePlugInNotch(V)) HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &C);
+    // A face plug off the face, or wholly in the bands' notch, is left out, as the models leave it.
+    if (!fu3FacePlugOffFace(V) && !fu3FacePlugInNotch(V))
+        HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &C);
     if (flangeHoles) pitchHoles(P, width, font, {V(65), V(72), V(66), V(74)}, true);
     centreLines(P, e, V);
     silhouette(A);

@@ -761,21 +761,26 @@ const parttest::Table kTable(
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the top plug V(63) = 160 aside must lie on the housing's middle "
                   "top V(43) - V(67), within 160 of the axis: beyond it the plug stands in the air"},
         // The face plug stands on the housing's face, below its top there (130 above the axis on
-        // the main set): at or above it, it stood in the air; every code refuses it. Just below, it
-        // builds.
+        // the main set): at or above it, it would stand in the air, and both models go without it,
+        // naming it, as view 4 does. Just below, it builds.
         {.values = kMain,
          .label = "faceplugabove",
          .changes = "V(59) = 130",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the face plug V(59) = 130 above the axis and V(60) = 100 aside must "
-                  "lie on the housing's face: below its top there, 130 above the axis"},
+         .note = "left out the face plug (the face plug V(59) = 130 above the axis and V(60) = 100 aside lies off the "
+                 "housing's face: below its top there, 130 above the axis (V(68) - V(67) = 130 at the middle), above "
+                 "its underside -V(67) = -250 and within V(28)/2 = 160 aside it would touch the face)",
+         .at = kBom,
+         .solids = 21},
         {.values = kMain,
          .label = "faceplugabove",
          .changes = "V(59) = 130",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the face plug V(59) = 130 above the axis"},
+         .code = 13,
+         .note = "left out the face plug (the face plug V(59) = 130 above the axis and V(60) = 100 aside lies off the "
+                 "housing's face: below its top there, 130 above the axis (V(68) - V(67) = 130 at the middle), above "
+                 "its underside -V(67) = -250 and within V(28)/2 = 160 aside it would touch the face)",
+         .at = kBom},
+        {.values = kMain, .label = "faceplugabove", .changes = "V(59) = 130", .code = 41, .at = kBelow},
         {.values = kMain, .label = "faceplugbelow", .changes = "V(59) = 128", .code = 11, .at = kBom, .solids = 24},
         // Outside V(83)/2 the detailed model's face is cut by the bands' notch, 110 below to 110
         // above the axis on the main set: a plug 24 across 100 aside lies wholly in it beside
@@ -865,11 +870,12 @@ TEST(IVTEFU3KT, BandsTopCornerSharpWhereTheFilletDoesNotFit) {
 }
 
 // View 4 draws the face plug's hexagon in its circle of 1.25 V(61) = 30 on the main set; wholly in
-// the bands' notch, it leaves it out with the detailed model.
-TEST(IVTEFU3KT, EndViewFourLeavesOutTheFacePlugInTheNotch) {
+// the bands' notch, or above the face's top, it leaves it out with the models.
+TEST(IVTEFU3KT, EndViewFourLeavesOutTheFacePlugOffTheFace) {
     const size_t all = kTable.result(kMain, 41).drawing.circleRadii().count(15);
     EXPECT_GE(all, 1u);
-    EXPECT_EQ(kTable.result(kMain, 41, "faceplugnotch").drawing.circleRadii().count(15), all - 1);
+    for (const char* label : {"faceplugnotch", "faceplugabove"})
+        EXPECT_EQ(kTable.result(kMain, 41, label).drawing.circleRadii().count(15), all - 1) << label;
 }
 
 // Foot holes left out beside the foot draw nothing: no circles in the plans, no hidden edges in
