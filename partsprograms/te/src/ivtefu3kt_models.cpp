@@ -830,9 +830,8 @@ std::string fu3FacePlugInNotchNote(const Values& v) {
 
 // The face plug stands on the housing's face, its axis V(59) above the shaft's and V(60) aside:
 // above the face's top there, beside the housing V(28) or below its underside it touches nothing.
-// A face whose top lies at or below the axis is refused by the section's own rules.
+// A face whose top lies at or below the axis holds none above it.
 bool fu3FacePlugOffFace(const Values& v) {
-    if (!(v(68) > v(67))) return false;
     const TopSection f{"", v(68) - v(67), v(17) / 2, sideFacesEnd(v) - v(67), v(28) / 2};
     return !(std::fabs(v(60)) < f.outer && v(59) < topAt(f, v(60)) && v(59) > -v(67));
 }

@@ -781,6 +781,17 @@ const parttest::Table kTable(
                  "its underside -V(67) = -250 and within V(28)/2 = 160 aside it would touch the face)",
          .at = kBom},
         {.values = kMain, .label = "faceplugabove", .changes = "V(59) = 130", .code = 41, .at = kBelow},
+        // A face whose top V(68) - V(67) = -32 lies below the axis holds no plug 80 above it: the
+        // plug stood apart from the housing; both models now go without it.
+        {.values = kMain,
+         .label = "facetopbelowaxis",
+         .changes = "V(68) = 218",
+         .code = 11,
+         .note = "left out the face plug (the face plug V(59) = 80 above the axis and V(60) = 100 aside lies off the "
+                 "housing's face: below its top there, -32 above the axis (V(68) - V(67) = -32 at the middle), above "
+                 "its underside -V(67) = -250 and within V(28)/2 = 160 aside it would touch the face)",
+         .at = kBom,
+         .solids = 21},
         {.values = kMain, .label = "faceplugbelow", .changes = "V(59) = 128", .code = 11, .at = kBom, .solids = 24},
         // Outside V(83)/2 the detailed model's face is cut by the bands' notch, 110 below to 110
         // above the axis on the main set: a plug 24 across 100 aside lies wholly in it beside
