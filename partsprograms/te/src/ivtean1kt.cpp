@@ -56,13 +56,15 @@ bool an1HandOver(const Request& r) {
     case 2:
         IVTEAN1KT_VIEW2(&p, &w, &f, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16), c.v.at(17),
                         c.v.at(19), c.v.at(20), c.v.at(23), c.v.at(24), c.v.at(25), c.v.at(26), c.v.at(29), c.v.at(30),
-                        c.v.at(32), c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(36), c.v.at(40), c.v.at(41), c.v.at(42));
+                        c.v.at(32), c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(36), c.v.at(40), c.v.at(41), c.v.at(42),
+                        c.v.at(27), c.v.at(28));
         return true;
     case 3:
     case 6:
         IVTEAN1KT_VIEW36(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(16),
                          c.v.at(18), c.v.at(19), c.v.at(23), c.v.at(25), c.v.at(26), c.v.at(27), c.v.at(28), c.v.at(33),
-                         c.v.at(34), c.v.at(35), c.v.at(36), c.v.at(40), c.v.at(41), c.v.at(42), c.v.at(24));
+                         c.v.at(34), c.v.at(35), c.v.at(36), c.v.at(40), c.v.at(41), c.v.at(42), c.v.at(24), c.v.at(17),
+                         c.v.at(29), c.v.at(30), c.v.at(32));
         return true;
     case 4:
     case 5:

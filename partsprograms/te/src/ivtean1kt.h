@@ -19,16 +19,31 @@ inline bool an1WebWithin(const Values& v) { return v(16) <= v(36); }
 // and the housing hangs above the underside, on the foot block ahead of its front face alone.
 inline bool an1UndersideBelowArcs(const Values& v) { return v(12) - v(26) > v(11) + kKernelTolerance; }
 
+// Which of the front face's screws stand on it, their axes meeting the face: the upper side pair
+// V(27) aside at V(30), the lower pair V(28) aside at V(32) below the axis, the top screw V(29). A
+// screw beside the face is left out of the detailed model (with a message, the note below) and of
+// every view.
+bool an1UpperScrewsOnFace(const Values& V);
+bool an1LowerScrewsOnFace(const Values& V);
+bool an1TopScrewOnFace(const Values& V);
+std::string an1UpperScrewsOffNote(const Values& V);
+std::string an1LowerScrewsOffNote(const Values& V);
+std::string an1TopScrewOffNote(const Values& V);
+
+// View 2 is also handed the side screws' offsets V(27) and V(28), views 3/6 the upper
+// half-cylinder V(17) and the screws' heights V(29), V(30) and V(32): each leaves out the screws
+// beside the front face.
 // Views 3/6 are also handed the lower body's radius V(24), views 4/5 its front V(16) and the
 // flange's rear face V(36): a lower body starting under the flange holds the web within it.
 void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13, double* v14,
                      double* v15, double* v16, double* v17, double* v19, double* v20, double* v23, double* v24,
                      double* v25, double* v26, double* v29, double* v30, double* v32, double* v33, double* v34,
-                     double* v35, double* v36, double* v40, double* v41, double* v42);
+                     double* v35, double* v36, double* v40, double* v41, double* v42, double* v27, double* v28);
 void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
                       double* v13, double* v14, double* v15, double* v16, double* v18, double* v19, double* v23,
                       double* v25, double* v26, double* v27, double* v28, double* v33, double* v34, double* v35,
-                      double* v36, double* v40, double* v41, double* v42, double* v24);
+                      double* v36, double* v40, double* v41, double* v42, double* v24, double* v17, double* v29,
+                      double* v30, double* v32);
 void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v24,
                       double* v26, double* v28, double* v32, double* v33, double* v34, double* v37, double* v38,

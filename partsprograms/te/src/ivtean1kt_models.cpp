@@ -238,7 +238,14 @@ int32_t an1BuildModel(const char* model, int32_t base, const Values& V, std::str
     if (detailed) {
         static const char* const kScrews[5] = {"lower screw", "upper side screw", "top screw", "upper side screw",
                                                "lower screw"};
+        // The screws beside the front face stand in the air: the model goes without them.
+        const bool upper = an1UpperScrewsOnFace(V), lower = an1LowerScrewsOnFace(V), top = an1TopScrewOnFace(V);
+        const bool onFace[5] = {lower, upper, top, upper, lower};
+        if (!lower) optionalPiece("the lower screws", an1LowerScrewsOffNote(V), [] { return 0; });
+        if (!upper) optionalPiece("the upper side screws", an1UpperScrewsOffNote(V), [] { return 0; });
+        if (!top) optionalPiece("the top screw", an1TopScrewOffNote(V), [] { return 0; });
         for (int i = 0; i < 5; ++i) {
+            if (!onFace[i]) continue;
             surfaceStyle(*screwStyle);
             int32_t at = screwAt[i];
             double D = V(41), H = V(40), s = V(41) / 2, t = V(40) / 2, r = 0.05 * V(41);

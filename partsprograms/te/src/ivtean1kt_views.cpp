@@ -95,9 +95,9 @@ void requireWebTangent(const char* routine, const Values& V) {
 void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13, double* v14,
                      double* v15, double* v16, double* v17, double* v19, double* v20, double* v23, double* v24,
                      double* v25, double* v26, double* v29, double* v30, double* v32, double* v33, double* v34,
-                     double* v35, double* v36, double* v40, double* v41, double* v42) {
-    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17}, {19, v19},
-                   {20, v20}, {23, v23}, {24, v24}, {25, v25}, {26, v26}, {29, v29}, {30, v30}, {32, v32},
+                     double* v35, double* v36, double* v40, double* v41, double* v42, double* v27, double* v28) {
+    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17}, {19, v19}, {20, v20},
+                   {23, v23}, {24, v24}, {25, v25}, {26, v26}, {27, v27}, {28, v28}, {29, v29}, {30, v30}, {32, v32},
                    {33, v33}, {34, v34}, {35, v35}, {36, v36}, {40, v40}, {41, v41}, {42, v42}};
     // The foot block's lines need the points E1 and E2 of the variants on the arc, or the plain block.
     if (V(42) != 4.0 && V(42) != 5.0 && V(42) != 6.0)
@@ -206,7 +206,11 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     fixPair(G1, G2);
 
     raiseLevel(1.0);
-    for (double height : {V(29), V(30), -V(32)}) an1ScrewHead(at(R, front, height), width, font, V);
+    // The screws beside the front face are left out.
+    const std::pair<bool, double> heads[3] = {
+        {an1TopScrewOnFace(V), V(29)}, {an1UpperScrewsOnFace(V), V(30)}, {an1LowerScrewsOnFace(V), -V(32)}};
+    for (const auto& [on, height] : heads)
+        if (on) an1ScrewHead(at(R, front, height), width, font, V);
     hidden.restore();
     raiseLevel(-1.0);
 }
@@ -214,9 +218,10 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
 void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
                       double* v13, double* v14, double* v15, double* v16, double* v18, double* v19, double* v23,
                       double* v25, double* v26, double* v27, double* v28, double* v33, double* v34, double* v35,
-                      double* v36, double* v40, double* v41, double* v42, double* v24) {
-    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {18, v18},
-                   {19, v19}, {23, v23}, {24, v24}, {25, v25}, {26, v26}, {27, v27}, {28, v28},
+                      double* v36, double* v40, double* v41, double* v42, double* v24, double* v17, double* v29,
+                      double* v30, double* v32) {
+    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {15, v15}, {16, v16}, {17, v17}, {18, v18}, {19, v19},
+                   {23, v23}, {24, v24}, {25, v25}, {26, v26}, {27, v27}, {28, v28}, {29, v29}, {30, v30}, {32, v32},
                    {33, v33}, {34, v34}, {35, v35}, {36, v36}, {40, v40}, {41, v41}, {42, v42}};
     // The underside cuts the lower arcs below their centre, as in every code of the family.
     const double depth = V(12) - V(26);
@@ -252,8 +257,11 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t LA = line(P6, P20), LB = line(P21, P17);
 
     auto outline = [&] { polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18, P19, P4}); };
-    auto screws = [&](std::initializer_list<int32_t> at) {
-        for (int32_t s : at) an1ScrewHead(s, width, font, V);
+    // The screws beside the front face are left out.
+    const bool upper = an1UpperScrewsOnFace(V), lower = an1LowerScrewsOnFace(V), top = an1TopScrewOnFace(V);
+    auto screws = [&](std::initializer_list<std::pair<bool, int32_t>> at) {
+        for (const auto& [on, s] : at)
+            if (on) an1ScrewHead(s, width, font, V);
     };
     if (*view == 3) {
         const int32_t G1 = openGroup();
@@ -268,7 +276,7 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         silhouette(G1);
         fixPair(G1, G2);
     } else {
-        screws({S2, S4, S5});
+        screws({{upper, S2}, {upper, S4}, {top, S5}});
     }
     raiseLevel(1.0);
     if (*view == 6) {
@@ -309,9 +317,9 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         centreLine(P3, 1.05 * V(13) / 2, 0, 1);
         silhouette(G3);
         fixPair(G3, G4);
-        screws({S1, S3});
+        screws({{lower, S1}, {lower, S3}});
     } else {
-        screws({S2, S4, S5});
+        screws({{upper, S2}, {upper, S4}, {top, S5}});
     }
     hidden.restore();
     raiseLevel(-1.0);
@@ -340,27 +348,34 @@ double an1FrontHalfWidth(const Values& V, double y) {
 }
 
 // The side screws stand on the front face, the upper ones V(27) aside at V(30) above the axis, the
-// lower ones V(28) aside at V(32) below it: a screw whose axis misses the face holds on nothing and
-// stood in the air. An underside at or above the lower arcs' centre has a rule of its own.
-void checkAn1SideScrews(const char* routine, const Values& V) {
-    if (!(V(12) > V(26))) return;
-    auto onFace = [&](double y, double z) { return std::fabs(z) < an1FrontHalfWidth(V, y); };
-    struct Screws {
-        const char* name;
-        int aside, height;
-        double y;
-    };
-    const Screws screws[2] = {{"upper side screws", 27, 30, V(30)}, {"lower screws", 28, 32, -V(32)}};
-    for (const Screws& s : screws) {
-        if (onFace(s.y, V(s.aside))) continue;
-        Refuse(routine, std::string("the ") + s.name + " V(" + std::to_string(s.aside) + ") = " + Num(V(s.aside)) +
-                            " aside at V(" + std::to_string(s.height) + ") = " + Num(V(s.height)) +
-                            (s.height == 30 ? " above" : " below") +
-                            " the axis stand beside the front face: their axes must meet it");
-    }
+// lower ones V(28) aside at V(32) below it, the top screw V(29) above it below the upper
+// half-cylinder V(17): a screw whose axis misses the face would hold on nothing and stand in the air,
+// and the models and views go without it. An underside at or above the lower arcs' centre has a
+// rule of its own, and leaves the screws as they are.
+bool onFrontFace(const Values& V, double y, double z) {
+    return !(V(12) > V(26)) || std::fabs(z) < an1FrontHalfWidth(V, y);
 }
 
 }  // namespace
+
+bool an1UpperScrewsOnFace(const Values& V) { return onFrontFace(V, V(30), V(27)); }
+bool an1LowerScrewsOnFace(const Values& V) { return onFrontFace(V, -V(32), V(28)); }
+bool an1TopScrewOnFace(const Values& V) { return V(29) < V(17); }
+
+std::string an1UpperScrewsOffNote(const Values& V) {
+    return "the upper side screws V(27) = " + Num(V(27)) + " aside at V(30) = " + Num(V(30)) +
+           " above the axis stand beside the front face: their axes miss it";
+}
+
+std::string an1LowerScrewsOffNote(const Values& V) {
+    return "the lower screws V(28) = " + Num(V(28)) + " aside at V(32) = " + Num(V(32)) +
+           " below the axis stand beside the front face: their axes miss it";
+}
+
+std::string an1TopScrewOffNote(const Values& V) {
+    return "the top screw V(29) = " + Num(V(29)) +
+           " stands at or above the housing's upper half-cylinder V(17) = " + Num(V(17)) + ": it misses the front face";
+}
 
 void checkAn1Size(const char* routine, int32_t view, const Values& V) {
     if (view != 2 && V(42) != 4.0 && V(42) != 5.0 && V(42) != 6.0)
@@ -382,13 +397,6 @@ void checkAn1Size(const char* routine, int32_t view, const Values& V) {
                             "(V(42) = 6) ahead of the housing's front face (its end V(23) more than V(13) - V(14) "
                             "before the rear face): V(42) = " +
                             Num(V(42)) + ", V(23) = " + Num(V(23)) + ", V(13) - V(14) = " + Num(V(13) - V(14)));
-    // The top screw stands on the front face, below the upper half-cylinder V(17): above it, it
-    // would stand in the air.
-    if (!(V(29) < V(17)))
-        Refuse(routine, "the top screw V(29) = " + Num(V(29)) +
-                            " stands at or above the housing's upper half-cylinder V(17) = " + Num(V(17)) +
-                            ": it must lie on the front face, below the top");
-    checkAn1SideScrews(routine, V);
     if (view == 2) checkAn1Underside(routine, V);
     if (view != 1) checkAn1FootWidth(routine, V);
     if (view != 1 && view != 4 && view != 5) checkAn1WebOnArc(routine, V);
@@ -474,6 +482,7 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     const int32_t P15 = at(p, V(24), -V(26)), P16 = mirror(P15, A);
     const int32_t K2 = arc(V(24), P16, P15, Wb);
     const int32_t S1 = at(p, V(28), -V(32)), W3 = normalAt(S1), S2 = mirror(S1, A), W4 = normalAt(S2);
+    const bool lowerScrews = an1LowerScrewsOnFace(V);  // left out beside the front face
     // The web's and the foot block's sides end on the lower body's arc, which may reach below the
     // underside: their construction lines run down past both.
     const double below = -std::fmax(V(12), V(26) + V(24));
@@ -516,8 +525,10 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     const int32_t G2 = openGroup();
     if (end4) {
         arc(V(24), P16, P15, Wb);
-        circle(V(41) / 2, W3);
-        circle(V(41) / 2, W4);
+        if (lowerScrews) {
+            circle(V(41) / 2, W3);
+            circle(V(41) / 2, W4);
+        }
         if (!an1WebWithin(V)) {  // a web within the lower body has no edges of its own
             line(P23, P24);
             line(P25, P26);
@@ -535,7 +546,7 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         footUnder();
     }
     closeGroup(G2);
-    if (end4) {
+    if (end4 && lowerScrews) {
         centreLine(S1, 1.3 * V(41) / 2, 1.3 * V(41) / 2, 2);
         centreLine(S2, 1.3 * V(41) / 2, 1.3 * V(41) / 2, 2);
     }

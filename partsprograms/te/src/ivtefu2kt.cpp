@@ -66,14 +66,6 @@ void checkFu2EndSection(const char* routine, const Values& v) {
                             " must lie below the lower arcs' centre -V(30) = " + Num(-v(30)));
 }
 
-// The top screw stands on the front face, below the housing top's half-cylinder V(13): above it, it
-// would stand in the air.
-void checkTopScrew(const char* routine, const Values& v) {
-    if (!(v(33) < v(13)))
-        Refuse(routine, "the top screw V(33) = " + Num(v(33)) + " stands at or above the housing's top V(13) = " +
-                            Num(v(13)) + ": it must lie on the front face, below the top");
-}
-
 // The front face's half-width at the height y above the axis (below it where negative): the housing
 // top's half-cylinder V(13) above the axis, lines from its ends down to the feet's width V(39) at
 // their top, that width down to their underside; 0 where the face has none.
@@ -85,28 +77,37 @@ double frontFaceHalfWidth(const Values& v, double y) {
     return v(39) / 2;
 }
 
-// The side screws stand on the front face, the upper ones V(31) aside at V(34) above the axis, the
-// lower ones V(32) aside at V(35) below it: a screw whose axis misses the face, or meets the recess
-// V(37) between the feet below the underside V(12), holds on nothing and stood in the air.
-void checkSideScrews(const char* routine, const Values& v) {
-    auto onFace = [&](double y, double z) {
-        const double a = std::fabs(z);
-        return a < frontFaceHalfWidth(v, y) && !(y < -v(12) && a < v(37) / 2);
-    };
-    struct Screws {
-        const char* name;
-        int aside, height;
-        double y;
-    };
-    const Screws screws[2] = {{"upper side screws", 31, 34, v(34)}, {"lower screws", 32, 35, -v(35)}};
-    for (const Screws& s : screws) {
-        if (onFace(s.y, v(s.aside))) continue;
-        Refuse(routine, std::string("the ") + s.name + " V(" + std::to_string(s.aside) + ") = " + Num(v(s.aside)) +
-                            " aside at V(" + std::to_string(s.height) + ") = " + Num(v(s.height)) +
-                            (s.height == 34 ? " above" : " below") +
-                            " the axis stand beside the front face: their axes must meet it");
-    }
+bool fu2OnFrontFace(const Values& v, double y, double z) {
+    const double a = std::fabs(z);
+    return a < frontFaceHalfWidth(v, y) && !(y < -v(12) && a < v(37) / 2);
 }
+
+}  // namespace
+
+// The screws stand on the front face: the top screw V(33) below the housing top's half-cylinder
+// V(13), the upper side ones V(31) aside at V(34) above the axis, the lower ones V(32) aside at V(35)
+// below it. A screw whose axis misses the face, or meets the recess V(37) between the feet below the
+// underside V(12), would hold on nothing and stand in the air: the model and the views go without it.
+bool fu2TopScrewOnFace(const Values& v) { return v(33) < v(13); }
+bool fu2UpperScrewsOnFace(const Values& v) { return fu2OnFrontFace(v, v(34), v(31)); }
+bool fu2LowerScrewsOnFace(const Values& v) { return fu2OnFrontFace(v, -v(35), v(32)); }
+
+std::string fu2TopScrewOffNote(const Values& v) {
+    return "the top screw V(33) = " + Num(v(33)) + " stands at or above the housing's top V(13) = " + Num(v(13)) +
+           ": it misses the front face";
+}
+
+std::string fu2UpperScrewsOffNote(const Values& v) {
+    return "the upper side screws V(31) = " + Num(v(31)) + " aside at V(34) = " + Num(v(34)) +
+           " above the axis stand beside the front face: their axes miss it";
+}
+
+std::string fu2LowerScrewsOffNote(const Values& v) {
+    return "the lower screws V(32) = " + Num(v(32)) + " aside at V(35) = " + Num(v(35)) +
+           " below the axis stand beside the front face: their axes miss it";
+}
+
+namespace {
 
 // The part's shape, which every code checks so that a size gets one answer: the ribs' angle, the
 // flanks meeting the middle body's lower arcs, the end views' section (the outline the end views
@@ -126,8 +127,6 @@ void checkFu2Part(const Request& r) {
     checkFu2EndSection(routine.c_str(), r.v);
     checkFootHoles(routine.c_str(), r.v);
     checkRecessBetweenFeet(routine.c_str(), r.v);
-    checkTopScrew(routine.c_str(), r.v);
-    checkSideScrews(routine.c_str(), r.v);
 }
 
 bool fu2HandOver(const Request& r) {
@@ -136,6 +135,7 @@ bool fu2HandOver(const Request& r) {
     if (view != 1) CheckValueRules(("IVTEFU2KT_VIEW" + std::to_string(view)).c_str(), c.v, view, kFu2DrawnRules);
     checkFu2Part(c);
     const bool off[2] = {footHoleOff(c.v, c.v(19) - c.v(42) - c.v(43)), footHoleOff(c.v, c.v(19) - c.v(42))};
+    const bool screws[3] = {fu2TopScrewOnFace(c.v), fu2UpperScrewsOnFace(c.v), fu2LowerScrewsOnFace(c.v)};
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();
@@ -149,21 +149,21 @@ bool fu2HandOver(const Request& r) {
         IVTEFU2KT_VIEW2(&p, &w, &f, c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(17), c.v.at(18), c.v.at(19), c.v.at(20),
                         c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(25), c.v.at(28), c.v.at(29), c.v.at(33), c.v.at(34),
                         c.v.at(35), c.v.at(40), c.v.at(41), c.v.at(42), c.v.at(43), c.v.at(44), c.v.at(45), c.v.at(46),
-                        c.v.at(47), off);
+                        c.v.at(47), off, screws);
         return true;
     case 3:
     case 6:
         IVTEFU2KT_VIEW36(&p, &w, &f, &view, c.v.at(13), c.v.at(14), c.v.at(16), c.v.at(17), c.v.at(18), c.v.at(19),
                          c.v.at(20), c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(25), c.v.at(29), c.v.at(31), c.v.at(37),
                          c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(42), c.v.at(43), c.v.at(44), c.v.at(46), c.v.at(47),
-                         off);
+                         off, screws);
         return true;
     case 4:
     case 5: {
         IVTEFU2KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(18),
                          c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(26), c.v.at(27), c.v.at(30), c.v.at(31), c.v.at(32),
                          c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(41),
-                         c.v.at(45), c.v.at(47), off);
+                         c.v.at(45), c.v.at(47), off, screws);
         return true;
     }
     default:  // view 7 and every other view number

@@ -11,23 +11,27 @@
 namespace tivrend::te {
 
 // The views take last the holes the root leaves out, as footHoleOff finds them: off[0] the front
-// pair (V(42) + V(43) from the rear face), off[1] the rear pair.
+// pair (V(42) + V(43) from the rear face), off[1] the rear pair; then the front face's screws that
+// stand on it: screws[0] the top screw, [1] the upper side pair, [2] the lower pair (the others are
+// left out).
 // View 2: the side view, shaft end at P, rear face at P + (V19, 0).
 void IVTEFU2KT_VIEW2(int32_t* p, int32_t* width, int32_t* font, double* v12, double* v13, double* v14, double* v17,
                      double* v18, double* v19, double* v20, double* v21, double* v22, double* v23, double* v25,
                      double* v28, double* v29, double* v33, double* v34, double* v35, double* v40, double* v41,
-                     double* v42, double* v43, double* v44, double* v45, double* v46, double* v47, const bool* off);
+                     double* v42, double* v43, double* v44, double* v45, double* v46, double* v47, const bool* off,
+                     const bool* screws);
 // Views 3 (from above) and 6 (from below).
 void IVTEFU2KT_VIEW36(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v13, double* v14, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
                       double* v25, double* v29, double* v31, double* v37, double* v38, double* v39, double* v40,
-                      double* v42, double* v43, double* v44, double* v46, double* v47, const bool* off);
+                      double* v42, double* v43, double* v44, double* v46, double* v47, const bool* off,
+                      const bool* screws);
 // Views 4 (shaft end) and 5 (rear face), P on the axis.
 void IVTEFU2KT_VIEW45(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12, double* v13,
                       double* v14, double* v15, double* v18, double* v21, double* v22, double* v23, double* v26,
                       double* v27, double* v30, double* v31, double* v32, double* v33, double* v34, double* v35,
                       double* v37, double* v38, double* v39, double* v40, double* v41, double* v45, double* v47,
-                      const bool* off);
+                      const bool* off, const bool* screws);
 
 // The 3D models read the values V11-V16, V18-V23, V25-V27, V29-V35 and V37-V47 of the root's
 // copy (V47 only the detailed model).
@@ -73,6 +77,15 @@ void checkRecessBetweenFeet(const char* routine, const Values& v);
 void checkBodies(const char* routine, const Values& v, bool screws);
 
 // The drivers of view codes 11 and 13: the family's 3D set around the model.
+// The front face's screws that stand on it, and the notes the detailed model leaves the others out
+// with.
+bool fu2TopScrewOnFace(const Values& v);
+bool fu2UpperScrewsOnFace(const Values& v);
+bool fu2LowerScrewsOnFace(const Values& v);
+std::string fu2TopScrewOffNote(const Values& v);
+std::string fu2UpperScrewsOffNote(const Values& v);
+std::string fu2LowerScrewsOffNote(const Values& v);
+
 void IVTEFU2KT_VIEW11(int32_t* p3, const Values& v);
 void IVTEFU2KT_VIEW13(int32_t* p3, const Values& v);
 

@@ -387,9 +387,18 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     housing();
     int32_t s4 = M::extrude(a4, dx, v(29));
     int32_t screwSolids[5] = {};
+    bool screwOnFace[5] = {};
     if (detailed) {
         double d = v(47), h = v(46), s = v(47) / 2, t = v(46) / 2, r = 0.05 * v(47);
+        // The screws beside the front face stand in the air: the model goes without them.
+        const bool top = fu2TopScrewOnFace(v), upper = fu2UpperScrewsOnFace(v), lower = fu2LowerScrewsOnFace(v);
+        if (!lower) build3d::optionalPiece("the lower screws", fu2LowerScrewsOffNote(v), [] { return 0; });
+        if (!upper) build3d::optionalPiece("the upper side screws", fu2UpperScrewsOffNote(v), [] { return 0; });
+        if (!top) build3d::optionalPiece("the top screw", fu2TopScrewOffNote(v), [] { return 0; });
+        const bool onFace[5] = {lower, upper, top, upper, lower};
         for (int i = 0; i < 5; ++i) {
+            screwOnFace[i] = onFace[i];
+            if (!onFace[i]) continue;
             applySurfaceStyle(styles.screw, styles.screwLength);
             screwSolids[i] = SLD_SOCKET_HEAD(&screws[i], &d, &h, &s, &t, &r);
         }
@@ -442,7 +451,8 @@ int32_t fu2BuildModel(const char* routine, int32_t base, const Values& v, const 
     std::vector<build3d::Built> solids{{"shaft", s1}, {"middle body", s2}, {"housing", s3}, {"rear body", s4}};
     if (s3 == 0) solids.erase(solids.begin() + 2);
     if (detailed)
-        for (int i = 0; i < 5; ++i) solids.push_back({"screw head " + std::to_string(1 + i), screwSolids[i]});
+        for (int i = 0; i < 5; ++i)
+            if (screwOnFace[i]) solids.push_back({"screw head " + std::to_string(1 + i), screwSolids[i]});
     solids.insert(solids.end(), {{"foot 1", s10}, {"foot 2", s11}});
     if (!buried) solids.insert(solids.end(), {{"rib 1", s12}, {"rib 2", s13}});
     return build3d::gatherBuilt(routine, solids, missing);

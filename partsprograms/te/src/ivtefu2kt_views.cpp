@@ -125,7 +125,8 @@ void drawEdge(const NotchedEdge& edge) {
 void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12, double* v13, double* v14, double* v17,
                      double* v18, double* v19, double* v20, double* v21, double* v22, double* v23, double* v25,
                      double* v28, double* v29, double* v33, double* v34, double* v35, double* v40, double* v41,
-                     double* v42, double* v43, double* v44, double* v45, double* v46, double* v47, const bool* off) {
+                     double* v42, double* v43, double* v44, double* v45, double* v46, double* v47, const bool* off,
+                     const bool* screws) {
     setDefaults(*font, *width);
     const int32_t r = at(*point, *v19, 0);
     const int32_t savedHidden = hideForView();
@@ -214,7 +215,9 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
 
     raiseLevel(1.0);
     int32_t q1 = at(r, front, *v33), q2 = at(r, front, *v34), q3 = at(r, front, -*v35);
-    for (int32_t q : {q1, q2, q3}) fu2ScrewHead(q, *width, *font, *v46, *v47);
+    // The screws beside the front face are left out.
+    for (const auto& [q, on] : {std::pair{q1, screws[0]}, {q2, screws[1]}, {q3, screws[2]}})
+        if (on) fu2ScrewHead(q, *width, *font, *v46, *v47);
     restoreHidden(savedHidden);
     raiseLevel(-1.0);
 }
@@ -222,7 +225,8 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
 void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v13, double* v14,
                       double* v16, double* v17, double* v18, double* v19, double* v20, double* v21, double* v22,
                       double* v23, double* v25, double* v29, double* v31, double* v37, double* v38, double* v39,
-                      double* v40, double* v42, double* v43, double* v44, double* v46, double* v47, const bool* off) {
+                      double* v40, double* v42, double* v43, double* v44, double* v46, double* v47, const bool* off,
+                      const bool* screws) {
     setDefaults(*font, *width);
     const int32_t r = at(*point, *v19, 0);
     const int32_t savedHidden = hideForView();
@@ -362,8 +366,9 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
 
     raiseLevel(1.0);
     int32_t q1 = at(r, front, *v31), q2 = mirror(q1, axis);
-    if (fromAbove)
-        for (int32_t q : {q1, p30, q2}) fu2ScrewHead(q, *width, *font, *v46, *v47);
+    if (fromAbove)  // the screws beside the front face are left out
+        for (const auto& [q, on] : {std::pair{q1, screws[1]}, {p30, screws[0]}, {q2, screws[1]}})
+            if (on) fu2ScrewHead(q, *width, *font, *v46, *v47);
     restoreHidden(savedHidden);
     raiseLevel(-1.0);
 }
@@ -372,7 +377,7 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
                       double* v13, double* v14, double* v15, double* v18, double* v21, double* v22, double* v23,
                       double* v26, double* v27, double* v30, double* v31, double* v32, double* v33, double* v34,
                       double* v35, double* v37, double* v38, double* v39, double* v40, double* v41, double* v45,
-                      double* v47, const bool* off) {
+                      double* v47, const bool* off, const bool* screws) {
     setDefaults(*font, *width);
     const int32_t p = *point;
     const double rib = *v22 * kDegToRad, sr = std::sin(rib), cr = std::cos(rib);
@@ -462,7 +467,9 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
         line(p39, p36);
         line(p36, p35);
         circle(*v18 / 2, w0);
-        for (int32_t w : {w3, w4, w5, w6, w7}) circle(*v47 / 2, w);
+        for (const auto& [w, on] :
+             {std::pair{w3, screws[0]}, {w4, screws[1]}, {w5, screws[2]}, {w6, screws[1]}, {w7, screws[2]}})
+            if (on) circle(*v47 / 2, w);  // the screws beside the front face are left out
         // A hole across a foot's inner or outer edge has no hidden edge past it.
         // Holes left out (off the feet) draw nothing.
         const bool drawn = !(off[0] && off[1]);
@@ -500,7 +507,9 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     centreLine(p4, *v39 / 2, 0, 1);
     centreLine(p6, 0, 1.05 * (*v45 + *v13) / 2, 3);
     if (shaftEnd) {
-        for (int32_t t : {t1, t2, t3, t4, t5}) centreLine(t, 1.3 * *v47 / 2, 1.3 * *v47 / 2, 2);
+        for (const auto& [t, on] :
+             {std::pair{t1, screws[0]}, {t2, screws[1]}, {t3, screws[2]}, {t4, screws[1]}, {t5, screws[2]}})
+            if (on) centreLine(t, 1.3 * *v47 / 2, 1.3 * *v47 / 2, 2);
         if (!(off[0] && off[1]))
             for (int32_t f : {f1, f2}) centreLine(f, 0, 1.3 * *v41 / 2, 3);
     }

@@ -47,6 +47,15 @@ void checkFootEndNotch(const char* routine, const Values& v);
 // plug whose axis lies off the housing's top (before the face, past the far end or beyond the
 // chamfer's outer edge), which would stand in the air.
 double topPlugSeat(const Values& v);
+// A face plug wholly within the detailed housing's bands' notch outside V(83)/2 touches nothing:
+// the detailed model (with the note) and view 4 go without it; the simplified housing has no
+// notch and keeps it.
+bool fu3FacePlugInNotch(const Values& v);
+std::string fu3FacePlugInNotchNote(const Values& v);
+// A face plug off the housing's face (above its top there, beside it or below its underside)
+// touches nothing: both models (with the note) and view 4 go without it.
+bool fu3FacePlugOffFace(const Values& v);
+std::string fu3FacePlugOffFaceNote(const Values& v);
 void checkTopPlug(const char* routine, const Values& v);
 
 // The bands' top line in a section of the housing, from its inner end (inner across, V(45) up) to

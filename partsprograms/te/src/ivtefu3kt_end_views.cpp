@@ -1,6 +1,7 @@
 // IVTEFU3KT: the end views along the shaft axis, from the shaft end (4) and from the far end (5,
 // with its size-100 form). x runs across the unit, y up, the axis at REF; the foot underside lies
 // at y = -V(67).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -90,6 +91,19 @@ void endSectionRest(EndSection& e, int32_t P, const Values& V, double inner) {
     e.T2end = b.onTop ? e.M1 : b.onChamfer ? e.O[7] : e.O[6];
     e.T2end_ = b.onTop ? e.M1 : b.onChamfer ? e.O_[7] : e.O_[6];
     e.T2fillet = b.onTop ? 0 : V(51);
+    // The fillet at T2 touches the bands' top and the line it ends on r / tan(a/2) from T2, a the
+    // angle between them: where either is shorter, the fillet would run past its end (over the
+    // side face's end onto the chamfer), and the corner stays sharp, as the models build it.
+    const double t2z = b.onChamfer ? b.z : V(28) / 2, t2y = b.onChamfer ? b.y : V(45) + V(35) * TanDeg(V(46));
+    const double endZ = b.onChamfer ? V(17) / 2 : V(28) / 2,
+                 endY = b.onChamfer ? V(68) - V(67) : sideFacesEnd(V) - V(67);
+    const double az = inner - t2z, ay = V(45) - t2y, bz = endZ - t2z, by = endY - t2y;
+    const double la = std::hypot(az, ay), lb = std::hypot(bz, by);
+    if (e.T2fillet > 0 && la > 0 && lb > 0) {
+        const double half = std::acos(std::clamp((az * bz + ay * by) / (la * lb), -1.0, 1.0)) / 2;
+        const double reach = e.T2fillet / std::tan(half);
+        if (!(reach < la && reach < lb)) e.T2fillet = 0;
+    }
     e.T2_ = mirror(e.T2, e.MV);
     e.T1_ = mirror(e.T1, e.MV);
     e.K1 = at(P, V(28) / 2, V(18) - V(67));
@@ -309,11 +323,14 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 
     int32_t C = 0, plugAt = Z, noCentreLines = 0;
     double d1 = 1.25 * V(61), d2 = 0.0001, across = 0.65 * V(61);
-    HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &C);
+    // A face plug off the face, or wholly in the bands' notch, is left out, as the models leave it.
+    if (!fu3FacePlugOffFace(V) && !fu3FacePlugInNotch(V))
+        HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &C);
     if (flangeHoles) pitchHoles(P, width, font, {V(65), V(72), V(66), V(74)}, true);
     centreLines(P, e, V);
     silhouette(A);
-    std::vector<int32_t> groups{A, B, C};
+    std::vector<int32_t> groups{A, B};
+    if (C != 0) groups.push_back(C);
     if (hundred) groups.push_back(D);
     fixAll(groups);
     hidden.restore();

@@ -460,7 +460,14 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         }
     double d = V(61), hh = 0.65 * V(61), across = 0.5 * V(61), depth = 0.1 * V(61), edge = 0.1 * V(61);
     build3d::surfaceStyle(Sa);
-    solids.push_back({"socket head 1", SLD_SOCKET_HEAD(&K1, &d, &hh, &across, &depth, &edge)});
+    // A face plug off the face, or wholly in the bands' notch, stands in the air: the model goes
+    // without it.
+    if (fu3FacePlugOffFace(V))
+        build3d::optionalPiece("the face plug", fu3FacePlugOffFaceNote(V), [] { return 0; });
+    else if (fu3FacePlugInNotch(V))
+        build3d::optionalPiece("the face plug", fu3FacePlugInNotchNote(V), [] { return 0; });
+    else
+        solids.push_back({"socket head 1", SLD_SOCKET_HEAD(&K1, &d, &hh, &across, &depth, &edge)});
     build3d::surfaceStyle(Sa);
     const int32_t S10 = SLD_SOCKET_HEAD(&K2, &d, &hh, &across, &depth, &edge);
     rotate(S10, K2, 270, 0, 0);
@@ -740,14 +747,21 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
     FIX_ENT(&one, &g2);
     // The plug of the housing face stands 0.2 V(61) out of it, the one on the top 0.2 V(61) above
     // the top it stands on, turned to run down.
-    int32_t c1 = plug(build3d::at(*p3, {V(40) - V(39) - 0.2 * V(61), V(59), -V(60)}), V);
-    FIX_ENT(&one, &c1);
+    // A face plug off the face stands in the air: the model goes without it.
+    const bool faceOff = fu3FacePlugOffFace(V);
+    int32_t c1 = 0;
+    if (faceOff) {
+        build3d::optionalPiece("the face plug", fu3FacePlugOffFaceNote(V), [] { return 0; });
+    } else {
+        c1 = plug(build3d::at(*p3, {V(40) - V(39) - 0.2 * V(61), V(59), -V(60)}), V);
+        FIX_ENT(&one, &c1);
+    }
     const int32_t K2 = build3d::at(*p3, {V(62), topPlugSeat(V) + 0.2 * V(61), V(63)});
     int32_t c2 = plug(K2, V);
     build3d::rotate(c2, K2, 270, 0, 0);
     FIX_ENT(&one, &c2);
     CLEAR_TDB();
-    for (auto [name, id] : {std::pair{"face plug", c1}, std::pair{"top plug", c2}})
+    for (auto [name, id] : {std::pair{"face plug", faceOff ? -1 : c1}, std::pair{"top plug", c2}})
         if (id == 0)
             missing += std::string(missing.empty() ? "" : "; ") + "IVTEFU3KT_VIEW13: the " + name + " was not built";
     if (!missing.empty()) throw PartFault(missing);
@@ -781,24 +795,55 @@ double topAt(const TopSection& t, double z) {
     return t.top + (t.corner - t.top) * (z - t.flat) / (t.outer - t.flat);
 }
 
-// The face plug stands on the housing's face, its axis V(59) above the shaft's and V(60) aside:
-// above the face's top there, beside the housing V(28) or below its underside it stands in the air.
-// A face whose top lies at or below the axis is refused by the section's own rules.
-void checkFacePlug(const char* routine, const Values& v) {
-    if (!(v(68) > v(67))) return;
-    const TopSection f{"", v(68) - v(67), v(17) / 2, sideFacesEnd(v) - v(67), v(28) / 2};
-    const double top = topAt(f, v(60));
-    if (!(std::fabs(v(60)) < f.outer && v(59) < top && v(59) > -v(67)))
-        Refuse(routine, "the face plug V(59) = " + Num(v(59)) + " above the axis and V(60) = " + Num(v(60)) +
-                            " aside must lie on the housing's face: below its top there, " + Num(top) +
-                            " above the axis (V(68) - V(67) = " + Num(f.top) +
-                            " at the middle), above its underside -V(67) = " + Num(-v(67)) +
-                            " and within V(28)/2 = " + Num(f.outer) + " aside: elsewhere it stands in the air");
-}
-
 }  // namespace
 
 double topPlugSeat(const Values& v) { return topAt(topSectionUnderPlug(v), v(63)); }
+
+// Outside V(83)/2 the detailed model's face is cut by the bands' notch, from its floor (the bands'
+// foot line from (V(83)/2, yB) to (V(28)/2, yB - V(35) tan V(33))) up to the bands' top line from
+// (V(83)/2, V(45)), or open up to the top where that line runs out through the chamfer or the top
+// (or there is none). A face plug V(61) across wholly within the notch touches nothing.
+bool fu3FacePlugInNotch(const Values& v) {
+    if (!(v(68) > v(67))) return false;
+    const TopSection f{"", v(68) - v(67), v(17) / 2, sideFacesEnd(v) - v(67), v(28) / 2};
+    const double half83 = v(83) / 2, half28 = v(28) / 2, r = v(61) / 2, z = std::fabs(v(60)), y = v(59);
+    if (!(half83 < half28 && z - r >= half83 && r > kKernelTolerance)) return false;
+    const double yB = -v(29) - v(30) - v(32), yT = v(45) + v(35) * TanDeg(v(46));
+    const BandTop b = bandTop(v, half83, f.corner, f.top);
+    // The signed distance of the plug's axis from the line through (z0, y0) and (z1, y1), above it
+    // where positive.
+    const auto above = [&](double z0, double y0, double z1, double y1) {
+        const double dz = z1 - z0, dy = y1 - y0;
+        return (dz * (y - y0) - dy * (z - z0)) / std::hypot(dz, dy);
+    };
+    const bool open = b.throughTop || ((b.onChamfer || b.onTop) && !(z - r < b.z));
+    const bool overFloor = above(half83, yB, half28, yB - v(35) * TanDeg(v(33))) > r;
+    const double bandEnd = b.onChamfer || b.onTop ? b.z : half28, bandTopEnd = b.onChamfer || b.onTop ? b.y : yT;
+    return overFloor && (open || (bandEnd > half83 && -above(half83, v(45), bandEnd, bandTopEnd) > r));
+}
+
+std::string fu3FacePlugInNotchNote(const Values& v) {
+    return "the face plug V(59) = " + Num(v(59)) + " above the axis and V(60) = " + Num(v(60)) +
+           " aside, V(61) = " + Num(v(61)) +
+           " across, lies wholly in the bands' notch outside V(83)/2 = " + Num(v(83) / 2) + ": it touches nothing";
+}
+
+// The face plug stands on the housing's face, its axis V(59) above the shaft's and V(60) aside:
+// above the face's top there, beside the housing V(28) or below its underside it touches nothing.
+// A face whose top lies at or below the axis holds none above it.
+bool fu3FacePlugOffFace(const Values& v) {
+    const TopSection f{"", v(68) - v(67), v(17) / 2, sideFacesEnd(v) - v(67), v(28) / 2};
+    return !(std::fabs(v(60)) < f.outer && v(59) < topAt(f, v(60)) && v(59) > -v(67));
+}
+
+std::string fu3FacePlugOffFaceNote(const Values& v) {
+    const TopSection f{"", v(68) - v(67), v(17) / 2, sideFacesEnd(v) - v(67), v(28) / 2};
+    return "the face plug V(59) = " + Num(v(59)) + " above the axis and V(60) = " + Num(v(60)) +
+           " aside lies off the housing's face: below its top there, " + Num(topAt(f, v(60))) +
+           " above the axis (V(68) - V(67) = " + Num(f.top) +
+           " at the middle), above its underside -V(67) = " + Num(-v(67)) + " and within V(28)/2 = " + Num(f.outer) +
+           " aside it would touch the face";
+}
 
 void checkTopPlug(const char* routine, const Values& v) {
     const double face = v(40) - v(39);
@@ -810,7 +855,6 @@ void checkTopPlug(const char* routine, const Values& v) {
     if (!(std::fabs(v(63)) < t.outer))
         Refuse(routine, "the top plug V(63) = " + Num(v(63)) + " aside must lie on " + t.name + ", within " +
                             Num(t.outer) + " of the axis: beyond it the plug stands in the air");
-    checkFacePlug(routine, v);
 }
 
 // The first foot holes notching the foot's far end: each reaches into the foot and lies across

@@ -501,21 +501,18 @@ const parttest::Table kTable(
         parttest::scaledCopy(kDetailedModel, kScales[0], kNotLengths),
         parttest::scaledCopy(kDetailedModel, parttest::kHundredfold, kNotLengths),
         // The top screw stands on the front face below the upper half-cylinder V(17) = 130: at it or
-        // above, it stood in the air; every code refuses it. Just below, it builds.
+        // above, it would stand in the air, and the detailed model goes without it, naming it (the
+        // end views never draw it). Just below, it builds.
         {.values = "IVTEAN1KT",
          .label = "topscrewabove",
          .changes = "V(29) = 130",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the top screw V(29) = 130 stands at or above the housing's upper "
-                  "half-cylinder V(17) = 130: it must lie on the front face, below the top"},
-        {.values = "IVTEAN1KT",
-         .label = "topscrewabove",
-         .changes = "V(29) = 130",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW5: the top screw V(29) = 130 stands at or above the housing's upper "
-                  "half-cylinder V(17) = 130: it must lie on the front face, below the top"},
+         .note = "left out the top screw (the top screw V(29) = 130 stands at or above the housing's upper "
+                 "half-cylinder V(17) = 130: it misses the front face)",
+         .at = kBom,
+         .solids = 23},
+        {.values = "IVTEAN1KT", .label = "topscrewabove", .changes = "V(29) = 130", .code = 21, .at = kA},
+        {.values = "IVTEAN1KT", .label = "topscrewabove", .changes = "V(29) = 130", .code = 51, .at = kA},
         {.values = "IVTEAN1KT",
          .label = "topscrewbelow",
          .changes = "V(29) = 128",
@@ -524,21 +521,18 @@ const parttest::Table kTable(
          .solids = 27},
         // The side screws stand on the front face, their axes meeting it: the lower ones 100 below
         // the axis within the lower arc's 109.54 there, the upper ones 60 above it within the
-        // half-cylinder's 115.33. Beside it they stood in the air; every code refuses them. Just
-        // inside, they build.
+        // half-cylinder's 115.33. Beside it they would stand in the air: the detailed model goes
+        // without the pair, naming it, and every view leaves it out. Just inside, they build.
         {.values = "IVTEAN1KT",
          .label = "lowerscrewsbeside",
          .changes = "V(28) = 110",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_SOLID11: the lower screws V(28) = 110 aside at V(32) = 100 below the axis "
-                  "stand beside the front face: their axes must meet it"},
-        {.values = "IVTEAN1KT",
-         .label = "lowerscrewsbeside",
-         .changes = "V(28) = 110",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the lower screws V(28) = 110 aside"},
+         .note = "left out the lower screws (the lower screws V(28) = 110 aside at V(32) = 100 below the axis "
+                 "stand beside the front face: their axes miss it)",
+         .at = kBom,
+         .solids = 19},
+        {.values = "IVTEAN1KT", .label = "lowerscrewsbeside", .changes = "V(28) = 110", .code = 41, .at = kA},
+        {.values = "IVTEAN1KT", .label = "lowerscrewsbeside", .changes = "V(28) = 110", .code = 61, .at = kB},
         {.values = "IVTEAN1KT",
          .label = "lowerscrewsinside",
          .changes = "V(28) = 109",
@@ -548,14 +542,24 @@ const parttest::Table kTable(
         {.values = "IVTEAN1KT",
          .label = "upperscrewsbeside",
          .changes = "V(27) = 116",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW2: the upper side screws V(27) = 116 aside at V(30) = 60 above the axis "
-                  "stand beside the front face: their axes must meet it"},
+         .code = 11,
+         .note = "left out the upper side screws (the upper side screws V(27) = 116 aside at V(30) = 60 above the "
+                 "axis stand beside the front face: their axes miss it)",
+         .at = kBom,
+         .solids = 19},
+        {.values = "IVTEAN1KT", .label = "upperscrewsbeside", .changes = "V(27) = 116", .code = 21, .at = kA},
+        {.values = "IVTEAN1KT", .label = "upperscrewsbeside", .changes = "V(27) = 116", .code = 31, .at = kB},
         {.values = "IVTEAN1KT", .label = "upperscrewsinside", .changes = "V(27) = 115", .code = 13, .at = kBom},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN1KT, kTable);
+
+// End view 4 draws the lower screws' heads (radius 8) where they stand on the front face; beside
+// it, it leaves them out with the detailed model.
+TEST(IVTEAN1KT, EndViewFourLeavesOutTheScrewsBesideTheFace) {
+    EXPECT_EQ(kTable.result("IVTEAN1KT", 41).drawing.circleAngles(8).size(), 2u);
+    EXPECT_EQ(kTable.result("IVTEAN1KT", 41, "lowerscrewsbeside").drawing.circleAngles(8).size(), 0u);
+}
 
 // End view 4 holds the flange holes (radius 9) on their pitch circle: the first on the vertical
 // above the axis, the others one pitch on; 6.5 makes six at 360/6.5; the half-pitch switch turns

@@ -536,21 +536,18 @@ const parttest::Table kTable(
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredfold, kNotLengths),
         parttest::scaledCopy(kSimplifiedModel, parttest::kHundredth, kNotLengths),
         // The top screw stands on the front face below the housing's top V(13) = 150: at it or
-        // above, it stood in the air; every code refuses it. Just below, it builds.
+        // above, it would stand in the air, and the detailed model goes without it, naming it, as
+        // every view does. Just below, it builds.
         {.values = "IVTEFU2KT",
          .label = "topscrewabove",
          .changes = "V(33) = 150",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the top screw V(33) = 150 stands at or above the housing's top "
-                  "V(13) = 150: it must lie on the front face, below the top"},
-        {.values = "IVTEFU2KT",
-         .label = "topscrewabove",
-         .changes = "V(33) = 150",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the top screw V(33) = 150 stands at or above the housing's top "
-                  "V(13) = 150: it must lie on the front face, below the top"},
+         .note = "left out the top screw (the top screw V(33) = 150 stands at or above the housing's top V(13) = "
+                 "150: it misses the front face)",
+         .at = kBom,
+         .solids = 24},
+        {.values = "IVTEFU2KT", .label = "topscrewabove", .changes = "V(33) = 150", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "topscrewabove", .changes = "V(33) = 150", .code = 31, .at = kBelowRibs},
         {.values = "IVTEFU2KT",
          .label = "topscrewbelow",
          .changes = "V(33) = 148",
@@ -559,21 +556,19 @@ const parttest::Table kTable(
          .solids = 28},
         // The side screws stand on the front face, their axes meeting it: the lower ones 80 below
         // the axis within its 161.85 half-width there (the line from the top's end to the feet's width
-        // at their top), the upper ones 62 above it within the top's 136.59. Beside it they stood in
-        // the air; every code refuses them. Just inside, they build.
+        // at their top), the upper ones 62 above it within the top's 136.59. Beside it they would
+        // stand in the air: the detailed model goes without the pair, naming it, and every view
+        // leaves it out. Just inside, they build.
         {.values = "IVTEFU2KT",
          .label = "lowerscrewsbeside",
          .changes = "V(32) = 163",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the lower screws V(32) = 163 aside at V(35) = 80 below the axis "
-                  "stand beside the front face: their axes must meet it"},
-        {.values = "IVTEFU2KT",
-         .label = "lowerscrewsbeside",
-         .changes = "V(32) = 163",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW2: the lower screws V(32) = 163 aside"},
+         .note = "left out the lower screws (the lower screws V(32) = 163 aside at V(35) = 80 below the axis stand "
+                 "beside the front face: their axes miss it)",
+         .at = kBom,
+         .solids = 20},
+        {.values = "IVTEFU2KT", .label = "lowerscrewsbeside", .changes = "V(32) = 163", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "lowerscrewsbeside", .changes = "V(32) = 163", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU2KT",
          .label = "lowerscrewsinside",
          .changes = "V(32) = 161",
@@ -583,14 +578,24 @@ const parttest::Table kTable(
         {.values = "IVTEFU2KT",
          .label = "upperscrewsbeside",
          .changes = "V(31) = 137",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the upper side screws V(31) = 137 aside at V(34) = 62 above the axis "
-                  "stand beside the front face: their axes must meet it"},
+         .code = 11,
+         .note = "left out the upper side screws (the upper side screws V(31) = 137 aside at V(34) = 62 above the "
+                 "axis stand beside the front face: their axes miss it)",
+         .at = kBom,
+         .solids = 20},
+        {.values = "IVTEFU2KT", .label = "upperscrewsbeside", .changes = "V(31) = 137", .code = 51, .at = kBelowAxis},
         {.values = "IVTEFU2KT", .label = "upperscrewsinside", .changes = "V(31) = 136", .code = 13, .at = kBom},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU2KT, kTable);
+
+// End view 4 draws the five screw heads (radius 10) where they stand on the front face; beside it,
+// it leaves the pair out with the detailed model.
+TEST(IVTEFU2KT, EndViewFourLeavesOutTheScrewsBesideTheFace) {
+    const size_t all = kTable.result("IVTEFU2KT", 41).drawing.circleRadii().count(10);
+    EXPECT_GE(all, 5u);
+    EXPECT_EQ(kTable.result("IVTEFU2KT", 41, "lowerscrewsbeside").drawing.circleRadii().count(10), all - 2);
+}
 
 // Ribs of no thickness are refused before the model's set is opened: nothing of it is built (the
 // six other solids were built, and left in the refused model's report).

@@ -761,22 +761,55 @@ const parttest::Table kTable(
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the top plug V(63) = 160 aside must lie on the housing's middle "
                   "top V(43) - V(67), within 160 of the axis: beyond it the plug stands in the air"},
         // The face plug stands on the housing's face, below its top there (130 above the axis on
-        // the main set): at or above it, it stood in the air; every code refuses it. Just below, it
-        // builds.
+        // the main set): at or above it, it would stand in the air, and both models go without it,
+        // naming it, as view 4 does. Just below, it builds.
         {.values = kMain,
          .label = "faceplugabove",
          .changes = "V(59) = 130",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the face plug V(59) = 130 above the axis and V(60) = 100 aside must "
-                  "lie on the housing's face: below its top there, 130 above the axis"},
+         .note = "left out the face plug (the face plug V(59) = 130 above the axis and V(60) = 100 aside lies off the "
+                 "housing's face: below its top there, 130 above the axis (V(68) - V(67) = 130 at the middle), above "
+                 "its underside -V(67) = -250 and within V(28)/2 = 160 aside it would touch the face)",
+         .at = kBom,
+         .solids = 21},
         {.values = kMain,
          .label = "faceplugabove",
          .changes = "V(59) = 130",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW4: the face plug V(59) = 130 above the axis"},
+         .code = 13,
+         .note = "left out the face plug (the face plug V(59) = 130 above the axis and V(60) = 100 aside lies off the "
+                 "housing's face: below its top there, 130 above the axis (V(68) - V(67) = 130 at the middle), above "
+                 "its underside -V(67) = -250 and within V(28)/2 = 160 aside it would touch the face)",
+         .at = kBom},
+        {.values = kMain, .label = "faceplugabove", .changes = "V(59) = 130", .code = 41, .at = kBelow},
+        // A face whose top V(68) - V(67) = -32 lies below the axis holds no plug 80 above it: the
+        // plug stood apart from the housing; both models now go without it.
+        {.values = kMain,
+         .label = "facetopbelowaxis",
+         .changes = "V(68) = 218",
+         .code = 11,
+         .note = "left out the face plug (the face plug V(59) = 80 above the axis and V(60) = 100 aside lies off the "
+                 "housing's face: below its top there, -32 above the axis (V(68) - V(67) = -32 at the middle), above "
+                 "its underside -V(67) = -250 and within V(28)/2 = 160 aside it would touch the face)",
+         .at = kBom,
+         .solids = 21},
         {.values = kMain, .label = "faceplugbelow", .changes = "V(59) = 128", .code = 11, .at = kBom, .solids = 24},
+        // Outside V(83)/2 the detailed model's face is cut by the bands' notch, 110 below to 110
+        // above the axis on the main set: a plug 24 across 100 aside lies wholly in it beside
+        // V(83)/2 = 85 and would stand in the air. The detailed model goes without it, naming it,
+        // and view 4 leaves it out; the simplified housing has no notch and keeps it. Overlapping the
+        // face by 1 at V(83)/2 = 89, it builds.
+        {.values = kMain,
+         .label = "faceplugnotch",
+         .changes = "V(83) = 170",
+         .code = 11,
+         .note = "left out the face plug (the face plug V(59) = 80 above the axis and V(60) = 100 aside, V(61) = 24 "
+                 "across, lies wholly in the bands' notch outside V(83)/2 = 85: it touches nothing)",
+         .at = kBom,
+         .solids = 21},
+        {.values = kMain, .label = "faceplugnotch", .changes = "V(83) = 170", .code = 13, .at = kBom},
+        {.values = kMain, .label = "faceplugnotch", .changes = "V(83) = 170", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "faceplugoverface", .changes = "V(83) = 178", .code = 11, .at = kBom, .solids = 24},
+        {.values = kMain, .label = "faceplugoverface", .changes = "V(83) = 178", .code = 41, .at = kBelow},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);
@@ -828,6 +861,32 @@ TEST(IVTEFU3KT, NotchThroughTheTop) {
     EXPECT_GE(d.lineEndsAt(100, 105, 1e-6), 1);
     EXPECT_GE(d.lineEndsAt(-100, 105, 1e-6), 1);
     EXPECT_EQ(d.lineEndsAt(160, 110 + 80 * std::tan(5 * 0.017453292519943295), 1e-3), 0);
+}
+
+// On the main set the bands' top meets the side face at T2 (160, 117), 3 below its end (120): too
+// short a run for the fillet V(51) = 5, which ran past the side face's end onto the chamfer. The
+// corner stays sharp, as the models build it: the bands' top line ends on the side face at T2, and
+// no arc reaches above the side face's end there.
+TEST(IVTEFU3KT, BandsTopCornerSharpWhereTheFilletDoesNotFit) {
+    const parttest::Drawing& d = kTable.result(kMain, 41).drawing;
+    const double y = 110 + 80 * std::tan(5 * 0.017453292519943295);
+    EXPECT_EQ(d.lineEndsAt(160, y, 1e-3), 1);
+    EXPECT_EQ(d.lineEndsAt(-160, y, 1e-3), 1);
+    for (const json& a : d.of("ARC")) {
+        if (std::abs(a["radius"].get<double>() - 5) > 1e-9 || std::abs(a["center"][0].get<double>()) < 150) continue;
+        for (const char* end : {"start_angle", "end_angle"})
+            EXPECT_LE(a["center"][1].get<double>() + 5 * std::sin(a[end].get<double>() * M_PI / 180), 120 + 1e-6)
+                << a.dump();
+    }
+}
+
+// View 4 draws the face plug's hexagon in its circle of 1.25 V(61) = 30 on the main set; wholly in
+// the bands' notch, or above the face's top, it leaves it out with the models.
+TEST(IVTEFU3KT, EndViewFourLeavesOutTheFacePlugOffTheFace) {
+    const size_t all = kTable.result(kMain, 41).drawing.circleRadii().count(15);
+    EXPECT_GE(all, 1u);
+    for (const char* label : {"faceplugnotch", "faceplugabove"})
+        EXPECT_EQ(kTable.result(kMain, 41, label).drawing.circleRadii().count(15), all - 1) << label;
 }
 
 // Foot holes left out beside the foot draw nothing: no circles in the plans, no hidden edges in
