@@ -516,6 +516,12 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
 // cut by the bore across its notches' chords, their corner fillets DF/2 or its sides; the bore
 // must cut each corner once (a bore crossing a fillet's arc twice would leave a sliver).
 void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, double WZ, double DF, double DI) {
+    // The slots' sides z = -WY/2 and y = WZ/2 meet outside the circle DL, or the notch's sides run
+    // past each other to the chord and the outline crosses itself.
+    if (DL < DP && WY < DL && WZ < DL && !(WY * WY + WZ * WZ < DL * DL))
+        Refuse(routine, "the slots V(13) = " + Num(WY) + " and V(14) = " + Num(WZ) +
+                            " must meet outside the lobes' chord circle V(12) = " + Num(DL) + ": V(13)^2 + V(14)^2 = " +
+                            Num(WY * WY + WZ * WZ) + " must be below V(12)^2 = " + Num(DL * DL));
     Fl1LobeCorners c;
     if (!fl1LobeCorners(DP, DL, WY, WZ, DF, DI, &c) && c.pastChord)
         Refuse(routine, "the front ring's bore V(29) = " + Num(DI) + ", past the notch's chord on the circle V(12) = " +

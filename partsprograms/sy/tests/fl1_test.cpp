@@ -133,6 +133,21 @@ std::vector<Row> rows() {
          .code = 51,
          .at = kInfo,
          .extents = kEnd},
+        // Slots 40 wide meet inside the chord circle 44: the notch's sides run past each other and
+        // the ring's outline crosses itself (the model's front ring was not built, naming no
+        // value); every code refuses it, and slots 30 in it still build (the bore 50 past the chord circle:
+        // the ring in lobes).
+        refused("slotsmeetinchord", "V(13) = 40\nV(14) = 40\nV(12) = 44", 11,
+                "the slots V(13) = 40 and V(14) = 40 must meet outside the lobes' chord circle V(12) = 44: "
+                "V(13)^2 + V(14)^2 = 3200 must be below V(12)^2 = 1936"),
+        refused("slotsmeetinchord", "V(13) = 40\nV(14) = 40\nV(12) = 44", 21,
+                "the slots V(13) = 40 and V(14) = 40 must meet outside the lobes' chord circle V(12) = 44"),
+        {.values = "IVSYFL1KT",
+         .label = "slotsapartinchord",
+         .changes = "V(13) = 30\nV(14) = 30\nV(12) = 44",
+         .code = 11,
+         .at = kBom,
+         .solids = 47},
         // The bore stays inside the front ring V(11) in every code.
         refused("boreasring", "V(29) = 70\nV(20) = 80", 11,
                 "the front ring's bore V(29) = 70 must be below V(11) = 70"),
