@@ -57,9 +57,11 @@ void IVSYFL4KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                      double* V17, double* V28, double* V18, double* V19, double* V22);
 
 // 3D drivers of view code 11 (P, the point at the origin, first), wrappers of view code 13.
-// IVSYFL1KT's front ring: the chord that ends the notch between two lobes (on the circle V(12)
-// between the slots V(13) and V(14)) passes outside the ring's bore V(29), checked by every code.
-void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, double WZ, double DI);
+// IVSYFL1KT's front ring: a bore V(29) past the chord that ends the notch between two lobes (on the
+// circle V(12) between the slots V(13) and V(14)) parts the ring into its lobes; it must cut each
+// lobe's corner, rounded by the model's fillet DF/2 (V(16) as drawn), once; the slots' sides meet
+// outside the chord circle. Checked by every code.
+void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, double WZ, double DF, double DI);
 // The radius the fillets DF of the front ring's lobes (V(16); the model takes half of it) are
 // drawn with: DF, or less where the lobes' sides between the ring DP and the chord circle DL
 // beside the slots WY and WZ, the lobes' arcs or the notches' arcs are too short for two.

@@ -34,10 +34,10 @@ struct FlCall {
 };
 
 // What IVSYFL1KT's values keep for its views and model to close: the front ring's bore inside the
-// lobes' chord and the ring in every code (the part's shape; a chord circle no smaller than the
-// ring leaves it round), a rule of one construction's own room in the views
-// whose drawing or building it concerns (a rule where a view draws without it would refuse a sound
-// drawing). The model needs its pieces of some size, the front ring's bore inside the lobes' chord,
+// ring in every code (a bore past the lobes' chord parts the ring into its four lobes, and must
+// cut each lobe's corner once; a chord circle no smaller than the ring leaves it round), a rule of
+// one construction's own room in the views whose drawing or building it concerns (a rule where a
+// view draws without it would refuse a sound drawing). The model needs its pieces of some size,
 // the claws within the flange's rim and the flange holes
 // between the gaps and the flange's rim. View 4 draws a 20-degree sector of the hub: its gap and spoke
 // cross the hub bore's arc within it, its gap bottom lies outside the bore, and its spoke reaches the front ring's
@@ -69,7 +69,6 @@ const ValueRule kFl1Rules[] = {
     // View 4's sector draws the spoke from the front ring's bore in to the gap bottom's arc: the
     // bore inside the gap bottom, the part's outline, in every code (the others drew what it refused).
     {29, "the front ring's bore", '<', "V(20)"},
-    {29, "the front ring's bore, the ring whole between its lobes,", '<', "V(12)"},
     {29, "the front ring's bore", '<', "V(11)"},
     // The flange holes clear the gaps out to the gap bottom V(20): the part's, in every code (the
     // views drew holes across the gaps that the models refused).
@@ -108,11 +107,11 @@ void checkFl1GapFillets(const Request& r) {
 bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
     checkFl1GapFillets(r);
-    Fl1CheckNotchChord("IVSYFL1KT", r.V(11), r.V(12), r.V(13), r.V(14), r.V(29));
     FlCall k(r);
     // The lobes' fillets V(16) the sides, arcs and notches have no room for are shrunk to fit, the
     // same radius in every view and (halved) in the model.
     *k.V(16) = Fl1LobeFillet(r.V(11), r.V(12), r.V(13), r.V(14), r.V(16));
+    Fl1CheckNotchChord("IVSYFL1KT", r.V(11), r.V(12), r.V(13), r.V(14), *k.V(16), r.V(29));
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
     switch (r.view) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,100 @@ void fl1CutHoles(std::vector<Built>& solids, const std::vector<size_t>& which, i
 }
 const double fl1C45 = std::cos(0.7853981573134661);
 
+struct Fl1P {
+    double y, z;
+};
+Fl1P fl1Add(Fl1P a, Fl1P b, double k) { return {a.y + k * b.y, a.z + k * b.z}; }
+double fl1Len(Fl1P a) { return std::hypot(a.y, a.z); }
+
+// The corner of a lobe's side (from the corner P outwards along e1) and the notch's chord (from P
+// along e2), rounded by a fillet of radius r and cut by the bore of radius rI: the fillet's ends A
+// on the side and B on the chord, a point M of it between A and where the outline goes on, and
+// the point E where the bore cuts the outline: on the chord past B, on the fillet or on the side.
+struct Fl1LobeCorner {
+    enum Cut { kChord, kFillet, kSide } cut = kChord;
+    Fl1P A{}, M{}, B{}, E{};
+};
+
+// The fillet's arc about C from a to b (less than a half turn) keeps out of the bore (outside)
+// or in it, at every one of its points but the ends.
+bool fl1ArcSide(Fl1P C, double r, Fl1P a, Fl1P b, double rI, bool outside) {
+    const double a0 = std::atan2(a.z - C.z, a.y - C.y);
+    double span = std::atan2(b.z - C.z, b.y - C.y) - a0;
+    if (span > std::numbers::pi) span -= 2 * std::numbers::pi;
+    if (span < -std::numbers::pi) span += 2 * std::numbers::pi;
+    for (int k = 1; k < 32; ++k) {
+        const double w = a0 + span * k / 32, d = std::hypot(C.y + r * std::cos(w), C.z + r * std::sin(w));
+        if (outside ? !(d > rI) : !(d < rI)) return false;
+    }
+    return true;
+}
+
+bool fl1LobeCorner(Fl1P P, Fl1P e1, Fl1P e2, double r, double rI, Fl1LobeCorner* c) {
+    const double half = std::acos(std::clamp(e1.y * e2.y + e1.z * e2.z, -1.0, 1.0)) / 2;
+    if (!(half > 0)) return false;
+    const double t = r > 0 ? r / std::tan(half) : 0;
+    c->A = fl1Add(P, e1, t);
+    c->B = fl1Add(P, e2, t);
+    Fl1P bis{e1.y + e2.y, e1.z + e2.z};
+    const double bl = fl1Len(bis);
+    if (!(bl > 0)) return false;
+    bis = {bis.y / bl, bis.z / bl};
+    const Fl1P C = fl1Add(P, bis, r > 0 ? r / std::sin(half) : 0);
+    c->M = fl1Add(C, bis, -r);
+    const double q = P.y * P.y + P.z * P.z - rI * rI;
+    if (!(fl1Len(c->A) > rI)) {
+        // Past the fillet: the bore cuts the side, which runs outwards from the axis.
+        const double b = P.y * e1.y + P.z * e1.z;
+        c->cut = Fl1LobeCorner::kSide;
+        c->E = fl1Add(P, e1, -b + std::sqrt(std::max(0.0, b * b - q)));
+        return true;
+    }
+    if (fl1Len(c->B) > rI) {
+        // On the chord past the fillet, the fillet clear of the bore.
+        const double b = P.y * e2.y + P.z * e2.z, disc = b * b - q;
+        if (!(disc >= 0) || !(-b - std::sqrt(disc) > t)) return false;
+        c->cut = Fl1LobeCorner::kChord;
+        c->E = fl1Add(P, e2, -b - std::sqrt(disc));
+        return r <= 0 || fl1ArcSide(C, r, c->A, c->B, rI, true);
+    }
+    // On the fillet: the crossing of its circle and the bore's nearer the corner, the fillet out
+    // of the bore before it and in it after it.
+    const double d = fl1Len(C), a = (rI * rI - r * r + d * d) / (2 * d), hh = rI * rI - a * a;
+    if (!(r > 0) || !(hh >= 0)) return false;
+    const Fl1P base{C.y * a / d, C.z * a / d}, n{-C.z / d, C.y / d};
+    const Fl1P E1 = fl1Add(base, n, std::sqrt(hh)), E2 = fl1Add(base, n, -std::sqrt(hh));
+    const auto far = [P](Fl1P e) { return std::hypot(e.y - P.y, e.z - P.z); };
+    c->E = far(E1) < far(E2) ? E1 : E2;
+    c->cut = Fl1LobeCorner::kFillet;
+    const Fl1P mid{(c->A.y + c->E.y) / 2 - C.y, (c->A.z + c->E.z) / 2 - C.z};
+    const double ml = fl1Len(mid);
+    if (!(ml > 0)) return false;
+    c->M = fl1Add(C, mid, r / ml);
+    return fl1ArcSide(C, r, c->A, c->E, rI, true) && fl1ArcSide(C, r, c->E, c->B, rI, false);
+}
+
+// The corners of the lobe on +y (at Q3, its side z = -WY/2) and of the lobe on -z (at Q4, its
+// side y = WZ/2) in the quarter from +y to -z, when the bore DI passes the notch's chord.
+struct Fl1LobeCorners {
+    bool pastChord = false;
+    Fl1LobeCorner y, z;
+};
+
+bool fl1LobeCorners(double DP, double DL, double WY, double WZ, double DF, double DI, Fl1LobeCorners* c) {
+    c->pastChord = false;
+    if (!(DL < DP) || !(WY < DL) || !(WZ < DL)) return true;
+    const Fl1P Q3{std::sqrt(DL * DL / 4 - WY * WY / 4), -WY / 2}, Q4{WZ / 2, -std::sqrt(DL * DL / 4 - WZ * WZ / 4)};
+    const double chordLength = std::hypot(Q4.y - Q3.y, Q4.z - Q3.z);
+    if (!(chordLength > 0)) return true;
+    const Fl1P u{(Q4.y - Q3.y) / chordLength, (Q4.z - Q3.z) / chordLength};
+    const double chord = std::fabs(Q3.y * u.z - Q3.z * u.y);
+    if (chord > DI / 2) return true;
+    c->pastChord = true;
+    return fl1LobeCorner(Q3, {1, 0}, u, DF / 2, DI / 2, &c->y) &&
+           fl1LobeCorner(Q4, {0, -1}, {-u.y, -u.z}, DF / 2, DI / 2, &c->z);
+}
+
 struct Fl1Coloured {
     double DP, DL, WY, WZ, TR, DF, DB, WS, DS, DW, LC, TP, TW, RS, DH, DC, DI, DQ, LK, LH, DA;
 };
@@ -80,7 +175,7 @@ void checkWidths(const Fl1Coloured& v) {
                                                 " must be narrower than the circle " + name + " = " + Num(D));
     // The gaps run from the gap bottom DS in to the hub bore, and the spokes stand on the bore.
     checkBoreBelow("IVSYFL1KT_SOLID11", v.DB, {{"the gap bottom DS", v.DS}, {"the spoke height DW", v.DW}});
-    Fl1CheckNotchChord("IVSYFL1KT_SOLID11", v.DP, v.DL, v.WY, v.WZ, v.DI);
+    Fl1CheckNotchChord("IVSYFL1KT_SOLID11", v.DP, v.DL, v.WY, v.WZ, v.DF, v.DI);
 }
 
 // A spoke's outer edge runs from the front ring's bore DI at the front ring's back -TP to DW at the
@@ -212,7 +307,52 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
 
     const int32_t AX = axis(P0, {-1, 0, 0});
     surfaceStyle(style);
-    std::vector<Built> solids{{"front ring", extrude(FPL, {-1, 0, 0}, v.TP)}};
+    std::vector<Built> solids;
+    Fl1LobeCorners corners;
+    fl1LobeCorners(v.DP, v.DL, v.WY, v.WZ, v.DF, v.DI, &corners);
+    if (!corners.pastChord) {
+        solids.push_back({"front ring", extrude(FPL, {-1, 0, 0}, v.TP)});
+    } else {
+        // The bore past the notches' chords parts the ring into its four lobes. Half of the lobe
+        // on +y runs from its middle Q1 along the ring to Q2, down the side and round the corner
+        // to where the bore cuts it, and back along the bore to its middle; half of the lobe on
+        // -z from Q5 to Q6 the same way round. Their mirror images make up the four lobes.
+        auto p2 = [&pt](Fl1P q) { return pt(0, q.y, q.z); };
+        auto half = [&](const Fl1LobeCorner& c, int32_t ringFrom, int32_t ringTo, int32_t side, Fl1P boreMid,
+                        bool middleFirst) {
+            // The points first: a group gathers the curves of the outline alone.
+            const int32_t E = p2(c.E), mid = p2(boreMid), A = p2(c.A), M = p2(c.M), B = v.DF > 0 ? p2(c.B) : A;
+            const int32_t g = build3d::openGroup();
+            arcR(v.DP / 2, ringFrom, ringTo);
+            if (c.cut == Fl1LobeCorner::kSide) {
+                build3d::line(side, E);
+            } else {
+                build3d::line(side, A);
+                if (c.cut == Fl1LobeCorner::kFillet) {
+                    fl1Arc3(A, M, E);
+                } else {
+                    if (v.DF > 0) fl1Arc3(A, M, B);
+                    build3d::line(B, E);
+                }
+            }
+            if (middleFirst)
+                arcR(v.DI / 2, mid, E);
+            else
+                arcR(v.DI / 2, E, mid);
+            closeGroup();
+            return g;
+        };
+        const int32_t HY = half(corners.y, Q1, Q2, Q2, {v.DI / 2, 0}, true);
+        const int32_t HZ = half(corners.z, Q5, Q6, Q5, {0, -v.DI / 2}, false);
+        const int32_t HYz = mirrored(HY, MY), HZy = mirrored(HZ, MZ);
+        const std::pair<const char*, std::vector<int32_t>> lobes[] = {
+            {"front ring's lobe on +y", {HY, HYz}},
+            {"front ring's lobe on -y", {mirrored(HY, MZ), mirrored(HYz, MZ)}},
+            {"front ring's lobe on -z", {HZ, HZy}},
+            {"front ring's lobe on +z", {mirrored(HZ, MY), mirrored(HZy, MY)}}};
+        for (const auto& [name, halves] : lobes)
+            solids.push_back({name, extrude(surface(build3d::contour(halves)), {-1, 0, 0}, v.TP)});
+    }
     if (v.DQ / 2 + v.DA / 2 < kFl1ChordMiddle * (v.DH / 2 - h)) {
         solids.insert(solids.end(), {{"flange", extrude(FHB, {-1, 0, 0}, h)},
                                      {"flange neck", extrude(FHN, {-1, 0, 0}, h)},
@@ -372,17 +512,21 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
 }  // namespace
 
 // The front ring's notch between two lobes ends in a chord from the slot WY's side to the slot
-// WZ's, both on the circle DL: the chord passes outside the front ring's bore DI. A circle DL no
-// smaller than the ring leaves it round, without notches.
-void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, double WZ, double DI) {
-    if (!(DL < DP) || !(WY < DL) || !(WZ < DL)) return;
-    const double y3 = std::sqrt(DL * DL / 4 - WY * WY / 4), z4 = std::sqrt(DL * DL / 4 - WZ * WZ / 4);
-    const double dy = WZ / 2 - y3, dz = WY / 2 - z4;  // from (y3, WY/2) to (WZ/2, z4)
-    const double chord = std::fabs(y3 * dz + WY / 2 * dy) / std::hypot(dy, dz);
-    if (!(chord > DI / 2))
-        Refuse(routine, "the front ring's notch, its chord on the circle V(12) = " + Num(DL) +
-                            " between the slots V(13) = " + Num(WY) + " and V(14) = " + Num(WZ) + ", passes " +
-                            Num(chord) + " from the axis: within the front ring's bore V(29)/2 = " + Num(DI / 2));
+// WZ's, both on the circle DL. A bore DI past the chord parts the ring into its four lobes, each
+// cut by the bore across its notches' chords, their corner fillets DF/2 or its sides; the bore
+// must cut each corner once (a bore crossing a fillet's arc twice would leave a sliver).
+void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, double WZ, double DF, double DI) {
+    // The slots' sides z = -WY/2 and y = WZ/2 meet outside the circle DL, or the notch's sides run
+    // past each other to the chord and the outline crosses itself.
+    if (DL < DP && WY < DL && WZ < DL && !(WY * WY + WZ * WZ < DL * DL))
+        Refuse(routine, "the slots V(13) = " + Num(WY) + " and V(14) = " + Num(WZ) +
+                            " must meet outside the lobes' chord circle V(12) = " + Num(DL) + ": V(13)^2 + V(14)^2 = " +
+                            Num(WY * WY + WZ * WZ) + " must be below V(12)^2 = " + Num(DL * DL));
+    Fl1LobeCorners c;
+    if (!fl1LobeCorners(DP, DL, WY, WZ, DF, DI, &c) && c.pastChord)
+        Refuse(routine, "the front ring's bore V(29) = " + Num(DI) + ", past the notch's chord on the circle V(12) = " +
+                            Num(DL) + " between the slots V(13) = " + Num(WY) + " and V(14) = " + Num(WZ) +
+                            ", must cut each lobe's corner fillet V(16) = " + Num(DF) + " once");
 }
 
 // Each lobe's side, the line x = w/2 beside the slot w, runs from the notch's arc on DL up to the

@@ -82,19 +82,75 @@ std::vector<Row> rows() {
          .code = 11,
          .status = kRefused,
          .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the slot WY = 60 must be narrower than the circle DL = 56"},
-        // The front ring's notch ends in a chord on the circle DL between the slots: a chord that
-        // passes inside the ring's bore DI leaves the ring's face crossed by its hole (the front
-        // ring was not built, naming no value); 55 keeps it outside. Every code refuses it (the
-        // views and the simplified model drew that ring).
+        // A bore past the notches' chords parts the front ring into its four lobes, each cut by
+        // the bore across its chords (54), its corners' fillets (55.5) or its sides (62, past the
+        // chord circle 56): 23 solids of the body, every lobe standing on the flange's neck (every
+        // code refused a bore past the chord; the ring's face was crossed by its hole).
         {.values = "IVSYFL1KT",
          .label = "notchinbore",
          .changes = "V(12) = 47.5\nV(13) = 17\nV(14) = 18\nV(29) = 45",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFL1KT: the front ring's notch, its chord on the circle V(12) = 47.5 between the slots V(13) = "
-                  "17 and V(14) = 18, passes 21.7999 from the axis: within the front ring's bore V(29)/2 = 22.5"},
-        refused("notchinbore", "V(12) = 47.5\nV(13) = 17\nV(14) = 18\nV(29) = 45", 51,
-                "the front ring's notch, its chord on the circle V(12) = 47.5"),
+         .at = kBom,
+         .solids = 47,
+         .styles = {{kBody, 23}, {kHeads, 24}}},
+        {.values = "IVSYFL1KT",
+         .label = "notchinbore",
+         .changes = "V(12) = 47.5\nV(13) = 17\nV(14) = 18\nV(29) = 45",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd},
+        {.values = "IVSYFL1KT",
+         .label = "lobesbychord",
+         .changes = "V(29) = 54",
+         .code = 11,
+         .at = kBom,
+         .solids = 47,
+         .styles = {{kBody, 23}, {kHeads, 24}},
+         .whole = Box{-65, -75, -75, 0, 75, 75}},
+        {.values = "IVSYFL1KT",
+         .label = "lobesbyfillet",
+         .changes = "V(29) = 55.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 47,
+         .styles = {{kBody, 23}, {kHeads, 24}}},
+        {.values = "IVSYFL1KT",
+         .label = "lobesbyside",
+         .changes = "V(29) = 62\nV(20) = 70",
+         .code = 11,
+         .at = kBom,
+         .solids = 47,
+         .styles = {{kBody, 23}, {kHeads, 24}}},
+        {.values = "IVSYFL1KT",
+         .label = "lobesbyside",
+         .changes = "V(29) = 62\nV(20) = 70",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL1KT",
+         .label = "lobesbyside",
+         .changes = "V(29) = 62\nV(20) = 70",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd},
+        // Slots 40 wide meet inside the chord circle 44: the notch's sides run past each other and
+        // the ring's outline crosses itself (the model's front ring was not built, naming no
+        // value); every code refuses it, and slots 30 in it still build (the bore 50 past the chord circle:
+        // the ring in lobes).
+        refused("slotsmeetinchord", "V(13) = 40\nV(14) = 40\nV(12) = 44", 11,
+                "the slots V(13) = 40 and V(14) = 40 must meet outside the lobes' chord circle V(12) = 44: "
+                "V(13)^2 + V(14)^2 = 3200 must be below V(12)^2 = 1936"),
+        refused("slotsmeetinchord", "V(13) = 40\nV(14) = 40\nV(12) = 44", 21,
+                "the slots V(13) = 40 and V(14) = 40 must meet outside the lobes' chord circle V(12) = 44"),
+        {.values = "IVSYFL1KT",
+         .label = "slotsapartinchord",
+         .changes = "V(13) = 30\nV(14) = 30\nV(12) = 44",
+         .code = 11,
+         .at = kBom,
+         .solids = 47},
+        // The bore stays inside the front ring V(11) in every code.
+        refused("boreasring", "V(29) = 70\nV(20) = 80", 11,
+                "the front ring's bore V(29) = 70 must be below V(11) = 70"),
         {.values = "IVSYFL1KT", .label = "notch55", .changes = "V(12) = 55", .code = 11, .at = kBom},
         // Claws as wide as the front ring (70) continue its cylinder in the simplified model (with
         // the flange's front face behind the ring's back its body folded back over the step between
