@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "ivtoan1_roots.h"
@@ -20,6 +21,9 @@ const Point kOrigin{0, 0};
 const Point kBom{0, -110, -50};  // (0, -V38, -(V17 - V18) / 2)
 const parttest::Box kBody{-110, -110, -140, 300, 110, -60};
 
+const std::string kArmBeyondEnd =
+    "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of the part's left end, "
+    "V(59) = 220 must be below V(40) + V(58) + V(62) = 210";
 const parttest::Table kKT1(
     "IVTOAN1KT1",
     {
@@ -490,9 +494,10 @@ const parttest::Table kKT1(
         // runs through the hub (before, the hub came out inside out or was not built), in the
         // models and in the views that cut the hub. An arm whose inner face V(40) - V(59) + V(58)
         // lies at the hub's face or behind it holds the whole hub within its length: the views draw
-        // the arm alone; an arm that ends there too, V(40) - V(59) + V(58) + V(62) = -10, leaves
-        // the hub no length and stands clear of the housing: every code refuses it. 0.5 long the
-        // core builds.
+        // the arm alone; an arm that ends there too, V(40) - V(59) + V(58) + V(62) = -10, holds
+        // hub, arm and pin wholly beyond the part's left end -V(40) (the bracket's end face, the
+        // simplified housing's): they stood apart from it in both models; every code refuses it, and
+        // an arm ending at the left end, which leaves the hub no length. 0.5 long the core builds.
         {.values = "IVTOAN1KT1",
          .label = "boreBehindFace",
          .changes = "V(59) = 171",
@@ -517,20 +522,16 @@ const parttest::Table kKT1(
          .code = 11,
          .at = kBom,
          .solids = 110},
-        {.values = "IVTOAN1KT1",
-         .label = "armBeyondHub",
-         .changes = "V(59) = 220",
-         .code = 11,
-         .at = kBom,
-         .solids = 110},
-        {.values = "IVTOAN1KT1", .label = "armBeyondHub", .changes = "V(59) = 220", .code = 31, .at = kOrigin},
-        {.values = "IVTOAN1KT1", .label = "armBeyondHub", .changes = "V(59) = 220", .code = 71, .at = kBelow},
+        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 11, kArmBeyondEnd),
+        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 13, kArmBeyondEnd),
+        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 31, kArmBeyondEnd),
+        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 71, kArmBeyondEnd),
         to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 11,
-                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = 0 must "
-                            "lie off the hub's face by more than 0.001: the hub runs from its face to the arm"),
+                            "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of "
+                            "the part's left end, V(59) = 210 must be below V(40) + V(58) + V(62) = 210"),
         to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 61,
-                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = 0 must "
-                            "lie off the hub's face"),
+                            "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of "
+                            "the part's left end"),
         {.values = "IVTOAN1KT1",
          .label = "shortCore",
          .changes = "V(59) = 169.5",
