@@ -125,7 +125,7 @@ const An1Family kTorqueArmUnit{"IVTOAN1KT1",
                                kTorqueArmSimplifiedRules,
                                RequireIVTOAN1KT1DetailedSizes,
                                RequireIVTOAN1KT1SimplifiedSizes,
-                               RequireIVTOAN1KT1FlangeHolesOffEdge};
+                               RequireIVTOAN1KT1ComponentOnPart};
 
 bool torqueArmHandOver(const te::Request& r) { return An1HandOver(kTorqueArmUnit, r); }
 

@@ -24,6 +24,19 @@ const parttest::Box kBody{-110, -110, -140, 300, 110, -60};
 const std::string kArmBeyondEnd =
     "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of the part's left end, "
     "V(59) = 220 must be below V(40) + V(58) + V(62) = 210";
+const std::string kComponentAbove =
+    "the component, its hub V(78) = 50 across at V(93) = 92 above the part's mid-plane, its arm V(91) = 30 wide from "
+    "V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the part's "
+    "left "
+    "end, V(18) = 67.5 high about the mid-plane and 140 across: it would stand in the air";
+// The main set's arm of no width: the boss's tangents run to a point 60 below the axis, clear of
+// the bracket, and the pin hangs from nothing.
+std::string pointedArmFault(const char* width) {
+    return "the component, its hub V(78) = 50 across at V(93) = 100 above the part's mid-plane, its arm V(91) = " +
+           std::string(width) +
+           " wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere "
+           "into the part's left end, V(18) = 100 high about the mid-plane and 140 across: it would stand in the air";
+}
 const parttest::Table kKT1(
     "IVTOAN1KT1",
     {
@@ -526,6 +539,18 @@ const parttest::Table kKT1(
         to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 13, kArmBeyondEnd),
         to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 31, kArmBeyondEnd),
         to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 71, kArmBeyondEnd),
+        // The component raised over a lower bracket (67.5 high about the mid-plane, 70 across):
+        // at V(93) = 92 the arm, swivelled by 60 degrees, passes over the bracket's upper corner and
+        // the pin hangs beside it; hub, arm and pin stood in the air in both models. Every code refuses
+        // it; at 91 the arm's lower edge still takes the corner.
+        to_test::refusedRun("IVTOAN1KT1", "componentAbove", "V(18) = 67.5\nV(93) = 92", 11, kComponentAbove),
+        to_test::refusedRun("IVTOAN1KT1", "componentAbove", "V(18) = 67.5\nV(93) = 92", 41, kComponentAbove),
+        {.values = "IVTOAN1KT1",
+         .label = "componentOnCorner",
+         .changes = "V(18) = 67.5\nV(93) = 91",
+         .code = 13,
+         .at = parttest::Point{0, -110, -66.25},
+         .solids = 11},
         to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 11,
                             "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of "
                             "the part's left end, V(59) = 210 must be below V(40) + V(58) + V(62) = 210"),
@@ -549,8 +574,7 @@ const parttest::Table kKT1(
          .changes = "V(91) = 0.001",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part's width V(91) = 0.001 must be "
-                  "above 0.001"},
+         .fault = "IVTOAN1KT1: " + pointedArmFault("0.001")},
         {.values = "IVTOAN1KT1",
          .label = "thinPin",
          .changes = "V(81) = 0.001",
@@ -559,9 +583,11 @@ const parttest::Table kKT1(
          .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's diameter V(81) = 0.001 must be more than 0.002: "
                   "its radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
         {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 41, .at = kBelow},
-        // An arm straight part or a pin's lower part of 0 is none: the arm runs to a point, the
-        // pin ends at its upper part.
-        {.values = "IVTOAN1KT1", .label = "pointedArm", .changes = "V(91) = 0", .code = 11, .at = kBom, .solids = 110},
+        // A pin's lower part of 0 is none: the pin ends at its upper part. An arm straight part of
+        // 0 runs the arm to a point: here the boss and its tangents stand clear of the bracket and
+        // the pin hangs from nothing (both stood apart in the models); every code refuses it.
+        to_test::refusedRun("IVTOAN1KT1", "pointedArm", "V(91) = 0", 11, pointedArmFault("0")),
+        to_test::refusedRun("IVTOAN1KT1", "pointedArm", "V(91) = 0", 21, pointedArmFault("0")),
         {.values = "IVTOAN1KT1", .label = "shortPin", .changes = "V(81) = 0", .code = 11, .at = kBom, .solids = 110},
         {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 11, .at = kBom, .solids = 110},
         // The holed foot inserts: a housing body thinner than their holes, an insert narrower than
