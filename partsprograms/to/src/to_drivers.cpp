@@ -496,18 +496,32 @@ void RequireIVTOAN1KT1ComponentOnPart(const Values& v) {
     const Outline pinOutline{turned(-pinHalf, -v(87)), turned(pinHalf, -v(87)), turned(pinHalf, -v(88)),
                              turned(-pinHalf, -v(88))};
     // Where the arm lies within the bracket's length V(53) from the left end (short of the housing's
-    // left end V(36) - V(40) + V(94)) the section is the bracket's, V(43) and V(39) about the axis;
+    // left end V(36) - V(40) + V(94)) the section is the bracket's: its core and edge bars V(43)
+    // each side of the axis between the chamfers V(94) below its top and above its bottom, and its
+    // plates V(94) thick from -V(39) to V(43) at the top and from -V(43) to V(39) at the bottom;
     // elsewhere the housing's, as far as its edges V(37), V(38).
     const double armFrom = v(58) - v(59), armTo = armFrom + v(62),
                  bracketEnd = std::min(-v(40) + v(53), v(36) - v(40) + v(94));
     const bool onBracket = armFrom >= -v(40) && armTo <= bracketEnd;
     const double across = onBracket ? std::max(v(39), v(43)) : std::max({v(37), v(38), v(39), v(43)});
+    auto band = [](double y0, double y1, double z0, double z1) {
+        return Outline{{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}};
+    };
     for (double aside : {0.0, v(92)}) {
         const double low = -v(18) / 2 - v(93), high = v(18) / 2 - v(93);
-        const Outline section{
-            {-across - aside, low}, {across - aside, low}, {across - aside, high}, {-across - aside, high}};
-        if (outlinesApart(arm, section) && outlinesApart(convexHull(straight), section) &&
-            (!pin || outlinesApart(convexHull(pinOutline), section)))
+        const double c = std::clamp(v(94), 0.0, v(18) / 2);
+        std::vector<Outline> sections;
+        if (onBracket)
+            sections = {band(-v(43) - aside, v(43) - aside, low + c, high - c),
+                        band(-v(39) - aside, v(43) - aside, high - c, high),
+                        band(-v(43) - aside, v(39) - aside, low, low + c)};
+        else
+            sections = {band(-across - aside, across - aside, low, high)};
+        bool meets = false;
+        for (const Outline& section : sections)
+            meets = meets || !outlinesApart(arm, section) || !outlinesApart(convexHull(straight), section) ||
+                    (pin && !outlinesApart(convexHull(pinOutline), section));
+        if (!meets)
             Refuse("IVTOAN1KT1",
                    "the component, its hub V(78) = " + Num(v(78)) + " across at V(93) = " + Num(v(93)) +
                        " above the part's mid-plane" + (aside != 0 ? " and V(92) = " + Num(v(92)) + " aside" : "") +

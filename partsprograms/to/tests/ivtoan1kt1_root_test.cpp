@@ -29,8 +29,8 @@ const std::string kComponentAbove =
     "V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the part's "
     "left "
     "end, V(18) = 67.5 high about the mid-plane and 140 across: it would stand in the air";
-// The main set's arm of no width: the boss's tangents run to a point 60 below the axis, clear of
-// the bracket, and the pin hangs from nothing.
+// The main set's component clear of the bracket: an arm of no width (the boss's tangents run to a
+// point 60 below the axis and the pin hangs from nothing), or a top plate too short.
 std::string pointedArmFault(const char* width) {
     return "the component, its hub V(78) = 50 across at V(93) = 100 above the part's mid-plane, its arm V(91) = " +
            std::string(width) +
@@ -229,7 +229,8 @@ const parttest::Table kKT1(
         to_test::refusedRun("IVTOAN1KT1", "ribsFlush", "V(19) = 100", 31,
                             "IVTOAN1KT1_SOLID11: the face ribs' rise from the housing body's thickness V(19) = 100"),
         {.values = "IVTOAN1KT1", .label = "ribsSunk", .changes = "V(19) = 101", .code = 11, .at = kBom, .solids = 110},
-        to_test::refusedRun("IVTOAN1KT1", "flatMidPlate", "V(39) = 40", 13,
+        // (The component hangs straight down into the bracket, clear of its top plate shortened to -40.)
+        to_test::refusedRun("IVTOAN1KT1", "flatMidPlate", "V(39) = 40\nV(82) = 0", 13,
                             "IVTOAN1KT1_SOLID11: the mid plate's lower edge V(39) = 40 must lie apart from its upper "
                             "edge V(44) = 40 by more than 0.001: the plate between them is flat"),
         // Flange holes 14 across on the bolt circle 520 lie wholly beyond the flange 166 across: they
@@ -545,6 +546,16 @@ const parttest::Table kKT1(
         // it; at 91 the arm's lower edge still takes the corner.
         to_test::refusedRun("IVTOAN1KT1", "componentAbove", "V(18) = 67.5\nV(93) = 92", 11, kComponentAbove),
         to_test::refusedRun("IVTOAN1KT1", "componentAbove", "V(18) = 67.5\nV(93) = 92", 41, kComponentAbove),
+        // The bracket's top plate from -V(39) to V(43): one ending at -56 leaves the corner the arm's
+        // lower edge crosses (at -70 to -57.7 across, 50 to 57.7 down) empty (both models had the
+        // component in the air); at -57 the arm still takes the plate.
+        to_test::refusedRun("IVTOAN1KT1", "shortTopPlate", "V(39) = 56", 13, pointedArmFault("30")),
+        {.values = "IVTOAN1KT1",
+         .label = "topPlateUnderArm",
+         .changes = "V(39) = 57",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
         {.values = "IVTOAN1KT1",
          .label = "componentOnCorner",
          .changes = "V(18) = 67.5\nV(93) = 91",
