@@ -128,19 +128,25 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
         Refuse(root, "the rails' lower faces V14 = " + Num(v(14)) +
                          " below the crown's top must lie below the block's top face V21 = " + Num(v(21)) +
                          ": the rails run up to it from there");
-    // The rails run up to the block's top face, into the upper body V12 wide: rails whose inner
-    // edges (V15 in from the span V47 across both) lie past its width hang beside it.
-    if (!(v(47) / 2 - v(15) < v(12) / 2))
+    // The rails run up to the block's top face and meet the upper body within their heights:
+    // rails whose inner edges (V15 in from the span V47 across both) lie past the body's section
+    // there (its flanks from the lower face's ends V46/2 across out to the side steps V12/2 across,
+    // narrowing above them) hang beside it.
+    const UpperSection section = Section(v, k);
+    const double railsTop = v(16) - v(21), railsBottom = v(16) - v(14),
+                 bodyAtRails = section.widestWithin((railsTop + railsBottom) / 2, (railsTop - railsBottom) / 2);
+    if (!(v(47) / 2 - v(15) < bodyAtRails - kKernelTolerance))
         Refuse(root, "the rails' inner edges V47/2 - V15 = " + Num(v(47) / 2 - v(15)) +
-                         " must lie within the upper body's width, V12/2 = " + Num(v(12) / 2) +
-                         ": the rails hang from it");
+                         " must lie within the upper body's half-width within the rails' heights V16 - V14 = " +
+                         Num(railsBottom) + " to V16 - V21 = " + Num(railsTop) + ", " + Num(bodyAtRails) +
+                         " (its flanks from V46/2 = " + Num(v(46) / 2) + " to V12/2 = " + Num(v(12) / 2) +
+                         "): the rails hang from it");
     // The detailed fittings, their collars V29 and V30 across, reach 1.2 V23 - 0.6 V13 in from
     // their base points at the height V50 (the simplified model's cylinders at least as far where
     // their own length would end short): the section must be wider than that somewhere within
     // their height.
-    const UpperSection section = Section(v, k);
-    const double rho = std::min(v(29), v(30)) / 2,
-                 inner = FittingsInnerEnd(v(23), v(12), v(13), 1.2 * v(23) - 0.6 * v(13)),
+    const double length = DetailedFittingsLength(v(23), v(13));
+    const double rho = std::min(v(29), v(30)) / 2, inner = FittingsInnerEnd(v(23), v(12), v(13), length),
                  widest = section.widestWithin(v(50), rho);
     if (!(widest > inner))
         Refuse(root, "the fittings at z = V50 = " + Num(v(50)) + ", collars " + Num(2 * rho) + " across, reach in to " +
@@ -160,7 +166,6 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
                          " across from 2 above the side step V16 - V48 = " + Num(v(16) - v(48)) + ", reaches down to " +
                          Num(deepest) + ", below the upper body's lowest edge V16 - V21 - hb = " + Num(lowest) +
                          ": it would cut the end's lower corners off");
-    const double length = 1.2 * v(23) - 0.6 * v(13);
     for (int n : {34, 36})
         if (!(v(n) < length))
             Refuse(root, "the fittings' flats V" + std::to_string(n) + " = " + Num(v(n)) +
@@ -215,6 +220,8 @@ double UpperSection::widestWithin(double zc, double rho) const {
 }
 
 double FittingsInnerEnd(double k, double b2, double b3, double length) { return 1.6 * k - 0.15 * (b2 + b3) - length; }
+
+double DetailedFittingsLength(double k, double b3) { return 1.2 * k - 0.6 * b3; }
 
 KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
     const Values& v = r.v;

@@ -46,6 +46,8 @@ struct UpperSection {
 // The distance from the axis at which the fittings' inner ends stop: the detailed model's
 // 1.2 k - 0.6 b3 long, or the given length, from their base points 1.6 k - 0.15 (b2 + b3) out.
 double FittingsInnerEnd(double k, double b2, double b3, double length);
+// The detailed fittings' length, 1.2 k - 0.6 b3, from their base points in toward the axis.
+double DetailedFittingsLength(double k, double b3);
 
 // Front, end and side profiles.
 void IVDMKURKT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* B, double* H, double* e, double* sr,

@@ -184,7 +184,7 @@ int32_t IVDMKURKT_SOLID11(int32_t* point, double* L, double* b2, double* b3v, do
     const BodyValues v = bodyValues(L, b2, b3v, d, r, H, Rc, Rb, e, B, a, t, bL, xr, lr, b1, sr, s, Hw, alpha, hc, hb);
     std::vector<b3::Built> solids = body(p0, v, *Db, std::string(style1, 40));
     const double xe = -*B / 2 + *t + *L, y0 = 0.15 * (*b2 + *b3v) - 1.6 * *k;
-    double w = 1.2 * *k - 0.6 * *b3v, h = 0.6 * *k - 0.15 * *b2 - 0.15 * *b3v;
+    double w = DetailedFittingsLength(*k, *b3v), h = 0.6 * *k - 0.15 * *b2 - 0.15 * *b3v;
     const struct {
         double g, *Do, *di, *sf, *ff;
         const char *name, *bore;
@@ -252,7 +252,7 @@ int32_t IVDMKURKT_SOLID13(int32_t* point, double* L, double* b2, double* b3v, do
     // The plain cylinders run k - b3/2 + 0.5 in from the base points; where that ends short of the
     // upper body within their height they run as far in as the detailed fittings, 1.2 k - 0.6 b3
     // (the root refuses fittings that do not reach it either way), so that they stand on the body.
-    const double plain = *k - *b3v / 2 + 0.5, detailed = 1.2 * *k - 0.6 * *b3v;
+    const double plain = *k - *b3v / 2 + 0.5, detailed = DetailedFittingsLength(*k, *b3v);
     const UpperSection section{*H, *e, *hb, *s, *hc, *b1, *b2, *Rc, *alpha};
     const bool reaches = section.widestWithin(*zc, std::min(*Da, *Db) / 2) > FittingsInnerEnd(*k, *b2, *b3v, plain);
     int32_t set = reaches ? IVDMKURKT_SOLID13_PART1(Da, Db, g1, g2, g3, b3v, k)

@@ -117,15 +117,19 @@ const parttest::Table kTable(
              "IVDMKURKT: the fittings at z = V50 = 111, collars 16 across, reach in to 47 from the axis (from V12, "
              "V13, V23): the upper body within their height (from V16 - V21 - hb = 53.923 up to V16 = 100) is "
              "not there"},
-        // Rails spread past the upper body's width (70 from the axis) hang beside it.
+        // Rails spread past the upper body's flanks within their heights (up to the block's top face at
+        // z = 70, 66.17 from the axis on the flanks from 60 to 70 across) hang beside it (at 69.5 they
+        // stood apart in the model although within the body's widest 70); a little less builds.
         {.values = "IVDMKURKT",
          .label = "railsapart",
-         .changes = "V(47) = 160",
+         .changes = "V(47) = 154",
          .code = 11,
          .status = kRefused,
-         .fault = "IVDMKURKT: the rails' inner edges V47/2 - V15 = 70 must lie within the upper body's width, V12/2 = "
-                  "70: the rails hang from it"},
-        {.values = "IVDMKURKT", .label = "railswide", .changes = "V(47) = 159", .code = 41, .at = kBelow},
+         .fault = "IVDMKURKT: the rails' inner edges V47/2 - V15 = 67 must lie within the upper body's half-width "
+                  "within the rails' heights V16 - V14 = 55 to V16 - V21 = 70, 66.1652 (its flanks from V46/2 = 60 "
+                  "to V12/2 = 70): the rails hang from it"},
+        {.values = "IVDMKURKT", .label = "railswide", .changes = "V(47) = 152", .code = 41, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "railswide", .changes = "V(47) = 152", .code = 11, .at = kBom, .solids = 17},
         // Fittings whose base points lie far out (V(23) = 110: 143 from the axis): the simplified
         // model's cylinders, 70.5 long, would end 72.5 out, short of the body's side at 70, and run
         // as far in as the detailed fittings (84, to 59); at V(23) = 140 those end short too (71 out),
@@ -402,6 +406,16 @@ const parttest::Table kPlated(
     {
         {.values = "IVDMKUGKT", .code = 11, .at = kBom, .solids = 20, .styles = {{kBlue, 10}, {kGray, 10}}},
         {.values = "IVDMKUGKT", .code = 13, .at = kBom, .solids = 11, .styles = {{kBlue, 10}, {kGray, 1}}},
+        // A narrower lower face (85 across) draws the flanks in: at the block's top face the body
+        // reaches 54.53 from the axis, short of the rails' inner edges at 55.
+        {.values = "IVDMKUGKT",
+         .label = "narrowface",
+         .changes = "V(46) = 85",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKUGKT: the rails' inner edges V47/2 - V15 = 55 must lie within the upper body's half-width "
+                  "within the rails' heights V16 - V14 = 55 to V16 - V21 = 70, 54.5315 (its flanks from V46/2 = 42.5 "
+                  "to V12/2 = 70): the rails hang from it"},
         {.values = "IVDMKUGKT", .code = 21, .at = kBelow, .extents = kPlateView2},
         {.values = "IVDMKUGKT", .code = 31, .at = kBelow, .extents = kView3},
         {.values = "IVDMKUGKT", .code = 41, .at = kBelow},

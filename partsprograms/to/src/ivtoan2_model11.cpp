@@ -192,9 +192,12 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t pad1 = build3d::shifted(pad0, {-(*a39 + *a38), 0, 0});
     const int32_t pads[] = {pad0, pad1, build3d::shifted(pad1, {0, -across, 0}),
                             build3d::shifted(pad0, {0, -across, 0})};
-    // The bottom face inside the lip: from X2 - V(50) to X1 + V(50) across, from Y3 - V(50) to Y1.
+    // The bottom face: the core from X2 to X1 across and from Y3 to Y2, and the flat of the lower
+    // wall beyond it, 0.01 V(50) wide before the wall's lower edge rounds up by 0.99 V(50); a pad
+    // beyond that would stand under the rounded edge, clear of it.
     const double padX[] = {*a38, -*a39, -*a39, *a38}, padY[] = {*a49, *a49, -*a40, -*a40}, rPad = *a29 / 2;
-    const double bLowX = X2 - *a22, bHighX = X1 + *a22, bLowY = Y3 - *a22, bHighY = Y1;
+    const double flat = 0.01 * *a22;
+    const double bLowX = X2 - flat, bHighX = X1 + flat, bLowY = Y3 - flat, bHighY = Y2 + flat;
     std::string offPads, offPlaces;
     for (int i = 0; i < 4; ++i) {
         const double x = padX[i], y = padY[i];

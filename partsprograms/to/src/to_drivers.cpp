@@ -3,12 +3,14 @@
 // with the construction database cleared. The view-11 drivers build inside the 3D set named by
 // the family code; the view-13 drivers fix into the set that is open.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <span>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "build3d.h"
 #include "ivtoan1kt1_views.h"
@@ -411,6 +413,124 @@ void requireKt3FlangeHoles(const Handed& v) {
 }  // namespace
 
 void RequireIVTOAN1KT1FlangeHolesOffEdge(const Values& values) { requireFlangeHolesOffEdge("IVTOAN1KT1", values); }
+
+namespace {
+
+// A convex outline in the plane across the hub's axis, (y, z) about the axis, its corners in turn.
+using Outline = std::vector<std::array<double, 2>>;
+
+// The convex hull of the points, its corners counter-clockwise.
+Outline convexHull(Outline points) {
+    std::sort(points.begin(), points.end());
+    if (points.size() < 3) return points;
+    auto turn = [](const auto& o, const auto& a, const auto& b) {
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+    };
+    Outline hull(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && turn(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && turn(hull[k - 2], hull[k - 1], points[i - 1]) <= 0) --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+// Whether two convex outlines lie apart by more than the kernel's tolerance: some side of one
+// has the other wholly beyond it.
+bool outlinesApart(const Outline& a, const Outline& b) {
+    auto separates = [](const Outline& p, const Outline& q) {
+        for (size_t i = 0; i < p.size(); ++i) {
+            const auto& s = p[i];
+            const auto& e = p[(i + 1) % p.size()];
+            const double ny = e[1] - s[1], nz = s[0] - e[0], n = std::hypot(ny, nz);
+            if (!(n > 0)) continue;
+            double lowP = 1e300, highP = -1e300, lowQ = 1e300, highQ = -1e300;
+            for (const auto& c : p) {
+                const double d = (c[0] * ny + c[1] * nz) / n;
+                lowP = std::min(lowP, d);
+                highP = std::max(highP, d);
+            }
+            for (const auto& c : q) {
+                const double d = (c[0] * ny + c[1] * nz) / n;
+                lowQ = std::min(lowQ, d);
+                highQ = std::max(highQ, d);
+            }
+            if (lowQ > highP + kKernelTolerance || lowP > highQ + kKernelTolerance) return true;
+        }
+        return false;
+    };
+    return separates(a, b) || separates(b, a);
+}
+
+}  // namespace
+
+// The component hangs on the part's left end: its hub V(78) across at V(93) above the part's
+// mid-plane (and V(92) aside in the simplified model), its arm (the boss about the hub joined to
+// the straight part V(91) wide from V(86) to V(87) below the axis) and the pin below the arm's end
+// to V(88), swivelled by V(82) about the hub's axis. Where none of them reaches the part's section
+// there, V(18) high about the mid-plane and at most the part's height across, they stand in the air.
+void RequireIVTOAN1KT1ComponentOnPart(const Values& v) {
+    RequireIVTOAN1KT1FlangeHolesOffEdge(v);
+    const double turn = -v(82) * kDegToRad, c = std::cos(turn), s = std::sin(turn);
+    auto turned = [&](double y, double z) { return std::array<double, 2>{y * c - z * s, y * s + z * c}; };
+    Outline arm;
+    constexpr int kSides = 96;
+    for (int i = 0; i < kSides; ++i) {
+        const double a = 2 * std::acos(-1.0) * i / kSides;
+        arm.push_back({v(78) / 2 * std::cos(a), v(78) / 2 * std::sin(a)});
+    }
+    // The boss with its tangents to the straight part's start, and the straight part on to the end
+    // face: two convex pieces (their union is not, where the tangents meet the straight part at an
+    // angle).
+    for (double y : {-v(91) / 2, v(91) / 2}) arm.push_back(turned(y, -v(86)));
+    arm = convexHull(arm);
+    const Outline straight{turned(-v(91) / 2, -v(86)), turned(v(91) / 2, -v(86)), turned(v(91) / 2, -v(87)),
+                           turned(-v(91) / 2, -v(87))};
+    const double pinHalf = std::max(v(62), v(81)) / 2;
+    const bool pin = v(88) > v(87);
+    const Outline pinOutline{turned(-pinHalf, -v(87)), turned(pinHalf, -v(87)), turned(pinHalf, -v(88)),
+                             turned(-pinHalf, -v(88))};
+    // Where the arm lies within the bracket's length V(53) from the left end (short of the housing's
+    // left end V(36) - V(40) + V(94)) the section is the bracket's: its core and edge bars V(43)
+    // each side of the axis between the chamfers V(94) below its top and above its bottom, and its
+    // plates V(94) thick from -V(39) to V(43) at the top and from -V(43) to V(39) at the bottom;
+    // elsewhere the housing's, as far as its edges V(37), V(38).
+    const double armFrom = v(58) - v(59), armTo = armFrom + v(62),
+                 bracketEnd = std::min(-v(40) + v(53), v(36) - v(40) + v(94));
+    const bool onBracket = armFrom >= -v(40) && armTo <= bracketEnd;
+    const double across = onBracket ? std::max(v(39), v(43)) : std::max({v(37), v(38), v(39), v(43)});
+    auto band = [](double y0, double y1, double z0, double z1) {
+        return Outline{{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}};
+    };
+    for (double aside : {0.0, v(92)}) {
+        const double low = -v(18) / 2 - v(93), high = v(18) / 2 - v(93);
+        const double c = std::clamp(v(94), 0.0, v(18) / 2);
+        std::vector<Outline> sections;
+        if (onBracket)
+            sections = {band(-v(43) - aside, v(43) - aside, low + c, high - c),
+                        band(-v(39) - aside, v(43) - aside, high - c, high),
+                        band(-v(43) - aside, v(39) - aside, low, low + c)};
+        else
+            sections = {band(-across - aside, across - aside, low, high)};
+        bool meets = false;
+        for (const Outline& section : sections)
+            meets = meets || !outlinesApart(arm, section) || !outlinesApart(convexHull(straight), section) ||
+                    (pin && !outlinesApart(convexHull(pinOutline), section));
+        if (!meets)
+            Refuse("IVTOAN1KT1",
+                   "the component, its hub V(78) = " + Num(v(78)) + " across at V(93) = " + Num(v(93)) +
+                       " above the part's mid-plane" + (aside != 0 ? " and V(92) = " + Num(v(92)) + " aside" : "") +
+                       ", its arm V(91) = " + Num(v(91)) + " wide from V(86) = " + Num(v(86)) + " to V(87) = " +
+                       Num(v(87)) + " and its pin to V(88) = " + Num(v(88)) + " swivelled by V(82) = " + Num(v(82)) +
+                       ", reaches nowhere into the part's left end, V(18) = " + Num(v(18)) +
+                       " high about the mid-plane and " + Num(2 * across) + " across: it would stand in the air");
+    }
+}
 void RequireIVTOAN1KT2FlangeHolesOffEdge(const Values& values) { requireFlangeHolesOffEdge("IVTOAN1KT2", values); }
 
 void RequireIVTOAN1KT2DetailedSizes(const Values& values, const char* code, int32_t codeLength) {

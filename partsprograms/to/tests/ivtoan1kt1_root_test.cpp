@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "ivtoan1_roots.h"
@@ -20,6 +21,22 @@ const Point kOrigin{0, 0};
 const Point kBom{0, -110, -50};  // (0, -V38, -(V17 - V18) / 2)
 const parttest::Box kBody{-110, -110, -140, 300, 110, -60};
 
+const std::string kArmBeyondEnd =
+    "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of the part's left end, "
+    "V(59) = 220 must be below V(40) + V(58) + V(62) = 210";
+const std::string kComponentAbove =
+    "the component, its hub V(78) = 50 across at V(93) = 92 above the part's mid-plane, its arm V(91) = 30 wide from "
+    "V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the part's "
+    "left "
+    "end, V(18) = 67.5 high about the mid-plane and 140 across: it would stand in the air";
+// The main set's component clear of the bracket: an arm of no width (the boss's tangents run to a
+// point 60 below the axis and the pin hangs from nothing), or a top plate too short.
+std::string pointedArmFault(const char* width) {
+    return "the component, its hub V(78) = 50 across at V(93) = 100 above the part's mid-plane, its arm V(91) = " +
+           std::string(width) +
+           " wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere "
+           "into the part's left end, V(18) = 100 high about the mid-plane and 140 across: it would stand in the air";
+}
 const parttest::Table kKT1(
     "IVTOAN1KT1",
     {
@@ -212,7 +229,8 @@ const parttest::Table kKT1(
         to_test::refusedRun("IVTOAN1KT1", "ribsFlush", "V(19) = 100", 31,
                             "IVTOAN1KT1_SOLID11: the face ribs' rise from the housing body's thickness V(19) = 100"),
         {.values = "IVTOAN1KT1", .label = "ribsSunk", .changes = "V(19) = 101", .code = 11, .at = kBom, .solids = 110},
-        to_test::refusedRun("IVTOAN1KT1", "flatMidPlate", "V(39) = 40", 13,
+        // (The component hangs straight down into the bracket, clear of its top plate shortened to -40.)
+        to_test::refusedRun("IVTOAN1KT1", "flatMidPlate", "V(39) = 40\nV(82) = 0", 13,
                             "IVTOAN1KT1_SOLID11: the mid plate's lower edge V(39) = 40 must lie apart from its upper "
                             "edge V(44) = 40 by more than 0.001: the plate between them is flat"),
         // Flange holes 14 across on the bolt circle 520 lie wholly beyond the flange 166 across: they
@@ -490,9 +508,10 @@ const parttest::Table kKT1(
         // runs through the hub (before, the hub came out inside out or was not built), in the
         // models and in the views that cut the hub. An arm whose inner face V(40) - V(59) + V(58)
         // lies at the hub's face or behind it holds the whole hub within its length: the views draw
-        // the arm alone; an arm that ends there too, V(40) - V(59) + V(58) + V(62) = -10, leaves
-        // the hub no length and stands clear of the housing: every code refuses it. 0.5 long the
-        // core builds.
+        // the arm alone; an arm that ends there too, V(40) - V(59) + V(58) + V(62) = -10, holds
+        // hub, arm and pin wholly beyond the part's left end -V(40) (the bracket's end face, the
+        // simplified housing's): they stood apart from it in both models; every code refuses it, and
+        // an arm ending at the left end, which leaves the hub no length. 0.5 long the core builds.
         {.values = "IVTOAN1KT1",
          .label = "boreBehindFace",
          .changes = "V(59) = 171",
@@ -517,20 +536,38 @@ const parttest::Table kKT1(
          .code = 11,
          .at = kBom,
          .solids = 110},
+        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 11, kArmBeyondEnd),
+        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 13, kArmBeyondEnd),
+        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 31, kArmBeyondEnd),
+        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 71, kArmBeyondEnd),
+        // The component raised over a lower bracket (67.5 high about the mid-plane, 70 across):
+        // at V(93) = 92 the arm, swivelled by 60 degrees, passes over the bracket's upper corner and
+        // the pin hangs beside it; hub, arm and pin stood in the air in both models. Every code refuses
+        // it; at 91 the arm's lower edge still takes the corner.
+        to_test::refusedRun("IVTOAN1KT1", "componentAbove", "V(18) = 67.5\nV(93) = 92", 11, kComponentAbove),
+        to_test::refusedRun("IVTOAN1KT1", "componentAbove", "V(18) = 67.5\nV(93) = 92", 41, kComponentAbove),
+        // The bracket's top plate from -V(39) to V(43): one ending at -56 leaves the corner the arm's
+        // lower edge crosses (at -70 to -57.7 across, 50 to 57.7 down) empty (both models had the
+        // component in the air); at -57 the arm still takes the plate.
+        to_test::refusedRun("IVTOAN1KT1", "shortTopPlate", "V(39) = 56", 13, pointedArmFault("30")),
         {.values = "IVTOAN1KT1",
-         .label = "armBeyondHub",
-         .changes = "V(59) = 220",
+         .label = "topPlateUnderArm",
+         .changes = "V(39) = 57",
          .code = 11,
          .at = kBom,
          .solids = 110},
-        {.values = "IVTOAN1KT1", .label = "armBeyondHub", .changes = "V(59) = 220", .code = 31, .at = kOrigin},
-        {.values = "IVTOAN1KT1", .label = "armBeyondHub", .changes = "V(59) = 220", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT1",
+         .label = "componentOnCorner",
+         .changes = "V(18) = 67.5\nV(93) = 91",
+         .code = 13,
+         .at = parttest::Point{0, -110, -66.25},
+         .solids = 11},
         to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 11,
-                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = 0 must "
-                            "lie off the hub's face by more than 0.001: the hub runs from its face to the arm"),
+                            "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of "
+                            "the part's left end, V(59) = 210 must be below V(40) + V(58) + V(62) = 210"),
         to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 61,
-                            "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = 0 must "
-                            "lie off the hub's face"),
+                            "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of "
+                            "the part's left end"),
         {.values = "IVTOAN1KT1",
          .label = "shortCore",
          .changes = "V(59) = 169.5",
@@ -548,8 +585,7 @@ const parttest::Table kKT1(
          .changes = "V(91) = 0.001",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the arm's straight part's width V(91) = 0.001 must be "
-                  "above 0.001"},
+         .fault = "IVTOAN1KT1: " + pointedArmFault("0.001")},
         {.values = "IVTOAN1KT1",
          .label = "thinPin",
          .changes = "V(81) = 0.001",
@@ -558,9 +594,11 @@ const parttest::Table kKT1(
          .fault = "IVTOAN1KT1: IVTOAN1KT1_SOLID1_PART1: the pin's diameter V(81) = 0.001 must be more than 0.002: "
                   "its radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
         {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 41, .at = kBelow},
-        // An arm straight part or a pin's lower part of 0 is none: the arm runs to a point, the
-        // pin ends at its upper part.
-        {.values = "IVTOAN1KT1", .label = "pointedArm", .changes = "V(91) = 0", .code = 11, .at = kBom, .solids = 110},
+        // A pin's lower part of 0 is none: the pin ends at its upper part. An arm straight part of
+        // 0 runs the arm to a point: here the boss and its tangents stand clear of the bracket and
+        // the pin hangs from nothing (both stood apart in the models); every code refuses it.
+        to_test::refusedRun("IVTOAN1KT1", "pointedArm", "V(91) = 0", 11, pointedArmFault("0")),
+        to_test::refusedRun("IVTOAN1KT1", "pointedArm", "V(91) = 0", 21, pointedArmFault("0")),
         {.values = "IVTOAN1KT1", .label = "shortPin", .changes = "V(81) = 0", .code = 11, .at = kBom, .solids = 110},
         {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 11, .at = kBom, .solids = 110},
         // The holed foot inserts: a housing body thinner than their holes, an insert narrower than

@@ -455,10 +455,28 @@ std::vector<parttest::Row> kt1Rows() {
                  .note = "left out pins 6, 7, 8, 10, 11, 12 (their axes (50, -120), (130, -120), (130, -60), (50, "
                          "120), (130, 120), (130, 100) lie beyond the top face, from -V(87) = -150 to V(86) = 24 "
                          "across and from -130 to 130 along); left out pads 1, 4 (the pads V(60) = 20 at (120, 100), "
-                         "(120, -100) (V(88), V(89), V(121), V(92)) lie beyond the bottom face, from -136 to 10 "
-                         "across and from -116 to 116 along)",
+                         "(120, -100) (V(88), V(89), V(121), V(92)) lie beyond the bottom face, from -126.694 to "
+                         "0.694 across and from -106.694 to 106.694 along)",
                  .at = kBom,
                  .solids = 43});
+    // The bottom face ends 0.01 V(50) = 0.04 beyond the core at -136, where the lower wall's edge
+    // rounds up: pads reaching no further (V(89) = 148, to -138) stood under the round, clear of
+    // it, and are left out; at 146 (to -136) they stand on the face.
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "padsUnderEdge",
+                 .changes = "V(89) = 148",
+                 .code = 11,
+                 .note = "left out pads 2, 3 (the pads V(60) = 20 at (-148, 100), (-148, -100) (V(88), V(89), V(121), "
+                         "V(92)) lie beyond the bottom face, from -136.04 to 136.04 across and from -116.04 to 116.04 "
+                         "along)",
+                 .at = kBom,
+                 .solids = 49});
+    r.push_back({.values = "IVTOAN2KT1",
+                 .label = "padsOnEdge",
+                 .changes = "V(89) = 146",
+                 .code = 11,
+                 .at = kBom,
+                 .solids = 51});
     // A lip of no height folds the lower wall's swept profile back on itself (it came out inside out).
     r.push_back({.values = "IVTOAN2KT1",
                  .label = "noLip",
