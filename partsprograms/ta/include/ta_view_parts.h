@@ -84,5 +84,17 @@ double SidePlateCornerOnHub(const double* a);
 // on the chamfer line P20-P21 for the size codes 50 and 70 (from 50 up when slotTwoFromFifty),
 // on P21-P11 otherwise.
 void EndView4(int32_t* width, int32_t* font, int32_t* point, const double* a, bool slotTwoFromFifty);
+// While one stands (on), end view 4 leaves out the first socket head's hexagon at (-A41, A42): the
+// root's answer where the detailed model goes without that head, which stands above the housing.
+class EndView4WithoutHead {
+public:
+    explicit EndView4WithoutHead(bool on);
+    ~EndView4WithoutHead();
+    EndView4WithoutHead(const EndView4WithoutHead&) = delete;
+    EndView4WithoutHead& operator=(const EndView4WithoutHead&) = delete;
+
+private:
+    bool before_;
+};
 
 }  // namespace tivrend::ta

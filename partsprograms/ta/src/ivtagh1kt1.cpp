@@ -92,6 +92,7 @@ void View3Sil(RootRequest& r) {
 
 void View4(RootRequest& r) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
+    const EndView4WithoutHead head(!FirstHeadAboveHousing(r).empty());
     IVTAGH1KT1_VIEW4(&r.width, &r.font, &r.origin, v(92), v(18), v(19), v(27), v(36), v(62), v(15), v(63), v(61), v(45),
                      v(17), v(47), v(44), v(37), v(46), v(83), v(35), v(53), v(54), v(52), v(55), v(34), v(39), v(32),
                      v(20), v(31), v(79), v(49), v(91), v(43), v(48), v(90), v(41), v(38), v(42), v(40), v(33), v(86),
@@ -274,6 +275,27 @@ void RequireSecondPlugOnEndFace(const char* routine, const RootRequest& r) {
 
 }  // namespace
 
+void RequireSecondPlugUnderEnds(const char* routine, const RootRequest& r) {
+    const double radius = 0.5 * r.V(88), x = r.V(14) + r.V(58) - r.V(85), z = r.V(84);
+    const std::string plug = "the second plug V(88) = " + Num(r.V(88)) +
+                             " across at x = V(14) + V(58) - V(85) = " + Num(x) + ", z = V(84) = " + Num(z);
+    // The face itself ends halfway between the main block's start and V(14) - V(64) + V(65): from
+    // there end piece 59 rises by V(47) along x to the block (and outwards the end pieces rise
+    // further). The plug, sunk V(88)/2 into the housing, must reach its slanted underside at its
+    // face's edge nearest the face's end.
+    const double run = 0.5 * (r.V(64) - r.V(65)), end = r.V(14) - run, from = x - radius;
+    if (run > kKernelTolerance && from > end) {
+        const double rise = r.V(47) * std::min(1.0, (from - end) / run);
+        if (rise > radius + kKernelTolerance)
+            Refuse(routine, plug +
+                                " must reach into the housing: past the end face's end at V(14) - (V(64) - "
+                                "V(65))/2 = " +
+                                Num(end) + ", end piece 59 has risen by " + Num(rise) + " (V(47) = " + Num(r.V(47)) +
+                                " up to V(14)) at the plug's edge x = " + Num(from) +
+                                ", beyond the V(88)/2 it is sunk into the housing: it stands apart from it");
+    }
+}
+
 // Both models build the hub's rib plates from x = V(72) to 0.5 before the housing's base
 // V(14) - V(64), where the hub's end meets them: a start at or past that end turns the plates back
 // over the hub, the model a wrong one.
@@ -411,6 +433,7 @@ void RequireViewValues(const RootRequest& r) {
                    " (the edge between them would run parallel to the collar's edge it is filleted to)");
     RequireMainBlockOnPlate(routine.c_str(), r);
     RequireSecondPlugOnEndFace(routine.c_str(), r);
+    if (r.view != 1) RequireSecondPlugUnderEnds(routine.c_str(), r);
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);
@@ -450,6 +473,9 @@ void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
                                          v(62), v(63), v(82), v(64), v(60), v(14), v(39), v(32), v(34), v(20), v(67),
                                          v(11), v(13), v(21), v(12), v(58), v(22), v(23), v(24), v(25), v(26), missing);
         if (body != 0) FIX_ENT(&one, &body);
+        // The detailed model's end pieces hold the second plug: refused here as in every code, after
+        // the sections' own rules.
+        RequireSecondPlugUnderEnds((std::string(r.row->root) + "_SOLID13").c_str(), r);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         double length = 0.7 * d;
         // A first plug that misses the rear section's end and the hub would stand in the air: the

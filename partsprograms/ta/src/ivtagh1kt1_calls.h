@@ -67,6 +67,12 @@ struct DetailedWiring {
     std::array<int32_t, 13> tail;
 };
 void DetailedModel(int32_t* origin, RootRequest& r, const DetailedWiring& wiring);
+// Why the detailed model goes without the first socket head (V(88) across, its axis at y = V(87)):
+// it stands above every piece of the housing at its base, whose stations reach up to the highest of
+// V(28), V(31), V(32), V(34) and V(35) less V(17) (the side plate and the seat pieces up to
+// V(18) + V(19) stand farther along x), clear of the hub; "" where it does not. End view 4 leaves
+// the head out with it.
+std::string FirstHeadAboveHousing(const RootRequest& r);
 // The detailed model's foot ribs, (V(15) - V(37))/2 tan (V(82)/2) long across the feet: refused on
 // behalf of `routine` where the run leaves them no solid (feet of no or negative thickness, ribs of
 // no slope), so that every code gives that model's answer.
@@ -84,5 +90,10 @@ void RequireBoreInPlate(const char* routine, const RootRequest& r);
 // ribs' (or grooves') flanks, which the views draw across them too, or the hole touches the plate's
 // edge from within, so that every code gives one answer.
 void RequireSectionEnds(const char* routine, const RootRequest& r);
+// The second plug (V(88) across at x = V(14) + V(58) - V(85), z = V(84), sunk V(88)/2 into the
+// housing at its end face y = -V(17)): refused on behalf of `routine` where the detailed model's
+// end pieces, which rise by V(47) past the face's flat, stand clear above its face, so that every
+// code gives that model's answer (each after the rules of its own sections).
+void RequireSecondPlugUnderEnds(const char* routine, const RootRequest& r);
 
 }  // namespace tivrend::ta::gh1

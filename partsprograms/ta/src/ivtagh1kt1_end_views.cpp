@@ -137,7 +137,12 @@ void grooveFillets(const Groove& g, double r) {
     if (g.cd != 0) fillet(g.bc, g.cd, r);
 }
 
+thread_local bool headLeftOut = false;
+
 }  // namespace
+
+EndView4WithoutHead::EndView4WithoutHead(bool on) : before_(headLeftOut) { headLeftOut = headLeftOut || on; }
+EndView4WithoutHead::~EndView4WithoutHead() { headLeftOut = before_; }
 
 void IVTAGH1KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                       double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
@@ -262,9 +267,11 @@ void EndView4(int32_t* width, int32_t* font, int32_t* point, const double* a, bo
     int32_t g3m = mirror(g3, b.axis);
 
     int32_t across = line(p[62], p[63]), down = line(p[64], p[65]);
-    double hexD = a[43], zero = 0, flats = 0.65 * a[43];
-    int32_t lines = 1, centreWidth = kCentreWidth, f = *font, w = *width;
-    HEX_END_VIEW(&hexD, &zero, &flats, &p[66], &lines, &f, &w, &centreWidth);
+    if (!headLeftOut) {
+        double hexD = a[43], zero = 0, flats = 0.65 * a[43];
+        int32_t lines = 1, centreWidth = kCentreWidth, f = *font, w = *width;
+        HEX_END_VIEW(&hexD, &zero, &flats, &p[66], &lines, &f, &w, &centreWidth);
+    }
     fixAll({details, detailsMirrored, g1, g3, g3m});
     fixAll({across, down});
 }

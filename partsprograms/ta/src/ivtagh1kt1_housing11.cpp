@@ -314,9 +314,14 @@ private:
         // and the pieces 31 to 33 and 35, which rise from one to the other, have no volume.
         // With the top y9 on the step A55, the pieces 29, 30, 34 and 36 that rise from one to the
         // other (piece 29's face XS then on the inner plane X3) have no volume and are left out.
+        // With the shoulder A57 below the step (and the top above it), the step cuts the piece off
+        // where it narrows: the quadrilateral from its half width there to the top.
         if (flatSeatTop() || flatSeatDepth())
             s[29] = 0;
-        else if (flatShoulder())
+        else if (shoulderBelowStep() && y9 - A(55) >= kKernelTolerance) {
+            const double w = h10 - (h10 - h54) * (A(55) - A(57)) / (y9 - A(57));
+            s[29] = prism({p(XS, A(55), w), H3, H4, p(XS, A(55), -w)}, D[1], depth29);
+        } else if (flatShoulder())
             s[29] = prism({H1, H3, H4, p(XS, A(55), -h10)}, D[1], depth29);
         else
             s[29] = prism({H1, H2, H3, H4, H5, p(XS, A(55), -h10)}, D[1], depth29);
@@ -517,6 +522,8 @@ private:
     // Seat piece 29's shoulder runs from the step A55 to A57, and the pieces 31 to 33 and 35 rise
     // across it: with the two on one height the shoulder is none.
     bool flatShoulder() const { return std::fabs(A(55) - A(57)) < kKernelTolerance; }
+    // Below the step the shoulder turns piece 29's section over itself.
+    bool shoulderBelowStep() const { return A(55) - A(57) >= kKernelTolerance; }
     // The pieces 31 and 32 stand between piece 29's face XS and the bored plate's step X58 along
     // the shoulder: with the two on one station they have no area.
     bool flatSeatFace() const { return std::fabs(XS - X58) < kKernelTolerance; }

@@ -400,11 +400,9 @@ bool FirstHeadOnShellAlone(const RootRequest& r, bool withPlate) {
     return !onPlate && !onHub;
 }
 
-// Why the first socket head (V(88) across, its axis at y = V(87)) stands above every piece of the
-// housing at its base, whose stations reach up to the highest of V(28), V(31), V(32), V(34) and
-// V(35) less V(17) (the side plate and the seat pieces up to V(18) + V(19) stand farther along x),
-// clear of the hub: "" where it does not.
-std::string FirstHeadAboveHousing(const RootRequest& r) {
+}  // namespace
+
+std::string gh1::FirstHeadAboveHousing(const RootRequest& r) {
     const double d = r.V(88), y = r.V(87), z = -r.V(86);
     const double top = std::max({r.V(28), r.V(31), r.V(32), r.V(34), r.V(35)}) - r.V(17);
     if (!(y - 0.5 * d > top + kKernelTolerance)) return {};
@@ -420,8 +418,6 @@ std::string FirstHeadAboveHousing(const RootRequest& r) {
            ")";
 }
 
-}  // namespace
-
 void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiring& wiring) {
     auto v = [&r](int32_t k) { return r.v.at(k); };
     RequireHousingValues(r);
@@ -430,6 +426,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     RequireSlotLeavesTaperedPieces(r);
     // The simplified model's end face and side plate hole, refused here as in every code.
     gh1::RequireSectionEnds((std::string(r.row->root) + "_SOLID11").c_str(), r);
+    gh1::RequireSecondPlugUnderEnds((std::string(r.row->root) + "_SOLID11").c_str(), r);
     // A tab closing along the shell's side leaves the shell out, and the housing is built on
     // without it; otherwise the shell's outline must make a solid.
     const std::string grooveLeftOut = GrooveLeftOut(r);

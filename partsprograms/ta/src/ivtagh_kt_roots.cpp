@@ -13,6 +13,7 @@
 #include "ivtagh_kt_views.h"
 #include "ta_models.h"
 #include "ta_root.h"
+#include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tivrend/checked.h"
 #include "tivrend/family_roots.h"
@@ -33,6 +34,13 @@ void invoke(void (*f)(int32_t*, int32_t*, int32_t*, D...), RootRequest& r, const
 }
 template <auto F>
 void run(RootRequest& r, const std::vector<double*>& a) {
+    invoke(F, r, a);
+}
+
+// End view 4's body, without the first socket head where the detailed model goes without it.
+template <auto F>
+void body4(RootRequest& r, const std::vector<double*>& a) {
+    const EndView4WithoutHead head(!gh1::FirstHeadAboveHousing(r).empty());
     invoke(F, r, a);
 }
 
@@ -141,7 +149,7 @@ const Family kFamilies[] = {
       {},
       {{run<IVTAGH7KT1_VIEW2>, VIEW2_KT1 " 93-96 98"}, gh1View236},
       {{run<IVTAGH1KT1_VIEW3>, kView3}, gh1View236, kRaise, gh1View3Sil},
-      {{run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 93 94 96 97"},
+      {{body4<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 93 94 96 97"},
        {run<IVTAGH1KT1_VIEW4_B>, "33 29 30 16"},
        kRaise,
        gh1View4Sil},
@@ -156,7 +164,7 @@ const Family kFamilies[] = {
       {},
       {{run<IVTAGH8KT1_VIEW2>, VIEW2_FLANGE " 97-101 103"}, gh6View236, gh1View236},
       {{run<IVTAGH6KT1_VIEW3>, kView3Flange}, gh6View236, gh1View236, kRaise, gh1View3Sil},
-      {{run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 98 99 101 102"},
+      {{body4<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 98 99 101 102"},
        {run<IVTAGH6KT1_VIEW4>, "33 29 30 16 93-96"},
        kRaise,
        gh1View4Sil},
@@ -176,7 +184,7 @@ const Family kFamilies[] = {
        kRaise,
        gh1View3Sil},
       {{hubEndArc<93>, ""},
-       {run<IVTAGH1KT1_VIEW4>, "95 " BODY4},
+       {body4<IVTAGH1KT1_VIEW4>, "95 " BODY4},
        {run<IVTAGH1KT2_VIEW4>, "33 29 30 16 17 46 90 93"},
        kRaise,
        gh1View4Sil,
@@ -195,7 +203,7 @@ const Family kFamilies[] = {
        kRaise,
        gh1View3Sil},
       {{hubEndArc<100>, ""},
-       {run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 93 94 96 97"},
+       {body4<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 93 94 96 97"},
        {run<IVTAGH1KT2_VIEW4>, "33 29 30 16 17 46 90 100"},
        kRaise,
        gh1View4Sil,
@@ -218,7 +226,7 @@ const Family kFamilies[] = {
        kRaise,
        gh1View3Sil},
       {{hubEndArc<99>, ""},
-       {run<IVTAGH1KT1_VIEW4>, "92 " BODY4},
+       {body4<IVTAGH1KT1_VIEW4>, "92 " BODY4},
        {run<IVTAGH6KT2_VIEW4>, "33 29 30 16 17 46 90 99 93-96"},
        kRaise,
        gh1View4Sil,
@@ -241,7 +249,7 @@ const Family kFamilies[] = {
        kRaise,
        gh1View3Sil},
       {{hubEndArc<105>, ""},
-       {run<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 98 99 101 102"},
+       {body4<IVTAGH7KT1_VIEW4>, "92 " BODY4 " 98 99 101 102"},
        {run<IVTAGH6KT2_VIEW4>, "33 29 30 16 17 46 90 105 93-96"},
        kRaise,
        gh1View4Sil,

@@ -134,12 +134,19 @@ const std::vector<parttest::Row> kEdgeRows{
     drawn("endbeforebase", "V(58) = 79\nV(85) = 99", 21),
     // The second plug V(85) = 60 before the boss's end: a boss V(58) = 79 long puts it past the end
     // face's end at the main block's start (x 407 to 431 beside the block, in the air in view 6 and
-    // both models); 71 long, its head still reaches onto the face.
+    // both models). 71 long, its head (x 399 to 423) lies past the face's flat end at x = 390, under
+    // end piece 59, which has risen 18 there, above the 12 the head is sunk: it stood apart from the
+    // housing too (the views drew it). 61 long its head reaches onto the flat.
     refused("plugpastface", "V(58) = 79", 61,
             "IVTAGH1KT1_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 419, z = V(84) = 60 "
             "must reach onto the end face, which ends at the main block's start V(14) = 400: otherwise it stands "
             "apart from the housing"),
-    drawn("plugonface", "V(58) = 71", 61),
+    refused("plugunderend", "V(58) = 71", 61,
+            "IVTAGH1KT1_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 411, z = V(84) = 60 "
+            "must reach into the housing: past the end face's end at V(14) - (V(64) - V(65))/2 = 390, end piece 59 "
+            "has risen by 18 (V(47) = 20 up to V(14)) at the plug's edge x = 399, beyond the V(88)/2 it is sunk "
+            "into the housing: it stands apart from it"),
+    drawn("plugonface", "V(58) = 61", 61),
     // Grooves 1 deep (V(15) = 240 below V(36) = 242): the foot chamfer's 45-degree line through P12
     // took its second point on the groove's corner, and view 4 failed (error 121 in PNTI2E).
     drawn("groovedeep1", "V(36) = 242", 41),

@@ -224,6 +224,43 @@ const parttest::Table kGh7kt1(
         codes("IVTAGH7KT1", true, false),
         {
             {.values = "IVTAGH7KT1", .code = 23, .at = kLow},
+            // Seat piece 29's shoulder V(69) = 210 below the bored plate's step: its section turned
+            // over itself and the detailed model failed naming no value, the views drawing the size.
+            // The step cuts the piece off where it narrows; the model is whole, as it is above the
+            // shoulder.
+            [] {
+                parttest::Row row = detailed("IVTAGH7KT1", true, false);
+                row.label = "shoulderbelowstep";
+                row.changes = "V(67) = 226";
+                return row;
+            }(),
+            {.values = "IVTAGH7KT1", .label = "shoulderbelowstep", .changes = "V(67) = 226", .code = 41, .at = kLow},
+            [] {
+                parttest::Row row = detailed("IVTAGH7KT1", true, false);
+                row.label = "stepbelowshoulder";
+                row.changes = "V(67) = 205";
+                return row;
+            }(),
+            // The second plug (24 across) sunk 12 into the housing: past the end face's end at
+            // x = 390 end piece 59 rises by V(47) = 20 over 10 to the main block. With its edge at
+            // x = 397 it stood apart from the housing (risen 14 there); every code refuses that, and
+            // a plug whose edge lies at 395 (risen 10) still reaches the piece and builds.
+            refusedView("IVTAGH7KT1", "plugunderend", "V(85) = 31", 11,
+                        "IVTAGH7KT1_SOLID11: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 409, z = "
+                        "V(84) = 60 must reach into the housing: past the end face's end at V(14) - (V(64) - V(65))/2 "
+                        "= 390, end piece 59 has risen by 14 (V(47) = 20 up to V(14)) at the plug's edge x = 397, "
+                        "beyond the V(88)/2 it is sunk into the housing: it stands apart from it"),
+            refusedView("IVTAGH7KT1", "plugunderend", "V(85) = 31", 61,
+                        "IVTAGH7KT1_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 409, z = "
+                        "V(84) = 60 must reach into the housing: past the end face's end at V(14) - (V(64) - V(65))/2 "
+                        "= 390, end piece 59 has risen by 14 (V(47) = 20 up to V(14)) at the plug's edge x = 397, "
+                        "beyond the V(88)/2 it is sunk into the housing: it stands apart from it"),
+            [] {
+                parttest::Row row = detailed("IVTAGH7KT1", true, false);
+                row.label = "plugreachesend";
+                row.changes = "V(85) = 33";
+                return row;
+            }(),
             wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
             footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 11),
             footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 21),
@@ -598,6 +635,20 @@ const parttest::Table
                          row.changes = "V(87) = 210";
                          return row;
                      }(),
+                     // End view 4 leaves that head out with the model (its hexagon's circle
+                     // beside the hub's); on the housing it draws it.
+                     {.values = "IVTAGH1KT2",
+                      .label = "headabove",
+                      .changes = "V(87) = 228",
+                      .code = 41,
+                      .at = kLow,
+                      .counts = {{"CIRCLE", 1}}},
+                     {.values = "IVTAGH1KT2",
+                      .label = "headonweb",
+                      .changes = "V(87) = 210",
+                      .code = 41,
+                      .at = kLow,
+                      .counts = {{"CIRCLE", 2}}},
                      // Ribs of square flanks: their edges without the small triangles.
                      {.values = "IVTAGH1KT2", .label = "squareribs", .changes = "V(71) = 0", .code = 21, .at = kLow},
                      {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 31, .at = kHalf},
