@@ -21,11 +21,11 @@ struct MarkCorner {
 // counter, so each letter is one outline).
 const std::vector<std::vector<MarkCorner>>& WordMarkOutlines();
 
-// Whether the word mark with its reference point at (0, e) and cap height H lies wholly on a face
-// `length` x `width` centred on the origin with corners of the radius (the lid's top, on which a
-// letter beyond the face's edge would hang in the air). Turned by half a turn about (0, -e), as
-// mode 2 builds it, it lies on the face just when it does unturned.
-bool WordMarkOnFace(double e, double H, double length, double width, double radius);
+// Whether the word mark with its reference point at (dx, e) and cap height H lies wholly on a face
+// `length` x `width` centred on the origin with corners of the radius (a lid's or a box's top, on
+// which a letter beyond the face's edge would hang in the air). Turned by half a turn about
+// (dx, -e), as mode 2 builds it, it lies on the face just when it does unturned at (-dx, e).
+bool WordMarkOnFace(double dx, double e, double H, double length, double width, double radius);
 
 // The word mark in 2D at the reference point, cap height H: its outlines as fixed groups in the
 // active system; the font and width stay the defaults afterwards.

@@ -49,7 +49,7 @@ std::string StyleText(const char* name, size_t width) {
     return s;
 }
 
-bool WordMarkOnFace(double e, double H, double length, double width, double radius) {
+bool WordMarkOnFace(double dx, double e, double H, double length, double width, double radius) {
     const double hx = length / 2, hy = width / 2, r = std::clamp(radius, 0.0, std::min(hx, hy));
     auto onFace = [&](double x, double y) {
         const double ax = std::fabs(x), ay = std::fabs(y), tol = 1e-9 * std::max(1.0, std::max(hx, hy));
@@ -61,7 +61,7 @@ bool WordMarkOnFace(double e, double H, double length, double width, double radi
     // the word lies on it when every corner does.
     for (const auto& outline : WordMarkOutlines())
         for (const MarkCorner& c : outline)
-            if (!onFace(c.x * H, e + c.y * H)) return false;
+            if (!onFace(dx + c.x * H, e + c.y * H)) return false;
     return true;
 }
 

@@ -161,7 +161,7 @@ void IVDMGH3KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* ol,
     if (*view == 2) {
         fixAll({g1, g2});
         // The models go without a word mark reaching past the top part's edge; so does the view.
-        if (WordMarkOnFace(*e, *hm, *il, *iw, *ri)) IVDMKLKKT_VIEW27(&m, width, font, hm);
+        if (WordMarkOnFace(0, *e, *hm, *il, *iw, *ri)) IVDMKLKKT_VIEW27(&m, width, font, hm);
     } else {
         fix(g1);
     }

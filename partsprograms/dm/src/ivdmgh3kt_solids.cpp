@@ -27,7 +27,7 @@ std::pair<int32_t, int32_t> LidAndWordMark(int32_t origin, double xc, double top
                                   named(4, h1), named(5, h0), named(6, r2), named(7, r1)};
     int32_t lid = IVDMKLKKT_SOLID1_PART1(&lidBase, &la, &lb, &lc, &ld, &h1, &h0, &r2, &r1, body.c_str(), &sizes);
     int32_t word = 0;
-    if (!WordMarkOnFace(e, hm, ld, lc, r2)) {
+    if (!WordMarkOnFace(0, e, hm, ld, lc, r2)) {
         // A letter past the top part's edge would hang in the air: the lid goes without the mark.
         auto name = [&](int32_t k) { return "V(" + std::to_string(first + k) + ")"; };
         b3::optionalPiece("the word mark",

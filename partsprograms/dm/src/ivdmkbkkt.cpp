@@ -76,6 +76,9 @@ bool boxPartDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, o = r.origin;
     Values& v = r.v;
     double t = r.V(19) * std::tan(r.V(20) * kDegToRad);
+    auto markOnBox = [&] {
+        return WordMarkOnBox(r.V(14), r.V(17), r.V(18), r.V(21), r.V(22), r.V(23), r.V(26), t, r.mode);
+    };
     auto view27 = [&] {
         IVDMKBKKT_VIEW27(&w, &f, &o, v.at(21), v.at(30), v.at(15), v.at(14), v.at(24), v.at(17), v.at(18), v.at(25), &t,
                          v.at(26));
@@ -128,7 +131,7 @@ bool boxPartDispatch(MotorRequest& r) {
         return true;
     case 2:
         view27();
-        wordMark(o, r.V(30), r.V(22), v.at(23));
+        if (markOnBox()) wordMark(o, r.V(30), r.V(22), v.at(23));
         return true;
     case 3:
     case 6:
@@ -154,7 +157,7 @@ bool boxPartDispatch(MotorRequest& r) {
             TurnSystem(180, 0, 0);
             view27();
             TurnSystem(-180, 0, 0);
-            wordMark(o, -r.V(30), r.V(22), v.at(23));
+            if (markOnBox()) wordMark(o, -r.V(30), r.V(22), v.at(23));
             return true;
         }
         return false;

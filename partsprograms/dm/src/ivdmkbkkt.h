@@ -13,6 +13,15 @@ namespace tivrend::dm {
 // radius V24: the plate's less that offset, and 0 (sharp corners) where the plate's is no larger.
 double BodyCornerRadius(double v24, double v14, double v11);
 
+// Whether the model's word mark, V23 high at V22 across and V21 - V14/2 along from the box's
+// centre (turned by half a turn in mode 2), lies on the box's top: the foot V17 x V18 less the
+// walls' taper t each side, with corners V26. The model goes without a mark reaching past its
+// edge, and the top views draw none.
+bool WordMarkOnBox(double v14, double v17, double v18, double v21, double v22, double v23, double v26, double t,
+                   int32_t mode);
+std::string WordMarkOffBox(double v14, double v17, double v18, double v21, double v22, double v23, double v26,
+                           double t);
+
 void IVDMKBKKT_VIEW27(int32_t* width, int32_t* font, int32_t* origin, double* v21, double* v30, double* v15,
                       double* v14, double* v24, double* v17, double* v18, double* v25, double* t, double* v26);
 void IVDMKBKKT_VIEW36(int32_t* width, int32_t* font, int32_t* origin, double* v27, double* v11, double* v30,

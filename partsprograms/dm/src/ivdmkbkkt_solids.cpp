@@ -69,6 +69,20 @@ void CheckPlateUnderside(const char* routine, double v13, double v16, double v28
         Refuse(routine, "the plate's underside V13 - V16 = " + Num(v13 - v16) + " is not above V28 = " + Num(v28));
 }
 
+bool WordMarkOnBox(double v14, double v17, double v18, double v21, double v22, double v23, double v26, double t,
+                   int32_t mode) {
+    const double dx = v21 - v14 / 2;
+    return WordMarkOnFace(mode == 2 ? -dx : dx, v22, v23, v17 - 2 * t, v18 - 2 * t, v26);
+}
+
+std::string WordMarkOffBox(double v14, double v17, double v18, double v21, double v22, double v23, double v26,
+                           double t) {
+    return "its letters V23 = " + Num(v23) + " high at V22 = " + Num(v22) +
+           " across and V21 - V14/2 = " + Num(v21 - v14 / 2) +
+           " along reach past the box's top V17 - 2t = " + Num(v17 - 2 * t) + " x V18 - 2t = " + Num(v18 - 2 * t) +
+           " with corners V26 = " + Num(v26) + " (t = V19 tan V20 = " + Num(t) + ")";
+}
+
 void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
                       double* v24, double* v26, double* v27, double* v28, double* v29, double* v30, int32_t* mode) {
@@ -97,7 +111,11 @@ void IVDMKBKKT_VIEW11(int32_t* origin, double* v11, double* v12, double* v13, do
     int32_t g =
         IVDMKBKKT_SOLID11(&q1, v11, v12, v13, v14, v15, v16, v17, v18, v19, v20, v24, v26, v28, v30, body.c_str());
     int32_t word = 0;
-    if (*mode == 2) {
+    const double t = *v19 * std::tan(*v20 * kDegToRad);
+    if (!WordMarkOnBox(*v14, *v17, *v18, *v21, *v22, *v23, *v26, t, *mode)) {
+        b3::optionalPiece("the word mark", WordMarkOffBox(*v14, *v17, *v18, *v21, *v22, *v23, *v26, t),
+                          [] { return 0; });
+    } else if (*mode == 2) {
         word = IVDMKLKKT_SOLID11(&q3, v23, mark.c_str());
         Rotate(word, q3, 180, 0, 0);
     } else {

@@ -53,6 +53,25 @@ const parttest::Table kTable(
          .solids = 12,
          .styles = {{kBody, 7}, {kMark, 5}},
          .boxes = {kFootBlock, kFootSquare, kBodyBlock, kPlate, kCore, kWalls}},
+        // The word mark 30 off the box's centre (V(21) = 60, V(14)/2 = 90): its first letters would
+        // hang past the box top's edge; the model goes without it and view 2 draws none (the
+        // outlines' 12 arcs only).
+        {.values = "IVDMKBKKT",
+         .label = "markoffbox",
+         .changes = "V(21) = 60",
+         .code = 11,
+         .note = "left out the word mark (its letters V23 = 10 high at V22 = -5 across and V21 - V14/2 = -30 along "
+                 "reach past the box's top V17 - 2t = 109.42 x V18 - 2t = 89.4204 with corners V26 = 6 (t = V19 tan "
+                 "V20 = 5.28981))",
+         .at = kBom,
+         .solids = 7,
+         .styles = {{kBody, 7}}},
+        {.values = "IVDMKBKKT",
+         .label = "markoffbox",
+         .changes = "V(21) = 60",
+         .code = 21,
+         .at = kBelowWidth,
+         .counts = {{"ARC", 12}}},
         {.values = "IVDMKBKKT",
          .code = 12,
          .at = kBom,
