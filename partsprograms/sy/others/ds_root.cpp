@@ -60,6 +60,9 @@ const ValueRule kDsRules[] = {
     {21, "the web's rim at the faces", '<', "V(20)"},
     {22, "the web's rim in the middle", '<', "V(20)"},
     {27, "the spigot", '>', "0.001", InViews({1})},
+    // The spigot stands round the hub's bore: one no wider than the bore is not there (the models
+    // refused it while the views drew it).
+    {27, "the spigot", '>', "V(19)", InViews({2, 3, 4, 5, 7})},
     {28, "the hub's length", '>', "0.001", InViews({1})},
     {28, "the hub's length", '>', "0", InViews({4, 5})},
     {30, "the spigot's length", '>', "0.001", InViews({1}), true},

@@ -103,6 +103,8 @@ const parttest::Table kTable(
         // A spigot no wider than the hub's bore 30 crossed the hub's section (the hub and the web
         // were not built, naming no value): refused by name; a spigot just wider builds.
         refused("spigotinbore", "V(27) = 0.01", 11, "IVSYDSKT: the spigot V(27) = 0.01 must be above V(19) = 30"),
+        // A spigot no wider than the bore is refused by the views as by the models.
+        refused("spigotinbore", "V(27) = 28.5", 41, "IVSYDSKT: the spigot V(27) = 28.5 must be above V(19) = 30"),
         {.values = "IVSYDSKT", .label = "spigot31", .changes = "V(27) = 31", .code = 11, .at = kBom, .solids = 29},
         // An arm thinner than its cross bore 12: the bore crossed the arm plate's outline (the arm
         // was not built, naming no value); refused by name in both models; a bore a little inside builds.
@@ -383,7 +385,7 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 29,
          .whole = kWhole},
-        refused("boreinhub", "V(17) = 66\nV(19) = 60", 31,
+        refused("boreinhub", "V(17) = 66\nV(19) = 60\nV(27) = 61", 31,
                 "IVSYDSKT: IVSYDSKT_VIEW3: the hub's end faces HUB_DC V(17) = 66, at most the hub HUB_D V(16) = 60, "
                 "must lie above the bore HUB_BORE V(19) = 60"),
     });
