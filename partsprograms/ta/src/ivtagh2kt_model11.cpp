@@ -376,18 +376,42 @@ private:
         int32_t head = socketHead(S2), centre = p(S2.x, S2.y, S2.z);
         build3d::rotate(head, centre, 90, 0, 0);
         s[39] = head;
-        // The shaft cylinder stands on the ridge bar (63), whose top lies at y = A30. One wholly
-        // above that top, between the housing's inner walls (A25/2 either side of the axis), meets no
-        // other piece and would stand in the air: the housing goes without it, saying so.
+        // The shaft cylinder stands on the ridge bar (63), whose top lies at y = A30, and runs
+        // through the hole of the third cut plate (52), which spans y = A34 - A7 to A19 - A7. One
+        // wholly above that top, or clear beside both the bar's section and the plate, between the
+        // housing's inner walls (A25/2 either side of the axis) and the pads' inner faces (A70), and
+        // off the middle (A10/2) where its end meets the stiffeners, meets no other piece and would
+        // stand in the air: the housing goes without it, saying so.
         const double top = A(30), inner = 0.5 * A(25), radius = 0.5 * A(68);
-        leftOut_[40] = A(72) - radius > top - kKernelTolerance && std::fabs(A(73)) + radius < inner;
+        const build3d::Planar axis{A(72), -A(73)};
+        const bool betweenWalls = std::fabs(A(73)) + radius < inner;
+        const bool aboveBar = A(72) - radius > top - kKernelTolerance;
+        const double t = A(29), w = A(51), foot = std::fabs(t - w);
+        std::vector<build3d::Planar> bar{{top, -t}, {top, t}};
+        if (foot < kKernelTolerance) {
+            bar.push_back({top - w, 0});
+        } else {
+            bar.push_back({top - w, foot});
+            bar.push_back({top - w, -foot});
+        }
+        const double y0 = -A(7) + A(34), y1 = -A(7) + A(19);
+        const std::vector<build3d::Planar> plate52{{y0, -inner}, {y0, inner}, {y1, inner}, {y1, -inner}};
+        const bool besideBar = build3d::HoleMeetsOutline(bar, axis, radius) == build3d::HoleIn::Clear &&
+                               build3d::HoleMeetsOutline(plate52, axis, radius) == build3d::HoleIn::Clear &&
+                               std::fabs(A(73)) + radius < A(70) && std::fabs(A(73)) - radius > 0.5 * A(10);
+        leftOut_[40] = betweenWalls && (aboveBar || besideBar);
         if (leftOut_[40]) {
-            build3d::optionalPiece(
-                "the shaft cylinder",
-                "its circle V(80) = " + Num(A(68)) + " across about y = V(84) = " + Num(A(72)) +
-                    ", z = -V(85) = " + Num(0 - A(73)) + " stands above the ridge bar's top V(41) = " + Num(top) +
-                    " between the housing's inner walls V(37)/2 = " + Num(inner) + ", clear of every piece",
-                [] { return 0; });
+            const std::string where = aboveBar
+                                          ? " stands above the ridge bar's top V(41) = " + Num(top)
+                                          : " stands clear of the ridge bar (V(41) = " + Num(top) +
+                                                ", V(40) = " + Num(t) + ", V(62) = " + Num(w) +
+                                                ") and of the third cut plate (y = " + Num(y0) + " to " + Num(y1) + ")";
+            build3d::optionalPiece("the shaft cylinder",
+                                   "its circle V(80) = " + Num(A(68)) + " across about y = V(84) = " + Num(A(72)) +
+                                       ", z = -V(85) = " + Num(0 - A(73)) + where +
+                                       " between the housing's inner walls V(37)/2 = " + Num(inner) +
+                                       ", clear of every piece",
+                                   [] { return 0; });
             return;
         }
         screwStyle();

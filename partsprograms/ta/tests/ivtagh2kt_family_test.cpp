@@ -68,18 +68,33 @@ const parttest::Table kTable(
     "IVTAGH2KT",
     {
         {.values = "IVTAGH2KT", .code = 12, .status = kNotServed},
-        // The detailed model: the detailed housing of family code 0 (the 103 solids of its own table) and the plain end
-        // component at both ends (five each).
-        {.values = "IVTAGH2KT", .code = 11, .at = kBom, .solids = 113, .boxes = {kDisc1, kDisc2}},
+        // The detailed model: the detailed housing of family code 0 (the 102 solids of its own table, the shaft
+        // cylinder left out) and the plain end component at both ends (five each).
+        {.values = "IVTAGH2KT",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 112,
+         .boxes = {kDisc1, kDisc2}},
+        // The main set's shaft cylinder (y = 170, z = -60) misses the ridge bar's slanted side by 1.6
+        // and lies clear of the third cut plate, whose hole it was meant to run through: it stood
+        // apart and is left out by name (above). Moved 5 towards the middle it cuts into the bar's
+        // side and is built.
+        {.values = "IVTAGH2KT", .label = "shaftonbar", .changes = "V(85) = 55", .code = 11, .at = kBom, .solids = 113},
         // Outer ribs of no slant have no wedges: 16 solids fewer, and the model says so (it went
         // without them silently).
         {.values = "IVTAGH2KT",
          .label = "squareribs",
          .changes = "V(70) = 0",
          .code = 11,
-         .note = "left out the outer ribs' wedges (V(70) = 0: ribs without slant)",
+         .note = "left out the outer ribs' wedges (V(70) = 0: ribs without slant)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113 - 16},
+         .solids = 112 - 16},
         // The slot's bottom V(45) on the lower long block's top V(46): the upper long block has no
         // height and the model goes without it, saying so (it failed naming no value); below it the
         // size is refused naming both.
@@ -87,9 +102,12 @@ const parttest::Table kTable(
          .label = "longblockflat",
          .changes = "V(45) = 10",
          .code = 11,
-         .note = "left out the long block 61 (V(45) = V(46) = 10: a block of no height)",
+         .note = "left out the long block 61 (V(45) = V(46) = 10: a block of no height)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-190 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113 - 1},
+         .solids = 112 - 1},
         refusedHousing("longblockbelow", "V(45) = 8",
                        "the slot's bottom V(45) = 8 must not lie below the lower long block's top V(46) = 10: the "
                        "upper long block runs from one to the other"),
@@ -100,9 +118,12 @@ const parttest::Table kTable(
          .label = "cornerribsflat",
          .changes = "V(58) = 40",
          .code = 11,
-         .note = "left out the outer ribs 42 and 44 to 48 (V(58) = V(57) = 40: ribs of no length)",
+         .note = "left out the outer ribs 42 and 44 to 48 (V(58) = V(57) = 40: ribs of no length)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113 - 18},
+         .solids = 112 - 18},
         // The side plate's top V(18) + V(19) on the shoulder V(68): the two slanted stiffeners
         // there have no height, two solids fewer, and the model says so (it failed on two flat
         // solids naming no value).
@@ -110,9 +131,12 @@ const parttest::Table kTable(
          .label = "stiffenersflat",
          .changes = "V(19) = -35",
          .code = 11,
-         .note = "left out the slanted stiffeners 34 and 36 (V(18) + V(19) = V(68) = 190: stiffeners of no height)",
+         .note = "left out the slanted stiffeners 34 and 36 (V(18) + V(19) = V(68) = 190: stiffeners of no height)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113 - 2},
+         .solids = 112 - 2},
         // The side plate's top V(18) + V(19) on the step V(66): the plate stiffeners between them
         // have no volume, four solids fewer, and the model says so (it failed naming no value).
         {.values = "IVTAGH2KT",
@@ -120,9 +144,12 @@ const parttest::Table kTable(
          .changes = "V(19) = -55",
          .code = 11,
          .note =
-             "left out the plate stiffeners 29, 30, 34 and 36 (V(18) + V(19) = V(66) = 170: stiffeners of no height)",
+             "left out the plate stiffeners 29, 30, 34 and 36 (V(18) + V(19) = V(66) = 170: stiffeners of no height)"
+             "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+             "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 "
+             "to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113 - 4},
+         .solids = 112 - 4},
         // The slanted stiffeners' foot V(12) - V(18) - V(19) + V(66) on the bored section's start
         // V(59): the plate stiffener 29 between them has no length, and the corner ribs' upper
         // wedges no rise, three solids fewer, and the model says so (it failed naming no value).
@@ -132,9 +159,12 @@ const parttest::Table kTable(
          .code = 11,
          .note = "left out the corner ribs' upper wedges (V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) = 0: no "
                  "rise); left out the plate stiffener 29 (V(12) - V(18) - V(19) + V(66) = V(59) = 170: a stiffener of "
-                 "no length)",
+                 "no length)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113 - 3},
+         .solids = 112 - 3},
         // The shoulder V(68) on the step V(66): the plate stiffeners 31 and 32 between them have no
         // height and 33 and 35 stand edge-on, four solids fewer, and the model says so (it was
         // refused, and the other codes drew the size).
@@ -144,9 +174,12 @@ const parttest::Table kTable(
          .code = 11,
          .note = "left out the plate stiffeners 31 and 32 (V(66) = V(68) = 190: stiffeners of no height); left out the "
                  "slanted stiffeners 33 and 35 (V(12) - V(69) = 10 with V(68) - V(66) = 0: stiffeners standing "
-                 "edge-on, of no thickness)",
+                 "edge-on, of no thickness)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113 - 4},
+         .solids = 112 - 4},
         // Outer ribs at 90 degrees would take an infinite tangent: every solid would come out flat.
         {.values = "IVTAGH2KT",
          .label = "rightangle",
@@ -188,29 +221,46 @@ const parttest::Table kTable(
          .label = "narrowarms",
          .changes = "V(30) = 0.02",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113},
+         .solids = 112},
         // A notch within the disc bores a hole in it, one clear of it leaves it whole: both build
         // (they were refused); a notch of no radius is refused naming it.
         {.values = "IVTAGH2KT",
          .label = "notchinsidedisc",
          .changes = "V(33) = 1440",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113},
+         .solids = 112},
         {.values = "IVTAGH2KT",
          .label = "notchbeyonddisc",
          .changes = "V(84) = 210\nV(85) = 140",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 210, z = -V(85) = -140 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113},
+         .solids = 112},
         {.values = "IVTAGH2KT",
          .label = "nonotch",
          .changes = "V(81) = 0",
          .code = 11,
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch's radius V(81) = 0 must be above 0.001"},
-        {.values = "IVTAGH2KT", .label = "smallnotch", .changes = "V(81) = 1", .code = 11, .at = kBom, .solids = 113},
+        {.values = "IVTAGH2KT",
+         .label = "smallnotch",
+         .changes = "V(81) = 1",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 112},
         // A notch within the disc is a hole in its face, which the kernel makes of 20 sides, the
         // notch alike: past the disc's sides it was "not built", naming no value. Every code
         // refuses it (view 4 and the simplified model drew it); just inside, it builds.
@@ -234,8 +284,11 @@ const parttest::Table kTable(
          .label = "notchinsides",
          .changes = "V(84) = 100\nV(81) = 62",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 100, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113},
+         .solids = 112},
         // Values that leave a piece of the housing without thickness, refused before anything is
         // built and named: stiffeners whose middle is wider than the bored plate (the copy 32
         // would be shifted by V(20) - V(65)/2 = 0) or without a middle, cut plates without inner
@@ -251,9 +304,12 @@ const parttest::Table kTable(
          .label = "stiffenersthin",
          .changes = "V(65) = 20",
          .code = 11,
-         .note = "left out the plate stiffeners 27, 28 and 31 to 36 (V(65) = V(20) = 20: stiffeners of no thickness)",
+         .note = "left out the plate stiffeners 27, 28 and 31 to 36 (V(65) = V(20) = 20: stiffeners of no thickness)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113 - 8},
+         .solids = 112 - 8},
         // An octagonal flange whose middle flats have no height pinches to a point (it was not
         // built, and the refusal named no value); the simplified model's boss refuses the same.
         refusedHousing("nobossflats", "V(22) = 0", "the boss's middle flats' height V(22) = 0 must be above 0.001"),
@@ -272,9 +328,12 @@ const parttest::Table kTable(
          .changes = "V(36) = 360",
          .code = 11,
          .note = "left out the corner blocks, corner wedges, long gussets, outer ribs and end lugs (V(37) = V(36) = "
-                 "360: walls of no thickness)",
+                 "360: walls of no thickness)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 73},
+         .solids = 72},
         {.values = "IVTAGH2KT", .label = "flatwalls", .changes = "V(36) = 360", .code = 41, .at = kLow},
         // Walls of negative thickness folded the end lugs (reported not built, naming no value).
         refusedHousing("nowalls", "V(36) = 320",
@@ -310,14 +369,20 @@ const parttest::Table kTable(
          .label = "ridgebarpoint",
          .changes = "V(62) = 20",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 20) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113},
+         .solids = 112},
         {.values = "IVTAGH2KT",
          .label = "ridgebarupright",
          .changes = "V(62) = 40",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 40) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113},
+         .solids = 112},
         {.values = "IVTAGH2KT",
          .label = "padsnearmiddle",
          .changes = "V(82) = 0.001",
@@ -346,7 +411,15 @@ const parttest::Table kTable(
         // file (their wedges 0.003 thick over 20). Slanted by a tenth, they build.
         // The bored plate's hole: 0 is none (the plate was not built about a hole of no size); a hole
         // below the kernel's tolerance is refused by name.
-        {.values = "IVTAGH2KT", .label = "noplatehole", .changes = "V(21) = 0", .code = 11, .at = kBom, .solids = 113},
+        {.values = "IVTAGH2KT",
+         .label = "noplatehole",
+         .changes = "V(21) = 0",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 112},
         refusedHousing("tinyplatehole", "V(21) = 0.001",
                        "the bored plate's hole diameter V(21) = 0.001 must be more than 0.002: its radius, 0.5 of it, "
                        "must be more than the kernel's tolerance 0.001"),
@@ -373,8 +446,11 @@ const parttest::Table kTable(
          .label = "slightouterribs",
          .changes = "V(70) = 0.1",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113},
+         .solids = 112},
         {.values = "IVTAGH2KT",
          .code = 13,
          .at = kBom,
@@ -673,8 +749,11 @@ const parttest::Table kTable(
          .label = "bossabovetip",
          .changes = "V(19) = -31",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 113,
+         .solids = 112,
          .boxes = {parttest::Box{350, 194, -50, 390, 250, 50}}},
         {.values = "IVTAGH2KT", .label = "bossabovetip", .changes = "V(19) = -31", .code = 51, .at = kLow},
         // In the simplified model the boss stands on the outer section's end face, from its tip
@@ -713,8 +792,11 @@ const parttest::Table kTable(
          .label = "plugoveredge",
          .changes = "V(14) = 500",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = parttest::Point{60, -200, 0},  // the BOM point at the flange's start, (V(14) - V(63))/2
-         .solids = 113},
+         .solids = 112},
         {.values = "IVTAGH2KT", .label = "plugoveredge", .changes = "V(14) = 500", .code = 61, .at = kHalf},
         {.values = "IVTAGH2KT",
          .label = "plugpastend",

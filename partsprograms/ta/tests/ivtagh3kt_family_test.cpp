@@ -47,7 +47,14 @@ const parttest::Table kTable(
         {.values = "IVTAGH3KT", .code = 12, .status = kNotServed},
         // The detailed model: the detailed housing with the pads tapped (code 1: 111 solids, as its own table counts
         // them) and the end component of variant 1 at both ends (five each).
-        {.values = "IVTAGH3KT", .code = 11, .at = kBom, .solids = 121, .boxes = {kDisc1, kDisc2}},
+        {.values = "IVTAGH3KT",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 120,
+         .boxes = {kDisc1, kDisc2}},
         // The pads' tapped holes of no diameter: refused naming the value.
         {.values = "IVTAGH3KT",
          .label = "nopadholes",
@@ -66,27 +73,36 @@ const parttest::Table kTable(
          .code = 11,
          .note =
              "left out the thread markers of the pads' bolt holes (the lug holes' height V(98) = 880 (V(61) - V(62) "
-             "= 190 to V(61) = 250): holes across a pad's edge or clear of it, holding no thread)",
+             "= 190 to V(61) = 250): holes across a pad's edge or clear of it, holding no thread)"
+             "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+             "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 "
+             "to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 117},
+         .solids = 116},
         {.values = "IVTAGH3KT",
          .label = "lugholesacross",
          .changes = "V(98) = 245",
          .code = 11,
          .note =
              "left out the thread markers of the pads' bolt holes (the lug holes' height V(98) = 245 (V(61) - V(62) "
-             "= 190 to V(61) = 250): holes across a pad's edge or clear of it, holding no thread)",
+             "= 190 to V(61) = 250): holes across a pad's edge or clear of it, holding no thread)"
+             "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+             "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 "
+             "to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 117},
+         .solids = 116},
         {.values = "IVTAGH3KT",
          .label = "plateholesout",
          .changes = "V(60) = 0.001",
          .code = 11,
          .note =
              "left out the thread markers of the pads' bolt holes (the flange plate holes' depth V(99) = 135 (-V(60) "
-             "= -0.001 to V(77) - V(60) = 29.999): holes across a pad's edge or clear of it, holding no thread)",
+             "= -0.001 to V(77) - V(60) = 29.999): holes across a pad's edge or clear of it, holding no thread)"
+             "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+             "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 "
+             "to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 117},
+         .solids = 116},
         // The shaft cylinder stands on the ridge bar; moved up clear of it, it stood in the air:
         // now left out by name (one solid fewer).
         {.values = "IVTAGH3KT",
@@ -132,7 +148,15 @@ const parttest::Table kTable(
          .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the pads, (V(15) - 2 V(82))/2 = 1 thick, must be thicker than the "
                   "chamfers 2.88 of the thread rings in their bolt holes of diameter V(101) = 18 (0.08 of it at each "
                   "end)"},
-        {.values = "IVTAGH3KT", .label = "thinpads", .changes = "V(82) = 227", .code = 11, .at = kBom, .solids = 121},
+        {.values = "IVTAGH3KT",
+         .label = "thinpads",
+         .changes = "V(82) = 227",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 120},
         // The end components (three solids each), the housing's nine and the two plugs.
         {.values = "IVTAGH3KT",
          .code = 13,
@@ -243,9 +267,12 @@ const parttest::Table kTable(
          .label = "flatpads",
          .changes = "V(82) = 230",
          .code = 11,
-         .note = "left out the pads and the pad ribs (V(82) = V(15)/2 = 230: pads of no thickness)",
+         .note = "left out the pads and the pad ribs (V(82) = V(15)/2 = 230: pads of no thickness)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 121 - 4 * 3 - 8 * 2},  // four pads with two markers each, eight ribs of two prisms
+         .solids = 120 - 4 * 3 - 8 * 2},  // four pads with two markers each, eight ribs of two prisms
         // The bores' edges in font 4: two bores, two edges each, on both sides.
         {.values = "IVTAGH3KT",
          .label = "hex20",

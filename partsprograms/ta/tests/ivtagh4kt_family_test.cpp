@@ -41,7 +41,14 @@ const parttest::Table kTable(
         {.values = "IVTAGH4KT", .code = 12, .status = kNotServed},
         // The detailed model: the detailed housing of code 7 (103 solids), the flange end with its markers and
         // cylinder at x = 0 (12) and the plain end at V(14) (5), as the end component's table counts them.
-        {.values = "IVTAGH4KT", .code = 11, .at = kBom, .solids = 120, .boxes = {kShaft1, kFlangeDisc1, kDisc2}},
+        {.values = "IVTAGH4KT",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119,
+         .boxes = {kShaft1, kFlangeDisc1, kDisc2}},
         // End webs whose top V(44)/2 lies inside the walls V(37)/2 while their foot V(15)/2 lies
         // outside end where their outer side crosses the walls, a triangle on the foot (their
         // outline crossed itself and they were reported not built, naming no value; then refused,
@@ -50,8 +57,11 @@ const parttest::Table kTable(
          .label = "crossedwebs",
          .changes = "V(37) = 395\nV(44) = 380",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 197.5, clear of every piece)",
          .at = kBom,
-         .solids = 120},
+         .solids = 119},
         // Inner walls beyond the housing's height: refused in every code (the views drew the inner
         // lines outside the outline).
         {.values = "IVTAGH4KT",
@@ -69,9 +79,12 @@ const parttest::Table kTable(
          .changes = "V(31) = 25",
          .code = 11,
          .note = "left out the slanted gussets 15 and 16 ((V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and "
-                 "(V(31) - V(17), V(91)/2) on one line: gussets of no thickness)",
+                 "(V(31) - V(17), V(91)/2) on one line: gussets of no thickness)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -175) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 120 - 2},
+         .solids = 119 - 2},
         // The slanted stiffeners 33 and 35 from the side plate's edge on the step V(66) = 170 to the
         // bored plate's start V(69) = 219, 1 further, and to their foot on the shoulder V(68) =
         // 169.5, 30 from the edge: their triangle stands almost edge-on along z, and the model goes
@@ -81,9 +94,12 @@ const parttest::Table kTable(
          .changes = "V(69) = 219\nV(68) = 169.5",
          .code = 11,
          .note = "left out the slanted stiffeners 33 and 35 (V(12) - V(69) = 1 with V(68) - V(66) = -0.5: stiffeners "
-                 "standing edge-on, of no thickness)",
+                 "standing edge-on, of no thickness)"
+                 "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 120 - 2},
+         .solids = 119 - 2},
         // A flange reaching the body's end face ((340 - 300)/2 = V(102) = 20) leaves the end
         // component's disc no depth (it was reported not built; then the model went without it,
         // and its bolt holes' markers and the first plug stood in the air): refused in every code.
@@ -135,8 +151,11 @@ const parttest::Table kTable(
          .label = "holebesidenotch",
          .changes = "V(98) = 260\nV(100) = 1\nV(101) = 110",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 120 - 5},
+         .solids = 119 - 5},
         // The flange cylinder of no length: refused naming the value.
         {.values = "IVTAGH4KT",
          .label = "noflangecylinder",
@@ -267,8 +286,11 @@ const parttest::Table kTable(
          .label = "shaftnearface",
          .changes = "V(102) = 23\nV(14) = 347",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = parttest::Point{-16.5, -200, 0},
-         .solids = 120},
+         .solids = 119},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},

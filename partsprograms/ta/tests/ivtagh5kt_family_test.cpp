@@ -50,8 +50,11 @@ const parttest::Table kTable(
         // ends (12 each), as the housing's and the end component's tables count them.
         {.values = "IVTAGH5KT",
          .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
-         .solids = 135,
+         .solids = 134,
          .boxes = {kShaft1, kFlangeDisc1, kShaft2, kFlangeDisc2}},
         // 36 bolt holes of 22 on the circle 200 run into each other (the discs were reported not
         // built): refused naming the values.
