@@ -11,6 +11,7 @@
 
 #include "draw2d.h"
 #include "ivtean1kt.h"
+#include "te_front_screws.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
@@ -363,18 +364,15 @@ bool an1LowerScrewsOnFace(const Values& V) { return onFrontFace(V, -V(32), V(28)
 bool an1TopScrewOnFace(const Values& V) { return V(29) < V(17); }
 
 std::string an1UpperScrewsOffNote(const Values& V) {
-    return "the upper side screws V(27) = " + Num(V(27)) + " aside at V(30) = " + Num(V(30)) +
-           " above the axis stand beside the front face: their axes miss it";
+    return SideScrewsOffNote("upper side screws", 27, V(27), 30, V(30), true);
 }
 
 std::string an1LowerScrewsOffNote(const Values& V) {
-    return "the lower screws V(28) = " + Num(V(28)) + " aside at V(32) = " + Num(V(32)) +
-           " below the axis stand beside the front face: their axes miss it";
+    return SideScrewsOffNote("lower screws", 28, V(28), 32, V(32), false);
 }
 
 std::string an1TopScrewOffNote(const Values& V) {
-    return "the top screw V(29) = " + Num(V(29)) +
-           " stands at or above the housing's upper half-cylinder V(17) = " + Num(V(17)) + ": it misses the front face";
+    return TopScrewOffNote(29, V(29), "the housing's upper half-cylinder", 17, V(17));
 }
 
 void checkAn1Size(const char* routine, int32_t view, const Values& V) {

@@ -6,6 +6,7 @@
 #include "ivtefu2kt.h"
 #include "mriso13584w/entrypoints.h"
 #include "root_frame.h"
+#include "te_front_screws.h"
 #include "te_root.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
@@ -92,19 +93,14 @@ bool fu2TopScrewOnFace(const Values& v) { return v(33) < v(13); }
 bool fu2UpperScrewsOnFace(const Values& v) { return fu2OnFrontFace(v, v(34), v(31)); }
 bool fu2LowerScrewsOnFace(const Values& v) { return fu2OnFrontFace(v, -v(35), v(32)); }
 
-std::string fu2TopScrewOffNote(const Values& v) {
-    return "the top screw V(33) = " + Num(v(33)) + " stands at or above the housing's top V(13) = " + Num(v(13)) +
-           ": it misses the front face";
-}
+std::string fu2TopScrewOffNote(const Values& v) { return TopScrewOffNote(33, v(33), "the housing's top", 13, v(13)); }
 
 std::string fu2UpperScrewsOffNote(const Values& v) {
-    return "the upper side screws V(31) = " + Num(v(31)) + " aside at V(34) = " + Num(v(34)) +
-           " above the axis stand beside the front face: their axes miss it";
+    return SideScrewsOffNote("upper side screws", 31, v(31), 34, v(34), true);
 }
 
 std::string fu2LowerScrewsOffNote(const Values& v) {
-    return "the lower screws V(32) = " + Num(v(32)) + " aside at V(35) = " + Num(v(35)) +
-           " below the axis stand beside the front face: their axes miss it";
+    return SideScrewsOffNote("lower screws", 32, v(32), 35, v(35), false);
 }
 
 namespace {
