@@ -608,8 +608,11 @@ void RequireSidePlate(const char* routine, const RootRequest& r) {
                                            {0, r.V(66)}}
             : std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, r.V(66) + width}, {0, r.V(66)}};
     // A hole inside the plate is a hole in its face, one across its edge is cut out of it as a
-    // notch, one clear beside it is none; touching the edge it left a sliver or a face of no width.
-    if (HoleMeetsOutline(corners, {r.V(13), r.V(11)}, 0.5 * r.V(21)) == HoleIn::Touching)
+    // notch, one clear beside it is none, as is one touching the edge from outside (it cuts
+    // nothing); touching the edge from within it left a wall of no width.
+    const build3d::Planar hole{r.V(13), r.V(11)};
+    const HoleIn meets = HoleMeetsOutline(corners, hole, 0.5 * r.V(21));
+    if (meets == HoleIn::Touching && build3d::TouchesFromWithin(meets, corners, hole))
         Refuse(routine, "the side plate's hole of diameter V(21) = " + Num(r.V(21)) + " at V(13) = " + Num(r.V(13)) +
                             " from the plate's first edge and V(11) = " + Num(r.V(11)) +
                             " along y must lie inside the plate, " + Num(width) +

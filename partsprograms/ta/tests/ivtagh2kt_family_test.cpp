@@ -577,7 +577,7 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 17},
         // The side plate's hole across its edge is cut out of it as a notch, one clear beside it is
-        // none (both were refused where the views drew the size); one touching the edge is refused.
+        // none (both were refused where the views drew the size).
         {.values = "IVTAGH2KT", .label = "sideplatehole", .changes = "V(13) = 0", .code = 13, .at = kBom, .solids = 17},
         {.values = "IVTAGH2KT",
          .label = "sideplatehole70",
@@ -585,9 +585,17 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 17},
+        // Touching the plate's far edge from outside the hole cuts nothing (the views draw it); from
+        // within it would leave a wall of no width.
+        {.values = "IVTAGH2KT",
+         .label = "sideplateholeonedge",
+         .changes = "V(13) = 60.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
         refused13(
-            "sideplateholeonedge", "V(13) = 60.5",
-            "the side plate's hole of diameter V(21) = 20 at V(13) = 60.5 from the plate's first edge and V(11) = "
+            "sideplateholeinedge", "V(13) = 40.5",
+            "the side plate's hole of diameter V(21) = 20 at V(13) = 40.5 from the plate's first edge and V(11) = "
             "0 along y must lie inside the plate, 50.5 wide (V(12) - V(59) + 0.5), from y = -185 (V(34) - V(17)) "
             "to 200 (V(18) + V(19)), its corner cut from V(66) = 170, reach into it across its edge or lie clear "
             "of it, not touching it nor over all of it"),
