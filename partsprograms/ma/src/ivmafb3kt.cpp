@@ -162,6 +162,8 @@ int32_t boxFromOutside(MotorRequest& r) {
 }
 
 void wordMark(MotorRequest& r, int32_t a) {
+    // The models go without a mark reaching past the outer face; so do the views.
+    if (!WordMarkOnOuterFace(r.v(34), r.v(32), r.v(25), r.v(26), r.v(31))) return;
     int32_t w = r.width, f = r.font, b = at(a, 0, r.v(34));
     dm::IVDMKLKKT_VIEW27(&b, &w, &f, r.v.at(32));
 }

@@ -23,6 +23,10 @@ void IVMAFB3KT_VIEW3(int32_t* width, int32_t* font, int32_t* C, double* V24, dou
                      double* V28, double* V25);
 void IVMAFB3KT_VIEW45(int32_t* width, int32_t* font, int32_t* E, double* V36, double* V35, double* V23, double* V27,
                       double* V28, double* V26);
+// Whether the word mark, V(32) high at V(34) across from the box centre, lies on the box's outer
+// face V(25) x V(26) with corners V(31): the model goes without one reaching past it (its letters
+// would hang in the air), and the views draw none.
+bool WordMarkOnOuterFace(double v34, double v32, double v25, double v26, double v31);
 // V points at V11 .. V37 in index order (V[0] is V11).
 void IVMAFB3KT_VIEW11(int32_t* P, int32_t* mode, double* const* V);
 void IVMAFB3KT_VIEW13(double* V11, double* V12, double* V20, double* V19, double* V16, double* V21, double* V23,

@@ -207,6 +207,10 @@ int32_t model(int32_t* point, double* const* values, const char* style, bool fro
 
 }  // namespace
 
+bool WordMarkOnOuterFace(double v34, double v32, double v25, double v26, double v31) {
+    return dm::WordMarkOnFace(0, v34, v32, v25, v26, v31);
+}
+
 int32_t IVMAFB3KT_SOLID11(int32_t* point, double* const* V, const char* style) { return model(point, V, style, false); }
 int32_t IVMAFB3KT_SOLID11_ALT(int32_t* point, double* const* V, const char* style) {
     return model(point, V, style, true);
@@ -221,6 +225,15 @@ void IVMAFB3KT_VIEW11(int32_t* P, int32_t* mode, double* const* values) {
                       mark = DetailStyle("solid_surface_DeepSkyBlue3");
     dm::FixOne(!HasFrontSection(V(16), V(21)) ? IVMAFB3KT_SOLID11(P, values, style.c_str())
                                               : IVMAFB3KT_SOLID11_ALT(P, values, style.c_str()));
+    if (!WordMarkOnOuterFace(V(34), V(32), V(25), V(26), V(31))) {
+        b3::optionalPiece("the word mark",
+                          "its letters V(32) = " + Num(V(32)) + " high at V(34) = " + Num(V(34)) +
+                              " reach past the box's outer face V(25) = " + Num(V(25)) + " x V(26) = " + Num(V(26)) +
+                              " with corners V(31) = " + Num(V(31)),
+                          [] { return 0; });
+        dm::FixAndClose({});
+        return;
+    }
     const int32_t g = dm::IVDMKLKKT_SOLID11(&w, values[32 - 11], mark.c_str());
     if (*mode == 2) b3::rotate(g, w, 180, 0, 0);
     dm::FixAndClose({g});

@@ -61,6 +61,23 @@ const parttest::Table kTable(
          .boxes = {kHood, kBase, kBlock, kLid, kBoxBody}},
         {.values = "IVMAFB3KT", .code = 13, .at = kBom, .solids = 2, .boxes = {kHood, kSimpleBlock}},
         {.values = "IVMAFB3KT", .code = 21, .at = kInfo, .extents = kView2},
+        // Letters 19 high make a mark 97 long on the outer face 60 long: they would hang past its
+        // edge, so the model goes without the mark, naming the values, and view 2 draws none.
+        {.values = "IVMAFB3KT",
+         .label = "markpastface",
+         .changes = "V(32) = 19",
+         .code = 11,
+         .note = "left out the word mark (its letters V(32) = 19 high at V(34) = -5 reach past the box's outer face "
+                 "V(25) = 60 x V(26) = 50 with corners V(31) = 4)",
+         .at = kBom,
+         .solids = 7,
+         .styles = {{kBlue, 7}}},
+        {.values = "IVMAFB3KT",
+         .label = "markpastface",
+         .changes = "V(32) = 19",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"ARC", 12}}},
         {.values = "IVMAFB3KT", .code = 22, .at = kInfo, .extents = kView2},
         {.values = "IVMAFB3KT", .code = 23, .at = kInfo, .extents = kView2},
         {.values = "IVMAFB3KT", .code = 31, .at = kInfo, .extents = kView3},
