@@ -136,7 +136,8 @@ struct Gh1Drawing {
         IVTIGH1KT_VIEW27(&W, &F, &o, v(64), v(69), v(65), v(24), v(40), v(41), v(17), v(42), v(16), v(51), v(18), v(52),
                          v(53), v(39), v(15), v(56), v(66), v(60), v(61), v(67), v(43), v(49), v(59), v(25), v(27),
                          v(19), v(55));
-        if (rear) {
+        // The plug off the housing's face is left out, as the models go without it.
+        if (rear && PlugOffFace(r.V(16), r.V(57), r.V(63)).empty()) {
             const bool large = r.V(57) == 14;
             double d1 = large ? 21.0 : 16.0, d0 = 0.0, s = large ? 12.0 : 8.0;
             int32_t e = g_gh1Points.e, withLines = 1, font = 1, width = 1, lineWidth = 2;
@@ -483,21 +484,8 @@ void checkShaftArc(const RootRequest& r) {
                                     "): their tangents to it start there");
 }
 
-// The plug, V(57) across at x = -V(63) and V(62) above the axis (view 7 and both models), screws
-// into the housing's face along the shaft: it may reach past the right side V(16), but a plug
-// whose near edge lies at or past that side stood beside the housing, in the air. Every code
-// refuses such a size, so that it has one answer.
-void checkPlugOnFace(const RootRequest& r) {
-    const double nearEdge = -r.V(63) - r.V(57) / 2;
-    if (!(nearEdge < r.V(16)))
-        Refuse("IVTIGH1KT", "the plug at x = -V(63) = " + Num(-r.V(63)) + ", V(57) = " + Num(r.V(57)) +
-                                " across, must stand on the housing's face: its near edge -V(63) - V(57)/2 = " +
-                                Num(nearEdge) + " lies at or past the right side V(16) = " + Num(r.V(16)));
-}
-
 bool gh1Dispatch(RootRequest& r) {
     checkLeftRib(r);
-    checkPlugOnFace(r);
     checkShaftArc(r);
     checkFeet(r);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1SizeRules);

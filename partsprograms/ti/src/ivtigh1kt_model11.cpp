@@ -289,11 +289,16 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         solids.push_back({"upper ledge block", block(u1, a[2], upperLength, a[4] - a[2])});
 
     build3d::surfaceStyle(a47);
-    int32_t p107 = build3d::at(R, {-a[41], a[42], -a[25] + a[43] / 2});
-    double d = a[43], hh = 0.7 * a[43], sw = 0.5 * a[43], depth = 0.15 * a[43], edge = kSingle0p1 * a[43];
-    const int32_t screw = SLD_SOCKET_HEAD(&p107, &d, &hh, &sw, &depth, &edge);
-    if (screw) build3d::rotate(screw, p107, 0, 0, 270);
-    solids.push_back({"screw", screw});
+    // The plug (the screw) off the housing's face would stand in the air: the model goes without it.
+    if (const std::string off = PlugOffFace(a[10], a[43], a[41]); !off.empty()) {
+        build3d::optionalPiece("the plug", off, [] { return 0; });
+    } else {
+        int32_t p107 = build3d::at(R, {-a[41], a[42], -a[25] + a[43] / 2});
+        double d = a[43], hh = 0.7 * a[43], sw = 0.5 * a[43], depth = 0.15 * a[43], edge = kSingle0p1 * a[43];
+        const int32_t screw = SLD_SOCKET_HEAD(&p107, &d, &hh, &sw, &depth, &edge);
+        if (screw) build3d::rotate(screw, p107, 0, 0, 270);
+        solids.push_back({"screw", screw});
+    }
 
     // The eight rib groups; the last two turned a quarter about z through (-a18, 0, zm).
     build3d::surfaceStyle(a46);

@@ -82,6 +82,12 @@ void CheckSimplifiedRibs(const RootRequest& r);
 // V(31); every code refuses a face they cannot draw, so that a size has one answer.
 void CheckFlatsOnHub(const RootRequest& r);
 
+// The plug, V(57) across at x = -V(63), screws into the housing's face along the shaft: it may
+// reach past the right side V(16), but one whose near edge lies at or past that side stands beside
+// the housing, in the air. For such a plug the text that names it and its values (view 7 draws no
+// plug, the models go without it); else empty.
+std::string PlugOffFace(double v16, double v57, double v63);
+
 // The driver of the coloured model (view 1, mode 1) at the 3D origin point.
 void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code);
 

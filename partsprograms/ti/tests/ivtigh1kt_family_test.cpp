@@ -631,16 +631,34 @@ const parttest::Table kTable(
          .changes = "V(19) = 191\nV(70) = 60\nV(71) = 60",
          .code = 21,
          .at = kFrontInfo},
-        // A right side V(16) = 99.5 inside the plug's near edge at -V(63) - V(57)/2 = 108: both models
-        // left the plug beside the housing and view 7 drew it beside the outline; every code refuses
-        // it. A plug reaching to the side, -V(63) + V(57)/2 = 130, or past it with its near edge on the
-        // face (-V(63) = 128: 121 .. 135), builds; view 7 with its circle 21 inside the extents.
-        refusedModel(11, "plugpastside", "V(16) = 99.5",
-                     "the plug at x = -V(63) = 115, V(57) = 14 across, must stand on the housing's face: its near "
-                     "edge -V(63) - V(57)/2 = 108 lies at or past the right side V(16) = 99.5"),
-        refusedModel(13, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
-        refusedView(71, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
-        refusedView(31, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
+        // A right side V(16) = 99.5 inside the plug's near edge at -V(63) - V(57)/2 = 108 leaves the
+        // plug beside the housing, in the air: both models go without it, naming it, and view 7 draws
+        // none (its circle 21 across would reach x = -125.5, past the axis's end -V(16) - 3). A plug
+        // reaching to the side, -V(63) + V(57)/2 = 130, or past it with its near edge on the face
+        // (-V(63) = 128: 121 .. 135), builds; view 7 with its circle 21 inside the extents.
+        {.values = "IVTIGH1KT",
+         .label = "plugpastside",
+         .changes = "V(16) = 99.5",
+         .code = 11,
+         .note = "left out the plug (the plug at x = -V(63) = 115, V(57) = 14 across, stands beside the housing's "
+                 "face: its near edge -V(63) - V(57)/2 = 108 lies at or past the right side V(16) = 99.5); left out "
+                 "the lower side ledge (its start (V(24) + V(55))/2 = 80 does not lie before the step's foot V(16) - "
+                 "V(69) = 69.5)",
+         .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "plugpastside",
+         .changes = "V(16) = 99.5",
+         .code = 13,
+         .note = "left out the plug (the plug at x = -V(63) = 115, V(57) = 14 across, stands beside the housing's "
+                 "face: its near edge -V(63) - V(57)/2 = 108 lies at or past the right side V(16) = 99.5)",
+         .at = kBom,
+         .solids = 9},
+        {.values = "IVTIGH1KT",
+         .label = "plugpastside",
+         .changes = "V(16) = 99.5",
+         .code = 71,
+         .at = kFrontInfo,
+         .extents = parttest::Extents{-102.5, -103, 110, 103}},
         {.values = "IVTIGH1KT", .label = "plugtoside", .changes = "V(63) = -123", .code = 13, .at = kBom, .solids = 10},
         withChanges(front("IVTIGH1KT", 71), "plugnearside", "V(63) = -119"),
         {.values = "IVTIGH1KT",
