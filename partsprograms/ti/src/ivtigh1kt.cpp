@@ -510,6 +510,8 @@ bool gh1Dispatch(RootRequest& r) {
     if (r.view == 1) CheckColouredHousing(r, r.mode == 1 ? "IVTIGH1KT_SOLID11" : "IVTIGH1KT_SOLID13");
     checkRibEnds(r);
     checkTopChamfers(r);
+    // The coloured model's outlines and slots, which it checks as it builds them.
+    if (r.view >= 2 && r.view <= 7) CheckColouredOutlines(r, kViews[r.view - 2]);
     switch (r.view) {
     case 1:
         if (r.mode == 1)

@@ -22,8 +22,9 @@ void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code) {
     CheckFlangeHoles(r, code, "IVTIGH1KT_SOLID13_PART1");
     RequireThickness("IVTIGH1KT_SOLID13", "the housing's width along the shaft V25", r.V(25),
                      "distance of the shaft ends' tips V14", r.V(14));
-    CheckColouredHousing(r, "IVTIGH1KT_SOLID13");  // the coloured housing's outline: one answer for a size
-    CheckFlatsOnHub(r);                            // the front views' end face: one answer for a size
+    CheckColouredHousing(r, "IVTIGH1KT_SOLID13");   // the coloured housing's outline: one answer for a size
+    CheckFlatsOnHub(r);                             // the front views' end face: one answer for a size
+    CheckColouredOutlines(r, "IVTIGH1KT_SOLID13");  // its slots in the covers: one answer for a size
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const int32_t a = build3d::at(point, {0, 0, 0});
         // The shaft ends and the plug stand on the housing's faces, V25 apart as the housing this

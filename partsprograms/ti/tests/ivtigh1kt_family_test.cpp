@@ -361,6 +361,15 @@ const parttest::Table kTable(
                      "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide do not cut the "
                      "cover's outline cleanly (an inner end outside it, an edge that meets no side or two slots "
                      "meeting)"),
+        // Rib ends V(34) = 108 out put the lower slots' inner ends outside the covers' outline: the
+        // coloured model refused the size, the other codes drew it; every code refuses it now. At 104
+        // the ends lie inside and the size builds.
+        refusedModel(13, "ribendsout", "V(34) = 108",
+                     "IVTIGH1KT_SOLID13: the slots at V33 = 45 degrees, V34 = 108 out and V36 = 16 wide do not cut "
+                     "the cover's outline cleanly"),
+        refusedView(21, "ribendsout", "V(34) = 108", "IVTIGH1KT_VIEW2: the slots at V33 = 45 degrees, V34 = 108 out"),
+        refusedView(41, "ribendsout", "V(34) = 108", "IVTIGH1KT_VIEW4: the slots at V33 = 45 degrees, V34 = 108 out"),
+        {.values = "IVTIGH1KT", .label = "ribendsin", .changes = "V(34) = 104", .code = 13, .at = kBom, .solids = 10},
         // A shaft end's corner (V47, V30/2) = (106, 22) inside the key circle of 7 about (110, 20): the
         // side views refused it (no tangent from there), the other codes drew it; every code refuses
         // it now.
