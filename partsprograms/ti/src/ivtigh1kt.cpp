@@ -441,9 +441,10 @@ void checkRibEnds(const RootRequest& r) {
 }
 
 // The front views' end face: its flats, V(32) across and V(30) wide, end on the hub circle V(31),
-// each flat's edges running from its corner in towards the middle by the hub's radius. Where the
-// edges miss the circle or end before it the face cannot be drawn; every code refuses that size
-// (the models and the side views would build it), so that a size has one answer.
+// each flat's edges running from its corner in towards the middle by the hub's radius (none from a
+// corner on or inside the circle). Where the edges miss the circle or end before it the face
+// cannot be drawn; every code refuses that size (the models and the side views would build it),
+// so that a size has one answer.
 }  // namespace
 
 void CheckFlatsOnHub(const RootRequest& r) {
@@ -451,6 +452,8 @@ void CheckFlatsOnHub(const RootRequest& r) {
     const std::string flats = "the end face's flats, V(32) = " + Num(r.V(32)) + " across and V(30) = " + Num(r.V(30)) +
                               " wide, must end on the hub circle V(31) = " + Num(r.V(31));
     if (!(wide < hub)) Refuse("IVTIGH1KT_VIEW27", flats + ": V(30) must be less than V(31)");
+    // Corners on or inside the circle have no edges in to it: the views leave them out.
+    if (!ta::CornerOutsideCircle(across, wide, hub)) return;
     // The edges meet the circle -+meet from the middle; one of the two must lie on them.
     const double meet = std::sqrt(hub * hub - wide * wide);
     auto onEdge = [&](double at) { return at >= -across && at <= hub - across; };

@@ -705,9 +705,10 @@ const parttest::Table kTable(
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27_C: the rib angle V33 = 0 has a sine of 0: the ribs collapse",
          .at = kFrontInfo},
         // The end face's flats end on the hub circle: flats wider than the hub, or whose edges meet
-        // it outside their reach (inside the corners, beyond the edges' ends), are refused naming
-        // the three values (the view failed with an error of the 2D interface). Flats a little
-        // wider still draw.
+        // it outside their reach (beyond the edges' ends), are refused naming the three values (the
+        // view failed with an error of the 2D interface). Flats a little wider still draw, and a hub
+        // V(31) = 120 whose circle takes in the corners (49, 30) leaves out the edges in to it, at a
+        // flanged end and at a plain one (the corners refused before).
         {.values = "IVTIGH1KT",
          .label = "wideflats",
          .changes = "V(30) = 240\nV(44) = 120",
@@ -716,15 +717,8 @@ const parttest::Table kTable(
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 240 wide, must end "
                   "on the hub circle V(31) = 100: V(30) must be less than V(31)",
          .at = kFrontInfo},
-        {.values = "IVTIGH1KT",
-         .label = "widehub",
-         .changes = "V(31) = 400",
-         .code = 71,
-         .status = kRefused,
-         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 60 wide, must end "
-                  "on the hub circle V(31) = 400: their edges, from V(32)/2 = 49 in by V(31)/2, meet it 197.737 from "
-                  "the middle",
-         .at = kFrontInfo},
+        withChanges(front("IVTIGH1KT", 71), "hubpastcorners", "V(31) = 120"),
+        withChanges(front("IVTIGH1KT-1L", 21), "hubpastcorners", "V(31) = 120"),
         {.values = "IVTIGH1KT",
          .label = "farflats",
          .changes = "V(32) = 392",
@@ -735,13 +729,11 @@ const parttest::Table kTable(
                   "the middle",
          .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "widerflats", .changes = "V(30) = 70", .code = 21, .at = kFrontInfo},
-        // Every code refuses a face the front views cannot draw (the side views and the coloured model
-        // drew a hub of 129.5).
-        refusedView(
-            41, "widehubside", "V(31) = 129.5",
-            "IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 60 wide, must end on the hub "
-            "circle V(31) = 129.5"),
-        refusedModel(11, "widehubmodel", "V(31) = 129.5", "IVTIGH1KT_VIEW27: the end face's flats"),
+        // A hub of 129.5 the front views now draw without the corners' edges: every code builds it
+        // (the side views and the coloured model drew it before, and the other codes refused it).
+        withChanges(side("IVTIGH1KT", 41), "widehubside", "V(31) = 129.5"),
+        {.values = "IVTIGH1KT", .label = "widehubmodel", .changes = "V(31) = 129.5", .code = 11, .at = kBom},
+        withChanges(front("IVTIGH1KT", 21), "widehubfront", "V(31) = 129.5"),
         // The upper boss edge V(49) draws up to and past the right side V(16) = 130, and nothing of the
         // boss lies outside the housing (the extents end at the centre line's V(16) + 3): past the
         // notch's inner line V(16) - V(69)/4 = 122.5 the coloured model's middle plate runs along the
