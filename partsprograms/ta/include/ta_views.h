@@ -238,4 +238,9 @@ constexpr int32_t kMaxFlangeHoles = 6;
 void IVTAGH6KT1_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                       double* a8, double* a9, double* a10, double* a11);
 
+// Whether the end face's corner (x, y) lies outside the circle of radius r about the centre, by
+// more than a billionth of its radius: only from such a corner does a straight edge run in to
+// the circle (the end views leave out the edges of a corner on or inside it).
+inline bool CornerOutsideCircle(double x, double y, double r) { return x * x + y * y > r * r * (1 + 1e-9); }
+
 }  // namespace tivrend::ta

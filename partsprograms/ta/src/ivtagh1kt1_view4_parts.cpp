@@ -24,33 +24,42 @@ namespace {
 // the cross of flats (hx from the centre along x, hy across) whose straight edges stop on the
 // circle, the top ones running down from yTop by r; the corners bevelled. A flat that starts
 // outside the circle and ends short of it by r is taken on to the circle's centre line, where it
-// has met the circle. Drawn; the circle's normal is returned.
+// has met the circle. A corner on or inside the circle has no straight edge to it: it is left out.
+// Drawn; the circle's normal is returned.
 int32_t crossInCircle(int32_t ref, double r, double hx, double hy, double yTop) {
     int32_t q1 = at(ref, 0, 0);
     int32_t n = normalAt(q1);
     const double sideEnd = std::max(-hx + r, 0.0), topEnd = std::min(yTop - r, 0.0);
+    const bool sideEdges = CornerOutsideCircle(hx, hy, r), topEdges = CornerOutsideCircle(hy, yTop, r);
+    // Where the search line from a corner (from) to (to) meets the circle; none (0) from a corner
+    // on or inside it.
+    int32_t c = 0;
+    const auto reach = [&c](bool outside, int32_t from, int32_t to) {
+        return outside ? crossing(c, line(from, to)) : 0;
+    };
     int32_t q2 = at(ref, -hx, -hy), q3 = at(ref, sideEnd, -hy);
-    int32_t c = circle(r, n);
-    int32_t q4 = crossing(c, line(q2, q3));
+    c = circle(r, n);
+    int32_t q4 = reach(sideEdges, q2, q3);
     int32_t q5 = at(ref, -hx, hy), q6 = at(ref, sideEnd, hy);
-    int32_t q7 = crossing(c, line(q5, q6));
+    int32_t q7 = reach(sideEdges, q5, q6);
     int32_t q8 = at(ref, -hy, yTop), q9 = at(ref, -hy, topEnd);
-    int32_t q10 = crossing(c, line(q8, q9));
+    int32_t q10 = reach(topEdges, q8, q9);
     int32_t q11 = at(ref, hy, yTop), q12 = at(ref, hy, topEnd);
-    int32_t q13 = crossing(c, line(q11, q12));
+    int32_t q13 = reach(topEdges, q11, q12);
     int32_t axisX = line(at(ref, -r, 0), at(ref, r, 0));
     int32_t axisY = line(at(ref, 0, r), at(ref, 0, -r));
 
-    std::vector<int32_t> side{line(q2, q4)}, top;
+    std::vector<int32_t> side, top;
+    if (sideEdges) side.push_back(line(q2, q4));
     setDefaultWidth(2);
     side.push_back(line(q2, q5));
     setDefaultWidth(1);
-    side.push_back(line(q5, q7));
-    top.push_back(line(q8, q10));
+    if (sideEdges) side.push_back(line(q5, q7));
+    if (topEdges) top.push_back(line(q8, q10));
     setDefaultWidth(2);
     top.push_back(line(q8, q11));
     setDefaultWidth(1);
-    top.push_back(line(q11, q13));
+    if (topEdges) top.push_back(line(q11, q13));
 
     int32_t g1 = openGroup();
     closeGroup(g1);

@@ -136,7 +136,8 @@ struct Gh1Drawing {
         IVTIGH1KT_VIEW27(&W, &F, &o, v(64), v(69), v(65), v(24), v(40), v(41), v(17), v(42), v(16), v(51), v(18), v(52),
                          v(53), v(39), v(15), v(56), v(66), v(60), v(61), v(67), v(43), v(49), v(59), v(25), v(27),
                          v(19), v(55));
-        if (rear) {
+        // The plug off the housing's face is left out, as the models go without it.
+        if (rear && PlugOffFace(r.V(16), r.V(57), r.V(63)).empty()) {
             const bool large = r.V(57) == 14;
             double d1 = large ? 21.0 : 16.0, d0 = 0.0, s = large ? 12.0 : 8.0;
             int32_t e = g_gh1Points.e, withLines = 1, font = 1, width = 1, lineWidth = 2;
@@ -440,9 +441,10 @@ void checkRibEnds(const RootRequest& r) {
 }
 
 // The front views' end face: its flats, V(32) across and V(30) wide, end on the hub circle V(31),
-// each flat's edges running from its corner in towards the middle by the hub's radius. Where the
-// edges miss the circle or end before it the face cannot be drawn; every code refuses that size
-// (the models and the side views would build it), so that a size has one answer.
+// each flat's edges running from its corner in towards the middle by the hub's radius (none from a
+// corner on or inside the circle). Where the edges miss the circle or end before it the face
+// cannot be drawn; every code refuses that size (the models and the side views would build it),
+// so that a size has one answer.
 }  // namespace
 
 void CheckFlatsOnHub(const RootRequest& r) {
@@ -450,6 +452,8 @@ void CheckFlatsOnHub(const RootRequest& r) {
     const std::string flats = "the end face's flats, V(32) = " + Num(r.V(32)) + " across and V(30) = " + Num(r.V(30)) +
                               " wide, must end on the hub circle V(31) = " + Num(r.V(31));
     if (!(wide < hub)) Refuse("IVTIGH1KT_VIEW27", flats + ": V(30) must be less than V(31)");
+    // Corners on or inside the circle have no edges in to it: the views leave them out.
+    if (!ta::CornerOutsideCircle(across, wide, hub)) return;
     // The edges meet the circle -+meet from the middle; one of the two must lie on them.
     const double meet = std::sqrt(hub * hub - wide * wide);
     auto onEdge = [&](double at) { return at >= -across && at <= hub - across; };
@@ -483,21 +487,8 @@ void checkShaftArc(const RootRequest& r) {
                                     "): their tangents to it start there");
 }
 
-// The plug, V(57) across at x = -V(63) and V(62) above the axis (view 7 and both models), screws
-// into the housing's face along the shaft: it may reach past the right side V(16), but a plug
-// whose near edge lies at or past that side stood beside the housing, in the air. Every code
-// refuses such a size, so that it has one answer.
-void checkPlugOnFace(const RootRequest& r) {
-    const double nearEdge = -r.V(63) - r.V(57) / 2;
-    if (!(nearEdge < r.V(16)))
-        Refuse("IVTIGH1KT", "the plug at x = -V(63) = " + Num(-r.V(63)) + ", V(57) = " + Num(r.V(57)) +
-                                " across, must stand on the housing's face: its near edge -V(63) - V(57)/2 = " +
-                                Num(nearEdge) + " lies at or past the right side V(16) = " + Num(r.V(16)));
-}
-
 bool gh1Dispatch(RootRequest& r) {
     checkLeftRib(r);
-    checkPlugOnFace(r);
     checkShaftArc(r);
     checkFeet(r);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1SizeRules);
@@ -522,6 +513,8 @@ bool gh1Dispatch(RootRequest& r) {
     if (r.view == 1) CheckColouredHousing(r, r.mode == 1 ? "IVTIGH1KT_SOLID11" : "IVTIGH1KT_SOLID13");
     checkRibEnds(r);
     checkTopChamfers(r);
+    // The coloured model's outlines and slots, which it checks as it builds them.
+    if (r.view >= 2 && r.view <= 7) CheckColouredOutlines(r, kViews[r.view - 2]);
     switch (r.view) {
     case 1:
         if (r.mode == 1)

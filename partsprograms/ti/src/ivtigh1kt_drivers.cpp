@@ -22,8 +22,9 @@ void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code) {
     CheckFlangeHoles(r, code, "IVTIGH1KT_SOLID13_PART1");
     RequireThickness("IVTIGH1KT_SOLID13", "the housing's width along the shaft V25", r.V(25),
                      "distance of the shaft ends' tips V14", r.V(14));
-    CheckColouredHousing(r, "IVTIGH1KT_SOLID13");  // the coloured housing's outline: one answer for a size
-    CheckFlatsOnHub(r);                            // the front views' end face: one answer for a size
+    CheckColouredHousing(r, "IVTIGH1KT_SOLID13");   // the coloured housing's outline: one answer for a size
+    CheckFlatsOnHub(r);                             // the front views' end face: one answer for a size
+    CheckColouredOutlines(r, "IVTIGH1KT_SOLID13");  // its slots in the covers: one answer for a size
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const int32_t a = build3d::at(point, {0, 0, 0});
         // The shaft ends and the plug stand on the housing's faces, V25 apart as the housing this
@@ -50,6 +51,9 @@ void IVTIGH1KT_VIEW13(int32_t point, RootRequest& r, std::string_view code) {
             FIX_ENT(&one, &housing);
         }
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
+        // The plug off the housing's face would stand in the air: the model goes without it.
+        if (const std::string off = PlugOffFace(r.V(16), r.V(57), r.V(63)); !off.empty())
+            return build3d::optionalPiece("the plug", off, [] { return 0; });
         int32_t p = e;
         double length07 = 0.7 * r.V(57);
         const int32_t plug = CYL_DIAMETER_GEN(&p, v(57), &length07);

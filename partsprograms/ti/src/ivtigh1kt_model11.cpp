@@ -86,24 +86,16 @@ void checkSlotAngle(const char* name, double angle) {
                          "lower side");
 }
 
-}  // namespace
+struct ColouredOutlines {
+    std::vector<Xy> plate, cover;
+};
 
-int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
-                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
-                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
-                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
-                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
-                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
-                          double* a43, double* a44, double* a45, std::string_view a46, std::string_view a47,
-                          std::string_view a48, std::string* missing) {
-    static const char* kName = "IVTIGH1KT_SOLID11";
-    const double a[46] = {0,    0,    *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
-                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
-                          *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35,
-                          *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43, *a44, *a45};
-    const int32_t R = *a1;
-    checkSlotAngle(kName, a[33]);
-    const double zt = (a[32] - a[25]) / 2, zb = -(a[32] + a[25]) / 2, zm = -a[25] / 2, zl = -(a[25] + a[9]) / 2;
+// The coloured housing's outlines in the plane of the middle plate, from the housing's values a
+// (a[k] the k-th of IVTIGH1KT_SOLID11's arguments): the middle plate's with the pads' recesses,
+// and the covers' without them, with the four slots cut in. Refused under the name, with the
+// values that place them, where an outline crosses itself or a slot does not cut the cover
+// cleanly.
+ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     const double xe = a[10] - a[3] / 4, k = a[6] + a[7], yTop = a[27] - a[12];
     const double r1 = (a[5] + a[15]) / 2, r0 = (a[5] - a[15]) / 2, e1 = (a[5] + a[17]) / 2, e0 = (a[17] - a[5]) / 2;
     const double u1 = (a[5] + a[28]) / 2, u0 = (a[28] - a[5]) / 2;
@@ -111,7 +103,6 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // leaves no notch, the middle plate reaching the end, the end ledge block and the rib groups
     // (as high as the notch is deep) of no size.
     const double notch = std::max(0.0, a[18] - a[21]), x21 = a[18] - notch;
-    const bool notched = notch > kKernelTolerance;
 
     // The middle plate's outline corners, at z = zt.
     const Xy P2{xe, 0}, P3{xe, -a[2]}, P4{r1, -a[12]}, P5{a[13] - a[14], -a[2]}, P6{r0, -a[12]}, P7{k, -a[2]},
@@ -129,11 +120,6 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const Xy P89{n * c + w * s, -n * s + w * c}, P90{n * c - w * s, -n * s - w * c},
         P91{-n * c + w * s, -n * s - w * c}, P92{-n * c - w * s, -n * s + w * c};
 
-    const auto at = [](const std::vector<Xy>& corners, double z) {
-        std::vector<Vec> v;
-        for (const Xy& p : corners) v.push_back({p.x, p.y, z});
-        return v;
-    };
     // The middle plate's outline. The step edges (P5-P4 below, P22-P23 above) may run into the
     // right pads' recesses: the outline then turns where the edge meets the recess, the pad
     // filling the corner beyond. The checks before the model keep the outline simple for the
@@ -178,7 +164,6 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
             values.append(values.empty() ? "V" : ", V").append(std::to_string(v)).append(" = ").append(Num(a[k]));
         Refuse(kName, "the middle plate's outline crosses itself with " + values);
     }
-    const std::vector<Vec> g1 = at(plate, zt);
     // The covers: the outline without the pads, with the four slots cut in; slots that do not
     // cut it cleanly (an inner end outside it, an edge that meets no side) or that would leave an
     // outline crossing itself are refused.
@@ -205,6 +190,39 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         cover = *cut;
     }
     if (!outline::isSimple(cover)) refuseSlots("leave a cover's outline that crosses itself");
+    return {plate, cover};
+}
+
+}  // namespace
+
+int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
+                          double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
+                          double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
+                          double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
+                          double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
+                          double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
+                          double* a43, double* a44, double* a45, std::string_view a46, std::string_view a47,
+                          std::string_view a48, std::string* missing) {
+    static const char* kName = "IVTIGH1KT_SOLID11";
+    const double a[46] = {0,    0,    *a2,  *a3,  *a4,  *a5,  *a6,  *a7,  *a8,  *a9,  *a10, *a11,
+                          *a12, *a13, *a14, *a15, *a16, *a17, *a18, *a19, *a20, *a21, *a22, *a23,
+                          *a24, *a25, *a26, *a27, *a28, *a29, *a30, *a31, *a32, *a33, *a34, *a35,
+                          *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43, *a44, *a45};
+    const int32_t R = *a1;
+    checkSlotAngle(kName, a[33]);
+    const double zt = (a[32] - a[25]) / 2, zb = -(a[32] + a[25]) / 2, zm = -a[25] / 2, zl = -(a[25] + a[9]) / 2;
+    const double xe = a[10] - a[3] / 4, yTop = a[27] - a[12];
+    const double r1 = (a[5] + a[15]) / 2, r0 = (a[5] - a[15]) / 2, e1 = (a[5] + a[17]) / 2, e0 = (a[17] - a[5]) / 2;
+    const double u1 = (a[5] + a[28]) / 2, u0 = (a[28] - a[5]) / 2;
+    const double notch = std::max(0.0, a[18] - a[21]);
+    const bool notched = notch > kKernelTolerance;
+    const auto at = [](const std::vector<Xy>& corners, double z) {
+        std::vector<Vec> v;
+        for (const Xy& p : corners) v.push_back({p.x, p.y, z});
+        return v;
+    };
+    const auto [plate, cover] = colouredOutlines(kName, a);
+    const std::vector<Vec> g1 = at(plate, zt);
     const std::vector<Vec> g8 = at(cover, zt);
 
     // The pads: two outline corners and two on the lower face each, and their holes; the code
@@ -289,11 +307,16 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         solids.push_back({"upper ledge block", block(u1, a[2], upperLength, a[4] - a[2])});
 
     build3d::surfaceStyle(a47);
-    int32_t p107 = build3d::at(R, {-a[41], a[42], -a[25] + a[43] / 2});
-    double d = a[43], hh = 0.7 * a[43], sw = 0.5 * a[43], depth = 0.15 * a[43], edge = kSingle0p1 * a[43];
-    const int32_t screw = SLD_SOCKET_HEAD(&p107, &d, &hh, &sw, &depth, &edge);
-    if (screw) build3d::rotate(screw, p107, 0, 0, 270);
-    solids.push_back({"screw", screw});
+    // The plug (the screw) off the housing's face would stand in the air: the model goes without it.
+    if (const std::string off = PlugOffFace(a[10], a[43], a[41]); !off.empty()) {
+        build3d::optionalPiece("the plug", off, [] { return 0; });
+    } else {
+        int32_t p107 = build3d::at(R, {-a[41], a[42], -a[25] + a[43] / 2});
+        double d = a[43], hh = 0.7 * a[43], sw = 0.5 * a[43], depth = 0.15 * a[43], edge = kSingle0p1 * a[43];
+        const int32_t screw = SLD_SOCKET_HEAD(&p107, &d, &hh, &sw, &depth, &edge);
+        if (screw) build3d::rotate(screw, p107, 0, 0, 270);
+        solids.push_back({"screw", screw});
+    }
 
     // The eight rib groups; the last two turned a quarter about z through (-a18, 0, zm).
     build3d::surfaceStyle(a46);
@@ -387,6 +410,18 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     // The end disc is left out when its diameter gives no circle.
     if (flange && discFace) solids.push_back({"end disc", build3d::extrude(discFace, {0, 0, 1}, *b5)});
     return build3d::gatherBuilt(kName, solids, missing);
+}
+
+void CheckColouredOutlines(const RootRequest& r, const char* name) {
+    // The values of the housing builder's arguments a2 .. a45, as its driver passes them.
+    static const int32_t kArgs[46] = {0,  0,  64, 69, 65, 24, 40, 41, 17, 42, 16, 51, 18, 52, 53, 39,
+                                      15, 56, 66, 60, 61, 67, 43, 49, 59, 25, 27, 19, 55, 22, 21, 72,
+                                      48, 33, 34, 35, 36, 37, 38, 23, 68, 63, 62, 57, 26, 28};
+    double a[46] = {};
+    for (int k = 2; k < 46; ++k) a[k] = r.V(kArgs[k]);
+    // Slots along the lower side are the views' own refusal (their ribs collapse).
+    if (!(std::abs(std::sin(a[33] * kDegToRad)) > 1e-6)) return;
+    colouredOutlines(name, a);
 }
 
 void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code) {

@@ -97,4 +97,12 @@ void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* n
                          Num(least) + " at its rim: (V31 - V11 - V20)/2 = " + Num(wall));
 }
 
+std::string PlugOffFace(double v16, double v57, double v63) {
+    const double nearEdge = -v63 - v57 / 2;
+    if (nearEdge < v16) return {};
+    return "the plug at x = -V(63) = " + Num(-v63) + ", V(57) = " + Num(v57) +
+           " across, stands beside the housing's face: its near edge -V(63) - V(57)/2 = " + Num(nearEdge) +
+           " lies at or past the right side V(16) = " + Num(v16);
+}
+
 }  // namespace tivrend::ti

@@ -57,6 +57,11 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
 // width or overlapping, the top not above the upper step, the lower step edge out of its place):
 // the model's check, and the 2D views' (which draw the same outlines) under their own name.
 void CheckColouredHousing(const RootRequest& r, const char* name = "IVTIGH1KT_SOLID11");
+// Refuse values under which the coloured housing's middle plate outline would cross itself or
+// its covers' slots (the ribs' ends V34 out at V33 degrees, V36 wide) would not cut the covers'
+// outline cleanly: the coloured model's rules, which the other codes keep under their own name
+// (their front views draw the ribs from the same ends), so that a size has one answer.
+void CheckColouredOutlines(const RootRequest& r, const char* name);
 // The coloured housing's pad rows the code drills (two tapped holes V(21) in each pad, V(72) apart
 // across the pads' height V(48)): all for " 8 ", the lower pads for "1U "/"6U ", the side pads for
 // "1L "/"6L ", the top pads for "1O "/"6O ".
@@ -81,6 +86,12 @@ void CheckSimplifiedRibs(const RootRequest& r);
 // The front views' end face: its flats, V(32) across and V(30) wide, must end on the hub circle
 // V(31); every code refuses a face they cannot draw, so that a size has one answer.
 void CheckFlatsOnHub(const RootRequest& r);
+
+// The plug, V(57) across at x = -V(63), screws into the housing's face along the shaft: it may
+// reach past the right side V(16), but one whose near edge lies at or past that side stands beside
+// the housing, in the air. For such a plug the text that names it and its values (view 7 draws no
+// plug, the models go without it); else empty.
+std::string PlugOffFace(double v16, double v57, double v63);
 
 // The driver of the coloured model (view 1, mode 1) at the 3D origin point.
 void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code);

@@ -605,10 +605,12 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
         {xg, -V(101) - V(59), -zb},
         {xg, V(119) - V(95), -V(27) + zb},
         {-V(19), V(115) - V(95), zm},
-        {-V(18) / 2, -V(95), zm + zp},
-        {-V(18) / 2, -V(95), zm - zp},
-        {V(18) / 2, -V(95), zm + zp},
-        {V(18) / 2, -V(95), zm - zp},
+        // The sleeves stand in the foot pads' holes, V18 apart from x = V120 - V18 to V120 (-+V18/2
+        // when the pads are centred on the housing's middle).
+        {V(120) - V(18), -V(95), zm + zp},
+        {V(120) - V(18), -V(95), zm - zp},
+        {V(120), -V(95), zm + zp},
+        {V(120), -V(95), zm - zp},
     };
     std::vector<int32_t> p;
     for (const Vec& v : places) p.push_back(build3d::at(o, v));

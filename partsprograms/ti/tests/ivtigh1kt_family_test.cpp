@@ -361,6 +361,15 @@ const parttest::Table kTable(
                      "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide do not cut the "
                      "cover's outline cleanly (an inner end outside it, an edge that meets no side or two slots "
                      "meeting)"),
+        // Rib ends V(34) = 108 out put the lower slots' inner ends outside the covers' outline: the
+        // coloured model refused the size, the other codes drew it; every code refuses it now. At 104
+        // the ends lie inside and the size builds.
+        refusedModel(13, "ribendsout", "V(34) = 108",
+                     "IVTIGH1KT_SOLID13: the slots at V33 = 45 degrees, V34 = 108 out and V36 = 16 wide do not cut "
+                     "the cover's outline cleanly"),
+        refusedView(21, "ribendsout", "V(34) = 108", "IVTIGH1KT_VIEW2: the slots at V33 = 45 degrees, V34 = 108 out"),
+        refusedView(41, "ribendsout", "V(34) = 108", "IVTIGH1KT_VIEW4: the slots at V33 = 45 degrees, V34 = 108 out"),
+        {.values = "IVTIGH1KT", .label = "ribendsin", .changes = "V(34) = 104", .code = 13, .at = kBom, .solids = 10},
         // A shaft end's corner (V47, V30/2) = (106, 22) inside the key circle of 7 about (110, 20): the
         // side views refused it (no tangent from there), the other codes drew it; every code refuses
         // it now.
@@ -631,16 +640,34 @@ const parttest::Table kTable(
          .changes = "V(19) = 191\nV(70) = 60\nV(71) = 60",
          .code = 21,
          .at = kFrontInfo},
-        // A right side V(16) = 99.5 inside the plug's near edge at -V(63) - V(57)/2 = 108: both models
-        // left the plug beside the housing and view 7 drew it beside the outline; every code refuses
-        // it. A plug reaching to the side, -V(63) + V(57)/2 = 130, or past it with its near edge on the
-        // face (-V(63) = 128: 121 .. 135), builds; view 7 with its circle 21 inside the extents.
-        refusedModel(11, "plugpastside", "V(16) = 99.5",
-                     "the plug at x = -V(63) = 115, V(57) = 14 across, must stand on the housing's face: its near "
-                     "edge -V(63) - V(57)/2 = 108 lies at or past the right side V(16) = 99.5"),
-        refusedModel(13, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
-        refusedView(71, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
-        refusedView(31, "plugpastside", "V(16) = 99.5", "the plug at x = -V(63) = 115"),
+        // A right side V(16) = 99.5 inside the plug's near edge at -V(63) - V(57)/2 = 108 leaves the
+        // plug beside the housing, in the air: both models go without it, naming it, and view 7 draws
+        // none (its circle 21 across would reach x = -125.5, past the axis's end -V(16) - 3). A plug
+        // reaching to the side, -V(63) + V(57)/2 = 130, or past it with its near edge on the face
+        // (-V(63) = 128: 121 .. 135), builds; view 7 with its circle 21 inside the extents.
+        {.values = "IVTIGH1KT",
+         .label = "plugpastside",
+         .changes = "V(16) = 99.5",
+         .code = 11,
+         .note = "left out the plug (the plug at x = -V(63) = 115, V(57) = 14 across, stands beside the housing's "
+                 "face: its near edge -V(63) - V(57)/2 = 108 lies at or past the right side V(16) = 99.5); left out "
+                 "the lower side ledge (its start (V(24) + V(55))/2 = 80 does not lie before the step's foot V(16) - "
+                 "V(69) = 69.5)",
+         .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "plugpastside",
+         .changes = "V(16) = 99.5",
+         .code = 13,
+         .note = "left out the plug (the plug at x = -V(63) = 115, V(57) = 14 across, stands beside the housing's "
+                 "face: its near edge -V(63) - V(57)/2 = 108 lies at or past the right side V(16) = 99.5)",
+         .at = kBom,
+         .solids = 9},
+        {.values = "IVTIGH1KT",
+         .label = "plugpastside",
+         .changes = "V(16) = 99.5",
+         .code = 71,
+         .at = kFrontInfo,
+         .extents = parttest::Extents{-102.5, -103, 110, 103}},
         {.values = "IVTIGH1KT", .label = "plugtoside", .changes = "V(63) = -123", .code = 13, .at = kBom, .solids = 10},
         withChanges(front("IVTIGH1KT", 71), "plugnearside", "V(63) = -119"),
         {.values = "IVTIGH1KT",
@@ -678,9 +705,10 @@ const parttest::Table kTable(
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27_C: the rib angle V33 = 0 has a sine of 0: the ribs collapse",
          .at = kFrontInfo},
         // The end face's flats end on the hub circle: flats wider than the hub, or whose edges meet
-        // it outside their reach (inside the corners, beyond the edges' ends), are refused naming
-        // the three values (the view failed with an error of the 2D interface). Flats a little
-        // wider still draw.
+        // it outside their reach (beyond the edges' ends), are refused naming the three values (the
+        // view failed with an error of the 2D interface). Flats a little wider still draw, and a hub
+        // V(31) = 120 whose circle takes in the corners (49, 30) leaves out the edges in to it, at a
+        // flanged end and at a plain one (the corners refused before).
         {.values = "IVTIGH1KT",
          .label = "wideflats",
          .changes = "V(30) = 240\nV(44) = 120",
@@ -689,15 +717,8 @@ const parttest::Table kTable(
          .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 240 wide, must end "
                   "on the hub circle V(31) = 100: V(30) must be less than V(31)",
          .at = kFrontInfo},
-        {.values = "IVTIGH1KT",
-         .label = "widehub",
-         .changes = "V(31) = 400",
-         .code = 71,
-         .status = kRefused,
-         .fault = "IVTIGH1KT: IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 60 wide, must end "
-                  "on the hub circle V(31) = 400: their edges, from V(32)/2 = 49 in by V(31)/2, meet it 197.737 from "
-                  "the middle",
-         .at = kFrontInfo},
+        withChanges(front("IVTIGH1KT", 71), "hubpastcorners", "V(31) = 120"),
+        withChanges(front("IVTIGH1KT-1L", 21), "hubpastcorners", "V(31) = 120"),
         {.values = "IVTIGH1KT",
          .label = "farflats",
          .changes = "V(32) = 392",
@@ -708,13 +729,11 @@ const parttest::Table kTable(
                   "the middle",
          .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "widerflats", .changes = "V(30) = 70", .code = 21, .at = kFrontInfo},
-        // Every code refuses a face the front views cannot draw (the side views and the coloured model
-        // drew a hub of 129.5).
-        refusedView(
-            41, "widehubside", "V(31) = 129.5",
-            "IVTIGH1KT_VIEW27: the end face's flats, V(32) = 98 across and V(30) = 60 wide, must end on the hub "
-            "circle V(31) = 129.5"),
-        refusedModel(11, "widehubmodel", "V(31) = 129.5", "IVTIGH1KT_VIEW27: the end face's flats"),
+        // A hub of 129.5 the front views now draw without the corners' edges: every code builds it
+        // (the side views and the coloured model drew it before, and the other codes refused it).
+        withChanges(side("IVTIGH1KT", 41), "widehubside", "V(31) = 129.5"),
+        {.values = "IVTIGH1KT", .label = "widehubmodel", .changes = "V(31) = 129.5", .code = 11, .at = kBom},
+        withChanges(front("IVTIGH1KT", 21), "widehubfront", "V(31) = 129.5"),
         // The upper boss edge V(49) draws up to and past the right side V(16) = 130, and nothing of the
         // boss lies outside the housing (the extents end at the centre line's V(16) + 3): past the
         // notch's inner line V(16) - V(69)/4 = 122.5 the coloured model's middle plate runs along the

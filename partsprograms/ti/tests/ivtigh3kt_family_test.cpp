@@ -108,6 +108,16 @@ const parttest::Table kTable(
          .solids = 34 + 28 + 4,
          .styles = {{kBlue, 34}, {"solid_surface_lightgray", 28}, {"solid_surface_red", 4}},
          .boxes = {kPlate, kTaperedPlate, kRibPlus}},
+        // The red sleeves stand in the foot pads' holes, at x = V(120) - V(18) and V(120): with the
+        // far pads' row moved in to V(120) = 122.5 they stood at -+V(18)/2 = 150, apart from the
+        // pads (5 groups standing apart against 1); they now move with the holes.
+        {.values = "IVTIGH3KT",
+         .label = "padsmovedin",
+         .changes = "V(120) = 122.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4,
+         .boxes = {{116.5, -220, -23.5, 128.5, -200, -11.5}, {-183.5, -220, -88.5, -171.5, -200, -76.5}}},
         {.values = "IVTIGH3KT-137",
          .code = 11,
          .at = kBom,
