@@ -25,6 +25,11 @@ std::string footHolesBesideNote(const Values& V) {
            " across, out from its side V(11)/2 = " + Num(V(11) / 2);
 }
 
+std::string hubRibsOffNote(const Values& V) {
+    return "they start V(50) = " + Num(V(50)) + " after the collar's start V(42) = " + Num(V(42)) +
+           " from the far end, at or behind the housing face V(40) = " + Num(V(40)) + " from it";
+}
+
 namespace {
 
 using build3d::Built;
@@ -45,11 +50,28 @@ int32_t surfaceOf(int32_t group, std::vector<int32_t> holes = {}) {
 
 // The hub with its ribs at the hub's free end A: the body of revolution and four ribs (two when
 // V(67) = 20), each tilted so that its outer edge rises from the collar to V(19)/2 at the face.
+// Without its ribs (hubRibs) the hub is its body alone, and without its collar (hubCollar) the
+// body is the cone up to the face.
 int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& style, std::string* missing) {
-    const double hc = V(23) / 2, hr = V(20) / 2;
+    const double hc = V(23) / 2, hr = V(20) / 2, face = V(41) - V(40);
     if (!(hr <= hc))
         Refuse("IVTEFU1KT_SOLID11_PART1", "the rib thickness V(20) = " + Num(V(20)) +
                                               " is greater than the collar diameter V(23) = " + Num(V(23)));
+    if (!hubRibs(V)) {
+        auto at = [&](double x, double y) { return build3d::at(*A, {x, y, 0}); };
+        std::vector<int32_t> outline{at(0, 0), at(face, 0)};
+        if (hubCollar(V))
+            for (const int32_t p : {at(face, hc), at(V(41) - V(42), hc), at(V(41) - V(42), V(22) / 2)})
+                outline.push_back(p);
+        else
+            outline.push_back(at(face, hubConeEnd(V) / 2));
+        outline.push_back(at(0, V(21) / 2));
+        const int32_t S1 = surfaceOf(build3d::polygonGroup(outline)), X1 = build3d::axis(outline[0], {1, 0, 0});
+        build3d::surfaceStyle(style);
+        const std::vector<Built> solids{{"hub body", build3d::revolve(S1, X1)}};
+        build3d::optionalPiece("the hub's ribs", hubRibsOffNote(V), [] { return 0; });
+        return build3d::gatherBuilt("IVTEFU1KT_SOLID11_PART1", solids, missing);
+    }
     const double s = std::sqrt(hc * hc - hr * hr), h = hc - (hc - s);
     const double x0 = V(41) - V(42) + V(50), dx = V(42) - V(40) - V(50), dy = V(19) / 2 - hc + (hc - s);
     auto at = [&](double x, double y, double z) { return build3d::at(*A, {x, y, z}); };
@@ -391,23 +413,28 @@ void checkFootStrips(const char* routine, const Values& V) {
     if (!build3d::holesApart(centres, V(64))) Refuse(routine, holes + "must lie apart");
 }
 
-// The hub's collar starts V(42) from the far end, between the housing's face and the hub's end.
+// The hub runs from its free end to the housing face, and its collar starts on it, V(42) from the
+// far end: before the hub's end there is no hub for it to start on. A collar starting inside the
+// housing is buried in it (hubCollar).
 void checkCollarStart(const char* routine, const Values& V) {
-    if (!(V(40) < V(42) && V(42) < V(41)))
+    if (!(V(41) - V(40) > kKernelTolerance))
+        Refuse(routine, "the housing's length V(40) = " + Num(V(40)) +
+                            " must be less than the overall length V(41) = " + Num(V(41)) +
+                            ": the hub runs from its free end to the housing face");
+    if (!(V(42) < V(41)))
         Refuse(routine, "the collar's start V(42) = " + Num(V(42)) +
-                            " from the far end must lie between the housing's length V(40) = " + Num(V(40)) +
-                            " and the overall length V(41) = " + Num(V(41)));
+                            " from the far end must be less than the overall length V(41) = " + Num(V(41)) +
+                            ": the collar starts on the hub");
 }
 
 // The hub's ribs start V(50) after the collar's start and run to the housing face, narrowing by
-// 2 V(50) from the collar's edge: they need the collar to reach out of the face by more than V(50),
-// and the narrowing to leave them some width.
+// 2 V(50) from the collar's edge: the narrowing must leave them some width. Ribs starting at the
+// face or behind it are none (hubRibs).
 void checkRibStart(const char* routine, const Values& V) {
-    if (!(2 * V(50) < V(23) / 2 && V(50) < V(42) - V(40)))
+    if (hubRibs(V) && !(2 * V(50) < V(23) / 2))
         Refuse(routine, "the ribs' start V(50) = " + Num(V(50)) +
                             " after the collar's start must be less than V(23)/4 = " + Num(V(23) / 4) +
-                            " (the ribs narrow by 2 V(50) from the collar's edge) and than V(42) - " +
-                            "V(40) = " + Num(V(42) - V(40)) + " (they start before the housing face)");
+                            ": the ribs narrow by 2 V(50) from the collar's edge");
 }
 
 // The hub's ribs, V(20) thick, rise from the collar's edge V(23)/2 to their reach V(19)/2 at the
@@ -537,13 +564,15 @@ void IVTEFU1KT_VIEW13(const Values& V) {
     }
     {
         build3d::SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
-        const std::vector<int32_t> p{f.point(0, V(22) / 2),
-                                     f.point(face, V(23) / 2),
-                                     f.point(0, 0),
-                                     f.point(V(41) - V(42), V(23) / 2),
-                                     f.point(V(41) - V(42), V(22) / 2),
-                                     f.point(face, 0)};
-        const int32_t s = build3d::profile(p, {{3, 1}, {5, 4}, {2, 6}, {1, 5}, {4, 2}, {6, 3}});
+        // A collar buried in the housing leaves the hub a cylinder V(22) across up to the face.
+        const int32_t s =
+            hubCollar(V)
+                ? build3d::profile({f.point(0, V(22) / 2), f.point(face, V(23) / 2), f.point(0, 0),
+                                    f.point(V(41) - V(42), V(23) / 2), f.point(V(41) - V(42), V(22) / 2),
+                                    f.point(face, 0)},
+                                   {{3, 1}, {5, 4}, {2, 6}, {1, 5}, {4, 2}, {6, 3}})
+                : build3d::profile({f.point(0, V(22) / 2), f.point(face, V(22) / 2), f.point(0, 0), f.point(face, 0)},
+                                   {{3, 1}, {1, 2}, {2, 4}, {4, 3}});
         double x1 = -12.1, x2 = 30.1, zero = 0;
         int32_t a = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad),
                 b = PNT_CARTESIAN_ABSOLUTE(&x2, &zero, &zero, &cad);
@@ -551,7 +580,9 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         build3d::surfaceStyle(style);
         fixed("hub", build3d::revolve(s, axis));
     }
-    {
+    if (!hubRibs(V)) {
+        build3d::optionalPiece("the hub's ribs", hubRibsOffNote(V), [] { return 0; });
+    } else {
         build3d::SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, V(20) / 2});
         const std::vector<int32_t> p{f.point(ribStart, V(50) * 2 - V(23) / 2), f.point(face, V(19) / 2),
                                      f.point(ribStart, V(23) / 2 - V(50) * 2), f.point(face, -V(19) / 2)};
@@ -559,7 +590,7 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         build3d::surfaceStyle(style);
         fixed("vertical rib plate", build3d::extrude(s, f.normal(-1), V(20)));
     }
-    if (!twoRibs(V)) {
+    if (hubRibs(V) && !twoRibs(V)) {
         build3d::SolidFrame f({0, 0, 1}, {0, 1, 0}, {0, V(20) / 2, 0});
         const std::vector<int32_t> p{f.point(V(23) / 2 - V(50) * 2, ribStart), f.point(V(50) * 2 - V(23) / 2, ribStart),
                                      f.point(-V(19) / 2, face), f.point(V(19) / 2, face)};
