@@ -319,14 +319,19 @@ void checkWaistFlanks(const char* routine, const Values& V) {
 
 namespace {
 
-// The housing's section up its side: the top above the waist's upper flank, and the recess in the
-// foot underside, V(56) high under 45 degrees, narrowing to a width.
-void checkFu1Section(const char* routine, const Values& V) {
+// The housing's top above the waist's upper flank: below it the waist would cut through the top.
+void checkHousingTop(const char* routine, const Values& V) {
     const double upperEnd = V(45) + TanDeg(V(46)) * V(36);
     if (!(V(62) - V(61) > upperEnd))
         Refuse(routine,
                "the housing's top V(62) - V(61) = " + Num(V(62) - V(61)) +
                    " must lie above the waist's upper flank, which ends at V(45) + V(36) tan V(46) = " + Num(upperEnd));
+}
+
+// The housing's section up its side: the top above the waist's upper flank, and the recess in the
+// foot underside, V(56) high under 45 degrees, narrowing to a width.
+void checkFu1Section(const char* routine, const Values& V) {
+    checkHousingTop(routine, V);
     if (!(V(57) / 2 > V(56)))
         Refuse(routine, "the recess in the foot underside, V(57) = " + Num(V(57)) + " wide and V(56) = " + Num(V(56)) +
                             " high under 45 degrees, must be wider than 2 V(56)");
@@ -449,12 +454,13 @@ void checkRibReach(const char* routine, const Values& V) {
                             ": the ribs rise from the collar's edge to their reach");
 }
 
-// The part's shape the detailed model builds and the views draw: the waist's flanks, the foot
-// holes in their strips, the hub's collar in place, its ribs rising from its edge and starting
-// before the housing face.
+// The part's shape the detailed model builds and the views draw: the waist's flanks under the
+// housing's top, the foot holes in their strips, the hub's collar on the hub, its ribs rising from
+// its edge.
 void checkPartShape(const char* routine, const Values& V) {
     checkBandFillets(routine, V);
     checkWaistFlanks(routine, V);
+    checkHousingTop(routine, V);
     checkRibReach(routine, V);
     checkFootStrips(routine, V);
     checkCollarStart(routine, V);

@@ -399,6 +399,22 @@ const parttest::Table kTable(
                  "end, at or behind the housing face V(40) = 400 from it)",
          .at = kBom,
          .solids = 3},
+        // A housing top below the waist's upper flank (33 against 62.2): the detailed model refused
+        // it, the views and the simplified model drew the waist through the top; every code refuses it.
+        {.values = "IVTEFU1KT",
+         .label = "toplowerthanwaist",
+         .changes = "V(62) = 213",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the housing's top V(62) - V(61) = 33 must lie above the waist's upper "
+                  "flank, which ends at V(45) + V(36) tan V(46) = 62.2484"},
+        {.values = "IVTEFU1KT",
+         .label = "toplowerthanwaist",
+         .changes = "V(62) = 213",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the housing's top V(62) - V(61) = 33 must lie above the waist's "
+                  "upper flank"},
         // A collar starting before the hub's end, or a housing as long as the part, leaves no hub
         // to start on: refused in every code.
         {.values = "IVTEFU1KT",
