@@ -522,11 +522,11 @@ void checkDetailedModel(const Values& V) {
     RequireAbove(routine, "the end section's height V(13)", V(13), 0);
 }
 
-// The hub's ribs, V(20) thick (their section V(20) high, V(20) to 2.9 V(20) wide), at least a
-// thousandth of the overall length V(41): the model's file holds a part to a few ten-thousandths
-// of its size, and thinner ribs came out flat there and were left out of it.
+// The hub's ribs (where it has them), V(20) thick (their section V(20) high, V(20) to 2.9 V(20)
+// wide), at least a thousandth of the overall length V(41): the model's file holds a part to a few
+// ten-thousandths of its size, and thinner ribs came out flat there and were left out of it.
 void checkRibThickness(const char* routine, const Values& V) {
-    if (!(V(20) >= 0.001 * V(41)))
+    if (hubRibs(V) && !(V(20) >= 0.001 * V(41)))
         Refuse(routine, "the ribs' thickness V(20) = " + Num(V(20)) +
                             " must be at least a thousandth of the overall length V(41) = " + Num(V(41)) +
                             ": thinner ribs are flat at the precision of the model's file");

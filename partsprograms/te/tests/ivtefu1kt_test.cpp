@@ -442,6 +442,15 @@ const parttest::Table kTable(
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the ribs' thickness V(20) = 0.01 must be at least a "
                   "thousandth of the overall length V(41) = 520: thinner ribs are flat at the precision of "
                   "the model's file"},
+        // A hub without its ribs (a collar buried in the housing) has no thin ribs to refuse.
+        {.values = "IVTEFU1KT",
+         .label = "thinribburied",
+         .changes = "V(20) = 0.01\nV(42) = 100",
+         .code = 11,
+         .note = "left out the hub's ribs (they start V(50) = 15 after the collar's start V(42) = 100 from the far "
+                 "end, at or behind the housing face V(40) = 400 from it)",
+         .at = kBom,
+         .solids = 18},
         {.values = "IVTEFU1KT",
          .label = "thickrib",
          .changes = "V(20) = 150  # thicker than the collar (140)",
