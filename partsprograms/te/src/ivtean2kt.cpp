@@ -69,8 +69,10 @@ const ViewPair kAn2Views[5] = {
          return v.only({{16, 31}, {33, 33}, {39, 41}, {46, 46}, {49, 57}, {60, 74}});
      },
      IVTEAN2KT_VIEW4_B,
+     // Also handed the side faces' height V(19), which places the section's corners the plug
+     // stands within.
      [](const Values& v) {
-         return v.only({{16, 18},
+         return v.only({{16, 19},
                         {68, 68},
                         {20, 20},
                         {24, 31},

@@ -9,6 +9,7 @@
 
 #include "draw2d.h"
 #include "ivtean2kt.h"
+#include "ivtean_housing_models.h"
 #include "ivtean_housing_views.h"
 #include "ivtefu1kt_hub.h"
 #include "te_root.h"
@@ -402,7 +403,9 @@ void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool
     }
     std::vector<int32_t> groups{G1, G2};
     int32_t plug = 0, plugAt = P22;
-    if (b) {
+    if (plugOffFace(V, an2Section(V))) {
+        // A plug wholly off the face is none.
+    } else if (b) {
         double core = 0.8 * V(55), nominal = V(55);
         int32_t mode = 2, lineWidth = 2;
         THREAD_END_VIEW(&plugAt, &core, &nominal, &mode, font, width, &lineWidth, &plug);
@@ -411,7 +414,7 @@ void an2View4(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool
         int32_t noCentreLines = 0;
         HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &plug);
     }
-    groups.push_back(plug);
+    if (plug != 0) groups.push_back(plug);
     if (sideHoles(V)) {
         const std::pair<int32_t, double> holes[4] = {{M25, 90.0}, {M26, 90.0}, {P23, 270.0}, {P24, 270.0}};
         for (auto [hole, turn] : holes) {

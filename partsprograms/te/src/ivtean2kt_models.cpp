@@ -300,7 +300,7 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
     }
     const int32_t Q3 = A2P_3_PNT(&Z, &Zx, &Zy, &cad);
     const int32_t plugContour = build3d::contour({build3d::circle(V(55) / 2, Q3, 0)});
-    const bool ring = k.plugRing;
+    const bool plugOff = plugOffFace(V, k), ring = k.plugRing && !plugOff;
     const int32_t S1 =
         build3d::surface(build3d::contour({Gs}), ring ? std::vector<int32_t>{plugContour} : std::vector<int32_t>{});
     const int32_t S2 = build3d::surface(build3d::contour({Gf}));
@@ -325,7 +325,9 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
                                    " lies in the side faces V(67) = " + Num(V(67)) + ": no width",
                                [] { return 0; });
     }
-    if (ring) {
+    if (plugOff) {
+        build3d::optionalPiece(k.plugRing ? "the plug ring" : "the plug", plugOffNote(V), [] { return 0; });
+    } else if (ring) {
         double d1 = V(55), d2 = 0.84 * V(55), length = V(36) - V(32), angle = 45;
         solids.push_back({"plug ring", SLD_RING_TRAPEZOID(&Z, &d1, &d2, &length, &angle, Sr.data(), 40)});
     } else {
@@ -647,12 +649,17 @@ int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail
     return 0;
 }
 
-HousingModel an2Housing(const Values& V, bool lugs) {
+HousingModel an2Section(const Values& V) {
     HousingModel k;
-    k.lugs = lugs;
-    k.plugRing = V(74) == 40.0;
     k.sideFoot = -V(65) + (V(66) - V(19)) / 2;
     k.baseCorner = V(16) / 2;
+    return k;
+}
+
+HousingModel an2Housing(const Values& V, bool lugs) {
+    HousingModel k = an2Section(V);
+    k.lugs = lugs;
+    k.plugRing = V(74) == 40.0;
     return k;
 }
 
@@ -712,7 +719,7 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
     const int32_t opening = build3d::contour({f1.circle(V(55), V(53), -V(54))});
     const int32_t s1 = build3d::profile(
         q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 1}},
-        o.plugOpening ? std::vector<int32_t>{opening} : std::vector<int32_t>{});
+        o.plugOpening && !o.plugOff ? std::vector<int32_t>{opening} : std::vector<int32_t>{});
     build3d::surfaceStyle(style);
     int32_t S1 = build3d::extrude(s1, f1.normal(1), V(36) - V(32));
     const double v = -V(15), e = (V(12) - V(14)) / 2;
@@ -879,7 +886,9 @@ void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
     FIX_ENT(&one, &g1);
     int32_t g2 = simplifiedShaft(V, o, style, made);
     FIX_ENT(&one, &g2);
-    if (!o.plugOpening) {
+    if (o.plugOff) {
+        build3d::optionalPiece(o.plugOpening ? "the plug's opening" : "the plug", plugOffNote(V), [] { return 0; });
+    } else if (!o.plugOpening) {
         int32_t P = build3d::at(*p3, {V(37) - V(36) - 0.2 * V(55), V(53), -V(54)});
         build3d::surfaceStyle(styleField("solid_surface_Azure3", 20));
         double d = V(55), length = 0.65 * V(55);
@@ -901,6 +910,7 @@ void IVTEAN2KT_VIEW13(int32_t* p3, const Values& V) {
     o.housing = "IVTEAN2KT_SOLID13";
     o.shaft = "IVTEAN2KT_SOLID13_PART1";
     o.plugOpening = V(74) == 40.0;
+    o.plugOff = plugOffFace(V, an2Section(V));
     o.bores = V(75) == 6.0;
     o.shaftHoles = V(75) == 7.0;
     o.secondRib = V(74) != 20.0;

@@ -14,11 +14,16 @@
 
 namespace tivrend::te {
 
-HousingModel an3Housing(const Values& V) {
+HousingModel an3Section(const Values& V) {
     HousingModel k;
-    k.lugs = k.basePads = k.chamferHoles = true;
     k.sideFoot = V(66) - V(19) - (V(67) / 2 - V(16) / 2) - V(65);
     k.baseCorner = V(67) / 2 - (V(66) - V(19) - (V(67) / 2 - V(16) / 2));
+    return k;
+}
+
+HousingModel an3Housing(const Values& V) {
+    HousingModel k = an3Section(V);
+    k.lugs = k.basePads = k.chamferHoles = true;
     k.cornerRadius = V(49);
     return k;
 }
@@ -157,6 +162,7 @@ void IVTEAN3KT_VIEW13(int32_t* p3, const Values& V) {
     o.housing = "IVTEAN3KT_SOLID13";
     o.shaft = "IVTEAN3KT_SOLID13_PART1";
     o.bores = o.shaftHoles = true;
+    o.plugOff = plugOffFace(V, an3Section(V));
     o.secondRib = V(72) != 20.0;
     simplifiedModel(p3, V, o);
 }

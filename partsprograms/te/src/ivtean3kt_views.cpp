@@ -245,10 +245,13 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
         IVTEAN2KT_VIEW4_PART1(&at0, width, font, &v17, &v18, &v20, &v21, &v22, &v23, &v50, &v68);
 
     std::vector<int32_t> groups{G1, G2};
-    int32_t plug = 0, plugAt = P22, noCentreLines = 0;
-    double d1 = 1.15 * V(55), d2 = 0.0001, across = 0.65 * V(55);
-    HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &plug);
-    groups.push_back(plug);
+    // A plug wholly off the face is none.
+    if (!plugOffFace(V, k)) {
+        int32_t plug = 0, plugAt = P22, noCentreLines = 0;
+        double d1 = 1.15 * V(55), d2 = 0.0001, across = 0.65 * V(55);
+        HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &plug);
+        groups.push_back(plug);
+    }
     // The upper row of the side faces and the base holes cut; the lower row has centre lines only.
     // A row on a chamfer starts on it, each of its lines at its own offset.
     const bool sideFace = onSideFace(V, k, V(56)), baseChamfer = baseOnChamfer(V, k);

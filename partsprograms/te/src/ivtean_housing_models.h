@@ -94,8 +94,17 @@ void checkHousingModel(const char* routine, const Values& V, const HousingModel&
 // V(24) they carry: the bottom face's outline folds over itself.
 void checkFaceWidth(const char* routine, const Values& V);
 // The housings of the detailed models of IVTEAN2KT (with the side lugs or without) and IVTEAN3KT.
+// The plug on the housing face, V(55) across at V(54) to the side (-z) and V(53) up, stands
+// wholly off the housing k's section (its octagon, the corners' roundings aside): it would hang in
+// the air, and every code goes without it (and without the plug ring's bore through the housing),
+// the models with the note plugOffNote.
+bool plugOffFace(const Values& V, const HousingModel& k);
+std::string plugOffNote(const Values& V);
 HousingModel an2Housing(const Values& V, bool lugs);
 HousingModel an3Housing(const Values& V);
+// The housings' sections alone (sideFoot and baseCorner), from the values every code is handed.
+HousingModel an2Section(const Values& V);
+HousingModel an3Section(const Values& V);
 // The housing's section as the detailed model and the 2D views build it: refused, before anything
 // is built or drawn, on the values of checkHousingModel and checkFaceWidth.
 void checkHousingSection(const char* routine, const Values& V, const HousingModel& k);
@@ -144,11 +153,13 @@ int32_t outputComponent(int32_t* P0, const Values& V, double code, double detail
 // side-hole bores for bores), shaft with shoulder (V(68) across with six shoulder holes for
 // shaftHoles, else as thick as the shoulder) and ribs (the second gathered for secondRib), and
 // the plug unless plugOpening. The routines' names for the messages.
+// plugOff: the plug stands wholly off the housing's face (plugOffFace); it is left out, and so is
+// the opening for it.
 struct SimplifiedModel {
     const char* driver = "";
     const char* housing = "";
     const char* shaft = "";
-    bool plugOpening = false, bores = false, shaftHoles = false, secondRib = true;
+    bool plugOpening = false, bores = false, shaftHoles = false, secondRib = true, plugOff = false;
 };
 void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o);
 

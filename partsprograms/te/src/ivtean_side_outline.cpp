@@ -4,6 +4,7 @@
 // reaching over the waist's edge or onto a chamfer; a row off the side faces has no pad.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "ivtean_housing_models.h"
@@ -253,6 +254,30 @@ std::vector<SidePoint> baseOutline(const Values& V, const HousingModel& k) {
     base.clear();
     for (const SidePoint& p : turned) base.push_back({-p.z, p.y, false});
     return base;
+}
+
+bool plugOffFace(const Values& V, const HousingModel& k) {
+    const double top = V(66) - V(65), upper = k.sideFoot + V(19), side = V(67) / 2;
+    // The section's corners (z, y), anticlockwise from the base's right corner.
+    const double corners[8][2] = {{k.baseCorner, -V(65)}, {side, k.sideFoot},     {side, upper},
+                                  {V(16) / 2, top},       {-V(16) / 2, top},      {-side, upper},
+                                  {-side, k.sideFoot},    {-k.baseCorner, -V(65)}};
+    const double z = -V(54), y = V(53);
+    bool inside = true;
+    double nearest = std::hypot(z - corners[0][0], y - corners[0][1]);
+    for (int i = 0; i < 8; ++i) {
+        const double *a = corners[i], *b = corners[(i + 1) % 8];
+        const double ez = b[0] - a[0], ey = b[1] - a[1], length2 = ez * ez + ey * ey;
+        if (ez * (y - a[1]) - ey * (z - a[0]) < 0) inside = false;
+        const double t = length2 > 0 ? std::clamp(((z - a[0]) * ez + (y - a[1]) * ey) / length2, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, std::hypot(z - a[0] - t * ez, y - a[1] - t * ey));
+    }
+    return !inside && !(nearest < V(55) / 2);
+}
+
+std::string plugOffNote(const Values& V) {
+    return "it stands wholly off the housing's face, V(55) = " + Num(V(55)) + " across at V(54) = " + Num(V(54)) +
+           " to the side and V(53) = " + Num(V(53)) + " up";
 }
 
 }  // namespace tivrend::te

@@ -22,8 +22,10 @@ Values view2Values(const Values& v) {
 Values view3Values(const Values& v) {
     return v.only({{11, 12}, {14, 14}, {17, 17}, {19, 23}, {35, 35}, {37, 37}, {40, 43}, {47, 51}, {54, 54}, {63, 67}});
 }
+// The view from the hub end is also handed the hub's lengths (V(40) to V(42), V(50)), which say
+// whether the hub has its ribs and its collar.
 Values view4Values(const Values& v) {
-    return v.only({{11, 11}, {17, 34}, {36, 37}, {45, 46}, {54, 62}, {64, 64}, {66, 66}, {68, 68}});
+    return v.only({{11, 11}, {17, 34}, {36, 37}, {40, 42}, {45, 46}, {50, 50}, {54, 62}, {64, 64}, {66, 66}, {68, 68}});
 }
 // The view from the far end is also handed the end section's length and the second holes' place
 // (V(35), V(43)), where those holes notch the foot's far end.
@@ -73,7 +75,7 @@ constexpr ValueRule kFu1DrawnRules[] = {
 // joins the ribs' sides at their start.
 void fu1CheckDrawnSizes(const char* routine, int32_t view, const Values& v) {
     CheckValueRules(routine, v, view, kFu1DrawnRules);
-    if ((view == 2 || view == 3 || view == 6) && !(v(47) >= v(20) / 2))
+    if ((view == 2 || view == 3 || view == 6) && hubRibs(v) && !(v(47) >= v(20) / 2))
         Refuse(routine, "the arc at the ribs' start V(47) = " + Num(v(47)) +
                             " must be at least half the rib thickness V(20)/2 = " + Num(v(20) / 2));
 }

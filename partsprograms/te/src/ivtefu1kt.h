@@ -52,4 +52,19 @@ inline bool twoRibs(const Values& v) { return v(67) == 20.0; }
 inline bool footHolesBeside(const Values& v) { return !(v(37) / 2 - v(64) / 2 < v(11) / 2 - kKernelTolerance); }
 std::string footHolesBesideNote(const Values& v);
 
+// The hub runs from its free end to the housing face at x = V(41) - V(40); its collar starts at
+// x = V(41) - V(42) and its ribs V(50) after that. Ribs that start at the face or inside the
+// housing have no length: every code goes without them, the models with the note hubRibsOffNote.
+// A collar that starts inside the housing is buried in it as well, and the hub's cone runs on to
+// the face, as wide there as its slope from V(21) at the free end to V(22) at x = V(41) - V(42)
+// makes it.
+inline bool hubRibs(const Values& v) { return v(42) - v(50) - v(40) > kKernelTolerance; }
+inline bool hubCollar(const Values& v) { return v(42) - v(40) > kKernelTolerance; }
+std::string hubRibsOffNote(const Values& v);
+// The hub's diameter where its cone ends: V(22) at the collar's start, or at the housing face
+// when the collar is buried in the housing.
+inline double hubConeEnd(const Values& v) {
+    return hubCollar(v) ? v(22) : v(21) + (v(22) - v(21)) * (v(41) - v(40)) / (v(41) - v(42));
+}
+
 }  // namespace tivrend::te

@@ -238,8 +238,11 @@ void fu1View4(int32_t* r, int32_t* width, int32_t* font, const Values& V, bool t
     const int32_t P67 = at(R, V(66) / 2, 0), L9 = line(P67, mirror(P67, h.axis));
     const int32_t P69 = at(R, -V(59), V(58));
     const SlantedBands bands = slantedBandPoints(R, h, V);
+    // Without its ribs the hub shows its circles alone: the collar's and its start's, or the cone's
+    // end at the face when the collar is buried in the housing, and the free end's.
+    const bool ribs = hubRibs(V);
     InlineHub hub{};
-    if (!twoRibHub) hub = inlineHubArcs(R, h.axis, L9, N1, N2, V);
+    if (ribs && !twoRibHub) hub = inlineHubArcs(R, h.axis, L9, N1, N2, V);
     const int32_t outline = endOutline(h, V(54));
     const int32_t G2 = openGroup();
     const int32_t L22 = line(h.side[0], h.side[16]), L23 = line(h.side[9], h.side[19]);
@@ -249,9 +252,15 @@ void fu1View4(int32_t* r, int32_t* width, int32_t* font, const Values& V, bool t
     fillet(L23, L37, V(54));
     // Slanted bands of no width (V(26) = 0) are none: the foot's ends run on without their fillets.
     slantedBands(h, bands, V(26) > 0 ? V(28) : 0);
-    if (!twoRibHub) inlineHub(hub, N1, V);
+    if (!ribs) {
+        if (hubCollar(V)) circle(V(23) / 2, N1);
+        restyle({circle(hubConeEnd(V) / 2, N1)}, 2, 1);
+        circle(V(21) / 2, N1);
+    } else if (!twoRibHub) {
+        inlineHub(hub, N1, V);
+    }
     closeGroup(G2);
-    if (twoRibHub) {
+    if (ribs && twoRibHub) {
         double v19 = V(19), v20 = V(20), v21 = V(21), v22 = V(22), v23 = V(23), v29 = V(29), v55 = V(55);
         int32_t at = R;
         IVTEFU1KT_VIEW4_PART1(&at, width, font, &v19, &v20, &v21, &v22, &v23, &v29, &v55);

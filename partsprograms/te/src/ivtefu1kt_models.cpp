@@ -25,6 +25,11 @@ std::string footHolesBesideNote(const Values& V) {
            " across, out from its side V(11)/2 = " + Num(V(11) / 2);
 }
 
+std::string hubRibsOffNote(const Values& V) {
+    return "they start V(50) = " + Num(V(50)) + " after the collar's start V(42) = " + Num(V(42)) +
+           " from the far end, at or behind the housing face V(40) = " + Num(V(40)) + " from it";
+}
+
 namespace {
 
 using build3d::Built;
@@ -45,11 +50,28 @@ int32_t surfaceOf(int32_t group, std::vector<int32_t> holes = {}) {
 
 // The hub with its ribs at the hub's free end A: the body of revolution and four ribs (two when
 // V(67) = 20), each tilted so that its outer edge rises from the collar to V(19)/2 at the face.
+// Without its ribs (hubRibs) the hub is its body alone, and without its collar (hubCollar) the
+// body is the cone up to the face.
 int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& style, std::string* missing) {
-    const double hc = V(23) / 2, hr = V(20) / 2;
+    const double hc = V(23) / 2, hr = V(20) / 2, face = V(41) - V(40);
     if (!(hr <= hc))
         Refuse("IVTEFU1KT_SOLID11_PART1", "the rib thickness V(20) = " + Num(V(20)) +
                                               " is greater than the collar diameter V(23) = " + Num(V(23)));
+    if (!hubRibs(V)) {
+        auto at = [&](double x, double y) { return build3d::at(*A, {x, y, 0}); };
+        std::vector<int32_t> outline{at(0, 0), at(face, 0)};
+        if (hubCollar(V))
+            for (const int32_t p : {at(face, hc), at(V(41) - V(42), hc), at(V(41) - V(42), V(22) / 2)})
+                outline.push_back(p);
+        else
+            outline.push_back(at(face, hubConeEnd(V) / 2));
+        outline.push_back(at(0, V(21) / 2));
+        const int32_t S1 = surfaceOf(build3d::polygonGroup(outline)), X1 = build3d::axis(outline[0], {1, 0, 0});
+        build3d::surfaceStyle(style);
+        const std::vector<Built> solids{{"hub body", build3d::revolve(S1, X1)}};
+        build3d::optionalPiece("the hub's ribs", hubRibsOffNote(V), [] { return 0; });
+        return build3d::gatherBuilt("IVTEFU1KT_SOLID11_PART1", solids, missing);
+    }
     const double s = std::sqrt(hc * hc - hr * hr), h = hc - (hc - s);
     const double x0 = V(41) - V(42) + V(50), dx = V(42) - V(40) - V(50), dy = V(19) / 2 - hc + (hc - s);
     auto at = [&](double x, double y, double z) { return build3d::at(*A, {x, y, z}); };
@@ -297,14 +319,19 @@ void checkWaistFlanks(const char* routine, const Values& V) {
 
 namespace {
 
-// The housing's section up its side: the top above the waist's upper flank, and the recess in the
-// foot underside, V(56) high under 45 degrees, narrowing to a width.
-void checkFu1Section(const char* routine, const Values& V) {
+// The housing's top above the waist's upper flank: below it the waist would cut through the top.
+void checkHousingTop(const char* routine, const Values& V) {
     const double upperEnd = V(45) + TanDeg(V(46)) * V(36);
     if (!(V(62) - V(61) > upperEnd))
         Refuse(routine,
                "the housing's top V(62) - V(61) = " + Num(V(62) - V(61)) +
                    " must lie above the waist's upper flank, which ends at V(45) + V(36) tan V(46) = " + Num(upperEnd));
+}
+
+// The housing's section up its side: the top above the waist's upper flank, and the recess in the
+// foot underside, V(56) high under 45 degrees, narrowing to a width.
+void checkFu1Section(const char* routine, const Values& V) {
+    checkHousingTop(routine, V);
     if (!(V(57) / 2 > V(56)))
         Refuse(routine, "the recess in the foot underside, V(57) = " + Num(V(57)) + " wide and V(56) = " + Num(V(56)) +
                             " high under 45 degrees, must be wider than 2 V(56)");
@@ -391,23 +418,28 @@ void checkFootStrips(const char* routine, const Values& V) {
     if (!build3d::holesApart(centres, V(64))) Refuse(routine, holes + "must lie apart");
 }
 
-// The hub's collar starts V(42) from the far end, between the housing's face and the hub's end.
+// The hub runs from its free end to the housing face, and its collar starts on it, V(42) from the
+// far end: before the hub's end there is no hub for it to start on. A collar starting inside the
+// housing is buried in it (hubCollar).
 void checkCollarStart(const char* routine, const Values& V) {
-    if (!(V(40) < V(42) && V(42) < V(41)))
+    if (!(V(41) - V(40) > kKernelTolerance))
+        Refuse(routine, "the housing's length V(40) = " + Num(V(40)) +
+                            " must be less than the overall length V(41) = " + Num(V(41)) +
+                            ": the hub runs from its free end to the housing face");
+    if (!(V(42) < V(41)))
         Refuse(routine, "the collar's start V(42) = " + Num(V(42)) +
-                            " from the far end must lie between the housing's length V(40) = " + Num(V(40)) +
-                            " and the overall length V(41) = " + Num(V(41)));
+                            " from the far end must be less than the overall length V(41) = " + Num(V(41)) +
+                            ": the collar starts on the hub");
 }
 
 // The hub's ribs start V(50) after the collar's start and run to the housing face, narrowing by
-// 2 V(50) from the collar's edge: they need the collar to reach out of the face by more than V(50),
-// and the narrowing to leave them some width.
+// 2 V(50) from the collar's edge: the narrowing must leave them some width. Ribs starting at the
+// face or behind it are none (hubRibs).
 void checkRibStart(const char* routine, const Values& V) {
-    if (!(2 * V(50) < V(23) / 2 && V(50) < V(42) - V(40)))
+    if (hubRibs(V) && !(2 * V(50) < V(23) / 2))
         Refuse(routine, "the ribs' start V(50) = " + Num(V(50)) +
                             " after the collar's start must be less than V(23)/4 = " + Num(V(23) / 4) +
-                            " (the ribs narrow by 2 V(50) from the collar's edge) and than V(42) - " +
-                            "V(40) = " + Num(V(42) - V(40)) + " (they start before the housing face)");
+                            ": the ribs narrow by 2 V(50) from the collar's edge");
 }
 
 // The hub's ribs, V(20) thick, rise from the collar's edge V(23)/2 to their reach V(19)/2 at the
@@ -422,12 +454,13 @@ void checkRibReach(const char* routine, const Values& V) {
                             ": the ribs rise from the collar's edge to their reach");
 }
 
-// The part's shape the detailed model builds and the views draw: the waist's flanks, the foot
-// holes in their strips, the hub's collar in place, its ribs rising from its edge and starting
-// before the housing face.
+// The part's shape the detailed model builds and the views draw: the waist's flanks under the
+// housing's top, the foot holes in their strips, the hub's collar on the hub, its ribs rising from
+// its edge.
 void checkPartShape(const char* routine, const Values& V) {
     checkBandFillets(routine, V);
     checkWaistFlanks(routine, V);
+    checkHousingTop(routine, V);
     checkRibReach(routine, V);
     checkFootStrips(routine, V);
     checkCollarStart(routine, V);
@@ -489,11 +522,11 @@ void checkDetailedModel(const Values& V) {
     RequireAbove(routine, "the end section's height V(13)", V(13), 0);
 }
 
-// The hub's ribs, V(20) thick (their section V(20) high, V(20) to 2.9 V(20) wide), at least a
-// thousandth of the overall length V(41): the model's file holds a part to a few ten-thousandths
-// of its size, and thinner ribs came out flat there and were left out of it.
+// The hub's ribs (where it has them), V(20) thick (their section V(20) high, V(20) to 2.9 V(20)
+// wide), at least a thousandth of the overall length V(41): the model's file holds a part to a few
+// ten-thousandths of its size, and thinner ribs came out flat there and were left out of it.
 void checkRibThickness(const char* routine, const Values& V) {
-    if (!(V(20) >= 0.001 * V(41)))
+    if (hubRibs(V) && !(V(20) >= 0.001 * V(41)))
         Refuse(routine, "the ribs' thickness V(20) = " + Num(V(20)) +
                             " must be at least a thousandth of the overall length V(41) = " + Num(V(41)) +
                             ": thinner ribs are flat at the precision of the model's file");
@@ -537,13 +570,15 @@ void IVTEFU1KT_VIEW13(const Values& V) {
     }
     {
         build3d::SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
-        const std::vector<int32_t> p{f.point(0, V(22) / 2),
-                                     f.point(face, V(23) / 2),
-                                     f.point(0, 0),
-                                     f.point(V(41) - V(42), V(23) / 2),
-                                     f.point(V(41) - V(42), V(22) / 2),
-                                     f.point(face, 0)};
-        const int32_t s = build3d::profile(p, {{3, 1}, {5, 4}, {2, 6}, {1, 5}, {4, 2}, {6, 3}});
+        // A collar buried in the housing leaves the hub a cylinder V(22) across up to the face.
+        const int32_t s =
+            hubCollar(V)
+                ? build3d::profile({f.point(0, V(22) / 2), f.point(face, V(23) / 2), f.point(0, 0),
+                                    f.point(V(41) - V(42), V(23) / 2), f.point(V(41) - V(42), V(22) / 2),
+                                    f.point(face, 0)},
+                                   {{3, 1}, {5, 4}, {2, 6}, {1, 5}, {4, 2}, {6, 3}})
+                : build3d::profile({f.point(0, V(22) / 2), f.point(face, V(22) / 2), f.point(0, 0), f.point(face, 0)},
+                                   {{3, 1}, {1, 2}, {2, 4}, {4, 3}});
         double x1 = -12.1, x2 = 30.1, zero = 0;
         int32_t a = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad),
                 b = PNT_CARTESIAN_ABSOLUTE(&x2, &zero, &zero, &cad);
@@ -551,7 +586,9 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         build3d::surfaceStyle(style);
         fixed("hub", build3d::revolve(s, axis));
     }
-    {
+    if (!hubRibs(V)) {
+        build3d::optionalPiece("the hub's ribs", hubRibsOffNote(V), [] { return 0; });
+    } else {
         build3d::SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, V(20) / 2});
         const std::vector<int32_t> p{f.point(ribStart, V(50) * 2 - V(23) / 2), f.point(face, V(19) / 2),
                                      f.point(ribStart, V(23) / 2 - V(50) * 2), f.point(face, -V(19) / 2)};
@@ -559,7 +596,7 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         build3d::surfaceStyle(style);
         fixed("vertical rib plate", build3d::extrude(s, f.normal(-1), V(20)));
     }
-    if (!twoRibs(V)) {
+    if (hubRibs(V) && !twoRibs(V)) {
         build3d::SolidFrame f({0, 0, 1}, {0, 1, 0}, {0, V(20) / 2, 0});
         const std::vector<int32_t> p{f.point(V(23) / 2 - V(50) * 2, ribStart), f.point(V(50) * 2 - V(23) / 2, ribStart),
                                      f.point(-V(19) / 2, face), f.point(V(19) / 2, face)};

@@ -11,6 +11,7 @@
 #include "draw2d.h"
 #include "ivtefu1kt.h"
 #include "ivtefu1kt_hub.h"
+#include "te_view_groups.h"
 #include "tivrend/constants.h"
 #include "tivrend/math.h"
 #include "tivrend/values.h"
@@ -114,9 +115,47 @@ void twoRibHubTop(int32_t r, int32_t* width, int32_t* font, const Values& V, dou
                            &fillet, one);
 }
 
+// The hub without its ribs (hubRibs), the same from the side and from above: the cone from the
+// free end and the collar up to the face, its top rising by `slope` degrees as the two-rib pieces
+// draw it, with the line across its start; the cone alone when the collar is buried in the housing.
+void drawPlainHub(int32_t R, int32_t* width, int32_t* font, const Values& V, double slope) {
+    setDefaults(*font, *width);
+    const double face = V(41) - V(40), collar = V(41) - V(42);
+    const int32_t p1 = at(R, face, 0), axis = line(R, p1);
+    std::vector<int32_t> upper;  // from the face's edge to the free end
+    int32_t start = 0, startBelow = 0;
+    if (hubCollar(V)) {
+        const double top = V(23) / 2 + (face - collar) * std::tan(slope * kDegToRad);
+        start = at(R, collar, V(22) / 2);
+        startBelow = mirror(start, axis);
+        upper = {at(R, face, top), at(R, collar, V(23) / 2), start};
+    } else {
+        upper = {at(R, face, hubConeEnd(V) / 2)};
+    }
+    upper.push_back(at(R, 0, V(21) / 2));
+    std::vector<int32_t> ring{p1};
+    ring.insert(ring.end(), upper.begin(), upper.end());
+    for (auto p = upper.rbegin(); p != upper.rend(); ++p) ring.push_back(mirror(*p, axis));
+    ring.push_back(p1);
+    const int32_t outline = openGroup();
+    polygon(ring);
+    closeGroup(outline);
+    if (start == 0) {
+        silhouette(outline);
+        fix(outline);
+        return;
+    }
+    const int32_t details = openGroup();
+    line(startBelow, start);
+    closeGroup(details);
+    finish(outline, details);
+}
+
 // The hub pieces of views 3 and 6 (view 6 draws the line across the ribs' start).
 void planHub(int32_t r, int32_t* width, int32_t* font, const Values& V, double fillet, int32_t flag, double* one) {
-    if (twoRibs(V))
+    if (!hubRibs(V))
+        drawPlainHub(r, width, font, V, twoRibs(V) ? 6.0 : 0.0);
+    else if (twoRibs(V))
         twoRibHubTop(r, width, font, V, fillet, one);
     else
         drawFourRibHub(r, width, font, flag, V);
@@ -273,7 +312,9 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     line(P76, P8);
     closeGroup(G2);
 
-    if (twoRibs(V)) {
+    if (!hubRibs(V)) {
+        drawPlainHub(R, width, font, V, twoRibs(V) ? 6.0 : 0.0);
+    } else if (twoRibs(V)) {
         double slope = 6.0, v19 = V(19), v21 = V(21), v22 = V(22), v23 = V(23), v40 = V(40), v41 = V(41);
         double v42 = V(42), v48 = V(48), v50 = V(50), v53 = V(53);
         int32_t hub = R;

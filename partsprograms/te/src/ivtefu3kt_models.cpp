@@ -441,13 +441,16 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         return build3d::extrude(surface, d, depth);
     };
     const build3d::Vec xPlus{1, 0, 0}, yMinus{0, -1, 0}, xMinus{-1, 0, 0};
+    // A foot starting at the housing face has no edge ahead of it.
+    const double edgeRun = V(42) + V(69) + V(71) - V(39);
+    const bool footEdges = std::fabs(edgeRun) > kKernelTolerance;
     std::vector<Built> solids{
         {"housing at the face", solid(a1, xPlus, V(57))},
         {"far-end section", solid(a2, xPlus, V(34))},
         {"foot plate 1", solid(a3, yMinus, V(64))},
         {"foot plate 2", solid(a3m, yMinus, V(64))},
-        {"foot edge 1", solid(a4, xPlus, V(42) + V(69) + V(71) - V(39))},
-        {"foot edge 2", solid(a4m, xPlus, V(42) + V(69) + V(71) - V(39))},
+        {"foot edge 1", footEdges ? solid(a4, xPlus, edgeRun) : 0},
+        {"foot edge 2", footEdges ? solid(a4m, xPlus, edgeRun) : 0},
         {"band boss 1", bossCut ? solid(a5, xPlus, xS - xR) : solid(a5, yMinus, V(29) + V(30) + V(31) + yT)},
         {"band boss 2", bossCut ? solid(a5m, xPlus, xS - xR) : solid(a5m, yMinus, V(29) + V(30) + V(31) + yT)}};
     if (notched)
@@ -458,6 +461,13 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
             Built& plate = solids[i];
             plate.id = plate.id == 0 || bore == 0 ? 0 : DIFFERENCE_SLD(&plate.id, &bore, &cad);
         }
+    if (!footEdges) {
+        solids.erase(solids.begin() + 4, solids.begin() + 6);
+        build3d::optionalPiece("the foot edges",
+                               "the foot starts at the housing face, V(39) - V(42) - V(69) - V(71) = " + Num(xF) +
+                                   ": they have no length ahead of it",
+                               [] { return 0; });
+    }
     double d = V(61), hh = 0.65 * V(61), across = 0.5 * V(61), depth = 0.1 * V(61), edge = 0.1 * V(61);
     build3d::surfaceStyle(Sa);
     // A face plug off the face, or wholly in the bands' notch, stands in the air: the model goes

@@ -81,6 +81,27 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 7,
          .styles = styles(6, 0, 1)},
+        // A plug wholly above the housing's top (V(53) = 170, 12 across, the top at 150) hung in the
+        // air, apart from the housing: the models go without it, naming it, and view 4 draws none.
+        // Reaching onto the face (V(53) = 160) it stays.
+        {.values = kMain,
+         .label = "plugofftop",
+         .changes = "V(53) = 170",
+         .code = 11,
+         .note = "left out the plug (it stands wholly off the housing's face, V(55) = 24 across at V(54) = 80 to the "
+                 "side and V(53) = 170 up)",
+         .at = kBom,
+         .solids = 14},
+        {.values = kMain,
+         .label = "plugofftop",
+         .changes = "V(53) = 170",
+         .code = 13,
+         .note = "left out the plug (it stands wholly off the housing's face, V(55) = 24 across at V(54) = 80 to the "
+                 "side and V(53) = 170 up)",
+         .at = kBom,
+         .solids = 6},
+        {.values = kMain, .label = "plugofftop", .changes = "V(53) = 170", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "plugovertop", .changes = "V(53) = 160", .code = 11, .at = kBom, .solids = 17},
         // A plug of no thread: built without its solids and with the kernel's message box;
         // refused naming the value.
         {.values = kMain,

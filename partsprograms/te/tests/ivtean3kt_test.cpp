@@ -60,6 +60,17 @@ const parttest::Table kTable(
         // Simplified: housing less its eight side-hole bores (a mesh Boolean, see IVTEAN2KT),
         // flange, shaft, shoulder, two ribs and the plug.
         {.values = kMain, .code = 13, .at = kBom, .solids = 7, .styles = styles(6, 0, 1)},
+        // A plug wholly above the housing's top (V(53) = 170, 12 across, the top at 150) hung in the
+        // air: the models go without it, naming it, and view 4 draws none.
+        {.values = kMain,
+         .label = "plugofftop",
+         .changes = "V(53) = 170",
+         .code = 11,
+         .note = "left out the plug (it stands wholly off the housing's face, V(55) = 24 across at V(54) = 80 to the "
+                 "side and V(53) = 170 up)",
+         .at = kBom,
+         .solids = 38},
+        {.values = kMain, .label = "plugofftop", .changes = "V(53) = 170", .code = 41, .at = kBelow},
         {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},

@@ -181,8 +181,7 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the ribs' start V(50) = 36 after the collar's start must "
-                  "be less than V(23)/4 = 35 (the ribs narrow by 2 V(50) from the collar's edge) and than "
-                  "V(42) - V(40) = 60 (they start before the housing face)"},
+                  "be less than V(23)/4 = 35: the ribs narrow by 2 V(50) from the collar's edge"},
         {.values = "IVTEFU1KT", .label = "ribsnearaxis", .changes = "V(50) = 34", .code = 13, .at = kBom, .solids = 5},
         {.values = "IVTEFU1KT", .label = "footholesout", .changes = "V(37) = 402", .code = 13, .at = kBom, .solids = 5},
         // Notches in the sides nearer a corner than its rounding V(51) = 10 (the foot starting
@@ -350,32 +349,88 @@ const parttest::Table kTable(
          .solids = 22,
          .stepSolids = 24},  // the holes cut the strips' far corners off: a piece of their own each
         {.values = "IVTEFU1KT", .label = "footholesin", .changes = "V(37) = 366", .code = 13, .at = kBom, .solids = 5},
-        // The views check the detailed model's shape too: the hub's collar starting inside the
-        // housing is refused in the side view as in the models.
+        // The hub's collar starting inside the housing (V(42) = 100 against V(40) = 400) is buried in
+        // it, and so are the ribs V(50) after it: every code refused the size; the hub is its cone
+        // up to the face now, the models naming the ribs left out, the views drawing none.
         {.values = "IVTEFU1KT",
          .label = "collarinside",
          .changes = "V(42) = 100",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the collar's start V(42) = 100 from the far end must lie between"},
-        // Ribs starting V(50) = 15 after a collar that leaves the face only 10 before it lie inside
-        // the housing: the simplified model refused them, the views and the detailed model drew
-        // them; every code refuses them now.
+         .code = 11,
+         .note = "left out the hub's ribs (they start V(50) = 15 after the collar's start V(42) = 100 from the far "
+                 "end, at or behind the housing face V(40) = 400 from it)",
+         .at = kBom,
+         .solids = 18},
         {.values = "IVTEFU1KT",
-         .label = "ribsbehindface",
-         .changes = "V(42) = 410",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the ribs' start V(50) = 15 after the collar's start must be less than "
-                  "V(23)/4 = 35 (the ribs narrow by 2 V(50) from the collar's edge) and than V(42) - V(40) = 10 (they "
-                  "start before the housing face)"},
+         .label = "collarinside",
+         .changes = "V(42) = 100",
+         .code = 13,
+         .note = "left out the hub's ribs (they start V(50) = 15 after the collar's start V(42) = 100 from the far "
+                 "end, at or behind the housing face V(40) = 400 from it)",
+         .at = kBom,
+         .solids = 3},
+        {.values = "IVTEFU1KT", .label = "collarinside", .changes = "V(42) = 100", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "collarinside", .changes = "V(42) = 100", .code = 41, .at = kBelowAxis},
+        // Ribs starting V(50) = 15 after a collar that leaves the face only 10 before it would start
+        // inside the housing: the hub keeps its collar and goes without them, in both rib variants.
         {.values = "IVTEFU1KT",
          .label = "ribsbehindface",
          .changes = "V(42) = 410",
          .code = 11,
+         .note = "left out the hub's ribs (they start V(50) = 15 after the collar's start V(42) = 410 from the far "
+                 "end, at or behind the housing face V(40) = 400 from it)",
+         .at = kBom,
+         .solids = 18},
+        {.values = "IVTEFU1KT", .label = "ribsbehindface", .changes = "V(42) = 410", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU1KT-tworibs",
+         .label = "ribsbehindface",
+         .changes = "V(42) = 410",
+         .code = 31,
+         .at = kBelowFoot},
+        {.values = "IVTEFU1KT-tworibs",
+         .label = "ribsbehindface",
+         .changes = "V(42) = 410",
+         .code = 41,
+         .at = kBelowAxis},
+        {.values = "IVTEFU1KT-tworibs",
+         .label = "ribsbehindface",
+         .changes = "V(42) = 410",
+         .code = 13,
+         .note = "left out the hub's ribs (they start V(50) = 15 after the collar's start V(42) = 410 from the far "
+                 "end, at or behind the housing face V(40) = 400 from it)",
+         .at = kBom,
+         .solids = 3},
+        // A housing top below the waist's upper flank (33 against 62.2): the detailed model refused
+        // it, the views and the simplified model drew the waist through the top; every code refuses it.
+        {.values = "IVTEFU1KT",
+         .label = "toplowerthanwaist",
+         .changes = "V(62) = 213",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the ribs' start V(50) = 15 after the collar's start must be "
-                  "less than V(23)/4 = 35"},
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the housing's top V(62) - V(61) = 33 must lie above the waist's upper "
+                  "flank, which ends at V(45) + V(36) tan V(46) = 62.2484"},
+        {.values = "IVTEFU1KT",
+         .label = "toplowerthanwaist",
+         .changes = "V(62) = 213",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the housing's top V(62) - V(61) = 33 must lie above the waist's "
+                  "upper flank"},
+        // A collar starting before the hub's end, or a housing as long as the part, leaves no hub
+        // to start on: refused in every code.
+        {.values = "IVTEFU1KT",
+         .label = "collarbeforeend",
+         .changes = "V(42) = 520",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the collar's start V(42) = 520 from the far end must be less than the "
+                  "overall length V(41) = 520: the collar starts on the hub"},
+        {.values = "IVTEFU1KT",
+         .label = "housingaslong",
+         .changes = "V(40) = 520",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the housing's length V(40) = 520 must be less than the overall "
+                  "length V(41) = 520: the hub runs from its free end to the housing face"},
         // A rib thicker than the collar has no section where it meets the collar.
         // Ribs a hundredth thick were built, came out flat in the file and were left out of
         // it, said only in the report: refused naming the value.
@@ -387,6 +442,15 @@ const parttest::Table kTable(
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the ribs' thickness V(20) = 0.01 must be at least a "
                   "thousandth of the overall length V(41) = 520: thinner ribs are flat at the precision of "
                   "the model's file"},
+        // A hub without its ribs (a collar buried in the housing) has no thin ribs to refuse.
+        {.values = "IVTEFU1KT",
+         .label = "thinribburied",
+         .changes = "V(20) = 0.01\nV(42) = 100",
+         .code = 11,
+         .note = "left out the hub's ribs (they start V(50) = 15 after the collar's start V(42) = 100 from the far "
+                 "end, at or behind the housing face V(40) = 400 from it)",
+         .at = kBom,
+         .solids = 18},
         {.values = "IVTEFU1KT",
          .label = "thickrib",
          .changes = "V(20) = 150  # thicker than the collar (140)",
@@ -509,9 +573,10 @@ const parttest::Table kTable(
          .label = "collarbeyond",
          .changes = "V(42) = 0",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11_PART1: the collar's start V(42) = 0 from the far end must lie "
-                  "between the housing's length V(40) = 400 and the overall length V(41) = 520"},
+         .note = "left out the hub's ribs (they start V(50) = 15 after the collar's start V(42) = 0 from the far "
+                 "end, at or behind the housing face V(40) = 400 from it)",
+         .at = kBom,
+         .solids = 18},
         {.values = "IVTEFU1KT",
          .label = "pinchedhub",
          .changes = "V(22) = 0",

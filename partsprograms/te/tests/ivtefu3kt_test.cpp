@@ -189,6 +189,17 @@ const parttest::Table kTable(
                   "V(42) + V(71) = 300 from the far end, must lie apart inside the foot V(11) = 400 wide from V(34) = "
                   "60 before the far end to V(69) = 120 beyond the second row: they reach V(36)/2 + V(70)/2 = "
                   "200 across, not inside the foot's side V(11)/2 = 200"},
+        // A foot starting at the housing face (V(42) + V(69) + V(71) = V(39)) leaves the foot edges
+        // ahead of it no length: the detailed model failed naming no value ("the foot edge 1 was not
+        // built"); it goes without them, naming them, as the views draw the foot from the face.
+        {.values = kMain,
+         .label = "footatface",
+         .changes = "V(42) = 80",
+         .code = 11,
+         .note = "left out the foot edges (the foot starts at the housing face, V(39) - V(42) - V(69) - V(71) = 0: "
+                 "they have no length ahead of it)",
+         .at = parttest::Point{100, -250, 0},  // the BOM point at the foot's start, at the face
+         .solids = 22},
         // Holes wholly beside the foot (209 to 231 across, out from 200) bore nothing: every code
         // refused them; they are left out, the models with a note, the views drawing nothing of them.
         {.values = kMain,
