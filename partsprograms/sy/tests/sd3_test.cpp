@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/sd_front_heads.h"
 #include "../tests/sy_edges.h"
 #include "parttest/family_table.h"
 
@@ -407,6 +408,10 @@ const parttest::Table kTableO(
              .code = 11,
              .at = kBom,
              .solids = 45},
+            // The views leave out the heads of a row off the plate (sdheads::expectRowLeftOut).
+            {.values = "IVSYSD3KTO", .label = "rowabovetop", .changes = "V(40) = 166", .code = 21, .at = kInfo},
+            {.values = "IVSYSD3KTO", .label = "rowabovetop", .changes = "V(40) = 166", .code = 31, .at = kHalfWidth},
+            {.values = "IVSYSD3KTO", .label = "rowabovetop", .changes = "V(40) = 166", .code = 51, .at = kInfo},
         } +
         syedges::edgeRows("IVSYSD3KTO",
                           {
@@ -525,6 +530,13 @@ TEST(IVSYSD3KT_Models, ScalingTableOfSizeTenAndD09) {
     const Box web{40, 0, -20, 260, 162, 20};
     EXPECT_NEAR(volume(kTable, "IVSYSD3KT", 11, web), 40 * 19680.0, 0.01);
     EXPECT_NEAR(volume(kTable, "IVSYSD3KT-N10", 11, web), 40 * (19680.0 + 800 + 2440), 0.01);
+}
+
+// The upper row V(40) moved to 166 above the axis, past the plate's top 140: the model leaves out its
+// two heads, and the side view loses its screw at a + 110 = 110, the view from above the two at
+// V(41) = V(42) = 40 across, the end view 5 two of its eight holes of V(46)/2 = 6.
+TEST(IVSYSD3KTO, ViewsLeaveOutTheHeadsTheModelLeavesOut) {
+    sdheads::expectRowLeftOut(kTableO, "IVSYSD3KTO", "rowabovetop", {40, 10, 12, 4}, 110, 40, 8);
 }
 
 }  // namespace sd3_test
