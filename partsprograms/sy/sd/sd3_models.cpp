@@ -190,7 +190,10 @@ int32_t fixedModel(const char* routine, int32_t origin, const Values& V, bool ri
     // circle reaches past the corners, the circle where it lies inside the square.
     if (!(DJ > 0)) Refuse(routine, "the jaws' circle DJ = " + Num(DJ) + " must be above 0");
     const double H = A + HB - L, X1 = XB + TW / 2 + kTan30 * H, X2 = XB - TW / 2 - kTan30 * H;
-    const double XQ = XH < X1 ? X1 : XH, XP = X2 < 0 ? 0 : X2, yTop = A + HB - E;
+    // The web's lower right corner stands on the bar: where XH or X1 lies past the bar's end X, the
+    // corner is brought back to that end (beyond it the web's lower edge rose clear of the bar and
+    // the web stood apart from the rest).
+    const double XQ = std::min(XH < X1 ? X1 : XH, X), XP = X2 < 0 ? 0 : X2, yTop = A + HB - E;
     // The gusset meets the neck where its circle is as wide as the gusset; a gusset as wide as the
     // neck or wider meets it along its lowest line.
     const double c = TG < DN ? std::sqrt(DN * DN / 4 - TG * TG / 4) : 0;

@@ -376,6 +376,17 @@ const parttest::Table kTableO(
             // A hub 146 across round the jaws' circle 84: the fixed-colour web's lower corner stays within
             // the round end piece (it rose above it and the web stood in the air).
             {.values = "IVSYSD3KTO", .label = "widehub", .changes = "V(18) = 146", .code = 13, .at = kBom, .solids = 4},
+            // The hub's end X = V(22) = 140 before the web's lower corner XH = 200: the fixed-colour web's
+            // corner comes back to the bar's end, on which it stands (its lower edge rose clear of the
+            // bar, and the web stood apart); the bar and the gusset end there too.
+            {.values = "IVSYSD3KTO",
+             .label = "shorthub",
+             .changes = "V(22) = 140",
+             .code = 13,
+             .at = kBom,
+             .solids = 4,
+             .boxes = {kPlate13, Box{kXP, -20, -20, 140, 170, 20}, Box{40, -100, -20, 140, kGussetTop, 20},
+                       Box{40, -40, -40, 140, 40, 40}}},
             {.values = "IVSYSD3KTO",
              .label = "lowaxisnear",
              .changes = "V(16) = 0.012",
