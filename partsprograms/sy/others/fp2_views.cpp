@@ -352,7 +352,13 @@ void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
     const int32_t f53 = draw2d::fillet(L5, L3, v.NotchRadius), f23 = draw2d::fillet(L2, L3, v.BaseRadius);
     const int32_t f1 = draw2d::fillet(L1, S2S3, v.BaseRadius);
     const int32_t L6 = draw2d::line(R4, R3);
-    const int32_t f46 = draw2d::fillet(L4, L6, v.NotchRadius), f34 = draw2d::fillet(L3, L4, v.BaseRadius);
+    // The notch's wall L4 from the lug's end to the middle rib's end takes the lug's fillet V(28) and
+    // the notch's V(29): a wall shorter than the two takes both shrunk by one factor, just short of
+    // meeting on it.
+    const double wall = ye - yd, both = v.BaseRadius + v.NotchRadius;
+    const double shrink = both > wall ? wall / both * (1 - 1e-6) : 1.0;
+    const int32_t f46 = draw2d::fillet(L4, L6, shrink * v.NotchRadius),
+                  f34 = draw2d::fillet(L3, L4, shrink * v.BaseRadius);
     const std::vector<int32_t> opening = openingQuarter(p, v);
 
     const int32_t G1 = fourQuarters(base, Ay, Ax);
