@@ -294,18 +294,25 @@ const parttest::Table kTable(
                 "IVSYFP2KT: the bolt hole V(17) = 14 at V(18) = 66, V(23)/2 = 100 lies 6.44981 from the lug's outer "
                 "side from V(11)/2 to V(13)/2: it must lie inside the lug, clear of its sides"),
         refused("holeonlugside", "V(11) = 150\nV(13) = 140\nV(18) = 66", 31, "IVSYFP2KT: the bolt hole V(17) = 14"),
-        // A notch line 3.5 from the base's end leaves the lug's inner edge too short for the plans'
-        // fillets: views 3 and 6 refused it while the models and views 2 and 4 drew it; every code
-        // refuses it now.
-        {.values = "IVSYFP2KT-shortnotch",
+        // A notch line 3.5 from the base's end leaves the lug's inner edge 3.81 long, too short for
+        // the plans' fillets V(29) and V(28) (views 3 and 6 refused it while the models and views 2
+        // and 4 drew it, then every code refused it): the plans take both fillets shrunk alike to
+        // fit the edge, and every code draws and builds it.
+        {.values = "IVSYFP2KT-shortnotch", .code = 11, .at = parttest::Point{0, -44, 0}, .solids = 13},
+        {.values = "IVSYFP2KT-shortnotch", .code = 21, .at = parttest::Point{0, -44}},
+        {.values = "IVSYFP2KT-shortnotch", .code = 31, .at = parttest::Point{0, -44}},
+        {.values = "IVSYFP2KT-shortnotch", .code = 61, .at = parttest::Point{0, -44}},
+        // The notch's bottom 2 short of the base's end (V(27) = 236): the slanted edge to the lugs'
+        // inner span is sqrt(1 + 4) = 2.24 long, short of the take of the base's fillet V(28) = 5 at
+        // its corner with the lug's end (every code refused it); the model's fillet shrinks to fit it
+        // as the plans' do, and every code draws and builds it.
+        {.values = "IVSYFP2KT",
+         .label = "shallownotch",
+         .changes = "V(27) = 236",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFP2KT: the lug's inner edge from the notch line V(27)/2 = 121.75 to the base's end V(12)/2 = "
-                  "125.25 is 3.81277 long"},
-        {.values = "IVSYFP2KT-shortnotch",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYFP2KT: the lug's inner edge from the notch line V(27)/2 = 121.75"},
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFP2KT", .label = "shallownotch", .changes = "V(27) = 236", .code = 61, .at = kInfo},
     });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 
