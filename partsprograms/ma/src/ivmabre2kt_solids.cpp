@@ -52,7 +52,22 @@ int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, do
                   b9 = mi.point(*V11 + *V18, *V17 / 2), b10 = mi.point(*V13 + r14, r - r14);
     const ModelRidge ridge = ModelRidgeOf(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20);
     int32_t body = 0;
-    if (ridge.hidden) {
+    if (ridge.crosses) {
+        // The rising cone cuts through the step's fillet: along it from the step's plane (or the
+        // fillet's start) to the fillet, along the fillet, and along it again to the end face.
+        const int32_t pa = mi.point(ridge.ax, ridge.ay), pb = mi.point(ridge.bx, ridge.by);
+        std::vector<int32_t> outline = {
+            b3::line(b9, b1), b3::line(b8, b5), b3::line(b1, b6), b3::line(b5, b9), arcAbout(mi, *V13 + r14, r, pa, pb),
+            b3::line(pb, b8)};
+        if (ridge.fromStep) {
+            const int32_t b3s = mi.point(*V13, ridge.stepY);
+            outline.push_back(b3::line(b6, b3s));
+            outline.push_back(b3::line(b3s, pa));
+        } else {
+            outline.push_back(b3::line(b6, pa));
+        }
+        body = surfaceOf(std::move(outline));
+    } else if (ridge.hidden) {
         // The rising cone passes below the step's fillet and the falling cone: the turned body
         // starts at the step's plane on it and runs along it to the end face.
         const int32_t b3s = mi.point(*V13, ridge.stepY);

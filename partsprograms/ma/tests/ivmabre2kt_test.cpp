@@ -224,16 +224,18 @@ const parttest::Table kTable(
          .solids = 2,
          .whole = parttest::Box{0, -90, -90, 120, 90, 90}},
         {.values = "IVMABRE2KT", .label = "risingonly", .changes = "V(12) = 180", .code = 21, .at = kBelow90},
-        // The rising cone crossing the step's fillet stays refused (V(13) = 76: 2.83 from its centre,
-        // within its radius 3).
+        // A cylinder 76 long: the rising cone passes 2.83 from the step's fillet's centre (79, 50),
+        // within its radius 3 (every code refused it): the turned body runs along the rising cone
+        // from the step's plane at the radius 25 + 24 = 49, along the fillet where it dips below
+        // the cone and along the cone again to the end face.
         {.values = "IVMABRE2KT",
          .label = "risingcrossesfillet",
          .changes = "V(13) = 76",
          .code = 11,
-         .status = kRefused,
-         .fault =
-             "IVMABRE2KT: IVMABRE2KT_VIEW1: the model's cones at V(19) = 45 and V(20) = 10 degrees must meet after "
-             "the step's fillet end V(13) + V(14) = 79 and before the end face's edge at V(11) = 100"},
+         .at = kBom,
+         .solids = 2,
+         .boxes = {parttest::Box{0, -50, -50, 76, 50, 50}, parttest::Box{76, -49, -47.41616, 120, 49, 47.41616}}},
+        {.values = "IVMABRE2KT", .label = "risingcrossesfillet", .changes = "V(13) = 76", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "body67", .changes = "V(11) = 67", .code = 11, .at = kBom, .solids = 2},
         // An end face 72 across moves the model's ridge to x = 98.85, 1.63 along the rising cone
         // before the end face's edge, short of the fillet's 1.89 (the kernel built no body, naming no
