@@ -54,6 +54,34 @@ ModelRidge ModelRidgeOf(double V11, double V12, double V13, double V14, double V
     r.fallRoom = std::hypot(r.x - x0, r.y - y0);
     r.riseRoom = std::hypot(x8 - r.x, y8 - r.y);
     r.meets = d > 0 && r.x > x0 && s > 0;
+    // The step's fillet is the quarter circle V14 about (V13 + V14, V12/2): the rising line
+    // (x - x8) + tw (y - y8) = 0 keeps clear of it (and of the falling cone beyond it, which lies
+    // above the steeper rising line after their ridge) where the circle's centre lies at least V14
+    // outside it; the line then meets the step's plane V13 within the body's radius.
+    const double outside = ((V13 + V14 - x8) + tw * (V12 / 2 - y8)) / std::hypot(1.0, tw);
+    r.stepY = y8 + (tw > 0 ? (x8 - V13) / tw : 0);
+    r.hidden = !r.meets && d > 0 && tw > 0 && r.x <= x0 && outside >= V14 && r.stepY <= V12 / 2;
+    if (!r.meets && !r.hidden && d > 0 && tw > 0 && r.x <= x0 && outside > -V14 && V14 > 0) {
+        // The rising line (x8 - t tw/n, y8 + t/n), n = sqrt(1 + tw²), meets the fillet's circle about
+        // (cx, cy) at two t: the larger (higher, nearer the step) and the smaller.
+        const double n = std::hypot(1.0, tw), ux = -tw / n, uy = 1 / n, cx = V13 + V14, cy = V12 / 2;
+        const double px = x8 - cx, py = y8 - cy, b = px * ux + py * uy, c = px * px + py * py - V14 * V14;
+        const double disc = b * b - c;
+        if (disc > 0) {
+            const double root = std::sqrt(disc), tHigh = -b + root, tLow = -b - root;
+            const double hx = x8 + tHigh * ux, hy = y8 + tHigh * uy, lx = x8 + tLow * ux, ly = y8 + tLow * uy;
+            // Both on the fillet's quarter (left of and below its centre), apart by a length the
+            // kernel keeps; the higher one may lie past the step's plane, the body then starting
+            // on the fillet's start.
+            const bool lowOn = lx >= V13 && lx <= cx && ly <= cy && ly >= cy - V14;
+            const bool highOn = hx >= V13 && hx <= cx && hy <= cy;
+            r.fromStep = highOn;
+            r.ax = highOn ? hx : V13, r.ay = highOn ? hy : cy;
+            r.bx = lx, r.by = ly;
+            r.crosses = lowOn && (highOn || r.stepY > V12 / 2) &&
+                        std::hypot(r.bx - r.ax, r.by - r.ay) > 2 * kKernelTolerance && (!highOn || r.stepY < V12 / 2);
+        }
+    }
     return r;
 }
 
@@ -65,11 +93,14 @@ double ModelRidge::filletRadius(double V15) const {
 
 namespace {
 
-// The model's ridge must lie between the step's fillet and the end face's edge; the ridge's fillet
-// V15 shrinks to what fits the shorter cone, but one of no size leaves the kernel no arc.
+// The model's ridge must lie between the step's fillet and the end face's edge, or before the
+// fillet's end with the rising cone passing below the fillet (it then bounds the body alone); the
+// ridge's fillet V15 shrinks to what fits the shorter cone, but one of no size leaves the kernel no
+// arc.
 void checkModelRidge(const char* routine, const Values& v) {
     const ModelRidge rg = ModelRidgeOf(v(11), v(12), v(13), v(14), v(15), v(16), v(19), v(20));
     const double x0 = v(13) + v(14);
+    if (rg.hidden || rg.crosses) return;
     if (!rg.meets || !(v(15) == 0 || rg.filletRadius(v(15)) > kKernelTolerance))
         Refuse(routine, "the model's cones at V(19) = " + Num(v(19)) + " and V(20) = " + Num(v(20)) +
                             " degrees must meet after the step's fillet end V(13) + V(14) = " + Num(x0) +

@@ -28,9 +28,18 @@ void IVMABRE2KT_VIEW1(double* V11, double* V12, double* V13, double* V14, double
 // V12/2 - V14) and rises at V19 from the end face's edge (V11, V16/2). `meets` holds where they meet
 // past the fillet's end and above the edge; `fallRoom` and `riseRoom` are the lengths of each cone
 // from the ridge to those ends, `take` the length of each the ridge's fillet V15 takes.
+// `hidden` holds where the rising cone, steeper, passes below the step's fillet and the whole falling
+// cone (their ridge before the fillet's end): it alone bounds the turned body, which then starts
+// at the step's plane V13 at the rising cone's radius `stepY` (the fillet, the falling cone and the
+// ridge's fillet lie outside the body and have no part in it).
+// `crosses` holds where the rising cone, with its ridge before the fillet's end, cuts through the
+// step's fillet instead: the body runs along the rising cone (from the step's plane at `stepY`, or
+// from the fillet's start where the cone meets that plane above the body's radius, `fromStep`
+// false) to (ax, ay), along the fillet to (bx, by) and along the rising cone again to the end face.
 struct ModelRidge {
-    double x = 0, y = 0, fallRoom = 0, riseRoom = 0, take = 0, halfTurnTan = 0;
-    bool meets = false;
+    double x = 0, y = 0, fallRoom = 0, riseRoom = 0, take = 0, halfTurnTan = 0, stepY = 0;
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    bool meets = false, hidden = false, crosses = false, fromStep = false;
     // The ridge's fillet: V15, or, where a cone is too short for it, the largest that fits it, so
     // that the fillet ends at the step's fillet or on the end face's edge.
     double filletRadius(double V15) const;

@@ -50,24 +50,48 @@ int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, do
                   b4 = mi.point(*V13, r), b5 = mi.point(*V11, *V17 / 2), b6 = mi.point(*V13, 0),
                   b7 = mi.point(*V11, r - r14 - (*V11 - *V13 - r14) * std::tan(u)), b8 = mi.point(*V11, *V16 / 2),
                   b9 = mi.point(*V11 + *V18, *V17 / 2), b10 = mi.point(*V13 + r14, r - r14);
-    const int32_t l1 = b3::line(b6, b4), l2 = b3::line(b9, b1), l3 = b3::line(b2, b8), l4 = b3::line(b8, b5),
-                  l5 = b3::line(b1, b6);
-    const int32_t c1 = arcAbout(mi, *V13 + r14, r, b4, b10);
-    const int32_t l6 = b3::line(b5, b9), l7 = b3::line(b10, b7);
-    // The ridge's fillet, shrunk where a cone is too short for V15: it then ends on the end face's
-    // edge or at the step's fillet, and the line to that end is none.
     const ModelRidge ridge = ModelRidgeOf(*V11, *V12, *V13, *V14, *V15, *V16, *V19, *V20);
-    const double radius = ridge.filletRadius(*V15);
-    const bool toEdge = radius < *V15 && ridge.riseRoom <= ridge.fallRoom, toStep = radius < *V15 && !toEdge;
-    const int32_t f = b3::fillet(l7, l3, radius);
-    int32_t sense = 0, fid = f;
-    ARC_RETRIEVE_SENSE(&fid, &sense);
-    const int32_t begin = PNT_BEGIN_ENT(&fid, &cad), end = PNT_END_ENT(&fid, &cad);
-    const int32_t e1 = sense == 1 ? begin : end, e2 = sense == 1 ? end : begin;
-    std::vector<int32_t> outline = {l1, l2, l4, l5, c1, l6, f};
-    if (!toEdge) outline.push_back(b3::line(e1, b8));
-    if (!toStep) outline.push_back(b3::line(b10, e2));
-    const int32_t body = surfaceOf(std::move(outline));
+    int32_t body = 0;
+    if (ridge.crosses) {
+        // The rising cone cuts through the step's fillet: along it from the step's plane (or the
+        // fillet's start) to the fillet, along the fillet, and along it again to the end face.
+        const int32_t pa = mi.point(ridge.ax, ridge.ay), pb = mi.point(ridge.bx, ridge.by);
+        std::vector<int32_t> outline = {
+            b3::line(b9, b1), b3::line(b8, b5), b3::line(b1, b6), b3::line(b5, b9), arcAbout(mi, *V13 + r14, r, pa, pb),
+            b3::line(pb, b8)};
+        if (ridge.fromStep) {
+            const int32_t b3s = mi.point(*V13, ridge.stepY);
+            outline.push_back(b3::line(b6, b3s));
+            outline.push_back(b3::line(b3s, pa));
+        } else {
+            outline.push_back(b3::line(b6, pa));
+        }
+        body = surfaceOf(std::move(outline));
+    } else if (ridge.hidden) {
+        // The rising cone passes below the step's fillet and the falling cone: the turned body
+        // starts at the step's plane on it and runs along it to the end face.
+        const int32_t b3s = mi.point(*V13, ridge.stepY);
+        body = surfaceOf({b3::line(b6, b3s), b3::line(b9, b1), b3::line(b8, b5), b3::line(b1, b6), b3::line(b5, b9),
+                          b3::line(b3s, b8)});
+    } else {
+        const int32_t l1 = b3::line(b6, b4), l2 = b3::line(b9, b1), l3 = b3::line(b2, b8), l4 = b3::line(b8, b5),
+                      l5 = b3::line(b1, b6);
+        const int32_t c1 = arcAbout(mi, *V13 + r14, r, b4, b10);
+        const int32_t l6 = b3::line(b5, b9), l7 = b3::line(b10, b7);
+        // The ridge's fillet, shrunk where a cone is too short for V15: it then ends on the end face's
+        // edge or at the step's fillet, and the line to that end is none.
+        const double radius = ridge.filletRadius(*V15);
+        const bool toEdge = radius < *V15 && ridge.riseRoom <= ridge.fallRoom, toStep = radius < *V15 && !toEdge;
+        const int32_t f = b3::fillet(l7, l3, radius);
+        int32_t sense = 0, fid = f;
+        ARC_RETRIEVE_SENSE(&fid, &sense);
+        const int32_t begin = PNT_BEGIN_ENT(&fid, &cad), end = PNT_END_ENT(&fid, &cad);
+        const int32_t e1 = sense == 1 ? begin : end, e2 = sense == 1 ? end : begin;
+        std::vector<int32_t> outline = {l1, l2, l4, l5, c1, l6, f};
+        if (!toEdge) outline.push_back(b3::line(e1, b8));
+        if (!toStep) outline.push_back(b3::line(b10, e2));
+        body = surfaceOf(std::move(outline));
+    }
     double x0 = 4.0, x1 = 72.0, zero = 0;
     int32_t a0 = PNT_CARTESIAN_ABSOLUTE(&x0, &zero, &zero, &cad), a1 = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad);
     const int32_t axis = A1P_2_PNT(&a0, &a1, &cad);

@@ -20,6 +20,7 @@ using parttest::kRefused;
 
 const parttest::Point kBelow{0, -50};
 const parttest::Point kBom{0, -50, 0};
+const parttest::Point kBelow90{0, -90};
 
 // View 2: the body from x = 0 to the hub's end at 120 within y = +-50, the centre line 52 either
 // side of x = 50. Views 3 and 6: the same body drawn along the local y axis in the system turned
@@ -192,7 +193,9 @@ const parttest::Table kTable(
         // ridge's fillet V(15) = 6 takes of each: the fillet shrinks to what fits and ends at the
         // step's fillet (the kernel built no body, then every code refused the size), as it ends on
         // the end face's edge where the rising cone is the short one (sizes of the sweep, the end
-        // face's cone 0.3 long). At V(11) = 44 the cones meet before the step.
+        // face's cone 0.3 long). At V(11) = 44 the model's rising cone passes below the step's
+        // fillet, but the views' cones (from the radius V(25) behind the step) meet above it, which
+        // every code refuses.
         {.values = "IVMABRE2KT", .label = "shortbody", .changes = "V(11) = 66", .code = 11, .at = kBom, .solids = 2},
         {.values = "IVMABRE2KT", .label = "shortbody", .changes = "V(11) = 66", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT",
@@ -206,9 +209,33 @@ const parttest::Table kTable(
          .changes = "V(11) = 44",
          .code = 11,
          .status = kRefused,
-         .fault =
-             "IVMABRE2KT: IVMABRE2KT_VIEW1: the model's cones at V(19) = 45 and V(20) = 10 degrees must meet after "
-             "the step's fillet end V(13) + V(14) = 43 and before the end face's edge at V(11) = 44"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
+                  "step V(13) = 40 and the end face V(11) = 44, between the radii V(16) / 2 = 25 and V(25) = 45"},
+        // A body 180 across: the model's falling cone from the step's fillet end (43, 87) lies above
+        // the rising cone from the end face's edge (100, 25) at 45 degrees, which passes the fillet's
+        // centre (43, 90) 22/sqrt 2 = 15.6 below, clear of its radius 3: the rising cone alone bounds
+        // the turned body, from the step's plane x = 40 at the radius 25 + 60 = 85 (the cylinder's
+        // end face an annulus out to 90) to the end face. The views step in to V(25) as before.
+        {.values = "IVMABRE2KT",
+         .label = "risingonly",
+         .changes = "V(12) = 180",
+         .code = 11,
+         .at = parttest::Point{0, -90, 0},
+         .solids = 2,
+         .whole = parttest::Box{0, -90, -90, 120, 90, 90}},
+        {.values = "IVMABRE2KT", .label = "risingonly", .changes = "V(12) = 180", .code = 21, .at = kBelow90},
+        // A cylinder 76 long: the rising cone passes 2.83 from the step's fillet's centre (79, 50),
+        // within its radius 3 (every code refused it): the turned body runs along the rising cone
+        // from the step's plane at the radius 25 + 24 = 49, along the fillet where it dips below
+        // the cone and along the cone again to the end face.
+        {.values = "IVMABRE2KT",
+         .label = "risingcrossesfillet",
+         .changes = "V(13) = 76",
+         .code = 11,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {parttest::Box{0, -50, -50, 76, 50, 50}, parttest::Box{76, -49, -47.41616, 120, 49, 47.41616}}},
+        {.values = "IVMABRE2KT", .label = "risingcrossesfillet", .changes = "V(13) = 76", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT", .label = "body67", .changes = "V(11) = 67", .code = 11, .at = kBom, .solids = 2},
         // An end face 72 across moves the model's ridge to x = 98.85, 1.63 along the rising cone
         // before the end face's edge, short of the fillet's 1.89 (the kernel built no body, naming no

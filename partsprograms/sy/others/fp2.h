@@ -29,6 +29,9 @@ void checkOpening(const char* routine, const Values& v);
 // for the notch's fillet V(29) and the base's V(28), the lug's end for the base's. Views 3 and 6 draw
 // them; checked in every code before anything is drawn or built, so that a size has one answer.
 void checkNotchCorner(const char* routine, const Values& v);
+// The factor both fillets of that edge take: 1, or where the edge is shorter than their takes the
+// share that fits them on it, just short of meeting.
+double notchFilletShrink(const Values& v);
 
 // What the models' bases need of the values, checked in every code before anything is drawn or
 // built: the detailed base's slanted edge clear of the bolt holes and meeting the lugs' ends at an

@@ -38,13 +38,33 @@ int32_t turnedLug(int32_t lug, int32_t H, Vec d) {
 
 // The group of the lines between consecutive points (open), with fillets of the radius at the
 // corners whose index (1-based, the corner at the end of line i) is listed.
-int32_t filletedPath(const std::vector<int32_t>& points, const std::vector<int>& corners, double radius) {
+int32_t filletedPath(const std::vector<int32_t>& points, const std::vector<int>& corners,
+                     const std::vector<double>& radii) {
     const int32_t g = build3d::openGroup();
     std::vector<int32_t> lines;
     for (size_t i = 0; i + 1 < points.size(); ++i) lines.push_back(build3d::line(points[i], points[i + 1]));
-    for (int c : corners) build3d::fillet(lines[static_cast<size_t>(c - 1)], lines[static_cast<size_t>(c)], radius);
+    for (size_t i = 0; i < corners.size(); ++i)
+        build3d::fillet(lines[static_cast<size_t>(corners[i] - 1)], lines[static_cast<size_t>(corners[i])], radii[i]);
     closeGroup();
     return g;
+}
+// The base's fillet V(28) at B2, between the slanted edge from B8 and the lug's end: where the
+// edge is shorter than the fillet's take, r / tan of half the corner's angle, the fillet shrinks to
+// just short of the edge's length (none below the kernel's tolerance).
+double slantFilletRadius(const Values& v) {
+    const double bl = 0.5 * v.BaseLength, ls = 0.5 * v.LugStart, bm = 0.5 * v.BaseMidLength;
+    const double slope = (0.5 * v.BaseWidth - 0.5 * v.LugSpanOuter) / (bl - ls);
+    const double dx = -0.5 * v.LugSpanInner + 0.5 * v.NotchWidth + (bm - ls) * slope, dz = bm - bl;
+    const double length = std::hypot(dx, dz);
+    const double angle = length > 0 ? std::acos(std::clamp(dx / length, -1.0, 1.0)) : 0.0;
+    const double halfTan = std::tan(0.5 * angle);
+    if (!(angle > 0) || v.BaseRadius / halfTan < length) return v.BaseRadius;
+    const double r = length * halfTan * (1 - 1e-6);
+    return r > kKernelTolerance ? r : 0.0;
+}
+
+int32_t filletedPath(const std::vector<int32_t>& points, const std::vector<int>& corners, double radius) {
+    return filletedPath(points, corners, std::vector<double>(corners.size(), radius));
 }
 
 // The plates are TopThickness thick (and their top edge rounded by it in model 11): none leaves
@@ -102,7 +122,7 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const int32_t Gl = build3d::openGroup();
     build3d::filletCorners(build3d::closedLines({B1, B2, B3, B4, B5, B6}), {br, 0, br, br, 0, br});
     closeGroup();
-    const int32_t Gb = filletedPath({B7, B8, B2, B1, B6, B9}, {2, 3}, br);
+    const int32_t Gb = filletedPath({B7, B8, B2, B1, B6, B9}, {2, 3}, {slantFilletRadius(v), br});
     const int32_t Gb1 = mirrored(Gb, Lx), Gb2 = mirrored(Gb, Lz), Gb3 = mirrored(Gb2, Lx);
     const int32_t Go = filletedPath({Q1, Q2, Q3, Q4}, {1, 2}, orr);
     const int32_t Go1 = rotated(Go, Z1, 0.0, 0.0, 90.0), Go2 = rotated(Go1, Z1, 0.0, 0.0, 90.0);
@@ -196,7 +216,9 @@ void checkSlantClearsHole(const Values& v) {
     const double end = 0.5 * (v.LugSpanOuter - v.LugSpanInner), slantLength = std::sqrt(length2);
     const double angle = slantLength > 0 ? std::acos(std::clamp(dx / slantLength, -1.0, 1.0)) : 0.0;
     const double take = angle > 0 ? v.BaseRadius / std::tan(0.5 * angle) : HUGE_VAL;
-    if (!(take < end && take < slantLength))
+    // A slanted edge shorter than the fillet's take holds it shrunk (slantFilletRadius); one of no
+    // length leaves the corner none.
+    if (!(take < end && slantLength > kKernelTolerance))
         Refuse("IVSYFP2KT_SOLID11", slant + " meets the lug's end V(13)/2 - V(14)/2 = " + Num(end) + " at " +
                                         Num(angle / kDegToRad) +
                                         " degrees, too sharp for the fillet V(28) = " + Num(v.BaseRadius));

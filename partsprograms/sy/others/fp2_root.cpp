@@ -56,8 +56,9 @@ const ValueRule kFp2Rules[] = {
     {23, "the holes' pitch along", '>', "V(20) + V(17)"},
     // The notch's walls in the plan from below run from the lugs' inner ends V(20)/2 to the middle
     // ribs' ends V(27)/2 - V(22), rounded by the lugs' fillet V(28) at one end and the notch's V(29)
-    // at the other: the ribs stop short of the lugs by room for both.
-    {22, "the base's depth", '<', "V(27)/2 - V(20)/2 - V(28) - V(29)"},
+    // at the other (both shrunk alike where the wall is shorter than the two): the ribs stop short of
+    // the lugs by a wall the kernel keeps.
+    {22, "the base's depth", '<', "V(27)/2 - V(20)/2 - 0.001"},
     {27, "the base's middle length", '>', "0", InViews({3, 6})},
     {27, "the base's middle length", '>', "0.001", InViews({1})},
     {27, "the base's middle length", '<', "V(12)"},

@@ -79,7 +79,8 @@ std::vector<int32_t> baseQuarter(const Plan& p, const Values& v, int32_t* S2S3, 
     const int32_t l2b = across ? draw2d::line(Pb, p.S3) : l2;
     const int32_t l4 = draw2d::line(p.S3, p.S4);
     const int32_t l5 = draw2d::line(p.S4, p.S5);
-    const int32_t f1 = draw2d::fillet(l1, l3, v.NotchRadius), f2 = draw2d::fillet(l3, l2, v.BaseRadius);
+    const double k = notchFilletShrink(v);
+    const int32_t f1 = draw2d::fillet(l1, l3, k * v.NotchRadius), f2 = draw2d::fillet(l3, l2, k * v.BaseRadius);
     const int32_t f3 = draw2d::fillet(l2b, l4, v.BaseRadius);
     *S2S3 = l2;
     if (across) return {l1, l2, notch, l2b, l3, l4, l5, f1, f2, f3};
@@ -110,21 +111,47 @@ int32_t fourQuarters(std::vector<int32_t> quarter, int32_t first, int32_t second
 // holds the notch's fillet V(29) at X and the base's fillet V(28) at S2 (each taking r / tan of
 // half its corner's angle), and the lug's end S2-S3 the base's fillet: a notch line close to the
 // base's end leaves the edge too short, and the fillets' pieces no longer close the outline.
-void checkNotchCorner(const char* routine, const Values& v) {
+namespace {
+
+struct NotchCorner {
+    double edge = 0, end = 0, takeX = 0, takeS2 = 0;
+    bool known = false;
+};
+NotchCorner notchCorner(const Values& v) {
+    NotchCorner c;
     const double x1 = -0.5 * v.NotchWidth, y1 = -0.5 * v.LugStart, x2 = -0.5 * v.LugSpanInner, y2 = -0.5 * v.BaseLength,
                  ym = -0.5 * v.BaseMidLength;
-    if (y2 == y1 || !(ym > y2)) return;  // the rules on V(12), V(19) and V(27) name these
+    if (y2 == y1 || !(ym > y2)) return c;  // the rules on V(12), V(19) and V(27) name these
     const double t = (ym - y1) / (y2 - y1), xx = x1 + t * (x2 - x1);
-    const double ex = x2 - xx, ey = y2 - ym, edge = std::hypot(ex, ey), end = 0.5 * (v.LugSpanOuter - v.LugSpanInner);
-    if (!(edge > 0)) return;
+    const double ex = x2 - xx, ey = y2 - ym;
+    c.edge = std::hypot(ex, ey), c.end = 0.5 * (v.LugSpanOuter - v.LugSpanInner);
+    if (!(c.edge > 0)) return c;
     // Both corners have one angle: at X between the notch line (+x) and the edge, at S2 between the
     // edge back (-ex, -ey) and the lug's end (-x).
-    const double corner = std::acos(std::clamp(ex / edge, -1.0, 1.0));
-    const double takeX = v.NotchRadius > 0 ? v.NotchRadius / std::tan(0.5 * corner) : 0.0;
-    const double takeS2 = v.BaseRadius > 0 ? v.BaseRadius / std::tan(0.5 * corner) : 0.0;
-    if (!(takeX + takeS2 < edge && takeS2 < end))
-        Refuse(routine, "the lug's inner edge from the notch line V(27)/2 = " + Num(-ym) +
-                            " to the base's end V(12)/2 = " + Num(-y2) + " is " + Num(edge) +
+    const double corner = std::acos(std::clamp(ex / c.edge, -1.0, 1.0));
+    c.takeX = v.NotchRadius > 0 ? v.NotchRadius / std::tan(0.5 * corner) : 0.0;
+    c.takeS2 = v.BaseRadius > 0 ? v.BaseRadius / std::tan(0.5 * corner) : 0.0;
+    c.known = true;
+    return c;
+}
+
+}  // namespace
+
+double notchFilletShrink(const Values& v) {
+    const NotchCorner c = notchCorner(v);
+    if (!c.known || c.takeX + c.takeS2 < c.edge) return 1.0;
+    return c.edge / (c.takeX + c.takeS2) * (1 - 1e-6);
+}
+
+void checkNotchCorner(const char* routine, const Values& v) {
+    const NotchCorner c = notchCorner(v);
+    if (!c.known) return;
+    const double edge = c.edge, end = c.end, takeX = c.takeX, takeS2 = c.takeS2;
+    // An edge shorter than the two fillets' takes holds both shrunk alike (notchFilletShrink), one
+    // the kernel keeps; the lug's end holds the base's fillet whole.
+    if (!(edge > kKernelTolerance && takeS2 < end))
+        Refuse(routine, "the lug's inner edge from the notch line V(27)/2 = " + Num(0.5 * v.BaseMidLength) +
+                            " to the base's end V(12)/2 = " + Num(0.5 * v.BaseLength) + " is " + Num(edge) +
                             " long and the lug's end V(13)/2 - V(14)/2 = " + Num(end) +
                             ": too short for the notch's fillet V(29) = " + Num(v.NotchRadius) +
                             " and the base's fillet V(28) = " + Num(v.BaseRadius) + ", which take " + Num(takeX) +
@@ -350,9 +377,16 @@ void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
     const int32_t L1 = draw2d::line(S1, p.S2), L2 = draw2d::line(p.S4, E1), L3 = draw2d::line(E1, E2),
                   L4 = draw2d::line(E2, R4), L5 = draw2d::line(R1, R2);
     const int32_t f53 = draw2d::fillet(L5, L3, v.NotchRadius), f23 = draw2d::fillet(L2, L3, v.BaseRadius);
-    const int32_t f1 = draw2d::fillet(L1, S2S3, v.BaseRadius);
+    // The lug's inner edge continues the notch's edge to S2: its fillet there is the base quarter's.
+    const int32_t f1 = draw2d::fillet(L1, S2S3, notchFilletShrink(v) * v.BaseRadius);
     const int32_t L6 = draw2d::line(R4, R3);
-    const int32_t f46 = draw2d::fillet(L4, L6, v.NotchRadius), f34 = draw2d::fillet(L3, L4, v.BaseRadius);
+    // The notch's wall L4 from the lug's end to the middle rib's end takes the lug's fillet V(28) and
+    // the notch's V(29): a wall shorter than the two takes both shrunk by one factor, just short of
+    // meeting on it.
+    const double wall = ye - yd, both = v.BaseRadius + v.NotchRadius;
+    const double shrink = both > wall ? wall / both * (1 - 1e-6) : 1.0;
+    const int32_t f46 = draw2d::fillet(L4, L6, shrink * v.NotchRadius),
+                  f34 = draw2d::fillet(L3, L4, shrink * v.BaseRadius);
     const std::vector<int32_t> opening = openingQuarter(p, v);
 
     const int32_t G1 = fourQuarters(base, Ay, Ax);

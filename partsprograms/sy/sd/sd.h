@@ -23,21 +23,22 @@ inline const double kTan30 = std::tan(kRad30);
 
 // The view routines of the two SD1 families, on the values in IVSYSD1KT's numbering (IVSYSD1KTO
 // hands its V52 to V54 over as V58 to V60); with the ring bolt's drawings when `ring` is set, else
-// the boss's bore and thread seen from above. The side view's fifth screw lies V36 below the axis;
+// the boss's bore and thread seen from above; each screw where its head stands on the plate
+// (`heads`, frontHeadsMask of the root's values). The side view's fifth screw lies V36 below the axis;
 // `side` is +1 for view 2 and -1 for view 7, drawn along -x.
-void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring);
+void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring, int32_t heads);
 // The plan views take neither the body's height nor the boss's top: `bossStands` (bossStands of the
 // root's values) says whether the view from above draws the boss's circles and the bore's thread.
 void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring,
-             bool bossStands);
-void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
+             bool bossStands, int32_t heads);
+void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring, int32_t heads);
 
 // The same for the SD2 families in IVSYSD2KT's numbering (IVSYSD2KTO hands its V54 to V56 over as
 // V60 to V62; V35 is the bore's thread).
-void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring);
+void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring, int32_t heads);
 void sd2Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring,
-             bool bossStands);
-void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
+             bool bossStands, int32_t heads);
+void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring, int32_t heads);
 
 // The refusals of the square roots the views take: the slots V17 within the hub V18 (and the
 // jaws V19), the boss V26 narrower than the hub, the hub inside the jaws.
@@ -61,6 +62,45 @@ inline bool bossStands(const Values& V) { return V(30) > V(12) - V(16); }
 // The ring bolt's collar rests on the boss's top V(30) above the axis, or on the body's top
 // V(12) - V(16) where the boss has no height.
 inline double ringSeat(const Values& V) { return bossStands(V) ? V(30) : V(12) - V(16); }
+
+// The screw heads on the plate's front face of the SD1, SD2 and SD3 brackets, numbered as the
+// coloured models build them: 1 and 2 the counterbored heads DC across (SD1 and SD2 only), 3 to 10
+// the socket heads DH across, 11 and 12 those from size 60 on. W[1] to W[15] place them; the plate
+// is the eight-cornered outline B wide across the flats, L high, C wide at the base and the top,
+// its flats M long, E below the origin, the axis A above the base.
+struct FrontHeads {
+    double B, L, C, M, E, A, DC, DH;
+    double W[16];
+};
+// Head k's place across the axis (y, from the origin) and across the part (z), and the numbers n
+// of the W[n] that give them (negative: taken below the axis or to -z).
+struct FrontHeadPlace {
+    double y, z;
+    int ky, kz;
+};
+FrontHeadPlace frontHeadPlace(const FrontHeads& f, int k);
+// Whether head k reaches onto the plate's front face (its circle not wholly off it): the coloured
+// models build only those, and every view draws only those.
+bool frontHeadStands(const FrontHeads& f, int k);
+// The heads the coloured models build, bit k for head k (1 to 12): those that stand, 11 and 12 only
+// from size N = 60 on. What the roots hand the views.
+int32_t frontHeadsMask(const FrontHeads& f, double N);
+// The heads of the SD1 and SD2 families from their values: the plate V(11) to V(15), the axis V(16),
+// the counterbored heads V(kDC) across, W[k] = V(kDC + k), the socket heads V(kDH) across.
+FrontHeads frontHeads(const Values& V, int kDC, int kDH);
+// Whether any of the heads named stands in the mask: a side or plan view draws one screw where
+// several heads lie behind one another.
+inline bool anyHeadStands(int32_t mask, std::initializer_list<int> heads) {
+    for (int k : heads)
+        if (mask & (1 << k)) return true;
+    return false;
+}
+// The bits of the heads named, as frontHeadsMask sets them.
+constexpr int32_t headBits(std::initializer_list<int> heads) {
+    int32_t bits = 0;
+    for (int k : heads) bits |= 1 << k;
+    return bits;
+}
 
 // The coloured model of the four families (the values by symbol, see sd_coloured_models.cpp).
 struct Coloured {

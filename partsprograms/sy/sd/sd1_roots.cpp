@@ -72,6 +72,7 @@ bool handOver1KT(const Request& r) {
     CheckValueRules("IVSYSD1KT", r.v, r.view, kSd1BossFoot);
     checkFootOnHub("IVSYSD1KT", r.v);
     checkGussetFilletsOnHub("IVSYSD1KT", r.v);
+    const int32_t heads = frontHeadsMask(frontHeads(r.v, 35, 59), r.V(60));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -94,24 +95,24 @@ bool handOver1KT(const Request& r) {
     case 2:
         IVSYSD1KT_VIEW2(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
                         V(30), V(32), V(36), V(38), V(45), V(46), V(47), V(51), V(52), V(53), V(54), V(55), V(56),
-                        V(58), V(59), V(60));
+                        V(58), V(59), V(60), &heads);
         return true;
     case 3:
     case 6:
         IVSYSD1KT_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(21), V(23), V(24), V(25), V(26), V(28), V(29),
-                         V(31), V(32), V(39), V(40), V(48), V(49), V(51), V(53), V(57), V(58), V(59));
+                         V(31), V(32), V(39), V(40), V(48), V(49), V(51), V(53), V(57), V(58), V(59), &heads);
         return true;
     case 4:
     case 5:
         IVSYSD1KT_VIEW45(&R, &W, &F, &view, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21),
                          V(22), V(24), V(26), V(27), V(30), V(35), V(36), V(37), V(38), V(39), V(40), V(41), V(42),
                          V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(53), V(54), V(55), V(56),
-                         V(57), V(59), V(60));
+                         V(57), V(59), V(60), &heads);
         return true;
     case 7:
         IVSYSD1KT_VIEW7(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
                         V(30), V(32), V(37), V(38), V(45), V(46), V(47), V(51), V(52), V(53), V(54), V(55), V(56),
-                        V(58), V(59), V(60));
+                        V(58), V(59), V(60), &heads);
         return true;
     default: return false;
     }
@@ -123,6 +124,7 @@ bool handOver1KTO(const Request& r) {
     CheckValueRules("IVSYSD1KTO", r.v, r.view, kSd1BossFoot);
     checkFootOnHub("IVSYSD1KTO", r.v);
     checkGussetFilletsOnHub("IVSYSD1KTO", r.v);
+    const int32_t heads = frontHeadsMask(frontHeads(r.v, 35, 53), r.V(54));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -142,22 +144,23 @@ bool handOver1KTO(const Request& r) {
         return true;
     case 2:
         IVSYSD1KTO_VIEW2(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
-                         V(30), V(32), V(36), V(38), V(45), V(46), V(47), V(51), V(52), V(53), V(54));
+                         V(30), V(32), V(36), V(38), V(45), V(46), V(47), V(51), V(52), V(53), V(54), &heads);
         return true;
     case 3:
     case 6:
         IVSYSD1KTO_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(21), V(23), V(24), V(25), V(26), V(28),
-                          V(29), V(31), V(32), V(33), V(39), V(40), V(48), V(49), V(51), V(52), V(53), bossStands(r.v));
+                          V(29), V(31), V(32), V(33), V(39), V(40), V(48), V(49), V(51), V(52), V(53), &heads,
+                          bossStands(r.v));
         return true;
     case 4:
     case 5:
         IVSYSD1KTO_VIEW45(&R, &W, &F, &view, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20),
                           V(21), V(22), V(24), V(26), V(27), V(30), V(35), V(36), V(37), V(38), V(39), V(40), V(41),
-                          V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(53), V(54));
+                          V(42), V(43), V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(53), V(54), &heads);
         return true;
     case 7:
         IVSYSD1KTO_VIEW7(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
-                         V(30), V(32), V(37), V(38), V(45), V(46), V(47), V(51), V(52), V(53), V(54));
+                         V(30), V(32), V(37), V(38), V(45), V(46), V(47), V(51), V(52), V(53), V(54), &heads);
         return true;
     default: return false;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -21,7 +22,8 @@ namespace tivrend::sy::sd {
 
 using namespace tivrend::draw2d;
 
-void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring) {
+void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring,
+             int32_t heads) {
     checkSlots(routine, V(17), V(18));
     const double s = side, a = V(16) - V(15), top = V(12) - V(15);
     const double t1 = std::sqrt(V(18) * V(18) / 4 - V(17) * V(17) / 4), t2 = 0.7 * V(17) / 2 + 0.3 * t1;
@@ -63,11 +65,11 @@ void sd1Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     closeGroup(edges);
 
     centreLine(C, 1.05 * V(23) / 2, 0, 1);
-    sideViewFront(V, 0, R, side, B0, outline, edges, ring, W, F, frame);
+    sideViewFront(V, 0, R, side, B0, outline, edges, ring, W, F, frame, heads);
 }
 
 void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring,
-             bool bossStands) {
+             bool bossStands, int32_t heads) {
     checkSlots(routine, V(17), V(18));
     const double t1 = std::sqrt(V(18) * V(18) / 4 - V(17) * V(17) / 4), t2 = 0.7 * V(17) / 2 + 0.3 * t1;
     ViewFrame frame(W, F, 2);
@@ -128,7 +130,7 @@ void sd1Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     }
     closeGroup(edges);
 
-    planViewFront(V, 0, R, view, N, C, {outline, edges}, ring, bossStands, W, F, frame);
+    planViewFront(V, 0, R, view, N, C, {outline, edges}, ring, bossStands, W, F, frame, heads);
 }
 
 void checkGussetFilletsOnHub(const char* routine, const Values& V) {
@@ -157,7 +159,7 @@ void checkGussetBelowHub(const char* routine, const Values& V, double t1) {
 
 }  // namespace
 
-void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
+void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring, int32_t heads) {
     checkEndFace(routine, V(17), V(18), V(19), V(26));
     checkFootOnHub(routine, V);
     const double t1 = std::sqrt(V(18) * V(18) / 4 - V(17) * V(17) / 4);
@@ -215,10 +217,14 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     const int32_t right = onArc ? arc(V(18) / 2, N5, Qy[0], Wn) : line(N5, Qy[1]);
 
     // The holes' normals, made before the groups that draw their circles.
+    // Each hole by the number of the head in it (as the models number them); only the heads that
+    // stand on the plate are drawn, with their holes and centre lines.
+    const std::pair<int32_t, int> atHead[] = {{H1, 7}, {H2, 8}, {H5m, 9}, {H6m, 10}, {H3, 3},
+                                              {H4, 4}, {H6, 5}, {H5, 6},  {H9, 11},  {H10, 12}};
+    auto stands = [&](int k) { return (k <= 10 || V(60) >= 60) && anyHeadStands(heads, {k}); };
     std::vector<int32_t> holes;
-    for (int32_t h : {H1, H2, H5m, H6m, H3, H4, H6, H5}) holes.push_back(normalAt(h));
-    if (V(60) >= 60)
-        for (int32_t h : {H9, H10}) holes.push_back(normalAt(h));
+    for (auto [h, k] : atHead)
+        if (stands(k)) holes.push_back(normalAt(h));
 
     const int32_t outline = openGroup();
     if (boss)
@@ -246,16 +252,19 @@ void sd1End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     closeGroup(edges);
     std::vector<int32_t> groups{outline, edges};
     if (view == 5) {
-        for (int32_t x : {X1, X2}) {
+        for (auto [x, k] : {std::pair{X1, 2}, {X2, 1}}) {
+            if (!stands(k)) continue;
             double d1 = 1.25 * V(35), d2 = 0.0001, sw = V(35) / 2;
             int32_t none = 0, hex = 0, at0 = x;
             HEX_END_VIEW_3CIR(&d1, &d2, &sw, &at0, &none, &F, &W, &W, &hex);
             groups.push_back(hex);
         }
-        for (int32_t h : {H1, H2, H3, H4, H5, H6, H5m, H6m}) centreLine(h, 0.65 * V(59), 0.65 * V(59), 2);
-        if (V(60) >= 60)
-            for (int32_t h : {H9, H10}) centreLine(h, 0.65 * V(59), 0.65 * V(59), 2);
-        for (int32_t x : {X1, X2}) centreLine(x, 0.8 * V(35), 0.8 * V(35), 2);
+        for (auto [h, k] : {std::pair{H1, 7}, {H2, 8}, {H3, 3}, {H4, 4}, {H5, 6}, {H6, 5}, {H5m, 9}, {H6m, 10}})
+            if (stands(k)) centreLine(h, 0.65 * V(59), 0.65 * V(59), 2);
+        for (auto [h, k] : {std::pair{H9, 11}, {H10, 12}})
+            if (stands(k)) centreLine(h, 0.65 * V(59), 0.65 * V(59), 2);
+        for (auto [x, k] : {std::pair{X1, 2}, {X2, 1}})
+            if (stands(k)) centreLine(x, 0.8 * V(35), 0.8 * V(35), 2);
     } else {
         centreLine(R, 1.05 * V(11) / 2, 0, 1);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -19,7 +20,7 @@ namespace tivrend::sy::sd {
 
 using namespace tivrend::draw2d;
 
-void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
+void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring, int32_t heads) {
     checkEndFace(routine, V(17), V(18), V(19), V(26));
     checkFootOnHub(routine, V);
     ViewFrame frame(W, F, 1);
@@ -78,10 +79,14 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         k2 = arc(V(18) / 2, t[12], j5, N);
     }
     // The holes' normals, made before the groups that draw their circles.
+    // Each hole by the number of the head in it (as the models number them); only the heads that
+    // stand on the plate are drawn, with their holes and centre lines.
+    const std::pair<int32_t, int> atHead[] = {{p15, 7}, {p17, 8}, {h1, 9},  {h2, 10},  {p19, 3},
+                                              {p21, 4}, {p25, 5}, {p23, 6}, {p46, 11}, {p48, 12}};
+    auto stands = [&](int k) { return (k <= 10 || V(62) >= 60) && anyHeadStands(heads, {k}); };
     std::vector<int32_t> holes;
-    for (int32_t h : {p15, p17, h1, h2, p19, p21, p25, p23}) holes.push_back(normalAt(h));
-    if (V(62) >= 60)
-        for (int32_t h : {p46, p48}) holes.push_back(normalAt(h));
+    for (auto [h, k] : atHead)
+        if (stands(k)) holes.push_back(normalAt(h));
 
     const int32_t outline = openGroup();
     polygon({q4, m6, m7, p7, p8, q2});
@@ -122,7 +127,8 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
     closeGroup(edges);
     std::vector<int32_t> groups{outline, edges};
     if (view == 5) {
-        for (int32_t x : {p29, p30}) {
+        for (auto [x, k] : {std::pair{p29, 2}, {p30, 1}}) {
+            if (!stands(k)) continue;
             double d1 = 1.25 * V(37), d2 = 0.0001, sw = 0.6 * V(37);
             int32_t none = 0, hex = 0, at0 = x;
             HEX_END_VIEW_3CIR(&d1, &d2, &sw, &at0, &none, &F, &W, &W, &hex);
@@ -171,11 +177,12 @@ void sd2End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
         closeGroup(face);
         centreLine(p1, 1.1 * V(18) / 2, 0, 1);
         centreLine(p5, 0, 1.05 * rise / 2, 3);
-        for (int32_t hole : {p15, p17, p19, p21, p23, p25, h1, h2})
-            centreLine(hole, 1.3 * V(61) / 2, 1.3 * V(61) / 2, 2);
-        if (V(62) >= 60)
-            for (int32_t hole : {p46, p48}) centreLine(hole, 1.3 * V(61) / 2, 1.3 * V(61) / 2, 2);
-        for (int32_t x : {p29, p30}) centreLine(x, 1.6 * V(37) / 2, 1.6 * V(37) / 2, 2);
+        for (auto [hole, k] : {std::pair{p15, 7}, {p17, 8}, {p19, 3}, {p21, 4}, {p23, 6}, {p25, 5}, {h1, 9}, {h2, 10}})
+            if (stands(k)) centreLine(hole, 1.3 * V(61) / 2, 1.3 * V(61) / 2, 2);
+        for (auto [hole, k] : {std::pair{p46, 11}, {p48, 12}})
+            if (stands(k)) centreLine(hole, 1.3 * V(61) / 2, 1.3 * V(61) / 2, 2);
+        for (auto [x, k] : {std::pair{p29, 2}, {p30, 1}})
+            if (stands(k)) centreLine(x, 1.6 * V(37) / 2, 1.6 * V(37) / 2, 2);
         silhouette(face);
         fix(face);
     }

@@ -74,6 +74,7 @@ bool handOver2KT(const Request& r) {
     kSd2Ring.checkRingStands("IVSYSD2KT", r.v);
     CheckValueRules("IVSYSD2KT", r.v, r.view, kSd2BossFoot);
     checkFootOnHub("IVSYSD2KT", r.v);
+    const int32_t heads = frontHeadsMask(frontHeads(r.v, 37, 61), r.V(62));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -97,24 +98,25 @@ bool handOver2KT(const Request& r) {
     case 2:
         IVSYSD2KT_VIEW2(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
                         V(30), V(32), V(33), V(34), V(38), V(40), V(47), V(48), V(49), V(53), V(54), V(55), V(56),
-                        V(57), V(58), V(60), V(61), V(62));
+                        V(57), V(58), V(60), V(61), V(62), &heads);
         return true;
     case 3:
     case 6:
         IVSYSD2KT_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(21), V(23), V(24), V(25), V(26), V(28), V(29),
-                         V(31), V(32), V(33), V(34), V(41), V(42), V(50), V(51), V(53), V(55), V(59), V(60), V(61));
+                         V(31), V(32), V(33), V(34), V(41), V(42), V(50), V(51), V(53), V(55), V(59), V(60), V(61),
+                         &heads);
         return true;
     case 4:
     case 5:
         IVSYSD2KT_VIEW45(&R, &W, &F, &view, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21),
                          V(22), V(24), V(26), V(27), V(30), V(37), V(38), V(39), V(40), V(41), V(42), V(43), V(44),
                          V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53), V(55), V(56), V(57), V(58),
-                         V(59), V(61), V(62));
+                         V(59), V(61), V(62), &heads);
         return true;
     case 7:
         IVSYSD2KT_VIEW7(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
                         V(30), V(32), V(33), V(34), V(39), V(40), V(47), V(48), V(49), V(53), V(54), V(55), V(56),
-                        V(57), V(58), V(60), V(61), V(62));
+                        V(57), V(58), V(60), V(61), V(62), &heads);
         return true;
     default: return false;
     }
@@ -125,6 +127,7 @@ bool handOver2KTO(const Request& r) {
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2ORules);
     CheckValueRules("IVSYSD2KTO", r.v, r.view, kSd2BossFoot);
     checkFootOnHub("IVSYSD2KTO", r.v);
+    const int32_t heads = frontHeadsMask(frontHeads(r.v, 37, 55), r.V(56));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -145,23 +148,25 @@ bool handOver2KTO(const Request& r) {
         return true;
     case 2:
         IVSYSD2KTO_VIEW2(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
-                         V(30), V(32), V(33), V(34), V(38), V(40), V(47), V(48), V(49), V(53), V(54), V(55), V(56));
+                         V(30), V(32), V(33), V(34), V(38), V(40), V(47), V(48), V(49), V(53), V(54), V(55), V(56),
+                         &heads);
         return true;
     case 3:
     case 6:
         IVSYSD2KTO_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(21), V(23), V(24), V(25), V(26), V(28),
                           V(29), V(31), V(32), V(33), V(34), V(35), V(41), V(42), V(50), V(51), V(53), V(54), V(55),
-                          bossStands(r.v));
+                          &heads, bossStands(r.v));
         return true;
     case 4:
     case 5:
         IVSYSD2KTO_VIEW45(&R, &W, &F, &view, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20),
                           V(21), V(22), V(24), V(26), V(27), V(30), V(37), V(38), V(39), V(40), V(41), V(42), V(43),
-                          V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53), V(55), V(56));
+                          V(44), V(45), V(46), V(47), V(48), V(49), V(50), V(51), V(52), V(53), V(55), V(56), &heads);
         return true;
     case 7:
         IVSYSD2KTO_VIEW7(&R, &W, &F, V(12), V(15), V(16), V(17), V(18), V(22), V(23), V(24), V(25), V(26), V(28), V(29),
-                         V(30), V(32), V(33), V(34), V(39), V(40), V(47), V(48), V(49), V(53), V(54), V(55), V(56));
+                         V(30), V(32), V(33), V(34), V(39), V(40), V(47), V(48), V(49), V(53), V(54), V(55), V(56),
+                         &heads);
         return true;
     default: return false;
     }

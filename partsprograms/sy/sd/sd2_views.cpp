@@ -17,7 +17,8 @@ namespace tivrend::sy::sd {
 
 using namespace tivrend::draw2d;
 
-void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring) {
+void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring,
+             int32_t heads) {
     checkSlots(routine, V(17), V(18));
     const double s = side, a = V(16) - V(15), top = V(12) - V(15);
     const double h = std::sqrt(V(18) * V(18) / 4 - V(17) * V(17) / 4), k = h + 0.7 * (V(17) / 2 - h);
@@ -61,10 +62,11 @@ void sd2Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     closeGroup(edges);
 
     centreLine(p3, 1.05 * V(23) / 2, 0, 1);
-    sideViewFront(V, 2, R, side, p9, outline, edges, ring, W, F, frame);
+    sideViewFront(V, 2, R, side, p9, outline, edges, ring, W, F, frame, heads);
 }
 
-void sd2Plan(const char*, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring, bool bossStands) {
+void sd2Plan(const char*, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring, bool bossStands,
+             int32_t heads) {
     const double end = V(23) - V(32);
     ViewFrame frame(W, F, 2);
     auto P = [&](double x, double y) { return at(R, x, y); };
@@ -148,7 +150,7 @@ void sd2Plan(const char*, int32_t R, int32_t W, int32_t F, int view, const Value
     }
     closeGroup(edges);
 
-    planViewFront(V, 2, R, view, p9, p2, {outline, edges}, ring, bossStands, W, F, frame);
+    planViewFront(V, 2, R, view, p9, p2, {outline, edges}, ring, bossStands, W, F, frame, heads);
 }
 
 }  // namespace tivrend::sy::sd

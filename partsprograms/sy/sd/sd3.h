@@ -14,10 +14,11 @@
 namespace tivrend::sy::sd {
 
 // Views 2 (side = +1) and 7 (side = -1, drawn along -x), views 3 and 6, views 4 and 5; with the
-// ring bolt's drawings when `ring` is set.
-void sd3Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring);
-void sd3Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
-void sd3End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring);
+// ring bolt's drawings when `ring` is set; each screw where its head stands on the plate (`heads`,
+// frontHeadsMask of sd.h on sd3FrontHeads of the root's values).
+void sd3Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring, int32_t heads);
+void sd3Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring, int32_t heads);
+void sd3End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring, int32_t heads);
 
 // The scaling of the coloured model by the size N and the motor code (its first 3 characters,
 // compared exactly): the factors of the web's corner above the hub, the gusset's tip, the cheeks'
@@ -26,6 +27,12 @@ struct NeckFactors {
     double web, tip, cheek, neck;
 };
 NeckFactors sd3NeckFactors(double N, const std::string& code);
+
+// The screw heads' plate and places (FrontHeads of sd.h, heads 3 to 12) from the values in
+// IVSYSD3KT's numbering: the heads DH = V52 across, W1 and W2 (the fifth screws) V55 and V56, W3 to
+// W5 V35 to V37, W10 to W15 V38 to V43.
+struct FrontHeads;
+FrontHeads sd3FrontHeads(const Values& V);
 
 // The coloured model's driver (view code 11) and the fixed-colour model's wrapper (code 13).
 void sd3ColouredDriver(const char* model, int32_t origin, const Values& V, const std::string& code, bool ring);
@@ -37,23 +44,24 @@ void IVSYSD3KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
                      double* V17, double* V18, double* V21, double* V22, double* V24, double* V25, double* V27,
                      double* V28, double* V30, double* V31, double* V32, double* V35, double* V38, double* V39,
                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V49,
-                     double* V51, double* V52, double* V53, double* V54, double* V55);
+                     double* V51, double* V52, double* V53, double* V54, double* V55, const int32_t* heads);
 // View 7 takes V56 in the place of V55.
 void IVSYSD3KT_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V15, double* V16,
                      double* V17, double* V18, double* V21, double* V22, double* V24, double* V25, double* V27,
                      double* V28, double* V30, double* V31, double* V32, double* V35, double* V38, double* V39,
                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V49,
-                     double* V51, double* V52, double* V53, double* V54, double* V56);
+                     double* V51, double* V52, double* V53, double* V54, double* V56, const int32_t* heads);
 void IVSYSD3KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                       double* V20, double* V22, double* V24, double* V25, double* V26, double* V27, double* V28,
                       double* V29, double* V30, double* V32, double* V36, double* V37, double* V41, double* V42,
-                      double* V43, double* V44, double* V46, double* V50, double* V51, double* V52, double* V54);
+                      double* V43, double* V44, double* V46, double* V50, double* V51, double* V52, double* V54,
+                      const int32_t* heads);
 void IVSYSD3KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
                       double* V14, double* V15, double* V16, double* V17, double* V18, double* V19, double* V20,
                       double* V21, double* V23, double* V25, double* V28, double* V35, double* V36, double* V37,
                       double* V38, double* V39, double* V40, double* V41, double* V42, double* V43, double* V44,
                       double* V46, double* V47, double* V48, double* V49, double* V50, double* V52, double* V53,
-                      double* V55, double* V56);
+                      double* V55, double* V56, const int32_t* heads);
 void IVSYSD3KT_VIEW11(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                       double* V17, double* V18, double* V19, double* V20, double* V22, double* V24, double* V25,
                       double* V26, double* V27, double* V28, double* V30, double* V31, double* V32, double* V33,
@@ -73,21 +81,24 @@ void IVSYSD3KT_VIEW13(int32_t* P, double* V11, double* V13, double* V12, double*
 void IVSYSD3KTO_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V15, double* V16,
                       double* V17, double* V18, double* V21, double* V22, double* V24, double* V25, double* V27,
                       double* V28, double* V30, double* V31, double* V32, double* V35, double* V38, double* V39,
-                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V49);
+                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V49,
+                      const int32_t* heads);
 // View 7 takes V50 in the place of V49.
 void IVSYSD3KTO_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V15, double* V16,
                       double* V17, double* V18, double* V21, double* V22, double* V24, double* V25, double* V27,
                       double* V28, double* V30, double* V31, double* V32, double* V35, double* V38, double* V39,
-                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V50);
+                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V50,
+                      const int32_t* heads);
 void IVSYSD3KTO_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                        double* V20, double* V22, double* V24, double* V25, double* V26, double* V27, double* V28,
                        double* V29, double* V30, double* V32, double* V33, double* V36, double* V37, double* V41,
-                       double* V42, double* V43, double* V44, double* V45, double* V46, double* V48);
+                       double* V42, double* V43, double* V44, double* V45, double* V46, double* V48,
+                       const int32_t* heads);
 void IVSYSD3KTO_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
                        double* V14, double* V15, double* V16, double* V17, double* V18, double* V19, double* V20,
                        double* V21, double* V23, double* V25, double* V28, double* V35, double* V36, double* V37,
                        double* V38, double* V39, double* V40, double* V41, double* V42, double* V43, double* V44,
-                       double* V46, double* V47, double* V49, double* V50);
+                       double* V46, double* V47, double* V49, double* V50, const int32_t* heads);
 void IVSYSD3KTO_VIEW11(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                        double* V17, double* V18, double* V19, double* V20, double* V22, double* V24, double* V25,
                        double* V26, double* V27, double* V28, double* V30, double* V31, double* V32, double* V33,

@@ -40,7 +40,7 @@ void checkSd3EndFace(const char* routine, const Values& V) {
 
 }  // namespace
 
-void sd3End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
+void sd3End(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring, int32_t heads) {
     checkSd3EndFace(routine, V);
     const double a = V(16) - V(15), top = V(12) - V(15), r18 = V(18) / 2, r19 = V(19) / 2;
     ViewFrame frame(W, F, 2);
@@ -63,12 +63,16 @@ void sd3End(const char* routine, int32_t R, int32_t W, int32_t F, int view, cons
          {std::pair{V(41), V(40)}, {-V(42), V(40)}, {-V(37), -V(39)}, {V(36), -V(39)}, {V(43), V(38)}, {V(43), -V(35)}})
         holes.push_back(P(x, a + y));
     for (int32_t hole : {holes[4], holes[5]}) holes.push_back(Mv(hole));
+    // Each hole by the number of the head in it (as the models number them): only the heads that
+    // stand on the plate are drawn.
+    const int headOf[8] = {7, 8, 3, 4, 6, 5, 9, 10};
     std::vector<int32_t> normals;
-    for (int k : {0, 1, 6, 7, 2, 3, 5, 4}) normals.push_back(normalAt(holes[static_cast<size_t>(k)]));
+    for (int k : {0, 1, 6, 7, 2, 3, 5, 4})
+        if (anyHeadStands(heads, {headOf[k]})) normals.push_back(normalAt(holes[static_cast<size_t>(k)]));
     // From size 60 on two holes more, V55 and V56 below the axis.
     if (V(53) >= 60) {
-        normals.push_back(normalAt(P(-V(43), a - V(55))));
-        normals.push_back(normalAt(P(V(43), a - V(56))));
+        if (anyHeadStands(heads, {12})) normals.push_back(normalAt(P(-V(43), a - V(55))));
+        if (anyHeadStands(heads, {11})) normals.push_back(normalAt(P(V(43), a - V(56))));
     }
     // The slots' sides: Ky the side of the upright slot at x = V17/2, Kx the side of the lying one
     // at y = V17/2, each from the axis out to the hub's or the jaws' radius, whichever is larger (the

@@ -101,9 +101,9 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
                                   {YA + W10, -W15, 38, -43}, {YA + W12, -W13, 40, -41}, {YA + W12, W14, 40, 42},
                                   {YA + W10, W15, 38, 43},   {YA - W3, W15, -35, 43},   {YA - W2, -W15, -56, -43},
                                   {YA - W1, W15, -55, 43}};
-    const Outline plateOutline{
-        {-E, C / 2},     {L / 2 - M / 2 - E, B / 2},  {L / 2 + M / 2 - E, B / 2},  {L - E, C / 2},
-        {L - E, -C / 2}, {L / 2 + M / 2 - E, -B / 2}, {L / 2 - M / 2 - E, -B / 2}, {-E, -C / 2}};
+    // The heads stand on the plate's front face as those of the SD1 and SD2 brackets do: their
+    // places are those heads' 3 to 12.
+    const FrontHeads front = sd3FrontHeads(V);
     // The cheeks in the plane y = YA + TC/2; the second is the first with z negated, made from its
     // own points (the kernel's mirrored copy of a profile extrudes inside out).
     const double yc = YA + TC / 2;
@@ -153,7 +153,7 @@ int32_t sd3ColouredModel(const char* routine, int32_t P, const Values& V, const 
     });
     auto head = [&](size_t k) {
         const HeadPlace& h = places[k];
-        if (!onOutline(plateOutline, h.y, h.z, DH / 2)) {
+        if (!frontHeadStands(front, static_cast<int>(k) + 3)) {
             auto value = [&](int n) { return "V(" + std::to_string(std::abs(n)) + ") = " + Num(V(std::abs(n))); };
             build3d::optionalPiece("a screw head",
                                    "its place " + value(h.ky) + " from the axis, " + value(h.kz) +
@@ -190,7 +190,10 @@ int32_t fixedModel(const char* routine, int32_t origin, const Values& V, bool ri
     // circle reaches past the corners, the circle where it lies inside the square.
     if (!(DJ > 0)) Refuse(routine, "the jaws' circle DJ = " + Num(DJ) + " must be above 0");
     const double H = A + HB - L, X1 = XB + TW / 2 + kTan30 * H, X2 = XB - TW / 2 - kTan30 * H;
-    const double XQ = XH < X1 ? X1 : XH, XP = X2 < 0 ? 0 : X2, yTop = A + HB - E;
+    // The web's lower right corner stands on the bar: where XH or X1 lies past the bar's end X, the
+    // corner is brought back to that end (beyond it the web's lower edge rose clear of the bar and
+    // the web stood apart from the rest).
+    const double XQ = std::min(XH < X1 ? X1 : XH, X), XP = X2 < 0 ? 0 : X2, yTop = A + HB - E;
     // The gusset meets the neck where its circle is as wide as the gusset; a gusset as wide as the
     // neck or wider meets it along its lowest line.
     const double c = TG < DN ? std::sqrt(DN * DN / 4 - TG * TG / 4) : 0;
@@ -220,6 +223,14 @@ NeckFactors sd3NeckFactors(double N, const std::string& code) {
     for (const Sd3NeckRow& row : kSd3Neck)
         if (row.N == N && mc == row.MC) return row.f;
     return {1, 1, 1, 1};
+}
+
+FrontHeads sd3FrontHeads(const Values& V) {
+    FrontHeads f{V(11), V(12), V(13), V(14), V(15), V(16), 0, V(52), {}};
+    f.W[1] = V(55), f.W[2] = V(56);
+    for (int k = 3; k <= 5; ++k) f.W[k] = V(32 + k);
+    for (int k = 10; k <= 15; ++k) f.W[k] = V(28 + k);
+    return f;
 }
 
 void sd3ColouredDriver(const char* model, int32_t origin, const Values& V, const std::string& code, bool ring) {

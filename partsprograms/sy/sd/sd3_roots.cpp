@@ -8,6 +8,7 @@
 
 #include "ring_bolt_rules.h"
 #include "root_frame.h"
+#include "sd.h"
 #include "sd3.h"
 #include "sd_root.h"
 #include "tivrend/family_roots.h"
@@ -71,11 +72,22 @@ const ValueRule kSd3ORules[] = {
     {46, "the screw heads", '>', "0", InViews({5})},
 };
 
+// IVSYSD3KTO's values with its screw heads' values in IVSYSD3KT's places, as its routines hand
+// them on: V46 (the heads) as V52, V49 and V50 (the fifth screws) as V55 and V56.
+Values sd3OValues(const Values& v) {
+    Values k = v;
+    k.set(52, v(46));
+    k.set(55, v(49));
+    k.set(56, v(50));
+    return k;
+}
+
 bool handOver3KT(const Request& r) {
     CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3BodyRules);
     CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3Ring.rules());
     kSd3Ring.checkRingStands("IVSYSD3KT", r.v);
     CheckValueRules("IVSYSD3KT", r.v, r.view, kSd3BossFoot);
+    const int32_t heads = frontHeadsMask(sd3FrontHeads(r.v), r.V(53));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -100,19 +112,20 @@ bool handOver3KT(const Request& r) {
         auto routine = r.view == 2 ? IVSYSD3KT_VIEW2 : IVSYSD3KT_VIEW7;
         routine(&R, &W, &F, V(11), V(12), V(15), V(16), V(17), V(18), V(21), V(22), V(24), V(25), V(27), V(28), V(30),
                 V(31), V(32), V(35), V(38), V(39), V(40), V(44), V(45), V(46), V(47), V(48), V(49), V(51), V(52), V(53),
-                V(54), r.view == 2 ? V(55) : V(56));
+                V(54), r.view == 2 ? V(55) : V(56), &heads);
         return true;
     }
     case 3:
     case 6:
         IVSYSD3KT_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(22), V(24), V(25), V(26), V(27), V(28), V(29),
-                         V(30), V(32), V(36), V(37), V(41), V(42), V(43), V(44), V(46), V(50), V(51), V(52), V(54));
+                         V(30), V(32), V(36), V(37), V(41), V(42), V(43), V(44), V(46), V(50), V(51), V(52), V(54),
+                         &heads);
         return true;
     case 4:
     case 5:
         IVSYSD3KT_VIEW45(&R, &W, &F, &view, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20), V(21),
                          V(23), V(25), V(28), V(35), V(36), V(37), V(38), V(39), V(40), V(41), V(42), V(43), V(44),
-                         V(46), V(47), V(48), V(49), V(50), V(52), V(53), V(55), V(56));
+                         V(46), V(47), V(48), V(49), V(50), V(52), V(53), V(55), V(56), &heads);
         return true;
     default: return false;
     }
@@ -122,6 +135,7 @@ bool handOver3KTO(const Request& r) {
     CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3BodyRules);
     CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3ORules);
     CheckValueRules("IVSYSD3KTO", r.v, r.view, kSd3BossFoot);
+    const int32_t heads = frontHeadsMask(sd3FrontHeads(sd3OValues(r.v)), r.V(47));
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t R = k.R, W = k.W, F = k.F, view = r.view;
@@ -144,19 +158,20 @@ bool handOver3KTO(const Request& r) {
         auto routine = r.view == 2 ? IVSYSD3KTO_VIEW2 : IVSYSD3KTO_VIEW7;
         routine(&R, &W, &F, V(11), V(12), V(15), V(16), V(17), V(18), V(21), V(22), V(24), V(25), V(27), V(28), V(30),
                 V(31), V(32), V(35), V(38), V(39), V(40), V(44), V(45), V(46), V(47), V(48),
-                r.view == 2 ? V(49) : V(50));
+                r.view == 2 ? V(49) : V(50), &heads);
         return true;
     }
     case 3:
     case 6:
         IVSYSD3KTO_VIEW36(&R, &W, &F, &view, V(11), V(17), V(18), V(20), V(22), V(24), V(25), V(26), V(27), V(28),
-                          V(29), V(30), V(32), V(33), V(36), V(37), V(41), V(42), V(43), V(44), V(45), V(46), V(48));
+                          V(29), V(30), V(32), V(33), V(36), V(37), V(41), V(42), V(43), V(44), V(45), V(46), V(48),
+                          &heads);
         return true;
     case 4:
     case 5:
         IVSYSD3KTO_VIEW45(&R, &W, &F, &view, V(11), V(12), V(13), V(14), V(15), V(16), V(17), V(18), V(19), V(20),
                           V(21), V(23), V(25), V(28), V(35), V(36), V(37), V(38), V(39), V(40), V(41), V(42), V(43),
-                          V(44), V(46), V(47), V(49), V(50));
+                          V(44), V(46), V(47), V(49), V(50), &heads);
         return true;
     default: return false;
     }
@@ -178,35 +193,36 @@ void IVSYSD3KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
                      double* V17, double* V18, double* V21, double* V22, double* V24, double* V25, double* V27,
                      double* V28, double* V30, double* V31, double* V32, double* V35, double* V38, double* V39,
                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V49,
-                     double* V51, double* V52, double* V53, double* V54, double* V55) {
+                     double* V51, double* V52, double* V53, double* V54, double* V55, const int32_t* heads) {
     const Values V{{11, V11}, {12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {21, V21}, {22, V22},
                    {24, V24}, {25, V25}, {27, V27}, {28, V28}, {30, V30}, {31, V31}, {32, V32}, {35, V35},
                    {38, V38}, {39, V39}, {40, V40}, {44, V44}, {45, V45}, {46, V46}, {47, V47}, {48, V48},
                    {49, V49}, {51, V51}, {52, V52}, {53, V53}, {54, V54}, {55, V55}};
-    sd::sd3Side("IVSYSD3KT_VIEW2", *R, *W, *F, 1, V, true);
+    sd::sd3Side("IVSYSD3KT_VIEW2", *R, *W, *F, 1, V, true, *heads);
 }
 
 void IVSYSD3KT_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V15, double* V16,
                      double* V17, double* V18, double* V21, double* V22, double* V24, double* V25, double* V27,
                      double* V28, double* V30, double* V31, double* V32, double* V35, double* V38, double* V39,
                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V49,
-                     double* V51, double* V52, double* V53, double* V54, double* V56) {
+                     double* V51, double* V52, double* V53, double* V54, double* V56, const int32_t* heads) {
     const Values V{{11, V11}, {12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {21, V21}, {22, V22},
                    {24, V24}, {25, V25}, {27, V27}, {28, V28}, {30, V30}, {31, V31}, {32, V32}, {35, V35},
                    {38, V38}, {39, V39}, {40, V40}, {44, V44}, {45, V45}, {46, V46}, {47, V47}, {48, V48},
                    {49, V49}, {51, V51}, {52, V52}, {53, V53}, {54, V54}, {55, V56}};
-    sd::sd3Side("IVSYSD3KT_VIEW7", *R, *W, *F, -1, V, true);
+    sd::sd3Side("IVSYSD3KT_VIEW7", *R, *W, *F, -1, V, true, *heads);
 }
 
 void IVSYSD3KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                       double* V20, double* V22, double* V24, double* V25, double* V26, double* V27, double* V28,
                       double* V29, double* V30, double* V32, double* V36, double* V37, double* V41, double* V42,
-                      double* V43, double* V44, double* V46, double* V50, double* V51, double* V52, double* V54) {
+                      double* V43, double* V44, double* V46, double* V50, double* V51, double* V52, double* V54,
+                      const int32_t* heads) {
     (void)V28;
     const Values V{{11, V11}, {17, V17}, {18, V18}, {20, V20}, {22, V22}, {24, V24}, {25, V25}, {26, V26},
                    {27, V27}, {29, V29}, {30, V30}, {32, V32}, {36, V36}, {37, V37}, {41, V41}, {42, V42},
                    {43, V43}, {44, V44}, {46, V46}, {50, V50}, {51, V51}, {52, V52}, {54, V54}};
-    sd::sd3Plan("IVSYSD3KT_VIEW36", *R, *W, *F, *view, V, true);
+    sd::sd3Plan("IVSYSD3KT_VIEW36", *R, *W, *F, *view, V, true, *heads);
 }
 
 void IVSYSD3KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
@@ -214,12 +230,12 @@ void IVSYSD3KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
                       double* V21, double* V23, double* V25, double* V28, double* V35, double* V36, double* V37,
                       double* V38, double* V39, double* V40, double* V41, double* V42, double* V43, double* V44,
                       double* V46, double* V47, double* V48, double* V49, double* V50, double* V52, double* V53,
-                      double* V55, double* V56) {
+                      double* V55, double* V56, const int32_t* heads) {
     const Values V{{11, V11}, {12, V12}, {13, V13}, {14, V14}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {19, V19},
                    {20, V20}, {21, V21}, {23, V23}, {25, V25}, {28, V28}, {35, V35}, {36, V36}, {37, V37}, {38, V38},
                    {39, V39}, {40, V40}, {41, V41}, {42, V42}, {43, V43}, {44, V44}, {46, V46}, {47, V47}, {48, V48},
                    {49, V49}, {50, V50}, {52, V52}, {53, V53}, {55, V55}, {56, V56}};
-    sd::sd3End("IVSYSD3KT_VIEW45", *R, *W, *F, *view, V, true);
+    sd::sd3End("IVSYSD3KT_VIEW45", *R, *W, *F, *view, V, true, *heads);
 }
 
 void IVSYSD3KT_VIEW11(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
@@ -251,44 +267,47 @@ void IVSYSD3KT_VIEW13(int32_t* P, double* V11, double* V13, double* V12, double*
 void IVSYSD3KTO_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V15, double* V16,
                       double* V17, double* V18, double* V21, double* V22, double* V24, double* V25, double* V27,
                       double* V28, double* V30, double* V31, double* V32, double* V35, double* V38, double* V39,
-                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V49) {
+                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V49,
+                      const int32_t* heads) {
     const Values V{{11, V11}, {12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {21, V21}, {22, V22}, {24, V24},
                    {25, V25}, {27, V27}, {28, V28}, {30, V30}, {31, V31}, {32, V32}, {35, V35}, {38, V38}, {39, V39},
                    {40, V40}, {44, V44}, {51, V45}, {52, V46}, {53, V47}, {54, V48}, {55, V49}};
-    sd::sd3Side("IVSYSD3KTO_VIEW2", *R, *W, *F, 1, V, false);
+    sd::sd3Side("IVSYSD3KTO_VIEW2", *R, *W, *F, 1, V, false, *heads);
 }
 
 void IVSYSD3KTO_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V12, double* V15, double* V16,
                       double* V17, double* V18, double* V21, double* V22, double* V24, double* V25, double* V27,
                       double* V28, double* V30, double* V31, double* V32, double* V35, double* V38, double* V39,
-                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V50) {
+                      double* V40, double* V44, double* V45, double* V46, double* V47, double* V48, double* V50,
+                      const int32_t* heads) {
     const Values V{{11, V11}, {12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {21, V21}, {22, V22}, {24, V24},
                    {25, V25}, {27, V27}, {28, V28}, {30, V30}, {31, V31}, {32, V32}, {35, V35}, {38, V38}, {39, V39},
                    {40, V40}, {44, V44}, {51, V45}, {52, V46}, {53, V47}, {54, V48}, {55, V50}};
-    sd::sd3Side("IVSYSD3KTO_VIEW7", *R, *W, *F, -1, V, false);
+    sd::sd3Side("IVSYSD3KTO_VIEW7", *R, *W, *F, -1, V, false, *heads);
 }
 
 void IVSYSD3KTO_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                        double* V20, double* V22, double* V24, double* V25, double* V26, double* V27, double* V28,
                        double* V29, double* V30, double* V32, double* V33, double* V36, double* V37, double* V41,
-                       double* V42, double* V43, double* V44, double* V45, double* V46, double* V48) {
+                       double* V42, double* V43, double* V44, double* V45, double* V46, double* V48,
+                       const int32_t* heads) {
     (void)V28;
     const Values V{{11, V11}, {17, V17}, {18, V18}, {20, V20}, {22, V22}, {24, V24}, {25, V25}, {26, V26},
                    {27, V27}, {29, V29}, {30, V30}, {32, V32}, {33, V33}, {36, V36}, {37, V37}, {41, V41},
                    {42, V42}, {43, V43}, {44, V44}, {51, V45}, {52, V46}, {54, V48}};
-    sd::sd3Plan("IVSYSD3KTO_VIEW36", *R, *W, *F, *view, V, false);
+    sd::sd3Plan("IVSYSD3KTO_VIEW36", *R, *W, *F, *view, V, false, *heads);
 }
 
 void IVSYSD3KTO_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
                        double* V14, double* V15, double* V16, double* V17, double* V18, double* V19, double* V20,
                        double* V21, double* V23, double* V25, double* V28, double* V35, double* V36, double* V37,
                        double* V38, double* V39, double* V40, double* V41, double* V42, double* V43, double* V44,
-                       double* V46, double* V47, double* V49, double* V50) {
+                       double* V46, double* V47, double* V49, double* V50, const int32_t* heads) {
     const Values V{{11, V11}, {12, V12}, {13, V13}, {14, V14}, {15, V15}, {16, V16}, {17, V17},
                    {18, V18}, {19, V19}, {20, V20}, {21, V21}, {23, V23}, {25, V25}, {28, V28},
                    {35, V35}, {36, V36}, {37, V37}, {38, V38}, {39, V39}, {40, V40}, {41, V41},
                    {42, V42}, {43, V43}, {44, V44}, {52, V46}, {53, V47}, {55, V49}, {56, V50}};
-    sd::sd3End("IVSYSD3KTO_VIEW45", *R, *W, *F, *view, V, false);
+    sd::sd3End("IVSYSD3KTO_VIEW45", *R, *W, *F, *view, V, false, *heads);
 }
 
 void IVSYSD3KTO_VIEW11(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,

@@ -6,6 +6,8 @@
 // screws one view value higher.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -46,7 +48,8 @@ void sd3Screw(int32_t S, int32_t W, int32_t F, int side, const Values& V) {
 
 }  // namespace
 
-void sd3Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring) {
+void sd3Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, const Values& V, bool ring,
+             int32_t heads) {
     const auto [h, k] = flats(routine, V(17), V(18));
     const double s = side, a = V(16) - V(15), top = V(12) - V(15), j = (V(18) / 2 + V(17) / 2) / 2;
     const double e = V(28) - (V(25) / 2 - V(44) / 2), end = V(22) - V(30);
@@ -66,9 +69,14 @@ void sd3Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     const int32_t A = draw2d::line(p1, p2);
     const int32_t m19 = mirror(p19, A), m20 = mirror(p20, A), m21 = mirror(p21, A), m22 = mirror(p22, A),
                   m23 = mirror(p23, A), m24 = mirror(p24, A), m18 = mirror(p18, A);
+    // Each row's two heads lie behind one another; the fifth screw is head 12 in view 2, head 11 in
+    // view 7 (whose value the root hands over in the place of V55).
     std::vector<int32_t> screws;
-    for (double y : {V(40), V(38), -V(35), -V(39)}) screws.push_back(P(V(32), a + y));
-    if (V(53) >= 60) screws.push_back(P(V(32), a - 0.99 * V(55)));
+    const std::pair<double, int32_t> rows[] = {
+        {V(40), headBits({7, 8})}, {V(38), headBits({6, 9})}, {-V(35), headBits({5, 10})}, {-V(39), headBits({3, 4})}};
+    for (const auto& [y, row] : rows)
+        if (heads & row) screws.push_back(P(V(32), a + y));
+    if (V(53) >= 60 && anyHeadStands(heads, {side > 0 ? 12 : 11})) screws.push_back(P(V(32), a - 0.99 * V(55)));
 
     const int32_t outline = draw2d::openGroup();
     polygon({p16, p5, p7, p9, p6, p10, p11, p12, p13});
@@ -106,7 +114,8 @@ void sd3Side(const char* routine, int32_t R, int32_t W, int32_t F, int side, con
     frame.finish();
 }
 
-void sd3Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring) {
+void sd3Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, const Values& V, bool ring,
+             int32_t heads) {
     const auto [h, k] = flats(routine, V(17), V(18));
     const double end = V(22) - V(30), bossEnd = V(27) + V(25) / 2;
     const bool longWeb = V(24) > bossEnd;
@@ -133,9 +142,16 @@ void sd3Plan(const char* routine, int32_t R, int32_t W, int32_t F, int view, con
     const int32_t Vz = normalAt(u7);
     // The plate's sides: construction lines that the fillets of view 6 are made against.
     const int32_t a = draw2d::line(u12, u6), b = draw2d::line(m6, m12);
-    std::vector<int32_t> screws{P(V(32), V(43)), P(V(32), -V(43))};
-    for (double y : view == 6 ? std::vector<double>{V(37), -V(36)} : std::vector<double>{V(42), -V(41)})
-        screws.push_back(P(V(32), y));
+    // The screws V43 either side of the middle each stand for the heads in their column (11 and 12
+    // built from size 60 on), the others for one head each: view 6 sees heads 3 and 4, view 3 heads
+    // 8 and 7.
+    const std::pair<double, int32_t> columns[] = {{V(43), headBits({9, 10, 12})},
+                                                  {-V(43), headBits({6, 5, 11})},
+                                                  {view == 6 ? V(37) : V(42), headBits({view == 6 ? 3 : 8})},
+                                                  {view == 6 ? -V(36) : -V(41), headBits({view == 6 ? 4 : 7})}};
+    std::vector<int32_t> screws;
+    for (const auto& [y, column] : columns)
+        if (heads & column) screws.push_back(P(V(32), y));
 
     const int32_t outline = draw2d::openGroup();
     polygon({u3, u4, u5, u6, m6, m5, m4, m3, u3});

@@ -58,6 +58,41 @@ double neckDiameter(double N, const char MC[3], double DN) {
     return DN;
 }
 
+FrontHeadPlace frontHeadPlace(const FrontHeads& f, int k) {
+    // y from the axis (negative: below it), z across, each by its value's number in W.
+    static const int kPlace[13][2] = {{0, 0},    {-9, 6},  {7, -8},  {-11, 5}, {-11, -4}, {-3, -15}, {10, -15},
+                                      {12, -13}, {12, 14}, {10, 15}, {-3, 15}, {-2, -15}, {-1, 15}};
+    auto at = [&](int n) { return n < 0 ? -f.W[-n] : f.W[n]; };
+    const int ky = kPlace[k][0], kz = kPlace[k][1];
+    return {f.A - f.E + at(ky), at(kz), ky, kz};
+}
+
+bool frontHeadStands(const FrontHeads& f, int k) {
+    const Outline plate{{-f.E, f.C / 2},
+                        {f.L / 2 - f.M / 2 - f.E, f.B / 2},
+                        {f.L / 2 + f.M / 2 - f.E, f.B / 2},
+                        {f.L - f.E, f.C / 2},
+                        {f.L - f.E, -f.C / 2},
+                        {f.L / 2 + f.M / 2 - f.E, -f.B / 2},
+                        {f.L / 2 - f.M / 2 - f.E, -f.B / 2},
+                        {-f.E, -f.C / 2}};
+    const FrontHeadPlace h = frontHeadPlace(f, k);
+    return onOutline(plate, h.y, h.z, (k <= 2 ? f.DC : f.DH) / 2);
+}
+
+FrontHeads frontHeads(const Values& V, int kDC, int kDH) {
+    FrontHeads f{V(11), V(12), V(13), V(14), V(15), V(16), V(kDC), V(kDH), {}};
+    for (int k = 1; k <= 15; ++k) f.W[k] = V(kDC + k);
+    return f;
+}
+
+int32_t frontHeadsMask(const FrontHeads& f, double N) {
+    int32_t mask = 0;
+    for (int k = 1; k <= (N >= 60 ? 12 : 10); ++k)
+        if (frontHeadStands(f, k)) mask |= 1 << k;
+    return mask;
+}
+
 int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const char* style1, const char* style2,
                       const char* style3, std::string* missing) {
     const double F = c.sd2 ? neckDiameter(c.N, c.MC, c.DN) : 0;
@@ -95,38 +130,14 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
     const int32_t BO1 = Q(c.XB, c.L - c.E, 0), BO2 = Q(c.XB, YA + c.HB, 0);
     const std::vector<int32_t> boss{Q(c.XB + c.DB / 2, c.L - c.E, 0), Q(c.XB + c.TW / 2, c.L - c.E, 0),
                                     Q(c.XB + c.DT / 2, YA + c.HB, 0), Q(c.XB + c.DB / 2, YA + c.HB, 0)};
-    const double* W = c.W;
     const double xc = c.T - c.DC / 2;
-    // The screw heads on the plate's front face: (x, y, z) and the numbers of the values that place
-    // each across the axis (y, 0 on the axis line) and across the part (z); a negative number is
-    // taken below the axis or to -z.
-    struct HeadAt {
-        double x, y, z;
-        int ky, kz;
-    };
-    const HeadAt H[13] = {{0, 0, 0, 0, 0},
-                          {xc, YA - W[9], W[6], -9, 6},
-                          {xc, YA + W[7], -W[8], 7, -8},
-                          {c.T, YA - W[11], W[5], -11, 5},
-                          {c.T, YA - W[11], -W[4], -11, -4},
-                          {c.T, YA - W[3], -W[15], -3, -15},
-                          {c.T, YA + W[10], -W[15], 10, -15},
-                          {c.T, YA + W[12], -W[13], 12, -13},
-                          {c.T, YA + W[12], W[14], 12, 14},
-                          {c.T, YA + W[10], W[15], 10, 15},
-                          {c.T, YA - W[3], W[15], -3, 15},
-                          {c.T, YA - W[2], -W[15], -2, -15},
-                          {c.T, YA - W[1], W[15], -1, 15}};
-    const Outline plate{{-c.E, c.C / 2},
-                        {c.L / 2 - c.M / 2 - c.E, c.B / 2},
-                        {c.L / 2 + c.M / 2 - c.E, c.B / 2},
-                        {c.L - c.E, c.C / 2},
-                        {c.L - c.E, -c.C / 2},
-                        {c.L / 2 + c.M / 2 - c.E, -c.B / 2},
-                        {c.L / 2 - c.M / 2 - c.E, -c.B / 2},
-                        {-c.E, -c.C / 2}};
+    FrontHeads f{c.B, c.L, c.C, c.M, c.E, c.A, c.DC, c.DH, {}};
+    for (int k = 1; k <= 15; ++k) f.W[k] = c.W[k];
     int32_t headPoint[13] = {0};
-    for (int k = 1; k <= 12; ++k) headPoint[k] = Q(H[k].x, H[k].y, H[k].z);
+    for (int k = 1; k <= 12; ++k) {
+        const FrontHeadPlace h = frontHeadPlace(f, k);
+        headPoint[k] = Q(k <= 2 ? xc : c.T, h.y, h.z);
+    }
 
     const int32_t plateFace = chainSurface({Q1, Q2, Q3, Q4, Q5, Q6, Q7, Q8});
     const Jaws jaws = jawsAgainstHub(c.D, c.DJ);
@@ -190,10 +201,10 @@ int32_t colouredModel(const char* routine, int32_t P, const Coloured& c, const c
                                [] { return 0; });
     }
     auto head = [&](int k, double D, double Hh, double s, double t, double r) {
-        const HeadAt& h = H[k];
-        if (!onOutline(plate, h.y, h.z, D / 2)) {
+        if (!frontHeadStands(f, k)) {
+            const FrontHeadPlace h = frontHeadPlace(f, k);
             auto value = [&](int n) {
-                return "V(" + std::to_string(c.kW + std::abs(n)) + ") = " + Num(W[std::abs(n)]);
+                return "V(" + std::to_string(c.kW + std::abs(n)) + ") = " + Num(c.W[std::abs(n)]);
             };
             build3d::optionalPiece("a screw head",
                                    "its place " + value(h.ky) + " from the axis, " + value(h.kz) +

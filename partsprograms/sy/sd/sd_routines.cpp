@@ -53,34 +53,34 @@ void IVSYSD1KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
                      double* V18, double* V22, double* V23, double* V24, double* V25, double* V26, double* V28,
                      double* V29, double* V30, double* V32, double* V36, double* V38, double* V45, double* V46,
                      double* V47, double* V51, double* V52, double* V53, double* V54, double* V55, double* V56,
-                     double* V58, double* V59, double* V60) {
+                     double* V58, double* V59, double* V60, const int32_t* heads) {
     const Values V{{12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {22, V22}, {23, V23},
                    {24, V24}, {25, V25}, {26, V26}, {28, V28}, {29, V29}, {30, V30}, {32, V32},
                    {36, V36}, {38, V38}, {45, V45}, {46, V46}, {47, V47}, {51, V51}, {52, V52},
                    {53, V53}, {54, V54}, {55, V55}, {56, V56}, {58, V58}, {59, V59}, {60, V60}};
-    sd::sd1Side("IVSYSD1KT_VIEW2", *R, *W, *F, 1, V, true);
+    sd::sd1Side("IVSYSD1KT_VIEW2", *R, *W, *F, 1, V, true, *heads);
 }
 
 void IVSYSD1KT_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V15, double* V16, double* V17,
                      double* V18, double* V22, double* V23, double* V24, double* V25, double* V26, double* V28,
                      double* V29, double* V30, double* V32, double* V37, double* V38, double* V45, double* V46,
                      double* V47, double* V51, double* V52, double* V53, double* V54, double* V55, double* V56,
-                     double* V58, double* V59, double* V60) {
+                     double* V58, double* V59, double* V60, const int32_t* heads) {
     const Values V{{12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {22, V22}, {23, V23},
                    {24, V24}, {25, V25}, {26, V26}, {28, V28}, {29, V29}, {30, V30}, {32, V32},
                    {36, V37}, {38, V38}, {45, V45}, {46, V46}, {47, V47}, {51, V51}, {52, V52},
                    {53, V53}, {54, V54}, {55, V55}, {56, V56}, {58, V58}, {59, V59}, {60, V60}};
-    sd::sd1Side("IVSYSD1KT_VIEW7", *R, *W, *F, -1, V, true);
+    sd::sd1Side("IVSYSD1KT_VIEW7", *R, *W, *F, -1, V, true, *heads);
 }
 
 void IVSYSD1KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                       double* V20, double* V21, double* V23, double* V24, double* V25, double* V26, double* V28,
                       double* V29, double* V31, double* V32, double* V39, double* V40, double* V48, double* V49,
-                      double* V51, double* V53, double* V57, double* V58, double* V59) {
+                      double* V51, double* V53, double* V57, double* V58, double* V59, const int32_t* heads) {
     const Values V{{11, V11}, {17, V17}, {18, V18}, {20, V20}, {21, V21}, {23, V23}, {24, V24}, {25, V25},
                    {26, V26}, {28, V28}, {29, V29}, {31, V31}, {32, V32}, {39, V39}, {40, V40}, {48, V48},
                    {49, V49}, {51, V51}, {53, V53}, {57, V57}, {58, V58}, {59, V59}};
-    sd::sd1Plan("IVSYSD1KT_VIEW36", *R, *W, *F, *view, V, true, true);
+    sd::sd1Plan("IVSYSD1KT_VIEW36", *R, *W, *F, *view, V, true, true, *heads);
 }
 
 void IVSYSD1KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
@@ -89,13 +89,13 @@ void IVSYSD1KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
                       double* V36, double* V37, double* V38, double* V39, double* V40, double* V41, double* V42,
                       double* V43, double* V44, double* V45, double* V46, double* V47, double* V48, double* V49,
                       double* V50, double* V51, double* V53, double* V54, double* V55, double* V56, double* V57,
-                      double* V59, double* V60) {
+                      double* V59, double* V60, const int32_t* heads) {
     const Values V{{11, V11}, {12, V12}, {13, V13}, {14, V14}, {15, V15}, {16, V16}, {17, V17}, {18, V18},
                    {19, V19}, {20, V20}, {21, V21}, {22, V22}, {24, V24}, {26, V26}, {27, V27}, {30, V30},
                    {35, V35}, {36, V36}, {37, V37}, {38, V38}, {39, V39}, {40, V40}, {41, V41}, {42, V42},
                    {43, V43}, {44, V44}, {45, V45}, {46, V46}, {47, V47}, {48, V48}, {49, V49}, {50, V50},
                    {51, V51}, {53, V53}, {54, V54}, {55, V55}, {56, V56}, {57, V57}, {59, V59}, {60, V60}};
-    sd::sd1End("IVSYSD1KT_VIEW45", *R, *W, *F, *view, V, true);
+    sd::sd1End("IVSYSD1KT_VIEW45", *R, *W, *F, *view, V, true, *heads);
 }
 
 void IVSYSD1KT_VIEW11(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
@@ -126,31 +126,31 @@ void IVSYSD1KT_VIEW13(int32_t* P, double* V11, double* V13, double* V12, double*
 void IVSYSD1KTO_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V15, double* V16, double* V17,
                       double* V18, double* V22, double* V23, double* V24, double* V25, double* V26, double* V28,
                       double* V29, double* V30, double* V32, double* V36, double* V38, double* V45, double* V46,
-                      double* V47, double* V51, double* V52, double* V53, double* V54) {
+                      double* V47, double* V51, double* V52, double* V53, double* V54, const int32_t* heads) {
     const Values V{{12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {22, V22}, {23, V23}, {24, V24},
                    {25, V25}, {26, V26}, {28, V28}, {29, V29}, {30, V30}, {32, V32}, {36, V36}, {38, V38},
                    {45, V45}, {46, V46}, {47, V47}, {51, V51}, {58, V52}, {59, V53}, {60, V54}};
-    sd::sd1Side("IVSYSD1KTO_VIEW2", *R, *W, *F, 1, V, false);
+    sd::sd1Side("IVSYSD1KTO_VIEW2", *R, *W, *F, 1, V, false, *heads);
 }
 
 void IVSYSD1KTO_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V15, double* V16, double* V17,
                       double* V18, double* V22, double* V23, double* V24, double* V25, double* V26, double* V28,
                       double* V29, double* V30, double* V32, double* V37, double* V38, double* V45, double* V46,
-                      double* V47, double* V51, double* V52, double* V53, double* V54) {
+                      double* V47, double* V51, double* V52, double* V53, double* V54, const int32_t* heads) {
     const Values V{{12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {22, V22}, {23, V23}, {24, V24},
                    {25, V25}, {26, V26}, {28, V28}, {29, V29}, {30, V30}, {32, V32}, {36, V37}, {38, V38},
                    {45, V45}, {46, V46}, {47, V47}, {51, V51}, {58, V52}, {59, V53}, {60, V54}};
-    sd::sd1Side("IVSYSD1KTO_VIEW7", *R, *W, *F, -1, V, false);
+    sd::sd1Side("IVSYSD1KTO_VIEW7", *R, *W, *F, -1, V, false, *heads);
 }
 
 void IVSYSD1KTO_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                        double* V20, double* V21, double* V23, double* V24, double* V25, double* V26, double* V28,
                        double* V29, double* V31, double* V32, double* V33, double* V39, double* V40, double* V48,
-                       double* V49, double* V51, double* V52, double* V53, bool bossStands) {
+                       double* V49, double* V51, double* V52, double* V53, const int32_t* heads, bool bossStands) {
     const Values V{{11, V11}, {17, V17}, {18, V18}, {20, V20}, {21, V21}, {23, V23}, {24, V24},
                    {25, V25}, {26, V26}, {28, V28}, {29, V29}, {31, V31}, {32, V32}, {33, V33},
                    {39, V39}, {40, V40}, {48, V48}, {49, V49}, {51, V51}, {58, V52}, {59, V53}};
-    sd::sd1Plan("IVSYSD1KTO_VIEW36", *R, *W, *F, *view, V, false, bossStands);
+    sd::sd1Plan("IVSYSD1KTO_VIEW36", *R, *W, *F, *view, V, false, bossStands, *heads);
 }
 
 void IVSYSD1KTO_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
@@ -158,12 +158,12 @@ void IVSYSD1KTO_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double
                        double* V21, double* V22, double* V24, double* V26, double* V27, double* V30, double* V35,
                        double* V36, double* V37, double* V38, double* V39, double* V40, double* V41, double* V42,
                        double* V43, double* V44, double* V45, double* V46, double* V47, double* V48, double* V49,
-                       double* V50, double* V51, double* V53, double* V54) {
+                       double* V50, double* V51, double* V53, double* V54, const int32_t* heads) {
     const Values V{{11, V11}, {12, V12}, {13, V13}, {14, V14}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {19, V19},
                    {20, V20}, {21, V21}, {22, V22}, {24, V24}, {26, V26}, {27, V27}, {30, V30}, {35, V35}, {36, V36},
                    {37, V37}, {38, V38}, {39, V39}, {40, V40}, {41, V41}, {42, V42}, {43, V43}, {44, V44}, {45, V45},
                    {46, V46}, {47, V47}, {48, V48}, {49, V49}, {50, V50}, {51, V51}, {59, V53}, {60, V54}};
-    sd::sd1End("IVSYSD1KTO_VIEW45", *R, *W, *F, *view, V, false);
+    sd::sd1End("IVSYSD1KTO_VIEW45", *R, *W, *F, *view, V, false, *heads);
 }
 
 void IVSYSD1KTO_VIEW11(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
@@ -193,34 +193,35 @@ void IVSYSD2KT_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V1
                      double* V18, double* V22, double* V23, double* V24, double* V25, double* V26, double* V28,
                      double* V29, double* V30, double* V32, double* V33, double* V34, double* V38, double* V40,
                      double* V47, double* V48, double* V49, double* V53, double* V54, double* V55, double* V56,
-                     double* V57, double* V58, double* V60, double* V61, double* V62) {
+                     double* V57, double* V58, double* V60, double* V61, double* V62, const int32_t* heads) {
     const Values V{{12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {22, V22}, {23, V23}, {24, V24},
                    {25, V25}, {26, V26}, {28, V28}, {29, V29}, {30, V30}, {32, V32}, {33, V33}, {34, V34},
                    {38, V38}, {40, V40}, {47, V47}, {48, V48}, {49, V49}, {53, V53}, {54, V54}, {55, V55},
                    {56, V56}, {57, V57}, {58, V58}, {60, V60}, {61, V61}, {62, V62}};
-    sd::sd2Side("IVSYSD2KT_VIEW2", *R, *W, *F, 1, V, true);
+    sd::sd2Side("IVSYSD2KT_VIEW2", *R, *W, *F, 1, V, true, *heads);
 }
 
 void IVSYSD2KT_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V15, double* V16, double* V17,
                      double* V18, double* V22, double* V23, double* V24, double* V25, double* V26, double* V28,
                      double* V29, double* V30, double* V32, double* V33, double* V34, double* V39, double* V40,
                      double* V47, double* V48, double* V49, double* V53, double* V54, double* V55, double* V56,
-                     double* V57, double* V58, double* V60, double* V61, double* V62) {
+                     double* V57, double* V58, double* V60, double* V61, double* V62, const int32_t* heads) {
     const Values V{{12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {22, V22}, {23, V23}, {24, V24},
                    {25, V25}, {26, V26}, {28, V28}, {29, V29}, {30, V30}, {32, V32}, {33, V33}, {34, V34},
                    {38, V39}, {40, V40}, {47, V47}, {48, V48}, {49, V49}, {53, V53}, {54, V54}, {55, V55},
                    {56, V56}, {57, V57}, {58, V58}, {60, V60}, {61, V61}, {62, V62}};
-    sd::sd2Side("IVSYSD2KT_VIEW7", *R, *W, *F, -1, V, true);
+    sd::sd2Side("IVSYSD2KT_VIEW7", *R, *W, *F, -1, V, true, *heads);
 }
 
 void IVSYSD2KT_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                       double* V20, double* V21, double* V23, double* V24, double* V25, double* V26, double* V28,
                       double* V29, double* V31, double* V32, double* V33, double* V34, double* V41, double* V42,
-                      double* V50, double* V51, double* V53, double* V55, double* V59, double* V60, double* V61) {
+                      double* V50, double* V51, double* V53, double* V55, double* V59, double* V60, double* V61,
+                      const int32_t* heads) {
     const Values V{{11, V11}, {17, V17}, {18, V18}, {20, V20}, {21, V21}, {23, V23}, {24, V24}, {25, V25},
                    {26, V26}, {28, V28}, {29, V29}, {31, V31}, {32, V32}, {33, V33}, {34, V34}, {41, V41},
                    {42, V42}, {50, V50}, {51, V51}, {53, V53}, {55, V55}, {59, V59}, {60, V60}, {61, V61}};
-    sd::sd2Plan("IVSYSD2KT_VIEW36", *R, *W, *F, *view, V, true, true);
+    sd::sd2Plan("IVSYSD2KT_VIEW36", *R, *W, *F, *view, V, true, true, *heads);
 }
 
 void IVSYSD2KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
@@ -229,13 +230,13 @@ void IVSYSD2KT_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double*
                       double* V38, double* V39, double* V40, double* V41, double* V42, double* V43, double* V44,
                       double* V45, double* V46, double* V47, double* V48, double* V49, double* V50, double* V51,
                       double* V52, double* V53, double* V55, double* V56, double* V57, double* V58, double* V59,
-                      double* V61, double* V62) {
+                      double* V61, double* V62, const int32_t* heads) {
     const Values V{{11, V11}, {12, V12}, {13, V13}, {14, V14}, {15, V15}, {16, V16}, {17, V17}, {18, V18},
                    {19, V19}, {20, V20}, {21, V21}, {22, V22}, {24, V24}, {26, V26}, {27, V27}, {30, V30},
                    {37, V37}, {38, V38}, {39, V39}, {40, V40}, {41, V41}, {42, V42}, {43, V43}, {44, V44},
                    {45, V45}, {46, V46}, {47, V47}, {48, V48}, {49, V49}, {50, V50}, {51, V51}, {52, V52},
                    {53, V53}, {55, V55}, {56, V56}, {57, V57}, {58, V58}, {59, V59}, {61, V61}, {62, V62}};
-    sd::sd2End("IVSYSD2KT_VIEW45", *R, *W, *F, *view, V, true);
+    sd::sd2End("IVSYSD2KT_VIEW45", *R, *W, *F, *view, V, true, *heads);
 }
 
 void IVSYSD2KT_VIEW11(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
@@ -269,31 +270,34 @@ void IVSYSD2KT_VIEW13(int32_t* P, double* V11, double* V13, double* V12, double*
 void IVSYSD2KTO_VIEW2(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V15, double* V16, double* V17,
                       double* V18, double* V22, double* V23, double* V24, double* V25, double* V26, double* V28,
                       double* V29, double* V30, double* V32, double* V33, double* V34, double* V38, double* V40,
-                      double* V47, double* V48, double* V49, double* V53, double* V54, double* V55, double* V56) {
+                      double* V47, double* V48, double* V49, double* V53, double* V54, double* V55, double* V56,
+                      const int32_t* heads) {
     const Values V{{12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {22, V22}, {23, V23}, {24, V24}, {25, V25},
                    {26, V26}, {28, V28}, {29, V29}, {30, V30}, {32, V32}, {33, V33}, {34, V34}, {38, V38}, {40, V40},
                    {47, V47}, {48, V48}, {49, V49}, {53, V53}, {60, V54}, {61, V55}, {62, V56}};
-    sd::sd2Side("IVSYSD2KTO_VIEW2", *R, *W, *F, 1, V, false);
+    sd::sd2Side("IVSYSD2KTO_VIEW2", *R, *W, *F, 1, V, false, *heads);
 }
 
 void IVSYSD2KTO_VIEW7(int32_t* R, int32_t* W, int32_t* F, double* V12, double* V15, double* V16, double* V17,
                       double* V18, double* V22, double* V23, double* V24, double* V25, double* V26, double* V28,
                       double* V29, double* V30, double* V32, double* V33, double* V34, double* V39, double* V40,
-                      double* V47, double* V48, double* V49, double* V53, double* V54, double* V55, double* V56) {
+                      double* V47, double* V48, double* V49, double* V53, double* V54, double* V55, double* V56,
+                      const int32_t* heads) {
     const Values V{{12, V12}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {22, V22}, {23, V23}, {24, V24}, {25, V25},
                    {26, V26}, {28, V28}, {29, V29}, {30, V30}, {32, V32}, {33, V33}, {34, V34}, {38, V39}, {40, V40},
                    {47, V47}, {48, V48}, {49, V49}, {53, V53}, {60, V54}, {61, V55}, {62, V56}};
-    sd::sd2Side("IVSYSD2KTO_VIEW7", *R, *W, *F, -1, V, false);
+    sd::sd2Side("IVSYSD2KTO_VIEW7", *R, *W, *F, -1, V, false, *heads);
 }
 
 void IVSYSD2KTO_VIEW36(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V17, double* V18,
                        double* V20, double* V21, double* V23, double* V24, double* V25, double* V26, double* V28,
                        double* V29, double* V31, double* V32, double* V33, double* V34, double* V35, double* V41,
-                       double* V42, double* V50, double* V51, double* V53, double* V54, double* V55, bool bossStands) {
+                       double* V42, double* V50, double* V51, double* V53, double* V54, double* V55,
+                       const int32_t* heads, bool bossStands) {
     const Values V{{11, V11}, {17, V17}, {18, V18}, {20, V20}, {21, V21}, {23, V23}, {24, V24}, {25, V25},
                    {26, V26}, {28, V28}, {29, V29}, {31, V31}, {32, V32}, {33, V33}, {34, V34}, {35, V35},
                    {41, V41}, {42, V42}, {50, V50}, {51, V51}, {53, V53}, {60, V54}, {61, V55}};
-    sd::sd2Plan("IVSYSD2KTO_VIEW36", *R, *W, *F, *view, V, false, bossStands);
+    sd::sd2Plan("IVSYSD2KTO_VIEW36", *R, *W, *F, *view, V, false, bossStands, *heads);
 }
 
 void IVSYSD2KTO_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double* V11, double* V12, double* V13,
@@ -301,12 +305,12 @@ void IVSYSD2KTO_VIEW45(int32_t* R, int32_t* W, int32_t* F, int32_t* view, double
                        double* V21, double* V22, double* V24, double* V26, double* V27, double* V30, double* V37,
                        double* V38, double* V39, double* V40, double* V41, double* V42, double* V43, double* V44,
                        double* V45, double* V46, double* V47, double* V48, double* V49, double* V50, double* V51,
-                       double* V52, double* V53, double* V55, double* V56) {
+                       double* V52, double* V53, double* V55, double* V56, const int32_t* heads) {
     const Values V{{11, V11}, {12, V12}, {13, V13}, {14, V14}, {15, V15}, {16, V16}, {17, V17}, {18, V18}, {19, V19},
                    {20, V20}, {21, V21}, {22, V22}, {24, V24}, {26, V26}, {27, V27}, {30, V30}, {37, V37}, {38, V38},
                    {39, V39}, {40, V40}, {41, V41}, {42, V42}, {43, V43}, {44, V44}, {45, V45}, {46, V46}, {47, V47},
                    {48, V48}, {49, V49}, {50, V50}, {51, V51}, {52, V52}, {53, V53}, {61, V55}, {62, V56}};
-    sd::sd2End("IVSYSD2KTO_VIEW45", *R, *W, *F, *view, V, false);
+    sd::sd2End("IVSYSD2KTO_VIEW45", *R, *W, *F, *view, V, false, *heads);
 }
 
 void IVSYSD2KTO_VIEW11(int32_t* P, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,

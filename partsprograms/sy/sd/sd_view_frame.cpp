@@ -1,7 +1,9 @@
 #include "sd_view_frame.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "sd.h"
 #include "tessaron/entrypoints.h"
@@ -59,7 +61,7 @@ void screw(int32_t S, int32_t W, int32_t F, int side, double length, double diam
 }
 
 void sideViewFront(const Values& V, int shift, int32_t R, int side, int32_t B, int32_t outline, int32_t edges,
-                   bool ring, int32_t W, int32_t F, ViewFrame& frame) {
+                   bool ring, int32_t W, int32_t F, ViewFrame& frame, int32_t heads) {
     auto Vs = [&](int k) { return V(k + shift); };
     const double a = V(16) - V(15);
     auto P = [&](double x, double y) { return draw2d::at(R, side * x, y); };
@@ -71,13 +73,21 @@ void sideViewFront(const Values& V, int shift, int32_t R, int side, int32_t B, i
     draw2d::silhouette(outline);
     draw2d::fixAll({outline, edges});
     frame.raise();
-    for (double y : {Vs(47), Vs(45), -Vs(38), -Vs(46)}) screw(P(Vs(32), a + y), W, F, side, Vs(58), Vs(59));
-    if (Vs(60) >= 60) screw(P(Vs(32), a - Vs(36)), W, F, side, Vs(58), Vs(59));
+    // Each row's two heads lie behind one another; the fifth screw is head 12 in view 2, head 11 in
+    // view 7 (whose value the root hands over in the place of Vs(36)).
+    const std::pair<double, int32_t> rows[] = {{Vs(47), headBits({7, 8})},
+                                               {Vs(45), headBits({6, 9})},
+                                               {-Vs(38), headBits({5, 10})},
+                                               {-Vs(46), headBits({3, 4})}};
+    for (const auto& [y, row] : rows)
+        if (heads & row) screw(P(Vs(32), a + y), W, F, side, Vs(58), Vs(59));
+    if (Vs(60) >= 60 && anyHeadStands(heads, {side > 0 ? 12 : 11}))
+        screw(P(Vs(32), a - Vs(36)), W, F, side, Vs(58), Vs(59));
     frame.finish();
 }
 
 void planViewFront(const Values& V, int shift, int32_t R, int view, int32_t B, int32_t C, std::vector<int32_t> groups,
-                   bool ring, bool bossStands, int32_t W, int32_t F, ViewFrame& frame) {
+                   bool ring, bool bossStands, int32_t W, int32_t F, ViewFrame& frame, int32_t heads) {
     auto Vs = [&](int k) { return V(k + shift); };
     if (view == 3 && !ring && bossStands) {
         double core = 0.8 * Vs(33), nominal = Vs(33);
@@ -89,8 +99,11 @@ void planViewFront(const Values& V, int shift, int32_t R, int view, int32_t B, i
     draw2d::silhouette(groups.front());
     draw2d::fixAll(groups);
     frame.raise();
+    // View 6 sees heads 3 and 4 from below, view 3 heads 7 and 8 from above.
     const double y1 = view == 6 ? Vs(40) : Vs(48), y2 = view == 6 ? -Vs(39) : -Vs(49);
-    for (double y : {y1, y2}) screw(draw2d::at(R, Vs(32), y), W, F, 1, Vs(58), Vs(59));
+    const int h1 = view == 6 ? 3 : 7, h2 = view == 6 ? 4 : 8;
+    if (anyHeadStands(heads, {h1})) screw(draw2d::at(R, Vs(32), y1), W, F, 1, Vs(58), Vs(59));
+    if (anyHeadStands(heads, {h2})) screw(draw2d::at(R, Vs(32), y2), W, F, 1, Vs(58), Vs(59));
     if (view == 3 && ring) {
         double a4 = Vs(51), a5 = Vs(53), a6 = Vs(57);
         int32_t at0 = B;

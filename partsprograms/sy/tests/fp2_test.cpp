@@ -6,6 +6,8 @@
 // 200 x 240 over its lugs, the lugs' bottom face at y = -38 (LugDepth 30 below the plates).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../tests/sy_watch.h"
 #include "parttest/family_table.h"
 
@@ -275,11 +277,16 @@ const parttest::Table kTable(
         {.values = "IVSYFP2KT", .label = "lugside5", .changes = "V(19) = 110", .code = 11, .at = kBom, .solids = 13},
         // The plan from below rounds the notch's walls between the lugs' inner ends (50 from the base
         // centre) and the middle ribs' ends (100 - V(22)) by 5 at either end: ribs 42 long leave 8 of
-        // wall (error 123 in the 2D interface, naming no value); refused in every code, 39.5 draws.
-        refused("ribsatlugs", "V(22) = 42", 61,
-                "IVSYFP2KT: the base's depth V(22) = 42 must be below V(27)/2 - V(20)/2 - V(28) - V(29) = 40"),
-        refused("ribsatlugs", "V(22) = 42", 11,
-                "IVSYFP2KT: the base's depth V(22) = 42 must be below V(27)/2 - V(20)/2 - V(28) - V(29) = 40"),
+        // wall (error 123 in the 2D interface, naming no value, when the fillets took 10 of it). A wall
+        // shorter than the two fillets takes both shrunk alike (RibsWallFilletsShrink); ribs reaching
+        // the lugs' ends (50) leave none, refused in every code.
+        {.values = "IVSYFP2KT", .label = "ribsatlugs", .changes = "V(22) = 42", .code = 61, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "ribsatlugs", .changes = "V(22) = 42", .code = 11, .at = kBom, .solids = 13},
+        {.values = "IVSYFP2KT", .label = "ribs45", .changes = "V(22) = 45", .code = 61, .at = kInfo},
+        refused("ribsreachlugs", "V(22) = 50", 61,
+                "IVSYFP2KT: the base's depth V(22) = 50 must be below V(27)/2 - V(20)/2 - 0.001 = 49.999"),
+        refused("ribsreachlugs", "V(22) = 50", 11,
+                "IVSYFP2KT: the base's depth V(22) = 50 must be below V(27)/2 - V(20)/2 - 0.001 = 49.999"),
         {.values = "IVSYFP2KT", .label = "ribs39.5", .changes = "V(22) = 39.5", .code = 61, .at = kInfo},
         // A bolt hole 6.45 from the lug's outer side, radius 7, crossed it: every lug and the base
         // were not built, naming no value, while the views drew the size; refused in every code.
@@ -287,23 +294,44 @@ const parttest::Table kTable(
                 "IVSYFP2KT: the bolt hole V(17) = 14 at V(18) = 66, V(23)/2 = 100 lies 6.44981 from the lug's outer "
                 "side from V(11)/2 to V(13)/2: it must lie inside the lug, clear of its sides"),
         refused("holeonlugside", "V(11) = 150\nV(13) = 140\nV(18) = 66", 31, "IVSYFP2KT: the bolt hole V(17) = 14"),
-        // A notch line 3.5 from the base's end leaves the lug's inner edge too short for the plans'
-        // fillets: views 3 and 6 refused it while the models and views 2 and 4 drew it; every code
-        // refuses it now.
-        {.values = "IVSYFP2KT-shortnotch",
+        // A notch line 3.5 from the base's end leaves the lug's inner edge 3.81 long, too short for
+        // the plans' fillets V(29) and V(28) (views 3 and 6 refused it while the models and views 2
+        // and 4 drew it, then every code refused it): the plans take both fillets shrunk alike to
+        // fit the edge, and every code draws and builds it.
+        {.values = "IVSYFP2KT-shortnotch", .code = 11, .at = parttest::Point{0, -44, 0}, .solids = 13},
+        {.values = "IVSYFP2KT-shortnotch", .code = 21, .at = parttest::Point{0, -44}},
+        {.values = "IVSYFP2KT-shortnotch", .code = 31, .at = parttest::Point{0, -44}},
+        {.values = "IVSYFP2KT-shortnotch", .code = 61, .at = parttest::Point{0, -44}},
+        // The notch's bottom 2 short of the base's end (V(27) = 236): the slanted edge to the lugs'
+        // inner span is sqrt(1 + 4) = 2.24 long, short of the take of the base's fillet V(28) = 5 at
+        // its corner with the lug's end (every code refused it); the model's fillet shrinks to fit it
+        // as the plans' do, and every code draws and builds it.
+        {.values = "IVSYFP2KT",
+         .label = "shallownotch",
+         .changes = "V(27) = 236",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFP2KT: the lug's inner edge from the notch line V(27)/2 = 121.75 to the base's end V(12)/2 = "
-                  "125.25 is 3.81277 long"},
-        {.values = "IVSYFP2KT-shortnotch",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVSYFP2KT: the lug's inner edge from the notch line V(27)/2 = 121.75"},
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFP2KT", .label = "shallownotch", .changes = "V(27) = 236", .code = 61, .at = kInfo},
     });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 
 // The plans hold the four holes; the plan from below draws its hole circles by mirroring the one at
 // (-HoleOffsetX, -BaseMidLength/2), which meet the crosses at the hole pitches with this set.
+// Ribs 45 deep leave the notch's walls 5 between the lugs' ends and the ribs' (50 and 55 from the
+// base centre): the plan from below rounds each wall's two corners by 2.5 (the fillets 5 and 5
+// halved alike), eight arcs in the four quarters, where the main set's take 5 each.
+TEST(IVSYFP2KT, RibsWallFilletsShrink) {
+    auto arcsNear = [](const parttest::Drawing& d, double radius) {
+        int n = 0;
+        for (const nlohmann::json& a : d.of("ARC"))
+            if (std::abs(a["radius"].get<double>() - radius) < 1e-4) ++n;
+        return n;
+    };
+    EXPECT_EQ(arcsNear(kTable.result("IVSYFP2KT", 61, "ribs45").drawing, 2.5), 8);
+    EXPECT_EQ(arcsNear(kTable.result("IVSYFP2KT", 61).drawing, 2.5), 0);
+}
+
 TEST(IVSYFP2KT, PlansAboutTheBaseCentre) {
     for (int code : {31, 61}) {
         const parttest::Drawing& d = kTable.result("IVSYFP2KT", code).drawing;

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../tests/sd_front_heads.h"
 #include "../tests/sy_edges.h"
 #include "parttest/family_table.h"
 
@@ -355,6 +356,10 @@ const parttest::Table kTableO(
                      "= 40 across, does not reach onto the plate's front face)",
              .at = kBom,
              .solids = 42},
+            // The views leave the same two heads out (sdheads::expectRowLeftOut).
+            {.values = "IVSYSD1KTO", .label = "headsabovetop", .changes = "V(47) = 166", .code = 21, .at = kInfo},
+            {.values = "IVSYSD1KTO", .label = "headsabovetop", .changes = "V(47) = 166", .code = 31, .at = kHalfWidth},
+            {.values = "IVSYSD1KTO", .label = "headsabovetop", .changes = "V(47) = 166", .code = 51, .at = kInfo},
             {.values = "IVSYSD1KTO",
              .code = 11,
              .at = kBom,
@@ -580,6 +585,13 @@ TEST(IVSYSD1KT_Models, JawCorners) {
     // The quadrilateral (10, i), (10, o), (o, 10), (i, 10) by the shoelace formula.
     const double area = 0.5 * std::abs((10 * o - 10 * i) + (10 * 10 - o * o) + (o * 10 - i * 10) + (i * i - 10 * 10));
     EXPECT_NEAR(r.model->volumeWithBox(jaw), area * 160, 0.5);
+}
+
+// The upper row V(47) moved to 166 above the axis, past the plate's top (150 above it): the side
+// view loses its screw at a + 130 = 180, the view from above the two at V(48) = V(49) = 40 across,
+// the end view 5 two of its eight holes of V(53) = 12 (screws from the face x = 40 out by V(52) = 10).
+TEST(IVSYSD1KTO, ViewsLeaveOutTheHeadsTheModelLeavesOut) {
+    sdheads::expectRowLeftOut(kTableO, "IVSYSD1KTO", "headsabovetop", {40, 10, 12, 5}, 180, 40, 8);
 }
 
 }  // namespace sd1_test

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/sd_front_heads.h"
 #include "../tests/sy_edges.h"
 #include "parttest/family_table.h"
 
@@ -390,6 +391,10 @@ const parttest::Table kTableO(
              .code = 41,
              .at = kInfo,
              .extents = Extents{-88, -106, 88, 146}},
+            // The views leave out the heads of a row off the plate (sdheads::expectRowLeftOut).
+            {.values = "IVSYSD2KTO", .label = "rowabovetop", .changes = "V(49) = 166", .code = 21, .at = kInfo},
+            {.values = "IVSYSD2KTO", .label = "rowabovetop", .changes = "V(49) = 166", .code = 31, .at = kHalfWidth},
+            {.values = "IVSYSD2KTO", .label = "rowabovetop", .changes = "V(49) = 166", .code = 51, .at = kInfo},
         } +
         syedges::edgeRows(
             "IVSYSD2KTO",
@@ -449,6 +454,14 @@ TEST(IVSYSD2KT, JawFaceOfViewFive) {
             EXPECT_EQ(d.lineEndsAt(x * s, y * 15), 1) << x << y;
             EXPECT_EQ(d.lineEndsAt(x * h, y * 15), 1) << x << y;
         }
+}
+
+// The upper row V(49) moved to 166 above the axis, past the plate's top (140 above it, on the axis):
+// the model leaves out its two heads, and the side view loses its screw at a + 120 = 120, the view
+// from above the two at V(50) = V(51) = 40 across, the end view 5 two of its eight holes of
+// V(55)/2 = 6.
+TEST(IVSYSD2KTO, ViewsLeaveOutTheHeadsTheModelLeavesOut) {
+    sdheads::expectRowLeftOut(kTableO, "IVSYSD2KTO", "rowabovetop", {40, 10, 12, 5}, 120, 40, 8);
 }
 
 }  // namespace sd2_test

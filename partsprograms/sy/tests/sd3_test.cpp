@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../tests/sd_front_heads.h"
 #include "../tests/sy_edges.h"
 #include "parttest/family_table.h"
 
@@ -375,6 +376,17 @@ const parttest::Table kTableO(
             // A hub 146 across round the jaws' circle 84: the fixed-colour web's lower corner stays within
             // the round end piece (it rose above it and the web stood in the air).
             {.values = "IVSYSD3KTO", .label = "widehub", .changes = "V(18) = 146", .code = 13, .at = kBom, .solids = 4},
+            // The hub's end X = V(22) = 140 before the web's lower corner XH = 200: the fixed-colour web's
+            // corner comes back to the bar's end, on which it stands (its lower edge rose clear of the
+            // bar, and the web stood apart); the bar and the gusset end there too.
+            {.values = "IVSYSD3KTO",
+             .label = "shorthub",
+             .changes = "V(22) = 140",
+             .code = 13,
+             .at = kBom,
+             .solids = 4,
+             .boxes = {kPlate13, Box{kXP, -20, -20, 140, 170, 20}, Box{40, -100, -20, 140, kGussetTop, 20},
+                       Box{40, -40, -40, 140, 40, 40}}},
             {.values = "IVSYSD3KTO",
              .label = "lowaxisnear",
              .changes = "V(16) = 0.012",
@@ -407,6 +419,10 @@ const parttest::Table kTableO(
              .code = 11,
              .at = kBom,
              .solids = 45},
+            // The views leave out the heads of a row off the plate (sdheads::expectRowLeftOut).
+            {.values = "IVSYSD3KTO", .label = "rowabovetop", .changes = "V(40) = 166", .code = 21, .at = kInfo},
+            {.values = "IVSYSD3KTO", .label = "rowabovetop", .changes = "V(40) = 166", .code = 31, .at = kHalfWidth},
+            {.values = "IVSYSD3KTO", .label = "rowabovetop", .changes = "V(40) = 166", .code = 51, .at = kInfo},
         } +
         syedges::edgeRows("IVSYSD3KTO",
                           {
@@ -525,6 +541,13 @@ TEST(IVSYSD3KT_Models, ScalingTableOfSizeTenAndD09) {
     const Box web{40, 0, -20, 260, 162, 20};
     EXPECT_NEAR(volume(kTable, "IVSYSD3KT", 11, web), 40 * 19680.0, 0.01);
     EXPECT_NEAR(volume(kTable, "IVSYSD3KT-N10", 11, web), 40 * (19680.0 + 800 + 2440), 0.01);
+}
+
+// The upper row V(40) moved to 166 above the axis, past the plate's top 140: the model leaves out its
+// two heads, and the side view loses its screw at a + 110 = 110, the view from above the two at
+// V(41) = V(42) = 40 across, the end view 5 two of its eight holes of V(46)/2 = 6.
+TEST(IVSYSD3KTO, ViewsLeaveOutTheHeadsTheModelLeavesOut) {
+    sdheads::expectRowLeftOut(kTableO, "IVSYSD3KTO", "rowabovetop", {40, 10, 12, 4}, 110, 40, 8);
 }
 
 }  // namespace sd3_test
