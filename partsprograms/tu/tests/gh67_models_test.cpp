@@ -90,6 +90,20 @@ const parttest::Table kGH7("IVTUGH7KT",
                                 .styles = {{"solid_surface_red", 12 + 8}, {"solid_surface_azure3", 4 + 6}},
                                 .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
                                 .whole = kDetailed},
+                               // The lower side foot about -95 (V(32)): its underside -135 lies below the bottom
+                               // foot plates' top (-130), the recesses run into each other and the corner between
+                               // them is left out with its web (the size was refused).
+                               {.values = "IVTUGH7KT",
+                                .label = "recessesmeet",
+                                .changes = "V(32) = 95",
+                                .code = 11,
+                                .note = "left out the lower corner's web (the lower side foot's underside -V(32) - "
+                                        "V(33)/2 = -135 is not above the left bottom foot plate's top -V(11) + V(91) "
+                                        "= -130: the plates' recesses run into each other and the corner between them "
+                                        "is left out)",
+                                .solids = 24 + 48 + 8 - 1,
+                                .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+                                .stepSolids = 24 + 48 + 8 - 1},
                                // A top edge at 95, below web W5's top V(47) = 100: the web stands on the
                                // step from the pad's side x = 100 (it reached out 5 over the pad).
                                {.values = "IVTUGH7KT",
@@ -242,16 +256,26 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 12 + 5 + 48 - 1},
-             // The lower side foot's underside at -140 (V(32) = 100), below the lower corner web's corners
-             // at -135 and -130, leaves the web no height there: left out with a note (the model failed
-             // naming no value while the other codes drew the size).
+             // The lower side foot's underside at -110, below the lower corner web's corner at -105 (the
+             // side face V(13) = 225), leaves the web no height there: left out with a note (the model
+             // failed naming no value while the other codes drew the size). At -140 (V(32) = 100) it
+             // lies below the bottom foot plates' top (-130) as well: the recesses run into each other.
              {.values = "IVTUGH6KT",
               .label = "cornerwebnoheight",
-              .changes = "V(32) = 100",
+              .changes = "V(13) = 225",
               .code = 11,
               .note = "left out the lower corner's web (its top, the lower side foot's underside -V(32) - V(33)/2 = "
-                      "-140, is not above its corners at V(52) - V(11) - V(34) - V(36)/2 = -135 and V(13) - V(11) - "
-                      "(V(52) + V(53))/2 = -130)",
+                      "-110, is not above its corners at V(52) - V(11) - V(34) - V(36)/2 = -135 and V(13) - V(11) - "
+                      "(V(52) + V(53))/2 = -105)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
+             {.values = "IVTUGH6KT",
+              .label = "cornerwebbelowplate",
+              .changes = "V(32) = 100",
+              .code = 11,
+              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - V(33)/2 = -140 is "
+                      "not above the left bottom foot plate's top -V(11) + V(53) - V(52) = -130: the plates' recesses "
+                      "run into each other and the corner between them is left out)",
               .solids = 12 + 5 + 48 - 1,
               .stepSolids = 12 + 5 + 48 - 1},
              // The web W5's top V(47) on the step V(48) = 80 leaves it no height: left out with a note
@@ -282,14 +306,62 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, Box{-155, -150, -250, -75, -111, -50}},
               .stepSolids = 12 + 5 + 48 - 1},
+             // Walls 44 thick: the foot plate's recess (44 high) reaches above the lower side foot's
+             // underside (-110); the two recesses run into each other, the body's corner between them
+             // is left out with its web and the plates stand in the one notch (the size was refused).
+             // Walls 80 thick also bring the slants from the bottom feet's inner edges together below
+             // the inner edge between them, which has no length: they meet in a point.
+             {.values = "IVTUGH6KT",
+              .label = "recessesmeet",
+              .changes = "V(53) = 214",
+              .code = 11,
+              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - V(33)/2 = -110 is "
+                      "not above the left bottom foot plate's top -V(11) + V(53) - V(52) = -106: the plates' recesses "
+                      "run into each other and the corner between them is left out)",
+              .solids = 12 + 5 + 48 - 1,
+              .boxes = {kOctagon, Box{-155, -150, -250, -75, -106, -50}, Box{-200, -110, -250, -156, -30, -50}},
+              .stepSolids = 12 + 5 + 48 - 1},
+             {.values = "IVTUGH6KT",
+              .label = "slantsmeet",
+              .changes = "V(53) = 250",
+              .code = 11,
+              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - V(33)/2 = -110 is "
+                      "not above the left bottom foot plate's top -V(11) + V(53) - V(52) = -70: the plates' recesses "
+                      "run into each other and the corner between them is left out)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
+             // The left bottom foot reaching past the side face (x = -210): the recess's top runs out
+             // to the side face (the size was refused).
+             {.values = "IVTUGH6KT",
+              .label = "footpastside",
+              .changes = "V(34) = 170",
+              .code = 11,
+              .note = "left out the lower corner's web (the inner wall V(52) = 170 lies over the left bottom foot's "
+                      "outer edge V(34) + V(36)/2 = 210: the corner has no 45-degree edge)",
+              .solids = 12 + 5 + 48 - 1,
+              .boxes = {kOctagon, kRightFoot, Box{-210, -150, -250, -130, -130, -50}},
+              .stepSolids = 12 + 5 + 48 - 1},
+             // The recesses run into each other with the side foot's recess reaching in past the bottom
+             // foot's inner edge (-75): the corner's outline would run back over itself.
              {.values = "IVTUGH6KT",
               .label = "innerwallatzero",
               .changes = "V(52) = 0",
               .code = 11,
               .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the foot plate's recess -V(11) + V(53) - V(52) = 40 must lie "
-                       "below the lower side foot's underside -V(32) - V(33)/2 = -110 (the inner wall V(52) = 0 lies "
-                       "over the left bottom foot)"},
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the lower side foot's recess reaches in to -V(13) + V(53) - "
+                       "V(52) = -10, where it meets the foot plate's recess -V(11) + V(53) - V(52) = 40: it must lie "
+                       "outside the left bottom foot's inner edge -V(34) + V(36)/2 = -75"},
+             // The top pad raised above the top edge (130 over 110): the screw at x = -120 and disc
+             // pair 1 at -110, beside the pad (-100..100), would stand on nothing; they are left out.
+             {.values = "IVTUGH6KT",
+              .label = "besideraisedpad",
+              .changes = "V(42) = 280\nV(76) = 110\nV(77) = 120",
+              .code = 11,
+              .note = "left out the screw (its head V(78) = 16 across at x = -V(77) = -120 lies beside the top pad "
+                      "from V(14) - V(46) - V(45) = -100 to V(14) - V(46) = 100, which rises to V(42) - V(11) = 130 "
+                      "above the top edge V(41) - V(11) = 110); left out disc pair 1 (8 across at x = -V(76) = -110 "
+                      "lies beside the top pad from V(14) - V(46) - V(45) = -100 to V(14) - V(46) = 100, which rises "
+                      "to V(42) - V(11) = 130 above the top edge V(41) - V(11) = 110)"},
              {.values = "IVTUGH6KT",
               .label = "nowall",
               .changes = "V(52) = 190",
