@@ -302,6 +302,12 @@ const parttest::Table kGH7(
          .at = kBom,
          .solids = 24 + 48 + 8,
          .stepSolids = 24 + 48 + 8 - 2},
+        // End flange holes past the plate's rim as the models hold it (a polygon of 20 sides): both
+        // models would fail the plate, so every code refuses the size, the views too.
+        refused("IVTUGH7KT", "flangeholesatrim", "V(29) = 216", 11,
+                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 200 reach 106.863"),
+        refused("IVTUGH7KT", "flangeholesatrim", "V(29) = 216", 21,
+                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 200 reach 106.863"),
         refused("IVTUGH7KT", "deepfeet", "V(11) = 222.5", 11,
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 222.5, V(12) = 300"),
         {.values = "IVTUGH7KT", .code = 13, .at = kBom, .solids = 13},
