@@ -576,12 +576,35 @@ int32_t IVTUGH2KT_SOLID11(int32_t* origin, const Values& q, const std::string& s
 
     // The markers of the threaded holes: red plugs where the position asks for them, thread
     // ends at all eight holes.
+    // A side hole wholly beside the piece it lies in along the output axis (the upper strip for the
+    // first two, a side pad for the others) bores nothing there: its markers would stand in the air
+    // and are left out.
     double D = q(7), d = kRedRingInner * q(7), plug = q(8), end = 2 * q(8) / 3, angle = 45;
+    bool besideX[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        const double zh = k == 0 || k == 3 ? c + q(12) / 2 : c - q(12) / 2;
+        const double z0 = k < 2 ? zd : k == 2 ? zd : zd + q(12), z1 = k < 2 ? -q(26) : z0 + q(25);
+        besideX[k] = std::fabs(zh - (z0 + z1) / 2) - q(7) / 2 > (z1 - z0) / 2 + kKernelTolerance;
+        if (besideX[k])
+            build3d::optionalPiece(
+                "the markers of a side hole",
+                "the hole V(17) = " + Num(q(7)) + " at z = -V(34)/2 " + (zh > c ? "+" : "-") + " V(22)/2 = " + Num(zh) +
+                    (k < 2 ? " lies beside the upper strip from V(36) = " + Num(q(26)) + " inside the housing's ends"
+                           : " lies beside its side pad V(35) = " + Num(q(25)) + " long from z = " + Num(z0)) +
+                    " (V(34) = " + Num(q(24)) + ")",
+                [] { return 0; });
+    }
     if (oneOf(position, {"6L", " 8"}))
-        for (int32_t p : X) members.push_back(piece("red plug", kMarker, SLD_TAPER_RED(&p, &D, &d, &plug, &angle)));
+        for (int k = 0; k < 4; ++k) {
+            int32_t p = X[k];
+            if (!besideX[k]) members.push_back(piece("red plug", kMarker, SLD_TAPER_RED(&p, &D, &d, &plug, &angle)));
+        }
     build3d::surfaceStyle(style);
-    for (int32_t p : X)
-        members.push_back(piece("thread end", kMarker, IVTUGH2KT_SOLID11_SUB1(&p, &D, &d, &end, &angle)));
+    for (int k = 0; k < 4; ++k) {
+        int32_t p = X[k];
+        if (!besideX[k])
+            members.push_back(piece("thread end", kMarker, IVTUGH2KT_SOLID11_SUB1(&p, &D, &d, &end, &angle)));
+    }
     auto turned = [](int32_t solid, int32_t p) {
         build3d::rotate(solid, p, 90, 0, 0);
         return solid;

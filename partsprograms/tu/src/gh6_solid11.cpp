@@ -128,11 +128,23 @@ int32_t notchedFoot(int32_t P0, const FootFace& f) {
 // wall x = -V(52); a wall at or over that edge leaves no room for it. Then the foot's outer face
 // goes on up to where the lower side foot's underside, slanting out from the wall to the side
 // face, passes over it; where that underside passes below the foot plate's recess, the recess's
-// top runs out to it and the plate's outer end stands out below the slant.
+// top runs out to it and the plate's outer end stands out below the slant. A foot reaching out to
+// the side face or past it has no outer face inside the body: the recess's top runs out to the
+// side face.
 bool wallOverFoot(const Values& d) { return d(32) <= d(17) + d(19) / 2 + kKernelTolerance; }
+// Where the lower side foot's underside lies at or below the left bottom foot plate's top, the two
+// plates' recesses run into each other and the body's corner between them has no room: the
+// bottom recess's top runs straight out to the side recess's inner side, and the plates stand in
+// the one notch (overlapping where they cross).
+bool recessesMeet(const Values& d) {
+    const double t = d(7) >= kThinPlate ? d(7) : d(33) - d(32);
+    return -d(15) - d(16) / 2 < -d(1) + t + kKernelTolerance;
+}
+bool footPastSide(const Values& d) { return d(17) + d(19) / 2 >= d(3) - kKernelTolerance; }
 std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
     const double Dw = d(33) - d(32), low = -d(15) - d(16) / 2, t = d(7) >= kThinPlate ? d(7) : Dw;
     const double x17o = -d(17) - d(19) / 2, recess = -d(1) + t;
+    if (footPastSide(d)) return {{-d(3), recess}};
     const double meets = low - Dw + Dw * (d(17) + d(19) / 2 - d(32)) / (d(3) - d(32));
     if (meets > recess + kKernelTolerance) return {{x17o, recess}, {x17o, meets}};
     return {{-d(32) - (d(3) - d(32)) * (recess - low + Dw) / Dw, recess}};
@@ -142,24 +154,34 @@ std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
 // x = -d3. Over the left bottom foot (see lowerCorner) the foot lies inside the side face, and the
 // lower side foot's underside meets the foot plate's recess outside its inner edge.
 void checkInnerWall(const char* routine, const Values& d) {
-    const double wall = d(32), foot = d(17) + d(19) / 2;
+    const double wall = d(32);
     if (!(d(33) > wall))
         Refuse(routine, "the walls V(53) - V(52) = " + Num(d(33) - wall) +
                             " must be thicker than 0 (V(53) = " + Num(d(33)) + ", V(52) = " + Num(wall) + ")");
     if (!(wall < d(3)))
         Refuse(routine, "the inner wall V(52) = " + Num(wall) + " must lie inside the side face V(13) = " + Num(d(3)));
-    if (!wallOverFoot(d)) return;
-    if (!(foot < d(3)))
-        Refuse(routine, "the left bottom foot's outer edge V(34) + V(36)/2 = " + Num(foot) +
-                            " must lie inside the side face V(13) = " + Num(d(3)) +
-                            " (the inner wall V(52) = " + Num(wall) + " lies over the foot)");
-    const double t = d(7) >= kThinPlate ? d(7) : d(33) - wall, low = -d(15) - d(16) / 2;
+    const double t = d(7) >= kThinPlate ? d(7) : d(33) - wall;
     const std::string recess = std::string("the foot plate's recess -V(11) + ") +
                                (d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") + " = " + Num(-d(1) + t);
-    if (!(-d(1) + t < low - kKernelTolerance))
-        Refuse(routine, recess + " must lie below the lower side foot's underside -V(32) - V(33)/2 = " + Num(low) +
-                            " (the inner wall V(52) = " + Num(wall) + " lies over the left bottom foot)");
-    const double x = lowerCorner(d).back().first, inner = -d(17) + d(19) / 2;
+    const double inner = -d(17) + d(19) / 2;
+    if (recessesMeet(d)) {
+        // The bottom recess's top runs out to the side recess's inner side -V(13) + t: that side
+        // must lie outside the bottom foot's inner edge, and the recess's top below the side
+        // foot's top.
+        const std::string side = "the lower side foot's recess reaches in to -V(13) + " +
+                                 std::string(d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") + " = " + Num(-d(3) + t) +
+                                 ", where it meets " + recess;
+        if (!(-d(3) + t < inner - kKernelTolerance))
+            Refuse(routine,
+                   side + ": it must lie outside the left bottom foot's inner edge -V(34) + V(36)/2 = " + Num(inner));
+        const double high = -d(15) + d(16) / 2;
+        if (!(-d(1) + t < high - kKernelTolerance))
+            Refuse(routine,
+                   side + ": the recess must lie below the lower side foot's top -V(32) + V(33)/2 = " + Num(high));
+        return;
+    }
+    if (!wallOverFoot(d) || footPastSide(d)) return;
+    const double x = lowerCorner(d).back().first;
     if (!(x < inner - kKernelTolerance))
         Refuse(routine, "the lower side foot's underside, slanting from the inner wall V(52) = " + Num(wall) +
                             " (V(53) = " + Num(d(33)) + ") out to the side face V(13) = " + Num(d(3)) + ", meets " +
@@ -210,6 +232,14 @@ std::vector<std::pair<double, double>> sideRecess(const Values& d) {
 // chamfer from the top pad's right corner runs down to the step.
 bool chamferToStep(const Values& d) { return d(23) - d(1) > d(29) + kKernelTolerance; }
 
+// Between the bottom feet the body's underside rises to the inner edge V(13) - V(52) above it, in
+// from each foot's inner edge by the wall V(53) - V(52): feet closer than twice the wall leave the
+// edge no length.
+bool bottomSlantsMeet(const Values& d) {
+    const double Dw = d(33) - d(32);
+    return d(18) - d(19) / 2 - Dw < -d(17) + d(19) / 2 + Dw + kKernelTolerance;
+}
+
 // The body's side profile B1 to B30 (plane z = 0), in the order of its contour.
 std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     const double Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
@@ -229,18 +259,26 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
                                                       {x17 + Dw, inner},
                                                       {x17, -d(1)},
                                                       {x17, -d(1) + t}};
-    if (wallOverFoot(d)) {
-        for (const auto& corner : lowerCorner(d)) outline.push_back(corner);
-    } else {
-        outline.insert(outline.end(), {{x17o, -d(1) + t},
-                                       {x17o, -d(1)},
-                                       {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
-                                       {-d(32), -d(15) - d(16) / 2 - Dw}});
+    // Feet whose inner edges' slants meet below the inner edge V(13) - V(52) leave that edge no
+    // length: the slants meet in a point.
+    if (bottomSlantsMeet(d)) {
+        outline.erase(outline.begin() + 8, outline.begin() + 10);
+        outline.insert(outline.begin() + 8, {(x18i + x17) / 2, -d(1) + (d(3) - d(32)) * (x18i - x17) / (2 * Dw)});
     }
-    outline.insert(outline.end(), {{-d(3), -d(15) - d(16) / 2},
-                                   {-d(3) + t, -d(15) - d(16) / 2},
-                                   {-d(3) + t, -d(15) + d(16) / 2},
-                                   {-d(3), -d(15) + d(16) / 2}});
+    if (recessesMeet(d)) {
+        outline.push_back({-d(3) + t, -d(1) + t});
+    } else {
+        if (wallOverFoot(d)) {
+            for (const auto& corner : lowerCorner(d)) outline.push_back(corner);
+        } else {
+            outline.insert(outline.end(), {{x17o, -d(1) + t},
+                                           {x17o, -d(1)},
+                                           {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
+                                           {-d(32), -d(15) - d(16) / 2 - Dw}});
+        }
+        outline.insert(outline.end(), {{-d(3), -d(15) - d(16) / 2}, {-d(3) + t, -d(15) - d(16) / 2}});
+    }
+    outline.insert(outline.end(), {{-d(3) + t, -d(15) + d(16) / 2}, {-d(3), -d(15) + d(16) / 2}});
     for (const auto& corner : sideRecess(d)) outline.push_back(corner);
     outline.insert(outline.end(), {{-d(3), d(14) - d(16) / 2},
                                    {-d(3) + t, d(14) - d(16) / 2},
@@ -462,9 +500,16 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     // without it too.
     const double cornerTop = -d(15) - d(16) / 2, wallPoint = d(32) - d(1) - d(17) - d(19) / 2,
                  sidePoint = d(3) - d(1) - (d(32) + d(33)) / 2;
-    const bool cornerWall = !wallOverFoot(d),
+    const bool cornerWall = !wallOverFoot(d) && !recessesMeet(d),
                cornerWeb = cornerWall && cornerTop > std::max(wallPoint, sidePoint) + kKernelTolerance;
-    if (!cornerWall)
+    if (recessesMeet(d))
+        build3d::optionalPiece("the lower corner's web",
+                               "the lower side foot's underside -V(32) - V(33)/2 = " + Num(cornerTop) +
+                                   " is not above the left bottom foot plate's top -V(11) + " +
+                                   (d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") + " = " + Num(-d(1) + t) +
+                                   ": the plates' recesses run into each other and the corner between them is left out",
+                               [] { return 0; });
+    else if (!cornerWall)
         build3d::optionalPiece("the lower corner's web",
                                "the inner wall V(52) = " + Num(d(32)) +
                                    " lies over the left bottom foot's outer edge V(34) + V(36)/2 = " +
@@ -530,17 +575,39 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                       Vec{-d(3), d(5), zc + d(8) / 2}, Vec{-d(3), d(5), zc - d(8) / 2}})
             add("taper part in a side foot", kTaper, taper(pt(p.x, p.y, p.z), d(6), d(7)));
     build3d::surfaceStyle(style2);
-    {
+    // The screw and the discs stand on the top pad's level: where the pad rises above the top edge
+    // V(41) - V(11), one beside the pad stands on nothing and is left out.
+    const bool padRaised = pad > d(23) - d(1) + kKernelTolerance;
+    auto onPad = [&](double x, double r) {
+        return !padRaised || (x + r > xp - d(26) - kKernelTolerance && x - r < xp + kKernelTolerance);
+    };
+    auto besidePad = [&](const std::string& at) {
+        return at + " lies beside the top pad from V(14) - V(46) - V(45) = " + Num(xp - d(26)) +
+               " to V(14) - V(46) = " + Num(xp) + ", which rises to V(42) - V(11) = " + Num(pad) +
+               " above the top edge V(41) - V(11) = " + Num(d(23) - d(1));
+    };
+    if (onPad(-d(50), d(51) / 2)) {
         int32_t S0 = pt(-d(50), pad, zc - d(45) / 2);
         double D = d(51), H = 0.7f * d(51), S = 0.5 * d(51), T = 0.15f * d(51), R = 0.1f * d(51);
         const int32_t screw = SLD_SOCKET_HEAD(&S0, &D, &H, &S, &T, &R);
         build3d::rotate(screw, S0, 270, 0, 0);
         add("screw", {11, 21, 42, 72, 77, 78}, screw);
+    } else {
+        build3d::optionalPiece("the screw",
+                               besidePad("its head V(78) = " + Num(d(51)) + " across at x = -V(77) = " + Num(-d(50))),
+                               [] { return 0; });
     }
     const std::pair<double, double> pairs[] = {{-d(49), d(45)}, {-d(46), d(44)}, {d(47), d(44)}, {d(48), d(45)}};
     const double use[] = {d(49), d(46), d(47), d(48)};
+    const char* const placed[] = {"-V(76)", "-V(73)", "V(74)", "V(75)"};
     for (int i = 0; i < 4; ++i) {
         if (!(use[i] > 0)) continue;
+        if (!onPad(pairs[i].first, 4)) {
+            build3d::optionalPiece("disc pair " + std::to_string(i + 1),
+                                   besidePad(std::string("8 across at x = ") + placed[i] + " = " + Num(pairs[i].first)),
+                                   [] { return 0; });
+            continue;
+        }
         for (double dz : {pairs[i].second / 2, -pairs[i].second / 2}) {
             int32_t U = pt(pairs[i].first, pad, zc + dz);
             double D = 8;

@@ -364,6 +364,27 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
                             " do not lie inside the plate of diameter V(29) = " + Num(f(3)) +
                             " below its flat V(28) = " + Num(f(7)));
     x.centres = {{-hs, hc}, {hs, hc}, {-f(2) / 2, 0.0}, {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
+    // The model's file holds the plate's round rim as a polygon of 20 sides, a corner on the +x
+    // axis, and the holes as polygons inside their circles: a hole reaching past the rim's side
+    // nearest it leaves the plate no face (it was not built, while the views drew the size). The
+    // detailed flange has its six holes at 60-degree steps from +x, this one by the pitch.
+    if (x.holed) {
+        std::vector<build3d::Planar> all = x.centres;
+        for (int i = 0; i < 6; ++i)
+            all.push_back({std::cos(i * 60 * kDegToRad) * f(2) / 2, std::sin(i * 60 * kDegToRad) * f(2) / 2});
+        const double side = std::cos(9 * kDegToRad) * f(3) / 2;
+        for (const build3d::Planar& c : all) {
+            const double angle = std::atan2(c.v, c.u) / kDegToRad;
+            const double off = std::fabs(std::remainder(angle - 9, 18.0));
+            const double hole = std::hypot(c.u, c.v) * std::cos(off * kDegToRad) + f(6) / 2;
+            if (hole > side - kKernelTolerance)
+                Refuse(routine, "the holes V(18) = " + Num(f(6)) + " on the circle V(15) = " + Num(f(2)) + " reach " +
+                                    Num(hole) + " from the axis at " + Num(angle) +
+                                    " degrees, not inside the plate of diameter V(29) = " + Num(f(3)) +
+                                    " as the model holds it: its rim, a polygon of 20 sides, lies " + Num(side) +
+                                    " from the axis there");
+        }
+    }
     // The six holes lie at the pitch's half angle either side of the y axis and on the x axis: at
     // one or two holes to the circle, or a pitch too fine for the holes, they run into each other.
     if (x.holed && !build3d::holesApart(x.centres, f(6)))

@@ -71,132 +71,165 @@ parttest::Row simplified(const char* values, const char* code) {
 // red taper parts of its code. IVTUGH7KT: " 8 " both flanges full and 8 taper parts; "7H " the
 // second flange full; "1L " holes in the side feet only; "6U " holes and taper parts in the bottom
 // feet.
-const parttest::Table kGH7("IVTUGH7KT",
-                           {
-                               detailed("IVTUGH7KT", "", 24 + 48 + 8, 12 + 8),
-                               simplified("IVTUGH7KT", ""),
-                               detailed("IVTUGH7KT", "7H ", 5 + 12 + 48, 6),
-                               detailed("IVTUGH7KT", "1L ", 5 + 5 + 48, 0),
-                               simplified("IVTUGH7KT", "1L "),
-                               detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
-                               simplified("IVTUGH7KT", "6U "),
-                               // The end flanges' cut above the plates (the top edge at 150, the plates' 130):
-                               // nothing is taken away, and OpenCASCADE reads every solid.
-                               {.values = "IVTUGH7KT",
-                                .label = "cutabove",
-                                .changes = "V(41) = 300  # top edge y = 150\nV(28) = 150  # the cut's slant at y = 150",
-                                .code = 11,
-                                .solids = 24 + 48 + 8,
-                                .styles = {{"solid_surface_red", 12 + 8}, {"solid_surface_azure3", 4 + 6}},
-                                .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
-                                .whole = kDetailed},
-                               // A top edge at 95, below web W5's top V(47) = 100: the web stands on the
-                               // step from the pad's side x = 100 (it reached out 5 over the pad).
-                               {.values = "IVTUGH7KT",
-                                .label = "webbesidepad",
-                                .changes = "V(41) = 245",
-                                .code = 11,
-                                .solids = 24 + 48 + 8,
-                                .boxes = {Box{100, 80, -160, 210, 100, -140}}},
-                               // Both flanges full (" 8 "): the ribs' top section V(17) - V(62) = 2 before the
-                               // plate stands past the cut's front 1 before it; the cut reaches past it, and
-                               // the top rib keeps no sliver of its front in the air.
-                               {.values = "IVTUGH7KT",
-                                .label = "ribsbeforecut",
-                                .changes = "V(62) = 13",
-                                .code = 11,
-                                .solids = 24 + 48 + 8,
-                                .whole = kDetailed,
-                                .stepSolids = 24 + 48 + 8},
-                               // Bottom holes V(16)/2 between the feet are bored into nothing where the
-                               // underside between them lies above the feet's; below them they stayed
-                               // inside the body, a cavity the model's file held inside out.
-                               {.values = "IVTUGH7KT",
-                                .label = "holesbetweenfeet",
-                                .changes = "V(16) = 60",
-                                .code = 13,
-                                .solids = 2 + 5 + 5 + 1,
-                                .whole = kSimplified},
-                               {.values = "IVTUGH7KT",
-                                .label = "holecavity",
-                                .changes = "V(16) = 60\nV(55) = 160",
-                                .code = 13,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the bottom feet's hole V(90) = 14 at x = 30 "
-                                         "(V(16)/2 = 30), bored V(91) = 20 up from the feet's underside -V(11) = "
-                                         "-150, lies inside the body beside the feet"},
-                               {.values = "IVTUGH7KT",
-                                .label = "feetatone",
-                                .changes = "V(34) = -115  # the left bottom foot on the right one",
-                                .code = 11,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the bottom feet's spacing V(34) + V(35) = 0 is "
-                                         "below 0.001: the second foot is not made"},
-                               // The upper side foot's recess stops 0.9 below the top edge: at 30.5 it
-                               // would end below its bottom at 30.
-                               {.values = "IVTUGH7KT",
-                                .label = "lowtop",
-                                .changes = "V(41) = 180.5  # top edge y = 30.5",
-                                .code = 11,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the top edge V(41) - V(11) = 30.5, less 0.9, "
-                                         "is not above the upper side foot's recess bottom V(31) - V(33)/2 = 30"},
-                               {.values = "IVTUGH7KT",
-                                .label = "noholes",
-                                .changes = "V(19) = 0  # no pitch of the flange holes",
-                                .code = 13,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the number of holes V(19) is 0: their "
-                                         "pitch 360/V(19) does not exist"},
-                               // One hole to the circle puts the holes either side of the y axis on one another.
-                               {.values = "IVTUGH7KT",
-                                .label = "onehole",
-                                .changes = "V(19) = 1  # a pitch of 360 degrees",
-                                .code = 13,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 at the pitch "
-                                         "360/V(19) = 360 degrees on the circle V(15) = 200 run into each other"},
-                               // The foot holes of the simplified housing (" 8 " bores both faces): two holes
-                               // of a foot nearer than their size run into each other; at one place they are one.
-                               {.values = "IVTUGH7KT",
-                                .label = "footholesnear",
-                                .changes = "V(92) = 10",
-                                .code = 13,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the foot holes V(90) = 14 V(92) = 10 apart "
-                                         "run into each other"},
-                               // Holes V(89) = 0 from the middle lie between the side feet and beside the
-                               // bottom ones: the model goes without them, as the detailed one does.
-                               {.values = "IVTUGH7KT",
-                                .label = "footholesatone",
-                                .changes = "V(89) = 0",
-                                .code = 13,
-                                .note = "left out the bottom feet's holes (the foot holes V(90) = 14 at V(89) = 0 lie "
-                                        "beside the bottom foot about V(35) = 115, V(36) = 80 wide: |V(89) - V(35)| is "
-                                        "not below V(36)/2 + V(90)/2); left out the side feet's holes (the foot holes "
-                                        "V(90) = 14 at V(89) = 0 lie beside the side foot about V(32) = 70, V(33) = 80 "
-                                        "wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2)",
-                                .solids = 2 + 5 + 5 + 1,
-                                .boxes = {kOctagon},
-                                .whole = kSimplified},
-                               {.values = "IVTUGH7KT",
-                                .label = "flangeholesoutside",
-                                .changes = "V(15) = 800",
-                                .code = 13,
-                                .status = parttest::kRefused,
-                                .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle "
-                                         "V(15) = 800 do not lie inside the plate of diameter V(29) = 260 below its "
-                                         "flat V(28) = 120"},
-                               // Flange holes of no size are left out.
-                               {.values = "IVTUGH7KT",
-                                .label = "noflangeholes",
-                                .changes = "V(18) = 0",
-                                .code = 13,
-                                .solids = 2 + 5 + 5 + 1,
-                                .boxes = {kOctagon},
-                                .whole = kSimplified},
-                           },
-                           driverParts());
+const parttest::Table
+    kGH7("IVTUGH7KT",
+         {
+             detailed("IVTUGH7KT", "", 24 + 48 + 8, 12 + 8),
+             simplified("IVTUGH7KT", ""),
+             detailed("IVTUGH7KT", "7H ", 5 + 12 + 48, 6),
+             detailed("IVTUGH7KT", "1L ", 5 + 5 + 48, 0),
+             simplified("IVTUGH7KT", "1L "),
+             detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
+             simplified("IVTUGH7KT", "6U "),
+             // The end flanges' cut above the plates (the top edge at 150, the plates' 130):
+             // nothing is taken away, and OpenCASCADE reads every solid.
+             {.values = "IVTUGH7KT",
+              .label = "cutabove",
+              .changes = "V(41) = 300  # top edge y = 150\nV(28) = 150  # the cut's slant at y = 150",
+              .code = 11,
+              .solids = 24 + 48 + 8,
+              .styles = {{"solid_surface_red", 12 + 8}, {"solid_surface_azure3", 4 + 6}},
+              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+              .whole = kDetailed},
+             // The lower side foot about -95 (V(32)): its underside -135 lies below the bottom
+             // foot plates' top (-130), the recesses run into each other and the corner between
+             // them is left out with its web (the size was refused).
+             {.values = "IVTUGH7KT",
+              .label = "recessesmeet",
+              .changes = "V(32) = 95",
+              .code = 11,
+              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - "
+                      "V(33)/2 = -135 is not above the left bottom foot plate's top -V(11) + V(91) "
+                      "= -130: the plates' recesses run into each other and the corner between them "
+                      "is left out)",
+              .solids = 24 + 48 + 8 - 1,
+              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+              .stepSolids = 24 + 48 + 8 - 1},
+             // A top edge at 95, below web W5's top V(47) = 100: the web stands on the
+             // step from the pad's side x = 100 (it reached out 5 over the pad).
+             {.values = "IVTUGH7KT",
+              .label = "webbesidepad",
+              .changes = "V(41) = 245",
+              .code = 11,
+              .solids = 24 + 48 + 8,
+              .boxes = {Box{100, 80, -160, 210, 100, -140}}},
+             // Both flanges full (" 8 "): the ribs' top section V(17) - V(62) = 2 before the
+             // plate stands past the cut's front 1 before it; the cut reaches past it, and
+             // the top rib keeps no sliver of its front in the air.
+             {.values = "IVTUGH7KT",
+              .label = "ribsbeforecut",
+              .changes = "V(62) = 13",
+              .code = 11,
+              .solids = 24 + 48 + 8,
+              .whole = kDetailed,
+              .stepSolids = 24 + 48 + 8},
+             // Bottom holes V(16)/2 between the feet are bored into nothing where the
+             // underside between them lies above the feet's; below them they stayed
+             // inside the body, a cavity the model's file held inside out.
+             {.values = "IVTUGH7KT",
+              .label = "holesbetweenfeet",
+              .changes = "V(16) = 60",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .whole = kSimplified},
+             {.values = "IVTUGH7KT",
+              .label = "holecavity",
+              .changes = "V(16) = 60\nV(55) = 160",
+              .code = 13,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the bottom feet's hole V(90) = 14 at x = 30 "
+                       "(V(16)/2 = 30), bored V(91) = 20 up from the feet's underside -V(11) = "
+                       "-150, lies inside the body beside the feet"},
+             {.values = "IVTUGH7KT",
+              .label = "feetatone",
+              .changes = "V(34) = -115  # the left bottom foot on the right one",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the bottom feet's spacing V(34) + V(35) = 0 is "
+                       "below 0.001: the second foot is not made"},
+             // The upper side foot's recess stops 0.9 below the top edge: at 30.5 it
+             // would end below its bottom at 30.
+             {.values = "IVTUGH7KT",
+              .label = "lowtop",
+              .changes = "V(41) = 180.5  # top edge y = 30.5",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the top edge V(41) - V(11) = 30.5, less 0.9, "
+                       "is not above the upper side foot's recess bottom V(31) - V(33)/2 = 30"},
+             {.values = "IVTUGH7KT",
+              .label = "noholes",
+              .changes = "V(19) = 0  # no pitch of the flange holes",
+              .code = 13,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the number of holes V(19) is 0: their "
+                       "pitch 360/V(19) does not exist"},
+             // One hole to the circle puts the holes either side of the y axis on one another.
+             {.values = "IVTUGH7KT",
+              .label = "onehole",
+              .changes = "V(19) = 1  # a pitch of 360 degrees",
+              .code = 13,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 at the pitch "
+                       "360/V(19) = 360 degrees on the circle V(15) = 200 run into each other"},
+             // The foot holes of the simplified housing (" 8 " bores both faces): two holes
+             // of a foot nearer than their size run into each other; at one place they are one.
+             {.values = "IVTUGH7KT",
+              .label = "footholesnear",
+              .changes = "V(92) = 10",
+              .code = 13,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13: the foot holes V(90) = 14 V(92) = 10 apart "
+                       "run into each other"},
+             // Holes V(89) = 0 from the middle lie between the side feet and beside the
+             // bottom ones: the model goes without them, as the detailed one does.
+             {.values = "IVTUGH7KT",
+              .label = "footholesatone",
+              .changes = "V(89) = 0",
+              .code = 13,
+              .note = "left out the bottom feet's holes (the foot holes V(90) = 14 at V(89) = 0 lie "
+                      "beside the bottom foot about V(35) = 115, V(36) = 80 wide: |V(89) - V(35)| is "
+                      "not below V(36)/2 + V(90)/2); left out the side feet's holes (the foot holes "
+                      "V(90) = 14 at V(89) = 0 lie beside the side foot about V(32) = 70, V(33) = 80 "
+                      "wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2)",
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon},
+              .whole = kSimplified},
+             {.values = "IVTUGH7KT",
+              .label = "flangeholesoutside",
+              .changes = "V(15) = 800",
+              .code = 13,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle "
+                       "V(15) = 800 do not lie inside the plate of diameter V(29) = 260 below its "
+                       "flat V(28) = 120"},
+             // Holes 14 on the circle 200 reach 106.86 from the axis at 60 degrees (3 off a side of
+             // the rim's 20): inside a plate 216 across (its side 106.67 from the axis there) only as a
+             // circle, so every code refuses it (both models failed the plate); 216.5 builds.
+             {.values = "IVTUGH7KT",
+              .label = "flangeholesatrim",
+              .changes = "V(29) = 216",
+              .code = 13,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = "
+                       "200 reach 106.863 from the axis at 120 degrees, not inside the plate of "
+                       "diameter V(29) = 216 as the model holds it: its rim, a polygon of 20 sides, "
+                       "lies 106.67 from the axis there"},
+             {.values = "IVTUGH7KT",
+              .label = "flangeholesnearrim",
+              .changes = "V(29) = 216.5",
+              .code = 11,
+              .solids = 24 + 48 + 8,
+              .stepSolids = 24 + 48 + 8},
+             // Flange holes of no size are left out.
+             {.values = "IVTUGH7KT",
+              .label = "noflangeholes",
+              .changes = "V(18) = 0",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon},
+              .whole = kSimplified},
+         },
+         driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH7KT, kGH7);
 
 // IVTUGH6KT: "7V " the first flange full; " 8 " both full, its foot holes and taper parts of no
@@ -242,16 +275,26 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 12 + 5 + 48 - 1},
-             // The lower side foot's underside at -140 (V(32) = 100), below the lower corner web's corners
-             // at -135 and -130, leaves the web no height there: left out with a note (the model failed
-             // naming no value while the other codes drew the size).
+             // The lower side foot's underside at -110, below the lower corner web's corner at -105 (the
+             // side face V(13) = 225), leaves the web no height there: left out with a note (the model
+             // failed naming no value while the other codes drew the size). At -140 (V(32) = 100) it
+             // lies below the bottom foot plates' top (-130) as well: the recesses run into each other.
              {.values = "IVTUGH6KT",
               .label = "cornerwebnoheight",
-              .changes = "V(32) = 100",
+              .changes = "V(13) = 225",
               .code = 11,
               .note = "left out the lower corner's web (its top, the lower side foot's underside -V(32) - V(33)/2 = "
-                      "-140, is not above its corners at V(52) - V(11) - V(34) - V(36)/2 = -135 and V(13) - V(11) - "
-                      "(V(52) + V(53))/2 = -130)",
+                      "-110, is not above its corners at V(52) - V(11) - V(34) - V(36)/2 = -135 and V(13) - V(11) - "
+                      "(V(52) + V(53))/2 = -105)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
+             {.values = "IVTUGH6KT",
+              .label = "cornerwebbelowplate",
+              .changes = "V(32) = 100",
+              .code = 11,
+              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - V(33)/2 = -140 is "
+                      "not above the left bottom foot plate's top -V(11) + V(53) - V(52) = -130: the plates' recesses "
+                      "run into each other and the corner between them is left out)",
               .solids = 12 + 5 + 48 - 1,
               .stepSolids = 12 + 5 + 48 - 1},
              // The web W5's top V(47) on the step V(48) = 80 leaves it no height: left out with a note
@@ -282,14 +325,62 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, Box{-155, -150, -250, -75, -111, -50}},
               .stepSolids = 12 + 5 + 48 - 1},
+             // Walls 44 thick: the foot plate's recess (44 high) reaches above the lower side foot's
+             // underside (-110); the two recesses run into each other, the body's corner between them
+             // is left out with its web and the plates stand in the one notch (the size was refused).
+             // Walls 80 thick also bring the slants from the bottom feet's inner edges together below
+             // the inner edge between them, which has no length: they meet in a point.
+             {.values = "IVTUGH6KT",
+              .label = "recessesmeet",
+              .changes = "V(53) = 214",
+              .code = 11,
+              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - V(33)/2 = -110 is "
+                      "not above the left bottom foot plate's top -V(11) + V(53) - V(52) = -106: the plates' recesses "
+                      "run into each other and the corner between them is left out)",
+              .solids = 12 + 5 + 48 - 1,
+              .boxes = {kOctagon, Box{-155, -150, -250, -75, -106, -50}, Box{-200, -110, -250, -156, -30, -50}},
+              .stepSolids = 12 + 5 + 48 - 1},
+             {.values = "IVTUGH6KT",
+              .label = "slantsmeet",
+              .changes = "V(53) = 250",
+              .code = 11,
+              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - V(33)/2 = -110 is "
+                      "not above the left bottom foot plate's top -V(11) + V(53) - V(52) = -70: the plates' recesses "
+                      "run into each other and the corner between them is left out)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
+             // The left bottom foot reaching past the side face (x = -210): the recess's top runs out
+             // to the side face (the size was refused).
+             {.values = "IVTUGH6KT",
+              .label = "footpastside",
+              .changes = "V(34) = 170",
+              .code = 11,
+              .note = "left out the lower corner's web (the inner wall V(52) = 170 lies over the left bottom foot's "
+                      "outer edge V(34) + V(36)/2 = 210: the corner has no 45-degree edge)",
+              .solids = 12 + 5 + 48 - 1,
+              .boxes = {kOctagon, kRightFoot, Box{-210, -150, -250, -130, -130, -50}},
+              .stepSolids = 12 + 5 + 48 - 1},
+             // The recesses run into each other with the side foot's recess reaching in past the bottom
+             // foot's inner edge (-75): the corner's outline would run back over itself.
              {.values = "IVTUGH6KT",
               .label = "innerwallatzero",
               .changes = "V(52) = 0",
               .code = 11,
               .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the foot plate's recess -V(11) + V(53) - V(52) = 40 must lie "
-                       "below the lower side foot's underside -V(32) - V(33)/2 = -110 (the inner wall V(52) = 0 lies "
-                       "over the left bottom foot)"},
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the lower side foot's recess reaches in to -V(13) + V(53) - "
+                       "V(52) = -10, where it meets the foot plate's recess -V(11) + V(53) - V(52) = 40: it must lie "
+                       "outside the left bottom foot's inner edge -V(34) + V(36)/2 = -75"},
+             // The top pad raised above the top edge (130 over 110): the screw at x = -120 and disc
+             // pair 1 at -110, beside the pad (-100..100), would stand on nothing; they are left out.
+             {.values = "IVTUGH6KT",
+              .label = "besideraisedpad",
+              .changes = "V(42) = 280\nV(76) = 110\nV(77) = 120",
+              .code = 11,
+              .note = "left out the screw (its head V(78) = 16 across at x = -V(77) = -120 lies beside the top pad "
+                      "from V(14) - V(46) - V(45) = -100 to V(14) - V(46) = 100, which rises to V(42) - V(11) = 130 "
+                      "above the top edge V(41) - V(11) = 110); left out disc pair 1 (8 across at x = -V(76) = -110 "
+                      "lies beside the top pad from V(14) - V(46) - V(45) = -100 to V(14) - V(46) = 100, which rises "
+                      "to V(42) - V(11) = 130 above the top edge V(41) - V(11) = 110)"},
              {.values = "IVTUGH6KT",
               .label = "nowall",
               .changes = "V(52) = 190",

@@ -133,10 +133,13 @@ const parttest::Table kGH6(
         // The housing's lower edge V(56) below the axis lies between the inner wall V(52) = 170 and
         // the side face V(13) = 200, as the simplified model asks.
         {.values = "IVTUGH6KT", .label = "edgeatside", .changes = "V(56) = 200", .code = 21, .at = kInfo},
-        // Walls V(53) - V(52) too thick for the housing run the detailed body's profile over itself:
-        // every code refuses the size as the detailed model must (its body was not built).
+        // Walls V(53) - V(52) too thick for the housing run the detailed body's profile over itself
+        // (its body was not built): the side foot's recess reaches in to the bottom foot's inner
+        // edge, where the two recesses meet; every code refuses the size as the detailed model must.
         refused("IVTUGH6KT", "thickwalls", "V(53) = 295", 21,
-                "IVTUGH6KT: IVTUGH6KT_SOLID11: the body (from V(11) = 150, V(13) = 200"),
+                "IVTUGH6KT: IVTUGH6KT_SOLID11: the lower side foot's recess reaches in to -V(13) + V(53) - V(52) = "
+                "-75, where it meets the foot plate's recess -V(11) + V(53) - V(52) = -25: it must lie outside the "
+                "left bottom foot's inner edge -V(34) + V(36)/2 = -75"),
         // A lower edge at the axis puts the housing's left face inside the feet: the outline of views
         // 2 and 7 crosses itself, in every code.
         refused("IVTUGH6KT", "noedge", "V(56) = 0", 21,
@@ -299,6 +302,12 @@ const parttest::Table kGH7(
          .at = kBom,
          .solids = 24 + 48 + 8,
          .stepSolids = 24 + 48 + 8 - 2},
+        // End flange holes past the plate's rim as the models hold it (a polygon of 20 sides): both
+        // models would fail the plate, so every code refuses the size, the views too.
+        refused("IVTUGH7KT", "flangeholesatrim", "V(29) = 216", 11,
+                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 200 reach 106.863"),
+        refused("IVTUGH7KT", "flangeholesatrim", "V(29) = 216", 21,
+                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 200 reach 106.863"),
         refused("IVTUGH7KT", "deepfeet", "V(11) = 222.5", 11,
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 222.5, V(12) = 300"),
         {.values = "IVTUGH7KT", .code = 13, .at = kBom, .solids = 13},

@@ -156,12 +156,32 @@ const parttest::Table kGH3("IVTUGH3KT",
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH3KT, kGH3);
 
 // IVTUGH4KT: "6U" for 62, else "6L": four red plugs either way.
-const parttest::Table kGH4("IVTUGH4KT",
-                           {
-                               detailed("IVTUGH4KT", "", "", 33),
-                               detailed("IVTUGH4KT", "code61", "V(50) = 61", 33),
-                           },
-                           driverParts());
+const parttest::Table
+    kGH4("IVTUGH4KT",
+         {
+             detailed("IVTUGH4KT", "", "", 33),
+             detailed("IVTUGH4KT", "code61", "V(50) = 61", 33),
+             // A housing 123.5 long puts the side holes (100 apart about its middle) beside
+             // the upper strip and the side pads: their markers stood in the air and are left
+             // out, each with a note.
+             [] {
+                 parttest::Row row = detailed("IVTUGH4KT", "holesbesidepads", "V(34) = 123.5", 29);
+                 row.boxes.clear();  // the main set's boxes: this housing is shorter
+                 row.whole.reset();
+                 row.note =
+                     "left out the markers of a side hole (the hole V(17) = 16 at z = -V(34)/2 + "
+                     "V(22)/2 = -11.75 lies beside the upper strip from V(36) = 20 inside the "
+                     "housing's ends (V(34) = 123.5)); left out the markers of a side hole (the hole "
+                     "V(17) = 16 at z = -V(34)/2 - V(22)/2 = -111.75 lies beside the upper strip from "
+                     "V(36) = 20 inside the housing's ends (V(34) = 123.5)); left out the markers of a "
+                     "side hole (the hole V(17) = 16 at z = -V(34)/2 - V(22)/2 = -111.75 lies beside "
+                     "its side pad V(35) = 40 long from z = -103.5 (V(34) = 123.5)); left out the "
+                     "markers of a side hole (the hole V(17) = 16 at z = -V(34)/2 + V(22)/2 = -11.75 "
+                     "lies beside its side pad V(35) = 40 long from z = -3.5 (V(34) = 123.5))";
+                 return row;
+             }(),
+         },
+         driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH4KT, kGH4);
 
 // IVTUGH5KT: "3H" for 32, "3V" for 31, " 7" else (also for 8).
