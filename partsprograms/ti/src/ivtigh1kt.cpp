@@ -340,7 +340,9 @@ void checkLeftRib(const RootRequest& r) {
 // the height by which the upper half exceeds the lower one. Shifted too far, the left chamfer runs
 // out past the left side, or a top pad's edges cross (the pad keeps no top face), or the pads cross
 // over the groove between them: the top is drawn crossing itself. The models build their tops
-// without the shift; every code refuses such a size, so that a size has one answer.
+// without the shift; every code refuses such a size, so that a size has one answer. Ending a pad
+// in a point where its edges meet would not mend it: that point lies below the top V19 - V18 the
+// models build (V19 = 270 in the family's set otherwise: 118 against 170).
 void checkTopChamfers(const RootRequest& r) {
     const double rise = std::fabs(-r.V(18) + (r.V(24) + r.V(56)) / 2);
     if (rise == 0)

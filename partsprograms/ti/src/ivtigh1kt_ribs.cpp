@@ -5,6 +5,8 @@
 // the visible rib lines and the inner outlines in width 2.
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -164,6 +166,108 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         return b.y + u * dy < f.y;
     };
 
+    // The central region's edges cut each rib end where they cross it: the end, from the side it
+    // leaves at `from` (on the side line `fromSide`) round its corners `a` and `b` to the other side
+    // `toSide`, is clipped to the half-planes outside the region. An edge that misses the end leaves
+    // its corner whole; an edge that passes beyond a corner cuts the side too. The points between
+    // the two sides' far ends come back in order, each the crossing of the two lines it lies on.
+    struct Line {
+        int32_t id;
+        XY p, d;
+    };
+    struct Cut {
+        Line line;
+        double sign;  // outside the region: sign * (x or y - edge) >= 0 on the line's normal
+        bool vertical;
+    };
+    std::map<std::pair<int32_t, int32_t>, int32_t> crossings;
+    const auto known = [&](int32_t a, int32_t b, int32_t q) { crossings[{std::min(a, b), std::max(a, b)}] = q; };
+    const auto crossingOf = [&](int32_t a, int32_t b) {
+        const auto key = std::make_pair(std::min(a, b), std::max(a, b));
+        const auto it = crossings.find(key);
+        if (it != crossings.end()) return it->second;
+        return crossings[key] = crossing(a, b);
+    };
+    const auto meet = [](const Line& a, const Line& b) {
+        const double den = a.d.x * b.d.y - a.d.y * b.d.x;
+        const double t = ((b.p.x - a.p.x) * b.d.y - (b.p.y - a.p.y) * b.d.x) / den;
+        return XY{a.p.x + t * a.d.x, a.p.y + t * a.d.y};
+    };
+    struct Vertex {
+        XY at;
+        int32_t id, before, after;  // the given point, or the lines it is the crossing of
+    };
+    const auto cutEnd = [&](const Line& fromSide, const Line& end, const Line& toSide, int32_t a, int32_t b,
+                            const Cut& first, const Cut& second) {
+        const double far = 1e3 * (std::fabs(V34) + std::fabs(V15) + std::fabs(V16) + std::fabs(V18) + 1);
+        const XY ea = meet(fromSide, end), eb = meet(end, toSide);
+        // The far ends: along each side away from the end (the end lies V34 out from the axis).
+        const XY mid{(ea.x + eb.x) / 2, (ea.y + eb.y) / 2};
+        const auto away = [&](const Line& side, XY from) {
+            const double n = std::hypot(side.d.x, side.d.y);
+            double dx = side.d.x / n, dy = side.d.y / n;
+            if (dx * mid.x + dy * mid.y < 0) dx = -dx, dy = -dy;
+            return XY{from.x + far * dx, from.y + far * dy};
+        };
+        std::vector<Vertex> pts{{away(fromSide, ea), 0, 0, fromSide.id},
+                                {ea, a, fromSide.id, end.id},
+                                {eb, b, end.id, toSide.id},
+                                {away(toSide, eb), 0, toSide.id, 0}};
+        std::vector<const Line*> segs{&fromSide, &end, &toSide};
+        for (const Cut* c : {&first, &second}) {
+            const auto outside = [&](XY q) {
+                const double off = c->vertical ? q.x - c->line.p.x : q.y - c->line.p.y;
+                return c->sign * off > 1e-9 * far;
+            };
+            std::vector<Vertex> out{pts.front()};
+            std::vector<const Line*> outSegs;
+            for (size_t i = 0; i + 1 < pts.size(); ++i) {
+                const Vertex &u = pts[i], &w = pts[i + 1];
+                const bool ou = outside(u.at), ow = outside(w.at);
+                if (!ou && !ow) {
+                    outSegs.push_back(segs[i]);
+                    out.push_back(w);
+                } else if (!ou) {
+                    outSegs.push_back(segs[i]);
+                    out.push_back({meet(*segs[i], c->line), 0, segs[i]->id, c->line.id});
+                } else if (!ow) {
+                    outSegs.push_back(&c->line);
+                    out.push_back({meet(*segs[i], c->line), 0, c->line.id, segs[i]->id});
+                    outSegs.push_back(segs[i]);
+                    out.push_back(w);
+                }
+            }
+            pts = out;
+            segs = outSegs;
+        }
+        std::vector<int32_t> ids;
+        for (size_t i = 1; i + 1 < pts.size(); ++i) {
+            const Vertex& q = pts[i];
+            const XY& last = pts[i - 1].at;
+            if (i > 1 && std::hypot(q.at.x - last.x, q.at.y - last.y) <= 1e-9 * far) continue;
+            ids.push_back(q.id ? q.id : crossingOf(q.before, q.after));
+        }
+        return ids;
+    };
+    std::vector<int32_t> leftCut, rightCut;
+    if (cut) {
+        known(l2, l5, q3);
+        known(l5, l4, q4);
+        known(l4, l6, q5);
+        known(l3, l6, q6);
+        known(l14, l11, q9);
+        known(l14, l13, q10);
+        known(l5, l13, q11);
+        known(l5, l12, q12);
+        const Line side3{l3, a5, {1, 1}}, end4{l4, a5, {a6.x - a5.x, a6.y - a5.y}}, side2{l2, a6, {1, 1}};
+        const Line side12{l12, a18, {1, -1}}, end13{l13, a18, {a17.x - a18.x, a17.y - a18.y}},
+            side11{l11, a17, {1, -1}};
+        const Cut left{{l6, {-*v70 / 2, 0}, {0, 1}}, 1, true}, right{{l14, {*v70 / 2, 0}, {0, 1}}, -1, true},
+            below{{l5, {0, -*v71 / 2}, {1, 0}}, 1, false};
+        leftCut = cutEnd(side3, end4, side2, p5, p6, left, below);
+        rightCut = cutEnd(side12, end13, side11, p18, p17, below, right);
+    }
+
     // The two lower ribs (and, upside down, the upper ones) on their chamfer lines: the lower-left rib
     // closed on the chamfer, the lower-right one on the chamfer and the step, the inner outlines in
     // width 2 and the visible lines of the lower-left rib. Built with the mirror, each outline's
@@ -195,11 +299,15 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
             return points;
         };
 
+        const auto joined = [](std::vector<int32_t> points, const std::vector<int32_t>& more) {
+            points.insert(points.end(), more.begin(), more.end());
+            return points;
+        };
         out.g1 = openGroup();
         if (cut && leftCorner) {
-            chain({upper->corner, c2, q6, q5, q4, q3, c1}, true);
+            chain(joined(joined({upper->corner, c2}, leftCut), {c1}), true);
         } else if (cut) {
-            chain({c1, c2, q6, q5, q4, q3}, true);
+            chain(joined({c1, c2}, leftCut), true);
         } else if (leftCorner) {
             roundEnd(chain({c2, p5, p6, c1, upper->corner}, true), V61);
         } else {
@@ -210,11 +318,11 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
 
         out.g2 = openGroup();
         if (cut && lowOnStep) {
-            chain({c13, q14, q12, q11, q10, q9}, true);
+            chain(joined({c13, q14}, rightCut), true);
         } else if (cut) {
             std::vector<int32_t> points = withCorner({c13});
-            for (const int32_t q : {q14, q12, q11, q10, q9}) points.push_back(q);
-            chain(points, true);
+            points.push_back(q14);
+            chain(joined(points, rightCut), true);
         } else if (lowOnStep) {
             roundEnd(chain({q14, p18, p17, c13}, true), V61);
         } else {
@@ -234,7 +342,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
 
         out.g4 = openGroup();
         if (cut)
-            chain({c2, q6, q5, q4, q3, c1}, false);
+            chain(joined(joined({c2}, leftCut), {c1}), false);
         else
             roundEnd(chain({c2, p5, p6, c1}, false), V61);
         closeGroup(out.g4);

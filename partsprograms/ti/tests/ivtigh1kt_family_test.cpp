@@ -770,6 +770,12 @@ const parttest::Table kTable(
         // A groove 1 deep whose sides lean out over its bottom: the top pads' inner edges at
         // -+(V(24) - V(55))/2 = -+30, its bottom corners at -+39.5. The pads' edges turn nearly back
         // and hold only a small fillet; the top's fillets V(59) = 5 ran their lines out to x = -+125.
+        // Rib ends out beyond the central region's edges keep both corners (the cut's crossings lay
+        // past the corners and the outlines crossed themselves into triangles); edges beyond both
+        // corners cut the sides too.
+        withChanges(front("IVTIGH1KT", 21), "ribendsoutside", "V(34) = 104"),
+        withChanges(front("IVTIGH1KT", 71), "ribendsoutside", "V(34) = 104"),
+        withChanges(front("IVTIGH1KT", 21), "deepribcut", "V(70) = 40\nV(71) = 120"),
         withChanges(front("IVTIGH1KT", 21), "leaninggroove", "V(55) = 60\nV(65) = 99"),
         withChanges(front("IVTIGH1KT", 71), "leaninggroove", "V(55) = 60\nV(65) = 99"),
         // Flats of no distance across end where their edges meet the circle on the far side.
@@ -946,6 +952,31 @@ TEST(IVTIGH1KT, UpperRibsEndBelowTheTop) {
         for (const auto& l : lines) {
             EXPECT_LE(static_cast<double>(l["start"][1]), c.top + 1e-6) << l.dump();
             EXPECT_LE(static_cast<double>(l["end"][1]), c.top + 1e-6) << l.dump();
+        }
+    }
+}
+
+// The ribs' ends against the central region V70 by V71: each corner the region's edges do not
+// reach stays a corner of the rib's outline, and an edge past both corners cuts across the sides
+// (x - y = -+V36 s for the lower-left rib).
+TEST(IVTIGH1KT, RibEndsCutOnlyWhereTheCentralRegionReaches) {
+    const double s = std::sin(45 * 0.01745329238474369), w = 16 * s;
+    struct Case {
+        const char* label;
+        int code;
+        std::vector<std::pair<double, double>> ends;  // lower-left rib, view 2's side
+    } cases[] = {
+        {"ribendsoutside", 21, {{(8 - 104) * s, (-8 - 104) * s}, {(-8 - 104) * s, (8 - 104) * s}}},
+        {"ribendsoutside", 71, {{(8 - 104) * s, (-8 - 104) * s}, {(-8 - 104) * s, (8 - 104) * s}}},
+        {"deepribcut", 21, {{-60 + w, -60}, {-60 - w, -60}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.code));
+        const parttest::Drawing& d = kTable.result("IVTIGH1KT", c.code, c.label).drawing;
+        const double flip = c.code / 10 == 7 ? -1 : 1;
+        for (const auto& [x, y] : c.ends) {
+            EXPECT_GE(d.lineEndsAt(flip * x, y, 1e-4), 2) << x << ", " << y;    // lower-left rib
+            EXPECT_GE(d.lineEndsAt(flip * x, -y, 1e-4), 2) << x << ", " << -y;  // its mirror image
         }
     }
 }
