@@ -147,7 +147,7 @@ const An1Family kSideStubUnit{"IVTOAN1KT2",
                               kSideStubSimplifiedRules,
                               RequireIVTOAN1KT2DetailedSizes,
                               RequireIVTOAN1KT2SimplifiedSizes,
-                              RequireIVTOAN1KT2FlangeHolesOffEdge};
+                              RequireIVTOAN1KT2ComponentOnPart};
 
 bool sideStubHandOver(const te::Request& r) { return An1HandOver(kSideStubUnit, r); }
 

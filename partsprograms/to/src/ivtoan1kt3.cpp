@@ -26,9 +26,9 @@ const ValueRule kDFlangeRules[] = {
     {74, "the foot holes", '>', "0", InViews({3, 6})},
     {22, "the flange ribs' width", '>', "0", InViews({3, 4, 5, 6})},
     {13, "the flange", '>', "0", InViews({4, 5})},
-    // Views 2 and 7 draw the housing's upper steps between the bosses as the model has them (below).
-    {47, "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,",
-     '>', "V(37) - V(25) + V(35)/2", InViews({2, 7})},
+    // Views 2 and 7 draw the housing's steps between the bosses as the model has them (below).
+    {25, "the bosses' distance, their inner edges V(35)/2 inside it apart at the axis,", '>', "V(35)/2",
+     InViews({2, 7})},
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
@@ -63,8 +63,9 @@ const ValueRule kDFlangeModelRules[] = {
 // radius or beyond it the flange is a full disc); the four
 // flange holes V(75) on the bolt circle V(69), 90 degrees apart on its diagonals, keep apart and
 // cut into the flange, within its circle (20 straight sides) and above its flat or notching them. The housing's top
-// edge V(37) steps down by 45 degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis,
-// and beyond the right boss as far as the right end's set-back V(42).
+// edge V(37) steps down by 45 degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis
+// (steps that meet before they reach V(47) meet at the axis), and beyond the right boss as far as the right end's
+// set-back V(42).
 const ValueRule kDFlangeSolidRules[] = {
     {13, "the flange", '>', "0.001"},
     {17, "the hub's length", '>', "0.001"},
@@ -75,8 +76,8 @@ const ValueRule kDFlangeSolidRules[] = {
     {75, "the flange holes", '<', "0.70711 V(69)", 0, false, 75},
     // Holes past the flange's edge or its flat cut notches through them (RequireIVTOAN1KT3DetailedSizes).
     {47, "the upper steps between the bosses", '<', "V(37)"},
-    {47, "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - V(35)/2 from the axis,",
-     '>', "V(37) - V(25) + V(35)/2"},
+    // Steps that would cross before the axis meet at it; the bosses' inner edges keep apart there.
+    {25, "the bosses' distance, their inner edges V(35)/2 inside it apart at the axis,", '>', "V(35)/2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
     // The right end's upper corner is chamfered by 45 degrees from 16 inside the right end down to
     // its step V(42): a step of 16 or less turns the chamfer back over the top edge. Both models and

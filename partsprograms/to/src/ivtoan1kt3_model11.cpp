@@ -46,11 +46,14 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
 
     // Step 1: the housing outline (the constants are fixed lengths): its upper edge from the left
     // end over the bosses to the right end's step, its lower edge back from the right end, each
-    // with the foot notches cut into it. Lower steps between the bosses that meet before they
-    // reach V(46) meet at the axis, 45 degrees up from the bosses' inner edges.
-    const std::vector<UV> upperEdge = {{-*a18, 60},     {bl, *a15},       {br, *a15},
-                                       {br + up, *a23}, {-br - up, *a23}, {-br, *a15},
-                                       {-bl, *a15},     {-bl + up, *a23}, {*a19 - *a20, *a23 + 2}};
+    // with the foot notches cut into it. Steps between the bosses that meet before they reach
+    // V(47) (upper) or V(46) (lower) meet at the axis, 45 degrees from the bosses' inner edges.
+    std::vector<UV> upperEdge = {{-*a18, 60}, {bl, *a15}, {br, *a15}};
+    if (br + up < -br - up)
+        upperEdge.insert(upperEdge.end(), {{br + up, *a23}, {-br - up, *a23}});
+    else
+        upperEdge.push_back({0, *a15 + br});
+    upperEdge.insert(upperEdge.end(), {{-br, *a15}, {-bl, *a15}, {-bl + up, *a23}, {*a19 - *a20, *a23 + 2}});
     std::vector<UV> lowerEdge = {{-*a18, -48}, {bl, -*a16}, {br, -*a16}};
     if (br + down < -br - down) {
         lowerEdge.insert(lowerEdge.end(), {{br + down, -*a22}, {-br - down, -*a22}});

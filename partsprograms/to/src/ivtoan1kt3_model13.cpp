@@ -67,12 +67,14 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                                    {*a8 - *a15, *a14 + 2},
                                    {-bl + high, *a14},
                                    {-bl, *a2},
-                                   {-br, *a2},
-                                   {-br - high, *a10},
-                                   {br + high, *a10},
-                                   {br, *a2},
-                                   {bl, *a2},
-                                   {-*a5, *a2 - *a16}});
+                                   {-br, *a2}});
+    // Upper steps between the bosses, V(37) - V(47) across down to V(43), that would cross before
+    // the axis meet at it.
+    if (br + high < -br - high)
+        outline.insert(outline.end(), {{-br - high, *a10}, {br + high, *a10}});
+    else
+        outline.push_back({0, *a2 + (*a10 - *a2) * (-br / high)});
+    outline.insert(outline.end(), {{br, *a2}, {bl, *a2}, {-*a5, *a2 - *a16}});
     const int32_t housingArea = frameLoopArea(housingFrame, outline);
     const int32_t block = extrudeSimplified(housingFrame, housingArea, -1, *a1);
     // The foot holes: cylinders 0.1 longer than the hole, through the top or the bottom face;

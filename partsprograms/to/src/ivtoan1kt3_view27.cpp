@@ -76,11 +76,19 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     const int32_t Z1 = normalAt(P);
     const double rise = a6 - a10;
     const int32_t Q3 = Q(-a4, a6 - a5), Q4 = Q(-a7 - a8 / 2, a6), Q5 = Q(-a7 + a8 / 2, a6);
-    const int32_t Q6 = Q(rise - a7 + a8 / 2, a9), Q7 = Q(a7 - a8 / 2 - rise, a9), Q8 = Q(a7 - a8 / 2, a6);
+    // Steps between the bosses that would cross before the axis, their run V(37) - V(47) past the
+    // bosses' inner edges a7 - a8/2 from it, meet at the axis: the step's bottom and the edges
+    // drawn on it are none.
+    const double innerEdge = a7 - a8 / 2;
+    const bool meet = !(rise < innerEdge);
+    const double upperApex = a6 + (a9 - a6) * innerEdge / rise, lowerApex = -a16 + (a16 - a17) * innerEdge / rise;
+    const int32_t Q6 = meet ? Q(0, upperApex) : Q(rise - a7 + a8 / 2, a9);
+    const int32_t Q7 = meet ? Q6 : Q(a7 - a8 / 2 - rise, a9), Q8 = Q(a7 - a8 / 2, a6);
     const int32_t Q9 = Q(a7 + a8 / 2, a6), Q10 = Q(a7 + a8 / 2 + rise, a10), Q11 = Q(a11 - a12, a6 + 2);
     const int32_t Q12 = Q(a11 - a12, a13 - a12 + 16), Q13 = Q(a11 - 16, a13), Q14 = Q(a11, a13);
     const int32_t Q15 = Q(a11, -a14), Q16 = Q(a11 - a15, -a14), Q17 = Q(a7 + a8 / 2, -a16);
-    const int32_t Q18 = Q(a7 - a8 / 2, -a16), Q19 = Q(a7 - a8 / 2 - rise, -a17), Q20 = Q(rise - a7 + a8 / 2, -a17);
+    const int32_t Q18 = Q(a7 - a8 / 2, -a16), Q19 = meet ? Q(0, lowerApex) : Q(a7 - a8 / 2 - rise, -a17);
+    const int32_t Q20 = meet ? Q19 : Q(rise - a7 + a8 / 2, -a17);
     const int32_t Q21 = Q(-a7 + a8 / 2, -a16), Q22 = Q(-a7 - a8 / 2, -a16), Q23 = Q(a17 - a16 - a7 - a8 / 2, -a17);
     const int32_t Q24 = Q(-a4, -a17), Q25 = Q(-a4, 25 - a17), Q26 = Q(-a4, -18), Q27 = Q(-a4, a6);
     const int32_t Q28 = cross(Q3, Q4, Q25, Q27);
@@ -115,7 +123,7 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
     const int32_t Q56 = ribs ? crossing(line(Q34, Q55), C1) : Q34, Q57 = ribs ? crossing(line(Q33, Q55), C1) : Q33;
     const int32_t Q58 = ribs ? Q(0, a21) : Q33, Q59 = ribs ? Q(-a21, 0) : Q34, Q60 = cross(Q33, Q34, Q40, Q41),
                   Q61 = cross(Q3, Q4, Q35, Q36);
-    const int32_t Q62 = cross(Q6, Q7, Q51, Q52);
+    const int32_t Q62 = meet ? Q(xc, a9) : cross(Q6, Q7, Q51, Q52);
     const auto [x62, y62] = offsetFrom(Q62, P);
     const int32_t Q63 = Q(x62, y62 - 2), Q64 = Q(0, a6), Q65 = Q(a11, 0);
     const auto [x46, y46] = offsetFrom(Q46, P);
@@ -176,11 +184,29 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
         setDefaultWidth(w);
         return ids;
     };
-    const std::vector<int32_t> setA =
-        lines({{Q4, Q47, w},  {Q6, Q74, w},  {Q20, Q77, w}, {Q33, Q57, w}, {Q33, Q58, w}, {Q33, Q60, 2},
-               {Q34, Q56, w}, {Q34, Q59, w}, {Q46, Q47, 2}, {Q46, Q48, 2}, {Q47, Q49, w}, {Q48, Q49, 2},
-               {Q48, Q34, 2}, {Q53, Q54, 2}, {Q53, Q50, w}, {Q53, Q5, w},  {Q54, Q60, 2}, {Q54, Q63, 2},
-               {Q60, Q50, 2}, {Q74, Q75, w}, {Q75, Q76, w}, {Q77, Q78, w}, {Q78, Q79, w}});
+    const std::vector<int32_t> setA = lines({{Q4, Q47, w},
+                                             {meet ? 0 : Q6, meet ? 0 : Q74, w},
+                                             {meet ? 0 : Q20, meet ? 0 : Q77, w},
+                                             {Q33, Q57, w},
+                                             {Q33, Q58, w},
+                                             {Q33, Q60, 2},
+                                             {Q34, Q56, w},
+                                             {Q34, Q59, w},
+                                             {Q46, Q47, 2},
+                                             {Q46, Q48, 2},
+                                             {Q47, Q49, w},
+                                             {Q48, Q49, 2},
+                                             {Q48, Q34, 2},
+                                             {Q53, Q54, 2},
+                                             {Q53, Q50, w},
+                                             {Q53, Q5, w},
+                                             {Q54, Q60, 2},
+                                             {Q54, Q63, 2},
+                                             {Q60, Q50, 2},
+                                             {meet ? 0 : Q74, meet ? 0 : Q75, w},
+                                             {meet ? 0 : Q75, meet ? 0 : Q76, w},
+                                             {meet ? 0 : Q77, meet ? 0 : Q78, w},
+                                             {meet ? 0 : Q78, meet ? 0 : Q79, w}});
     const std::vector<int32_t> setB = lines({{Q34, Q56, w},
                                              {Q34, Q59, w},
                                              {Q34, Q48, 2},
@@ -190,11 +216,16 @@ void IVTOAN1KT3_VIEW27(const An1View& call) {
                                              {Q48, Q49, 2},
                                              {Q53, Q50, w},
                                              {Q60, Q50, 2}});
-    const std::vector<int32_t> setC = lines({{Q69, Q21, w}, {Q69, Q77, 2}, {Q70, Q22, w}, {Q71, Q73, 2}});
+    const std::vector<int32_t> setC =
+        lines({{Q69, Q21, w}, {meet ? 0 : Q69, meet ? 0 : Q77, 2}, {Q70, Q22, w}, {Q71, Q73, 2}});
 
     const int32_t G1 = openGroup();
-    closedLines(
-        {Q28, Q4, Q5, Q6, Q7, Q8, Q9, Q10, Q11, Q12, Q13, Q14, Q15, Q16, Q17, Q18, Q19, Q20, Q21, Q22, Q23, Q24});
+    std::vector<int32_t> edge = {Q28, Q4, Q5, Q6};
+    if (!meet) edge.push_back(Q7);
+    edge.insert(edge.end(), {Q8, Q9, Q10, Q11, Q12, Q13, Q14, Q15, Q16, Q17, Q18, Q19});
+    if (!meet) edge.push_back(Q20);
+    edge.insert(edge.end(), {Q21, Q22, Q23, Q24});
+    closedLines(edge);
     closeGroup(G1);
     contourSilhouette(G1);
 

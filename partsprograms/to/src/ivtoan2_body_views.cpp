@@ -108,10 +108,10 @@ void IVTOAN2KT1_VIEW36(const An2Args& a, int32_t view) {
     const int32_t G1 = openGroup();
     std::vector<int32_t> L = {0};
     auto add = [&](std::vector<int32_t> lines) { L.insert(L.end(), lines.begin(), lines.end()); };
-    // A pin wholly beyond the top face's end (the row at -a9 past -a12, the one at a25 past a23)
-    // stands in the air: the model leaves it out, and the face runs on past its place. The lines
-    // of its slot are none, the face's line keeping its number in L.
-    const bool leftPin = s - a(9) > -a(12), rightPin = -s + a(25) < a(23);
+    // A column of pins clear of the top face's flat (the one at -a9 with a37 = 0, the one at a25
+    // with a38 = 0) stands in the air: the model leaves its pins out, and the face runs on past
+    // their place. The lines of its slot are none, the face's line keeping its number in L.
+    const bool leftPin = a(37) != 0, rightPin = a(38) != 0;
     if (leftPin) {
         add(LinesThrough({P[2], P[3], P[4], P[5], P[6], P[7], P[8], P[9], P[10], P[11], P[12], P[13], P[44]}));
     } else {
@@ -278,9 +278,10 @@ void bodyAcross(const An2Args& a, bool four) {
         V2 = normalAt(P[67], -1.0);
     }
 
-    // The lower pin row's slot at y55 wholly beyond the face's edge yL stands in the air: the model
-    // leaves those pins out, and the edge runs on past their place (L32 to L35 are none).
-    const bool lowerPins = y55 + s > yL;
+    // The lower pin row at y55 clear of the top face's flat (the last argument 0: view 4's a39,
+    // view 5's a34) stands in the air: the model leaves those pins out, and the edge runs on past
+    // their place (L32 to L35 are none).
+    const bool lowerPins = a(four ? 39 : 34) != 0;
     const int32_t G1 = openGroup();
     std::vector<int32_t> L;
     if (lowerPins) {

@@ -65,11 +65,12 @@ void IVTOAN2KT1_VIEW2(const An2Args& a) {
                                                           {-a(21), Y2 + a(22)},
                                                           {-a(21), Y2 + a(22) + a(24)},
                                                           {-a(21), Y2 + a(22) + a(24) + a(23)}};
-    // A pin hole wholly beyond the face's outline has no pin: the model leaves that pin out.
+    // A pin hole clear of the face's flat (its outline pulled in by the rounded edge a27, its
+    // corners turned about the core a26 + a27 inside it) has no pin: the model leaves that pin out.
+    const An2Housing housing{a(11), a(10), a(9), a(5), a(6), a(7), a(27), a(8), a(4), a(26)};
     std::vector<Centre> H;
-    const double r = a(17) / 2;
     for (auto [x, y] : holes)
-        if (x + r > -a(4) && x - r < a(8) && y + r > YB && y - r < YT) H.push_back(centreAt(Q, x, y));
+        if (housing.discOnFace(x, y, a(17) / 2, true)) H.push_back(centreAt(Q, x, y));
     std::vector<int32_t> T;
     for (auto [x, y] : {std::pair{-h, h}, {h, h}, {h, -h}, {-h, -h}}) T.push_back(at(Q, x, y));
     const int32_t P41 = at(Q, 0, a(5) / 2);
@@ -121,6 +122,15 @@ void IVTOAN2KT1_VIEW7(const An2Args& a) {
     const int32_t P8 = at(Q, a(8) - in, YB + in), P9 = at(Q, in - a(22), YB + in);
     const Centre P10 = centreAt(Q, -a(13), a(14)), P12 = centreAt(Q, a(16), a(14));
     const Centre P14 = centreAt(Q, a(16), a(14) - a(17)), P16 = centreAt(Q, -a(13), a(14) - a(17));
+    // The pads the model builds: those that overlap the bottom face's flat at their places there,
+    // (V88, V121), (-V89, V121), (-V89, -V92) and (V88, -V92) (a26 = V92), this view turned
+    // about y; a pad under the rounded edge the model leaves out, and so does the view.
+    const An2Housing housing{a(7), a(10), a(9), a(4), a(5), a(6), a(12), a(22), a(8), a(11)};
+    std::vector<Centre> pads;
+    const std::pair<Centre, std::pair<double, double>> padPlaces[] = {
+        {P10, {a(13), a(14)}}, {P12, {-a(16), a(14)}}, {P14, {-a(16), -a(26)}}, {P16, {a(13), -a(26)}}};
+    for (const auto& [c, place] : padPlaces)
+        if (housing.discOnFace(place.first, place.second, a(15) / 2, false)) pads.push_back(c);
     const Centre P18 = centreAt(Q, 0, a(18));
     const int32_t P20 = at(Q, 0, -a(20));
     const Centre P21 = centreAt(Q, a(8) * 0.5, a(18));
@@ -133,7 +143,7 @@ void IVTOAN2KT1_VIEW7(const An2Args& a) {
 
     const int32_t G2 = openGroup();
     roundedRectangle(P6, P7, P8, P9, a(12));
-    for (Centre c : {P10, P12, P14, P16}) circleAt(c, a(15));
+    for (Centre c : pads) circleAt(c, a(15));
     circleAt(P18, a(19));
     circleAt(P21, a(21));
     closeGroup(G2);
@@ -149,7 +159,7 @@ void IVTOAN2KT1_VIEW7(const An2Args& a) {
 
     centreLine(P18.P, a(19) / 2 + 2, a(19) / 2 + 2, 2);
     centreLine(P21.P, a(21) / 2 + 2, a(21) / 2 + 2, 2);
-    for (Centre c : {P10, P12, P14, P16}) centreLine(c.P, a(15) / 2 + 2, a(15) / 2 + 2, 2);
+    for (Centre c : pads) centreLine(c.P, a(15) / 2 + 2, a(15) / 2 + 2, 2);
     setDefaults(f, w);
 }
 

@@ -3,6 +3,7 @@
 // plate with five holes under a circular collar; a circular boss and a half-disc lug; thirteen
 // pins on the top face, four pads under the bottom face, three socket heads and a slotted head
 // (grey), and four red sleeves in the plate's holes.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,6 +42,47 @@ void RefuseAn2SocketHeads(const Values& v) {
                         kSingle0p1 * v(60));
     requireSocketInFace("IVTOAN2KT1_SOLID11", "the second socket head's socket V(97)", v(97),
                         "the second socket head V(96)", v(96), kSingle0p05 * v(60));
+}
+
+bool An2Housing::discOnFace(double x, double y, double r, bool top) const {
+    const double x1 = v86 - v94 - v50, x0 = v94 + v50 - v87, y1 = v46 + v47 + v48 + v33 - v94 - v50,
+                 y0 = v94 + v50 - v45 - v44 - v33, band = top ? v94 : 0.01 * v50;
+    auto apart = [&](double bend) {
+        const double dx = std::max({x0 + bend - x, 0.0, x - x1 + bend}),
+                     dy = std::max({y0 + bend - y, 0.0, y - y1 + bend});
+        return std::hypot(dx, dy);
+    };
+    // The core's rectangle, and the band about its corners turned by 0.5 inside them.
+    return apart(0) < r || apart(0.5) < 0.5 + band + r;
+}
+
+An2Housing An2HousingOf(const Values& v) {
+    return {v(33), v(44), v(45), v(46), v(47), v(48), v(50), v(86), v(87), v(94)};
+}
+
+std::vector<std::pair<double, double>> An2PinAxes(const An2PinPlaces& p) {
+    const double yT = p.v46 + p.v47 + p.v48, y4 = -p.v44 - p.v46, y3 = y4 + p.v11, y2 = y3 + p.v12, y1 = y2 + p.v13;
+    return {{-p.v37, yT},
+            {-p.v37, y1},
+            {-p.v37, y2},
+            {-p.v37, y3},
+            {-p.v37, y4},
+            {-p.v38 / 2, y4},
+            {p.v38 / 2, y4},
+            {p.v39, y4},
+            {p.v39, y4 + p.v44},
+            {-p.v34 / 2, yT},
+            {p.v34 / 2, yT},
+            {p.v35 - p.v37, yT},
+            {p.v35 - p.v37, yT - p.v48}};
+}
+
+std::vector<bool> An2PinsOnTopFace(const Values& v) {
+    const An2Housing housing = An2HousingOf(v);
+    std::vector<bool> on;
+    for (auto [x, y] : An2PinAxes({v(11), v(12), v(13), v(34), v(35), v(37), v(38), v(39), v(44), v(46), v(47), v(48)}))
+        on.push_back(housing.discOnFace(x, y, kAn2PinDiameter / 2, true));
+    return on;
 }
 
 int32_t SLD_SLOTTED_HEAD(int32_t* Q, double* d, double* h, double* w, double* t, double* angle) {
@@ -152,27 +194,18 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // The pins stand where the views draw them: the column at -V(37) from the lower row, V(44) +
     // V(46) below the axis, up by V(11), V(12) and V(13) to the upper row at yT, and pins 9 and
     // 10 V(34) apart about the middle.
-    const double y4 = -*a17 - *a19, y3 = y4 + *a2, y2 = y3 + *a3, y1 = y2 + *a4;
     (void)a5;  // V(14), the upper row's step, follows from the others as the views draw it
-    const Vec shifts[] = {{0, y1 - yT, 0},         {0, y2 - y1, 0}, {0, y3 - y2, 0},     {0, y4 - y3, 0},
-                          {*a10 - *a11 / 2, 0, 0}, {*a11, 0, 0},    {*a10 + *a12, 0, 0}, {0, *a17, 0},
-                          {*a10 - *a7 / 2, 0, 0},  {*a7, 0, 0},     {*a8, 0, 0},         {0, -*a21, 0}};
-    const int from[] = {0, 1, 2, 3, 4, 5, 4, 7, 0, 9, 0, 11};  // the pin each one is copied from
-    // Each pin's axis, and the top face's outline: from -V(87) to V(86) across, from the housing's
-    // -y side V(45) + V(44) + V(33) to its +y side V(33) beyond the pin row's start.
-    std::vector<std::pair<double, double>> axis = {{-*a10, yT}};
-    for (int i = 0; i < 12; ++i) {
-        const auto [x, y] = axis[static_cast<size_t>(from[i])];
-        axis.push_back({x + shifts[i].x, y + shifts[i].y});
-        pin.push_back(build3d::shifted(pin[static_cast<size_t>(from[i])], shifts[i]));
-    }
-    const double xLow = -*a37, xHigh = *a36, yLow = -*a18 - *a17 - *a6, yHigh = Y0, r = *a51 / 2;
+    const std::vector<std::pair<double, double>> axis =
+        An2PinAxes({*a2, *a3, *a4, *a7, *a8, *a10, *a11, *a12, *a17, *a19, *a20, *a21});
+    for (size_t i = 1; i < axis.size(); ++i)
+        pin.push_back(build3d::shifted(pin[0], {axis[i].first - axis[0].first, axis[i].second - axis[0].second, 0}));
+    const An2Housing housing{*a6, *a17, *a18, *a19, *a20, *a21, *a22, *a36, *a37, *a42};
     std::string offPins, offAxes;
     for (size_t i = 0; i < pin.size(); ++i) {
         const auto [x, y] = axis[i];
-        // A pin wholly beyond the top face's edge stands in the air: it is left out, as the views
-        // leave out its hole.
-        if (x + r > xLow && x - r < xHigh && y + r > yLow && y - r < yHigh) {
+        // A pin clear of the top face's flat stands under its rounded edge or beyond it, in the
+        // air: it is left out, as the views leave out its hole.
+        if (housing.discOnFace(x, y, *a51 / 2, true)) {
             solids.push_back({"pin", pin[i]});
             continue;
         }
@@ -181,9 +214,11 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     }
     if (!offPins.empty())
         build3d::optionalPiece("pins " + offPins,
-                               "their axes " + offAxes + " lie beyond the top face, from -V(87) = " + Num(xLow) +
-                                   " to V(86) = " + Num(xHigh) + " across and from " + Num(yLow) + " to " + Num(yHigh) +
-                                   " along",
+                               "their axes " + offAxes + " lie clear of the top face's flat, the core from " + Num(X2) +
+                                   " to " + Num(X1) + " across and from " + Num(Y3) + " to " + Num(Y2) +
+                                   " along (V(94) + V(50) = " + Num(*a42 + *a22) +
+                                   " inside the housing's outline) and the band V(94) = " + Num(*a42) +
+                                   " round it, before the edge rounded by V(50) = " + Num(*a22),
                                [] { return 0; });
     double thickness = 1.5;
     const int32_t pad0 = CYL_DIAMETER_GEN(&p38, a29, &thickness);
@@ -193,15 +228,13 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t pads[] = {pad0, pad1, build3d::shifted(pad1, {0, -across, 0}),
                             build3d::shifted(pad0, {0, -across, 0})};
     // The bottom face: the core from X2 to X1 across and from Y3 to Y2, and the flat of the lower
-    // wall beyond it, 0.01 V(50) wide before the wall's lower edge rounds up by 0.99 V(50); a pad
-    // beyond that would stand under the rounded edge, clear of it.
+    // wall round it, 0.01 V(50) wide before the wall's lower edge rounds up by 0.99 V(50); a pad
+    // clear of that would stand under the rounded edge, clear of it.
     const double padX[] = {*a38, -*a39, -*a39, *a38}, padY[] = {*a49, *a49, -*a40, -*a40}, rPad = *a29 / 2;
-    const double flat = 0.01 * *a22;
-    const double bLowX = X2 - flat, bHighX = X1 + flat, bLowY = Y3 - flat, bHighY = Y2 + flat;
     std::string offPads, offPlaces;
     for (int i = 0; i < 4; ++i) {
         const double x = padX[i], y = padY[i];
-        if (x + rPad > bLowX && x - rPad < bHighX && y + rPad > bLowY && y - rPad < bHighY) {
+        if (housing.discOnFace(x, y, rPad, false)) {
             solids.push_back({"pad", pads[i]});
             continue;
         }
@@ -209,12 +242,13 @@ int32_t IVTOAN2KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         offPlaces += (offPlaces.empty() ? "" : ", ") + ("(" + Num(x) + ", " + Num(y) + ")");
     }
     if (!offPads.empty())
-        build3d::optionalPiece("pads " + offPads,
-                               "the pads V(60) = " + Num(*a29) + " at " + offPlaces +
-                                   " (V(88), V(89), V(121), V(92)) lie beyond the bottom face, from " + Num(bLowX) +
-                                   " to " + Num(bHighX) + " across and from " + Num(bLowY) + " to " + Num(bHighY) +
-                                   " along",
-                               [] { return 0; });
+        build3d::optionalPiece(
+            "pads " + offPads,
+            "the pads V(60) = " + Num(*a29) + " at " + offPlaces +
+                " (V(88), V(89), V(121), V(92)) lie clear of the bottom face's flat, the core from " + Num(X2) +
+                " to " + Num(X1) + " across and from " + Num(Y3) + " to " + Num(Y2) +
+                " along and the band 0.01 V(50) = " + Num(0.01 * *a22) + " round it",
+            [] { return 0; });
     build3d::surfaceStyle("solid_surface_gray");
     const int32_t head1 = socketHead(p39, *a29, *a28, kSingle0p1 * *a29);
     build3d::rotate(head1, p39, 0, 0, -90);

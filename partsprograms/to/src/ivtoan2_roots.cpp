@@ -352,13 +352,24 @@ bool handOver(const te::Request& r, bool kt2) {
         return An2Args(anchor, r.v, list, more);
     };
     auto raise = [&] { te::RaiseViewValue(r); };
+    // The pins the model builds, which the side views draw: the column at -V37 (pins 0 to 4) and
+    // the one at V39 (7 and 8) in views 3 and 6, the lowest row (4 to 7) in views 4 and 5; 1 for
+    // a column with a pin, 0 for one without.
+    const std::vector<bool> on = An2PinsOnTopFace(r.v);
+    auto any = [&](size_t from, size_t to) {
+        bool some = false;
+        for (size_t i = from; i <= to; ++i) some = some || on[i];
+        return C(some ? 1.0 : 0.0);
+    };
+    const std::initializer_list<An2Arg> pinColumns = {any(0, 4), any(7, 8)};
+    const An2Arg lowerRow = any(4, 7);
     switch (r.view) {
     case 2:
         if (kt2) {
             IVTOAN2KT2_VIEW27(args(P[10], kKT2View27));
             raise();
         }
-        IVTOAN2KT1_VIEW2(args(P[0], kView2));
+        IVTOAN2KT1_VIEW2(args(P[0], kView2, {V(94), V(50)}));
         IVTOAN2KT1_VIEW2_B(args(P[0], kView2B));
         if (!kt2) IVTOAN2KT1_VIEW27(args(P[0], kView27));
         break;
@@ -369,7 +380,7 @@ bool handOver(const te::Request& r, bool kt2) {
         else
             IVTOAN2KT1_VIEW36_B(args(P[2], kView36B));
         raise();
-        IVTOAN2KT1_VIEW36(args(P[0], kView36), 3);
+        IVTOAN2KT1_VIEW36(args(P[0], kView36, pinColumns), 3);
         break;
     case 4:
         if (kt2) {
@@ -377,7 +388,7 @@ bool handOver(const te::Request& r, bool kt2) {
             raise();
         }
         turn(3, 180);
-        IVTOAN2KT1_VIEW4(args(P[0], kView4));
+        IVTOAN2KT1_VIEW4(args(P[0], kView4, {lowerRow}));
         turn(3, -180);
         raise();
         boltCircle(r, P[7]);
@@ -389,7 +400,7 @@ bool handOver(const te::Request& r, bool kt2) {
         IVTOAN2KT1_VIEW45(args(P[8], kView45));
         turn(3, -180);
         raise();
-        IVTOAN2KT1_VIEW5(args(P[0], kView5));
+        IVTOAN2KT1_VIEW5(args(P[0], kView5, {lowerRow}));
         raise();
         if (kt2)
             IVTOAN2KT2_VIEW45(args(P[5], kKT2View45));
@@ -405,7 +416,7 @@ bool handOver(const te::Request& r, bool kt2) {
         else
             IVTOAN2KT1_VIEW36_B(args(P[3], kView36B));
         raise();
-        IVTOAN2KT1_VIEW36(args(P[0], kView36), 6);
+        IVTOAN2KT1_VIEW36(args(P[0], kView36, pinColumns), 6);
         turn(2, -180);
         break;
     case 7:
@@ -415,7 +426,7 @@ bool handOver(const te::Request& r, bool kt2) {
             turn(3, -180);
             raise();
         }
-        IVTOAN2KT1_VIEW7(args(P[0], kView7));
+        IVTOAN2KT1_VIEW7(args(P[0], kView7, {V(92)}));
         raise();
         turn(3, 180);
         IVTOAN2KT1_VIEW7_B(args(P[0], kView2B, {V(94)}));

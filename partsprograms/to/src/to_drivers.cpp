@@ -467,15 +467,14 @@ bool outlinesApart(const Outline& a, const Outline& b) {
     return separates(a, b) || separates(b, a);
 }
 
-}  // namespace
+using Band = std::array<double, 4>;  // y from [0] to [1], z from [2] to [3] about the hub's axis
 
 // The component hangs on the part's left end: its hub V(78) across at V(93) above the part's
 // mid-plane (and V(92) aside in the simplified model), its arm (the boss about the hub joined to
 // the straight part V(91) wide from V(86) to V(87) below the axis) and the pin below the arm's end
-// to V(88), swivelled by V(82) about the hub's axis. Where none of them reaches the part's section
-// there, V(18) high about the mid-plane and at most the part's height across, they stand in the air.
-void RequireIVTOAN1KT1ComponentOnPart(const Values& v) {
-    RequireIVTOAN1KT1FlangeHolesOffEdge(v);
+// to V(88), swivelled by V(82) about the hub's axis. Whether any of them reaches into one of the
+// sections (bands across y and z about the hub's axis).
+bool componentMeets(const Values& v, const std::vector<Band>& sections) {
     const double turn = -v(82) * kDegToRad, c = std::cos(turn), s = std::sin(turn);
     auto turned = [&](double y, double z) { return std::array<double, 2>{y * c - z * s, y * s + z * c}; };
     Outline arm;
@@ -495,6 +494,28 @@ void RequireIVTOAN1KT1ComponentOnPart(const Values& v) {
     const bool pin = v(88) > v(87);
     const Outline pinOutline{turned(-pinHalf, -v(87)), turned(pinHalf, -v(87)), turned(pinHalf, -v(88)),
                              turned(-pinHalf, -v(88))};
+    bool meets = false;
+    for (const Band& b : sections) {
+        const Outline section{{b[0], b[2]}, {b[1], b[2]}, {b[1], b[3]}, {b[0], b[3]}};
+        meets = meets || !outlinesApart(arm, section) || !outlinesApart(convexHull(straight), section) ||
+                (pin && !outlinesApart(convexHull(pinOutline), section));
+    }
+    return meets;
+}
+
+std::string componentNamed(const Values& v, double aside) {
+    return "the component, its hub V(78) = " + Num(v(78)) + " across at V(93) = " + Num(v(93)) +
+           " above the part's mid-plane" + (aside != 0 ? " and V(92) = " + Num(v(92)) + " aside" : "") +
+           ", its arm V(91) = " + Num(v(91)) + " wide from V(86) = " + Num(v(86)) + " to V(87) = " + Num(v(87)) +
+           " and its pin to V(88) = " + Num(v(88)) + " swivelled by V(82) = " + Num(v(82));
+}
+
+}  // namespace
+
+// Where none of the component's pieces reaches the part's section there, V(18) high about the
+// mid-plane and at most the part's height across, they stand in the air.
+void RequireIVTOAN1KT1ComponentOnPart(const Values& v) {
+    RequireIVTOAN1KT1FlangeHolesOffEdge(v);
     // Where the arm lies within the bracket's length V(53) from the left end (short of the housing's
     // left end V(36) - V(40) + V(94)) the section is the bracket's: its core and edge bars V(43)
     // each side of the axis between the chamfers V(94) below its top and above its bottom, and its
@@ -504,33 +525,56 @@ void RequireIVTOAN1KT1ComponentOnPart(const Values& v) {
                  bracketEnd = std::min(-v(40) + v(53), v(36) - v(40) + v(94));
     const bool onBracket = armFrom >= -v(40) && armTo <= bracketEnd;
     const double across = onBracket ? std::max(v(39), v(43)) : std::max({v(37), v(38), v(39), v(43)});
-    auto band = [](double y0, double y1, double z0, double z1) {
-        return Outline{{y0, z0}, {y1, z0}, {y1, z1}, {y0, z1}};
-    };
     for (double aside : {0.0, v(92)}) {
         const double low = -v(18) / 2 - v(93), high = v(18) / 2 - v(93);
         const double c = std::clamp(v(94), 0.0, v(18) / 2);
-        std::vector<Outline> sections;
+        std::vector<Band> sections;
         if (onBracket)
-            sections = {band(-v(43) - aside, v(43) - aside, low + c, high - c),
-                        band(-v(39) - aside, v(43) - aside, high - c, high),
-                        band(-v(43) - aside, v(39) - aside, low, low + c)};
+            sections = {{-v(43) - aside, v(43) - aside, low + c, high - c},
+                        {-v(39) - aside, v(43) - aside, high - c, high},
+                        {-v(43) - aside, v(39) - aside, low, low + c}};
         else
-            sections = {band(-across - aside, across - aside, low, high)};
-        bool meets = false;
-        for (const Outline& section : sections)
-            meets = meets || !outlinesApart(arm, section) || !outlinesApart(convexHull(straight), section) ||
-                    (pin && !outlinesApart(convexHull(pinOutline), section));
-        if (!meets)
+            sections = {{-across - aside, across - aside, low, high}};
+        if (!componentMeets(v, sections))
             Refuse("IVTOAN1KT1",
-                   "the component, its hub V(78) = " + Num(v(78)) + " across at V(93) = " + Num(v(93)) +
-                       " above the part's mid-plane" + (aside != 0 ? " and V(92) = " + Num(v(92)) + " aside" : "") +
-                       ", its arm V(91) = " + Num(v(91)) + " wide from V(86) = " + Num(v(86)) + " to V(87) = " +
-                       Num(v(87)) + " and its pin to V(88) = " + Num(v(88)) + " swivelled by V(82) = " + Num(v(82)) +
-                       ", reaches nowhere into the part's left end, V(18) = " + Num(v(18)) +
+                   componentNamed(v, aside) + ", reaches nowhere into the part's left end, V(18) = " + Num(v(18)) +
                        " high about the mid-plane and " + Num(2 * across) + " across: it would stand in the air");
     }
 }
+
+// IVTOAN1KT2's component stands on the housing's left end in the same way. Where the arm lies
+// wholly left of the flange circle V(13) (and so of the shaft, hub and flange ribs within it), the
+// housing there is its body and mid plate, max(V(19), V(34)) high about the mid-plane, from its
+// lower to its upper edge as far as they reach over the arm's width (both rise from the left
+// end's chamfer V(94) to the bottom and top edges V(38), V(37) at the left boss's outer side
+// V(25) + V(35)/2 from the axis), and the side bars V(18) high, max(V(30)/2 + 2, V(22)/2) each side
+// of the axis; where the arm reaches over the left boss or a foot notch, the bosses, ribs and
+// inserts V(18) high from -V(38) to V(37).
+void RequireIVTOAN1KT2ComponentOnPart(const Values& v) {
+    RequireIVTOAN1KT2FlangeHolesOffEdge(v);
+    const double armTo = v(58) - v(59) + v(62), boss = -v(25) - v(35) / 2;
+    if (!(armTo < -v(13) / 2)) return;
+    const double at = std::clamp(armTo, -v(40), boss), t = boss > -v(40) ? (at + v(40)) / (boss + v(40)) : 1;
+    const double upper = v(37) - v(94) * (1 - t), lower = v(38) - v(94) * (1 - t);
+    const double body = std::max(v(19), v(34)) / 2, bars = v(18) / 2;
+    const double bar = std::max(v(30) / 2 + 2, v(22) / 2);
+    const bool overBoss = armTo > boss - v(74) / 2 - 1 || armTo > -v(24) / 2 - v(74) / 2 - 1;
+    for (double aside : {0.0, v(92)}) {
+        const double mid = -v(93);
+        std::vector<Band> sections = {{-lower - aside, upper - aside, mid - body, mid + body},
+                                      {-bar - aside, bar - aside, mid - bars, mid + bars}};
+        if (overBoss) sections.push_back({-v(38) - aside, v(37) - aside, mid - bars, mid + bars});
+        if (!componentMeets(v, sections))
+            Refuse("IVTOAN1KT2",
+                   componentNamed(v, aside) +
+                       ", reaches nowhere into the housing's left end, its body max(V(19), V(34)) = " + Num(2 * body) +
+                       " high about the mid-plane from " + Num(-lower) + " to " + Num(upper) +
+                       " across (its edges V(38), V(37) less the chamfer V(94) = " + Num(v(94)) +
+                       " at the left end) and its side bars V(18) = " + Num(v(18)) + " high, " + Num(2 * bar) +
+                       " across: it would stand in the air");
+    }
+}
+
 void RequireIVTOAN1KT2FlangeHolesOffEdge(const Values& values) { requireFlangeHolesOffEdge("IVTOAN1KT2", values); }
 
 void RequireIVTOAN1KT2DetailedSizes(const Values& values, const char* code, int32_t codeLength) {

@@ -23,6 +23,8 @@ void RequireIVTOAN1KT1FlangeHolesOffEdge(const Values& v);
 void RequireIVTOAN1KT2FlangeHolesOffEdge(const Values& v);
 // IVTOAN1KT1's flange holes and its component reaching into the part's left end, checked by every code.
 void RequireIVTOAN1KT1ComponentOnPart(const Values& v);
+// IVTOAN1KT2's component on the housing's left end, and the flange holes off its edge.
+void RequireIVTOAN1KT2ComponentOnPart(const Values& v);
 void RequireIVTOAN1KT3DetailedSizes(const Values& v, const char* code, int32_t codeLength);
 void RequireIVTOAN1KT3SimplifiedSizes(const Values& v, const char* code, int32_t codeLength);
 

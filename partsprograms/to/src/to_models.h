@@ -8,6 +8,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tivrend/values.h"
 
@@ -76,6 +78,31 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
                            double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
                            double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
                            double* a29, const char* code, int32_t codeLength, std::string* missing = nullptr);
+
+// The IVTOAN2 housing seen from above: its outline from -V87 to V86 across and from -V45 - V44 -
+// V33 to V46 + V47 + V48 + V33 along, its walls swept round the core, which ends V94 + V50
+// inside it, bending by 0.5 about each corner. The top face is flat over the core and the wall's
+// band V94 round it, the upper wall's outer edge rounded by V50 beyond; the bottom face over the
+// core and the lower wall's band 0.01 V50 round it, the rest of V50 rounded up.
+struct An2Housing {
+    double v33, v44, v45, v46, v47, v48, v50, v86, v87, v94;
+    // A disc of radius r at (x, y) overlaps the top face's flat (the bottom face's when not top);
+    // one that does not stands clear of the housing, under its rounded edge or beyond it.
+    bool discOnFace(double x, double y, double r, bool top) const;
+};
+An2Housing An2HousingOf(const Values& v);
+// The axes of the thirteen pins on the top face, in the order the model copies them: the column
+// at -V37 from y = V46 + V47 + V48 down by V13, V12 and V11; pins 5 and 6 V38 apart and pin 7 at
+// V39 on the lowest row, pin 8 V44 above pin 7; pins 9 and 10 V34 apart and pin 11 V35 beside
+// pin 0 on the top row, pin 12 V48 below pin 11.
+struct An2PinPlaces {
+    double v11, v12, v13, v34, v35, v37, v38, v39, v44, v46, v47, v48;
+};
+std::vector<std::pair<double, double>> An2PinAxes(const An2PinPlaces& p);
+// The pins' diameter, the constant the roots pass for it.
+inline constexpr double kAn2PinDiameter = 8.0;
+// Which of the thirteen pins stand on the top face (the others the model leaves out).
+std::vector<bool> An2PinsOnTopFace(const Values& v);
 
 // The detailed model of IVTOAN1KT3 at the point P: housing, foot inserts, hub, D-shaped flanges,
 // webs and ribs, 26 solids, with 4 or 8 red foot sleeves by the variant code, and the cylinder

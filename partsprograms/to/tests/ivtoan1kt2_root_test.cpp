@@ -474,15 +474,45 @@ const parttest::Table kKT2(
          .fault = "IVTOAN1KT2: the left end, beyond the left boss, V(40) = 73 must be above V(72)/2 + V(48)/2 = "
                   "110"},
         // The component stands on the housing's left end while its arm's outer face lies ahead of
-        // that end, V(40) - V(59) + V(58) + V(62) = 5; 10 behind it the hub and arm would stand in
-        // the air, and every code refuses the size.
+        // that end, V(40) - V(59) + V(58) + V(62) = 15; 10 behind it the hub and arm would stand in
+        // the air, and every code refuses the size. At 5 ahead the arm lies where the left end's
+        // chamfer leaves the housing lower than its reach (in the coloured model it stood in the
+        // air, the simplified model's block touching it): every code refuses it too.
         {.values = "IVTOAN1KT2",
          .label = "armAheadOfEnd",
-         .changes = "V(59) = 285",
+         .changes = "V(59) = 275",
          .code = 13,
          .at = kBom,
          .solids = 11},
-        {.values = "IVTOAN1KT2", .label = "armAheadOfEnd", .changes = "V(59) = 285", .code = 41, .at = kBelow},
+        {.values = "IVTOAN1KT2", .label = "armAheadOfEnd", .changes = "V(59) = 275", .code = 41, .at = kBelow},
+        {.values = "IVTOAN1KT2",
+         .label = "armAheadOfEnd",
+         .changes = "V(59) = 275",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "armOverChamfer",
+         .changes = "V(59) = 285",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT2: the component, its hub V(78) = 50 across at V(93) = 100 above the part's mid-plane,"
+                  " its arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by"
+                  " V(82) = 60, reaches nowhere into the housing's left end, its body max(V(19), V(34)) = 80 high "
+                  "about the mid-plane from -71.4286 to 71.4286 across (its edges V(38), V(37) less the chamfer V("
+                  "94) = 40 at the left end) and its side bars V(18) = 100 high, 20 across: it would stand in the "
+                  "air"},
+        {.values = "IVTOAN1KT2",
+         .label = "armOverChamfer",
+         .changes = "V(59) = 285",
+         .code = 41,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT2: the component, its hub V(78) = 50 across at V(93) = 100 above the part's mid-plane,"
+                  " its arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by"
+                  " V(82) = 60, reaches nowhere into the housing's left end, its body max(V(19), V(34)) = 80 high "
+                  "about the mid-plane from -71.4286 to 71.4286 across (its edges V(38), V(37) less the chamfer V("
+                  "94) = 40 at the left end) and its side bars V(18) = 100 high, 20 across: it would stand in the "
+                  "air"},
         {.values = "IVTOAN1KT2",
          .label = "armBehindEnd",
          .changes = "V(59) = 300",
@@ -497,6 +527,44 @@ const parttest::Table kKT2(
          .status = parttest::kRefused,
          .fault = "IVTOAN1KT2: the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead "
                   "of the housing's left end, V(59) = 300 must be below V(40) + V(58) + V(62) = 290"},
+        // The component's hub V(93) = 107 above the mid-plane swings its arm and pin clear of the
+        // housing's left end, over its chamfered edge and above its body and side bars: it stood in
+        // the air (its solids apart from the housing's), and every code refuses it; at 105 the arm
+        // reaches the side bars.
+        {.values = "IVTOAN1KT2",
+         .label = "componentAboveEnd",
+         .changes = "V(93) = 107",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT2: the component, its hub V(78) = 50 across at V(93) = 107 above the part's mid-plane,"
+                  " its arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by"
+                  " V(82) = 60, reaches nowhere into the housing's left end, its body max(V(19), V(34)) = 80 high "
+                  "about the mid-plane from -84.2857 to 84.2857 across (its edges V(38), V(37) less the chamfer V("
+                  "94) = 40 at the left end) and its side bars V(18) = 100 high, 20 across: it would stand in the "
+                  "air"},
+        {.values = "IVTOAN1KT2",
+         .label = "componentAboveEnd",
+         .changes = "V(93) = 107",
+         .code = 31,
+         .status = parttest::kRefused,
+         .fault = "IVTOAN1KT2: the component, its hub V(78) = 50 across at V(93) = 107 above the part's mid-plane,"
+                  " its arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by"
+                  " V(82) = 60, reaches nowhere into the housing's left end, its body max(V(19), V(34)) = 80 high "
+                  "about the mid-plane from -84.2857 to 84.2857 across (its edges V(38), V(37) less the chamfer V("
+                  "94) = 40 at the left end) and its side bars V(18) = 100 high, 20 across: it would stand in the "
+                  "air"},
+        {.values = "IVTOAN1KT2",
+         .label = "componentOnEnd",
+         .changes = "V(93) = 105",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2",
+         .label = "componentOnEnd",
+         .changes = "V(93) = 105",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         parttest::scaledCopy({.values = "IVTOAN1KT2",
                               .code = 61,
                               .status = parttest::kRefused,

@@ -136,14 +136,24 @@ const parttest::Table kKT3(
         // 2 and 7) are refused by name; before, "the housing body/front flange was not built",
         // the 2D interface's errors 121 and 3, or open solids. Values just inside build and draw.
         to_test::refusedRun("IVTOAN1KT3", "wideBosses", "V(35) = 240", 11,
-                            "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - "
-                            "V(35)/2 from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 140"),
+                            "the bosses' distance, their inner edges V(35)/2 inside it apart at the axis, V(25) = 90 "
+                            "must be above V(35)/2 = 120"),
         to_test::refusedRun("IVTOAN1KT3", "wideBosses", "V(35) = 240", 21,
-                            "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - "
-                            "V(35)/2 from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 140"),
+                            "the bosses' distance, their inner edges V(35)/2 inside it apart at the axis, V(25) = 90 "
+                            "must be above V(35)/2 = 120"),
         to_test::refusedRun("IVTOAN1KT3", "highTop", "V(37) = 440", 11,
-                            "the upper steps between the bosses, 45 degrees down from their inner edges V(25) - "
-                            "V(35)/2 from the axis, V(47) = 70 must be above V(37) - V(25) + V(35)/2 = 380"),
+                            "the right end's set-back, beyond the right boss's step, V(42) = 30 must be below "
+                            "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -190"),
+        // The upper steps between the bosses, 45 degrees down from the bosses' inner edges 60 from
+        // the axis (1 with bosses 178 wide), meet at the axis where they would reach V(47) only
+        // beyond it, in both models and views 2 and 7 (they were refused): a top edge at 200, 130
+        // above V(47).
+        {.values = "IVTOAN1KT3", .label = "upperStepsMeetAtAxis", .changes = "V(37) = 200", .code = 11, .at = kBom},
+        {.values = "IVTOAN1KT3", .label = "upperStepsMeetAtAxis", .changes = "V(37) = 200", .code = 13, .at = kBom},
+        {.values = "IVTOAN1KT3", .label = "upperStepsMeetAtAxis", .changes = "V(37) = 200", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT3", .label = "upperStepsMeetAtAxis", .changes = "V(37) = 200", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT3", .label = "bossesNearAxis", .changes = "V(35) = 178", .code = 11, .at = kBom},
+        {.values = "IVTOAN1KT3", .label = "bossesNearAxis", .changes = "V(35) = 178", .code = 21, .at = kBelow},
         // The lower steps between the bosses, 45 degrees up from the bosses' inner edges 60 from
         // the axis, meet at the axis where they would reach V(46) and V(39) only beyond it: steps
         // to 45 (65 above the bottom edge) build in both models (they were refused), and the

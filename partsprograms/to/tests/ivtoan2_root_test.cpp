@@ -149,17 +149,45 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
          .label = "pinsPastEnd",
          .changes = "V(35) = 500",
          .code = 11,
-         .note = "left out pins 11, 12 (their axes (370, 120), (370, 100) lie beyond the top face, from -V(87) = "
-                 "-150 to V(86) = 150 across and from -130 to 130 along)",
+         .note = "left out pins 11, 12 (their axes (370, 120), (370, 100) lie clear of the top face's flat, the c"
+                 "ore from -136 to 136 across and from -116 to 116 along (V(94) + V(50) = 14 inside the housing's"
+                 " outline) and the band V(94) = 10 round it, before the edge rounded by V(50) = 4)",
          .at = kBom,
          .solids = solids11 - 2},
         {.values = family, .label = "pinsPastEnd", .changes = "V(35) = 500", .code = 21, .at = kBelow},
+        // The top face is flat only inside its edge rounded by V(50) = 4, and its corners turn about
+        // the core 14 inside the outline: pins 11 and 12 at 153.5 overlapping the outline's end at 150
+        // stand under the rounded edge, clear of the flat that ends at 146, and pins 0 and 4 of the
+        // column at -149.5 (whose middle pins reach onto the flat) stand clear of its turned corners.
+        {.values = family,
+         .label = "pinsUnderEdge",
+         .changes = "V(37) = 106.5",
+         .code = 11,
+         .note = "left out pins 11, 12 (their axes (153.5, 120), (153.5, 100) lie clear of the top face's flat, t"
+                 "he core from -136 to 136 across and from -116 to 116 along (V(94) + V(50) = 14 inside the housi"
+                 "ng's outline) and the band V(94) = 10 round it, before the edge rounded by V(50) = 4)",
+         .at = kBom,
+         .solids = solids11 - 2},
+        {.values = family, .label = "pinsUnderEdge", .changes = "V(37) = 106.5", .code = 21, .at = kBelow},
+        {.values = family,
+         .label = "pinsOffCorners",
+         .changes = "V(37) = 149.5",
+         .code = 11,
+         .note = "left out pins 0, 4 (their axes (-149.5, 120), (-149.5, -120) lie clear of the top face's flat, "
+                 "the core from -136 to 136 across and from -116 to 116 along (V(94) + V(50) = 14 inside the hous"
+                 "ing's outline) and the band V(94) = 10 round it, before the edge rounded by V(50) = 4)",
+         .at = kBom,
+         .solids = solids11 - 2},
+        {.values = family, .label = "pinsOffCorners", .changes = "V(37) = 149.5", .code = 21, .at = kBelow},
+        {.values = family, .label = "pinsOffCorners", .changes = "V(37) = 149.5", .code = 31, .at = kOrigin},
         {.values = family,
          .label = "pinColumnPastEnd",
          .changes = "V(37) = 160",
          .code = 11,
-         .note = "left out pins 0, 1, 2, 3, 4 (their axes (-160, 120), (-160, 60), (-160, 0), (-160, -60), (-160, "
-                 "-120) lie beyond the top face, from -V(87) = -150 to V(86) = 150 across and from -130 to 130 along)",
+         .note = "left out pins 0, 1, 2, 3, 4 (their axes (-160, 120), (-160, 60), (-160, 0), (-160, -60), (-160,"
+                 " -120) lie clear of the top face's flat, the core from -136 to 136 across and from -116 to 116 "
+                 "along (V(94) + V(50) = 14 inside the housing's outline) and the band V(94) = 10 round it, befor"
+                 "e the edge rounded by V(50) = 4)",
          .at = kBom,
          .solids = solids11 - 5},
         {.values = family, .label = "pinColumnPastEnd", .changes = "V(37) = 160", .code = 21, .at = kBelow},
@@ -169,8 +197,10 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
          .label = "lowerPinsPastSide",
          .changes = "V(46) = 80",
          .code = 11,
-         .note = "left out pins 4, 5, 6, 7 (their axes (-130, -140), (-50, -140), (50, -140), (130, -140) lie "
-                 "beyond the top face, from -V(87) = -150 to V(86) = 150 across and from -130 to 150 along)",
+         .note = "left out pins 4, 5, 6, 7 (their axes (-130, -140), (-50, -140), (50, -140), (130, -140) lie cle"
+                 "ar of the top face's flat, the core from -136 to 136 across and from -116 to 136 along (V(94) +"
+                 " V(50) = 14 inside the housing's outline) and the band V(94) = 10 round it, before the edge rou"
+                 "nded by V(50) = 4)",
          .at = kBom,
          .solids = solids11 - 4},
         {.values = family, .label = "lowerPinsPastSide", .changes = "V(46) = 80", .code = 21, .at = kBelow},
@@ -452,11 +482,14 @@ std::vector<parttest::Row> kt1Rows() {
                  .changes = "V(86) = 24\nV(94) = 14\nV(67) = 13.9\nV(50) = 9.4\nV(82) = 9.95\nV(107) = 413\n"
                             "V(59) = 13.65\nV(97) = 11.95\nV(40) = 183\nV(123) = 137",
                  .code = 11,
-                 .note = "left out pins 6, 7, 8, 10, 11, 12 (their axes (50, -120), (130, -120), (130, -60), (50, "
-                         "120), (130, 120), (130, 100) lie beyond the top face, from -V(87) = -150 to V(86) = 24 "
-                         "across and from -130 to 130 along); left out pads 1, 4 (the pads V(60) = 20 at (120, 100), "
-                         "(120, -100) (V(88), V(89), V(121), V(92)) lie beyond the bottom face, from -126.694 to "
-                         "0.694 across and from -106.694 to 106.694 along)",
+                 .note =
+                     "left out pins 6, 7, 8, 10, 11, 12 (their axes (50, -120), (130, -120), (130, -60), (50, 120), ("
+                     "130, 120), (130, 100) lie clear of the top face's flat, the core from -126.6 to 0.6 across and "
+                     "from -106.6 to 106.6 along (V(94) + V(50) = 23.4 inside the housing's outline) and the band V(9"
+                     "4) = 14 round it, before the edge rounded by V(50) = 9.4); left out pads 1, 4 (the pads V(60) ="
+                     " 20 at (120, 100), (120, -100) (V(88), V(89), V(121), V(92)) lie clear of the bottom face's fla"
+                     "t, the core from -126.6 to 0.6 across and from -106.6 to 106.6 along and the band 0.01 V(50) = "
+                     "0.094 round it)",
                  .at = kBom,
                  .solids = 43});
     // The bottom face ends 0.01 V(50) = 0.04 beyond the core at -136, where the lower wall's edge
@@ -466,11 +499,13 @@ std::vector<parttest::Row> kt1Rows() {
                  .label = "padsUnderEdge",
                  .changes = "V(89) = 148",
                  .code = 11,
-                 .note = "left out pads 2, 3 (the pads V(60) = 20 at (-148, 100), (-148, -100) (V(88), V(89), V(121), "
-                         "V(92)) lie beyond the bottom face, from -136.04 to 136.04 across and from -116.04 to 116.04 "
-                         "along)",
+                 .note =
+                     "left out pads 2, 3 (the pads V(60) = 20 at (-148, 100), (-148, -100) (V(88), V(89), V(121), V(9"
+                     "2)) lie clear of the bottom face's flat, the core from -136 to 136 across and from -116 to 116 "
+                     "along and the band 0.01 V(50) = 0.04 round it)",
                  .at = kBom,
                  .solids = 49});
+    r.push_back({.values = "IVTOAN2KT1", .label = "padsUnderEdge", .changes = "V(89) = 148", .code = 71, .at = kBelow});
     r.push_back({.values = "IVTOAN2KT1",
                  .label = "padsOnEdge",
                  .changes = "V(89) = 146",
