@@ -44,8 +44,10 @@ struct FlCall {
 // bore; view 5 draws the front ring inside the flange with the lobes' chord across the slots.
 const ValueRule kFl1Rules[] = {
     {11, "the front ring", '<', "V(27)", InViews({5})},
-    {12, "the lobes' chord", '>', "V(13)", InViews({5})},
-    {12, "the lobes' chord", '>', "V(14)", InViews({5})},
+    // The slots' sides reach the lobes' chord circle: in every code, as the slots meeting inside it
+    // (the side views, view 4 and the fixed-colour model drew what view 5 and the coloured model refused).
+    {12, "the lobes' chord", '>', "V(13)"},
+    {12, "the lobes' chord", '>', "V(14)"},
     {13, "the slot across y", '>', "0.001", InViews({1})},
     {14, "the slot across z", '>', "0.001", InViews({1})},
     {15, "the rib", '>', "0.001", InViews({1})},
@@ -66,9 +68,6 @@ const ValueRule kFl1Rules[] = {
     {28, "the claws", '<', "V(27)"},
     {29, "the front ring's bore", '>', "0.001", InViews({1})},
     {29, "the front ring's bore", '>', "0", InViews({4, 5})},
-    // View 4's sector draws the spoke from the front ring's bore in to the gap bottom's arc: the
-    // bore inside the gap bottom, the part's outline, in every code (the others drew what it refused).
-    {29, "the front ring's bore", '<', "V(20)"},
     {29, "the front ring's bore", '<', "V(11)"},
     // The flange holes clear the gaps out to the gap bottom V(20): the part's, in every code (the
     // views drew holes across the gaps that the models refused).
