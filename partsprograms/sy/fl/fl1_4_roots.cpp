@@ -470,9 +470,9 @@ const ValueRule kFl4Rules[] = {
     {12, "the claws' outer diameter", '>', "V(24)"},
     {12, "the claws' outer diameter", '>', "0", InViews({2})},
     // The claws may reach past the notches' ends V(25) (their flanks run on along the notches'
-    // sides), but stay clear of the screw holes V(28) on the bolt circle V(21), which the claws' end
-    // view shows in front of the plate: every code, the part's shape.
-    {12, "the claws' outer diameter, clear of the screw holes,", '<', "V(21) - V(28)"},
+    // sides) and over the screw holes V(28) on the bolt circle V(21), which the claws' end view
+    // draws whole, as it draws them past the U-slots' flanks; they stay inside the U-slots' ends
+    // (fl4CheckSlotsInSight).
     // The notches reach out of the plate's hole V(24) into the plate.
     {25, "the notches' ends", '>', "V(24)"},
     {13, "the hub bore", '>', "0.001", InViews({1})},

@@ -334,7 +334,8 @@ std::vector<Row> rows() {
         {.values = "IVSYFL4KT", .label = "notches39", .changes = "V(20) = 39", .code = 41, .at = kInfo},
         // Claws past the notches' ends 90 run their flanks on along the notches' sides (the model said
         // "Contour not closed", view 4 failed in a 2D routine, both refused by the notches' ends); they
-        // stay clear of the screw holes 20 on the bolt circle 130, in every code.
+        // reach over the screw holes 20 on the bolt circle 130 (115: they were refused there), inside
+        // the U-slots' ends, in every code.
         {.values = "IVSYFL4KT",
          .label = "clawspastnotches",
          .changes = "V(12) = 100",
@@ -347,13 +348,22 @@ std::vector<Row> rows() {
          .code = 41,
          .at = kInfo,
          .extents = kEnd},
+        {.values = "IVSYFL4KT", .label = "clawsoverholes", .changes = "V(12) = 115", .code = 11, .at = kBom},
+        {.values = "IVSYFL4KT", .label = "clawsoverholes", .changes = "V(12) = 115", .code = 13, .at = kBom},
+        {.values = "IVSYFL4KT",
+         .label = "clawsoverholes",
+         .changes = "V(12) = 115",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
         {.values = "IVSYFL4KT",
          .label = "wideclaws",
          .changes = "V(12) = 320",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYFL4KT: the claws' outer diameter, clear of the screw holes, V(12) = 320 must be below V(21) - "
-                  "V(28) = 110"},
+         .fault =
+             "IVSYFL4KT: the claws' outer diameter V(12) = 320, in front of the plate seen from the claws, must be "
+             "at most 117.9"},
         sytest::refusedRow("IVSYFL4KT", "notchesinhole", "V(25) = 50", 11,
                            "the notches' ends V(25) = 50 must be above V(24) = 56"),
         {.values = "IVSYFL4KT",
