@@ -103,9 +103,28 @@ void checkFl1GapFillets(const Request& r) {
                "the gap-bottom fillets V(26) = " + Num(r.V(26)) + " must be at most V(18)/2 = " + Num(r.V(18) / 2));
 }
 
+// Claws whose face V(22) lies behind the flange's back V(23) + V(32) hang on the spokes alone. With
+// the front ring's bore V(29) within the hub bore V(17) a spoke's outer edge, from V(29) at the
+// front ring's back to V(21) at the claw face, rises past the hub bore only at
+// V(23) + (V(22) - V(23)) (V(17) - V(29))/(V(21) - V(29)) from the front face, where the spoke
+// begins: there it must still lie in the flange, or the spokes and claws stand apart from the
+// rest (in every code, one answer for the size).
+void checkFl1SpokesReachFlange(const Request& r) {
+    const double back = r.V(23) + r.V(32);
+    if (!(r.V(22) > back) || r.V(29) > r.V(17) || !(r.V(21) > r.V(29))) return;
+    const double start = r.V(23) + (r.V(22) - r.V(23)) * (r.V(17) - r.V(29)) / (r.V(21) - r.V(29));
+    if (!(start < back))
+        Refuse("IVSYFL1KT", "the spokes, rising from the front ring's bore V(29) = " + Num(r.V(29)) +
+                                " to V(21) = " + Num(r.V(21)) + " at the claw face V(22) = " + Num(r.V(22)) +
+                                ", pass the hub bore V(17) = " + Num(r.V(17)) + " at " + Num(start) +
+                                " from the front face: that must be before the flange's back V(23) + V(32) = " +
+                                Num(back) + ", or the claws behind it stand apart");
+}
+
 bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
     checkFl1GapFillets(r);
+    checkFl1SpokesReachFlange(r);
     FlCall k(r);
     // The lobes' fillets V(16) the sides, arcs and notches have no room for are shrunk to fit, the
     // same radius in every view and (halved) in the model.

@@ -323,6 +323,25 @@ std::vector<Row> rows() {
          .at = kInfo},
         // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
         refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
+        // Claws behind the flange's back 35 on spokes that pass the hub bore 40 behind it (the front
+        // ring's bore 25 within it): they stood apart from the rest in the model, refused in every
+        // code; spokes from the bore 35 pass it at 30, in the flange, and the model holds together.
+        refused("spokesbehindflange", "V(22) = 45\nV(21) = 45\nV(29) = 25", 11,
+                "the spokes, rising from the front ring's bore V(29) = 25 to V(21) = 45 at the claw face V(22) = "
+                "45, pass the hub bore V(17) = 40 at 37.5 from the front face"),
+        refused("spokesbehindflange", "V(22) = 45\nV(21) = 45\nV(29) = 25", 41,
+                "the spokes, rising from the front ring's bore V(29) = 25"),
+        {.values = "IVSYFL1KT",
+         .label = "spokesinflange",
+         .changes = "V(22) = 45\nV(21) = 45\nV(29) = 35",
+         .code = 11,
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVSYFL1KT",
+         .label = "spokesinflange",
+         .changes = "V(22) = 45\nV(21) = 45\nV(29) = 35",
+         .code = 21,
+         .at = kInfo},
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
         refused("widefront", "V(11) = 280", 51, "the front ring V(11) = 280 must be below V(27) = 150"),
         refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),
