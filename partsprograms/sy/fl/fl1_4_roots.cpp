@@ -93,6 +93,9 @@ const ValueRule kFl1Rules[] = {
     {17, "the hub bore", '>', "0.001", InViews({1, 5})},
     {18, "the gap", '<', "0.1736 V(17)"},
     {24, "the spoke", '<', "0.342 V(17)"},
+    // The coloured model's screw heads V(36) on the circle V(25) stand in the flange's length: a
+    // circle past V(27) + V(36) sets them beside the flange's rim, in the air (every code).
+    {25, "the screw circle, the screw heads V(36) in the flange,", '<', "V(27) + V(36)"},
 };
 
 // The gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle, a half

@@ -342,6 +342,12 @@ std::vector<Row> rows() {
          .changes = "V(22) = 45\nV(21) = 45\nV(29) = 35",
          .code = 21,
          .at = kInfo},
+        // Screw heads 12 on a circle past 150 + 12 stood beside the flange's rim, apart from the rest:
+        // refused in every code; on 161 they still cut into the rim.
+        refused("screwsoffflange", "V(25) = 162", 41,
+                "the screw circle, the screw heads V(36) in the flange, V(25) = 162 must be below V(27) + V(36) = "
+                "162"),
+        {.values = "IVSYFL1KT", .label = "screwsonrim", .changes = "V(25) = 161", .code = 11, .at = kBom, .solids = 44},
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
         refused("widefront", "V(11) = 280", 51, "the front ring V(11) = 280 must be below V(27) = 150"),
         refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),
