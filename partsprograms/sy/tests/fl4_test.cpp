@@ -87,6 +87,15 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 3},
         {.values = "IVSYFL4KT", .label = "nogussets", .changes = "V(26) = 50", .code = 21, .at = kInfo},
+        // Gussets ending on the plate's face: the model goes without them as well (their profile of
+        // no area made the kernel report "Contour is not planar").
+        {.values = "IVSYFL4KT",
+         .label = "gussetsonplate",
+         .changes = "V(26) = 52",
+         .code = 11,
+         .note = "left out the gussets (V(28) = 20 is not below V(26) - V(15) - V(16) = 20)",
+         .at = kBom,
+         .solids = 23},
         {.values = "IVSYFL4KT", .label = "bodyfits", .changes = "V(26) = 53", .code = 21, .at = kInfo},
         {.values = "IVSYFL4KT", .label = "bodyfits", .changes = "V(26) = 53", .code = 11, .at = kBom, .solids = 27},
         // U-slot ends whose centres lie past the rim's crossing with their flanks (149 past
