@@ -44,8 +44,10 @@ struct FlCall {
 // bore; view 5 draws the front ring inside the flange with the lobes' chord across the slots.
 const ValueRule kFl1Rules[] = {
     {11, "the front ring", '<', "V(27)", InViews({5})},
-    {12, "the lobes' chord", '>', "V(13)", InViews({5})},
-    {12, "the lobes' chord", '>', "V(14)", InViews({5})},
+    // The slots' sides reach the lobes' chord circle: in every code, as the slots meeting inside it
+    // (the side views, view 4 and the fixed-colour model drew what view 5 and the coloured model refused).
+    {12, "the lobes' chord", '>', "V(13)"},
+    {12, "the lobes' chord", '>', "V(14)"},
     {13, "the slot across y", '>', "0.001", InViews({1})},
     {14, "the slot across z", '>', "0.001", InViews({1})},
     {15, "the rib", '>', "0.001", InViews({1})},
@@ -66,9 +68,6 @@ const ValueRule kFl1Rules[] = {
     {28, "the claws", '<', "V(27)"},
     {29, "the front ring's bore", '>', "0.001", InViews({1})},
     {29, "the front ring's bore", '>', "0", InViews({4, 5})},
-    // View 4's sector draws the spoke from the front ring's bore in to the gap bottom's arc: the
-    // bore inside the gap bottom, the part's outline, in every code (the others drew what it refused).
-    {29, "the front ring's bore", '<', "V(20)"},
     {29, "the front ring's bore", '<', "V(11)"},
     // The flange holes clear the gaps out to the gap bottom V(20): the part's, in every code (the
     // views drew holes across the gaps that the models refused).
@@ -94,6 +93,9 @@ const ValueRule kFl1Rules[] = {
     {17, "the hub bore", '>', "0.001", InViews({1, 5})},
     {18, "the gap", '<', "0.1736 V(17)"},
     {24, "the spoke", '<', "0.342 V(17)"},
+    // The coloured model's screw heads V(36) on the circle V(25) stand in the flange's length: a
+    // circle past V(27) + V(36) sets them beside the flange's rim, in the air (every code).
+    {25, "the screw circle, the screw heads V(36) in the flange,", '<', "V(27) + V(36)"},
 };
 
 // The gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle, a half
@@ -104,9 +106,28 @@ void checkFl1GapFillets(const Request& r) {
                "the gap-bottom fillets V(26) = " + Num(r.V(26)) + " must be at most V(18)/2 = " + Num(r.V(18) / 2));
 }
 
+// Claws whose face V(22) lies behind the flange's back V(23) + V(32) hang on the spokes alone. With
+// the front ring's bore V(29) within the hub bore V(17) a spoke's outer edge, from V(29) at the
+// front ring's back to V(21) at the claw face, rises past the hub bore only at
+// V(23) + (V(22) - V(23)) (V(17) - V(29))/(V(21) - V(29)) from the front face, where the spoke
+// begins: there it must still lie in the flange, or the spokes and claws stand apart from the
+// rest (in every code, one answer for the size).
+void checkFl1SpokesReachFlange(const Request& r) {
+    const double back = r.V(23) + r.V(32);
+    if (!(r.V(22) > back) || r.V(29) > r.V(17) || !(r.V(21) > r.V(29))) return;
+    const double start = r.V(23) + (r.V(22) - r.V(23)) * (r.V(17) - r.V(29)) / (r.V(21) - r.V(29));
+    if (!(start < back))
+        Refuse("IVSYFL1KT", "the spokes, rising from the front ring's bore V(29) = " + Num(r.V(29)) +
+                                " to V(21) = " + Num(r.V(21)) + " at the claw face V(22) = " + Num(r.V(22)) +
+                                ", pass the hub bore V(17) = " + Num(r.V(17)) + " at " + Num(start) +
+                                " from the front face: that must be before the flange's back V(23) + V(32) = " +
+                                Num(back) + ", or the claws behind it stand apart");
+}
+
 bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
     checkFl1GapFillets(r);
+    checkFl1SpokesReachFlange(r);
     FlCall k(r);
     // The lobes' fillets V(16) the sides, arcs and notches have no room for are shrunk to fit, the
     // same radius in every view and (halved) in the model.
@@ -471,9 +492,9 @@ const ValueRule kFl4Rules[] = {
     {12, "the claws' outer diameter", '>', "V(24)"},
     {12, "the claws' outer diameter", '>', "0", InViews({2})},
     // The claws may reach past the notches' ends V(25) (their flanks run on along the notches'
-    // sides), but stay clear of the screw holes V(28) on the bolt circle V(21), which the claws' end
-    // view shows in front of the plate: every code, the part's shape.
-    {12, "the claws' outer diameter, clear of the screw holes,", '<', "V(21) - V(28)"},
+    // sides) and over the screw holes V(28) on the bolt circle V(21), which the claws' end view
+    // draws whole, as it draws them past the U-slots' flanks; they stay inside the U-slots' ends
+    // (fl4CheckSlotsInSight).
     // The notches reach out of the plate's hole V(24) into the plate.
     {25, "the notches' ends", '>', "V(24)"},
     {13, "the hub bore", '>', "0.001", InViews({1})},

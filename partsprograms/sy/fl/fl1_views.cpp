@@ -3,6 +3,7 @@
 // axis; the end views draw the largest circle with the holes on the pitch circle V30 and either
 // six 20-degree sectors of the hub end (view 4) or the front ring's four ribs and four lobes
 // (view 5).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -148,7 +149,9 @@ void IVSYFL1KT_VIEW4_PART1(int32_t* R, int32_t* W, int32_t* F, double* phi, doub
     const int32_t P7 = mirror(P3, L1), P8 = mirror(P4, L1), P9 = mirror(P5, L1), P10 = mirror(P6, L1);
     const int32_t K1 = arc(*V29 / 2, P3, P7, N1), K2 = arc(*V17 / 2, P4, P8, N1), K3 = arc(*V28 / 2, P5, P9, N1),
                   K4 = arc(*V20 / 2, P6, P10, N1);
-    const int32_t L2 = draw2d::line(P(-*V24 / 2, *V20 / 2), P(-*V24 / 2, 0));
+    // The spoke's side, a line through x = -V(24)/2 made long enough to reach the front ring's bore
+    // where that lies past the gap bottom (the spoke then runs on behind the gap bottom's arc).
+    const int32_t L2 = draw2d::line(P(-*V24 / 2, std::max(*V20, *V29) / 2), P(-*V24 / 2, 0));
     // The spokes run from the hub bore out to the front ring's bore: a front ring's bore within the
     // hub bore leaves them nothing to show from the claws' side (the front ring seen through the bore).
     const bool spokes = *V29 > *V17;

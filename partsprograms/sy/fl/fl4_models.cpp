@@ -185,7 +185,10 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     arc(v.V12 / 2, Q9, Q10, Y1, 0);
     arc(v.V24 / 2, Q11, Q3, Y1, 1);
     closeGroup();
-    const int32_t G5 = polygonGroup({P22, P23, P24}), G6 = polygonGroup({P25, P26, P27});
+    // The gussets' profile and their cutter's, made only where the gussets have a length (one
+    // ending on the plate's face X1 is a triangle of no area, a contour the kernel cannot place).
+    const bool gussets = -v.V28 > X1;
+    const int32_t G5 = gussets ? polygonGroup({P22, P23, P24}) : 0, G6 = gussets ? polygonGroup({P25, P26, P27}) : 0;
     // U-slots opening into the notches cut the plate into four quarters: the first between the
     // slots along +y and +z (before the turn by 45 degrees), from the rim along the +y slot's flank
     // and round end into its notch, in to the hole, along the hole and out through the +z slot's
@@ -223,8 +226,8 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
         F1 = surface(K1, {K2});
     }
     const int32_t F2 = surface(build3d::contour({G3}), {build3d::contour({C3})});
-    const int32_t F3 = surface(build3d::contour({G4})), F4 = surface(build3d::contour({G5})),
-                  F5 = surface(build3d::contour({G6}));
+    const int32_t F3 = surface(build3d::contour({G4})), F4 = gussets ? surface(build3d::contour({G5})) : 0,
+                  F5 = gussets ? surface(build3d::contour({G6})) : 0;
     const int32_t X = axis(O, {1, 0, 0});
     surfaceStyle(style);
     std::vector<Built> solids;
@@ -248,7 +251,7 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     four("claw", claw);
     // The gussets run from the plate's face X1 forward to -V28 on the hub: where that lies on or
     // behind the plate they have no length, and the model goes without them.
-    if (-v.V28 > X1) {
+    if (gussets) {
         int32_t slab = extrude(F4, {0, 0, 1}, v.V19), cutter = revolve(F5, X), cad = 0;
         // The kernel meshes a revolution in slices of 18 degrees, from its profile's plane: one of the
         // mesh's edges would run through the slab's outer edge where it touches the flange circle, a

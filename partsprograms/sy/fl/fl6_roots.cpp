@@ -333,10 +333,45 @@ void fl6CheckSeats(const char* family, const Request& r) {
 // ends (V(27) - V(31))/2 from the axis, notched by them or left whole, a circle of it on the slots'
 // ends leaving its quarters meeting there): a ring of no wall leaves faces of no width (the
 // models of IVSYFL6KT1 and IVSYFL6KT2 left it out, naming no value).
+// IVSYFL6KT3's ring left whole or notched is built in quarters between the slots, whose arcs the
+// kernel builds from chords (one per 18 degrees of the arc, at least one, evenly): a wall so thin
+// that the outer arc's chords pass inside the inner arc's corners crosses itself, and the
+// quarters are not built.
 void fl6CheckSpigot(const char* family, const Request& r) {
     if (r.V(16) == r.V(28))
         Refuse(family, "the spigot V(16) = " + Num(r.V(16)) + " must differ from its bore V(28) = " + Num(r.V(28)) +
                            ": the ring between them has no wall");
+    if (std::string(family) != "IVSYFL6KT3") return;
+    const double ds = r.V(16), dr = r.V(28), db = r.V(27), w = r.V(31);
+    const Fl6Spigot spigot = Fl6SpigotOf(ds, dr, db, w);
+    if (spigot == Fl6Spigot::lugs) return;
+    const double R = std::max(ds, dr) / 2, in = std::min(ds, dr) / 2, c = db / 2, e = w / 2;
+    double from = 0;  // the outer arc's ends from the slots' axes
+    if (spigot == Fl6Spigot::notched && c > 0) {
+        if (R >= std::hypot(c, e)) {
+            from = std::atan2(e, std::sqrt(R * R - e * e));
+        } else {
+            const double y = (R * R - e * e + c * c) / (2 * c);
+            from = std::atan2(std::sqrt(std::max(0.0, R * R - y * y)), y);
+        }
+    }
+    // The outer arc's chords from its ends, the inner arc's of 18 degrees each from the slot's axis:
+    // each corner of the inner one within the outer arc's reach must lie inside the outer chord
+    // across it.
+    const double step = M_PI / 10, span = M_PI / 2 - 2 * from;
+    const double chords = std::max(1.0, std::floor(span / step + 1e-9)), phi = span / chords;
+    double reach = R;  // the least distance of the outer chords from the axis at an inner corner
+    for (int k = 1; k < 5; ++k) {
+        const double psi = k * step;
+        if (psi <= from || psi >= from + span) continue;
+        const double j = std::min(chords - 1, std::floor((psi - from) / phi));
+        reach = std::min(reach, R * std::cos(phi / 2) / std::cos(psi - (from + (j + 0.5) * phi)));
+    }
+    if (!(in < reach))
+        Refuse(family, "the spigot ring V(16) = " + Num(ds) + " about its bore V(28) = " + Num(dr) +
+                           " must be wider: its wall " + Num(R - in) + " must be above " + Num(R - reach) +
+                           ", where the chords the kernel builds its outer arc between the slots from (" + Num(chords) +
+                           " of " + Num(phi * 180 / M_PI) + " degrees) pass the inner arc's corners");
 }
 
 // The tapped holes V(19) on the circle V(18) lie inside the flange's rim V(17) or notch it: one

@@ -81,7 +81,7 @@ std::vector<Row> rows() {
          .changes = "V(13) = 60",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID11: the slot WY = 60 must be narrower than the circle DL = 56"},
+         .fault = "IVSYFL1KT: the lobes' chord V(12) = 56 must be above V(13) = 60"},
         // A bore past the notches' chords parts the front ring into its four lobes, each cut by
         // the bore across its chords (54), its corners' fillets (55.5) or its sides (62, past the
         // chord circle 56): 23 solids of the body, every lobe standing on the flange's neck (every
@@ -137,6 +137,10 @@ std::vector<Row> rows() {
         // the ring's outline crosses itself (the model's front ring was not built, naming no
         // value); every code refuses it, and slots 30 in it still build (the bore 50 past the chord circle:
         // the ring in lobes).
+        // Slots past the chord circle: refused in every code (the side views, view 4 and the
+        // fixed-colour model drew them).
+        refused("slotpastchord", "V(13) = 60", 13, "the lobes' chord V(12) = 56 must be above V(13) = 60"),
+        refused("slotpastchord", "V(14) = 56", 31, "the lobes' chord V(12) = 56 must be above V(14) = 56"),
         refused("slotsmeetinchord", "V(13) = 40\nV(14) = 40\nV(12) = 44", 11,
                 "the slots V(13) = 40 and V(14) = 40 must meet outside the lobes' chord circle V(12) = 44: "
                 "V(13)^2 + V(14)^2 = 3200 must be below V(12)^2 = 1936"),
@@ -264,7 +268,7 @@ std::vector<Row> rows() {
         // A gap bottom whose 0.7 lies within the claws (0.7 x 54 = 37.8 < 40): the gap's sides run
         // in from 0.7 V(28) and still cross the claws' arc (it was refused).
         {.values = "IVSYFL1KT", .label = "gapbottominclaws", .changes = "V(20) = 54", .code = 41, .at = kInfo},
-        refused("widefrontbore", "V(29) = 200", 41, "the front ring's bore V(29) = 200 must be below V(20) = 60"),
+        refused("widefrontbore", "V(29) = 200", 41, "the front ring's bore V(29) = 200 must be below V(11) = 70"),
         refused("nohubbore", "V(17) = 0", 21, "the hub bore V(17) = 0 must be above 0"),
         // Lobes' fillets too large for their sides (57.5, 60) or for the notches' arcs between
         // lobes 40 and 38 wide are shrunk to fit, in every code (they were refused; the model
@@ -304,10 +308,46 @@ std::vector<Row> rows() {
          .code = 13,
          .at = kBom,
          .solids = 13},
-        refused("borepastgapbottom", "V(29) = 58\nV(20) = 49", 11,
-                "the front ring's bore V(29) = 58 must be below V(20) = 49"),
+        // A front ring's bore past the gap bottom opens the gaps whole into it: built and drawn in
+        // every code, view 4's spokes running on out to the bore (it was refused).
+        {.values = "IVSYFL1KT",
+         .label = "borepastgapbottom",
+         .changes = "V(29) = 50\nV(20) = 49",
+         .code = 11,
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVSYFL1KT",
+         .label = "borepastgapbottom",
+         .changes = "V(29) = 50\nV(20) = 49",
+         .code = 41,
+         .at = kInfo},
         // A hub bore past the gap bottom: refused in the side view as in the models (it was drawn).
         refused("borepastgaps", "V(17) = 160", 21, "the hub bore V(17) = 160 must be below V(20) = 60"),
+        // Claws behind the flange's back 35 on spokes that pass the hub bore 40 behind it (the front
+        // ring's bore 25 within it): they stood apart from the rest in the model, refused in every
+        // code; spokes from the bore 35 pass it at 30, in the flange, and the model holds together.
+        refused("spokesbehindflange", "V(22) = 45\nV(21) = 45\nV(29) = 25", 11,
+                "the spokes, rising from the front ring's bore V(29) = 25 to V(21) = 45 at the claw face V(22) = "
+                "45, pass the hub bore V(17) = 40 at 37.5 from the front face"),
+        refused("spokesbehindflange", "V(22) = 45\nV(21) = 45\nV(29) = 25", 41,
+                "the spokes, rising from the front ring's bore V(29) = 25"),
+        {.values = "IVSYFL1KT",
+         .label = "spokesinflange",
+         .changes = "V(22) = 45\nV(21) = 45\nV(29) = 35",
+         .code = 11,
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVSYFL1KT",
+         .label = "spokesinflange",
+         .changes = "V(22) = 45\nV(21) = 45\nV(29) = 35",
+         .code = 21,
+         .at = kInfo},
+        // Screw heads 12 on a circle past 150 + 12 stood beside the flange's rim, apart from the rest:
+        // refused in every code; on 161 they still cut into the rim.
+        refused("screwsoffflange", "V(25) = 162", 41,
+                "the screw circle, the screw heads V(36) in the flange, V(25) = 162 must be below V(27) + V(36) = "
+                "162"),
+        {.values = "IVSYFL1KT", .label = "screwsonrim", .changes = "V(25) = 161", .code = 11, .at = kBom, .solids = 44},
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
         refused("widefront", "V(11) = 280", 51, "the front ring V(11) = 280 must be below V(27) = 150"),
         refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),

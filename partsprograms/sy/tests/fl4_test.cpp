@@ -87,6 +87,15 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 3},
         {.values = "IVSYFL4KT", .label = "nogussets", .changes = "V(26) = 50", .code = 21, .at = kInfo},
+        // Gussets ending on the plate's face: the model goes without them as well (their profile of
+        // no area made the kernel report "Contour is not planar").
+        {.values = "IVSYFL4KT",
+         .label = "gussetsonplate",
+         .changes = "V(26) = 52",
+         .code = 11,
+         .note = "left out the gussets (V(28) = 20 is not below V(26) - V(15) - V(16) = 20)",
+         .at = kBom,
+         .solids = 23},
         {.values = "IVSYFL4KT", .label = "bodyfits", .changes = "V(26) = 53", .code = 21, .at = kInfo},
         {.values = "IVSYFL4KT", .label = "bodyfits", .changes = "V(26) = 53", .code = 11, .at = kBom, .solids = 27},
         // U-slot ends whose centres lie past the rim's crossing with their flanks (149 past
@@ -334,7 +343,8 @@ std::vector<Row> rows() {
         {.values = "IVSYFL4KT", .label = "notches39", .changes = "V(20) = 39", .code = 41, .at = kInfo},
         // Claws past the notches' ends 90 run their flanks on along the notches' sides (the model said
         // "Contour not closed", view 4 failed in a 2D routine, both refused by the notches' ends); they
-        // stay clear of the screw holes 20 on the bolt circle 130, in every code.
+        // reach over the screw holes 20 on the bolt circle 130 (115: they were refused there), inside
+        // the U-slots' ends, in every code.
         {.values = "IVSYFL4KT",
          .label = "clawspastnotches",
          .changes = "V(12) = 100",
@@ -347,13 +357,22 @@ std::vector<Row> rows() {
          .code = 41,
          .at = kInfo,
          .extents = kEnd},
+        {.values = "IVSYFL4KT", .label = "clawsoverholes", .changes = "V(12) = 115", .code = 11, .at = kBom},
+        {.values = "IVSYFL4KT", .label = "clawsoverholes", .changes = "V(12) = 115", .code = 13, .at = kBom},
+        {.values = "IVSYFL4KT",
+         .label = "clawsoverholes",
+         .changes = "V(12) = 115",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
         {.values = "IVSYFL4KT",
          .label = "wideclaws",
          .changes = "V(12) = 320",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYFL4KT: the claws' outer diameter, clear of the screw holes, V(12) = 320 must be below V(21) - "
-                  "V(28) = 110"},
+         .fault =
+             "IVSYFL4KT: the claws' outer diameter V(12) = 320, in front of the plate seen from the claws, must be "
+             "at most 117.9"},
         sytest::refusedRow("IVSYFL4KT", "notchesinhole", "V(25) = 50", 11,
                            "the notches' ends V(25) = 50 must be above V(24) = 56"),
         {.values = "IVSYFL4KT",

@@ -451,6 +451,19 @@ std::vector<Row> rows3() {
                          .changes = changes,
                          .code = code,
                          .at = code == 11 ? Point{0, 70, 0} : Point{0, -70}});
+    // A notched ring 0.5 wide: the chords of its outer arc (4 of 21.1 degrees) pass inside its
+    // inner arc's corners, refused in every code (the models' quarters were not built, naming no
+    // value); 0.75 wide builds.
+    for (int code : {11, 41})
+        r.push_back(refusedAs("IVSYFL6KT3", "thinnotchedring", "V(16) = 89\nV(28) = 88", code,
+                              "the spigot ring V(16) = 89 about its bore V(28) = 88 must be wider: its wall 0.5 must "
+                              "be above 0.732803"));
+    r.push_back({.values = "IVSYFL6KT3",
+                 .label = "notchedring075",
+                 .changes = "V(16) = 89\nV(28) = 87.5",
+                 .code = 13,
+                 .at = Point{0, 70, 0},
+                 .solids = 10});
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "slotends99",
                  .changes = "V(27) = 99",
