@@ -320,6 +320,20 @@ void RequireSidePlateHole(const char* routine, const RootRequest& r) {
                             ", reach into it across its edge or lie clear of it, not touching it nor over all of it");
 }
 
+// The detailed model's end ribs 19 and 23 run above the housing's top V(61) from the inner height
+// V(37)/2 out to the flange's width V(15)/2, standing on the pads (from V(82) out) and on the
+// walls (from V(37)/2 to V(36)/2): with both of no thickness they stand apart from the housing.
+// Every code refuses that size alike, naming the values, so that it has one answer.
+void RequireEndRibsHeld(const char* routine, const RootRequest& r) {
+    if (!(std::fabs(r.V(36) - r.V(37)) < kKernelTolerance && std::fabs(0.5 * r.V(15) - r.V(82)) < kKernelTolerance))
+        return;
+    const double inner = std::isnan(gInnerHeightGiven) ? r.V(37) : gInnerHeightGiven;
+    Refuse(routine, "the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = V(15)/2 = " + Num(r.V(82)) +
+                        ", and on the walls, of none with the inner height V(37) = " + Num(inner) +
+                        " at or past the housing's height V(36) = " + Num(r.V(36)) +
+                        ": they would stand apart from the housing");
+}
+
 // The second plug, V(96) across, stands on the flange end y = -V(17) at x = V(14) - V(95), z =
 // V(94) (view 6 draws its hexagon there, the detailed model its socket head): the flange end runs
 // V(63) long about the middle V(14)/2 and V(43) high about the axis, and a plug wholly beyond it
@@ -441,6 +455,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireFlangeBodyReach(housing, r);
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
     RequireSecondPlugOnFlange(housing, r);
+    RequireEndRibsHeld(housing, r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -786,6 +801,8 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         int32_t body = housing13(r, missing);
         // The plugs after the housing, which refuses its own values first.
         RequireSecondPlugOnFlange(housing, r);
+        RequireEndRibsHeld(housing, r);
+        RequireEndRibsHeld(housing, r);
         if (body != 0) FIX_ENT(&one, &body);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         double length = 0.7 * d;
@@ -1061,6 +1078,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // components' disc, clear of the notch about the second shaft.
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
     RequireSecondPlugOnFlange(routine.c_str(), r);
+    RequireEndRibsHeld(routine.c_str(), r);
 }
 
 }  // namespace gh2

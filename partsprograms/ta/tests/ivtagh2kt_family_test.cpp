@@ -358,6 +358,20 @@ const parttest::Table kTable(
          .changes = "V(36) = 320",
          .code = 31,
          .at = parttest::Point{0, -160}},
+        // The end ribs 19 and 23 stand on the pads and the walls: with both of no thickness they
+        // stood apart from the housing; every code refuses the size so.
+        refusedHousing("endribsapart", "V(36) = 360\nV(82) = 230",
+                       "the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = V(15)/2 = 230, and on "
+                       "the walls, of none with the inner height V(37) = 360 at or past the housing's height V(36) = "
+                       "360: they would stand apart from the housing"),
+        {.values = "IVTAGH2KT",
+         .label = "endribsapart",
+         .changes = "V(36) = 360\nV(82) = 230",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = "
+                  "V(15)/2 = 230, and on the walls, of none with the inner height V(37) = 360 at or past the housing's "
+                  "height V(36) = 360: they would stand apart from the housing"},
         // The corner blocks 9 and 11 run V(28) - V(17) - V(61) along y: of none they have no volume
         // and the model goes without them, saying so (they were reported not built, naming no value).
         {.values = "IVTAGH2KT",
