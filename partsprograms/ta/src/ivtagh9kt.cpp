@@ -263,8 +263,10 @@ constexpr ValueRule kGh9Rules[] = {
     // flange (every code, so that a size has one answer).
     {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)"},
     {64, "the tube's bore", '<', "V(29)", InViews({kSimplified, 1})},
-    // The bracket's notches at its middle and its ends V(73) apart leave a side between them.
-    {69, "the bracket's notches' radius", '<', "V(73)/2", InViews({1})},
+    // The bracket's notches at its middle and its ends V(73) apart leave a side between them
+    // (every code, so that a size has one answer: the detailed model refused it where the others
+    // drew the size).
+    {69, "the bracket's notches' radius", '<', "V(73)/2"},
     // The rim's run V(38) - V(37) + V(36) leaves room for its corner arcs V(33) (out of it the
     // profile folds over itself); the side plate rounds its upper front corner by V(33) within its
     // height V(66) + V(22).

@@ -421,6 +421,10 @@ const parttest::Table kTable(
         refused(11, "notches", "V(69) = 16",
                 "IVTAGH9KT_SOLID11: the bracket's notches' radius V(69) = 16 must be below V(73)/2 = 7.5"),
         served("IVTAGH9KT", 11, kBom, "notchesapart", "V(69) = 7"),
+        // The other codes refuse it alike (they drew the size).
+        refused(41, "notches", "V(69) = 16",
+                "IVTAGH9KT_VIEW4: the bracket's notches' radius V(69) = 16 must be below V(73)/2 = 7.5"),
+        served("IVTAGH9KT", 41, kLow, "notchesapart", "V(69) = 7"),
         // The rim's run leaving room for its corner arcs; the side plate's hole inside the plate; the first flange's
         // bolt holes apart (0: one on the axis); the wall strips round both ends of the housing; the end block past its
         // notch (29 to 51 before the shaft's end); the revolved wall strips thicker than the file holds. The rim's
