@@ -375,6 +375,22 @@ bool belowPrecision(const std::vector<Triangle>& triangles) {
     return true;
 }
 
+// The area of a piece's triangles.
+double pieceArea(const std::vector<Triangle>& triangles) {
+    double twice = 0;
+    for (const Triangle& t : triangles) twice += ((t.p[1] - t.p[0]) ^ (t.p[2] - t.p[0])).Length();
+    return 0.5 * twice;
+}
+
+// Whether a piece without volume is debris of a Boolean beside the pieces written (of the area
+// `written`): one whose triangles are all thinner than the finest precision, or an open flap of a
+// few triangles left where a cut ran out through a face, its area a vanishing share of theirs. A
+// sheet that holds a surface of its own, or one that closes, is no debris.
+bool flatDebris(const std::vector<Triangle>& triangles, bool closed, double written) {
+    if (belowPrecision(triangles)) return true;
+    return !closed && pieceArea(triangles) < kSliverShare * written;
+}
+
 // The mesh's layout after its needles are turned, round after round while some are turned and
 // the pieces that closed still close; the sides a needle shares with a triangle turned in one
 // round may make the next needle's pair.
@@ -583,15 +599,15 @@ int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int las
     // whose faces face inwards, or whose volume is a vanishing share of the solid's (a sliver a
     // Boolean left at a corner), is written as it is, and counted.
     std::vector<bool> written(layout->count);
-    double whole = 0;
+    double whole = 0, area = 0;
     for (int k = 0; k < layout->count; ++k) {
         written[k] = layout->solid[k] && layout->closed[k];
-        if (written[k]) whole += layout->volume[k];
+        if (written[k]) whole += layout->volume[k], area += pieceArea(layout->triangles[k]);
     }
     const bool anyWritten = std::find(written.begin(), written.end(), true) != written.end();
     for (int k = 0; k < layout->count; ++k) {
         if (!layout->solid[k]) {
-            if (!anyWritten || !belowPrecision(layout->triangles[k])) report.Note(Kind::Flat);
+            if (!anyWritten || !flatDebris(layout->triangles[k], layout->closed[k], area)) report.Note(Kind::Flat);
         } else if (!layout->closed[k])
             report.Note(Kind::Open);
         else if (layout->volume[k] < 0)

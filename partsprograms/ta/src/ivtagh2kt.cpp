@@ -28,14 +28,9 @@ namespace tivrend::ta {
 
 namespace {
 
-// The housing's walls (V(36) - V(37))/2 between its height and the inner height: of no thickness
-// (within the kernel's tolerance of 0) the pieces standing on them have none and the detailed
-// housing goes without them; below that the inner height reaches past the housing's height.
-void RequireWallsNotBelow(const char* routine, const RootRequest& r, const std::string& why) {
-    const double walls = 0.5 * (r.V(36) - r.V(37));
-    if (!(walls > -kKernelTolerance))
-        Refuse(routine, "the housing's walls (V(36) - V(37))/2 = " + Num(walls) + " must not be below 0" + why);
-}
+// The inner height V(37) as the size gave it, when it reached past the housing's height V(36) and
+// was taken as that height (MergeInnerHeight); NaN otherwise.
+double gInnerHeightGiven = std::nan("");
 
 // A style text of the drivers: the name in a 40-character field.
 struct Style {
@@ -293,6 +288,52 @@ void RequireSidePlateWidth(const char* routine, const RootRequest& r) {
                             Num(r.V(79) + r.V(57)) + ": the stiffeners and the shaft cylinder end there");
 }
 
+// The side plate's hole, V(21) across (0: none) at V(13) from the plate's first edge and V(11)
+// along y, in the plate from x = E - V(12) (E the boss's end, V(14)/2 + V(79)/2 + V(57)) to 0.5
+// past the bored section's start E - V(59) and from y = V(34) - V(17) up to its top V(18) + V(19),
+// its corner cut at 45 degrees from the height V(66) (across the plate to its far edge where the
+// cut is as wide as the plate): a hole inside the plate is a hole in its face, one across its edge
+// is cut out of it as a notch, one clear beside it is none, as is one touching the edge from
+// outside (it cuts nothing); touching the edge from within it left the simplified model's plate a
+// wall of no width. Every code refuses that one alike, naming the values, so that a size has one
+// answer.
+void RequireSidePlateHole(const char* routine, const RootRequest& r) {
+    if (r.V(21) == 0) return;
+    const double width = r.V(12) - r.V(59) + 0.5, bottom = r.V(34) - r.V(17), top = r.V(18) + r.V(19);
+    const std::vector<build3d::Planar> corners =
+        !(r.V(66) < top) ? std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, top}, {0, top}}
+        : top - r.V(66) < width
+            ? std::vector<build3d::Planar>{{0, bottom},
+                                           {width, bottom},
+                                           {width, top},
+                                           {top - r.V(66), top},
+                                           {0, r.V(66)}}
+            : std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, r.V(66) + width}, {0, r.V(66)}};
+    const build3d::Planar hole{r.V(13), r.V(11)};
+    const HoleIn meets = HoleMeetsOutline(corners, hole, 0.5 * r.V(21));
+    if (meets == HoleIn::Touching && build3d::TouchesFromWithin(meets, corners, hole))
+        Refuse(routine, "the side plate's hole of diameter V(21) = " + Num(r.V(21)) + " at V(13) = " + Num(r.V(13)) +
+                            " from the plate's first edge and V(11) = " + Num(r.V(11)) +
+                            " along y must lie inside the plate, " + Num(width) +
+                            " wide (V(12) - V(59) + 0.5), from y = " + Num(bottom) + " (V(34) - V(17)) to " + Num(top) +
+                            " (V(18) + V(19)), its corner cut from V(66) = " + Num(r.V(66)) +
+                            ", reach into it across its edge or lie clear of it, not touching it nor over all of it");
+}
+
+// The detailed model's end ribs 19 and 23 run above the housing's top V(61) from the inner height
+// V(37)/2 out to the flange's width V(15)/2, standing on the pads (from V(82) out) and on the
+// walls (from V(37)/2 to V(36)/2): with both of no thickness they stand apart from the housing.
+// Every code refuses that size alike, naming the values, so that it has one answer.
+void RequireEndRibsHeld(const char* routine, const RootRequest& r) {
+    if (!(std::fabs(r.V(36) - r.V(37)) < kKernelTolerance && std::fabs(0.5 * r.V(15) - r.V(82)) < kKernelTolerance))
+        return;
+    const double inner = std::isnan(gInnerHeightGiven) ? r.V(37) : gInnerHeightGiven;
+    Refuse(routine, "the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = V(15)/2 = " + Num(r.V(82)) +
+                        ", and on the walls, of none with the inner height V(37) = " + Num(inner) +
+                        " at or past the housing's height V(36) = " + Num(r.V(36)) +
+                        ": they would stand apart from the housing");
+}
+
 // The second plug, V(96) across, stands on the flange end y = -V(17) at x = V(14) - V(95), z =
 // V(94) (view 6 draws its hexagon there, the detailed model its socket head): the flange end runs
 // V(63) long about the middle V(14)/2 and V(43) high about the axis, and a plug wholly beyond it
@@ -392,10 +433,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                             " - " + Num(0.5 * r.V(89)) + " = " + Num(ribs) + " must be above " + Num(kKernelTolerance) +
                             ": they run from the notches' bottom V(61) - V(62) to V(89)/2");
     auto v = [&r](int32_t k) { return r.v.at(k); };
-    // The housing's walls, (V(36) - V(37))/2 thick between its height and the inner height, carry
-    // the corner blocks, wedges, outer ribs and end lugs: of no thickness the housing goes without
-    // them, thinner those would stand out of the housing's sides.
-    RequireWallsNotBelow(housing, r, ": the corner blocks, wedges, outer ribs and end lugs stand on them");
     // The pad ribs run from the body's ends V(79) out to the pads' ends V(63), as the lugs do in
     // view 6: where the two meet they have no length (the pads and their ribs were reported not
     // built, naming no value).
@@ -414,9 +451,11 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                             Num(r.V(36)) + ": its lugs run out from it at 45 degrees");
     // The views' limits on the side plate and the flange body, as every code checks them.
     RequireSidePlateWidth(housing, r);
+    RequireSidePlateHole(housing, r);
     RequireFlangeBodyReach(housing, r);
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
     RequireSecondPlugOnFlange(housing, r);
+    RequireEndRibsHeld(housing, r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -525,10 +564,31 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                    "(V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) and (V(31) - V(17), V(91)/2) "
                                    "on one line: gussets of no thickness",
                                    [] { return 0; });
-        // On walls of no thickness (V(37) = V(36)) the pieces standing on them have none.
+        // The corner blocks 8 and 10 run V(60) + V(61) - V(77) - V(62) along y from the flange
+        // plate's top, the blocks 9 and 11 V(28) - V(17) - V(61) from the housing's top: of no
+        // height a pair has no volume and the model goes without it, saying so.
+        const double b8 = r.V(60) + r.V(61) - r.V(77) - r.V(62), b9 = r.V(28) - r.V(17) - r.V(61);
+        if (std::fabs(0.5 * (r.V(36) - r.V(37))) >= kKernelTolerance) {
+            if (std::fabs(b8) < kKernelTolerance)
+                build3d::optionalPiece("the corner blocks 8 and 10",
+                                       "V(60) + V(61) - V(77) - V(62) = " + Num(b8) + ": blocks of no height",
+                                       [] { return 0; });
+            if (std::fabs(b9) < kKernelTolerance)
+                build3d::optionalPiece("the corner blocks 9 and 11",
+                                       "V(28) - V(17) - V(61) = " + Num(b9) + ": blocks of no height",
+                                       [] { return 0; });
+        }
+        // On walls of no thickness (V(37) = V(36), or an inner height reaching past the housing's
+        // height, merged with its sides) the pieces standing on them have none.
         if (std::fabs(0.5 * (r.V(36) - r.V(37))) < kKernelTolerance)
             build3d::optionalPiece("the corner blocks, corner wedges, long gussets, outer ribs and end lugs",
-                                   "V(37) = V(36) = " + Num(r.V(36)) + ": walls of no thickness", [] { return 0; });
+                                   std::isnan(gInnerHeightGiven)
+                                       ? "V(37) = V(36) = " + Num(r.V(36)) + ": walls of no thickness"
+                                       : "V(37) = " + Num(gInnerHeightGiven) +
+                                             " past the housing's height V(36) = " + Num(r.V(36)) +
+                                             ": the inner height merges with its sides, walls of no "
+                                             "thickness",
+                                   [] { return 0; });
         // The cut plate 38 runs from the side plate's edge V(12) to the bored section's start V(59)
         // before the boss's end: where they meet it has no length and the model goes without it,
         // saying so.
@@ -581,44 +641,19 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
 
 namespace {
 
-// The simplified housing's side plate, V(20) thick: from x = E - V(12) (E the boss's end, V(14)/2 +
-// V(79)/2 + V(57)) to 0.5 past the bored section's start E - V(59); from y = V(34) - V(17) up to
-// its top V(18) + V(19), its corner cut at 45 degrees from the height V(66) (across the plate to
-// its far edge where the cut is as wide as the plate); its hole V(21) across (0: none) at V(13)
-// from its first edge and V(11) along y. Refused naming the values unless the plate has width,
-// height, thickness and its corner above its bottom, and the hole does not touch its edge.
+// The simplified housing's side plate, V(20) thick, as RequireSidePlateHole places it. Refused
+// naming the values unless the plate has width, height, thickness and its corner above its bottom,
+// and its hole does not touch its edge from within.
 void RequireSidePlate(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the side plate's thickness V(20)", r.V(20), kKernelTolerance);
     RequireSidePlateWidth(routine, r);
-    const double width = r.V(12) - r.V(59) + 0.5, bottom = r.V(34) - r.V(17), top = r.V(18) + r.V(19);
+    const double bottom = r.V(34) - r.V(17);
     if (!(r.V(66) > bottom))
         Refuse(routine, "the side plate's corner height V(66) = " + Num(r.V(66)) +
                             " must lie above its bottom V(34) - V(17) = " + Num(bottom));
-    // A corner cut as wide as the plate or wider runs across it to the far edge, below the top; a
-    // corner at or above the top is none.
     if (r.V(21) == 0) return;
     RequireFeatureSize(routine, "the side plate's hole diameter", 21, r.V(21), 0.5, "its radius");
-    const std::vector<build3d::Planar> corners =
-        !(r.V(66) < top) ? std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, top}, {0, top}}
-        : top - r.V(66) < width
-            ? std::vector<build3d::Planar>{{0, bottom},
-                                           {width, bottom},
-                                           {width, top},
-                                           {top - r.V(66), top},
-                                           {0, r.V(66)}}
-            : std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, r.V(66) + width}, {0, r.V(66)}};
-    // A hole inside the plate is a hole in its face, one across its edge is cut out of it as a
-    // notch, one clear beside it is none, as is one touching the edge from outside (it cuts
-    // nothing); touching the edge from within it left a wall of no width.
-    const build3d::Planar hole{r.V(13), r.V(11)};
-    const HoleIn meets = HoleMeetsOutline(corners, hole, 0.5 * r.V(21));
-    if (meets == HoleIn::Touching && build3d::TouchesFromWithin(meets, corners, hole))
-        Refuse(routine, "the side plate's hole of diameter V(21) = " + Num(r.V(21)) + " at V(13) = " + Num(r.V(13)) +
-                            " from the plate's first edge and V(11) = " + Num(r.V(11)) +
-                            " along y must lie inside the plate, " + Num(width) +
-                            " wide (V(12) - V(59) + 0.5), from y = " + Num(bottom) + " (V(34) - V(17)) to " + Num(top) +
-                            " (V(18) + V(19)), its corner cut from V(66) = " + Num(r.V(66)) +
-                            ", reach into it across its edge or lie clear of it, not touching it nor over all of it");
+    RequireSidePlateHole(routine, r);
 }
 
 // The bore of diameter V(80) about y = V(84), z = -V(85) within the simplified housing's bored
@@ -698,13 +733,6 @@ void RequireFlangeAndBody(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the housing block's length V(79)", r.V(79), kKernelTolerance);
 }
 
-// The housing's walls lie between its height V(36) and the inner height V(37): the views draw
-// the inner lines inside the outline, the detailed model stands its corner blocks, wedges and end
-// lugs on the walls (and says so in its own words).
-void RequireHousingWalls(const char* routine, const RootRequest& r) {
-    RequireWallsNotBelow(routine, r, ": the inner height V(37) must lie within the housing's height V(36)");
-}
-
 }  // namespace
 
 // The height from which the simplified housing's end face, where the first rib plate ends, no
@@ -770,10 +798,11 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireBoredSection(housing, r);
         RequireSidePlate(housing, r);
         RequireLugs(housing, r);
-        RequireHousingWalls(housing, r);
         int32_t body = housing13(r, missing);
         // The plugs after the housing, which refuses its own values first.
         RequireSecondPlugOnFlange(housing, r);
+        RequireEndRibsHeld(housing, r);
+        RequireEndRibsHeld(housing, r);
         if (body != 0) FIX_ENT(&one, &body);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         double length = 0.7 * d;
@@ -1006,6 +1035,13 @@ void RequireEndComponentBore(const char* routine, const RootRequest& r) {
 
 }  // namespace
 
+void MergeInnerHeight(RootRequest& r) {
+    gInnerHeightGiven = std::nan("");
+    if (!(r.V(37) > r.V(36))) return;
+    gInnerHeightGiven = r.V(37);
+    r.v.set(37, r.V(36));
+}
+
 void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, bool shafts) {
     // The housing's bore within its bored section, as the simplified model checks it.
     if (r.view == 1) {
@@ -1021,8 +1057,8 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
     RequireShaftEnds(routine.c_str(), r);
-    RequireHousingWalls(routine.c_str(), r);
     RequireSidePlateWidth(routine.c_str(), r);
+    RequireSidePlateHole(routine.c_str(), r);
     RequireFlangeBodyReach(routine.c_str(), r);
     if (shafts && r.view != 2 && r.view != 3 && r.view != 6) RequireShaftBeforeStep(routine.c_str(), r);
     if (r.view != 2 && r.view != 3 && r.view != 6) RequireShaftEndLug(routine.c_str(), r);
@@ -1042,6 +1078,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // components' disc, clear of the notch about the second shaft.
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
     RequireSecondPlugOnFlange(routine.c_str(), r);
+    RequireEndRibsHeld(routine.c_str(), r);
 }
 
 }  // namespace gh2
@@ -1053,6 +1090,7 @@ bool twinEndUnitDispatch(RootRequest& r) {
     int32_t* w = &r.width;
     int32_t* f = &r.font;
     int32_t* o = &r.origin;
+    gh2::MergeInnerHeight(r);
     gh2::CheckDrawnSizes(r);
     switch (r.view) {
     case 1: {

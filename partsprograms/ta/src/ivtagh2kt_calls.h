@@ -38,6 +38,11 @@ void RequireBoss(const char* routine, const RootRequest& r);
 // With shafts also the shaft's end before the step, which views 2, 3 and 6 draw (IVTAGH4KT,
 // IVTAGH5KT), in the end views.
 void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false, int32_t padHoles = 0, bool shafts = false);
+// The housing's inner height V(37) reaching past its height V(36) merges with the housing's sides:
+// every code takes it as that height, walls of no thickness (the detailed model goes without the
+// pieces standing on them, naming the value as given; the views draw the inner lines on the
+// outline). Called first by each family's dispatch.
+void MergeInnerHeight(RootRequest& r);
 // How view 4's bore, a circle of radius `bore` about (cx, cy), leaves the top rib plate (V(30) =
 // 2 w wide, its end at y = reach) after breaking the hub circle of radius `hub`: across the plate's
 // end within `frame` of its right corner (the view's own construction), across its end further

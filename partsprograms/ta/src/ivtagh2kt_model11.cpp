@@ -214,14 +214,20 @@ private:
     // 8 to 11. The corner blocks below and their copies above.
     void blocks(int32_t* s) {
         housingStyle();
-        for (int k = 8; k <= 11; ++k) leftOut_[k] = noWalls();
-        if (noWalls()) return;
         double x = E - A(48), z = -0.5 * A(24), a = A(48) - A(47), h = 0.5 * A(24) - 0.5 * A(25);
         double y8 = A(65) - A(49), b8 = A(49) + A(50) - A(65) - A(51), y9 = A(50), b9 = -A(7) + A(18) - A(50);
-        s[8] = SLD_BLOCK_CORNER(&R, &x, &y8, &z, &a, &b8, &h);
-        s[9] = SLD_BLOCK_CORNER(&R, &x, &y9, &z, &a, &b9, &h);
-        s[10] = shifted(s[8], D[5], 0.5 * A(24) + 0.5 * A(25));
-        s[11] = shifted(s[9], D[5], 0.5 * A(24) + 0.5 * A(25));
+        // A pair of blocks of no height along y (b8 or b9 within the kernel's tolerance of 0) has
+        // no volume: the housing goes without it.
+        leftOut_[8] = leftOut_[10] = noWalls() || std::fabs(b8) < kKernelTolerance;
+        leftOut_[9] = leftOut_[11] = noWalls() || std::fabs(b9) < kKernelTolerance;
+        if (!leftOut_[8]) {
+            s[8] = SLD_BLOCK_CORNER(&R, &x, &y8, &z, &a, &b8, &h);
+            s[10] = shifted(s[8], D[5], 0.5 * A(24) + 0.5 * A(25));
+        }
+        if (!leftOut_[9]) {
+            s[9] = SLD_BLOCK_CORNER(&R, &x, &y9, &z, &a, &b9, &h);
+            s[11] = shifted(s[9], D[5], 0.5 * A(24) + 0.5 * A(25));
+        }
     }
 
     // 12 to 18. The corner wedges, the flat gusset, the slanted and the long gussets.

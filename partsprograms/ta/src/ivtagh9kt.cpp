@@ -3,10 +3,14 @@
 // the dimension code "Z1" (status 1), the series code "S" (status 2) and the view code (status 3),
 // and hands the request to one view routine or model wrapper: the "63" twin when PartTexts(94)
 // begins with "63", except view 51, which has one routine for both. It opens no set.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ivtagh9kt_build.h"
@@ -83,6 +87,79 @@ Gh9View viewOf(const Request& r, const std::string& routine) {
 }
 
 // The model wrappers with the root's own copies of the values.
+// The simplified model's sub-component block, V(56) wide along y and V(26) + V(57) deep below its
+// top, turned by V(55) about x and standing at y = 20, z = -51.95 (the model's own placing), hangs
+// from the housing body's lower side: the body's outline runs from its far upper corner (V(12) -
+// V(67), V(50)) to the upper corner at z = V(15), the arc of radius V(23) about the axis between
+// the lines inclined by V(61), the lower corner at z = -V(59) and the far lower corner (V(12) -
+// V(67), -(V(50) - V(15) + V(59))). A block that reaches into none of it stands apart from the
+// model; every code refuses it, naming the values, so that a size has one answer.
+void checkBlockOnBody(const char* routine, const Values& v) {
+    using P = std::array<double, 2>;
+    const double a = v(61) * kDegToRad, c = std::cos(a), t = std::tan(a);
+    const double u3 = -v(23) / c + v(15) * t, far = v(12) - v(67), low = -(v(50) - v(15) + v(59));
+    std::vector<P> body{{far, v(50)}, {u3, v(15)}};
+    constexpr int kArcSteps = 16;  // the arc from its upper end round the axis' far side to its lower end
+    for (int k = 0; k <= kArcSteps; ++k) {
+        const double angle = std::numbers::pi - a + 2 * a * k / kArcSteps;
+        body.push_back({v(23) * std::cos(angle), v(23) * std::sin(angle)});
+    }
+    body.push_back({u3 - v(22) * c, -v(59)});
+    body.push_back({far, low});
+    const double turn = v(55) * kDegToRad, half = 0.5 * v(56), depth = v(26) + v(57);
+    std::vector<P> block;
+    for (P q : {P{half, 0}, P{-half, 0}, P{-half, -depth}, P{half, -depth}})
+        block.push_back({20 + q[0] * std::cos(turn) - q[1] * std::sin(turn),
+                         -51.95 + q[0] * std::sin(turn) + q[1] * std::cos(turn)});
+    auto area = [](const std::vector<P>& poly) {
+        double twice = 0;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const P& p = poly[i];
+            const P& q = poly[(i + 1) % poly.size()];
+            twice += p[0] * q[1] - q[0] * p[1];
+        }
+        return 0.5 * twice;
+    };
+    // The body's outline clipped by the block's four sides (the block turned counter-clockwise).
+    std::vector<P> clip = block;
+    if (area(clip) < 0) std::reverse(clip.begin(), clip.end());
+    std::vector<P> part = body;
+    for (size_t i = 0; i < clip.size() && !part.empty(); ++i) {
+        const P e0 = clip[i], e1 = clip[(i + 1) % clip.size()];
+        auto side = [&](const P& p) { return (e1[0] - e0[0]) * (p[1] - e0[1]) - (e1[1] - e0[1]) * (p[0] - e0[0]); };
+        std::vector<P> kept;
+        for (size_t j = 0; j < part.size(); ++j) {
+            const P p = part[j], q = part[(j + 1) % part.size()];
+            const double sp = side(p), sq = side(q);
+            if (sp >= 0) kept.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) {
+                const double f = sp / (sp - sq);
+                kept.push_back({p[0] + f * (q[0] - p[0]), p[1] + f * (q[1] - p[1])});
+            }
+        }
+        part = kept;
+    }
+    if (part.size() >= 3 && std::fabs(area(part)) > kKernelTolerance * kKernelTolerance) return;
+    // Apart or touching only: touching within the kernel's tolerance still joins the two.
+    auto toSegment = [](const P& p, const P& a0, const P& a1) {
+        const double dx = a1[0] - a0[0], dy = a1[1] - a0[1], l2 = dx * dx + dy * dy;
+        const double f = l2 > 0 ? std::clamp(((p[0] - a0[0]) * dx + (p[1] - a0[1]) * dy) / l2, 0.0, 1.0) : 0.0;
+        return std::hypot(p[0] - a0[0] - f * dx, p[1] - a0[1] - f * dy);
+    };
+    double gap = 1e300;
+    for (const auto& [from, to] : {std::pair{&block, &body}, std::pair{&body, &block}})
+        for (const P& p : *from)
+            for (size_t i = 0; i < to->size(); ++i)
+                gap = std::min(gap, toSegment(p, (*to)[i], (*to)[(i + 1) % to->size()]));
+    if (gap <= kKernelTolerance) return;
+    Refuse(routine, "the sub-component block, V(56) = " + Num(v(56)) + " wide and V(26) + V(57) = " + Num(depth) +
+                        " deep, turned by V(55) = " + Num(v(55)) +
+                        " degrees about x at y = 20, z = -51.95, must reach into the housing body: it stands " +
+                        Num(gap) +
+                        " apart from the body's outline, whose lower side runs from z = -V(59) = " + Num(0 - v(59)) +
+                        " to (V(12) - V(67), -(V(50) - V(15) + V(59))) = (" + Num(far) + ", " + Num(low) + ")");
+}
+
 void runModel11(Request& r, bool twin) {
     double* a[83];
     for (int n = 0; n < 83; ++n) a[n] = r.v.at(kFirstValue + n);
@@ -186,8 +263,10 @@ constexpr ValueRule kGh9Rules[] = {
     // flange (every code, so that a size has one answer).
     {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)"},
     {64, "the tube's bore", '<', "V(29)", InViews({kSimplified, 1})},
-    // The bracket's notches at its middle and its ends V(73) apart leave a side between them.
-    {69, "the bracket's notches' radius", '<', "V(73)/2", InViews({1})},
+    // The bracket's notches at its middle and its ends V(73) apart leave a side between them
+    // (every code, so that a size has one answer: the detailed model refused it where the others
+    // drew the size).
+    {69, "the bracket's notches' radius", '<', "V(73)/2"},
     // The rim's run V(38) - V(37) + V(36) leaves room for its corner arcs V(33) (out of it the
     // profile folds over itself); the side plate rounds its upper front corner by V(33) within its
     // height V(66) + V(22).
@@ -297,6 +376,9 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     // View 4's arc over the flange centre, which it draws from the circle's top down to the upper
     // body: every code checks it, so that a size has one answer.
     if (!twin && code != 41) gh9::checkView4ArcOverFlange(checkedAs.c_str(), viewOf(r, "4"));
+    // The simplified model's sub-component block on the housing body: every code checks it, so
+    // that a size has one answer.
+    checkBlockOnBody(checkedAs.c_str(), r.v);
     if (code == 11 || code == 13) {
         code == 11 ? runModel11(r, twin) : runModel13(r, twin);
         return true;

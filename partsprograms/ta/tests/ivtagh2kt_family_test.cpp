@@ -335,10 +335,55 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 72},
         {.values = "IVTAGH2KT", .label = "flatwalls", .changes = "V(36) = 360", .code = 41, .at = kLow},
-        // Walls of negative thickness folded the end lugs (reported not built, naming no value).
-        refusedHousing("nowalls", "V(36) = 320",
-                       "the housing's walls (V(36) - V(37))/2 = -20 must not be below 0: the corner blocks, wedges, "
-                       "outer ribs and end lugs stand on them"),
+        // An inner height past the housing's height merges with its sides: walls of no thickness,
+        // and the model goes without the pieces standing on them, naming the value as given (they
+        // were refused; on walls of negative thickness the end lugs folded); the views draw the
+        // inner lines on the outline.
+        {.values = "IVTAGH2KT",
+         .label = "nowalls",
+         .changes = "V(36) = 320",
+         .code = 11,
+         .note = "left out the corner ribs' upper wedges (V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) = 0: no "
+                 "rise); left out the slanted gussets 15 and 16 ((V(35) - V(17), V(37)/2), (V(34) - V(17), V(36)/2) "
+                 "and (V(31) - V(17), V(91)/2) on one line: gussets of no thickness); left out the corner blocks, "
+                 "corner wedges, long gussets, outer ribs and end lugs (V(37) = 360 past the housing's height V(36) "
+                 "= 320: the inner height merges with its sides, walls of no thickness); left out the shaft cylinder "
+                 "(its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge "
+                 "bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to -150) between "
+                 "the housing's inner walls V(37)/2 = 160, clear of every piece)",
+         .at = kBom,
+         .solids = 70},
+        {.values = "IVTAGH2KT",
+         .label = "nowalls",
+         .changes = "V(36) = 320",
+         .code = 31,
+         .at = parttest::Point{0, -160}},
+        // The end ribs 19 and 23 stand on the pads and the walls: with both of no thickness they
+        // stood apart from the housing; every code refuses the size so.
+        refusedHousing("endribsapart", "V(36) = 360\nV(82) = 230",
+                       "the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = V(15)/2 = 230, and on "
+                       "the walls, of none with the inner height V(37) = 360 at or past the housing's height V(36) = "
+                       "360: they would stand apart from the housing"),
+        {.values = "IVTAGH2KT",
+         .label = "endribsapart",
+         .changes = "V(36) = 360\nV(82) = 230",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = "
+                  "V(15)/2 = 230, and on the walls, of none with the inner height V(37) = 360 at or past the housing's "
+                  "height V(36) = 360: they would stand apart from the housing"},
+        // The corner blocks 9 and 11 run V(28) - V(17) - V(61) along y: of none they have no volume
+        // and the model goes without them, saying so (they were reported not built, naming no value).
+        {.values = "IVTAGH2KT",
+         .label = "flatcornerblocks",
+         .changes = "V(28) = 450",
+         .code = 11,
+         .note = "left out the corner blocks 9 and 11 (V(28) - V(17) - V(61) = 0: blocks of no height); left out the "
+                 "shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear "
+                 "of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to "
+                 "-150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 110},
         refusedHousing("thinbore", "V(80) = 0.001", "the bore's diameter V(80) = 0.001 must be above 0.001"),
         // Pad ribs from the body's ends to pads as long as the body have no length (the pads and
         // their ribs were reported not built, naming no value); view 6 refuses the lugs' end so.
@@ -594,6 +639,22 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 17},
         refused13(
+            "sideplateholeinedge", "V(13) = 40.5",
+            "the side plate's hole of diameter V(21) = 20 at V(13) = 40.5 from the plate's first edge and V(11) = "
+            "0 along y must lie inside the plate, 50.5 wide (V(12) - V(59) + 0.5), from y = -185 (V(34) - V(17)) "
+            "to 200 (V(18) + V(19)), its corner cut from V(66) = 170, reach into it across its edge or lie clear "
+            "of it, not touching it nor over all of it"),
+        // The other codes refuse it alike (they drew the size), so that it has one answer.
+        {.values = "IVTAGH2KT",
+         .label = "sideplateholeinedge",
+         .changes = "V(13) = 40.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH2KT: IVTAGH2KT_VIEW2: the side plate's hole of diameter V(21) = 20 at V(13) = 40.5 from the "
+                  "plate's first edge and V(11) = 0 along y must lie inside the plate, 50.5 wide (V(12) - V(59) + "
+                  "0.5), from y = -185 (V(34) - V(17)) to 200 (V(18) + V(19)), its corner cut from V(66) = 170, reach "
+                  "into it across its edge or lie clear of it, not touching it nor over all of it"},
+        refusedHousing(
             "sideplateholeinedge", "V(13) = 40.5",
             "the side plate's hole of diameter V(21) = 20 at V(13) = 40.5 from the plate's first edge and V(11) = "
             "0 along y must lie inside the plate, 50.5 wide (V(12) - V(59) + 0.5), from y = -185 (V(34) - V(17)) "

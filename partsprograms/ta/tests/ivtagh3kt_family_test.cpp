@@ -256,13 +256,9 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the shaft ends' length (V(14) - V(79))/2 = -10 must be above 0.001: the "
                   "end components run from the housing block V(79) long out to the overall length V(14)"},
-        {.values = "IVTAGH3KT",
-         .label = "wallsout",
-         .changes = "V(37) = 410",
-         .code = 13,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH3KT: IVTAGH3KT_SOLID13: the housing's walls (V(36) - V(37))/2 = -5 must not be below 0: the "
-                  "inner height V(37) must lie within the housing's height V(36)"},
+        // An inner height past the housing's height merges with its sides (it was refused): the
+        // simplified model, which has no walls of its own, builds as it is.
+        {.values = "IVTAGH3KT", .label = "wallsout", .changes = "V(37) = 410", .code = 13, .at = kBom, .solids = 17},
         {.values = "IVTAGH3KT",
          .label = "flatpads",
          .changes = "V(82) = 230",

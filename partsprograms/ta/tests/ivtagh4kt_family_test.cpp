@@ -62,15 +62,9 @@ const parttest::Table kTable(
                  "-180 to -150) between the housing's inner walls V(37)/2 = 197.5, clear of every piece)",
          .at = kBom,
          .solids = 119},
-        // Inner walls beyond the housing's height: refused in every code (the views drew the inner
-        // lines outside the outline).
-        {.values = "IVTAGH4KT",
-         .label = "wallsout",
-         .changes = "V(37) = 445.5",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW3: the housing's walls (V(36) - V(37))/2 = -22.75 must not be below 0: the "
-                  "inner height V(37) must lie within the housing's height V(36)"},
+        // Inner walls beyond the housing's height merge with its sides (they were refused, as the
+        // views drew the inner lines outside the outline): view 3 draws them on the outline.
+        {.values = "IVTAGH4KT", .label = "wallsout", .changes = "V(37) = 445.5", .code = 31, .at = kHalf},
         // The slanted gussets from (-180, 180) to (-185, 200), slanting towards (V(31) - V(17), 160):
         // on one line at V(31) = 25 they have no thickness, and the model goes without them, saying
         // so (they came out flat, naming no value).

@@ -268,6 +268,30 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 11,
          .boxes = {parttest::Box{205, 2.679, -87.931, 255, 52.321, -41.95}}},
+        // The housing body's far lower corner rises with the upper corner V(15): at 110 its lower side
+        // still holds the simplified model's sub-component block, at 112 the block hung 0.54 below it,
+        // standing apart from the model; every code refuses it so.
+        {.values = "IVTAGH9KT", .label = "blockonbody", .changes = "V(15) = 110", .code = 13, .at = kBom, .solids = 11},
+        {.values = "IVTAGH9KT",
+         .label = "blockapart",
+         .changes = "V(15) = 112",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH9KT: IVTAGH9KT_SOLID13: "
+                  "the sub-component block, V(56) = 40 wide and V(26) + V(57) = 30 deep, turned by V(55) = 30 degrees "
+                  "about x at y = 20, z = -51.95, must reach into the housing body: it stands 0.543314 apart from "
+                  "the body's outline, whose lower side runs from z = -V(59) = -60 to (V(12) - V(67), -(V(50) - V(15) "
+                  "+ V(59))) = (130, -20)"},
+        {.values = "IVTAGH9KT",
+         .label = "blockapart",
+         .changes = "V(15) = 112",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH9KT: IVTAGH9KT_VIEW4: "
+                  "the sub-component block, V(56) = 40 wide and V(26) + V(57) = 30 deep, turned by V(55) = 30 degrees "
+                  "about x at y = 20, z = -51.95, must reach into the housing body: it stands 0.543314 apart from "
+                  "the body's outline, whose lower side runs from z = -V(59) = -60 to (V(12) - V(67), -(V(50) - V(15) "
+                  "+ V(59))) = (130, -20)"},
         served("IVTAGH9KT", 51, kLow),
         served("IVTAGH9KT", 51, kLow, "variant63", "T(94) = \"63\""),
         // The screw head's inner circle is the fixed 0.5 narrower than the head V(90).
@@ -397,6 +421,10 @@ const parttest::Table kTable(
         refused(11, "notches", "V(69) = 16",
                 "IVTAGH9KT_SOLID11: the bracket's notches' radius V(69) = 16 must be below V(73)/2 = 7.5"),
         served("IVTAGH9KT", 11, kBom, "notchesapart", "V(69) = 7"),
+        // The other codes refuse it alike (they drew the size).
+        refused(41, "notches", "V(69) = 16",
+                "IVTAGH9KT_VIEW4: the bracket's notches' radius V(69) = 16 must be below V(73)/2 = 7.5"),
+        served("IVTAGH9KT", 41, kLow, "notchesapart", "V(69) = 7"),
         // The rim's run leaving room for its corner arcs; the side plate's hole inside the plate; the first flange's
         // bolt holes apart (0: one on the axis); the wall strips round both ends of the housing; the end block past its
         // notch (29 to 51 before the shaft's end); the revolved wall strips thicker than the file holds. The rim's
