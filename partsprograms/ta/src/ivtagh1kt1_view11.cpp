@@ -211,12 +211,13 @@ void RequireThinnestPieces(RootRequest& r) {
     RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|",
                      std::fabs(r.V(60) - r.V(58) - r.V(80) + r.V(14) - r.V(64)), length, largest);
     RequireSlopedWebPieces(r, length, largest);
-    // The tapered pieces' wedges run (V(36) - V(37))/2 tan V(71) (none without taper); the foot
-    // ribs' run is checked in every code (RequireFootRibs).
-    const double wedge = 0.5 * (r.V(36) - r.V(37)) * std::tan(kDegToRad * std::fabs(r.V(71)));
+    // The tapered pieces' wedges run |V(36) - V(37)|/2 tan V(71) (none without taper), in from the
+    // level between the ribs or out from it; the foot ribs' run is checked in every code
+    // (RequireFootRibs).
+    const double wedge = 0.5 * std::fabs(r.V(36) - r.V(37)) * std::tan(kDegToRad * std::fabs(r.V(71)));
     if (r.V(71) != 0)
         RequireThickness(
-            routine, "with V(71) = " + Num(r.V(71)) + " the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71)",
+            routine, "with V(71) = " + Num(r.V(71)) + " the tapered pieces' wedge depth |V(36) - V(37)|/2 tan V(71)",
             wedge, length, largest);
 }
 

@@ -332,7 +332,7 @@ const std::vector<parttest::Row> kEdgeRows{
      .at = kBom,
      .solids = 85 + 5 + 2},
     refused("flattaper", "V(71) = 0.001", 11,
-            "IVTAGH1KT1_SOLID11: with V(71) = 0.001 the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71) = "
+            "IVTAGH1KT1_SOLID11: with V(71) = 0.001 the tapered pieces' wedge depth |V(36) - V(37)|/2 tan V(71) = "
             "0.000349066" +
                 kThinnest),
     refused("flatfootribs", "V(82) = 0.001", 11,
