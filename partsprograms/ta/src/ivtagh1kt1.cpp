@@ -387,14 +387,15 @@ void RequireViewValues(const RootRequest& r) {
     // them to a solid's thickness, so that all give that model's answer.
     RequireFootRibs(routine.c_str(), r);
     RequirePocketWallBeyondBase(routine.c_str(), r);
-    // The housing's inner level V(37) lies inside its outer level between the ribs V(36): the
+    // The housing's inner level V(37) stands off its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step
-    // in from one to the other, filleted at both ends. An inner level at or beyond the outer one
-    // leaves the pieces no depth (the detailed model refused it while the other codes drew the
-    // size, at one height the views' step failed in ARCF2E or PNTI2E).
-    if (!(r.V(36) - r.V(37) > kKernelTolerance))
+    // from one to the other, filleted at both ends, in or out as the inner level lies inside or
+    // beyond the outer one (the pieces then stand out from the level between the ribs to it). At
+    // one height the step has no size: the views' step failed in ARCF2E or PNTI2E, the pieces came
+    // out flat.
+    if (!(std::fabs(r.V(36) - r.V(37)) > kKernelTolerance))
         Refuse(routine.c_str(), "the inner level V(37) = " + Num(r.V(37)) +
-                                    " must lie below the height between the ribs V(36) = " + Num(r.V(36)) +
+                                    " must differ from the height between the ribs V(36) = " + Num(r.V(36)) +
                                     " by more than " + Num(kKernelTolerance) +
                                     ": the tapered pieces and the ribs' inner step stand between the two");
     RequireBaseStep(routine.c_str(), r, flangeHub);

@@ -101,6 +101,21 @@ public:
         return "";
     }
 
+    // Whether a disc about c of the radius reaches the profile (its corners, the fillets aside):
+    // its centre inside, or a side within the radius of it.
+    bool meetsDisc(P c, double radius) const {
+        const std::vector<Corner> ring = corners();
+        const size_t n = ring.size();
+        bool inside = false;
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const P a = ring[j].at, b = ring[i].at, d = b - a;
+            if ((a.z > c.z) != (b.z > c.z) && c.y < a.y + (c.z - a.z) / (b.z - a.z) * (b.y - a.y)) inside = !inside;
+            const double along = dot(d, d) > 0 ? std::clamp(dot(c - a, d) / dot(d, d), 0.0, 1.0) : 0;
+            if (length(c - (a + along * d)) <= radius + kKernelTolerance) return true;
+        }
+        return inside;
+    }
+
 private:
     RootRequest& r_;
     double size_ = 0, near_ = 0;
@@ -269,6 +284,11 @@ void RequireShellOutline(RootRequest& r) { ShellOutline(r).require(); }
 std::string ShellLeftOut(RootRequest& r) { return ShellOutline(r).leftOut(); }
 
 std::string ShellSideCrossing(RootRequest& r) { return ShellOutline(r).sideCrossing(); }
+
+bool DiscMeetsShell(const RootRequest& r, double y, double z, double radius) {
+    // The outline only reads the values.
+    return ShellOutline(const_cast<RootRequest&>(r)).meetsDisc({y, z}, radius);
+}
 
 std::vector<double> FittedFilletRadii(const std::vector<std::array<double, 2>>& corners,
                                       const std::vector<bool>& filleted, double radius) {

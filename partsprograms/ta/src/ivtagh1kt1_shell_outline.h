@@ -26,6 +26,9 @@ std::string ShellLeftOut(RootRequest& r);
 // Why the housing is built without its shell where the shell's side alone (no tab's side in it)
 // crosses or touches itself, naming the side's values; "" otherwise.
 std::string ShellSideCrossing(RootRequest& r);
+// Whether a disc of the radius about (y, z) in the profile's plane reaches the shell's profile (its
+// corners, the fillets aside; both tabs closing on the side).
+bool DiscMeetsShell(const RootRequest& r, double y, double z, double radius);
 // The fillets' radii at the corners of a closed outline (y and z of each corner): `radius` where a
 // corner is filleted, 0 elsewhere, shrunk where the arcs would not fit on a side, so that each side
 // keeps a length of twice the kernel's tolerance between its arcs' ends: an arc alone on its side

@@ -211,12 +211,13 @@ void RequireThinnestPieces(RootRequest& r) {
     RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|",
                      std::fabs(r.V(60) - r.V(58) - r.V(80) + r.V(14) - r.V(64)), length, largest);
     RequireSlopedWebPieces(r, length, largest);
-    // The tapered pieces' wedges run (V(36) - V(37))/2 tan V(71) (none without taper); the foot
-    // ribs' run is checked in every code (RequireFootRibs).
-    const double wedge = 0.5 * (r.V(36) - r.V(37)) * std::tan(kDegToRad * std::fabs(r.V(71)));
+    // The tapered pieces' wedges run |V(36) - V(37)|/2 tan V(71) (none without taper), in from the
+    // level between the ribs or out from it; the foot ribs' run is checked in every code
+    // (RequireFootRibs).
+    const double wedge = 0.5 * std::fabs(r.V(36) - r.V(37)) * std::tan(kDegToRad * std::fabs(r.V(71)));
     if (r.V(71) != 0)
         RequireThickness(
-            routine, "with V(71) = " + Num(r.V(71)) + " the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71)",
+            routine, "with V(71) = " + Num(r.V(71)) + " the tapered pieces' wedge depth |V(36) - V(37)|/2 tan V(71)",
             wedge, length, largest);
 }
 
@@ -405,7 +406,22 @@ bool FirstHeadOnShellAlone(const RootRequest& r, bool withPlate) {
 std::string gh1::FirstHeadAboveHousing(const RootRequest& r) {
     const double d = r.V(88), y = r.V(87), z = -r.V(86);
     const double top = std::max({r.V(28), r.V(31), r.V(32), r.V(34), r.V(35)}) - r.V(17);
-    if (!(y - 0.5 * d > top + kKernelTolerance)) return {};
+    if (!(y - 0.5 * d > top + kKernelTolerance)) {
+        // Below that top, a head that reaches neither the bored plate nor the hub stands on the
+        // shell, whose section at the housing's base reaches up to V(31) - V(17) between
+        // z = +-V(39)/2 and along its chamfer out to V(35) - V(17) at z = +-V(37)/2: a head clear
+        // of that section stands in the air (a shell the housing goes without is its own case).
+        auto& request = const_cast<RootRequest&>(r);
+        if (!GrooveLeftOut(r).empty() || !ShellStationsFold(r).empty() || !gh1::ShellLeftOut(request).empty() ||
+            !FirstHeadOnShellAlone(r, BoredPlateLeftOut(r).empty()) || gh1::DiscMeetsShell(r, y, z, 0.5 * d))
+            return {};
+        return "at y = V(87) = " + Num(y) + ", z = -V(86) = " + Num(z) + ", V(88) = " + Num(d) +
+               " across, it reaches neither the bored plate nor the hub, nor the shell's section, which stands up to "
+               "V(31) - V(17) = " +
+               Num(r.V(31) - r.V(17)) + " between z = +-V(39)/2 = " + Num(0.5 * r.V(39)) +
+               ", its chamfer out to V(35) - V(17) = " + Num(r.V(35) - r.V(17)) +
+               " at z = +-V(37)/2 = " + Num(0.5 * r.V(37)) + ": it would stand apart from the housing";
+    }
     auto across = [&](double wy, double wz) {
         return std::fabs(y) - 0.5 * d <= 0.5 * wy + kKernelTolerance &&
                std::fabs(z) - 0.5 * d <= 0.5 * wz + kKernelTolerance;

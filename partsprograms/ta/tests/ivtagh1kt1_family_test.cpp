@@ -332,7 +332,7 @@ const std::vector<parttest::Row> kEdgeRows{
      .at = kBom,
      .solids = 85 + 5 + 2},
     refused("flattaper", "V(71) = 0.001", 11,
-            "IVTAGH1KT1_SOLID11: with V(71) = 0.001 the tapered pieces' wedge depth (V(36) - V(37))/2 tan V(71) = "
+            "IVTAGH1KT1_SOLID11: with V(71) = 0.001 the tapered pieces' wedge depth |V(36) - V(37)|/2 tan V(71) = "
             "0.000349066" +
                 kThinnest),
     refused("flatfootribs", "V(82) = 0.001", 11,
@@ -641,12 +641,18 @@ const parttest::Table kTable(
         // simplified model drawing it, as on the family's code 30 to 70 sets). One touching it from
         // within would leave a wall of no width (cut as a notch, the kernel's cut came out open):
         // refused. One over all of the plate would leave nothing of it.
+        // The shell lowered with the plate (to V(31) - V(17) = 70) leaves the first socket head
+        // (y 108 to 132) on nothing: the model goes without it, saying so.
         {.values = "IVTAGH1KT1",
          .label = "platetouchesbore",
          .changes = "V(31) = 270",
          .code = 11,
+         .note = "left out the first socket head 7 (at y = V(87) = 120, z = -V(86) = -40, V(88) = 24 across, it "
+                 "reaches neither the bored plate nor the hub, nor the shell's section, which stands up to V(31) - "
+                 "V(17) = 70 between z = +-V(39)/2 = 60, its chamfer out to V(35) - V(17) = 120 at z = +-V(37)/2 = 80: "
+                 "it would stand apart from the housing)",
          .at = kBom,
-         .solids = 90},
+         .solids = 90 - 4},
         {.values = "IVTAGH1KT1",
          .label = "boretouchesplatewithin",
          .changes = "V(11) = 60",

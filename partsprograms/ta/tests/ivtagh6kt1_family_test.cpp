@@ -261,24 +261,26 @@ const parttest::Table kTable(
          .solids = 85 + 5 + 6 + 1},
         // The inner level V(37) = 160 lies inside the height between the ribs V(36): the detailed
         // model's tapered pieces stand between the two, views 3, 4 and 5 step in from one to the
-        // other. At one height or beyond, every code refuses the size (views 3 to 5 failed in
-        // ARCF2E or PNTI2E at one height; beyond it the detailed model alone refused it).
+        // other. Beyond it they step out and the pieces stand out to it (the detailed model refused
+        // it while the other codes drew the size); at one height every code refuses the size
+        // (views 3 to 5 failed in ARCF2E or PNTI2E).
         {.values = "IVTAGH6KT1",
          .label = "ribsflush",
          .changes = "V(36) = 160",
          .code = 51,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW5: the inner level V(37) = 160 must lie below the height between the "
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW5: the inner level V(37) = 160 must differ from the height between the "
                   "ribs V(36) = 160 by more than 0.001: the tapered pieces and the ribs' inner step stand between the "
                   "two"},
         {.values = "IVTAGH6KT1",
          .label = "ribsbelowinner",
          .changes = "V(36) = 150",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the inner level V(37) = 160 must lie below the height between the "
-                  "ribs V(36) = 150 by more than 0.001: the tapered pieces and the ribs' inner step stand between the "
-                  "two"},
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
+        {.values = "IVTAGH6KT1", .label = "ribsbelowinner", .changes = "V(36) = 150", .code = 13, .at = kBom},
+        {.values = "IVTAGH6KT1", .label = "ribsbelowinner", .changes = "V(36) = 150", .code = 41, .at = kLow},
+        {.values = "IVTAGH6KT1", .label = "ribsjustbelowinner", .changes = "V(36) = 159.5", .code = 51, .at = kLow},
         {.values = "IVTAGH6KT1", .label = "ribsnearflush", .changes = "V(36) = 160.5", .code = 51, .at = kLow},
         // The front plane at 0 puts the housing's base at V(14) - V(64) = -300, behind the start of
         // the shaft end's tangents at V(72) = 20: they were drawn back across the whole housing.

@@ -615,8 +615,10 @@ const parttest::Table
                  {
                      {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 21, .at = kLow},
                      // The first socket head above every station of the housing at its base (up to
-                     // V(32) - V(17) = 200) stood in the air: the model goes without it, saying so; 18
-                     // lower it still stands on the housing.
+                     // V(32) - V(17) = 200) stood in the air: the model goes without it, saying so.
+                     // Below that top it stands on the shell, whose section reaches V(31) - V(17) =
+                     // 195 about the head's z: 18 lower (y 198 to 222) it still missed it and stood
+                     // in the air too; 23 lower it reaches the shell.
                      [] {
                          parttest::Row row = detailed("IVTAGH1KT2", false, false);
                          row.label = "headabove";
@@ -631,8 +633,21 @@ const parttest::Table
                      }(),
                      [] {
                          parttest::Row row = detailed("IVTAGH1KT2", false, false);
-                         row.label = "headonweb";
+                         row.label = "headovershell";
                          row.changes = "V(87) = 210";
+                         row.note =
+                             "left out the first socket head 7 (at y = V(87) = 210, z = -V(86) = -40, V(88) = 24 "
+                             "across, it reaches neither the bored plate nor the hub, nor the shell's section, which "
+                             "stands up to V(31) - V(17) = 195 between z = +-V(39)/2 = 60, its chamfer out to "
+                             "V(35) - V(17) = 120 at z = +-V(37)/2 = 80: it would stand apart from the housing)";
+                         row.solids -= 4;
+                         row.styles["solid_surface_azure3"] -= 4;
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "headonshelltop";
+                         row.changes = "V(87) = 205";
                          return row;
                      }(),
                      // End view 4 leaves that head out with the model (its hexagon's circle
@@ -644,8 +659,51 @@ const parttest::Table
                       .at = kLow,
                       .counts = {{"CIRCLE", 1}}},
                      {.values = "IVTAGH1KT2",
-                      .label = "headonweb",
+                      .label = "headovershell",
                       .changes = "V(87) = 210",
+                      .code = 41,
+                      .at = kLow,
+                      .counts = {{"CIRCLE", 1}}},
+                     {.values = "IVTAGH1KT2",
+                      .label = "headonshelltop",
+                      .changes = "V(87) = 205",
+                      .code = 41,
+                      .at = kLow,
+                      .counts = {{"CIRCLE", 2}}},
+                     // Below the housing's top, a head clear of the bored plate and the hub stands on
+                     // the shell: a pocket bottom V(31) = 300 lowers the shell's section to
+                     // V(31) - V(17) = 100 where the head (y 108 to 132) stands, and it stood in the
+                     // air. The model and view 4 go without it; at 310 it reaches the shell.
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "headoffshell";
+                         row.changes = "V(31) = 300";
+                         row.boxes.clear();  // the shell's top follows V(31)
+                         row.note =
+                             "left out the first socket head 7 (at y = V(87) = 120, z = -V(86) = -40, V(88) = 24 "
+                             "across, it reaches neither the bored plate nor the hub, nor the shell's section, which "
+                             "stands up to V(31) - V(17) = 100 between z = +-V(39)/2 = 60, its chamfer out to "
+                             "V(35) - V(17) = 120 at z = +-V(37)/2 = 80: it would stand apart from the housing)";
+                         row.solids -= 4;
+                         row.styles["solid_surface_azure3"] -= 4;
+                         return row;
+                     }(),
+                     [] {
+                         parttest::Row row = detailed("IVTAGH1KT2", false, false);
+                         row.label = "headonshell";
+                         row.changes = "V(31) = 310";
+                         row.boxes.clear();
+                         return row;
+                     }(),
+                     {.values = "IVTAGH1KT2",
+                      .label = "headoffshell",
+                      .changes = "V(31) = 300",
+                      .code = 41,
+                      .at = kLow,
+                      .counts = {{"CIRCLE", 1}}},
+                     {.values = "IVTAGH1KT2",
+                      .label = "headonshell",
+                      .changes = "V(31) = 310",
                       .code = 41,
                       .at = kLow,
                       .counts = {{"CIRCLE", 2}}},
