@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "build3d.h"
 #include "ivtagh9kt_build.h"
 #include "ivtagh9kt_views.h"
 #include "part_records.h"
@@ -142,9 +143,7 @@ void checkBlockOnBody(const char* routine, const Values& v) {
     if (part.size() >= 3 && std::fabs(area(part)) > kKernelTolerance * kKernelTolerance) return;
     // Apart or touching only: touching within the kernel's tolerance still joins the two.
     auto toSegment = [](const P& p, const P& a0, const P& a1) {
-        const double dx = a1[0] - a0[0], dy = a1[1] - a0[1], l2 = dx * dx + dy * dy;
-        const double f = l2 > 0 ? std::clamp(((p[0] - a0[0]) * dx + (p[1] - a0[1]) * dy) / l2, 0.0, 1.0) : 0.0;
-        return std::hypot(p[0] - a0[0] - f * dx, p[1] - a0[1] - f * dy);
+        return build3d::distanceToSide({a0[0], a0[1]}, {a1[0], a1[1]}, {p[0], p[1]});
     };
     double gap = 1e300;
     for (const auto& [from, to] : {std::pair{&block, &body}, std::pair{&body, &block}})
