@@ -20,6 +20,7 @@
 #include "ta_models.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/checked.h"
+#include "tivrend/constants.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
 #include "tivrend/values.h"
