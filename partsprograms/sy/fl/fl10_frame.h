@@ -67,20 +67,33 @@ inline void refuseHoleCircle00(const char* routine, double S13, double lo, doubl
 
 // Every view of "00": the plate's rim S19 reaches past the pockets of radius 30 about the holes on
 // S13, the front view's grooves running from 5 below the rim, 4 from the hole's axis, down to the
-// pocket (the rear view's line 25 from it to the lug's circle 30 needs less), and (in the front and
-// rear views, which draw them) holds the large holes 36 on the circle S26: the 2D interface failed
-// naming no value on a smaller plate, or drew the pockets and holes past the rim. Each view checks
-// it after its holes' circle.
-inline void refusePlate00(const char* routine, double S13, double S19, const double* S26 = nullptr) {
+// pocket (the rear view's line 25 from it to the lug's circle 30 needs less): the 2D interface
+// failed naming no value on a smaller plate, or drew the pockets past the rim. Each view checks it
+// after its holes' circle.
+inline void refusePlate00(const char* routine, double S13, double S19) {
     const double least = S13 + 2 * std::sqrt(30.0 * 30.0 - 4.0 * 4.0) + 10;
     if (!(S19 > least))
         Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S13 + 2 sqrt(884) + 10 = " + Num(least) +
                             ", where the grooves from 5 below its rim reach the pockets of radius 30 about the holes "
                             "on the circle S13 = " +
                             Num(S13));
-    if (S26 && !(S19 > *S26 + 36))
-        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S26 + 36 = " + Num(*S26 + 36) +
-                            ", where it holds the large holes 36 on the circle S26 = " + Num(*S26));
+}
+
+// Front view of "00": the large holes 36 on the circle S26 reach the plate; one that reaches past
+// its rim cuts a notch in it.
+inline void refuseLargeHoles00(const char* routine, double S19, double S26) {
+    if (!(S26 - 36 < S19))
+        Refuse(routine, "the large holes 36 on the circle S26 = " + Num(S26) + " must reach the plate S19 = " +
+                            Num(S19) + ": S26 must be below S19 + 36 = " + Num(S19 + 36));
+}
+
+// Rear view of "00" (and so every view): the threaded holes S28 on the circle S26, tapped from
+// behind into the large holes 36, lie within the plate's rim, whatever notch the large holes cut.
+inline void refuseThreads00(const char* routine, double S19, double S26, double S28) {
+    if (!(S19 > S26 + S28))
+        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S26 + S28 = " + Num(S26 + S28) +
+                            ", where it holds the threaded holes S28 = " + Num(S28) +
+                            " on the circle S26 = " + Num(S26));
 }
 
 // Front view of "00": the pocket's circle 30 about the hole meets the collar's circle 170 (further

@@ -422,7 +422,8 @@ struct Rear00 : Frame {
 void IVSYFL10KT_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* S25, double* S27, double* S19, double* S13,
                       double* S14, double* S26, double* S34, double* S36, double* S28, double* S33, double* VV) {
     fl10::refuseRear00("IVSYFL10KT_VIEW7", *S13, *S25, *S27);
-    fl10::refusePlate00("IVSYFL10KT_VIEW7", *S13, *S19, S26);
+    fl10::refusePlate00("IVSYFL10KT_VIEW7", *S13, *S19);
+    fl10::refuseThreads00("IVSYFL10KT_VIEW7", *S19, *S26, *S28);
     Rear00{{*W, *F, *R, VV}, *S25, *S27, *S19, *S13, *S14, *S26, *S34, *S36, *S28, *S33}.draw();
 }
 

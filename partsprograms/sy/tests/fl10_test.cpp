@@ -135,7 +135,7 @@ std::vector<Row> rows() {
     r.push_back(neck);
     // A plate 256.5 inside the pockets about the holes on 310: the front view's grooves from its
     // rim missed the pockets (error 86 in the 2D routine, naming no value); refused naming S19 in
-    // every view, and in the front and rear views a plate past the large holes on S26 too.
+    // every view.
     for (int code : {21, 31, 41, 51, 71}) {
         const std::string view = code == 21   ? "VIEW2"
                                  : code == 31 ? "VIEW3"
@@ -150,12 +150,22 @@ std::vector<Row> rows() {
         plate.changes = "V(19) = 256.5";
         r.push_back(plate);
     }
-    Row holes = refused(21,
-                        "IVSYFL10KT_VIEW2: the plate S19 = 420 must be above S26 + 36 = 426, where it holds the large "
-                        "holes 36 on the circle S26 = 390");
-    holes.label = "plate420";
-    holes.changes = "V(19) = 420";
-    r.push_back(holes);
+    // The large holes 36 on S26 that reach past the rim cut notches in it (holes whose notches
+    // meet, 5 degrees apart, run into each other); the threaded holes S28 tapped into them from
+    // behind must lie within the rim, in every view.
+    for (auto [label, changes] :
+         {std::pair{"plate420", "V(19) = 420"}, {"notchesMeet", "V(19) = 420\nV(36) = 15\nV(33) = 5"}})
+        for (int code : {21, 41, 71})
+            r.push_back(
+                {.values = "IVSYFL10KT", .label = label, .changes = changes, .code = code, .at = Point{0, -210}});
+    for (int code : {21, 71}) {
+        Row threads = refused(code,
+                              "IVSYFL10KT_VIEW7: the plate S19 = 406 must be above S26 + S28 = 406, where it holds "
+                              "the threaded holes S28 = 16 on the circle S26 = 390");
+        threads.label = "plate406";
+        threads.changes = "V(19) = 406";
+        r.push_back(threads);
+    }
     r.push_back(
         {.values = "IVSYFL10KT", .label = "plate427", .changes = "V(19) = 427", .code = 21, .at = Point{0, -213.5}});
     // The circle S25 must cross the lug's pad 30 about the hole (below the bulge the bulge stands
@@ -300,6 +310,50 @@ TEST(IVSYFL10KT, LargeHolesOfTheFrontView) {
                  c = rounded(195 * std::cos(22.5 * std::numbers::pi / 180));
     const std::set<std::pair<double, double>> turned{{-s, c}, {-c, -s}, {s, -c}, {c, s}};
     EXPECT_EQ(circleCentres(kTable.result("IVSYFL10KT", 21), 18), turned);
+}
+
+// "00" on a plate 420: the large holes 18 about the points 195 from R reach past the rim 210 and
+// cut notches in it. The rim is drawn as arcs of 210 about R between them (four, or one where the
+// pitch 5 runs the four notches into each other), no circle; each hole as an arc about its centre,
+// ending where it meets the rim or the next hole, and each of the outline's arcs ends where the
+// next one begins.
+TEST(IVSYFL10KT, LargeHolesPastTheRimNotchIt) {
+    for (auto [label, first, pitch, rims] : {std::tuple{"plate420", 22.5, 90.0, 4u}, {"notchesMeet", 15.0, 5.0, 1u}}) {
+        const parttest::Result& r = kTable.result("IVSYFL10KT", 21, label);
+        std::set<std::pair<double, double>> holes;
+        for (int k = 0; k < 4; ++k) {
+            const double t = (first + k * pitch) * std::numbers::pi / 180;
+            holes.insert({rounded(-195 * std::sin(t)), rounded(195 * std::cos(t))});
+        }
+        EXPECT_EQ(circleCentres(r, 18), holes) << label;
+        std::vector<std::pair<double, double>> starts, ends;
+        unsigned rimArcs = 0;
+        for (const json& c : r.drawing.of("CIRCLE"))
+            EXPECT_FALSE(std::fabs(c["radius"].get<double>() - 210) < 1e-6 ||
+                         std::fabs(c["radius"].get<double>() - 18) < 1e-6)
+                << label;
+        for (const json& a : r.drawing.of("ARC")) {
+            const double radius = a["radius"], cx = a["center"][0], cy = a["center"][1];
+            const bool rim = std::fabs(radius - 210) < 1e-6 && std::hypot(cx, cy) < 1e-6;
+            if (!rim && !(std::fabs(radius - 18) < 1e-6 && holes.count({rounded(cx), rounded(cy)}))) continue;
+            rimArcs += rim;
+            const double t0 = a["start_angle"].get<double>() * std::numbers::pi / 180,
+                         t1 = a["end_angle"].get<double>() * std::numbers::pi / 180;
+            starts.push_back({rounded(cx + radius * std::cos(t0)), rounded(cy + radius * std::sin(t0))});
+            ends.push_back({rounded(cx + radius * std::cos(t1)), rounded(cy + radius * std::sin(t1))});
+        }
+        EXPECT_EQ(rimArcs, rims) << label;
+        EXPECT_EQ(starts.size(), rims + 4) << label;
+        // Closed: every end of an arc is an end of another one.
+        std::vector<std::pair<double, double>> all = starts;
+        all.insert(all.end(), ends.begin(), ends.end());
+        for (auto p : all) {
+            const auto near = [&](std::pair<double, double> q) {
+                return std::hypot(q.first - p.first, q.second - p.second) < 1e-4;
+            };
+            EXPECT_EQ(std::count_if(all.begin(), all.end(), near), 2) << label << " " << p.first << " " << p.second;
+        }
+    }
 }
 
 // The other variants: each of the eight lugs stands on a straight base 36 long, 182 + 82 tan 20
