@@ -150,6 +150,12 @@ struct RearLug00 {
     // The flat cutting the bottom lug, 25 from its axis, crosses the pad's circle 30 at +-sqrt(275)
     // about the hole's height; it reaches the lug where the flank rises to it below S25.
     static double flatOnPad() { return std::sqrt(30.0 * 30.0 - 25.0 * 25.0); }
+    // The radius about R the pad reaches down to: the arc 134.5 it stands on, or its lowest point
+    // where it lies wholly beyond that arc.
+    double padFloor() const { return base() == LugBase::none ? a - 30 : 134.5; }
+    // A circle S25 at or below the pad's floor leaves no pad in front of it: the lug there is the
+    // bulge alone, and the whole pad, from its floor to the bore, lies behind.
+    bool padBehind() const { return r25 <= padFloor(); }
     bool flatCuts() const {
         return (top() != LugTop::shoulder && top() != LugTop::apart) || across(30, r25) > 25 ||
                height(30, r25) > a + flatOnPad();
@@ -159,20 +165,28 @@ struct RearLug00 {
 inline const double kFlatOnPad = RearLug00::flatOnPad();
 
 // Rear view of "00": the lug's circles 28 and 30 about the hole reach the fixed circles 134.5 and
-// 135.5; the circle S25 crosses the lug's pad 30 about the hole (one farther inside would leave no
-// pad, only the bulge) beyond the arc 135.5 the flanks rise from.
+// 135.5; the circle S25 crosses the lug's pad 30 about the hole beyond the arc 135.5 the flanks
+// rise from, or lies at or below the pad's floor (the bulge alone stands in front, the pad behind);
+// between, it would cut the small arcs that join the flanks to the arc 134.5. Where the pad lies
+// behind, the bore S27 that shows it crosses its flanks, not those small arcs.
 inline void refuseRear00(const char* routine, double S13, double S25, double S27) {
     if (!(S13 >= 213))
         Refuse(routine, "the holes' circle S13 = " + Num(S13) +
                             " must be at least 213, where the lug's circles 28 and 30 about each hole reach its fixed "
                             "circles 134.5 and 135.5 about the axis");
-    if (!(S25 > S13 - 60))
-        Refuse(routine, "the lug's circle S25 = " + Num(S25) + " must be above S13 - 60 = " + Num(S13 - 60) +
-                            ", where the lug's pad of radius 30 about each hole crosses it");
+    const RearLug00 lug = RearLug00::of(S13, S25, S27);
+    if (lug.padBehind()) {
+        if (lug.base() == LugBase::joined && S27 > 269 && S27 <= 271)
+            Refuse(routine, "the bore S27 = " + Num(S27) +
+                                " must be at most 269 or above 271, where it would cut the small arcs joining the "
+                                "lug's flanks 30 to the arc 134.5 about the axis");
+        return;
+    }
     if (!(S25 > 271))
         Refuse(routine, "the lug's circle S25 = " + Num(S25) +
-                            " must be above 271, where the lug's flanks rise from the arc 135.5 about the axis to it");
-    const RearLug00 lug = RearLug00::of(S13, S25, S27);
+                            " must be above 271, where the lug's flanks rise from the arc 135.5 about the axis to it, "
+                            "or at most " +
+                            Num(2 * lug.padFloor()) + ", where the lug's pad lies wholly behind it");
     // The bottom lug's side is cut by the flat where it reaches it, from the flank below the hole,
     // the transition to the base or the base arc up to the arc S25 or the flank above the hole: the
     // flank must rise from the arc 135.5 below the hole's height.

@@ -169,27 +169,24 @@ std::vector<Row> rows() {
     r.push_back(
         {.values = "IVSYFL10KT", .label = "plate427", .changes = "V(19) = 427", .code = 21, .at = Point{0, -213.5}});
     // The circle S25 must cross the lug's pad 30 about the hole (below the bulge the bulge stands
-    // apart, row apart330) beyond the arc 135.5 the flanks rise from.
-    Row lug = refused(71,
-                      "IVSYFL10KT_VIEW7: the lug's circle S25 = 295 must be above S13 - 60 = 300, where the lug's "
-                      "pad of radius 30 about each hole crosses it");
-    lug.label = "lugCircle295";
-    lug.changes = "V(13) = 360\nV(25) = 295\nV(19) = 540\nV(26) = 490";
-    r.push_back(lug);
-    // A bore past the rim leaves no ring (the views drew the bore outside the plate).
-    for (int code : {21, 41}) {
-        Row bore = refused(code,
-                           "the bore S27 = 460 must be below the plate S19 = 450, where the ring between them "
-                           "holds the pockets and lugs");
-        bore.label = "bore460";
-        bore.changes = "V(27) = 460";
-        r.push_back(bore);
-    }
+    // apart, row apart330) beyond the arc 135.5 the flanks rise from, or lie at or below the pad's
+    // floor (the arc 134.5, or the pad's lowest point where it stands off that arc): the bulge alone
+    // stands in front, the pad lies behind it, shown by the bore that reaches past its floor (not
+    // within the small arcs 134.5 to 135.5 that join its flanks to the arc). Every code builds them.
+    for (auto [label, changes, rim] :
+         {std::tuple{"lugCircle260", "V(25) = 260", 225.0},
+          {"lugCircle173", "V(25) = 173", 225.0},
+          {"lugCircle295", "V(13) = 360\nV(25) = 295\nV(19) = 540\nV(26) = 490", 270.0},
+          {"padRound", "V(13) = 360\nV(25) = 295\nV(27) = 420\nV(19) = 540\nV(26) = 490", 270.0}})
+        for (int code : {21, 41, 71})
+            r.push_back(
+                {.values = "IVSYFL10KT", .label = label, .changes = changes, .code = code, .at = Point{0, -rim}});
     Row inside = refused(71,
-                         "IVSYFL10KT_VIEW7: the lug's circle S25 = 260 must be above 271, where the lug's flanks rise "
-                         "from the arc 135.5 about the axis to it");
-    inside.label = "lugCircle260";
-    inside.changes = "V(25) = 260";
+                         "IVSYFL10KT_VIEW7: the lug's circle S25 = 270 must be above 271, where the lug's flanks rise "
+                         "from the arc 135.5 about the axis to it, or at most 269, where the lug's pad lies wholly "
+                         "behind it");
+    inside.label = "lugCircle270";
+    inside.changes = "V(25) = 270";
     r.push_back(inside);
     Row low = refused(71,
                       "IVSYFL10KT_VIEW7: the lug's circle S25 = 271 must be above 271, where the lug's flanks rise "
@@ -197,6 +194,14 @@ std::vector<Row> rows() {
     low.label = "lugCircle271";
     low.changes = "V(25) = 271";
     r.push_back(low);
+    for (int code : {21, 71}) {
+        Row bore = refused(code,
+                           "IVSYFL10KT_VIEW7: the bore S27 = 270 must be at most 269 or above 271, where it would cut "
+                           "the small arcs joining the lug's flanks 30 to the arc 134.5 about the axis");
+        bore.label = "boreOnArcs";
+        bore.changes = "V(25) = 260\nV(27) = 270";
+        r.push_back(bore);
+    }
     for (auto [label, changes] : kRearLugs)
         r.push_back({.values = "IVSYFL10KT", .label = label, .changes = changes, .code = 71, .at = Point{0, -225}});
     r.push_back({.values = "IVSYFL10KT",
@@ -353,6 +358,29 @@ TEST(IVSYFL10KT, LargeHolesPastTheRimNotchIt) {
             };
             EXPECT_EQ(std::count_if(all.begin(), all.end(), near), 2) << label << " " << p.first << " " << p.second;
         }
+    }
+}
+
+// Rear view of "00" with S25 = 260 below the pad's floor 134.5: the eight bulges 20 stand alone in
+// front, no arc of the circle S25 is drawn, and the bottom lug's flat (turned to x = 25) runs across
+// the pad behind, from the flank's crossing 155 - sqrt(275) from R up to the bore 150. With the
+// holes on 360 (the pad standing off the arc 134.5) and the bore 420 the flat runs from the flank's
+// crossing below the hole to the one above it.
+TEST(IVSYFL10KT, RearLugsWithThePadBehind) {
+    for (auto [label, a, top] : {std::tuple{"lugCircle260", 155.0, std::sqrt(150.0 * 150 - 625)},
+                                 {"padRound", 180.0, 180 + std::sqrt(275.0)}}) {
+        const parttest::Result& r = kTable.result("IVSYFL10KT", 71, label);
+        EXPECT_EQ(circleCentres(r, 20).size(), 8u) << label;
+        EXPECT_TRUE(circleCentres(r, std::string(label) == "padRound" ? 147.5 : 130).empty()) << label;
+        int flats = 0;
+        for (const json& l : r.drawing.of("LINE", true)) {
+            const double x0 = l["start"][0], y0 = l["start"][1], x1 = l["end"][0], y1 = l["end"][1];
+            if (std::fabs(x0 - 25) > 1e-6 || std::fabs(x1 - 25) > 1e-6) continue;
+            EXPECT_NEAR(std::max(y0, y1), -(a - std::sqrt(275.0)), 1e-6) << label;
+            EXPECT_NEAR(std::min(y0, y1), -top, 1e-6) << label;
+            ++flats;
+        }
+        EXPECT_EQ(flats, 1) << label;
     }
 }
 
