@@ -1,9 +1,9 @@
 // IVSYFL10KT front views (2), along the axis about R: the plate's rim and bore, eight holes on the
 // circle S13, the collar and spigot circles behind the plate, a rectangular corner at (S18, S16)
 // and the main cross. "00" adds round pockets about the holes with grooves up to the rim and four
-// large holes; "25" round-ended lugs and narrow slots; other lugs with 20-degree sides, slots and
-// a tab. Each repeated piece is made once at the top and copied by turns about R, each copy from
-// the one before. Silhouettes lie on up to three levels, each a tenth in front of the one before.
+// large holes (notches in the rim where they reach past it); "25" round-ended lugs and narrow slots; other lugs with
+// 20-degree sides, slots and a tab. Each repeated piece is made once at the top and copied by turns about R, each copy
+// from the one before. Silhouettes lie on up to three levels, each a tenth in front of the one before.
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -5,7 +5,9 @@
 // runs on the circle S25 between its bulge of radius 20 and its flanks of radius 30 about the hole,
 // which end on the arc 134.5 about R; its inner details run on the circle S27. A circle S25 past
 // the bulge cuts only the flanks, one past the flanks leaves the pad round, and the details follow
-// the bore wherever it lies beyond S25; the bottom lug's flat runs across whatever it meets.
+// the bore wherever it lies beyond S25; one at or below the pad's floor leaves the bulge alone in
+// front, with the whole pad behind it up to the bore; the bottom lug's flat runs across whatever
+// it meets.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -394,8 +396,7 @@ struct Rear00 : Frame {
         level();
         const Base base{lug.base(), P8, P9, P10, M1, M2, M3};
         int32_t G2 = 0;
-        if (behind) {
-        } else if (shoulder && joined) {
+        if (shoulder && joined) {
             G2 = draw2d::openGroup();
             const int32_t E1 = arc(S25 / 2, P6, P7, V1);
             arc(134.5, P10, M1, V2);
@@ -408,7 +409,7 @@ struct Rear00 : Frame {
             draw2d::fillet(E3, E6, 2);
             draw2d::fillet(E6, E1, 2);
             closeGroup(G2);
-        } else {
+        } else if (!behind) {
             G2 = wholeOutline(lug, P6, P7, M4, M5, base, V1, V2, V3);
         }
         if (G2) contourSilhouette(G2);
@@ -463,8 +464,7 @@ struct Rear00 : Frame {
 
         // The bottom lug, drawn at the top with its left side cut by the flat, then turned down.
         int32_t P23 = 0, G5 = 0;
-        if (behind) {
-        } else if (plainBottom) {
+        if (plainBottom) {
             const int32_t E18 = arc(S25 / 2, P6, P7, V1), E19 = arc(30, P7, P8, V3);
             P23 = draw2d::crossing(L, E18);
             const int32_t P24 = draw2d::crossing(L, E19);
@@ -481,7 +481,7 @@ struct Rear00 : Frame {
             draw2d::fillet(E6b, E1b, 2);
             draw2d::line(P23, P24);
             closeGroup(G5);
-        } else {
+        } else if (!behind) {
             G5 = bottomOutline(lug, P6, P7, M4, M5, base, V1, V2, V3);
         }
         if (G5) {
