@@ -67,20 +67,33 @@ inline void refuseHoleCircle00(const char* routine, double S13, double lo, doubl
 
 // Every view of "00": the plate's rim S19 reaches past the pockets of radius 30 about the holes on
 // S13, the front view's grooves running from 5 below the rim, 4 from the hole's axis, down to the
-// pocket (the rear view's line 25 from it to the lug's circle 30 needs less), and (in the front and
-// rear views, which draw them) holds the large holes 36 on the circle S26: the 2D interface failed
-// naming no value on a smaller plate, or drew the pockets and holes past the rim. Each view checks
-// it after its holes' circle.
-inline void refusePlate00(const char* routine, double S13, double S19, const double* S26 = nullptr) {
+// pocket (the rear view's line 25 from it to the lug's circle 30 needs less): the 2D interface
+// failed naming no value on a smaller plate, or drew the pockets past the rim. Each view checks it
+// after its holes' circle.
+inline void refusePlate00(const char* routine, double S13, double S19) {
     const double least = S13 + 2 * std::sqrt(30.0 * 30.0 - 4.0 * 4.0) + 10;
     if (!(S19 > least))
         Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S13 + 2 sqrt(884) + 10 = " + Num(least) +
                             ", where the grooves from 5 below its rim reach the pockets of radius 30 about the holes "
                             "on the circle S13 = " +
                             Num(S13));
-    if (S26 && !(S19 > *S26 + 36))
-        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S26 + 36 = " + Num(*S26 + 36) +
-                            ", where it holds the large holes 36 on the circle S26 = " + Num(*S26));
+}
+
+// Front view of "00": the large holes 36 on the circle S26 reach the plate; one that reaches past
+// its rim cuts a notch in it.
+inline void refuseLargeHoles00(const char* routine, double S19, double S26) {
+    if (!(S26 - 36 < S19))
+        Refuse(routine, "the large holes 36 on the circle S26 = " + Num(S26) + " must reach the plate S19 = " +
+                            Num(S19) + ": S26 must be below S19 + 36 = " + Num(S19 + 36));
+}
+
+// Rear view of "00" (and so every view): the threaded holes S28 on the circle S26, tapped from
+// behind into the large holes 36, lie within the plate's rim, whatever notch the large holes cut.
+inline void refuseThreads00(const char* routine, double S19, double S26, double S28) {
+    if (!(S19 > S26 + S28))
+        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S26 + S28 = " + Num(S26 + S28) +
+                            ", where it holds the threaded holes S28 = " + Num(S28) +
+                            " on the circle S26 = " + Num(S26));
 }
 
 // Front view of "00": the pocket's circle 30 about the hole meets the collar's circle 170 (further
@@ -137,6 +150,12 @@ struct RearLug00 {
     // The flat cutting the bottom lug, 25 from its axis, crosses the pad's circle 30 at +-sqrt(275)
     // about the hole's height; it reaches the lug where the flank rises to it below S25.
     static double flatOnPad() { return std::sqrt(30.0 * 30.0 - 25.0 * 25.0); }
+    // The radius about R the pad reaches down to: the arc 134.5 it stands on, or its lowest point
+    // where it lies wholly beyond that arc.
+    double padFloor() const { return base() == LugBase::none ? a - 30 : 134.5; }
+    // A circle S25 at or below the pad's floor leaves no pad in front of it: the lug there is the
+    // bulge alone, and the whole pad, from its floor to the bore, lies behind.
+    bool padBehind() const { return r25 <= padFloor(); }
     bool flatCuts() const {
         return (top() != LugTop::shoulder && top() != LugTop::apart) || across(30, r25) > 25 ||
                height(30, r25) > a + flatOnPad();
@@ -146,20 +165,28 @@ struct RearLug00 {
 inline const double kFlatOnPad = RearLug00::flatOnPad();
 
 // Rear view of "00": the lug's circles 28 and 30 about the hole reach the fixed circles 134.5 and
-// 135.5; the circle S25 crosses the lug's pad 30 about the hole (one farther inside would leave no
-// pad, only the bulge) beyond the arc 135.5 the flanks rise from.
+// 135.5; the circle S25 crosses the lug's pad 30 about the hole beyond the arc 135.5 the flanks
+// rise from, or lies at or below the pad's floor (the bulge alone stands in front, the pad behind);
+// between, it would cut the small arcs that join the flanks to the arc 134.5. Where the pad lies
+// behind, the bore S27 that shows it crosses its flanks, not those small arcs.
 inline void refuseRear00(const char* routine, double S13, double S25, double S27) {
     if (!(S13 >= 213))
         Refuse(routine, "the holes' circle S13 = " + Num(S13) +
                             " must be at least 213, where the lug's circles 28 and 30 about each hole reach its fixed "
                             "circles 134.5 and 135.5 about the axis");
-    if (!(S25 > S13 - 60))
-        Refuse(routine, "the lug's circle S25 = " + Num(S25) + " must be above S13 - 60 = " + Num(S13 - 60) +
-                            ", where the lug's pad of radius 30 about each hole crosses it");
+    const RearLug00 lug = RearLug00::of(S13, S25, S27);
+    if (lug.padBehind()) {
+        if (lug.base() == LugBase::joined && S27 > 269 && S27 <= 271)
+            Refuse(routine, "the bore S27 = " + Num(S27) +
+                                " must be at most 269 or above 271, where it would cut the small arcs joining the "
+                                "lug's flanks 30 to the arc 134.5 about the axis");
+        return;
+    }
     if (!(S25 > 271))
         Refuse(routine, "the lug's circle S25 = " + Num(S25) +
-                            " must be above 271, where the lug's flanks rise from the arc 135.5 about the axis to it");
-    const RearLug00 lug = RearLug00::of(S13, S25, S27);
+                            " must be above 271, where the lug's flanks rise from the arc 135.5 about the axis to it, "
+                            "or at most " +
+                            Num(2 * lug.padFloor()) + ", where the lug's pad lies wholly behind it");
     // The bottom lug's side is cut by the flat where it reaches it, from the flank below the hole,
     // the transition to the base or the base arc up to the arc S25 or the flank above the hole: the
     // flank must rise from the arc 135.5 below the hole's height.

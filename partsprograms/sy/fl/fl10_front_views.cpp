@@ -1,10 +1,14 @@
 // IVSYFL10KT front views (2), along the axis about R: the plate's rim and bore, eight holes on the
 // circle S13, the collar and spigot circles behind the plate, a rectangular corner at (S18, S16)
 // and the main cross. "00" adds round pockets about the holes with grooves up to the rim and four
-// large holes; "25" round-ended lugs and narrow slots; other lugs with 20-degree sides, slots and
-// a tab. Each repeated piece is made once at the top and copied by turns about R, each copy from
-// the one before. Silhouettes lie on up to three levels, each a tenth in front of the one before.
+// large holes (notches in the rim where they reach past it); "25" round-ended lugs and narrow slots; other lugs with
+// 20-degree sides, slots and a tab. Each repeated piece is made once at the top and copied by turns about R, each copy
+// from the one before. Silhouettes lie on up to three levels, each a tenth in front of the one before.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "draw2d.h"
@@ -71,15 +75,21 @@ struct Front00 : Frame {
         const int32_t T1 = P(51, S19 / 2), T2 = P(51, S27 / 2 - 5);
         const int32_t ZR = normalAt(R), ZRb = normalAt(R, -1), ZA = normalAt(A), ZAb = normalAt(A, -1);
 
-        // Level 1: the ring, the four large holes, the corner lines.
-        const int32_t E1 = circle(S19 / 2, ZR), E2 = circle(S27 / 2, ZR);
+        // Level 1: the ring, the four large holes, the corner lines. Large holes that reach past
+        // the rim open it: the rim is drawn as one outline with the notches they cut.
+        const int32_t rim = notchedRim();
+        const int32_t E1 = rim ? rim : circle(S19 / 2, ZR), E2 = circle(S27 / 2, ZR);
         silhouetteOf({E1, E2});
-        const int32_t E3 = circleAbout(18, H);
-        contourSilhouette(E3);
-        const std::vector<int32_t> holes = copiesOf(E3, R, S33, 3);
-        std::vector<int32_t> holeContours;
-        for (int32_t h : holes) holeContours.push_back(contour(h));
-        for (int32_t k : holeContours) silhouette(k);
+        int32_t E3 = 0;
+        std::vector<int32_t> holes;
+        if (!rim) {
+            E3 = circleAbout(18, H);
+            contourSilhouette(E3);
+            holes = copiesOf(E3, R, S33, 3);
+            std::vector<int32_t> holeContours;
+            for (int32_t h : holes) holeContours.push_back(contour(h));
+            for (int32_t k : holeContours) silhouette(k);
+        }
         const int32_t L1 = draw2d::line(K1, K2), L2 = draw2d::line(K2, K3);
 
         // Level 2: the collar circle in front of the ring.
@@ -147,12 +157,87 @@ struct Front00 : Frame {
         centreStyle();
         const int32_t T12 = draw2d::line(T1, T2);
         defaultStyle();
-        for (int32_t e : {E1, E2, E5, E8, E9, E3, E4, E6}) fixed.push_back(e);
+        for (int32_t e : {E1, E2, E5, E8, E9, E3, E4, E6})
+            if (e) fixed.push_back(e);
         fixed.insert(fixed.end(), holes.begin(), holes.end());
         for (int32_t e : {L1, L2, T12}) fixed.push_back(e);
         fixAll(fixed);
         mainCross(R, S19);
         defaultStyle();
+    }
+
+    // The large holes 18 about the points S26/2 from R at S36 + k S33 degrees (counter-clockwise
+    // from the top): where they reach past the rim S19/2, the rim's outline, counter-clockwise
+    // about R, running on the rim between the notches and round each notch on the part of the
+    // holes' circles inside the plate (holes whose notches meet run into each other at the inner
+    // crossing of their circles); 0 where every hole lies inside the rim.
+    int32_t notchedRim() const {
+        const double rho = S19 / 2, d = S26 / 2, r = 18, deg = std::numbers::pi / 180;
+        if (!(d + r > rho) || !(d - r < rho)) return 0;
+        const double phi = std::acos(std::clamp((rho * rho + d * d - r * r) / (2 * rho * d), -1.0, 1.0));
+        if (!(phi > 1e-9)) return 0;
+        const double turn = 2 * std::numbers::pi;
+        auto wrap = [&](double t) { return std::fmod(std::fmod(t, turn) + turn, turn); };
+        // The holes' directions about R, once each, in order.
+        std::vector<double> at;
+        for (int k = 0; k < 4; ++k) at.push_back(wrap((90 + S36 + k * S33) * deg));
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end(), [](double a, double b) { return b - a < 1e-9; }), at.end());
+        if (at.size() > 1 && wrap(at.front() - at.back()) < 1e-9) at.pop_back();
+        const size_t n = at.size();
+        // The notches meet where the rim between two holes is shorter than their two halves.
+        auto meets = [&](size_t i) { return n > 1 && wrap(at[(i + 1) % n] - at[i]) < 2 * phi; };
+        size_t first = 0;
+        while (first < n && meets((first + n - 1) % n)) ++first;
+        if (first == n) return 0;  // notches all round: no rim left to draw
+        // The outline's arcs, each through three points (x, y) from R, the points made before the
+        // group opens (points made inside it would be drawn with it).
+        std::vector<std::array<double, 6>> arcs;
+        auto onR = [&](double t) { return std::pair{rho * std::cos(t), rho * std::sin(t)}; };
+        // The arc of the hole about the direction t from the point at the angle s0 (seen from the
+        // hole's centre) to s1, the way that keeps off its outer side.
+        auto holeArc = [&](double t, double s0, double s1) {
+            const double cx = d * std::cos(t), cy = d * std::sin(t);
+            double m = s0 + wrap(s1 - s0) / 2;
+            if (wrap(t - s0) < wrap(s1 - s0)) m += std::numbers::pi;
+            arcs.push_back({cx + r * std::cos(s0), cy + r * std::sin(s0), cx + r * std::cos(m), cy + r * std::sin(m),
+                            cx + r * std::cos(s1), cy + r * std::sin(s1)});
+        };
+        // The angle, seen from the centre of the hole in the direction t, of a point (x, y) from R.
+        auto seen = [&](double t, double x, double y) { return std::atan2(y - d * std::sin(t), x - d * std::cos(t)); };
+        for (size_t k = 0, i = first; k < n;) {
+            // One run of holes whose notches meet, from the hole i on.
+            const auto [x0, y0] = onR(at[i] - phi);
+            double s = seen(at[i], x0, y0);
+            size_t j = i;
+            ++k;
+            while (meets(j) && k < n) {
+                const size_t next = (j + 1) % n;
+                const double half = wrap(at[next] - at[j]) / 2, mid = at[j] + half;
+                const double x = d * std::cos(half) - std::sqrt(std::max(0.0, r * r - std::pow(d * std::sin(half), 2)));
+                const double cx = x * std::cos(mid), cy = x * std::sin(mid);
+                holeArc(at[j], s, seen(at[j], cx, cy));
+                s = seen(at[next], cx, cy);
+                j = next;
+                ++k;
+            }
+            const double end = at[j] + phi;
+            const auto [x1, y1] = onR(end);
+            holeArc(at[j], s, seen(at[j], x1, y1));
+            // The rim on to the next run's first notch.
+            const size_t following = (j + 1) % n;
+            const double to = at[following] - phi, span = wrap(to - end);
+            const auto [xm, ym] = onR(end + (span > 1e-12 ? span : turn) / 2);
+            const auto [x2, y2] = onR(to);
+            arcs.push_back({x1, y1, xm, ym, x2, y2});
+            i = following;
+        }
+        std::vector<std::array<int32_t, 3>> points;
+        for (const auto& a : arcs) points.push_back({P(a[0], a[1]), P(a[2], a[3]), P(a[4], a[5])});
+        const int32_t g = draw2d::openGroup();
+        for (const auto& p : points) arcThrough(p[0], p[1], p[2]);
+        closeGroup(g);
+        return g;
     }
 };
 
@@ -327,7 +412,8 @@ struct FrontOther : Frame {
 void IVSYFL10KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* S13, double* S14, double* S19, double* S36,
                       double* S26, double* S27, double* S33, double* S34, double* S16, double* S18, double* VV) {
     fl10::refuseFront00("IVSYFL10KT_VIEW2", *S13);
-    fl10::refusePlate00("IVSYFL10KT_VIEW2", *S13, *S19, S26);
+    fl10::refusePlate00("IVSYFL10KT_VIEW2", *S13, *S19);
+    fl10::refuseLargeHoles00("IVSYFL10KT_VIEW2", *S19, *S26);
     Front00{{*W, *F, *R, VV}, *S13, *S14, *S19, *S36, *S26, *S27, *S33, *S34, *S16, *S18}.draw();
 }
 

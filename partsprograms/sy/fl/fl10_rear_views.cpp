@@ -5,7 +5,9 @@
 // runs on the circle S25 between its bulge of radius 20 and its flanks of radius 30 about the hole,
 // which end on the arc 134.5 about R; its inner details run on the circle S27. A circle S25 past
 // the bulge cuts only the flanks, one past the flanks leaves the pad round, and the details follow
-// the bore wherever it lies beyond S25; the bottom lug's flat runs across whatever it meets.
+// the bore wherever it lies beyond S25; one at or below the pad's floor leaves the bulge alone in
+// front, with the whole pad behind it up to the bore; the bottom lug's flat runs across whatever
+// it meets.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -248,15 +250,111 @@ struct Rear00 : Frame {
         return group;
     }
 
+    // The lug's inner details where the circle S25 lies at or below the pad's floor: the hole and
+    // its centre cross, and where the bore lies beyond the floor the whole pad behind the bulge up
+    // to it: the arc 134.5 it stands on (with the small arcs through the circles 28 and 30 where
+    // they join it), its flanks 30 up to the bore (or round above it) and the bore's arc across
+    // outside the bulge. With `flat` the left side is cut by the flat 25 from the axis, the flat
+    // running across the pad from its lowest point at it up to the bore or the flank.
+    int32_t padBehindDetails(const fl10::RearLug00& g, bool flat, int32_t V1, int32_t V3, int32_t P14, int32_t P15,
+                             int32_t P16, int32_t P17) const {
+        const double xmin = flat ? -25 : -1e300, pi = std::numbers::pi, s = fl10::kFlatOnPad;
+        const fl10::LugBase kind = g.base();
+        const bool joined = kind == fl10::LugBase::joined, shown = g.r27 > g.padFloor(), capped = g.r27 < g.a + 30;
+        std::vector<Piece> pieces;
+        bool whole = false;
+        if (shown) {
+            const double top = capped ? angleOf(g, 30, g.r27, true) : 0;
+            if (capped) {
+                const double b12 = angleOf(g, 30, g.r27, false);
+                if (std::fabs(g.r27 - g.a) < 20) {
+                    const double b11 = angleOf(g, 20, g.r27, false);
+                    arcRightOf(pieces, 0, 0, g.r27, b11, b12, V1, xmin);
+                    arcRightOf(pieces, 0, 0, g.r27, pi - b12, pi - b11, V1, xmin);
+                } else {
+                    arcRightOf(pieces, 0, 0, g.r27, pi - b12, b12, V1, xmin);
+                }
+            }
+            if (kind == fl10::LugBase::none) {
+                if (capped)
+                    arcRightOf(pieces, 0, g.a, 30, top, pi - top, V3, xmin);
+                else if (flat)
+                    arcRightOf(pieces, 0, g.a, 30, -pi / 2, 3 * pi / 2, V3, xmin);
+                else
+                    whole = true;
+            } else {
+                const double low = angleOf(g, 30, joined ? 135.5 : 134.5, true);
+                if (capped) {
+                    arcRightOf(pieces, 0, g.a, 30, top, low, V3, xmin);
+                    arcRightOf(pieces, 0, g.a, 30, pi - low, pi - top, V3, xmin);
+                } else {
+                    arcRightOf(pieces, 0, g.a, 30, pi - low, low, V3, xmin);
+                }
+                const double tb = angleOf(g, joined ? 28 : 30, 134.5, false);
+                arcRightOf(pieces, 0, 0, 134.5, pi - tb, tb, V1, xmin);
+            }
+        }
+        // The small arcs through the flank's foot on 135.5, the circle 30's and the circle 28's
+        // crossings with 134.5 (left; the right one mirrors it), each about the centre of its circle.
+        double ux = 0, uy = 0, ur = 0;
+        if (shown && joined) {
+            const double ax = -g.across(30, 135.5), ay = g.height(30, 135.5), bx = -g.across(30, 134.5),
+                         by = g.height(30, 134.5), cx = -g.across(28, 134.5), cy = g.height(28, 134.5);
+            const double d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
+            ux = ((ax * ax + ay * ay) * (by - cy) + (bx * bx + by * by) * (cy - ay) + (cx * cx + cy * cy) * (ay - by)) /
+                 d;
+            uy = ((ax * ax + ay * ay) * (cx - bx) + (bx * bx + by * by) * (ax - cx) + (cx * cx + cy * cy) * (bx - ax)) /
+                 d;
+            ur = std::hypot(ax - ux, ay - uy);
+            double t0 = std::atan2(ay - uy, ax - ux), t1 = std::atan2(cy - uy, cx - ux);
+            const double tm = std::atan2(by - uy, bx - ux);
+            auto ccw = [&](double from, double to) { return std::fmod(std::fmod(to - from, 2 * pi) + 2 * pi, 2 * pi); };
+            if (!(ccw(t0, tm) < ccw(t0, t1))) std::swap(t0, t1);
+            arcRightOf(pieces, ux, uy, ur, t0, t1, normalAt(P(ux, uy)), xmin);
+            arcRightOf(pieces, -ux, uy, ur, pi - t1, pi - t0, normalAt(P(-ux, uy)), xmin);
+        }
+        if (shown && flat) {
+            const double hi = capped ? std::min(g.a + s, std::sqrt(g.r27 * g.r27 - 625)) : g.a + s;
+            double lo = g.a - s;
+            if (kind != fl10::LugBase::none && g.lowAcross() >= 25) {
+                if (!joined || g.across(28, 134.5) >= 25) {
+                    lo = std::sqrt(134.5 * 134.5 - 625);
+                } else {
+                    const double h = std::sqrt(std::max(0.0, ur * ur - (-25 - ux) * (-25 - ux)));
+                    const double mid = (g.height(30, 135.5) + g.height(28, 134.5)) / 2;
+                    lo = std::fabs(uy + h - mid) < std::fabs(uy - h - mid) ? uy + h : uy - h;
+                }
+            }
+            if (hi > lo + 1e-9) pieces.push_back({0, P(-25, lo), P(-25, hi), 0});
+        }
+        const int32_t group = draw2d::openGroup();
+        circle(S14 / 2, V3);
+        if (whole) circle(30, V3);
+        for (const Piece& p : pieces)
+            if (p.radius > 0)
+                arc(p.radius, p.a, p.b, p.normal);
+            else
+                draw2d::line(p.a, p.b);
+        centreStyle();
+        draw2d::line(P14, P15);
+        draw2d::line(P16, P17);
+        defaultStyle();
+        closeGroup(group);
+        return group;
+    }
+
     void draw() const {
         const fl10::RearLug00 lug = fl10::RearLug00::of(S13, S25, S27);
-        const bool shoulder = lug.top() == fl10::LugTop::shoulder, round = lug.top() == fl10::LugTop::round;
+        // No pad in front of a circle S25 at or below its floor: the bulge alone stands there.
+        const bool behind = lug.padBehind();
+        const bool shoulder = !behind && lug.top() == fl10::LugTop::shoulder,
+                   round = !behind && lug.top() == fl10::LugTop::round;
         const bool joined = lug.base() == fl10::LugBase::joined, noBase = lug.base() == fl10::LugBase::none;
         // The main sizes' construction of the details: the bore between the bulge and the pad's
         // circle, beyond S25, and the flat crossing the bore's arc there.
         // The flat cuts the bottom lug's arc S25 between the bulge and the flank.
         const bool overShoulder = shoulder && lug.across(30, lug.r25) > 25;
-        const bool plainBottom = joined && overShoulder && lug.across(30, 135.5) < 25;
+        const bool plainBottom = !behind && joined && overShoulder && lug.across(30, 135.5) < 25;
         const bool plainDetails = plainBottom && lug.r27 > lug.r25 && lug.r27 < lug.a + 20 &&
                                   std::min(lug.across(20, lug.r27), lug.across(30, lug.r27)) < 25 &&
                                   25 < std::max(lug.across(20, lug.r27), lug.across(30, lug.r27));
@@ -267,7 +365,7 @@ struct Rear00 : Frame {
         const int32_t C2 = circle(S25 / 2, V1), C4 = circle(135.5, V1), C5 = circle(134.5, V1),
                       C7 = circle(S27 / 2, V1);
         // Each crossing of a circle about the hole with one about R lies left of the lug's axis.
-        const int32_t P6 = shoulder ? draw2d::crossing(C1, C2) : 0, P7 = round ? 0 : draw2d::crossing(C3, C2),
+        const int32_t P6 = shoulder ? draw2d::crossing(C1, C2) : 0, P7 = round || behind ? 0 : draw2d::crossing(C3, C2),
                       P8 = joined   ? draw2d::crossing(C3, C4)
                            : noBase ? P(0, lug.a - 30)
                                     : draw2d::crossing(C3, C5),
@@ -311,13 +409,13 @@ struct Rear00 : Frame {
             draw2d::fillet(E3, E6, 2);
             draw2d::fillet(E6, E1, 2);
             closeGroup(G2);
-        } else {
+        } else if (!behind) {
             G2 = wholeOutline(lug, P6, P7, M4, M5, base, V1, V2, V3);
         }
-        contourSilhouette(G2);
-        // The bulge standing apart above the pad: an outline of its own.
+        if (G2) contourSilhouette(G2);
+        // The bulge standing apart above the pad, or alone: an outline of its own.
         int32_t GB = 0;
-        if (lug.top() == fl10::LugTop::apart) {
+        if (behind || lug.top() == fl10::LugTop::apart) {
             GB = draw2d::openGroup();
             circle(20, V3);
             closeGroup(GB);
@@ -325,7 +423,9 @@ struct Rear00 : Frame {
         }
 
         int32_t G3 = 0;
-        if (plainDetails) {
+        if (behind) {
+            G3 = padBehindDetails(lug, false, V1, V3, P14, P15, P16, P17);
+        } else if (plainDetails) {
             G3 = draw2d::openGroup();
             arc(S27 / 2, P11, P12, V1);
             arc(S27 / 2, M6, M7, V1);
@@ -345,8 +445,10 @@ struct Rear00 : Frame {
         std::vector<int32_t> lugs;
         for (double turn : {S34, -S34})
             for (int32_t g = G2, b = GB, k = 0; k < 3; ++k) {
-                lugs.push_back(g = fldraw::turned(g, R, turn));
-                contourSilhouette(g);
+                if (g) {
+                    lugs.push_back(g = fldraw::turned(g, R, turn));
+                    contourSilhouette(g);
+                }
                 if (b) {
                     lugs.push_back(b = fldraw::turned(b, R, turn));
                     contourSilhouette(b);
@@ -379,15 +481,19 @@ struct Rear00 : Frame {
             draw2d::fillet(E6b, E1b, 2);
             draw2d::line(P23, P24);
             closeGroup(G5);
-        } else {
+        } else if (!behind) {
             G5 = bottomOutline(lug, P6, P7, M4, M5, base, V1, V2, V3);
         }
-        turnInPlace(G5, R, 180);
-        contourSilhouette(G5);
+        if (G5) {
+            turnInPlace(G5, R, 180);
+            contourSilhouette(G5);
+        }
         const int32_t G5b = GB ? fldraw::turned(GB, R, 180) : 0;
         if (G5b) contourSilhouette(G5b);
         int32_t G6 = 0;
-        if (plainDetails) {
+        if (behind) {
+            G6 = padBehindDetails(lug, true, V1, V3, P14, P15, P16, P17);
+        } else if (plainDetails) {
             const int32_t E20 = arc(S27 / 2, P11, P12, V1), P25 = draw2d::crossing(L, E20);
             G6 = draw2d::openGroup();
             arc(S27 / 2, M6, M7, V1);
@@ -404,9 +510,10 @@ struct Rear00 : Frame {
         }
         turnInPlace(G6, R, 180);
 
-        fixAll({G4, G5, G6});
+        fixAll(G5 ? std::vector<int32_t>{G4, G5, G6} : std::vector<int32_t>{G4, G6});
         if (G5b) fixAll({G5b});
-        std::vector<int32_t> fixed{G2, G3};
+        std::vector<int32_t> fixed{G3};
+        if (G2) fixed.insert(fixed.begin(), G2);
         if (GB) fixed.push_back(GB);
         fixed.insert(fixed.end(), lugs.begin(), lugs.end());
         fixed.insert(fixed.end(), details.begin(), details.end());
@@ -422,7 +529,8 @@ struct Rear00 : Frame {
 void IVSYFL10KT_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* S25, double* S27, double* S19, double* S13,
                       double* S14, double* S26, double* S34, double* S36, double* S28, double* S33, double* VV) {
     fl10::refuseRear00("IVSYFL10KT_VIEW7", *S13, *S25, *S27);
-    fl10::refusePlate00("IVSYFL10KT_VIEW7", *S13, *S19, S26);
+    fl10::refusePlate00("IVSYFL10KT_VIEW7", *S13, *S19);
+    fl10::refuseThreads00("IVSYFL10KT_VIEW7", *S19, *S26, *S28);
     Rear00{{*W, *F, *R, VV}, *S25, *S27, *S19, *S13, *S14, *S26, *S34, *S36, *S28, *S33}.draw();
 }
 

@@ -113,7 +113,8 @@ void refuseSizes00(const Request& r) {
     const double S13 = r.V(13), S19 = r.V(19), S26 = r.V(26);
     auto front = [&] {
         fl10::refuseFront00("IVSYFL10KT_VIEW2", S13);
-        fl10::refusePlate00("IVSYFL10KT_VIEW2", S13, S19, &S26);
+        fl10::refusePlate00("IVSYFL10KT_VIEW2", S13, S19);
+        fl10::refuseLargeHoles00("IVSYFL10KT_VIEW2", S19, S26);
     };
     auto side = [&](const char* routine) {
         fl10::refuseSide00(routine, S13, r.V(22), r.V(24));
@@ -121,7 +122,8 @@ void refuseSizes00(const Request& r) {
     };
     auto rear = [&] {
         fl10::refuseRear00("IVSYFL10KT_VIEW7", S13, r.V(25), r.V(27));
-        fl10::refusePlate00("IVSYFL10KT_VIEW7", S13, S19, &S26);
+        fl10::refusePlate00("IVSYFL10KT_VIEW7", S13, S19);
+        fl10::refuseThreads00("IVSYFL10KT_VIEW7", S19, S26, r.V(28));
     };
     switch (r.view) {
     case 3: side("IVSYFL10KT_VIEW3"); break;

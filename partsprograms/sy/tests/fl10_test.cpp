@@ -135,7 +135,7 @@ std::vector<Row> rows() {
     r.push_back(neck);
     // A plate 256.5 inside the pockets about the holes on 310: the front view's grooves from its
     // rim missed the pockets (error 86 in the 2D routine, naming no value); refused naming S19 in
-    // every view, and in the front and rear views a plate past the large holes on S26 too.
+    // every view.
     for (int code : {21, 31, 41, 51, 71}) {
         const std::string view = code == 21   ? "VIEW2"
                                  : code == 31 ? "VIEW3"
@@ -150,36 +150,43 @@ std::vector<Row> rows() {
         plate.changes = "V(19) = 256.5";
         r.push_back(plate);
     }
-    Row holes = refused(21,
-                        "IVSYFL10KT_VIEW2: the plate S19 = 420 must be above S26 + 36 = 426, where it holds the large "
-                        "holes 36 on the circle S26 = 390");
-    holes.label = "plate420";
-    holes.changes = "V(19) = 420";
-    r.push_back(holes);
+    // The large holes 36 on S26 that reach past the rim cut notches in it (holes whose notches
+    // meet, 5 degrees apart, run into each other); the threaded holes S28 tapped into them from
+    // behind must lie within the rim, in every view.
+    for (auto [label, changes] :
+         {std::pair{"plate420", "V(19) = 420"}, {"notchesMeet", "V(19) = 420\nV(36) = 15\nV(33) = 5"}})
+        for (int code : {21, 41, 71})
+            r.push_back(
+                {.values = "IVSYFL10KT", .label = label, .changes = changes, .code = code, .at = Point{0, -210}});
+    for (int code : {21, 71}) {
+        Row threads = refused(code,
+                              "IVSYFL10KT_VIEW7: the plate S19 = 406 must be above S26 + S28 = 406, where it holds "
+                              "the threaded holes S28 = 16 on the circle S26 = 390");
+        threads.label = "plate406";
+        threads.changes = "V(19) = 406";
+        r.push_back(threads);
+    }
     r.push_back(
         {.values = "IVSYFL10KT", .label = "plate427", .changes = "V(19) = 427", .code = 21, .at = Point{0, -213.5}});
     // The circle S25 must cross the lug's pad 30 about the hole (below the bulge the bulge stands
-    // apart, row apart330) beyond the arc 135.5 the flanks rise from.
-    Row lug = refused(71,
-                      "IVSYFL10KT_VIEW7: the lug's circle S25 = 295 must be above S13 - 60 = 300, where the lug's "
-                      "pad of radius 30 about each hole crosses it");
-    lug.label = "lugCircle295";
-    lug.changes = "V(13) = 360\nV(25) = 295\nV(19) = 540\nV(26) = 490";
-    r.push_back(lug);
-    // A bore past the rim leaves no ring (the views drew the bore outside the plate).
-    for (int code : {21, 41}) {
-        Row bore = refused(code,
-                           "the bore S27 = 460 must be below the plate S19 = 450, where the ring between them "
-                           "holds the pockets and lugs");
-        bore.label = "bore460";
-        bore.changes = "V(27) = 460";
-        r.push_back(bore);
-    }
+    // apart, row apart330) beyond the arc 135.5 the flanks rise from, or lie at or below the pad's
+    // floor (the arc 134.5, or the pad's lowest point where it stands off that arc): the bulge alone
+    // stands in front, the pad lies behind it, shown by the bore that reaches past its floor (not
+    // within the small arcs 134.5 to 135.5 that join its flanks to the arc). Every code builds them.
+    for (auto [label, changes, rim] :
+         {std::tuple{"lugCircle260", "V(25) = 260", 225.0},
+          {"lugCircle173", "V(25) = 173", 225.0},
+          {"lugCircle295", "V(13) = 360\nV(25) = 295\nV(19) = 540\nV(26) = 490", 270.0},
+          {"padRound", "V(13) = 360\nV(25) = 295\nV(27) = 420\nV(19) = 540\nV(26) = 490", 270.0}})
+        for (int code : {21, 41, 71})
+            r.push_back(
+                {.values = "IVSYFL10KT", .label = label, .changes = changes, .code = code, .at = Point{0, -rim}});
     Row inside = refused(71,
-                         "IVSYFL10KT_VIEW7: the lug's circle S25 = 260 must be above 271, where the lug's flanks rise "
-                         "from the arc 135.5 about the axis to it");
-    inside.label = "lugCircle260";
-    inside.changes = "V(25) = 260";
+                         "IVSYFL10KT_VIEW7: the lug's circle S25 = 270 must be above 271, where the lug's flanks rise "
+                         "from the arc 135.5 about the axis to it, or at most 269, where the lug's pad lies wholly "
+                         "behind it");
+    inside.label = "lugCircle270";
+    inside.changes = "V(25) = 270";
     r.push_back(inside);
     Row low = refused(71,
                       "IVSYFL10KT_VIEW7: the lug's circle S25 = 271 must be above 271, where the lug's flanks rise "
@@ -187,6 +194,14 @@ std::vector<Row> rows() {
     low.label = "lugCircle271";
     low.changes = "V(25) = 271";
     r.push_back(low);
+    for (int code : {21, 71}) {
+        Row bore = refused(code,
+                           "IVSYFL10KT_VIEW7: the bore S27 = 270 must be at most 269 or above 271, where it would cut "
+                           "the small arcs joining the lug's flanks 30 to the arc 134.5 about the axis");
+        bore.label = "boreOnArcs";
+        bore.changes = "V(25) = 260\nV(27) = 270";
+        r.push_back(bore);
+    }
     for (auto [label, changes] : kRearLugs)
         r.push_back({.values = "IVSYFL10KT", .label = label, .changes = changes, .code = 71, .at = Point{0, -225}});
     r.push_back({.values = "IVSYFL10KT",
@@ -300,6 +315,73 @@ TEST(IVSYFL10KT, LargeHolesOfTheFrontView) {
                  c = rounded(195 * std::cos(22.5 * std::numbers::pi / 180));
     const std::set<std::pair<double, double>> turned{{-s, c}, {-c, -s}, {s, -c}, {c, s}};
     EXPECT_EQ(circleCentres(kTable.result("IVSYFL10KT", 21), 18), turned);
+}
+
+// "00" on a plate 420: the large holes 18 about the points 195 from R reach past the rim 210 and
+// cut notches in it. The rim is drawn as arcs of 210 about R between them (four, or one where the
+// pitch 5 runs the four notches into each other), no circle; each hole as an arc about its centre,
+// ending where it meets the rim or the next hole, and each of the outline's arcs ends where the
+// next one begins.
+TEST(IVSYFL10KT, LargeHolesPastTheRimNotchIt) {
+    for (auto [label, first, pitch, rims] : {std::tuple{"plate420", 22.5, 90.0, 4u}, {"notchesMeet", 15.0, 5.0, 1u}}) {
+        const parttest::Result& r = kTable.result("IVSYFL10KT", 21, label);
+        std::set<std::pair<double, double>> holes;
+        for (int k = 0; k < 4; ++k) {
+            const double t = (first + k * pitch) * std::numbers::pi / 180;
+            holes.insert({rounded(-195 * std::sin(t)), rounded(195 * std::cos(t))});
+        }
+        EXPECT_EQ(circleCentres(r, 18), holes) << label;
+        std::vector<std::pair<double, double>> starts, ends;
+        unsigned rimArcs = 0;
+        for (const json& c : r.drawing.of("CIRCLE"))
+            EXPECT_FALSE(std::fabs(c["radius"].get<double>() - 210) < 1e-6 ||
+                         std::fabs(c["radius"].get<double>() - 18) < 1e-6)
+                << label;
+        for (const json& a : r.drawing.of("ARC")) {
+            const double radius = a["radius"], cx = a["center"][0], cy = a["center"][1];
+            const bool rim = std::fabs(radius - 210) < 1e-6 && std::hypot(cx, cy) < 1e-6;
+            if (!rim && !(std::fabs(radius - 18) < 1e-6 && holes.count({rounded(cx), rounded(cy)}))) continue;
+            rimArcs += rim;
+            const double t0 = a["start_angle"].get<double>() * std::numbers::pi / 180,
+                         t1 = a["end_angle"].get<double>() * std::numbers::pi / 180;
+            starts.push_back({rounded(cx + radius * std::cos(t0)), rounded(cy + radius * std::sin(t0))});
+            ends.push_back({rounded(cx + radius * std::cos(t1)), rounded(cy + radius * std::sin(t1))});
+        }
+        EXPECT_EQ(rimArcs, rims) << label;
+        EXPECT_EQ(starts.size(), rims + 4) << label;
+        // Closed: every end of an arc is an end of another one.
+        std::vector<std::pair<double, double>> all = starts;
+        all.insert(all.end(), ends.begin(), ends.end());
+        for (auto p : all) {
+            const auto near = [&](std::pair<double, double> q) {
+                return std::hypot(q.first - p.first, q.second - p.second) < 1e-4;
+            };
+            EXPECT_EQ(std::count_if(all.begin(), all.end(), near), 2) << label << " " << p.first << " " << p.second;
+        }
+    }
+}
+
+// Rear view of "00" with S25 = 260 below the pad's floor 134.5: the eight bulges 20 stand alone in
+// front, no arc of the circle S25 is drawn, and the bottom lug's flat (turned to x = 25) runs across
+// the pad behind, from the flank's crossing 155 - sqrt(275) from R up to the bore 150. With the
+// holes on 360 (the pad standing off the arc 134.5) and the bore 420 the flat runs from the flank's
+// crossing below the hole to the one above it.
+TEST(IVSYFL10KT, RearLugsWithThePadBehind) {
+    for (auto [label, a, top] : {std::tuple{"lugCircle260", 155.0, std::sqrt(150.0 * 150 - 625)},
+                                 {"padRound", 180.0, 180 + std::sqrt(275.0)}}) {
+        const parttest::Result& r = kTable.result("IVSYFL10KT", 71, label);
+        EXPECT_EQ(circleCentres(r, 20).size(), 8u) << label;
+        EXPECT_TRUE(circleCentres(r, std::string(label) == "padRound" ? 147.5 : 130).empty()) << label;
+        int flats = 0;
+        for (const json& l : r.drawing.of("LINE", true)) {
+            const double x0 = l["start"][0], y0 = l["start"][1], x1 = l["end"][0], y1 = l["end"][1];
+            if (std::fabs(x0 - 25) > 1e-6 || std::fabs(x1 - 25) > 1e-6) continue;
+            EXPECT_NEAR(std::max(y0, y1), -(a - std::sqrt(275.0)), 1e-6) << label;
+            EXPECT_NEAR(std::min(y0, y1), -top, 1e-6) << label;
+            ++flats;
+        }
+        EXPECT_EQ(flats, 1) << label;
+    }
 }
 
 // The other variants: each of the eight lugs stands on a straight base 36 long, 182 + 82 tan 20
