@@ -49,6 +49,14 @@ void lines(const std::vector<std::pair<int32_t, int32_t>>& e) {
     for (auto [a, b] : e) line(a, b);
 }
 
+// The edges across the body where the middle section V(20) wide starts and the lower section V(19)
+// wide ends: both, or where the two merge in one step the wider one alone (none without a step).
+void stepEdges(const LowerSteps& steps, double V19, double V20, std::pair<int32_t, int32_t> middle,
+               std::pair<int32_t, int32_t> lower) {
+    if (!steps.merged || (V20 > V19 && !steps.flush)) line(middle.first, middle.second);
+    if (!steps.merged || (V19 > V20 && !steps.flush)) line(lower.first, lower.second);
+}
+
 bool forkedBracketDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font;
     Values& v = r.v;
@@ -103,14 +111,15 @@ void CheckView4Arcs(const char* routine, const std::function<double(int)>& v) {
     // A waist starting where the outer arc meets its side or above is hidden behind the bracket:
     // the arc meets the middle section's side V(20)/2 instead, above the section's start.
     const bool hidden = !plain && r2 > w && yT + kKernelTolerance >= v(15) - std::sqrt(r2 * r2 - w * w);
-    const Meet side = hidden ? Meet{"the outer arc V(13) + V(14)",      r2, v(20) / 2, yb + v(22), v(15),
-                                    "the middle section's side V(20)/2"}
-                             : Meet{"the outer arc V(13) + V(14)",
-                                    r2,
-                                    w,
-                                    yT,
-                                    v(15),
-                                    plain ? "the upper section's side V(18)/2" : "the side under the bracket V(24)/2"};
+    const double start = yb + BodyLowerSteps(v(19), v(20), v(21), v(22)).middleStart;
+    const Meet side =
+        hidden ? Meet{"the outer arc V(13) + V(14)", r2, v(20) / 2, start, v(15), "the middle section's side V(20)/2"}
+               : Meet{"the outer arc V(13) + V(14)",
+                      r2,
+                      w,
+                      yT,
+                      v(15),
+                      plain ? "the upper section's side V(18)/2" : "the side under the bracket V(24)/2"};
     const Meet meets[3] = {{"the inner arc V(13)", r1, wall, -v(13), -v(13) + v(17), "the wall's inner face V(12)/2"},
                            {"the outer arc V(13) + V(14)", r2, wall + v(14), std::min(-v(13), v(15) - r2),
                             -v(13) + v(17), "the wall's outer face V(12)/2 + V(14)"},
@@ -134,11 +143,13 @@ void IVMABRHLKT_VIEW2(int32_t* width, int32_t* font, int32_t* origin, double* V1
     const bool plain = *V24 == 0;
     const double yb = *V16 - *V17, ye = *V15 - *V13 - *V14, yT = plain ? *V15 - *V13 - 3 * *V14 : yb + *V25,
                  w = plain ? *V18 / 2 : *V24 / 2;
+    const LowerSteps steps = BodyLowerSteps(*V19, *V20, *V21, *V22);
+    const double y21 = yb + steps.lowerTop, y22 = yb + steps.middleStart;
     const int32_t b1 = at(o, 0, *V16), b2 = at(o, *V18 / 2, *V16), b3 = at(o, w, yT), b4 = at(o, *V20 / 2, yT),
-                  b5 = at(o, *V20 / 2, yb + *V22), b6 = at(o, *V19 / 2, yb + *V21), b7 = at(o, *V19 / 2, yb),
-                  b8 = at(o, 0, yb), b9 = at(o, -*V19 / 2, yb + *V21), b10 = at(o, -*V20 / 2, yb + *V22),
-                  b11 = at(o, -*V20 / 2, yT), b12 = at(o, *V18 / 2, ye), b13 = at(o, -*V18 / 2, ye),
-                  b14 = at(o, 0, *V16 + 3), b15 = at(o, 0, yb - 3), b16 = at(o, w, ye);
+                  b5 = at(o, *V20 / 2, y22), b6 = at(o, *V19 / 2, y21), b7 = at(o, *V19 / 2, yb), b8 = at(o, 0, yb),
+                  b9 = at(o, -*V19 / 2, y21), b10 = at(o, -*V20 / 2, y22), b11 = at(o, -*V20 / 2, yT),
+                  b12 = at(o, *V18 / 2, ye), b13 = at(o, -*V18 / 2, ye), b14 = at(o, 0, *V16 + 3),
+                  b15 = at(o, 0, yb - 3), b16 = at(o, w, ye);
     const int32_t la = line(a, b8);
     std::vector<int32_t> half{line(b1, b2)};
     // A waist starting at or above the bracket's foot ye lies behind the bracket: the middle
@@ -156,14 +167,15 @@ void IVMABRHLKT_VIEW2(int32_t* width, int32_t* font, int32_t* origin, double* V1
         if (std::abs(*V18 - *V20) / 2 > kKernelTolerance) half.push_back(line(b12, b17));
     }
     if (waist) half.push_back(line(b3, b4));
-    for (auto [p, q] : {std::pair{b17, b5}, {b5, b6}, {b6, b7}, {b7, b8}}) half.push_back(line(p, q));
+    half.push_back(line(b17, b5));
+    if (!steps.flush) half.push_back(line(b5, b6));
+    for (auto [p, q] : {std::pair{b6, b7}, {b7, b8}}) half.push_back(line(p, q));
     const int32_t g1 = openGroup();
     mirror(gather(half), la);
     closeGroup(g1);
     const int32_t g2 = openGroup();
     if (waist) line(b4, b11);
-    line(b5, b10);
-    line(b6, b9);
+    stepEdges(steps, *V19, *V20, {b5, b10}, {b6, b9});
     line(b12, b13);
     centreLines({{b14, b15}});
     closeGroup(g2);
@@ -226,6 +238,8 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
     const int32_t o = *origin, a = at(o, 0, 0);
     const double yb = *V16 - *V17, yT = plain ? *V15 - *V13 - 3 * *V14 : yb + *V25, w = plain ? *V18 / 2 : *V24 / 2,
                  v = plain ? *V18 / 2 : *V23 / 2, r1 = *V13, r2 = *V13 + *V14, wall = *V12 / 2;
+    const LowerSteps steps = BodyLowerSteps(*V19, *V20, *V21, *V22);
+    const double y21 = yb + steps.lowerTop, y22 = yb + steps.middleStart;
     const int32_t k0 = at(o, 0, *V15), n1 = normalAt(k0, 1), n2 = normalAt(k0, -1);
     auto P = [o](double x, double y) { return at(o, x, y); };
     // The outer wall's line starts no higher than the outer arc's lowest point, so that the arc's
@@ -233,11 +247,11 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
     const int32_t j9 = P(wall, -*V13), j10 = P(wall, -*V13 + *V17), j11 = P(wall + *V14, std::min(-*V13, *V15 - r2)),
                   j12 = P(wall + *V14, -*V13 + *V17), j13 = P(w, yT), j14 = P(w, *V15), j15 = P(0, *V15 - *V13),
                   j27 = P(wall, -v), j28 = P(*V11 / 2, -v), j29 = P(*V11 / 2, v), j30 = P(wall, v), j31 = P(wall, *V16),
-                  j32 = P(wall + *V14, *V16), j33 = P(*V20 / 2, yT), j34 = P(*V20 / 2, yb + *V22),
-                  j35 = P(*V19 / 2, yb + *V21), j36 = P(*V19 / 2, yb), j37 = P(0, yb), j38 = P(-*V19 / 2, yb + *V21),
-                  j39 = P(-*V20 / 2, yb + *V22), j40 = P(-w, yT), j42 = P(0, yb - 3), j43 = P(0, *V15 - *V13 + 3),
-                  j44 = P(-wall - *V14 - 3, 0), j45 = P(wall + *V14 + 3, 0), j46 = P(-*V18, *V15 - *V13),
-                  j47 = P(*V18, *V15 - *V13), j48 = P(-wall - *V14 - 3, *V15), j49 = P(wall + *V14 + 3, *V15);
+                  j32 = P(wall + *V14, *V16), j33 = P(*V20 / 2, yT), j34 = P(*V20 / 2, y22), j35 = P(*V19 / 2, y21),
+                  j36 = P(*V19 / 2, yb), j37 = P(0, yb), j38 = P(-*V19 / 2, y21), j39 = P(-*V20 / 2, y22),
+                  j40 = P(-w, yT), j42 = P(0, yb - 3), j43 = P(0, *V15 - *V13 + 3), j44 = P(-wall - *V14 - 3, 0),
+                  j45 = P(wall + *V14 + 3, 0), j46 = P(-*V18, *V15 - *V13), j47 = P(*V18, *V15 - *V13),
+                  j48 = P(-wall - *V14 - 3, *V15), j49 = P(wall + *V14 + 3, *V15);
     // The waist's side runs up to the outer arc; a waist starting at or above the arc is hidden
     // behind the bracket, and the arc meets the middle section's side instead.
     const bool hidden = !plain && r2 > w && yT + kKernelTolerance >= *V15 - std::sqrt(r2 * r2 - w * w);
@@ -266,7 +280,8 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
         sides.push_back({j27, j30});
     sides.insert(sides.end(), {{j30, j31}, {j31, j32}, {j32, j22}});
     if (!hidden) sides.push_back({j33, j34});
-    for (auto pq : {std::pair{j34, j35}, {j35, j36}, {j36, j37}}) sides.push_back(pq);
+    if (!steps.flush) sides.push_back({j34, j35});
+    for (auto pq : {std::pair{j35, j36}, {j36, j37}}) sides.push_back(pq);
     for (auto [p, q] : sides) half.push_back(line(p, q));
     if (!plain) half.push_back(fillet(rr1, e, *V26));
     const int32_t g1 = openGroup();
@@ -275,8 +290,7 @@ void IVMABRHLKT_VIEW4(int32_t* width, int32_t* font, int32_t* origin, double* V1
     const int32_t g2 = openGroup();
     arc(r2, j25, j41, n2);
     const int32_t inner = pads ? line(j27, j30) : 0;
-    line(j34, j39);
-    line(j35, j38);
+    stepEdges(steps, *V19, *V20, {j34, j39}, {j35, j38});
     if (pads) mirror(inner, la);
     if (!hidden) line(j13, j40);
     centreLines({{j42, j43}, {j44, j45}, {j46, j47}, {j48, j49}});

@@ -30,6 +30,16 @@ void CheckForkArcs(const char* routine, double V12, double V13);
 // one would set them inside the walls: every code goes without them (the model with a note).
 bool BossHasPads(double V11, double V12);
 void CheckBodySections(const char* routine, const std::function<double(int)>& V);
+// The lower section's top and the middle section's start above the body's lower end, as every
+// code draws and builds them: where the lower section V(21) runs up past the middle section's
+// start V(22) the two merge in one step, at V(22) where the middle section is the wider (the lower
+// section's top buried in it) and at V(21) where the lower section is (the middle section's start
+// buried in it). Sections of one width within the kernel's tolerance merge without a step.
+struct LowerSteps {
+    double lowerTop, middleStart;
+    bool merged, flush;
+};
+LowerSteps BodyLowerSteps(double V19, double V20, double V21, double V22);
 void CheckView4Arcs(const char* routine, const std::function<double(int)>& V);
 // V is V(11) .. V(25) in order.
 void IVMABRHLKT_VIEW1(int32_t* point, double* V);

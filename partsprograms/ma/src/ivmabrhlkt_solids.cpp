@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "dm_motor3d.h"
 #include "ivmabrhlkt.h"
@@ -24,24 +25,37 @@ void CheckForkArcs(const char* routine, double V12, double V13) {
 
 bool BossHasPads(double V11, double V12) { return V12 - V11 > 2 * kKernelTolerance; }
 
+LowerSteps BodyLowerSteps(double V19, double V20, double V21, double V22) {
+    if (!(V21 > V22)) return {V21, V22, false, false};
+    const double step = V19 > V20 ? V21 : V22;
+    return {step, step, true, std::abs(V19 - V20) / 2 <= kKernelTolerance};
+}
+
 void CheckBodySections(const char* routine, const std::function<double(int)>& V) {
     const bool plain = V(24) == 0.0;
     const double yb = V(16) - V(17), y25 = plain ? V(15) - V(13) - 3 * V(14) : yb + V(25), foot = V(15) - V(13) - V(14);
-    if (!(V(21) <= V(22) && yb + V(22) + kKernelTolerance < y25 && yb + V(22) + kKernelTolerance < foot))
+    const LowerSteps steps = BodyLowerSteps(V(19), V(20), V(21), V(22));
+    const double start = yb + steps.middleStart;
+    if (!(start + kKernelTolerance < y25 && start + kKernelTolerance < foot)) {
+        const std::string middle =
+            steps.merged && steps.middleStart == V(21)
+                ? "V(22) = " + Num(V(22)) + " buried in the wider lower section up to V(21) = " + Num(V(21))
+                : "V(22) = " + Num(V(22));
         Refuse(routine, "the body's sections from its lower end V(16) - V(17) = " + Num(yb) +
-                            " up V(21) = " + Num(V(21)) + ", V(22) = " + Num(V(22)) + " and to the waist at " +
-                            Num(y25) + (plain ? " (V(15) - V(13) - 3 V(14))" : " (V(25) = " + Num(V(25)) + ")") +
+                            " up V(21) = " + Num(V(21)) + ", " + middle + " and to the waist at " + Num(y25) +
+                            (plain ? " (V(15) - V(13) - 3 V(14))" : " (V(25) = " + Num(V(25)) + ")") +
                             " must rise in that order, the middle section starting below the bracket's foot "
                             "V(15) - V(13) - V(14) = " +
                             Num(foot));
+    }
 }
 
 namespace {
 
 // The model's solids the kernel can build: walls, bracket, boss and sections thicker than its
 // tolerance (a boss extent V(23) or waist V(24) of 0 takes the plain form) and the body's sections rising from its
-// lower end V(16) - V(17) through V(21), V(22) and the waist's start V(25), the middle section starting below the
-// bracket's foot.
+// lower end V(16) - V(17) through V(21), V(22) (merged where the lower section runs past the middle section's
+// start) and the waist's start V(25), the middle section starting below the bracket's foot.
 void checkModelSizes(const char* routine, const std::function<double(int)>& V) {
     for (auto [k, what, least] : {std::tuple{12, "the clear width", 2 * kKernelTolerance},
                                   {14, "the wall thickness", kKernelTolerance},
@@ -94,9 +108,10 @@ int32_t IVMABRHLKT_SOLID1(int32_t* base, double* values, const char* style) {
     const bool plain = V(24) == 0.0;
     const double y25 = plain ? V(15) - V(13) - 3 * V(14) : V(16) - V(17) + V(25), z26 = plain ? V(18) / 2 : V(24) / 2;
     const double yb = V(16) - V(17), top = V(15) - V(13) - V(14) / 2;
+    const LowerSteps steps = BodyLowerSteps(V(19), V(20), V(21), V(22));
     const int32_t p17 = P(0, 0, V(11) / 2), p18 = P(0, 0, wall), p19 = P(0, B, wall), p20 = P(0, B, V(11) / 2),
-                  p21 = P(0, yb, 0), p22 = P(0, yb, V(19) / 2), p23 = P(0, yb + V(21), V(19) / 2),
-                  p24 = P(0, yb + V(22), V(20) / 2), p25 = P(0, y25, V(20) / 2), p26 = P(0, y25, z26),
+                  p21 = P(0, yb, 0), p22 = P(0, yb, V(19) / 2), p23 = P(0, yb + steps.lowerTop, V(19) / 2),
+                  p24 = P(0, yb + steps.middleStart, V(20) / 2), p25 = P(0, y25, V(20) / 2), p26 = P(0, y25, z26),
                   p27 = P(0, top, z26), p28 = P(0, top, 0);
     const int32_t a = b3::openGroup();
     b3::arc(r1, i3, i1, q, 1);
@@ -111,8 +126,15 @@ int32_t IVMABRHLKT_SOLID1(int32_t* base, double* values, const char* style) {
     const bool pads = BossHasPads(V(11), V(12));
     const int32_t b = pads ? LoopGroup({p17, p18, p19, p20}) : 0;
     // A waist starting at or above the body's top is not there: the middle section runs up to the top.
-    const int32_t c = y25 + kKernelTolerance < top ? LoopGroup({p21, p22, p23, p24, p25, p26, p27, p28})
-                                                   : LoopGroup({p21, p22, p23, p24, P(0, top, V(20) / 2), p28});
+    // Merged sections of one width have no step: the side runs straight on.
+    std::vector<int32_t> body{p21, p22};
+    if (!steps.flush) body.push_back(p23);
+    body.push_back(p24);
+    if (y25 + kKernelTolerance < top)
+        body.insert(body.end(), {p25, p26, p27, p28});
+    else
+        body.insert(body.end(), {P(0, top, V(20) / 2), p28});
+    const int32_t c = LoopGroup(body);
     const int32_t sa = b3::surface(b3::contour({a})), sb = pads ? b3::surface(b3::contour({b})) : 0,
                   sc = b3::surface(b3::contour({c}));
     const int32_t az = b3::axis(p1, {0, 0, 1}), ay = b3::axis(p21, {0, 1, 0});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "draw2d.h"
 #include "ivmafb1kt.h"
@@ -63,7 +64,7 @@ void stepLines(const std::vector<int32_t>& p, const StepEnds& ends) {
 
 // Views 3 and 6: the body's outline from above, the step lines, and (view 3) the boss circles.
 void topView(int32_t r, double D1, double L1, double D2, double L2, double D3, double L3, double D4, double L4,
-             double XB, const double* bossRadii) {
+             double XB, const double* bossRadii, int bossCircles = 3) {
     const double S = L1 + L2 + L3 + L4;
     auto p = steps(r, D1, L1, D2, L2, D3, L3, D4);
     p.push_back(at(r, S, D4 / 2));
@@ -79,7 +80,7 @@ void topView(int32_t r, double D1, double L1, double D2, double L2, double D3, d
     const int32_t g2 = openGroup();
     stepLines(p, ends);
     if (bossRadii)
-        for (int i = 0; i < 3; ++i) circle(bossRadii[i], v);
+        for (int i = 0; i < bossCircles; ++i) circle(bossRadii[i], v);
     closeGroup(g2);
     fixAll({g1, g2});
     centreLine(p28, S / 2 + 3, 0, 1);
@@ -90,33 +91,41 @@ void endView(int32_t* W, int32_t* F, int32_t* R, double* D2, double* D4, double*
              double* HT, double* HB, double* H) {
     setDefaults(*F, *W);
     const int32_t r = *R, v = normalAt(r);
-    const double c = ChamferWidth("IVMAIGKT_VIEW4", *H, *ALPHA), m = *D4 < *D2 ? *D2 : *D4;
+    const BossTop b = BossTopSection(*HT, *HB, *H);
+    const double c = ChamferWidth("IVMAIGKT_VIEW4", b.chamfer, *ALPHA), m = *D4 < *D2 ? *D2 : *D4;
     const int32_t q5 = at(r, *DB / 2, 0), q6 = at(r, *DB / 2, *D4 / 2);
     const int32_t q7 = crossing(circle(*D4 / 2, v), line(q5, q6));
     double x7 = 0, y7 = 0, z7 = 0, xr = 0, yr = 0, zr = 0;
     int32_t q7id = q7, rid = r;
     CARPNT(&q7id, &x7, &y7, &z7);
     CARPNT(&rid, &xr, &yr, &zr);
-    const int32_t q8 = at(r, 0, *HT), q9 = at(r, *DT / 2 - c, *HT), q10 = at(r, *DT / 2, *HT - *H),
+    const double top = b.top;
+    const int32_t q8 = at(r, 0, top), q9 = at(r, *DT / 2 - c, top), q10 = at(r, *DT / 2, top - b.chamfer),
                   q12 = at(r, 0, -*D2 / 2), q13 = at(r, *DT / 2, *HB), q14 = at(r, *DB / 2, *HB),
-                  q15 = at(r, *DB / 2, y7 - yr), q17 = at(r, -*DT / 2, *HT - *H), q18 = at(r, -*DB / 2, *HB),
-                  q19 = at(r, 0, *HT / 2 - m / 4), q20 = at(r, 0, -*D4 / 2);
+                  q15 = at(r, *DB / 2, y7 - yr), q17 = at(r, -*DT / 2, top - b.chamfer), q18 = at(r, -*DB / 2, *HB),
+                  q19 = at(r, 0, top / 2 - m / 4), q20 = at(r, 0, -*D4 / 2);
     const int32_t mirrorLine = line(q8, q12);
     const int32_t g1 = openGroup();
-    chain({q8, q9, q10, q13, q14, q15});
+    if (!b.section)
+        chain({q8, q14, q15});
+    else if (!b.side)
+        chain({q8, q9, q13, q14, q15});
+    else
+        chain({q8, q9, q10, q13, q14, q15});
     arc(*D4 / 2, q20, q15, v);
     closeGroup(g1);
     const int32_t m1 = mirror(g1, mirrorLine);
     silhouette(contour({g1, m1}));
     const int32_t g2 = openGroup();
     circle(*D4 / 2, v);
-    line(q10, q17);
-    line(q14, q18);
+    // The chamfer's lower edge and the shoulder, where the top section has them apart.
+    if (b.side) line(q10, q17);
+    if (b.section) line(q14, q18);
     closeGroup(g2);
     fixAll({g1, m1, g2});
     setDefaults(*F, *W);
     centreLine(r, m / 2 + 2, 0, 1);
-    centreLine(q19, 0, (*HT + m / 2) / 2 + 2, 3);
+    centreLine(q19, 0, (top + m / 2) / 2 + 2, 3);
 }
 
 void silCircle(int32_t o, double D) {
@@ -124,22 +133,36 @@ void silCircle(int32_t o, double D) {
     SIL_CIRCLE(&w, &f, &o, &D);
 }
 
-// The boss's top edge is chamfered the fixed height H at the angle ALPHA: the chamfer must leave
-// the top face a radius (its width H / tan ALPHA below DT/2) and lie above the shoulder (HT - H
-// not below HB). A set scaled small enough leaves neither; the model and the views draw the boss
-// so, and its values are refused before any code (the view from below too, which does not show it).
-void checkBossChamfer(double H, double ALPHA, double DT, double HT, double HB) {
-    const double c = H / std::tan(ALPHA * kDegToRad);
+}  // namespace
+
+BossTop BossTopSection(double HT, double HB, double H) {
+    const double rise = HT - HB;
+    if (!(rise > kKernelTolerance)) return {HB, 0, false, false};
+    const bool side = rise - H > kKernelTolerance;
+    return {HT, side ? H : rise, true, side};
+}
+
+namespace {
+
+// The boss's top edge is chamfered the fixed height H at the angle ALPHA, shrunk to the top
+// section's height where that is lower (BossTopSection): the chamfer must leave the top face a
+// radius (its width over tan ALPHA below DT/2). A set scaled small enough leaves none; the model and
+// the views draw the boss so, and its values are refused before any code (the view from below too,
+// which does not show it).
+void checkBossChamfer(double fixedH, double ALPHA, double DT, double HT, double HB) {
+    const BossTop b = BossTopSection(HT, HB, fixedH);
+    if (!b.section) return;
+    const double H = b.chamfer, c = H / std::tan(ALPHA * kDegToRad);
     if (!std::isfinite(c)) return;  // the routines refuse an angle that gives no chamfer width
     // At 180 degrees the tangent is finite but the chamfer lies flat: every solid of the boss is.
     if (!(ALPHA > 0 && ALPHA < 180))
         Refuse("IVMAIGKT", "the chamfer angle V(19) = " + Num(ALPHA) + " must lie strictly between 0 and 180 degrees");
     if (!(c < DT / 2))
-        Refuse("IVMAIGKT", "the boss top's radius V(17)/2 = " + Num(DT / 2) + " must exceed its chamfer's width " +
-                               Num(c) + ", the fixed height " + Num(H) + " over tan V(19) = tan " + Num(ALPHA));
-    if (!(HT - H >= HB))
-        Refuse("IVMAIGKT", "the boss top V(20) = " + Num(HT) + " less its chamfer's fixed height " + Num(H) +
-                               " must not lie below its shoulder V(21) = " + Num(HB));
+        Refuse("IVMAIGKT",
+               "the boss top's radius V(17)/2 = " + Num(DT / 2) + " must exceed its chamfer's width " + Num(c) + ", " +
+                   (std::fabs(H - fixedH) <= kKernelTolerance ? "the fixed height "
+                                                              : "the top section's height V(20) - V(21) = ") +
+                   Num(H) + " over tan V(19) = tan " + Num(ALPHA));
 }
 
 // The body's steps and boss as every code draws or builds them: the steps' diameters V(11), V(24),
@@ -234,13 +257,16 @@ bool bossBodyDispatch(RootRequest& r) {
         IVMAIGKT_VIEW2(&W, &F, &at0, ALPHA, D1, L1, D2, L2, D3, L3, D4, L4, E, DB, HB, DT, HT, H);
         if (addOn) piece();
         return true;
-    case 3:
-        IVMAIGKT_VIEW3(&W, &F, &at0, ALPHA, D1, L1, D2, L2, D3, L3, D4, L4, E, DB, DT, H);
+    case 3: {
+        const BossTop b = BossTopSection(*HT, *HB, *H);
+        double chamfer = b.chamfer;
+        IVMAIGKT_VIEW3(&W, &F, &at0, ALPHA, D1, L1, D2, L2, D3, L3, D4, L4, E, DB, DT, &chamfer, b.section);
         if (addOn) {
             piece();
-            IVMAIGKT_VIEW3_B(&W, &F, &B, H, ALPHA, DT, DB);
+            IVMAIGKT_VIEW3_B(&W, &F, &B, &chamfer, ALPHA, DT, DB, b.section);
         }
         return true;
+    }
     case 6:
         IVMAIGKT_VIEW6(&W, &F, &at0, D1, L1, D2, L2, D3, L3, D4, L4);
         if (addOn) piece();
@@ -275,14 +301,15 @@ void IVMAIGKT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D
                     double* HT, double* H) {
     setDefaults(*F, *W);
     const int32_t r = *R;
-    const double S = *L1 + *L2 + *L3 + *L4, XB = S - *E, c = ChamferWidth("IVMAIGKT_VIEW2", *H, *ALPHA),
-                 L123 = *L1 + *L2 + *L3;
+    const BossTop b = BossTopSection(*HT, *HB, *H);
+    const double S = *L1 + *L2 + *L3 + *L4, XB = S - *E, c = ChamferWidth("IVMAIGKT_VIEW2", b.chamfer, *ALPHA),
+                 L123 = *L1 + *L2 + *L3, top = b.top, edgeAt = top - b.chamfer;
     const auto p = steps(r, *D1, *L1, *D2, *L2, *D3, *L3, *D4);
     const int32_t p9 = at(r, XB - *DB / 2, *D4 / 2), p10 = at(r, XB - *DB / 2, *HB), p11 = at(r, XB - *DT / 2, *HB),
-                  p12 = at(r, XB - *DT / 2, *HT - *H), p13 = at(r, XB - *DT / 2 + c, *HT),
-                  p14 = at(r, XB + *DT / 2 - c, *HT), p15 = at(r, XB + *DT / 2, *HT - *H),
-                  p16 = at(r, XB + *DT / 2, *HB), p17 = at(r, XB + *DB / 2, *HB), p18 = at(r, XB + *DB / 2, *D4 / 2),
-                  p19 = at(r, S, *D4 / 2), p20 = at(r, S, 0), p21 = at(r, *DB / 2, *D4 / 2), p22 = at(r, *DB / 2, 0);
+                  p12 = at(r, XB - *DT / 2, edgeAt), p13 = at(r, XB - *DT / 2 + c, top),
+                  p14 = at(r, XB + *DT / 2 - c, top), p15 = at(r, XB + *DT / 2, edgeAt), p16 = at(r, XB + *DT / 2, *HB),
+                  p17 = at(r, XB + *DB / 2, *HB), p18 = at(r, XB + *DB / 2, *D4 / 2), p19 = at(r, S, *D4 / 2),
+                  p20 = at(r, S, 0), p21 = at(r, *DB / 2, *D4 / 2), p22 = at(r, *DB / 2, 0);
     const int32_t v = normalAt(r);
     const int32_t p23 = crossing(circle(*D4 / 2, v), line(p21, p22));
     double x = 0, y23 = 0, z = 0, xr = 0, yr = 0, zr = 0;
@@ -291,32 +318,43 @@ void IVMAIGKT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D
     CARPNT(&rid, &xr, &yr, &zr);
     y23 -= yr;
     const int32_t p27 = at(r, XB, y23), p28 = at(r, S / 2, 0), p29 = at(r, S, -*D4 / 2), p30 = at(r, L123, -*D4 / 2),
-                  p31 = at(r, XB, *HT / 2);
+                  p31 = at(r, XB, top / 2);
     const int32_t axis = line(p[0], p20);
     const auto seven = chain(p);
-    const int32_t penetration = arcThrough(p9, p27, p18), shoulder = line(p11, p16), edge = line(p12, p15);
+    // The shoulder and the chamfer's lower edge where the top section has them apart.
+    const int32_t penetration = arcThrough(p9, p27, p18), shoulder = b.section ? line(p11, p16) : 0,
+                  edge = b.side ? line(p12, p15) : 0;
     const int32_t g1 = openGroup();
     mirror(gather(seven), axis);
-    chain({p[7], p9, p10, p11, p12, p13, p14, p15, p16, p17, p18, p19, p29, p30});
+    if (!b.section)
+        chain({p[7], p9, p10, p17, p18, p19, p29, p30});
+    else if (!b.side)
+        chain({p[7], p9, p10, p11, p13, p14, p16, p17, p18, p19, p29, p30});
+    else
+        chain({p[7], p9, p10, p11, p12, p13, p14, p15, p16, p17, p18, p19, p29, p30});
     closeGroup(g1);
     silhouette(contour(g1));
     const StepEnds ends = stepEnds(r, *D1, *L1, *L2, *D3, *L3);
     const int32_t g2 = openGroup();
-    gather({penetration, shoulder, edge});
+    std::vector<int32_t> details{penetration};
+    for (int32_t e : {shoulder, edge})
+        if (e != 0) details.push_back(e);
+    gather(details);
     stepLines(p, ends);
     closeGroup(g2);
     fixAll({g1, g2});
     setDefaults(*F, *W);
     centreLine(p28, S / 2 + 3, 0, 1);
-    centreLine(p31, 0, *HT / 2 + 2, 3);
+    centreLine(p31, 0, top / 2 + 2, 3);
 }
 
 void IVMAIGKT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D1, double* L1, double* D2, double* L2,
-                    double* D3, double* L3, double* D4, double* L4, double* E, double* DB, double* DT, double* H) {
+                    double* D3, double* L3, double* D4, double* L4, double* E, double* DB, double* DT, double* H,
+                    bool topSection) {
     setDefaults(*F, *W);
     const double XB = *L1 + *L2 + *L3 + *L4 - *E, c = ChamferWidth("IVMAIGKT_VIEW3", *H, *ALPHA);
     const double radii[3] = {*DB / 2, *DT / 2, *DT / 2 - c};
-    topView(*R, *D1, *L1, *D2, *L2, *D3, *L3, *D4, *L4, XB, radii);
+    topView(*R, *D1, *L1, *D2, *L2, *D3, *L3, *D4, *L4, XB, radii, topSection ? 3 : 1);
     setDefaults(*F, *W);
 }
 
@@ -327,7 +365,8 @@ void IVMAIGKT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* D1, double* L1, 
     setDefaults(*F, *W);
 }
 
-void IVMAIGKT_VIEW3_B(int32_t* W, int32_t* F, int32_t* R, double* H, double* ALPHA, double* DT, double* DB) {
+void IVMAIGKT_VIEW3_B(int32_t* W, int32_t* F, int32_t* R, double* H, double* ALPHA, double* DT, double* DB,
+                      bool topSection) {
     setDefaults(*F, *W);
     const double c = ChamferWidth("IVMAIGKT_VIEW3_B", *H, *ALPHA);
     const int32_t r = *R, v = normalAt(r);
@@ -336,8 +375,8 @@ void IVMAIGKT_VIEW3_B(int32_t* W, int32_t* F, int32_t* R, double* H, double* ALP
     closeGroup(g1);
     silhouette(contour(g1));
     const int32_t g2 = openGroup();
-    circle(*DT / 2 - c, v);
-    circle(*DT / 2, v);
+    if (topSection) circle(*DT / 2 - c, v);
+    if (topSection) circle(*DT / 2, v);
     closeGroup(g2);
     fixAll({g1, g2});
     setDefaults(*F, *W);

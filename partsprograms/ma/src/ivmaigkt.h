@@ -10,9 +10,13 @@ namespace tivrend::ma {
 void IVMAIGKT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D1, double* L1, double* D2, double* L2,
                     double* D3, double* L3, double* D4, double* L4, double* E, double* DB, double* HB, double* DT,
                     double* HT, double* H);
+// The top views take the chamfer's height H as the boss's top section leaves it (BossTopSection);
+// without a top section they show the base's circle alone.
 void IVMAIGKT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D1, double* L1, double* D2, double* L2,
-                    double* D3, double* L3, double* D4, double* L4, double* E, double* DB, double* DT, double* H);
-void IVMAIGKT_VIEW3_B(int32_t* W, int32_t* F, int32_t* R, double* H, double* ALPHA, double* DT, double* DB);
+                    double* D3, double* L3, double* D4, double* L4, double* E, double* DB, double* DT, double* H,
+                    bool topSection = true);
+void IVMAIGKT_VIEW3_B(int32_t* W, int32_t* F, int32_t* R, double* H, double* ALPHA, double* DT, double* DB,
+                      bool topSection = true);
 void IVMAIGKT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* D2, double* D4, double* DT, double* DB, double* ALPHA,
                     double* HT, double* HB, double* H);
 void IVMAIGKT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* D2, double* D4, double* DT, double* DB, double* ALPHA,
@@ -21,6 +25,16 @@ void IVMAIGKT_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* D1, double* L1, 
                     double* L3, double* D4, double* L4);
 // The cylinder piece: the rectangle from R over L, D high about the axis.
 void IVMAIGKT_VIEW236(int32_t* W, int32_t* F, int32_t* R, double* D, double* L);
+
+// The boss's top section from its shoulder HB up to HT, its edge chamfered the height H: a section
+// no higher than the chamfer takes it whole (the chamfer shrinks to the section's height and its
+// straight side is gone); one of no height (HT at or below HB) lies buried in the base, which ends
+// flat at its shoulder. `top` is the boss's top, `chamfer` the chamfer's height.
+struct BossTop {
+    double top, chamfer;
+    bool section, side;
+};
+BossTop BossTopSection(double HT, double HB, double H);
 
 // The model of modes 1 and 3, fixed; no set of its own.
 void IVMAIGKT_VIEW1(double* D1, double* L1, double* L2, double* L3, double* D3, double* L4, double* DT, double* E,

@@ -1,5 +1,6 @@
 // IVMAIGKT in 3D: the wrapper of modes 1 and 3 and the body's model.
 #include <cmath>
+#include <vector>
 
 #include "dm_motor3d.h"
 #include "ivmafb1kt.h"
@@ -42,7 +43,8 @@ void IVMAIGKT_VIEW1(double* D1, double* L1, double* L2, double* L3, double* D3, 
 
 int32_t IVMAIGKT_SOLID1(double* D1, double* L1, double* L2, double* L3, double* D3, double* L4, double* DT, double* E,
                         double* ALPHA, double* HT, double* HB, double* DB, double* D4, double* D2, double* H) {
-    const double c = ChamferWidth("IVMAIGKT_SOLID1", *H, *ALPHA);
+    const BossTop b = BossTopSection(*HT, *HB, *H);
+    const double c = ChamferWidth("IVMAIGKT_SOLID1", b.chamfer, *ALPHA), top = b.top;
     const std::string style = SimpleStyle("solid_surface_deepskyblue4");
     struct Step {
         double x0, d, length;
@@ -56,11 +58,19 @@ int32_t IVMAIGKT_SOLID1(double* D1, double* L1, double* L2, double* L3, double* 
         solids.push_back(b3::extrude(disc, m.normal(1), s.length));
     }
     b3::SolidFrame m({1, 0, 0}, {0, 0, 1}, {*L1 + *L2 + *L3 + *L4 - *E, 0, 0});
-    const int32_t q1 = m.point(0, 0), q2 = m.point(0, *HT), q3 = m.point(*DT / 2, *HB), q4 = m.point(*DB / 2, *HB),
-                  q5 = m.point(*DT / 2 - c, *HT), q6 = m.point(*DB / 2, 0), q7 = m.point(*DT / 2, *HT - *H);
-    const int32_t profile =
-        b3::surface(b3::contour({b3::line(q1, q2), b3::line(q6, q1), b3::line(q3, q4), b3::line(q5, q7),
-                                 b3::line(q2, q5), b3::line(q4, q6), b3::line(q7, q3)}));
+    const int32_t q1 = m.point(0, 0), q2 = m.point(0, top), q3 = m.point(*DT / 2, *HB), q4 = m.point(*DB / 2, *HB),
+                  q5 = m.point(*DT / 2 - c, top), q6 = m.point(*DB / 2, 0), q7 = m.point(*DT / 2, top - b.chamfer);
+    // Without a top section the base ends flat at its shoulder; a section no higher than the
+    // chamfer is the chamfer alone.
+    std::vector<int32_t> sides{b3::line(q1, q2), b3::line(q6, q1)};
+    if (!b.section)
+        sides.insert(sides.end(), {b3::line(q2, q4), b3::line(q4, q6)});
+    else if (!b.side)
+        sides.insert(sides.end(), {b3::line(q3, q4), b3::line(q5, q3), b3::line(q2, q5), b3::line(q4, q6)});
+    else
+        sides.insert(sides.end(),
+                     {b3::line(q3, q4), b3::line(q5, q7), b3::line(q2, q5), b3::line(q4, q6), b3::line(q7, q3)});
+    const int32_t profile = b3::surface(b3::contour(sides));
     int32_t a0 = m.point(0, 28), a1 = m.point(0, 3), cad = 0;
     const int32_t axis = A1P_2_PNT(&a0, &a1, &cad);
     b3::surfaceStyle(style);

@@ -22,15 +22,6 @@ bool domedCapDispatch(MotorRequest& r) {
     // The views draw the cylinder's outline and its circle: a diameter of no size leaves them none.
     if (r.view == 2 || r.view == 4 || r.view == 5)
         RequireAbove("IVMASHKT", "the cylinder's diameter V(11)", v(11), 2 * kKernelTolerance);
-    // The tabs lie on the cylinder's end face, between their circle V12 and the chord V13 wide: a
-    // chord past the cylinder's rim leaves them standing beside it, in every code.
-    if (v(13) != 0 && v(14) != 0 && v(13) < v(12)) {
-        const double chord = std::sqrt(v(12) / 2 * (v(12) / 2) - v(13) / 2 * (v(13) / 2));
-        if (!(chord < v(11) / 2))
-            Refuse("IVMASHKT", "the tabs' inner chord, sqrt((V(12)/2)^2 - (V(13)/2)^2) = " + Num(chord) +
-                                   " from the axis, must lie within the cylinder's radius V(11)/2 = " + Num(v(11) / 2) +
-                                   ": the tabs stand on its end face");
-    }
     switch (r.view) {
     case 1: {
         int32_t p = dm::Origin3d();
@@ -57,6 +48,11 @@ double DomeHeight(const char* routine, double V11, double V16) {
     return V16 - std::sqrt(V16 * V16 - V11 / 2 * (V11 / 2));
 }
 
+bool TabsStandApart(double V11, double V12, double V13, double V14) {
+    if (V13 == 0 || V14 == 0 || !(V13 < V12)) return false;
+    return std::sqrt(V12 / 2 * (V12 / 2) - V13 / 2 * (V13 / 2)) > V11 / 2 - kKernelTolerance;
+}
+
 double TabSideReach(const char* routine, double V12, double V13) {
     if (!(V13 < V12))
         Refuse(routine, "the tab width V(13) = " + Num(V13) + " is not below the tab circle V(12) = " + Num(V12) +
@@ -69,8 +65,10 @@ void IVMASHKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V11,
     const double h = DomeHeight("IVMASHKT_VIEW2", *V11, *V16), q = TabSideReach("IVMASHKT_VIEW2", *V12, *V13);
     setDefaults(*font, *width);
     const int32_t o = *origin;
-    const double length = *V14 + *V15 + h;
-    const int32_t a = at(o, -*V14, 0), d = at(o, *V15 + h, 0), c = at(o, -*V14 + length / 2, 0);
+    // Tabs standing apart from the cylinder are left out: the cylinder and its dome alone.
+    const bool tabs = !TabsStandApart(*V11, *V12, *V13, *V14);
+    const double back = tabs ? *V14 : 0, length = back + *V15 + h;
+    const int32_t a = at(o, -back, 0), d = at(o, *V15 + h, 0), c = at(o, -back + length / 2, 0);
     const int32_t p1 = at(o, *V15, *V11 / 2), p2 = at(o, 0, *V11 / 2), p3 = at(o, 0, *V12 / 2),
                   p4 = at(o, -*V14, *V12 / 2), p5 = at(o, -*V14, q), p6 = at(o, 0, q), p7 = at(o, 0, *V13 / 2),
                   p8 = at(o, -*V14, *V13 / 2);
@@ -78,14 +76,17 @@ void IVMASHKT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V11,
     const int32_t p8m = mirror(p8, axis), p7m = mirror(p7, axis), p6m = mirror(p6, axis), p5m = mirror(p5, axis),
                   p4m = mirror(p4, axis), p3m = mirror(p3, axis), p2m = mirror(p2, axis), p1m = mirror(p1, axis);
     const int32_t outline = openGroup();
-    polygon({p1, p2, p3, p4, p5, p6, p7, p8, p8m, p7m, p6m, p5m, p4m, p3m, p2m, p1m});
+    if (tabs)
+        polygon({p1, p2, p3, p4, p5, p6, p7, p8, p8m, p7m, p6m, p5m, p4m, p3m, p2m, p1m});
+    else
+        polygon({p1, p2, p2m, p1m});
     arcThrough(p1m, d, p1);
     closeGroup(outline);
     const int32_t edges = openGroup();
-    line(p3, p6);
-    line(p6m, p3m);
+    if (tabs) line(p3, p6);
+    if (tabs) line(p6m, p3m);
     line(p1m, p1);
-    line(p7, p7m);
+    if (tabs) line(p7, p7m);
     closeGroup(edges);
     centreLine(c, 1.1 * length / 2, 0, 1);
     silhouette(outline);
@@ -112,7 +113,8 @@ void IVMASHKT_VIEW45(int32_t* origin, int32_t* width, int32_t* font, int32_t* vi
     circle(r, v);
     closeGroup(outline);
     const int32_t edges = openGroup();
-    if (*view == 4) {
+    // Tabs standing apart from the cylinder are left out (TabsStandApart); V(14) plays no part here.
+    if (*view == 4 && !TabsStandApart(*V11, *V12, *V13, 1)) {
         arc(*V12 / 2, x1, x1a, v);
         arc(*V12 / 2, x2c, x2, v);
         arc(*V12 / 2, x1b, x1c, v);

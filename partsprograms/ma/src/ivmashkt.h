@@ -23,5 +23,9 @@ double DomeHeight(const char* routine, double V11, double V16);
 // Where a tab's side meets the circle of diameter V12, sqrt((V12/2)^2 - (V13/2)^2) from the axis:
 // a tab as wide as the circle or wider is refused for the routine.
 double TabSideReach(const char* routine, double V12, double V13);
+// Whether the tabs (V13 wide, V14 thick, on the circle V12) lie wholly beyond the cylinder's rim
+// V11/2: their inner chord, where their sides meet their circle, at or past it leaves them standing
+// apart from the end face. Every code goes without them (the model with a note).
+bool TabsStandApart(double V11, double V12, double V13, double V14);
 
 }  // namespace tivrend::ma

@@ -56,6 +56,14 @@ int32_t IVMASHKT_SOLID1(int32_t* point, double* V11, double* V12, double* V13, d
         b3::optionalPiece("the four tabs", none, [] { return 0; });
         return b3::gather({body});
     }
+    if (TabsStandApart(*V11, *V12, *V13, *V14)) {
+        b3::optionalPiece("the four tabs",
+                          "their inner chord sqrt((V(12)/2)^2 - (V(13)/2)^2) = " + Num(h1) +
+                              " lies beyond the cylinder's radius V(11)/2 = " + Num(*V11 / 2) +
+                              ": they would stand apart from its end face",
+                          [] { return 0; });
+        return b3::gather({body});
+    }
     const int32_t tab = b3::polygonGroup({p8, p9, p10, p11});
     const int32_t s2 = b3::surface(b3::contour({tab}));
     b3::surfaceStyle(style);

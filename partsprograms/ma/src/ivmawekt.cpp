@@ -25,15 +25,18 @@ namespace {
 
 // The hub V(11) and the collar V(12) across, the hub V(15) long and the collar the rest of the
 // overall length V(13), each above the kernel's tolerance; a tab (V(17) and V(18) not 0) narrower
-// than the hub and the collar.
-void checkHub(const char* routine, const Values& v, bool tab) {
+// than the hub and the collar. Whether the tab lies buried in the hub: its section, from the axis out
+// to its outer edge V(16) - V(11)/2, within the hub's circle (its sides V(18) apart leaving that
+// circle no nearer the axis) and its length V(17) from V(14) before the hub's end face within the
+// hub's length V(15). Every code then goes without it (the model with a note).
+bool checkHub(const char* routine, const Values& v, bool tab) {
     RequireAbove(routine, "the hub's diameter V(11)", v(11), 2 * kKernelTolerance);
     RequireAbove(routine, "the collar's diameter V(12)", v(12), 2 * kKernelTolerance);
     RequireAbove(routine, "the hub's length V(15)", v(15), kKernelTolerance);
     if (!(v(13) - v(15) > kKernelTolerance))
         Refuse(routine, "the overall length V(13) = " + Num(v(13)) +
                             " must exceed the hub's length V(15) = " + Num(v(15)) + ": the collar is the rest");
-    if (!tab) return;
+    if (!tab) return false;
     // The tab's ends are half circles of its width: a radius within the tolerance leaves them no size.
     if (!(v(18) > 2 * kKernelTolerance && v(18) < std::min(v(11), v(12))))
         Refuse(routine, "the tab's width V(18) = " + Num(v(18)) + " must be 0 (no tab) or above " +
@@ -51,18 +54,24 @@ void checkHub(const char* routine, const Values& v, bool tab) {
     // out of the hub's circle before it ends (the end view draws them from there), else the tab lies
     // within the hub.
     const double reach = v(16) - v(11) / 2, sides = std::sqrt(v(11) * v(11) / 4 - v(18) * v(18) / 4);
+    if (!(reach > sides) && v(14) >= 0 && v(14) + v(17) <= v(15)) return true;
     if (!(reach > sides))
         Refuse(routine, "the tab's outer edge V(16) - V(11)/2 = " + Num(reach) +
-                            " must lie beyond where its sides V(18) = " + Num(v(18)) + " leave the hub V(11) = " +
-                            Num(v(11)) + ", " + Num(sides) + " from the axis: within it the tab lies inside the hub");
+                            " must lie beyond where its sides V(18) = " + Num(v(18)) +
+                            " leave the hub V(11) = " + Num(v(11)) + ", " + Num(sides) +
+                            " from the axis: within it the tab lies inside the hub, and there runs past the hub's "
+                            "length V(15) = " +
+                            Num(v(15)) + " (from V(14) = " + Num(v(14)) + " over V(17) = " + Num(v(17)) + ")");
+    return false;
 }
 
 bool hubDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
-    // A tab of no length or no width is no tab.
-    const bool tab = *v.at(17) != 0 && *v.at(18) != 0;
-    if (r.view >= 1 && r.view <= 7) checkHub(r.view == 1 ? "IVMAWEKT_VIEW1" : "IVMAWEKT", v, tab);
+    // A tab of no length or no width is no tab; one buried in the hub is left out.
+    const bool given = *v.at(17) != 0 && *v.at(18) != 0;
+    const bool buried = r.view >= 1 && r.view <= 7 && checkHub(r.view == 1 ? "IVMAWEKT_VIEW1" : "IVMAWEKT", v, given);
+    const bool tab = given && !buried;
     auto plain = [&] { te::IVTEW1KT_VIEW236_B(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(15)); };
     auto withTab = [&] {
         te::IVTEW1KT_VIEW236(&o, &w, &f, &view, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17),
@@ -72,6 +81,12 @@ bool hubDispatch(MotorRequest& r) {
     case 1: {
         int32_t p = dm::Origin3d();
         double noTab = 0;
+        if (buried)
+            build3d::optionalPiece("the tab",
+                                   "its outer edge V(16) - V(11)/2 = " + Num(v(16) - v(11) / 2) +
+                                       " lies within the hub V(11) = " + Num(v(11)) +
+                                       " where its sides V(18) = " + Num(v(18)) + " leave it: it is buried in the hub",
+                                   [] { return 0; });
         IVMAWEKT_VIEW1(&p, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), tab ? v.at(17) : &noTab,
                        v.at(18));
         return true;

@@ -209,6 +209,61 @@ const parttest::Table kTable(
          .code = 41,
          .at = kLower,
          .extents = kView4},
+        // A lower section running up past the middle section's start merges with it in one step: at
+        // the middle section's start y = -130 where that is the wider, at the lower section's top
+        // y = -127.5 where that is; refused where the merged step comes to the bracket's foot.
+        {.values = "IVMABRHLKT",
+         .label = "lowpast",
+         .changes = "V(21) = 32.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kFork, kBoss, kBoss2, kBody}},
+        {.values = "IVMABRHLKT", .label = "lowpast", .changes = "V(21) = 32.5", .code = 21, .at = kLower},
+        {.values = "IVMABRHLKT", .label = "lowpast", .changes = "V(21) = 32.5", .code = 41, .at = kLower},
+        {.values = "IVMABRHLKT",
+         .label = "widelowpast",
+         .changes = "V(19) = 50\nV(21) = 32.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kFork, kBoss, kBoss2, {-25, -160, -25, 25, -35, 25}}},
+        {.values = "IVMABRHLKT",
+         .label = "widelowpast",
+         .changes = "V(19) = 50\nV(21) = 32.5",
+         .code = 21,
+         .at = kLower},
+        {.values = "IVMABRHLKT",
+         .label = "widelowpast",
+         .changes = "V(19) = 50\nV(21) = 32.5",
+         .code = 41,
+         .at = kLower},
+        {.values = "IVMABRHLKT",
+         .label = "flushlowpast",
+         .changes = "V(19) = 44\nV(21) = 40",
+         .code = 11,
+         .at = kBom,
+         .solids = 4,
+         .boxes = {kFork, kBoss, kBoss2, kBody}},
+        {.values = "IVMABRHLKT",
+         .label = "flushlowpast",
+         .changes = "V(19) = 44\nV(21) = 40",
+         .code = 21,
+         .at = kLower},
+        {.values = "IVMABRHLKT",
+         .label = "lowtofoot",
+         .changes = "V(19) = 50\nV(21) = 125",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVMABRHLKT: IVMABRHLKT_VIEW4: the body's sections from its lower end V(16) - V(17) = -160 up V(21) "
+                  "= 125, V(22) = 30 buried in the wider lower section up to V(21) = 125 and to the waist at -50"},
+        {.values = "IVMABRHLKT",
+         .label = "lowtofoot",
+         .changes = "V(19) = 50\nV(21) = 125",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVMABRHLKT: IVMABRHLKT_VIEW1: the body's sections from its lower end V(16) - V(17) = -160 up V(21) "
+                  "= 125, V(22) = 30 buried"},
         {.values = "IVMABRHLKT",
          .label = "thinboss",
          .changes = "V(23) = 0.001",
@@ -250,6 +305,25 @@ TEST(IVMABRHLKT, HiddenWaist) {
     EXPECT_EQ(v2.lineEndsAt(18, -40), 0);
     EXPECT_EQ(v4.lineEndsAt(22, -130), 3);
     EXPECT_EQ(v4.lineEndsAt(18, -10), 0);
+}
+
+// Merged lower sections: one step across the wider of the two, no edge where the buried one ended,
+// and none at all where both are 44 wide.
+TEST(IVMABRHLKT, LowerSectionPastMiddle) {
+    for (int code : {21, 41}) {
+        const auto& narrow = kTable.result("IVMABRHLKT", code, "lowpast").drawing;
+        EXPECT_EQ(narrow.lineEndsAt(22, -130), 3) << code;
+        EXPECT_EQ(narrow.lineEndsAt(20, -130), 2) << code;
+        EXPECT_EQ(narrow.lineEndsAt(20, -127.5), 0) << code;
+        const auto& wide = kTable.result("IVMABRHLKT", code, "widelowpast").drawing;
+        EXPECT_EQ(wide.lineEndsAt(25, -127.5), 3) << code;
+        EXPECT_EQ(wide.lineEndsAt(22, -127.5), 2) << code;
+        EXPECT_EQ(wide.lineEndsAt(22, -130), 0) << code;
+    }
+    const auto& flush = kTable.result("IVMABRHLKT", 21, "flushlowpast").drawing;
+    EXPECT_EQ(flush.lineEndsAt(22, -130), 2);
+    EXPECT_EQ(flush.lineEndsAt(-22, -130), 2);
+    EXPECT_EQ(flush.lineEndsAt(22, -120), 0);
 }
 
 // V(23) = 0: the boss in view 3 spans the bracket's full extent and has no sides.

@@ -50,130 +50,134 @@ const std::vector<Box> kBodyHoodPiece{{10, -30, -30, 30, 30, 30},   {100, -50, -
                                       {110, 0, -20, 150, 80, 20},   {10, -70, -70, 130, 70, 70},
                                       {130, -50, -50, 138, 50, 50}, {0, -25, -25, 10, 25, 25}};
 
-const parttest::Table
-    kTable("IVMAIGKT",
-           {
-               {.values = "IVMAIGKT",
-                .code = 11,
-                .at = kBom,
-                .solids = 9,
-                .styles = {{kBlue, 7}, {kGray, 2}},
-                .boxes = kBodyHoodPiece},
-               {.values = "IVMAIGKT", .code = 13, .at = kBom, .solids = 9, .boxes = kBodyHoodPiece},
-               {.values = "IVMAIGKT", .code = 21, .at = kInfo, .extents = kSide3},
-               {.values = "IVMAIGKT", .code = 31, .at = kInfo, .extents = kTop3},
-               {.values = "IVMAIGKT", .code = 41, .at = kInfo, .extents = kEnd3},
-               {.values = "IVMAIGKT", .code = 51, .at = kInfo, .extents = kEnd3},
-               {.values = "IVMAIGKT", .code = 61, .at = kInfo, .extents = kTop3},
-               {.values = "IVMAIGKT-v1", .code = 11, .at = kBom, .solids = 5, .styles = {{kBlue, 5}}, .boxes = kBody},
-               {.values = "IVMAIGKT-v1", .code = 21, .at = kInfo, .extents = kSide1},
-               {.values = "IVMAIGKT-v1", .code = 31, .at = kInfo, .extents = kTop1},
-               {.values = "IVMAIGKT-v1", .code = 41, .at = kInfo, .extents = kEnd1},
-               {.values = "IVMAIGKT-v1", .code = 51, .at = kInfo, .extents = kEnd1},
-               {.values = "IVMAIGKT-v1", .code = 61, .at = kInfo, .extents = kTop1},
-               {.values = "IVMAIGKT-v4", .code = 11, .at = kBom, .solids = 8, .boxes = {kBody[0], kBody[4]}},
-               {.values = "IVMAIGKT-v4", .code = 23, .at = kInfo, .extents = kSide4},
-               // The cylinder piece 15 long: body and hood from x = 15, the group of three members.
-               {.values = "IVMAIGKT",
-                .label = "g15",
-                .changes = "V(26) = 15",
-                .code = 11,
-                .at = kBom,
-                .solids = 9,
-                .boxes = {{0, -25, -25, 15, 25, 25}, {15, -70, -70, 135, 70, 70}}},
-               // The hood's grid pitch V(36) of a thousandth asked for 50,000 rings of chords (the run
-               // did not end); the body alone (variant 1) draws no grid and does not read it.
-               {.values = "IVMAIGKT",
-                .label = "finepitch",
-                .changes = "V(36) = 0.001",
-                .code = 51,
-                .status = parttest::kRefused,
-                .fault = "IVMAIGKT: IVMAFB1KT_VIEW45: the chord pitch V(36) = 0.001 gives 50000 rings of chords in "
-                         "the circle V(34) = 100: at most 1000 rings are drawn, the pitch must be at least "
-                         "V(34)/2000 = 0.05"},
-               {.values = "IVMAIGKT-v1",
-                .label = "finepitch",
-                .changes = "V(36) = 0.001",
-                .code = 51,
-                .at = kInfo,
-                .extents = kEnd1},
-               // A chamfer angle of 0: the chamfer would have no width (H / tan 0).
-               {.values = "IVMAIGKT",
-                .label = "nochamfer",
-                .changes = "V(19) = 0",
-                .code = 21,
-                .status = parttest::kRefused,
-                .fault = "IVMAIGKT: IVMAIGKT_VIEW2: the chamfer angle ALPHA = 0 gives the boss no chamfer width"},
-               {.values = "IVMAIGKT",
-                .label = "nochamfer",
-                .changes = "V(19) = 0",
-                .code = 11,
-                .status = parttest::kRefused,
-                .fault = "IVMAIGKT: IVMAIGKT_SOLID1: the chamfer angle ALPHA = 0 gives the boss no chamfer width"},
-               // The boss's chamfer is the fixed 2 high: a boss top 4 across (or a set a tenth the
-               // size) leaves the top face no radius, a top 1 above the shoulder no room for it; the
-               // view from below, which shows no boss, refuses that size too (it drew it: one size had
-               // two answers).
-               {.values = "IVMAIGKT",
-                .label = "narrowtop",
-                .changes = "V(17) = 4",
-                .code = 21,
-                .status = parttest::kRefused,
-                .fault = "IVMAIGKT: the boss top's radius V(17)/2 = 2 must exceed its chamfer's width 2, "
-                         "the fixed height 2 over tan V(19) = tan 45"},
-               {.values = "IVMAIGKT",
-                .label = "lowtop",
-                .changes = "V(20) = 61",
-                .code = 11,
-                .status = parttest::kRefused,
-                .fault = "IVMAIGKT: the boss top V(20) = 61 less its chamfer's fixed height 2 must not lie "
-                         "below its shoulder V(21) = 60"},
-               parttest::scaledCopy({.values = "IVMAIGKT",
-                                     .code = 31,
-                                     .status = parttest::kRefused,
-                                     .fault = "IVMAIGKT: the boss top's radius V(17)/2 = 1.5 must exceed its "
-                                              "chamfer's width 2, the fixed height 2 over tan V(19) = tan 45"},
-                                    {"tenth", 0.1}, kNotLengths),
-               parttest::scaledCopy({.values = "IVMAIGKT",
-                                     .code = 61,
-                                     .status = parttest::kRefused,
-                                     .fault = "IVMAIGKT: the boss top's radius V(17)/2 = 1.5 must exceed its "
-                                              "chamfer's width 2, the fixed height 2 over tan V(19) = tan 45"},
-                                    {"tenth", 0.1}, kNotLengths),
-               // The hood's ring of no width: its walls (half as thick) would be none, and the kernel
-               // built a solid inside out; both models are refused by name.
-               {.values = "IVMAIGKT",
-                .label = "noring",
-                .changes = "V(33) = 0",
-                .code = 11,
-                .status = parttest::kRefused,
-                .fault = "IVMAIGKT: IVMAFB1KT_SOLID11: the neck ring's width V(33) = 0 must be above 0.002"},
-               {.values = "IVMAIGKT",
-                .label = "noring",
-                .changes = "V(33) = 0",
-                .code = 13,
-                .status = parttest::kRefused,
-                .fault = "IVMAIGKT: IVMAFB1KT_SOLID11: the neck ring's width V(33) = 0 must be above 0.002"},
-               // A boss chamfer of 180 degrees (every solid came out flat) and a cylinder piece shorter
-               // than the kernel's tolerance (flat), refused naming the value.
-               {.values = "IVMAIGKT",
-                .label = "flatchamfer",
-                .changes = "V(19) = 180",
-                .code = 11,
-                .status = parttest::kRefused,
-                .fault = "IVMAIGKT: the chamfer angle V(19) = 180 must lie strictly between 0 and 180 degrees"},
-               {.values = "IVMAIGKT",
-                .label = "thinpiece",
-                .changes = "V(26) = 0.001",
-                .code = 11,
-                .status = parttest::kRefused,
-                .fault = "IVMAIGKT: IVMAIGKT_SOLID1: the cylinder piece's length V(26) = 0.001 must be above 0.001 (0: "
-                         "none)"},
-               // Mode 2 before any record; views 7 and 0 after theirs (view 0 not moved).
-               {.values = "IVMAIGKT", .code = 12, .status = kNotServed},
-               {.values = "IVMAIGKT", .code = 71, .status = kNotServed, .at = kInfo},
-               {.values = "IVMAIGKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
-           });
+const parttest::Table kTable(
+    "IVMAIGKT",
+    {
+        {.values = "IVMAIGKT",
+         .code = 11,
+         .at = kBom,
+         .solids = 9,
+         .styles = {{kBlue, 7}, {kGray, 2}},
+         .boxes = kBodyHoodPiece},
+        {.values = "IVMAIGKT", .code = 13, .at = kBom, .solids = 9, .boxes = kBodyHoodPiece},
+        {.values = "IVMAIGKT", .code = 21, .at = kInfo, .extents = kSide3},
+        {.values = "IVMAIGKT", .code = 31, .at = kInfo, .extents = kTop3},
+        {.values = "IVMAIGKT", .code = 41, .at = kInfo, .extents = kEnd3},
+        {.values = "IVMAIGKT", .code = 51, .at = kInfo, .extents = kEnd3},
+        {.values = "IVMAIGKT", .code = 61, .at = kInfo, .extents = kTop3},
+        {.values = "IVMAIGKT-v1", .code = 11, .at = kBom, .solids = 5, .styles = {{kBlue, 5}}, .boxes = kBody},
+        {.values = "IVMAIGKT-v1", .code = 21, .at = kInfo, .extents = kSide1},
+        {.values = "IVMAIGKT-v1", .code = 31, .at = kInfo, .extents = kTop1},
+        {.values = "IVMAIGKT-v1", .code = 41, .at = kInfo, .extents = kEnd1},
+        {.values = "IVMAIGKT-v1", .code = 51, .at = kInfo, .extents = kEnd1},
+        {.values = "IVMAIGKT-v1", .code = 61, .at = kInfo, .extents = kTop1},
+        {.values = "IVMAIGKT-v4", .code = 11, .at = kBom, .solids = 8, .boxes = {kBody[0], kBody[4]}},
+        {.values = "IVMAIGKT-v4", .code = 23, .at = kInfo, .extents = kSide4},
+        // The cylinder piece 15 long: body and hood from x = 15, the group of three members.
+        {.values = "IVMAIGKT",
+         .label = "g15",
+         .changes = "V(26) = 15",
+         .code = 11,
+         .at = kBom,
+         .solids = 9,
+         .boxes = {{0, -25, -25, 15, 25, 25}, {15, -70, -70, 135, 70, 70}}},
+        // The hood's grid pitch V(36) of a thousandth asked for 50,000 rings of chords (the run
+        // did not end); the body alone (variant 1) draws no grid and does not read it.
+        {.values = "IVMAIGKT",
+         .label = "finepitch",
+         .changes = "V(36) = 0.001",
+         .code = 51,
+         .status = parttest::kRefused,
+         .fault = "IVMAIGKT: IVMAFB1KT_VIEW45: the chord pitch V(36) = 0.001 gives 50000 rings of chords in "
+                  "the circle V(34) = 100: at most 1000 rings are drawn, the pitch must be at least "
+                  "V(34)/2000 = 0.05"},
+        {.values = "IVMAIGKT-v1",
+         .label = "finepitch",
+         .changes = "V(36) = 0.001",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd1},
+        // A chamfer angle of 0: the chamfer would have no width (H / tan 0).
+        {.values = "IVMAIGKT",
+         .label = "nochamfer",
+         .changes = "V(19) = 0",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVMAIGKT: IVMAIGKT_VIEW2: the chamfer angle ALPHA = 0 gives the boss no chamfer width"},
+        {.values = "IVMAIGKT",
+         .label = "nochamfer",
+         .changes = "V(19) = 0",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVMAIGKT: IVMAIGKT_SOLID1: the chamfer angle ALPHA = 0 gives the boss no chamfer width"},
+        // The boss's chamfer is the fixed 2 high: a boss top 4 across (or a set a tenth the
+        // size) leaves the top face no radius, a top 1 above the shoulder no room for it; the
+        // view from below, which shows no boss, refuses that size too (it drew it: one size had
+        // two answers).
+        {.values = "IVMAIGKT",
+         .label = "narrowtop",
+         .changes = "V(17) = 4",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVMAIGKT: the boss top's radius V(17)/2 = 2 must exceed its chamfer's width 2, "
+                  "the fixed height 2 over tan V(19) = tan 45"},
+        // A top section lower than the chamfer (1 above the shoulder) is the chamfer alone, shrunk
+        // to its height; one below the shoulder is buried in the base, which ends flat there: every
+        // code draws and builds them so.
+        {.values = "IVMAIGKT", .label = "lowtop", .changes = "V(20) = 61", .code = 11, .at = kBom, .solids = 9},
+        {.values = "IVMAIGKT", .label = "lowtop", .changes = "V(20) = 61", .code = 21, .at = kInfo},
+        {.values = "IVMAIGKT", .label = "lowtop", .changes = "V(20) = 61", .code = 41, .at = kInfo},
+        {.values = "IVMAIGKT", .label = "buriedtop", .changes = "V(21) = 114", .code = 13, .at = kBom, .solids = 9},
+        {.values = "IVMAIGKT", .label = "buriedtop", .changes = "V(21) = 114", .code = 21, .at = kInfo},
+        {.values = "IVMAIGKT", .label = "lowtop", .changes = "V(20) = 61", .code = 31, .at = kInfo},
+        {.values = "IVMAIGKT", .label = "buriedtop", .changes = "V(21) = 114", .code = 31, .at = kInfo},
+        {.values = "IVMAIGKT", .label = "buriedtop", .changes = "V(21) = 114", .code = 51, .at = kInfo},
+        parttest::scaledCopy({.values = "IVMAIGKT",
+                              .code = 31,
+                              .status = parttest::kRefused,
+                              .fault = "IVMAIGKT: the boss top's radius V(17)/2 = 1.5 must exceed its "
+                                       "chamfer's width 2, the fixed height 2 over tan V(19) = tan 45"},
+                             {"tenth", 0.1}, kNotLengths),
+        parttest::scaledCopy({.values = "IVMAIGKT",
+                              .code = 61,
+                              .status = parttest::kRefused,
+                              .fault = "IVMAIGKT: the boss top's radius V(17)/2 = 1.5 must exceed its "
+                                       "chamfer's width 2, the fixed height 2 over tan V(19) = tan 45"},
+                             {"tenth", 0.1}, kNotLengths),
+        // The hood's ring of no width: its walls (half as thick) would be none, and the kernel
+        // built a solid inside out; both models are refused by name.
+        {.values = "IVMAIGKT",
+         .label = "noring",
+         .changes = "V(33) = 0",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVMAIGKT: IVMAFB1KT_SOLID11: the neck ring's width V(33) = 0 must be above 0.002"},
+        {.values = "IVMAIGKT",
+         .label = "noring",
+         .changes = "V(33) = 0",
+         .code = 13,
+         .status = parttest::kRefused,
+         .fault = "IVMAIGKT: IVMAFB1KT_SOLID11: the neck ring's width V(33) = 0 must be above 0.002"},
+        // A boss chamfer of 180 degrees (every solid came out flat) and a cylinder piece shorter
+        // than the kernel's tolerance (flat), refused naming the value.
+        {.values = "IVMAIGKT",
+         .label = "flatchamfer",
+         .changes = "V(19) = 180",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVMAIGKT: the chamfer angle V(19) = 180 must lie strictly between 0 and 180 degrees"},
+        {.values = "IVMAIGKT",
+         .label = "thinpiece",
+         .changes = "V(26) = 0.001",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVMAIGKT: IVMAIGKT_SOLID1: the cylinder piece's length V(26) = 0.001 must be above 0.001 (0: "
+                  "none)"},
+        // Mode 2 before any record; views 7 and 0 after theirs (view 0 not moved).
+        {.values = "IVMAIGKT", .code = 12, .status = kNotServed},
+        {.values = "IVMAIGKT", .code = 71, .status = kNotServed, .at = kInfo},
+        {.values = "IVMAIGKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
+    });
 
 PARTTEST_FAMILY_TABLE(IVMAIGKT, kTable);
 
@@ -190,6 +194,13 @@ TEST(IVMAIGKT, CylinderPiece) {
     const auto& v4 = kTable.result("IVMAIGKT-v4", 23).drawing;
     EXPECT_EQ(v4.lineEndsAt(0, 25), 0);
     EXPECT_EQ(v4.horizontalAt(80), (std::pair<double, double>{107, 133}));
+}
+
+// The top view of a top section 1 high: its chamfer 1 wide (13 + 1); of a buried one the base's
+// circle alone.
+TEST(IVMAIGKT, LowAndBuriedTop) {
+    EXPECT_EQ(kTable.result("IVMAIGKT", 31, "lowtop").drawing.circleRadii(), (std::multiset<double>{14, 15, 20}));
+    EXPECT_EQ(kTable.result("IVMAIGKT", 31, "buriedtop").drawing.circleRadii(), (std::multiset<double>{20}));
 }
 
 // View 3: the three boss circles (20, 15 and 15 - 2) about (120, 0) alone; with the hood a second

@@ -24,6 +24,8 @@ const parttest::Point kBom{0, -30, 0};
 const parttest::Extents kSide{-6.2, -30, 42.2, 30};
 const parttest::Extents kSideHalf{-7.2, -30, 63.2, 30};
 const parttest::Extents kEnd{-31.5, -31.5, 31.5, 31.5};
+// Without the tabs the part runs from x = 0 to 40: the centre line 1.1 * 40 / 2 either side of 20.
+const parttest::Extents kSideNoTabs{-2, -30, 42, 30};
 
 const double kReach = std::sqrt(559.0);  // where the tabs' sides meet the circle 56 across
 const std::string kBlue = "solid_surface_deepskyblue4";
@@ -104,22 +106,30 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVMASHKT: IVMASHKT_SOLID1: the tab width V(13) = 56 is not below the tab circle V(12) = 56"},
-        // Tabs on a circle so wide that their inner chord (sqrt(33^2 - 15^2) = 29.39 at V(12) = 66)
-        // passes the cylinder's rim at 30 stand beside the cylinder: refused in every code.
-        {.values = "IVMASHKT",
-         .label = "tabsoffrim",
-         .changes = "V(12) = 68",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVMASHKT: the tabs' inner chord, sqrt((V(12)/2)^2 - (V(13)/2)^2) = 30.5123 from the axis, must lie "
-                  "within the cylinder's radius V(11)/2 = 30: the tabs stand on its end face"},
+        // Tabs on a circle so wide that their inner chord (sqrt(34^2 - 15^2) = 30.51 at V(12) = 68)
+        // passes the cylinder's rim at 30 would stand beside the cylinder: every code leaves them
+        // out, the model with a note; at V(12) = 66 (29.39) they still stand on the rim.
         {.values = "IVMASHKT",
          .label = "tabsoffrim",
          .changes = "V(12) = 68",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVMASHKT: the tabs' inner chord, sqrt((V(12)/2)^2 - (V(13)/2)^2) = 30.5123 from the axis, must lie "
-                  "within the cylinder's radius V(11)/2 = 30: the tabs stand on its end face"},
+         .note = "left out the four tabs (their inner chord sqrt((V(12)/2)^2 - (V(13)/2)^2) = 30.5123 lies beyond the "
+                 "cylinder's radius V(11)/2 = 30: they would stand apart from its end face)",
+         .at = kBom,
+         .solids = 1,
+         .boxes = {{0, -30, -30, 40, 30, 30}}},
+        {.values = "IVMASHKT",
+         .label = "tabsoffrim",
+         .changes = "V(12) = 68",
+         .code = 21,
+         .at = kInfo,
+         .extents = kSideNoTabs},
+        {.values = "IVMASHKT",
+         .label = "tabsoffrim",
+         .changes = "V(12) = 68",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
         {.values = "IVMASHKT", .label = "tabsonrim", .changes = "V(12) = 66", .code = 11, .at = kBom, .solids = 5},
         // Tabs 0.001 thick came out flat and were left out without a word; tabs of no thickness are
         // no tabs: the body alone, with the note that names them (it was delivered without a word).
@@ -157,6 +167,14 @@ TEST(IVMASHKT, EndViews) {
     const auto& v5 = kTable.result("IVMASHKT", 51).drawing;
     EXPECT_EQ(v5.circleRadii(), (std::multiset<double>{30}));
     EXPECT_EQ(v5.arcsOfRadius(28), 0);
+}
+
+// Tabs left out: view 2 draws the cylinder from its end face at x = 0, view 4 no tab arcs.
+TEST(IVMASHKT, TabsOffTheRim) {
+    const auto& side = kTable.result("IVMASHKT", 21, "tabsoffrim").drawing;
+    EXPECT_EQ(side.lineEndsAt(-4, 15), 0);
+    EXPECT_EQ(side.lineEndsAt(0, 30), 2);
+    EXPECT_EQ(kTable.result("IVMASHKT", 41, "tabsoffrim").drawing.arcsOfRadius(34), 0);
 }
 
 // The side view: the tabs seen edge-on from sqrt(559) to 28, the side tab face-on at x = -4 from

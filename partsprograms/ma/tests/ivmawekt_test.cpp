@@ -71,24 +71,27 @@ const parttest::Table
                 .fault = "IVMAWEKT: the tab's width V(18) = 20 must be 0 (no tab) or above 0.002 and below the "
                          "hub's diameter V(11) = 20 and the collar's V(12) = 40"},
                // A hub so wide that the tab's outer edge (V16 - V11/2 = 15.75) lies inside it where its
-               // sides leave it (17.24 from the axis): the end view refused it while the others drew the
-               // tab inside the hub; every code refuses it. At V(11) = 34 (17, against 15.91) it draws.
+               // sides leave it (17.24 from the axis): the tab is buried in the hub, and every code goes
+               // without it, the model with a note; running on past the hub's length into the collar it
+               // is refused by name. At V(11) = 34 (17, against 15.91) it draws.
                {.values = "IVMAWEKT",
                 .label = "tabinsidehub",
                 .changes = "V(11) = 36.5",
                 .code = 11,
-                .status = kRefused,
-                .fault = "IVMAWEKT: IVMAWEKT_VIEW1: the tab's outer edge V(16) - V(11)/2 = 15.75 must lie beyond where "
-                         "its sides V(18) = 12 leave the hub V(11) = 36.5, 17.2355 from the axis: within it the tab "
-                         "lies inside the hub"},
+                .note = "left out the tab (its outer edge V(16) - V(11)/2 = 15.75 lies within the hub V(11) = 36.5 "
+                        "where its sides V(18) = 12 leave it: it is buried in the hub)",
+                .at = kBom,
+                .solids = 2},
+               {.values = "IVMAWEKT", .label = "tabinsidehub", .changes = "V(11) = 36.5", .code = 21, .at = kInfo},
+               {.values = "IVMAWEKT", .label = "tabinsidehub", .changes = "V(11) = 36.5", .code = 51, .at = kInfo},
                {.values = "IVMAWEKT",
-                .label = "tabinsidehub",
-                .changes = "V(11) = 36.5",
-                .code = 21,
+                .label = "tabinsidehubpast",
+                .changes = "V(11) = 36.5\nV(14) = 15",
+                .code = 31,
                 .status = kRefused,
                 .fault = "IVMAWEKT: the tab's outer edge V(16) - V(11)/2 = 15.75 must lie beyond where its sides "
                          "V(18) = 12 leave the hub V(11) = 36.5, 17.2355 from the axis: within it the tab lies inside "
-                         "the hub"},
+                         "the hub, and there runs past the hub's length V(15) = 30 (from V(14) = 15 over V(17) = 20)"},
                {.values = "IVMAWEKT", .label = "widehub", .changes = "V(11) = 34", .code = 51, .at = kInfo},
                // A tab 0.001 wide has ends of no size: the kernel raised "Contour is not planar" and built no tab.
                {.values = "IVMAWEKT",
@@ -100,6 +103,13 @@ const parttest::Table
            });
 
 PARTTEST_FAMILY_TABLE(IVMAWEKT, kTable);
+
+// A tab buried in the hub: the side view draws the plain hub and collar, the end view their two
+// circles, neither an arc of the tab.
+TEST(IVMAWEKT, BuriedTab) {
+    EXPECT_EQ(kTable.result("IVMAWEKT", 51, "tabinsidehub").drawing.circleRadii(), (std::multiset<double>{18.25, 20}));
+    for (int code : {21, 51}) EXPECT_EQ(kTable.result("IVMAWEKT", code, "tabinsidehub").count("ARC"), 0) << code;
+}
 
 bool sameLine(const nlohmann::json& a, const nlohmann::json& b, double sign) {
     auto turned = [sign](const nlohmann::json& p) {

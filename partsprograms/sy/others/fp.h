@@ -16,9 +16,9 @@ void IVSYFPKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* BarLe
                     double* TotalHeight, double* PlateThickness, double* PlateOffset);
 void IVSYFPKT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* BarLength, double* BarSpan,
                     double* TotalHeight, double* PlateThickness, double* PlateLength, double* HolePitchL,
-                    double* HoleDia, double* PlateRadius, double* PlateOffset);
+                    double* HoleDia, double* PlateRadius, double* PlateOffset, bool holes = true);
 void IVSYFPKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* BarWidth, double* TotalHeight,
-                    double* PlateThickness, double* PlateWidth, double* HolePitchW, double* HoleDia);
+                    double* PlateThickness, double* PlateWidth, double* HolePitchW, double* HoleDia, bool holes = true);
 void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* PlateLength, double* PlateWidth,
                     double* PlateRadius, double* RecessLength, double* RecessWidth, double* PlateOffset,
                     double* ArmWidth, double* WindowLength, double* WindowWidth, double* WindowRadius,
@@ -28,11 +28,14 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
 // How the holes V(19) at the pitches V(13) by V(16) meet the edge of the plate V(11) by V(12): inside
 // it, or notching its sides (across) or its ends (along), the notch `half` wide either side of the
 // hole's centre on the edge; `halfTop` the same where the rounded top edge V(24) meets the top face.
+// Holes lying wholly beyond the plate's sides or ends (or touching them from outside) bore
+// nothing: every code leaves them out (the detailed model with a note) and none notches the plate.
 struct FpHoleNotch {
     bool across = false, along = false;
     double half = 0, halfTop = 0;
 };
 FpHoleNotch fpHoleNotch(double PW, double PL, double HW, double HL, double HD, double PR);
+bool fpHolesMissPlate(double PW, double PL, double HW, double HL, double HD);
 // The half width of the window (WW by WL, corners of radius WR, about its centre) at y from its
 // centre along its length, for |y| below WL/2.
 double fpWindowHalfWidthAt(double WW, double WL, double WR, double y);

@@ -113,8 +113,16 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
     // Holes inside the top layer (clear of the rounded edge all round) are holes of its faces; holes
     // reaching into the rounded edge are cut out of every layer and the edge as bores through the
     // whole plate.
+    // Holes wholly beyond the plate's edge bore nothing: the model goes without them.
+    const bool bored = !fpHolesMissPlate(v.PlateWidth, v.PlateLength, v.HolePitchW, v.HolePitchL, v.HoleDia);
+    if (!bored)
+        optionalPiece("the holes",
+                      "the holes V(19) = " + Num(v.HoleDia) + " at V(13) = " + Num(v.HolePitchW) +
+                          " by V(16) = " + Num(v.HolePitchL) + " lie beyond the plate V(11) = " + Num(v.PlateWidth) +
+                          " by V(12) = " + Num(v.PlateLength),
+                      [] { return 0; });
     const bool inTopLayer =
-        v.HolePitchW + v.HoleDia < v.PlateWidth - 2 * PR && v.HolePitchL + v.HoleDia < v.PlateLength - 2 * PR;
+        bored && v.HolePitchW + v.HoleDia < v.PlateWidth - 2 * PR && v.HolePitchL + v.HoleDia < v.PlateLength - 2 * PR;
     const std::vector<int32_t> facesHoles =
         inTopLayer ? std::vector<int32_t>{holesR[0], holesR[1], holesR[2], holesR[3], Cw} : std::vector<int32_t>{Cw};
     const int32_t S2 = surface(C2, facesHoles);
@@ -129,7 +137,7 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
     int32_t upper = extrude(S2, {0, -1, 0}, 0.5 * v.PlateThickness - PR);
     int32_t top = extrude(S3, {0, 1, 0}, PR);
     int32_t bottom = extrude(S4, {0, -1, 0}, 0.5 * v.PlateThickness);
-    if (!inTopLayer) {
+    if (bored && !inTopLayer) {
         // The bores run from a plate's thickness above its top face to as far below its bottom.
         const double above = yT + v.PlateThickness;
         const std::vector<int32_t> boreRims =

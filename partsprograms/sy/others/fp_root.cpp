@@ -68,10 +68,8 @@ const ValueRule kFpRules[] = {
     // of the arc's centre (the 2D interface failed at V(32) = 120 on the main set).
     {32, "the arms' outer width", '<', "V(14) + 4 V(21) + 4 V(22)"},
     {32, "the arms' outer width", '>', "V(14)"},
-    // The holes reach into the plate: a hole reaching past its edge notches it, its centre on the
-    // plate or beyond its edge (refuseHoleNotches); a hole wholly beyond it would bore nothing.
-    {13, "the holes' pitch across", '<', "V(11) + V(19)"},
-    {16, "the holes' pitch along", '<', "V(12) + V(19)"},
+    // A hole reaching past the plate's edge notches it, its centre on the plate or beyond its edge
+    // (refuseHoleNotches); holes wholly beyond it bore nothing and are left out (fpHolesMissPlate).
 };
 
 // The recess's pieces keep clear of the four holes V(19) (a hole cutting into the recess's outline
@@ -110,10 +108,8 @@ void refuseHoleNotches(const Request& r) {
     if (std::fabs(dx - rad) < kKernelTolerance || std::fabs(dy - rad) < kKernelTolerance)
         Refuse("IVSYFPKT", holes + " touch the plate's edge: (V(11) - V(13))/2 = " + Num(dx) +
                                " and (V(12) - V(16))/2 = " + Num(dy) + " must differ from V(19)/2 = " + Num(rad));
-    // A centre beyond the edge by about the radius leaves a notch of no depth, a sliver.
-    if (std::fabs(dx + rad) < kKernelTolerance || std::fabs(dy + rad) < kKernelTolerance)
-        Refuse("IVSYFPKT", holes + " touch the plate's edge from outside: (V(13) - V(11))/2 = " + Num(-dx) +
-                               " and (V(16) - V(12))/2 = " + Num(-dy) + " must differ from V(19)/2 = " + Num(rad));
+    // A centre beyond the edge by about the radius or more bores nothing: the holes are left out
+    // before this (fpHolesMissPlate).
     const FpHoleNotch n = fpHoleNotch(PW, PL, HW, HL, HD, PR);
     if (!n.across && !n.along) {
         const double ex = HW / 2 - (PW / 2 - PR), ey = HL / 2 - (PL / 2 - PR);
@@ -160,8 +156,9 @@ void refuseWindowPastRecess(const Request& r) {
 
 bool fpHandOver(const Request& r) {
     CheckValueRules("IVSYFPKT", r.v, r.view, kFpRules);
-    refuseRecessOnHoles(r);
-    refuseHoleNotches(r);
+    const bool holes = !fpHolesMissPlate(r.V(11), r.V(12), r.V(13), r.V(16), r.V(19));
+    if (holes) refuseRecessOnHoles(r);
+    if (holes) refuseHoleNotches(r);
     refuseWindowPastRecess(r);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
@@ -189,12 +186,12 @@ bool fpHandOver(const Request& r) {
     case 2: IVSYFPKT_VIEW2(&w, &f, &p, BL, PL, BS, PW, BW, WW, WL, HW, HL, HD, PR, WR, TH, PT, PO); return true;
     case 5:
         turnZ(90.0);
-        IVSYFPKT_VIEW5(&w, &f, &p, BL, BS, TH, PT, PL, HL, HD, PR, PO);
+        IVSYFPKT_VIEW5(&w, &f, &p, BL, BS, TH, PT, PL, HL, HD, PR, PO, holes);
         fpNotchEdges(p, r.width, r.font, 5, *PW, *PL, *HW, *HL, *HD, *PR, *PT, *TH, *PO);
         turnZ(-90.0);
         return true;
     case 6:
-        IVSYFPKT_VIEW6(&w, &f, &p, BW, TH, PT, PW, HW, HD);
+        IVSYFPKT_VIEW6(&w, &f, &p, BW, TH, PT, PW, HW, HD, holes);
         fpNotchEdges(p, r.width, r.font, 6, *PW, *PL, *HW, *HL, *HD, *PR, *PT, *TH, *PO);
         return true;
     case 7: IVSYFPKT_VIEW7(&w, &f, &p, PL, PW, PR, RL, RW, PO, AW, WL, WW, WR, AR, RR, AO, HW, HL, HD); return true;

@@ -12,6 +12,7 @@
 #include "fp.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy {
 
@@ -102,14 +103,15 @@ Holes holes(int32_t O, double c, double HW, double HL) {
     return h;
 }
 
-// The crosses of the four holes and of the plate's centre, 3 beyond hole and plate.
-void crosses(const Holes& h, int32_t C0, double HD, double PW, double PL) {
+// The crosses of the four holes (where they bore the plate) and of the plate's centre, 3 beyond
+// hole and plate.
+void crosses(const Holes& h, int32_t C0, double HD, double PW, double PL, bool holes) {
     const double r = HD / 2 + 3;
-    cross(h.H1, r, r);
-    cross(h.H2, r, r);
+    if (holes) cross(h.H1, r, r);
+    if (holes) cross(h.H2, r, r);
     cross(C0, PW / 2 + 3, PL / 2 + 3);
-    cross(h.H3, r, r);
-    cross(h.H4, r, r);
+    if (holes) cross(h.H3, r, r);
+    if (holes) cross(h.H4, r, r);
 }
 
 }  // namespace
@@ -128,7 +130,9 @@ void IVSYFPKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* BarLe
         plateWithWindow(O, axis, c, *PlateWidth, PL, *PlateRadius, *WindowWidth, *WindowLength, *WindowRadius,
                         *HolePitchW, *HolePitchL, *HoleDia);
     const FpHoleNotch notch = fpHoleNotch(*PlateWidth, PL, *HolePitchW, *HolePitchL, *HoleDia, *PlateRadius);
-    const bool wholeHoles = !notch.across && !notch.along;  // else the outline draws the holes' arcs
+    const bool bored = !fpHolesMissPlate(*PlateWidth, PL, *HolePitchW, *HolePitchL, *HoleDia);
+    // else the outline draws the holes' arcs
+    const bool wholeHoles = bored && !notch.across && !notch.along;
 
     const double yb[2] = {c + BS / 2, c - BS / 2}, dl[2] = {-BL, BL};
     const bool bars = *TotalHeight > *PlateThickness;
@@ -150,12 +154,12 @@ void IVSYFPKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* BarLe
     draw2d::closeGroup(G2);
     const int32_t M2 = draw2d::mirror(G2, axis);
     draw2d::fixAll({plate[0], plate[1], G2, plate[2], plate[3], M2});
-    crosses(h, C0, *HoleDia, *PlateWidth, PL);
+    crosses(h, C0, *HoleDia, *PlateWidth, PL, bored);
 }
 
 void IVSYFPKT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* BarLength, double* BarSpan,
                     double* TotalHeight, double* PlateThickness, double* PlateLength, double* HolePitchL,
-                    double* HoleDia, double* PlateRadius, double* PlateOffset) {
+                    double* HoleDia, double* PlateRadius, double* PlateOffset, bool holes) {
     const int32_t O = *point;
     draw2d::setDefaults(*font, *width);
     const double c = *PlateOffset / 2, TH = *TotalHeight, h = *PlateThickness - TH, e = TH - *PlateThickness;
@@ -183,17 +187,17 @@ void IVSYFPKT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* BarLe
     draw2d::line(P5, P8);
     hidden();
     // A hole notching the plate's end shows no edge beyond that end.
-    if (*HolePitchL / 2 + r < *PlateLength / 2) draw2d::line(P9, P10);
-    draw2d::line(P11, P12);
+    if (holes && *HolePitchL / 2 + r < *PlateLength / 2) draw2d::line(P9, P10);
+    if (holes) draw2d::line(P11, P12);
     centre();
-    draw2d::line(P13, P14);
+    if (holes) draw2d::line(P13, P14);
     draw2d::closeGroup(G2);
     const int32_t M2 = draw2d::mirror(G2, axis);
     draw2d::fixAll({G1, M1, G2, M2});
 }
 
 void IVSYFPKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* BarWidth, double* TotalHeight,
-                    double* PlateThickness, double* PlateWidth, double* HolePitchW, double* HoleDia) {
+                    double* PlateThickness, double* PlateWidth, double* HolePitchW, double* HoleDia, bool holes) {
     const int32_t O = *point;
     draw2d::setDefaults(*font, *width);
     const double TH = *TotalHeight, h = *PlateThickness - TH, bw = *BarWidth / 2, pw = *PlateWidth / 2;
@@ -221,14 +225,14 @@ void IVSYFPKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* BarWi
     draw2d::line(Q7, Q2);
     hidden();
     // A hole notching the plate's side shows no edge beyond that side.
-    const bool outerEdges = hw + r < pw;
+    const bool outerEdges = holes && hw + r < pw;
     if (outerEdges) draw2d::line(R1, R2);
-    draw2d::line(R3, R4);
-    draw2d::line(R5, R6);
+    if (holes) draw2d::line(R3, R4);
+    if (holes) draw2d::line(R5, R6);
     if (outerEdges) draw2d::line(R7, R8);
     centre();
-    draw2d::line(R9, R10);
-    draw2d::line(R11, R12);
+    if (holes) draw2d::line(R9, R10);
+    if (holes) draw2d::line(R11, R12);
     draw2d::closeGroup(G2);
     draw2d::fixAll({G1, G2});
 }
@@ -250,7 +254,9 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
         plateWithWindow(O, axis, c, *PlateWidth, PL, *PlateRadius, *WindowWidth, *WindowLength, *WindowRadius,
                         *HolePitchW, *HolePitchL, *HoleDia);
     const FpHoleNotch notch = fpHoleNotch(*PlateWidth, PL, *HolePitchW, *HolePitchL, *HoleDia, *PlateRadius);
-    const bool wholeHoles = !notch.across && !notch.along;  // else the outline draws the holes' arcs
+    const bool bored = !fpHolesMissPlate(*PlateWidth, PL, *HolePitchW, *HolePitchL, *HoleDia);
+    // else the outline draws the holes' arcs
+    const bool wholeHoles = bored && !notch.across && !notch.along;
 
     // A window longer than the recess's middle opens its ends between the window's sides: they run
     // from the window's outline out to the arms.
@@ -281,7 +287,7 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
     draw2d::closeGroup(G3);
     const int32_t M3 = draw2d::mirror(G3, axis);
     draw2d::fixAll({plate[0], plate[1], plate[2], plate[3], G3, M3});
-    crosses(h, C0, *HoleDia, *PlateWidth, PL);
+    crosses(h, C0, *HoleDia, *PlateWidth, PL, bored);
 }
 
 double fpWindowHalfWidthAt(double WW, double WL, double WR, double y) {
@@ -290,9 +296,15 @@ double fpWindowHalfWidthAt(double WW, double WL, double WR, double y) {
     return WW / 2 - WR + std::sqrt(std::max(0.0, WR * WR - past * past));
 }
 
+bool fpHolesMissPlate(double PW, double PL, double HW, double HL, double HD) {
+    const double r = HD / 2, dx = PW / 2 - HW / 2, dy = PL / 2 - HL / 2;
+    return dx + r < kKernelTolerance || dy + r < kKernelTolerance;
+}
+
 FpHoleNotch fpHoleNotch(double PW, double PL, double HW, double HL, double HD, double PR) {
     const double r = HD / 2, dx = PW / 2 - HW / 2, dy = PL / 2 - HL / 2;
     FpHoleNotch n;
+    if (fpHolesMissPlate(PW, PL, HW, HL, HD)) return n;
     n.across = r > dx;
     n.along = !n.across && r > dy;
     const double depth = n.across ? dx : dy;

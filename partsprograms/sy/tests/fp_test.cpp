@@ -189,19 +189,38 @@ const parttest::Table kTable(
          .stepSolids = 6},
         {.values = "IVSYFPKT", .label = "endnotchesbeyond", .changes = "V(16) = 174", .code = 61, .at = kInfoB},
         {.values = "IVSYFPKT", .label = "endnotchesbeyond", .changes = "V(16) = 174", .code = 71, .at = kInfoA},
+        // Holes wholly beyond the plate's sides or ends, or touching them from outside, bore nothing:
+        // every code leaves them out, the detailed model with a note, the views without their circles,
+        // edges and crosses.
         {.values = "IVSYFPKT",
          .label = "holesbeyondside",
          .changes = "V(13) = 130",
-         .code = 61,
-         .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the holes' pitch across V(13) = 130 must be below V(11) + V(19) = 129"},
+         .code = 11,
+         .note = "left out the holes (the holes V(19) = 9 at V(13) = 130 by V(16) = 140 lie beyond the plate V(11) = "
+                 "120 by V(12) = 170)",
+         .at = kBom,
+         .solids = 6,
+         .boxes = {kEdge, kUpper, kTop, kLower, kBar1, kBar2}},
+        {.values = "IVSYFPKT", .label = "holesbeyondside", .changes = "V(13) = 130", .code = 13, .at = kBom},
+        {.values = "IVSYFPKT", .label = "holesbeyondside", .changes = "V(13) = 130", .code = 21, .at = kInfoA},
+        {.values = "IVSYFPKT", .label = "holesbeyondside", .changes = "V(13) = 130", .code = 51, .at = kInfoA},
+        {.values = "IVSYFPKT", .label = "holesbeyondside", .changes = "V(13) = 130", .code = 61, .at = kInfoB},
+        {.values = "IVSYFPKT", .label = "holesbeyondside", .changes = "V(13) = 130", .code = 71, .at = kInfoA},
+        {.values = "IVSYFPKT", .label = "holesbeyondend", .changes = "V(12) = 100.5", .code = 51, .at = kInfoA},
+        {.values = "IVSYFPKT", .label = "holesbeyondend", .changes = "V(12) = 100.5", .code = 71, .at = kInfoA},
         {.values = "IVSYFPKT",
          .label = "holestouchsidefromoutside",
          .changes = "V(16) = 178.9995",
          .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the holes V(19) = 9 at V(13) = 100 by V(16) = 179 touch the plate's edge from "
-                  "outside: (V(13) - V(11))/2 = -10 and (V(16) - V(12))/2 = 4.49975 must differ from V(19)/2 = 4.5"},
+         .note = "left out the holes (the holes V(19) = 9 at V(13) = 100 by V(16) = 179 lie beyond the plate V(11) = "
+                 "120 by V(12) = 170)",
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVSYFPKT",
+         .label = "holestouchsidefromoutside",
+         .changes = "V(16) = 178.9995",
+         .code = 21,
+         .at = kInfoA},
         // A hole touching the plate's edge would leave a sliver; notches reaching the corners' arcs
         // the outline cannot take: refused by name in every code.
         {.values = "IVSYFPKT",
@@ -418,6 +437,17 @@ TEST(IVSYFPKT, NoBarLinesWithoutBarHeight) {
     EXPECT_EQ(bars.horizontalAt(-15), (std::pair{-20.0, 20.0}));
     // Four holes in both plans.
     EXPECT_EQ(bars.circleRadii(), (std::multiset<double>{4.5, 4.5, 4.5, 4.5}));
+}
+
+// Holes beyond the plate: the plans draw no hole circles, the end view no hole edges or centre
+// lines (and nothing else differs).
+TEST(IVSYFPKT, HolesBeyondThePlate) {
+    EXPECT_TRUE(kTable.result("IVSYFPKT", 21, "holesbeyondside").drawing.circleRadii().empty());
+    EXPECT_TRUE(kTable.result("IVSYFPKT", 71, "holesbeyondside").drawing.circleRadii().empty());
+    const parttest::Drawing &main = kTable.result("IVSYFPKT", 61).drawing,
+                            &beyond = kTable.result("IVSYFPKT", 61, "holesbeyondside").drawing;
+    EXPECT_EQ(main.linesNotIn(beyond).size(), 6u);
+    EXPECT_TRUE(beyond.linesNotIn(main).empty());
 }
 
 // The underside view draws the recess arms' ends with arcs of radius ArmWidth; the plan from the
