@@ -336,16 +336,13 @@ void checkLeftRib(const RootRequest& r) {
                                 " must slope to meet the boss's end x = -V(66): V(67) must differ from V(15)");
 }
 
-// The front views shift the top chamfers by K, the lower-left chamfer's run over its height times
-// the height by which the upper half exceeds the lower one. Shifted too far, the left chamfer runs
-// out past the left side, or a top pad's edges cross (the pad keeps no top face), or the pads cross
-// over the groove between them: the top is drawn crossing itself. The models build their tops
-// without the shift; every code refuses such a size, so that a size has one answer. Ending a pad
-// in a point where its edges meet would not mend it: that point lies below the top V19 - V18 the
-// models build (V19 = 270 in the family's set otherwise: 118 against 170).
+// The top chamfers end on the top V19 - V18 where the lower ones end on the underside, the top pads
+// between them (as every code builds them). A left chamfer that runs out past the left side, or a
+// top pad whose edges cross (the pad keeps no top face), or pads that cross over the groove
+// between them draw the top crossing itself: every code refuses such a size, so that a size has one
+// answer.
 void checkTopChamfers(const RootRequest& r) {
-    const double rise = std::fabs(-r.V(18) + (r.V(24) + r.V(56)) / 2);
-    if (rise == 0)
+    if (-r.V(18) + (r.V(24) + r.V(56)) / 2 == 0)
         Refuse("IVTIGH1KT_VIEW27", "the lower-left chamfer has no height: V18 = (V24 + V56)/2 = " + Num(r.V(18)));
     // The side chamfers run from the left side at -+(V24 + V56)/2 to the underside and the top.
     const double side = (r.V(24) + r.V(56)) / 2, top = r.V(19) - r.V(18);
@@ -353,28 +350,22 @@ void checkTopChamfers(const RootRequest& r) {
         Refuse("IVTIGH1KT", "the side chamfers' ends on the left side, -+(V(24) + V(56))/2 = -+" + Num(side) +
                                 ", must lie between the underside -V(18) = " + Num(-r.V(18)) +
                                 " and the top V(19) - V(18) = " + Num(top));
-    const double k = (r.V(19) - 2 * r.V(18)) * std::fabs(-r.V(15) + (r.V(24) + r.V(39)) / 2) / rise;
     const double x24 = r.V(24) / 2, x55 = r.V(55) / 2;
-    const double x34 = -(r.V(24) + r.V(39)) / 2 + k, x35 = -x24 + x55 - k, x38 = x24 - x55 + k,
-                 x39 = kTopShare * (x24 + x55 - k);
-    const std::string shift =
-        "the top chamfers, shifted by K = (V(19) - 2 V(18)) |(V(24) + V(39))/2 - V(15)| / "
-        "|(V(24) + V(56))/2 - V(18)| = " +
-        Num(k) + " (V(19) = " + Num(r.V(19)) + ", V(18) = " + Num(r.V(18)) + "),";
+    const double x34 = -(r.V(24) + r.V(39)) / 2, x35 = -x24 + x55, x38 = x24 - x55, x39 = kTopShare * (x24 + x55);
     if (!(x34 >= -r.V(15)))
-        Refuse("IVTIGH1KT", shift + " must leave the left one inside the left side -V(15) = " + Num(-r.V(15)) +
-                                ": it reaches the top at -(V(24) + V(39))/2 + K = " + Num(x34));
+        Refuse("IVTIGH1KT", "the top chamfers must leave the left one inside the left side -V(15) = " + Num(-r.V(15)) +
+                                ": it reaches the top at -(V(24) + V(39))/2 = " + Num(x34));
     if (!(x34 < x35))
-        Refuse("IVTIGH1KT", shift + " must leave the left top pad a top face: its edges -(V(24) + V(39))/2 + K = " +
-                                Num(x34) + " and -V(24)/2 + V(55)/2 - K = " + Num(x35) + " cross");
+        Refuse("IVTIGH1KT", "the top chamfers must leave the left top pad a top face: its edges -(V(24) + V(39))/2 = " +
+                                Num(x34) + " and -V(24)/2 + V(55)/2 = " + Num(x35) + " cross");
     if (!(x35 < x38))
-        Refuse("IVTIGH1KT", shift +
-                                " must leave the groove between the top pads open: their inner edges -V(24)/2 + "
-                                "V(55)/2 - K = " +
-                                Num(x35) + " and V(24)/2 - V(55)/2 + K = " + Num(x38) + " cross");
+        Refuse("IVTIGH1KT",
+               "the top chamfers must leave the groove between the top pads open: their inner edges "
+               "-V(24)/2 + V(55)/2 = " +
+                   Num(x35) + " and V(24)/2 - V(55)/2 = " + Num(x38) + " cross");
     if (!(x38 < x39))
-        Refuse("IVTIGH1KT", shift + " must leave the right top pad a top face: its edges V(24)/2 - V(55)/2 + K = " +
-                                Num(x38) + " and 0.98 (V(24)/2 + V(55)/2 - K) = " + Num(x39) + " cross");
+        Refuse("IVTIGH1KT", "the top chamfers must leave the right top pad a top face: its edges V(24)/2 - V(55)/2 = " +
+                                Num(x38) + " and 0.98 (V(24)/2 + V(55)/2) = " + Num(x39) + " cross");
 }
 
 // The front views' lower-right rib runs at 45 degrees from its end down to the chamfer from the

@@ -92,11 +92,12 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
                  V67 = *v67, V69 = *v69;
     const double run = *v17 / 2 - *v42 / 2;
     const double t43 = std::tan(*v43 * kDegToRad) * run, t51 = std::tan(*v51 * kDegToRad) * run;
-    // The slope of the lower-left chamfer shifts the top chamfers; a chamfer without height has none.
-    const double rise = std::fabs(-V18 + (V24 + V56) / 2);
-    if (rise == 0)
+    // A lower-left chamfer without height has no slope.
+    if (-V18 + (V24 + V56) / 2 == 0)
         Refuse("IVTIGH1KT_VIEW27", "the lower-left chamfer has no height: V18 = (V24 + V56)/2 = " + Num(V18));
-    const double k = (V19 - 2 * V18) * std::fabs(-V15 + (V24 + V39) / 2) / rise;
+    // The top chamfers and the top pads end on the top V19 - V18 where the lower chamfers and the
+    // feet end on the underside, as the models build them: a top nearer to or farther from the
+    // axis than the underside leaves them where they are, the left chamfer steeper or flatter.
     const double g = (*v25 - *v27) / 2;
     auto P = [o](double x, double y) { return at(o, x, y); };
 
@@ -113,11 +114,10 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const int32_t p21 = c21.id, p22 = P(V52 + t43, -V65), p23 = P(V52, -V64), p24 = P(-(V40 + V41), -V64),
                   p25 = P(V40 - t43, q12.y), p26 = P(V40, -V64), p27 = P(-(V40 - t43), q12.y), p28 = P(-V40, -V64),
                   p29 = P(-V67, -V40), p30 = P(-V66, -V40 + t43), p31 = P(c21.at.x, -c21.at.y),
-                  p32 = P(-V15, (V24 - V56) / 2), p33 = P(-V15, (V24 + V56) / 2),
-                  p34 = P(-(V24 + V39) / 2 + k, V19 - V18), p35 = P(-V24 / 2 + V55 / 2 - k, V19 - V18),
-                  p36 = P(-q12.x, -q12.y), p37 = P(q12.x, -q12.y), p38 = P(V24 / 2 - V55 / 2 + k, V19 - V18),
-                  p39 = P(kSingle0p98 * (V24 / 2 + V55 / 2 - k), V19 - V18), p40 = P(q9.x, -q9.y), p41 = P(V16, -q9.y),
-                  p42 = P(V52 - V53, V64), p43 = P(std::fmin(V49, V16), V64),
+                  p32 = P(-V15, (V24 - V56) / 2), p33 = P(-V15, (V24 + V56) / 2), p34 = P(-(V24 + V39) / 2, V19 - V18),
+                  p35 = P(-V24 / 2 + V55 / 2, V19 - V18), p36 = P(-q12.x, -q12.y), p37 = P(q12.x, -q12.y),
+                  p38 = P(V24 / 2 - V55 / 2, V19 - V18), p39 = P(kSingle0p98 * (V24 / 2 + V55 / 2), V19 - V18),
+                  p40 = P(q9.x, -q9.y), p41 = P(V16, -q9.y), p42 = P(V52 - V53, V64), p43 = P(std::fmin(V49, V16), V64),
                   p44 = upperBossEdgeEnd(P, V49, V64, V16, t51, -q9.y), p45 = P(V16 - V69 / 4, -q9.y),
                   p46 = P(V16 - V69 / 4, -q9.y - g), p47 = P(V16, -q9.y - g), p48 = P(V16 - V69 / 4, -V64),
                   p49 = P(V16 - V69 / 4, -V64 + g), p50 = P(V16, -V64 + g);
@@ -177,12 +177,12 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const std::vector<double> left = radiiThatFit({{c21.at.x, -c21.at.y},
                                                    {-V15, (V24 - V56) / 2},
                                                    {-V15, y33},
-                                                   {-(V24 + V39) / 2 + k, yTop},
-                                                   {-V24 / 2 + V55 / 2 - k, yTop},
+                                                   {-(V24 + V39) / 2, yTop},
+                                                   {-V24 / 2 + V55 / 2, yTop},
                                                    {-q12.x, -q12.y}},
                                                   {0, *v61, *v61, *v59, *v59, 0});
     const std::vector<double> right = radiiThatFit(
-        {{q12.x, -q12.y}, {V24 / 2 - V55 / 2 + k, yTop}, {kSingle0p98 * (V24 / 2 + V55 / 2 - k), yTop}}, {0, *v59, 0});
+        {{q12.x, -q12.y}, {V24 / 2 - V55 / 2, yTop}, {kSingle0p98 * (V24 / 2 + V55 / 2), yTop}}, {0, *v59, 0});
     fillet(l3132, l3233, left[1]);
     fillet(l3233, l3334, left[2]);
     fillet(l3334, l3435, left[3]);

@@ -114,10 +114,9 @@ const parttest::Table kTable(
         coloured("IVTIGH1KT-1U", 2 * 5 + 15 + 24, 4),
         coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
         // Lower pads deeper than the underside's distance from the step (V(22) beyond V(18) - V(64)):
-        // the middle plate's outline runs along the step line to the pads' inner wall. (V(19) = 191 keeps
-        // the top at 100 and the front views' top chamfers shifted by K = 16.4 only: with the main set's
-        // 200 the shift was 32.7 and they crossed. The underside 92, not 91, keeps the foot's corner
-        // beyond the lower-right rib's side: at 91 the rib ran out through it.)
+        // the middle plate's outline runs along the step line to the pads' inner wall. (V(19) = 192 keeps
+        // the top at 100. The underside 92, not 91, keeps the foot's corner beyond the lower-right
+        // rib's side: at 91 the rib ran out through it.)
         [] {
             parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
             row.label = "shallowunderside";
@@ -296,17 +295,37 @@ const parttest::Table kTable(
                     "the body's lower edge V(65) = 103 must not lie below the underside V(18) = 100: the feet would "
                     "stand 3 into the body"),
         refusedModel(13, "lowunderside", "V(65) = 103\nV(19) = 219", "the body's lower edge V(65) = 103"),
-        // The front views shift the top chamfers by K = (V19 - 2 V18) = V19 - 200 here: past 20 the left
-        // top pad's edges cross (the view drew its top crossing itself, the models built it), so every
-        // code refuses it; 15 still draws. The side chamfers' ends on the left side must lie inside the
-        // underside and the top (with V56 = 90 they met the left side 105 up, above the top at 92).
+        // The top chamfers and pads end on the top V19 - V18 where the lower ones end on the underside,
+        // in every code: a top far above the mirrored underside draws and builds (the views shifted
+        // them with the top's height, and past 20 their edges crossed). A left chamfer reaching the
+        // top outside the left side is refused in every code. The side chamfers' ends on the left
+        // side must lie inside the underside and the top (with V56 = 90 they met the left side 105 up,
+        // above the top at 92).
         {.values = "IVTIGH1KT", .label = "hightop", .changes = "V(19) = 215", .code = 21, .at = kFrontInfo},
-        refusedView(21, "crossedtop", "V(19) = 247.5",
-                    "the top chamfers, shifted by K = (V(19) - 2 V(18)) |(V(24) + V(39))/2 - V(15)| / |(V(24) + "
-                    "V(56))/2 - V(18)| = 47.5 (V(19) = 247.5, V(18) = 100), must leave the left top pad a top face: "
-                    "its edges -(V(24) + V(39))/2 + K = -32.5 and -V(24)/2 + V(55)/2 - K = -87.5 cross"),
-        refusedModel(13, "crossedtop", "V(19) = 247.5", "the top chamfers, shifted by K = (V(19) - 2 V(18))"),
-        refusedModel(11, "crossedtop", "V(19) = 247.5", "the top chamfers, shifted by K = (V(19) - 2 V(18))"),
+        {.values = "IVTIGH1KT",
+         .label = "crossedtop",
+         .changes = "V(19) = 247.5",
+         .code = 21,
+         .at = kFrontInfo,
+         .extents = parttest::Extents{-110, -103, 133, 147.5}},
+        {.values = "IVTIGH1KT",
+         .label = "crossedtop",
+         .changes = "V(19) = 247.5",
+         .code = 71,
+         .at = kFrontInfo,
+         .extents = parttest::Extents{-133, -103, 110, 147.5}},
+        {.values = "IVTIGH1KT", .label = "crossedtop", .changes = "V(19) = 247.5", .code = 13, .at = kBom},
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "crossedtop";
+            row.changes = "V(19) = 247.5";
+            row.whole = parttest::Box{-110, -100, -440, 130, 147.5, 0};
+            return row;
+        }(),
+        refusedView(21, "chamferpastside", "V(15) = 78",
+                    "the top chamfers must leave the left one inside the left side -V(15) = -78: it reaches the top "
+                    "at -(V(24) + V(39))/2 = -80"),
+        refusedModel(11, "chamferpastside", "V(15) = 78", "the top chamfers must leave the left one inside"),
         refusedModel(11, "sidechamferabovetop", "V(56) = 90\nV(19) = 192",
                      "the side chamfers' ends on the left side, -+(V(24) + V(56))/2 = -+105, must lie between the "
                      "underside -V(18) = -100 and the top V(19) - V(18) = 92"),
