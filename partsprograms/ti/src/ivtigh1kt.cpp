@@ -273,28 +273,13 @@ const ValueRule kGh1CoverRules[] = {
     {48, "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it,", '<', "V(25)"},
 };
 
-// The feet stand V(18) - V(65) below the body's lower edge: at no height they are left out, the
-// underside running along that edge. Turned inwards, the edge would stand below the underside (the
-// front views would fold the feet back into the body, the models build the pads past the
-// underside), so every code refuses it. The top bosses rise V(19) - V(18) - V(65) above the upper
-// edge: the coloured model's second ledge block, the first shifted up by 2 V(65) less the left
-// boss's notch depth V(66) - V(67), stands up to V(65) - V(64) - V(66) + V(67) above that edge, so a
-// top without bosses would not be the part's top; every code refuses it, so that a size has one
-// answer.
+// The feet stand V(18) - V(65) below the body's lower edge and the top bosses rise V(19) - V(18) -
+// V(65) above the upper edge: at no height they are left out, the underside or the top running
+// along that edge, and an edge V(65) past the underside or the top lies on it (every code builds
+// each edge at the nearer of the two).
 // The upper boss edge V(49) needs no rule: at or past the right side V(16) the front views run the
 // boss's top on to that side, the views 3 and 6 end the right-hand boss there and the coloured
 // model's middle plate takes it up to its own side.
-const ValueRule kGh1SizeRules[] = {
-    {19, "the overall height, the top bosses rising past the body's upper edge V(65) above the axis,", '>',
-     "V(18) + V(65)"},
-};
-void checkFeet(const RootRequest& r) {
-    const double under = r.V(18), edge = r.V(65);
-    if (edge > under)
-        Refuse("IVTIGH1KT", "the body's lower edge V(65) = " + Num(edge) +
-                                " must not lie below the underside V(18) = " + Num(under) + ": the feet would stand " +
-                                Num(edge - under) + " into the body");
-}
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
 // flat (the simplified model draws on other values).
@@ -483,8 +468,6 @@ void checkShaftArc(const RootRequest& r) {
 bool gh1Dispatch(RootRequest& r) {
     checkLeftRib(r);
     checkShaftArc(r);
-    checkFeet(r);
-    CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1SizeRules);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);
     checkRibChamfer(r);
     if (r.view == 1) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);

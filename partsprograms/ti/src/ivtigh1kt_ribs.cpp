@@ -129,22 +129,29 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // step chamfer at the body's upper edge y = V65, and on that chamfer beyond it.
     const double top = *v19 - V18;
     const bool ownTop = top != V18;
+    // The body's upper edge V65 above the axis lies on the top where it would lie above it.
+    const double yU = std::fmin(*v65, top);
+    const bool flatTop = top <= *v65;
     struct Upper {
         int32_t left = 0, top = 0, corner = 0, right = 0, foot = 0, rightCorner = 0;
         XY leftTop{0, 0}, rightTop{0, 0}, footAt{0, 0};
     } up;
     if (ownTop) {
         const XY p21xy{(V24 + *v39) / 2, -V18};
-        const double t = (V18 - *v65) / (V18 - *v64);
-        up.footAt = {p21xy.x + t * (x22 - p21xy.x), -*v65};
-        up.rightTop = {kSingle0p98 * (V24 / 2 + *v55 / 2), -top};
+        const double t = (V18 - yU) / (V18 - *v64);
+        up.footAt = {p21xy.x + t * (x22 - p21xy.x), -yU};
+        // On a flat top the ribs' sides past the step chamfer's foot end on the top, the foot a
+        // corner of their end.
+        up.rightTop = flatTop ? XY{x22, -*v64} : XY{kSingle0p98 * (V24 / 2 + *v55 / 2), -top};
         up.leftTop = {-(V24 + *v39) / 2, -top};
         up.corner = P(up.leftTop.x, up.leftTop.y);
         up.left = line(p4, up.corner);
         up.top = line(up.corner, P(0, -top));
         up.foot = P(up.footAt.x, up.footAt.y);
-        up.rightCorner = P(up.rightTop.x, up.rightTop.y);
-        up.right = line(up.rightCorner, up.foot);
+        if (!flatTop) {
+            up.rightCorner = P(up.rightTop.x, up.rightTop.y);
+            up.right = line(up.rightCorner, up.foot);
+        }
     }
     // Where a left rib side along (1, 1) through a meets the upper-left chamfer (upside down): past
     // the chamfer's end at the top, it ends on the top instead.
@@ -168,6 +175,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // Whether that crossing lies past the chamfer's end at the top: the side then ends on the top,
     // the chamfer's end a corner of the rib's end.
     const auto pastUpperChamfer = [&](XY a) {
+        if (flatTop) return true;
         const XY b = up.rightTop, f = up.footAt;
         const double dx = f.x - b.x, dy = f.y - b.y, den = dx + dy;
         if (den == 0) return false;
@@ -304,7 +312,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         // before it where the rib ends on that chamfer (its end at the top before that where the
         // rib's side ends on the top).
         const auto withCorner = [&](std::vector<int32_t> points) {
-            if (rightTop) points.push_back(upper->rightCorner);
+            if (rightTop && !flatTop) points.push_back(upper->rightCorner);
             if (rightUp) points.push_back(upper->foot);
             points.push_back(p22);
             return points;

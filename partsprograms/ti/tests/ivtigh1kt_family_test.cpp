@@ -257,15 +257,26 @@ const parttest::Table kTable(
         refusedModel(11, "notop", "V(19) = 175\nV(65) = 70",
                      "IVTIGH1KT_SOLID11: the top V19 - V18 = 75 does not lie above the step V64 = 80: the upper "
                      "outline crosses itself"),
-        // Top bosses of no height, or turned in below the body's upper edge, in every code.
+        // A top at or below the body's upper edge V65 is that edge in every code: the top pads have no
+        // height, the top runs from the left chamfer to the right side, the upper ribs end on it and
+        // the coloured model's upper ledges, rib groups and end plate reach it (every code refused
+        // it). Below the step V64 it is refused.
         refusedModel(13, "notop", "V(19) = 0",
-                     "the overall height, the top bosses rising past the body's upper edge V(65) above the axis, "
-                     "V(19) = 0 must be above V(18) + V(65) = 190"),
-        refusedView(21, "lowtop", "V(19) = 190",
-                    "the overall height, the top bosses rising past the body's upper edge V(65) above the axis, "
-                    "V(19) = 190 must be above V(18) + V(65) = 190"),
+                     "IVTIGH1KT_SOLID13: the top V19 - V18 = -100 does not lie above the step V64 = 80: the upper "
+                     "outline crosses itself"),
+        {.values = "IVTIGH1KT", .label = "lowtop", .changes = "V(19) = 190", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "lowtop", .changes = "V(19) = 185", .code = 71, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "lowtop", .changes = "V(19) = 185", .code = 51, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "lowtop", .changes = "V(19) = 185", .code = 13, .at = kBom},
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "lowtop";
+            row.changes = "V(19) = 185";
+            row.whole = parttest::Box{-110, -100, -440, 130, 85, 0};
+            return row;
+        }(),
         // Feet of no height: the underside runs along the body's lower edge V65 (view 5 without that
-        // edge's line). Turned in past it they are refused in every code.
+        // edge's line).
         {.values = "IVTIGH1KT",
          .label = "flatfeet",
          .changes = "V(65) = 100\nV(19) = 219",
@@ -291,10 +302,37 @@ const parttest::Table kTable(
                 "before the step's foot V(16) - V(69) = 60)";
             return row;
         }(),
-        refusedView(61, "lowunderside", "V(65) = 103\nV(19) = 219",
-                    "the body's lower edge V(65) = 103 must not lie below the underside V(18) = 100: the feet would "
-                    "stand 3 into the body"),
-        refusedModel(13, "lowunderside", "V(65) = 103\nV(19) = 219", "the body's lower edge V(65) = 103"),
+        // A body's lower edge below the underside lies on it in every code: the feet have no height, the
+        // step's inclined face, the lower ledges and rib groups end on the underside (every code
+        // refused the size).
+        {.values = "IVTIGH1KT",
+         .label = "lowunderside",
+         .changes = "V(65) = 103\nV(19) = 219",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "lowunderside",
+         .changes = "V(65) = 103\nV(19) = 219",
+         .code = 71,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "lowunderside",
+         .changes = "V(65) = 103\nV(19) = 219",
+         .code = 51,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "lowunderside",
+         .changes = "V(65) = 103\nV(19) = 219",
+         .code = 61,
+         .at = kSideInfo},
+        {.values = "IVTIGH1KT", .label = "lowunderside", .changes = "V(65) = 103\nV(19) = 219", .code = 13, .at = kBom},
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "lowunderside";
+            row.changes = "V(65) = 103\nV(19) = 219";
+            row.whole = parttest::Box{-110, -100, -440, 130, 119, 0};
+            return row;
+        }(),
         // The top chamfers and pads end on the top V19 - V18 where the lower ones end on the underside,
         // in every code: a top far above the mirrored underside draws and builds (the views shifted
         // them with the top's height, and past 20 their edges crossed). A left chamfer reaching the
