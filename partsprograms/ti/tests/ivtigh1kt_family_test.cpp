@@ -993,14 +993,16 @@ TEST(IVTIGH1KT, PlugOfViewSevenBySize) {
 }
 
 // The upper ribs stay inside the housing's top: no drawn line of a front view ends above the top
-// V19 - V18 (the centre lines, dash-dotted, run past it), whatever the top's height and the ribs'
-// ends (rounded, or cut by the central region V70 by V71).
+// V19 - V18 (the centre lines, dash-dotted, run past it), whatever the top's height (at or below the
+// body's upper edge V65 too, which it then is) and the ribs' ends (rounded, or cut by the central
+// region V70 by V71).
 TEST(IVTIGH1KT, UpperRibsEndBelowTheTop) {
     struct Case {
         const char* label;
         int code;
         double top;
-    } cases[] = {{"belowmirror", 21, 91}, {"belowmirror", 71, 91}, {"hightop", 21, 115}, {"belowmirrorcut", 21, 91}};
+    } cases[] = {{"belowmirror", 21, 91},    {"belowmirror", 71, 91}, {"hightop", 21, 115},
+                 {"belowmirrorcut", 21, 91}, {"lowtop", 21, 90},      {"lowtop", 71, 85}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.code));
         const parttest::Drawing& d = kTable.result("IVTIGH1KT", c.code, c.label).drawing;
