@@ -273,28 +273,13 @@ const ValueRule kGh1CoverRules[] = {
     {48, "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it,", '<', "V(25)"},
 };
 
-// The feet stand V(18) - V(65) below the body's lower edge: at no height they are left out, the
-// underside running along that edge. Turned inwards, the edge would stand below the underside (the
-// front views would fold the feet back into the body, the models build the pads past the
-// underside), so every code refuses it. The top bosses rise V(19) - V(18) - V(65) above the upper
-// edge: the coloured model's second ledge block, the first shifted up by 2 V(65) less the left
-// boss's notch depth V(66) - V(67), stands up to V(65) - V(64) - V(66) + V(67) above that edge, so a
-// top without bosses would not be the part's top; every code refuses it, so that a size has one
-// answer.
+// The feet stand V(18) - V(65) below the body's lower edge and the top bosses rise V(19) - V(18) -
+// V(65) above the upper edge: at no height they are left out, the underside or the top running
+// along that edge, and an edge V(65) past the underside or the top lies on it (every code builds
+// each edge at the nearer of the two).
 // The upper boss edge V(49) needs no rule: at or past the right side V(16) the front views run the
 // boss's top on to that side, the views 3 and 6 end the right-hand boss there and the coloured
 // model's middle plate takes it up to its own side.
-const ValueRule kGh1SizeRules[] = {
-    {19, "the overall height, the top bosses rising past the body's upper edge V(65) above the axis,", '>',
-     "V(18) + V(65)"},
-};
-void checkFeet(const RootRequest& r) {
-    const double under = r.V(18), edge = r.V(65);
-    if (edge > under)
-        Refuse("IVTIGH1KT", "the body's lower edge V(65) = " + Num(edge) +
-                                " must not lie below the underside V(18) = " + Num(under) + ": the feet would stand " +
-                                Num(edge - under) + " into the body");
-}
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
 // flat (the simplified model draws on other values).
@@ -336,16 +321,13 @@ void checkLeftRib(const RootRequest& r) {
                                 " must slope to meet the boss's end x = -V(66): V(67) must differ from V(15)");
 }
 
-// The front views shift the top chamfers by K, the lower-left chamfer's run over its height times
-// the height by which the upper half exceeds the lower one. Shifted too far, the left chamfer runs
-// out past the left side, or a top pad's edges cross (the pad keeps no top face), or the pads cross
-// over the groove between them: the top is drawn crossing itself. The models build their tops
-// without the shift; every code refuses such a size, so that a size has one answer. Ending a pad
-// in a point where its edges meet would not mend it: that point lies below the top V19 - V18 the
-// models build (V19 = 270 in the family's set otherwise: 118 against 170).
+// The top chamfers end on the top V19 - V18 where the lower ones end on the underside, the top pads
+// between them (as every code builds them). A left chamfer that runs out past the left side, or a
+// top pad whose edges cross (the pad keeps no top face), or pads that cross over the groove
+// between them draw the top crossing itself: every code refuses such a size, so that a size has one
+// answer.
 void checkTopChamfers(const RootRequest& r) {
-    const double rise = std::fabs(-r.V(18) + (r.V(24) + r.V(56)) / 2);
-    if (rise == 0)
+    if (-r.V(18) + (r.V(24) + r.V(56)) / 2 == 0)
         Refuse("IVTIGH1KT_VIEW27", "the lower-left chamfer has no height: V18 = (V24 + V56)/2 = " + Num(r.V(18)));
     // The side chamfers run from the left side at -+(V24 + V56)/2 to the underside and the top.
     const double side = (r.V(24) + r.V(56)) / 2, top = r.V(19) - r.V(18);
@@ -353,28 +335,22 @@ void checkTopChamfers(const RootRequest& r) {
         Refuse("IVTIGH1KT", "the side chamfers' ends on the left side, -+(V(24) + V(56))/2 = -+" + Num(side) +
                                 ", must lie between the underside -V(18) = " + Num(-r.V(18)) +
                                 " and the top V(19) - V(18) = " + Num(top));
-    const double k = (r.V(19) - 2 * r.V(18)) * std::fabs(-r.V(15) + (r.V(24) + r.V(39)) / 2) / rise;
     const double x24 = r.V(24) / 2, x55 = r.V(55) / 2;
-    const double x34 = -(r.V(24) + r.V(39)) / 2 + k, x35 = -x24 + x55 - k, x38 = x24 - x55 + k,
-                 x39 = kTopShare * (x24 + x55 - k);
-    const std::string shift =
-        "the top chamfers, shifted by K = (V(19) - 2 V(18)) |(V(24) + V(39))/2 - V(15)| / "
-        "|(V(24) + V(56))/2 - V(18)| = " +
-        Num(k) + " (V(19) = " + Num(r.V(19)) + ", V(18) = " + Num(r.V(18)) + "),";
+    const double x34 = -(r.V(24) + r.V(39)) / 2, x35 = -x24 + x55, x38 = x24 - x55, x39 = kTopShare * (x24 + x55);
     if (!(x34 >= -r.V(15)))
-        Refuse("IVTIGH1KT", shift + " must leave the left one inside the left side -V(15) = " + Num(-r.V(15)) +
-                                ": it reaches the top at -(V(24) + V(39))/2 + K = " + Num(x34));
+        Refuse("IVTIGH1KT", "the top chamfers must leave the left one inside the left side -V(15) = " + Num(-r.V(15)) +
+                                ": it reaches the top at -(V(24) + V(39))/2 = " + Num(x34));
     if (!(x34 < x35))
-        Refuse("IVTIGH1KT", shift + " must leave the left top pad a top face: its edges -(V(24) + V(39))/2 + K = " +
-                                Num(x34) + " and -V(24)/2 + V(55)/2 - K = " + Num(x35) + " cross");
+        Refuse("IVTIGH1KT", "the top chamfers must leave the left top pad a top face: its edges -(V(24) + V(39))/2 = " +
+                                Num(x34) + " and -V(24)/2 + V(55)/2 = " + Num(x35) + " cross");
     if (!(x35 < x38))
-        Refuse("IVTIGH1KT", shift +
-                                " must leave the groove between the top pads open: their inner edges -V(24)/2 + "
-                                "V(55)/2 - K = " +
-                                Num(x35) + " and V(24)/2 - V(55)/2 + K = " + Num(x38) + " cross");
+        Refuse("IVTIGH1KT",
+               "the top chamfers must leave the groove between the top pads open: their inner edges "
+               "-V(24)/2 + V(55)/2 = " +
+                   Num(x35) + " and V(24)/2 - V(55)/2 = " + Num(x38) + " cross");
     if (!(x38 < x39))
-        Refuse("IVTIGH1KT", shift + " must leave the right top pad a top face: its edges V(24)/2 - V(55)/2 + K = " +
-                                Num(x38) + " and 0.98 (V(24)/2 + V(55)/2 - K) = " + Num(x39) + " cross");
+        Refuse("IVTIGH1KT", "the top chamfers must leave the right top pad a top face: its edges V(24)/2 - V(55)/2 = " +
+                                Num(x38) + " and 0.98 (V(24)/2 + V(55)/2) = " + Num(x39) + " cross");
 }
 
 // The front views' lower-right rib runs at 45 degrees from its end down to the chamfer from the
@@ -492,8 +468,6 @@ void checkShaftArc(const RootRequest& r) {
 bool gh1Dispatch(RootRequest& r) {
     checkLeftRib(r);
     checkShaftArc(r);
-    checkFeet(r);
-    CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1SizeRules);
     CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1Rules);
     checkRibChamfer(r);
     if (r.view == 1) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);

@@ -92,34 +92,49 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
                  V67 = *v67, V69 = *v69;
     const double run = *v17 / 2 - *v42 / 2;
     const double t43 = std::tan(*v43 * kDegToRad) * run, t51 = std::tan(*v51 * kDegToRad) * run;
-    // The slope of the lower-left chamfer shifts the top chamfers; a chamfer without height has none.
-    const double rise = std::fabs(-V18 + (V24 + V56) / 2);
-    if (rise == 0)
+    // A lower-left chamfer without height has no slope.
+    if (-V18 + (V24 + V56) / 2 == 0)
         Refuse("IVTIGH1KT_VIEW27", "the lower-left chamfer has no height: V18 = (V24 + V56)/2 = " + Num(V18));
-    const double k = (V19 - 2 * V18) * std::fabs(-V15 + (V24 + V39) / 2) / rise;
+    // The top chamfers and the top pads end on the top V19 - V18 where the lower chamfers and the
+    // feet end on the underside, as the models build them: a top nearer to or farther from the
+    // axis than the underside leaves them where they are, the left chamfer steeper or flatter.
     const double g = (*v25 - *v27) / 2;
     auto P = [o](double x, double y) { return at(o, x, y); };
+    // The body's lower edge lies V65 below the axis, on the underside where it would lie below it
+    // (the feet then have no height); the upper edge V65 above it, on the top where it would lie
+    // above it (the top pads then have no height, the top running from the left chamfer to the
+    // right side). The inclined faces from the step V64 to an edge end where they meet it.
+    const double yTop = V19 - V18, yL = std::fmin(V65, V18), yU = std::fmin(V65, yTop);
+    const double fL = yL < V65 ? (yL - V64) / (V65 - V64) : 1, fU = yU < V65 ? (yU - V64) / (V65 - V64) : 1;
+    const bool flatTop = yTop <= V65;
 
-    const int32_t p2 = P(V16, 0), p3 = P(V16, -V64), p4 = P(V16 - V69, -V64), p5 = P(V16 - V69 - t43, -V65),
-                  p6 = P(0, -V65), p7 = P(V52 - V53, -V64), p8 = P((V24 + V39) / 2, -V18);
+    const int32_t p2 = P(V16, 0), p3 = P(V16, -V64), p4 = P(V16 - V69, -V64), p5 = P(V16 - V69 - t43 * fL, -yL),
+                  p6 = P(0, -yL), p7 = P(V52 - V53, -V64), p8 = P((V24 + V39) / 2, -V18);
     const Crossing c9 = crossingOf(p5, p6, p7, p8);
     const int32_t p9 = c9.id, p10 = P((V24 - V39) / 2, -V18), p11 = P(V40 + V41, -V64);
     const Crossing c12 = crossingOf(p5, p6, p10, p11);
     const XY q12 = c12.at, q9 = c9.at;
+    // The upper edge meets the feet's inner sides and the step chamfers mirrored, from their ends on
+    // the underside mirrored (at y = V18) through their ends on the step y = V64: where both edges lie
+    // V65 from the axis, the lower crossings mirrored.
+    const auto upperAt = [&](double xUnder, double xStep, XY lower) {
+        if (yL == yU) return XY{lower.x, -lower.y};
+        return XY{xUnder + (yU - V18) / (V64 - V18) * (xStep - xUnder), yU};
+    };
+    const XY u12 = upperAt((V24 - V39) / 2, V40 + V41, q12), u9 = upperAt((V24 + V39) / 2, V52 - V53, q9);
     const int32_t p12 = c12.id, p13 = P(-q12.x, q12.y), p14 = P(-(V24 - V39) / 2, -V18),
                   p15 = P(-(V24 + V39) / 2, -V18), p16 = P(-V15, -(V24 + V56) / 2), p17 = P(-V15, -(V24 - V56) / 2),
                   p18 = P(-V67, -V40 - V41), p19 = P(-V66, 0), p20 = P(-V66, -V18);
     const Crossing c21 = crossingOf(p17, p18, p19, p20);
-    const int32_t p21 = c21.id, p22 = P(V52 + t43, -V65), p23 = P(V52, -V64), p24 = P(-(V40 + V41), -V64),
-                  p25 = P(V40 - t43, q12.y), p26 = P(V40, -V64), p27 = P(-(V40 - t43), q12.y), p28 = P(-V40, -V64),
-                  p29 = P(-V67, -V40), p30 = P(-V66, -V40 + t43), p31 = P(c21.at.x, -c21.at.y),
-                  p32 = P(-V15, (V24 - V56) / 2), p33 = P(-V15, (V24 + V56) / 2),
-                  p34 = P(-(V24 + V39) / 2 + k, V19 - V18), p35 = P(-V24 / 2 + V55 / 2 - k, V19 - V18),
-                  p36 = P(-q12.x, -q12.y), p37 = P(q12.x, -q12.y), p38 = P(V24 / 2 - V55 / 2 + k, V19 - V18),
-                  p39 = P(kSingle0p98 * (V24 / 2 + V55 / 2 - k), V19 - V18), p40 = P(q9.x, -q9.y), p41 = P(V16, -q9.y),
-                  p42 = P(V52 - V53, V64), p43 = P(std::fmin(V49, V16), V64),
-                  p44 = upperBossEdgeEnd(P, V49, V64, V16, t51, -q9.y), p45 = P(V16 - V69 / 4, -q9.y),
-                  p46 = P(V16 - V69 / 4, -q9.y - g), p47 = P(V16, -q9.y - g), p48 = P(V16 - V69 / 4, -V64),
+    const int32_t p21 = c21.id, p22 = P(V52 + t43 * fL, -yL), p23 = P(V52, -V64), p24 = P(-(V40 + V41), -V64),
+                  p25 = P(V40 - t43 * fL, q12.y), p26 = P(V40, -V64), p27 = P(-(V40 - t43 * fL), q12.y),
+                  p28 = P(-V40, -V64), p29 = P(-V67, -V40), p30 = P(-V66, -V40 + t43), p31 = P(c21.at.x, -c21.at.y),
+                  p32 = P(-V15, (V24 - V56) / 2), p33 = P(-V15, (V24 + V56) / 2), p34 = P(-(V24 + V39) / 2, V19 - V18),
+                  p35 = P(-V24 / 2 + V55 / 2, V19 - V18), p36 = P(-u12.x, u12.y), p37 = P(u12.x, u12.y),
+                  p38 = P(V24 / 2 - V55 / 2, V19 - V18), p39 = P(kSingle0p98 * (V24 / 2 + V55 / 2), V19 - V18),
+                  p40 = P(u9.x, u9.y), p41 = P(V16, u9.y), p42 = P(V52 - V53, V64), p43 = P(std::fmin(V49, V16), V64),
+                  p44 = upperBossEdgeEnd(P, V49, V64, V16, t51, u9.y), p45 = P(V16 - V69 / 4, u9.y),
+                  p46 = P(V16 - V69 / 4, u9.y - g), p47 = P(V16, u9.y - g), p48 = P(V16 - V69 / 4, -V64),
                   p49 = P(V16 - V69 / 4, -V64 + g), p50 = P(V16, -V64 + g);
 
     const int32_t axis = line(p2, p19);
@@ -129,6 +144,20 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const std::vector<int32_t> bosses = {
         line(p11, p24), line(p12, p11), notched ? line(p18, p29) : 0, line(p24, p13),
         line(p25, p26), line(p27, p28), notched ? line(p29, p30) : 0, notched ? line(p21, p18) : 0};
+    // Where the two edges lie apart, the upper bosses mirror the lower ones, their inclined faces
+    // running up to the upper edge.
+    std::vector<int32_t> upperBosses;
+    if (yL != yU) {
+        const auto M = [&](double x, double y) { return P(x, -y); };
+        upperBosses = {line(M(V40 + V41, -V64), M(-(V40 + V41), -V64)),
+                       line(P(u12.x, u12.y), M(V40 + V41, -V64)),
+                       notched ? line(M(-V67, -V40 - V41), M(-V67, -V40)) : 0,
+                       line(M(-(V40 + V41), -V64), P(-u12.x, u12.y)),
+                       line(P(V40 - t43 * fU, yU), M(V40, -V64)),
+                       line(P(-(V40 - t43 * fU), yU), M(-V40, -V64)),
+                       notched ? line(M(-V67, -V40), M(-V66, -V40 + t43)) : 0,
+                       notched ? line(P(c21.at.x, -c21.at.y), M(-V67, -V40 - V41)) : 0};
+    }
 
     const int32_t outline = openGroup();
     setDefaultWidth(1);
@@ -145,19 +174,26 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     fillet(l1314, l1415, *v60);
     fillet(l1415, l1516, *v60);
     ta::filletOrNone(l1516, l1617, *v61);
-    const int32_t l3132 = line(p31, p32), l3233 = line(p32, p33), l3334 = line(p33, p34), l3435 = line(p34, p35),
-                  l3536 = line(p35, p36);
-    line(p36, p37);
-    const int32_t l3738 = line(p37, p38), l3839 = line(p38, p39);
-    line(p39, p40);
-    line(p40, p41);
+    const int32_t l3132 = line(p31, p32), l3233 = line(p32, p33), l3334 = line(p33, p34),
+                  l3435 = line(p34, flatTop ? p41 : p35), l3536 = flatTop ? 0 : line(p35, p36);
+    if (!flatTop) line(p36, p37);
+    const int32_t l3738 = flatTop ? 0 : line(p37, p38), l3839 = flatTop ? 0 : line(p38, p39);
+    if (!flatTop) {
+        line(p39, p40);
+        line(p40, p41);
+    }
     line(p41, p2);
     line(p21, p31);
     closeGroup(outline);
     contourSilhouette(outline);
 
     const int32_t details = openGroup();
-    mirror(gather(bosses), axis);
+    if (yL == yU) {
+        mirror(gather(bosses), axis);
+    } else {
+        gather(bosses);
+        gather(upperBosses);
+    }
     line(p23, p4);
     line(p7, p9);
     line(p22, p23);
@@ -173,21 +209,25 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     ta::filletOrNone(l4849, l4950, *v61);
     ta::filletOrNone(l1617, l1721, *v61);
     // The left side's upper end, the top chamfer and the top pads' edges: fillets that fit.
-    const double y33 = (V24 + V56) / 2, yTop = V19 - V18;
+    const double y33 = (V24 + V56) / 2;
+    // A flat top (pads of no height) runs on from the chamfer to the right side.
+    const XY topEnd = flatTop ? XY{V16, yTop} : XY{-V24 / 2 + V55 / 2, yTop};
     const std::vector<double> left = radiiThatFit({{c21.at.x, -c21.at.y},
                                                    {-V15, (V24 - V56) / 2},
                                                    {-V15, y33},
-                                                   {-(V24 + V39) / 2 + k, yTop},
-                                                   {-V24 / 2 + V55 / 2 - k, yTop},
-                                                   {-q12.x, -q12.y}},
-                                                  {0, *v61, *v61, *v59, *v59, 0});
-    const std::vector<double> right = radiiThatFit(
-        {{q12.x, -q12.y}, {V24 / 2 - V55 / 2 + k, yTop}, {kSingle0p98 * (V24 / 2 + V55 / 2 - k), yTop}}, {0, *v59, 0});
+                                                   {-(V24 + V39) / 2, yTop},
+                                                   topEnd,
+                                                   {-u12.x, u12.y}},
+                                                  {0, *v61, *v61, *v59, flatTop ? 0 : *v59, 0});
     fillet(l3132, l3233, left[1]);
     fillet(l3233, l3334, left[2]);
     fillet(l3334, l3435, left[3]);
-    fillet(l3435, l3536, left[4]);
-    fillet(l3738, l3839, right[1]);
+    if (!flatTop) {
+        const std::vector<double> right = radiiThatFit(
+            {{u12.x, u12.y}, {V24 / 2 - V55 / 2, yTop}, {kSingle0p98 * (V24 / 2 + V55 / 2), yTop}}, {0, *v59, 0});
+        fillet(l3435, l3536, left[4]);
+        fillet(l3738, l3839, right[1]);
+    }
     closeGroup(details);
     fixAll({outline, details});
 }

@@ -276,15 +276,34 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         double bx = x, by = y, bz = zl, bl = length, bw = width, bh = a[9];
         return SLD_BLOCK_CORNER(&r, &bx, &by, &bz, &bl, &bw, &bh);
     };
-    // The ledges stand between the step and bosses' level V64 and the body's lower edge V65: where
-    // the two lie on one level they have no height and are left out, named.
-    const bool ledges = std::abs(a[4] - a[2]) > kThinnestSolidShare * std::max({a[10], a[16], a[25], a[27]});
+    // The ledges stand between the step and bosses' level V64 and the body's edges V65 from the
+    // axis: where the two lie on one level they have no height and are left out, named. The lower
+    // edge lies on the underside V18 where V65 would put it below, the upper one on the top V19 -
+    // V18 where V65 would put it above (the ledges then reach the underside or the top).
+    const double yL = std::min(a[4], a[12]), yU = std::min(a[4], yTop);
+    const double thinnest = kThinnestSolidShare * std::max({a[10], a[16], a[25], a[27]});
+    const bool ledges = std::abs(a[4] - a[2]) > thinnest;
     const std::string level = "V(64) = " + Num(a[2]) + " on the body's lower edge V(65) = " + Num(a[4]);
-    if (ledges) {
+    const bool lowLedges = std::abs(yL - a[2]) > thinnest, highLedges = std::abs(yU - a[2]) > thinnest;
+    const std::string onUnderside = "V(64) = " + Num(a[2]) + " on the underside V(18) = " + Num(a[12]);
+    const std::string onTop = "V(64) = " + Num(a[2]) + " on the top V(19) - V(18) = " + Num(yTop);
+    // The second ledge block stands on the upper edge less the notch depth, as high as the ledges,
+    // and ends at the top.
+    const double y0 = yU - notch, height = std::min(yU - a[2], yTop - y0);
+    if (ledges && yL == a[4] && yU == a[4] && height == a[4] - a[2]) {
         const int32_t k1 = block(a[28] / 2 - a[39], -a[4], a[5] - a[28], a[4] - a[2]);
         const double k2Shift = 2 * a[4] - notch;
         solids.push_back({"first ledge block", k1});
         solids.push_back({"second ledge block", k1 && k2Shift >= 0.001 ? build3d::shifted(k1, {0, k2Shift, 0}) : 0});
+    } else if (ledges) {
+        if (lowLedges)
+            solids.push_back({"first ledge block", block(a[28] / 2 - a[39], -yL, a[5] - a[28], yL - a[2])});
+        else
+            build3d::optionalPiece("the first ledge block", onUnderside + ": it has no height", [] { return 0; });
+        if (height > thinnest && y0 + height >= 0.001)
+            solids.push_back({"second ledge block", block(a[28] / 2 - a[39], y0, a[5] - a[28], height)});
+        else
+            build3d::optionalPiece("the second ledge block", onTop + ": it has no height", [] { return 0; });
     } else {
         build3d::optionalPiece("the first and second ledge blocks", level + ": they have no height", [] { return 0; });
     }
@@ -296,15 +315,16 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // The upper ledge block runs from the foot's outer side (V24 + V39)/2 to the upper boss edge's
     // corner V16 - V68: a corner at or before that side leaves it no length, and it is left out.
     const double upperLength = a[10] - a[40] - u1;
-    if (!ledges)
-        build3d::optionalPiece("the upper ledge block", level + ": it has no height", [] { return 0; });
+    if (!ledges || !highLedges)
+        build3d::optionalPiece("the upper ledge block", (ledges ? onTop : level) + ": it has no height",
+                               [] { return 0; });
     else if (!(upperLength > kThinnestSolidShare * std::max({a[10], a[16], a[25], a[27]})))
         build3d::optionalPiece("the upper ledge block",
                                "V(16) - V(68) = " + Num(a[10] - a[40]) +
                                    " does not lie beyond (V(24) + V(39))/2 = " + Num(u1) + ": it has no length",
                                [] { return 0; });
     else
-        solids.push_back({"upper ledge block", block(u1, a[2], upperLength, a[4] - a[2])});
+        solids.push_back({"upper ledge block", block(u1, a[2], upperLength, yU - a[2])});
 
     build3d::surfaceStyle(a47);
     // The plug (the screw) off the housing's face would stand in the air: the model goes without it.
@@ -324,8 +344,8 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const struct {
         int32_t q;
         double x, y, z;
-    } ribs[] = {{1, 0, -a[4], zu},  {3, 0, -a[4], zl},  {2, 0, a[4], zu},   {4, 0, a[4], zl},
-                {1, xr, -a[4], zu}, {3, xr, -a[4], zl}, {2, -a[18], 0, zu}, {4, -a[18], 0, zl}};
+    } ribs[] = {{1, 0, -yL, zu},  {3, 0, -yL, zl},  {2, 0, yU, zu},     {4, 0, yU, zl},
+                {1, xr, -yL, zu}, {3, xr, -yL, zl}, {2, -a[18], 0, zu}, {4, -a[18], 0, zl}};
     const int32_t p108 = build3d::at(R, {-a[18], 0, zm});
     if (!notched) build3d::optionalPiece("the rib groups", notchDepth + ": they have no height", [] { return 0; });
     for (size_t i = 0; i < 8 && notched; ++i) {
@@ -339,11 +359,14 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     build3d::surfaceStyle(a46);
     // The lower side ledge runs from (V24 + V55)/2 out to the step's foot V16 - V69: a ledge starting
     // at or past that foot would cross its own sloped side, and the model goes without it.
-    if (!ledges) {
-        build3d::optionalPiece("the lower side ledge", level + ": it has no height", [] { return 0; });
+    if (!ledges || !lowLedges) {
+        build3d::optionalPiece("the lower side ledge", (ledges ? onUnderside : level) + ": it has no height",
+                               [] { return 0; });
     } else if (u1 < a[10] - a[3] - 0.001) {
+        // Its sloped side from the step's foot runs down to the lower edge.
+        const double foot = a[10] - a[3] + a[6] / 2 * (a[4] - yL) / (a[4] - a[2]);
         const std::vector<Vec> ledge = {
-            {u1, -a[2], zl}, {a[10] - a[3] + a[6] / 2, -a[2], zl}, {a[10] - a[3], -a[4], zl}, {u1, -a[4], zl}};
+            {u1, -a[2], zl}, {a[10] - a[3] + a[6] / 2, -a[2], zl}, {foot, -yL, zl}, {u1, -yL, zl}};
         solids.push_back({"lower side ledge", build3d::extrude(polygonFace(R, ledge), {0, 0, 1}, a[9])});
     } else {
         build3d::optionalPiece("the lower side ledge",
@@ -353,8 +376,8 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
     const double ch = (a[44] - a[45]) / 2;
     const std::vector<Vec> endPlate = {
-        {xe, a[4], zm + a[26] / 2},  {xe, a[4] - ch, 0},       {xe, -a[2] + ch, 0},     {xe, -a[2], zm + a[26] / 2},
-        {xe, -a[2], zm - a[26] / 2}, {xe, -a[2] + ch, -a[25]}, {xe, a[4] - ch, -a[25]}, {xe, a[4], zm - a[26] / 2}};
+        {xe, yU, zm + a[26] / 2},    {xe, yU - ch, 0},         {xe, -a[2] + ch, 0},   {xe, -a[2], zm + a[26] / 2},
+        {xe, -a[2], zm - a[26] / 2}, {xe, -a[2] + ch, -a[25]}, {xe, yU - ch, -a[25]}, {xe, yU, zm - a[26] / 2}};
     solids.push_back({"end plate", build3d::extrude(polygonFace(R, endPlate), {1, 0, 0}, a[3] / 4)});
     return build3d::gatherBuilt(kName, solids, missing);
 }

@@ -101,26 +101,30 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const std::string_view pos(code, static_cast<size_t>(codeLength));
     const double t = std::tan(kRad30), A1 = *a1, A2 = *a2, A3 = *a3, A4 = *a4, A5 = *a5, A6 = *a6, A7 = *a7, A8 = *a8,
                  A11 = *a11, A14 = *a14, A15 = *a15, A16 = *a16, A17 = *a17;
-    const double up = A16 - A14, rise = A16 - A14 - A15, drop = A14 - A15, second = A5 - A4;
+    // The body's lower edge lies A15 below the axis, on the underside where it would lie below it
+    // (the feet then have no height); its upper edge A15 above the axis, on the top where it would
+    // lie above it (the top bosses then have no height).
+    const double L15 = std::min(A15, A14), U15 = std::min(A15, A16 - A14);
+    const double up = A16 - A14, rise = A16 - A14 - U15, drop = A14 - L15, second = A5 - A4;
     SolidFrame f5({1, 0, 0}, {0, 0, 1}, {0, 0, (*a12 - *a13) / 2 - *a12 / 2});
     // The outline; the checks before the model keep it simple for the values they know, any other
     // crossing is refused with the values that place its corners.
     std::vector<std::pair<double, double>> corners = {{-A4 - A3 / 2, up},
                                                       {-A4 + A3 / 2, up},
-                                                      {-A4 + A3 / 2 + rise, A15},
-                                                      {second - A3 / 2 - rise, A15},
+                                                      {-A4 + A3 / 2 + rise, U15},
+                                                      {second - A3 / 2 - rise, U15},
                                                       {second - A3 / 2, up},
                                                       {second + A3 / 2, up},
-                                                      {second + A3 / 2 + rise, A15},
-                                                      {A2, A15},
+                                                      {second + A3 / 2 + rise, U15},
+                                                      {A2, U15},
                                                       {A2, -A11},
                                                       {A2 - *a9, -A11},
-                                                      {A2 - *a9 - t * (A15 - A11), -A15},
-                                                      {second + A8 / 2 + drop, -A15},
+                                                      {A2 - *a9 - t * (L15 - A11), -L15},
+                                                      {second + A8 / 2 + drop, -L15},
                                                       {second + A8 / 2, -A14},
                                                       {second - A8 / 2, -A14},
-                                                      {second - A8 / 2 - drop, -A15},
-                                                      {-A4 + A8 / 2 + drop, -A15},
+                                                      {second - A8 / 2 - drop, -L15},
+                                                      {-A4 + A8 / 2 + drop, -L15},
                                                       {-A4 + A8 / 2, -A14},
                                                       {-A4 - A8 / 2, -A14},
                                                       {-A1, -A4 - A7 / 2},
@@ -152,15 +156,15 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const double meet = footBottom >= A2 ? -A14 : -A14 + (A2 - footBottom);
     const auto inFoot = [&](size_t k) {
         const double y = corners[k].second;
-        return y >= -A14 && y <= -A15 && corners[k].first >= corners[13].first - (y + A14);
+        return y >= -A14 && y <= -L15 && corners[k].first >= corners[13].first - (y + A14);
     };
-    if (footTop > A2 && meet <= -A11 && A11 >= A15 && inFoot(9) && inFoot(10)) {
+    if (footTop > A2 && meet <= -A11 && A11 >= L15 && inFoot(9) && inFoot(10)) {
         corners[12] = {std::min(footBottom, A2), -A14};
         corners.erase(corners.begin() + 8, corners.begin() + 12);
         corners.insert(corners.begin() + 8, {A2, meet});
-    } else if (footTop > A2 && A11 < A15) {
+    } else if (footTop > A2 && A11 < L15) {
         corners[12] = {std::min(footBottom, A2), -A14};
-        corners[11] = {A2, -A15};
+        corners[11] = {A2, -L15};
         corners.insert(corners.begin() + 12, {A2, meet});
     } else if (const auto x = outline::segmentCrossing(xy(9), xy(10), xy(11), xy(12))) {
         // Where the body's lower edge A15 lies above the step A11 or close below it, the right foot's

@@ -120,31 +120,38 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
                   q15 = crossing(innerOnStep ? l10 : l9, l16), q16 = crossing(l10, l17);
 
     // The upper ribs' ends. A top at V19 - V18 = V18 has the top chamfers mirror the lower ones, and
-    // the upper ribs are the lower ones mirrored. A top nearer to or farther from the axis shifts
-    // the top chamfers by K, and the ribs mirrored from the lower chamfers would stand above a lower
-    // top or short of a higher one: the upper ribs are then built as the lower ones, upside down,
-    // ending on the top chamfers themselves, the upper-left one from (-V15, (V24 + V56)/2) to
-    // (-(V24 + V39)/2 + K, V19 - V18), the upper-right one from (0.98 (V24/2 + V55/2 - K), V19 - V18)
-    // to its foot on the mirrored step chamfer at the body's upper edge y = V65, and on that
-    // chamfer beyond it.
+    // the upper ribs are the lower ones mirrored. A top nearer to or farther from the axis keeps the
+    // chamfers' ends at the top where the lower ones meet the underside (as the models build them),
+    // and the ribs mirrored from the lower chamfers would stand above a lower top or short of a
+    // higher one: the upper ribs are then built as the lower ones, upside down, ending on the top
+    // chamfers themselves, the upper-left one from (-V15, (V24 + V56)/2) to (-(V24 + V39)/2, V19 -
+    // V18), the upper-right one from (0.98 (V24/2 + V55/2), V19 - V18) to its foot on the mirrored
+    // step chamfer at the body's upper edge y = V65, and on that chamfer beyond it.
     const double top = *v19 - V18;
     const bool ownTop = top != V18;
+    // The body's upper edge V65 above the axis lies on the top where it would lie above it.
+    const double yU = std::fmin(*v65, top);
+    const bool flatTop = top <= *v65;
     struct Upper {
-        int32_t left = 0, top = 0, corner = 0, right = 0, foot = 0;
+        int32_t left = 0, top = 0, corner = 0, right = 0, foot = 0, rightCorner = 0;
         XY leftTop{0, 0}, rightTop{0, 0}, footAt{0, 0};
     } up;
     if (ownTop) {
-        const double k = (*v19 - 2 * V18) * std::fabs(-V15 + (V24 + *v39) / 2) / std::fabs(-V18 + (V24 + *v56) / 2);
         const XY p21xy{(V24 + *v39) / 2, -V18};
-        const double t = (V18 - *v65) / (V18 - *v64);
-        up.footAt = {p21xy.x + t * (x22 - p21xy.x), -*v65};
-        up.rightTop = {kSingle0p98 * (V24 / 2 + *v55 / 2 - k), -top};
-        up.leftTop = {-(V24 + *v39) / 2 + k, -top};
+        const double t = (V18 - yU) / (V18 - *v64);
+        up.footAt = {p21xy.x + t * (x22 - p21xy.x), -yU};
+        // On a flat top the ribs' sides past the step chamfer's foot end on the top, the foot a
+        // corner of their end.
+        up.rightTop = flatTop ? XY{x22, -*v64} : XY{kSingle0p98 * (V24 / 2 + *v55 / 2), -top};
+        up.leftTop = {-(V24 + *v39) / 2, -top};
         up.corner = P(up.leftTop.x, up.leftTop.y);
         up.left = line(p4, up.corner);
         up.top = line(up.corner, P(0, -top));
         up.foot = P(up.footAt.x, up.footAt.y);
-        up.right = line(P(up.rightTop.x, up.rightTop.y), up.foot);
+        if (!flatTop) {
+            up.rightCorner = P(up.rightTop.x, up.rightTop.y);
+            up.right = line(up.rightCorner, up.foot);
+        }
     }
     // Where a left rib side along (1, 1) through a meets the upper-left chamfer (upside down): past
     // the chamfer's end at the top, it ends on the top instead.
@@ -164,6 +171,15 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         if (den == 0) return false;
         const double u = ((a.x - b.x) + (a.y - b.y)) / den;  // b + u (f - b) on the side's line
         return b.y + u * dy < f.y;
+    };
+    // Whether that crossing lies past the chamfer's end at the top: the side then ends on the top,
+    // the chamfer's end a corner of the rib's end.
+    const auto pastUpperChamfer = [&](XY a) {
+        if (flatTop) return true;
+        const XY b = up.rightTop, f = up.footAt;
+        const double dx = f.x - b.x, dy = f.y - b.y, den = dx + dy;
+        if (den == 0) return false;
+        return ((a.x - b.x) + (a.y - b.y)) / den < 0;
     };
 
     // The central region's edges cut each rib end where they cross it: the end, from the side it
@@ -289,11 +305,14 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         const bool leftCorner = upper && pastLeftChamfer(a5) && !pastLeftChamfer(a6);
         const bool rightUp = upper && !lowOnStep && onUpperChamfer(a17),
                    innerUp = upper && !innerOnStep && onUpperChamfer(a26);
-        const int32_t c13 = rightUp ? crossing(upper->right, l11) : q13,
-                      c15 = innerUp ? crossing(upper->right, l16) : q15;
+        const bool rightTop = rightUp && pastUpperChamfer(a17), innerTop = innerUp && pastUpperChamfer(a26);
+        const int32_t c13 = rightUp ? crossing(rightTop ? upper->top : upper->right, l11) : q13,
+                      c15 = innerUp ? crossing(innerTop ? upper->top : upper->right, l16) : q15;
         // The lower-right rib's corner on the chamfer: the step edge, and the upper chamfer's foot
-        // before it where the rib ends on that chamfer.
+        // before it where the rib ends on that chamfer (its end at the top before that where the
+        // rib's side ends on the top).
         const auto withCorner = [&](std::vector<int32_t> points) {
+            if (rightTop && !flatTop) points.push_back(upper->rightCorner);
             if (rightUp) points.push_back(upper->foot);
             points.push_back(p22);
             return points;

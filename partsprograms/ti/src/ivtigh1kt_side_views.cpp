@@ -93,11 +93,13 @@ void IVTIGH1KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v25,
     setDefaults(*font, *width);
     const int32_t o = *point;
     const double x = *v25 / 2, V18 = *v18, V64 = *v64, V65 = *v65, x27 = *v27 / 2, h = (*v26 - *v28) / 2;
+    // The body's upper edge V65 above the axis lies on the top where it would lie above it.
+    const double top = *v19 - V18, yU = std::fmin(V65, top);
     auto P = [o](double px, double py) { return at(o, px, py); };
     const int32_t p2 = P(-x, -V18), p3 = P(-x, *v19 - V18), p4 = P(x, *v19 - V18), p5 = P(x, -V18), p6 = P(-x, -V65),
                   p7 = P(x, -V65), p8 = P(-x, -V64), p9 = P(x, -V64), p10 = P(-x27, -V64), p11 = P(-x, h - V64),
-                  p12 = P(x27, -V64), p13 = P(x, h - V64), p14 = P(-x, V65), p15 = P(x, V65), p16 = P(-x, V65 - h),
-                  p17 = P(-x27, V65), p18 = P(x, V65 - h), p19 = P(x27, V65);
+                  p12 = P(x27, -V64), p13 = P(x, h - V64), p14 = P(-x, yU), p15 = P(x, yU), p16 = P(-x, yU - h),
+                  p17 = P(-x27, yU), p18 = P(x, yU - h), p19 = P(x27, yU);
     const int32_t outline = openGroup();
     roundedBox({p2, p3, p4, p5}, *v60);
     closeGroup(outline);
@@ -109,7 +111,7 @@ void IVTIGH1KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v25,
     line(p8, p9);
     line(p10, p11);
     line(p12, p13);
-    line(p14, p15);
+    if (yU < top) line(p14, p15);
     line(p16, p17);
     line(p18, p19);
     closeGroup(edges);

@@ -114,10 +114,9 @@ const parttest::Table kTable(
         coloured("IVTIGH1KT-1U", 2 * 5 + 15 + 24, 4),
         coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
         // Lower pads deeper than the underside's distance from the step (V(22) beyond V(18) - V(64)):
-        // the middle plate's outline runs along the step line to the pads' inner wall. (V(19) = 191 keeps
-        // the top at 100 and the front views' top chamfers shifted by K = 16.4 only: with the main set's
-        // 200 the shift was 32.7 and they crossed. The underside 92, not 91, keeps the foot's corner
-        // beyond the lower-right rib's side: at 91 the rib ran out through it.)
+        // the middle plate's outline runs along the step line to the pads' inner wall. (V(19) = 192 keeps
+        // the top at 100. The underside 92, not 91, keeps the foot's corner beyond the lower-right
+        // rib's side: at 91 the rib ran out through it.)
         [] {
             parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
             row.label = "shallowunderside";
@@ -258,15 +257,26 @@ const parttest::Table kTable(
         refusedModel(11, "notop", "V(19) = 175\nV(65) = 70",
                      "IVTIGH1KT_SOLID11: the top V19 - V18 = 75 does not lie above the step V64 = 80: the upper "
                      "outline crosses itself"),
-        // Top bosses of no height, or turned in below the body's upper edge, in every code.
+        // A top at or below the body's upper edge V65 is that edge in every code: the top pads have no
+        // height, the top runs from the left chamfer to the right side, the upper ribs end on it and
+        // the coloured model's upper ledges, rib groups and end plate reach it (every code refused
+        // it). Below the step V64 it is refused.
         refusedModel(13, "notop", "V(19) = 0",
-                     "the overall height, the top bosses rising past the body's upper edge V(65) above the axis, "
-                     "V(19) = 0 must be above V(18) + V(65) = 190"),
-        refusedView(21, "lowtop", "V(19) = 190",
-                    "the overall height, the top bosses rising past the body's upper edge V(65) above the axis, "
-                    "V(19) = 190 must be above V(18) + V(65) = 190"),
+                     "IVTIGH1KT_SOLID13: the top V19 - V18 = -100 does not lie above the step V64 = 80: the upper "
+                     "outline crosses itself"),
+        {.values = "IVTIGH1KT", .label = "lowtop", .changes = "V(19) = 190", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "lowtop", .changes = "V(19) = 185", .code = 71, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "lowtop", .changes = "V(19) = 185", .code = 51, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "lowtop", .changes = "V(19) = 185", .code = 13, .at = kBom},
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "lowtop";
+            row.changes = "V(19) = 185";
+            row.whole = parttest::Box{-110, -100, -440, 130, 85, 0};
+            return row;
+        }(),
         // Feet of no height: the underside runs along the body's lower edge V65 (view 5 without that
-        // edge's line). Turned in past it they are refused in every code.
+        // edge's line).
         {.values = "IVTIGH1KT",
          .label = "flatfeet",
          .changes = "V(65) = 100\nV(19) = 219",
@@ -292,21 +302,68 @@ const parttest::Table kTable(
                 "before the step's foot V(16) - V(69) = 60)";
             return row;
         }(),
-        refusedView(61, "lowunderside", "V(65) = 103\nV(19) = 219",
-                    "the body's lower edge V(65) = 103 must not lie below the underside V(18) = 100: the feet would "
-                    "stand 3 into the body"),
-        refusedModel(13, "lowunderside", "V(65) = 103\nV(19) = 219", "the body's lower edge V(65) = 103"),
-        // The front views shift the top chamfers by K = (V19 - 2 V18) = V19 - 200 here: past 20 the left
-        // top pad's edges cross (the view drew its top crossing itself, the models built it), so every
-        // code refuses it; 15 still draws. The side chamfers' ends on the left side must lie inside the
-        // underside and the top (with V56 = 90 they met the left side 105 up, above the top at 92).
+        // A body's lower edge below the underside lies on it in every code: the feet have no height, the
+        // step's inclined face, the lower ledges and rib groups end on the underside (every code
+        // refused the size).
+        {.values = "IVTIGH1KT",
+         .label = "lowunderside",
+         .changes = "V(65) = 103\nV(19) = 219",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "lowunderside",
+         .changes = "V(65) = 103\nV(19) = 219",
+         .code = 71,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "lowunderside",
+         .changes = "V(65) = 103\nV(19) = 219",
+         .code = 51,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "lowunderside",
+         .changes = "V(65) = 103\nV(19) = 219",
+         .code = 61,
+         .at = kSideInfo},
+        {.values = "IVTIGH1KT", .label = "lowunderside", .changes = "V(65) = 103\nV(19) = 219", .code = 13, .at = kBom},
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "lowunderside";
+            row.changes = "V(65) = 103\nV(19) = 219";
+            row.whole = parttest::Box{-110, -100, -440, 130, 119, 0};
+            return row;
+        }(),
+        // The top chamfers and pads end on the top V19 - V18 where the lower ones end on the underside,
+        // in every code: a top far above the mirrored underside draws and builds (the views shifted
+        // them with the top's height, and past 20 their edges crossed). A left chamfer reaching the
+        // top outside the left side is refused in every code. The side chamfers' ends on the left
+        // side must lie inside the underside and the top (with V56 = 90 they met the left side 105 up,
+        // above the top at 92).
         {.values = "IVTIGH1KT", .label = "hightop", .changes = "V(19) = 215", .code = 21, .at = kFrontInfo},
-        refusedView(21, "crossedtop", "V(19) = 247.5",
-                    "the top chamfers, shifted by K = (V(19) - 2 V(18)) |(V(24) + V(39))/2 - V(15)| / |(V(24) + "
-                    "V(56))/2 - V(18)| = 47.5 (V(19) = 247.5, V(18) = 100), must leave the left top pad a top face: "
-                    "its edges -(V(24) + V(39))/2 + K = -32.5 and -V(24)/2 + V(55)/2 - K = -87.5 cross"),
-        refusedModel(13, "crossedtop", "V(19) = 247.5", "the top chamfers, shifted by K = (V(19) - 2 V(18))"),
-        refusedModel(11, "crossedtop", "V(19) = 247.5", "the top chamfers, shifted by K = (V(19) - 2 V(18))"),
+        {.values = "IVTIGH1KT",
+         .label = "crossedtop",
+         .changes = "V(19) = 247.5",
+         .code = 21,
+         .at = kFrontInfo,
+         .extents = parttest::Extents{-110, -103, 133, 147.5}},
+        {.values = "IVTIGH1KT",
+         .label = "crossedtop",
+         .changes = "V(19) = 247.5",
+         .code = 71,
+         .at = kFrontInfo,
+         .extents = parttest::Extents{-133, -103, 110, 147.5}},
+        {.values = "IVTIGH1KT", .label = "crossedtop", .changes = "V(19) = 247.5", .code = 13, .at = kBom},
+        [] {
+            parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
+            row.label = "crossedtop";
+            row.changes = "V(19) = 247.5";
+            row.whole = parttest::Box{-110, -100, -440, 130, 147.5, 0};
+            return row;
+        }(),
+        refusedView(21, "chamferpastside", "V(15) = 78",
+                    "the top chamfers must leave the left one inside the left side -V(15) = -78: it reaches the top "
+                    "at -(V(24) + V(39))/2 = -80"),
+        refusedModel(11, "chamferpastside", "V(15) = 78", "the top chamfers must leave the left one inside"),
         refusedModel(11, "sidechamferabovetop", "V(56) = 90\nV(19) = 192",
                      "the side chamfers' ends on the left side, -+(V(24) + V(56))/2 = -+105, must lie between the "
                      "underside -V(18) = -100 and the top V(19) - V(18) = 92"),
@@ -936,14 +993,16 @@ TEST(IVTIGH1KT, PlugOfViewSevenBySize) {
 }
 
 // The upper ribs stay inside the housing's top: no drawn line of a front view ends above the top
-// V19 - V18 (the centre lines, dash-dotted, run past it), whatever the top's height and the ribs'
-// ends (rounded, or cut by the central region V70 by V71).
+// V19 - V18 (the centre lines, dash-dotted, run past it), whatever the top's height (at or below the
+// body's upper edge V65 too, which it then is) and the ribs' ends (rounded, or cut by the central
+// region V70 by V71).
 TEST(IVTIGH1KT, UpperRibsEndBelowTheTop) {
     struct Case {
         const char* label;
         int code;
         double top;
-    } cases[] = {{"belowmirror", 21, 91}, {"belowmirror", 71, 91}, {"hightop", 21, 115}, {"belowmirrorcut", 21, 91}};
+    } cases[] = {{"belowmirror", 21, 91},    {"belowmirror", 71, 91}, {"hightop", 21, 115},
+                 {"belowmirrorcut", 21, 91}, {"lowtop", 21, 90},      {"lowtop", 71, 85}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.code));
         const parttest::Drawing& d = kTable.result("IVTIGH1KT", c.code, c.label).drawing;
