@@ -240,9 +240,7 @@ const ValueRule kFl6Rules2[] = {
     {24, "the collar", '>', "0", InViews({4, 5})},
     {26, "the first step's length", '>', "0.001", InViews({1})},
     {27, "the screws' circle", '>', "0", InViews({5})},
-    // The screws stand on the flange: inside its flats and its corner circle.
-    {27, "the screws' circle, the screws on the flange between its flats,", '<', "V(31)"},
-    {27, "the screws' circle, the screws on the flange inside its corner circle,", '<', "V(17)"},
+    // The screws stand on the flange (fl6CheckScrewsOnFlange).
     {28, "the spigot's bore", '>', "0", InViews({5})},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the screw circles", '>', "0", InViews({5})},
@@ -435,8 +433,24 @@ void fl6CheckHolesInFlats(const Request& r) {
     }
 }
 
+// IVSYFL6KT2's screws, one on each axis on the circle V(27), stand with their heads V(33) on the
+// flange's inner face. The flange reaches out along the axes to its flats V(31), or to its corner
+// circle V(17) where that lies inside them: a head whose axis lies past that edge still stands on
+// the flange while its inner side reaches in over it; one wholly beyond it would stand apart.
+void fl6CheckScrewsOnFlange(const Request& r) {
+    const bool flats = r.V(31) < r.V(17);
+    const int k = flats ? 31 : 17;
+    const double limit = r.V(k) + std::max(0.0, r.V(33));
+    if (!(r.V(27) < limit))
+        Refuse("IVSYFL6KT2", "the screws' circle V(27) = " + Num(r.V(27)) + ", their heads V(33) = " + Num(r.V(33)) +
+                                 " standing on the flange " +
+                                 (flats ? "between its flats" : "inside its corner circle") + ", must be below V(" +
+                                 std::to_string(k) + ") + V(33) = " + Num(limit));
+}
+
 bool fl6HandOver2(const Request& r) {
     CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
+    fl6CheckScrewsOnFlange(r);
     fl6CheckHolesInFlats(r);
     fl6CheckHoles("IVSYFL6KT2", Fl6Kind::square, r, -1);
     fl6CheckSpigot("IVSYFL6KT2", r);

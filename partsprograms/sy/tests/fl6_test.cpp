@@ -294,11 +294,23 @@ std::vector<Row> rows2() {
                      .boxes = {{38, -half, -half, 50, half, half}}});
         r.push_back({.values = "IVSYFL6KT2", .label = label, .changes = changes, .code = 51, .at = Point{0, -60}});
     }
-    // The screws on the circle 140 stand past flats 130 apart: refused in every code.
-    for (int code : {11, 51})
-        r.push_back(refusedAs(
-            "IVSYFL6KT2", "screwspastflats", "V(31) = 130", code,
-            "the screws' circle, the screws on the flange between its flats, V(27) = 140 must be below V(31) = 130"));
+    // The screws on the circle 140 past flats 130 apart still stand on the flange, their heads 13
+    // reaching in over its edge (they were refused); flats 127 apart leave the heads beside the
+    // flange, as a corner circle 127 inside flats 190 does: refused in every code.
+    for (int code : {11, 13, 21, 51})
+        r.push_back({.values = "IVSYFL6KT2",
+                     .label = "screwspastflats",
+                     .changes = "V(31) = 130",
+                     .code = code,
+                     .at = code < 20 ? Point{0, -60, 0} : Point{0, -60}});
+    for (const auto& [label, changes, message] :
+         {std::tuple{"headsbesideflats", "V(31) = 127",
+                     "the screws' circle V(27) = 140, their heads V(33) = 13 standing on the flange between its "
+                     "flats, must be below V(31) + V(33) = 140"},
+          std::tuple{"headsbesidecorners", "V(31) = 190\nV(17) = 127",
+                     "the screws' circle V(27) = 140, their heads V(33) = 13 standing on the flange inside its "
+                     "corner circle, must be below V(17) + V(33) = 140"}})
+        for (int code : {11, 13, 51}) r.push_back(refusedAs("IVSYFL6KT2", label, changes, code, message));
     // The screw heads' edge rounding V(33)/10 stays shallower than their socket V(32)/2 (at 52 the
     // heads lost their socket layer without a word); the model without heads (13) still builds.
     r.push_back(refusedAs("IVSYFL6KT2", "wideheads", "V(33) = 52", 11,
