@@ -422,14 +422,31 @@ bool fl6HandOver1(const Request& r) {
 }
 // IVSYFL6KT2's tapped holes on the diagonals lie inside the flats as well as the corner circle
 // (their thread's three-quarter circle V(34) too where it is the larger), unless they lie wholly
-// beyond the corner circle, where there are none.
+// beyond the corner circle, where there are none. Flats outside the corner circle leave the round
+// flange, which has none to keep clear of. Between the corner circle's arcs, a hole past the flats'
+// lines notches the arc across its corner while it stays clear of the flats where they run, from
+// their middles to the circle: the outline is the arc notched there, as it is on the round flange.
 void fl6CheckHolesInFlats(const Request& r) {
-    if (Fl6NotchOf(r.V(17), r.V(18), r.V(19)).outside) return;
+    if (Fl6NotchOf(r.V(17), r.V(18), r.V(19)).outside || !(r.V(31) < r.V(17))) return;
+    const bool arcs = r.V(31) * std::sqrt(2.0) > r.V(17);
+    const double h = r.V(31) / 2, R = r.V(17) / 2, a = r.V(18) / 2 / std::sqrt(2.0);
+    const double end = std::sqrt(std::max(0.0, R * R - h * h));  // the flats' ends on the circle, from their middles
     for (int k : {19, 34}) {
         const double least = 0.7071 * r.V(18) + r.V(k);
-        if (!(r.V(31) > least))
+        if (r.V(31) > least) continue;
+        if (!arcs)
             Refuse("IVSYFL6KT2", "the flats V(31) = " + Num(r.V(31)) + " must be above 0.7071 V(18) + V(" +
                                      std::to_string(k) + ") = " + Num(least));
+        // The hole about (a, a) against the flat x = h, |y| <= end.
+        const double clear = std::hypot(h - a, a - std::min(a, end)), radius = r.V(k) / 2;
+        if (!(clear > radius * (1 + 1e-9)))
+            Refuse("IVSYFL6KT2", std::string(k == 19 ? "the tapped holes" : "the tapped holes' thread") + " V(" +
+                                     std::to_string(k) + ") = " + Num(r.V(k)) + " on the circle V(18) = " +
+                                     Num(r.V(18)) + " must stay clear of the flats V(31) = " + Num(r.V(31)) +
+                                     " where they run inside the corner circle V(17) = " + Num(r.V(17)) +
+                                     ": they come within " + Num(clear) + " of them, below their radius " +
+                                     Num(radius) + ", or lie inside them, 0.7071 V(18) + V(" + std::to_string(k) +
+                                     ") = " + Num(least) + " below V(31)");
     }
 }
 

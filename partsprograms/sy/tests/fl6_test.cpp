@@ -343,7 +343,26 @@ std::vector<Row> rows2() {
     // is refused in every code.
     for (int code : {11, 51})
         r.push_back(refusedAs("IVSYFL6KT2", "corepastflats", "V(34) = 45", code,
-                              "the flats V(31) = 150 must be above 0.7071 V(18) + V(34) = 151.065"));
+                              "the tapped holes' thread V(34) = 45 on the circle V(18) = 150 must stay clear of the "
+                              "flats V(31) = 150 where they run inside the corner circle V(17) = 180: they come "
+                              "within 22.2111 of them, below their radius 22.5, or lie inside them, 0.7071 V(18) + "
+                              "V(34) = 151.065 below V(31)"));
+    // Holes 8 on the corner circle 180 reach past the lines of flats 134 apart but stay clear of
+    // the flats where they run, 60.09 from their middles: they notch the corner arcs in every code
+    // (they were refused); past flats 130 apart they cross the flats, refused in every code.
+    for (int code : {11, 13, 21, 51})
+        r.push_back({.values = "IVSYFL6KT2",
+                     .label = "holesoncorners",
+                     .changes = "V(18) = 180\nV(31) = 134",
+                     .code = code,
+                     .at = code < 20 ? Point{0, -60, 0} : Point{0, -60},
+                     .solids = code == 11 ? 4 + 4 + 3 + 16 : -1});
+    for (int code : {11, 51})
+        r.push_back(refusedAs("IVSYFL6KT2", "holesacrossflats", "V(18) = 180\nV(31) = 130", code,
+                              "the tapped holes V(19) = 8 on the circle V(18) = 180 must stay clear of the flats "
+                              "V(31) = 130 where they run inside the corner circle V(17) = 180: they come within "
+                              "1.94501 of them, below their radius 4, or lie inside them, 0.7071 V(18) + V(19) = "
+                              "135.278 below V(31)"));
     // Beyond the corner circle there are no holes to keep inside the flats.
     r.push_back({.values = "IVSYFL6KT2",
                  .label = "holespastcorners",
