@@ -169,9 +169,10 @@ bool handOver(const Request& r, Fl6Kind kind) {
 // What each family's values keep for its views and model to close: the pieces of some size in the
 // codes that draw or build them, the part's shape (a flange of no thickness, tapped holes past the
 // flange's rim, the slots, seats, shaft and key between their neighbours) in every code: the model's pieces of some
-// size, the tapped holes inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and
-// reaching the collar, the washer seats off the first step's and the collar's rims; IVSYFL6KT2's corner circle between
-// its flats and their diagonal; IVSYFL6KT3's lugs between the slot ends and the slots.
+// size, the tapped holes inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange (the
+// slots of IVSYFL6KT3 reaching the collar; IVSYFL6KT1's may end outside it), the washer seats off the first step's and
+// the collar's rims; IVSYFL6KT2's corner circle between its flats and their diagonal; IVSYFL6KT3's lugs between the
+// slot ends and the slots.
 const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
@@ -202,7 +203,6 @@ const ValueRule kFl6Rules1[] = {
     {27, "the slot ends' circle", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '>', "0", InViews({5})},
     {27, "the slot ends' circle", '<', "V(17)"},
-    {27, "the slot ends' circle", '<', "V(24) + V(31)"},
     {28, "the spigot's bore", '>', "0", InViews({5})},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},

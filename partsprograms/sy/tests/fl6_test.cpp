@@ -132,6 +132,15 @@ std::vector<Row> rows1() {
     // threads open).
     r.push_back(refusedAs("IVSYFL6KT1", "wideslots", "V(27) = 400", 51,
                           "the slot ends' circle V(27) = 400 must be below V(17) = 160"));
+    // Slots 12 wide ending on the circle 100 outside a collar 70 end in the flange alone, their
+    // washer seats passing outside the collar's rim: every code draws and builds them (they were
+    // refused); the records stand 35 below the axis.
+    for (int code : {11, 13, 21, 51})
+        r.push_back({.values = "IVSYFL6KT1",
+                     .label = "slotspastcollar",
+                     .changes = "V(24) = 70",
+                     .code = code,
+                     .at = code < 20 ? Point{0, -35, 0} : Point{0, -35}});
     // A shaft 50 wider than its collar 44 steps in at the shoulder: the collar lies hidden behind it
     // in the end views, with either shaft end (it was refused in every code).
     for (const char* values : {"IVSYFL6KT1", "IVSYFL6KT1-80plus"})
