@@ -455,10 +455,23 @@ std::vector<Row> rows3() {
                      .solids = solids});
     // The end view's slots inside the collar, from the collar's crossings with their walls, which
     // end at the slot ends' centres: a collar that does not reach past them (error 86 in the 2D
-    // routine at 139.5, leg(140, 12) = 139.485) is refused; 139 draws (with lugs 138/130 that cut
-    // into the slot ends, 63.5 from the axis).
-    r.push_back(refusedAs("IVSYFL6KT3", "slotendsatcollar", "V(27) = 139.5", 51,
-                          "the slot ends' circle V(27) = 139.5 must be below leg(V(24), V(31)) = 139.485"));
+    // routine at 139.5, leg(140, 12) = 139.485) but still cuts their round ends is refused in every
+    // code; 139 draws (with lugs 138/130 that cut into the slot ends, 63.5 from the axis). Slots
+    // ending outside a collar 78, or on a collar 88, have none inside it: every code draws and
+    // builds them (they were refused).
+    for (int code : {11, 51})
+        r.push_back(refusedAs("IVSYFL6KT3", "slotendsatcollar", "V(27) = 139.5", code,
+                              "the slot ends' circle V(27) = 139.5 must be below leg(V(24), V(31)) = 139.485, where "
+                              "the slots' walls run into the collar V(24) = 140, or at least V(24) + V(31) = 152, "
+                              "where the slots end outside it"));
+    for (const auto& [label, changes, half] :
+         {std::tuple{"slotspastcollar", "V(24) = 78", 39.0}, std::tuple{"slotsoncollar", "V(24) = 88", 44.0}})
+        for (int code : {11, 13, 41, 51})
+            r.push_back({.values = "IVSYFL6KT3",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code < 20 ? Point{0, half, 0} : Point{0, -half}});
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "slotends139",
                  .changes = "V(27) = 139\nV(16) = 138\nV(28) = 130",
