@@ -73,7 +73,8 @@ const ValueRule kFl5Rules1[] = {
     {17, "the slots", '>', "0.001", InViews({1})},
     {18, "the slot ends' inner circle", '>', "0", InViews({2, 7})},
     {18, "the slot ends' inner circle", '>', "0.001", InViews({1})},
-    {18, "the slot ends' inner circle", '<', "V(14)"},
+    // The slots run between their ends' circles V(14) and V(18), whichever is the larger
+    // (fl5SlotsInOrder).
     {22, "the base plate's thickness", '>', "0.001", InViews({1})},
     {22, "the base plate's thickness", '<', "V(27)"},
     {23, "the top plate's face", '>', "0.001", InViews({1})},
@@ -84,28 +85,51 @@ const ValueRule kFl5Rules1[] = {
     {32, "the top plate", '>', "0.001", InViews({2, 7})},
 };
 
+// IVSYFL5KT1's slots run along the diagonals from their inner ends' circle V(18) out to their
+// outer ends' circle V(14). Given the other way round they are the same slots between the same
+// circles, the ends' roles swapped: the checks, the views and the model take the circles in order,
+// the messages naming each by the value it came from.
+struct Fl5SlotNames {
+    const char* outer = "V(14)";
+    const char* inner = "V(18)";
+};
+Request fl5SlotsInOrder(const Request& r, Fl5SlotNames* name) {
+    if (r.V(18) == r.V(14))
+        Refuse("IVSYFL5KT1", "the slot ends' circles V(18) = " + Num(r.V(18)) + " and V(14) = " + Num(r.V(14)) +
+                                 " must differ: the slots between them have no length");
+    Request s(r);
+    if (r.V(18) > r.V(14)) {
+        s.v.set(14, r.V(18));
+        s.v.set(18, r.V(14));
+        *name = {"V(18)", "V(14)"};
+    }
+    return s;
+}
+
 // IVSYFL5KT1's slots open through the corner arc where their outer ends reach the corner circle
 // and end on the spigot where their inner ends reach the bore, but neither end may touch the
 // circle it reaches (an opening of no width); an open slot's walls cross the corner arc, not the
 // square's edges; a slot ending in the bore reaches out of it, and the bore holds the four slots'
 // openings apart.
-void checkFl5Slots(const char* family, const Request& r, bool round) {
+void checkFl5Slots(const char* family, const Request& r, bool round, const Fl5SlotNames& name) {
+    const std::string outer = name.outer, inner = name.inner;
     const double V11 = r.V(11), V12 = r.V(12), V14 = r.V(14), V17 = r.V(17), V18 = r.V(18), V32 = r.V(32);
     const auto touches = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
     if (touches(V14 + V17, V11))
-        Refuse(family, "the slots' outer ends V(14) + V(17) = " + Num(V14 + V17) +
+        Refuse(family, "the slots' outer ends " + outer + " + V(17) = " + Num(V14 + V17) +
                            " must not touch the corner circle V(11) = " + Num(V11) +
                            ": they lie inside it or open through it");
     // The models' top plate takes the corner circle's arcs by 20 chords per turn, their middles
     // 0.98769 of its radius from the axis: a slot ending inside the circle but past them crosses the
     // plate's outline (the plate was not built). In every code, the part's outline.
     if (!Fl5TopPlateSquare(V11, V32) && V14 + V17 < V11 && !(V14 + V17 < 0.98769 * V11))
-        Refuse(family, "the slots' outer ends V(14) + V(17) = " + Num(V14 + V17) +
+        Refuse(family, "the slots' outer ends " + outer + " + V(17) = " + Num(V14 + V17) +
                            " must lie inside the corner circle's 20 chords 0.98769 V(11) = " + Num(0.98769 * V11) +
                            " or open through the circle V(11) = " + Num(V11));
     if (touches(V18 - V17, V12))
-        Refuse(family, "the slots' inner ends V(18) - V(17) = " + Num(V18 - V17) + " must not touch the bore V(12) = " +
-                           Num(V12) + ": they clear it or end on the spigot in it");
+        Refuse(family, "the slots' inner ends " + inner + " - V(17) = " + Num(V18 - V17) +
+                           " must not touch the bore V(12) = " + Num(V12) +
+                           ": they clear it or end on the spigot in it");
     const Fl5SlotEnds ends = Fl5SlotEndsOf({V11, V12, V14, V17, V18, V32});
     if (ends.outerOpen && !Fl5TopPlateSquare(V11, V32)) {
         const double half = round ? 45.0 : 45 - std::atan2(std::sqrt(V11 * V11 - V32 * V32), V32) * 180 / M_PI;
@@ -117,8 +141,9 @@ void checkFl5Slots(const char* family, const Request& r, bool round) {
     }
     if (ends.innerOnBore) {
         if (!(V14 > V12))
-            Refuse(family, "the slot ends' outer circle V(14) = " + Num(V14) + " must be above the bore V(12) = " +
-                               Num(V12) + ": the slots ending on the spigot reach out of the bore");
+            Refuse(family, "the slot ends' outer circle " + outer + " = " + Num(V14) +
+                               " must be above the bore V(12) = " + Num(V12) +
+                               ": the slots ending on the spigot reach out of the bore");
         if (!(V17 < V12 * std::sqrt(0.5)))
             Refuse(family, "the slots V(17) = " + Num(V17) + " ending in the bore V(12) = " + Num(V12) +
                                " must be narrower than V(12) sqrt(1/2) = " + Num(V12 * std::sqrt(0.5)) +
@@ -158,7 +183,7 @@ void checkFl5NotchEnds(const char* family, const Request& r) {
 // notches run from V(13)/2 to V(13)/2 + V(17) from the axis in the end views, their outer edges
 // inside the plate's edge (V(32)/2, on the round plate V(11)/2); they open through the corner arc
 // or, nearer the axis than where the corner circle crosses the top edge, through that edge.
-void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
+void checkFl5TopPlate(const char* family, const Request& r, bool notches, const Fl5SlotNames& name = {}) {
     const bool round = Fl5TopPlateRound(r.V(11), r.V(32));
     if (round) {
         const double reach = Fl5RibReach(r.V(11), r.V(32), r.V(29), r.V(30));
@@ -181,14 +206,15 @@ void checkFl5TopPlate(const char* family, const Request& r, bool notches) {
         // corners: a slot whole, V(17)/2 from both edges; a notch's end below its top edge.
         const double most = notches ? std::sqrt(2.0) * r.V(32) : std::sqrt(2.0) * (r.V(32) - r.V(17));
         if (!(r.V(14) < most))
-            Refuse(family,
-                   std::string(notches ? "the notch ends' circle V(14) = " : "the slot ends' outer circle V(14) = ") +
-                       Num(r.V(14)) + " must be below " + (notches ? "sqrt 2 V(32) = " : "sqrt 2 (V(32) - V(17)) = ") +
-                       Num(most) + ": the corner circle V(11) = " + Num(r.V(11)) +
-                       " reaches the square's corners, and the square alone is the plate");
+            Refuse(family, (notches ? std::string("the notch ends' circle V(14) = ")
+                                    : "the slot ends' outer circle " + std::string(name.outer) + " = ") +
+                               Num(r.V(14)) + " must be below " +
+                               (notches ? "sqrt 2 V(32) = " : "sqrt 2 (V(32) - V(17)) = ") + Num(most) +
+                               ": the corner circle V(11) = " + Num(r.V(11)) +
+                               " reaches the square's corners, and the square alone is the plate");
     }
     if (!notches) {
-        checkFl5Slots(family, r, round);
+        checkFl5Slots(family, r, round, name);
         return;
     }
     const double edge = round ? r.V(11) / 2 : r.V(32) / 2, outer = r.V(13) / 2 + r.V(17);
@@ -213,10 +239,12 @@ void checkFl5SpigotEdge(const char* family, const Request& r) {
                            Num(r.V(23)));
 }
 
-bool fl5HandOver1(const Request& r) {
-    CheckValueRules("IVSYFL5KT1", r.v, r.view, kFl5Rules1);
+bool fl5HandOver1(const Request& given) {
+    CheckValueRules("IVSYFL5KT1", given.v, given.view, kFl5Rules1);
+    Fl5SlotNames name;
+    const Request r = fl5SlotsInOrder(given, &name);
     checkFl5SpigotEdge("IVSYFL5KT1", r);
-    checkFl5TopPlate("IVSYFL5KT1", r, false);
+    checkFl5TopPlate("IVSYFL5KT1", r, false, name);
     Fl5Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     switch (r.view) {

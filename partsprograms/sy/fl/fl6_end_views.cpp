@@ -239,13 +239,15 @@ void IVSYFL6KT3_VIEW5(int32_t* W, int32_t* F, int32_t* P, double* dh, double* ds
 
     // The slots inside the collar circle, each a silhouette of its own, not drawn: from the collar
     // circle's crossing with their walls, or from the flange's rim where the flange lies within
-    // the collar.
+    // the collar; none where the slots end outside the collar.
     fldraw::nextLevel(T, 0.1);
-    const int32_t J1 = v.df < v.dh ? e.I1 : draw2d::crossing(collarCircle, draw2d::line(e.Q2, e.Q3)),
-                  J2 = mirror(J1, e.AX);
-    const int32_t Y0 =
-        draw2d::gather({draw2d::line(J2, J1), draw2d::line(J1, e.Q3), e.slotEnd(), draw2d::line(e.Q5, J2)});
-    for (int32_t y : fldraw::fourOf(Y0, e.C, 90)) silhouette(contour(y));
+    if (v.db - v.w < v.dh) {
+        const int32_t J1 = v.df < v.dh ? e.I1 : draw2d::crossing(collarCircle, draw2d::line(e.Q2, e.Q3)),
+                      J2 = mirror(J1, e.AX);
+        const int32_t Y0 =
+            draw2d::gather({draw2d::line(J2, J1), draw2d::line(J1, e.Q3), e.slotEnd(), draw2d::line(e.Q5, J2)});
+        for (int32_t y : fldraw::fourOf(Y0, e.C, 90)) silhouette(contour(y));
+    }
     e.slotCentreLines(v.w / 2 + 3);
 
     const int32_t G3 = draw2d::openGroup();

@@ -169,9 +169,10 @@ bool handOver(const Request& r, Fl6Kind kind) {
 // What each family's values keep for its views and model to close: the pieces of some size in the
 // codes that draw or build them, the part's shape (a flange of no thickness, tapped holes past the
 // flange's rim, the slots, seats, shaft and key between their neighbours) in every code: the model's pieces of some
-// size, the tapped holes inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange and
-// reaching the collar, the washer seats off the first step's and the collar's rims; IVSYFL6KT2's corner circle between
-// its flats and their diagonal; IVSYFL6KT3's lugs between the slot ends and the slots.
+// size, the tapped holes inside the flange, the slot ends (IVSYFL6KT1, IVSYFL6KT3) or screws inside the flange (the
+// slots of IVSYFL6KT3 reaching the collar; IVSYFL6KT1's may end outside it), the washer seats off the first step's and
+// the collar's rims; IVSYFL6KT2's corner circle between its flats and their diagonal; IVSYFL6KT3's lugs between the
+// slot ends and the slots.
 const ValueRule kFl6Rules1[] = {
     // The flange runs from its inner face V(25) to its outer face V(11): turned the other way the
     // views draw it folded back over the collar and the tapped holes' threads are not built.
@@ -202,7 +203,6 @@ const ValueRule kFl6Rules1[] = {
     {27, "the slot ends' circle", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '>', "0", InViews({5})},
     {27, "the slot ends' circle", '<', "V(17)"},
-    {27, "the slot ends' circle", '<', "V(24) + V(31)"},
     {28, "the spigot's bore", '>', "0", InViews({5})},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},
@@ -240,9 +240,7 @@ const ValueRule kFl6Rules2[] = {
     {24, "the collar", '>', "0", InViews({4, 5})},
     {26, "the first step's length", '>', "0.001", InViews({1})},
     {27, "the screws' circle", '>', "0", InViews({5})},
-    // The screws stand on the flange: inside its flats and its corner circle.
-    {27, "the screws' circle, the screws on the flange between its flats,", '<', "V(31)"},
-    {27, "the screws' circle, the screws on the flange inside its corner circle,", '<', "V(17)"},
+    // The screws stand on the flange (fl6CheckScrewsOnFlange).
     {28, "the spigot's bore", '>', "0", InViews({5})},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the screw circles", '>', "0", InViews({5})},
@@ -280,10 +278,7 @@ const ValueRule kFl6Rules3[] = {
     {26, "the first step's length", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '>', "0.001", InViews({1})},
     {27, "the slot ends' circle", '<', "V(17)"},
-    {27, "the slot ends' circle", '<', "V(24) + V(31)"},
-    // The end view draws the slots inside the collar from its crossings with their walls, which
-    // run in to the slot ends' centres: the collar's circle must reach beyond them.
-    {27, "the slot ends' circle", '<', "leg(V(24), V(31))"},
+    // The slots against the collar: fl6CheckSlotsInCollar.
     {28, "the spigot's bore", '>', "0", InViews({5})},
     {29, "the shaft collar", '>', "0", InViews({5})},
     {30, "the washer seats", '>', "0.001", InViews({1})},
@@ -424,26 +419,73 @@ bool fl6HandOver1(const Request& r) {
 }
 // IVSYFL6KT2's tapped holes on the diagonals lie inside the flats as well as the corner circle
 // (their thread's three-quarter circle V(34) too where it is the larger), unless they lie wholly
-// beyond the corner circle, where there are none.
+// beyond the corner circle, where there are none. Flats outside the corner circle leave the round
+// flange, which has none to keep clear of. Between the corner circle's arcs, a hole past the flats'
+// lines notches the arc across its corner while it stays clear of the flats where they run, from
+// their middles to the circle: the outline is the arc notched there, as it is on the round flange.
 void fl6CheckHolesInFlats(const Request& r) {
-    if (Fl6NotchOf(r.V(17), r.V(18), r.V(19)).outside) return;
+    if (Fl6NotchOf(r.V(17), r.V(18), r.V(19)).outside || !(r.V(31) < r.V(17))) return;
+    const bool arcs = r.V(31) * std::sqrt(2.0) > r.V(17);
+    const double h = r.V(31) / 2, R = r.V(17) / 2, a = r.V(18) / 2 / std::sqrt(2.0);
+    const double end = std::sqrt(std::max(0.0, R * R - h * h));  // the flats' ends on the circle, from their middles
     for (int k : {19, 34}) {
         const double least = 0.7071 * r.V(18) + r.V(k);
-        if (!(r.V(31) > least))
+        if (r.V(31) > least) continue;
+        if (!arcs)
             Refuse("IVSYFL6KT2", "the flats V(31) = " + Num(r.V(31)) + " must be above 0.7071 V(18) + V(" +
                                      std::to_string(k) + ") = " + Num(least));
+        // The hole about (a, a) against the flat x = h, |y| <= end.
+        const double clear = std::hypot(h - a, a - std::min(a, end)), radius = r.V(k) / 2;
+        if (!(clear > radius * (1 + 1e-9)))
+            Refuse("IVSYFL6KT2", std::string(k == 19 ? "the tapped holes" : "the tapped holes' thread") + " V(" +
+                                     std::to_string(k) + ") = " + Num(r.V(k)) + " on the circle V(18) = " +
+                                     Num(r.V(18)) + " must stay clear of the flats V(31) = " + Num(r.V(31)) +
+                                     " where they run inside the corner circle V(17) = " + Num(r.V(17)) +
+                                     ": they come within " + Num(clear) + " of them, below their radius " +
+                                     Num(radius) + ", or lie inside them, 0.7071 V(18) + V(" + std::to_string(k) +
+                                     ") = " + Num(least) + " below V(31)");
     }
+}
+
+// IVSYFL6KT2's screws, one on each axis on the circle V(27), stand with their heads V(33) on the
+// flange's inner face. The flange reaches out along the axes to its flats V(31), or to its corner
+// circle V(17) where that lies inside them: a head whose axis lies past that edge still stands on
+// the flange while its inner side reaches in over it; one wholly beyond it would stand apart.
+void fl6CheckScrewsOnFlange(const Request& r) {
+    const bool flats = r.V(31) < r.V(17);
+    const int k = flats ? 31 : 17;
+    const double limit = r.V(k) + std::max(0.0, r.V(33));
+    if (!(r.V(27) < limit))
+        Refuse("IVSYFL6KT2", "the screws' circle V(27) = " + Num(r.V(27)) + ", their heads V(33) = " + Num(r.V(33)) +
+                                 " standing on the flange " +
+                                 (flats ? "between its flats" : "inside its corner circle") + ", must be below V(" +
+                                 std::to_string(k) + ") + V(33) = " + Num(limit));
 }
 
 bool fl6HandOver2(const Request& r) {
     CheckValueRules("IVSYFL6KT2", r.v, r.view, kFl6Rules2);
+    fl6CheckScrewsOnFlange(r);
     fl6CheckHolesInFlats(r);
     fl6CheckHoles("IVSYFL6KT2", Fl6Kind::square, r, -1);
     fl6CheckSpigot("IVSYFL6KT2", r);
     return handOver(r, Fl6Kind::square);
 }
+// IVSYFL6KT3's end view draws the slots inside the collar V(24) from its crossings with their
+// walls, which run in to the slot ends' centres on V(27): the collar's circle reaches beyond them,
+// or the slots end wholly outside it, their inner ends (V(27) - V(31))/2 at or past its rim, with
+// none of them inside. A collar between the two cuts the slots' round ends alone.
+void fl6CheckSlotsInCollar(const Request& r) {
+    const double dh = r.V(24), w = r.V(31), db = r.V(27);
+    const double leg = dh > w ? std::sqrt(dh * dh - w * w) : 0;
+    if (db < leg || db - w >= dh) return;
+    Refuse("IVSYFL6KT3", "the slot ends' circle V(27) = " + Num(db) + " must be below leg(V(24), V(31)) = " + Num(leg) +
+                             ", where the slots' walls run into the collar V(24) = " + Num(dh) +
+                             ", or at least V(24) + V(31) = " + Num(dh + w) + ", where the slots end outside it");
+}
+
 bool fl6HandOver3(const Request& r) {
     CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
+    fl6CheckSlotsInCollar(r);
     fl6CheckHoles("IVSYFL6KT3", Fl6Kind::filleted, r, 0.1);
     fl6CheckSpigot("IVSYFL6KT3", r);
     fl6CheckSeats("IVSYFL6KT3", r);

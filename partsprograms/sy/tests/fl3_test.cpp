@@ -117,7 +117,7 @@ std::vector<Row> rows() {
         // A square within the body has no lugs to build: the coloured model goes without them and
         // says so, its screws on the body's face (it was refused in every code; the views draw
         // their lugs about the bolt circle, the fixed-colour model has none). Screws on a bolt
-        // circle past the body would stand in the air: refused in every code.
+        // circle wholly past the body would stand in the air: refused in every code.
         {.values = "IVSYFL3KT",
          .label = "narrowlugs",
          .changes = "V(16) = 91\nV(19) = 120",
@@ -132,14 +132,24 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 10},
         {.values = "IVSYFL3KT", .label = "narrowlugs", .changes = "V(16) = 91\nV(19) = 120", .code = 41, .at = kInfo},
+        // The screws 14 on the circle 140 past the body 130 still stand on its rim, their heads
+        // reaching in over it (they were refused); on the circle 144 they stand beside it.
+        {.values = "IVSYFL3KT",
+         .label = "narrowlugsheads",
+         .changes = "V(16) = 91",
+         .code = 11,
+         .note = "left out the lugs (the corners of the square V(16) = 91 lie within the body V(17) = 130)",
+         .at = kBom,
+         .solids = 30},
+        {.values = "IVSYFL3KT", .label = "narrowlugsheads", .changes = "V(16) = 91", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "narrowlugsscrews",
-         .changes = "V(16) = 91",
+         .changes = "V(16) = 91\nV(19) = 144",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the bolt circle V(19) = 140 must be below the flange body V(17) = 130, where the "
-                  "screws stand on the body: the lugs' square V(16) = 91 with its corners rounded by V(18) = 12 "
-                  "leaves no lugs outside it"},
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 144 must be below the flange body V(17) + V(20) = 144, where "
+                  "the screws' heads V(20) = 14 stand on the body: the lugs' square V(16) = 91 with its corners "
+                  "rounded by V(18) = 12 leaves no lugs outside it"},
         {.values = "IVSYFL3KT",
          .label = "widearms",
          .changes = "V(22) = 80",
@@ -335,25 +345,28 @@ std::vector<Row> rows() {
         {.values = "IVSYFL3KT", .label = "lugsout", .changes = "V(18) = 16", .code = 21, .at = kInfo},
         {.values = "IVSYFL3KT", .label = "lugsfit", .changes = "V(18) = 15", .code = 21, .at = kInfo},
         // The model's screws stand on the bolt circle on the lugs of the square 120, whose corners
-        // rounded by 12 reach 79.88 from the axis on the diagonals: a bolt circle past 159.77 left
-        // them in the air beside the lugs (the end views drew their lugs round it), and one inside
-        // the bore over its hole. Refused in every code; the circle 159 still builds and draws.
+        // rounded by 12 reach 79.88 from the axis on the diagonals: their heads 14 reach in over the
+        // lugs' edge up to the bolt circle 173.77; one past it left them in the air beside the lugs
+        // (the end views drew their lugs round it), and one inside the bore over its hole. Refused in
+        // every code; the circles 159 and 173 still build and draw.
         {.values = "IVSYFL3KT",
          .label = "widebolts",
          .changes = "V(19) = 560",
          .code = 71,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the bolt circle V(19) = 560 must be below 159.765, where the screws still stand on the "
-                  "lugs: the lugs' square V(16) = 120 with its corners rounded by V(18) = 12 reaches 79.8823 from the "
-                  "axis on the diagonals (the flange body V(17) = 130)"},
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 560 must be below 173.765, where the screws' heads V(20) = 14 "
+                  "still stand on the lugs: the lugs' square V(16) = 120 with its corners rounded by V(18) = 12 "
+                  "reaches 79.8823 from the axis on the diagonals (the flange body V(17) = 130)"},
         {.values = "IVSYFL3KT",
          .label = "widebolts",
          .changes = "V(19) = 560",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the bolt circle V(19) = 560 must be below 159.765"},
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 560 must be below 173.765"},
         {.values = "IVSYFL3KT", .label = "boltsfit", .changes = "V(19) = 159", .code = 11, .at = kBom, .solids = 34},
         {.values = "IVSYFL3KT", .label = "boltsfit", .changes = "V(19) = 159", .code = 71, .at = kInfo},
+        {.values = "IVSYFL3KT", .label = "headsonedge", .changes = "V(19) = 173", .code = 11, .at = kBom, .solids = 34},
+        {.values = "IVSYFL3KT", .label = "headsonedge", .changes = "V(19) = 173", .code = 71, .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "borebolts",
          .changes = "V(18) = 60\nV(19) = 50",
@@ -492,11 +505,19 @@ std::vector<Row> rows() {
          .solids = 10},
         {.values = "IVSYFL3KT", .label = "roundlugs", .changes = "V(18) = 48\nV(19) = 120", .code = 71, .at = kInfo},
         {.values = "IVSYFL3KT",
-         .label = "roundlugsscrews",
+         .label = "roundlugsheads",
          .changes = "V(18) = 48",
          .code = 11,
+         .note = "left out the lugs (V(18) = 48 rounds the corners of the square V(16) = 120 into the body V(17) = "
+                 "130)",
+         .at = kBom,
+         .solids = 30},
+        {.values = "IVSYFL3KT",
+         .label = "roundlugsscrews",
+         .changes = "V(18) = 48\nV(19) = 144",
+         .code = 11,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the bolt circle V(19) = 140 must be below the flange body V(17) = 130"},
+         .fault = "IVSYFL3KT: the bolt circle V(19) = 144 must be below the flange body V(17) + V(20) = 144"},
         // A square as wide as the body keeps the rule: the lugs' sides run from the edges' middles.
         {.values = "IVSYFL3KT",
          .label = "squarelugs",

@@ -200,12 +200,30 @@ std::vector<Row> rows1() {
                  .code = 21,
                  .status = parttest::kRefused,
                  .fault = "IVSYFL5KT1: the slot ends' outer circle V(14) = 78 must be above the bore V(12) = 80"});
-    r.push_back({.values = "IVSYFL5KT1",
-                 .label = "wideinnerslots",
-                 .changes = "V(18) = 400",
-                 .code = 11,
-                 .status = parttest::kRefused,
-                 .fault = "IVSYFL5KT1: the slot ends' inner circle V(18) = 400 must be below V(14) = 130"});
+    // Slot ends' circles given the other way round (V(18) = 130 outside V(14) = 100) are the same
+    // slots, drawn and built as the main set's; V(18) = 400 past V(14) runs them out through the
+    // plate (they were refused). Circles alike leave the slots no length: refused in every code.
+    for (int code : {11, 21, 71}) {
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = "swappedslotends",
+                     .changes = "V(14) = 100\nV(18) = 130",
+                     .code = code,
+                     .at = code == 11 ? Point{0, -75, 0} : kInfo,
+                     .solids = code == 11 ? 7 : -1});
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = "wideinnerslots",
+                     .changes = "V(18) = 400",
+                     .code = code,
+                     .at = code == 11 ? Point{0, -75, 0} : kInfo,
+                     .solids = code == 11 ? 7 : -1});
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = "slotsnolength",
+                     .changes = "V(18) = 130",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = "IVSYFL5KT1: the slot ends' circles V(18) = 130 and V(14) = 130 must differ: the slots "
+                              "between them have no length"});
+    }
     return r;
 }
 const parttest::Table kTable1("IVSYFL5KT1", rows1());

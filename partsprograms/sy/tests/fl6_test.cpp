@@ -132,6 +132,15 @@ std::vector<Row> rows1() {
     // threads open).
     r.push_back(refusedAs("IVSYFL6KT1", "wideslots", "V(27) = 400", 51,
                           "the slot ends' circle V(27) = 400 must be below V(17) = 160"));
+    // Slots 12 wide ending on the circle 100 outside a collar 70 end in the flange alone, their
+    // washer seats passing outside the collar's rim: every code draws and builds them (they were
+    // refused); the records stand 35 below the axis.
+    for (int code : {11, 13, 21, 51})
+        r.push_back({.values = "IVSYFL6KT1",
+                     .label = "slotspastcollar",
+                     .changes = "V(24) = 70",
+                     .code = code,
+                     .at = code < 20 ? Point{0, -35, 0} : Point{0, -35}});
     // A shaft 50 wider than its collar 44 steps in at the shoulder: the collar lies hidden behind it
     // in the end views, with either shaft end (it was refused in every code).
     for (const char* values : {"IVSYFL6KT1", "IVSYFL6KT1-80plus"})
@@ -294,11 +303,23 @@ std::vector<Row> rows2() {
                      .boxes = {{38, -half, -half, 50, half, half}}});
         r.push_back({.values = "IVSYFL6KT2", .label = label, .changes = changes, .code = 51, .at = Point{0, -60}});
     }
-    // The screws on the circle 140 stand past flats 130 apart: refused in every code.
-    for (int code : {11, 51})
-        r.push_back(refusedAs(
-            "IVSYFL6KT2", "screwspastflats", "V(31) = 130", code,
-            "the screws' circle, the screws on the flange between its flats, V(27) = 140 must be below V(31) = 130"));
+    // The screws on the circle 140 past flats 130 apart still stand on the flange, their heads 13
+    // reaching in over its edge (they were refused); flats 127 apart leave the heads beside the
+    // flange, as a corner circle 127 inside flats 190 does: refused in every code.
+    for (int code : {11, 13, 21, 51})
+        r.push_back({.values = "IVSYFL6KT2",
+                     .label = "screwspastflats",
+                     .changes = "V(31) = 130",
+                     .code = code,
+                     .at = code < 20 ? Point{0, -60, 0} : Point{0, -60}});
+    for (const auto& [label, changes, message] :
+         {std::tuple{"headsbesideflats", "V(31) = 127",
+                     "the screws' circle V(27) = 140, their heads V(33) = 13 standing on the flange between its "
+                     "flats, must be below V(31) + V(33) = 140"},
+          std::tuple{"headsbesidecorners", "V(31) = 190\nV(17) = 127",
+                     "the screws' circle V(27) = 140, their heads V(33) = 13 standing on the flange inside its "
+                     "corner circle, must be below V(17) + V(33) = 140"}})
+        for (int code : {11, 13, 51}) r.push_back(refusedAs("IVSYFL6KT2", label, changes, code, message));
     // The screw heads' edge rounding V(33)/10 stays shallower than their socket V(32)/2 (at 52 the
     // heads lost their socket layer without a word); the model without heads (13) still builds.
     r.push_back(refusedAs("IVSYFL6KT2", "wideheads", "V(33) = 52", 11,
@@ -331,7 +352,26 @@ std::vector<Row> rows2() {
     // is refused in every code.
     for (int code : {11, 51})
         r.push_back(refusedAs("IVSYFL6KT2", "corepastflats", "V(34) = 45", code,
-                              "the flats V(31) = 150 must be above 0.7071 V(18) + V(34) = 151.065"));
+                              "the tapped holes' thread V(34) = 45 on the circle V(18) = 150 must stay clear of the "
+                              "flats V(31) = 150 where they run inside the corner circle V(17) = 180: they come "
+                              "within 22.2111 of them, below their radius 22.5, or lie inside them, 0.7071 V(18) + "
+                              "V(34) = 151.065 below V(31)"));
+    // Holes 8 on the corner circle 180 reach past the lines of flats 134 apart but stay clear of
+    // the flats where they run, 60.09 from their middles: they notch the corner arcs in every code
+    // (they were refused); past flats 130 apart they cross the flats, refused in every code.
+    for (int code : {11, 13, 21, 51})
+        r.push_back({.values = "IVSYFL6KT2",
+                     .label = "holesoncorners",
+                     .changes = "V(18) = 180\nV(31) = 134",
+                     .code = code,
+                     .at = code < 20 ? Point{0, -60, 0} : Point{0, -60},
+                     .solids = code == 11 ? 4 + 4 + 3 + 16 : -1});
+    for (int code : {11, 51})
+        r.push_back(refusedAs("IVSYFL6KT2", "holesacrossflats", "V(18) = 180\nV(31) = 130", code,
+                              "the tapped holes V(19) = 8 on the circle V(18) = 180 must stay clear of the flats "
+                              "V(31) = 130 where they run inside the corner circle V(17) = 180: they come within "
+                              "1.94501 of them, below their radius 4, or lie inside them, 0.7071 V(18) + V(19) = "
+                              "135.278 below V(31)"));
     // Beyond the corner circle there are no holes to keep inside the flats.
     r.push_back({.values = "IVSYFL6KT2",
                  .label = "holespastcorners",
@@ -415,10 +455,23 @@ std::vector<Row> rows3() {
                      .solids = solids});
     // The end view's slots inside the collar, from the collar's crossings with their walls, which
     // end at the slot ends' centres: a collar that does not reach past them (error 86 in the 2D
-    // routine at 139.5, leg(140, 12) = 139.485) is refused; 139 draws (with lugs 138/130 that cut
-    // into the slot ends, 63.5 from the axis).
-    r.push_back(refusedAs("IVSYFL6KT3", "slotendsatcollar", "V(27) = 139.5", 51,
-                          "the slot ends' circle V(27) = 139.5 must be below leg(V(24), V(31)) = 139.485"));
+    // routine at 139.5, leg(140, 12) = 139.485) but still cuts their round ends is refused in every
+    // code; 139 draws (with lugs 138/130 that cut into the slot ends, 63.5 from the axis). Slots
+    // ending outside a collar 78, or on a collar 88, have none inside it: every code draws and
+    // builds them (they were refused).
+    for (int code : {11, 51})
+        r.push_back(refusedAs("IVSYFL6KT3", "slotendsatcollar", "V(27) = 139.5", code,
+                              "the slot ends' circle V(27) = 139.5 must be below leg(V(24), V(31)) = 139.485, where "
+                              "the slots' walls run into the collar V(24) = 140, or at least V(24) + V(31) = 152, "
+                              "where the slots end outside it"));
+    for (const auto& [label, changes, half] :
+         {std::tuple{"slotspastcollar", "V(24) = 78", 39.0}, std::tuple{"slotsoncollar", "V(24) = 88", 44.0}})
+        for (int code : {11, 13, 41, 51})
+            r.push_back({.values = "IVSYFL6KT3",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code < 20 ? Point{0, half, 0} : Point{0, -half}});
     r.push_back({.values = "IVSYFL6KT3",
                  .label = "slotends139",
                  .changes = "V(27) = 139\nV(16) = 138\nV(28) = 130",
