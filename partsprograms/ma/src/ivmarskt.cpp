@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "build3d.h"
 #include "dm_motor_root.h"
 #include "draw2d.h"
 #include "tivrend/constants.h"
@@ -46,13 +47,7 @@ void checkRecessedBody(const MotorRequest& r) {
     if (!(v(14) - v(15) > 2 * least))
         Refuse(routine, "the second section's diameter V(14) = " + Num(v(14)) +
                             " must be above the recess's V(15) = " + Num(v(15)));
-    // The pins stand on the step face, inside the first section's rim: every code refuses pins
-    // whose circle lies past it (they stood in the air beside the part).
-    if (!(v(18) - v(22) < v(13)))
-        Refuse(routine, "the pins on the pitch circle V(18) = " + Num(v(18)) + ", V(22) = " + Num(v(22)) +
-                            " across, must stand on the step face: V(18) - V(22) below the first section's diameter "
-                            "V(13) = " +
-                            Num(v(13)));
+    // Pins wholly past the first section's rim are left out (PinsOffStepFace).
     if (!model) return;
     RequireAbove(routine, "the step face's place V(12)", v(12), kKernelTolerance);
     RequireAbove(routine, "the ring's length V(19)", v(19), kKernelTolerance);
@@ -71,10 +66,17 @@ bool recessedBodyDispatch(MotorRequest& r) {
     switch (r.view) {
     case 1: {
         int32_t p = dm::Origin3d();
-        if (r.mode == 1)
+        if (r.mode == 1) {
             IVMARSKT_VIEW11(&p, V11, V12, V13, V14, V15, V16, V19, V20, V18, V21, V22);
-        else
+        } else if (PinsOffStepFace(*V13, *V18, *V22)) {
+            // The simplified model's first section reaches over the pins: without them it ends at
+            // the step face, as the detailed model's does.
+            double none = 0;
+            build3d::optionalPiece("the pins", OffStepFaceNote(*V13, *V18, *V22), [] { return 0; });
+            IVMARSKT_VIEW13(&p, V11, V12, V13, V14, V15, V19, &none);
+        } else {
             IVMARSKT_VIEW13(&p, V11, V12, V13, V14, V15, V19, V21);
+        }
         return true;
     }
     case 2: IVMARSKT_VIEW2(&o, &w, &f, V11, V12, V13, V14, V16, V19, V20, V18, V21, V22); return true;
@@ -111,7 +113,7 @@ void sideView(const char* routine, int32_t o, int32_t width, int32_t font, doubl
     raiseLevel(1.0);
     const auto n = static_cast<int32_t>(V16);
     const double start = V20 == 1.0 ? pitch / 2 : 0;
-    for (int32_t k = 0; k < std::max(n, 1); ++k) {
+    for (int32_t k = 0; k < (PinsOffStepFace(V13, V18, V22) ? 0 : std::max(n, 1)); ++k) {
         int32_t p = at(o, V12, height((start + k * pitch) * kDegToRad, V18 / 2));
         CYL_SIDE_VIEW_EXT(&p, &width, &font, &V21, &V22, &V12);
     }
@@ -123,6 +125,13 @@ double upright(double angle, double radius) { return std::cos(angle) * radius; }
 double across(double angle, double radius) { return -std::sin(angle) * radius; }
 
 }  // namespace
+
+bool PinsOffStepFace(double V13, double V18, double V22) { return !(V18 - V22 < V13); }
+
+std::string OffStepFaceNote(double V13, double V18, double V22) {
+    return "their pitch circle V(18) = " + Num(V18) + " less their diameter V(22) = " + Num(V22) +
+           " lies at or past the first section's diameter V(13) = " + Num(V13) + ", off the step face";
+}
 
 double PinPitch(const char* routine, double V16) {
     if (V16 == 0 || std::isnan(V16)) Refuse(routine, "the number of pins V(16) = " + Num(V16) + " gives no pitch");
@@ -157,7 +166,7 @@ void IVMARSKT_VIEW45(int32_t* O, int32_t* width, int32_t* font, int32_t* view, d
     }
     closeGroup(inner);
     centreLine(o, 1.05 * *V13 / 2, 1.05 * *V13 / 2, 2);
-    if (pins) {
+    if (pins && !PinsOffStepFace(*V13, *V18, *V22)) {
         int32_t w = *width, f = *font;
         PITCH_HOLE_VIEW(&o, &w, &f, V18, &pitch, V22, V20);
         for (int32_t m = 1; m < static_cast<int32_t>(*V16); ++m) {

@@ -5,6 +5,7 @@
 // V20 = 1). The views 2 to 5, the 3D drivers and the models.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace tivrend::ma {
 
@@ -28,5 +29,11 @@ int32_t IVMARSKT_SOLID13(int32_t* point, double* V11, double* V12, double* V13, 
 
 // The pitch 360/V16 of the pins in degrees; no pins (V16 = 0) is refused for the routine.
 double PinPitch(const char* routine, double V16);
+
+// The pins stand on the step face, inside the first section's rim V13: pins whose circle V18
+// lies wholly past it (V18 - V22 at or beyond V13) would stand in the air beside the part, and
+// every code goes without them (the models with a note, OffStepFaceNote).
+bool PinsOffStepFace(double V13, double V18, double V22);
+std::string OffStepFaceNote(double V13, double V18, double V22);
 
 }  // namespace tivrend::ma

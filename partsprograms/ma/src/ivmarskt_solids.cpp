@@ -76,6 +76,10 @@ int32_t IVMARSKT_SOLID11(int32_t* point, double* V11, double* V12, double* V13, 
     int32_t ps = *V20 == 1.0 ? b3::at(q, {*V12, std::cos(half) * *V18 / 2, -std::sin(half) * *V18 / 2})
                              : b3::at(q, {*V12, *V18 / 2, 0});
     std::vector<int32_t> solids = turnedBody(q, *V11, *V12, *V13, *V14, *V15, *V19, *V12, style1);
+    if (PinsOffStepFace(*V13, *V18, *V22)) {
+        b3::optionalPiece("the pins", OffStepFaceNote(*V13, *V18, *V22), [] { return 0; });
+        return b3::gather(solids);
+    }
     const int32_t axisPoint = b3::at(q, {*V12, 0, 0});
     double socket = *V22 / 2, depth = *V21 / 2, edge = 0.05 * *V22;
     b3::surfaceStyle(style2);

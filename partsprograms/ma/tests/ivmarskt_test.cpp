@@ -29,6 +29,9 @@ const Box kFirstLong{0, -50, -50, 42, 50, 50};
 const Box kSecond{30, -35, -35, 70, 35, 35};
 const Box kRing{70, -35, -35, 80, 35, 35};
 const Box kWhole{0, -50, -50, 80, 50, 50};
+const std::string kPinsOffRim =
+    "left out the pins (their pitch circle V(18) = 110 less their diameter V(22) = 10 lies "
+    "at or past the first section's diameter V(13) = 100, off the step face)";
 
 // Each socket head is four solids: three layers and the rounded edge.
 const parttest::Table kTable(
@@ -90,23 +93,28 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMARSKT: IVMARSKT_VIEW45: the pins' pitch circle V(18) = 0 must be wider than the pins V(22) = 10 "
                   "(the pins clear of the axis)"},
-        // Pins on a pitch circle past the first section's rim stand beside the part: refused in every
-        // code; pins reaching a little onto the step face still stand on it.
-        {.values = "IVMARSKT",
-         .label = "pinsoffrim",
-         .changes = "V(18) = 110",
-         .code = 21,
-         .status = kRefused,
-         .fault =
-             "IVMARSKT: IVMARSKT_VIEW2: the pins on the pitch circle V(18) = 110, V(22) = 10 across, must stand on "
-             "the step face: V(18) - V(22) below the first section's diameter V(13) = 100"},
+        // Pins on a pitch circle at or past the first section's rim would stand beside the part: every
+        // code goes without them, the models with a note (mode 3's first section then ends at the
+        // step face); pins reaching a little onto the step face still stand on it.
         {.values = "IVMARSKT",
          .label = "pinsoffrim",
          .changes = "V(18) = 110",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVMARSKT: IVMARSKT_SOLID11: the pins on the pitch circle V(18) = 110, V(22) = 10 across, must stand "
-                  "on the step face: V(18) - V(22) below the first section's diameter V(13) = 100"},
+         .note = kPinsOffRim,
+         .at = kBom,
+         .solids = 3,
+         .styles = {{kBlue, 3}},
+         .boxes = {kFirst, kSecond, kRing}},
+        {.values = "IVMARSKT",
+         .label = "pinsoffrim",
+         .changes = "V(18) = 110",
+         .code = 13,
+         .note = kPinsOffRim,
+         .at = kBom,
+         .solids = 3,
+         .boxes = {kFirst, kSecond, kRing}},
+        {.values = "IVMARSKT", .label = "pinsoffrim", .changes = "V(18) = 110", .code = 21, .at = kInfo},
+        {.values = "IVMARSKT", .label = "pinsoffrim", .changes = "V(18) = 110", .code = 51, .at = kInfo},
         {.values = "IVMARSKT", .label = "pinsonrim", .changes = "V(18) = 109", .code = 11, .at = kBom, .solids = 19},
         {.values = "IVMARSKT", .label = "norecess", .changes = "V(15) = 0", .code = 51, .at = kInfo},
         {.values = "IVMARSKT",

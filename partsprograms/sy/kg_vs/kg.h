@@ -96,8 +96,18 @@ Values handed(const Values& all, std::initializer_list<int32_t> list);
 // upper pad, and the lower pad's top at the joint is the pads' top (where the ring stands).
 inline bool hasUpperPad(const Values& V) { return V(PadTop) > V(PadJoint); }
 inline double padsTop(const Values& V) { return hasUpperPad(V) ? V(PadTop) : V(PadJoint); }
+// The ring attachment (while RingFlag is on) stands on the pads' top at RingPosition: on the upper
+// pad from its rear to its end, or on the lower pad to its front where there is no upper pad, its
+// collar reaching onto that top. A place beyond the collar's reach would leave the ring in the air:
+// every code goes without it then.
+bool ringOffPads(const Values& V);
+// The values with RingFlag cleared where the ring is off the pads (what the rules and routines see).
+Values withRingOnPads(const Values& all);
+// The models' note naming the ring attachment and its place where it is left out so.
+void noteRingOffPads(const Values& V);
 // The values the routines are handed: PadTop raised to the pads' top, so that the views that see
-// the pads but not their joint (the side view from the rear) stop at the lower pad's top.
+// the pads but not their joint (the side view from the rear) stop at the lower pad's top, and the
+// ring attachment off where it is off the pads.
 Values withPadsTop(const Values& all);
 
 // The values each routine of IVSYKGKT1 is handed.

@@ -20,8 +20,32 @@ Values handed(const Values& all, std::initializer_list<int32_t> list) {
     return v;
 }
 
-Values withPadsTop(const Values& all) {
+bool ringOffPads(const Values& V) {
+    if (V(RingFlag) == 0.0) return false;
+    const double rear = V(23), end = hasUpperPad(V) ? V(23) + V(20) : V(22), collar = V(RingValue1) / 2;
+    return !(V(RingPosition) > rear - collar && V(RingPosition) < end + collar);
+}
+
+Values withRingOnPads(const Values& all) {
     Values v = all;
+    if (ringOffPads(all)) v.set(RingFlag, 0.0);
+    return v;
+}
+
+void noteRingOffPads(const Values& V) {
+    if (!ringOffPads(V)) return;
+    const bool upper = hasUpperPad(V);
+    const double rear = V(23), end = upper ? V(23) + V(20) : V(22);
+    build3d::optionalPiece("the ring attachment",
+                           "its place V(26) = " + Num(V(RingPosition)) + " lies off the " +
+                               (upper ? "upper pad, from V(23) = " + Num(rear) + " to V(23) + V(20) = "
+                                      : "lower pad, from V(23) = " + Num(rear) + " to V(22) = ") +
+                               Num(end) + ", beyond its collar V(55)/2 = " + Num(V(RingValue1) / 2),
+                           [] { return 0; });
+}
+
+Values withPadsTop(const Values& all) {
+    Values v = withRingOnPads(all);
     v.set(PadTop, padsTop(all));
     return v;
 }
@@ -30,6 +54,7 @@ bool kgHandOver(const KgRoutines& family, const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     const Values all = withPadsTop(r.v);
     if (r.view == 1) {
+        noteRingOffPads(r.v);
         int32_t p0 = Origin3d();
         const KgRoutines::Model& model = r.mode == 1 ? family.model11 : family.model13;
         model.build(&p0, handed(all, *model.values));
@@ -74,10 +99,12 @@ const RingBoltRules kKgRing({55, 56, 57, 58, 59, 60, 61, 62, 63, 48}, kKgRingBol
 }  // namespace
 
 void checkKgRules(const char* family, const Request& r, std::span<const ValueRule> own) {
-    CheckValueRules(family, r.v, r.view, own);
-    CheckValueRules(family, r.v, r.view, kKgSharedRules);
-    CheckValueRules(family, r.v, r.view, kKgRing.rules());
-    kKgRing.checkRingStands(family, r.v);
+    // A ring attachment off the pads is left out (withRingOnPads): its own rules do not apply.
+    const Values v = withRingOnPads(r.v);
+    CheckValueRules(family, v, r.view, own);
+    CheckValueRules(family, v, r.view, kKgSharedRules);
+    CheckValueRules(family, v, r.view, kKgRing.rules());
+    kKgRing.checkRingStands(family, v);
     // The rib runs from the housing's front face V(32) to its end V(25), in the model and in the
     // views that draw it: of no length it is not built and the views find no line to round.
     if (std::fabs(r.V(25) - r.V(32)) <= 1e-6 * std::max(1.0, std::fabs(r.V(32))))
@@ -89,19 +116,6 @@ void checkKgRules(const char* family, const Request& r, std::span<const ValueRul
     refuseFilletTakingLine(family, "V(64)", r.V(64), "V(23) + V(20) - V(32)", r.V(23) + r.V(20) - r.V(32));
     requireFilletsWithin(family, 64, r.V(64), "V(20)/2", r.V(20) / 2,
                          "they round both ends of the upper pad's sides and would cross");
-    // The ring attachment stands on the pads' top at V(26): on the upper pad from its rear V(23) to
-    // its end V(23) + V(20), or on the lower pad to its front V(22) where there is no upper pad. Its
-    // collar V(55) must reach onto that top, or the ring would stand in the air (every code alike).
-    if (r.V(48) != 0.0) {
-        const bool upper = hasUpperPad(r.v);
-        const double rear = r.V(23), end = upper ? r.V(23) + r.V(20) : r.V(22), collar = r.V(55) / 2;
-        if (!(r.V(26) > rear - collar && r.V(26) < end + collar))
-            Refuse(family, "the ring's place V(26) = " + Num(r.V(26)) + " must lie on the " +
-                               (upper ? "upper pad, from V(23) = " + Num(rear) + " to V(23) + V(20) = "
-                                      : "lower pad, from V(23) = " + Num(rear) + " to V(22) = ") +
-                               Num(end) + ", within its collar V(55)/2 = " + Num(collar) +
-                               ": the ring would stand in the air");
-    }
 }
 
 namespace {
@@ -130,7 +144,7 @@ const ValueRule kKg1Rules[] = {
 bool kg1HandOver(const Request& r) {
     checkKgRules("IVSYKGKT1", r, kKg1Rules);
     // What the models need of the shaft end's rib and the side plates holds in every code.
-    checkKgModel("IVSYKGKT1", r.v);
+    checkKgModel("IVSYKGKT1", withRingOnPads(r.v));
     // The front view draws the pads' flats on the shaft, where the pads' sides cut it: pads wider
     // than the shaft leave it none. Every code refuses them, so that the size has one answer.
     if (!(r.V(19) <= r.V(17)))

@@ -42,7 +42,7 @@ bool kg2HandOver(const Request& r) {
         Refuse("IVSYKGKT2", "the housing's height V(12) = " + Num(r.V(12)) + " must be below V(16) + V(" +
                                 (upper ? "18" : "37") + ") = " + Num(padsAt));
     // What the models need of the shaft end's rib and the side plates holds in every code.
-    checkKgModel("IVSYKGKT2", r.v);
+    checkKgModel("IVSYKGKT2", withRingOnPads(r.v));
     return kgHandOver(kKg2Routines, r);
 }
 

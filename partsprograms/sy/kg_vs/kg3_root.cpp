@@ -34,6 +34,7 @@ const ValueRule kKg3Rules[] = {
 bool kg3HandOver(const Request& r) {
     checkKgRules("IVSYKGKT3", r, kKg3Rules);
     if (r.view != 1) return kgHandOver(kKg3Routines, r);
+    noteRingOffPads(r.v);
     const Values all = withPadsTop(r.v);
     int32_t p0 = Origin3d();
     char typeCode[4];

@@ -219,21 +219,15 @@ std::vector<parttest::Row> plainRows() {
     return r;
 }
 
-// The ring stands on the upper pad (80 to 140): its collar 24 across reaches onto it up to 152; one
-// past it would stand in the air, refused in every code.
+// The ring stands on the upper pad (80 to 140): its collar 24 across reaches onto it up to 152; at
+// or past that it would stand in the air and is left out (ringOffPadRows).
 const std::vector<parttest::Row> kRingOnPad{
     {.values = "IVSYKGKT1", .label = "ringatpadend", .changes = "V(26) = 151.9", .code = 11, .at = kBom, .solids = 46},
-    {.values = "IVSYKGKT1", .label = "ringatpadend", .changes = "V(26) = 151.9", .code = 21, .at = kA},
-    sytest::refusedRow("IVSYKGKT1", "ringpastpad", "V(26) = 164", 11,
-                       "the ring's place V(26) = 164 must lie on the upper pad, from V(23) = 80 to V(23) + V(20) = "
-                       "140, within its collar V(55)/2 = 12: the ring would stand in the air"),
-    sytest::refusedRow("IVSYKGKT1", "ringpastpad", "V(26) = 164", 31,
-                       "the ring's place V(26) = 164 must lie on the upper pad, from V(23) = 80 to V(23) + V(20) = "
-                       "140, within its collar V(55)/2 = 12: the ring would stand in the air")};
+    {.values = "IVSYKGKT1", .label = "ringatpadend", .changes = "V(26) = 151.9", .code = 21, .at = kA}};
 
 const parttest::Table kTable("IVSYKGKT1",
                              sytest::joined(plainRows(), ringHoleRows("IVSYKGKT1"), noUpperPadRows("IVSYKGKT1", 46, 10),
-                                            kRingOnPad,
+                                            kRingOnPad, ringOffPadRows("IVSYKGKT1", 46, 10),
                                             sytest::zeroSizeRows("IVSYKGKT1", {{11, 61, "the flange's width"},
                                                                                {19, 31, "the pads"},
                                                                                {23, 21, "the pads' rear"},

@@ -250,4 +250,29 @@ inline std::vector<parttest::Row> noUpperPadRows(const char* family, int solids1
     return rows;
 }
 
+// A ring attachment placed off the upper pad (80 to 140) beyond its collar's reach 12, past its end
+// and before its rear: every code goes without it, both models with a note (two solids fewer),
+// the views drawing no ring.
+inline std::vector<parttest::Row> ringOffPadRows(const char* family, int solids11, int solids13) {
+    std::vector<parttest::Row> rows;
+    for (const char* place : {"V(26) = 152", "V(26) = 60"}) {
+        const std::string label = std::string("ringoffpad") + (place[8] == '1' ? "end" : "rear");
+        const std::string note = std::string("left out the ring attachment (its place ") + place +
+                                 " lies off the upper pad, from V(23) = 80 to V(23) + V(20) = 140, beyond its "
+                                 "collar V(55)/2 = 12)";
+        for (const auto& [code, solids] : {std::pair{11, solids11}, std::pair{13, solids13}})
+            rows.push_back({.values = family,
+                            .label = label,
+                            .changes = place,
+                            .code = code,
+                            .note = note,
+                            .at = kBom,
+                            .solids = solids - 2});
+        for (int code : {21, 31, 41, 51})
+            rows.push_back(
+                {.values = family, .label = label, .changes = place, .code = code, .at = code == 31 ? kB : kA});
+    }
+    return rows;
+}
+
 }  // namespace kgtest
