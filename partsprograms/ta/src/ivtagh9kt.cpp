@@ -195,6 +195,15 @@ void runModel13(Request& r, bool twin) {
                      a[43], a[44], a[45], a[46], a[47], a[48], a[49], r.hole.data(), 7);
 }
 
+// The simplified model's values as it takes them (A1 to A50, the twin's A1 to A43).
+Values model13Values(const Request& r, bool twin) {
+    Values A;
+    for (int n = 0; n < (twin ? 39 : 50); ++n) A.set(n + 1, r.v(kModel13[n]));
+    if (twin)
+        for (int n = 0; n < 4; ++n) A.set(40 + n, r.v(kModel13Twin[n]));
+    return A;
+}
+
 // The rules' view of the simplified model (the detailed model is view 1, the 2D views 2 to 7).
 constexpr int kSimplified = 0;
 
@@ -379,6 +388,15 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
     // The simplified model's sub-component block on the housing body: every code checks it, so
     // that a size has one answer.
     checkBlockOnBody(checkedAs.c_str(), r.v);
+    // The detailed model's housing core and the simplified model's front plate, each with its
+    // bolt holes: every code checks both, so that a size has one answer (each model checks its
+    // own after its angles, which bound the outlines' lines).
+    const bool holes = gh9::holesWanted(r.hole.data(), static_cast<int32_t>(r.hole.size()));
+    const auto within = [](double degrees, double low, double high) { return degrees > low && degrees < high; };
+    if (code != 11 && within(r.v(61), 0, 90) && within(r.v(55), 0, 90))
+        gh9::checkModel11Outline(checkedAs.c_str(), r.v, twin, holes);
+    if (code != 13 && within(r.v(61), -90, 90))
+        gh9::checkModel13Outline(checkedAs.c_str(), model13Values(r, twin), twin, holes);
     if (code == 11 || code == 13) {
         code == 11 ? runModel11(r, twin) : runModel13(r, twin);
         return true;

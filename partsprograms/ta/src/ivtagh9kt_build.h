@@ -96,6 +96,13 @@ bool notchesOutline(const std::vector<BoltHole>& plan);
 std::vector<int32_t> notchedOutline(const Frame& f, const std::vector<UV>& corners, size_t arcFrom,
                                     const std::vector<BoltHole>& plan, double radius);
 
+// The models' housing outlines and their bolt holes as each model checks them (the detailed
+// model's core V(22) inside the housing, the simplified model's front plate on it), for every code
+// so that a size has one answer: `v` the family's values, `A` the simplified model's own (as the
+// root hands them to it); `holes` with the hole code.
+void checkModel11Outline(const char* routine, const Values& v, bool twin, bool holes);
+void checkModel13Outline(const char* routine, const Values& A, bool twin, bool holes);
+
 // The output shaft's values that the models and the views refuse alike, naming them, on behalf of
 // `routine`: its main radius V(82) must be greater than the radius V(22) of its corner arc, which
 // is centred V(82) - V(22) above the axis (view 4 draws the shaft end-on as a circle of radius

@@ -120,7 +120,9 @@ public:
     // The core's bolt holes inside its outline or clear of it: the corners H1, H6, H4, H2, H3, H5
     // in outline order (the arc from H6 to H4 bulges beyond their chord).
     // The outline must not cross itself, with or without holes.
-    void checkHoles(const char* name) {
+    // The red rings (`rings`) are the model's own: the other codes check the outline and holes.
+    void checkHoles(const char* name, bool rings = true) {
+        checkUpperFlank(name);
         const std::vector<UV> h = coreOutline(false), outline{h[1], h[6], h[4], h[2], h[3], h[5]};
         // The outline's values by their numbers V(k) in the family's set (element a of the model).
         const Values placed{{12, a_ + 2},  {15, a_ + 5},  {22, a_ + 12}, {23, a_ + 13}, {50, a_ + 40},
@@ -128,8 +130,22 @@ public:
         const std::string from = SizedBy(placed, "the housing outline", {12, 15, 22, 23, 50, 55, 56, 59, 61, 67});
         gh9::checkHousingOutline(name, outline, 1, from);
         if (!holes_) return;
-        checkRings(name);
+        if (rings) checkRings(name);
         coreHoles_ = gh9::boltHolesOn(name, outline, 1, A(53), A(55), from);
+    }
+
+    // The core's upper flank runs on from the top of its arc, (V(23) - V(22)) sin V(61) above the
+    // axis, to its upper corner, where the top side V(22) inside the housing's meets it: a corner
+    // at or below the arc's top leaves the flank no length, and the top side, the swept wall strip
+    // along it and the core's outline fold back over the arc.
+    void checkUpperFlank(const char* name) const {
+        const std::vector<UV> h = coreOutline(true);
+        if (h[1].v > h[6].v) return;
+        Refuse(name, "the housing core's upper corner V(15) - V(22) sin(g + V(55)) / sin g = " + Num(h[1].v) +
+                         " (g = (90 + V(61) - V(55))/2; V(15) = " + Num(A(5)) + ", V(22) = " + Num(A(12)) +
+                         ", V(55) = " + Num(A(45)) + ", V(61) = " + Num(A(51)) +
+                         ") must lie above the top of its arc (V(23) - V(22)) sin V(61) = " + Num(h[6].v) +
+                         " (V(23) = " + Num(A(13)) + "), or its upper flank has no length");
     }
 
     // The red rings are 16 long whatever the set, and each end's 45-degree chamfer takes as much
@@ -599,6 +615,10 @@ void checkModel11Values(const char* model, const double* a, bool twin) {
     gh9::checkConeRise(model, V(82), 0.5 * V(19), "radius V(19)/2", V(75), V(77), V(76));
 }
 
+void checkDetailedHoles(const char* name, const double* a, bool twin, bool holes) {
+    Model11(a, twin, holes).checkHoles(name, false);
+}
+
 int32_t model11(const char* name, double** args, bool twin, const char* code, int32_t length, std::string* missing) {
     double a[84] = {};
     for (int n = 1; n <= 83; ++n) a[n] = *args[n - 1];
@@ -609,6 +629,12 @@ int32_t model11(const char* name, double** args, bool twin, const char* code, in
 }
 
 }  // namespace
+
+void gh9::checkModel11Outline(const char* routine, const Values& v, bool twin, bool holes) {
+    double a[84] = {};
+    for (int n = 1; n <= 83; ++n) a[n] = v(n + 10);
+    checkDetailedHoles(routine, a, twin, holes);
+}
 
 int32_t IVTAGH9KT_SOLID11(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,

@@ -365,6 +365,10 @@ int32_t model13(const char* name, const Values& A, bool twin, const char* code, 
 
 }  // namespace
 
+void gh9::checkModel13Outline(const char* routine, const Values& A, bool twin, bool holes) {
+    Model13(A, twin, holes).checkHoles(routine);
+}
+
 int32_t IVTAGH9KT_SOLID13_SUB1(double* b1, double* b2, double* b3, double*, double* b5) {
     Frame f(FrameKind::Plan, {0, 0, 0});
     const double x = 0.5 * *b5, y = 0.5 * *b2;

@@ -348,8 +348,14 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
                        {xH, y17 + t * (-0.5 * a[50] - y17)},
                        {xH, y24 + t * (-0.5 * a[23] - y24)}});
     }
-    const int32_t t2 =
-        boreHidden ? 0 : crossing(boreBottomMeets(p, xE - a[42], xK, xE - a[40], a.data()), ln(p, S + 24, S + 25));
+    // The bore's lower corner S24 on the shaft's outline (the limit its rule allows) leaves its
+    // line down to the outline no length: there is none to draw.
+    const bool cornerOnOutline =
+        !boreHidden && std::fabs(0.5 * (a[47] + a[23] - a[50]) +
+                                 boreBottomHeight(xE - a[42], xK, xE - a[40], a.data())) < 1e-9 * std::max(1.0, a[23]);
+    const int32_t t2 = boreHidden || cornerOnOutline
+                           ? 0
+                           : crossing(boreBottomMeets(p, xE - a[42], xK, xE - a[40], a.data()), ln(p, S + 24, S + 25));
     const int32_t s4 = normalAt(p[S + 4], -1), s14 = normalAt(p[S + 14]);
     const int32_t axis = ln(p, 1, S + 2);
     const Foot f = footFrames(v, p, ln(p, 53, 25));
@@ -448,7 +454,7 @@ void IVTAGH9KT_VIEW3(const Gh9View& v) {
     line(p[S + 11], t1);
     if (!boreHidden) {
         ln(p, S + 10, S + 17);
-        line(p[S + 24], t2);
+        if (!cornerOnOutline) line(p[S + 24], t2);
     }
     gh9::lines(p, {{boreHidden ? S + 28 : S + 17, S + 18}, {S + 18, S + 19}});
     setDefaultWidth(v.width);

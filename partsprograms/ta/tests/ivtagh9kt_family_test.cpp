@@ -192,6 +192,9 @@ const parttest::Table kTable(
         // fillet (a cone turned back in the models; every code refused it).
         served("IVTAGH9KT", 31, kHalf, "borebehindfoot", "V(81) = 45"),
         served("IVTAGH9KT", 31, kHalf, "boreonfootfillet", "V(81) = 40.5"),
+        // The bore's lower corner on the shaft's end line (the 2D interface failed on its line
+        // down to the outline, which has no length there).
+        served("IVTAGH9KT", 31, kHalf, "borecorneronend", "V(81) = 30\nV(79) = 70"),
         {.values = "IVTAGH9KT-63",
          .label = "wideBore",
          .changes = "V(13) = 140",
@@ -416,6 +419,31 @@ const parttest::Table kTable(
         refused(41, "holesout", "V(63) = 199.5",
                 "IVTAGH9KT_VIEW4: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
                 "151.068"),
+        // A bolt hole that crosses both sides at the housing outline's lower corner, the corner
+        // outside it, would cut the corner's tip off the simplified model's front plate: every code
+        // refuses the size (the detailed model and view 4 drew it); with the outline's corner
+        // higher, V(15) = 70, the holes lie inside it.
+        refused(11, "holesovercorner", "V(23) = 64\nV(59) = 49.5\nV(63) = 127.5\nV(15) = 65",
+                "IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on the circle V(63) = 127.5 must lie inside "
+                "the housing outline (from V(12) = 150, V(15) = 65, V(22) = 8, V(23) = 64, V(50) = 72, V(59) = 49.5"),
+        refused(41, "holesovercorner", "V(23) = 64\nV(59) = 49.5\nV(63) = 127.5\nV(15) = 65",
+                "IVTAGH9KT_VIEW4: the bolt holes of diameter V(65) = 10 on the circle V(63) = 127.5 must lie inside "
+                "the housing outline"),
+        served("IVTAGH9KT", 11, {100, -64, 0}, "holesinoutline", "V(23) = 64\nV(59) = 49.5\nV(63) = 127.5"),
+        served("IVTAGH9KT", 41, kLow, "holesinoutline", "V(23) = 64\nV(59) = 49.5\nV(63) = 127.5"),
+        // The housing core's upper corner, V(22) inside the housing's, at or below the top of the
+        // core's arc leaves its upper flank no length (the detailed model built no core): every
+        // code refuses it; at V(15) = 43 the corner lies 1.3 above that top.
+        refused(
+            11,
+            "coreflank", "V(15) = 38",
+            "IVTAGH9KT_SOLID11: the housing core's upper corner V(15) - V(22) sin(g + V(55)) / sin g = 26.7066 (g = "
+            "(90 + V(61) - V(55))/2; V(15) = 38, V(22) = 8, V(55) = 30, V(61) = 25) must lie above the top of its "
+            "arc (V(23) - V(22)) sin V(61) = 30.4285 (V(23) = 80), or its upper flank has no length"),
+        refused(13, "coreflank", "V(15) = 38", "IVTAGH9KT_SOLID13: the housing core's upper corner"),
+        refused(31, "coreflank", "V(15) = 38", "IVTAGH9KT_VIEW3: the housing core's upper corner"),
+        served("IVTAGH9KT", 11, kBom, "coreflankshort", "V(15) = 43"),
+        served("IVTAGH9KT", 31, kHalf, "coreflankshort", "V(15) = 43"),
         refused(11, "tubebore", "V(64) = 120",
                 "IVTAGH9KT_SOLID11: the tube's bore V(64) = 120 must be below V(29) = 60"),
         refused(11, "notches", "V(69) = 16",
