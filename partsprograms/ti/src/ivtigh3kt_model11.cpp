@@ -269,9 +269,13 @@ BossHoles BossHolesFit(const Values& V) {
 
 std::string BossHoleLeftOut(const Values& V, bool plus) {
     const double XF = V(102) - V(46);
+    if (!plus && !BossHolesFit(V).minus)
+        return "its hole at x = XF - V78 = " + Num(XF - V(78)) + " (V64 = " + Num(V(64)) + ", V63 = " + Num(V(63)) +
+               ") does not fit inside the boss's face";
     if (!plus)
-        return "its hole at x = XF - V78 = " + Num(XF - V(78)) + " or its plug at x = XF - V56 = " + Num(XF - V(56)) +
-               " (V64 = " + Num(V(64)) + ", V63 = " + Num(V(63)) + ") does not fit inside the boss's face";
+        return "its plug's seat of 13 at x = XF - V56 = " + Num(XF - V(56)) +
+               " (its hole at x = XF - V78 = " + Num(XF - V(78)) + ", V64 = " + Num(V(64)) + ", V63 = " + Num(V(63)) +
+               ") does not fit inside the boss's face";
     return "its hole at x = XF - V56 = " + Num(XF - V(56)) + " (V64 = " + Num(V(64)) +
            ", the boss from the tapered plate's inner face x = XF - V26 = " + Num(XF - V(26)) +
            " back to XF - V57 = " + Num(XF - V(57)) +

@@ -348,8 +348,8 @@ const parttest::Table kTable(
          .note = "left out the +z boss's hole of 13 and its plug (its hole at x = XF - V56 = 269 (V64 = 76, the boss "
                  "from the tapered plate's inner face x = XF - V26 = 270 back to XF - V57 = 268, narrowing to XF + "
                  "V27/2 - V28/2 - V58 = 241) does not fit inside the boss's face); left out the -z boss's plug (its "
-                 "hole at x = XF - V78 = 250 or its plug at x = XF - V56 = 269 (V64 = 76, V63 = 90) does not fit "
-                 "inside the boss's face)",
+                 "plug's seat of 13 at x = XF - V56 = 269 (its hole at x = XF - V78 = 250, V64 = 76, V63 = 90) does "
+                 "not fit inside the boss's face)",
          .at = kBom,
          .solids = 66 - 8},
         {.values = "IVTIGH3KT", .label = "bosshole", .changes = "V(56) = 31", .code = 13, .at = kBom},
@@ -363,8 +363,8 @@ const parttest::Table kTable(
          .label = "bossholeminus",
          .changes = "V(78) = 30",
          .code = 11,
-         .note = "left out the -z boss's hole of 13 and its plug (its hole at x = XF - V78 = 270 or its plug at x = "
-                 "XF - V56 = 255 (V64 = 76, V63 = 90) does not fit inside the boss's face)",
+         .note = "left out the -z boss's hole of 13 and its plug (its hole at x = XF - V78 = 270 (V64 = 76, V63 = "
+                 "90) does not fit inside the boss's face)",
          .at = kBom,
          .solids = 66 - 4},
         {.values = "IVTIGH3KT",
