@@ -113,7 +113,6 @@ bool gh3Dispatch(RootRequest& r) {
     if (r.V(65) > 0 && r.V(65) < 90) CheckNotchEnds("IVTIGH3KT", r.V(65), r.V(66), r.V(67), r.V(74));
     if (r.code == 11 || r.code == 13) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH3KT", r.v, r.view, kGh3DetailedRules);
-    if (r.code > 13) CheckBossHoles("IVTIGH3KT", r.v);  // the models check them among their own rules
     // The models' solids round their corners by the fixed 3: the rooms that takes, in every code, so
     // that a size gets one answer (the views drew shaft sectors the models refused).
     if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
@@ -157,7 +156,8 @@ bool gh3Dispatch(RootRequest& r) {
         IVTIGH3KT_VIEW2(&r.width, &r.font, &r.origin, v(46), v(95), v(97), v(45), v(47), v(49), v(48), v(31), v(96),
                         v(102), v(55), v(101), v(60), v(61), v(26), v(50), v(13), v(12), v(18), v(39), v(62), v(107),
                         v(74), v(66), v(67), v(65), v(51), v(27), v(52), v(106), v(54), v(59), v(63), v(57), v(58),
-                        v(64), v(56), v(108), v(104), v(103), v(41), v(42), variant.data(), v(121), v(122), v(123));
+                        v(64), v(56), v(108), v(104), v(103), v(41), v(42), variant.data(), v(121), v(122), v(123),
+                        BossHolesFit(r.v).plus);
         return true;
     case 31:
         IVTIGH3KT_VIEW3(&r.width, &r.font, &r.origin, v(46), v(102), v(27), v(11), v(55), v(31), v(52), v(28), v(58),
@@ -188,7 +188,7 @@ bool gh3Dispatch(RootRequest& r) {
                         v(102), v(55), v(101), v(60), v(61), v(26), v(50), v(13), v(12), v(18), v(39), v(62), v(107),
                         v(74), v(66), v(67), v(65), v(51), v(27), v(52), v(106), v(54), v(63), v(57), v(58), v(64),
                         v(108), v(104), v(103), v(41), v(72), v(78), v(79), v(119), v(80), v(42), variant.data(),
-                        v(121), v(122), v(123));
+                        v(121), v(122), v(123), BossHolesFit(r.v).minusPlug);
         return true;
     default: return false;
     }

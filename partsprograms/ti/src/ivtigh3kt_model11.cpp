@@ -243,10 +243,7 @@ void CheckFootPads(const char* routine, const Values& V, const char* variant) {
         Refuse(routine, extent + ", must hold the foot holes V121 = " + Num(V(121)) + " clear of their edges");
 }
 
-// The two bosses on the foot frame's faces each hold a hole of 13 at every size: a boss too small
-// for it (a tenth of the main set already) would have no face. Refused, naming the boss's values.
-void CheckBossHoles(const char* routine, const Values& V) {
-    constexpr double kHole = 13.0;
+BossHoles BossHolesFit(const Values& V) {
     const double XF = V(102) - V(46), xi = XF - V(26), h64 = V(64) / 2, d = V(57) - V(58);
     const double yc = -V(59) - V(101), xn = XF + V(27) / 2 - V(28) / 2 - V(58);
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80), xe = xb + V(63) / 2 - h64;
@@ -257,24 +254,33 @@ void CheckBossHoles(const char* routine, const Values& V) {
                                                       {XF - V(57), yc + h64},
                                                       {xi, yc + h64}},
                                                      xi),
-                                            {XF - V(56), yc}, kHole / 2);
-    const bool minus = build3d::circleInside(BossFace({{xi, yb + h64},
-                                                       {xi, yb - h64},
-                                                       {xb - d, yb - h64},
-                                                       {xe, yb - d - V(63) / 2},
-                                                       {xe, yb + d + V(63) / 2},
-                                                       {xb - d, yb + h64}},
-                                                      xi),
-                                             {XF - V(78), yb}, kHole / 2);
-    if (plus && minus) return;
-    const std::string boss = plus ? "the -z boss (V64 = " + Num(V(64)) + " high, V63 = " + Num(V(63)) +
-                                        " where it narrows, its hole at x = XF - V78 = " + Num(XF - V(78)) + ")"
-                                  : "the +z boss (V64 = " + Num(V(64)) +
-                                        " high, from the tapered plate's inner face x = XF - V26 = " + Num(xi) +
-                                        " back to XF - V57 = " + Num(XF - V(57)) +
-                                        ", narrowing to XF + V27/2 - V28/2 - V58 = " + Num(xn) +
-                                        ", its hole at x = XF - V56 = " + Num(XF - V(56)) + ")";
-    Refuse(routine, boss + " must hold its hole of the fixed diameter 13 clear of its edges");
+                                            {XF - V(56), yc}, kBossHole / 2);
+    const std::vector<build3d::Planar> minusFace = BossFace({{xi, yb + h64},
+                                                             {xi, yb - h64},
+                                                             {xb - d, yb - h64},
+                                                             {xe, yb - d - V(63) / 2},
+                                                             {xe, yb + d + V(63) / 2},
+                                                             {xb - d, yb + h64}},
+                                                            xi);
+    const bool minus = build3d::circleInside(minusFace, {XF - V(78), yb}, kBossHole / 2);
+    // The -z plug is set at x = XF - V56, like the +z one: it needs a seat of 13 on that boss too.
+    return {plus, minus, minus && build3d::circleInside(minusFace, {XF - V(56), yb}, kBossHole / 2)};
+}
+
+std::string BossHoleLeftOut(const Values& V, bool plus) {
+    const double XF = V(102) - V(46);
+    if (!plus && !BossHolesFit(V).minus)
+        return "its hole at x = XF - V78 = " + Num(XF - V(78)) + " (V64 = " + Num(V(64)) + ", V63 = " + Num(V(63)) +
+               ") does not fit inside the boss's face";
+    if (!plus)
+        return "its plug's seat of 13 at x = XF - V56 = " + Num(XF - V(56)) +
+               " (its hole at x = XF - V78 = " + Num(XF - V(78)) + ", V64 = " + Num(V(64)) + ", V63 = " + Num(V(63)) +
+               ") does not fit inside the boss's face";
+    return "its hole at x = XF - V56 = " + Num(XF - V(56)) + " (V64 = " + Num(V(64)) +
+           ", the boss from the tapered plate's inner face x = XF - V26 = " + Num(XF - V(26)) +
+           " back to XF - V57 = " + Num(XF - V(57)) +
+           ", narrowing to XF + V27/2 - V28/2 - V58 = " + Num(XF + V(27) / 2 - V(28) / 2 - V(58)) +
+           ") does not fit inside the boss's face";
 }
 
 int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* missing) {
@@ -457,6 +463,12 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
 
     const double yc = -V(59) - V(101), h64 = V(64) / 2, bossDepth = V(27) / 2 - V(28) / 2;
     const double xn = XF + V(27) / 2 - V(28) / 2 - V(58), d = V(57) - V(58);
+    // A boss that cannot hold its hole of 13 clear of its edges goes without it (and its plug).
+    const BossHoles fit = BossHolesFit(V);
+    auto bossHole = [&fit](SolidFrame& f, bool plus, double x, double y) {
+        if (plus ? fit.plus : fit.minus) return std::vector<int32_t>{CircleContour(f, kBossHole, x, y)};
+        return std::vector<int32_t>{};
+    };
     SolidFrame fBossPlus = across(zf);
     // A boss whose straight part ends inside the tapered plate stands out from the plate's face
     // along its slanted sides alone.
@@ -468,7 +480,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                                                  {xi, yc + h64}},
                                                                 xi);
     const int32_t bossPlus = cutPlus ? sweep(fBossPlus, *cutPlus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, 1, bossDepth,
-                                             {CircleContour(fBossPlus, 13.0, XF - V(56), yc)})
+                                             bossHole(fBossPlus, true, XF - V(56), yc))
                                      : sweep(fBossPlus,
                                              {{xi, yc - h64},
                                               {XF - V(56), yc},
@@ -478,7 +490,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                               {XF - V(57), yc - h64},
                                               {xn, yc + d + h64}},
                                              {{3, 1}, {6, 4}, {5, 3}, {7, 5}, {1, 6}, {4, 7}}, 1, bossDepth,
-                                             {CircleContour(fBossPlus, 13.0, XF - V(56), yc)});
+                                             bossHole(fBossPlus, true, XF - V(56), yc));
     const double yb = V(119) - V(95), xb = XF - V(78) - V(80);
     SolidFrame fBossMinus = across(ZM - V(28) / 2);
     const std::optional<ProfilePoints> cutMinus = CutBossProfile({{xi, h64 + yb},
@@ -489,7 +501,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                                                   {xb - d, h64 + yb}},
                                                                  xi);
     const int32_t bossMinus = cutMinus ? sweep(fBossMinus, *cutMinus, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, bossDepth,
-                                               {CircleContour(fBossMinus, 13.0, XF - V(78), yb)})
+                                               bossHole(fBossMinus, false, XF - V(78), yb))
                                        : sweep(fBossMinus,
                                                {{xb + V(63) / 2 - h64, -d - V(63) / 2 + yb},
                                                 {xi, h64 + yb},
@@ -499,7 +511,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                                 {xb + V(63) / 2 - h64, d + V(63) / 2 + yb},
                                                 {XF - V(78), yb}},
                                                {{2, 3}, {5, 1}, {4, 2}, {6, 4}, {3, 5}, {1, 6}}, -1, bossDepth,
-                                               {CircleContour(fBossMinus, 13.0, XF - V(78), yb)});
+                                               bossHole(fBossMinus, false, XF - V(78), yb));
 
     const double ridge = V(95) - V(113), flank = V(12) + V(68) / 2 - V(95) + V(113), half = V(28) / 2;
     SolidFrame fRing({0, 0, 1}, {0, 1, 0}, {0, 0, 0});
@@ -589,7 +601,6 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     CheckNotchSlant("IVTIGH3KT_VIEW11", V(65));
     CheckNotchEnds("IVTIGH3KT_VIEW11", V(65), V(66), V(67), V(74));
     CheckRoundedCorners("IVTIGH3KT_VIEW11", V);
-    CheckBossHoles("IVTIGH3KT_VIEW11", V);
     CheckFootPads("IVTIGH3KT_VIEW11", V, variant);
     checkFootSleeves("IVTIGH3KT_VIEW11", V, variant);
     checkLooseParts("IVTIGH3KT_VIEW11", V);
@@ -630,16 +641,24 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
         {PlugHead(kPlugHead, V(41)), 2.0, V(41), less, kPlugHeadEdge, 0, 0, -90},
         {PlugHead(kPlugHead * plugTurn, V(41) * plugTurn), 2.0, V(41) * plugTurn, less, kPlugHeadEdge, 90, 0, 0},
     };
+    // A plug whose boss holds no hole is left out with it, the model naming why.
+    const BossHoles fit = BossHolesFit(V);
+    if (!fit.plus)
+        build3d::optionalPiece("the +z boss's hole of 13 and its plug", BossHoleLeftOut(V, true), [] { return 0; });
+    if (!fit.minusPlug)
+        build3d::optionalPiece(fit.minus ? "the -z boss's plug" : "the -z boss's hole of 13 and its plug",
+                               BossHoleLeftOut(V, false), [] { return 0; });
     std::vector<int32_t> parts;
     for (size_t k = 0; k < 7; ++k) {
+        if ((k == 4 && !fit.plus) || (k == 5 && !fit.minusPlug)) continue;
         Head h = heads[k];
         int32_t at = p[k];
         int32_t part = SLD_SOCKET_HEAD(&at, &h.D, &h.H, &h.S, &h.T, &h.R);
         if (k >= 4) ROTATE_ENT(&part, &at, &h.a1, &h.a2, &h.a3);
         parts.push_back(part);
     }
-    int32_t seven = 7;
-    FIX_ENT(&seven, parts.data());
+    int32_t count = static_cast<int32_t>(parts.size());
+    FIX_ENT(&count, parts.data());
 
     if (withFootHoles(variant)) {
         std::vector<int32_t> sleeves;

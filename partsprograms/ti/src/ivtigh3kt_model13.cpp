@@ -219,7 +219,6 @@ void IVTIGH3KT_VIEW13(const Values& V, const char* variant) {
                                             Num(V(18)) + " across and V(29) = " + Num(V(29)) + " along");
     }
     RequireThickness("IVTIGH3KT_SOLID13", "the bosses' inner face V(64)", V(64), "square plate's side V(45)", V(45));
-    CheckBossHoles("IVTIGH3KT_VIEW13", V);
     std::string missing;
     int32_t group = IVTIGH3KT_SOLID13(V, variant, &missing);
     int32_t one = 1;

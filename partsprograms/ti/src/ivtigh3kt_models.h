@@ -24,9 +24,17 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant);
 // grows where its socket needs it; the main sizes keep 13 and 10.4.
 constexpr double kPlugHead = 13.0, kPlugHeadEdge = 0.5, kPlugHeadRim = 0.015;
 double PlugHead(double fixed, double socket);
-// The bosses' holes of the fixed diameter 13 (the plugs' seats) inside the bosses' outlines: a
-// part every code draws the same, so every code refuses a boss that cannot hold its hole.
-void CheckBossHoles(const char* routine, const Values& V);
+// The bosses' holes of the fixed diameter 13 (the plugs' seats) and whether each lies inside its
+// boss's face, clear of its edges. A boss too small for its hole, or a hole placed off it, goes
+// without the hole and its plug in every code: the coloured model (which alone drills them) with a
+// message naming the boss's values, views 2 and 7 drawing no plug there.
+constexpr double kBossHole = 13.0;
+struct BossHoles {
+    bool plus, minus, minusPlug;  // the -z plug stands at x = XF - V56, its hole at XF - V78
+};
+BossHoles BossHolesFit(const Values& V);
+// Why the +z (plus) or -z boss goes without its hole, naming the values that place it.
+std::string BossHoleLeftOut(const Values& V, bool plus);
 // The foot pads run across x from each foot hole's centre back to V18 - V46 - V120 and on to
 // (V28 - V29)/2, and hold the foot holes V121 (the variant "5, 6, 8") clear of their edges. Every
 // code refuses a size whose foot holes the pads cannot hold, so that it gets one answer; the

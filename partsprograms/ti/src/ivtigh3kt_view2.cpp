@@ -28,7 +28,7 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
                      double* v65, double* v51, double* v27, double* v52, double* v106, double* v54, double* v59,
                      double* v63, double* v57, double* v58, double* v64, double* v56, double* v108, double* v104,
                      double* v103, double* v41, double* v42, const char* variant, double* v121, double* v122,
-                     double* v123) {
+                     double* v123, bool plug) {
     const Values V{{46, v46}, {95, v95},   {97, v97},   {45, v45},   {47, v47},  {49, v49},   {48, v48},   {31, v31},
                    {96, v96}, {102, v102}, {55, v55},   {101, v101}, {60, v60},  {61, v61},   {26, v26},   {50, v50},
                    {13, v13}, {12, v12},   {18, v18},   {39, v39},   {62, v62},  {107, v107}, {74, v74},   {66, v66},
@@ -157,13 +157,13 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     SIL_RECT_CENTERED(width, font, &p.p[70], v104, v103);
     double none = 0;
     int32_t noCorner = 0;
-    HEX_END_VIEW_4CIR(width, font, &p.p[69], v42, &none, v41, &none, &noCorner);
+    if (plug) HEX_END_VIEW_4CIR(width, font, &p.p[69], v42, &none, v41, &none, &noCorner);
 
     centreLine(p[7], V(48) / 2 + 3.0, V(48) / 2 + 3.0, 2);
     centreLine(at(o, XR - V(52), -V(101)), V(52) + 3.0, 0, 1);
     centreLine(at(o, XR - V(26) / 2, YN), V(26) / 2 + 3.0, 0, 1);
     centreLine(at(o, XR - V(26) / 2, V(108) - V(95)), V(26) / 2 + 3.0, 0, 1);
-    centreLine(p[69], V(42) / 2 + 3.0, V(42) / 2 + 3.0, 2);
+    if (plug) centreLine(p[69], V(42) / 2 + 3.0, V(42) / 2 + 3.0, 2);
     if (withFootHoles(variant)) FootHoles(o, V, {V(39) / 2 - V(46), V(39) / 2 - V(46) + V(18)});
 
     hidden.restore();

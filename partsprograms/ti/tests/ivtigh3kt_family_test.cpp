@@ -295,9 +295,8 @@ const parttest::Table kTable(
          .at = kShaftInfo,
          .extents = kView2},
         {.values = "IVTIGH3KT", .label = "sector", .changes = "V(31) = 88.5", .code = 11, .at = kBom},
-        // The lugs, shaft sectors and tapered block round corners by 3 and the bosses hold holes of
-        // 13 at every size: the models refuse a set too small for them, naming the value, and a
-        // boss hole that runs into the tapered plate. At a hundredth of the set the left block's fixed 2
+        // The lugs, shaft sectors and tapered block round corners by 3: the models refuse a set too
+        // small for them, naming the value. At a hundredth of the set the left block's fixed 2
         // below the edges leaves it no height first, in every code.
         parttest::scaledCopy(
             refused("", "", 13, "the edges, 2 above the left block's top, V(75) = 1.4 must be above V(76) + 2 = 3.1"),
@@ -337,19 +336,49 @@ const parttest::Table kTable(
         refused("narrowsector31", "V(52) = 32", 31,
                 "the shaft sectors' length V52 - V26 + 0.1 = 2.1 (V52 = 32, V26 = 30) must be greater than 3, the "
                 "room their corners of the fixed radius 3 take"),
-        // The bosses' holes hold in every code (the simplified model and the views drew the bosses).
-        refused("bosshole13", "V(56) = 31", 13,
-                "IVTIGH3KT_VIEW13: the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = "
-                "270 back to XF - V57 = 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - "
-                "V56 = 269) must hold its hole of the fixed diameter 13 clear of its edges"),
-        refused("bosshole31", "V(56) = 31", 31,
-                "the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = 270 back to XF - V57 "
-                "= 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - V56 = 269) must hold its "
-                "hole of the fixed diameter 13 clear of its edges"),
-        refused("bosshole", "V(56) = 31", 11,
-                "IVTIGH3KT_VIEW11: the +z boss (V64 = 76 high, from the tapered plate's inner face x = XF - V26 = "
-                "270 back to XF - V57 = 268, narrowing to XF + V27/2 - V28/2 - V58 = 241, its hole at x = XF - "
-                "V56 = 269) must hold its hole of the fixed diameter 13 clear of its edges"),
+        // A boss that cannot hold its hole of 13 clear of its edges goes without the hole and its plug
+        // in every code (refused in every code before): the coloured model names them (four solids a
+        // plug), views 2 and 7 draw no plug there (its one circle), the simplified model drills none.
+        // The -z plug stands at x = XF - V56 like the +z one, so a hole at the +z boss's edge leaves it
+        // no seat either; a -z hole of its own, V(78), off its boss leaves the +z plug in place.
+        {.values = "IVTIGH3KT",
+         .label = "bosshole",
+         .changes = "V(56) = 31",
+         .code = 11,
+         .note = "left out the +z boss's hole of 13 and its plug (its hole at x = XF - V56 = 269 (V64 = 76, the boss "
+                 "from the tapered plate's inner face x = XF - V26 = 270 back to XF - V57 = 268, narrowing to XF + "
+                 "V27/2 - V28/2 - V58 = 241) does not fit inside the boss's face); left out the -z boss's plug (its "
+                 "plug's seat of 13 at x = XF - V56 = 269 (its hole at x = XF - V78 = 250, V64 = 76, V63 = 90) does "
+                 "not fit inside the boss's face)",
+         .at = kBom,
+         .solids = 66 - 8},
+        {.values = "IVTIGH3KT", .label = "bosshole", .changes = "V(56) = 31", .code = 13, .at = kBom},
+        {.values = "IVTIGH3KT",
+         .label = "bosshole",
+         .changes = "V(56) = 31",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"CIRCLE", 0}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossholeminus",
+         .changes = "V(78) = 30",
+         .code = 11,
+         .note = "left out the -z boss's hole of 13 and its plug (its hole at x = XF - V78 = 270 (V64 = 76, V63 = "
+                 "90) does not fit inside the boss's face)",
+         .at = kBom,
+         .solids = 66 - 4},
+        {.values = "IVTIGH3KT",
+         .label = "bossholeminus",
+         .changes = "V(78) = 30",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"CIRCLE", 0}}},
+        {.values = "IVTIGH3KT",
+         .label = "bossholeminus",
+         .changes = "V(78) = 30",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"CIRCLE", 1}}},
         // A boss whose straight part ends inside the tapered plate (V(57) below V(26)) stands out
         // from the plate's face along its slanted sides, its hole inside them: it builds and draws
         // (refused in every code before, its outline folding back into the plate).
