@@ -82,7 +82,8 @@ struct Gh67 {
     // The foot holes views 2 and 7 draw: not those wholly beside their foot (the bottom one about
     // V(35), the side one about -V(32)), which bore nothing.
     Gh7FootHoles footHoles() const {
-        return {!Gh7FootHolesBeside(v(89), v(90), v(35), v(36)), !Gh7FootHolesBeside(v(89), v(90), v(32), v(33))};
+        return {!Gh7FootHolesBeside(v(89), v(90), v(35), v(36)), !Gh7FootHolesBeside(v(89), v(90), v(32), v(33)),
+                !Gh7FootHolesBeside(v(89), v(90), v(34), v(36)), !Gh7FootHolesBeside(v(89), v(90), v(31), v(33))};
     }
 
     // The centre lines of IVTUGH7KT's drilled holes: "1U " across the pad level, "1L " along the

@@ -273,10 +273,14 @@ void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a, Gh7FootHoles
         int32_t four = 4, two = 2, contour = 0;
         for (int32_t p : points) PGN_CHAMFER_OUTLINE(&four, &two, &p, d, depth, &contour);
     };
-    if ((c == " 8" || c == "6L") && drawn.side) threaded({P77, P76});
+    if ((c == " 8" || c == "6L") && drawn.side) {
+        if (drawn.upperTapers) threaded({P77});
+        threaded({P76});
+    }
     if ((c == " 8" || c == "6U") && drawn.bottom) {
         TurnSystem(90, 0, 0);
-        threaded({P75, P74});
+        threaded({P75});
+        if (drawn.leftTapers) threaded({P74});
         TurnSystem(-90, 0, 0);
     }
     if (c == "1U" && drawn.bottom) drilled({P74, P75});

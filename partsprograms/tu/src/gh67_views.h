@@ -40,9 +40,11 @@ void RequireGh67HousingOutline(const char* routine, const std::string& housing, 
 // Views 2 and 7, the housing: IVTUGH6KT by the arguments 4 to 52 (a(52) the size switch); the
 // IVTUGH7KT housing by the arguments 4 to 55 with its holes by the code.
 void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
-// Which of IVTUGH7KT's foot holes views 2 and 7 draw: those beside their foot bore nothing.
+// Which of IVTUGH7KT's foot holes views 2 and 7 draw: those beside their foot bore nothing; the
+// taper parts of the second foot of a pair (the left bottom one, the upper side one) beside that
+// foot are left out.
 struct Gh7FootHoles {
-    bool bottom = true, side = true;
+    bool bottom = true, side = true, leftTapers = true, upperTapers = true;
 };
 void IVTUGH7KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
                       double* total, Gh7FootHoles drawn = {});

@@ -432,6 +432,24 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                                holeSize + " lie beside the side foot about V(32) = " + Num(d(15)) +
                                    ", V(33) = " + Num(d(16)) + " wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2",
                                [] { return 0; });
+    // The second foot of each pair is the first one's copy, its holes with it, while its taper parts
+    // stand V(89) from the middle the other way: with the feet of a pair at different distances
+    // from it, a taper part wholly beside its foot would stand apart, and the model goes without
+    // those two.
+    const bool leftTapersBeside = Gh7FootHolesBeside(d(5), d(6), d(17), d(19)),
+               upperTapersBeside = Gh7FootHolesBeside(d(5), d(6), d(14), d(16));
+    if (tapersB && tapers && holes && !bottomBeside && leftTapersBeside)
+        build3d::optionalPiece("the left bottom foot's taper parts",
+                               "at x = -V(89) = " + Num(-d(5)) +
+                                   " they lie beside the left bottom foot about -V(34) = " + Num(-d(17)) +
+                                   ", V(36) = " + Num(d(19)) + " wide: |V(89) - V(34)| is not below V(36)/2 + V(90)/2",
+                               [] { return 0; });
+    if (tapersS && tapers && holes && !sideBeside && upperTapersBeside)
+        build3d::optionalPiece("the upper side foot's taper parts",
+                               "at y = V(89) = " + Num(d(5)) +
+                                   " they lie beside the upper side foot about V(31) = " + Num(d(14)) +
+                                   ", V(33) = " + Num(d(16)) + " wide: |V(89) - V(31)| is not below V(33)/2 + V(90)/2",
+                               [] { return 0; });
     const double zc = -d(9) / 2, Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
     const double yL = upperRecessTop(d);
     const double pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
@@ -564,16 +582,23 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     add("lower side foot", kSideFoot, side);
     add("upper side foot", kSideFoot, copyTowards(side, {0, 1, 0}, d(15) + d(14)));
     if (tapersB && tapers && !bottomBeside)
-        for (Vec p : {Vec{d(5), -d(1), zc - d(8) / 2}, Vec{d(5), -d(1), zc + d(8) / 2},
-                      Vec{-d(5), -d(1), zc - d(8) / 2}, Vec{-d(5), -d(1), zc + d(8) / 2}}) {
+        for (auto [p, second] : {std::pair{Vec{d(5), -d(1), zc - d(8) / 2}, false},
+                                 {Vec{d(5), -d(1), zc + d(8) / 2}, false},
+                                 {Vec{-d(5), -d(1), zc - d(8) / 2}, true},
+                                 {Vec{-d(5), -d(1), zc + d(8) / 2}, true}}) {
+            if (second && leftTapersBeside) continue;
             const int32_t at = pt(p.x, p.y, p.z), part = taper(at, d(6), d(7));
             build3d::rotate(part, at, 90, 0, 0);
             add("taper part in a bottom foot", kTaper, part);
         }
     if (tapersS && tapers && !sideBeside)
-        for (Vec p : {Vec{-d(3), -d(5), zc + d(8) / 2}, Vec{-d(3), -d(5), zc - d(8) / 2},
-                      Vec{-d(3), d(5), zc + d(8) / 2}, Vec{-d(3), d(5), zc - d(8) / 2}})
+        for (auto [p, second] : {std::pair{Vec{-d(3), -d(5), zc + d(8) / 2}, false},
+                                 {Vec{-d(3), -d(5), zc - d(8) / 2}, false},
+                                 {Vec{-d(3), d(5), zc + d(8) / 2}, true},
+                                 {Vec{-d(3), d(5), zc - d(8) / 2}, true}}) {
+            if (second && upperTapersBeside) continue;
             add("taper part in a side foot", kTaper, taper(pt(p.x, p.y, p.z), d(6), d(7)));
+        }
     build3d::surfaceStyle(style2);
     // The screw and the discs stand on the top pad's level: where the pad rises above the top edge
     // V(41) - V(11), one beside the pad stands on nothing and is left out.

@@ -92,6 +92,28 @@ Corner meeting(Corner a, Corner b, Corner c, Corner d) {
     return best;
 }
 
+// Whether two sides of the closed outline that do not follow each other meet (sides of no
+// length left out first, so that their neighbours follow each other).
+bool crossesItself(const std::vector<Corner>& outline) {
+    std::vector<Corner> p;
+    for (const Corner& q : outline)
+        if (p.empty() || std::hypot(q.first - p.back().first, q.second - p.back().second) > kKernelTolerance)
+            p.push_back(q);
+    while (p.size() > 1 &&
+           std::hypot(p.front().first - p.back().first, p.front().second - p.back().second) <= kKernelTolerance)
+        p.pop_back();
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            const Corner a = p[i], b = p[(i + 1) % n], c = p[j], d = p[(j + 1) % n];
+            if (build3d::sidesApart({a.first, a.second}, {b.first, b.second}, {c.first, c.second},
+                                    {d.first, d.second}) <= kKernelTolerance)
+                return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 void WithoutBackLoops(std::vector<Corner>& p, std::vector<double>& r) {
@@ -127,10 +149,19 @@ void WithoutBackLoops(std::vector<Corner>& p, std::vector<double>& r) {
                 auto noPlate = [&](double area) {
                     return area * whole <= 0 || std::fabs(area) <= 1e-6 * std::fabs(whole);
                 };
+                // A loop that still crosses itself holds pieces turning both ways: its area is what
+                // is left of one after the other, and tells nothing of whether it holds plate (a
+                // notch running through a plate past its far edge). Such a loop is never left out,
+                // unless it bounds next to nothing; another crossing may split the outline instead.
+                auto mayDrop = [&](const std::vector<Corner>& loop, double area) {
+                    return std::fabs(area) <= 1e-6 * std::fabs(whole) || !crossesItself(loop);
+                };
                 if (noPlate(ai) && !noPlate(ao)) {
+                    if (!mayDrop(inner, ai)) continue;
                     p = outer;
                     r = outerR;
                 } else if (noPlate(ao) && !noPlate(ai)) {
+                    if (!mayDrop(outer, ao)) continue;
                     p = inner;
                     r = innerR;
                 } else {

@@ -49,8 +49,9 @@ int32_t gatherAll(const char* model, const std::vector<build3d::Built>& solids);
 // two of its sides cross (a strip between two edges thinner than nothing, a wedge turned over),
 // the outline splits at the crossing into two loops, and the one that turns the other way round,
 // or bounds next to nothing, is no part of the face and is left out with its corners' radii (r,
-// one a corner; the crossing's corner gets 0). An outline whose two loops both bound the face is
-// kept as it is (RequireOutline refuses it).
+// one a corner; the crossing's corner gets 0). A loop that crosses itself again is left out only
+// when it bounds next to nothing (its area nets out pieces turning both ways). An outline whose
+// two loops both bound the face is kept as it is (RequireOutline refuses it).
 void WithoutBackLoops(std::vector<std::pair<double, double>>& corners, std::vector<double>& r);
 // A plate's closed outline that touches or crosses itself where two of its notches meet, split
 // into the plates it falls into: the outline with the corners that lie on other sides and the

@@ -406,6 +406,30 @@ const parttest::Table kGH7(
                  "foot about V(35) = 115, V(36) = 80 wide: |V(89) - V(35)| is not below V(36)/2 + V(90)/2)",
          .at = kBom,
          .solids = 13},
+        // The second foot of a pair is the first one's copy with its holes, its taper parts V(89)
+        // from the middle the other way: the upper side foot about V(31) = 45 (5..85), the left
+        // bottom foot about -V(34) = -145 (-185..-105) hold none of theirs (at y = 95, x = -95). The
+        // model goes without those two taper parts, with a note, and views 2 and 7 without their
+        // threaded holes.
+        {.values = "IVTUGH7KT",
+         .label = "uppertapersbeside",
+         .changes = "V(31) = 45",
+         .code = 11,
+         .note = "left out the upper side foot's taper parts (at y = V(89) = 95 they lie beside the upper side foot "
+                 "about V(31) = 45, V(33) = 80 wide: |V(89) - V(31)| is not below V(33)/2 + V(90)/2)",
+         .at = kBom,
+         .solids = 24 + 48 + 8 - 2},
+        {.values = "IVTUGH7KT", .label = "uppertapersbeside", .changes = "V(31) = 45", .code = 21, .at = kInfo},
+        {.values = "IVTUGH7KT",
+         .label = "lefttapersbeside",
+         .changes = "V(34) = 145",
+         .code = 11,
+         .note = "left out the left bottom foot's taper parts (at x = -V(89) = -95 they lie beside the left bottom "
+                 "foot about -V(34) = -145, V(36) = 80 wide: |V(89) - V(34)| is not below V(36)/2 + V(90)/2); left "
+                 "out the lower corner's web (the inner wall V(52) = 170 lies over the left bottom foot's outer edge "
+                 "V(34) + V(36)/2 = 185: the corner has no 45-degree edge)",
+         .at = kBom,
+         .solids = 24 + 48 + 8 - 1 - 2},
         // Side holes at y = -+V(89) = 5 beside the side feet (30..110) and the bottom ones beside theirs:
         // left out, the side holes 2 V(89) = 10 apart are not refused as running into each other.
         {.values = "IVTUGH7KT",

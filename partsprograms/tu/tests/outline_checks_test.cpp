@@ -248,6 +248,52 @@ TEST(OutlineChecks, PlatesANotchedOutlineFallsInto) {
     }
 }
 
+// A corner turned over leaves a loop the other way round, left out; a notch running through a
+// plate past its far edge (x 20..24, from the bottom y = -5 to y = top) leaves the plate's two
+// sides and a loop beyond it the other way round: however far the notch runs (its loop larger than
+// the plate's left side), the outline is kept as it is and falls into both sides.
+TEST(OutlineChecks, BackLoopsLeftOutOfAnOutline) {
+    using tivrend::tu::simplified::Notch;
+    using tivrend::tu::simplified::SplitPlate;
+    using tivrend::tu::simplified::WithoutBackLoops;
+    using Outline = std::vector<std::pair<double, double>>;
+    auto notched = [](double top) {
+        return Outline{{0, 10}, {30, 10}, {30, 0}, {24, 0}, {24, top}, {20, top}, {20, -5}, {0, -5}};
+    };
+    struct Case {
+        const char* label;
+        Outline corners;
+        size_t left;                // corners left
+        std::vector<double> areas;  // the plates SplitPlate then finds, largest first
+    } cases[] = {
+        {"a corner turned over", {{0, 0}, {0, 10}, {10, 10}, {10, -2}, {12, 0}}, 4, {}},
+        {"a notch a little past the plate's edge", notched(15), 8, {300, 60}},
+        {"a notch far past it, its loop larger than the plate's side", notched(100), 8, {300, 60}},
+    };
+    auto area = [](const Outline& c) {
+        double twice = 0;
+        for (size_t i = 0; i < c.size(); ++i)
+            twice += c[i].first * c[(i + 1) % c.size()].second - c[(i + 1) % c.size()].first * c[i].second;
+        return std::fabs(twice) / 2;
+    };
+    for (Case& c : cases) {
+        std::vector<double> r(c.corners.size(), 0.0);
+        WithoutBackLoops(c.corners, r);
+        EXPECT_EQ(c.corners.size(), c.left) << c.label;
+        EXPECT_EQ(r.size(), c.corners.size()) << c.label;
+        if (c.areas.empty()) {
+            EXPECT_NEAR(area(c.corners), 100, 1e-9) << c.label;
+            continue;
+        }
+        const auto plates = SplitPlate(c.corners, r, -1, {Notch{20, 24, -5, 100}});
+        std::vector<double> areas;
+        for (const auto& p : plates) areas.push_back(area(p.corners));
+        std::sort(areas.rbegin(), areas.rend());
+        ASSERT_EQ(areas.size(), c.areas.size()) << c.label;
+        for (size_t i = 0; i < areas.size(); ++i) EXPECT_NEAR(areas[i], c.areas[i], 1e-9) << c.label;
+    }
+}
+
 // The area the loop bounds (counter-clockwise positive): its chords and, for each arc, the segment
 // between the arc and its chord.
 double loopArea(const tivrend::tu::fu::Loop& loop) {

@@ -1009,13 +1009,24 @@ const parttest::Table kGH1(
         gh1("IVTUGH1KT-views", 41, "stepataxis", "V(35) = 114\nV(70) = 57"),
         // Lugs reaching from the foot face V(13) to a top face V(14) - V(13) = 265.5: group B's
         // notch in the foot plates runs into the band of groups A and C, and each plate falls into
-        // pieces there, each built as a plate (refused before, naming the plate's values).
+        // pieces there, each built as a plate (refused before, naming the plate's values); the lower
+        // plates' pieces beside group B's notch are built too (their loop was once taken for one
+        // turned over, and left out).
         {.values = "IVTUGH1KT",
          .label = "lugsmeet",
          .changes = "V(14) = 445.5",
          .code = 11,
          .at = kGH1Bom,
-         .solids = 97},
+         .solids = 103},
+        // Lugs of group C reaching from the foot face V(13) = 125.5 to y = 9, through the lower
+        // plates G4 past their inner edge: each plate falls into its pieces either side of the
+        // notch, both built (the larger one was left out, leaving the lug and the other piece apart).
+        {.values = "IVTUGH1KT",
+         .label = "lugthroughplate",
+         .changes = "V(13) = 125.5",
+         .code = 11,
+         .at = Point{0, -125.5, 0},
+         .solids = 101},
         {.values = "IVTUGH1KT-views", .label = "lugsmeet", .changes = "V(14) = 445.5", .code = 31, .at = kBase},
         // The lower plates' step V(52) - V(49) = -122.5 below their inner edge -V(66) = -120: the
         // plates G4 fall into a piece above the gap and pieces below it, each built as a plate (refused
