@@ -48,9 +48,14 @@ void checkFu1FootHoles(const char* routine, const Values& v);
 // The two-rib variant of the hub: V(67) exactly 20.
 inline bool twoRibs(const Values& v) { return v(67) == 20.0; }
 // Foot holes wholly beside the foot (V(37)/2 - V(64)/2 at or out from its side V(11)/2) bore
-// nothing: every code leaves them out, the models with the note footHolesBesideNote.
-inline bool footHolesBeside(const Values& v) { return !(v(37) / 2 - v(64) / 2 < v(11) / 2 - kKernelTolerance); }
-std::string footHolesBesideNote(const Values& v);
+// nothing; holes reaching in under the housing's wall (V(37)/2 - V(64)/2 inside V(66)/2) would
+// have no mouth on the foot: every code leaves them out, the models with the note
+// footHolesLeftOutNote.
+inline bool footHolesLeftOut(const Values& v) {
+    const double in = v(37) / 2 - v(64) / 2;
+    return !(in < v(11) / 2 - kKernelTolerance) || !(in >= v(66) / 2);
+}
+std::string footHolesLeftOutNote(const Values& v);
 
 // The hub runs from its free end to the housing face at x = V(41) - V(40); its collar starts at
 // x = V(41) - V(42) and its ribs V(50) after that. Ribs that start at the face or inside the

@@ -50,7 +50,7 @@ EndHousing endHousing(int32_t R, const Values& V, double inner) {
     o[6] = at(R, V(17) / 2, V(62) - V(61));
     for (int i = 0; i < 7; ++i) o[7 + i] = mirror(o[6 - i], L1);
     h.notched = V(37) / 2 + V(64) / 2 > V(11) / 2;
-    h.beside = footHolesBeside(V);
+    h.beside = footHolesLeftOut(V);
     h.holes[0] = at(R, V(37) / 2, V(60) / 2 - V(61));
     h.holes[1] = mirror(h.holes[0], L1);
     int32_t* c = h.holeCorners;

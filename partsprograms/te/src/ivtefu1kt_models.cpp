@@ -20,9 +20,12 @@
 
 namespace tivrend::te {
 
-std::string footHolesBesideNote(const Values& V) {
-    return "they lie wholly beside the foot, V(64) = " + Num(V(64)) + " wide at V(37)/2 = " + Num(V(37) / 2) +
-           " across, out from its side V(11)/2 = " + Num(V(11) / 2);
+std::string footHolesLeftOutNote(const Values& V) {
+    const std::string hole = "V(64) = " + Num(V(64)) + " wide at V(37)/2 = " + Num(V(37) / 2) + " across";
+    if (!(V(37) / 2 - V(64) / 2 < V(11) / 2 - kKernelTolerance))
+        return "they lie wholly beside the foot, " + hole + ", out from its side V(11)/2 = " + Num(V(11) / 2);
+    return "they reach in under the housing's wall V(66)/2 = " + Num(V(66) / 2) + ", " + hole + " from " +
+           Num(V(37) / 2 - V(64) / 2) + ": under the wall a hole has no mouth on the foot";
 }
 
 std::string hubRibsOffNote(const Values& V) {
@@ -113,8 +116,8 @@ struct FootPieces {
 void boreFootHoles(const Values& V, const int32_t (&Y)[4], const double (&x)[4], const bool (&inStrip)[4],
                    const FootPieces& f, const std::string& style, std::vector<Built>& solids) {
     const double r = V(64) / 2, c = V(37) / 2;
-    if (footHolesBeside(V)) {
-        build3d::optionalPiece("the foot holes", footHolesBesideNote(V), [] { return 0; });
+    if (footHolesLeftOut(V)) {
+        build3d::optionalPiece("the foot holes", footHolesLeftOutNote(V), [] { return 0; });
         return;
     }
     for (int i = 0; i < 4; ++i) {
@@ -227,7 +230,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     const std::vector<build3d::Planar> strip{{0, inner}, {body, inner}, {body, outer}, {0, outer}};
     const double holeX[4] = {hole, hole + V(65), hole, hole + V(65)};
     bool inStrip[4];
-    for (int i = 0; i < 4; ++i) inStrip[i] = build3d::circleInside(strip, {holeX[i], c}, r);
+    for (int i = 0; i < 4; ++i) inStrip[i] = !footHolesLeftOut(V) && build3d::circleInside(strip, {holeX[i], c}, r);
     auto stripHoles = [&](int first) {
         std::vector<int32_t> holes;
         for (int i = first; i < first + 2; ++i)
@@ -368,7 +371,7 @@ void checkFootEnds(const char* routine, const Values& V) {
 // The foot holes lie in the foot beside the housing: from the foot's start V(63) ahead of the first
 // one to the end section, from the housing's wall out to the foot's side (ahead of the face in the
 // foot ends, across the edge bands, into the housing's edge rounded by V(54): the model bores them
-// through each piece; under the wall a hole would have no mouth). A hole
+// through each piece; holes reaching under the wall are left out, footHolesLeftOut). A hole
 // reaching into the foot may notch its side or its far end, its centre inside the foot or past
 // the edge, clear of the corners the plans round by V(51) (and of the end section above the far
 // end); one inside keeps within their rounding. A hole beside the foot, or touching its edge, cuts
@@ -376,15 +379,13 @@ void checkFootEnds(const char* routine, const Values& V) {
 void checkFootStrips(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double body = V(40) - V(35), second = V(40) - V(43), first = second - V(65), start = first - V(63);
-    const double inner = V(66) / 2, outer = V(11) / 2, f = std::max(V(51), 0.0), r = V(64) / 2;
+    const double outer = V(11) / 2, f = std::max(V(51), 0.0), r = V(64) / 2;
     std::vector<build3d::Planar> centres{{first, V(37) / 2}};
     if (V(65) != 0) centres.push_back({second, V(37) / 2});  // holes at one place are one hole
     // What a hole at c lacks to lie in the foot, "" where it does.
+    // Holes beside the foot or under the housing's wall (from inside V(66)/2) are left out.
     auto outOfFoot = [&](build3d::Planar c) -> std::string {
-        if (!(c.v - r >= inner))
-            return "must lie out from the housing's wall V(66)/2 = " + Num(inner) +
-                   ": under the wall a hole has no mouth on the foot";
-        if (footHolesBeside(V)) return "";  // they bore nothing and are left out
+        if (footHolesLeftOut(V)) return "";
         if (!(c.u - r >= start))
             return "must lie in the foot from its start V(63) = " + Num(V(63)) + " before the first, at " + Num(start);
         if (!(c.u - r < body - kKernelTolerance))
@@ -477,7 +478,7 @@ void checkSimplifiedModel(const Values& V) {
     checkRibStart(routine, V);
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double r = V(64) / 2;
-    if (!((V(37) / 2 - r < V(11) / 2 - kKernelTolerance || footHolesBeside(V)) && r < V(37) / 2 && r < V(43) &&
+    if (!((V(37) / 2 - r < V(11) / 2 - kKernelTolerance || footHolesLeftOut(V)) && r < V(37) / 2 && r < V(43) &&
           r < V(63) && (V(65) == 0 || V(64) < V(65))))
         Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + ", V(37) = " + Num(V(37)) +
                             " apart across and V(65) = " + Num(V(65)) + " along, must lie apart inside the foot " +
@@ -614,15 +615,15 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         int32_t circles[4];
         for (int i = 0; i < 4; ++i) circles[i] = f.circle(V(64), centres[i].x, centres[i].y);
         // Holes that notch the plate's sides are bored through it once it is built.
-        const bool notched = !(V(37) / 2 + V(64) / 2 < V(11) / 2);
+        const bool notched = !(V(37) / 2 + V(64) / 2 < V(11) / 2), leftOut = footHolesLeftOut(V);
         std::vector<int32_t> holes;
-        if (!notched)
+        if (!notched && !leftOut)
             for (int i : {0, 2, 1, 3}) holes.push_back(build3d::contour({circles[i]}));
         const int32_t s = build3d::profile(p, {{2, 1}, {3, 4}, {4, 2}, {1, 3}}, holes);
         build3d::surfaceStyle(style);
         int32_t plate = build3d::extrude(s, f.normal(1), V(60));
-        if (notched && footHolesBeside(V))
-            build3d::optionalPiece("the foot holes", footHolesBesideNote(V), [] { return 0; });
+        if (leftOut)
+            build3d::optionalPiece("the foot holes", footHolesLeftOutNote(V), [] { return 0; });
         else if (notched)
             for (int i : {0, 2, 1, 3}) {
                 if (i % 2 == 1 && V(65) == 0) continue;  // holes at one place are one hole

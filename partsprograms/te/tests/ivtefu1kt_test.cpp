@@ -276,17 +276,30 @@ const parttest::Table kTable(
          .extents = kPlan},
         {.values = "IVTEFU1KT", .label = "holespastend", .changes = "V(43) = 75", .code = 11, .at = kBom, .solids = 22},
         // Holes 1.5 off the housing's wall (130) cut into its edge rounded by V(54) = 5 and are bored
-        // through the housing body's foot as well; 1 under the wall they are refused in every code.
+        // through the housing body's foot as well; 1 under the wall they would have no mouth on the
+        // foot: every code refused them; they are left out, the models with a note, the views
+        // drawing nothing of them.
         {.values = "IVTEFU1KT", .label = "holesatwall", .changes = "V(37) = 283", .code = 11, .at = kBom, .solids = 22},
         {.values = "IVTEFU1KT", .label = "holesatwall", .changes = "V(37) = 283", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT", .label = "holesunderwall", .changes = "V(37) = 279", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "holesunderwall", .changes = "V(37) = 279", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT", .label = "holesunderwall", .changes = "V(37) = 279", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU1KT",
          .label = "holesunderwall",
          .changes = "V(37) = 279",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the foot holes of diameter V(64) = 22 at V(37)/2 = 139.5 across, "
-                  "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie out from the housing's wall "
-                  "V(66)/2 = 130: under the wall a hole has no mouth on the foot"},
+         .code = 11,
+         .note = "left out the foot holes (they reach in under the housing's wall V(66)/2 = 130, V(64) = 22 wide at "
+                 "V(37)/2 = 139.5 across from 128.5: under the wall a hole has no mouth on the foot)",
+         .at = kBom,
+         .solids = 22},
+        {.values = "IVTEFU1KT",
+         .label = "holesunderwall",
+         .changes = "V(37) = 279",
+         .code = 13,
+         .note = "left out the foot holes (they reach in under the housing's wall V(66)/2 = 130, V(64) = 22 wide at "
+                 "V(37)/2 = 139.5 across from 128.5: under the wall a hole has no mouth on the foot)",
+         .at = kBom,
+         .solids = 5},
         // Holes ahead of the housing face (in the foot ends) or reaching into the foot's edge bands
         // are bored through the pieces they cross.
         {.values = "IVTEFU1KT",
@@ -735,6 +748,19 @@ TEST(IVTEFU1KT, FootHolesBesideDrawNothing) {
         const parttest::Drawing& main = kTable.result("IVTEFU1KT", code).drawing;
         const parttest::Drawing& beside = kTable.result("IVTEFU1KT", code, "footholesbeside").drawing;
         EXPECT_EQ(main.of("LINE", false).size() - beside.of("LINE", false).size(), 6u) << code;
+    }
+}
+
+// Foot holes left out under the housing's wall draw nothing either: the plan none of their
+// circles, the side and end views none of their edges and centre lines.
+TEST(IVTEFU1KT, FootHolesUnderTheWallDrawNothing) {
+    const parttest::Drawing& plan = kTable.result("IVTEFU1KT", 31, "holesunderwall").drawing;
+    EXPECT_EQ(plan.arcsOfRadius(11), 0);
+    EXPECT_EQ(plan.circleRadii().count(11), 0u);
+    for (int code : {21, 41}) {
+        const parttest::Drawing& main = kTable.result("IVTEFU1KT", code).drawing;
+        const parttest::Drawing& under = kTable.result("IVTEFU1KT", code, "holesunderwall").drawing;
+        EXPECT_EQ(main.of("LINE", false).size() - under.of("LINE", false).size(), 6u) << code;
     }
 }
 
