@@ -71,6 +71,17 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 38},
         {.values = kMain, .label = "plugofftop", .changes = "V(53) = 170", .code = 41, .at = kBelow},
+        // Its circle touching the top from above (V(53) = 162) it is off the face too; just below,
+        // it reaches onto the face and is built.
+        {.values = kMain,
+         .label = "plugtouchestop",
+         .changes = "V(53) = 162",
+         .code = 13,
+         .note = "left out the plug (it stands wholly off the housing's face, V(55) = 24 across at V(54) = 80 to the "
+                 "side and V(53) = 162 up)",
+         .at = kBom,
+         .solids = 6},
+        {.values = kMain, .label = "plugontop", .changes = "V(53) = 161.999", .code = 13, .at = kBom, .solids = 7},
         {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},
