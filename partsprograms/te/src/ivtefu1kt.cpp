@@ -70,7 +70,18 @@ void fu1CheckDrawnSizes(const char* routine, int32_t view, const Values& v) {
                             " must be at least half the rib thickness V(20)/2 = " + Num(v(20) / 2));
 }
 
-bool fu1HandOver(const Request& r) {
+bool fu1HandOverAt(const Request& r);
+
+// A collar starting at or before the hub's free end (V(42) at or over the overall length V(41))
+// is cut where the hub begins: it starts at the hub's end, and the hub's cone has no length.
+// Every code takes the collar's start as V(41) there.
+bool fu1HandOver(const Request& request) {
+    Request r = request;
+    if (!(r.V(42) < r.V(41))) r.v.set(42, r.V(41));
+    return fu1HandOverAt(r);
+}
+
+bool fu1HandOverAt(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     double one = 1.0;
     if (r.view != 1) {

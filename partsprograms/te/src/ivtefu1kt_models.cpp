@@ -420,17 +420,13 @@ void checkFootStrips(const char* routine, const Values& V) {
 }
 
 // The hub runs from its free end to the housing face, and its collar starts on it, V(42) from the
-// far end: before the hub's end there is no hub for it to start on. A collar starting inside the
-// housing is buried in it (hubCollar).
+// far end (one starting at or before the hub's end starts there, the root hands over V(42) = V(41)).
+// A collar starting inside the housing is buried in it (hubCollar).
 void checkCollarStart(const char* routine, const Values& V) {
     if (!(V(41) - V(40) > kKernelTolerance))
         Refuse(routine, "the housing's length V(40) = " + Num(V(40)) +
                             " must be less than the overall length V(41) = " + Num(V(41)) +
                             ": the hub runs from its free end to the housing face");
-    if (!(V(42) < V(41)))
-        Refuse(routine, "the collar's start V(42) = " + Num(V(42)) +
-                            " from the far end must be less than the overall length V(41) = " + Num(V(41)) +
-                            ": the collar starts on the hub");
 }
 
 // The hub's ribs start V(50) after the collar's start and run to the housing face, narrowing by

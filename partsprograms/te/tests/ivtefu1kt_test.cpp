@@ -428,15 +428,30 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the housing's top V(62) - V(61) = 33 must lie above the waist's "
                   "upper flank"},
-        // A collar starting before the hub's end, or a housing as long as the part, leaves no hub
-        // to start on: refused in every code.
+        // A collar starting at the hub's end or before it (V(42) = 520, 540 against V(41) = 520) is
+        // cut where the hub begins: every code refused it; it now starts at the hub's end, the hub's
+        // cone of no length. A housing as long as the part leaves no hub: refused in every code.
+        {.values = "IVTEFU1KT", .label = "collaratend", .changes = "V(42) = 520", .code = 21, .at = kBelowAxis},
         {.values = "IVTEFU1KT",
          .label = "collarbeforeend",
-         .changes = "V(42) = 520",
+         .changes = "V(42) = 540",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the collar's start V(42) = 520 from the far end must be less than the "
-                  "overall length V(41) = 520: the collar starts on the hub"},
+         .at = kBelowAxis,
+         .extents = kSide},
+        {.values = "IVTEFU1KT", .label = "collarbeforeend", .changes = "V(42) = 540", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT", .label = "collarbeforeend", .changes = "V(42) = 540", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU1KT",
+         .label = "collarbeforeend",
+         .changes = "V(42) = 540",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
+        {.values = "IVTEFU1KT",
+         .label = "collarbeforeend",
+         .changes = "V(42) = 540",
+         .code = 13,
+         .at = kBom,
+         .solids = 5},
         {.values = "IVTEFU1KT",
          .label = "housingaslong",
          .changes = "V(40) = 520",
@@ -749,6 +764,15 @@ TEST(IVTEFU1KT, FootHolesBesideDrawNothing) {
         const parttest::Drawing& beside = kTable.result("IVTEFU1KT", code, "footholesbeside").drawing;
         EXPECT_EQ(main.of("LINE", false).size() - beside.of("LINE", false).size(), 6u) << code;
     }
+}
+
+// A collar starting before the hub's end is drawn from the hub's end, as one starting there is:
+// the side view draws the same lines, as many as the main set's, within its extents.
+TEST(IVTEFU1KT, CollarBeforeTheHubsEndStartsThere) {
+    const parttest::Drawing& at = kTable.result("IVTEFU1KT", 21, "collaratend").drawing;
+    const parttest::Drawing& before = kTable.result("IVTEFU1KT", 21, "collarbeforeend").drawing;
+    EXPECT_EQ(at.of("LINE", false).size(), before.of("LINE", false).size());
+    EXPECT_EQ(before.of("LINE", false).size(), kTable.result("IVTEFU1KT", 21).drawing.of("LINE", false).size());
 }
 
 // Foot holes left out under the housing's wall draw nothing either: the plan none of their
