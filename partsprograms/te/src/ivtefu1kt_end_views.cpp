@@ -267,7 +267,8 @@ void fu1View4(int32_t* r, int32_t* width, int32_t* font, const Values& V, bool t
     }
     double d1 = V(68), d2 = 0.0001, across = V(68) / 2;
     int32_t plug = 0, noCentreLines = 0, at = P69;
-    HEX_END_VIEW_3CIR(&d1, &d2, &across, &at, &noCentreLines, font, width, width, &plug);
+    // A screw plug wholly off the housing's face is left out, as the model leaves it.
+    if (!fu1PlugOffFace(V)) HEX_END_VIEW_3CIR(&d1, &d2, &across, &at, &noCentreLines, font, width, width, &plug);
     finishEndView(R, h, V, {outline, G2, plug});
 }
 

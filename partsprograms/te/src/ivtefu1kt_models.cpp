@@ -28,6 +28,26 @@ std::string footHolesLeftOutNote(const Values& V) {
            Num(V(37) / 2 - V(64) / 2) + ": under the wall a hole has no mouth on the foot";
 }
 
+namespace {
+
+std::vector<build3d::Planar> housingFace(const Values& V) {
+    const double side = V(66) / 2, top = V(17) / 2, bevel = V(18) - V(61), height = V(62) - V(61);
+    return {{-side, -V(61)}, {side, -V(61)}, {side, bevel}, {top, height}, {-top, height}, {-side, bevel}};
+}
+
+}  // namespace
+
+bool fu1PlugOffFace(const Values& V) {
+    return build3d::HoleMeetsOutline(housingFace(V), {-V(59), V(58)}, V(68) / 2) == build3d::HoleIn::Clear;
+}
+
+std::string fu1PlugOffFaceNote(const Values& V) {
+    return "it stands wholly off the housing's face, V(68) = " + Num(V(68)) + " across at V(59) = " + Num(V(59)) +
+           " to the side and V(58) = " + Num(V(58)) + " up, clear of the face V(66) = " + Num(V(66)) +
+           " wide, its bevels from V(18) - V(61) = " + Num(V(18) - V(61)) + " to the top V(17) = " + Num(V(17)) +
+           " wide at V(62) - V(61) = " + Num(V(62) - V(61));
+}
+
 std::string hubRibsOffNote(const Values& V) {
     return "they start V(50) = " + Num(V(50)) + " after the collar's start V(42) = " + Num(V(42)) +
            " from the far end, at or behind the housing face V(40) = " + Num(V(40)) + " from it";
@@ -267,10 +287,15 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
                                [] { return 0; });
         solids.erase(solids.begin() + 6, solids.begin() + 8);
     }
-    build3d::surfaceStyle(plugStyle);
-    double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
-    int32_t plugAt = P58;
-    solids.push_back({"screw plug", SLD_SOCKET_HEAD(&plugAt, &d, &hh, &sf, &t, &rr)});
+    // A screw plug wholly off the housing's face stands in the air: the model goes without it.
+    if (fu1PlugOffFace(V)) {
+        build3d::optionalPiece("the screw plug", fu1PlugOffFaceNote(V), [] { return 0; });
+    } else {
+        build3d::surfaceStyle(plugStyle);
+        double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
+        int32_t plugAt = P58;
+        solids.push_back({"screw plug", SLD_SOCKET_HEAD(&plugAt, &d, &hh, &sf, &t, &rr)});
+    }
     if (!waist) {
         build3d::optionalPiece("the side ribs and their blocks",
                                "the waist V(29) = " + Num(V(29)) + " is as wide as the housing V(66) = " + Num(V(66)),

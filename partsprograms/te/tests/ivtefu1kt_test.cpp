@@ -428,6 +428,20 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the housing's top V(62) - V(61) = 33 must lie above the waist's "
                   "upper flank"},
+        // A screw plug wholly above the housing's top (V(58) = 216, 30 across, the top at 200) hung
+        // in the air: the detailed model goes without it, naming it, and view 4 draws none; one
+        // whose circle reaches onto the face (V(58) = 214) is built.
+        {.values = "IVTEFU1KT",
+         .label = "plugofftop",
+         .changes = "V(58) = 216",
+         .code = 11,
+         .note = "left out the screw plug (it stands wholly off the housing's face, V(68) = 30 across at V(59) = 60 to "
+                 "the side and V(58) = 216 up, clear of the face V(66) = 260 wide, its bevels from V(18) - V(61) = 150 "
+                 "to the top V(17) = 200 wide at V(62) - V(61) = 200)",
+         .at = kBom,
+         .solids = 19},
+        {.values = "IVTEFU1KT", .label = "plugofftop", .changes = "V(58) = 216", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "plugontop", .changes = "V(58) = 214", .code = 11, .at = kBom, .solids = 22},
         // A collar starting at the hub's end or before it (V(42) = 520, 540 against V(41) = 520) is
         // cut where the hub begins: every code refused it; it now starts at the hub's end, the hub's
         // cone of no length. A housing as long as the part leaves no hub: refused in every code.
@@ -773,6 +787,13 @@ TEST(IVTEFU1KT, CollarBeforeTheHubsEndStartsThere) {
     const parttest::Drawing& before = kTable.result("IVTEFU1KT", 21, "collarbeforeend").drawing;
     EXPECT_EQ(at.of("LINE", false).size(), before.of("LINE", false).size());
     EXPECT_EQ(before.of("LINE", false).size(), kTable.result("IVTEFU1KT", 21).drawing.of("LINE", false).size());
+}
+
+// View 4 leaves out the screw plug off the housing's face: its head's circle, 30 across.
+TEST(IVTEFU1KT, EndViewLeavesOutThePlugOffTheFace) {
+    const size_t all = kTable.result("IVTEFU1KT", 41).drawing.circleRadii().count(15);
+    EXPECT_GE(all, 1u);
+    EXPECT_EQ(kTable.result("IVTEFU1KT", 41, "plugofftop").drawing.circleRadii().count(15), all - 1);
 }
 
 // Foot holes left out under the housing's wall draw nothing either: the plan none of their
