@@ -77,6 +77,7 @@ int32_t surfaceOf(int32_t group, std::vector<int32_t> holes = {}) {
 // body is the cone up to the face.
 int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& style, std::string* missing) {
     const double hc = V(23) / 2, hr = V(20) / 2, face = V(41) - V(40);
+    const bool coneless = hubCollar(V) && !(V(42) < V(41));
     if (!(hr <= hc))
         Refuse("IVTEFU1KT_SOLID11_PART1", "the rib thickness V(20) = " + Num(V(20)) +
                                               " is greater than the collar diameter V(23) = " + Num(V(23)));
@@ -88,7 +89,11 @@ int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& 
                 outline.push_back(p);
         else
             outline.push_back(at(face, hubConeEnd(V) / 2));
-        outline.push_back(at(0, V(21) / 2));
+        // A collar starting at the hub's end leaves the cone no length: the collar's end is the hub's.
+        if (coneless)
+            outline.pop_back();
+        else
+            outline.push_back(at(0, V(21) / 2));
         const int32_t S1 = surfaceOf(build3d::polygonGroup(outline)), X1 = build3d::axis(outline[0], {1, 0, 0});
         build3d::surfaceStyle(style);
         const std::vector<Built> solids{{"hub body", build3d::revolve(S1, X1)}};
@@ -102,7 +107,10 @@ int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& 
     const int32_t P4 = at(V(41) - V(42), hc, 0), P5 = at(V(41) - V(42), V(22) / 2, 0), P6 = at(0, V(21) / 2, 0);
     const int32_t P7 = at(x0, h, 0), P8 = at(x0, h, -hr), P9 = at(x0, h - V(20), -V(20) * 2.9 / 2);
     const int32_t P10 = at(x0, h - V(20), V(20) * 2.9 / 2), P11 = at(x0, h, hr);
-    const int32_t G1 = build3d::polygonGroup({P1, P2, P3, P4, P5, P6}), G2 = build3d::polygonGroup({P8, P9, P10, P11});
+    // A collar starting at the hub's end leaves the cone no length: the collar's end is the hub's.
+    const int32_t G1 =
+        coneless ? build3d::polygonGroup({P1, P2, P3, P4}) : build3d::polygonGroup({P1, P2, P3, P4, P5, P6});
+    const int32_t G2 = build3d::polygonGroup({P8, P9, P10, P11});
     const int32_t S1 = surfaceOf(G1), S2 = surfaceOf(G2);
     const int32_t X1 = build3d::axis(P1, {1, 0, 0});
     build3d::surfaceStyle(style);

@@ -427,7 +427,9 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     for (size_t i = 0; i < (third ? 6u : 4u); ++i)
         if (!atFirst[i] && !beside)
             (i == 0 || i == 1 || i == 4 ? holesPlus : holesMinus).push_back(build3d::contour({K[i]}));
-    const int32_t a3 = area(G3, holesPlus), a3m = area(G3m, holesMinus);
+    // A foot as wide as the housing leaves the plates beside it no width.
+    const bool plates = std::fabs(V(11) / 2 - V(28) / 2) > kKernelTolerance;
+    const int32_t a3 = plates ? area(G3, holesPlus) : 0, a3m = plates ? area(G3m, holesMinus) : 0;
     const int32_t a4 = area(G4), a4m = area(G4m), a5 = area(G5), a5m = area(G5m), a6 = area(G6);
     const int32_t a7 = area(G7), a7m = area(G7m), a7s = area(G7s), a7sm = area(G7sm);
     const int32_t a8 = hundred ? area(G8) : 0, a9 = hundred ? area(G9) : 0;
@@ -443,8 +445,8 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     std::vector<Built> solids{
         {"housing at the face", solid(a1, xPlus, V(57))},
         {"far-end section", solid(a2, xPlus, V(34))},
-        {"foot plate 1", solid(a3, yMinus, V(64))},
-        {"foot plate 2", solid(a3m, yMinus, V(64))},
+        {"foot plate 1", plates ? solid(a3, yMinus, V(64)) : 0},
+        {"foot plate 2", plates ? solid(a3m, yMinus, V(64)) : 0},
         {"foot edge 1", footEdges ? solid(a4, xPlus, edgeRun) : 0},
         {"foot edge 2", footEdges ? solid(a4m, xPlus, edgeRun) : 0},
         {"band boss 1", bossCut ? solid(a5, xPlus, xS - xR) : solid(a5, yMinus, V(29) + V(30) + V(31) + yT)},
@@ -462,6 +464,13 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         build3d::optionalPiece("the foot edges",
                                "the foot starts at the housing face, V(39) - V(42) - V(69) - V(71) = " + Num(xF) +
                                    ": they have no length ahead of it",
+                               [] { return 0; });
+    }
+    if (!plates) {
+        solids.erase(solids.begin() + 2, solids.begin() + 4);
+        build3d::optionalPiece("the foot plates",
+                               "the foot V(11) = " + Num(V(11)) + " is as wide as the housing V(28) = " + Num(V(28)) +
+                                   ": they have no width beside it",
                                [] { return 0; });
     }
     double d = V(61), hh = 0.65 * V(61), across = 0.5 * V(61), depth = 0.1 * V(61), edge = 0.1 * V(61);

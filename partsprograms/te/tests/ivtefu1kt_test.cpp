@@ -460,6 +460,14 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 22},
+        // The collar's end is then the hub's: a free end wider than the cone's other end (V(21) =
+        // 120 against V(22) = 100) no longer folds the hub's outline back on itself.
+        {.values = "IVTEFU1KT",
+         .label = "collarbeforewideend",
+         .changes = "V(42) = 540\nV(21) = 120",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
         {.values = "IVTEFU1KT",
          .label = "collarbeforeend",
          .changes = "V(42) = 540",

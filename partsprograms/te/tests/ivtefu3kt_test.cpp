@@ -201,6 +201,19 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 24},
         {.values = kMain, .label = "footholesnotchside", .changes = "V(36) = 390", .code = 31, .at = kBelowPlan},
+        // A foot as wide as the housing leaves the plates beside it no width: the detailed model
+        // goes without them and their holes, naming both (it failed naming no value, "the foot
+        // plate 1 was not built").
+        {.values = kMain,
+         .label = "footashousing",
+         .changes = "V(28) = 400",
+         .code = 11,
+         .note = "left out the foot holes (they do not lie on the foot plates between the housing V(28)/2 = 200 and "
+                 "the foot's side V(11)/2 = 200: V(70) = 22 wide at V(36)/2 = 180 across, they reach from 169 to "
+                 "191); left out the foot plates (the foot V(11) = 400 is as wide as the housing V(28) = 400: they "
+                 "have no width beside it)",
+         .at = kBom,
+         .solids = 22},
         // A foot starting at the housing face (V(42) + V(69) + V(71) = V(39)) leaves the foot edges
         // ahead of it no length: the detailed model failed naming no value ("the foot edge 1 was not
         // built"); it goes without them, naming them, as the views draw the foot from the face.
