@@ -107,14 +107,17 @@ int32_t housing(const Values& V, std::string* missing) {
                          {{2, 4}, {3, 7}, {1, 6}, {4, 8}, {5, 3}, {6, 2}, {7, 1}, {8, 5}});
     const int32_t F4 = extruded(farEnd, f4, -1, V(34) + kSingle0p1);
 
-    SolidFrame f5({0, 1, 0}, {1, 0, 0}, {V(40) - V(38), 0, 0});
-    const int32_t block =
-        build3d::profile({f5.point(u + V(55), V(82)), f5.point(u + V(55), V(28) / 2), f5.point(u + V(80), V(82)),
-                          f5.point(u + V(80) + V(82) - V(28) / 2, V(28) / 2)},
-                         {{1, 2}, {3, 1}, {2, 4}, {4, 3}});
-    // The side block belongs to size 100 alone: only there is it built.
+    // The side block belongs to size 100 alone: only there is it built (its outline too, which
+    // other sizes' values need not make).
     std::vector<Built> solids{{"foot", F1}, {"lower section", F2}, {"upper section", F3}, {"far-end section", F4}};
-    if (V(75) == 100.0) solids.push_back({"side block", extruded(block, f5, 1, V(81))});
+    if (V(75) == 100.0) {
+        SolidFrame f5({0, 1, 0}, {1, 0, 0}, {V(40) - V(38), 0, 0});
+        const int32_t block =
+            build3d::profile({f5.point(u + V(55), V(82)), f5.point(u + V(55), V(28) / 2), f5.point(u + V(80), V(82)),
+                              f5.point(u + V(80) + V(82) - V(28) / 2, V(28) / 2)},
+                             {{1, 2}, {3, 1}, {2, 4}, {4, 3}});
+        solids.push_back({"side block", extruded(block, f5, 1, V(81))});
+    }
     return build3d::gatherBuilt("IVTEFU3KT_SOLID13", solids, missing);
 }
 

@@ -855,6 +855,9 @@ const parttest::Table kTable(
         {.values = kMain, .label = "faceplugnotch", .changes = "V(83) = 170", .code = 41, .at = kBelow},
         {.values = kMain, .label = "faceplugoverface", .changes = "V(83) = 178", .code = 11, .at = kBom, .solids = 24},
         {.values = kMain, .label = "faceplugoverface", .changes = "V(83) = 178", .code = 41, .at = kBelow},
+        // The size-100 side block's outline is made for size 100 alone: another size whose block
+        // values leave it no height (V(82) = V(28)/2) builds ("Contour is not planar" before).
+        {.values = kMain, .label = "noblockheight", .changes = "V(82) = 160", .code = 13, .at = kBom, .solids = 10},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);
