@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "build3d.h"
 #include "ivtean_housing_models.h"
 #include "tivrend/math.h"
 #include "tivrend/values.h"
@@ -267,10 +268,9 @@ bool plugOffFace(const Values& V, const HousingModel& k) {
     double nearest = std::hypot(z - corners[0][0], y - corners[0][1]);
     for (int i = 0; i < 8; ++i) {
         const double *a = corners[i], *b = corners[(i + 1) % 8];
-        const double ez = b[0] - a[0], ey = b[1] - a[1], length2 = ez * ez + ey * ey;
+        const double ez = b[0] - a[0], ey = b[1] - a[1];
         if (ez * (y - a[1]) - ey * (z - a[0]) < 0) inside = false;
-        const double t = length2 > 0 ? std::clamp(((z - a[0]) * ez + (y - a[1]) * ey) / length2, 0.0, 1.0) : 0.0;
-        nearest = std::min(nearest, std::hypot(z - a[0] - t * ez, y - a[1] - t * ey));
+        nearest = std::min(nearest, build3d::distanceToSide({a[0], a[1]}, {b[0], b[1]}, {z, y}));
     }
     return !inside && !(nearest < V(55) / 2);
 }

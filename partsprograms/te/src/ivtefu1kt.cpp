@@ -17,7 +17,7 @@ namespace {
 // The side view is also handed the foot's width and the holes' spacing across (V(11), V(37)),
 // where the holes notch the foot's sides.
 Values view2Values(const Values& v) {
-    return v.only({{11, 11}, {13, 13}, {15, 16}, {18, 23}, {25, 25}, {27, 27}, {30, 50}, {52, 54}, {60, 65}, {67, 67}});
+    return v.only({{11, 11}, {13, 13}, {15, 16}, {18, 23}, {25, 25}, {27, 27}, {30, 50}, {52, 54}, {60, 67}});
 }
 Values view3Values(const Values& v) {
     return v.only({{11, 12}, {14, 14}, {17, 17}, {19, 23}, {35, 35}, {37, 37}, {40, 43}, {47, 51}, {54, 54}, {63, 67}});
@@ -33,18 +33,8 @@ Values view5Values(const Values& v) {
     return v.only({{11, 18}, {30, 37}, {43, 43}, {45, 46}, {54, 54}, {56, 57}, {60, 62}, {64, 64}, {66, 66}});
 }
 Values view6Values(const Values& v) {
-    return v.only({{11, 12},
-                   {14, 14},
-                   {19, 23},
-                   {25, 25},
-                   {27, 27},
-                   {35, 35},
-                   {37, 37},
-                   {40, 43},
-                   {47, 51},
-                   {57, 57},
-                   {63, 65},
-                   {67, 67}});
+    return v.only(
+        {{11, 12}, {14, 14}, {19, 23}, {25, 25}, {27, 27}, {35, 35}, {37, 37}, {40, 43}, {47, 51}, {57, 57}, {63, 67}});
 }
 Values fu1Model11Values(const Values& v) {
     return v.only({{11, 31}, {33, 37}, {39, 43}, {45, 46}, {50, 50}, {54, 54}, {56, 68}});
@@ -80,7 +70,18 @@ void fu1CheckDrawnSizes(const char* routine, int32_t view, const Values& v) {
                             " must be at least half the rib thickness V(20)/2 = " + Num(v(20) / 2));
 }
 
-bool fu1HandOver(const Request& r) {
+bool fu1HandOverAt(const Request& r);
+
+// A collar starting at or before the hub's free end (V(42) at or over the overall length V(41))
+// is cut where the hub begins: it starts at the hub's end, and the hub's cone has no length.
+// Every code takes the collar's start as V(41) there.
+bool fu1HandOver(const Request& request) {
+    Request r = request;
+    if (!(r.V(42) < r.V(41))) r.v.set(42, r.V(41));
+    return fu1HandOverAt(r);
+}
+
+bool fu1HandOverAt(const Request& r) {
     int32_t p = r.point2d, w = r.width, f = r.font;
     double one = 1.0;
     if (r.view != 1) {

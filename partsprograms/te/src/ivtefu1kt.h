@@ -48,9 +48,20 @@ void checkFu1FootHoles(const char* routine, const Values& v);
 // The two-rib variant of the hub: V(67) exactly 20.
 inline bool twoRibs(const Values& v) { return v(67) == 20.0; }
 // Foot holes wholly beside the foot (V(37)/2 - V(64)/2 at or out from its side V(11)/2) bore
-// nothing: every code leaves them out, the models with the note footHolesBesideNote.
-inline bool footHolesBeside(const Values& v) { return !(v(37) / 2 - v(64) / 2 < v(11) / 2 - kKernelTolerance); }
-std::string footHolesBesideNote(const Values& v);
+// nothing; holes reaching in under the housing's wall (V(37)/2 - V(64)/2 inside V(66)/2) would
+// have no mouth on the foot: every code leaves them out, the models with the note
+// footHolesLeftOutNote.
+inline bool footHolesLeftOut(const Values& v) {
+    const double in = v(37) / 2 - v(64) / 2;
+    return !(in < v(11) / 2 - kKernelTolerance) || !(in >= v(66) / 2);
+}
+std::string footHolesLeftOutNote(const Values& v);
+// The screw plug V(68) across stands on the housing's face at V(59) aside and V(58) up: the face
+// runs V(66) wide from the foot's underside -V(61) up its sides to the bevels at V(18) - V(61)
+// and in to the top V(17) wide at V(62) - V(61). A plug wholly clear of it stands in the air:
+// the detailed model (with the note) and view 4 go without it.
+bool fu1PlugOffFace(const Values& v);
+std::string fu1PlugOffFaceNote(const Values& v);
 
 // The hub runs from its free end to the housing face at x = V(41) - V(40); its collar starts at
 // x = V(41) - V(42) and its ribs V(50) after that. Ribs that start at the face or inside the

@@ -50,7 +50,7 @@ EndHousing endHousing(int32_t R, const Values& V, double inner) {
     o[6] = at(R, V(17) / 2, V(62) - V(61));
     for (int i = 0; i < 7; ++i) o[7 + i] = mirror(o[6 - i], L1);
     h.notched = V(37) / 2 + V(64) / 2 > V(11) / 2;
-    h.beside = footHolesBeside(V);
+    h.beside = footHolesLeftOut(V);
     h.holes[0] = at(R, V(37) / 2, V(60) / 2 - V(61));
     h.holes[1] = mirror(h.holes[0], L1);
     int32_t* c = h.holeCorners;
@@ -267,7 +267,8 @@ void fu1View4(int32_t* r, int32_t* width, int32_t* font, const Values& V, bool t
     }
     double d1 = V(68), d2 = 0.0001, across = V(68) / 2;
     int32_t plug = 0, noCentreLines = 0, at = P69;
-    HEX_END_VIEW_3CIR(&d1, &d2, &across, &at, &noCentreLines, font, width, width, &plug);
+    // A screw plug wholly off the housing's face is left out, as the model leaves it.
+    if (!fu1PlugOffFace(V)) HEX_END_VIEW_3CIR(&d1, &d2, &across, &at, &noCentreLines, font, width, width, &plug);
     finishEndView(R, h, V, {outline, G2, plug});
 }
 

@@ -20,9 +20,32 @@
 
 namespace tivrend::te {
 
-std::string footHolesBesideNote(const Values& V) {
-    return "they lie wholly beside the foot, V(64) = " + Num(V(64)) + " wide at V(37)/2 = " + Num(V(37) / 2) +
-           " across, out from its side V(11)/2 = " + Num(V(11) / 2);
+std::string footHolesLeftOutNote(const Values& V) {
+    const std::string hole = "V(64) = " + Num(V(64)) + " wide at V(37)/2 = " + Num(V(37) / 2) + " across";
+    if (!(V(37) / 2 - V(64) / 2 < V(11) / 2 - kKernelTolerance))
+        return "they lie wholly beside the foot, " + hole + ", out from its side V(11)/2 = " + Num(V(11) / 2);
+    return "they reach in under the housing's wall V(66)/2 = " + Num(V(66) / 2) + ", " + hole + " from " +
+           Num(V(37) / 2 - V(64) / 2) + ": under the wall a hole has no mouth on the foot";
+}
+
+namespace {
+
+std::vector<build3d::Planar> housingFace(const Values& V) {
+    const double side = V(66) / 2, top = V(17) / 2, bevel = V(18) - V(61), height = V(62) - V(61);
+    return {{-side, -V(61)}, {side, -V(61)}, {side, bevel}, {top, height}, {-top, height}, {-side, bevel}};
+}
+
+}  // namespace
+
+bool fu1PlugOffFace(const Values& V) {
+    return build3d::HoleMeetsOutline(housingFace(V), {-V(59), V(58)}, V(68) / 2) == build3d::HoleIn::Clear;
+}
+
+std::string fu1PlugOffFaceNote(const Values& V) {
+    return "it stands wholly off the housing's face, V(68) = " + Num(V(68)) + " across at V(59) = " + Num(V(59)) +
+           " to the side and V(58) = " + Num(V(58)) + " up, clear of the face V(66) = " + Num(V(66)) +
+           " wide, its bevels from V(18) - V(61) = " + Num(V(18) - V(61)) + " to the top V(17) = " + Num(V(17)) +
+           " wide at V(62) - V(61) = " + Num(V(62) - V(61));
 }
 
 std::string hubRibsOffNote(const Values& V) {
@@ -54,6 +77,7 @@ int32_t surfaceOf(int32_t group, std::vector<int32_t> holes = {}) {
 // body is the cone up to the face.
 int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& style, std::string* missing) {
     const double hc = V(23) / 2, hr = V(20) / 2, face = V(41) - V(40);
+    const bool coneless = hubCollar(V) && !(V(42) < V(41));
     if (!(hr <= hc))
         Refuse("IVTEFU1KT_SOLID11_PART1", "the rib thickness V(20) = " + Num(V(20)) +
                                               " is greater than the collar diameter V(23) = " + Num(V(23)));
@@ -65,7 +89,11 @@ int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& 
                 outline.push_back(p);
         else
             outline.push_back(at(face, hubConeEnd(V) / 2));
-        outline.push_back(at(0, V(21) / 2));
+        // A collar starting at the hub's end leaves the cone no length: the collar's end is the hub's.
+        if (coneless)
+            outline.pop_back();
+        else
+            outline.push_back(at(0, V(21) / 2));
         const int32_t S1 = surfaceOf(build3d::polygonGroup(outline)), X1 = build3d::axis(outline[0], {1, 0, 0});
         build3d::surfaceStyle(style);
         const std::vector<Built> solids{{"hub body", build3d::revolve(S1, X1)}};
@@ -79,7 +107,10 @@ int32_t IVTEFU1KT_SOLID11_PART1(int32_t* A, const Values& V, const std::string& 
     const int32_t P4 = at(V(41) - V(42), hc, 0), P5 = at(V(41) - V(42), V(22) / 2, 0), P6 = at(0, V(21) / 2, 0);
     const int32_t P7 = at(x0, h, 0), P8 = at(x0, h, -hr), P9 = at(x0, h - V(20), -V(20) * 2.9 / 2);
     const int32_t P10 = at(x0, h - V(20), V(20) * 2.9 / 2), P11 = at(x0, h, hr);
-    const int32_t G1 = build3d::polygonGroup({P1, P2, P3, P4, P5, P6}), G2 = build3d::polygonGroup({P8, P9, P10, P11});
+    // A collar starting at the hub's end leaves the cone no length: the collar's end is the hub's.
+    const int32_t G1 =
+        coneless ? build3d::polygonGroup({P1, P2, P3, P4}) : build3d::polygonGroup({P1, P2, P3, P4, P5, P6});
+    const int32_t G2 = build3d::polygonGroup({P8, P9, P10, P11});
     const int32_t S1 = surfaceOf(G1), S2 = surfaceOf(G2);
     const int32_t X1 = build3d::axis(P1, {1, 0, 0});
     build3d::surfaceStyle(style);
@@ -113,8 +144,8 @@ struct FootPieces {
 void boreFootHoles(const Values& V, const int32_t (&Y)[4], const double (&x)[4], const bool (&inStrip)[4],
                    const FootPieces& f, const std::string& style, std::vector<Built>& solids) {
     const double r = V(64) / 2, c = V(37) / 2;
-    if (footHolesBeside(V)) {
-        build3d::optionalPiece("the foot holes", footHolesBesideNote(V), [] { return 0; });
+    if (footHolesLeftOut(V)) {
+        build3d::optionalPiece("the foot holes", footHolesLeftOutNote(V), [] { return 0; });
         return;
     }
     for (int i = 0; i < 4; ++i) {
@@ -227,7 +258,7 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
     const std::vector<build3d::Planar> strip{{0, inner}, {body, inner}, {body, outer}, {0, outer}};
     const double holeX[4] = {hole, hole + V(65), hole, hole + V(65)};
     bool inStrip[4];
-    for (int i = 0; i < 4; ++i) inStrip[i] = build3d::circleInside(strip, {holeX[i], c}, r);
+    for (int i = 0; i < 4; ++i) inStrip[i] = !footHolesLeftOut(V) && build3d::circleInside(strip, {holeX[i], c}, r);
     auto stripHoles = [&](int first) {
         std::vector<int32_t> holes;
         for (int i = first; i < first + 2; ++i)
@@ -264,10 +295,15 @@ int32_t IVTEFU1KT_SOLID11(int32_t* A, const Values& V, const std::string& style,
                                [] { return 0; });
         solids.erase(solids.begin() + 6, solids.begin() + 8);
     }
-    build3d::surfaceStyle(plugStyle);
-    double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
-    int32_t plugAt = P58;
-    solids.push_back({"screw plug", SLD_SOCKET_HEAD(&plugAt, &d, &hh, &sf, &t, &rr)});
+    // A screw plug wholly off the housing's face stands in the air: the model goes without it.
+    if (fu1PlugOffFace(V)) {
+        build3d::optionalPiece("the screw plug", fu1PlugOffFaceNote(V), [] { return 0; });
+    } else {
+        build3d::surfaceStyle(plugStyle);
+        double d = V(68), hh = V(68) * 0.65, sf = V(68) / 2, t = V(68) * 0.1, rr = V(68) * 0.1;
+        int32_t plugAt = P58;
+        solids.push_back({"screw plug", SLD_SOCKET_HEAD(&plugAt, &d, &hh, &sf, &t, &rr)});
+    }
     if (!waist) {
         build3d::optionalPiece("the side ribs and their blocks",
                                "the waist V(29) = " + Num(V(29)) + " is as wide as the housing V(66) = " + Num(V(66)),
@@ -368,7 +404,7 @@ void checkFootEnds(const char* routine, const Values& V) {
 // The foot holes lie in the foot beside the housing: from the foot's start V(63) ahead of the first
 // one to the end section, from the housing's wall out to the foot's side (ahead of the face in the
 // foot ends, across the edge bands, into the housing's edge rounded by V(54): the model bores them
-// through each piece; under the wall a hole would have no mouth). A hole
+// through each piece; holes reaching under the wall are left out, footHolesLeftOut). A hole
 // reaching into the foot may notch its side or its far end, its centre inside the foot or past
 // the edge, clear of the corners the plans round by V(51) (and of the end section above the far
 // end); one inside keeps within their rounding. A hole beside the foot, or touching its edge, cuts
@@ -376,15 +412,13 @@ void checkFootEnds(const char* routine, const Values& V) {
 void checkFootStrips(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double body = V(40) - V(35), second = V(40) - V(43), first = second - V(65), start = first - V(63);
-    const double inner = V(66) / 2, outer = V(11) / 2, f = std::max(V(51), 0.0), r = V(64) / 2;
+    const double outer = V(11) / 2, f = std::max(V(51), 0.0), r = V(64) / 2;
     std::vector<build3d::Planar> centres{{first, V(37) / 2}};
     if (V(65) != 0) centres.push_back({second, V(37) / 2});  // holes at one place are one hole
     // What a hole at c lacks to lie in the foot, "" where it does.
+    // Holes beside the foot or under the housing's wall (from inside V(66)/2) are left out.
     auto outOfFoot = [&](build3d::Planar c) -> std::string {
-        if (!(c.v - r >= inner))
-            return "must lie out from the housing's wall V(66)/2 = " + Num(inner) +
-                   ": under the wall a hole has no mouth on the foot";
-        if (footHolesBeside(V)) return "";  // they bore nothing and are left out
+        if (footHolesLeftOut(V)) return "";
         if (!(c.u - r >= start))
             return "must lie in the foot from its start V(63) = " + Num(V(63)) + " before the first, at " + Num(start);
         if (!(c.u - r < body - kKernelTolerance))
@@ -419,17 +453,13 @@ void checkFootStrips(const char* routine, const Values& V) {
 }
 
 // The hub runs from its free end to the housing face, and its collar starts on it, V(42) from the
-// far end: before the hub's end there is no hub for it to start on. A collar starting inside the
-// housing is buried in it (hubCollar).
+// far end (one starting at or before the hub's end starts there, the root hands over V(42) = V(41)).
+// A collar starting inside the housing is buried in it (hubCollar).
 void checkCollarStart(const char* routine, const Values& V) {
     if (!(V(41) - V(40) > kKernelTolerance))
         Refuse(routine, "the housing's length V(40) = " + Num(V(40)) +
                             " must be less than the overall length V(41) = " + Num(V(41)) +
                             ": the hub runs from its free end to the housing face");
-    if (!(V(42) < V(41)))
-        Refuse(routine, "the collar's start V(42) = " + Num(V(42)) +
-                            " from the far end must be less than the overall length V(41) = " + Num(V(41)) +
-                            ": the collar starts on the hub");
 }
 
 // The hub's ribs start V(50) after the collar's start and run to the housing face, narrowing by
@@ -477,7 +507,7 @@ void checkSimplifiedModel(const Values& V) {
     checkRibStart(routine, V);
     RequireFeatureSize(routine, "the foot holes' diameter", 64, V(64), 0.5, "their radius");
     const double r = V(64) / 2;
-    if (!((V(37) / 2 - r < V(11) / 2 - kKernelTolerance || footHolesBeside(V)) && r < V(37) / 2 && r < V(43) &&
+    if (!((V(37) / 2 - r < V(11) / 2 - kKernelTolerance || footHolesLeftOut(V)) && r < V(37) / 2 && r < V(43) &&
           r < V(63) && (V(65) == 0 || V(64) < V(65))))
         Refuse(routine, "the foot holes of diameter V(64) = " + Num(V(64)) + ", V(37) = " + Num(V(37)) +
                             " apart across and V(65) = " + Num(V(65)) + " along, must lie apart inside the foot " +
@@ -614,15 +644,15 @@ void IVTEFU1KT_VIEW13(const Values& V) {
         int32_t circles[4];
         for (int i = 0; i < 4; ++i) circles[i] = f.circle(V(64), centres[i].x, centres[i].y);
         // Holes that notch the plate's sides are bored through it once it is built.
-        const bool notched = !(V(37) / 2 + V(64) / 2 < V(11) / 2);
+        const bool notched = !(V(37) / 2 + V(64) / 2 < V(11) / 2), leftOut = footHolesLeftOut(V);
         std::vector<int32_t> holes;
-        if (!notched)
+        if (!notched && !leftOut)
             for (int i : {0, 2, 1, 3}) holes.push_back(build3d::contour({circles[i]}));
         const int32_t s = build3d::profile(p, {{2, 1}, {3, 4}, {4, 2}, {1, 3}}, holes);
         build3d::surfaceStyle(style);
         int32_t plate = build3d::extrude(s, f.normal(1), V(60));
-        if (notched && footHolesBeside(V))
-            build3d::optionalPiece("the foot holes", footHolesBesideNote(V), [] { return 0; });
+        if (leftOut)
+            build3d::optionalPiece("the foot holes", footHolesLeftOutNote(V), [] { return 0; });
         else if (notched)
             for (int i : {0, 2, 1, 3}) {
                 if (i % 2 == 1 && V(65) == 0) continue;  // holes at one place are one hole

@@ -42,7 +42,7 @@ NotchedSide notchedSide(int32_t R, const Values& V, int32_t a, double from, int3
     NotchedSide n{{a}, {}};
     const double r = V(64) / 2;
     auto pt = [&](double along, double across) { return alongX ? at(R, along, across) : at(R, across, along); };
-    if (footHolesBeside(V)) holes.clear();  // left out
+    if (footHolesLeftOut(V)) holes.clear();  // left out
     std::erase_if(holes, [&](const EdgeHole& h) { return !(std::fabs(h.across - fixed) < r); });
     if (!holes.empty()) {
         const double towards = holes.front().along < from ? -1 : 1;
@@ -76,8 +76,8 @@ std::pair<int32_t, int32_t> drawSide(const NotchedSide& n) {
 
 // Whether the foot holes notch the foot's sides, or the second ones its far end (drawn by their
 // arcs, not as circles).
-bool holesNotch(const Values& V) { return V(37) / 2 + V(64) / 2 > V(11) / 2 && !footHolesBeside(V); }
-bool farNotch(const Values& V) { return V(41) - V(43) + V(64) / 2 > V(41) - V(35) && !footHolesBeside(V); }
+bool holesNotch(const Values& V) { return V(37) / 2 + V(64) / 2 > V(11) / 2 && !footHolesLeftOut(V); }
+bool farNotch(const Values& V) { return V(41) - V(43) + V(64) / 2 > V(41) - V(35) && !footHolesLeftOut(V); }
 
 // The rounding V(51) of the foot's corners at its start (`farEnd` false) and far end: where the
 // holes notching the sides come within V(51) of a corner, it shrinks to nine tenths of the room
@@ -93,7 +93,7 @@ double cornerRounding(const Values& V, bool farEnd) {
 // The holes the plans draw whole, of the second pair's and the first pair's (the normals at their
 // centres, the second holes first on each side).
 std::vector<int32_t> wholeHoles(const Values& V, std::array<int32_t, 4> n) {
-    if (footHolesBeside(V) || holesNotch(V) || (farNotch(V) && V(65) == 0)) return {};
+    if (footHolesLeftOut(V) || holesNotch(V) || (farNotch(V) && V(65) == 0)) return {};
     if (farNotch(V)) return {n[1], n[3]};
     return {n.begin(), n.end()};
 }
@@ -270,7 +270,7 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     fillet(L3, L37, V(54));
     fillet(L37, L4, V(54));
     // A hole notching the foot's far end has no edge past it; holes beside the foot have none.
-    if (!footHolesBeside(V)) {
+    if (!footHolesLeftOut(V)) {
         std::vector<int32_t> holeEdges{line(P24, P26)};
         if (!(V(41) - V(43) - V(65) + V(64) / 2 > section)) holeEdges.push_back(line(P25, P27));
         holeEdges.push_back(line(P29, P31));
@@ -324,7 +324,7 @@ void IVTEFU1KT_VIEW2(int32_t* r, int32_t* width, int32_t* font, const Values& V,
         drawFourRibHub(R, width, font, 0, V);
     }
     centreLine(P5, V(41) / 2 * 1.05, 0, 1);
-    if (!footHolesBeside(V)) {
+    if (!footHolesLeftOut(V)) {
         centreLine(P23, 0, V(60) / 2 * 1.1, 3);
         centreLine(P28, 0, V(60) / 2 * 1.1, 3);
     }
@@ -392,7 +392,7 @@ void IVTEFU1KT_VIEW3(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     fillet(L20, L3, V(54));
     closeGroup(G2);
 
-    if (!footHolesBeside(V))
+    if (!footHolesLeftOut(V))
         for (int32_t hole : {P11, P13, P15, P16}) centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
     silhouette(G1);
     fixAll({G1, G2});
@@ -469,7 +469,7 @@ void IVTEFU1KT_VIEW6(int32_t* r, int32_t* width, int32_t* font, const Values& V,
     fillet(L23, L5, V(51));
     closeGroup(G2);
 
-    if (!footHolesBeside(V))
+    if (!footHolesLeftOut(V))
         for (int32_t hole : {P15, P17, P19, P20}) centreLine(hole, V(64) / 2 * 1.3, V(64) / 2 * 1.3, 2);
     centreLine(P23, V(41) / 2 * 1.05, 0, 1);
     silhouette(G1);

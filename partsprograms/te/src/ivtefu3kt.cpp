@@ -107,7 +107,6 @@ bool fu3HandOver(const Request& r) {
     checkFlangeInBoss(checker, r.v);
     checkFlangeAhead(checker, r.v);
     checkBandFillets(checker, r.v);
-    checkTopPlug(checker, r.v);
     switch (r.view) {
     case 1: {
         int32_t p3 = Origin3d();

@@ -45,8 +45,11 @@ void checkFootEndNotch(const char* routine, const Values& v);
 // the section at the face (to the top's step V(57)), the middle one or the far-end one, on its
 // level top or its chamfer. Both models seat it there; every code refuses, naming the values, a
 // plug whose axis lies off the housing's top (before the face, past the far end or beyond the
-// chamfer's outer edge), which would stand in the air.
+// chamfer's outer edge) would stand in the air: both models (with the note) and the plan go
+// without it.
 double topPlugSeat(const Values& v);
+bool fu3TopPlugOffTop(const Values& v);
+std::string fu3TopPlugOffTopNote(const Values& v);
 // A face plug wholly within the detailed housing's bands' notch outside V(83)/2 touches nothing:
 // the detailed model (with the note) and view 4 go without it; the simplified housing has no
 // notch and keeps it.
@@ -56,7 +59,6 @@ std::string fu3FacePlugInNotchNote(const Values& v);
 // touches nothing: both models (with the note) and view 4 go without it.
 bool fu3FacePlugOffFace(const Values& v);
 std::string fu3FacePlugOffFaceNote(const Values& v);
-void checkTopPlug(const char* routine, const Values& v);
 
 // The bands' top line in a section of the housing, from its inner end (inner across, V(45) up) to
 // the housing's side V(28)/2 at V(45) + V(35) tan V(46): it ends there while that lies below the
@@ -99,15 +101,18 @@ inline bool sizeHundred(const Values& v) { return v(75) == 100.0; }
 // The first foot holes, V(42) from the far end, may reach past the foot's end at the far-end
 // section V(34): they notch it, the foot's outline running round each hole's arc within the foot.
 // The notch's half width across at the section and how far its arc reaches into the foot.
-// Foot holes wholly beside the foot and the housing (V(36)/2 - V(70)/2 at or out from V(11)/2 and
-// V(28)/2) bore nothing: every code leaves them out, the models with the note fu3FootHolesBesideNote.
-inline bool fu3FootHolesBeside(const Values& v) {
-    const double in = std::abs(v(36) / 2) - v(70) / 2;
-    return !(in < v(11) / 2 - kKernelTolerance) && !(in < v(28) / 2 - kKernelTolerance);
+// The foot holes stand on the foot plates beside the housing: across, V(36)/2 - V(70)/2 out from
+// the housing's side V(28)/2 and V(36)/2 + V(70)/2 inside the foot's side V(11)/2. Holes that do
+// not (wholly beside the foot, bored into the housing standing on them, or notching the foot's
+// side) have no plate to be bored through: every code leaves them out, the models with the note
+// fu3FootHolesOffPlatesNote.
+inline bool fu3FootHolesOffPlates(const Values& v) {
+    const double z = std::abs(v(36) / 2), r = v(70) / 2;
+    return !(z - r > v(28) / 2 && z + r < v(11) / 2);
 }
-std::string fu3FootHolesBesideNote(const Values& v);
+std::string fu3FootHolesOffPlatesNote(const Values& v);
 inline bool notchesFootEnd(const Values& v) {
-    return v(42) - v(70) / 2 < v(34) - kKernelTolerance && !fu3FootHolesBeside(v);
+    return v(42) - v(70) / 2 < v(34) - kKernelTolerance && !fu3FootHolesOffPlates(v);
 }
 struct FootEndNotch {
     double half, depth;

@@ -144,7 +144,7 @@ int32_t fu3Outline(const EndSection& e, const Values& V) {
 }
 
 void footHoleLines(const EndSection& e, const Values& V) {
-    if (fu3FootHolesBeside(V)) return;  // left out
+    if (fu3FootHolesOffPlates(V)) return;  // left out
     restyle({line(e.Hc[1], e.Hc[3]), line(e.Hc[0], e.Hc[2]), line(e.Hc_[0], e.Hc_[2]), line(e.Hc_[1], e.Hc_[3])}, 3, 4);
 }
 
@@ -162,7 +162,7 @@ void bandLines(const EndSection& e) {
 void centreLines(int32_t P, const EndSection& e, const Values& V) {
     centreLine(P, 1.05 * V(28) / 2, 0, 1);
     centreLine(e.C2, 0, 1.05 * V(68) / 2, 3);
-    if (fu3FootHolesBeside(V)) return;  // the foot holes left out
+    if (fu3FootHolesOffPlates(V)) return;  // the foot holes left out
     centreLine(e.H, 0, 1.3 * V(64) / 2, 3);
     centreLine(e.H_, 0, 1.3 * V(64) / 2, 3);
 }
@@ -300,7 +300,7 @@ void IVTEFU3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     }
     // The foot edge's top runs in from the holes' inner edges, or where they are left out (beside
     // the foot) from the housing's side, the foot's top beyond drawn by the outline.
-    const bool beside = fu3FootHolesBeside(V);
+    const bool beside = fu3FootHolesOffPlates(V);
     for (auto [Fa, Fb, Fc, Fd, Hcorner] : {std::tuple{F5, F3, F3m, F6, beside ? e.O[5] : e.Hc[0]},
                                            std::tuple{F5_, F3_, F3m_, F6_, beside ? e.O_[5] : e.Hc_[0]}}) {
         line(Hcorner, Fa);

@@ -58,8 +58,8 @@ int32_t housing(const Values& V, std::string* missing) {
                                                     {C4, second}, {C2, third}, {C1, third}};
     if (V(75) < 80) circles.resize(4);
     std::vector<int32_t> holes;
-    if (fu3FootHolesBeside(V))
-        build3d::optionalPiece("the foot holes", fu3FootHolesBesideNote(V), [] { return 0; });
+    if (fu3FootHolesOffPlates(V))
+        build3d::optionalPiece("the foot holes", fu3FootHolesOffPlatesNote(V), [] { return 0; });
     else
         for (const auto& [c, x] : circles)
             if (!(notched && x == first)) holes.push_back(build3d::contour({c}));
@@ -107,14 +107,17 @@ int32_t housing(const Values& V, std::string* missing) {
                          {{2, 4}, {3, 7}, {1, 6}, {4, 8}, {5, 3}, {6, 2}, {7, 1}, {8, 5}});
     const int32_t F4 = extruded(farEnd, f4, -1, V(34) + kSingle0p1);
 
-    SolidFrame f5({0, 1, 0}, {1, 0, 0}, {V(40) - V(38), 0, 0});
-    const int32_t block =
-        build3d::profile({f5.point(u + V(55), V(82)), f5.point(u + V(55), V(28) / 2), f5.point(u + V(80), V(82)),
-                          f5.point(u + V(80) + V(82) - V(28) / 2, V(28) / 2)},
-                         {{1, 2}, {3, 1}, {2, 4}, {4, 3}});
-    // The side block belongs to size 100 alone: only there is it built.
+    // The side block belongs to size 100 alone: only there is it built (its outline too, which
+    // other sizes' values need not make).
     std::vector<Built> solids{{"foot", F1}, {"lower section", F2}, {"upper section", F3}, {"far-end section", F4}};
-    if (V(75) == 100.0) solids.push_back({"side block", extruded(block, f5, 1, V(81))});
+    if (V(75) == 100.0) {
+        SolidFrame f5({0, 1, 0}, {1, 0, 0}, {V(40) - V(38), 0, 0});
+        const int32_t block =
+            build3d::profile({f5.point(u + V(55), V(82)), f5.point(u + V(55), V(28) / 2), f5.point(u + V(80), V(82)),
+                              f5.point(u + V(80) + V(82) - V(28) / 2, V(28) / 2)},
+                             {{1, 2}, {3, 1}, {2, 4}, {4, 3}});
+        solids.push_back({"side block", extruded(block, f5, 1, V(81))});
+    }
     return build3d::gatherBuilt("IVTEFU3KT_SOLID13", solids, missing);
 }
 
@@ -174,21 +177,17 @@ int32_t outputSide(const Values& V, std::string* missing) {
 // before the far end to V(69) beyond the second row of holes, holds its holes V(70) (V(36) apart
 // across, rows V(42), V(42) + V(71) and for sizes from 80 V(42) + V(76) from the far end; holes at
 // one place are one hole) inside it and apart; and each solid is thick enough for the model's file.
-// What keeps the simplified model's foot holes from their plate: the first of their reach across
-// against the foot's side, their reach towards the far end against the far-end section, their
-// reach the other way against the foot's end, or holes running into each other.
-std::string simplifiedFootHolesFault(const Values& V, const std::vector<double>& across,
-                                     const std::vector<double>& along, double top, double end) {
-    const double r = V(70) / 2, half = V(11) / 2;
-    double wide = 0, last = -HUGE_VAL, first = along.front();
-    for (double z : across) wide = std::max(wide, std::abs(z));
+// What keeps the simplified model's foot holes from their plate: the first of their reach towards
+// the far end against the far-end section, their reach the other way against the foot's end, or
+// holes running into each other (holes reaching across past the foot's side are left out before,
+// fu3FootHolesOffPlates).
+std::string simplifiedFootHolesFault(const Values& V, const std::vector<double>& along, double top, double end) {
+    const double r = V(70) / 2;
+    double last = -HUGE_VAL, first = along.front();
     for (double x : along) {
         if (!(notchesFootEnd(V) && x == V(40) - V(42))) last = std::max(last, x);
         first = std::min(first, x);
     }
-    if (!(wide + r < half))
-        return "they reach V(36)/2 + V(70)/2 = " + Num(wide + r) +
-               " across, not inside the foot's side V(11)/2 = " + Num(half);
     if (!(last + r < top))
         return "they reach within " + Num(V(40) - last - r) +
                " of the far end, not short of the far-end section V(34) = " + Num(V(34));
@@ -213,7 +212,7 @@ void checkSimplifiedFootHoles(const char* routine, const Values& V) {
     for (double x : across)
         for (double y : along) centres.push_back({x, y});
     RequireFeatureSize(routine, "the foot holes' diameter", 70, V(70), 0.5, "their radius");
-    if (fu3FootHolesBeside(V)) return;  // left out
+    if (fu3FootHolesOffPlates(V)) return;  // left out
     bool inside = true;
     const bool notched = notchesFootEnd(V);
     for (const build3d::Planar& c : centres)
@@ -223,7 +222,7 @@ void checkSimplifiedFootHoles(const char* routine, const Values& V) {
                             " apart across, V(42) = " + Num(V(42)) + " and V(42) + V(71) = " + Num(V(42) + V(71)) +
                             " from the far end, must lie apart inside the foot V(11) = " + Num(V(11)) +
                             " wide from V(34) = " + Num(V(34)) + " before the far end to V(69) = " + Num(V(69)) +
-                            " beyond the second row: " + simplifiedFootHolesFault(V, across, along, top, end));
+                            " beyond the second row: " + simplifiedFootHolesFault(V, along, top, end));
 }
 
 void checkSimplifiedModel(const Values& V) {
@@ -426,12 +425,14 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
                              notched && V(71) == 0,     notched,
                              notched && V(76) == V(71), notched && V(76) == V(71)};
     std::vector<int32_t> holesPlus, holesMinus;
-    const bool beside = fu3FootHolesBeside(V);
-    if (beside) build3d::optionalPiece("the foot holes", fu3FootHolesBesideNote(V), [] { return 0; });
+    const bool beside = fu3FootHolesOffPlates(V);
+    if (beside) build3d::optionalPiece("the foot holes", fu3FootHolesOffPlatesNote(V), [] { return 0; });
     for (size_t i = 0; i < (third ? 6u : 4u); ++i)
         if (!atFirst[i] && !beside)
             (i == 0 || i == 1 || i == 4 ? holesPlus : holesMinus).push_back(build3d::contour({K[i]}));
-    const int32_t a3 = area(G3, holesPlus), a3m = area(G3m, holesMinus);
+    // A foot as wide as the housing leaves the plates beside it no width.
+    const bool plates = std::fabs(V(11) / 2 - V(28) / 2) > kKernelTolerance;
+    const int32_t a3 = plates ? area(G3, holesPlus) : 0, a3m = plates ? area(G3m, holesMinus) : 0;
     const int32_t a4 = area(G4), a4m = area(G4m), a5 = area(G5), a5m = area(G5m), a6 = area(G6);
     const int32_t a7 = area(G7), a7m = area(G7m), a7s = area(G7s), a7sm = area(G7sm);
     const int32_t a8 = hundred ? area(G8) : 0, a9 = hundred ? area(G9) : 0;
@@ -447,8 +448,8 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     std::vector<Built> solids{
         {"housing at the face", solid(a1, xPlus, V(57))},
         {"far-end section", solid(a2, xPlus, V(34))},
-        {"foot plate 1", solid(a3, yMinus, V(64))},
-        {"foot plate 2", solid(a3m, yMinus, V(64))},
+        {"foot plate 1", plates ? solid(a3, yMinus, V(64)) : 0},
+        {"foot plate 2", plates ? solid(a3m, yMinus, V(64)) : 0},
         {"foot edge 1", footEdges ? solid(a4, xPlus, edgeRun) : 0},
         {"foot edge 2", footEdges ? solid(a4m, xPlus, edgeRun) : 0},
         {"band boss 1", bossCut ? solid(a5, xPlus, xS - xR) : solid(a5, yMinus, V(29) + V(30) + V(31) + yT)},
@@ -468,6 +469,13 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
                                    ": they have no length ahead of it",
                                [] { return 0; });
     }
+    if (!plates) {
+        solids.erase(solids.begin() + 2, solids.begin() + 4);
+        build3d::optionalPiece("the foot plates",
+                               "the foot V(11) = " + Num(V(11)) + " is as wide as the housing V(28) = " + Num(V(28)) +
+                                   ": they have no width beside it",
+                               [] { return 0; });
+    }
     double d = V(61), hh = 0.65 * V(61), across = 0.5 * V(61), depth = 0.1 * V(61), edge = 0.1 * V(61);
     build3d::surfaceStyle(Sa);
     // A face plug off the face, or wholly in the bands' notch, stands in the air: the model goes
@@ -479,9 +487,14 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     else
         solids.push_back({"socket head 1", SLD_SOCKET_HEAD(&K1, &d, &hh, &across, &depth, &edge)});
     build3d::surfaceStyle(Sa);
-    const int32_t S10 = SLD_SOCKET_HEAD(&K2, &d, &hh, &across, &depth, &edge);
-    rotate(S10, K2, 270, 0, 0);
-    solids.push_back({"socket head 2", S10});
+    // A top plug off the housing's top stands in the air: the model goes without it.
+    if (fu3TopPlugOffTop(V)) {
+        build3d::optionalPiece("the top plug", fu3TopPlugOffTopNote(V), [] { return 0; });
+    } else {
+        const int32_t S10 = SLD_SOCKET_HEAD(&K2, &d, &hh, &across, &depth, &edge);
+        rotate(S10, K2, 270, 0, 0);
+        solids.push_back({"socket head 2", S10});
+    }
     solids.push_back({"housing middle", solid(a6, xPlus, V(39) - V(34) - V(57))});
     if (hundred) {
         solids.push_back({"side wall", solid(a8, xPlus, V(39) - V(38))});
@@ -506,9 +519,15 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
 
 }  // namespace
 
-std::string fu3FootHolesBesideNote(const Values& V) {
-    return "they lie wholly beside the foot, V(70) = " + Num(V(70)) + " wide at V(36)/2 = " + Num(V(36) / 2) +
-           " across, out from its side V(11)/2 = " + Num(V(11) / 2) + " and the housing V(28)/2 = " + Num(V(28) / 2);
+std::string fu3FootHolesOffPlatesNote(const Values& V) {
+    const double in = std::abs(V(36) / 2) - V(70) / 2, out = std::abs(V(36) / 2) + V(70) / 2;
+    const std::string hole = "V(70) = " + Num(V(70)) + " wide at V(36)/2 = " + Num(V(36) / 2) + " across";
+    if (!(in < V(11) / 2 - kKernelTolerance) && !(in < V(28) / 2 - kKernelTolerance))
+        return "they lie wholly beside the foot, " + hole + ", out from its side V(11)/2 = " + Num(V(11) / 2) +
+               " and the housing V(28)/2 = " + Num(V(28) / 2);
+    return "they do not lie on the foot plates between the housing V(28)/2 = " + Num(V(28) / 2) +
+           " and the foot's side V(11)/2 = " + Num(V(11) / 2) + ": " + hole + ", they reach from " + Num(in) + " to " +
+           Num(out);
 }
 
 BandTop bandTop(const Values& V, double inner, double corner, double top) {
@@ -632,7 +651,7 @@ void checkFootEdgeBand(const char* routine, const Values& V) {
 // The foot plates beside the housing, from the face to the far-end section, hold the foot holes.
 void checkFootPlates(const char* routine, const Values& V) {
     RequireFeatureSize(routine, "the foot holes' diameter", 70, V(70), 0.5, "their radius");
-    if (fu3FootHolesBeside(V)) return;  // left out
+    if (fu3FootHolesOffPlates(V)) return;  // left out
     const double xE = V(39) - V(34), first = V(39) - V(42), second = first - V(71), third = second + V(76);
     std::vector<build3d::Planar> centres{{first, V(36) / 2}, {second, V(36) / 2}};
     if (V(75) >= 80) centres.push_back({third, V(36) / 2});
@@ -654,14 +673,9 @@ void checkFootPlates(const char* routine, const Values& V) {
             if (!(notched && c.u == first)) last = std::max(last, c.u);
             nearest = std::min(nearest, c.u);
         }
+        // Across they lie on the plates: holes that do not are left out (fu3FootHolesOffPlates).
         std::string fault;
-        if (!(std::abs(V(36) / 2) + r < V(11) / 2))
-            fault = "they reach V(36)/2 + V(70)/2 = " + Num(std::abs(V(36) / 2) + r) +
-                    " across, not inside the foot's side V(11)/2 = " + Num(V(11) / 2);
-        else if (!(std::abs(V(36) / 2) - r > V(28) / 2))
-            fault = "they reach V(36)/2 - V(70)/2 = " + Num(std::abs(V(36) / 2) - r) +
-                    " across, not outside the housing V(28)/2 = " + Num(V(28) / 2);
-        else if (!(last + r < xE))
+        if (!(last + r < xE))
             fault = "they reach " + Num(last + r) + " from the face, not short of the far-end section at " + Num(xE);
         else if (!(nearest - r > 0))
             fault = "they reach " + Num(r - nearest) + " ahead of the face";
@@ -766,12 +780,18 @@ void IVTEFU3KT_VIEW13(int32_t* p3, const Values& V) {
         c1 = plug(build3d::at(*p3, {V(40) - V(39) - 0.2 * V(61), V(59), -V(60)}), V);
         FIX_ENT(&one, &c1);
     }
-    const int32_t K2 = build3d::at(*p3, {V(62), topPlugSeat(V) + 0.2 * V(61), V(63)});
-    int32_t c2 = plug(K2, V);
-    build3d::rotate(c2, K2, 270, 0, 0);
-    FIX_ENT(&one, &c2);
+    const bool topOff = fu3TopPlugOffTop(V);
+    int32_t c2 = 0;
+    if (topOff) {
+        build3d::optionalPiece("the top plug", fu3TopPlugOffTopNote(V), [] { return 0; });
+    } else {
+        const int32_t K2 = build3d::at(*p3, {V(62), topPlugSeat(V) + 0.2 * V(61), V(63)});
+        c2 = plug(K2, V);
+        build3d::rotate(c2, K2, 270, 0, 0);
+        FIX_ENT(&one, &c2);
+    }
     CLEAR_TDB();
-    for (auto [name, id] : {std::pair{"face plug", faceOff ? -1 : c1}, std::pair{"top plug", c2}})
+    for (auto [name, id] : {std::pair{"face plug", faceOff ? -1 : c1}, std::pair{"top plug", topOff ? -1 : c2}})
         if (id == 0)
             missing += std::string(missing.empty() ? "" : "; ") + "IVTEFU3KT_VIEW13: the " + name + " was not built";
     if (!missing.empty()) throw PartFault(missing);
@@ -855,16 +875,22 @@ std::string fu3FacePlugOffFaceNote(const Values& v) {
            " aside it would touch the face";
 }
 
-void checkTopPlug(const char* routine, const Values& v) {
+bool fu3TopPlugOffTop(const Values& v) {
+    // The section under the plug reaches out to the housing's side V(28)/2 up to the far-end
+    // section, to its own side V(12)/2 there (topSectionUnderPlug's outer edge).
+    const double x = v(62) - (v(40) - v(39)), outer = x < v(39) - v(34) ? v(28) / 2 : v(12) / 2;
+    return !(v(62) > v(40) - v(39) && v(62) < v(40) && std::fabs(v(63)) < outer);
+}
+
+std::string fu3TopPlugOffTopNote(const Values& v) {
     const double face = v(40) - v(39);
     if (!(v(62) > face && v(62) < v(40)))
-        Refuse(routine, "the top plug at V(62) = " + Num(v(62)) +
-                            " along the axis must lie over the housing, between its face V(40) - V(39) = " + Num(face) +
-                            " and its far end V(40) = " + Num(v(40)) + ": elsewhere it stands in the air");
+        return "the top plug at V(62) = " + Num(v(62)) +
+               " along the axis lies off the housing: only between its face V(40) - V(39) = " + Num(face) +
+               " and its far end V(40) = " + Num(v(40)) + " would it stand on its top";
     const TopSection t = topSectionUnderPlug(v);
-    if (!(std::fabs(v(63)) < t.outer))
-        Refuse(routine, "the top plug V(63) = " + Num(v(63)) + " aside must lie on " + t.name + ", within " +
-                            Num(t.outer) + " of the axis: beyond it the plug stands in the air");
+    return "the top plug V(63) = " + Num(v(63)) + " aside lies off " + t.name + ": only within " + Num(t.outer) +
+           " of the axis would it stand on it";
 }
 
 // The first foot holes notching the foot's far end: each reaches into the foot and lies across

@@ -220,7 +220,7 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     fillet(foot, LF2, V(51));
     // First holes notching the foot's far end have no far side within the foot; holes beside the
     // foot are left out.
-    const bool beside = fu3FootHolesBeside(V);
+    const bool beside = fu3FootHolesOffPlates(V);
     if (beside) {
     } else if (notchesFootEnd(V) && V(71) == 0)
         restyle({line(H1c[0], H1c[2]), line(H2c[0], H2c[2])}, 3, 4);
@@ -323,7 +323,7 @@ std::vector<FootHole> footHoles(int32_t P, int32_t axis, const Values& V, bool t
 // The circles of the holes; first holes notching the foot's far end are drawn by its edge.
 void footHoleCircles(const std::vector<FootHole>& holes, const Values& V) {
     const bool notched = notchesFootEnd(V);
-    if (fu3FootHolesBeside(V)) return;  // left out
+    if (fu3FootHolesOffPlates(V)) return;  // left out
     for (const FootHole& h : holes)
         if (!(notched && h.first)) circle(V(70) / 2, h.axis);
 }
@@ -367,7 +367,7 @@ private:
 };
 
 void footHoleCrosses(const std::vector<FootHole>& holes, const Values& V) {
-    if (fu3FootHolesBeside(V)) return;  // left out
+    if (fu3FootHolesOffPlates(V)) return;  // left out
     for (const FootHole& h : holes) centreLine(h.centre, 1.3 * V(70) / 2, 1.3 * V(70) / 2, 2);
 }
 
@@ -435,10 +435,13 @@ void IVTEFU3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 
     int32_t plug = 0, plugAt = Z, noCentreLines = 0;
     double d1 = 1.25 * V(61), d2 = 0.0001, across = 0.65 * V(61);
-    HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &plug);
+    // A top plug off the housing's top is left out, as the models leave it.
+    if (!fu3TopPlugOffTop(V)) HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &plug);
     footHoleCrosses(holes, V);
     silhouette(outline);
-    fixAll({outline, details, plug});
+    std::vector<int32_t> groups{outline, details};
+    if (plug != 0) groups.push_back(plug);
+    fixAll(groups);
 
     if (V(75) == 100.0) {
         // The size-100 boss on the side: a three-line group one level above the rest.

@@ -68,6 +68,8 @@ public:
     }
     int32_t at(double x, double y, double z) const { return build3d::at(O_, {x, y, z}); }
     int32_t O() const { return O_; }
+    // The values the family names the shoulder's thickness and the holes' thread by.
+    std::string thicknessName = "V(37) - V(36)", threadName = "V(64)";
 
     // The shaft's rectangle of the diameter, to be revolved about the axis.
     int32_t shaftGroup(double diameter) const {
@@ -130,6 +132,19 @@ public:
         return build3d::contour({quarter, M1, M2, M3});
     }
     // The pattern of threaded holes on the shoulder: their contours, and a red ring in each.
+    // The red rings chamfer both their ends at 45 degrees by (V(64) - 0.84 V(64))/2 = 0.08 V(64):
+    // as long as the shoulder is thick, they need more than the two chamfers, or their profile
+    // crosses itself. Thinner, the holes are cut without them, the model naming them.
+    bool ringsFit() const {
+        const double length = (a_.X2 - a_.X0) + (a_.X1 - a_.X2), chamfers = 2 * 0.08 * a_.Dh;
+        if (length > chamfers + kKernelTolerance) return true;
+        build3d::optionalPiece("the red rings of the shoulder holes",
+                               "of thread diameter " + threadName + " = " + Num(a_.Dh) +
+                                   ", as long as the shoulder is thick, " + thicknessName + " = " + Num(length) +
+                                   ": their chamfers at both ends need over 0.16 " + threadName + " = " + Num(chamfers),
+                               [] { return 0; });
+        return false;
+    }
     std::vector<int32_t> holePattern(int n, std::vector<int32_t>& rings) const {
         const double p = 360.0 / a_.N;
         const bool half = a_.F == 1.0;
@@ -139,12 +154,15 @@ public:
         std::vector<int32_t> contours{build3d::contour({c})};
         int32_t G = at(a_.X1 - a_.X2, a_.Dp / 2, 0);
         double d1 = a_.Dh, d2 = 0.84 * a_.Dh, length = (a_.X2 - a_.X0) + (a_.X1 - a_.X2), angle = 45;
-        int32_t ring = SLD_RING_TRAPEZOID(&G, &d1, &d2, &length, &angle, a_.Sr.data(), 40);
-        if (half) rotate(ring, C_, 0, -p / 2, 0);
-        rings = {ring};
+        const bool fit = ringsFit();
+        int32_t ring = fit ? SLD_RING_TRAPEZOID(&G, &d1, &d2, &length, &angle, a_.Sr.data(), 40) : 0;
+        if (fit && half) rotate(ring, C_, 0, -p / 2, 0);
+        rings.clear();
+        if (fit) rings.push_back(ring);
         for (int i = 2; i <= n; ++i) {
             c = rotated(c, C_, 0, p, 0);
             contours.push_back(build3d::contour({c}));
+            if (!fit) continue;
             ring = rotated(ring, C_, 0, p, 0);
             rings.push_back(ring);
         }
@@ -193,11 +211,14 @@ public:
         int32_t G = at(a_.X1 - a_.X2, a_.Dp / 2, 0);
         if (half) rotate(G, C_, 0, -p / 2, 0);
         std::vector<int32_t> contours;
+        bool fit = true, asked = false;
         for (int i = 0; i < n; ++i) {
             if (i > 0) c = rotated(c, C_, 0, p, 0), G = rotated(G, C_, 0, p, 0);
             const OnArms on = holeOnArms(i);
             if (on == OnArms::Inside) {
                 contours.push_back(build3d::contour({c}));
+                if (!asked) fit = ringsFit(), asked = true;
+                if (!fit) continue;
                 double d1 = a_.Dh, d2 = 0.84 * a_.Dh, ringLength = length, angle = 45;
                 rings.push_back(SLD_RING_TRAPEZOID(&G, &d1, &d2, &ringLength, &angle, a_.Sr.data(), 40));
             } else if (on == OnArms::Across) {
@@ -303,6 +324,7 @@ int32_t roundShoulder(const char* routine, int32_t* P, const AddOn& a, int copie
     const Worked w = worked(routine, a);
     const int n = holeCount(routine, a);
     Component c(*P, a, w, true);
+    if (std::string(routine).starts_with("IVTEFU3KT")) c.thicknessName = "V(40) - V(39)", c.threadName = "V(66)";
     const int32_t shaftProfile = c.shaftGroup(a.Ds), ribProfile = c.ribGroup(2.9);
     c.shoulderPlacement();
     const int32_t shaftGroup = shaftProfile, ribGroup = ribProfile;

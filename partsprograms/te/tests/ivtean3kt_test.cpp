@@ -71,6 +71,35 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 38},
         {.values = kMain, .label = "plugofftop", .changes = "V(53) = 170", .code = 41, .at = kBelow},
+        // Its circle touching the top from above (V(53) = 162) it is off the face too; just below,
+        // it reaches onto the face and is built.
+        {.values = kMain,
+         .label = "plugtouchestop",
+         .changes = "V(53) = 162",
+         .code = 13,
+         .note = "left out the plug (it stands wholly off the housing's face, V(55) = 24 across at V(54) = 80 to the "
+                 "side and V(53) = 162 up)",
+         .at = kBom,
+         .solids = 6},
+        {.values = kMain, .label = "plugontop", .changes = "V(53) = 161.999", .code = 13, .at = kBom, .solids = 7},
+        // The shoulder's red rings, as long as it is thick (V(37) - V(36)), chamfer both ends by
+        // 0.08 V(64) = 0.64: a shoulder 1 thick leaves them no room, and the model failed naming
+        // none ("the ring 1 was not built"); it goes without them, naming them. 1.3 thick, they
+        // are built.
+        {.values = kMain,
+         .label = "thinshoulderrings",
+         .changes = "V(36) = 399",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes (of thread diameter V(64) = 8, as long as the shoulder "
+                 "is thick, V(37) - V(36) = 1: their chamfers at both ends need over 0.16 V(64) = 1.28)",
+         .at = parttest::Point{1, -150, 0},  // the BOM point at the housing face
+         .solids = 35},
+        {.values = kMain,
+         .label = "shoulderrings",
+         .changes = "V(36) = 398.7",
+         .code = 11,
+         .at = parttest::Point{1.3, -150, 0},
+         .solids = 41},
         {.values = kMain, .code = 21, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 23, .at = kBelow, .extents = kSide},
         {.values = kMain, .code = 31, .at = kBelow, .extents = kSide},

@@ -276,17 +276,30 @@ const parttest::Table kTable(
          .extents = kPlan},
         {.values = "IVTEFU1KT", .label = "holespastend", .changes = "V(43) = 75", .code = 11, .at = kBom, .solids = 22},
         // Holes 1.5 off the housing's wall (130) cut into its edge rounded by V(54) = 5 and are bored
-        // through the housing body's foot as well; 1 under the wall they are refused in every code.
+        // through the housing body's foot as well; 1 under the wall they would have no mouth on the
+        // foot: every code refused them; they are left out, the models with a note, the views
+        // drawing nothing of them.
         {.values = "IVTEFU1KT", .label = "holesatwall", .changes = "V(37) = 283", .code = 11, .at = kBom, .solids = 22},
         {.values = "IVTEFU1KT", .label = "holesatwall", .changes = "V(37) = 283", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT", .label = "holesunderwall", .changes = "V(37) = 279", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "holesunderwall", .changes = "V(37) = 279", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT", .label = "holesunderwall", .changes = "V(37) = 279", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU1KT",
          .label = "holesunderwall",
          .changes = "V(37) = 279",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the foot holes of diameter V(64) = 22 at V(37)/2 = 139.5 across, "
-                  "V(40) - V(43) = 290 and V(65) = 250 before it from the face, must lie out from the housing's wall "
-                  "V(66)/2 = 130: under the wall a hole has no mouth on the foot"},
+         .code = 11,
+         .note = "left out the foot holes (they reach in under the housing's wall V(66)/2 = 130, V(64) = 22 wide at "
+                 "V(37)/2 = 139.5 across from 128.5: under the wall a hole has no mouth on the foot)",
+         .at = kBom,
+         .solids = 22},
+        {.values = "IVTEFU1KT",
+         .label = "holesunderwall",
+         .changes = "V(37) = 279",
+         .code = 13,
+         .note = "left out the foot holes (they reach in under the housing's wall V(66)/2 = 130, V(64) = 22 wide at "
+                 "V(37)/2 = 139.5 across from 128.5: under the wall a hole has no mouth on the foot)",
+         .at = kBom,
+         .solids = 5},
         // Holes ahead of the housing face (in the foot ends) or reaching into the foot's edge bands
         // are bored through the pieces they cross.
         {.values = "IVTEFU1KT",
@@ -415,15 +428,52 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID13: the housing's top V(62) - V(61) = 33 must lie above the waist's "
                   "upper flank"},
-        // A collar starting before the hub's end, or a housing as long as the part, leaves no hub
-        // to start on: refused in every code.
+        // A screw plug wholly above the housing's top (V(58) = 216, 30 across, the top at 200) hung
+        // in the air: the detailed model goes without it, naming it, and view 4 draws none; one
+        // whose circle reaches onto the face (V(58) = 214) is built.
+        {.values = "IVTEFU1KT",
+         .label = "plugofftop",
+         .changes = "V(58) = 216",
+         .code = 11,
+         .note = "left out the screw plug (it stands wholly off the housing's face, V(68) = 30 across at V(59) = 60 to "
+                 "the side and V(58) = 216 up, clear of the face V(66) = 260 wide, its bevels from V(18) - V(61) = 150 "
+                 "to the top V(17) = 200 wide at V(62) - V(61) = 200)",
+         .at = kBom,
+         .solids = 19},
+        {.values = "IVTEFU1KT", .label = "plugofftop", .changes = "V(58) = 216", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "plugontop", .changes = "V(58) = 214", .code = 11, .at = kBom, .solids = 22},
+        // A collar starting at the hub's end or before it (V(42) = 520, 540 against V(41) = 520) is
+        // cut where the hub begins: every code refused it; it now starts at the hub's end, the hub's
+        // cone of no length. A housing as long as the part leaves no hub: refused in every code.
+        {.values = "IVTEFU1KT", .label = "collaratend", .changes = "V(42) = 520", .code = 21, .at = kBelowAxis},
         {.values = "IVTEFU1KT",
          .label = "collarbeforeend",
-         .changes = "V(42) = 520",
+         .changes = "V(42) = 540",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW2: the collar's start V(42) = 520 from the far end must be less than the "
-                  "overall length V(41) = 520: the collar starts on the hub"},
+         .at = kBelowAxis,
+         .extents = kSide},
+        {.values = "IVTEFU1KT", .label = "collarbeforeend", .changes = "V(42) = 540", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT", .label = "collarbeforeend", .changes = "V(42) = 540", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU1KT",
+         .label = "collarbeforeend",
+         .changes = "V(42) = 540",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
+        // The collar's end is then the hub's: a free end wider than the cone's other end (V(21) =
+        // 120 against V(22) = 100) no longer folds the hub's outline back on itself.
+        {.values = "IVTEFU1KT",
+         .label = "collarbeforewideend",
+         .changes = "V(42) = 540\nV(21) = 120",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
+        {.values = "IVTEFU1KT",
+         .label = "collarbeforeend",
+         .changes = "V(42) = 540",
+         .code = 13,
+         .at = kBom,
+         .solids = 5},
         {.values = "IVTEFU1KT",
          .label = "housingaslong",
          .changes = "V(40) = 520",
@@ -735,6 +785,35 @@ TEST(IVTEFU1KT, FootHolesBesideDrawNothing) {
         const parttest::Drawing& main = kTable.result("IVTEFU1KT", code).drawing;
         const parttest::Drawing& beside = kTable.result("IVTEFU1KT", code, "footholesbeside").drawing;
         EXPECT_EQ(main.of("LINE", false).size() - beside.of("LINE", false).size(), 6u) << code;
+    }
+}
+
+// A collar starting before the hub's end is drawn from the hub's end, as one starting there is:
+// the side view draws the same lines, as many as the main set's, within its extents.
+TEST(IVTEFU1KT, CollarBeforeTheHubsEndStartsThere) {
+    const parttest::Drawing& at = kTable.result("IVTEFU1KT", 21, "collaratend").drawing;
+    const parttest::Drawing& before = kTable.result("IVTEFU1KT", 21, "collarbeforeend").drawing;
+    EXPECT_EQ(at.of("LINE", false).size(), before.of("LINE", false).size());
+    EXPECT_EQ(before.of("LINE", false).size(), kTable.result("IVTEFU1KT", 21).drawing.of("LINE", false).size());
+}
+
+// View 4 leaves out the screw plug off the housing's face: its head's circle, 30 across.
+TEST(IVTEFU1KT, EndViewLeavesOutThePlugOffTheFace) {
+    const size_t all = kTable.result("IVTEFU1KT", 41).drawing.circleRadii().count(15);
+    EXPECT_GE(all, 1u);
+    EXPECT_EQ(kTable.result("IVTEFU1KT", 41, "plugofftop").drawing.circleRadii().count(15), all - 1);
+}
+
+// Foot holes left out under the housing's wall draw nothing either: the plan none of their
+// circles, the side and end views none of their edges and centre lines.
+TEST(IVTEFU1KT, FootHolesUnderTheWallDrawNothing) {
+    const parttest::Drawing& plan = kTable.result("IVTEFU1KT", 31, "holesunderwall").drawing;
+    EXPECT_EQ(plan.arcsOfRadius(11), 0);
+    EXPECT_EQ(plan.circleRadii().count(11), 0u);
+    for (int code : {21, 41}) {
+        const parttest::Drawing& main = kTable.result("IVTEFU1KT", code).drawing;
+        const parttest::Drawing& under = kTable.result("IVTEFU1KT", code, "holesunderwall").drawing;
+        EXPECT_EQ(main.of("LINE", false).size() - under.of("LINE", false).size(), 6u) << code;
     }
 }
 

@@ -178,17 +178,42 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the plugs' size V(61) = 0 must be more than 0.002: their "
                   "radius, 0.5 of it, must be more than the kernel's tolerance 0.001"},
-        // The simplified model's foot holes (V(36)/2 + V(70)/2 against V(11)/2 = 200) out of the
-        // foot and a far-end section without height are refused by name; holes just inside build.
+        // Foot holes reaching the foot's side (V(36)/2 + V(70)/2 against V(11)/2 = 200) have no
+        // plate to be bored through: every code refused them; they are left out with a note, as
+        // holes beside the foot are. A far-end section without height is refused by name; holes
+        // just inside build.
         {.values = kMain,
          .label = "footholesout",
          .changes = "V(70) = 40",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the foot holes V(70) = 40, V(36) = 360 apart across, V(42) = 100 and "
-                  "V(42) + V(71) = 300 from the far end, must lie apart inside the foot V(11) = 400 wide from V(34) = "
-                  "60 before the far end to V(69) = 120 beyond the second row: they reach V(36)/2 + V(70)/2 = "
-                  "200 across, not inside the foot's side V(11)/2 = 200"},
+         .note = "left out the foot holes (they do not lie on the foot plates between the housing V(28)/2 = 160 and "
+                 "the foot's side V(11)/2 = 200: V(70) = 40 wide at V(36)/2 = 180 across, they reach from 160 to "
+                 "200)",
+         .at = kBom,
+         .solids = 10},
+        {.values = kMain,
+         .label = "footholesnotchside",
+         .changes = "V(36) = 390",
+         .code = 11,
+         .note = "left out the foot holes (they do not lie on the foot plates between the housing V(28)/2 = 160 and "
+                 "the foot's side V(11)/2 = 200: V(70) = 22 wide at V(36)/2 = 195 across, they reach from 184 to "
+                 "206)",
+         .at = kBom,
+         .solids = 24},
+        {.values = kMain, .label = "footholesnotchside", .changes = "V(36) = 390", .code = 31, .at = kBelowPlan},
+        // A foot as wide as the housing leaves the plates beside it no width: the detailed model
+        // goes without them and their holes, naming both (it failed naming no value, "the foot
+        // plate 1 was not built").
+        {.values = kMain,
+         .label = "footashousing",
+         .changes = "V(28) = 400",
+         .code = 11,
+         .note = "left out the foot holes (they do not lie on the foot plates between the housing V(28)/2 = 200 and "
+                 "the foot's side V(11)/2 = 200: V(70) = 22 wide at V(36)/2 = 180 across, they reach from 169 to "
+                 "191); left out the foot plates (the foot V(11) = 400 is as wide as the housing V(28) = 400: they "
+                 "have no width beside it)",
+         .at = kBom,
+         .solids = 22},
         // A foot starting at the housing face (V(42) + V(69) + V(71) = V(39)) leaves the foot edges
         // ahead of it no length: the detailed model failed naming no value ("the foot edge 1 was not
         // built"); it goes without them, naming them, as the views draw the foot from the face.
@@ -557,17 +582,29 @@ const parttest::Table kTable(
                  "out from its side V(11)/2 = 200 and the housing V(28)/2 = 160)",
          .at = kBom,
          .solids = 24},
-        // Holes into the housing and into the far-end section: the detailed plates name the side,
-        // in the views as in the model.
+        // Holes into the housing standing on the foot have no plate to be bored through: every
+        // code refused them; they are left out, the models with a note, the views drawing nothing
+        // of them. Holes into the far-end section: the detailed plates name the side, in the views
+        // as in the model.
+        {.values = kMain, .label = "holesinhousing", .changes = "V(36) = 320", .code = 31, .at = kBelowPlan},
+        {.values = kMain, .label = "holesinhousing", .changes = "V(36) = 320", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "holesinhousing",
          .changes = "V(36) = 320",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW3: the foot holes of diameter V(70) = 22 at V(36)/2 = 160 across and "
-                  "V(39) - V(42) = 300, less V(71) = 200 from the face must lie apart, inside the foot plates from "
-                  "the face to V(39) - V(34) = 340, between the housing V(28)/2 = 160 and the foot V(11)/2 = 200: "
-                  "they reach V(36)/2 - V(70)/2 = 149 across, not outside the housing V(28)/2 = 160"},
+         .code = 11,
+         .note = "left out the foot holes (they do not lie on the foot plates between the housing V(28)/2 = 160 and "
+                 "the foot's side V(11)/2 = 200: V(70) = 22 wide at V(36)/2 = 160 across, they reach from 149 to "
+                 "171)",
+         .at = kBom,
+         .solids = 24},
+        {.values = kMain,
+         .label = "holesunderhousing",
+         .changes = "V(36) = 100",
+         .code = 13,
+         .note = "left out the foot holes (they do not lie on the foot plates between the housing V(28)/2 = 160 and "
+                 "the foot's side V(11)/2 = 200: V(70) = 22 wide at V(36)/2 = 50 across, they reach from 39 to 61)",
+         .at = kBom,
+         .solids = 10},
         // The detailed plates are notched as the simplified foot is, and the plans' far end runs
         // round the notches (an arc for each hole's circle); a notch into the foot's side fillet is
         // refused in every code.
@@ -746,31 +783,28 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 10,
          .boxes = {{238, 139.2, 88, 262, 154.8, 112}}},
-        // A plug before the housing face or past the far end stands in the air: every code refuses
-        // it.
+        // A plug before the housing face, past the far end or beyond the top's side stands in the
+        // air: every code refused it; both models go without it, naming it, and the plan leaves it
+        // out. Behind the face, before the top's step, it builds.
         {.values = kMain,
          .label = "plugbeforeface",
          .changes = "V(62) = 90",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID11: the top plug at V(62) = 90 along the axis must lie over the "
-                  "housing, between its face V(40) - V(39) = 100 and its far end V(40) = 500: elsewhere it stands "
-                  "in the air"},
-        {.values = kMain,
-         .label = "plugbeforeface",
-         .changes = "V(62) = 90",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_VIEW3: the top plug at V(62) = 90 along the axis must lie over the "
-                  "housing, between its face V(40) - V(39) = 100 and its far end V(40) = 500: elsewhere it stands "
-                  "in the air"},
+         .note = "left out the top plug (the top plug at V(62) = 90 along the axis lies off the housing: only "
+                 "between its face V(40) - V(39) = 100 and its far end V(40) = 500 would it stand on its top)",
+         .at = kBom,
+         .solids = 21},
+        {.values = kMain, .label = "plugbeforeface", .changes = "V(62) = 90", .code = 31, .at = kBelowPlan},
         {.values = kMain,
          .label = "plugbeyondside",
          .changes = "V(63) = 160",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the top plug V(63) = 160 aside must lie on the housing's middle "
-                  "top V(43) - V(67), within 160 of the axis: beyond it the plug stands in the air"},
+         .note = "left out the top plug (the top plug V(63) = 160 aside lies off the housing's middle top "
+                 "V(43) - V(67): only within 160 of the axis would it stand on it)",
+         .at = kBom,
+         .solids = 9},
+        {.values = kMain, .label = "plugbehindface", .changes = "V(62) = 130", .code = 31, .at = kBelowPlan},
+        {.values = kMain, .label = "plugbehindface", .changes = "V(62) = 130", .code = 13, .at = kBom, .solids = 10},
         // The face plug stands on the housing's face, below its top there (130 above the axis on
         // the main set): at or above it, it would stand in the air, and both models go without it,
         // naming it, as view 4 does. Just below, it builds.
@@ -821,6 +855,9 @@ const parttest::Table kTable(
         {.values = kMain, .label = "faceplugnotch", .changes = "V(83) = 170", .code = 41, .at = kBelow},
         {.values = kMain, .label = "faceplugoverface", .changes = "V(83) = 178", .code = 11, .at = kBom, .solids = 24},
         {.values = kMain, .label = "faceplugoverface", .changes = "V(83) = 178", .code = 41, .at = kBelow},
+        // The size-100 side block's outline is made for size 100 alone: another size whose block
+        // values leave it no height (V(82) = V(28)/2) builds ("Contour is not planar" before).
+        {.values = kMain, .label = "noblockheight", .changes = "V(82) = 160", .code = 13, .at = kBom, .solids = 10},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEFU3KT, kTable);
@@ -907,6 +944,24 @@ TEST(IVTEFU3KT, FootHolesBesideDrawNothing) {
         EXPECT_EQ(kTable.result(values, code, "footholesbeside").drawing.circleRadii().count(11), 0u) << code;
     for (auto [values, code] : {std::pair{kMain, 21}, {kMain, 41}, {k80, 71}})
         EXPECT_EQ(entitiesStarting(kTable.result(values, code, "footholesbeside"), "LINE w3 f4 "), 0) << code;
+}
+
+// A top plug off the housing's top is left out of the plan: one hexagon plug fewer.
+TEST(IVTEFU3KT, PlanLeavesOutTheTopPlugOffTheTop) {
+    const size_t all = kTable.result(kMain, 31).drawing.circleRadii().count(15);
+    EXPECT_GE(all, 1u);
+    EXPECT_EQ(kTable.result(kMain, 31, "plugbeforeface").drawing.circleRadii().count(15), all - 1);
+    EXPECT_EQ(kTable.result(kMain, 31, "plugbehindface").drawing.circleRadii().count(15), all);
+}
+
+// Foot holes off the plates, into the housing or across the foot's side, are left out as well:
+// the plan draws none of their circles, the end view none of their edges.
+TEST(IVTEFU3KT, FootHolesOffThePlatesDrawNothing) {
+    ASSERT_GT(kTable.result(kMain, 31).drawing.circleRadii().count(11), 0u);
+    for (const char* label : {"holesinhousing", "footholesnotchside"})
+        EXPECT_EQ(kTable.result(kMain, 31, label).drawing.circleRadii().count(11), 0u) << label;
+    ASSERT_GT(entitiesStarting(kTable.result(kMain, 41), "LINE w3 f4 "), 0);
+    EXPECT_EQ(entitiesStarting(kTable.result(kMain, 41, "holesinhousing"), "LINE w3 f4 "), 0);
 }
 
 // V(73) = 1 draws the six threaded holes of the output flange (cores 0.8 x 10 across) 60 degrees
