@@ -283,11 +283,14 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const double step = 2.5 * *a12 + 2;
     add("web group copy", build3d::shifted(G2, {step, 0, 0}));
     add("web group copy", build3d::shifted(webs27, {step, 0, 0}));
-    turnedAndMoved("web group copy", webs33, {0, *a22 - *a21 - 2, 0});
-    turnedAndMoved("web group copy", webs30, {0, *a22 - *a21 - 2, 0});
+    // The lower copies, turned over, stand on the mid plate's lower edge -V(39) as the upper webs
+    // stand on the step V(47): moved by V(47) - V(39) (by the right end's lower edge V(44) they
+    // hung below the housing, standing apart from it).
+    turnedAndMoved("web group copy", webs33, {0, *a22 - *a17, 0});
+    turnedAndMoved("web group copy", webs30, {0, *a22 - *a17, 0});
     const int32_t webs38 = add("web group copy", build3d::rotated(G2, C, 0, 180, 0));
     build3d::rotate(webs38, C, 0, 0, 180);
-    shift(webs38, {0, *a22 - *a21 - 3, 0});
+    shift(webs38, {0, *a22 - *a17, 0});
     // The fan of right webs and its turned copy, and the gusset; without a step for them the model
     // goes without them.
     if (rightStep) {
