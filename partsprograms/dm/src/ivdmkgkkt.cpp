@@ -75,6 +75,15 @@ bool plateStemDispatch(MotorRequest& r) {
     // Every code checks the plate and its bore as the model takes them, naming the values, so that
     // one size has one answer.
     CheckPlateOfCode(kPlateOfIVDMKGKKT, r.view, "IVDMKGKKT_VIEW1", v);
+    // The stem holds to the plate through the bore's cylinder, from the stem's end 2 E to the
+    // plate's far face T + E. With its end on that face the cylinder has no length, and a stem
+    // thinner than the bore stands in it apart from the plate.
+    if (std::fabs(r.V(12) - r.V(15)) <= kKernelTolerance && r.V(14) < r.V(18))
+        Refuse("IVDMKGKKT", "the stem's end 2 E = 2 V(15) = " + Num(2 * r.V(15)) +
+                                " lies on the plate's far face T + E = V(12) + V(15) = " + Num(r.V(12) + r.V(15)) +
+                                ", leaving the bore's cylinder no length: the stem, V(14) = " + Num(r.V(14)) +
+                                " across within the bore V(18) = " + Num(r.V(18)) +
+                                ", would stand apart from the plate");
     switch (r.view) {
     case 1: {
         int32_t origin = Origin3d();

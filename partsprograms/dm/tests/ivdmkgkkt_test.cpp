@@ -61,6 +61,30 @@ const parttest::Table kTable(
         {.values = "IVDMKGKKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
         {.values = "IVDMKGKKT", .code = 83, .status = kNotServed, .at = parttest::Point{0, 0}},
         {.values = "IVDMKGKKT", .code = 91, .status = kNotServed, .at = parttest::Point{0, 0}},
+        // The stem's end on the plate's far face (T = E = 15) leaves the bore's cylinder no length:
+        // a stem thinner than the bore stood in it apart from the plate, and every code refuses it;
+        // one as wide as the bore takes its wall and builds.
+        {.values = "IVDMKGKKT",
+         .label = "stemEndOnFarFace",
+         .changes = "V(12) = 15",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKGKKT: the stem's end 2 E = 2 V(15) = 30 lies on the plate's far face T + E = V(12) + V(15) = "
+                  "30, leaving the bore's cylinder no length: the stem, V(14) = 20 across within the bore V(18) = "
+                  "30, would stand apart from the plate"},
+        {.values = "IVDMKGKKT",
+         .label = "stemEndOnFarFace",
+         .changes = "V(12) = 15",
+         .code = 31,
+         .status = kRefused,
+         .fault = "IVDMKGKKT: the stem's end 2 E = 2 V(15) = 30 lies on the plate's far face"},
+        {.values = "IVDMKGKKT",
+         .label = "boreWideStemOnFarFace",
+         .changes = "V(12) = 15\nV(14) = 30",
+         .code = 11,
+         .note = "left out the bore cylinder (the stem's end 2 E = 30 lies on the plate's far face T + E = 30)",
+         .at = parttest::Point{-40, -30, 0},
+         .solids = 2},
         // Outlines that would not close: a corner radius above W/2, a bore reaching past the plate's
         // -x edge (15 + 30 > 40), a corner of no radius.
         {.values = "IVDMKGKKT",

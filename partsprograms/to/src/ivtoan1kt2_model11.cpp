@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "mriso13584w/entrypoints.h"
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 #include "to_construction.h"
 #include "to_flange_holes.h"
@@ -254,13 +255,29 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t sideBar = add("side bar", extrudeAlong(areaK10, dX, *a18 + *a19));
     add("side bar, back", build3d::rotated(sideBar, C, 0, 180, 0));
     // The three tilted flange ribs at the front flange, and their group turned to the back one.
-    const int32_t G1 = build3d::openGroup();
-    const int32_t rib = add("flange rib", extrudeAlong(areaK11, dZn, (*a5 - *a7) / 2));
-    build3d::rotate(rib, k11[0], 0, 50, 0);
-    add("flange rib copy", build3d::rotated(rib, C, 90, 0, 0));
-    add("flange rib copy", build3d::rotated(rib, C, -90, 0, 0));
-    build3d::closeGroup();
-    add("back flange ribs", build3d::rotated(G1, C, 180, 180, 0));
+    // Tilted by 50 degrees about their outer edge on the flange's circle, their inner edge comes
+    // to lie y0 - (y0 - y1) cos 50 degrees from the axis; where that is not inside the flange's
+    // sides (its circle of 20 sides, 0.98769 of its radius across its flats) the ribs reach
+    // outward of the flange and stand apart from it: the model goes without them.
+    const double ribInner = y0 - (y0 - y1) * std::cos(50 * kDegToRad), flats = kSidedShare * *a2 / 2;
+    if (ribInner < flats - kKernelTolerance) {
+        const int32_t G1 = build3d::openGroup();
+        const int32_t rib = add("flange rib", extrudeAlong(areaK11, dZn, (*a5 - *a7) / 2));
+        build3d::rotate(rib, k11[0], 0, 50, 0);
+        add("flange rib copy", build3d::rotated(rib, C, 90, 0, 0));
+        add("flange rib copy", build3d::rotated(rib, C, -90, 0, 0));
+        build3d::closeGroup();
+        add("back flange ribs", build3d::rotated(G1, C, 180, 180, 0));
+    } else {
+        build3d::optionalPiece("the six flange ribs",
+                               "their inner edge, (V(18) - V(19))/2 + 5 (V(13)/2 - y0) = " + Num(y0 - y1) +
+                                   " inside their edge y0 = " + Num(y0) +
+                                   " on the flange's circle, with V(18) = " + Num(*a6) + " and V(19) = " + Num(*a7) +
+                                   ", tilted by 50 degrees lies " + Num(ribInner) +
+                                   " from the axis, not inside the flange's sides 0.98769 V(13)/2 = " + Num(flats) +
+                                   ": they would stand apart from it",
+                               [] { return 0; });
+    }
     // The webs: a fan of three, two fans of two moved apart, and copies of them.
     const int32_t G2 = build3d::openGroup();
     const int32_t web = add("web", extrudeAlong(areaK12, dZn, (*a6 - *a13) / 2));
@@ -283,11 +300,14 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const double step = 2.5 * *a12 + 2;
     add("web group copy", build3d::shifted(G2, {step, 0, 0}));
     add("web group copy", build3d::shifted(webs27, {step, 0, 0}));
-    turnedAndMoved("web group copy", webs33, {0, *a22 - *a21 - 2, 0});
-    turnedAndMoved("web group copy", webs30, {0, *a22 - *a21 - 2, 0});
+    // The lower copies, turned over, stand on the mid plate's lower edge -V(39) as the upper webs
+    // stand on the step V(47): moved by V(47) - V(39) (by the right end's lower edge V(44) they
+    // hung below the housing, standing apart from it).
+    turnedAndMoved("web group copy", webs33, {0, *a22 - *a17, 0});
+    turnedAndMoved("web group copy", webs30, {0, *a22 - *a17, 0});
     const int32_t webs38 = add("web group copy", build3d::rotated(G2, C, 0, 180, 0));
     build3d::rotate(webs38, C, 0, 0, 180);
-    shift(webs38, {0, *a22 - *a21 - 3, 0});
+    shift(webs38, {0, *a22 - *a17, 0});
     // The fan of right webs and its turned copy, and the gusset; without a step for them the model
     // goes without them.
     if (rightStep) {

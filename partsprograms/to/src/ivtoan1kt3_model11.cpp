@@ -143,8 +143,15 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const double zr = -*a3 - *a4, yr = y0 - (*a6 - *a7) / 2 - 2;
     const std::vector<int32_t> k9 =
         m.points({{-*a8 / 2, y0, zr}, {*a8 / 2, y0, zr}, {*a8 / 2 + 5, yr, zr}, {-*a8 / 2 - 5, yr, zr}});
-    // The flange ribs' section, (V(18) - V(19))/2 + 2 high: of no height there are no ribs.
-    const bool flangeRibs = std::fabs(y0 - yr) >= 0.001;
+    // The flange ribs' section, (V(18) - V(19))/2 + 2 high: of no height there are no ribs. Tilted
+    // by 15 degrees about its outer edge on the flange's circle, its inner edge comes to lie
+    // (V(18) - V(19))/2 + 2 times cos 15 degrees inside that circle; where that is not inside the
+    // flange's sides (its circle of 20 sides, 0.98769 of its radius across its flats) the ribs
+    // reach outward of the flange and stand apart from it: the model goes without them.
+    const bool ribsHeight = std::fabs(y0 - yr) >= 0.001;
+    const double ribInner = y0 - (y0 - yr) * std::cos(15 * kDegToRad), flats = kSidedShare * *a2 / 2;
+    const bool ribsOnFlange = ribInner < flats - kKernelTolerance;
+    const bool flangeRibs = ribsHeight && ribsOnFlange;
     const int32_t areaK9 = flangeRibs ? RelativeModel::loopArea(k9) : 0;
     const double xw = (*a11 - *a12) / 2;
     const std::vector<int32_t> k10 = m.points({{xw, yw, zw}, {-xw, yw, zw}, {-xw + 2, *a23, zw}, {xw - 2, *a23, zw}});
@@ -212,10 +219,18 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         const int32_t rib12 = add("flange rib copy", build3d::rotated(rib, *P, 90, 0, 0));
         add("flange rib copy", build3d::rotated(rib, C, 0, 0, 180));
         add("flange rib copy", build3d::rotated(rib12, C, 180, 0, 180));
-    } else {
+    } else if (!ribsHeight) {
         build3d::optionalPiece("the four flange ribs",
                                "their height (V(18) - V(19))/2 + 2 = " + Num((*a6 - *a7) / 2 + 2) +
                                    ", with V(18) = " + Num(*a6) + " and V(19) = " + Num(*a7),
+                               [] { return 0; });
+    } else {
+        build3d::optionalPiece("the four flange ribs",
+                               "their height (V(18) - V(19))/2 + 2 = " + Num((*a6 - *a7) / 2 + 2) +
+                                   ", with V(18) = " + Num(*a6) + " and V(19) = " + Num(*a7) +
+                                   ", tilted by 15 degrees puts their inner edge " + Num(ribInner) +
+                                   " from the axis, not inside the flange's sides 0.98769 V(13)/2 = " + Num(flats) +
+                                   ": they would stand apart from it",
                                [] { return 0; });
     }
     const int32_t fan = build3d::openGroup();

@@ -286,6 +286,10 @@ void requireRibsStandOut(const char* model, const Handed& v, const char* ribs) {
 
 }  // namespace
 
+namespace {
+void requireKt1ComponentBesideBracket(const Values& v);
+}  // namespace
+
 void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
     requireFootHoles("IVTOAN1KT1_SOLID11", v, code, codeLength);
@@ -303,6 +307,7 @@ void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int3
                "the bracket's bore V(89) = " + Num(v(89)) + " must be below " + Num(2 * std::min(across, high)) +
                    ": its core reaches V(43) - V(94) - |V(85)| = " + Num(across) +
                    " and V(18)/2 - V(94) - |V(90)| = " + Num(high) + " from the bore's axis");
+    requireKt1ComponentBesideBracket(values);
 }
 
 void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
@@ -503,11 +508,136 @@ bool componentMeets(const Values& v, const std::vector<Band>& sections) {
     return meets;
 }
 
+// Whether the component's hub, V(78) across about its axis, reaches into one of the sections.
+bool hubMeets(const Values& v, const std::vector<Band>& sections) {
+    Outline hub;
+    constexpr int kSides = 96;
+    for (int i = 0; i < kSides; ++i) {
+        const double a = 2 * std::acos(-1.0) * i / kSides;
+        hub.push_back({v(78) / 2 * std::cos(a), v(78) / 2 * std::sin(a)});
+    }
+    for (const Band& b : sections)
+        if (!outlinesApart(hub, {{b[0], b[2]}, {b[1], b[2]}, {b[1], b[3]}, {b[0], b[3]}})) return true;
+    return false;
+}
+
+// A piece of the part from x0 to x1 along the hub's axis, with its sections across.
+struct AlongX {
+    double x0, x1;
+    std::vector<Band> sections;
+};
+
+// The component along x: its hub from the part's left end -V(40) to the arm's outer face, its arm
+// V(62) thick inside that face with the pin, V(62) or V(81) across, about the arm's mid-plane.
+struct ComponentAlong {
+    double hub0, hub1, arm0, arm1;
+    explicit ComponentAlong(const Values& v) {
+        const double outer = v(58) - v(59) + v(62), mid = outer - v(62) / 2;
+        const double half = std::max({v(62), v(81), 0.0}) / 2;
+        hub0 = std::min(-v(40), outer);
+        hub1 = std::max(-v(40), outer);
+        arm0 = mid - half;
+        arm1 = mid + half;
+    }
+};
+
+bool meetAlong(double a0, double a1, double b0, double b1) {
+    return std::max(a0, b0) <= std::min(a1, b1) + kKernelTolerance;
+}
+
+// Whether the component reaches into one of the pieces where their lengths along x meet: the
+// arm and pin where the piece runs beside them, the hub where it runs beside the hub.
+bool componentMeetsAlong(const Values& v, const std::vector<AlongX>& pieces) {
+    const ComponentAlong c(v);
+    for (const AlongX& p : pieces) {
+        if (meetAlong(c.arm0, c.arm1, p.x0, p.x1) && componentMeets(v, p.sections)) return true;
+        if (meetAlong(c.hub0, c.hub1, p.x0, p.x1) && hubMeets(v, p.sections)) return true;
+    }
+    return false;
+}
+
+// The largest distance of an edge from the axis over x from x0 to x1: the edge runs straight between
+// its corners (x, distance), by rising x, and level beyond its ends.
+double edgeOver(std::vector<std::array<double, 2>> edge, double x0, double x1) {
+    std::sort(edge.begin(), edge.end());
+    auto at = [&](double x) {
+        if (x <= edge.front()[0]) return edge.front()[1];
+        for (size_t i = 1; i < edge.size(); ++i)
+            if (x <= edge[i][0]) {
+                const double span = edge[i][0] - edge[i - 1][0];
+                return span > 0 ? edge[i - 1][1] + (edge[i][1] - edge[i - 1][1]) * (x - edge[i - 1][0]) / span
+                                : std::max(edge[i - 1][1], edge[i][1]);
+            }
+        return edge.back()[1];
+    };
+    double most = std::max(at(x0), at(x1));
+    for (const auto& c : edge)
+        if (c[0] > x0 && c[0] < x1) most = std::max(most, c[1]);
+    return most;
+}
+
 std::string componentNamed(const Values& v, double aside) {
     return "the component, its hub V(78) = " + Num(v(78)) + " across at V(93) = " + Num(v(93)) +
            " above the part's mid-plane" + (aside != 0 ? " and V(92) = " + Num(v(92)) + " aside" : "") +
            ", its arm V(91) = " + Num(v(91)) + " wide from V(86) = " + Num(v(86)) + " to V(87) = " + Num(v(87)) +
            " and its pin to V(88) = " + Num(v(88)) + " swivelled by V(82) = " + Num(v(82));
+}
+
+}  // namespace
+
+namespace {
+
+// The component not wholly beside the bracket: in the coloured model it reaches into the bracket,
+// V(53) long from the left end -V(40), or the housing from its left end V(36) - V(40) + V(94) on:
+// its body V(19) thick, its outline V(43) each side of the axis there rising straight to V(37) at
+// the left boss's outer side -V(25) - V(35)/2, and its end rib V(18) high, max(V(30)/2 + 2,
+// V(22)/2) each side of the axis, V(40) + V(41) - V(53) long; past the boss's side its bosses, ribs
+// and inserts, V(18) high and V(37) each side. In the simplified model (V(92) aside) it reaches
+// into the housing block, V(18) high, from -V(40) V(43) above and V(39) below the axis (less the
+// chamfer V(94) at the end), rising from -V(40) + V(53) to V(37) above and V(38) below at the left
+// boss's outer side. Where it reaches into neither model's part, it stands in the air there.
+void requireKt1ComponentBesideBracket(const Values& v) {
+    const double armFrom = v(58) - v(59), armTo = armFrom + v(62),
+                 bracketEnd = std::min(-v(40) + v(53), v(36) - v(40) + v(94));
+    if (armFrom >= -v(40) && armTo <= bracketEnd) return;
+    const ComponentAlong along(v);
+    const double x0 = std::min(along.hub0, along.arm0), x1 = std::max(along.hub1, along.arm1);
+    const double mid = -v(93), body = v(19) / 2, high = v(18) / 2;
+    const double xL = v(36) - v(40) + v(94), boss = -v(25) - v(35) / 2, far = std::max(v(41), xL);
+    const double c = std::clamp(v(94), 0.0, high);
+    // The coloured model.
+    const double edge = edgeOver({{xL, v(43)}, {std::max(boss, xL), v(37)}}, std::max(x0, xL), x1);
+    const double bar = std::max(v(30) / 2 + 2, v(22) / 2);
+    const std::vector<AlongX> detailed = {{-v(40),
+                                           -v(40) + v(53),
+                                           {{-v(43), v(43), mid - high + c, mid + high - c},
+                                            {-v(39), v(43), mid + high - c, mid + high},
+                                            {-v(43), v(39), mid - high, mid - high + c}}},
+                                          {xL, far, {{-edge, edge, mid - body, mid + body}}},
+                                          {xL, xL + v(40) + v(41) - v(53), {{-bar, bar, mid - high, mid + high}}},
+                                          {boss, far, {{-v(37), v(37), mid - high, mid + high}}}};
+    if (!componentMeetsAlong(v, detailed))
+        Refuse("IVTOAN1KT1",
+               componentNamed(v, 0) + ", reaches nowhere into the bracket, V(53) = " + Num(v(53)) +
+                   " long from -V(40), or the housing from its left end V(36) - V(40) + V(94) = " + Num(xL) +
+                   ", its body V(19) = " + Num(v(19)) + " thick and " + Num(edge) +
+                   " each side of the axis beside it (V(43) = " + Num(v(43)) + " rising to V(37) = " + Num(v(37)) +
+                   " at the left boss's outer side -V(25) - V(35)/2 = " + Num(boss) + "), its end rib V(18) = " +
+                   Num(v(18)) + " high and " + Num(2 * bar) + " across: it would stand in the air");
+    // The simplified model, V(92) aside.
+    const double aside = v(92), lx = std::max(x0, -v(40)), rise = std::max(boss, -v(40) + v(53));
+    const double up =
+        edgeOver({{-v(40), v(43) - v(94)}, {-v(40) + v(94), v(43)}, {-v(40) + v(53), v(43)}, {rise, v(37)}}, lx, x1);
+    const double down =
+        edgeOver({{-v(40), v(39) - v(94)}, {-v(40) + v(94), v(39)}, {-v(40) + v(53), v(39)}, {rise, v(38)}}, lx, x1);
+    if (!componentMeetsAlong(v, {{-v(40), far, {{-down - aside, up - aside, mid - high, mid + high}}}}))
+        Refuse("IVTOAN1KT1",
+               componentNamed(v, aside) + ", reaches nowhere into the simplified housing block, V(18) = " + Num(v(18)) +
+                   " high about the mid-plane, " + Num(up) + " above and " + Num(down) +
+                   " below the axis beside it (V(43) = " + Num(v(43)) + " and V(39) = " + Num(v(39)) +
+                   " from -V(40), less the chamfer V(94) = " + Num(v(94)) + ", rising from -V(40) + V(53) = " +
+                   Num(-v(40) + v(53)) + " to V(37) = " + Num(v(37)) + " and V(38) = " + Num(v(38)) +
+                   " at the left boss's outer side -V(25) - V(35)/2 = " + Num(boss) + "): it would stand in the air");
 }
 
 }  // namespace
@@ -519,22 +649,20 @@ void RequireIVTOAN1KT1ComponentOnPart(const Values& v) {
     // Where the arm lies within the bracket's length V(53) from the left end (short of the housing's
     // left end V(36) - V(40) + V(94)) the section is the bracket's: its core and edge bars V(43)
     // each side of the axis between the chamfers V(94) below its top and above its bottom, and its
-    // plates V(94) thick from -V(39) to V(43) at the top and from -V(43) to V(39) at the bottom;
-    // elsewhere the housing's, as far as its edges V(37), V(38).
+    // plates V(94) thick from -V(39) to V(43) at the top and from -V(43) to V(39) at the bottom.
     const double armFrom = v(58) - v(59), armTo = armFrom + v(62),
                  bracketEnd = std::min(-v(40) + v(53), v(36) - v(40) + v(94));
     const bool onBracket = armFrom >= -v(40) && armTo <= bracketEnd;
-    const double across = onBracket ? std::max(v(39), v(43)) : std::max({v(37), v(38), v(39), v(43)});
+    // Elsewhere the pieces beside it are asked of sound solids, after the coloured model's own
+    // rules (see requireKt1ComponentBesideBracket).
+    if (!onBracket) return;
+    const double across = std::max(v(39), v(43));
     for (double aside : {0.0, v(92)}) {
         const double low = -v(18) / 2 - v(93), high = v(18) / 2 - v(93);
         const double c = std::clamp(v(94), 0.0, v(18) / 2);
-        std::vector<Band> sections;
-        if (onBracket)
-            sections = {{-v(43) - aside, v(43) - aside, low + c, high - c},
-                        {-v(39) - aside, v(43) - aside, high - c, high},
-                        {-v(43) - aside, v(39) - aside, low, low + c}};
-        else
-            sections = {{-across - aside, across - aside, low, high}};
+        const std::vector<Band> sections = {{-v(43) - aside, v(43) - aside, low + c, high - c},
+                                            {-v(39) - aside, v(43) - aside, high - c, high},
+                                            {-v(43) - aside, v(39) - aside, low, low + c}};
         if (!componentMeets(v, sections))
             Refuse("IVTOAN1KT1",
                    componentNamed(v, aside) + ", reaches nowhere into the part's left end, V(18) = " + Num(v(18)) +

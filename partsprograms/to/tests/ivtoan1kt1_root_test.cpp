@@ -29,6 +29,12 @@ const std::string kComponentAbove =
     "V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the part's "
     "left "
     "end, V(18) = 67.5 high about the mid-plane and 140 across: it would stand in the air";
+const std::string kComponentBesideEnd =
+    "the component, its hub V(78) = 50 across at V(93) = 108 above the part's mid-plane, its arm V(91) = 30 wide "
+    "from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the "
+    "bracket, V(53) = 60 long from -V(40), or the housing from its left end V(36) - V(40) + V(94) = -110, its body "
+    "V(19) = 80 thick and 80 each side of the axis beside it (V(43) = 70 rising to V(37) = 110 at the left boss's "
+    "outer side -V(25) - V(35)/2 = -90), its end rib V(18) = 100 high and 20 across: it would stand in the air";
 // The main set's component clear of the bracket: an arm of no width (the boss's tangents run to a
 // point 60 below the axis and the pin hangs from nothing), or a top plate too short.
 std::string pointedArmFault(const char* width) {
@@ -561,6 +567,29 @@ const parttest::Table kKT1(
          .changes = "V(18) = 67.5\nV(93) = 91",
          .code = 13,
          .at = parttest::Point{0, -110, -66.25},
+         .solids = 11},
+        // Beside the housing's left end (at -110) rather than wholly beside the bracket, the arm's
+        // outer face at -105: the housing's edge there rises from V(43) = 70 to V(37) = 110 at the
+        // left boss's outer side -90, and is 80 from the axis at the arm. Raised to V(93) = 108 the
+        // component takes neither the bracket nor the body (its hub, arm and pin stood apart in the
+        // coloured model): every code refuses it; at 107.5 the pin still takes the body.
+        to_test::refusedRun("IVTOAN1KT1", "componentBesideEnd", "V(25) = 60\nV(59) = 145\nV(93) = 108", 11,
+                            kComponentBesideEnd),
+        to_test::refusedRun("IVTOAN1KT1", "componentBesideEnd", "V(25) = 60\nV(59) = 145\nV(93) = 108", 13,
+                            kComponentBesideEnd),
+        to_test::refusedRun("IVTOAN1KT1", "componentBesideEnd", "V(25) = 60\nV(59) = 145\nV(93) = 108", 31,
+                            kComponentBesideEnd),
+        {.values = "IVTOAN1KT1",
+         .label = "componentOnEnd",
+         .changes = "V(25) = 60\nV(59) = 145\nV(93) = 107.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "componentOnEnd",
+         .changes = "V(25) = 60\nV(59) = 145\nV(93) = 107.5",
+         .code = 13,
+         .at = kBom,
          .solids = 11},
         to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 11,
                             "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of "

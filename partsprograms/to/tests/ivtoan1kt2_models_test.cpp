@@ -90,6 +90,19 @@ const parttest::Table
               .code = 11,
               .solids = 87,
               .styles = {{"solid_surface_deepskyblue4", 67}, {"solid_surface_red", 20}}},
+             // The flange ribs, tilted by 50 degrees about their edge on the flange's circle, reach
+             // inside its sides (67.16 across the flats) where their section is high enough: bosses
+             // 2 narrower than the body leave it 0.06 high, the ribs stood apart from the flange, and
+             // the model goes without them.
+             {.values = "IVTOAN1KT2",
+              .label = "lowFlangeRibs",
+              .changes = "V(18) = 78",
+              .code = 11,
+              .note = "left out the six flange ribs (their inner edge, (V(18) - V(19))/2 + 5 (V(13)/2 - y0) = "
+                      "0.0608924 inside their edge y0 = 67.7348 on the flange's circle, with V(18) = 78 and V(19) = "
+                      "80, tilted by 50 degrees lies 67.6956 from the axis, not inside the flange's sides 0.98769 "
+                      "V(13)/2 = 67.1629: they would stand apart from it)",
+              .solids = 81},
              {.values = "IVTOAN1KT2", .code = 13, .solids = 8, .styles = {{"solid_surface_deepskyblue4", 8}}},
              // Feet 200 apart: their holes lie over the bosses' outer flank steps, which with the mid
              // plate's lower edge V(39) = 115 below the bottom edge (110) step down from the bosses'

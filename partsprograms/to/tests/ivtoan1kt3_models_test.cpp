@@ -102,7 +102,10 @@ const parttest::Table kKT3(
          .boxes = {kSimpleCylinder, kBlock, kHub, kSimpleFront, kSimpleBack, kRibAcrossX}},
         // The flange ribs' section is (V(18) - V(19))/2 + 2 high: bosses and bars 4 narrower than
         // the body leave it no height, and the model goes without the four ribs (they were "not
-        // built", naming no value); 6 narrower turns the section over and builds them.
+        // built", naming no value). Tilted by 15 degrees about their edge on the flange's circle
+        // (64.72 from the axis) their inner edge must come inside the flange's sides (64.20 across
+        // the flats): 6 narrower turns the section outward and 3 narrower leaves it 0.5 high, both
+        // standing apart from the flange, and the model goes without them; 2 narrower builds them.
         {.values = "IVTOAN1KT3",
          .label = "flatFlangeRibs",
          .changes = "V(18) = 76",
@@ -117,6 +120,22 @@ const parttest::Table kKT3(
         {.values = "IVTOAN1KT3",
          .label = "overturnedFlangeRibs",
          .changes = "V(18) = 74",
+         .code = 11,
+         .note = "left out the four flange ribs (their height (V(18) - V(19))/2 + 2 = -1, with V(18) = 74 and "
+                 "V(19) = 80, tilted by 15 degrees puts their inner edge 65.6884 from the axis, not inside the "
+                 "flange's sides 0.98769 V(13)/2 = 64.1998: they would stand apart from it)",
+         .solids = 48},
+        {.values = "IVTOAN1KT3",
+         .label = "thinFlangeRibs",
+         .changes = "V(18) = 77",
+         .code = 11,
+         .note = "left out the four flange ribs (their height (V(18) - V(19))/2 + 2 = 0.5, with V(18) = 77 and "
+                 "V(19) = 80, tilted by 15 degrees puts their inner edge 64.2395 from the axis, not inside the "
+                 "flange's sides 0.98769 V(13)/2 = 64.1998: they would stand apart from it)",
+         .solids = 48},
+        {.values = "IVTOAN1KT3",
+         .label = "lowFlangeRibs",
+         .changes = "V(18) = 78",
          .code = 11,
          .solids = 52,
          .styles = {{"solid_surface_deepskyblue4", 29},

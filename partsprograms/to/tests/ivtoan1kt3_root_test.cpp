@@ -52,12 +52,16 @@ const parttest::Table kKT3(
                             "(V(17) - V(19))/2 - V(14) = 2.5"),
         to_test::refusedRun("IVTOAN1KT3", "thinFlanges", "V(19) = 155", 31,
                             "IVTOAN1KT3_SOLID11: the flange sleeves' diameter V(75) = 14 must be below 12.5"),
+        // Its flange ribs, (V(18) - V(19))/2 + 2 = -25 high, would reach outward of the flanges.
         {.values = "IVTOAN1KT3",
          .label = "flangesHoldSleeves",
          .changes = "V(19) = 154",
          .code = 11,
+         .note = "left out the four flange ribs (their height (V(18) - V(19))/2 + 2 = -25, with V(18) = 100 and "
+                 "V(19) = 154, tilted by 15 degrees puts their inner edge 88.8706 from the axis, not inside the "
+                 "flange's sides 0.98769 V(13)/2 = 64.1998: they would stand apart from it)",
          .at = kBom,
-         .solids = 52},
+         .solids = 48},
         to_test::refusedRun("IVTOAN1KT3", "noTopEdge", "V(37) = 0", 13,
                             "the upper steps between the bosses V(47) = 70 must be below V(37) = 0"),
         to_test::refusedRun("IVTOAN1KT3", "deepBottom", "V(38) = 440", 13,
