@@ -279,6 +279,25 @@ void RequireSecondPlugUnderEnds(const char* routine, const RootRequest& r) {
     const double radius = 0.5 * r.V(88), x = r.V(14) + r.V(58) - r.V(85), z = r.V(84);
     const std::string plug = "the second plug V(88) = " + Num(r.V(88)) +
                              " across at x = V(14) + V(58) - V(85) = " + Num(x) + ", z = V(84) = " + Num(z);
+    // The face at y = -V(17) stands only V(44)/2 - V(47) either side of the axis in the detailed
+    // model: end piece 57, from the shell's plane V(80) to the face's end V(14) - (V(64) - V(65))/2,
+    // rises on flanks at 45 degrees to the full V(44)/2 at y = V(47) - V(17), and past that end the
+    // pieces 59 to 61 stand no wider (while end piece 56 sets on at y = V(47) - V(17) under
+    // V(46) - V(17)). The plug, sunk V(88)/2 into the housing, must reach them at that depth, where it
+    // stands wholly past the shell's plane and short of the end block above V(46) - V(17). (Flanks of
+    // no run or beyond the face's middle are refused as such.)
+    const double half = 0.5 * r.V(44), flanks = r.V(47), faceEnd = r.V(14) - 0.5 * (r.V(64) - r.V(65));
+    const bool onEndPieces = x - radius >= r.V(80) - kKernelTolerance && radius < r.V(46) - kKernelTolerance &&
+                             (x + radius <= faceEnd + kKernelTolerance || r.V(46) >= flanks);
+    if (onEndPieces && flanks > 0 && flanks < half) {
+        const double reach = half - flanks + std::min(radius, flanks);
+        if (!(std::fabs(z) - radius < reach - kKernelTolerance))
+            Refuse(routine, plug + ", sunk V(88)/2 into the housing, must reach the end face, which stands V(44)/2 - " +
+                                "V(47) = " + Num(half - flanks) +
+                                " either side of the axis, its flanks rising at 45 degrees to V(44)/2 = " + Num(half) +
+                                " over V(47) = " + Num(flanks) + ": at that depth they stand " + Num(reach) +
+                                " off the axis, and the plug stands apart from the housing");
+    }
     // The face itself ends halfway between the main block's start and V(14) - V(64) + V(65): from
     // there end piece 59 rises by V(47) along x to the block (and outwards the end pieces rise
     // further). The plug, sunk V(88)/2 into the housing, must reach its slanted underside at its

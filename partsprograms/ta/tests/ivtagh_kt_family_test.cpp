@@ -809,14 +809,32 @@ const parttest::Table
                      // Foot plates thinner than the two chamfers of the red sleeves in their holes:
                      // the detailed model cannot build them, and every code refuses them (the model
                      // refused the size alone).
-                     // The second plug (V(88) = 24 across, at z = V(84)) stands on the end face, V(44)/2
-                     // = 80 either side of the axis: at V(84) = 115 it stood apart from the housing in
-                     // the detailed model; at 90 it still reaches onto the face.
+                     // The second plug (V(88) = 24 across, at z = V(84)) stands on the end face, sunk 12
+                     // into the housing: the face stands V(44)/2 = 80 either side of the axis in the
+                     // simplified model, V(44)/2 - V(47) = 60 in the detailed one, whose flanks rise at
+                     // 45 degrees to 80, so that at that depth they stand 72 off it. At V(84) = 115, and
+                     // at 90 (4.2 beside the flanks in the detailed model), it stood apart from the
+                     // housing; at 83 it still reaches into them.
                      refusedView("IVTAGH7KT2", "plugoffface", "V(84) = 115", 61,
                                  "IVTAGH7KT2_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
                                  "380, z = V(84) = 115 must reach onto the end face, which stands V(44)/2 = 80 either "
                                  "side of the axis: otherwise it stands apart from the housing"),
-                     {.values = "IVTAGH7KT2", .label = "plugonface", .changes = "V(84) = 90", .code = 11, .at = kBom},
+                     refusedView("IVTAGH7KT2", "plugbesideflanks", "V(84) = 90", 11,
+                                 "IVTAGH7KT2_SOLID11: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
+                                 "380, z = V(84) = 90, sunk V(88)/2 into the housing, must reach the end face, which "
+                                 "stands V(44)/2 - V(47) = 60 either side of the axis, its flanks rising at 45 degrees "
+                                 "to V(44)/2 = 80 over V(47) = 20: at that depth they stand 72 off the axis, and the "
+                                 "plug stands apart from the housing"),
+                     refusedView("IVTAGH7KT2", "plugbesideflanks", "V(84) = 90", 13,
+                                 "IVTAGH7KT2_SOLID13: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
+                                 "380, z = V(84) = 90, sunk V(88)/2 into the housing, must reach the end face, which "
+                                 "stands V(44)/2 - V(47) = 60 either side of the axis, its flanks rising at 45 degrees "
+                                 "to V(44)/2 = 80 over V(47) = 20: at that depth they stand 72 off the axis, and the "
+                                 "plug stands apart from the housing"),
+                     refusedView("IVTAGH7KT2", "plugbesideflanks", "V(84) = 90", 61,
+                                 "IVTAGH7KT2_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
+                                 "380, z = V(84) = 90, sunk V(88)/2 into the housing, must reach the end face"),
+                     {.values = "IVTAGH7KT2", .label = "plugonface", .changes = "V(84) = 83", .code = 11, .at = kBom},
                      refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 13,
                                  "IVTAGH7KT2_SOLID13: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
                                  "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
