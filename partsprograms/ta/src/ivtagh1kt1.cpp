@@ -314,11 +314,18 @@ void RequireSecondPlugUnderEnds(const char* routine, const RootRequest& r) {
             return std::min(flanks, along * flanks + std::max(0.0, nearest - (half - flanks)));
         };
         // Before the face's end the underside is least under the plug's axis; past it, where it
-        // rises by k along x, least where the head's edge falls back at that slope.
+        // rises by k along x, least where the head's edge falls back at that slope, or where the
+        // head's edge crosses the axis, the flanks' foot or the face's full height.
         const double k = run > kKernelTolerance ? flanks / run : 0.0;
-        const double lowest = std::min({underside(lo), underside(hi), underside(std::clamp(x, lo, hi)),
-                                        underside(std::clamp(end, lo, hi)),
-                                        underside(std::clamp(x - k * radius / std::sqrt(1 + k * k), lo, hi))});
+        double lowest = std::min({underside(lo), underside(hi), underside(std::clamp(x, lo, hi)),
+                                  underside(std::clamp(end, lo, hi)),
+                                  underside(std::clamp(x - k * radius / std::sqrt(1 + k * k), lo, hi))});
+        for (const double level : {0.0, half - flanks, half}) {
+            const double off = std::fabs(z) - level;
+            if (off < 0 || off > radius) continue;
+            const double dx = std::sqrt(radius * radius - off * off);
+            lowest = std::min({lowest, underside(std::clamp(x - dx, lo, hi)), underside(std::clamp(x + dx, lo, hi))});
+        }
         if (!(lowest < radius - kKernelTolerance))
             Refuse(routine, plug + ", sunk V(88)/2 = " + Num(radius) +
                                 " into the housing, must reach above its underside at y = -V(17): the end face "
