@@ -840,6 +840,19 @@ const parttest::Table kGh7kt2(
                          "IVTAGH7KT2_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
                          "380, z = V(84) = 90, sunk V(88)/2 = 12 into the housing, must reach above its underside"),
              {.values = "IVTAGH7KT2", .label = "plugonface", .changes = "V(84) = 83", .code = 11, .at = kBom},
+             // Past the face's end (370 with V(65) = 240) the underside rises 20 over 30 along x: the
+             // plug at x = 396 reaches end piece 59 where its head's edge falls back towards the face's
+             // end and the flanks' foot. At V(84) = 68.5 it still does; at 69.5 it stood 0.3 apart from
+             // the housing.
+             {.values = "IVTAGH7KT2",
+              .label = "plugpastfaceend",
+              .changes = "V(65) = 240\nV(85) = 44\nV(84) = 68.5",
+              .code = 11,
+              .at = kBom},
+             refusedView("IVTAGH7KT2", "plugoffpastfaceend", "V(65) = 240\nV(85) = 44\nV(84) = 69.5", 11,
+                         "IVTAGH7KT2_SOLID11: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 396, "
+                         "z = V(84) = 69.5, sunk V(88)/2 = 12 into the housing, must reach above its underside at "
+                         "y = -V(17)"),
              refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 13,
                          "IVTAGH7KT2_SOLID13: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
                          "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
