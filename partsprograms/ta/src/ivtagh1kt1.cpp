@@ -294,6 +294,48 @@ void RequireSecondPlugUnderEnds(const char* routine, const RootRequest& r) {
                                 " up to V(14)) at the plug's edge x = " + Num(from) +
                                 ", beyond the V(88)/2 it is sunk into the housing: it stands apart from it");
     }
+    // Under the plug the detailed model's underside at y = -V(17) is end piece 57, from the shell's
+    // plane V(80) to the face's end, and past that end the pieces 59 to 61 up to V(14). The face
+    // stands V(44)/2 - V(47) either side of the axis, its flanks rising at 45 degrees to the full
+    // V(44)/2 at y = V(47) - V(17), where end piece 56 sets on; past the face's end the whole
+    // underside rises by up to V(47) along x, its flanks with it. The plug, sunk V(88)/2 into the
+    // housing, must reach above that underside somewhere under its head, where it stands wholly past
+    // the shell's plane and short of the end block above V(46) - V(17) (flanks of no run or beyond
+    // the face's middle are refused as such).
+    const double half = 0.5 * r.V(44), flanks = r.V(47), lo = x - radius, hi = std::min(x + radius, r.V(14));
+    if (lo >= r.V(80) - kKernelTolerance && radius < r.V(46) - kKernelTolerance && r.V(46) >= flanks && flanks > 0 &&
+        flanks < half && lo < hi) {
+        // How far above -V(17) the underside stands at x = at, on the plug's side nearest the axis.
+        auto underside = [&](double at) {
+            const double h = std::sqrt(std::max(0.0, radius * radius - (at - x) * (at - x)));
+            const double nearest = std::max(0.0, std::fabs(z) - h);
+            if (nearest > half + kKernelTolerance) return HUGE_VAL;
+            const double along = run > kKernelTolerance ? std::clamp((at - end) / run, 0.0, 1.0) : 0.0;
+            return std::min(flanks, along * flanks + std::max(0.0, nearest - (half - flanks)));
+        };
+        // Before the face's end the underside is least under the plug's axis; past it, where it
+        // rises by k along x, least where the head's edge falls back at that slope, or where the
+        // head's edge crosses the axis, the flanks' foot or the face's full height.
+        const double k = run > kKernelTolerance ? flanks / run : 0.0;
+        double lowest = std::min({underside(lo), underside(hi), underside(std::clamp(x, lo, hi)),
+                                  underside(std::clamp(end, lo, hi)),
+                                  underside(std::clamp(x - k * radius / std::sqrt(1 + k * k), lo, hi))});
+        for (const double level : {0.0, half - flanks, half}) {
+            const double off = std::fabs(z) - level;
+            if (off < 0 || off > radius) continue;
+            const double dx = std::sqrt(radius * radius - off * off);
+            lowest = std::min({lowest, underside(std::clamp(x - dx, lo, hi)), underside(std::clamp(x + dx, lo, hi))});
+        }
+        if (!(lowest < radius - kKernelTolerance))
+            Refuse(routine, plug + ", sunk V(88)/2 = " + Num(radius) +
+                                " into the housing, must reach above its underside at y = -V(17): the end face "
+                                "stands V(44)/2 - V(47) = " +
+                                Num(half - flanks) + " either side of the axis, its flanks rising at 45 degrees to " +
+                                "V(44)/2 = " + Num(half) + " over V(47) = " + Num(flanks) +
+                                ", and past its end at V(14) - (V(64) - V(65))/2 = " + Num(end) +
+                                " the underside rises by up to V(47) to V(14): under the plug's head it stands " +
+                                Num(lowest) + " or more above -V(17), and the plug stands apart from the housing");
+    }
 }
 
 // Both models build the hub's rib plates from x = V(72) to 0.5 before the housing's base

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "build3d.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
 
@@ -108,10 +109,9 @@ public:
         const size_t n = ring.size();
         bool inside = false;
         for (size_t i = 0, j = n - 1; i < n; j = i++) {
-            const P a = ring[j].at, b = ring[i].at, d = b - a;
+            const P a = ring[j].at, b = ring[i].at;
             if ((a.z > c.z) != (b.z > c.z) && c.y < a.y + (c.z - a.z) / (b.z - a.z) * (b.y - a.y)) inside = !inside;
-            const double along = dot(d, d) > 0 ? std::clamp(dot(c - a, d) / dot(d, d), 0.0, 1.0) : 0;
-            if (length(c - (a + along * d)) <= radius + kKernelTolerance) return true;
+            if (build3d::distanceToSide({a.y, a.z}, {b.y, b.z}, {c.y, c.z}) <= radius + kKernelTolerance) return true;
         }
         return inside;
     }

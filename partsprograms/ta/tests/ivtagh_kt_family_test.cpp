@@ -789,41 +789,77 @@ const parttest::Table
                  }));
 PARTTEST_FAMILY_TABLE(IVTAGH1KT2, kGh1kt2);
 
-const parttest::Table
-    kGh7kt2("IVTAGH7KT2",
-            with(codes("IVTAGH7KT2", true, false),
-                 {
-                     wideFootHoles("IVTAGH7KT2", {93, 95, 96, 98}),
-                     noFootHoles("IVTAGH7KT2", 96),
-                     // Blind holes of no diameter would leave the housing sections they cut unbuilt.
-                     {.values = "IVTAGH7KT2",
-                      .label = "noholes",
-                      .changes = "V(96) = 0",
-                      .code = 13,
-                      .status = kRefused,
-                      .fault = "IVTAGH7KT2: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0 must be greater "
-                               "than 0"},
-                     sharpProfiles("IVTAGH7KT2", 101, 39),
-                     refusedView("IVTAGH7KT2", "notip", "V(27) = 0", 31,
-                                 "IVTAGH1KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
-                     // Foot plates thinner than the two chamfers of the red sleeves in their holes:
-                     // the detailed model cannot build them, and every code refuses them (the model
-                     // refused the size alone).
-                     // The second plug (V(88) = 24 across, at z = V(84)) stands on the end face, V(44)/2
-                     // = 80 either side of the axis: at V(84) = 115 it stood apart from the housing in
-                     // the detailed model; at 90 it still reaches onto the face.
-                     refusedView("IVTAGH7KT2", "plugoffface", "V(84) = 115", 61,
-                                 "IVTAGH7KT2_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
-                                 "380, z = V(84) = 115 must reach onto the end face, which stands V(44)/2 = 80 either "
-                                 "side of the axis: otherwise it stands apart from the housing"),
-                     {.values = "IVTAGH7KT2", .label = "plugonface", .changes = "V(84) = 90", .code = 11, .at = kBom},
-                     refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 13,
-                                 "IVTAGH7KT2_SOLID13: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
-                                 "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
-                     refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 41,
-                                 "IVTAGH7KT2_VIEW4: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
-                                 "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
-                 }));
+const parttest::Table kGh7kt2(
+    "IVTAGH7KT2",
+    with(codes("IVTAGH7KT2", true, false),
+         {
+             wideFootHoles("IVTAGH7KT2", {93, 95, 96, 98}),
+             noFootHoles("IVTAGH7KT2", 96),
+             // Blind holes of no diameter would leave the housing sections they cut unbuilt.
+             {.values = "IVTAGH7KT2",
+              .label = "noholes",
+              .changes = "V(96) = 0",
+              .code = 13,
+              .status = kRefused,
+              .fault = "IVTAGH7KT2: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0 must be greater "
+                       "than 0"},
+             sharpProfiles("IVTAGH7KT2", 101, 39),
+             refusedView("IVTAGH7KT2", "notip", "V(27) = 0", 31,
+                         "IVTAGH1KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
+             // Foot plates thinner than the two chamfers of the red sleeves in their holes:
+             // the detailed model cannot build them, and every code refuses them (the model
+             // refused the size alone).
+             // The second plug (V(88) = 24 across, at z = V(84)) stands on the end face, sunk 12
+             // into the housing: the face stands V(44)/2 = 80 either side of the axis in the
+             // simplified model, V(44)/2 - V(47) = 60 in the detailed one, whose flanks rise at
+             // 45 degrees to 80 (and on past the face's end at 390 the underside rises along x
+             // too), so that at that depth they stand 72 off it under the plug's axis. At
+             // V(84) = 115, and at 90 (4.2 beside the flanks in the detailed model), it stood
+             // apart from the housing; at 83 it still reaches into them.
+             refusedView("IVTAGH7KT2", "plugoffface", "V(84) = 115", 61,
+                         "IVTAGH7KT2_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
+                         "380, z = V(84) = 115 must reach onto the end face, which stands V(44)/2 = 80 either "
+                         "side of the axis: otherwise it stands apart from the housing"),
+             refusedView("IVTAGH7KT2", "plugbesideflanks", "V(84) = 90", 11,
+                         "IVTAGH7KT2_SOLID11: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
+                         "380, z = V(84) = 90, sunk V(88)/2 = 12 into the housing, must reach above its "
+                         "underside at y = -V(17): the end face stands V(44)/2 - V(47) = 60 either side of the "
+                         "axis, its flanks rising at 45 degrees to V(44)/2 = 80 over V(47) = 20, and past its "
+                         "end at V(14) - (V(64) - V(65))/2 = 390 the underside rises by up to V(47) to V(14): "
+                         "under the plug's head it stands 18 or more above -V(17), and the plug stands apart "
+                         "from the housing"),
+             refusedView("IVTAGH7KT2", "plugbesideflanks", "V(84) = 90", 13,
+                         "IVTAGH7KT2_SOLID13: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
+                         "380, z = V(84) = 90, sunk V(88)/2 = 12 into the housing, must reach above its "
+                         "underside at y = -V(17): the end face stands V(44)/2 - V(47) = 60 either side of the "
+                         "axis, its flanks rising at 45 degrees to V(44)/2 = 80 over V(47) = 20, and past its "
+                         "end at V(14) - (V(64) - V(65))/2 = 390 the underside rises by up to V(47) to V(14): "
+                         "under the plug's head it stands 18 or more above -V(17), and the plug stands apart "
+                         "from the housing"),
+             refusedView("IVTAGH7KT2", "plugbesideflanks", "V(84) = 90", 61,
+                         "IVTAGH7KT2_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
+                         "380, z = V(84) = 90, sunk V(88)/2 = 12 into the housing, must reach above its underside"),
+             {.values = "IVTAGH7KT2", .label = "plugonface", .changes = "V(84) = 83", .code = 11, .at = kBom},
+             // Past the face's end (370 with V(65) = 240) the underside rises 20 over 30 along x: the
+             // plug at x = 396 reaches end piece 59 where its head's edge falls back towards the face's
+             // end and the flanks' foot. At V(84) = 68.5 it still does; at 69.5 it stood 0.3 apart from
+             // the housing.
+             {.values = "IVTAGH7KT2",
+              .label = "plugpastfaceend",
+              .changes = "V(65) = 240\nV(85) = 44\nV(84) = 68.5",
+              .code = 11,
+              .at = kBom},
+             refusedView("IVTAGH7KT2", "plugoffpastfaceend", "V(65) = 240\nV(85) = 44\nV(84) = 69.5", 11,
+                         "IVTAGH7KT2_SOLID11: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 396, "
+                         "z = V(84) = 69.5, sunk V(88)/2 = 12 into the housing, must reach above its underside at "
+                         "y = -V(17)"),
+             refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 13,
+                         "IVTAGH7KT2_SOLID13: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
+                         "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
+             refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 41,
+                         "IVTAGH7KT2_VIEW4: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
+                         "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
+         }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT2, kGh7kt2);
 
 // IVTAGH6KT2: V(95) is the flange's hole count A14 of view 4.
