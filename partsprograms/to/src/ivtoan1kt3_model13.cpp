@@ -156,23 +156,33 @@ int32_t IVTOAN1KT3_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     // The rib blocks between the housing faces and the flanges.
     SolidFrame acrossX({0, 0, 1}, {0, 1, 0}, {0, -*a27 / 2, zC}), acrossY({0, 0, 1}, {1, 0, 0}, {-*a27 / 2, 0, zC});
     const double uF = *a13 / 2 - *a17 - *a29, uB = *a17 - *a13 / 2 + *a29, h = *a1 / 2, half = *a26 / 2;
+    std::vector<build3d::Built> solids = {{"cylinder", cylinder},
+                                          {"housing block", housing},
+                                          {"hub", hub},
+                                          {"front flange", front},
+                                          {"back flange", back}};
+    // Each block runs from V(15) inside its flange to the housing face V(18)/2 from the mid-plane:
+    // where the housing faces stand just there, the blocks have no length (the housing block meets
+    // the flanges themselves) and the model goes without them.
+    if (std::fabs(uF - h) < kKernelTolerance) {
+        build3d::optionalPiece("the four rib blocks",
+                               "their length V(17)/2 - V(14) - V(15) - V(18)/2 = " + Num(uF - h) +
+                                   ", with V(14) = " + Num(*a17) + ", V(15) = " + Num(*a29) + ", V(17) = " + Num(*a13) +
+                                   " and V(18) = " + Num(*a1) + ": the housing faces meet the flanges where they start",
+                               [] { return 0; });
+        return build3d::gatherBuilt(model, solids, missing);
+    }
     const int32_t rib6 =
         extrudeSimplified(acrossX, frameLoopArea(acrossX, {{uF, -w}, {h, -half}, {h, half}, {uF, w}}), 1, *a27);
     const int32_t rib7 = extrudeSimplified(acrossY, frameLoopArea(acrossY, {{h, -w}, {uF, -w}, {h, -half}}), 1, *a27);
     const int32_t rib8 =
         extrudeSimplified(acrossX, frameLoopArea(acrossX, {{-h, half}, {uB, w}, {uB, -w}, {-h, -half}}), 1, *a27);
     const int32_t rib9 = extrudeSimplified(acrossY, frameLoopArea(acrossY, {{-h, -w}, {uB, -w}, {-h, -half}}), 1, *a27);
-    return build3d::gatherBuilt(model,
-                                {{"cylinder", cylinder},
-                                 {"housing block", housing},
-                                 {"hub", hub},
-                                 {"front flange", front},
-                                 {"back flange", back},
-                                 {"front rib block across x", rib6},
+    solids.insert(solids.end(), {{"front rib block across x", rib6},
                                  {"front rib block across y", rib7},
                                  {"back rib block across x", rib8},
-                                 {"back rib block across y", rib9}},
-                                missing);
+                                 {"back rib block across y", rib9}});
+    return build3d::gatherBuilt(model, solids, missing);
 }
 
 }  // namespace tivrend::to

@@ -150,6 +150,18 @@ const parttest::Table kKT3(
          .status = kRefused,
          .fault = "IVTOAN1KT3: IVTOAN1KT3_SOLID13: the rib blocks' thickness V(22) = 90 must not exceed the flange "
                   "radius 65"},
+        // The rib blocks run from V(15) = 5 inside the flanges (z = -25) to the housing faces
+        // V(18)/2 from the mid-plane: a block 150 thick stands there, leaving them no length (they
+        // were "not built", naming no value), and the model goes without them; 160 thick reaches
+        // past it and still builds them, buried in the block.
+        {.values = "IVTOAN1KT3",
+         .label = "ribBlocksOfNoLength",
+         .changes = "V(18) = 150",
+         .code = 13,
+         .note = "left out the four rib blocks (their length V(17)/2 - V(14) - V(15) - V(18)/2 = 0, with V(14) = "
+                 "20, V(15) = 5, V(17) = 200 and V(18) = 150: the housing faces meet the flanges where they start)",
+         .solids = 9},
+        {.values = "IVTOAN1KT3", .label = "ribBlocksInBlock", .changes = "V(18) = 160", .code = 13, .solids = 13},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT3, kKT3);
