@@ -52,6 +52,22 @@ std::unique_ptr<CBRepSimplePolygon> sideFace(const SideQuad& q) {
     return face;
 }
 
+// The loop with a corner added where a side crosses the axis. A side across the axis would sweep a
+// quadrilateral that crosses itself at the axis, which no tessellation covers; parted there, each
+// part sweeps a plain one (a triangle at the axis).
+std::vector<CVec3> splitAtAxis(const std::vector<CVec3>& loop, const CVec3& normal, const CVec3& o, const CVec3& a) {
+    CVec3 across = a ^ normal;
+    across.Normalize();
+    std::vector<CVec3> split;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const CVec3 &p = loop[i], &q = loop[(i + 1) % loop.size()];
+        split.push_back(p);
+        const double sp = (p - o) * across, sq = (q - o) * across;
+        if ((sp < 0 && sq > 0) || (sp > 0 && sq < 0)) split.push_back(p + (q - p) * (sp / (sp - sq)));
+    }
+    return split;
+}
+
 // Where corner k of a quadrilateral lies in its side face, flipped or not.
 int sideCorner(bool flip, int k) { return flip ? 3 - k : k; }
 
@@ -288,8 +304,6 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
     if (const std::string fault = mriso::ProfileLoopFault(loops, n); !fault.empty())
         return refuse(("the profile makes no solid: " + fault).c_str());
 
-    std::vector<std::vector<CVec3>> sideLoops;
-    for (const auto& loop : loops) sideLoops.push_back(mriso::SideLoop(loop));
     const int segments = mriso::RevolutionSegments(angle, mriso::settings::rotationSlices);
     const bool fullTurn = std::fabs(angle) >= 360;
     const double step = angle / segments;
@@ -298,6 +312,11 @@ void CBRepSimpleSolid::buildRevolution(CBRepHolePolygon& profile, const SAxis& a
     const auto sense = mriso::AnalyseRevolution(loops[0], n, o, a, mriso::AxisRotation(o, a, step));
     if (sense.crossing && acrossAxis == AcrossAxis::refused)
         return refuse("the profile makes no solid: outer loop crosses the axis of revolution");
+    std::vector<std::vector<CVec3>> sideLoops;
+    for (const auto& loop : loops) {
+        sideLoops.push_back(mriso::SideLoop(loop));
+        if (sense.crossing) sideLoops.back() = splitAtAxis(sideLoops.back(), n, o, a);
+    }
     // The loops turned by R(k) for k from -1 to segments + 1; a full turn ends exactly where it began.
     std::vector<std::vector<std::vector<CVec3>>> turned(static_cast<size_t>(segments) + 3);
     auto turnedAt = [&](int k) -> const std::vector<std::vector<CVec3>>& { return turned[static_cast<size_t>(k + 1)]; };

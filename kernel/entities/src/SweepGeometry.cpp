@@ -172,6 +172,10 @@ RevolutionSense AnalyseRevolution(const std::vector<CVec3>& outer, const CVec3& 
     for (const CVec3& p : outer) largest = std::max({largest, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
     const double onAxis = std::max(kProfileWallMinimum, kProfileRelativePrecision * largest);
     double t = 0, longest = 0, h = 0;
+    // The farthest point on the side of the first point, and on the other side: of a profile
+    // across the axis that reaches as far on both sides, the first point's side decides, not the
+    // rounding of where the profile stands.
+    double farthest[2] = {0, 0}, sweep[2] = {0, 0};
     CVec3 first(0, 0, 0);
     for (size_t i = 0; i < outer.size(); ++i) {
         const CVec3& p = outer[i];
@@ -188,11 +192,14 @@ RevolutionSense AnalyseRevolution(const std::vector<CVec3>& outer, const CVec3& 
         } else {
             first = chord;
         }
+        const int side = (e * (p - o)) * t < 0 ? 1 : 0;
+        if (const double r = p.distToLine(o, o2); r > farthest[side]) farthest[side] = r, sweep[side] = n * chord;
         if (chord.Length() > longest) {
             longest = chord.Length();
             h = n * chord;
         }
     }
+    if (sense.crossing) h = farthest[1] > farthest[0] + onAxis ? sweep[1] : sweep[0];
     sense.reversed = h > 0;
     return sense;
 }

@@ -138,6 +138,9 @@ TEST(SweepGeometry, RevolutionSenseAndAxisCrossing) {
     const std::vector<CVec3> ring = {{1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {1, 0, 1}};
     const std::vector<CVec3> across = {{-1, 0, 0}, {2, 0, 0}, {2, 0, 1}, {-1, 0, 1}};
     const std::vector<CVec3> touching = {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {0, 0, 1}};
+    // As far on both sides: the side of the first point decides, wherever the rounding falls.
+    const std::vector<CVec3> even = {{1, 0, 0}, {1, 0, 1}, {-1 - 1e-12, 0, 1}, {-1, 0, 0}};
+    const std::vector<CVec3> evenBack = {{-1, 0, 0}, {-1, 0, 1}, {1 + 1e-12, 0, 1}, {1, 0, 0}};
     struct Case {
         const std::vector<CVec3>* loop;
         CVec3 normal;
@@ -150,6 +153,8 @@ TEST(SweepGeometry, RevolutionSenseAndAxisCrossing) {
         {&ring, {0, 1, 0}, -18, false, false},  // turning the other way
         {&across, {0, 1, 0}, 18, true, true},
         {&touching, {0, 1, 0}, 18, true, false},  // points on the axis are passed over
+        {&even, {0, 1, 0}, 18, true, true},
+        {&evenBack, {0, 1, 0}, 18, false, true},
     };
     for (const auto& c : cases) {
         const auto step = mriso::AxisRotation(CVec3(0, 0, 0), CVec3(0, 0, 1), c.angle);

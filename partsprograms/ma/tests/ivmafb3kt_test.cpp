@@ -61,6 +61,20 @@ const parttest::Table kTable(
          .boxes = {kHood, kBase, kBlock, kLid, kBoxBody}},
         {.values = "IVMAFB3KT", .code = 13, .at = kBom, .solids = 2, .boxes = {kHood, kSimpleBlock}},
         {.values = "IVMAFB3KT", .code = 21, .at = kInfo, .extents = kView2},
+        // A longer body puts the box farther out: the lower rim's corners, whose section reaches
+        // across their fillets' axes as far as it lies outside, still face out.
+        {.values = "IVMAFB3KT",
+         .label = "longbody",
+         .changes = "V(11) = 292",
+         .code = 11,
+         .at = kBom,
+         .solids = kSolids},
+        {.values = "IVMAFB3KT",
+         .label = "longbody",
+         .changes = "V(11) = 292",
+         .code = 12,
+         .at = kBom,
+         .solids = kSolids},
         // Letters 19 high make a mark 97 long on the outer face 60 long: they would hang past its
         // edge, so the model goes without the mark, naming the values, and view 2 draws none.
         {.values = "IVMAFB3KT",
