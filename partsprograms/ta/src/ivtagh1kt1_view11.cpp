@@ -100,11 +100,14 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
     double X48 = r.V(64) + r.V(58) - r.V(60), y = r.V(35) - r.V(17), below = r.V(35) - r.V(17) - r.V(55) - r.V(54);
     double above = r.V(34) - r.V(35), h = 0.5 * r.V(36) - 0.5 * r.V(37), taper = r.V(71);
     double slot = r.V(80) - r.V(14) + r.V(64), angle = r.V(51), offset = r.V(35) - r.V(38);
+    double thinnest = kThinnestSolidShare * (r.V(14) + r.V(58));
     for (int32_t quadrant : {2, 1}) {
         double z = quadrant == 2 ? 0.5 * r.V(36) : -0.5 * r.V(36);
         if (!IVTAGH_SOLID_PART6_TAKES_WEDGE(&quadrant, &X48, &y, &z, &X48, &below, &above, &h, &taper, &slot, &angle,
-                                            &offset))
+                                            &offset, &thinnest))
             continue;
+        const bool whole = IVTAGH_SOLID_PART6_TAKES_WEDGE(&quadrant, &X48, &y, &z, &X48, &below, &above, &h, &taper,
+                                                          &slot, &angle, &offset);
         std::string section;
         for (int32_t k : {34, 35, 36, 37, 38, 54, 55, 71})
             section += std::string(section.empty() ? "" : ", ") + "V(" + std::to_string(k) + ") = " + Num(r.V(k));
@@ -112,7 +115,11 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
                "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) +
                    " long, must end before the tapered pieces' end V(64) + V(58) - V(60) = " + Num(X48) +
                    " where its section at the slot angle V(51) = " + Num(angle) + " holds a whole wedge of the " +
-                   (quadrant == 2 ? "upper" : "lower") + " piece (" + section + "): the wedge would be cut away");
+                   (quadrant == 2 ? "upper" : "lower") + " piece (" + section + ")" +
+                   (whole ? ""
+                          : " but for a tip at its far corner thinner than the model's file holds (" + Num(thinnest) +
+                                " on average)") +
+                   ": the wedge would be cut away");
     }
 }
 
