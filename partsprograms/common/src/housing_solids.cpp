@@ -296,7 +296,7 @@ struct SlabbedWedges {
 };
 
 SlabbedWedges slabbedWedges(int32_t quad, double X, double Y, double Z, double q, double W, double r, double s,
-                            double angle, int32_t cutFlag, double L, double beta, double h) {
+                            double angle, int32_t cutFlag, double L, double beta, double h, double sliver = 0) {
     const double t = tanDegrees(angle), hh = W - t * q;
     const bool lower = quad == 2 || quad == 4;
     const double z4 = lower ? Z - s : Z + s;
@@ -336,11 +336,31 @@ SlabbedWedges slabbedWedges(int32_t quad, double X, double Y, double Z, double q
     if (h * toward >= 0 && h * toward <= tipMost) nearY = Y + 0.5 * toward;
     if (-h * toward >= 0 && -h * toward <= tipMost) farY = Y - W - 0.5 * toward;
     w.reach = nearY - farY;
+    // Across z the slab reaches Sn either way from the wedges' base plane along its slanted sides.
+    // Where the wedges lie on one side of that plane (a negative depth s) they reach 2 |s| from it,
+    // beyond the slab's 2 |s| |sin| by a strip at their far corner: a tip whose mean thickness is a
+    // third of its height. Where that is no more than `sliver` (the thinnest the model's file holds)
+    // the tip comes out flat, and the slab is taken to reach half a unit past the wedges along its
+    // slant, taking the tip with it.
+    double upperScale = 1, lowerScale = 1;
+    if (sliver > 0 && std::fabs(Sn) > 0) {
+        double zMost = zc, zLeast = zc;
+        for (const std::vector<Vec>& corners : w.sections)
+            for (const Vec& c : corners)
+                for (const double z : {c.z, c.z + w.depth * w.along.z})
+                    zMost = std::max(zMost, z), zLeast = std::min(zLeast, z);
+        const double top = zc + std::fabs(Sn), bottom = zc - std::fabs(Sn);
+        const double beyondTop = zMost - top, beyondBottom = bottom - zLeast;
+        double& topScale = Sn > 0 ? upperScale : lowerScale;
+        double& bottomScale = Sn > 0 ? lowerScale : upperScale;
+        if (beyondTop > 0 && beyondTop <= 3 * sliver) topScale = (zMost + 0.5 - zc) / std::fabs(Sn);
+        if (beyondBottom > 0 && beyondBottom <= 3 * sliver) bottomScale = (zc - zLeast + 0.5) / std::fabs(Sn);
+    }
     // The far corners: the first two moved by the reach along -y.
-    w.slab[0] = {w.slabFrom, nearY + C, zc + Sn};
-    w.slab[1] = {w.slabFrom, nearY - C, zc - Sn};
-    w.slab[2] = {w.slabFrom, nearY - C - w.reach, zc - Sn};
-    w.slab[3] = {w.slabFrom, nearY + C - w.reach, zc + Sn};
+    w.slab[0] = {w.slabFrom, nearY + upperScale * C, zc + upperScale * Sn};
+    w.slab[1] = {w.slabFrom, nearY - lowerScale * C, zc - lowerScale * Sn};
+    w.slab[2] = {w.slabFrom, nearY - lowerScale * C - w.reach, zc - lowerScale * Sn};
+    w.slab[3] = {w.slabFrom, nearY + upperScale * C - w.reach, zc + upperScale * Sn};
     return w;
 }
 
@@ -383,9 +403,10 @@ int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double*
 }
 
 bool IVTAGH_SOLID_PART6_TAKES_WEDGE(int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W, double* r,
-                                    double* s, double* angle, double* L, double* beta, double* h) {
+                                    double* s, double* angle, double* L, double* beta, double* h, double* sliver) {
     int32_t cutFlag = 1;
-    const SlabbedWedges w = slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, cutFlag, *L, *beta, *h);
+    const SlabbedWedges w =
+        slabbedWedges(*quadrant, *X, *Y, *Z, *q, *W, *r, *s, *angle, cutFlag, *L, *beta, *h, sliver ? *sliver : 0);
     if (!w.cut) return false;
     for (const std::vector<Vec>& corners : w.sections) {
         if (!wideAcrossZ(corners)) continue;

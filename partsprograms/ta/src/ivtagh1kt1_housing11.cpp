@@ -500,10 +500,11 @@ private:
     bool flatWeb() const { return std::fabs(A(19) - A(20)) < kKernelTolerance; }
     // The sloped web pieces 15 and 16: their triangle runs from the station A23 at the inner level
     // A25/2 out to A22 at A24/2 and is swept to A19 at A27/2. With the three on one line (or the
-    // triangle or the sweep of no length) they have no thickness: the housing goes without them.
+    // triangle or the sweep of no length) they have no thickness, near it they are slivers thinner
+    // than the model's file holds: the housing goes without them (the driver says so).
     bool flatSlopedWeb() const {
-        return !(gh1::SlopedWebThickness(A(22) - A(23), 0.5 * (A(24) - A(25)), A(19) - A(23), -0.5 * (A(25) - A(27))) >=
-                 kKernelTolerance);
+        return !(gh1::SlopedWebThickness(A(22) - A(23), 0.5 * (A(24) - A(25)), A(19) - A(23), -0.5 * (A(25) - A(27))) >
+                 kThinnestSolidShare * (A(5) + A(46)));
     }
     // The corner blocks 8 and 10 run A49 + A50 - 2 A51 along y from A51 - A49, the blocks 9 and
     // 11 A18 - A7 - A50 from A50: of no run they have no volume.

@@ -100,11 +100,14 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
     double X48 = r.V(64) + r.V(58) - r.V(60), y = r.V(35) - r.V(17), below = r.V(35) - r.V(17) - r.V(55) - r.V(54);
     double above = r.V(34) - r.V(35), h = 0.5 * r.V(36) - 0.5 * r.V(37), taper = r.V(71);
     double slot = r.V(80) - r.V(14) + r.V(64), angle = r.V(51), offset = r.V(35) - r.V(38);
+    double thinnest = kThinnestSolidShare * (r.V(14) + r.V(58));
     for (int32_t quadrant : {2, 1}) {
         double z = quadrant == 2 ? 0.5 * r.V(36) : -0.5 * r.V(36);
         if (!IVTAGH_SOLID_PART6_TAKES_WEDGE(&quadrant, &X48, &y, &z, &X48, &below, &above, &h, &taper, &slot, &angle,
-                                            &offset))
+                                            &offset, &thinnest))
             continue;
+        const bool whole = IVTAGH_SOLID_PART6_TAKES_WEDGE(&quadrant, &X48, &y, &z, &X48, &below, &above, &h, &taper,
+                                                          &slot, &angle, &offset);
         std::string section;
         for (int32_t k : {34, 35, 36, 37, 38, 54, 55, 71})
             section += std::string(section.empty() ? "" : ", ") + "V(" + std::to_string(k) + ") = " + Num(r.V(k));
@@ -112,7 +115,11 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
                "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) +
                    " long, must end before the tapered pieces' end V(64) + V(58) - V(60) = " + Num(X48) +
                    " where its section at the slot angle V(51) = " + Num(angle) + " holds a whole wedge of the " +
-                   (quadrant == 2 ? "upper" : "lower") + " piece (" + section + "): the wedge would be cut away");
+                   (quadrant == 2 ? "upper" : "lower") + " piece (" + section + ")" +
+                   (whole ? ""
+                          : " but for a tip at its far corner thinner than the model's file holds (" + Num(thinnest) +
+                                " on average)") +
+                   ": the wedge would be cut away");
     }
 }
 
@@ -151,24 +158,6 @@ void RequireHousingValues(RootRequest& r) {
         Refuse(routine, "the seat pieces' middle V(66) = " + Num(r.V(66)) +
                             " must lie above 0 and below the bored plate's thickness V(20) = " + Num(r.V(20)));
     RequireThinnestPieces(r);
-}
-
-// The sloped web pieces 15 and 16: a triangle along x whose slope runs from the station V(35) at
-// the inner level V(37)/2 out to the station V(34) at the outer level V(36)/2, swept from V(35) to
-// the station V(31) at V(39)/2. Their thickness is the sweep's share square to the slope: a sweep
-// along the slope (V(35) = 12.5 between V(34) = 15 and V(31) = 10 on IVTAGH1KT1's levels) leaves
-// both flat. Of no thickness at all (the three stations on one line) they are none, and the housing
-// goes without them; a thickness above none but below what the file holds is refused.
-void RequireSlopedWebPieces(RootRequest& r, const std::string& length, double largest) {
-    const double thickness = gh1::SlopedWebThickness(r.V(34) - r.V(35), 0.5 * (r.V(36) - r.V(37)), r.V(31) - r.V(35),
-                                                     -0.5 * (r.V(37) - r.V(39)));
-    if (!(thickness >= kKernelTolerance)) return;
-    auto named = [&r](int32_t k) { return "V(" + std::to_string(k) + ") = " + Num(r.V(k)); };
-    RequireThickness("IVTAGH1KT1_SOLID11",
-                     "the sloped web pieces' thickness (their slope from " + named(35) + " at " + named(37) +
-                         " out to " + named(34) + " at " + named(36) + ", swept to " + named(31) + " at " + named(39) +
-                         ")",
-                     thickness, length, largest);
 }
 
 // Pieces thinner than the model's file holds (a value of 0.001, a taper of 0.001 degrees) came out
@@ -210,7 +199,6 @@ void RequireThinnestPieces(RootRequest& r) {
     // way: at that station it has no length.
     RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|",
                      std::fabs(r.V(60) - r.V(58) - r.V(80) + r.V(14) - r.V(64)), length, largest);
-    RequireSlopedWebPieces(r, length, largest);
     // The tapered pieces' wedges run |V(36) - V(37)|/2 tan V(71) (none without taper), in from the
     // level between the ribs or out from it; the foot ribs' run is checked in every code
     // (RequireFootRibs).
@@ -592,15 +580,25 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (std::fabs(r.V(31) - r.V(32)) < kKernelTolerance)
             build3d::optionalPiece("the web pieces 14, 17 and 18",
                                    "V(31) = V(32) = " + Num(r.V(32)) + ": web pieces of no volume", [] { return 0; });
-        // The sloped web pieces 15 and 16 run from V(35) out to V(34) and are swept to V(31): with
-        // the three stations on one line (the levels V(37), V(36) and V(39) between them) they have
-        // no thickness, and the model goes without them, saying so.
-        if (!(gh1::SlopedWebThickness(r.V(34) - r.V(35), 0.5 * (r.V(36) - r.V(37)), r.V(31) - r.V(35),
-                                      -0.5 * (r.V(37) - r.V(39))) >= kKernelTolerance))
+        // The sloped web pieces 15 and 16: a triangle along x whose slope runs from the station V(35)
+        // at the inner level V(37)/2 out to the station V(34) at the outer level V(36)/2, swept from
+        // V(35) to the station V(31) at V(39)/2. Their thickness is the sweep's share square to the
+        // slope: with the three stations on one line they have none, and near it they are slivers
+        // thinner than the model's file holds; either way the model goes without them, saying so.
+        const double webThickness = gh1::SlopedWebThickness(r.V(34) - r.V(35), 0.5 * (r.V(36) - r.V(37)),
+                                                            r.V(31) - r.V(35), -0.5 * (r.V(37) - r.V(39)));
+        const double thinnestWeb = kThinnestSolidShare * (r.V(14) + r.V(58));
+        if (!(webThickness > thinnestWeb)) {
+            const std::string line = "on the line from V(34) = " + Num(r.V(34)) + " to V(31) = " + Num(r.V(31));
             build3d::optionalPiece("the sloped web pieces 15 and 16",
-                                   "V(35) = " + Num(r.V(35)) + " on the line from V(34) = " + Num(r.V(34)) +
-                                       " to V(31) = " + Num(r.V(31)) + ": web pieces of no thickness",
+                                   webThickness >= kKernelTolerance
+                                       ? "V(35) = " + Num(r.V(35)) + " all but " + line +
+                                             " (the levels V(37) = " + Num(r.V(37)) + ", V(36) = " + Num(r.V(36)) +
+                                             " and V(39) = " + Num(r.V(39)) + "): slivers " + Num(webThickness) +
+                                             " thick, below " + Num(thinnestWeb)
+                                       : "V(35) = " + Num(r.V(35)) + " " + line + ": web pieces of no thickness",
                                    [] { return 0; });
+        }
         // The corner blocks 8 and 10 run V(61) + V(62) - 2 V(63) along y, the blocks 9 and 11
         // V(28) - V(17) - V(62): of no run they have no volume, and the model goes without them,
         // saying so.

@@ -368,6 +368,22 @@ const std::vector<parttest::Row> kEdgeRows{
                    "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
                    "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 200, V(37) = 160, V(38) = 50, V(54) = 10, "
                    "V(55) = 10, V(71) = 5): the wedge would be cut away"),
+    // With the outer level V(36) just inside the inner one V(37) the wedges lie on one side of the
+    // slot's base plane, and the slot at its angle V(51) = -80 leaves of the lower wedge only a tip
+    // at its far corner, 0.026 high and a third of that thick on average: it came out flat in the
+    // model's file (the part failed, naming no value). A little lower it holds.
+    refusedHousing("sliverwedge", "V(36) = 158.3\nV(80) = 280",
+                   "the shell's slot, V(80) - V(14) + V(64) = 180 long, must end before the tapered pieces' end "
+                   "V(64) + V(58) - V(60) = 160 where its section at the slot angle V(51) = -80 holds a whole wedge "
+                   "of the lower piece (V(34) = 15, V(35) = 20, V(36) = 158.3, V(37) = 160, V(38) = 50, V(54) = 10, "
+                   "V(55) = 10, V(71) = 5) but for a tip at its far corner thinner than the model's file holds "
+                   "(0.0088 on average): the wedge would be cut away"),
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "tipwedge",
+     .changes = "V(36) = 158\nV(80) = 280",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5},
     {.values = "IVTAGH1KT1-housing11",
      .label = "slotbeforepiecesend",
      .changes = "V(80) = 259",

@@ -574,6 +574,21 @@ const parttest::Table kGh8kt1(
                  row.changes = "V(35) = 12";
                  return row;
              }(),
+             // A thousandth of a unit off that line they are slivers 0.004 thick, below the 0.0088 the
+             // model's file holds: they were refused where every view drew the size; the model now goes
+             // without them, saying so.
+             [] {
+                 parttest::Row row = detailed("IVTAGH1KT1-housing11", true, true);
+                 row.label = "sliverwebs";
+                 row.changes = "V(35) = 12.502";
+                 row.note =
+                     "left out the sloped web pieces 15 and 16 (V(35) = 12.502 all but on the line from V(34) = 15 "
+                     "to V(31) = 10 (the levels V(37) = 160, V(36) = 200 and V(39) = 120): slivers 0.00396916 thick, "
+                     "below 0.0088)";
+                 row.solids -= 2;
+                 row.styles["solid_surface_deepskyblue4"] -= 2;
+                 return row;
+             }(),
              // The red sleeves in the foot holes are as long as the plates (V(15) - V(37))/2 are thick
              // and chamfered 0.16 x 16 at each end: plates 2.5 thick crossed their section, and the four
              // plates were not built; 3 thick they build.

@@ -59,8 +59,11 @@ int32_t IVTAGH_SOLID_PART6(int32_t* point, int32_t* quadrant, double* X, double*
                            double* r, double* s, double* angle, int32_t* cutFlag, double* L, double* beta, double* h);
 // Whether the slab of IVTAGH_SOLID_PART6 (its arguments, cut flag 1) takes one of the wedges whole:
 // the wedge lies within the slab (to the kernel's tolerance), and the difference would be empty.
+// With `sliver` (the thinnest the model's file holds) also where it would leave no more of the wedge
+// than a tip at its far corner across z of that mean thickness, which comes out flat.
 bool IVTAGH_SOLID_PART6_TAKES_WEDGE(int32_t* quadrant, double* X, double* Y, double* Z, double* q, double* W, double* r,
-                                    double* s, double* angle, double* L, double* beta, double* h);
+                                    double* s, double* angle, double* L, double* beta, double* h,
+                                    double* sliver = nullptr);
 // Ribs: two (PART1) or 16 / 10 by variant (PART3).
 int32_t IVTAGH_SOLID_PART1(int32_t* point, int32_t* k, double* X0, double* Y0, double* Z0, double* B, double* P7,
                            double* P8, double* P9, double* A, double* Bt, double* C, double* angle, double* unused,
