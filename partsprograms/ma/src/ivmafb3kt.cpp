@@ -102,13 +102,14 @@ void checkConedBody(const MotorRequest& r) {
     if (front) {
         // A cone of no length leaves its outline a line of none; one narrower than the body runs
         // back from the section's end and must end after the start face.
-        start = v(21) + (v(16) - v(20)) / 2 * std::tan(kSectionCone);
-        if (!(std::fabs(v(16) - v(20)) > 2 * kKernelTolerance && start > kKernelTolerance))
-            Refuse(routine, "the front section's diameter V(16) = " + Num(v(16)) +
-                                " must be 0 (none) or differ from the body diameter V(20) = " + Num(v(20)) +
-                                ", its cone (V(16) - V(20))/2 tan 56.5 degrees long ending after the start face: "
-                                "V(21) + " +
-                                Num(start - v(21)) + " = " + Num(start));
+        // A section of the body's diameter makes no step: the body runs straight on from the start face.
+        start = FrontStepVanishes(v(16), v(20)) ? 0 : v(21) + (v(16) - v(20)) / 2 * std::tan(kSectionCone);
+        if (!FrontStepVanishes(v(16), v(20)) && !(start > kKernelTolerance))
+            Refuse(routine,
+                   "the front section's diameter V(16) = " + Num(v(16)) +
+                       " below the body diameter V(20) = " + Num(v(20)) +
+                       " has its cone (V(16) - V(20))/2 tan 56.5 degrees long running back from V(21) = " + Num(v(21)) +
+                       ", which must end after the start face: V(21) + " + Num(start - v(21)) + " = " + Num(start));
     }
     if (!(start + c < v(11))) {
         std::string parts =
@@ -296,10 +297,17 @@ void IVMAFB3KT_VIEW237_B(int32_t* O, int32_t* width, int32_t* font, double* V11,
     const int32_t o = *O;
     const double c = ChamferLength("IVMAFB3KT_VIEW237_B", *V17, *V20, *V37), l = *V11,
                  t = (*V16 - *V20) / 2 * std::tan(kSectionCone), s = *V21;
+    const int32_t b11 = at(o, l - *V12, *V20 / 2), b12 = at(o, l - *V12, -*V20 / 2);
+    if (FrontStepVanishes(*V16, *V20)) {
+        // No step: the body's side from the start face to the chamfer, no edge at the section's end.
+        std::vector<int32_t> p{at(o, 0, *V20 / 2),  at(o, l - c, *V20 / 2),  at(o, l, *V17 / 2),
+                               at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, 0, -*V20 / 2)};
+        bodyOutline(o, p, endCorners(p, 1, c, *V17), *V13, {{b11, b12}}, l);
+        return;
+    }
     std::vector<int32_t> p{at(o, 0, *V16 / 2),  at(o, s, *V16 / 2),  at(o, s + t, *V20 / 2),  at(o, l - c, *V20 / 2),
                            at(o, l, *V17 / 2),  at(o, l, -*V17 / 2), at(o, l - c, -*V20 / 2), at(o, s + t, -*V20 / 2),
                            at(o, s, -*V16 / 2), at(o, 0, -*V16 / 2)};
-    const int32_t b11 = at(o, l - *V12, *V20 / 2), b12 = at(o, l - *V12, -*V20 / 2);
     const std::vector<std::pair<int32_t, int32_t>> cross{{b11, b12}, {p[1], p[8]}, {p[2], p[7]}};
     bodyOutline(o, p, endCorners(p, 3, c, *V17), *V13, cross, l);
 }

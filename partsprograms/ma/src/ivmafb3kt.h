@@ -4,8 +4,11 @@
 // V12 before the far end, reaching V19 from the axis, its ends tapered, a saddle below it, and
 // the supplier's word mark on its outer face. The root's views, the 3D drivers and the models.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <functional>
+
+#include "tivrend/values.h"
 
 namespace tivrend::ma {
 
@@ -42,6 +45,9 @@ int32_t IVMAFB3KT_SOLID13(double* V11, double* V12, double* V20, double* V19, do
 // none. Its cone runs (V16 - V20)/2 tan 56.5 degrees along the axis from its end V21: forward where
 // it is wider than the body, back (under the body's edge) where it is narrower.
 inline bool HasFrontSection(double V16, double V21) { return V21 != 0 && V16 != 0; }
+// A front section of the body's own diameter (within the kernel's tolerance) makes no step: its cone
+// has no length and the body's side runs straight on from the start face, the section's end no edge.
+inline bool FrontStepVanishes(double V16, double V20) { return std::fabs(V16 - V20) <= 2 * kKernelTolerance; }
 
 // The axial length (V20 - V17) / 2 tan(90 - V37) of the far end's chamfer, 0 for an end square to
 // the axis: an angle V37 not strictly between 0 and 180 degrees is refused for the routine.

@@ -53,7 +53,8 @@ HoodSection HoodHalfSection(const std::function<double(int)>& V, double c, bool 
     HoodSection h;
     auto& xy = h.xy;
     auto& radii = h.radii;
-    if (!front) {
+    // A front section of the body's diameter makes no step: the plain half-section.
+    if (!front || FrontStepVanishes(V(16), V(20))) {
         xy = {{0, r}, {l - c, r}, {l, e17}, {l, 0}, {l - wall, 0}, {l - wall, e17}, {l - c, r - wall}, {0, r - wall}};
         radii = {f, f, 0, 0, f, f, 0, 0};
     } else {
@@ -253,7 +254,7 @@ int32_t IVMAFB3KT_SOLID13(double* V11, double* V12, double* V20, double* V19, do
     const double x0 = -*V22, x1 = *V11 - *V22, r = *V20 / 2;
     b3::SolidFrame m({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     std::vector<int32_t> section{m.point(x0, 0), m.point(x0, r)};
-    if (HasFrontSection(*V16, *V21)) {
+    if (HasFrontSection(*V16, *V21) && !FrontStepVanishes(*V16, *V20)) {
         const double t3 = (*V16 - *V20) / 2 / std::tan(*angle * kDegToRad);
         section = {m.point(x0, 0), m.point(x0, *V16 / 2), m.point(*V21 - *V22, *V16 / 2), m.point(*V21 - *V22 + t3, r)};
     }

@@ -106,12 +106,14 @@ void endView(int32_t* W, int32_t* F, int32_t* R, double* D2, double* D4, double*
                   q19 = at(r, 0, top / 2 - m / 4), q20 = at(r, 0, -*D4 / 2);
     const int32_t mirrorLine = line(q8, q12);
     const int32_t g1 = openGroup();
+    // A top as wide as the base leaves no shoulder: its side runs on down the base's.
+    const bool shoulder = b.section && BossShoulder(*DT, *DB) != 0;
     if (!b.section)
         chain({q8, q14, q15});
     else if (!b.side)
-        chain({q8, q9, q13, q14, q15});
+        chain(shoulder ? std::vector<int32_t>{q8, q9, q13, q14, q15} : std::vector<int32_t>{q8, q9, q15});
     else
-        chain({q8, q9, q10, q13, q14, q15});
+        chain(shoulder ? std::vector<int32_t>{q8, q9, q10, q13, q14, q15} : std::vector<int32_t>{q8, q9, q10, q15});
     arc(*D4 / 2, q20, q15, v);
     closeGroup(g1);
     const int32_t m1 = mirror(g1, mirrorLine);
@@ -120,7 +122,7 @@ void endView(int32_t* W, int32_t* F, int32_t* R, double* D2, double* D4, double*
     circle(*D4 / 2, v);
     // The chamfer's lower edge and the shoulder, where the top section has them apart.
     if (b.side) line(q10, q17);
-    if (b.section) line(q14, q18);
+    if (shoulder) line(q14, q18);
     closeGroup(g2);
     fixAll({g1, m1, g2});
     setDefaults(*F, *W);
@@ -167,8 +169,9 @@ void checkBossChamfer(double fixedH, double ALPHA, double DT, double HT, double 
 
 // The body's steps and boss as every code draws or builds them: the steps' diameters V(11), V(24),
 // V(15) and V(23) above 0 (the model also their lengths V(12), V(13), V(14) and V(16)), the boss's
-// base V(22) wider than its top V(17) and narrower than the step V(23) it stands on, its shoulder
-// V(21) above the axis, and the hood variants' cylinder piece V(28) across where it is V(26) long.
+// base V(22) of some size and narrower than the step V(23) it stands on, its shoulder V(21) above
+// the axis (and above the step where a wider top overhangs the base), and the hood variants'
+// cylinder piece V(28) across where it is V(26) long.
 void checkBody(const char* routine, const Values& v, bool model) {
     for (auto [k, what] : {std::pair{11, "step 1's diameter"},
                            {24, "step 2's diameter"},
@@ -183,10 +186,17 @@ void checkBody(const char* routine, const Values& v, bool model) {
                                {16, "step 4's length"}})
             RequireAbove(routine, std::string("the body's ") + what + " V(" + std::to_string(k) + ")", v(k),
                          kKernelTolerance);
-    if (!(v(22) - v(17) > 2 * kKernelTolerance && v(23) - v(22) > 2 * kKernelTolerance))
-        Refuse(routine, "the boss's base V(22) = " + Num(v(22)) + " must be wider than its top V(17) = " + Num(v(17)) +
-                            " and narrower than the step V(23) = " + Num(v(23)) + " it stands on");
+    RequireAbove(routine, "the boss's base V(22)", v(22), 2 * kKernelTolerance);
+    if (!(v(23) - v(22) > 2 * kKernelTolerance))
+        Refuse(routine, "the boss's base V(22) = " + Num(v(22)) +
+                            " must be narrower than the step V(23) = " + Num(v(23)) + " it stands on");
     RequireAbove(routine, "the boss's shoulder V(21)", v(21), kKernelTolerance);
+    // A top section wider than the base overhangs it from the shoulder, which must then lie above
+    // the step's top: lower, the top runs into the step beside the base.
+    if (BossTopSection(v(20), v(21), 2.0).section && BossShoulder(v(17), v(22)) < 0 && !(v(21) > v(23) / 2))
+        Refuse(routine, "the boss's top V(17) = " + Num(v(17)) + " wider than its base V(22) = " + Num(v(22)) +
+                            " overhangs it from the shoulder V(21) = " + Num(v(21)) +
+                            ", which must then lie above the step's top V(23)/2 = " + Num(v(23) / 2));
     if (v(26) > 0 && (v(38) == 3.0 || v(38) == 4.0)) {
         RequireAbove(routine, "the cylinder piece's diameter V(28)", v(28), 2 * kKernelTolerance,
                      " where the piece is V(26) = " + Num(v(26)) + " long");
@@ -322,12 +332,18 @@ void IVMAIGKT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D
     const int32_t axis = line(p[0], p20);
     const auto seven = chain(p);
     // The shoulder and the chamfer's lower edge where the top section has them apart.
-    const int32_t penetration = arcThrough(p9, p27, p18), shoulder = b.section ? line(p11, p16) : 0,
+    // A top as wide as the base leaves no shoulder: its sides run on down the base's.
+    const bool stepped = b.section && BossShoulder(*DT, *DB) != 0;
+    const int32_t penetration = arcThrough(p9, p27, p18), shoulder = stepped ? line(p11, p16) : 0,
                   edge = b.side ? line(p12, p15) : 0;
     const int32_t g1 = openGroup();
     mirror(gather(seven), axis);
     if (!b.section)
         chain({p[7], p9, p10, p17, p18, p19, p29, p30});
+    else if (!stepped && !b.side)
+        chain({p[7], p9, p13, p14, p18, p19, p29, p30});
+    else if (!stepped)
+        chain({p[7], p9, p12, p13, p14, p15, p18, p19, p29, p30});
     else if (!b.side)
         chain({p[7], p9, p10, p11, p13, p14, p16, p17, p18, p19, p29, p30});
     else
@@ -353,8 +369,13 @@ void IVMAIGKT_VIEW3(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D
                     bool topSection) {
     setDefaults(*F, *W);
     const double XB = *L1 + *L2 + *L3 + *L4 - *E, c = ChamferWidth("IVMAIGKT_VIEW3", *H, *ALPHA);
+    // A top as wide as the base or wider hides the base's circle from above.
+    const bool baseSeen = !topSection || BossShoulder(*DT, *DB) > 0;
     const double radii[3] = {*DB / 2, *DT / 2, *DT / 2 - c};
-    topView(*R, *D1, *L1, *D2, *L2, *D3, *L3, *D4, *L4, XB, radii, topSection ? 3 : 1);
+    topView(*R, *D1, *L1, *D2, *L2, *D3, *L3, *D4, *L4, XB, baseSeen ? radii : radii + 1,
+            !topSection ? 1
+            : baseSeen  ? 3
+                        : 2);
     setDefaults(*F, *W);
 }
 
@@ -370,17 +391,20 @@ void IVMAIGKT_VIEW3_B(int32_t* W, int32_t* F, int32_t* R, double* H, double* ALP
     setDefaults(*F, *W);
     const double c = ChamferWidth("IVMAIGKT_VIEW3_B", *H, *ALPHA);
     const int32_t r = *R, v = normalAt(r);
+    // A top as wide as the base or wider hides the base's circle: its own is the outline.
+    const bool baseSeen = !topSection || BossShoulder(*DT, *DB) > 0;
+    const double outer = baseSeen ? *DB / 2 : *DT / 2;
     const int32_t g1 = openGroup();
-    circle(*DB / 2, v);
+    circle(outer, v);
     closeGroup(g1);
     silhouette(contour(g1));
     const int32_t g2 = openGroup();
     if (topSection) circle(*DT / 2 - c, v);
-    if (topSection) circle(*DT / 2, v);
+    if (topSection && baseSeen) circle(*DT / 2, v);
     closeGroup(g2);
     fixAll({g1, g2});
     setDefaults(*F, *W);
-    centreLine(r, 0, *DB / 2 + 2, 3);
+    centreLine(r, 0, outer + 2, 3);
 }
 
 void IVMAIGKT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* D2, double* D4, double* DT, double* DB, double* ALPHA,

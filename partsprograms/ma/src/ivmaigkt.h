@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "tivrend/values.h"
+
 namespace tivrend::ma {
 
 void IVMAIGKT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* ALPHA, double* D1, double* L1, double* D2, double* L2,
@@ -35,6 +37,12 @@ struct BossTop {
     bool section, side;
 };
 BossTop BossTopSection(double HT, double HB, double H);
+// The boss's shoulder at HB under a top section: out from the top to a wider base (1), none where
+// both are as wide within the kernel's tolerance (0: the boss runs straight up from the body to
+// its chamfer), or under a top wider than the base, which overhangs it (-1).
+inline int BossShoulder(double DT, double DB) {
+    return DB - DT > 2 * kKernelTolerance ? 1 : DT - DB > 2 * kKernelTolerance ? -1 : 0;
+}
 
 // The model of modes 1 and 3, fixed; no set of its own.
 void IVMAIGKT_VIEW1(double* D1, double* L1, double* L2, double* L3, double* D3, double* L4, double* DT, double* E,

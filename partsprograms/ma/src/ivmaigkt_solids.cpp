@@ -63,7 +63,12 @@ int32_t IVMAIGKT_SOLID1(double* D1, double* L1, double* L2, double* L3, double* 
     // Without a top section the base ends flat at its shoulder; a section no higher than the
     // chamfer is the chamfer alone.
     std::vector<int32_t> sides{b3::line(q1, q2), b3::line(q6, q1)};
-    if (!b.section)
+    // A top as wide as the base leaves no shoulder: its side runs on down the base's.
+    if (b.section && BossShoulder(*DT, *DB) == 0 && !b.side)
+        sides.insert(sides.end(), {b3::line(q2, q5), b3::line(q5, q4), b3::line(q4, q6)});
+    else if (b.section && BossShoulder(*DT, *DB) == 0)
+        sides.insert(sides.end(), {b3::line(q2, q5), b3::line(q5, q7), b3::line(q7, q6)});
+    else if (!b.section)
         sides.insert(sides.end(), {b3::line(q2, q4), b3::line(q4, q6)});
     else if (!b.side)
         sides.insert(sides.end(), {b3::line(q3, q4), b3::line(q5, q3), b3::line(q2, q5), b3::line(q4, q6)});

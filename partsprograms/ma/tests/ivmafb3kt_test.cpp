@@ -161,10 +161,10 @@ const parttest::Table kTable(
         // the model go without it too (view 2 drew a section of no diameter, the model failed).
         {.values = "IVMAFB3KT", .label = "nofront", .changes = "V(16) = 0", .code = 11, .at = kBom, .solids = kSolids},
         {.values = "IVMAFB3KT", .label = "nofront", .changes = "V(16) = 0", .code = 21, .at = kInfo},
-        // A front section whose cone runs past the chamfer, as wide as the body (a cone of no
-        // length) or so much narrower that its cone, running back under the body's edge, ends before
-        // the start face, and a chamfer longer than the body, in every code (the model failed in the
-        // kernel, the views drew the outline crossing itself).
+        // A front section whose cone runs past the chamfer or so much narrower than the body that its
+        // cone, running back under the body's edge, ends before the start face, and a chamfer longer
+        // than the body, in every code (the model failed in the kernel, the views drew the outline
+        // crossing itself).
         {.values = "IVMAFB3KT",
          .label = "longcone",
          .changes = "V(16) = 520",
@@ -173,20 +173,30 @@ const parttest::Table kTable(
          .fault =
              "IVMAFB3KT: IVMAFB3KT_SOLID13: the front section and its cone (322.167 long from V(21), V(16), V(20)) "
              "must fit within the body's length V(11) = 160"},
+        // A front section as wide as the body makes no step: the body runs straight on from the
+        // start face, in every code (all of them refused it as a cone of no length).
         {.values = "IVMAFB3KT",
          .label = "frontasbody",
          .changes = "V(16) = 120",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVMAFB3KT: IVMAFB3KT_VIEW45: the front section's diameter V(16) = 120 must be 0 (none) or differ "
-                  "from the body diameter V(20) = 120"},
+         .code = 11,
+         .at = kBom,
+         .solids = kSolids},
+        {.values = "IVMAFB3KT", .label = "frontasbody", .changes = "V(16) = 120", .code = 13, .at = kBom},
+        {.values = "IVMAFB3KT",
+         .label = "frontasbody",
+         .changes = "V(16) = 120",
+         .code = 21,
+         .at = kInfo,
+         .extents = parttest::Extents{-3, -60, 163, 60}},
+        {.values = "IVMAFB3KT", .label = "frontasbody", .changes = "V(16) = 120", .code = 41, .at = kInfo},
+        {.values = "IVMAFB3KT", .label = "frontnearbody", .changes = "V(16) = 120.0015", .code = 72, .at = kInfo},
         {.values = "IVMAFB3KT",
          .label = "conepaststart",
          .changes = "V(16) = 60",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the front section's diameter V(16) = 60 must be 0 (none) or "
-                  "differ from the body diameter V(20) = 120"},
+         .fault = "IVMAFB3KT: IVMAFB3KT_SOLID11_ALT: the front section's diameter V(16) = 60 below the body "
+                  "diameter V(20) = 120 has its cone"},
         // A front section narrower than the body passes into it through a cone that runs back
         // from the section's end (15.1 from x = 20 to 4.9) under the body's edge: the shell's
         // inner side follows it (every code refused it).

@@ -132,6 +132,32 @@ const parttest::Table kTable(
         {.values = "IVMAIGKT", .label = "lowtop", .changes = "V(20) = 61", .code = 31, .at = kInfo},
         {.values = "IVMAIGKT", .label = "buriedtop", .changes = "V(21) = 114", .code = 31, .at = kInfo},
         {.values = "IVMAIGKT", .label = "buriedtop", .changes = "V(21) = 114", .code = 51, .at = kInfo},
+        // A top wider than the base overhangs it from the shoulder, above the step; one as wide
+        // leaves no shoulder, the boss running straight up to its chamfer: every code draws and
+        // builds them (every code refused a base not wider than the top). A wide top whose
+        // shoulder lies at the step's top would run into it.
+        {.values = "IVMAIGKT", .label = "widetop", .changes = "V(17) = 60", .code = 11, .at = kBom, .solids = 9},
+        {.values = "IVMAIGKT", .label = "widetop", .changes = "V(17) = 60", .code = 21, .at = kInfo},
+        {.values = "IVMAIGKT", .label = "widetop", .changes = "V(17) = 60", .code = 31, .at = kInfo},
+        {.values = "IVMAIGKT", .label = "widetop", .changes = "V(17) = 60", .code = 41, .at = kInfo},
+        {.values = "IVMAIGKT-v1", .label = "widetop", .changes = "V(17) = 60", .code = 13, .at = kBom},
+        {.values = "IVMAIGKT", .label = "topasbase", .changes = "V(17) = 40", .code = 11, .at = kBom, .solids = 9},
+        {.values = "IVMAIGKT", .label = "topasbase", .changes = "V(17) = 40", .code = 21, .at = kInfo},
+        {.values = "IVMAIGKT", .label = "topasbase", .changes = "V(17) = 40", .code = 31, .at = kInfo},
+        {.values = "IVMAIGKT", .label = "topasbase", .changes = "V(17) = 40", .code = 51, .at = kInfo},
+        {.values = "IVMAIGKT",
+         .label = "widetoponstep",
+         .changes = "V(17) = 60\nV(21) = 50",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVMAIGKT: the boss's top V(17) = 60 wider than its base V(22) = 40 overhangs it from the shoulder "
+                  "V(21) = 50, which must then lie above the step's top V(23)/2 = 50"},
+        {.values = "IVMAIGKT",
+         .label = "widetoponstep",
+         .changes = "V(17) = 60\nV(21) = 50",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVMAIGKT: IVMAIGKT_SOLID1: the boss's top V(17) = 60 wider than its base V(22) = 40 overhangs"},
         parttest::scaledCopy({.values = "IVMAIGKT",
                               .code = 31,
                               .status = parttest::kRefused,

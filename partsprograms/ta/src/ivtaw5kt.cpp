@@ -89,6 +89,25 @@ void RequireW5Outline(const char* routine, const Values& v) {
         RequireBelow(routine, "the enlarged bore V(19)", v(19), "the recess's diameter V(24)", v(24));
     if (over(0, v(28))) RequireBelow(routine, "the enlarged bore V(19)", v(19), "the first section V(18)", v(18));
     if (over(v(28), v(13))) RequireBelow(routine, "the enlarged bore V(19)", v(19), "the second section V(16)", v(16));
+    // The outer chamfers over the enlarged bore lie above it too, at their lowest point over it: a
+    // chamfer's edge that dips to the bore or below crosses it.
+    auto underChamfer = [&](const std::string& chamfer, double from, double to, double rFrom, double rTo) {
+        const double a = std::max(from, v(12)), b = std::min(to, v(13) - v(15));
+        if (!(to > from) || !(a < b)) return;
+        auto radius = [&](double x) { return rFrom + (rTo - rFrom) * (x - from) / (to - from); };
+        const double least = 2 * std::min(radius(a), radius(b));
+        if (!(v(19) < least))
+            Refuse(routine, "the enlarged bore V(19) = " + Num(v(19)) + " must lie below " + chamfer + ", from " +
+                                Num(2 * rFrom) + " to " + Num(2 * rTo) +
+                                " across, where it runs over it: " + Num(least));
+    };
+    underChamfer("the first end's outer chamfer V(26) at V(25)", 0, v(26), v(18) / 2 - v(26) * tanDeg(v(25)),
+                 v(18) / 2);
+    if (v(11) == 1.0)
+        underChamfer("the chamfer before the shoulder V(29) at V(25)", v(28) - v(29), v(28), v(18) / 2,
+                     v(18) / 2 - v(29) * tanDeg(v(25)));
+    underChamfer("the second end's outer chamfer V(30) at V(31)", v(13) - v(30), v(13), v(16) / 2,
+                 v(16) / 2 - v(30) * tanDeg(v(31)));
 }
 
 void RequireW5Shaft(const char* routine, const Values& v, int32_t view, bool withBore) {

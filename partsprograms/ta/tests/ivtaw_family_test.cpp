@@ -315,6 +315,15 @@ const parttest::Table kW5Table(
          .status = parttest::kRefused,
          .fault = "IVTAW5KT: IVTAW5KT_VIEW21: the outer chamfer angle at the second end V(31) = -90 must lie "
                   "strictly between -90 and 90 degrees"},
+        // The views refuse the enlarged bore that crosses the chamfer before the shoulder as the
+        // model does (they drew the size the model could not build).
+        {.values = "IVTAW5KT",
+         .label = "boreinshoulderchamfer",
+         .changes = "V(18) = 87\nV(19) = 83.5",
+         .code = 22,
+         .status = parttest::kRefused,
+         .fault = "IVTAW5KT: IVTAW5KT_VIEW22: the enlarged bore V(19) = 83.5 must lie below the chamfer before the "
+                  "shoulder V(29) at V(25), from 87 to 83 across"},
         {.values = "IVTAW5KT",
          .code = 21,
          .at = kW5Info,

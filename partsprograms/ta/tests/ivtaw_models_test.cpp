@@ -285,6 +285,29 @@ const parttest::Table kW5Table("IVTAW5KT",
                                     .status = parttest::kRefused,
                                     .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the enlarged bore V(19) = 248 must lie below "
                                              "the recess's diameter V(24) = 96"},
+                                   // A first section narrower than the second whose chamfer before the
+                                   // shoulder dips to 83 over an enlarged bore 83.5 across: the bore
+                                   // crossed it (the kernel built no shaft); at 82.5 it builds.
+                                   {.values = "IVTAW5KT",
+                                    .label = "boreinshoulderchamfer",
+                                    .changes = "V(18) = 87\nV(19) = 83.5",
+                                    .code = 11,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the enlarged bore V(19) = 83.5 must lie below "
+                                             "the chamfer before the shoulder V(29) at V(25), from 87 to 83 across, "
+                                             "where it runs over it: 83"},
+                                   {.values = "IVTAW5KT",
+                                    .label = "boreinshoulderchamfer",
+                                    .changes = "V(18) = 87\nV(19) = 83.5",
+                                    .code = 13,
+                                    .status = parttest::kRefused,
+                                    .fault = "IVTAW5KT: IVTAW5KT_SOLID1: the enlarged bore V(19) = 83.5 must lie below "
+                                             "the chamfer before the shoulder"},
+                                   {.values = "IVTAW5KT",
+                                    .label = "boreovershoulderchamfer",
+                                    .changes = "V(18) = 87\nV(19) = 82.5",
+                                    .code = 11,
+                                    .solids = 1},
                                    {.values = "IVTAW5KT",
                                     .label = "recessatend",
                                     .changes = "V(23) = 0",
