@@ -219,8 +219,11 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     // every point made in them).
     const std::vector<CamberPiece> camber = camberBelowTop(V, overX, peak, section, step, level);
     auto apart = [](double a, double b) { return std::fabs(a - b) > kKernelTolerance; };
-    const bool clipped = camber.size() != 2 || apart(camber[0].x0, overX) || apart(camber[0].x1, peak) ||
-                         apart(camber[1].x0, peak) || apart(camber[1].x1, section);
+    // A peak outside the line's run (ahead of its end at the face or past the far-end section)
+    // keeps the line as it stands.
+    const bool clipped = overX <= peak && peak <= section &&
+                         (camber.size() != 2 || apart(camber[0].x0, overX) || apart(camber[0].x1, peak) ||
+                          apart(camber[1].x0, peak) || apart(camber[1].x1, section));
     std::vector<std::pair<int32_t, int32_t>> camberEnds;
     if (clipped)
         for (const CamberPiece& piece : camber)
