@@ -51,13 +51,14 @@ constexpr ValueRule kFu2DrawnRules[] = {
     {47, "the screw heads' diameter", '>', "0", InViews({4})},
 };
 
-// The feet run from their inner edges V(27)/2 out to V(39)/2, the plans taper their outer edges
-// by V(19) sin V(16) to the shoulder: the feet keep a width all along. Every code checks it first.
+// The feet run from their inner edges V(27)/2 out to V(39)/2, their outer edges tapering by
+// V(20) sin V(16) to the shoulder in the models: the feet keep a width all along (narrower, the
+// models built no foot). Every code checks it first.
 void checkFeetWidth(const char* routine, const Values& v) {
-    const double outer = std::min(v(39) / 2, v(39) / 2 - v(19) * std::sin(v(16) * kDegToRad));
+    const double taper = v(20) * std::sin(v(16) * kDegToRad), outer = std::min(v(39) / 2, v(39) / 2 - taper);
     if (!(outer > v(27) / 2))
         Refuse(routine, "the feet's outer edges V(39)/2 = " + Num(v(39) / 2) +
-                            ", tapered in the plans by V(19) sin V(16) = " + Num(v(19) * std::sin(v(16) * kDegToRad)) +
+                            ", tapered by V(20) sin V(16) = " + Num(taper) +
                             " to the shoulder, must lie outside their inner edges V(27)/2 = " + Num(v(27) / 2) +
                             ": the feet would have no width");
 }

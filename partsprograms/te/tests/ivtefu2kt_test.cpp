@@ -470,8 +470,8 @@ const parttest::Table kTable(
          .changes = "V(39) = 0.001",
          .code = 51,
          .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the feet's outer edges V(39)/2 = 0.0005, tapered in the plans by "
-                  "V(19) sin V(16) = 17.4497 to the shoulder, must lie outside their inner edges V(27)/2 = 110"},
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the feet's outer edges V(39)/2 = 0.0005, tapered by V(20) sin V(16) = "
+                  "10.4698 to the shoulder, must lie outside their inner edges V(27)/2 = 110"},
         {.values = "IVTEFU2KT",
          .label = "narrowfeet",
          .changes = "V(39) = 0.001",
