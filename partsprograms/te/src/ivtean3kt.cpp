@@ -10,6 +10,7 @@
 #include "root_frame.h"
 #include "te_root.h"
 #include "tivrend/family_roots.h"
+#include "tivrend/values.h"
 
 namespace tivrend::te {
 
@@ -70,14 +71,32 @@ const ViewRoutine kAn3Views[5] = {
      }},
 };
 
-bool an3HandOver(const Request& r) {
+// The side faces run V(19) down from the top chamfers, (V(67) - V(16))/2 high each; side faces
+// that would reach past the base run to it, the lower chamfers of no height, the section standing
+// on its whole width V(67). Every code is handed the side faces' height the section has; top
+// chamfers reaching the base leave no side faces and are refused.
+Request sectionRequest(const Request& r, const std::string& routine) {
+    Request q = r;
+    const double chamfer = (r.V(67) - r.V(16)) / 2, run = r.V(66) - chamfer;
+    if (!(r.V(19) > run)) return q;
+    if (!(run > kKernelTolerance))
+        Refuse(routine.c_str(), "the top chamfers, (V(67) - V(16))/2 = " + Num(chamfer) +
+                                    " high, must end above the base: the housing's height V(66) = " + Num(r.V(66)) +
+                                    " leaves the side faces V(19) = " + Num(r.V(19)) + " no height");
+    q.v.set(19, run);
+    return q;
+}
+
+bool an3HandOver(const Request& request) {
+    const std::string name = request.view == 1 ? (request.mode == 1 ? "IVTEAN3KT_SOLID11" : "IVTEAN3KT_SOLID13")
+                                               : "IVTEAN3KT_VIEW" + std::to_string(request.view);
+    const Request r = request.view >= 1 && request.view <= 6 ? sectionRequest(request, name) : request;
     int32_t p = r.point2d, w = r.width, f = r.font;
     // Every code refuses the housing the detailed model cannot build, the shoulder holes the
     // models cannot cut and the shaft piece's end the end view cannot draw, the simplified model
     // and the views included (each drew what another refused).
     if (r.view >= 1 && r.view <= 6) {
-        const std::string routine = r.view == 1 ? (r.mode == 1 ? "IVTEAN3KT_SOLID11" : "IVTEAN3KT_SOLID13")
-                                                : "IVTEAN3KT_VIEW" + std::to_string(r.view);
+        const std::string& routine = name;
         checkHousingSection(routine.c_str(), r.v, an3Housing(r.v));
         checkHousingSolids(routine.c_str(), r.v, an3Housing(r.v));
         checkChamferHoles(routine.c_str(), r.v, an3Housing(r.v));

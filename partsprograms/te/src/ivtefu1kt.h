@@ -3,6 +3,7 @@
 // cross-section at the far end. Each view routine receives the values the root hands it (reading
 // another is a programming error) and the root's reference point, width and font.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -69,8 +70,12 @@ std::string fu1PlugOffFaceNote(const Values& v);
 // A collar that starts inside the housing is buried in it as well, and the hub's cone runs on to
 // the face, as wide there as its slope from V(21) at the free end to V(22) at x = V(41) - V(42)
 // makes it.
-inline bool hubRibs(const Values& v) { return v(42) - v(50) - v(40) > kKernelTolerance; }
+// Ribs V(20) thick whose reach V(19)/2 at the face lies within the collar V(23) corners and all
+// (the square root of V(19)^2 + V(20)^2 no more than V(23)) are buried in it: every code goes
+// without them too.
 inline bool hubCollar(const Values& v) { return v(42) - v(40) > kKernelTolerance; }
+inline bool hubRibsInCollar(const Values& v) { return hubCollar(v) && std::hypot(v(19), v(20)) <= v(23); }
+inline bool hubRibs(const Values& v) { return v(42) - v(50) - v(40) > kKernelTolerance && !hubRibsInCollar(v); }
 std::string hubRibsOffNote(const Values& v);
 // The hub's diameter where its cone ends: V(22) at the collar's start, or at the housing face
 // when the collar is buried in the housing.

@@ -49,6 +49,10 @@ std::string fu1PlugOffFaceNote(const Values& V) {
 }
 
 std::string hubRibsOffNote(const Values& V) {
+    if (hubRibsInCollar(V))
+        return "V(20) = " + Num(V(20)) + " thick, their reach V(19) = " + Num(V(19)) +
+               " lies within the collar V(23) = " + Num(V(23)) + ", their corners at " + Num(std::hypot(V(19), V(20))) +
+               " across";
     return "they start V(50) = " + Num(V(50)) + " after the collar's start V(42) = " + Num(V(42)) +
            " from the far end, at or behind the housing face V(40) = " + Num(V(40)) + " from it";
 }
@@ -475,13 +479,18 @@ void checkRibStart(const char* routine, const Values& V) {
 // The hub's ribs, V(20) thick, rise from the collar's edge V(23)/2 to their reach V(19)/2 at the
 // housing face (the side views' rib edges, the hub-end view's ribs cut by the collar's circle): a
 // collar as wide as their reach or wider leaves them no rise, one no wider than they are thick
-// no arcs between them.
+// no arcs between them. Ribs wholly within the collar are buried in it (hubRibsInCollar).
 void checkRibReach(const char* routine, const Values& V) {
+    if (hubRibsInCollar(V)) return;  // buried in the collar: left out
     if (!(V(20) < V(23) && V(23) < V(19)))
         Refuse(routine, "the rib thickness V(20) = " + Num(V(20)) +
                             " must be less than the collar's diameter V(23) = " + Num(V(23)) +
                             ", and it less than the ribs' reach V(19) = " + Num(V(19)) +
-                            ": the ribs rise from the collar's edge to their reach");
+                            ": the ribs rise from the collar's edge to their reach" +
+                            (V(20) < V(23) ? " (within the collar, their corners at the square root of V(19)^2 + "
+                                             "V(20)^2 = " +
+                                                 Num(std::hypot(V(19), V(20))) + " across would stand out of it)"
+                                           : std::string()));
 }
 
 // The part's shape the detailed model builds and the views draw: the waist's flanks under the

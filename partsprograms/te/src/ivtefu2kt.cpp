@@ -51,17 +51,28 @@ constexpr ValueRule kFu2DrawnRules[] = {
     {47, "the screw heads' diameter", '>', "0", InViews({4})},
 };
 
+// The feet run from their inner edges V(27)/2 out to V(39)/2, their outer edges tapering by
+// V(20) sin V(16) to the shoulder in the models: the feet keep a width all along (narrower, the
+// models built no foot). Every code checks it first.
+void checkFeetWidth(const char* routine, const Values& v) {
+    const double taper = v(20) * std::sin(v(16) * kDegToRad), outer = std::min(v(39) / 2, v(39) / 2 - taper);
+    if (!(outer > v(27) / 2))
+        Refuse(routine, "the feet's outer edges V(39)/2 = " + Num(v(39) / 2) +
+                            ", tapered by V(20) sin V(16) = " + Num(taper) +
+                            " to the shoulder, must lie outside their inner edges V(27)/2 = " + Num(v(27) / 2) +
+                            ": the feet would have no width");
+}
+
 // The end views' section: the middle body's lower arcs V(15) and the rear body's V(11) lie about the
 // point V(30) below the axis, the sides running from the middle body V(14) and the housing top V(13)
 // on the axis to the arcs' ends, as in the models; the underside V(12) lies below that point within
-// the rear body's arcs, the feet V(39) reaching past where it meets them, and the feet's top below
-// the point too.
+// the rear body's arcs (and runs out to them, past the feet where those reach farther), and the
+// feet's top below the point too.
 void checkFu2EndSection(const char* routine, const Values& v) {
     const double depth = v(12) - v(30);
-    if (!(depth > 0 && depth < v(11)) || !(v(39) / 2 > std::sqrt(v(11) * v(11) - depth * depth)))
+    if (!(depth > 0 && depth < v(11)))
         Refuse(routine, "the underside V(12) = " + Num(v(12)) + " must lie below the lower arcs' centre V(30) = " +
-                            Num(v(30)) + " within the rear body's arcs V(11) = " + Num(v(11)) +
-                            ", and the feet V(39) = " + Num(v(39)) + " reach past where it meets them");
+                            Num(v(30)) + " within the rear body's arcs V(11) = " + Num(v(11)));
     if (!(v(45) - v(41) > v(30)))
         Refuse(routine, "the feet's top V(41) - V(45) = " + Num(v(41) - v(45)) +
                             " must lie below the lower arcs' centre -V(30) = " + Num(-v(30)));
@@ -112,6 +123,7 @@ namespace {
 void checkFu2Part(const Request& r) {
     const std::string routine = r.view == 1 ? (r.mode == 1 ? "IVTEFU2KT_SOLID11" : "IVTEFU2KT_SOLID13")
                                             : "IVTEFU2KT_VIEW" + std::to_string(r.view);
+    checkFeetWidth(routine.c_str(), r.v);
     if (r.view == 1) {
         checkFlanks(routine.c_str(), r.v);
         checkFootHoles(routine.c_str(), r.v);

@@ -420,7 +420,8 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t p40 = at(p, *v11, -*v30);
     int32_t p41 = mirror(p40, axis);
     int32_t k2 = arc(*v11, p41, p40, wb);
-    int32_t p42 = at(p, *v39 / 2, -*v12);
+    // The underside runs out to the rear body's arcs, past the feet where those reach farther.
+    int32_t p42 = at(p, std::max(*v39 / 2, *v11), -*v12);
     int32_t p43 = at(p, 0, -*v12);
     int32_t p44 = crossing(line(p43, p42), k2);
     int32_t p45 = mirror(p44, axis);

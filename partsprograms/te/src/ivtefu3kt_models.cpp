@@ -586,7 +586,7 @@ struct Mark {
 // before it on its line, or the outline crosses itself. Its recess in the underside, V(55) high under 45 degrees, lies
 // inside the housing and narrows to a width.
 void checkSection(const char* routine, const Values& V, const char* section, const Mark& corner, const Mark& top,
-                  const std::vector<std::pair<const char*, double>>& inners, bool throughTopBuilds) {
+                  const std::vector<std::pair<const char*, double>>& inners) {
     const double yB = -V(29) - V(30) - V(32);
     const std::vector<Mark> marks{
         {"the foot underside -V(67)", -V(67)},
@@ -612,7 +612,7 @@ void checkSection(const char* routine, const Values& V, const char* section, con
     }
     if (onChamfer)
         for (const auto& [name, inner] : inners)
-            if (const BandTop b = bandTop(V, inner, corner.y, top.y); !b.fits || (b.throughTop && !throughTopBuilds))
+            if (const BandTop b = bandTop(V, inner, corner.y, top.y); !b.fits)
                 Refuse(routine,
                        std::string("in the housing's section ") + section + ", the bands' top line from " + name +
                            " = " + Num(inner) + " at V(45) = " + Num(V(45)) + " to " + marks[5].name + " = " +
@@ -694,17 +694,19 @@ void checkFootPlates(const char* routine, const Values& V) {
 void checkSections(const char* routine, const Values& V) {
     // The end views draw the face's section, the bands' top from V(83)/2 (view 4 and the size-100
     // view 5) or V(12)/2 (view 5); the model's bands start at V(83)/2 in both sections.
-    // Side faces reaching the top end there: the top cuts the boss edges off.
+    // Side faces reaching the top end there: the top cuts the boss edges off. A notch running out
+    // through the top builds in either section: at the step the band bosses are cut by the top,
+    // and the side view draws the camber line only where it lies below the top.
     const bool cut = !(V(56) < V(68));
     const double v56 = sideFacesEnd(V);
     checkSection(routine, V, "at the face",
                  {cut ? "the top at the face V(68) - V(67)" : "the boss edges' end V(56) - V(67)", v56 - V(67)},
-                 {"the top at the face V(68) - V(67)", V(68) - V(67)}, {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}},
-                 true);
+                 {"the top at the face V(68) - V(67)", V(68) - V(67)},
+                 {{"V(83)/2", V(83) / 2}, {"V(12)/2", V(12) / 2}});
     checkSection(routine, V, "at the top's step",
                  {cut ? "the top at the step V(43) - V(67)" : "the boss edges' end V(43) + V(56) - V(67) - V(68)",
                   V(43) + v56 - V(67) - V(68)},
-                 {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}}, false);
+                 {"the top at the step V(43) - V(67)", V(43) - V(67)}, {{"V(83)/2", V(83) / 2}});
 }
 
 // The detailed model's solids before anything is built: the sections, the foot plates and edges,

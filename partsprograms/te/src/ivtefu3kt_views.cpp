@@ -95,6 +95,49 @@ void shaftPiece(int32_t P, int32_t* width, int32_t* font, const Values& V, doubl
                              &factor);
 }
 
+// The side view's top: the face's V(68) - V(67) ahead of the step x = step, the far end's V(43) -
+// V(67) behind it (the face's all along where the two are level).
+double sideTopAt(const Values& V, double x, double step, bool level) {
+    return level || x < step ? V(68) - V(67) : V(43) - V(67);
+}
+
+// The camber line's height at x: V(45) at its peak, rising by tan V(46) either way from it.
+double camberHeight(const Values& V, double peak, double x) { return V(45) + std::fabs(x - peak) * TanDeg(V(46)); }
+
+// The parts of the camber line, from x = from through its peak to x = to, that lie below the side
+// view's top (each straight, on one side of the peak and of the step).
+struct CamberPiece {
+    double x0, x1;
+};
+std::vector<CamberPiece> camberBelowTop(const Values& V, double from, double peak, double to, double step, bool level) {
+    std::vector<CamberPiece> pieces;
+    for (auto [a, b] : {std::pair{from, peak}, std::pair{peak, to}}) {
+        const size_t first = pieces.size();
+        std::vector<double> cuts{a};
+        if (!level && a < step && step < b) cuts.push_back(step);
+        cuts.push_back(b);
+        for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+            // On a span of one top the line is straight: it lies below the top between where it
+            // crosses that top and the end that is below.
+            double x0 = cuts[i], x1 = cuts[i + 1];
+            const double mid = (x0 + x1) / 2, topY = sideTopAt(V, mid, step, level);
+            const double y0 = camberHeight(V, peak, x0), y1 = camberHeight(V, peak, x1);
+            const bool in0 = y0 < topY - kKernelTolerance, in1 = y1 < topY - kKernelTolerance;
+            if (!in0 && !in1) continue;
+            if (!(in0 && in1)) {
+                const double at = x0 + (topY - y0) / (y1 - y0) * (x1 - x0);
+                (in0 ? x1 : x0) = at;
+            }
+            // A piece running on across the step continues the one before it.
+            if (pieces.size() > first && pieces.back().x1 == x0)
+                pieces.back().x1 = x1;
+            else if (x1 - x0 > kKernelTolerance)
+                pieces.push_back({x0, x1});
+        }
+    }
+    return pieces;
+}
+
 // The side view; variant: the size-100 form with its raised boss on the bands.
 void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool variant) {
     const double factor = shaftPieceFactor(routine, V);
@@ -168,8 +211,29 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t LE1 = line(E3, E1), LE2 = variant ? line(E6, E2) : line(E4, E2);
     const int32_t LE3 = variant ? line(E5, E7) : 0;
     const int32_t LD5 = line(D2, D3), LD6 = line(D4, D2), LD7 = line(D6, D5), LD8 = line(D5, D7);
-    const int32_t I1 = crossing(LE1, LD7), I2 = crossing(LE2, LD8), I3 = crossing(LE1, LD5),
+    const int32_t I1c = crossing(LE1, LD7), I2c = crossing(LE2, LD8), I3 = crossing(LE1, LD5),
                   I4 = crossing(variant ? LE3 : LE2, LD6);
+    // Where the camber line stands over the housing's top (the bands' notch running out through
+    // the top at the step), only its parts below the top are drawn, ending on it unrounded, and the
+    // far-end bosses' edges run up to the top (their points made before the groups, which draw
+    // every point made in them).
+    const std::vector<CamberPiece> camber = camberBelowTop(V, overX, peak, section, step, level);
+    auto apart = [](double a, double b) { return std::fabs(a - b) > kKernelTolerance; };
+    // A peak outside the line's run (ahead of its end at the face or past the far-end section)
+    // keeps the line as it stands.
+    const bool clipped = overX <= peak && peak <= section &&
+                         (camber.size() != 2 || apart(camber[0].x0, overX) || apart(camber[0].x1, peak) ||
+                          apart(camber[1].x0, peak) || apart(camber[1].x1, section));
+    std::vector<std::pair<int32_t, int32_t>> camberEnds;
+    if (clipped)
+        for (const CamberPiece& piece : camber)
+            camberEnds.push_back(
+                {at(P, piece.x0, camberHeight(V, peak, piece.x0)), at(P, piece.x1, camberHeight(V, peak, piece.x1))});
+    auto bossEdgeTop = [&](int32_t crossingPoint, double x) {
+        if (!clipped) return crossingPoint;
+        return at(P, x, std::min(camberHeight(V, peak, x), sideTopAt(V, x, step, level)));
+    };
+    const int32_t I1 = bossEdgeTop(I1c, V(40) - V(38)), I2 = bossEdgeTop(I2c, V(40) - V(35));
     // The upper band's bosses, mirrored about its mid-line MA; the lower's about MB.
     const int32_t G1 = at(B1, -V(35), 0), G2 = at(B1, -V(35), s);
     const int32_t G3 = at(P, face, V(31) - V(32)), G4 = at(G3, V(39) - V(38), 0), G5 = at(G3, V(39) - V(38), t);
@@ -233,9 +297,13 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     fillet(d23, LD1, V(51));
     fillet(LD2, d42, V(51));
     if (!cut) line(D11, D10);
-    const int32_t d65 = line(D6, D5), d57 = line(D5, D7);
-    fillet(LD3, d65, overTop ? 0 : V(51));
-    fillet(d57, LD4, V(51));
+    if (clipped) {
+        for (const auto& [from, to] : camberEnds) line(from, to);
+    } else {
+        const int32_t d65 = line(D6, D5), d57 = line(D5, D7);
+        fillet(LD3, d65, overTop ? 0 : V(51));
+        fillet(d57, LD4, V(51));
+    }
     line(I3, I1);
     if (variant) {
         line(I4, E7);

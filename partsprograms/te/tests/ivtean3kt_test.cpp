@@ -310,8 +310,8 @@ const parttest::Table kTable(
          .status = kRefused,
          // Every code refuses the detailed housing's sizes first (the simplified model built what the
          // detailed one refused).
-         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: on the side faces, V(19) = 180 high from -389.999 to -209.999, their "
-                  "lower end = -389.999 is below the base -V(65) = -150"},
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the top chamfers, (V(67) - V(16))/2 = 60 high, must end above the "
+                  "base: the housing's height V(66) = 0.001 leaves the side faces V(19) = 180 no height"},
         {.values = kMain,
          .label = "closedrecess13",
          .changes = "V(24) = 0",
@@ -511,15 +511,17 @@ const parttest::Table kTable(
          .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer)",
          .at = kBom,
          .solids = 39},
-        // Side faces of 245 under chamfers of 60 need 305 of the housing's height 300.
-        {.values = kMain,
-         .label = "tallside",
-         .changes = "V(19) = 245",
-         .code = 51,
-         .status = kRefused,
-         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW5: on the side faces, V(19) = 245 high from -155 to 90, their lower end "
-                  "= -155 is below the base -V(65) = -150: the side faces and the chamfers above them must fit in "
-                  "the housing's height V(66) = 300"},
+        // Side faces of 245 under chamfers of 60 would need 305 of the housing's height 300: they run
+        // to the base (240 high), the lower chamfers of no height, the bottom face the housing's whole
+        // width, in every code (each refused it); at 240 they meet the base exactly.
+        {.values = kMain, .label = "tallside", .changes = "V(19) = 245", .code = 51, .at = kBelow, .extents = kEnd5},
+        {.values = kMain, .label = "tallside", .changes = "V(19) = 245", .code = 41, .at = kBelow, .extents = kEnd4},
+        {.values = kMain, .label = "tallside", .changes = "V(19) = 245", .code = 11, .at = kBom, .solids = 41},
+        {.values = kMain, .label = "tallside", .changes = "V(19) = 245", .code = 13, .at = kBom, .solids = 7},
+        {.values = kMain, .label = "tallside", .changes = "V(19) = 245", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "tallside", .changes = "V(19) = 245", .code = 61, .at = kBelow},
+        {.values = kMain, .label = "sidetobase", .changes = "V(19) = 240", .code = 11, .at = kBom, .solids = 41},
+        {.values = kMain, .label = "sidetobase", .changes = "V(19) = 240", .code = 41, .at = kBelow},
         // The side faces run V(19) up from their foot to the top chamfer (V(67) - V(16))/2 high:
         // narrower top faces of 150 end them at 75, at the upper holes' axes (their pads reach onto
         // the chamfer; it was refused), faces of 170 at 85.

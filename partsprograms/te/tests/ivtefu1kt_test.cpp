@@ -637,23 +637,45 @@ const parttest::Table kTable(
         {.values = "IVTEFU1KT", .label = "noband", .changes = "V(26) = 0", .code = 11, .at = kBom},
         // Views: a collar circle beyond the ribs' reach, an arc at the ribs' start narrower than
         // them (the 2D interface's routines failed, naming no value); the collar refused alike by
-        // the model, which built it where the hub-end view refused it.
-        {.values = "IVTEFU1KT",
-         .label = "widecollar",
-         .changes = "V(23) = 560",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the rib thickness V(20) = 16 must be less than the collar's "
-                  "diameter V(23) = 560, and it less than the ribs' reach V(19) = 220: the ribs rise from the "
-                  "collar's edge to their reach"},
+        // the model, which built it where the hub-end view refused it. Ribs wholly within the collar,
+        // their corners at the square root of 220^2 + 16^2 = 220.58 across, are buried in it: every
+        // code goes without them (each refused the collar); a collar between their reach and their
+        // corners leaves slivers of them standing out, refused.
+        {.values = "IVTEFU1KT", .label = "widecollar", .changes = "V(23) = 560", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU1KT", .label = "widecollar", .changes = "V(23) = 560", .code = 21, .at = kBelowAxis},
         {.values = "IVTEFU1KT",
          .label = "widecollarmodel",
          .changes = "V(23) = 259.5",
          .code = 11,
+         .note = "left out the hub's ribs (V(20) = 16 thick, their reach V(19) = 220 lies within the collar V(23) = "
+                 "259.5, their corners at 220.581 across)",
+         .at = kBom,
+         .solids = 18},
+        {.values = "IVTEFU1KT-tworibs",
+         .label = "shortribs",
+         .changes = "V(19) = 119",
+         .code = 13,
+         .note = "left out the hub's ribs (V(20) = 16 thick, their reach V(19) = 119 lies within the collar V(23) = "
+                 "140, their corners at 120.071 across)",
+         .at = kBom,
+         .solids = 3},
+        {.values = "IVTEFU1KT-tworibs", .label = "shortribs", .changes = "V(19) = 119", .code = 31, .at = kBelowFoot},
+        {.values = "IVTEFU1KT",
+         .label = "ribslivers",
+         .changes = "V(23) = 220.3",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEFU1KT: IVTEFU1KT_VIEW4: the rib thickness V(20) = 16 must be less than the collar's "
+                  "diameter V(23) = 220.3, and it less than the ribs' reach V(19) = 220: the ribs rise from the "
+                  "collar's edge to their reach (within the collar, their corners at the square root of V(19)^2 + "
+                  "V(20)^2 = 220.581 across would stand out of it)"},
+        {.values = "IVTEFU1KT",
+         .label = "ribslivers",
+         .changes = "V(23) = 220.3",
+         .code = 11,
          .status = kRefused,
          .fault = "IVTEFU1KT: IVTEFU1KT_SOLID11: the rib thickness V(20) = 16 must be less than the collar's "
-                  "diameter V(23) = 259.5, and it less than the ribs' reach V(19) = 220: the ribs rise from the "
-                  "collar's edge to their reach"},
+                  "diameter V(23) = 220.3"},
         {.values = "IVTEFU1KT",
          .label = "smallribarc",
          .changes = "V(47) = 0.001",

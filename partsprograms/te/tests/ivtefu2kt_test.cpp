@@ -458,36 +458,29 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the flanks at V(26) = 90 degrees from the feet's inner edges"},
         // Ribs that end inside the middle body are buried in it: the models leave them out with a
-        // note and the views draw no rib lines (every code refused the size). Feet that end inside
-        // the rear body's flat underside, a rear body's arc reaching past the feet (the 2D
-        // interface's line and arc crossing failed, naming no value), refused by the models as by
-        // the end views; lower arcs narrower than the sides they join are drawn, the sides running
-        // to their ends.
+        // note and the views draw no rib lines (every code refused the size). Lower arcs narrower
+        // than the sides they join are drawn, the sides running to their ends.
         {.values = "IVTEFU2KT", .label = "shortribs", .changes = "V(21) = 80", .code = 41, .at = kBelowAxis},
         {.values = "IVTEFU2KT", .label = "shortribs", .changes = "V(21) = 80", .code = 21, .at = kBelowAxis},
         {.values = "IVTEFU2KT", .label = "shortribs", .changes = "V(21) = 80", .code = 31, .at = kBelowRibs},
+        // A rear body's arcs reaching past the feet: the underside runs out to them (the end views
+        // refused it, the models built it); feet narrower than their inner edges have no width.
         {.values = "IVTEFU2KT",
          .label = "narrowfeet",
          .changes = "V(39) = 0.001",
          .code = 51,
          .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the underside V(12) = 140 must lie below the lower arcs' centre "
-                  "V(30) = 60 within the rear body's arcs V(11) = 150, and the feet V(39) = 0.001 reach past "
-                  "where it meets them"},
+         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW5: the feet's outer edges V(39)/2 = 0.0005, tapered by V(20) sin V(16) = "
+                  "10.4698 to the shoulder, must lie outside their inner edges V(27)/2 = 110"},
         {.values = "IVTEFU2KT",
-         .label = "widereararc",
-         .changes = "V(11) = 600",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_VIEW4: the underside V(12) = 140 must lie below the lower arcs' centre "
-                  "V(30) = 60 within the rear body's arcs V(11) = 600, and the feet V(39) = 340 reach past "
-                  "where it meets them"},
-        {.values = "IVTEFU2KT",
-         .label = "widereararc",
-         .changes = "V(11) = 600",
+         .label = "narrowfeet",
+         .changes = "V(39) = 0.001",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the underside V(12) = 140"},
+         .fault = "IVTEFU2KT: IVTEFU2KT_SOLID11: the feet's outer edges V(39)/2 = 0.0005"},
+        {.values = "IVTEFU2KT", .label = "widereararc", .changes = "V(11) = 600", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "widereararc", .changes = "V(11) = 600", .code = 51, .at = kBelowAxis},
+        {.values = "IVTEFU2KT", .label = "widereararc", .changes = "V(11) = 600", .code = 11, .at = kBom, .solids = 28},
         {.values = "IVTEFU2KT",
          .label = "shortribs",
          .changes = "V(21) = 80",

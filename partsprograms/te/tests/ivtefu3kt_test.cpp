@@ -457,6 +457,27 @@ const parttest::Table kTable(
          .changes = "V(68) = 355\nV(56) = 360\nV(18) = 350",
          .code = 51,
          .at = kBelow},
+        // A top at the step (105) below the notch's upper corner V(45) = 110: the notch runs out
+        // through the top there too, the band bosses cut by it, the side view's camber line drawn
+        // only ahead of the step, below the face's top (every code refused these sizes).
+        {.values = kMain, .label = "stepthroughtop", .changes = "V(43) = 355", .code = 11, .at = kBom, .solids = 24},
+        {.values = kMain, .label = "stepthroughtop", .changes = "V(43) = 355", .code = 13, .at = kBom, .solids = 10},
+        {.values = kMain, .label = "stepthroughtop", .changes = "V(43) = 355", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "stepthroughtop", .changes = "V(43) = 355", .code = 31, .at = kBelowPlan},
+        {.values = k100, .label = "stepthroughtop", .changes = "V(43) = 355", .code = 21, .at = kBelow},
+        // Tops at the face and the step at or under the notch (90 and 62 against V(45) = 90): no camber
+        // line at all.
+        {.values = kMain,
+         .label = "stepunderbands",
+         .changes = "V(43) = 312\nV(45) = 90\nV(68) = 340",
+         .code = 21,
+         .at = kBelow},
+        {.values = kMain,
+         .label = "stepunderbands",
+         .changes = "V(43) = 312\nV(45) = 90\nV(68) = 340",
+         .code = 11,
+         .at = kBom,
+         .solids = 24},
         // A top wider than the housing (V(17)/2 = 165 against 160): the chamfer leans outwards, and
         // the bands' top meets it past the side's line (every code refused these sizes).
         {.values = kMain,
