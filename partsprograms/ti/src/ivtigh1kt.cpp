@@ -386,11 +386,12 @@ void checkRibUpperSide(double upX, double upY, double x0, double y0) {
 // The lower-right rib's lower side, at 45 degrees from ((V34 - V36/2) s, -(V34 + V36/2) s), closes
 // it on the chamfer and its upper side, from ((V34 + V36/2) s, -(V34 - V36/2) s), on the step line
 // y = -V64. A lower side crossing the step line at or past the step edge closes it there too (the
-// rib meets no chamfer). Else, a lower side meeting the chamfer's line past the foot's corner runs
-// the rib out of the housing (the front views drew it so, the coloured model's middle plate crossed
-// itself); above the step edge it ends on that line's continuation, but not before the rib's end.
-// An upper side meeting the step before the step edge crosses the lower one. Every code refuses
-// these sizes.
+// rib meets no chamfer). Else, a lower side meeting the chamfer's line past the foot's corner ends
+// on the underside y = -V18 where it crosses it, the foot's corner a corner of the rib's end; a
+// crossing before the foot's inner corner (V24 - V39)/2 would run the rib out of the housing
+// between the feet. Above the step edge a lower side ends on the chamfer line's continuation, but
+// not before the rib's end. An upper side meeting the step before the step edge crosses the lower
+// one. Every code refuses these sizes.
 void checkRibEnds(const RootRequest& r) {
     const double across = (r.V(24) + r.V(39)) / 2 - (r.V(52) - r.V(53)), rise = r.V(18) - r.V(64);
     const double s = std::sin(r.V(33) * kDegToRad), x0 = r.V(52) - r.V(53), y0 = -r.V(64);
@@ -411,9 +412,17 @@ void checkRibEnds(const RootRequest& r) {
         return;
     }
     // The lower rib's end lies on the chamfer's line, the housing's outline from the body's lower
-    // edge down to the foot's corner: below that corner it is outside.
-    if (meetY < -r.V(18))
-        Refuse("IVTIGH1KT", chamfer + ", past the foot's corner: the rib would run out of the housing");
+    // edge down to the foot's corner; past that corner it ends on the foot's underside.
+    if (meetY < -r.V(18)) {
+        const double underX = lowX + lowY + r.V(18), inner = (r.V(24) - r.V(39)) / 2;
+        if (!(underX > inner))
+            Refuse("IVTIGH1KT", chamfer + ", past the foot's corner, and crosses the underside -V(18) = " +
+                                    Num(-r.V(18)) + " at x = " + Num(underX) +
+                                    ", which must lie past the foot's inner corner (V(24) - V(39))/2 = " + Num(inner) +
+                                    ": the rib would run out of the housing between the feet");
+        checkRibUpperSide(upX, upY, x0, y0);
+        return;
+    }
     if (!(meetX > lowX)) Refuse("IVTIGH1KT", chamfer + ", before its end: the rib's outline would cross itself");
     checkRibUpperSide(upX, upY, x0, y0);
 }

@@ -115,8 +115,7 @@ const parttest::Table kTable(
         coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
         // Lower pads deeper than the underside's distance from the step (V(22) beyond V(18) - V(64)):
         // the middle plate's outline runs along the step line to the pads' inner wall. (V(19) = 192 keeps
-        // the top at 100. The underside 92, not 91, keeps the foot's corner beyond the lower-right
-        // rib's side: at 91 the rib ran out through it.)
+        // the top at 100.)
         [] {
             parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
             row.label = "shallowunderside";
@@ -574,18 +573,26 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 10},
+        // A lower side meeting the chamfer's line below the foot's corner ends on the underside where
+        // it crosses it, the foot's corner a corner of the rib's end (every code refused the size, the
+        // rib running out through the underside). Feet so narrow that the crossing lies before the
+        // foot's inner corner would run the rib out between the feet: every code refuses that.
+        withChanges(front("IVTIGH1KT", 21), "ribpastfoot", "V(39) = 59"),
+        {.values = "IVTIGH1KT", .label = "ribpastfoot", .changes = "V(39) = 59", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "ribpastfoot", .changes = "V(39) = 59", .code = 13, .at = kBom},
         {.values = "IVTIGH1KT",
-         .label = "ribpastfoot",
-         .changes = "V(39) = 59",
+         .label = "ribpastinnerfoot",
+         .changes = "V(24) = 178.5\nV(39) = 0.5\nV(21) = 0.4",
          .code = 21,
          .status = kRefused,
          .fault = "the lower-right rib's lower side, at 45 degrees from its end (36.7696, -48.0833), meets the chamfer "
                   "from the step edge (V(52) - V(53), -V(64)) = (70, -80) to the foot's corner ((V(24) + V(39))/2, "
-                  "-V(18)) = (89.5, -100) at (121.235, -132.548), past the foot's corner: the rib would run out of the "
-                  "housing",
+                  "-V(18)) = (89.5, -100) at (121.235, -132.548), past the foot's corner, and crosses the underside "
+                  "-V(18) = -100 at x = 88.6863, which must lie past the foot's inner corner (V(24) - V(39))/2 = 89",
          .at = kFrontInfo},
-        refusedModel(11, "ribpastfoot", "V(39) = 59", "the lower-right rib's lower side, at 45 degrees from its end"),
-        refusedModel(13, "ribpastfoot", "V(39) = 59", "the lower-right rib's lower side, at 45 degrees from its end"),
+        refusedModel(11, "ribpastinnerfoot", "V(24) = 178.5\nV(39) = 0.5\nV(21) = 0.4",
+                     "the lower-right rib's lower side, at 45 degrees from its end (36.7696, -48.0833), meets the "
+                     "chamfer"),
         withChanges(front("IVTIGH1KT", 21), "ribonchamferline", "V(52) = 85"),
         {.values = "IVTIGH1KT", .label = "ribonchamferline", .changes = "V(52) = 85", .code = 11, .at = kBom},
         // An edge so far out that the rib's upper side meets the step before it: the rib's outline
