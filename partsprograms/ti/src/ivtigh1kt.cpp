@@ -265,14 +265,6 @@ const ValueRule kGh1Rules[] = {
     {46, "the key circle's radius", '>', "0", InViews({3, 4, 5, 6})},
 };
 
-// The trapezoids' inner lines bound the middle plate, the covers filling the housing's width V(25)
-// on either side of it: a plate as wide as the housing leaves the covers no thickness. The coloured
-// model checks the covers against the file's precision itself; the other codes refuse what it
-// refuses, so that a size gets one answer.
-const ValueRule kGh1CoverRules[] = {
-    {48, "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it,", '<', "V(25)"},
-};
-
 // The feet stand V(18) - V(65) below the body's lower edge and the top bosses rise V(19) - V(18) -
 // V(65) above the upper edge: at no height they are left out, the underside or the top running
 // along that edge, and an edge V(65) past the underside or the top lies on it (every code builds
@@ -481,7 +473,12 @@ bool gh1Dispatch(RootRequest& r) {
     checkRibChamfer(r);
     if (r.view == 1) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1DetailedRules);
-    if (r.code != 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1CoverRules);
+    // The coloured model's end plate runs V25 wide between its notches (the middle plate filling
+    // that width where the covers would be too thin): thinner than the file's precision it is
+    // written invalid, and every code refuses that size.
+    if (r.code != 11)
+        RequireThickness("IVTIGH1KT", "the housing's width along the shaft V25", r.V(25),
+                         "distance of the shaft ends' tips V14", r.V(14));
     if (r.code != 13) CheckFlatsOnHub(r);  // the simplified model, after its own rules
     Gh1Drawing d{r, ShortText(r, 74, 3)};
     static const char* const kViews[] = {"IVTIGH1KT_VIEW2", "IVTIGH1KT_VIEW3", "IVTIGH1KT_VIEW4",

@@ -486,35 +486,55 @@ const parttest::Table kTable(
          .at = kBom},
         {.values = "IVTIGH1KT-7VH", .label = "notappedholes", .changes = "V(72) = 400", .code = 11, .at = kBom},
         // The end plate's middle between its notches is V25 wide: at 0.001 OpenCASCADE read it
-        // invalid. At 0.01 it is sound, but the middle plate V48 = 170 then stands out of the
-        // housing, its covers (V25 - V48)/2 thick below 0 (it was delivered).
+        // invalid. At 0.01 it is sound, the middle plate V48 = 170 filling the housing's width
+        // without covers; its pads are then 0.01 high, too low for the tapped holes V72 apart.
         refusedModel(11, "thinhousing", "V(25) = 0.001",
                      "IVTIGH1KT_SOLID11: the housing's width along the shaft V25 = 0.001 must be above 0.0088: a "
                      "model whose distance of the shaft ends' tips V14 = 440 holds no solid thinner"),
         refusedModel(11, "thinnerhousing", "V(25) = 0.01",
-                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = -84.995 must be above 0.0088"),
-        // The covers are (V25 - V48)/2 thick on either side of the middle plate: with V48 = V25 the
-        // kernel built neither and the part named no value; past it they ran into the plate.
-        refusedModel(11, "nocovers", "V(48) = 200",
-                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = 0 must be above 0.0088"),
-        refusedModel(11, "platepastcovers", "V(48) = 210",
-                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = -5 must be above 0.0088"),
-        {.values = "IVTIGH1KT", .label = "thincovers", .changes = "V(48) = 199", .code = 11, .at = kBom},
-        // The other codes refuse the plate as wide as the housing as the coloured model does.
-        {.values = "IVTIGH1KT",
-         .label = "nocovers",
-         .changes = "V(48) = 200",
+                     "IVTIGH1KT_SOLID11: the tapped holes V72 + V21 = 100 + 12 must stay inside the pads' height V25 "
+                     "= 0.01, the housing's width that the middle plate V48 fills"),
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24 - 2, 2 * 6), "thinnerhousing", "V(25) = 0.01");
+            row.note =
+                "left out the covers ((V(25) - V(48))/2 = -84.995: the middle plate V(48) = 170 fills the "
+                "housing's width V(25) = 0.01)";
+            row.whole = std::nullopt;
+            return row;
+        }(),
+        // Every code refuses the housing thinner than the file holds, as the coloured model does.
+        {.values = "IVTIGH1KT-7VH",
+         .label = "thinhousing",
+         .changes = "V(25) = 0.001",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it, V(48) = 200 must be "
-                  "below V(25) = 200"},
-        {.values = "IVTIGH1KT",
-         .label = "platepastcovers",
-         .changes = "V(48) = 210",
-         .code = 31,
-         .status = parttest::kRefused,
-         .fault = "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it, V(48) = 210 must be "
-                  "below V(25) = 200"},
+         .fault = "the housing's width along the shaft V25 = 0.001 must be above 0.0088",
+         .at = kBom},
+        // The covers are (V25 - V48)/2 thick on either side of the middle plate: no thicker than the
+        // file holds (the plate as wide as the housing or wider) the middle plate fills the housing's
+        // width and the model goes without them, said (every code refused the size: with V48 = V25
+        // the kernel built neither and the part named no value, past it they ran into the plate).
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "nocovers", "V(48) = 200");
+            row.note =
+                "left out the covers ((V(25) - V(48))/2 = 0: the middle plate V(48) = 200 fills the housing's "
+                "width V(25) = 200)";
+            return row;
+        }(),
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "platepastcovers", "V(48) = 210");
+            row.note =
+                "left out the covers ((V(25) - V(48))/2 = -5: the middle plate V(48) = 210 fills the housing's "
+                "width V(25) = 200)";
+            return row;
+        }(),
+        {.values = "IVTIGH1KT", .label = "thincovers", .changes = "V(48) = 199", .code = 11, .at = kBom},
+        // The other codes draw the plate as wide as the housing too.
+        {.values = "IVTIGH1KT", .label = "nocovers", .changes = "V(48) = 200", .code = 13, .at = kBom},
+        withChanges(side("IVTIGH1KT", 31), "platepastcovers", "V(48) = 210"),
         // The second ledge block is the first shifted 2 V65 + V67 - V66 across: none was built for a
         // left boss reaching that far.
         // The left boss's edge -V(67) at or past its end -V(66) = -110 leaves the boss no notch: its
