@@ -404,12 +404,17 @@ void checkRibEnds(const RootRequest& r) {
         return;
     }
     // The lower rib's end lies on the chamfer's line, the housing's outline from the body's lower
-    // edge down to the foot's corner; past that corner it ends on the foot's underside.
-    if (meetY < -r.V(18)) {
-        const double underX = lowX + lowY + r.V(18), inner = (r.V(24) - r.V(39)) / 2;
-        if (!(underX > inner))
-            Refuse("IVTIGH1KT", chamfer + ", past the foot's corner, and crosses the underside -V(18) = " +
-                                    Num(-r.V(18)) + " at x = " + Num(underX) +
+    // edge down to the foot's corner. A side meeting that line past the corner, or running away
+    // from it below the step edge (meeting it only behind the rib's end), ends on the foot's
+    // underside; it enters the foot below the body's lower edge, which must lie past the foot's
+    // inner corner, or the rib runs out of the housing between the feet.
+    if (meetY < -r.V(18) || (meetY > y0 && !(meetX > lowX))) {
+        const double yL = std::fmin(r.V(65), r.V(18)), enterX = lowX + lowY + yL, inner = (r.V(24) - r.V(39)) / 2;
+        if (!(enterX > inner))
+            Refuse("IVTIGH1KT", chamfer +
+                                    ", past the foot's corner or behind its end, and enters the foot below the "
+                                    "body's lower edge -V(65) = " +
+                                    Num(-yL) + " at x = " + Num(enterX) +
                                     ", which must lie past the foot's inner corner (V(24) - V(39))/2 = " + Num(inner) +
                                     ": the rib would run out of the housing between the feet");
         checkRibUpperSide(upX, upY, x0, y0);

@@ -598,6 +598,11 @@ const parttest::Table kTable(
         // rib running out through the underside). Feet so narrow that the crossing lies before the
         // foot's inner corner would run the rib out between the feet: every code refuses that.
         withChanges(front("IVTIGH1KT", 21), "ribpastfoot", "V(39) = 59"),
+        // A chamfer just flatter than 45 degrees runs away from the lower side below the step edge
+        // (their lines meet behind the rib's end): the side ends on the underside too (every code
+        // refused the size), the inner outline's lower line on the step line it crosses past the edge.
+        withChanges(front("IVTIGH1KT", 21), "ribbehindchamfer", "V(39) = 61"),
+        {.values = "IVTIGH1KT", .label = "ribbehindchamfer", .changes = "V(39) = 61", .code = 11, .at = kBom},
         {.values = "IVTIGH1KT", .label = "ribpastfoot", .changes = "V(39) = 59", .code = 11, .at = kBom},
         {.values = "IVTIGH1KT", .label = "ribpastfoot", .changes = "V(39) = 59", .code = 13, .at = kBom},
         {.values = "IVTIGH1KT",
@@ -607,8 +612,9 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "the lower-right rib's lower side, at 45 degrees from its end (36.7696, -48.0833), meets the chamfer "
                   "from the step edge (V(52) - V(53), -V(64)) = (70, -80) to the foot's corner ((V(24) + V(39))/2, "
-                  "-V(18)) = (89.5, -100) at (121.235, -132.548), past the foot's corner, and crosses the underside "
-                  "-V(18) = -100 at x = 88.6863, which must lie past the foot's inner corner (V(24) - V(39))/2 = 89",
+                  "-V(18)) = (89.5, -100) at (121.235, -132.548), past the foot's corner or behind its end, and "
+                  "enters the foot below the body's lower edge -V(65) = -90 at x = 78.6863, which must lie past the "
+                  "foot's inner corner (V(24) - V(39))/2 = 89",
          .at = kFrontInfo},
         refusedModel(11, "ribpastinnerfoot", "V(24) = 178.5\nV(39) = 0.5\nV(21) = 0.4",
                      "the lower-right rib's lower side, at 45 degrees from its end (36.7696, -48.0833), meets the "
