@@ -265,14 +265,6 @@ const ValueRule kGh1Rules[] = {
     {46, "the key circle's radius", '>', "0", InViews({3, 4, 5, 6})},
 };
 
-// The trapezoids' inner lines bound the middle plate, the covers filling the housing's width V(25)
-// on either side of it: a plate as wide as the housing leaves the covers no thickness. The coloured
-// model checks the covers against the file's precision itself; the other codes refuse what it
-// refuses, so that a size gets one answer.
-const ValueRule kGh1CoverRules[] = {
-    {48, "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it,", '<', "V(25)"},
-};
-
 // The feet stand V(18) - V(65) below the body's lower edge and the top bosses rise V(19) - V(18) -
 // V(65) above the upper edge: at no height they are left out, the underside or the top running
 // along that edge, and an edge V(65) past the underside or the top lies on it (every code builds
@@ -386,11 +378,12 @@ void checkRibUpperSide(double upX, double upY, double x0, double y0) {
 // The lower-right rib's lower side, at 45 degrees from ((V34 - V36/2) s, -(V34 + V36/2) s), closes
 // it on the chamfer and its upper side, from ((V34 + V36/2) s, -(V34 - V36/2) s), on the step line
 // y = -V64. A lower side crossing the step line at or past the step edge closes it there too (the
-// rib meets no chamfer). Else, a lower side meeting the chamfer's line past the foot's corner runs
-// the rib out of the housing (the front views drew it so, the coloured model's middle plate crossed
-// itself); above the step edge it ends on that line's continuation, but not before the rib's end.
-// An upper side meeting the step before the step edge crosses the lower one. Every code refuses
-// these sizes.
+// rib meets no chamfer). Else, a lower side meeting the chamfer's line past the foot's corner ends
+// on the underside y = -V18 where it crosses it, the foot's corner a corner of the rib's end; a
+// crossing before the foot's inner corner (V24 - V39)/2 would run the rib out of the housing
+// between the feet. Above the step edge a lower side ends on the chamfer line's continuation, but
+// not before the rib's end. An upper side meeting the step before the step edge crosses the lower
+// one. Every code refuses these sizes.
 void checkRibEnds(const RootRequest& r) {
     const double across = (r.V(24) + r.V(39)) / 2 - (r.V(52) - r.V(53)), rise = r.V(18) - r.V(64);
     const double s = std::sin(r.V(33) * kDegToRad), x0 = r.V(52) - r.V(53), y0 = -r.V(64);
@@ -411,9 +404,22 @@ void checkRibEnds(const RootRequest& r) {
         return;
     }
     // The lower rib's end lies on the chamfer's line, the housing's outline from the body's lower
-    // edge down to the foot's corner: below that corner it is outside.
-    if (meetY < -r.V(18))
-        Refuse("IVTIGH1KT", chamfer + ", past the foot's corner: the rib would run out of the housing");
+    // edge down to the foot's corner. A side meeting that line past the corner, or running away
+    // from it below the step edge (meeting it only behind the rib's end), ends on the foot's
+    // underside; it enters the foot below the body's lower edge, which must lie past the foot's
+    // inner corner, or the rib runs out of the housing between the feet.
+    if (meetY < -r.V(18) || (meetY > y0 && !(meetX > lowX))) {
+        const double yL = std::fmin(r.V(65), r.V(18)), enterX = lowX + lowY + yL, inner = (r.V(24) - r.V(39)) / 2;
+        if (!(enterX > inner))
+            Refuse("IVTIGH1KT", chamfer +
+                                    ", past the foot's corner or behind its end, and enters the foot below the "
+                                    "body's lower edge -V(65) = " +
+                                    Num(-yL) + " at x = " + Num(enterX) +
+                                    ", which must lie past the foot's inner corner (V(24) - V(39))/2 = " + Num(inner) +
+                                    ": the rib would run out of the housing between the feet");
+        checkRibUpperSide(upX, upY, x0, y0);
+        return;
+    }
     if (!(meetX > lowX)) Refuse("IVTIGH1KT", chamfer + ", before its end: the rib's outline would cross itself");
     checkRibUpperSide(upX, upY, x0, y0);
 }
@@ -472,7 +478,12 @@ bool gh1Dispatch(RootRequest& r) {
     checkRibChamfer(r);
     if (r.view == 1) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1ModelRules);
     if (r.code == 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1DetailedRules);
-    if (r.code != 11) CheckValueRules("IVTIGH1KT", r.v, r.view, kGh1CoverRules);
+    // The coloured model's end plate runs V25 wide between its notches (the middle plate filling
+    // that width where the covers would be too thin): thinner than the file's precision it is
+    // written invalid, and every code refuses that size.
+    if (r.code != 11)
+        RequireThickness("IVTIGH1KT", "the housing's width along the shaft V25", r.V(25),
+                         "distance of the shaft ends' tips V14", r.V(14));
     if (r.code != 13) CheckFlatsOnHub(r);  // the simplified model, after its own rules
     Gh1Drawing d{r, ShortText(r, 74, 3)};
     static const char* const kViews[] = {"IVTIGH1KT_VIEW2", "IVTIGH1KT_VIEW3", "IVTIGH1KT_VIEW4",

@@ -210,7 +210,12 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           *a36, *a37, *a38, *a39, *a40, *a41, *a42, *a43, *a44, *a45};
     const int32_t R = *a1;
     checkSlotAngle(kName, a[33]);
-    const double zt = (a[32] - a[25]) / 2, zb = -(a[32] + a[25]) / 2, zm = -a[25] / 2, zl = -(a[25] + a[9]) / 2;
+    // The covers fill the housing's width a25 on either side of the middle plate a32; a plate as
+    // wide as the housing (the driver's, where the covers would be too thin) leaves them out.
+    const bool covers = a[32] < a[25];
+    const double plateWidth = covers ? a[32] : a[25];
+    const double zt = (plateWidth - a[25]) / 2, zb = -(plateWidth + a[25]) / 2, zm = -a[25] / 2,
+                 zl = -(a[25] + a[9]) / 2;
     const double xe = a[10] - a[3] / 4, yTop = a[27] - a[12];
     const double r1 = (a[5] + a[15]) / 2, r0 = (a[5] - a[15]) / 2, e1 = (a[5] + a[17]) / 2, e0 = (a[17] - a[5]) / 2;
     const double u1 = (a[5] + a[28]) / 2, u0 = (a[28] - a[5]) / 2;
@@ -253,7 +258,8 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
             R, pads[p], drilled[p] ? std::vector<int32_t>{holes[2 * p], holes[2 * p + 1]} : std::vector<int32_t>{});
 
     build3d::surfaceStyle(a46);
-    std::vector<build3d::Built> solids = {{"middle plate", build3d::extrude(polygonFace(R, g1), {0, 0, -1}, a[32])}};
+    std::vector<build3d::Built> solids = {
+        {"middle plate", build3d::extrude(polygonFace(R, g1), {0, 0, -1}, plateWidth)}};
     const Vec padDirections[6] = {{0, 1, 0}, {0, 1, 0}, {1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, -1, 0}};
     for (int p = 0; p < 6; ++p)
         solids.push_back({"pad " + std::to_string(p + 1), build3d::extrude(faces[p], padDirections[p], a[29])});
@@ -268,9 +274,11 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
 
     build3d::surfaceStyle(a46);
-    const int32_t upper = build3d::extrude(polygonFace(R, g8), {0, 0, 1}, (a[25] - a[32]) / 2);
-    solids.push_back({"upper cover", upper});
-    solids.push_back({"lower cover", upper ? build3d::shifted(upper, {0, 0, -(a[25] + a[32]) / 2}) : 0});
+    if (covers) {
+        const int32_t upper = build3d::extrude(polygonFace(R, g8), {0, 0, 1}, (a[25] - a[32]) / 2);
+        solids.push_back({"upper cover", upper});
+        solids.push_back({"lower cover", upper ? build3d::shifted(upper, {0, 0, -(a[25] + a[32]) / 2}) : 0});
+    }
     const auto block = [&](double x, double y, double length, double width) {
         int32_t r = R;
         double bx = x, by = y, bz = zl, bl = length, bw = width, bh = a[9];
@@ -454,22 +462,30 @@ void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code) {
                              white = build3d::styleField("solid_surface_White", 40);
     checkSlotAngle("IVTIGH1KT_SOLID11", r.V(33));
     CheckColouredHousing(r);
-    CheckPadHoles(r, code);
-    CheckFlangeHoles(r, code, "IVTIGH1KT_SOLID11_PART1");
     // The end plate's outline runs V25 apart between its notches: thinner than the file's
     // precision, it is written as an invalid solid.
     RequireThickness("IVTIGH1KT_SOLID11", "the housing's width along the shaft V25", r.V(25),
                      "distance of the shaft ends' tips V14", r.V(14));
-    // The covers fill the housing's width V25 on either side of the middle plate V48.
-    RequireThickness("IVTIGH1KT_SOLID11", "the covers' thickness (V25 - V48)/2", (r.V(25) - r.V(48)) / 2,
-                     "distance of the shaft ends' tips V14", r.V(14));
+    CheckPadHoles(r, code);
+    CheckFlangeHoles(r, code, "IVTIGH1KT_SOLID11_PART1");
+    // The covers fill the housing's width V25 on either side of the middle plate V48 (or are left
+    // out, the plate filling it).
     build3d::buildInSet("IVTIGH1KT", [&](std::string* missing) {
         const bool upper = code == "7VH" || code == " 8 " || code == "7V ";
         const bool lower = code == "7VH" || code == " 8 " || code == "7H ";
         const int32_t q1 = build3d::at(point, {0, 0, upper ? -r.V(13) : 0});
         const int32_t q2 = build3d::at(point, {0, 0, lower ? r.V(13) - r.V(14) : -r.V(14)});
         int32_t q3 = build3d::at(point, {0, 0, -(r.V(14) - r.V(25)) / 2});
-        double coverPlate = (r.V(25) - r.V(48)) / 2;
+        // Covers no thicker than the file holds beside the housing's other solids (a plate V48 as
+        // wide as the housing V25 or wider) are left out, named, the middle plate filling V25.
+        const double cover = (r.V(25) - r.V(48)) / 2;
+        const bool covers = CoversHold(r);
+        if (!covers)
+            build3d::optionalPiece("the covers",
+                                   "(V(25) - V(48))/2 = " + Num(cover) + ": the middle plate V(48) = " + Num(r.V(48)) +
+                                       " fills the housing's width V(25) = " + Num(r.V(25)),
+                                   [] { return 0; });
+        double coverPlate = covers ? cover : 0, plateWidth = MiddlePlateWidth(r);
         int32_t one = 1;
         build3d::surfaceStyle(s1);
         for (int32_t side : {1, 2}) {
@@ -484,8 +500,8 @@ void IVTIGH1KT_VIEW11(int32_t point, RootRequest& r, std::string_view code) {
         const int32_t housing =
             IVTIGH1KT_SOLID11(&q3, v(64), v(69), v(65), v(24), v(40), v(41), v(17), v(42), v(16), v(51), v(18), v(52),
                               v(53), v(39), v(15), v(56), v(66), v(60), v(61), v(67), v(43), v(49), v(59), v(25), v(27),
-                              v(19), v(55), v(22), v(21), v(72), v(48), v(33), v(34), v(35), v(36), v(37), v(38), v(23),
-                              v(68), v(63), v(62), v(57), v(26), v(28), s1, s2, code, missing);
+                              v(19), v(55), v(22), v(21), v(72), &plateWidth, v(33), v(34), v(35), v(36), v(37), v(38),
+                              v(23), v(68), v(63), v(62), v(57), v(26), v(28), s1, s2, code, missing);
         build3d::surfaceStyle(white);
         return housing;
     });

@@ -53,6 +53,10 @@ void CheckColouredHousing(const RootRequest& r, const char* kName) {
                           Num(middle) + " and V16 - V69/4 = " + Num(end) + ": the lower outline crosses itself");
 }
 
+bool CoversHold(const RootRequest& r) { return (r.V(25) - r.V(48)) / 2 > kThinnestSolidShare * r.V(14); }
+
+double MiddlePlateWidth(const RootRequest& r) { return CoversHold(r) ? r.V(48) : r.V(25); }
+
 DrilledPads DrilledPadRows(std::string_view code) {
     if (code == " 8 ") return {true, true, true};
     return {code == "1U " || code == "6U ", code == "1L " || code == "6L ", code == "1O " || code == "6O "};
@@ -65,7 +69,8 @@ void CheckPadHoles(const RootRequest& r, std::string_view code, const char* kNam
         int32_t width;
         const char* what;
     } kRows[] = {{rows.lower, 39, "lower pads"}, {rows.side, 56, "side pads"}, {rows.top, 55, "top pads"}};
-    const double hole = r.V(21), apart = r.V(72), height = r.V(48);
+    const double hole = r.V(21), apart = r.V(72), height = MiddlePlateWidth(r);
+    const bool filled = height < r.V(48);
     bool any = false;
     for (const auto& row : kRows) {
         if (!row.drilled) continue;
@@ -80,7 +85,8 @@ void CheckPadHoles(const RootRequest& r, std::string_view code, const char* kNam
                           Num(apart) + ": the two holes of a pad meet");
     if (!(apart + hole < height))
         Refuse(kName, "the tapped holes V72 + V21 = " + Num(apart) + " + " + Num(hole) +
-                          " must stay inside the pads' height V48 = " + Num(height));
+                          " must stay inside the pads' height " + (filled ? "V25 = " : "V48 = ") + Num(height) +
+                          (filled ? ", the housing's width that the middle plate V48 fills" : ""));
 }
 
 void CheckFlangeHoles(const RootRequest& r, std::string_view code, const char* name) {

@@ -57,6 +57,11 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
 // width or overlapping, the top not above the upper step, the lower step edge out of its place):
 // the model's check, and the 2D views' (which draw the same outlines) under their own name.
 void CheckColouredHousing(const RootRequest& r, const char* name = "IVTIGH1KT_SOLID11");
+// The coloured housing's covers fill its width V25 on either side of the middle plate V48: they
+// hold where thicker than the file holds beside the shaft ends' tips V14; else the model goes
+// without them, the middle plate (and the pads across it) filling V25.
+bool CoversHold(const RootRequest& r);
+double MiddlePlateWidth(const RootRequest& r);
 // Refuse values under which the coloured housing's middle plate outline would cross itself or
 // its covers' slots (the ribs' ends V34 out at V33 degrees, V36 wide) would not cut the covers'
 // outline cleanly: the coloured model's rules, which the other codes keep under their own name

@@ -115,9 +115,33 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // A lower side that crosses the step line at or past the step edge p22 ends on it, as the upper
     // side does, and the rib meets no chamfer; so too the inner outline's lower line then.
     const double x22 = *v52 - *v53;
-    const bool lowOnStep = a17.x + a17.y + *v64 >= x22, innerOnStep = lowOnStep && a26.x + a26.y + *v64 >= x22;
-    const int32_t q13 = crossing(lowOnStep ? l10 : l9, l11), q14 = crossing(l10, l12),
-                  q15 = crossing(innerOnStep ? l10 : l9, l16), q16 = crossing(l10, l17);
+    const bool lowOnStep = a17.x + a17.y + *v64 >= x22;
+    // A lower side (or inner line) that meets the chamfer's line past the foot's corner p21, or
+    // runs away from it below the step edge (meeting it only behind its end), ends on the foot's
+    // underside y = -V18 instead, the corner p21 a corner of the rib's end.
+    const double x21 = (V24 + *v39) / 2;
+    const auto pastFoot = [&](XY a, bool onStep) {
+        const double den = (x21 - x22) - (V18 - *v64);  // x + y along the chamfer from p22 to p21
+        if (onStep || den == 0) return false;
+        const double u = (a.x + a.y - (x22 - *v64)) / den;
+        return u > 1 || (u < 0 && !(x22 + u * (x21 - x22) > a.x));
+    };
+    // The inner outline's lower line lies inside the rib: crossing the step line at or past the
+    // step edge it ends there where the rib's lower side does, or ends on the foot's underside.
+    const bool lowPastFoot = pastFoot(a17, lowOnStep),
+               innerOnStep = (lowOnStep || lowPastFoot) && a26.x + a26.y + *v64 >= x22,
+               innerPastFoot = pastFoot(a26, innerOnStep);
+    const int32_t under = lowPastFoot || innerPastFoot ? line(p3, p21) : 0;
+    const int32_t q13 = crossing(lowPastFoot ? under
+                                 : lowOnStep ? l10
+                                             : l9,
+                                 l11),
+                  q14 = crossing(l10, l12),
+                  q15 = crossing(innerPastFoot ? under
+                                 : innerOnStep ? l10
+                                               : l9,
+                                 l16),
+                  q16 = crossing(l10, l17);
 
     // The upper ribs' ends. A top at V19 - V18 = V18 has the top chamfers mirror the lower ones, and
     // the upper ribs are the lower ones mirrored. A top nearer to or farther from the axis keeps the
@@ -314,6 +338,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         const auto withCorner = [&](std::vector<int32_t> points) {
             if (rightTop && !flatTop) points.push_back(upper->rightCorner);
             if (rightUp) points.push_back(upper->foot);
+            if (lowPastFoot && !rightUp) points.push_back(p21);
             points.push_back(p22);
             return points;
         };

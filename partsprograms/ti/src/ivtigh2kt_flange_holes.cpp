@@ -75,8 +75,7 @@ void CheckSidePlate(const char* name, const RootRequest& r) {
                              " degrees out to x = +-V45/2 = " + Num(end) + ", ";
     const std::string circle = "the plate's circle V38/2 = " + Num(radius);
     RequireFlatInPlate(name, flat, half, yFlat, radius);
-    if (!(std::hypot(end, yEnd) >= radius))
-        Refuse(name, flat + "ends " + Num(std::hypot(end, yEnd)) + " from the axis: its sides must reach " + circle);
+    // A side ending inside the circle runs on to it (the coloured model's plate and cutting profile).
     // From a corner the side must run away from the axis, or the circle it meets first lies behind.
     if (!(half * (end - half) + yFlat * (yEnd - yFlat) > 0))
         Refuse(name, flat + "must have its sides run away from the axis to meet " + circle);

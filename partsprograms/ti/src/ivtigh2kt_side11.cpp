@@ -54,20 +54,34 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     const bool flange = FlangedEnd(code, *side);
     const double g = flange ? *b3 : 0, band = (*b4 - *b8) / 2, T = band - g, zl = g - *b25 - band, zc = kSingle1p1 * zl;
     const double yFlat = *b14 - *b13, ySlant = yFlat - (*b17 - *b15) / 2 * std::tan(*b16 * kDegToRad);
-    const double R = *b11 / 2, w = *b9 / 2;
 
     const int32_t p1 = build3d::at(q, {0, *b2 / 2, 0}), p2 = build3d::at(q, {0, *b2 / 2, 0});
     const int32_t axis = build3d::axis(q, {0, 0, 1});
 
     // The plate's outline: the circle with its -y side cut off by the flat between x = +-b15/2,
-    // whose ends run at the angle b16 out to the circle.
-    const int32_t p12 = build3d::at(q, {*b15 / 2, yFlat, 0}), p13 = build3d::at(q, {*b17 / 2, ySlant, 0});
-    const int32_t m1 = build3d::at(q, {-*b17 / 2, ySlant, 0}), m2 = build3d::at(q, {-*b15 / 2, yFlat, 0});
+    // whose ends run at the angle b16 out to the circle. They run through x = +-b17/2; a side that
+    // ends there inside the circle runs on to it, the cutting profile going down from where it
+    // meets it.
+    const double R = *b11 / 2, w = *b9 / 2;
+    double xEnd = *b17 / 2, yEnd = ySlant;
+    bool onCircle = false;
+    if (const double dx = xEnd - *b15 / 2, dy = yEnd - yFlat; std::hypot(xEnd, yEnd) < R && (dx != 0 || dy != 0)) {
+        // The corner (b15/2, yFlat) + t (dx, dy) on the circle R, t beyond the end's 1.
+        const double a = dx * dx + dy * dy, b = *b15 / 2 * dx + yFlat * dy,
+                     c = *b15 / 2 * *b15 / 2 + yFlat * yFlat - R * R;
+        const double t = (-b + std::sqrt(std::max(0.0, b * b - a * c))) / a;
+        xEnd = *b15 / 2 + t * dx;
+        yEnd = yFlat + t * dy;
+        onCircle = true;
+    }
+    const int32_t p12 = build3d::at(q, {*b15 / 2, yFlat, 0}), p13 = build3d::at(q, {xEnd, yEnd, 0});
+    const int32_t m1 = build3d::at(q, {-xEnd, yEnd, 0}), m2 = build3d::at(q, {-*b15 / 2, yFlat, 0});
     const int32_t l3 = build3d::line(p12, p13), l4 = build3d::line(m1, m2);
     const int32_t l5 = build3d::line(build3d::at(q, {0, w, 0}), build3d::at(q, {*b11, w, 0}));
     const int32_t a1 = build3d::placement(q, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
     const int32_t k1 = build3d::circle(R, a1, 0);
-    int32_t p16 = build3d::crossing(k1, l4), p17 = build3d::crossing(k1, l3), p18 = build3d::crossing(k1, l5);
+    int32_t p16 = onCircle ? m1 : build3d::crossing(k1, l4), p17 = onCircle ? p13 : build3d::crossing(k1, l3),
+            p18 = build3d::crossing(k1, l5);
     int32_t p19 = build3d::at(q, {0, R, 0});
     const int32_t outline = build3d::contour(
         {ARC_3_PNT(&p16, &p19, &p17, &cad), build3d::line(p17, p12), build3d::line(p12, m2), build3d::line(m2, p16)});
@@ -81,12 +95,14 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     const double zu = g - band, zd = g - *b22, r = std::min(*b10 / 2, *b26);
     const int32_t rib1 = polygonContour(q, {{-*b12, w, zu}, {-s, w, zd}, {-s, -w, zd}, {-*b12, -w, zu}});
     const int32_t cutting = polygonContour(q, {{*b15 / 2, yFlat, zc},
-                                               {*b17 / 2, ySlant, zc},
-                                               {*b17 / 2, -*b10, zc},
-                                               {-*b17 / 2, -*b10, zc},
-                                               {-*b17 / 2, ySlant, zc},
+                                               {xEnd, yEnd, zc},
+                                               {xEnd, -*b10, zc},
+                                               {-xEnd, -*b10, zc},
+                                               {-xEnd, yEnd, zc},
                                                {-*b15 / 2, yFlat, zc}});
-    const int32_t collar = polygonContour(q, {{0, -R, 0}, {0, -r, zl}, {0, -R, zl}});
+    // The collar flares from the plate's rim R to r: on one circle it has no width (see below).
+    const bool collarWide = std::abs(R - r) > kThinnestSolidShare * std::max({R, std::abs(zl), 1.0});
+    const int32_t collar = collarWide ? polygonContour(q, {{0, -R, 0}, {0, -r, zl}, {0, -R, zl}}) : 0;
     const int32_t rib2 = polygonContour(q, {{w, *b20, zu}, {w, s, zd}, {-w, s, zd}, {-w, *b20, zu}});
     const int32_t rib3 = polygonContour(q, {{*b18, w, zu}, {s, w, zd}, {s, -w, zd}, {*b18, -w, zu}});
 
@@ -124,7 +140,7 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     const int32_t plateFace = build3d::surface(outline, holes);
     const int32_t rib1Face = build3d::surface(rib1), rib2Face = build3d::surface(rib2),
                   rib3Face = build3d::surface(rib3), cuttingFace = build3d::surface(cutting),
-                  collarFace = build3d::surface(collar);
+                  collarFace = collar ? build3d::surface(collar) : 0;
     const int32_t discFace = discContour ? build3d::surface(discContour) : 0;
 
     build3d::surfaceStyle(style);
@@ -132,8 +148,8 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     const int32_t plate = build3d::extrude(plateFace, {0, 0, -1}, T);
     const int32_t ribs[3] = {build3d::extrude(rib1Face, {0, 0, -1}, T), build3d::extrude(rib2Face, {0, 0, -1}, T),
                              build3d::extrude(rib3Face, {0, 0, -1}, T)};
-    const int32_t ring = build3d::revolve(collarFace, axis);
-    const int32_t cutter = build3d::extrude(cuttingFace, {0, 0, 1}, kSingle1p2 * (*b25 + band - g));
+    const int32_t ring = collarWide ? build3d::revolve(collarFace, axis) : 0;
+    const int32_t cutter = collarWide ? build3d::extrude(cuttingFace, {0, 0, 1}, kSingle1p2 * (*b25 + band - g)) : 0;
     int32_t cut = 0;
     if (ring && cutter) {
         int32_t a = ring, b = cutter;
@@ -153,7 +169,15 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
                       plate});
     for (int k = 0; k < 3; ++k)
         solids.push_back({SizedBy(V, "rib " + std::to_string(k + 1), {13, 14, 31, 36, 38, 39, 52, 56, 72}), ribs[k]});
-    solids.push_back({"collar", cut});
+    // The collar flares from the plate's rim b11/2 to r: where the two lie on one circle it has no
+    // width, and the plate goes without it (named).
+    if (collarWide)
+        solids.push_back({"collar", cut});
+    else
+        build3d::optionalPiece("the collar of side " + std::to_string(*side),
+                               (r < *b10 / 2 ? "V(75) = " + Num(r) : "V(37)/2 = " + Num(r)) +
+                                   " on the plate's rim V(38)/2 = " + Num(R) + ": it has no width",
+                               [] { return 0; });
     return build3d::gatherBuilt(kName, solids, missing);
 }
 

@@ -115,8 +115,7 @@ const parttest::Table kTable(
         coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24, 2 * 6),
         // Lower pads deeper than the underside's distance from the step (V(22) beyond V(18) - V(64)):
         // the middle plate's outline runs along the step line to the pads' inner wall. (V(19) = 192 keeps
-        // the top at 100. The underside 92, not 91, keeps the foot's corner beyond the lower-right
-        // rib's side: at 91 the rib ran out through it.)
+        // the top at 100.)
         [] {
             parttest::Row row = coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12);
             row.label = "shallowunderside";
@@ -487,35 +486,55 @@ const parttest::Table kTable(
          .at = kBom},
         {.values = "IVTIGH1KT-7VH", .label = "notappedholes", .changes = "V(72) = 400", .code = 11, .at = kBom},
         // The end plate's middle between its notches is V25 wide: at 0.001 OpenCASCADE read it
-        // invalid. At 0.01 it is sound, but the middle plate V48 = 170 then stands out of the
-        // housing, its covers (V25 - V48)/2 thick below 0 (it was delivered).
+        // invalid. At 0.01 it is sound, the middle plate V48 = 170 filling the housing's width
+        // without covers; its pads are then 0.01 high, too low for the tapped holes V72 apart.
         refusedModel(11, "thinhousing", "V(25) = 0.001",
                      "IVTIGH1KT_SOLID11: the housing's width along the shaft V25 = 0.001 must be above 0.0088: a "
                      "model whose distance of the shaft ends' tips V14 = 440 holds no solid thinner"),
         refusedModel(11, "thinnerhousing", "V(25) = 0.01",
-                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = -84.995 must be above 0.0088"),
-        // The covers are (V25 - V48)/2 thick on either side of the middle plate: with V48 = V25 the
-        // kernel built neither and the part named no value; past it they ran into the plate.
-        refusedModel(11, "nocovers", "V(48) = 200",
-                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = 0 must be above 0.0088"),
-        refusedModel(11, "platepastcovers", "V(48) = 210",
-                     "IVTIGH1KT_SOLID11: the covers' thickness (V25 - V48)/2 = -5 must be above 0.0088"),
-        {.values = "IVTIGH1KT", .label = "thincovers", .changes = "V(48) = 199", .code = 11, .at = kBom},
-        // The other codes refuse the plate as wide as the housing as the coloured model does.
-        {.values = "IVTIGH1KT",
-         .label = "nocovers",
-         .changes = "V(48) = 200",
+                     "IVTIGH1KT_SOLID11: the tapped holes V72 + V21 = 100 + 12 must stay inside the pads' height V25 "
+                     "= 0.01, the housing's width that the middle plate V48 fills"),
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT-7VH", 2 * 6 + 15 + 24 - 2, 2 * 6), "thinnerhousing", "V(25) = 0.01");
+            row.note =
+                "left out the covers ((V(25) - V(48))/2 = -84.995: the middle plate V(48) = 170 fills the "
+                "housing's width V(25) = 0.01)";
+            row.whole = std::nullopt;
+            return row;
+        }(),
+        // Every code refuses the housing thinner than the file holds, as the coloured model does.
+        {.values = "IVTIGH1KT-7VH",
+         .label = "thinhousing",
+         .changes = "V(25) = 0.001",
          .code = 13,
          .status = parttest::kRefused,
-         .fault = "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it, V(48) = 200 must be "
-                  "below V(25) = 200"},
-        {.values = "IVTIGH1KT",
-         .label = "platepastcovers",
-         .changes = "V(48) = 210",
-         .code = 31,
-         .status = parttest::kRefused,
-         .fault = "the trapezoids' inner line, the covers (V(25) - V(48))/2 thick beside it, V(48) = 210 must be "
-                  "below V(25) = 200"},
+         .fault = "the housing's width along the shaft V25 = 0.001 must be above 0.0088",
+         .at = kBom},
+        // The covers are (V25 - V48)/2 thick on either side of the middle plate: no thicker than the
+        // file holds (the plate as wide as the housing or wider) the middle plate fills the housing's
+        // width and the model goes without them, said (every code refused the size: with V48 = V25
+        // the kernel built neither and the part named no value, past it they ran into the plate).
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "nocovers", "V(48) = 200");
+            row.note =
+                "left out the covers ((V(25) - V(48))/2 = 0: the middle plate V(48) = 200 fills the housing's "
+                "width V(25) = 200)";
+            return row;
+        }(),
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "platepastcovers", "V(48) = 210");
+            row.note =
+                "left out the covers ((V(25) - V(48))/2 = -5: the middle plate V(48) = 210 fills the housing's "
+                "width V(25) = 200)";
+            return row;
+        }(),
+        {.values = "IVTIGH1KT", .label = "thincovers", .changes = "V(48) = 199", .code = 11, .at = kBom},
+        // The other codes draw the plate as wide as the housing too.
+        {.values = "IVTIGH1KT", .label = "nocovers", .changes = "V(48) = 200", .code = 13, .at = kBom},
+        withChanges(side("IVTIGH1KT", 31), "platepastcovers", "V(48) = 210"),
         // The second ledge block is the first shifted 2 V65 + V67 - V66 across: none was built for a
         // left boss reaching that far.
         // The left boss's edge -V(67) at or past its end -V(66) = -110 leaves the boss no notch: its
@@ -574,18 +593,32 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 10},
+        // A lower side meeting the chamfer's line below the foot's corner ends on the underside where
+        // it crosses it, the foot's corner a corner of the rib's end (every code refused the size, the
+        // rib running out through the underside). Feet so narrow that the crossing lies before the
+        // foot's inner corner would run the rib out between the feet: every code refuses that.
+        withChanges(front("IVTIGH1KT", 21), "ribpastfoot", "V(39) = 59"),
+        // A chamfer just flatter than 45 degrees runs away from the lower side below the step edge
+        // (their lines meet behind the rib's end): the side ends on the underside too (every code
+        // refused the size), the inner outline's lower line on the step line it crosses past the edge.
+        withChanges(front("IVTIGH1KT", 21), "ribbehindchamfer", "V(39) = 61"),
+        {.values = "IVTIGH1KT", .label = "ribbehindchamfer", .changes = "V(39) = 61", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "ribpastfoot", .changes = "V(39) = 59", .code = 11, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "ribpastfoot", .changes = "V(39) = 59", .code = 13, .at = kBom},
         {.values = "IVTIGH1KT",
-         .label = "ribpastfoot",
-         .changes = "V(39) = 59",
+         .label = "ribpastinnerfoot",
+         .changes = "V(24) = 178.5\nV(39) = 0.5\nV(21) = 0.4",
          .code = 21,
          .status = kRefused,
          .fault = "the lower-right rib's lower side, at 45 degrees from its end (36.7696, -48.0833), meets the chamfer "
                   "from the step edge (V(52) - V(53), -V(64)) = (70, -80) to the foot's corner ((V(24) + V(39))/2, "
-                  "-V(18)) = (89.5, -100) at (121.235, -132.548), past the foot's corner: the rib would run out of the "
-                  "housing",
+                  "-V(18)) = (89.5, -100) at (121.235, -132.548), past the foot's corner or behind its end, and "
+                  "enters the foot below the body's lower edge -V(65) = -90 at x = 78.6863, which must lie past the "
+                  "foot's inner corner (V(24) - V(39))/2 = 89",
          .at = kFrontInfo},
-        refusedModel(11, "ribpastfoot", "V(39) = 59", "the lower-right rib's lower side, at 45 degrees from its end"),
-        refusedModel(13, "ribpastfoot", "V(39) = 59", "the lower-right rib's lower side, at 45 degrees from its end"),
+        refusedModel(11, "ribpastinnerfoot", "V(24) = 178.5\nV(39) = 0.5\nV(21) = 0.4",
+                     "the lower-right rib's lower side, at 45 degrees from its end (36.7696, -48.0833), meets the "
+                     "chamfer"),
         withChanges(front("IVTIGH1KT", 21), "ribonchamferline", "V(52) = 85"),
         {.values = "IVTIGH1KT", .label = "ribonchamferline", .changes = "V(52) = 85", .code = 11, .at = kBom},
         // An edge so far out that the rib's upper side meets the step before it: the rib's outline

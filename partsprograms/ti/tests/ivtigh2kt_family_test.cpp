@@ -413,21 +413,30 @@ const parttest::Table kTable(
         // sides reaching the plate's rim: a flat below the plate (the notch cut the plate straight
         // at the chord instead) and a plate wider than the circle V37 of the sides' ends (the notch
         // was a closed hole in the plate) are refused naming the values; a flat of no width builds.
-        // The side plate's flat, its sides slanting by V44 out to x = +-V45/2, must reach the plate's
-        // circle in the other codes: the simplified model refuses what they refuse (it built a plate
-        // of 160 and a chord of no width, its notch running straight on down from the circle V37).
+        // The side plate's flat, its sides slanting by V44 through x = +-V45/2: a side ending there
+        // inside the plate's circle runs on to it in the coloured model's plate and cutting profile
+        // (every code refused the size). A plate wider than the circle V37 of the simplified
+        // model's notch stays refused in every code.
         refused("flatpastplate", "V(41) = 200", 13,
                 "the side plate's flat at y = V42 - V41 = -190, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
                 "out to x = +-V45/2 = 60, must have its corners, 191.05 from the axis, inside the plate's circle "
                 "V38/2 = 60"),
         refused("notchinplate", "V(38) = 180", 13,
-                "the side plate's flat at y = V42 - V41 = -40, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
-                "out to x = +-V45/2 = 60, ends 76.2495 from the axis: its sides must reach the plate's circle V38/2 = "
-                "90"),
-        refused("notchtorim", "V(38) = 160", 13,
-                "the side plate's flat at y = V42 - V41 = -40, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
-                "out to x = +-V45/2 = 60, ends 76.2495 from the axis: its sides must reach the plate's circle V38/2 = "
-                "80"),
+                "IVTIGH2KT_SOLID13_PART1: the notch's sides end on the circle V37 = 160 inside the plate V38 = 180: "
+                "they must reach the plate's rim to cut it off below the flat"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sidestocircle", "V(37) = 180\nV(38) = 160"),
+        model("IVTIGH2KT", 12, "sidestocircle", "V(37) = 180\nV(38) = 160"),
+        front("IVTIGH2KT", 21, true, "sidestocircle", "V(37) = 180\nV(38) = 160"),
+        // The collar flares from the plate's rim V38/2 to V37/2: on one circle it has no width, and
+        // each side component goes without it, said (the model failed naming no value).
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 2, 2 * 4 + 4, "collaronrim", "V(38) = 160");
+            row.note =
+                "left out the collar of side 1 (V(37)/2 = 80 on the plate's rim V(38)/2 = 80: it has no width); left "
+                "out the collar of side 2 (V(37)/2 = 80 on the plate's rim V(38)/2 = 80: it has no width)";
+            return row;
+        }(),
+        model("IVTIGH2KT", 12, "collaronrim", "V(38) = 160"),
         model("IVTIGH2KT", 12, "pointedflat", "V(43) = 0"),
         // The shaft end's level V80 at or above the upper part's top level V55: the simplified
         // model's outline steps along V80 to the upper part's side (it ran back across the side and
@@ -450,8 +459,8 @@ const parttest::Table kTable(
         // (The right foot's edge line V45/2 + V46 kept at the edges beside the circles V52 = 90.)
         refused("pointednotch", "V(45) = 0\nV(46) = 90", 13,
                 "the side plate's flat at y = V42 - V41 = -40, V43 = 40 wide, its sides slanting by V44 = 10 degrees "
-                "out to x = +-V45/2 = 0, ends 36.4735 from the axis: its sides must reach the plate's circle V38/2 = "
-                "60"),
+                "out to x = +-V45/2 = 0, must have its sides run away from the axis to meet the plate's circle V38/2 "
+                "= 60"),
         // The simplified model's notch running on straight down from its sides' ends: the chord V45 =
         // 158 of the circle V37 = 160 puts them at (+-79, -12.6), past the plate's rim V38/2 = 75 that
         // the other codes' sides reach.
@@ -643,15 +652,14 @@ const parttest::Table kTable(
         refused("thinflangewall", "V(38) = 99", 21, "the flange holes V20 = 8 on their circle V11 = 90 must leave"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "flangewall", "V(38) = 99.5"),
         // The side plate's flat (at y = -40, 40 wide, its sides slanting 10 degrees out to x = +-60)
-        // cuts the plate's circle: its corners inside, its sides reaching the circle and running away
-        // from the axis. A plate 480 across left the sides' ends inside (the kernel raised a message
-        // box and built no plate, naming no rule); a flat 120 wide had its corners outside; above the
-        // axis at 80 degrees the sides met the circle behind their corners and the plate was
-        // delivered without its right part. Plates just inside each rule build.
+        // cuts the plate's circle: its corners inside, its sides running away from the axis on to the
+        // circle. A plate 480 across, wider than the circle V37 of the simplified model's notch, is
+        // refused in every code; a flat 120 wide had its corners outside; above the axis at 80
+        // degrees the sides met the circle behind their corners and the plate was delivered without
+        // its right part. Plates just inside each rule build.
         refused("wideplate", "V(38) = 480", 11,
-                "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = -40, V43 = 40 wide, its sides "
-                "slanting by V44 = 10 degrees out to x = +-V45/2 = 60, ends 76.2495 from the axis: its sides must "
-                "reach the plate's circle V38/2 = 240"),
+                "the notch's sides end on the circle V37 = 160 inside the plate V38 = 480: they must reach the "
+                "plate's rim to cut it off below the flat"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "plateatflatends", "V(38) = 152"),
         refused("wideflat", "V(43) = 120", 11,
                 "IVTIGH2KT_SOLID11_PART1: the side plate's flat at y = V42 - V41 = -40, V43 = 120 wide, its sides "
