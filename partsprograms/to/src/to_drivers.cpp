@@ -595,9 +595,9 @@ namespace {
 // to V(43) - V(94) at the top (mirrored at the bottom), reaching V(94) - t short of the plates. Or
 // the housing from its left end V(36) - V(40) + V(94) on: its body V(19) thick, its outline V(43)
 // each side of the axis there rising straight to V(37) at the left boss's outer side -V(25) -
-// V(35)/2, and its end rib V(18)
+// V(35)/2 (leaning back over the end where that side lies left of it), and its end rib V(18)
 // high, max(V(30)/2 + 2, V(22)/2) each side of the axis, V(40) + V(41) - V(53) long; past the
-// boss's side its bosses, ribs and inserts, V(18) high and V(37) each side. In the simplified model
+// boss's side the body V(37) each side, and over the boss its swept ribs. In the simplified model
 // (V(92) aside) it reaches into the housing block, V(18) high, from -V(40) V(43) above and V(39)
 // below the axis (less the chamfer V(94) at the end), rising from -V(40) + V(53) to V(37) above
 // and V(38) below at the left boss's outer side (leaning back over the left part where that side
@@ -624,7 +624,22 @@ void requireKt1ComponentOnPart(const Values& v) {
                                       {-v(43), v(39), mid - high, mid - high + c}}},
                                     {xL, far, {{-edge, edge, mid - body, mid + body}}},
                                     {xL, xL + v(40) + v(41) - v(53), {{-bar, bar, mid - high, mid + high}}},
-                                    {boss, far, {{-v(37), v(37), mid - high, mid + high}}}};
+                                    {std::max(boss, xL), far, {{-v(37), v(37), mid - body, mid + body}}}};
+    // Leaning back over the left end, the body between its edge's rise and the top V(37) (and the
+    // bottom); over the left boss the swept ribs, q = (V(18) - V(19))/4 on the faces, from the top
+    // and bottom V(61)/3 down.
+    if (boss < xL) {
+        const double xa = std::max(boss, along.arm0), xb = std::min(xL, along.arm1);
+        if (xa <= xb) {
+            const double y = v(43) + (v(37) - v(43)) * (xL - xb) / (xL - boss);
+            detailed.push_back({xa, xb, {{y, v(37), mid - body, mid + body}, {-v(37), -y, mid - body, mid + body}}});
+        }
+    }
+    const double swept = body + std::max(0.0, (v(18) - v(19)) / 4);
+    detailed.push_back({boss,
+                        boss + v(35),
+                        {{v(37) - v(61) / 3, v(37), mid - swept, mid + swept},
+                         {-v(37), v(61) / 3 - v(37), mid - swept, mid + swept}}});
     if (!componentMeetsAlong(v, detailed))
         Refuse("IVTOAN1KT1",
                componentNamed(v, 0) + ", reaches nowhere into the bracket, V(53) = " + Num(v(53)) +
@@ -634,8 +649,11 @@ void requireKt1ComponentOnPart(const Values& v) {
                    ", or the housing from its left end V(36) - V(40) + V(94) = " + Num(xL) +
                    ", its body V(19) = " + Num(v(19)) + " thick and " + Num(edge) +
                    " each side of the axis beside it (V(43) = " + Num(v(43)) + " rising to V(37) = " + Num(v(37)) +
-                   " at the left boss's outer side -V(25) - V(35)/2 = " + Num(boss) + "), its end rib V(18) = " +
-                   Num(v(18)) + " high and " + Num(2 * bar) + " across: it would stand in the air");
+                   " at the left boss's outer side -V(25) - V(35)/2 = " + Num(boss) +
+                   "), its end rib V(18) = " + Num(v(18)) + " high and " + Num(2 * bar) +
+                   " across, over the left boss its swept ribs (V(18) - V(19))/4 = " + Num(swept - body) +
+                   " high on its faces, V(61)/3 = " + Num(v(61) / 3) +
+                   " from its top and bottom: it would stand in the air");
     // The simplified model, V(92) aside.
     const double aside = v(92), lx = std::max(x0, -v(40)), rise = std::max(boss, -v(40) + v(53));
     const double up =

@@ -36,7 +36,11 @@ const std::string kComponentBesideEnd =
     "its plates from -V(39) = -70, its end face bevelled by V(94) = 10, or the housing from its left end V(36) - V(40) "
     "+ V(94) = -110, its body "
     "V(19) = 80 thick and 80 each side of the axis beside it (V(43) = 70 rising to V(37) = 110 at the left boss's "
-    "outer side -V(25) - V(35)/2 = -90), its end rib V(18) = 100 high and 20 across: it would stand in the air";
+    "outer side -V(25) - V(35)/2 = -90), its end rib V(18) = 100 high and 20 across, over the left boss its swept ribs "
+    "(V(18) - V(19))/4 = 5 high on its faces, V(61)/3 = 30 from its top and bottom: it would stand in the air";
+const std::string kArmOverBossRaised =
+    "the component, its hub V(78) = 50 across at V(93) = 128 above the part's mid-plane, its arm V(91) = 30 wide from "
+    "V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the bracket";
 // The main set's component clear of the bracket: an arm of no width (the boss's tangents run to a
 // point 60 below the axis and the pin hangs from nothing), or a top plate too short.
 std::string pointedArmFault(const char* width, const char* plates = "-70") {
@@ -600,6 +604,24 @@ const parttest::Table kKT1(
          .label = "componentOnBoss",
          .changes = "V(18) = 67.5\nV(25) = 85\nV(59) = 150\nV(93) = 92",
          .code = 41,
+         .at = kBelow},
+        // The arm's outer face at -80, over the left boss beside the housing's left end: raised to
+        // V(93) = 128 the arm crosses the bottom edge -110 44 to 50 above the mid-plane, over the
+        // body's face (40) and the swept ribs' top (45) but below the face ribs' V(18)/2 = 50 that
+        // do not run there (the component stood in the air in the coloured model). Every code
+        // refuses it; at 125 the arm takes the swept rib.
+        to_test::refusedRun("IVTOAN1KT1", "armOverBossRaised", "V(59) = 120\nV(93) = 128", 11, kArmOverBossRaised),
+        to_test::refusedRun("IVTOAN1KT1", "armOverBossRaised", "V(59) = 120\nV(93) = 128", 41, kArmOverBossRaised),
+        {.values = "IVTOAN1KT1",
+         .label = "armOnSweptRib",
+         .changes = "V(59) = 120\nV(93) = 125",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "armOnSweptRib",
+         .changes = "V(59) = 120\nV(93) = 125",
+         .code = 21,
          .at = kBelow},
         // Beside the housing's left end (at -110) rather than wholly beside the bracket, the arm's
         // outer face at -105: the housing's edge there rises from V(43) = 70 to V(37) = 110 at the
