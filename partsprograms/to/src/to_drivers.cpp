@@ -722,6 +722,23 @@ void RequireIVTOAN1KT2ComponentOnPart(const Values& v) {
     }
 }
 
+// IVTOAN1KT3's component stands on the housing's left end -V(40): the coloured model's body there,
+// V(19) thick about the mid-plane, runs from 48 below to 60 above the axis, the simplified block,
+// V(18) thick, from -V(39) to V(37) - V(94). Where its hub (V(92) aside) meets neither section, and
+// its arm and pin, over the housing where the arm's outer face lies ahead of the end, do not
+// either, it stands in the air.
+void RequireIVTOAN1KT3ComponentOnPart(const Values& v) {
+    const double mid = -v(93), aside = v(92), half = std::min(v(18), v(19)) / 2;
+    const double low = std::max(-48.0, -v(39)), high = std::min(60.0, v(37) - v(94));
+    const std::vector<Band> end = {{low - aside, high - aside, mid - half, mid + half}};
+    const bool armOver = v(58) - v(59) + v(62) > -v(40);
+    if (hubMeets(v, end) || (armOver && componentMeets(v, end))) return;
+    Refuse("IVTOAN1KT3", componentNamed(v, aside) + ", reaches nowhere into the housing's left end, " + Num(2 * half) +
+                             " high about the mid-plane (the body V(19) = " + Num(v(19)) +
+                             ", the simplified block V(18) = " + Num(v(18)) + ") from " + Num(low) + " to " +
+                             Num(high) + " across (-48 or -V(39), 60 or V(37) - V(94)): it would stand in the air");
+}
+
 void RequireIVTOAN1KT2FlangeHolesOffEdge(const Values& values) { requireFlangeHolesOffEdge("IVTOAN1KT2", values); }
 
 void RequireIVTOAN1KT2DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
