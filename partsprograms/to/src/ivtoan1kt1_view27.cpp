@@ -56,12 +56,21 @@ std::optional<double> edgeAbove(const std::vector<XY>& e, double x) {
     return std::nullopt;
 }
 
-// Where the band's line from a by the face circle towards its turn b leaves the housing over the
-// edge `e` on its way: nothing where the turn lies within the housing (the line turns upright
-// there). The line may start beyond the edge, where the face circle stands out of it.
-std::optional<XY> bandExit(const std::vector<XY>& e, XY a, XY b, const std::string& what) {
+// Where the band's line from a by the face circle towards its turn b ends: at the turn where it
+// lies within the housing (the line turns upright there), else where the line leaves the housing
+// over the edge `e` on its way (it may start beyond the edge, where the face circle stands out of
+// it). A line that stands beyond the edge all the way from the face circle to its turn lies on
+// none of the housing's face: it is not drawn.
+struct BandEnd {
+    enum Kind { kTurns, kExits, kBeyond } kind;
+    XY at;
+    bool turns() const { return kind == kTurns; }
+    bool drawn() const { return kind != kBeyond; }
+};
+
+BandEnd bandEnd(const std::vector<XY>& e, XY a, XY b, const std::string& what) {
     const std::optional<double> above = edgeAbove(e, b.first);
-    if (above && b.second < *above) return std::nullopt;
+    if (above && b.second < *above) return {BandEnd::kTurns, b};
     double last = -1;
     const double dx = b.first - a.first, dy = b.second - a.second;
     for (size_t i = 0; i + 1 < e.size(); ++i) {
@@ -72,10 +81,11 @@ std::optional<XY> bandExit(const std::vector<XY>& e, XY a, XY b, const std::stri
         const double s = (wx * ey - wy * ex) / d, r = (wx * dy - wy * dx) / d;
         if (s > 0 && s <= 1 && r >= 0 && r <= 1) last = std::max(last, s);
     }
-    if (!(last > 0))
-        Refuse("IVTOAN1KT1_VIEW27", what + " = " + Num(b.first) + ", " + Num(b.second) +
-                                        " from the axis, stands beyond the housing's edge without meeting it");
-    return XY{a.first + last * dx, a.second + last * dy};
+    if (last > 0) return {BandEnd::kExits, XY{a.first + last * dx, a.second + last * dy}};
+    const std::optional<double> start = edgeAbove(e, a.first);
+    if (above && start && a.second >= *start) return {BandEnd::kBeyond, b};
+    Refuse("IVTOAN1KT1_VIEW27", what + " = " + Num(b.first) + ", " + Num(b.second) +
+                                    " from the axis, stands beyond the housing's edge without meeting it");
 }
 
 // The band's three lines in the upper left quarter, from the face circle to their turns: the inner
@@ -93,18 +103,18 @@ BandLines bandLines(const Values& v) {
             {x88, 2 * h - x88}, {h - t, h + t + 1.3 * v(49)}, {x90, 2 * c - x90}};
 }
 
-// Each line's end where it meets the edge first, in the upper half (`top`, `edge`: V(37), V(43))
-// or the lower one (V(38), V(39)).
-std::array<std::optional<XY>, 3> bandExits(const Values& v, double top, double edge, const char* half) {
+// Each line's end, in the upper half (`top`, `edge`: V(37), V(43)) or the lower one (V(38),
+// V(39)).
+std::array<BandEnd, 3> bandEnds(const Values& v, double top, double edge, const char* half) {
     const std::vector<XY> e = bandEdge(v, top, edge);
     const BandLines b = bandLines(v);
     const std::string line = std::string("with ") + half + ", the diagonal band's ";
     return {
-        bandExit(e, b.inner1, b.turn1, line + "first inner line, turning upright at x = V(36) - V(40) + V(94) + V(49)"),
-        bandExit(e, b.inner2, b.turn2,
-                 line + "second inner line, turning upright at x = V(36) - V(40) + V(94) + V(49) + V(48)"),
-        bandExit(e, b.outer, b.turn3,
-                 line + "second outer line, turning upright at x = V(36) - V(40) + V(94) + 2 V(49) + V(48)")};
+        bandEnd(e, b.inner1, b.turn1, line + "first inner line, turning upright at x = V(36) - V(40) + V(94) + V(49)"),
+        bandEnd(e, b.inner2, b.turn2,
+                line + "second inner line, turning upright at x = V(36) - V(40) + V(94) + V(49) + V(48)"),
+        bandEnd(e, b.outer, b.turn3,
+                line + "second outer line, turning upright at x = V(36) - V(40) + V(94) + 2 V(49) + V(48)")};
 }
 
 void tappedHoles(int32_t w, int32_t f, int32_t a, int32_t b, int32_t axisA, int32_t axisB, double rotation,
@@ -129,8 +139,8 @@ std::string lowerEdges(const Values& v) {
 }  // namespace
 
 void RequireIVTOAN1KT1Band(const Values& v) {
-    bandExits(v, v(37), v(43), upperEdges(v).c_str());
-    bandExits(v, v(38), v(39), lowerEdges(v).c_str());
+    bandEnds(v, v(37), v(43), upperEdges(v).c_str());
+    bandEnds(v, v(38), v(39), lowerEdges(v).c_str());
 }
 
 void IVTOAN1KT1_VIEW27(const An1View& call) {
@@ -210,15 +220,13 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
     };
     const auto upperEnd = outerEnd(V(43), V(37));
     const int32_t P92 = upperEnd ? Q(upperEnd->first, upperEnd->second) : Q(x92, -2 * c - x92);
-    // The band's lines that meet the edge before their turn end there, and have no upright part.
-    const auto upperExits = bandExits(v, V(37), V(43), upperEdges(v).c_str());
-    const auto lowerExits = bandExits(v, V(38), V(39), lowerEdges(v).c_str());
-    auto turn = [&](const std::optional<XY>& exit, double x, double y, bool below) {
-        return exit ? Q(exit->first, below ? -exit->second : exit->second) : Q(x, below ? -y : y);
-    };
-    const int32_t P93 = turn(upperExits[0], x31, -2 * h - x31, false),
-                  P94 = turn(upperExits[1], x88, 2 * h - x88, false);
-    const int32_t P95 = turn(upperExits[2], x90, 2 * c - x90, false);
+    // The band's lines that meet the edge before their turn end there, and have no upright part;
+    // those beyond the edge all the way are not drawn, nor their fillets.
+    const auto upperEnds = bandEnds(v, V(37), V(43), upperEdges(v).c_str());
+    const auto lowerEnds = bandEnds(v, V(38), V(39), lowerEdges(v).c_str());
+    auto turn = [&](const BandEnd& end, bool below) { return Q(end.at.first, below ? -end.at.second : end.at.second); };
+    const int32_t P93 = turn(upperEnds[0], false), P94 = turn(upperEnds[1], false);
+    const int32_t P95 = turn(upperEnds[2], false);
     const double x96 = -h - t, y96 = -h + t, x97 = h - t, y97 = h + t;
     const int32_t P96 = Q(x96, y96), P97 = Q(x97, y97);
     const int32_t P98 = Q(-V(22) / 2, V(97)), P99 = Q(x97, y97 + 1.3 * V(49));
@@ -245,12 +253,18 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
         return line(a, b);
     };
     auto round = [&](int32_t a, int32_t b, int32_t width) {
+        if (a == 0 || b == 0) return 0;
         setDefaultWidth(width);
         return fillet(a, b, 5.0);
     };
-    const int32_t L21 = upperEnd ? 0 : thin(O(6), P92), L22 = upperExits[2] ? 0 : thin(P113, P95),
-                  L23 = upperExits[0] ? 0 : wide(P31, P93), L24 = upperExits[1] ? 0 : wide(Q(x88, V(37)), P94);
-    const int32_t L25 = thin(P92, P102), L26 = wide(P93, P96), L27 = wide(P94, P97), L28 = thin(P95, P99);
+    auto upright = [&](const BandEnd& end, auto draw) { return end.turns() ? draw() : 0; };
+    auto slant = [&](const BandEnd& end, auto draw) { return end.drawn() ? draw() : 0; };
+    const int32_t L21 = upperEnd ? 0 : thin(O(6), P92), L22 = upright(upperEnds[2], [&] { return thin(P113, P95); }),
+                  L23 = upright(upperEnds[0], [&] { return wide(P31, P93); }),
+                  L24 = upright(upperEnds[1], [&] { return wide(Q(x88, V(37)), P94); });
+    const int32_t L25 = thin(P92, P102), L26 = slant(upperEnds[0], [&] { return wide(P93, P96); }),
+                  L27 = slant(upperEnds[1], [&] { return wide(P94, P97); }),
+                  L28 = slant(upperEnds[2], [&] { return thin(P95, P99); });
     const int32_t L29 = wide(P96, P104), L30 = wide(P97, P98), L31 = thin(P99, P100), L32 = thin(P100, P101);
     const int32_t L33 = thin(P102, P103);
     const int32_t F1 = round(L27, L30, w), F2 = round(L28, L31, 2), F3 = round(L25, L33, 2), F4 = round(L26, L29, w);
@@ -267,19 +281,22 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
             x9 == x8 ? V(38) : V(38) + (V(39) - V(38)) * (x90 - x8) / (x9 - x8);  // on the flank P23-P22
         const auto lowerEnd = outerEnd(V(39), V(38));
         const int32_t Q92 = lowerEnd ? D(lowerEnd->first, lowerEnd->second) : D(x92, -2 * c - x92),
-                      Q93 = turn(lowerExits[0], x31, -2 * h - x31, true),
-                      Q94 = turn(lowerExits[1], x88, 2 * h - x88, true);
-        const int32_t Q95 = turn(lowerExits[2], x90, 2 * c - x90, true), Q96 = D(x96, y96), Q97 = D(x97, y97);
+                      Q93 = turn(lowerEnds[0], true), Q94 = turn(lowerEnds[1], true);
+        const int32_t Q95 = turn(lowerEnds[2], true), Q96 = D(x96, y96), Q97 = D(x97, y97);
         const int32_t Q98 = D(-V(22) / 2, V(97)), Q99 = D(x97, y97 + 1.3 * V(49));
         const int32_t Q100 = D(-V(22) / 2 - V(49), V(97) + 0.7 * kSingle0p7071 * V(49));
         const int32_t Q101 = D(-V(22) / 2 - V(49), V(46)), Q102 = D(x96 - kSingle1p3 * V(49), y96);
         const int32_t Q103 = D(u + 0.3 * V(49), V(22) / 2 + V(49)), Q104 = D(-V(51) / 2, V(22) / 2);
         const int32_t Q107 = D(u, V(22) / 2 + V(49)), Q108 = D(-u, V(22) / 2 + V(49));
         const int32_t Q109 = D(x42 - V(49), V(22) / 2 + V(49)), Q110 = D(x42 - V(49), V(46));
-        const int32_t K21 = lowerEnd ? 0 : thin(O(25), Q92), K22 = lowerExits[2] ? 0 : thin(D(x90, y113L), Q95),
-                      K23 = lowerExits[0] ? 0 : wide(D(x31, V(38)), Q93);
-        const int32_t K24 = lowerExits[1] ? 0 : wide(D(x88, V(38)), Q94), K25 = thin(Q92, Q102), K26 = wide(Q93, Q96);
-        const int32_t K27 = wide(Q94, Q97), K28 = thin(Q95, Q99), K29 = wide(Q96, Q104), K30 = wide(Q97, Q98);
+        const int32_t K21 = lowerEnd ? 0 : thin(O(25), Q92),
+                      K22 = upright(lowerEnds[2], [&] { return thin(D(x90, y113L), Q95); }),
+                      K23 = upright(lowerEnds[0], [&] { return wide(D(x31, V(38)), Q93); });
+        const int32_t K24 = upright(lowerEnds[1], [&] { return wide(D(x88, V(38)), Q94); }), K25 = thin(Q92, Q102),
+                      K26 = slant(lowerEnds[0], [&] { return wide(Q93, Q96); });
+        const int32_t K27 = slant(lowerEnds[1], [&] { return wide(Q94, Q97); }),
+                      K28 = slant(lowerEnds[2], [&] { return thin(Q95, Q99); }), K29 = wide(Q96, Q104),
+                      K30 = wide(Q97, Q98);
         const int32_t K31 = thin(Q99, Q100), K32 = thin(Q100, Q101), K33 = thin(Q102, Q103);
         const int32_t K1 = round(K27, K30, w), K2 = round(K28, K31, 2), K3 = round(K25, K33, 2);
         const int32_t K4 = round(K26, K29, w);

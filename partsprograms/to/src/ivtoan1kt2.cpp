@@ -39,11 +39,6 @@ const ValueRule kSideStubRules[] = {
     {48, "the diagonal band, its inner lines across the face circle,", '<', "V(13)", InViews({2, 7})},
     {39, "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the face circle,", '>',
      "V(61) - V(47) - V(13)/2", InViews({7})},
-    // View 4 runs the front boss's slanted edges from 3 inside the body's face V(19)/2 out to the
-    // bosses' side V(18)/2 and cuts them with the face: an edge upright or leaning in meets it
-    // nowhere near (the 2D interface failed, naming no value). Every code checks it.
-    {18, "the bosses' width, the front boss's edges from 3 inside the body's face V(19)/2 out to its side,", '>',
-     "V(19) - 6"},
     // The component stands on the housing's left end: its hub runs from that end to the arm's outer
     // face V(40) - V(59) + V(58) + V(62). A face behind the end puts the hub and arm wholly beyond
     // the housing, standing in the air. Every code checks it.

@@ -132,10 +132,17 @@ void sideStubViews45(const An1View& call, bool four) {
                             {I[18], I[20]},
                             {I[20], P13}})
             add(w, a, b);
-        const int32_t cutLine = line(P4, P12);
-        const int32_t Q1 = crossing(cutLine, line(I[16], I[17])), Q2 = crossing(cutLine, line(I[19], I[18]));
-        add(w, P4, Q1);
-        add(w, Q2, P12);
+        // The front boss's slanted edges cut the body's face where they run out past it; upright or
+        // leaning in (bosses no wider than 6 less than the body), they stay inside it and the face
+        // runs on whole.
+        if (V(18) / 2 > V(19) / 2 - 3) {
+            const int32_t cutLine = line(P4, P12);
+            const int32_t Q1 = crossing(cutLine, line(I[16], I[17])), Q2 = crossing(cutLine, line(I[19], I[18]));
+            add(w, P4, Q1);
+            add(w, Q2, P12);
+        } else {
+            add(w, P4, P12);
+        }
         add(w, I[17], I[21]);
         add(w, I[19], I[22]);
         setDefaultWidth(2);

@@ -126,6 +126,7 @@ const An1Family kDFlangeUnit{"IVTOAN1KT3",
                              [](const Values& v) {
                                  RequireIVTOAN1KT3NotchStep("IVTOAN1KT3_VIEW36", v);
                                  RequireIVTOAN1KT3BossCrossings(v);
+                                 RequireIVTOAN1KT3ComponentOnPart(v);
                              }};
 
 bool dFlangeHandOver(const te::Request& r) { return An1HandOver(kDFlangeUnit, r); }

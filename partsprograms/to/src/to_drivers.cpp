@@ -287,7 +287,7 @@ void requireRibsStandOut(const char* model, const Handed& v, const char* ribs) {
 }  // namespace
 
 namespace {
-void requireKt1ComponentBesideBracket(const Values& v);
+void requireKt1ComponentOnPart(const Values& v);
 }  // namespace
 
 void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
@@ -307,7 +307,7 @@ void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int3
                "the bracket's bore V(89) = " + Num(v(89)) + " must be below " + Num(2 * std::min(across, high)) +
                    ": its core reaches V(43) - V(94) - |V(85)| = " + Num(across) +
                    " and V(18)/2 - V(94) - |V(90)| = " + Num(high) + " from the bore's axis");
-    requireKt1ComponentBesideBracket(values);
+    requireKt1ComponentOnPart(values);
 }
 
 void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
@@ -587,50 +587,95 @@ std::string componentNamed(const Values& v, double aside) {
 
 namespace {
 
-// The component not wholly beside the bracket: in the coloured model it reaches into the bracket,
-// V(53) long from the left end -V(40), or the housing from its left end V(36) - V(40) + V(94) on:
-// its body V(19) thick, its outline V(43) each side of the axis there rising straight to V(37) at
-// the left boss's outer side -V(25) - V(35)/2, and its end rib V(18) high, max(V(30)/2 + 2,
-// V(22)/2) each side of the axis, V(40) + V(41) - V(53) long; past the boss's side its bosses, ribs
-// and inserts, V(18) high and V(37) each side. In the simplified model (V(92) aside) it reaches
-// into the housing block, V(18) high, from -V(40) V(43) above and V(39) below the axis (less the
-// chamfer V(94) at the end), rising from -V(40) + V(53) to V(37) above and V(38) below at the left
-// boss's outer side. Where it reaches into neither model's part, it stands in the air there.
-void requireKt1ComponentBesideBracket(const Values& v) {
-    const double armFrom = v(58) - v(59), armTo = armFrom + v(62),
-                 bracketEnd = std::min(-v(40) + v(53), v(36) - v(40) + v(94));
-    if (armFrom >= -v(40) && armTo <= bracketEnd) return;
+// Where the component reaches into the part at the left end. In the coloured model that is the
+// bracket, V(53) long from the left end -V(40): beyond its end face's bevels V(94) its core and
+// edge bars V(43) each side of the axis between its top and bottom plates V(94) thick, the top one
+// from -V(39) to V(43), the bottom one from -V(43) to V(39); within the bevels, V(94) - t from the
+// end face, its core V(43) - V(94) + t each side and the bevel prisms over it, from V(94) - V(39)
+// to V(43) - V(94) at the top (mirrored at the bottom), reaching V(94) - t short of the plates. Or
+// the housing from its left end V(36) - V(40) + V(94) on: its body V(19) thick, its outline V(43)
+// each side of the axis there rising straight to V(37) at the left boss's outer side -V(25) -
+// V(35)/2 (leaning back over the end where that side lies left of it), and its end rib V(18)
+// high, max(V(30)/2 + 2, V(22)/2) each side of the axis, V(40) + V(41) - V(53) long; past the
+// boss's side the body V(37) each side, and over the boss its swept ribs. In the simplified model
+// (V(92) aside) it reaches into the housing block, V(18) high, from -V(40) V(43) above and V(39)
+// below the axis (less the chamfer V(94) at the end), rising from -V(40) + V(53) to V(37) above
+// and V(38) below at the left boss's outer side (leaning back over the left part where that side
+// lies left of its end). Where it reaches into neither model's part, it stands in the air there.
+void requireKt1ComponentOnPart(const Values& v) {
     const ComponentAlong along(v);
     const double x0 = std::min(along.hub0, along.arm0), x1 = std::max(along.hub1, along.arm1);
     const double mid = -v(93), body = v(19) / 2, high = v(18) / 2;
     const double xL = v(36) - v(40) + v(94), boss = -v(25) - v(35) / 2, far = std::max(v(41), xL);
-    const double c = std::clamp(v(94), 0.0, high);
+    const double c = std::clamp(v(94), 0.0, high), end = -v(40), bevelEnd = end + std::min(c, v(53));
     // The coloured model.
     const double edge = edgeOver({{xL, v(43)}, {std::max(boss, xL), v(37)}}, std::max(x0, xL), x1);
     const double bar = std::max(v(30) / 2 + 2, v(22) / 2);
-    const std::vector<AlongX> detailed = {{-v(40),
-                                           -v(40) + v(53),
-                                           {{-v(43), v(43), mid - high + c, mid + high - c},
-                                            {-v(39), v(43), mid + high - c, mid + high},
-                                            {-v(43), v(39), mid - high, mid - high + c}}},
-                                          {xL, far, {{-edge, edge, mid - body, mid + body}}},
-                                          {xL, xL + v(40) + v(41) - v(53), {{-bar, bar, mid - high, mid + high}}},
-                                          {boss, far, {{-v(37), v(37), mid - high, mid + high}}}};
+    const double t = std::clamp(along.arm1 - end, 0.0, bevelEnd - end), core = v(43) - c + t, prism = high - c + t;
+    std::vector<AlongX> detailed = {{end,
+                                     bevelEnd,
+                                     {{-core, core, mid - high + c, mid + high - c},
+                                      {c - v(39), v(43) - c, mid + high - c, mid + prism},
+                                      {c - v(43), v(39) - c, mid - prism, mid - high + c}}},
+                                    {bevelEnd,
+                                     end + v(53),
+                                     {{-v(43), v(43), mid - high + c, mid + high - c},
+                                      {-v(39), v(43), mid + high - c, mid + high},
+                                      {-v(43), v(39), mid - high, mid - high + c}}},
+                                    {xL, far, {{-edge, edge, mid - body, mid + body}}},
+                                    {xL, xL + v(40) + v(41) - v(53), {{-bar, bar, mid - high, mid + high}}},
+                                    {std::max(boss, xL), far, {{-v(37), v(37), mid - body, mid + body}}}};
+    // Leaning back over the left end, the body between its edge's rise and the top V(37) (and the
+    // bottom); over the left boss the swept ribs, q = (V(18) - V(19))/4 on the faces, from the top
+    // and bottom V(61)/3 down.
+    if (boss < xL) {
+        const double xa = std::max(boss, along.arm0), xb = std::min(xL, along.arm1);
+        if (xa <= xb) {
+            const double y = v(43) + (v(37) - v(43)) * (xL - xb) / (xL - boss);
+            detailed.push_back({xa, xb, {{y, v(37), mid - body, mid + body}, {-v(37), -y, mid - body, mid + body}}});
+        }
+    }
+    const double swept = body + std::max(0.0, (v(18) - v(19)) / 4);
+    detailed.push_back({boss,
+                        boss + v(35),
+                        {{v(37) - v(61) / 3, v(37), mid - swept, mid + swept},
+                         {-v(37), v(61) / 3 - v(37), mid - swept, mid + swept}}});
     if (!componentMeetsAlong(v, detailed))
         Refuse("IVTOAN1KT1",
                componentNamed(v, 0) + ", reaches nowhere into the bracket, V(53) = " + Num(v(53)) +
-                   " long from -V(40), or the housing from its left end V(36) - V(40) + V(94) = " + Num(xL) +
+                   " long from -V(40), V(18) = " + Num(v(18)) + " high about the mid-plane and V(43) = " + Num(v(43)) +
+                   " each side of the axis, its plates from -V(39) = " + Num(-v(39)) +
+                   ", its end face bevelled by V(94) = " + Num(v(94)) +
+                   ", or the housing from its left end V(36) - V(40) + V(94) = " + Num(xL) +
                    ", its body V(19) = " + Num(v(19)) + " thick and " + Num(edge) +
                    " each side of the axis beside it (V(43) = " + Num(v(43)) + " rising to V(37) = " + Num(v(37)) +
-                   " at the left boss's outer side -V(25) - V(35)/2 = " + Num(boss) + "), its end rib V(18) = " +
-                   Num(v(18)) + " high and " + Num(2 * bar) + " across: it would stand in the air");
+                   " at the left boss's outer side -V(25) - V(35)/2 = " + Num(boss) +
+                   "), its end rib V(18) = " + Num(v(18)) + " high and " + Num(2 * bar) +
+                   " across, over the left boss its swept ribs (V(18) - V(19))/4 = " + Num(swept - body) +
+                   " high on its faces, V(61)/3 = " + Num(v(61) / 3) +
+                   " from its top and bottom: it would stand in the air");
     // The simplified model, V(92) aside.
     const double aside = v(92), lx = std::max(x0, -v(40)), rise = std::max(boss, -v(40) + v(53));
     const double up =
         edgeOver({{-v(40), v(43) - v(94)}, {-v(40) + v(94), v(43)}, {-v(40) + v(53), v(43)}, {rise, v(37)}}, lx, x1);
     const double down =
         edgeOver({{-v(40), v(39) - v(94)}, {-v(40) + v(94), v(39)}, {-v(40) + v(53), v(39)}, {rise, v(38)}}, lx, x1);
-    if (!componentMeetsAlong(v, {{-v(40), far, {{-down - aside, up - aside, mid - high, mid + high}}}}))
+    std::vector<AlongX> simplified = {{-v(40), far, {{-down - aside, up - aside, mid - high, mid + high}}}};
+    const double leftEnd = -v(40) + v(53);
+    if (boss < leftEnd) {
+        // Leaning back over the left part: over the arm's length within it, the bands from the
+        // lines' lowest heights there up to the top V(37) and down to the bottom V(38).
+        const double xa = std::max(boss, along.arm0), xb = std::min(leftEnd, along.arm1);
+        if (xa <= xb) {
+            const double share = (leftEnd - xb) / (leftEnd - boss);
+            const double yUp = v(43) + (v(37) - v(43)) * share, yDown = v(39) + (v(38) - v(39)) * share;
+            simplified.push_back({xa,
+                                  xb,
+                                  {{yUp - aside, v(37) - aside, mid - high, mid + high},
+                                   {-v(38) - aside, -yDown - aside, mid - high, mid + high}}});
+        }
+    }
+    if (!componentMeetsAlong(v, simplified))
         Refuse("IVTOAN1KT1",
                componentNamed(v, aside) + ", reaches nowhere into the simplified housing block, V(18) = " + Num(v(18)) +
                    " high about the mid-plane, " + Num(up) + " above and " + Num(down) +
@@ -642,33 +687,7 @@ void requireKt1ComponentBesideBracket(const Values& v) {
 
 }  // namespace
 
-// Where none of the component's pieces reaches the part's section there, V(18) high about the
-// mid-plane and at most the part's height across, they stand in the air.
-void RequireIVTOAN1KT1ComponentOnPart(const Values& v) {
-    RequireIVTOAN1KT1FlangeHolesOffEdge(v);
-    // Where the arm lies within the bracket's length V(53) from the left end (short of the housing's
-    // left end V(36) - V(40) + V(94)) the section is the bracket's: its core and edge bars V(43)
-    // each side of the axis between the chamfers V(94) below its top and above its bottom, and its
-    // plates V(94) thick from -V(39) to V(43) at the top and from -V(43) to V(39) at the bottom.
-    const double armFrom = v(58) - v(59), armTo = armFrom + v(62),
-                 bracketEnd = std::min(-v(40) + v(53), v(36) - v(40) + v(94));
-    const bool onBracket = armFrom >= -v(40) && armTo <= bracketEnd;
-    // Elsewhere the pieces beside it are asked of sound solids, after the coloured model's own
-    // rules (see requireKt1ComponentBesideBracket).
-    if (!onBracket) return;
-    const double across = std::max(v(39), v(43));
-    for (double aside : {0.0, v(92)}) {
-        const double low = -v(18) / 2 - v(93), high = v(18) / 2 - v(93);
-        const double c = std::clamp(v(94), 0.0, v(18) / 2);
-        const std::vector<Band> sections = {{-v(43) - aside, v(43) - aside, low + c, high - c},
-                                            {-v(39) - aside, v(43) - aside, high - c, high},
-                                            {-v(43) - aside, v(39) - aside, low, low + c}};
-        if (!componentMeets(v, sections))
-            Refuse("IVTOAN1KT1",
-                   componentNamed(v, aside) + ", reaches nowhere into the part's left end, V(18) = " + Num(v(18)) +
-                       " high about the mid-plane and " + Num(2 * across) + " across: it would stand in the air");
-    }
-}
+void RequireIVTOAN1KT1ComponentOnPart(const Values& v) { RequireIVTOAN1KT1FlangeHolesOffEdge(v); }
 
 // IVTOAN1KT2's component stands on the housing's left end in the same way. Where the arm lies
 // wholly left of the flange circle V(13) (and so of the shaft, hub and flange ribs within it), the
@@ -701,6 +720,23 @@ void RequireIVTOAN1KT2ComponentOnPart(const Values& v) {
                        " at the left end) and its side bars V(18) = " + Num(v(18)) + " high, " + Num(2 * bar) +
                        " across: it would stand in the air");
     }
+}
+
+// IVTOAN1KT3's component stands on the housing's left end -V(40): the coloured model's body there,
+// V(19) thick about the mid-plane, runs from 48 below to 60 above the axis, the simplified block,
+// V(18) thick, from -V(39) to V(37) - V(94). Where its hub (V(92) aside) meets neither section, and
+// its arm and pin, over the housing where the arm's outer face lies ahead of the end, do not
+// either, it stands in the air.
+void RequireIVTOAN1KT3ComponentOnPart(const Values& v) {
+    const double mid = -v(93), aside = v(92), half = std::min(v(18), v(19)) / 2;
+    const double low = std::max(-48.0, -v(39)), high = std::min(60.0, v(37) - v(94));
+    const std::vector<Band> end = {{low - aside, high - aside, mid - half, mid + half}};
+    const bool armOver = v(58) - v(59) + v(62) > -v(40);
+    if (hubMeets(v, end) || (armOver && componentMeets(v, end))) return;
+    Refuse("IVTOAN1KT3", componentNamed(v, aside) + ", reaches nowhere into the housing's left end, " + Num(2 * half) +
+                             " high about the mid-plane (the body V(19) = " + Num(v(19)) +
+                             ", the simplified block V(18) = " + Num(v(18)) + ") from " + Num(low) + " to " +
+                             Num(high) + " across (-48 or -V(39), 60 or V(37) - V(94)): it would stand in the air");
 }
 
 void RequireIVTOAN1KT2FlangeHolesOffEdge(const Values& values) { requireFlangeHolesOffEdge("IVTOAN1KT2", values); }

@@ -25,6 +25,7 @@ void RequireIVTOAN1KT2FlangeHolesOffEdge(const Values& v);
 void RequireIVTOAN1KT1ComponentOnPart(const Values& v);
 // IVTOAN1KT2's component on the housing's left end, and the flange holes off its edge.
 void RequireIVTOAN1KT2ComponentOnPart(const Values& v);
+void RequireIVTOAN1KT3ComponentOnPart(const Values& v);
 void RequireIVTOAN1KT3DetailedSizes(const Values& v, const char* code, int32_t codeLength);
 void RequireIVTOAN1KT3SimplifiedSizes(const Values& v, const char* code, int32_t codeLength);
 

@@ -26,22 +26,30 @@ const std::string kArmBeyondEnd =
     "V(59) = 220 must be below V(40) + V(58) + V(62) = 210";
 const std::string kComponentAbove =
     "the component, its hub V(78) = 50 across at V(93) = 92 above the part's mid-plane, its arm V(91) = 30 wide from "
-    "V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the part's "
-    "left "
-    "end, V(18) = 67.5 high about the mid-plane and 140 across: it would stand in the air";
+    "V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the bracket, "
+    "V(53) = 60 long from -V(40), V(18) = 67.5 high about the mid-plane and V(43) = 70 each side of the axis, its "
+    "plates from -V(39) = -70";
 const std::string kComponentBesideEnd =
     "the component, its hub V(78) = 50 across at V(93) = 108 above the part's mid-plane, its arm V(91) = 30 wide "
     "from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the "
-    "bracket, V(53) = 60 long from -V(40), or the housing from its left end V(36) - V(40) + V(94) = -110, its body "
+    "bracket, V(53) = 60 long from -V(40), V(18) = 100 high about the mid-plane and V(43) = 70 each side of the axis, "
+    "its plates from -V(39) = -70, its end face bevelled by V(94) = 10, or the housing from its left end V(36) - V(40) "
+    "+ V(94) = -110, its body "
     "V(19) = 80 thick and 80 each side of the axis beside it (V(43) = 70 rising to V(37) = 110 at the left boss's "
-    "outer side -V(25) - V(35)/2 = -90), its end rib V(18) = 100 high and 20 across: it would stand in the air";
+    "outer side -V(25) - V(35)/2 = -90), its end rib V(18) = 100 high and 20 across, over the left boss its swept ribs "
+    "(V(18) - V(19))/4 = 5 high on its faces, V(61)/3 = 30 from its top and bottom: it would stand in the air";
+const std::string kArmOverBossRaised =
+    "the component, its hub V(78) = 50 across at V(93) = 128 above the part's mid-plane, its arm V(91) = 30 wide from "
+    "V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the bracket";
 // The main set's component clear of the bracket: an arm of no width (the boss's tangents run to a
 // point 60 below the axis and the pin hangs from nothing), or a top plate too short.
-std::string pointedArmFault(const char* width) {
+std::string pointedArmFault(const char* width, const char* plates = "-70") {
     return "the component, its hub V(78) = 50 across at V(93) = 100 above the part's mid-plane, its arm V(91) = " +
            std::string(width) +
            " wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere "
-           "into the part's left end, V(18) = 100 high about the mid-plane and 140 across: it would stand in the air";
+           "into the bracket, V(53) = 60 long from -V(40), V(18) = 100 high about the mid-plane and V(43) = 70 each "
+           "side of the axis, its plates from -V(39) = " +
+           plates;
 }
 const parttest::Table kKT1(
     "IVTOAN1KT1",
@@ -353,20 +361,20 @@ const parttest::Table kKT1(
          .solids = 110},
         // The band's inner lines rise at x = -100 and -50 to the bosses' top and bottom; its second
         // outer line at x = -40 to the bosses' inner flank, from the top V(37) (bottom V(38)) at
-        // x = -45 to the edge V(43) (V(39)) at -25: where the flank lies below its turn at 89.5 and
-        // the line never meets it, the line would stand past the outline. Every code refuses it;
-        // lower bosses of 97 (the flank at 90.25) draw, and lines that meet the edge before their
-        // turn end there (bandMeetsEdge below).
-        to_test::refusedRun("IVTOAN1KT1", "bandOverTop", "V(37) = 80", 21,
-                            "IVTOAN1KT1_VIEW27: with the bosses' top V(37) = 80 and the upper edge V(43) = 70, the "
-                            "diagonal band's second outer line, turning upright at x = V(36) - V(40) + V(94) + 2 "
-                            "V(49) + V(48) = -40, 89.497 from the axis, stands beyond the housing's edge"),
-        to_test::refusedRun("IVTOAN1KT1", "shallowLowerBosses", "V(38) = 80", 11,
-                            "IVTOAN1KT1_VIEW27: with the lower bosses' bottom V(38) = 80 and the lower edge V(39) = "
-                            "70, the diagonal band's second outer line"),
-        to_test::refusedRun("IVTOAN1KT1", "lowerFlankShort", "V(38) = 95", 71,
-                            "IVTOAN1KT1_VIEW27: with the lower bosses' bottom V(38) = 95 and the lower edge V(39) = "
-                            "70, the diagonal band's second outer line"),
+        // x = -45 to the edge V(43) (V(39)) at -25. Where the flank lies below its turn at 89.5 and
+        // the face circle stands out of the housing there, the line lies beyond the edge all the
+        // way and is not drawn (BandLineBeyondTheEdgeIsLeftOut); every code builds. Lower bosses of
+        // 97 (the flank at 90.25) keep the turn, and lines that meet the edge before their turn end
+        // there (bandMeetsEdge below).
+        {.values = "IVTOAN1KT1", .label = "bandOverTop", .changes = "V(37) = 80", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "bandOverTop", .changes = "V(37) = 80", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT1",
+         .label = "shallowLowerBosses",
+         .changes = "V(38) = 80",
+         .code = 11,
+         .at = Point{0, -80, -50},
+         .solids = 110},
+        {.values = "IVTOAN1KT1", .label = "lowerFlankShort", .changes = "V(38) = 95", .code = 71, .at = Point{0, -95}},
         {.values = "IVTOAN1KT1",
          .label = "bandMeetsEdge",
          .changes = "V(40) = 200",
@@ -555,7 +563,7 @@ const parttest::Table kKT1(
         // The bracket's top plate from -V(39) to V(43): one ending at -56 leaves the corner the arm's
         // lower edge crosses (at -70 to -57.7 across, 50 to 57.7 down) empty (both models had the
         // component in the air); at -57 the arm still takes the plate.
-        to_test::refusedRun("IVTOAN1KT1", "shortTopPlate", "V(39) = 56", 13, pointedArmFault("30")),
+        to_test::refusedRun("IVTOAN1KT1", "shortTopPlate", "V(39) = 56", 13, pointedArmFault("30", "-56")),
         {.values = "IVTOAN1KT1",
          .label = "topPlateUnderArm",
          .changes = "V(39) = 57",
@@ -568,6 +576,53 @@ const parttest::Table kKT1(
          .code = 13,
          .at = parttest::Point{0, -110, -66.25},
          .solids = 11},
+        // The arm, 20 thick, over the bracket's end within its bevels V(94) = 10 (its outer face 5 in
+        // from the end face at -170): there the top plate has not begun, and the bevel prism over
+        // the core reaches only from -60 across, short of the corner the arm crosses at -70 to
+        // -57.7 (the component stood in the air in the coloured model). Every code refuses it; with
+        // the outer face on the plates' start at -160 (armBehindFace) the arm takes the plate.
+        to_test::refusedRun("IVTOAN1KT1", "armOverBevel", "V(59) = 205", 11, pointedArmFault("30")),
+        to_test::refusedRun("IVTOAN1KT1", "armOverBevel", "V(59) = 205", 13, pointedArmFault("30")),
+        to_test::refusedRun("IVTOAN1KT1", "armOverBevel", "V(59) = 205", 21, pointedArmFault("30")),
+        // Raised over the lower bracket as in componentAbove, but with the arm's outer face at -110
+        // over the left boss, whose outer side at -115 leans back past the housing's left end: the
+        // arm takes the boss in the coloured model and the housing block's rise in the simplified
+        // one, and every code builds.
+        {.values = "IVTOAN1KT1",
+         .label = "componentOnBoss",
+         .changes = "V(18) = 67.5\nV(25) = 85\nV(59) = 150\nV(93) = 92",
+         .code = 11,
+         .at = parttest::Point{0, -110, -66.25},
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "componentOnBoss",
+         .changes = "V(18) = 67.5\nV(25) = 85\nV(59) = 150\nV(93) = 92",
+         .code = 13,
+         .at = parttest::Point{0, -110, -66.25},
+         .solids = 11},
+        {.values = "IVTOAN1KT1",
+         .label = "componentOnBoss",
+         .changes = "V(18) = 67.5\nV(25) = 85\nV(59) = 150\nV(93) = 92",
+         .code = 41,
+         .at = kBelow},
+        // The arm's outer face at -80, over the left boss beside the housing's left end: raised to
+        // V(93) = 128 the arm crosses the bottom edge -110 44 to 50 above the mid-plane, over the
+        // body's face (40) and the swept ribs' top (45) but below the face ribs' V(18)/2 = 50 that
+        // do not run there (the component stood in the air in the coloured model). Every code
+        // refuses it; at 125 the arm takes the swept rib.
+        to_test::refusedRun("IVTOAN1KT1", "armOverBossRaised", "V(59) = 120\nV(93) = 128", 11, kArmOverBossRaised),
+        to_test::refusedRun("IVTOAN1KT1", "armOverBossRaised", "V(59) = 120\nV(93) = 128", 41, kArmOverBossRaised),
+        {.values = "IVTOAN1KT1",
+         .label = "armOnSweptRib",
+         .changes = "V(59) = 120\nV(93) = 125",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "armOnSweptRib",
+         .changes = "V(59) = 120\nV(93) = 125",
+         .code = 21,
+         .at = kBelow},
         // Beside the housing's left end (at -110) rather than wholly beside the bracket, the arm's
         // outer face at -105: the housing's edge there rises from V(43) = 70 to V(37) = 110 at the
         // left boss's outer side -90, and is 80 from the axis at the arm. Raised to V(93) = 108 the
@@ -841,6 +896,24 @@ TEST(IVTOAN1KT1_Root, BandLinesEndOnTheEdgeTheyMeet) {
             EXPECT_EQ(d.lineEndsAt(side * -130, y * 110), 0) << code << " " << y;
             EXPECT_EQ(d.lineEndsAt(side * -80, y * 110), 0) << code << " " << y;
         }
+    }
+}
+
+// With the bosses' top at 80 the second outer line x + y = 2c would turn up at x = -40 to 89.5,
+// above the boss's inner flank (77.5 there); from the face circle (radius 83, standing out of the
+// housing over the boss) to that turn it lies beyond the edge: neither its slant to the turn nor
+// the upright from it is drawn, while the first inner line still rises to the boss's top. The lower
+// half, its bosses at 110, keeps the line.
+TEST(IVTOAN1KT1_Root, BandLineBeyondTheEdgeIsLeftOut) {
+    const double k = 0.707099974155426, c2 = 2 * k * 35, h2 = 2 * k * 25;
+    for (int code : {21, 71}) {
+        const auto& d = kKT1.result("IVTOAN1KT1", code, "bandOverTop").drawing;
+        const double side = code == 71 ? -1 : 1;  // view 7 mirrored in x
+        EXPECT_EQ(d.lineEndsAt(side * -40, 40 + c2), 0) << code;
+        EXPECT_EQ(d.lineEndsAt(side * -40, 77.5), 0) << code;
+        EXPECT_GT(d.lineEndsAt(side * -40, -40 - c2), 0) << code;
+        EXPECT_GT(d.lineEndsAt(side * -100, 100 - h2), 0) << code;
+        EXPECT_GT(d.lineEndsAt(side * -100, 80), 0) << code;
     }
 }
 

@@ -19,6 +19,10 @@ const Point kOrigin{0, 0};
 const Point kBom{0, -110, -50};
 const parttest::Box kBody{-250, -110, -140, 300, 110, -60};
 
+bool samePointXY(const nlohmann::json& p, double x, double y) {
+    return std::hypot(p[0].get<double>() - x, p[1].get<double>() - y) < 1e-3;
+}
+
 const parttest::Table kKT2(
     "IVTOAN1KT2",
     {
@@ -213,15 +217,23 @@ const parttest::Table kKT2(
          .at = kBelow},
         {.values = "IVTOAN1KT2", .label = "ribNearCircle", .changes = "V(39) = 102", .code = 71, .at = kBelow},
         // View 4 cuts the front boss's slanted edges, from 3 inside the body's face V(19)/2 = 40 out
-        // to the bosses' side V(18)/2, with the face: bosses 74 wide leave them upright, meeting
-        // it nowhere (the 2D interface's error 3, naming no value); every code refuses that size,
-        // and 75 draws.
-        to_test::refusedRun("IVTOAN1KT2", "uprightBossEdges", "V(18) = 74", 41,
-                            "the bosses' width, the front boss's edges from 3 inside the body's face V(19)/2 out to "
-                            "its side, V(18) = 74 must be above V(19) - 6 = 74"),
-        to_test::refusedRun("IVTOAN1KT2", "uprightBossEdges", "V(18) = 74", 11,
-                            "the bosses' width, the front boss's edges from 3 inside the body's face V(19)/2 out to "
-                            "its side, V(18) = 74 must be above V(19) - 6 = 74"),
+        // to the bosses' side V(18)/2, with the face where they run out past it: bosses 74 wide
+        // leave them upright and 60 lean them in, inside the face, which then runs on whole
+        // (FaceRunsWholePastBossEdgesWithin); every code builds, and 75 cuts the face.
+        {.values = "IVTOAN1KT2", .label = "uprightBossEdges", .changes = "V(18) = 74", .code = 41, .at = kBelow},
+        {.values = "IVTOAN1KT2",
+         .label = "uprightBossEdges",
+         .changes = "V(18) = 74",
+         .code = 13,
+         .at = Point{0, -110, -63},
+         .solids = 11},
+        {.values = "IVTOAN1KT2", .label = "bossEdgesIn", .changes = "V(18) = 60", .code = 41, .at = kBelow},
+        {.values = "IVTOAN1KT2",
+         .label = "bossEdgesIn",
+         .changes = "V(18) = 60",
+         .code = 13,
+         .at = Point{0, -110, -70},
+         .solids = 11},
         {.values = "IVTOAN1KT2", .label = "bossEdges75", .changes = "V(18) = 75", .code = 41, .at = kBelow},
         // Sizes the views draw a circle, arc or side of, and the coloured model's solid sizes at
         // the kernel's tolerance: refused naming the value (the 2D interface failed, or the
@@ -600,6 +612,26 @@ TEST(IVTOAN1KT2_Root, FirstStubOfTheEndViewsFollowsTheVariantCode) {
     };
     EXPECT_NEAR(span(kKT2.result("IVTOAN1KT2", 41)).second, 30, 1e-6);
     EXPECT_EQ(span(kKT2.result("IVTOAN1KT2-6U", 41)), (std::pair{-60.0, 68.0}));
+}
+
+// View 4 (its axis at x = -100): the body's faces at -60 and -140 run from the step at 70 down to
+// the plate's edge, cut where the front boss's slanted edges cross them (at -+8.308 with bosses 100
+// wide); with bosses 60 wide those edges lean in, inside the faces, and each face is one line.
+TEST(IVTOAN1KT2_Root, FaceRunsWholePastBossEdgesWithin) {
+    auto whole = [](const parttest::Result& r, double x, double y0, double y1) {
+        for (const auto& l : r.drawing.of("LINE", true))
+            if ((samePointXY(l["start"], x, y0) && samePointXY(l["end"], x, y1)) ||
+                (samePointXY(l["start"], x, y1) && samePointXY(l["end"], x, y0)))
+                return true;
+        return false;
+    };
+    const auto& in = kKT2.result("IVTOAN1KT2", 41, "bossEdgesIn");
+    EXPECT_TRUE(whole(in, -140, 70, -100));
+    EXPECT_TRUE(whole(in, -60, 70, -73.923));
+    EXPECT_EQ(in.drawing.lineEndsAt(-140, 8.308, 1e-3), 0);
+    const auto& main = kKT2.result("IVTOAN1KT2", 41);
+    EXPECT_FALSE(whole(main, -140, 70, -100));
+    EXPECT_EQ(main.drawing.lineEndsAt(-140, 8.308, 1e-3), 1);
 }
 
 // A mid plate below the bosses' bottom: the band's lines below the axis end on the outline, none

@@ -34,6 +34,27 @@ const parttest::Table kKT3(
          .code = 13,
          .at = kBom,
          .solids = 13},
+        // The component's hub, 50 across, stands on the housing's left end, its centre V(93) above
+        // the mid-plane: on the body's face 40 up in the main set. At 66 it clears the coloured
+        // model's body (the simplified block, 50 up, still holds it) and the arm, turned along -y,
+        // stays beside the end (it stood in the air in the coloured model): every code refuses it;
+        // at 64 the hub still takes the face.
+        to_test::refusedRun("IVTOAN1KT3", "componentOverEnd", "V(93) = 66", 11,
+                            "the component, its hub V(78) = 50 across at V(93) = 66 above the part's mid-plane"),
+        to_test::refusedRun("IVTOAN1KT3", "componentOverEnd", "V(93) = 66", 31,
+                            "the component, its hub V(78) = 50 across at V(93) = 66 above the part's mid-plane"),
+        {.values = "IVTOAN1KT3",
+         .label = "componentOnEnd",
+         .changes = "V(93) = 64",
+         .code = 11,
+         .at = kBom,
+         .solids = 52},
+        {.values = "IVTOAN1KT3",
+         .label = "componentOnEnd",
+         .changes = "V(93) = 64",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
         // A body V(19) as thick as the ribs' width V(18) leaves the swept ribs no height (the
         // coloured model's swept ribs were not built, naming no value, while the other codes drew
         // it): refused by every code.
