@@ -508,10 +508,12 @@ const ValueRule kFl4Rules[] = {
     // cutting into the flange: every code.
     {17, "the U-slots", '<', "V(11)"},
     {14, "the U-slots' ends (cutting into the flange)", '<', "V(11) + V(17)"},
-    // The screws on the bolt circle stand in the U-slots, their axes beyond the slots' inner ends
-    // (nearer the axis their heads lay inside the plate) and inside the flange.
-    {21, "the bolt circle, the screws in the U-slots,", '>', "V(14) - V(17)"},
-    {21, "the bolt circle, the screws' axes inside the flange,", '<', "V(11)"},
+    // The screws on the bolt circle: nearer the axis than the U-slots' inner ends their heads sit
+    // sunk in the plate, their holes V(28) drawn in it; past the rim the coloured model goes
+    // without heads that meet nothing. The screw holes reach into the flange, and the simplified
+    // model's plate hole V(21) - V(28) has some size and lies inside the flange: every code.
+    {21, "the bolt circle, the simplified model's plate hole V(21) - V(28) of some size,", '>', "V(28) + 0.001"},
+    {21, "the bolt circle, the screw holes reaching into the flange,", '<', "V(11) + V(28)"},
     {14, "the U-slots' ends", '>', "0", InViews({4, 5})},
     {15, "the claws' length", '>', "0.001", InViews({1})},
     {16, "the plate's thickness", '>', "0.001", InViews({1})},

@@ -150,13 +150,48 @@ std::vector<Row> rows() {
          .note = noRing("139.95"),
          .at = kBom,
          .solids = 3},
-        sytest::refusedRow("IVSYFL4KT", "screwsinplate", "V(14) = 170", 11,
-                           "the bolt circle, the screws in the U-slots, V(21) = 130 must be above V(14) - V(17) = 154"),
-        sytest::refusedRow("IVSYFL4KT", "screwsinplate", "V(14) = 170", 41,
-                           "the bolt circle, the screws in the U-slots, V(21) = 130 must be above V(14) - V(17) = 154"),
-        sytest::refusedRow(
-            "IVSYFL4KT", "screwsoutside", "V(21) = 160", 13,
-            "the bolt circle, the screws' axes inside the flange, V(21) = 160 must be below V(11) = 160"),
+        // Screws short of the slots' inner ends (130 on ends 170 - 16) sit sunk in the plate, their
+        // holes drawn in it, and near the axis (30) in the plate's hole against the thin ring; past
+        // the rim (175) the coloured model goes without heads that meet nothing. Screw holes wholly
+        // past the rim (180 = 160 + 20), and with them the simplified model's plate hole, or a plate
+        // hole of no size, are refused in every code.
+        {.values = "IVSYFL4KT",
+         .label = "screwsinplate",
+         .changes = "V(14) = 170",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT", .label = "screwsinplate", .changes = "V(14) = 170", .code = 41, .at = kInfo},
+        {.values = "IVSYFL4KT",
+         .label = "screwsnearaxis",
+         .changes = "V(21) = 30",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT",
+         .label = "screwsnearaxis",
+         .changes = "V(21) = 30",
+         .code = 13,
+         .at = kBom,
+         .solids = 4},
+        {.values = "IVSYFL4KT",
+         .label = "screwsoutside",
+         .changes = "V(21) = 175",
+         .code = 11,
+         .note = "left out the screw heads (V(27) = 16 in the U-slots V(17) = 16 on the bolt circle V(21) = 175 meet "
+                 "nothing: they would stand apart in them)",
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVSYFL4KT", .label = "screwsoutside", .changes = "V(21) = 175", .code = 41, .at = kInfo},
+        sytest::refusedRow("IVSYFL4KT", "screwholesoutside", "V(21) = 180", 13,
+                           "the bolt circle, the screw holes reaching into the flange, V(21) = 180 must be below "
+                           "V(11) + V(28) = 180"),
+        sytest::refusedRow("IVSYFL4KT", "screwholesoutside", "V(21) = 180", 21,
+                           "the bolt circle, the screw holes reaching into the flange, V(21) = 180 must be below "
+                           "V(11) + V(28) = 180"),
+        sytest::refusedRow("IVSYFL4KT", "noplatehole", "V(21) = 20", 51,
+                           "the bolt circle, the simplified model's plate hole V(21) - V(28) of some size, V(21) = 20 "
+                           "must be above V(28) + 0.001 = 20.001"),
         sytest::refusedRow("IVSYFL4KT", "slotsoutside", "V(14) = 180", 11,
                            "the U-slots' ends (cutting into the flange) V(14) = 180 must be below V(11) + V(17) = 176"),
         sytest::refusedRow("IVSYFL4KT", "slotsoutside", "V(14) = 180", 41,
