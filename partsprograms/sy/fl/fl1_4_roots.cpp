@@ -498,8 +498,7 @@ const ValueRule kFl4Rules[] = {
     // sides) and over the screw holes V(28) on the bolt circle V(21), which the claws' end view
     // draws whole, as it draws them past the U-slots' flanks; they stay inside the U-slots' ends
     // (fl4CheckSlotsInSight).
-    // The notches reach out of the plate's hole V(24) into the plate.
-    {25, "the notches' ends", '>', "V(24)"},
+    // Notches that do not reach out of the plate's hole V(24) are none: the hole is plain.
     {13, "the hub bore", '>', "0.001", InViews({1})},
     {13, "the hub bore", '>', "0", InViews({4, 5})},
     {13, "the hub bore", '<', "V(24)"},
@@ -564,6 +563,11 @@ void fl4CheckOpening(const Request& r) {
     if (std::fabs(tip - r.V(25)) <= 1e-9 * r.V(11))
         Refuse("IVSYFL4KT", slots + " must not end on the notches' ends V(25) = " + Num(r.V(25)) +
                                 ": they would touch them at a point");
+    // Without notches beyond the plate's hole the slots' round ends stay outside it (an end on the
+    // hole's circle would touch it at a point).
+    if (!(r.V(25) > r.V(24)) && !(tip > r.V(24)))
+        Refuse("IVSYFL4KT", slots + " must lie outside the plate's hole V(24) = " + Num(r.V(24)) +
+                                ", the notches' ends V(25) = " + Num(r.V(25)) + " not reaching out of it");
     if (!(tip < r.V(25))) return;
     const std::string into = slots + " inside the notches' ends V(25) = " + Num(r.V(25)) + " open into the notches";
     if (!(r.V(17) > r.V(20)))

@@ -141,11 +141,15 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     // seen whole and the notches' ends between them.
     const bool past = !(*V12 < *V25);
     const double far = std::max(*V12, *V25) / 2 + 1;
-    const int32_t K3 = draw2d::line(T3, o.diagonal(0, g)), K4 = draw2d::line(o.diagonal(0, -g), T2);
+    // Notches that do not reach out of the plate's hole are none (the claws, wider than the hole,
+    // reach past them): the claws' flanks start on the hole.
+    const bool notches = *V25 > *V24;
+    const int32_t K3 = notches ? draw2d::line(T3, o.diagonal(0, g)) : 0,
+                  K4 = notches ? draw2d::line(o.diagonal(0, -g), T2) : 0;
     const int32_t L3 = past ? draw2d::line(o.diagonal(far, g), o.diagonal(0, g)) : K3,
                   L4 = past ? draw2d::line(o.diagonal(0, -g), o.diagonal(far, -g)) : K4;
-    const int32_t U1 = draw2d::crossing(C3, K3), U2 = draw2d::crossing(C4, L3), U3 = draw2d::crossing(C3, K4),
-                  U4 = draw2d::crossing(C4, L4);
+    const int32_t U1 = draw2d::crossing(C3, notches ? K3 : L3), U2 = draw2d::crossing(C4, L3),
+                  U3 = draw2d::crossing(C3, notches ? K4 : L4), U4 = draw2d::crossing(C4, L4);
     // U-slots opening into the notches: the notch's flanks run out to where the slot's end meets
     // them (or to its corners, the end line from there to the slot's end), the slot's end in front
     // of the thin ring from there to the ring's circle, the ring's arc across the slot the outline.
@@ -189,7 +193,11 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const bool claws = past && (!op.open || std::sqrt(*V12 / 2 * (*V12 / 2) - g * g) > flankEnd);
     std::vector<int32_t> inner{arc(*V12 / 2, X12, U4, o.N1), arc(*V12 / 2, U2, Y12, o.N1), arc(*V24 / 2, X24, U3, o.N1),
                                arc(*V24 / 2, U1, Y24, o.N1)};
-    if (!op.open) inner.push_back(draw2d::line(T2, T3));
+    // Without notches the plate's hole is seen across the claws' gap.
+    if (!notches)
+        inner.push_back(arc(*V24 / 2, U3, U1, o.N1));
+    else if (!op.open)
+        inner.push_back(draw2d::line(T2, T3));
     inner.push_back(draw2d::line(claws ? U2 : plusEnd, U1));
     inner.push_back(circle(*V28 / 2, NH));
     inner.insert(inner.end(), opening.begin(), opening.end());

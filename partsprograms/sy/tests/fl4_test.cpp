@@ -408,8 +408,42 @@ std::vector<Row> rows() {
          .fault =
              "IVSYFL4KT: the claws' outer diameter V(12) = 320, in front of the plate seen from the claws, must be "
              "at most 117.9"},
-        sytest::refusedRow("IVSYFL4KT", "notchesinhole", "V(25) = 50", 11,
-                           "the notches' ends V(25) = 50 must be above V(24) = 56"),
+        // Notches that do not reach out of the plate's hole 56 (50, or on it) are none: the hole is
+        // plain, view 4 drawing its arc across the claws' gaps (they were refused in every code); a
+        // thin ring 1.05 V(25) within the hub bore 40 has no width and the coloured model goes without
+        // it. The U-slots' ends then stay outside the hole (54 within it refused in every code).
+        {.values = "IVSYFL4KT",
+         .label = "notchesinhole",
+         .changes = "V(25) = 50",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT",
+         .label = "notchesinhole",
+         .changes = "V(25) = 50",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
+        {.values = "IVSYFL4KT",
+         .label = "notchesonhole",
+         .changes = "V(25) = 56",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT",
+         .label = "noring",
+         .changes = "V(25) = 30",
+         .code = 11,
+         .note = "left out the thin ring (1.05 V(25) = 31.5 reaches no farther than the hub bore V(13) = 40)",
+         .at = kBom,
+         .solids = 26},
+        {.values = "IVSYFL4KT", .label = "noring", .changes = "V(25) = 30", .code = 51, .at = kInfo, .extents = kEnd},
+        sytest::refusedRow("IVSYFL4KT", "slotsinhole", "V(25) = 50\nV(14) = 70\nV(21) = 70", 11,
+                           "the U-slots V(17) = 16 with their ends V(14) - V(17) = 54 must lie outside the plate's "
+                           "hole V(24) = 56, the notches' ends V(25) = 50 not reaching out of it"),
+        sytest::refusedRow("IVSYFL4KT", "slotsinhole", "V(25) = 50\nV(14) = 70\nV(21) = 70", 41,
+                           "the U-slots V(17) = 16 with their ends V(14) - V(17) = 54 must lie outside the plate's "
+                           "hole V(24) = 56, the notches' ends V(25) = 50 not reaching out of it"),
         {.values = "IVSYFL4KT",
          .label = "nobore",
          .changes = "V(13) = 0",
