@@ -178,6 +178,10 @@ void checkFl2Taper(const char* routine, const Request& r) {
 // cylinder of length 0 is none), the models' front bore inside the front cylinder and the disc
 // behind the front face (else the body's outline folds over itself).
 const ValueRule kFl2Rules[] = {
+    // The coloured model's screw heads V(22) on the circle V(27) stand on the disc's front face
+    // inside its rim chamfer V(11)/2 - V(28), where the end view draws their holes: every code.
+    {27, "the screw circle, the heads V(22) reaching onto the disc's front face inside its rim,", '<',
+     "V(11) - 2 V(28) + V(22)"},
     {11, "the disc", '>', "0", InViews({4})},
     {11, "the disc", '>', "0.001", InViews({5})},
     {12, "the rear hub", '>', "0", InViews({4, 5})},
