@@ -265,6 +265,11 @@ bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
     fl2CheckNotches(r);
     fl2CheckSmallRibs(r);
+    // The coned stage and rim chamfer V(28) runs into the disc's thickness V(16), ending before its
+    // back face, in the models and in the views that draw it: every code.
+    if (!(r.V(28) >= 0 && r.V(28) < r.V(16)))
+        Refuse("IVSYFL2KT", "the coned stage and rim chamfer V(28) = " + Num(r.V(28)) +
+                                " must lie from 0 to below the disc's thickness V(16) = " + Num(r.V(16)));
     Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22), r.V(13));
     Fl2CheckRibRoom("IVSYFL2KT", r.V(11), r.V(28), r.V(12), r.V(24), r.V(16), r.V(19));
     FlCall k(r);

@@ -120,8 +120,16 @@ std::vector<Row> rows() {
          .changes = "V(28) = 16",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the coned stage and rim chamfer V(28) = 16 must lie from 0 to below "
+         .fault = "IVSYFL2KT: the coned stage and rim chamfer V(28) = 16 must lie from 0 to below "
                   "the disc's thickness V(16) = 16"},
+        // Every code refuses it, the views too (they drew a disc as thin as its chamfer that the
+        // models refused: one size, two answers).
+        sytest::refusedRow("IVSYFL2KT", "thindisc", "V(16) = 8", 21,
+                           "the coned stage and rim chamfer V(28) = 8 must lie from 0 to below the disc's thickness "
+                           "V(16) = 8"),
+        sytest::refusedRow("IVSYFL2KT", "thindisc", "V(16) = 8", 51,
+                           "the coned stage and rim chamfer V(28) = 8 must lie from 0 to below the disc's thickness "
+                           "V(16) = 8"),
         // A bore beyond the disc, holes across its edge: refused by name before anything is built
         // (the kernel refused the disc, reported as not built); the bore first as the small ribs'
         // wall.
