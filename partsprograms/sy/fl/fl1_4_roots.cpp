@@ -617,7 +617,12 @@ void fl4CheckSlotsInSight(const Request& r) {
                                     ", where the U-slots V(17) = " + Num(r.V(17)) + " ending on V(14) = " +
                                     Num(r.V(14)) + " leave the claws' gaps V(20) = " + Num(r.V(20)));
     }
-    if (Fl4SlotEndsFromHub(r.V(11), r.V(14), r.V(17), r.V(18), r.V(20), r.V(22), r.V(25)) < -1e-9 * r.V(11))
+    // A hub standing over a plain slot's round end hides it, the view drawing the outline round the
+    // hub's corner; over a slot reaching into the thin ring or notching the rim it is refused.
+    const bool plain = !Fl4SlotOpening(r.V(14), r.V(17), r.V(20), r.V(25)).ringCut &&
+                       !Fl4SlotNotch(r.V(11), r.V(14), r.V(17)).notch &&
+                       Fl4HubOverSlotEnd(r.V(11), r.V(14), r.V(17), r.V(18), r.V(22)).covers;
+    if (!plain && Fl4SlotEndsFromHub(r.V(11), r.V(14), r.V(17), r.V(18), r.V(20), r.V(22), r.V(25)) < -1e-9 * r.V(11))
         Refuse("IVSYFL4KT", "the square hub V(18) = " + Num(r.V(18)) + " with its corners rounded by V(22) = " +
                                 Num(r.V(22)) + ", in front of the plate seen from the hub, must stay clear of the " +
                                 "U-slots V(17) = " + Num(r.V(17)) + " ending on V(14) = " + Num(r.V(14)));

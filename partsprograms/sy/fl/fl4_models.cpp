@@ -47,6 +47,41 @@ Fl4Opening Fl4SlotOpening(double V14, double V17, double V20, double V25) {
     return o;
 }
 
+Fl4HubOverSlot Fl4HubOverSlotEnd(double V11, double V14, double V17, double V18, double V22) {
+    const double c = V14 / 2, w = V17 / 2, s = V18 / 2, r = std::clamp(V22, 0.0, s), k = std::sqrt(0.5);
+    const double p = std::sqrt(std::max(0.0, V11 / 2 * (V11 / 2) - w * w));
+    // Within the hub: inside its square, and within the rounding about the corner's centre.
+    auto inside = [&](double a, double d) {
+        const double x = (a - d) * k, y = (a + d) * k;
+        if (std::max(std::fabs(x), std::fabs(y)) > s) return false;
+        return x <= s - r || y <= s - r || std::hypot(x - (s - r), y - (s - r)) <= r;
+    };
+    // The slot's side towards +y from its tip (t = 0) round its end (t = 1) and out along its flank
+    // to the rim (t = 2).
+    auto side = [&](double t) {
+        if (t <= 1) {
+            const double phi = M_PI * (1 - t / 2);
+            return std::pair{c + w * std::cos(phi), w * std::sin(phi)};
+        }
+        return std::pair{c + (t - 1) * (p - c), w};
+    };
+    Fl4HubOverSlot h;
+    if (!(c - w > 0) || !(p > c) || !inside(c - w, 0) || inside(p, w)) return h;
+    double lo = 0, hi = 2;
+    for (int i = 0; i < 200 && hi - lo > 1e-15; ++i) {
+        const double mid = (lo + hi) / 2;
+        (inside(side(mid).first, side(mid).second) ? lo : hi) = mid;
+    }
+    const auto [a, d] = side((lo + hi) / 2);
+    h.covers = true;
+    h.onEnd = (lo + hi) / 2 < 1;
+    h.along = a;
+    h.across = d;
+    const double x = (a - d) * k;
+    h.onFillet = r > 0 && x > s - r;
+    return h;
+}
+
 double Fl4SlotEndsFromHub(double V11, double V14, double V17, double V18, double V20, double V22, double V25) {
     const double c = V14 / 2, w = V17 / 2, s = V18 / 2, r = std::min(V22, s);
     // How far a point (along, across) lies outside the hub: its distance from the square of half

@@ -236,7 +236,39 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
     // U-slots reaching into the thin ring end on it, flush with the plate's face on this side, as
     // the notches do.
     const Fl4Opening op = Fl4SlotOpening(*V14, *V17, *V20, *V25);
-    const std::vector<int32_t> outer = o.quarter(op, Fl4RingRadius(*V25), o.ringEnds(op, Fl4RingRadius(*V25)));
+    // A hub whose corner stands over a plain slot's round end hides it: the plate's outline runs
+    // along the slot to the hub's outline, round the hub's corner across the slot and back out.
+    const Fl4HubOverSlot over = Fl4HubOverSlotEnd(*V11, *V14, *V17, *V18, *V22);
+    std::vector<int32_t> outer;
+    if (over.covers && !op.ringCut && !o.notch) {
+        // The crossings are the kernel's, on both curves: towards +y the slot's round end (its circle,
+        // the crossing right of the way from its centre in to the corner's) or its flank with the
+        // hub's corner circle or its top side (seen from its far end, beyond the axis), and their
+        // mirror image about the diagonal.
+        const double rc = std::clamp(*V22, 0.0, h);
+        const int32_t corner = o.P(h - rc, h - rc), NF = normalAt(corner, -1.0);
+        const int32_t CF = over.onFillet ? circle(rc, normalAt(corner)) : 0,
+                      TL = over.onFillet ? 0 : draw2d::line(o.P(-h, h), o.P(h, h));
+        const int32_t Xp = over.onEnd ? (over.onFillet ? draw2d::crossing(o.C2, CF) : draw2d::crossing(o.C2, TL))
+                                      : (over.onFillet ? draw2d::crossing(CF, o.K1) : draw2d::crossing(TL, o.K1));
+        const int32_t Xm = mirror(Xp, draw2d::line(o.R0, o.diagonal(1, 0)));
+        outer = {arc(*V11 / 2, o.A, o.E1, o.N2), arc(*V11 / 2, o.E2, o.B, o.N2)};
+        if (over.onEnd)
+            outer.insert(outer.end(), {draw2d::line(o.E1, o.E3), arc(*V17 / 2, o.E3, Xp, o.NQ),
+                                       arc(*V17 / 2, Xm, o.E4, o.NQ), draw2d::line(o.E4, o.E2)});
+        else
+            outer.insert(outer.end(), {draw2d::line(o.E1, Xp), draw2d::line(Xm, o.E2)});
+        if (over.onFillet) {
+            outer.push_back(arc(rc, Xp, Xm, NF));
+        } else if (rc > 0) {
+            const int32_t T1 = o.P(h - rc, h), T2 = o.P(h, h - rc);
+            outer.insert(outer.end(), {draw2d::line(Xp, T1), arc(rc, T1, T2, NF), draw2d::line(T2, Xm)});
+        } else {
+            outer.insert(outer.end(), {draw2d::line(Xp, corner), draw2d::line(corner, Xm)});
+        }
+    } else {
+        outer = o.quarter(op, Fl4RingRadius(*V25), o.ringEnds(op, Fl4RingRadius(*V25)));
+    }
     const int32_t top = draw2d::line(W3, W2), side = draw2d::line(W2, W1);
     std::vector<int32_t> hub{top, side, draw2d::fillet(top, side, *V22), draw2d::line(W5, W8), draw2d::line(W6, W9)};
     setDefaults(kCentreFont, kCentreWidth);

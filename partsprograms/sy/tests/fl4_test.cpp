@@ -246,6 +246,29 @@ std::vector<Row> rows() {
         sytest::refusedRow("IVSYFL4KT", "narrowslots", "V(14) = 98\nV(17) = 10", 11,
                            "the U-slots V(17) = 10 with their ends V(14) - V(17) = 88 inside the notches' ends V(25) = "
                            "90 open into the notches: they must be wider than the notches V(20) = 10"),
+        // A square hub whose corner stands over plain U-slots' round ends (89.5, rounded by 8: its
+        // corner reaches 60 on the diagonals, past the ends' tips 57) hides them seen from the hub: the
+        // plate's outline runs round the hub's corner across each slot, on its rounding or, sharp
+        // (100), on its sides across the flanks (both were refused in every code). Over slots
+        // reaching into the thin ring it stays refused in every code.
+        {.values = "IVSYFL4KT",
+         .label = "hubcoversends",
+         .changes = "V(18) = 89.5",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd},
+        {.values = "IVSYFL4KT",
+         .label = "hubcoversends",
+         .changes = "V(18) = 89.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT",
+         .label = "hubcoversflanks",
+         .changes = "V(18) = 100\nV(22) = 0",
+         .code = 53,
+         .at = kInfo,
+         .extents = kEnd},
         sytest::refusedRow(
             "IVSYFL4KT", "huboverslots", "V(14) = 100\nV(18) = 80", 51,
             "the square hub V(18) = 80 with its corners rounded by V(22) = 8, in front of the plate seen "
