@@ -96,6 +96,10 @@ const ValueRule kFl1Rules[] = {
     // The coloured model's screw heads V(36) on the circle V(25) stand in the flange's length: a
     // circle past V(27) + V(36) sets them beside the flange's rim, in the air (every code).
     {25, "the screw circle, the screw heads V(36) in the flange,", '<', "V(27) + V(36)"},
+    // The coloured model's ribs run from the front ring's rim, 1 inside it at the front face, out to
+    // the flange's neck V(27)/2 - V(32)/2 behind the ring: a ring reaching the neck leaves them no
+    // profile (they crossed themselves and were not built). Every code, one answer.
+    {11, "the front ring, the ribs from its rim out to the flange's neck,", '<', "V(27) - V(32) + 2"},
 };
 
 // The gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle, a half
