@@ -139,6 +139,17 @@ inline double Fl4RingRadius(double V25) { return V25 * 1.0499999523162842 / 2; }
 // ends as view 5 draws them (the slot's flanks and round end, or the thin ring across the slot
 // where it opens into the notch): below 0 the hub's corner stands over them.
 double Fl4SlotEndsFromHub(double V11, double V14, double V17, double V18, double V20, double V22, double V25);
+// Where IVSYFL4KT's square hub V18 (its corners rounded by V22), in front of the plate seen from
+// the hub, covers the round inner end of a plain U-slot (V17 wide, its end centred on V14, its
+// flanks reaching the rim V11): the hub's outline crosses the slot's side towards +y at `along`,
+// `across` from the axis (along the slot's axis and across it), on the slot's round end (`onEnd`)
+// or its flank, and on the hub's rounded corner (`onFillet`) or its side. `covers` is false where
+// the hub leaves the slot's end clear (or no such crossing lies between the end and the rim).
+struct Fl4HubOverSlot {
+    bool covers = false, onEnd = false, onFillet = false;
+    double along = 0, across = 0;
+};
+Fl4HubOverSlot Fl4HubOverSlotEnd(double V11, double V14, double V17, double V18, double V22);
 // IVSYFL4KT's view 5 told the notches' width V20 and reach V25, for U-slots opening into them.
 void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V21, double* V14, double* V17,
               double* V28, double* V18, double* V19, double* V22, double* V20, double* V25);

@@ -96,6 +96,10 @@ const ValueRule kFl1Rules[] = {
     // The coloured model's screw heads V(36) on the circle V(25) stand in the flange's length: a
     // circle past V(27) + V(36) sets them beside the flange's rim, in the air (every code).
     {25, "the screw circle, the screw heads V(36) in the flange,", '<', "V(27) + V(36)"},
+    // The coloured model's ribs run from the front ring's rim, 1 inside it at the front face, out to
+    // the flange's neck V(27)/2 - V(32)/2 behind the ring: a ring reaching the neck leaves them no
+    // profile (they crossed themselves and were not built). Every code, one answer.
+    {11, "the front ring, the ribs from its rim out to the flange's neck,", '<', "V(27) - V(32) + 2"},
 };
 
 // The gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle, a half
@@ -178,6 +182,10 @@ void checkFl2Taper(const char* routine, const Request& r) {
 // cylinder of length 0 is none), the models' front bore inside the front cylinder and the disc
 // behind the front face (else the body's outline folds over itself).
 const ValueRule kFl2Rules[] = {
+    // The coloured model's screw heads V(22) on the circle V(27) stand on the disc's front face
+    // inside its rim chamfer V(11)/2 - V(28), where the end view draws their holes: every code.
+    {27, "the screw circle, the heads V(22) reaching onto the disc's front face inside its rim,", '<',
+     "V(11) - 2 V(28) + V(22)"},
     {11, "the disc", '>', "0", InViews({4})},
     {11, "the disc", '>', "0.001", InViews({5})},
     {12, "the rear hub", '>', "0", InViews({4, 5})},
@@ -261,6 +269,11 @@ bool fl2HandOver(const Request& r) {
     CheckValueRules("IVSYFL2KT", r.v, r.view, kFl2Rules);
     fl2CheckNotches(r);
     fl2CheckSmallRibs(r);
+    // The coned stage and rim chamfer V(28) runs into the disc's thickness V(16), ending before its
+    // back face, in the models and in the views that draw it: every code.
+    if (!(r.V(28) >= 0 && r.V(28) < r.V(16)))
+        Refuse("IVSYFL2KT", "the coned stage and rim chamfer V(28) = " + Num(r.V(28)) +
+                                " must lie from 0 to below the disc's thickness V(16) = " + Num(r.V(16)));
     Fl2CheckChamber("IVSYFL2KT", r.V(24), r.V(25), r.V(16), r.V(29), r.V(19), r.V(12), r.V(27), r.V(22), r.V(13));
     Fl2CheckRibRoom("IVSYFL2KT", r.V(11), r.V(28), r.V(12), r.V(24), r.V(16), r.V(19));
     FlCall k(r);
@@ -498,8 +511,7 @@ const ValueRule kFl4Rules[] = {
     // sides) and over the screw holes V(28) on the bolt circle V(21), which the claws' end view
     // draws whole, as it draws them past the U-slots' flanks; they stay inside the U-slots' ends
     // (fl4CheckSlotsInSight).
-    // The notches reach out of the plate's hole V(24) into the plate.
-    {25, "the notches' ends", '>', "V(24)"},
+    // Notches that do not reach out of the plate's hole V(24) are none: the hole is plain.
     {13, "the hub bore", '>', "0.001", InViews({1})},
     {13, "the hub bore", '>', "0", InViews({4, 5})},
     {13, "the hub bore", '<', "V(24)"},
@@ -508,10 +520,12 @@ const ValueRule kFl4Rules[] = {
     // cutting into the flange: every code.
     {17, "the U-slots", '<', "V(11)"},
     {14, "the U-slots' ends (cutting into the flange)", '<', "V(11) + V(17)"},
-    // The screws on the bolt circle stand in the U-slots, their axes beyond the slots' inner ends
-    // (nearer the axis their heads lay inside the plate) and inside the flange.
-    {21, "the bolt circle, the screws in the U-slots,", '>', "V(14) - V(17)"},
-    {21, "the bolt circle, the screws' axes inside the flange,", '<', "V(11)"},
+    // The screws on the bolt circle: nearer the axis than the U-slots' inner ends their heads sit
+    // sunk in the plate, their holes V(28) drawn in it; past the rim the coloured model goes
+    // without heads that meet nothing. The screw holes reach into the flange, and the simplified
+    // model's plate hole V(21) - V(28) has some size and lies inside the flange: every code.
+    {21, "the bolt circle, the simplified model's plate hole V(21) - V(28) of some size,", '>', "V(28) + 0.001"},
+    {21, "the bolt circle, the screw holes reaching into the flange,", '<', "V(11) + V(28)"},
     {14, "the U-slots' ends", '>', "0", InViews({4, 5})},
     {15, "the claws' length", '>', "0.001", InViews({1})},
     {16, "the plate's thickness", '>', "0.001", InViews({1})},
@@ -562,6 +576,11 @@ void fl4CheckOpening(const Request& r) {
     if (std::fabs(tip - r.V(25)) <= 1e-9 * r.V(11))
         Refuse("IVSYFL4KT", slots + " must not end on the notches' ends V(25) = " + Num(r.V(25)) +
                                 ": they would touch them at a point");
+    // Without notches beyond the plate's hole the slots' round ends stay outside it (an end on the
+    // hole's circle would touch it at a point).
+    if (!(r.V(25) > r.V(24)) && !(tip > r.V(24)))
+        Refuse("IVSYFL4KT", slots + " must lie outside the plate's hole V(24) = " + Num(r.V(24)) +
+                                ", the notches' ends V(25) = " + Num(r.V(25)) + " not reaching out of it");
     if (!(tip < r.V(25))) return;
     const std::string into = slots + " inside the notches' ends V(25) = " + Num(r.V(25)) + " open into the notches";
     if (!(r.V(17) > r.V(20)))
@@ -602,7 +621,12 @@ void fl4CheckSlotsInSight(const Request& r) {
                                     ", where the U-slots V(17) = " + Num(r.V(17)) + " ending on V(14) = " +
                                     Num(r.V(14)) + " leave the claws' gaps V(20) = " + Num(r.V(20)));
     }
-    if (Fl4SlotEndsFromHub(r.V(11), r.V(14), r.V(17), r.V(18), r.V(20), r.V(22), r.V(25)) < -1e-9 * r.V(11))
+    // A hub standing over a plain slot's round end hides it, the view drawing the outline round the
+    // hub's corner; over a slot reaching into the thin ring or notching the rim it is refused.
+    const bool plain = !Fl4SlotOpening(r.V(14), r.V(17), r.V(20), r.V(25)).ringCut &&
+                       !Fl4SlotNotch(r.V(11), r.V(14), r.V(17)).notch &&
+                       Fl4HubOverSlotEnd(r.V(11), r.V(14), r.V(17), r.V(18), r.V(22)).covers;
+    if (!plain && Fl4SlotEndsFromHub(r.V(11), r.V(14), r.V(17), r.V(18), r.V(20), r.V(22), r.V(25)) < -1e-9 * r.V(11))
         Refuse("IVSYFL4KT", "the square hub V(18) = " + Num(r.V(18)) + " with its corners rounded by V(22) = " +
                                 Num(r.V(22)) + ", in front of the plate seen from the hub, must stay clear of the " +
                                 "U-slots V(17) = " + Num(r.V(17)) + " ending on V(14) = " + Num(r.V(14)));

@@ -279,10 +279,34 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
     const FramePoints bodyPoints{{-v.L, chamber},    {end, v.DS / 2},   {0, v.DH / 2},   {-v.L, v.DB / 2},
                                  {-v.LB, v.DN / 2},  {-v.LH, v.DH / 2}, {end, v.DB / 2}, {-v.LB, chamber},
                                  {-front, v.DS / 2}, {0, v.DN / 2}};
+    // A chamber within the disc's thickness (from the front bore's depth LB on the disc's front face
+    // or behind it back to L) reaching the hub DS/2 cuts the body through there, inside the disc: the
+    // body stands as its front part, from the front face back to LB, and the rear hub from the disc's
+    // back face, each on the disc.
+    const bool cutThrough = v.LB > 0 && v.LB < v.L && v.LB >= front && !(chamber < v.DS / 2);
+    // The front part's hub from the disc's front face back to LB (none where LB lies on that face).
+    auto frontPart = [&] {
+        if (v.LB > front)
+            return Revolved(GB,
+                            {{0, v.DN / 2},
+                             {0, v.DH / 2},
+                             {-v.LH, v.DH / 2},
+                             {-front, v.DS / 2},
+                             {-v.LB, v.DS / 2},
+                             {-v.LB, v.DN / 2}},
+                            {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}});
+        return Revolved(GB, {{0, v.DN / 2}, {0, v.DH / 2}, {-v.LH, v.DH / 2}, {-front, v.DS / 2}, {-v.LB, v.DN / 2}},
+                        {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}});
+    };
+    const int32_t rearHub = cutThrough
+                                ? Revolved(GB, {{-v.L, v.DB / 2}, {end, v.DB / 2}, {end, v.DS / 2}, {-v.L, v.DS / 2}},
+                                           {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
+                                : 0;
     // A front bore of no depth is none: the front face runs from the front cylinder straight in to
     // the chamber. One reaching the disc's back face or past it leaves no chamber.
     const int32_t body =
-        v.LB >= v.L ? fl2ThroughBody(GB, v)
+        cutThrough    ? frontPart()
+        : v.LB >= v.L ? fl2ThroughBody(GB, v)
         : v.LB == 0 ? Revolved(GB, bodyPoints, {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {9, 6}, {7, 2}, {8, 1}, {3, 5}})
                     : Revolved(GB, bodyPoints,
                                {{4, 7}, {5, 8}, {6, 3}, {2, 9}, {1, 4}, {10, 5}, {9, 6}, {7, 2}, {8, 1}, {3, 10}});
@@ -299,7 +323,7 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
                               {"rim", rimId},
                               {"rib +y", ribPY},
                               {"small rib +y", smallPY},
-                              {"body", body},
+                              {cutThrough ? "body's front part" : "body", body},
                               {"rib -y", ribMY},
                               {"rib -z", ribMZ},
                               {"rib +z", ribPZ},
@@ -316,6 +340,7 @@ int32_t fl2FixedModel(const Fl2Fixed& v) {
             cutters.push_back(extrude(surface(build3d::contour({GH.circle(v.DL, cx, cy)})), GH.normal(1), v.TF + 2));
         fl2CutHoles(solids, wholeDisc ? std::vector<size_t>{0, 1} : std::vector<size_t>{0}, cutters);
     }
+    if (cutThrough) solids.push_back({"rear hub", rearHub});
     if (v.LE == 0) solids.erase(solids.begin() + 1);
     std::string missing;
     const int32_t group = gatherBuilt("IVSYFL2KT_SOLID13", solids, &missing);
@@ -374,6 +399,9 @@ void Fl2CheckChamber(const char* routine, double L, double LB, double TF, double
     double least = std::min(outer(LB), outer(L));
     for (double depth : {LH, front})
         if (depth > LB && depth < L) least = std::min(least, outer(depth));
+    // Within the disc's thickness (LB on its front face L - TF or behind it) a chamber reaching the
+    // hub cuts the body through inside the disc, its front part and the rear hub each standing on it.
+    if (LB > 0 && LB >= front) return;
     if (!(chamber < least))
         Refuse(routine, "the chamber (V(27) - V(22))/2 = " + Num(chamber) + " must be below the body's outer radius " +
                             Num(least) + " from the front bore's depth V(25) = " + Num(LB) +

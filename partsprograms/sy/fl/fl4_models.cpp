@@ -47,6 +47,41 @@ Fl4Opening Fl4SlotOpening(double V14, double V17, double V20, double V25) {
     return o;
 }
 
+Fl4HubOverSlot Fl4HubOverSlotEnd(double V11, double V14, double V17, double V18, double V22) {
+    const double c = V14 / 2, w = V17 / 2, s = V18 / 2, r = std::clamp(V22, 0.0, s), k = std::sqrt(0.5);
+    const double p = std::sqrt(std::max(0.0, V11 / 2 * (V11 / 2) - w * w));
+    // Within the hub: inside its square, and within the rounding about the corner's centre.
+    auto inside = [&](double a, double d) {
+        const double x = (a - d) * k, y = (a + d) * k;
+        if (std::max(std::fabs(x), std::fabs(y)) > s) return false;
+        return x <= s - r || y <= s - r || std::hypot(x - (s - r), y - (s - r)) <= r;
+    };
+    // The slot's side towards +y from its tip (t = 0) round its end (t = 1) and out along its flank
+    // to the rim (t = 2).
+    auto side = [&](double t) {
+        if (t <= 1) {
+            const double phi = M_PI * (1 - t / 2);
+            return std::pair{c + w * std::cos(phi), w * std::sin(phi)};
+        }
+        return std::pair{c + (t - 1) * (p - c), w};
+    };
+    Fl4HubOverSlot h;
+    if (!(c - w > 0) || !(p > c) || !inside(c - w, 0) || inside(p, w)) return h;
+    double lo = 0, hi = 2;
+    for (int i = 0; i < 200 && hi - lo > 1e-15; ++i) {
+        const double mid = (lo + hi) / 2;
+        (inside(side(mid).first, side(mid).second) ? lo : hi) = mid;
+    }
+    const auto [a, d] = side((lo + hi) / 2);
+    h.covers = true;
+    h.onEnd = (lo + hi) / 2 < 1;
+    h.along = a;
+    h.across = d;
+    const double x = (a - d) * k;
+    h.onFillet = r > 0 && x > s - r;
+    return h;
+}
+
 double Fl4SlotEndsFromHub(double V11, double V14, double V17, double V18, double V20, double V22, double V25) {
     const double c = V14 / 2, w = V17 / 2, s = V18 / 2, r = std::min(V22, s);
     // How far a point (along, across) lies outside the hub: its distance from the square of half
@@ -134,22 +169,24 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     const int32_t Q1 = notch.notch ? P(X0, notch.along, -notch.across) : build3d::crossing(C1, build3d::line(P4, P5)),
                   Q2 = notch.notch ? P(X0, notch.along, notch.across) : build3d::crossing(C1, build3d::line(P6, P7));
     const int32_t Y2 = placement(O, {X0, v.V14 / 2, 0}, {1, 0, 0}, {0, 0, 1});
-    const int32_t L3 = build3d::line(P11, P12), L4 = build3d::line(P13, P14);
+    // The claws' flanks run along the notches' sides from the hole V24 out to the claws' circle V12;
+    // claws reaching past the notches' ends V25 take the sides drawn on from the axis out beyond it.
+    // Notches that do not reach out of the hole are none, and the claws' flanks start on the hole.
+    const bool past = !(v.V12 < v.V25), notches = v.V25 > v.V24;
+    const double far = std::max(v.V12, v.V25) / 2 + 1;
+    const int32_t S3 = past ? build3d::line(P(X0, far, -v.V20 / 2), P12) : 0;
+    const int32_t S4 = past ? build3d::line(P(X0, far, v.V20 / 2), P14) : 0;
+    const int32_t L3 = notches ? build3d::line(P11, P12) : S3, L4 = notches ? build3d::line(P13, P14) : S4;
     const int32_t Q3 = build3d::crossing(C2, L3), Q4 = build3d::crossing(C2, L4);
     const int32_t L5 = build3d::line(P1, P15), M1 = rotated(L5, P1, 0, -45, 0);
     const int32_t Q5 = build3d::crossing(C1, M1), Q6 = build3d::crossing(C2, M1);
     const int32_t M2 = rotated(L5, P1, 0, 45, 0), Q7 = build3d::crossing(C1, M2), Q8 = build3d::crossing(C2, M2);
     const int32_t Y3 = placement(O, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
     const int32_t C3 = circle(v.V13 / 2, Y3, 0), C4 = circle(v.V12 / 2, Y1, 0);
-    // The claws' flanks run along the notches' sides from the hole V24 out to the claws' circle V12;
-    // claws reaching past the notches' ends V25 take the sides drawn on from the axis out beyond it.
-    const bool past = !(v.V12 < v.V25);
-    const double far = std::max(v.V12, v.V25) / 2 + 1;
-    const int32_t S3 = past ? build3d::line(P(X0, far, -v.V20 / 2), P12) : L3;
-    const int32_t S4 = past ? build3d::line(P(X0, far, v.V20 / 2), P14) : L4;
-    const int32_t Q9 = build3d::crossing(C4, S3);
+    const int32_t Q9 = build3d::crossing(C4, past ? S3 : L3);
     const int32_t M3 = rotated(L4, P1, 0, -90, 0);
-    const int32_t Q10 = build3d::crossing(C4, past ? rotated(S4, P1, 0, -90, 0) : M3), Q11 = build3d::crossing(C2, M3);
+    const int32_t Q10 = build3d::crossing(C4, past && notches ? rotated(S4, P1, 0, -90, 0) : M3),
+                  Q11 = build3d::crossing(C2, M3);
 
     auto quarters = [O](int32_t first) {
         std::vector<int32_t> g{first};
@@ -168,14 +205,18 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     arc(v.V11 / 2, Q1, Q5, Y1, 0);
     closeGroup();
     const std::vector<int32_t> outline = quarters(G1);
-    const int32_t G2 = build3d::openGroup();
-    arc(v.V24 / 2, Q4, Q8, Y1, 1);
-    build3d::line(Q3, P11);
-    build3d::line(P11, P13);
-    build3d::line(P13, Q4);
-    arc(v.V24 / 2, Q6, Q3, Y1, 1);
-    closeGroup();
-    const std::vector<int32_t> hole = quarters(G2);
+    // Without notches the plate's hole is its circle.
+    std::vector<int32_t> hole{C2};
+    if (notches) {
+        const int32_t G2 = build3d::openGroup();
+        arc(v.V24 / 2, Q4, Q8, Y1, 1);
+        build3d::line(Q3, P11);
+        build3d::line(P11, P13);
+        build3d::line(P13, Q4);
+        arc(v.V24 / 2, Q6, Q3, Y1, 1);
+        closeGroup();
+        hole = quarters(G2);
+    }
     const int32_t G3 = build3d::openGroup();
     build3d::filletCorners(build3d::closedLines({P16, P17, P18, P19}), {v.V22, v.V22, v.V22, v.V22});
     closeGroup();
@@ -264,11 +305,18 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
                       "V(28) = " + Num(v.V28) + " is not below V(26) - V(15) - V(16) = " + Num(v.V26 - v.V15 - v.V16),
                       [] { return 0; });
     }
+    // The thin ring runs from the hub bore V13 out to 1.05 V25: one of no width is none.
     int32_t at28 = P28;
     double outer = v.V25 * 1.0499999523162842, inner = v.V13, width = kThinRing;
-    const int32_t ring = SLD_RING_RECT(&at28, &outer, &inner, &width);
-    rotate(ring, P28, 90, 0, 0);
-    solids.push_back({"thin ring", ring});
+    if (outer - inner > 0.002) {
+        const int32_t ring = SLD_RING_RECT(&at28, &outer, &inner, &width);
+        rotate(ring, P28, 90, 0, 0);
+        solids.push_back({"thin ring", ring});
+    } else {
+        optionalPiece("the thin ring",
+                      "1.05 V(25) = " + Num(outer) + " reaches no farther than the hub bore V(13) = " + Num(inner),
+                      [] { return 0; });
+    }
     return gatherBuilt("IVSYFL4KT_SOLID11", solids, missing);
 }
 

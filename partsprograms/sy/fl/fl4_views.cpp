@@ -141,11 +141,15 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     // seen whole and the notches' ends between them.
     const bool past = !(*V12 < *V25);
     const double far = std::max(*V12, *V25) / 2 + 1;
-    const int32_t K3 = draw2d::line(T3, o.diagonal(0, g)), K4 = draw2d::line(o.diagonal(0, -g), T2);
+    // Notches that do not reach out of the plate's hole are none (the claws, wider than the hole,
+    // reach past them): the claws' flanks start on the hole.
+    const bool notches = *V25 > *V24;
+    const int32_t K3 = notches ? draw2d::line(T3, o.diagonal(0, g)) : 0,
+                  K4 = notches ? draw2d::line(o.diagonal(0, -g), T2) : 0;
     const int32_t L3 = past ? draw2d::line(o.diagonal(far, g), o.diagonal(0, g)) : K3,
                   L4 = past ? draw2d::line(o.diagonal(0, -g), o.diagonal(far, -g)) : K4;
-    const int32_t U1 = draw2d::crossing(C3, K3), U2 = draw2d::crossing(C4, L3), U3 = draw2d::crossing(C3, K4),
-                  U4 = draw2d::crossing(C4, L4);
+    const int32_t U1 = draw2d::crossing(C3, notches ? K3 : L3), U2 = draw2d::crossing(C4, L3),
+                  U3 = draw2d::crossing(C3, notches ? K4 : L4), U4 = draw2d::crossing(C4, L4);
     // U-slots opening into the notches: the notch's flanks run out to where the slot's end meets
     // them (or to its corners, the end line from there to the slot's end), the slot's end in front
     // of the thin ring from there to the ring's circle, the ring's arc across the slot the outline.
@@ -189,7 +193,11 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const bool claws = past && (!op.open || std::sqrt(*V12 / 2 * (*V12 / 2) - g * g) > flankEnd);
     std::vector<int32_t> inner{arc(*V12 / 2, X12, U4, o.N1), arc(*V12 / 2, U2, Y12, o.N1), arc(*V24 / 2, X24, U3, o.N1),
                                arc(*V24 / 2, U1, Y24, o.N1)};
-    if (!op.open) inner.push_back(draw2d::line(T2, T3));
+    // Without notches the plate's hole is seen across the claws' gap.
+    if (!notches)
+        inner.push_back(arc(*V24 / 2, U3, U1, o.N1));
+    else if (!op.open)
+        inner.push_back(draw2d::line(T2, T3));
     inner.push_back(draw2d::line(claws ? U2 : plusEnd, U1));
     inner.push_back(circle(*V28 / 2, NH));
     inner.insert(inner.end(), opening.begin(), opening.end());
@@ -228,7 +236,39 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
     // U-slots reaching into the thin ring end on it, flush with the plate's face on this side, as
     // the notches do.
     const Fl4Opening op = Fl4SlotOpening(*V14, *V17, *V20, *V25);
-    const std::vector<int32_t> outer = o.quarter(op, Fl4RingRadius(*V25), o.ringEnds(op, Fl4RingRadius(*V25)));
+    // A hub whose corner stands over a plain slot's round end hides it: the plate's outline runs
+    // along the slot to the hub's outline, round the hub's corner across the slot and back out.
+    const Fl4HubOverSlot over = Fl4HubOverSlotEnd(*V11, *V14, *V17, *V18, *V22);
+    std::vector<int32_t> outer;
+    if (over.covers && !op.ringCut && !o.notch) {
+        // The crossings are the kernel's, on both curves: towards +y the slot's round end (its circle,
+        // the crossing right of the way from its centre in to the corner's) or its flank with the
+        // hub's corner circle or its top side (seen from its far end, beyond the axis), and their
+        // mirror image about the diagonal.
+        const double rc = std::clamp(*V22, 0.0, h);
+        const int32_t corner = o.P(h - rc, h - rc), NF = normalAt(corner, -1.0);
+        const int32_t CF = over.onFillet ? circle(rc, normalAt(corner)) : 0,
+                      TL = over.onFillet ? 0 : draw2d::line(o.P(-h, h), o.P(h, h));
+        const int32_t Xp = over.onEnd ? (over.onFillet ? draw2d::crossing(o.C2, CF) : draw2d::crossing(o.C2, TL))
+                                      : (over.onFillet ? draw2d::crossing(CF, o.K1) : draw2d::crossing(TL, o.K1));
+        const int32_t Xm = mirror(Xp, draw2d::line(o.R0, o.diagonal(1, 0)));
+        outer = {arc(*V11 / 2, o.A, o.E1, o.N2), arc(*V11 / 2, o.E2, o.B, o.N2)};
+        if (over.onEnd)
+            outer.insert(outer.end(), {draw2d::line(o.E1, o.E3), arc(*V17 / 2, o.E3, Xp, o.NQ),
+                                       arc(*V17 / 2, Xm, o.E4, o.NQ), draw2d::line(o.E4, o.E2)});
+        else
+            outer.insert(outer.end(), {draw2d::line(o.E1, Xp), draw2d::line(Xm, o.E2)});
+        if (over.onFillet) {
+            outer.push_back(arc(rc, Xp, Xm, NF));
+        } else if (rc > 0) {
+            const int32_t T1 = o.P(h - rc, h), T2 = o.P(h, h - rc);
+            outer.insert(outer.end(), {draw2d::line(Xp, T1), arc(rc, T1, T2, NF), draw2d::line(T2, Xm)});
+        } else {
+            outer.insert(outer.end(), {draw2d::line(Xp, corner), draw2d::line(corner, Xm)});
+        }
+    } else {
+        outer = o.quarter(op, Fl4RingRadius(*V25), o.ringEnds(op, Fl4RingRadius(*V25)));
+    }
     const int32_t top = draw2d::line(W3, W2), side = draw2d::line(W2, W1);
     std::vector<int32_t> hub{top, side, draw2d::fillet(top, side, *V22), draw2d::line(W5, W8), draw2d::line(W6, W9)};
     setDefaults(kCentreFont, kCentreWidth);

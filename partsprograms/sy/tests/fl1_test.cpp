@@ -350,6 +350,16 @@ std::vector<Row> rows() {
         {.values = "IVSYFL1KT", .label = "screwsonrim", .changes = "V(25) = 161", .code = 11, .at = kBom, .solids = 44},
         refused("noflange", "V(27) = 0", 31, "the flange V(27) = 0 must be above 0"),
         refused("widefront", "V(11) = 280", 51, "the front ring V(11) = 280 must be below V(27) = 150"),
+        // A front ring reaching the flange's neck 150 - 20 (its rim 1 inside it, 132) leaves the ribs
+        // no profile (the coloured model said "the rib was not built"): refused in every code; 131
+        // builds.
+        refused("ribsinring", "V(11) = 132", 11,
+                "the front ring, the ribs from its rim out to the flange's neck, V(11) = 132 must be below V(27) - "
+                "V(32) + 2 = 132"),
+        refused("ribsinring", "V(11) = 132", 21,
+                "the front ring, the ribs from its rim out to the flange's neck, V(11) = 132 must be below V(27) - "
+                "V(32) + 2 = 132"),
+        {.values = "IVSYFL1KT", .label = "ribsshort", .changes = "V(11) = 131", .code = 11, .at = kBom},
         refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),
         refused("noholecircle", "V(30) = 0", 11, "the flange holes' circle V(30) = 0 must be above V(20) + V(33) = 69"),
         refused("widefillets", "V(26) = 4", 11, "the gap-bottom fillets V(26) = 4 must be at most V(18)/2 = 1.5"),

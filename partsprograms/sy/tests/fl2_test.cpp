@@ -120,8 +120,16 @@ std::vector<Row> rows() {
          .changes = "V(28) = 16",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL2KT: IVSYFL2KT_VIEW13: the coned stage and rim chamfer V(28) = 16 must lie from 0 to below "
+         .fault = "IVSYFL2KT: the coned stage and rim chamfer V(28) = 16 must lie from 0 to below "
                   "the disc's thickness V(16) = 16"},
+        // Every code refuses it, the views too (they drew a disc as thin as its chamfer that the
+        // models refused: one size, two answers).
+        sytest::refusedRow("IVSYFL2KT", "thindisc", "V(16) = 8", 21,
+                           "the coned stage and rim chamfer V(28) = 8 must lie from 0 to below the disc's thickness "
+                           "V(16) = 8"),
+        sytest::refusedRow("IVSYFL2KT", "thindisc", "V(16) = 8", 51,
+                           "the coned stage and rim chamfer V(28) = 8 must lie from 0 to below the disc's thickness "
+                           "V(16) = 8"),
         // A bore beyond the disc, holes across its edge: refused by name before anything is built
         // (the kernel refused the disc, reported as not built); the bore first as the small ribs'
         // wall.
@@ -299,15 +307,37 @@ std::vector<Row> rows() {
          .status = kRefused,
          .fault = "IVSYFL2KT: the chamber (V(27) - V(22))/2 = -7 left for the screw heads must be "
                   "above 0.001"},
+        // A chamber within the disc's thickness (from the depth 30, behind the disc's front face 24)
+        // reaching the rear hub's radius 50 (60.25) cuts the body through inside the disc: its front
+        // part and the rear hub stand each on the disc (it was refused in every code); one from the
+        // depth 20, in front of the disc, would leave the front part apart and stays refused in every
+        // code. The screw heads 14 on the circle V(27) stand on the disc's front face inside its rim
+        // 160/2 - 8 = 72: 158 and past it refused in every code.
         {.values = "IVSYFL2KT",
-         .label = "widechamber",
-         .changes = "V(27) = 320",
+         .label = "chambercut",
+         .changes = "V(27) = 134.5",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVSYFL2KT: the chamber (V(27) - V(22))/2 = 153 must be below the body's outer "
-                  "radius 50"},
+         .at = kBom,
+         .solids = 14},
+        {.values = "IVSYFL2KT", .label = "chambercut", .changes = "V(27) = 134.5", .code = 11, .at = kBom},
+        {.values = "IVSYFL2KT",
+         .label = "chambercutatface",
+         .changes = "V(27) = 134.5\nV(25) = 24",
+         .code = 13,
+         .at = kBom,
+         .solids = 14},
+        sytest::refusedRow("IVSYFL2KT", "chambercutfront", "V(27) = 134.5\nV(25) = 20", 13,
+                           "the chamber (V(27) - V(22))/2 = 60.25 must be below the body's outer radius 45.5556 from "
+                           "the front bore's depth V(25) = 20 to the disc's back face V(24) = 40"),
+        sytest::refusedRow("IVSYFL2KT", "chambercutfront", "V(27) = 134.5\nV(25) = 20", 41,
+                           "the chamber (V(27) - V(22))/2 = 60.25 must be below the body's outer radius 45.5556 from "
+                           "the front bore's depth V(25) = 20 to the disc's back face V(24) = 40"),
+        sytest::refusedRow("IVSYFL2KT", "widechamber", "V(27) = 158", 13,
+                           "the screw circle, the heads V(22) reaching onto the disc's front face inside its rim, "
+                           "V(27) = 158 must be below V(11) - 2 V(28) + V(22) = 158"),
         sytest::refusedRow("IVSYFL2KT", "widechamber", "V(27) = 320", 41,
-                           "the chamber (V(27) - V(22))/2 = 153 must be below the body's outer radius 50"),
+                           "the screw circle, the heads V(22) reaching onto the disc's front face inside its rim, "
+                           "V(27) = 320 must be below V(11) - 2 V(28) + V(22) = 158"),
         {.values = "IVSYFL2KT", .label = "chamber49", .changes = "V(27) = 112", .code = 13, .at = kBom},
         // A taper of 90 degrees runs endlessly in the side and rear views: refused naming the angle
         // (the side view was drawn hundreds of millions long, the rear view failed in the 2D

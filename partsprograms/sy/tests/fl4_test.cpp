@@ -150,13 +150,48 @@ std::vector<Row> rows() {
          .note = noRing("139.95"),
          .at = kBom,
          .solids = 3},
-        sytest::refusedRow("IVSYFL4KT", "screwsinplate", "V(14) = 170", 11,
-                           "the bolt circle, the screws in the U-slots, V(21) = 130 must be above V(14) - V(17) = 154"),
-        sytest::refusedRow("IVSYFL4KT", "screwsinplate", "V(14) = 170", 41,
-                           "the bolt circle, the screws in the U-slots, V(21) = 130 must be above V(14) - V(17) = 154"),
-        sytest::refusedRow(
-            "IVSYFL4KT", "screwsoutside", "V(21) = 160", 13,
-            "the bolt circle, the screws' axes inside the flange, V(21) = 160 must be below V(11) = 160"),
+        // Screws short of the slots' inner ends (130 on ends 170 - 16) sit sunk in the plate, their
+        // holes drawn in it, and near the axis (30) in the plate's hole against the thin ring; past
+        // the rim (175) the coloured model goes without heads that meet nothing. Screw holes wholly
+        // past the rim (180 = 160 + 20), and with them the simplified model's plate hole, or a plate
+        // hole of no size, are refused in every code.
+        {.values = "IVSYFL4KT",
+         .label = "screwsinplate",
+         .changes = "V(14) = 170",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT", .label = "screwsinplate", .changes = "V(14) = 170", .code = 41, .at = kInfo},
+        {.values = "IVSYFL4KT",
+         .label = "screwsnearaxis",
+         .changes = "V(21) = 30",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT",
+         .label = "screwsnearaxis",
+         .changes = "V(21) = 30",
+         .code = 13,
+         .at = kBom,
+         .solids = 4},
+        {.values = "IVSYFL4KT",
+         .label = "screwsoutside",
+         .changes = "V(21) = 175",
+         .code = 11,
+         .note = "left out the screw heads (V(27) = 16 in the U-slots V(17) = 16 on the bolt circle V(21) = 175 meet "
+                 "nothing: they would stand apart in them)",
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVSYFL4KT", .label = "screwsoutside", .changes = "V(21) = 175", .code = 41, .at = kInfo},
+        sytest::refusedRow("IVSYFL4KT", "screwholesoutside", "V(21) = 180", 13,
+                           "the bolt circle, the screw holes reaching into the flange, V(21) = 180 must be below "
+                           "V(11) + V(28) = 180"),
+        sytest::refusedRow("IVSYFL4KT", "screwholesoutside", "V(21) = 180", 21,
+                           "the bolt circle, the screw holes reaching into the flange, V(21) = 180 must be below "
+                           "V(11) + V(28) = 180"),
+        sytest::refusedRow("IVSYFL4KT", "noplatehole", "V(21) = 20", 51,
+                           "the bolt circle, the simplified model's plate hole V(21) - V(28) of some size, V(21) = 20 "
+                           "must be above V(28) + 0.001 = 20.001"),
         sytest::refusedRow("IVSYFL4KT", "slotsoutside", "V(14) = 180", 11,
                            "the U-slots' ends (cutting into the flange) V(14) = 180 must be below V(11) + V(17) = 176"),
         sytest::refusedRow("IVSYFL4KT", "slotsoutside", "V(14) = 180", 41,
@@ -211,6 +246,29 @@ std::vector<Row> rows() {
         sytest::refusedRow("IVSYFL4KT", "narrowslots", "V(14) = 98\nV(17) = 10", 11,
                            "the U-slots V(17) = 10 with their ends V(14) - V(17) = 88 inside the notches' ends V(25) = "
                            "90 open into the notches: they must be wider than the notches V(20) = 10"),
+        // A square hub whose corner stands over plain U-slots' round ends (89.5, rounded by 8: its
+        // corner reaches 60 on the diagonals, past the ends' tips 57) hides them seen from the hub: the
+        // plate's outline runs round the hub's corner across each slot, on its rounding or, sharp
+        // (100), on its sides across the flanks (both were refused in every code). Over slots
+        // reaching into the thin ring it stays refused in every code.
+        {.values = "IVSYFL4KT",
+         .label = "hubcoversends",
+         .changes = "V(18) = 89.5",
+         .code = 51,
+         .at = kInfo,
+         .extents = kEnd},
+        {.values = "IVSYFL4KT",
+         .label = "hubcoversends",
+         .changes = "V(18) = 89.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT",
+         .label = "hubcoversflanks",
+         .changes = "V(18) = 100\nV(22) = 0",
+         .code = 53,
+         .at = kInfo,
+         .extents = kEnd},
         sytest::refusedRow(
             "IVSYFL4KT", "huboverslots", "V(14) = 100\nV(18) = 80", 51,
             "the square hub V(18) = 80 with its corners rounded by V(22) = 8, in front of the plate seen "
@@ -373,8 +431,42 @@ std::vector<Row> rows() {
          .fault =
              "IVSYFL4KT: the claws' outer diameter V(12) = 320, in front of the plate seen from the claws, must be "
              "at most 117.9"},
-        sytest::refusedRow("IVSYFL4KT", "notchesinhole", "V(25) = 50", 11,
-                           "the notches' ends V(25) = 50 must be above V(24) = 56"),
+        // Notches that do not reach out of the plate's hole 56 (50, or on it) are none: the hole is
+        // plain, view 4 drawing its arc across the claws' gaps (they were refused in every code); a
+        // thin ring 1.05 V(25) within the hub bore 40 has no width and the coloured model goes without
+        // it. The U-slots' ends then stay outside the hole (54 within it refused in every code).
+        {.values = "IVSYFL4KT",
+         .label = "notchesinhole",
+         .changes = "V(25) = 50",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT",
+         .label = "notchesinhole",
+         .changes = "V(25) = 50",
+         .code = 41,
+         .at = kInfo,
+         .extents = kEnd},
+        {.values = "IVSYFL4KT",
+         .label = "notchesonhole",
+         .changes = "V(25) = 56",
+         .code = 11,
+         .at = kBom,
+         .solids = 27},
+        {.values = "IVSYFL4KT",
+         .label = "noring",
+         .changes = "V(25) = 30",
+         .code = 11,
+         .note = "left out the thin ring (1.05 V(25) = 31.5 reaches no farther than the hub bore V(13) = 40)",
+         .at = kBom,
+         .solids = 26},
+        {.values = "IVSYFL4KT", .label = "noring", .changes = "V(25) = 30", .code = 51, .at = kInfo, .extents = kEnd},
+        sytest::refusedRow("IVSYFL4KT", "slotsinhole", "V(25) = 50\nV(14) = 70\nV(21) = 70", 11,
+                           "the U-slots V(17) = 16 with their ends V(14) - V(17) = 54 must lie outside the plate's "
+                           "hole V(24) = 56, the notches' ends V(25) = 50 not reaching out of it"),
+        sytest::refusedRow("IVSYFL4KT", "slotsinhole", "V(25) = 50\nV(14) = 70\nV(21) = 70", 41,
+                           "the U-slots V(17) = 16 with their ends V(14) - V(17) = 54 must lie outside the plate's "
+                           "hole V(24) = 56, the notches' ends V(25) = 50 not reaching out of it"),
         {.values = "IVSYFL4KT",
          .label = "nobore",
          .changes = "V(13) = 0",
