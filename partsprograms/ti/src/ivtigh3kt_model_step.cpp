@@ -257,17 +257,27 @@ int32_t Drum(const ModelSteps& step, const Values& V) {
     // above the waist leaves them no thickness (their walls would run down over the drum's own side
     // and the solid comes out inside out), and the drum goes without them, stepping straight to its
     // waist between z0 and z1.
+    // Collars spanning the square plate's length V27 or more stand past its faces: the drum's
+    // ends at rd beside them are gone and the drum runs from collar to collar.
+    const bool collarsPastEnds = !(V(70) < V(27));
     if (!(c > kKernelTolerance)) {
         build3d::optionalPiece("the drum's collars",
                                "their rim V(77) not above their waist V(76) = " + Num(V(76)) +
                                    ": they have no thickness",
                                [] { return 0; });
         const int32_t plainFace =
-            std::abs(V(22) - rd) > kKernelTolerance
+            collarsPastEnds
+                ? face(f6, {{0, 0}, {-V(27), 0}, {-V(27), V(22)}, {0, V(22)}}, {{1, 2}, {2, 3}, {3, 4}, {4, 1}})
+            : std::abs(V(22) - rd) > kKernelTolerance
                 ? face(f6, {{0, 0}, {-V(27), 0}, {-V(27), rd}, {z0, rd}, {z0, V(22)}, {z1, V(22)}, {z1, rd}, {0, rd}},
                        {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}})
                 : face(f6, {{0, 0}, {-V(27), 0}, {-V(27), rd}, {0, rd}}, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
         return step.revolve(f6, plainFace, 0, 5, 360.0);
+    }
+    if (collarsPastEnds) {
+        const int32_t collarFace = face(f6, {{z1, 0}, {z0, 0}, {z0, rc}, {z0 + c, V(22)}, {z1 - c, V(22)}, {z1, rc}},
+                                        {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}});
+        return step.revolve(f6, collarFace, 0, 5, 360.0);
     }
     const int32_t drumFace = face(f6,
                                   {{z0, rc},

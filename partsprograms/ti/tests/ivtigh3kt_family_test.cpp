@@ -253,7 +253,30 @@ const parttest::Table kTable(
          .boxes = {kPlate}},
         // The simplified model keeps the coloured model's rules for the values both read.
         refused("nowaist13", "V(22) = 0", 13, "the drum's waist V(22) = 0 must be above 0.001"),
-        refused("drumpastedges13", "V(70) = 320", 13, "the drum's collars' span V(70) = 320 must be below V(27) = 100"),
+        // Collars spanning the square plate's length V(27) or more stand past its faces, the drum
+        // running from collar to collar (its ends beside them are gone), in the models as in the
+        // views.
+        {.values = "IVTIGH3KT",
+         .label = "collarspastplate13",
+         .changes = "V(70) = 320",
+         .code = 13,
+         .at = kBom,
+         .solids = 14,
+         .boxes = {parttest::Box{-199, -199, -210, 199, 199, 110}}},
+        {.values = "IVTIGH3KT",
+         .label = "collarsatplate13",
+         .changes = "V(70) = 100",
+         .code = 13,
+         .at = kBom,
+         .solids = 14,
+         .boxes = {kDrum}},
+        {.values = "IVTIGH3KT",
+         .label = "shortplate",
+         .changes = "V(27) = 70",
+         .code = 11,
+         .at = Point{0, -180, -35},
+         .boxes = {parttest::Box{-199, -199, -75, 199, 199, 5}}},
+        {.values = "IVTIGH3KT", .label = "collarspastplate", .changes = "V(70) = 320", .code = 41, .at = kShaftInfo},
         // Foot holes V(121) = 12 on one another (V(29) apart along) and bosses without an inner face.
         refused("footholesmeet13", "V(29) = 6", 13,
                 "IVTIGH3KT_SOLID13: the foot holes V(121) = 12 must lie apart, V(18) = 300 across and V(29) = 6 along"),
