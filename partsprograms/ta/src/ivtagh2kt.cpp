@@ -353,6 +353,69 @@ void RequireSecondPlugOnFlange(const char* routine, const RootRequest& r) {
                             " high about the axis: it reaches " + Num(std::fabs(r.V(94)) + half) + " from the axis");
 }
 
+// Whether the point lies inside the closed outline (by the count of its sides a ray along +u from
+// it crosses).
+bool insideOutline(const std::vector<build3d::Planar>& outline, build3d::Planar p) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const build3d::Planar a = outline[i], b = outline[j];
+        if ((a.v > p.v) != (b.v > p.v) && p.u < a.u + (p.v - a.v) * (b.u - a.u) / (b.v - a.v)) inside = !inside;
+    }
+    return inside;
+}
+
+// The detailed housing's ridge bar runs over the body's length, from one end face to the other,
+// its top V(41) V(40) either side of the middle, its foot V(62) lower and |V(40) - V(62)| either
+// side. It rests on what reaches its foot: the second cut plate and the plate stiffeners up to the
+// side plate's top V(18) + V(19), the end components' discs (V(33) across) and arms (reaching
+// V(29)/2) against its end faces, the octagonal flange against its far end face (its section from
+// V(18) - V(26) over V(23), V(24)/2 either side at its ends and V(22)/2 over its middle V(25),
+// run straight down to the side plate's top where it stands above it off the bar), and the inner
+// walls where the bar reaches them. Clear of all these it stood apart from the housing (and the
+// model came in two pieces): every code refuses that size alike, naming the values.
+void RequireRidgeBarHeld(const char* routine, const RootRequest& r) {
+    const double top = r.V(41), half = r.V(40), foot = r.V(41) - r.V(62), footHalf = std::fabs(r.V(40) - r.V(62));
+    const double tip = r.V(18) + r.V(19);
+    const double rests = std::max({tip, 0.5 * r.V(33), 0.5 * r.V(29)});
+    if (foot <= rests + kKernelTolerance || std::max(half, footHalf) >= 0.5 * r.V(37) - kKernelTolerance) return;
+    using build3d::Planar;
+    std::vector<Planar> bar{{top, -half}, {top, half}};
+    if (footHalf < kKernelTolerance) {
+        bar.push_back({foot, 0});
+    } else {
+        bar.push_back({foot, footHalf});
+        bar.push_back({foot, -footHalf});
+    }
+    const double y0 = r.V(18) - r.V(26), m = 0.5 * r.V(23), f = 0.5 * r.V(25), ends = 0.5 * r.V(24),
+                 middle = 0.5 * r.V(22);
+    std::vector<Planar> flange{{y0, ends},
+                               {y0 + m - f, middle},
+                               {y0 + m + f, middle},
+                               {y0 + r.V(23), ends},
+                               {y0 + r.V(23), -ends},
+                               {y0 + m + f, -middle},
+                               {y0 + m - f, -middle},
+                               {y0, -ends}};
+    const bool onBar = y0 < top && y0 + r.V(23) > foot;
+    if (tip < y0 - kKernelTolerance && !onBar) {
+        flange.insert(flange.begin(), Planar{tip, ends});
+        flange.push_back({tip, -ends});
+    }
+    bool meets = insideOutline(flange, bar[0]) || insideOutline(bar, flange[0]);
+    for (size_t i = 0; i < bar.size() && !meets; ++i)
+        for (size_t j = 0; j < flange.size() && !meets; ++j)
+            meets = build3d::sidesApart(bar[i], bar[(i + 1) % bar.size()], flange[j],
+                                        flange[(j + 1) % flange.size()]) <= kKernelTolerance;
+    if (meets) return;
+    Refuse(routine, "the ridge bar, from its foot V(41) - V(62) = " + Num(foot) + " up to V(41) = " + Num(top) +
+                        ", must rest on the housing: its foot lies above the side plate's top V(18) + V(19) = " +
+                        Num(tip) + ", the end components' discs V(33)/2 = " + Num(0.5 * r.V(33)) +
+                        " and arms V(29)/2 = " + Num(0.5 * r.V(29)) + ", and its section (V(40) = " + Num(half) +
+                        " either side at its top, " + Num(footHalf) +
+                        " at its foot) stands clear of the octagonal flange's, from V(18) - V(26) = " + Num(y0) +
+                        " to " + Num(y0 + r.V(23)) + ": it would stand apart");
+}
+
 }  // namespace
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
@@ -456,6 +519,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
     RequireSecondPlugOnFlange(housing, r);
     RequireEndRibsHeld(housing, r);
+    RequireRidgeBarHeld(housing, r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -798,6 +862,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireBoredSection(housing, r);
         RequireSidePlate(housing, r);
         RequireLugs(housing, r);
+        RequireRidgeBarHeld(housing, r);
         int32_t body = housing13(r, missing);
         // The plugs after the housing, which refuses its own values first.
         RequireSecondPlugOnFlange(housing, r);
@@ -1079,6 +1144,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
     RequireSecondPlugOnFlange(routine.c_str(), r);
     RequireEndRibsHeld(routine.c_str(), r);
+    RequireRidgeBarHeld(routine.c_str(), r);
 }
 
 }  // namespace gh2

@@ -285,6 +285,63 @@ const parttest::Table kTable(
                  "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = parttest::Point{-16.5, -200, 0},
          .solids = 119},
+        // The detailed housing's ridge bar, V(62) = 60 deep below its top V(41), rests on the side
+        // plate's top 200, the end components' discs and arms (to 195) and, against its far end, on
+        // the octagonal flange (y = 200 to 250): with its foot at 299 it stood apart from the housing
+        // (the model came in two pieces), and every code refuses the size. With its foot on the
+        // flange's top (V(41) = 310), or on arms reaching V(29)/2 = 300, it rests on them.
+        {.values = "IVTAGH4KT",
+         .label = "barapart",
+         .changes = "V(41) = 359",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: "
+                  "the ridge bar, from its foot V(41) - V(62) = 299 up to V(41) = 359, must rest on the housing: its "
+                  "foot lies "
+                  "above the side plate's top V(18) + V(19) = 200, the end components' discs V(33)/2 = 180 and arms "
+                  "V(29)/2 = 195, and its section (V(40) = 20 either side at its top, 40 at its foot) stands clear of "
+                  "the octagonal flange's, from V(18) - V(26) = 200 to 250: it would stand apart"},
+        {.values = "IVTAGH4KT",
+         .label = "barapart",
+         .changes = "V(41) = 359",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID13: "
+                  "the ridge bar, from its foot V(41) - V(62) = 299 up to V(41) = 359, must rest on the housing: its "
+                  "foot lies "
+                  "above the side plate's top V(18) + V(19) = 200, the end components' discs V(33)/2 = 180 and arms "
+                  "V(29)/2 = 195, and its section (V(40) = 20 either side at its top, 40 at its foot) stands clear of "
+                  "the octagonal flange's, from V(18) - V(26) = 200 to 250: it would stand apart"},
+        {.values = "IVTAGH4KT",
+         .label = "barapart",
+         .changes = "V(41) = 359",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: "
+                  "the ridge bar, from its foot V(41) - V(62) = 299 up to V(41) = 359, must rest on the housing: its "
+                  "foot lies "
+                  "above the side plate's top V(18) + V(19) = 200, the end components' discs V(33)/2 = 180 and arms "
+                  "V(29)/2 = 195, and its section (V(40) = 20 either side at its top, 40 at its foot) stands clear of "
+                  "the octagonal flange's, from V(18) - V(26) = 200 to 250: it would stand apart"},
+        {.values = "IVTAGH4KT",
+         .label = "baronflange",
+         .changes = "V(41) = 310",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 310, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119},
+        {.values = "IVTAGH4KT",
+         .label = "baronarms",
+         .changes = "V(41) = 340\nV(29) = 600",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 340, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119},
+        {.values = "IVTAGH4KT", .label = "baronflange", .changes = "V(41) = 310", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},
