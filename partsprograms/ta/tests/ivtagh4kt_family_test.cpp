@@ -285,6 +285,40 @@ const parttest::Table kTable(
                  "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = parttest::Point{-16.5, -200, 0},
          .solids = 119},
+        // The flange plate starting at -195, between the flange body's step (-190) and the flange end
+        // (-200), runs from its start at the flange's width in to the slot's bottom (-180) on the
+        // housing's sides as from above the step (it was refused below the step, though every code
+        // built it); starting on the end, the housing's lowest edge, it is refused in every code.
+        {.values = "IVTAGH4KT",
+         .label = "platebelowstep",
+         .changes = "V(60) = 195",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119},
+        {.values = "IVTAGH4KT",
+         .label = "platebelowstep",
+         .changes = "V(60) = 195",
+         .code = 13,
+         .at = kBom,
+         .solids = 18},
+        {.values = "IVTAGH4KT", .label = "platebelowstep", .changes = "V(60) = 195", .code = 41, .at = kLow},
+        {.values = "IVTAGH4KT",
+         .label = "plateatend",
+         .changes = "V(60) = 200",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID13: the flange plate's start -V(60) = -200 must lie above the flange end "
+                  "-V(17) = -200, the housing's lowest edge"},
+        {.values = "IVTAGH4KT",
+         .label = "plateatend",
+         .changes = "V(60) = 200",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the flange plate's start -V(60) = -200 must lie above the flange end "
+                  "-V(17) = -200, the housing's lowest edge"},
         // The detailed housing's ridge bar, V(62) = 60 deep below its top V(41), rests on the side
         // plate's top 200, the end components' discs and arms (to 195) and, against its far end, on
         // the octagonal flange (y = 200 to 250): with its foot at 299 it stood apart from the housing
@@ -400,8 +434,8 @@ const parttest::Table kTable(
          .changes = "V(17) = 125",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange plate's start -V(60) = -150 must lie above the flange "
-                  "body's step V(46) - V(17) = -115"},
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange plate's start -V(60) = -150 must lie above the flange end "
+                  "-V(17) = -125, the housing's lowest edge"},
         {.values = "IVTAGH4KT",
          .label = "sideplateback",
          .changes = "V(12) = 150",
