@@ -214,7 +214,8 @@ void RequireRibWedges(const char* routine, const RootRequest& r) {
 // it (the views drew them inside the body, the simplified model's hub came out inside out).
 void RequireShaftEnds(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the shaft ends' length (V(14) - V(79))/2", 0.5 * (r.V(14) - r.V(79)), kKernelTolerance,
-                 ": the end components run from the housing block V(79) long out to the overall length V(14)");
+                 ": the end components run from the housing block V(79) long out to the overall length V(14), and "
+                 "with the block as long or longer they have no length or turn inside out");
 }
 
 // The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart, and
@@ -512,8 +513,11 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // The flange's lugs and the end webs run out from the housing's height V(36) to the flange's
     // width V(15), as in the simplified model and the views.
     if (!(r.V(15) > r.V(36)))
-        Refuse(housing, "the flange's width V(15) = " + Num(r.V(15)) + " must exceed the housing's height V(36) = " +
-                            Num(r.V(36)) + ": its lugs run out from it at 45 degrees");
+        Refuse(housing,
+               "the flange's width V(15) = " + Num(r.V(15)) +
+                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
+                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
+                   "turns them back across the lugs' and the flange body's outlines");
     // The views' limits on the side plate and the flange body, as every code checks them.
     RequireSidePlateWidth(housing, r);
     RequireSidePlateHole(housing, r);
@@ -792,8 +796,11 @@ void RequireLugs(const char* routine, const RootRequest& r) {
 // has a thickness (of none it folded the plan body's outline and left it inside out).
 void RequireFlangeAndBody(const char* routine, const RootRequest& r) {
     if (!(r.V(15) > r.V(36)))
-        Refuse(routine, "the flange's width V(15) = " + Num(r.V(15)) + " must exceed the housing's height V(36) = " +
-                            Num(r.V(36)) + ": its lugs run out from it at 45 degrees");
+        Refuse(routine,
+               "the flange's width V(15) = " + Num(r.V(15)) +
+                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
+                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
+                   "turns them back across the lugs' and the flange body's outlines");
     RequireAbove(routine, "the flange body's length V(63)", r.V(63), kKernelTolerance);
     RequireAbove(routine, "the flange plate's thickness V(77)", r.V(77), 0);
     RequireAbove(routine, "the housing block's length V(79)", r.V(79), kKernelTolerance);
@@ -1135,9 +1142,11 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The flange's lugs run out at 45 degrees from the housing's height V(36) to the flange's
     // width V(15), as in both models (a narrower flange drew them back across the housing).
     if (!(r.V(15) > r.V(36)))
-        Refuse(routine.c_str(), "the flange's width V(15) = " + Num(r.V(15)) +
-                                    " must exceed the housing's height V(36) = " + Num(r.V(36)) +
-                                    ": its lugs run out from it at 45 degrees");
+        Refuse(routine.c_str(),
+               "the flange's width V(15) = " + Num(r.V(15)) +
+                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
+                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
+                   "turns them back across the lugs' and the flange body's outlines");
     if (padHoles != 0) RequirePadRings(routine.c_str(), r, padHoles);
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
     RequireEndComponentBore(routine.c_str(), r);
