@@ -1131,6 +1131,10 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
     RequireShaftEnds(routine.c_str(), r);
+    // The end components' rib plates and arms run from V(71) to the housing's face: where the two
+    // meet both models refuse them (they have no length), and the views alike.
+    RequireStep(routine.c_str(), "the end components' rib plates", {"their start V(71)", r.V(71)},
+                {"the shaft end's length (V(14) - V(79))/2", 0.5 * r.V(14) - 0.5 * r.V(79)});
     RequireSidePlateWidth(routine.c_str(), r);
     RequireSidePlateHole(routine.c_str(), r);
     RequireFlangeBodyReach(routine.c_str(), r);

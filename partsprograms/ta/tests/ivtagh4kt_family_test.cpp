@@ -285,6 +285,15 @@ const parttest::Table kTable(
                  "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = parttest::Point{-16.5, -200, 0},
          .solids = 119},
+        // The rib plates starting on the housing's face ((400 - 300)/2 = V(71) = 50) have no length:
+        // both models refuse them, and the views alike (they drew the size).
+        {.values = "IVTAGH4KT",
+         .label = "ribsonface",
+         .changes = "V(71) = 50",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the end components' rib plates from their start V(71) = 50 to the shaft "
+                  "end's length (V(14) - V(79))/2 = 50 has no length"},
         // The flange plate starting at -195, between the flange body's step (-190) and the flange end
         // (-200), runs from its start at the flange's width in to the slot's bottom (-180) on the
         // housing's sides as from above the step (it was refused below the step, though every code
