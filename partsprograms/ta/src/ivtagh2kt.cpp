@@ -214,21 +214,24 @@ void RequireRibWedges(const char* routine, const RootRequest& r) {
 // it (the views drew them inside the body, the simplified model's hub came out inside out).
 void RequireShaftEnds(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the shaft ends' length (V(14) - V(79))/2", 0.5 * (r.V(14) - r.V(79)), kKernelTolerance,
-                 ": the end components run from the housing block V(79) long out to the overall length V(14)");
+                 ": the end components run from the housing block V(79) long out to the overall length V(14), and "
+                 "with the block as long or longer they have no length or turn inside out");
 }
 
 // The flange body and its lugs, V(63) long, run out beyond the plan body's ends V(79) apart, and
-// the flange plate starts at -V(60) above the flange body's step V(46) - V(17): with the flange
-// body shorter the lugs' lines crossed each other, with the plate below the step it hung below
-// the flange end. Refused in every code naming the values.
+// the flange plate starts at -V(60) above the flange end -V(17), the housing's lowest edge: with
+// the flange body shorter the lugs' lines crossed each other, with the plate below the end it hung
+// below the housing. A plate starting between the flange body's step V(46) - V(17) and the end
+// runs from its start, at the flange's width, in to the slot's bottom on the housing's sides as it
+// does from above the step. Refused in every code naming the values.
 void RequireFlangeBodyReach(const char* routine, const RootRequest& r) {
     if (!(r.V(63) > r.V(79)))
         Refuse(routine, "the flange body's length V(63) = " + Num(r.V(63)) +
                             " must lie above the plan body's length V(79) = " + Num(r.V(79)) +
                             ": its lugs run out beyond the plan body's ends");
-    if (!(-r.V(60) > r.V(46) - r.V(17) + kKernelTolerance))
+    if (!(-r.V(60) > -r.V(17) + kKernelTolerance))
         Refuse(routine, "the flange plate's start -V(60) = " + Num(-r.V(60)) +
-                            " must lie above the flange body's step V(46) - V(17) = " + Num(r.V(46) - r.V(17)));
+                            " must lie above the flange end -V(17) = " + Num(-r.V(17)) + ", the housing's lowest edge");
 }
 
 // A shaft end's outline in views 2, 3 and 6 runs at full height from the shaft's end V(102) to
@@ -353,6 +356,69 @@ void RequireSecondPlugOnFlange(const char* routine, const RootRequest& r) {
                             " high about the axis: it reaches " + Num(std::fabs(r.V(94)) + half) + " from the axis");
 }
 
+// Whether the point lies inside the closed outline (by the count of its sides a ray along +u from
+// it crosses).
+bool insideOutline(const std::vector<build3d::Planar>& outline, build3d::Planar p) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const build3d::Planar a = outline[i], b = outline[j];
+        if ((a.v > p.v) != (b.v > p.v) && p.u < a.u + (p.v - a.v) * (b.u - a.u) / (b.v - a.v)) inside = !inside;
+    }
+    return inside;
+}
+
+// The detailed housing's ridge bar runs over the body's length, from one end face to the other,
+// its top V(41) V(40) either side of the middle, its foot V(62) lower and |V(40) - V(62)| either
+// side. It rests on what reaches its foot: the second cut plate and the plate stiffeners up to the
+// side plate's top V(18) + V(19), the end components' discs (V(33) across) and arms (reaching
+// V(29)/2) against its end faces, the octagonal flange against its far end face (its section from
+// V(18) - V(26) over V(23), V(24)/2 either side at its ends and V(22)/2 over its middle V(25),
+// run straight down to the side plate's top where it stands above it off the bar), and the inner
+// walls where the bar reaches them. Clear of all these it stood apart from the housing (and the
+// model came in two pieces): every code refuses that size alike, naming the values.
+void RequireRidgeBarHeld(const char* routine, const RootRequest& r) {
+    const double top = r.V(41), half = r.V(40), foot = r.V(41) - r.V(62), footHalf = std::fabs(r.V(40) - r.V(62));
+    const double tip = r.V(18) + r.V(19);
+    const double rests = std::max({tip, 0.5 * r.V(33), 0.5 * r.V(29)});
+    if (foot <= rests + kKernelTolerance || std::max(half, footHalf) >= 0.5 * r.V(37) - kKernelTolerance) return;
+    using build3d::Planar;
+    std::vector<Planar> bar{{top, -half}, {top, half}};
+    if (footHalf < kKernelTolerance) {
+        bar.push_back({foot, 0});
+    } else {
+        bar.push_back({foot, footHalf});
+        bar.push_back({foot, -footHalf});
+    }
+    const double y0 = r.V(18) - r.V(26), m = 0.5 * r.V(23), f = 0.5 * r.V(25), ends = 0.5 * r.V(24),
+                 middle = 0.5 * r.V(22);
+    std::vector<Planar> flange{{y0, ends},
+                               {y0 + m - f, middle},
+                               {y0 + m + f, middle},
+                               {y0 + r.V(23), ends},
+                               {y0 + r.V(23), -ends},
+                               {y0 + m + f, -middle},
+                               {y0 + m - f, -middle},
+                               {y0, -ends}};
+    const bool onBar = y0 < top && y0 + r.V(23) > foot;
+    if (tip < y0 - kKernelTolerance && !onBar) {
+        flange.insert(flange.begin(), Planar{tip, ends});
+        flange.push_back({tip, -ends});
+    }
+    bool meets = insideOutline(flange, bar[0]) || insideOutline(bar, flange[0]);
+    for (size_t i = 0; i < bar.size() && !meets; ++i)
+        for (size_t j = 0; j < flange.size() && !meets; ++j)
+            meets = build3d::sidesApart(bar[i], bar[(i + 1) % bar.size()], flange[j],
+                                        flange[(j + 1) % flange.size()]) <= kKernelTolerance;
+    if (meets) return;
+    Refuse(routine, "the ridge bar, from its foot V(41) - V(62) = " + Num(foot) + " up to V(41) = " + Num(top) +
+                        ", must rest on the housing: its foot lies above the side plate's top V(18) + V(19) = " +
+                        Num(tip) + ", the end components' discs V(33)/2 = " + Num(0.5 * r.V(33)) +
+                        " and arms V(29)/2 = " + Num(0.5 * r.V(29)) + ", and its section (V(40) = " + Num(half) +
+                        " either side at its top, " + Num(footHalf) +
+                        " at its foot) stands clear of the octagonal flange's, from V(18) - V(26) = " + Num(y0) +
+                        " to " + Num(y0 + r.V(23)) + ": it would stand apart");
+}
+
 }  // namespace
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
@@ -447,8 +513,11 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     // The flange's lugs and the end webs run out from the housing's height V(36) to the flange's
     // width V(15), as in the simplified model and the views.
     if (!(r.V(15) > r.V(36)))
-        Refuse(housing, "the flange's width V(15) = " + Num(r.V(15)) + " must exceed the housing's height V(36) = " +
-                            Num(r.V(36)) + ": its lugs run out from it at 45 degrees");
+        Refuse(housing,
+               "the flange's width V(15) = " + Num(r.V(15)) +
+                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
+                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
+                   "turns them back across the lugs' and the flange body's outlines");
     // The views' limits on the side plate and the flange body, as every code checks them.
     RequireSidePlateWidth(housing, r);
     RequireSidePlateHole(housing, r);
@@ -456,6 +525,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
     RequireSecondPlugOnFlange(housing, r);
     RequireEndRibsHeld(housing, r);
+    RequireRidgeBarHeld(housing, r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -726,8 +796,11 @@ void RequireLugs(const char* routine, const RootRequest& r) {
 // has a thickness (of none it folded the plan body's outline and left it inside out).
 void RequireFlangeAndBody(const char* routine, const RootRequest& r) {
     if (!(r.V(15) > r.V(36)))
-        Refuse(routine, "the flange's width V(15) = " + Num(r.V(15)) + " must exceed the housing's height V(36) = " +
-                            Num(r.V(36)) + ": its lugs run out from it at 45 degrees");
+        Refuse(routine,
+               "the flange's width V(15) = " + Num(r.V(15)) +
+                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
+                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
+                   "turns them back across the lugs' and the flange body's outlines");
     RequireAbove(routine, "the flange body's length V(63)", r.V(63), kKernelTolerance);
     RequireAbove(routine, "the flange plate's thickness V(77)", r.V(77), 0);
     RequireAbove(routine, "the housing block's length V(79)", r.V(79), kKernelTolerance);
@@ -798,6 +871,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireBoredSection(housing, r);
         RequireSidePlate(housing, r);
         RequireLugs(housing, r);
+        RequireRidgeBarHeld(housing, r);
         int32_t body = housing13(r, missing);
         // The plugs after the housing, which refuses its own values first.
         RequireSecondPlugOnFlange(housing, r);
@@ -1057,6 +1131,10 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     CheckValueRules(routine.c_str(), r.v, r.view, kGh2DrawnRules);
     if (flangeBolts) CheckValueRules(routine.c_str(), r.v, r.view, kFlangeBoltRules);
     RequireShaftEnds(routine.c_str(), r);
+    // The end components' rib plates and arms run from V(71) to the housing's face: where the two
+    // meet both models refuse them (they have no length), and the views alike.
+    RequireStep(routine.c_str(), "the end components' rib plates", {"their start V(71)", r.V(71)},
+                {"the shaft end's length (V(14) - V(79))/2", 0.5 * r.V(14) - 0.5 * r.V(79)});
     RequireSidePlateWidth(routine.c_str(), r);
     RequireSidePlateHole(routine.c_str(), r);
     RequireFlangeBodyReach(routine.c_str(), r);
@@ -1068,9 +1146,11 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The flange's lugs run out at 45 degrees from the housing's height V(36) to the flange's
     // width V(15), as in both models (a narrower flange drew them back across the housing).
     if (!(r.V(15) > r.V(36)))
-        Refuse(routine.c_str(), "the flange's width V(15) = " + Num(r.V(15)) +
-                                    " must exceed the housing's height V(36) = " + Num(r.V(36)) +
-                                    ": its lugs run out from it at 45 degrees");
+        Refuse(routine.c_str(),
+               "the flange's width V(15) = " + Num(r.V(15)) +
+                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
+                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
+                   "turns them back across the lugs' and the flange body's outlines");
     if (padHoles != 0) RequirePadRings(routine.c_str(), r, padHoles);
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
     RequireEndComponentBore(routine.c_str(), r);
@@ -1079,6 +1159,7 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
     RequireSecondPlugOnFlange(routine.c_str(), r);
     RequireEndRibsHeld(routine.c_str(), r);
+    RequireRidgeBarHeld(routine.c_str(), r);
 }
 
 }  // namespace gh2

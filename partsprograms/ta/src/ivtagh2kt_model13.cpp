@@ -35,16 +35,18 @@ struct HousingForm {
 };
 
 // Refuses, before anything is built, a flange plate whose start y = -A13 lies at or below the
-// flange body's step y = -A5 + A12 (the body's outline would fold below it), and a plan body whose
+// flange end y = -A5, the housing's lowest edge (the plate would hang below it; from between the
+// step -A5 + A12 and the end the body's outline runs from the plate's start in to the slot's
+// bottom as from above the step), and a plan body whose
 // end y = -A5 + A11 reaches the lugs' notches y = A14 - A35 or the fork's pocket's top: above the
 // plate's start the plate's slots open through the plan body's end, above the plate there are
 // none. Every driver passes V(17), V(45), V(46) and V(60).
 void refusePlanEnd(const char* model, const HousingValues& A) {
     const double pe = -A(5) + A(11), t = std::tan(kQuarterTurn) * (0.5 * A(4) - 0.5 * A(1));
     if (!(pe <= -A(13))) {
-        if (!(-A(13) > -A(5) + A(12) + kKernelTolerance))
+        if (!(-A(13) > -A(5) + kKernelTolerance))
             Refuse(model, "the flange plate's start -V(60) = " + Num(-A(13)) +
-                              " must lie above the flange body's step V(46) - V(17) = " + Num(-A(5) + A(12)));
+                              " must lie above the flange end -V(17) = " + Num(-A(5)) + ", the housing's lowest edge");
         if (!(pe < A(14) - A(35) - kKernelTolerance && pe < -A(13) + A(15) + t - kKernelTolerance))
             Refuse(model, "the plan body's end V(45) - V(17) = " + Num(pe) +
                               " must lie below the lugs' notches V(61) - V(62) = " + Num(A(14) - A(35)) +

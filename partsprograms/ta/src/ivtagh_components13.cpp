@@ -209,14 +209,19 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     Frame axial(FrameKind::Axial, {0, 0, 0});
     int32_t shaft = extrudeStyled(axial, {axial.circle(0.5 * *a1, 0, 0)}, {}, 1, *a7 + kSingle01);
     // The rib plates: the trapezoid from x = a13 to L5 without the rectangle next to the flange.
+    // Plates starting at or past that rectangle's end L5 - 0.2 (the shaft end shorter than their
+    // start) leave it no length and would cross their own outline: they are the whole trapezoid
+    // from L5 to a13, over the flange's end or into the housing, as the plain end's plates are.
     const UV e[6] = {{L5, -0.5 * *a14}, {L5 - kSingle02, w},  {*a13, -w},
                      {*a13, w},         {L5 - kSingle02, -w}, {L5, 0.5 * *a14}};
+    const bool whole = !(*a13 < L5 - kSingle02 - kKernelTolerance);
     int32_t plates[2];
     for (int i = 0; i < 2; ++i) {
         Frame f = i == 0 ? Frame(FrameKind::Plan, {0, 0, -0.5 * *a12}) : Frame(FrameKind::Side, {0, -0.5 * *a12, 0});
         std::vector<int32_t> E;
         for (const UV& p : e) E.push_back(f.point(p.u, p.v));
-        plates[i] = extrudeStyled(f, lines(E, {{3, 5}, {6, 1}, {1, 3}, {5, 2}, {4, 6}, {2, 4}}), {}, 1, *a12);
+        plates[i] = whole ? extrudeStyled(f, lines(E, {{1, 3}, {3, 4}, {4, 6}, {6, 1}}), {}, 1, *a12)
+                          : extrudeStyled(f, lines(E, {{3, 5}, {6, 1}, {1, 3}, {5, 2}, {4, 6}, {2, 4}}), {}, 1, *a12);
     }
     Frame cutFrame(FrameKind::Axial, {0, *a10, -*a8});
     int32_t cutter = extrudeStyled(cutFrame, {cutFrame.circle(*a9, 0, 0)}, {}, 1, L5 + kSingle02);

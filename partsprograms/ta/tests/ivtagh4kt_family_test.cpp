@@ -285,6 +285,106 @@ const parttest::Table kTable(
                  "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = parttest::Point{-16.5, -200, 0},
          .solids = 119},
+        // The rib plates starting on the housing's face ((400 - 300)/2 = V(71) = 50) have no length:
+        // both models refuse them, and the views alike (they drew the size).
+        {.values = "IVTAGH4KT",
+         .label = "ribsonface",
+         .changes = "V(71) = 50",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW2: the end components' rib plates from their start V(71) = 50 to the shaft "
+                  "end's length (V(14) - V(79))/2 = 50 has no length"},
+        // The flange plate starting at -195, between the flange body's step (-190) and the flange end
+        // (-200), runs from its start at the flange's width in to the slot's bottom (-180) on the
+        // housing's sides as from above the step (it was refused below the step, though every code
+        // built it); starting on the end, the housing's lowest edge, it is refused in every code.
+        {.values = "IVTAGH4KT",
+         .label = "platebelowstep",
+         .changes = "V(60) = 195",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119},
+        {.values = "IVTAGH4KT",
+         .label = "platebelowstep",
+         .changes = "V(60) = 195",
+         .code = 13,
+         .at = kBom,
+         .solids = 18},
+        {.values = "IVTAGH4KT", .label = "platebelowstep", .changes = "V(60) = 195", .code = 41, .at = kLow},
+        {.values = "IVTAGH4KT",
+         .label = "plateatend",
+         .changes = "V(60) = 200",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID13: the flange plate's start -V(60) = -200 must lie above the flange end "
+                  "-V(17) = -200, the housing's lowest edge"},
+        {.values = "IVTAGH4KT",
+         .label = "plateatend",
+         .changes = "V(60) = 200",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the flange plate's start -V(60) = -200 must lie above the flange end "
+                  "-V(17) = -200, the housing's lowest edge"},
+        // The detailed housing's ridge bar, V(62) = 60 deep below its top V(41), rests on the side
+        // plate's top 200, the end components' discs and arms (to 195) and, against its far end, on
+        // the octagonal flange (y = 200 to 250): with its foot at 299 it stood apart from the housing
+        // (the model came in two pieces), and every code refuses the size. With its foot on the
+        // flange's top (V(41) = 310), or on arms reaching V(29)/2 = 300, it rests on them.
+        {.values = "IVTAGH4KT",
+         .label = "barapart",
+         .changes = "V(41) = 359",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: "
+                  "the ridge bar, from its foot V(41) - V(62) = 299 up to V(41) = 359, must rest on the housing: its "
+                  "foot lies "
+                  "above the side plate's top V(18) + V(19) = 200, the end components' discs V(33)/2 = 180 and arms "
+                  "V(29)/2 = 195, and its section (V(40) = 20 either side at its top, 40 at its foot) stands clear of "
+                  "the octagonal flange's, from V(18) - V(26) = 200 to 250: it would stand apart"},
+        {.values = "IVTAGH4KT",
+         .label = "barapart",
+         .changes = "V(41) = 359",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID13: "
+                  "the ridge bar, from its foot V(41) - V(62) = 299 up to V(41) = 359, must rest on the housing: its "
+                  "foot lies "
+                  "above the side plate's top V(18) + V(19) = 200, the end components' discs V(33)/2 = 180 and arms "
+                  "V(29)/2 = 195, and its section (V(40) = 20 either side at its top, 40 at its foot) stands clear of "
+                  "the octagonal flange's, from V(18) - V(26) = 200 to 250: it would stand apart"},
+        {.values = "IVTAGH4KT",
+         .label = "barapart",
+         .changes = "V(41) = 359",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: "
+                  "the ridge bar, from its foot V(41) - V(62) = 299 up to V(41) = 359, must rest on the housing: its "
+                  "foot lies "
+                  "above the side plate's top V(18) + V(19) = 200, the end components' discs V(33)/2 = 180 and arms "
+                  "V(29)/2 = 195, and its section (V(40) = 20 either side at its top, 40 at its foot) stands clear of "
+                  "the octagonal flange's, from V(18) - V(26) = 200 to 250: it would stand apart"},
+        {.values = "IVTAGH4KT",
+         .label = "baronflange",
+         .changes = "V(41) = 310",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 310, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119},
+        {.values = "IVTAGH4KT",
+         .label = "baronarms",
+         .changes = "V(41) = 340\nV(29) = 600",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 340, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119},
+        {.values = "IVTAGH4KT", .label = "baronflange", .changes = "V(41) = 310", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT", .code = 31, .at = kHalf},
         {.values = "IVTAGH4KT", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT", .label = "four", .changes = kFour, .code = 43, .at = kLow},
@@ -343,8 +443,8 @@ const parttest::Table kTable(
          .changes = "V(17) = 125",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange plate's start -V(60) = -150 must lie above the flange "
-                  "body's step V(46) - V(17) = -115"},
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange plate's start -V(60) = -150 must lie above the flange end "
+                  "-V(17) = -125, the housing's lowest edge"},
         {.values = "IVTAGH4KT",
          .label = "sideplateback",
          .changes = "V(12) = 150",

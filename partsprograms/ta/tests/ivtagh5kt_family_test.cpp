@@ -98,6 +98,16 @@ const parttest::Table kTable(
          .solids = 19,
          .styles = {{"solid_surface_deepskyblue4", 16}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .whole = kWhole},
+        // The shaft end 30 long ((400 - 340)/2), shorter than the rib plates' start V(71) = 33.5: the
+        // flanged end's plates leave the rectangle beside the flange no length, and their outline
+        // crossed itself (the first plate, cut by the bore, came apart from the model); they are the
+        // whole trapezoid from the housing's face in to their start, as the plain end's plates are.
+        {.values = "IVTAGH5KT",
+         .label = "ribsinhousing",
+         .changes = "V(79) = 340\nV(71) = 33.5\nV(61) = 209\nV(80) = 62\nV(81) = 68\nV(85) = 50",
+         .code = 13,
+         .at = kBom,
+         .solids = 19},
         // The lugs' bolt holes of this family are V(105) apart and V(106) across: refused by those
         // names, as IVTAGH3KT's are by its own.
         {.values = "IVTAGH5KT",
