@@ -349,27 +349,11 @@ void RequireRibPlatesStart(const char* routine, const RootRequest& r) {
                    " must lie before their end 0.5 before the housing's base, V(14) - V(64) - 0.5 = " + Num(end));
 }
 
-void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange) {
+void RequireHubEndCross(const char* routine, const RootRequest& r) {
     const double radius = r.V(33) / 2, hy = r.V(30) / 2;
     if (!(hy < radius))
         Refuse(routine, "the rib plates' thickness V(30) = " + Num(r.V(30)) +
                             " must be below the hub's diameter V(33) = " + Num(r.V(33)));
-    // The flats V(30) apart meet the hub's circle at +-s; each is drawn from its start on by the
-    // hub's radius, or on to the centre line where it starts outside the circle, and must end on
-    // the circle: a side flat starts outside it or reaches its far side, a top flat starts above it
-    // or reaches its lower side.
-    const double s = std::sqrt(radius * radius - hy * hy);
-    const std::string circle = " by the hub's radius V(33)/2 = " + Num(radius) +
-                               " must reach its circle, which they meet at +-" + Num(s) + " (V(30) = " + Num(r.V(30)) +
-                               " apart)";
-    const double side = -r.V(29) / 2;
-    if (!(side <= -s || (side <= s && s <= side + radius)))
-        Refuse(routine, "the rib plates' side flats from x = -V(29)/2 = " + Num(side) + " on" + circle);
-    if (flange) return;
-    const double top = radius + (r.V(29) - r.V(16)) / 2;
-    if (!(top >= s || (top - radius <= -s && -s <= top)))
-        Refuse(routine,
-               "the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = " + Num(top) + " down" + circle);
 }
 
 void RequireViewValues(const RootRequest& r) {
@@ -441,9 +425,9 @@ void RequireViewValues(const RootRequest& r) {
                                     " by more than " + Num(kKernelTolerance) +
                                     ": the tapered pieces and the ribs' inner step stand between the two");
     RequireBaseStep(routine.c_str(), r, flangeHub);
-    // View 4 draws the hub's end with the rib plates' flats ending on its circle: flats that do
-    // not reach it have no end there (error 86 in TsKrnlIntrLinarcN). Every code refuses them.
-    RequireHubEndCross(routine.c_str(), r, flangeHub);
+    // View 4 draws the hub's end with the rib plates' flats ending on its circle (those that meet
+    // it nowhere left out): plates as thick as the hub have none. Every code refuses them.
+    RequireHubEndCross(routine.c_str(), r);
     // View 2 draws the side plate's edge up from the hub's top edge to its 45-degree corner; a
     // corner starting at or below that edge cuts the plate's edge away, and the outline runs along
     // the hub's edge to where the corner meets it.

@@ -31,9 +31,9 @@ void RequireViewValues(const RootRequest& r);
 // The hub (or flange) end-on of view 4: a circle of diameter V(33) with a cross of flats V(30)
 // apart, the side flats from x = -V(29)/2 on by the radius, the top ones (the plain hub's from
 // V(33)/2 + (V(29) - V(16))/2, the flange's from V(29)/2) down by it, a flat starting outside the
-// circle on to the centre line, each ending on the circle: refused naming the values unless they
-// do, on behalf of `routine`.
-void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange);
+// circle on to the centre line, each ending on the circle (those that meet it nowhere left out):
+// refused naming the values unless the flats are thinner than the hub, on behalf of `routine`.
+void RequireHubEndCross(const char* routine, const RootRequest& r);
 // The hub's rib plates of both models, from x = V(72) to 0.5 before the housing's base
 // V(14) - V(64): refused naming them unless they start before that end, on behalf of `routine`.
 void RequireRibPlatesStart(const char* routine, const RootRequest& r);

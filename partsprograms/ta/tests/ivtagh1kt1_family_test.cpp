@@ -102,8 +102,6 @@ parttest::Row drawn(const char* label, const char* change, int code) {
             .at = code == 31 || code == 61 ? kHalf : kLow};
 }
 
-const std::string kToHub =
-    " by the hub's radius V(33)/2 = 50 must reach its circle, which they meet at +-48.9898 (V(30) = 20 apart)";
 const std::string kThinnest = " must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner";
 
 // Sizes the views and models cannot draw or build (each failed with an error of the 2D interface
@@ -169,11 +167,12 @@ const std::vector<parttest::Row> kEdgeRows{
     // fillet are left out (view 3 alone refused it, the other codes drawing the size).
     drawn("flatstotip", "V(27) = 100", 31),
     drawn("pocketatboss", "V(59) = 40", 31),
-    // The hub's cross of flats in view 4 ends on the hub's circle, or the view cannot draw it: a
-    // flat that starts outside the circle runs on to it however far out it starts.
+    // The hub's cross of flats in view 4 ends on the hub's circle: a flat that starts outside the
+    // circle runs on to it however far out it starts; one that starts within it, or below it (the
+    // plates falling past the hub towards their far end), meets it nowhere and is left out.
     drawn("lowcorners", "V(16) = 0", 41),
-    refused("highcorners", "V(16) = 600", 41,
-            "IVTAGH1KT1_VIEW4: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = -152 down" + kToHub),
+    drawn("highcorners", "V(16) = 600", 41),
+    drawn("cornerinhub", "V(16) = 200", 41),
     drawn("lowestcorners", "V(16) = 98.1", 41),
     drawn("highestcorners", "V(16) = 198", 41),
     drawn("wideplates", "V(29) = 784", 41),
@@ -184,9 +183,7 @@ const std::vector<parttest::Row> kEdgeRows{
     drawn("thickplates", "V(30) = 80", 41),
     refused("thinhub", "V(33) = 0.001", 41,
             "IVTAGH1KT1_VIEW4: the rib plates' thickness V(30) = 20 must be below the hub's diameter V(33) = 0.001"),
-    refused("widehub", "V(33) = 400", 41,
-            "IVTAGH1KT1_VIEW4: the rib plates' side flats from x = -V(29)/2 = -98 on by the hub's radius V(33)/2 = 200 "
-            "must reach its circle, which they meet at +-199.75 (V(30) = 20 apart)"),
+    drawn("widehub", "V(33) = 400", 41),
     // The second and fourth grooves stand for the shell's tabs, which the detailed model refuses
     // without size; the first and the third of no depth are none: their two fillet arcs and the
     // mirror images gone (30 arcs against the set's 34).
@@ -853,13 +850,7 @@ const parttest::Table kTable(
                   "V(14) + V(58) - V(70) + V(69) - V(67) - (V(18) + V(19) - V(33)/2) = -140, which must lie past the "
                   "tangents' start V(72) = 20: view 2 runs the hub's edge from there to the corner"},
         {.values = "IVTAGH1KT1", .label = "cornerabovehub", .changes = "V(19) = 0.5", .code = 11, .at = kBom},
-        {.values = "IVTAGH1KT1",
-         .label = "highcorners",
-         .changes = "V(16) = 600",
-         .code = 13,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = "
-                  "-152 down"},
+        {.values = "IVTAGH1KT1", .label = "highcorners", .changes = "V(16) = 600", .code = 13, .at = kBom},
         {.values = "IVTAGH1KT1",
          .label = "notip",
          .changes = "V(27) = 0",

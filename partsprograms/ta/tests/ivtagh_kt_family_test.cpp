@@ -819,6 +819,13 @@ const parttest::Table kGh7kt2(
               .fault = "IVTAGH7KT2: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0 must be greater "
                        "than 0"},
              sharpProfiles("IVTAGH7KT2", 101, 39),
+             // Plates falling towards their far end (V(16) above V(29)) end in view 4 within the
+             // hub's circle (the top at 50 + (196 - 250)/2 = 23, the flats meeting the circle at
+             // +-49) or below its centre: the top flats meet the circle nowhere and are left out;
+             // the models build the plates as ever.
+             {.values = "IVTAGH7KT2", .label = "fallingplates", .changes = "V(16) = 250", .code = 41, .at = kLow},
+             {.values = "IVTAGH7KT2", .label = "fallenplates", .changes = "V(16) = 350", .code = 41, .at = kLow},
+             {.values = "IVTAGH7KT2", .label = "fallingplates", .changes = "V(16) = 250", .code = 13, .at = kBom},
              refusedView("IVTAGH7KT2", "notip", "V(27) = 0", 31,
                          "IVTAGH1KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
              // Foot plates thinner than the two chamfers of the red sleeves in their holes:
