@@ -134,16 +134,10 @@ const std::vector<parttest::Row> kEdgeRows{
     // face's end at the main block's start (x 407 to 431 beside the block, in the air in view 6 and
     // both models). 71 long, its head (x 399 to 423) lies past the face's flat end at x = 390, under
     // end piece 59, which has risen 18 there, above the 12 the head is sunk: it stood apart from the
-    // housing too (the views drew it). 61 long its head reaches onto the flat.
-    refused("plugpastface", "V(58) = 79", 61,
-            "IVTAGH1KT1_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 419, z = V(84) = 60 "
-            "must reach onto the end face, which ends at the main block's start V(14) = 400: otherwise it stands "
-            "apart from the housing"),
-    refused("plugunderend", "V(58) = 71", 61,
-            "IVTAGH1KT1_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 411, z = V(84) = 60 "
-            "must reach into the housing: past the end face's end at V(14) - (V(64) - V(65))/2 = 390, end piece 59 "
-            "has risen by 18 (V(47) = 20 up to V(14)) at the plug's edge x = 399, beyond the V(88)/2 it is sunk "
-            "into the housing: it stands apart from it"),
+    // housing too. Every code goes without such a plug, view 6 without its head. 61 long its head
+    // reaches onto the flat.
+    drawn("plugpastface", "V(58) = 79", 61),
+    drawn("plugunderend", "V(58) = 71", 61),
     drawn("plugonface", "V(58) = 61", 61),
     // Grooves 1 deep (V(15) = 240 below V(36) = 242): the foot chamfer's 45-degree line through P12
     // took its second point on the groove's corner, and view 4 failed (error 121 in PNTI2E).
@@ -489,7 +483,14 @@ const std::vector<parttest::Row> kEdgeRows{
     // the step (refused before); a plate ending before the housing's base has none: the pocket wall,
     // where it ends, lies behind the base, and every code refuses that (view 2 drew the front section
     // back over the hub's lug).
-    {.values = "IVTAGH1KT1", .label = "highstep", .changes = "V(67) = 760", .code = 11, .at = kBom},
+    {.values = "IVTAGH1KT1",
+     .label = "highstep",
+     .changes = "V(67) = 760",
+     .code = 11,
+     .note =
+         "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 230 below the bored plate's step V(67) = 760: "
+         "seat pieces that rise from the step to the top have no height)",
+     .at = kBom},
     refused("longplate", "V(60) = 960", 11,
             "IVTAGH1KT1_SOLID11: the pocket wall V(14) + V(58) - V(60) = -520 must lie beyond the housing's base "
             "V(14) - V(64) = 100 by more than 0.001: the front section starts there, the rear section's ribs run "
@@ -829,7 +830,14 @@ const parttest::Table kTable(
         // front tip of no height (view 3), a bore of no diameter (view 5, as the simplified model).
         {.values = "IVTAGH1KT1", .label = "corneronhub", .changes = "V(19) = 0", .code = 21, .at = kLow},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 21, .at = kLow},
-        {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 11, .at = kBom},
+        {.values = "IVTAGH1KT1",
+         .label = "cornerbelowhub",
+         .changes = "V(19) = -10",
+         .code = 11,
+         .note = "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 140 below the bored plate's step V(67) = "
+                 "190: "
+                 "seat pieces that rise from the step to the top have no height)",
+         .at = kBom},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 51, .at = kLow},
         {.values = "IVTAGH1KT1",
          .label = "cornerbeforetangents",
@@ -849,7 +857,14 @@ const parttest::Table kTable(
                   "V(67)) - (V(12) - V(70)) = 50, at or below the hub's top edge V(33)/2 = 50, meets that edge at x = "
                   "V(14) + V(58) - V(70) + V(69) - V(67) - (V(18) + V(19) - V(33)/2) = -140, which must lie past the "
                   "tangents' start V(72) = 20: view 2 runs the hub's edge from there to the corner"},
-        {.values = "IVTAGH1KT1", .label = "cornerabovehub", .changes = "V(19) = 0.5", .code = 11, .at = kBom},
+        {.values = "IVTAGH1KT1",
+         .label = "cornerabovehub",
+         .changes = "V(19) = 0.5",
+         .code = 11,
+         .note = "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 150.5 below the bored plate's step V(67) "
+                 "= 190: "
+                 "seat pieces that rise from the step to the top have no height)",
+         .at = kBom},
         {.values = "IVTAGH1KT1", .label = "highcorners", .changes = "V(16) = 600", .code = 13, .at = kBom},
         {.values = "IVTAGH1KT1",
          .label = "notip",
