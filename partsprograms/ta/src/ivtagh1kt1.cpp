@@ -67,11 +67,13 @@ bool ribbedUnitDispatch(RootRequest& r) {
         gh1::View4Sil(r);
         return true;
     case 5: gh1::View5(r); return true;
-    case 6:
+    case 6: {
+        const gh1::SideView6WithoutPlug plug(!gh1::SecondPlugApart(r).empty());
         IVTAGH1KT1_VIEW6(w, f, o, v(33), v(72), v(14), v(64), v(29), v(16), v(15), v(22), v(58), v(81), v(83), v(24),
                          v(65), v(76), v(45), v(44), v(78), v(85), v(84), v(88));
         gh1::View236(r);
         return true;
+    }
     default: return false;
     }
 }
@@ -256,29 +258,22 @@ void RequireMainBlockOnPlate(const char* routine, const RootRequest& r) {
                             Num(kKernelTolerance) + ": otherwise it stands apart from the housing");
 }
 
-// The detailed model stands the second plug, V(88) across, at x = V(14) + V(58) - V(85) and
-// z = V(84) on the end face at y = -V(17), which stands V(44)/2 either side of the axis and ends at
-// the main block's start x = V(14) (the block stands clear of that face, on the other side): a plug
-// whose head reaches no part of that face stands apart from the housing. Every code refuses it, so
-// that all give one answer.
-void RequireSecondPlugOnEndFace(const char* routine, const RootRequest& r) {
-    const double radius = 0.5 * r.V(88), x = r.V(14) + r.V(58) - r.V(85), z = r.V(84), half = 0.5 * r.V(44);
-    const std::string plug = "the second plug V(88) = " + Num(r.V(88)) +
-                             " across at x = V(14) + V(58) - V(85) = " + Num(x) + ", z = V(84) = " + Num(z);
-    if (!(std::fabs(z) - radius < half - kKernelTolerance))
-        Refuse(routine, plug + " must reach onto the end face, which stands V(44)/2 = " + Num(half) +
-                            " either side of the axis: otherwise it stands apart from the housing");
-    if (!(x - radius < r.V(14) - kKernelTolerance))
-        Refuse(routine, plug + " must reach onto the end face, which ends at the main block's start V(14) = " +
-                            Num(r.V(14)) + ": otherwise it stands apart from the housing");
-}
-
 }  // namespace
 
-void RequireSecondPlugUnderEnds(const char* routine, const RootRequest& r) {
-    const double radius = 0.5 * r.V(88), x = r.V(14) + r.V(58) - r.V(85), z = r.V(84);
-    const std::string plug = "the second plug V(88) = " + Num(r.V(88)) +
-                             " across at x = V(14) + V(58) - V(85) = " + Num(x) + ", z = V(84) = " + Num(z);
+// The detailed model stands the second plug, V(88) across, at x = V(14) + V(58) - V(85) and
+// z = V(84) on the end face at y = -V(17), which stands V(44)/2 either side of the axis and ends at
+// the main block's start x = V(14) (the block stands clear of that face, on the other side), sunk
+// V(88)/2 into the housing: a plug whose head reaches no part of that face, or stays below the
+// housing's underside where that rises past the face's end, stands apart from the housing. Every
+// code goes without it, saying so (view 6 leaves its head out).
+std::string SecondPlugApart(const RootRequest& r) {
+    const double radius = 0.5 * r.V(88), x = r.V(14) + r.V(58) - r.V(85), z = r.V(84), half = 0.5 * r.V(44);
+    const std::string plug = "at x = V(14) + V(58) - V(85) = " + Num(x) + ", z = V(84) = " + Num(z) +
+                             ", V(88) = " + Num(r.V(88)) + " across, it ";
+    if (!(std::fabs(z) - radius < half - kKernelTolerance))
+        return plug + "misses the end face, which stands V(44)/2 = " + Num(half) + " either side of the axis";
+    if (!(x - radius < r.V(14) - kKernelTolerance))
+        return plug + "misses the end face, which ends at the main block's start V(14) = " + Num(r.V(14));
     // The face itself ends halfway between the main block's start and V(14) - V(64) + V(65): from
     // there end piece 59 rises by V(47) along x to the block (and outwards the end pieces rise
     // further). The plug, sunk V(88)/2 into the housing, must reach its slanted underside at its
@@ -287,12 +282,10 @@ void RequireSecondPlugUnderEnds(const char* routine, const RootRequest& r) {
     if (run > kKernelTolerance && from > end) {
         const double rise = r.V(47) * std::min(1.0, (from - end) / run);
         if (rise > radius + kKernelTolerance)
-            Refuse(routine, plug +
-                                " must reach into the housing: past the end face's end at V(14) - (V(64) - "
-                                "V(65))/2 = " +
-                                Num(end) + ", end piece 59 has risen by " + Num(rise) + " (V(47) = " + Num(r.V(47)) +
-                                " up to V(14)) at the plug's edge x = " + Num(from) +
-                                ", beyond the V(88)/2 it is sunk into the housing: it stands apart from it");
+            return plug +
+                   "stays below the housing: past the end face's end at V(14) - (V(64) - V(65))/2 = " + Num(end) +
+                   ", end piece 59 has risen by " + Num(rise) + " (V(47) = " + Num(r.V(47)) +
+                   " up to V(14)) at the plug's edge x = " + Num(from) + ", beyond the V(88)/2 it is sunk into it";
     }
     // Under the plug the detailed model's underside at y = -V(17) is end piece 57, from the shell's
     // plane V(80) to the face's end, and past that end the pieces 59 to 61 up to V(14). The face
@@ -302,7 +295,7 @@ void RequireSecondPlugUnderEnds(const char* routine, const RootRequest& r) {
     // housing, must reach above that underside somewhere under its head, where it stands wholly past
     // the shell's plane and short of the end block above V(46) - V(17) (flanks of no run or beyond
     // the face's middle are refused as such).
-    const double half = 0.5 * r.V(44), flanks = r.V(47), lo = x - radius, hi = std::min(x + radius, r.V(14));
+    const double flanks = r.V(47), lo = x - radius, hi = std::min(x + radius, r.V(14));
     if (lo >= r.V(80) - kKernelTolerance && radius < r.V(46) - kKernelTolerance && r.V(46) >= flanks && flanks > 0 &&
         flanks < half && lo < hi) {
         // How far above -V(17) the underside stands at x = at, on the plug's side nearest the axis.
@@ -327,15 +320,14 @@ void RequireSecondPlugUnderEnds(const char* routine, const RootRequest& r) {
             lowest = std::min({lowest, underside(std::clamp(x - dx, lo, hi)), underside(std::clamp(x + dx, lo, hi))});
         }
         if (!(lowest < radius - kKernelTolerance))
-            Refuse(routine, plug + ", sunk V(88)/2 = " + Num(radius) +
-                                " into the housing, must reach above its underside at y = -V(17): the end face "
-                                "stands V(44)/2 - V(47) = " +
-                                Num(half - flanks) + " either side of the axis, its flanks rising at 45 degrees to " +
-                                "V(44)/2 = " + Num(half) + " over V(47) = " + Num(flanks) +
-                                ", and past its end at V(14) - (V(64) - V(65))/2 = " + Num(end) +
-                                " the underside rises by up to V(47) to V(14): under the plug's head it stands " +
-                                Num(lowest) + " or more above -V(17), and the plug stands apart from the housing");
+            return plug + "stays below the housing's underside at y = -V(17), sunk V(88)/2 = " + Num(radius) +
+                   " into it: the end face stands V(44)/2 - V(47) = " + Num(half - flanks) +
+                   " either side of the axis, its flanks rising at 45 degrees to V(44)/2 = " + Num(half) +
+                   " over V(47) = " + Num(flanks) + ", and past its end at V(14) - (V(64) - V(65))/2 = " + Num(end) +
+                   " the underside rises by up to V(47) to V(14): under the plug's head it stands " + Num(lowest) +
+                   " or more above -V(17)";
     }
+    return {};
 }
 
 // Both models build the hub's rib plates from x = V(72) to 0.5 before the housing's base
@@ -349,27 +341,11 @@ void RequireRibPlatesStart(const char* routine, const RootRequest& r) {
                    " must lie before their end 0.5 before the housing's base, V(14) - V(64) - 0.5 = " + Num(end));
 }
 
-void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange) {
+void RequireHubEndCross(const char* routine, const RootRequest& r) {
     const double radius = r.V(33) / 2, hy = r.V(30) / 2;
     if (!(hy < radius))
         Refuse(routine, "the rib plates' thickness V(30) = " + Num(r.V(30)) +
                             " must be below the hub's diameter V(33) = " + Num(r.V(33)));
-    // The flats V(30) apart meet the hub's circle at +-s; each is drawn from its start on by the
-    // hub's radius, or on to the centre line where it starts outside the circle, and must end on
-    // the circle: a side flat starts outside it or reaches its far side, a top flat starts above it
-    // or reaches its lower side.
-    const double s = std::sqrt(radius * radius - hy * hy);
-    const std::string circle = " by the hub's radius V(33)/2 = " + Num(radius) +
-                               " must reach its circle, which they meet at +-" + Num(s) + " (V(30) = " + Num(r.V(30)) +
-                               " apart)";
-    const double side = -r.V(29) / 2;
-    if (!(side <= -s || (side <= s && s <= side + radius)))
-        Refuse(routine, "the rib plates' side flats from x = -V(29)/2 = " + Num(side) + " on" + circle);
-    if (flange) return;
-    const double top = radius + (r.V(29) - r.V(16)) / 2;
-    if (!(top >= s || (top - radius <= -s && -s <= top)))
-        Refuse(routine,
-               "the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = " + Num(top) + " down" + circle);
 }
 
 void RequireViewValues(const RootRequest& r) {
@@ -441,9 +417,9 @@ void RequireViewValues(const RootRequest& r) {
                                     " by more than " + Num(kKernelTolerance) +
                                     ": the tapered pieces and the ribs' inner step stand between the two");
     RequireBaseStep(routine.c_str(), r, flangeHub);
-    // View 4 draws the hub's end with the rib plates' flats ending on its circle: flats that do
-    // not reach it have no end there (error 86 in TsKrnlIntrLinarcN). Every code refuses them.
-    RequireHubEndCross(routine.c_str(), r, flangeHub);
+    // View 4 draws the hub's end with the rib plates' flats ending on its circle (those that meet
+    // it nowhere left out): plates as thick as the hub have none. Every code refuses them.
+    RequireHubEndCross(routine.c_str(), r);
     // View 2 draws the side plate's edge up from the hub's top edge to its 45-degree corner; a
     // corner starting at or below that edge cuts the plate's edge away, and the outline runs along
     // the hub's edge to where the corner meets it.
@@ -475,8 +451,6 @@ void RequireViewValues(const RootRequest& r) {
                    " must not lie on the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
                    " (the edge between them would run parallel to the collar's edge it is filleted to)");
     RequireMainBlockOnPlate(routine.c_str(), r);
-    RequireSecondPlugOnEndFace(routine.c_str(), r);
-    if (r.view != 1) RequireSecondPlugUnderEnds(routine.c_str(), r);
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);
@@ -516,9 +490,6 @@ void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
                                          v(62), v(63), v(82), v(64), v(60), v(14), v(39), v(32), v(34), v(20), v(67),
                                          v(11), v(13), v(21), v(12), v(58), v(22), v(23), v(24), v(25), v(26), missing);
         if (body != 0) FIX_ENT(&one, &body);
-        // The detailed model's end pieces hold the second plug: refused here as in every code, after
-        // the sections' own rules.
-        RequireSecondPlugUnderEnds((std::string(r.row->root) + "_SOLID13").c_str(), r);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         double length = 0.7 * d;
         // A first plug that misses the rear section's end and the hub would stand in the air: the
@@ -533,6 +504,12 @@ void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
         else {
             int32_t first = CYL_DIAMETER_GEN(&p, v(88), &length);
             FIX_ENT(&one, &first);
+        }
+        // A second plug apart from the detailed model's housing: every code goes without it.
+        const std::string apart = SecondPlugApart(r);
+        if (!apart.empty()) {
+            build3d::optionalPiece("the second plug", apart, [] { return 0; });
+            return 0;
         }
         int32_t second = CYL_DIAMETER_GEN(&q, v(88), &length);
         build3d::rotate(second, q, 90, 0, 0);

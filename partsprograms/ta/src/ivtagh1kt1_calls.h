@@ -31,9 +31,9 @@ void RequireViewValues(const RootRequest& r);
 // The hub (or flange) end-on of view 4: a circle of diameter V(33) with a cross of flats V(30)
 // apart, the side flats from x = -V(29)/2 on by the radius, the top ones (the plain hub's from
 // V(33)/2 + (V(29) - V(16))/2, the flange's from V(29)/2) down by it, a flat starting outside the
-// circle on to the centre line, each ending on the circle: refused naming the values unless they
-// do, on behalf of `routine`.
-void RequireHubEndCross(const char* routine, const RootRequest& r, bool flange);
+// circle on to the centre line, each ending on the circle (those that meet it nowhere left out):
+// refused naming the values unless the flats are thinner than the hub, on behalf of `routine`.
+void RequireHubEndCross(const char* routine, const RootRequest& r);
 // The hub's rib plates of both models, from x = V(72) to 0.5 before the housing's base
 // V(14) - V(64): refused naming them unless they start before that end, on behalf of `routine`.
 void RequireRibPlatesStart(const char* routine, const RootRequest& r);
@@ -91,9 +91,20 @@ void RequireBoreInPlate(const char* routine, const RootRequest& r);
 // edge from within, so that every code gives one answer.
 void RequireSectionEnds(const char* routine, const RootRequest& r);
 // The second plug (V(88) across at x = V(14) + V(58) - V(85), z = V(84), sunk V(88)/2 into the
-// housing at its end face y = -V(17)): refused on behalf of `routine` where the detailed model's
-// end pieces, which rise by V(47) past the face's flat, stand clear above its face, so that every
-// code gives that model's answer (each after the rules of its own sections).
-void RequireSecondPlugUnderEnds(const char* routine, const RootRequest& r);
+// housing at its end face y = -V(17)): why it stands apart from the housing (beside the end face,
+// or below the detailed model's end pieces, which rise by V(47) past the face's flat), or empty
+// where it reaches it. Every code goes without a plug apart, saying so; view 6 leaves its head out.
+std::string SecondPlugApart(const RootRequest& r);
+// View 6 without the second plug's head while one stands (nested: the outer one holds).
+class SideView6WithoutPlug {
+public:
+    explicit SideView6WithoutPlug(bool on);
+    ~SideView6WithoutPlug();
+    SideView6WithoutPlug(const SideView6WithoutPlug&) = delete;
+    SideView6WithoutPlug& operator=(const SideView6WithoutPlug&) = delete;
+
+private:
+    bool before_;
+};
 
 }  // namespace tivrend::ta::gh1

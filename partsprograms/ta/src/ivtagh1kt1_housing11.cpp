@@ -56,9 +56,10 @@ bool crossesBase(Vec a, Vec b) {
 class RibbedHousing {
 public:
     RibbedHousing(int32_t point, const Values& values, const RibbedHousingStyles& styles, std::string_view shellLeftOut,
-                  bool withoutShell, bool headOnShellAlone, std::string_view headAbove)
+                  bool withoutShell, bool headOnShellAlone, std::string_view headAbove,
+                  std::string_view secondHeadApart)
         : A(values), styles_(styles), point_(point), shellLeftOut_(shellLeftOut), withoutShell_(withoutShell),
-          headOnShellAlone_(headOnShellAlone), headAbove_(headAbove) {}
+          headOnShellAlone_(headOnShellAlone), headAbove_(headAbove), secondHeadApart_(secondHeadApart) {}
 
     // The 61 entries in the order of the group.
     std::vector<Built> build(bool holedFeet) {
@@ -100,14 +101,18 @@ public:
                                    "it stands in the housing's filleted shell 51, "
                                    "which the housing goes without",
                                    [] { return 0; });
+        // A second socket head apart from the housing would stand in the air: the housing goes
+        // without it, saying so.
+        const bool secondHeadLeftOut = !secondHeadApart_.empty() && s[39] != 0;
+        if (secondHeadLeftOut) build3d::optionalPiece("the second socket head 39", secondHeadApart_, [] { return 0; });
         // A shell the model may go without is named by the host when it is not built.
         std::vector<Built> solids;
         for (int k = 1; k <= 61; ++k)
-            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(k == 7 && headLeftOut) && !(k == 2 && noPlate()) &&
-                !(noGroove() && alongGroove(k)) && !(flatEnds() && (k == 56 || k == 60 || k == 61)) &&
-                !(flatWeb() && (k == 14 || k == 17 || k == 18)) && !(flatSlopedWeb() && (k == 15 || k == 16)) &&
-                !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)) &&
-                !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
+            if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(k == 7 && headLeftOut) &&
+                !(k == 39 && secondHeadLeftOut) && !(k == 2 && noPlate()) && !(noGroove() && alongGroove(k)) &&
+                !(flatEnds() && (k == 56 || k == 60 || k == 61)) && !(flatWeb() && (k == 14 || k == 17 || k == 18)) &&
+                !(flatSlopedWeb() && (k == 15 || k == 16)) && !(flatLowerBlocks() && (k == 8 || k == 10)) &&
+                !(flatUpperBlocks() && (k == 9 || k == 11)) && !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
                 !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
                 !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
                 !(flatSeatFace() && (k == 31 || k == 32)) && !(shoulderAtTop() && (k == 34 || k == 36)) &&
@@ -126,6 +131,7 @@ private:
     bool withoutShell_;
     bool headOnShellAlone_;
     std::string_view headAbove_;
+    std::string_view secondHeadApart_;
     int32_t B = 0;
     int32_t D[9] = {};
     double E = 0, X3 = 0, X47 = 0, X48 = 0, X58 = 0, X72 = 0, XS = 0, XC = 0, XM = 0, S = 0, DL = 0, T = 0;
@@ -533,8 +539,9 @@ private:
     // edge-on to it and have no volume.
     bool shoulderAtTop() const { return std::fabs(A(8) + A(9) - A(57)) < kKernelTolerance; }
     // The pieces 29, 30, 34 and 36 rise from the step A55 to the seat pieces' top A8 + A9: with the
-    // two on one height they have no volume.
-    bool flatSeatTop() const { return std::fabs(A(8) + A(9) - A(55)) < kKernelTolerance; }
+    // two on one height they have no volume, and with the top below the step none (their sections
+    // crossed themselves, piece 29's was not built).
+    bool flatSeatTop() const { return A(8) + A(9) - A(55) < kKernelTolerance; }
     // Piece 29 runs from its face XS to where the chamfered plates meet, X48: on one station it has
     // no depth.
     bool flatSeatDepth() const { return std::fabs(A(3) - A(48) - A(8) - A(9) + A(55)) < kKernelTolerance; }
@@ -586,7 +593,7 @@ int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doub
                            double* a85, double* a86, double* a87, double* a88, double* a89, double* a90, double* a91,
                            const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t*, int32_t*,
                            std::string* missing, std::string_view shellLeftOut, bool withoutShell,
-                           bool headOnShellAlone, std::string_view headAbove) {
+                           bool headOnShellAlone, std::string_view headAbove, std::string_view secondHeadApart) {
     const char* model = "IVTAGH1KT1_SOLID11";
     double* args[] = {a2,  a3,  a4,  a5,  a6,  a7,  a8,  a9,  a10, a11, a12, a13, a14, a15, a16, a17, a18, a19,
                       a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37,
@@ -596,7 +603,8 @@ int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doub
     Values values;
     for (int n = 2; n <= 91; ++n) values.set(n, *args[n - 2]);
     const bool holedFeet = *a96 == 6 || *a96 == 8;
-    RibbedHousing housing(*a1, values, {a92, a93, a94, a95}, shellLeftOut, withoutShell, headOnShellAlone, headAbove);
+    RibbedHousing housing(*a1, values, {a92, a93, a94, a95}, shellLeftOut, withoutShell, headOnShellAlone, headAbove,
+                          secondHeadApart);
     return gatherBuilt(model, housing.build(holedFeet), missing);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtagh1kt1_calls.h"
 #include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
@@ -289,6 +290,9 @@ void drawView3(int32_t* width, int32_t* font, int32_t ref, const double* a, bool
     twinGroups(b, axis, d, p[29], p[30], *font, *width, 0, 0);
 }
 
+// View 6 goes without the second plug's head where the models go without the plug.
+thread_local bool plugLeftOut = false;
+
 void drawView6(int32_t* width, int32_t* font, int32_t ref, const double* a, bool second) {
     setDefaults(*font, *width);
     TwinBody b = twinPoints(ref, a, second);
@@ -350,10 +354,13 @@ void drawView6(int32_t* width, int32_t* font, int32_t ref, const double* a, bool
     L(23, 19);
     L(24, 21);
     L(25, 22);
-    twinGroups(b, axis, d, p[26], p[27], *font, *width, a[23], p[28]);
+    twinGroups(b, axis, d, p[26], p[27], *font, *width, a[23], plugLeftOut ? 0 : p[28]);
 }
 
 }  // namespace
+
+gh1::SideView6WithoutPlug::SideView6WithoutPlug(bool on) : before_(plugLeftOut) { plugLeftOut = plugLeftOut || on; }
+gh1::SideView6WithoutPlug::~SideView6WithoutPlug() { plugLeftOut = before_; }
 
 void IVTAGH1KT1_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                       double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,

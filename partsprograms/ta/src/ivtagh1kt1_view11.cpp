@@ -430,7 +430,6 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     RequireSlotLeavesTaperedPieces(r);
     // The simplified model's end face and side plate hole, refused here as in every code.
     gh1::RequireSectionEnds((std::string(r.row->root) + "_SOLID11").c_str(), r);
-    gh1::RequireSecondPlugUnderEnds((std::string(r.row->root) + "_SOLID11").c_str(), r);
     // A tab closing along the shell's side leaves the shell out, and the housing is built on
     // without it; otherwise the shell's outline must make a solid.
     const std::string grooveLeftOut = GrooveLeftOut(r);
@@ -462,7 +461,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     for (int i = 0; i < 5; ++i) hub[i] = wiring.hubValues ? v(93 + i) : &zero[i];
     double* tail[13];
     for (int i = 0; i < 13; ++i) tail[i] = wiring.tail[i] != 0 ? v(wiring.tail[i]) : &zero[i];
-    const std::string headAbove = FirstHeadAboveHousing(r);
+    const std::string headAbove = FirstHeadAboveHousing(r), secondApart = gh1::SecondPlugApart(r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         const std::string blue = styleText("solid_surface_DeepSkyBlue4"), azure = styleText("solid_surface_Azure3");
         int32_t A = build3d::at(*origin, {0, 0, 0});
@@ -510,7 +509,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         // The seat pieces 34 and 36 rise from the bored plate's step V(67) to seat piece 29's
         // shoulder V(69) and the seat pieces' top V(18) + V(19): with the shoulder at the top they
         // stand edge-on and have no volume, and the model goes without them, saying so.
-        if (std::fabs(r.V(18) + r.V(19) - r.V(67)) >= kKernelTolerance &&
+        if (r.V(18) + r.V(19) - r.V(67) >= kKernelTolerance &&
             std::fabs(r.V(18) + r.V(19) - r.V(69)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 34 and 36",
                                    "V(69) = V(18) + V(19) = " + Num(r.V(69)) + ": seat pieces of no volume",
@@ -526,17 +525,23 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                                        ": seat pieces of no area",
                                    [] { return 0; });
         // The seat pieces 29, 30, 34 and 36 rise from the bored plate's step V(67) to the seat
-        // pieces' top V(18) + V(19): with the two on one height they have no volume, and the model
-        // goes without them, saying so.
+        // pieces' top V(18) + V(19): with the two on one height they have no volume, with the top
+        // below the step none, and the model goes without them, saying so.
         if (std::fabs(r.V(18) + r.V(19) - r.V(67)) < kKernelTolerance)
             build3d::optionalPiece("the seat pieces 29, 30, 34 and 36",
                                    "V(67) = V(18) + V(19) = " + Num(r.V(67)) + ": seat pieces of no height",
+                                   [] { return 0; });
+        else if (r.V(18) + r.V(19) < r.V(67))
+            build3d::optionalPiece("the seat pieces 29, 30, 34 and 36",
+                                   "V(18) + V(19) = " + Num(r.V(18) + r.V(19)) +
+                                       " below the bored plate's step V(67) = " + Num(r.V(67)) +
+                                       ": seat pieces that rise from the step to the top have no height",
                                    [] { return 0; });
         // Seat piece 29 runs from its face V(18) + V(19) - V(67) beyond the seat's inner plane to
         // where the chamfered plates meet, V(12) - V(60) beyond it: with the two on one station it
         // has no depth, and the model goes without it, saying so.
         const double face29 = r.V(18) + r.V(19) - r.V(67);
-        if (std::fabs(face29) >= kKernelTolerance && std::fabs(face29 - (r.V(12) - r.V(60))) < kKernelTolerance)
+        if (face29 >= kKernelTolerance && std::fabs(face29 - (r.V(12) - r.V(60))) < kKernelTolerance)
             build3d::optionalPiece("the seat piece 29",
                                    "V(18) + V(19) - V(67) = V(12) - V(60) = " + Num(face29) +
                                        ": a seat piece of no depth",
@@ -627,7 +632,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             v(75), v(76), v(77), v(78), v(79), v(80), v(81), v(82), v(83), v(84), v(85), v(86), v(87), v(88), v(89),
             v(90), v(91), tail[0], tail[1], tail[2], tail[3], tail[4], tail[5], tail[6], tail[7], tail[8], tail[9],
             tail[10], tail[11], tail[12], blue.data(), 40, azure.data(), 40, &housingCode, &second, &third, missing,
-            shellLeftOut, !sideCrosses.empty(), FirstHeadOnShellAlone(r, plateLeftOut.empty()), headAbove);
+            shellLeftOut, !sideCrosses.empty(), FirstHeadOnShellAlone(r, plateLeftOut.empty()), headAbove, secondApart);
     });
 }
 

@@ -24,13 +24,16 @@ namespace {
 // the cross of flats (hx from the centre along x, hy across) whose straight edges stop on the
 // circle, the top ones running down from yTop by r; the corners bevelled. A flat that starts
 // outside the circle and ends short of it by r is taken on to the circle's centre line, where it
-// has met the circle. A corner on or inside the circle has no straight edge to it: it is left out.
-// Drawn; the circle's normal is returned.
+// has met the circle. A corner on or inside the circle has no straight edge to it, nor has one
+// beyond the circle's far side (top flats that start below the hub, the plates falling past it
+// towards their far end; side flats of plates of negative width): it is left out. Drawn; the
+// circle's normal is returned.
 int32_t crossInCircle(int32_t ref, double r, double hx, double hy, double yTop) {
     int32_t q1 = at(ref, 0, 0);
     int32_t n = normalAt(q1);
     const double sideEnd = std::max(-hx + r, 0.0), topEnd = std::min(yTop - r, 0.0);
-    const bool sideEdges = CornerOutsideCircle(hx, hy, r), topEdges = CornerOutsideCircle(hy, yTop, r);
+    const bool sideEdges = hx > 0 && CornerOutsideCircle(hx, hy, r);
+    const bool topEdges = yTop > 0 && CornerOutsideCircle(hy, yTop, r);
     // Where the search line from a corner (from) to (to) meets the circle; none (0) from a corner
     // on or inside it.
     int32_t c = 0;

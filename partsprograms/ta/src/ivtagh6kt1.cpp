@@ -72,11 +72,13 @@ bool flangeHubUnitDispatch(RootRequest& r) {
         gh1::View4Sil(r);
         return true;
     case 5: gh1::View5(r); return true;
-    case 6:
+    case 6: {
+        const gh1::SideView6WithoutPlug plug(!gh1::SecondPlugApart(r).empty());
         IVTAGH6KT1_VIEW6(w, f, o, v(33), v(72), v(14), v(64), v(29), v(97), v(15), v(22), v(58), v(81), v(83), v(24),
                          v(65), v(76), v(45), v(44), v(78), v(85), v(84), v(88));
         endPieces();
         return true;
+    }
     default: return false;
     }
 }

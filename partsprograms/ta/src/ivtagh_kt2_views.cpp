@@ -130,15 +130,22 @@ void hubEndView(int32_t* width, int32_t* font, int32_t ref, double d, double a5,
     // A flat that starts outside the circle and ends short of it by r is taken on to the circle's
     // centre line, where it has met the circle (as the first hub's end view).
     const double sideEnd = std::max((d - a5) / 2, 0.0), topEnd = std::min(yB, 0.0);
+    // The flats V(30) apart meet the circle at +-s. One that starts within the circle and ends
+    // short of its far side by r (the top slot of a hub whose plates fall towards their far end,
+    // V(29) below V(16)), or starts beyond that side, meets it nowhere: the view leaves those
+    // flats out, the slot's end and the bridges to it standing as they are.
+    const double s = std::sqrt(std::max(r * r - a6 * a6 / 4, 0.0));
+    const bool sideFlats = -a5 / 2 <= -s || (-a5 / 2 <= s && s <= sideEnd);
+    const bool topFlats = yT >= s || (-s <= yT && topEnd <= -s);
     int32_t k1 = at(ref, -a5 / 2, -a6 / 2), k2 = at(ref, sideEnd, -a6 / 2);
     int32_t c = circle(r, u);
-    int32_t d1 = crossing(c, line(k1, k2));
+    int32_t d1 = sideFlats ? crossing(c, line(k1, k2)) : 0;
     int32_t k3 = at(ref, -a5 / 2, a6 / 2), k4 = at(ref, sideEnd, a6 / 2);
-    int32_t d2 = crossing(c, line(k3, k4));
+    int32_t d2 = sideFlats ? crossing(c, line(k3, k4)) : 0;
     int32_t k5 = at(ref, -a6 / 2, yT), k6 = at(ref, -a6 / 2, topEnd);
-    int32_t d3 = crossing(c, line(k5, k6));
+    int32_t d3 = topFlats ? crossing(c, line(k5, k6)) : 0;
     int32_t k7 = at(ref, a6 / 2, yT), k8 = at(ref, a6 / 2, topEnd);
-    int32_t d4 = crossing(c, line(k7, k8));
+    int32_t d4 = topFlats ? crossing(c, line(k7, k8)) : 0;
     int32_t k9 = at(ref, -r, 0), k10 = at(ref, r, 0), k11 = at(ref, 0, r), k12 = at(ref, 0, -r);
     int32_t xh = line(k9, k10), yv = line(k11, k12);
     int32_t k13 = mirror(k1, yv);
@@ -149,15 +156,15 @@ void hubEndView(int32_t* width, int32_t* font, int32_t ref, double d, double a5,
     int32_t w = arcThrough(k14, k15, k16);
     int32_t d5 = crossing(line(k17, k18), w);
 
-    int32_t e1 = line(k1, d1);
+    int32_t e1 = sideFlats ? line(k1, d1) : 0;
     setDefaultWidth(2);
     int32_t e2 = line(k1, k3);
     setDefaultWidth(1);
-    int32_t e3 = line(k3, d2), e4 = line(k5, d3);
+    int32_t e3 = sideFlats ? line(k3, d2) : 0, e4 = topFlats ? line(k5, d3) : 0;
     setDefaultWidth(2);
     int32_t e5 = line(k5, k7);
     setDefaultWidth(1);
-    int32_t e6 = line(k7, d4);
+    int32_t e6 = topFlats ? line(k7, d4) : 0;
 
     int32_t e = openGroup();
     closeGroup(e);

@@ -44,6 +44,13 @@ void body4(RootRequest& r, const std::vector<double*>& a) {
     invoke(F, r, a);
 }
 
+// Side view 6's body, without the second plug's head where the models go without the plug.
+template <auto F>
+void body6(RootRequest& r, const std::vector<double*>& a) {
+    const gh1::SideView6WithoutPlug plug(!gh1::SecondPlugApart(r).empty());
+    invoke(F, r, a);
+}
+
 // One step of a view: a routine and its value numbers ("14 64 86-88"); no routine raises the view
 // value of what follows by one.
 struct Step {
@@ -156,7 +163,7 @@ const Family kFamilies[] = {
       {{run<IVTAGH7KT1_VIEW5>,
         "89 18 19 27 36 62 15 63 61 45 17 47 44 37 46 83 35 53 54 52 55 56 24 26 22 23 25 "
         "93 94 96 97"}},
-      {{run<IVTAGH1KT1_VIEW6>, kView6}, gh1View236}}},
+      {{body6<IVTAGH1KT1_VIEW6>, kView6}, gh1View236}}},
     {"IVTAGH8KT1",
      {{8, 1, true, {0, 0, 0, 0, 0, 92, 97, 98, 99, 100, 101, 102, 103}}, FlangeHub13, blindHoles<98>, 98},
      {IVTAGH8KT1_VIEW11, IVTAGH8KT1_VIEW13},
@@ -171,7 +178,7 @@ const Family kFamilies[] = {
       {{run<IVTAGH7KT1_VIEW5>,
         "89 18 19 27 36 62 15 63 61 45 17 47 44 37 46 83 35 53 54 52 55 56 24 26 22 23 25 "
         "98 99 101 102"}},
-      {{run<IVTAGH6KT1_VIEW6>, kView6Flange}, gh6View236, gh1View236}}},
+      {{body6<IVTAGH6KT1_VIEW6>, kView6Flange}, gh6View236, gh1View236}}},
     {"IVTAGH1KT2",
      {{1, 2, false, {0, 0, 0, 0, 0, 95}}, PlainHub13, nullptr},
      {IVTAGH1KT2_VIEW11, IVTAGH1KT2_VIEW13},
@@ -190,7 +197,7 @@ const Family kFamilies[] = {
        gh1View4Sil,
        {run<IVTAGH1KT2_VIEW4_B>, "48 17 46 90 41 94 49 91 43 79"}},
       {{run<IVTAGH1KT1_VIEW5>, kView5}},
-      {{run<IVTAGH1KT1_VIEW6>, kView6}, {run<IVTAGH1KT2_VIEW6>, "14 64 75 74 72 33 30 73 92 41 43 81"}}}},
+      {{body6<IVTAGH1KT1_VIEW6>, kView6}, {run<IVTAGH1KT2_VIEW6>, "14 64 75 74 72 33 30 73 92 41 43 81"}}}},
     {"IVTAGH7KT2",
      {{6, 2, false, {0, 0, 0, 0, 0, 92, 0, 93, 94, 95, 96, 97, 98}}, PlainHub13, blindHoles<93>, 93},
      {IVTAGH7KT2_VIEW11, IVTAGH7KT2_VIEW13},
@@ -211,7 +218,7 @@ const Family kFamilies[] = {
       {{run<IVTAGH7KT1_VIEW5>,
         "89 18 19 27 36 62 15 63 61 45 17 47 44 37 46 83 35 53 54 52 55 56 24 26 22 23 25 "
         "93 94 96 97"}},
-      {{run<IVTAGH1KT1_VIEW6>, kView6}, {run<IVTAGH1KT2_VIEW6>, "14 64 75 74 72 33 30 73 99 41 43 81"}}}},
+      {{body6<IVTAGH1KT1_VIEW6>, kView6}, {run<IVTAGH1KT2_VIEW6>, "14 64 75 74 72 33 30 73 99 41 43 81"}}}},
     {"IVTAGH6KT2",
      {{7, 2, true, {0, 0, 0, 0, 0, 92, 97}}, FlangeHub13, nullptr},
      {IVTAGH6KT2_VIEW11, IVTAGH6KT2_VIEW13},
@@ -232,7 +239,7 @@ const Family kFamilies[] = {
        gh1View4Sil,
        {run<IVTAGH1KT2_VIEW4_B>, "48 17 46 90 41 100 49 91 43 79"}},
       {{run<IVTAGH1KT1_VIEW5>, kView5}},
-      {{run<IVTAGH6KT1_VIEW6>, kView6Flange},
+      {{body6<IVTAGH6KT1_VIEW6>, kView6Flange},
        gh6View236,
        {run<IVTAGH6KT2_VIEW6>, "14 64 75 74 72 33 30 73 98 41 43 81 97"}}}},
     {"IVTAGH8KT2",
@@ -257,7 +264,7 @@ const Family kFamilies[] = {
       {{run<IVTAGH7KT1_VIEW5>,
         "89 18 19 27 36 62 15 63 61 45 17 47 44 37 46 83 35 53 54 52 55 56 24 26 22 23 25 "
         "98 99 101 102"}},
-      {{run<IVTAGH6KT1_VIEW6>, kView6Flange},
+      {{body6<IVTAGH6KT1_VIEW6>, kView6Flange},
        gh6View236,
        {run<IVTAGH6KT2_VIEW6>, "14 64 75 74 72 33 30 73 104 41 43 81 97"}}}},
 };

@@ -116,23 +116,23 @@ int32_t IVTAGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
 // withoutShell leaves it out (the driver says why). With headOnShellAlone the first socket head
 // stands on the shell and nothing else (the driver says so): where the shell is left out, the head
 // goes with it, saying so. With headAbove (why, naming the values) the first socket head stands
-// above every piece of the housing at its base, and the model goes without it, saying so.
-int32_t IVTAGH1KT1_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
-                           double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
-                           double* a15, double* a16, double* a17, double* a18, double* a19, double* a20, double* a21,
-                           double* a22, double* a23, double* a24, double* a25, double* a26, double* a27, double* a28,
-                           double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35,
-                           double* a36, double* a37, double* a38, double* a39, double* a40, double* a41, double* a42,
-                           double* a43, double* a44, double* a45, double* a46, double* a47, double* a48, double* a49,
-                           double* a50, double* a51, double* a52, double* a53, double* a54, double* a55, double* a56,
-                           double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
-                           double* a64, double* a65, double* a66, double* a67, double* a68, double* a69, double* a70,
-                           double* a71, double* a72, double* a73, double* a74, double* a75, double* a76, double* a77,
-                           double* a78, double* a79, double* a80, double* a81, double* a82, double* a83, double* a84,
-                           double* a85, double* a86, double* a87, double* a88, double* a89, double* a90, double* a91,
-                           const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t* a97,
-                           int32_t* a98, std::string* missing = nullptr, std::string_view shellLeftOut = {},
-                           bool withoutShell = false, bool headOnShellAlone = true, std::string_view headAbove = {});
+// above every piece of the housing at its base, and the model goes without it, saying so; with
+// secondHeadApart (why, naming the values) the second socket head 39 stands apart from the
+// housing, and the model goes without it, saying so.
+int32_t IVTAGH1KT1_SOLID11(
+    int32_t* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7, double* a8, double* a9,
+    double* a10, double* a11, double* a12, double* a13, double* a14, double* a15, double* a16, double* a17, double* a18,
+    double* a19, double* a20, double* a21, double* a22, double* a23, double* a24, double* a25, double* a26, double* a27,
+    double* a28, double* a29, double* a30, double* a31, double* a32, double* a33, double* a34, double* a35, double* a36,
+    double* a37, double* a38, double* a39, double* a40, double* a41, double* a42, double* a43, double* a44, double* a45,
+    double* a46, double* a47, double* a48, double* a49, double* a50, double* a51, double* a52, double* a53, double* a54,
+    double* a55, double* a56, double* a57, double* a58, double* a59, double* a60, double* a61, double* a62, double* a63,
+    double* a64, double* a65, double* a66, double* a67, double* a68, double* a69, double* a70, double* a71, double* a72,
+    double* a73, double* a74, double* a75, double* a76, double* a77, double* a78, double* a79, double* a80, double* a81,
+    double* a82, double* a83, double* a84, double* a85, double* a86, double* a87, double* a88, double* a89, double* a90,
+    double* a91, const char* a92, int32_t a93, const char* a94, int32_t a95, int32_t* a96, int32_t* a97, int32_t* a98,
+    std::string* missing = nullptr, std::string_view shellLeftOut = {}, bool withoutShell = false,
+    bool headOnShellAlone = true, std::string_view headAbove = {}, std::string_view secondHeadApart = {});
 
 // The detailed hub of the same families at the part's reference point: a hub and four tilted ribs
 // (five entries); the family code a16 7 or 8 adds the bolt holes with their red sleeves (A6 of

@@ -102,8 +102,6 @@ parttest::Row drawn(const char* label, const char* change, int code) {
             .at = code == 31 || code == 61 ? kHalf : kLow};
 }
 
-const std::string kToHub =
-    " by the hub's radius V(33)/2 = 50 must reach its circle, which they meet at +-48.9898 (V(30) = 20 apart)";
 const std::string kThinnest = " must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner";
 
 // Sizes the views and models cannot draw or build (each failed with an error of the 2D interface
@@ -136,16 +134,10 @@ const std::vector<parttest::Row> kEdgeRows{
     // face's end at the main block's start (x 407 to 431 beside the block, in the air in view 6 and
     // both models). 71 long, its head (x 399 to 423) lies past the face's flat end at x = 390, under
     // end piece 59, which has risen 18 there, above the 12 the head is sunk: it stood apart from the
-    // housing too (the views drew it). 61 long its head reaches onto the flat.
-    refused("plugpastface", "V(58) = 79", 61,
-            "IVTAGH1KT1_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 419, z = V(84) = 60 "
-            "must reach onto the end face, which ends at the main block's start V(14) = 400: otherwise it stands "
-            "apart from the housing"),
-    refused("plugunderend", "V(58) = 71", 61,
-            "IVTAGH1KT1_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 411, z = V(84) = 60 "
-            "must reach into the housing: past the end face's end at V(14) - (V(64) - V(65))/2 = 390, end piece 59 "
-            "has risen by 18 (V(47) = 20 up to V(14)) at the plug's edge x = 399, beyond the V(88)/2 it is sunk "
-            "into the housing: it stands apart from it"),
+    // housing too. Every code goes without such a plug, view 6 without its head. 61 long its head
+    // reaches onto the flat.
+    drawn("plugpastface", "V(58) = 79", 61),
+    drawn("plugunderend", "V(58) = 71", 61),
     drawn("plugonface", "V(58) = 61", 61),
     // Grooves 1 deep (V(15) = 240 below V(36) = 242): the foot chamfer's 45-degree line through P12
     // took its second point on the groove's corner, and view 4 failed (error 121 in PNTI2E).
@@ -169,11 +161,12 @@ const std::vector<parttest::Row> kEdgeRows{
     // fillet are left out (view 3 alone refused it, the other codes drawing the size).
     drawn("flatstotip", "V(27) = 100", 31),
     drawn("pocketatboss", "V(59) = 40", 31),
-    // The hub's cross of flats in view 4 ends on the hub's circle, or the view cannot draw it: a
-    // flat that starts outside the circle runs on to it however far out it starts.
+    // The hub's cross of flats in view 4 ends on the hub's circle: a flat that starts outside the
+    // circle runs on to it however far out it starts; one that starts within it, or below it (the
+    // plates falling past the hub towards their far end), meets it nowhere and is left out.
     drawn("lowcorners", "V(16) = 0", 41),
-    refused("highcorners", "V(16) = 600", 41,
-            "IVTAGH1KT1_VIEW4: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = -152 down" + kToHub),
+    drawn("highcorners", "V(16) = 600", 41),
+    drawn("cornerinhub", "V(16) = 200", 41),
     drawn("lowestcorners", "V(16) = 98.1", 41),
     drawn("highestcorners", "V(16) = 198", 41),
     drawn("wideplates", "V(29) = 784", 41),
@@ -184,9 +177,7 @@ const std::vector<parttest::Row> kEdgeRows{
     drawn("thickplates", "V(30) = 80", 41),
     refused("thinhub", "V(33) = 0.001", 41,
             "IVTAGH1KT1_VIEW4: the rib plates' thickness V(30) = 20 must be below the hub's diameter V(33) = 0.001"),
-    refused("widehub", "V(33) = 400", 41,
-            "IVTAGH1KT1_VIEW4: the rib plates' side flats from x = -V(29)/2 = -98 on by the hub's radius V(33)/2 = 200 "
-            "must reach its circle, which they meet at +-199.75 (V(30) = 20 apart)"),
+    drawn("widehub", "V(33) = 400", 41),
     // The second and fourth grooves stand for the shell's tabs, which the detailed model refuses
     // without size; the first and the third of no depth are none: their two fillet arcs and the
     // mirror images gone (30 arcs against the set's 34).
@@ -492,7 +483,14 @@ const std::vector<parttest::Row> kEdgeRows{
     // the step (refused before); a plate ending before the housing's base has none: the pocket wall,
     // where it ends, lies behind the base, and every code refuses that (view 2 drew the front section
     // back over the hub's lug).
-    {.values = "IVTAGH1KT1", .label = "highstep", .changes = "V(67) = 760", .code = 11, .at = kBom},
+    {.values = "IVTAGH1KT1",
+     .label = "highstep",
+     .changes = "V(67) = 760",
+     .code = 11,
+     .note =
+         "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 230 below the bored plate's step V(67) = 760: "
+         "seat pieces that rise from the step to the top have no height)",
+     .at = kBom},
     refused("longplate", "V(60) = 960", 11,
             "IVTAGH1KT1_SOLID11: the pocket wall V(14) + V(58) - V(60) = -520 must lie beyond the housing's base "
             "V(14) - V(64) = 100 by more than 0.001: the front section starts there, the rear section's ribs run "
@@ -832,7 +830,14 @@ const parttest::Table kTable(
         // front tip of no height (view 3), a bore of no diameter (view 5, as the simplified model).
         {.values = "IVTAGH1KT1", .label = "corneronhub", .changes = "V(19) = 0", .code = 21, .at = kLow},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 21, .at = kLow},
-        {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 11, .at = kBom},
+        {.values = "IVTAGH1KT1",
+         .label = "cornerbelowhub",
+         .changes = "V(19) = -10",
+         .code = 11,
+         .note = "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 140 below the bored plate's step V(67) = "
+                 "190: "
+                 "seat pieces that rise from the step to the top have no height)",
+         .at = kBom},
         {.values = "IVTAGH1KT1", .label = "cornerbelowhub", .changes = "V(19) = -10", .code = 51, .at = kLow},
         {.values = "IVTAGH1KT1",
          .label = "cornerbeforetangents",
@@ -852,14 +857,15 @@ const parttest::Table kTable(
                   "V(67)) - (V(12) - V(70)) = 50, at or below the hub's top edge V(33)/2 = 50, meets that edge at x = "
                   "V(14) + V(58) - V(70) + V(69) - V(67) - (V(18) + V(19) - V(33)/2) = -140, which must lie past the "
                   "tangents' start V(72) = 20: view 2 runs the hub's edge from there to the corner"},
-        {.values = "IVTAGH1KT1", .label = "cornerabovehub", .changes = "V(19) = 0.5", .code = 11, .at = kBom},
         {.values = "IVTAGH1KT1",
-         .label = "highcorners",
-         .changes = "V(16) = 600",
-         .code = 13,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH1KT1: IVTAGH1KT1_SOLID13: the rib plates' top flats from y = V(33)/2 + (V(29) - V(16))/2 = "
-                  "-152 down"},
+         .label = "cornerabovehub",
+         .changes = "V(19) = 0.5",
+         .code = 11,
+         .note = "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 150.5 below the bored plate's step V(67) "
+                 "= 190: "
+                 "seat pieces that rise from the step to the top have no height)",
+         .at = kBom},
+        {.values = "IVTAGH1KT1", .label = "highcorners", .changes = "V(16) = 600", .code = 13, .at = kBom},
         {.values = "IVTAGH1KT1",
          .label = "notip",
          .changes = "V(27) = 0",

@@ -243,18 +243,28 @@ const parttest::Table kGh7kt1(
             }(),
             // The second plug (24 across) sunk 12 into the housing: past the end face's end at
             // x = 390 end piece 59 rises by V(47) = 20 over 10 to the main block. With its edge at
-            // x = 397 it stood apart from the housing (risen 14 there); every code refuses that, and
-            // a plug whose edge lies at 395 (risen 10) still reaches the piece and builds.
-            refusedView("IVTAGH7KT1", "plugunderend", "V(85) = 31", 11,
-                        "IVTAGH7KT1_SOLID11: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 409, z = "
-                        "V(84) = 60 must reach into the housing: past the end face's end at V(14) - (V(64) - V(65))/2 "
-                        "= 390, end piece 59 has risen by 14 (V(47) = 20 up to V(14)) at the plug's edge x = 397, "
-                        "beyond the V(88)/2 it is sunk into the housing: it stands apart from it"),
-            refusedView("IVTAGH7KT1", "plugunderend", "V(85) = 31", 61,
-                        "IVTAGH7KT1_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 409, z = "
-                        "V(84) = 60 must reach into the housing: past the end face's end at V(14) - (V(64) - V(65))/2 "
-                        "= 390, end piece 59 has risen by 14 (V(47) = 20 up to V(14)) at the plug's edge x = 397, "
-                        "beyond the V(88)/2 it is sunk into the housing: it stands apart from it"),
+            // x = 397 it stood apart from the housing (risen 14 there); every code goes without it
+            // (view 6 without its head), and a plug whose edge lies at 395 (risen 10) still reaches
+            // the piece and builds.
+            {.values = "IVTAGH7KT1",
+             .label = "plugunderend",
+             .changes = "V(85) = 31",
+             .code = 11,
+             .note = "left out the second socket head 39 (at x = V(14) + V(58) - V(85) = 409, z = V(84) = 60, V(88) = "
+                     "24 across, it stays below the housing: past the end face's end at V(14) - (V(64) - V(65))/2 = "
+                     "390, end piece 59 has risen by 14 (V(47) = 20 up to V(14)) at the plug's edge x = 397, beyond "
+                     "the V(88)/2 it is sunk into it)",
+             .at = kBom},
+            {.values = "IVTAGH7KT1",
+             .label = "plugunderend",
+             .changes = "V(85) = 31",
+             .code = 13,
+             .note = "left out the second plug (at x = V(14) + V(58) - V(85) = 409, z = V(84) = 60, V(88) = 24 across, "
+                     "it stays below the housing: past the end face's end at V(14) - (V(64) - V(65))/2 = 390, end "
+                     "piece 59 has risen by 14 (V(47) = 20 up to V(14)) at the plug's edge x = 397, beyond the V(88)/2 "
+                     "it is sunk into it)",
+             .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "plugunderend", .changes = "V(85) = 31", .code = 61, .at = kHalf},
             [] {
                 parttest::Row row = detailed("IVTAGH7KT1", true, false);
                 row.label = "plugreachesend";
@@ -629,6 +639,18 @@ const parttest::Table
             with(codes("IVTAGH1KT2", false, false),
                  {
                      {.values = "IVTAGH1KT2", .label = "selector10", .changes = "V(95) = 10", .code = 21, .at = kLow},
+                     // The seat pieces' top V(18) + V(19) = 185 below the bored plate's step V(67) =
+                     // 190: the seat pieces that rise from the one to the other are none (piece 29's
+                     // section crossed itself and was not built at this size), the model goes
+                     // without them.
+                     {.values = "IVTAGH1KT2",
+                      .label = "seattopbelowstep",
+                      .changes = "V(18) = 105\nV(44) = 137.5",
+                      .code = 11,
+                      .note = "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 185 below the bored plate's "
+                              "step V(67) = 190: "
+                              "seat pieces that rise from the step to the top have no height)",
+                      .at = kBom},
                      // The first socket head above every station of the housing at its base (up to
                      // V(32) - V(17) = 200) stood in the air: the model goes without it, saying so.
                      // Below that top it stands on the shell, whose section reaches V(31) - V(17) =
@@ -806,75 +828,97 @@ PARTTEST_FAMILY_TABLE(IVTAGH1KT2, kGh1kt2);
 
 const parttest::Table kGh7kt2(
     "IVTAGH7KT2",
-    with(codes("IVTAGH7KT2", true, false),
-         {
-             wideFootHoles("IVTAGH7KT2", {93, 95, 96, 98}),
-             noFootHoles("IVTAGH7KT2", 96),
-             // Blind holes of no diameter would leave the housing sections they cut unbuilt.
-             {.values = "IVTAGH7KT2",
-              .label = "noholes",
-              .changes = "V(96) = 0",
-              .code = 13,
-              .status = kRefused,
-              .fault = "IVTAGH7KT2: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0 must be greater "
-                       "than 0"},
-             sharpProfiles("IVTAGH7KT2", 101, 39),
-             refusedView("IVTAGH7KT2", "notip", "V(27) = 0", 31,
-                         "IVTAGH1KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
-             // Foot plates thinner than the two chamfers of the red sleeves in their holes:
-             // the detailed model cannot build them, and every code refuses them (the model
-             // refused the size alone).
-             // The second plug (V(88) = 24 across, at z = V(84)) stands on the end face, sunk 12
-             // into the housing: the face stands V(44)/2 = 80 either side of the axis in the
-             // simplified model, V(44)/2 - V(47) = 60 in the detailed one, whose flanks rise at
-             // 45 degrees to 80 (and on past the face's end at 390 the underside rises along x
-             // too), so that at that depth they stand 72 off it under the plug's axis. At
-             // V(84) = 115, and at 90 (4.2 beside the flanks in the detailed model), it stood
-             // apart from the housing; at 83 it still reaches into them.
-             refusedView("IVTAGH7KT2", "plugoffface", "V(84) = 115", 61,
-                         "IVTAGH7KT2_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
-                         "380, z = V(84) = 115 must reach onto the end face, which stands V(44)/2 = 80 either "
-                         "side of the axis: otherwise it stands apart from the housing"),
-             refusedView("IVTAGH7KT2", "plugbesideflanks", "V(84) = 90", 11,
-                         "IVTAGH7KT2_SOLID11: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
-                         "380, z = V(84) = 90, sunk V(88)/2 = 12 into the housing, must reach above its "
-                         "underside at y = -V(17): the end face stands V(44)/2 - V(47) = 60 either side of the "
-                         "axis, its flanks rising at 45 degrees to V(44)/2 = 80 over V(47) = 20, and past its "
-                         "end at V(14) - (V(64) - V(65))/2 = 390 the underside rises by up to V(47) to V(14): "
-                         "under the plug's head it stands 18 or more above -V(17), and the plug stands apart "
-                         "from the housing"),
-             refusedView("IVTAGH7KT2", "plugbesideflanks", "V(84) = 90", 13,
-                         "IVTAGH7KT2_SOLID13: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
-                         "380, z = V(84) = 90, sunk V(88)/2 = 12 into the housing, must reach above its "
-                         "underside at y = -V(17): the end face stands V(44)/2 - V(47) = 60 either side of the "
-                         "axis, its flanks rising at 45 degrees to V(44)/2 = 80 over V(47) = 20, and past its "
-                         "end at V(14) - (V(64) - V(65))/2 = 390 the underside rises by up to V(47) to V(14): "
-                         "under the plug's head it stands 18 or more above -V(17), and the plug stands apart "
-                         "from the housing"),
-             refusedView("IVTAGH7KT2", "plugbesideflanks", "V(84) = 90", 61,
-                         "IVTAGH7KT2_VIEW6: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = "
-                         "380, z = V(84) = 90, sunk V(88)/2 = 12 into the housing, must reach above its underside"),
-             {.values = "IVTAGH7KT2", .label = "plugonface", .changes = "V(84) = 83", .code = 11, .at = kBom},
-             // Past the face's end (370 with V(65) = 240) the underside rises 20 over 30 along x: the
-             // plug at x = 396 reaches end piece 59 where its head's edge falls back towards the face's
-             // end and the flanks' foot. At V(84) = 68.5 it still does; at 69.5 it stood 0.3 apart from
-             // the housing.
-             {.values = "IVTAGH7KT2",
-              .label = "plugpastfaceend",
-              .changes = "V(65) = 240\nV(85) = 44\nV(84) = 68.5",
-              .code = 11,
-              .at = kBom},
-             refusedView("IVTAGH7KT2", "plugoffpastfaceend", "V(65) = 240\nV(85) = 44\nV(84) = 69.5", 11,
-                         "IVTAGH7KT2_SOLID11: the second plug V(88) = 24 across at x = V(14) + V(58) - V(85) = 396, "
-                         "z = V(84) = 69.5, sunk V(88)/2 = 12 into the housing, must reach above its underside at "
-                         "y = -V(17)"),
-             refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 13,
-                         "IVTAGH7KT2_SOLID13: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
-                         "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
-             refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 41,
-                         "IVTAGH7KT2_VIEW4: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
-                         "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
-         }));
+    with(
+        codes("IVTAGH7KT2", true, false),
+        {
+            wideFootHoles("IVTAGH7KT2", {93, 95, 96, 98}),
+            noFootHoles("IVTAGH7KT2", 96),
+            // Blind holes of no diameter would leave the housing sections they cut unbuilt.
+            {.values = "IVTAGH7KT2",
+             .label = "noholes",
+             .changes = "V(96) = 0",
+             .code = 13,
+             .status = kRefused,
+             .fault = "IVTAGH7KT2: IVTAGH7KT1_SOLID13: the blind holes' diameter V(96) = 0 must be greater "
+                      "than 0"},
+            sharpProfiles("IVTAGH7KT2", 101, 39),
+            // Plates falling towards their far end (V(16) above V(29)) end in view 4 within the
+            // hub's circle (the top at 50 + (196 - 250)/2 = 23, the flats meeting the circle at
+            // +-49) or below its centre: the top flats meet the circle nowhere and are left out;
+            // the models build the plates as ever.
+            {.values = "IVTAGH7KT2", .label = "fallingplates", .changes = "V(16) = 250", .code = 41, .at = kLow},
+            {.values = "IVTAGH7KT2", .label = "fallenplates", .changes = "V(16) = 350", .code = 41, .at = kLow},
+            {.values = "IVTAGH7KT2", .label = "fallingplates", .changes = "V(16) = 250", .code = 13, .at = kBom},
+            refusedView("IVTAGH7KT2", "notip", "V(27) = 0", 31,
+                        "IVTAGH1KT1_VIEW3: the front tip's height V(27) = 0 must be greater than 0"),
+            // Foot plates thinner than the two chamfers of the red sleeves in their holes:
+            // the detailed model cannot build them, and every code refuses them (the model
+            // refused the size alone).
+            // The second plug (V(88) = 24 across, at z = V(84)) stands on the end face, sunk 12
+            // into the housing: the face stands V(44)/2 = 80 either side of the axis in the
+            // simplified model, V(44)/2 - V(47) = 60 in the detailed one, whose flanks rise at
+            // 45 degrees to 80 (and on past the face's end at 390 the underside rises along x
+            // too), so that at that depth they stand 72 off it under the plug's axis. At
+            // V(84) = 115, and at 90 (4.2 beside the flanks in the detailed model), it stood
+            // apart from the housing, and every code goes without it (view 6 without its head);
+            // at 83 it still reaches into them.
+            {.values = "IVTAGH7KT2", .label = "plugoffface", .changes = "V(84) = 115", .code = 61, .at = kHalf},
+            {.values = "IVTAGH7KT2",
+             .label = "plugoffface",
+             .changes = "V(84) = 115",
+             .code = 11,
+             .note = "left out the second socket head 39 (at x = V(14) + V(58) - V(85) = 380, z = V(84) = 115, V(88) = "
+                     "24 across, it misses the end face, which stands V(44)/2 = 80 either side of the axis)",
+             .at = kBom},
+            {.values = "IVTAGH7KT2",
+             .label = "plugbesideflanks",
+             .changes = "V(84) = 90",
+             .code = 11,
+             .note = "left out the second socket head 39 (at x = V(14) + V(58) - V(85) = 380, z = V(84) = 90, V(88) = "
+                     "24 across, it stays below the housing's underside at y = -V(17), sunk V(88)/2 = 12 into it: the "
+                     "end face stands V(44)/2 - V(47) = 60 either side of the axis, its flanks rising at 45 degrees to "
+                     "V(44)/2 = 80 over V(47) = 20, and past its end at V(14) - (V(64) - V(65))/2 = 390 the underside "
+                     "rises by up to V(47) to V(14): under the plug's head it stands 18 or more above -V(17))",
+             .at = kBom},
+            {.values = "IVTAGH7KT2",
+             .label = "plugbesideflanks",
+             .changes = "V(84) = 90",
+             .code = 13,
+             .note = "left out the second plug (at x = V(14) + V(58) - V(85) = 380, z = V(84) = 90, V(88) = 24 across, "
+                     "it stays below the housing's underside at y = -V(17), sunk V(88)/2 = 12 into it: the end face "
+                     "stands V(44)/2 - V(47) = 60 either side of the axis, its flanks rising at 45 degrees to V(44)/2 "
+                     "= 80 over V(47) = 20, and past its end at V(14) - (V(64) - V(65))/2 = 390 the underside rises by "
+                     "up to V(47) to V(14): under the plug's head it stands 18 or more above -V(17))",
+             .at = kBom},
+            {.values = "IVTAGH7KT2", .label = "plugbesideflanks", .changes = "V(84) = 90", .code = 61, .at = kHalf},
+            {.values = "IVTAGH7KT2", .label = "plugonface", .changes = "V(84) = 83", .code = 11, .at = kBom},
+            // Past the face's end (370 with V(65) = 240) the underside rises 20 over 30 along x: the
+            // plug at x = 396 reaches end piece 59 where its head's edge falls back towards the face's
+            // end and the flanks' foot. At V(84) = 68.5 it still does; at 69.5 it stood 0.3 apart from
+            // the housing.
+            {.values = "IVTAGH7KT2",
+             .label = "plugpastfaceend",
+             .changes = "V(65) = 240\nV(85) = 44\nV(84) = 68.5",
+             .code = 11,
+             .at = kBom},
+            {.values = "IVTAGH7KT2",
+             .label = "plugoffpastfaceend",
+             .changes = "V(65) = 240\nV(85) = 44\nV(84) = 69.5",
+             .code = 11,
+             .note =
+                 "left out the second socket head 39 (at x = V(14) + V(58) - V(85) = 396, z = V(84) = 69.5, V(88) = 24 "
+                 "across, it stays below the housing's underside at y = -V(17), sunk V(88)/2 = 12 into it: the end "
+                 "face stands V(44)/2 - V(47) = 60 either side of the axis, its flanks rising at 45 degrees to V(44)/2 "
+                 "= 80 over V(47) = 20, and past its end at V(14) - (V(64) - V(65))/2 = 370 the underside rises by up "
+                 "to V(47) to V(14): under the plug's head it stands 12.4457 or more above -V(17))",
+             .at = kBom},
+            refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 13,
+                        "IVTAGH7KT2_SOLID13: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
+                        "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
+            refusedView("IVTAGH7KT2", "thinfeet", "V(15) = 164", 41,
+                        "IVTAGH7KT2_VIEW4: the foot plates' thickness (V(15) - V(37))/2 = 2 must be above "
+                        "2.56, the two chamfers of the red sleeves in their holes of diameter V(96) = 16"),
+        }));
 PARTTEST_FAMILY_TABLE(IVTAGH7KT2, kGh7kt2);
 
 // IVTAGH6KT2: V(95) is the flange's hole count A14 of view 4.
