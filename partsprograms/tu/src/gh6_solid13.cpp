@@ -74,6 +74,11 @@ Corners bodyOutline(const Values& e) {
     std::pair<double, double> corner{-e(26), footBottom - step};
     if (corner.second < chamferTop && footBottom > chamferTop)
         corner = {-e(5) + (e(5) - e(26)) * (footBottom - chamferTop) / step, chamferTop};
+    // A lower side foot reaching down to the chamfer's start or past it leaves no room for the slope
+    // and the corner line: the outline runs from the foot's bottom corner level to the chamfer, which
+    // starts there.
+    const bool footOverChamfer = footBottom <= chamferTop && footBottom > -e(20) + kKernelTolerance;
+    if (footOverChamfer) corner = {-e(26) + (chamferTop - footBottom), footBottom};
     Corners outline = {{e(1) + e(17) - e(20) + e(29) / 2, -e(20)},
                        {x0 - chamfer, -e(20)},
                        {x0, chamferTop},
@@ -93,7 +98,7 @@ Corners bodyOutline(const Values& e) {
                        {-e(5), -e(31) + e(32) / 2},
                        {-e(5), -e(31) - e(32) / 2},
                        corner,
-                       {-e(26), chamferTop},
+                       footOverChamfer ? corner : std::pair{-e(26), chamferTop},
                        {-e(26) + chamfer, -e(20)},
                        {-e(1) - e(16) + e(20) - e(29) / 2, -e(20)},
                        {-e(16) - e(29) / 2, -e(1)},

@@ -471,6 +471,20 @@ const parttest::Table
               .code = 13,
               .solids = 2 + 5 + 5 + 1,
               .boxes = {kOctagon}},
+             // A lower side foot reaching down past the lower chamfer's start (-125, or -115 with
+             // the side corners V(53) beyond the side face) has the chamfer start at its bottom.
+             {.values = "IVTUGH6KT",
+              .label = "footpastchamfer",
+              .changes = "V(32) = 90",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
+             {.values = "IVTUGH6KT",
+              .label = "footpastchamferout",
+              .changes = "V(32) = 90\nV(53) = 210\nV(56) = 210",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
              // A boss 220 wide at its top on the pad 200 wide leans out past the pad's corners on
              // the top edge: its sides meet the rise and the top edge there.
              {.values = "IVTUGH6KT",

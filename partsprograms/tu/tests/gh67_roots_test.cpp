@@ -148,6 +148,11 @@ const parttest::Table kGH6(
         // face makes its steps point out.
         {.values = "IVTUGH6KT", .label = "edgeatwall", .changes = "V(56) = 170", .code = 71, .at = kInfo},
         {.values = "IVTUGH6KT", .label = "edgebeyondside", .changes = "V(56) = 210", .code = 21, .at = kInfo},
+        // A left face V(56) beyond the side bosses' faces V(13) leaves them no height: views 2 and 7
+        // run the face straight past them, the lower boss's corner below the chamfer's start (-105)
+        // left out.
+        {.values = "IVTUGH6KT", .label = "bossesflush", .changes = "V(56) = 240", .code = 21, .at = kInfo},
+        {.values = "IVTUGH6KT", .label = "bossesflush", .changes = "V(56) = 240", .code = 71, .at = kInfo},
         // The right end part's corner V(50) above the line V(47) ends its side on that line, in the
         // views as in the simplified model.
         {.values = "IVTUGH6KT", .label = "cornerabovestep", .changes = "V(50) = 110", .code = 71, .at = kInfo},
