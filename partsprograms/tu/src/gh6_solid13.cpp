@@ -79,6 +79,13 @@ Corners bodyOutline(const Values& e) {
     // starts there.
     const bool footOverChamfer = footBottom <= chamferTop && footBottom > -e(20) + kKernelTolerance;
     if (footOverChamfer) corner = {-e(26) + (chamferTop - footBottom), footBottom};
+    // One reaching down to the underside -V54 or below it, above the left bottom foot's underside,
+    // leaves no room for the lower corner either: the outline runs in from the foot's bottom corner
+    // to the left bottom foot's 45-degree flank, where the side face lies outside the flank.
+    const double flankTop = -e(1) - e(16) + e(20) - e(29) / 2, atFlank = flankTop + (-e(20) - footBottom);
+    const bool footOnFlank = !footOverChamfer && footBottom <= -e(20) + kKernelTolerance &&
+                             footBottom > -e(1) + kKernelTolerance && atFlank > -e(5) + kKernelTolerance;
+    if (footOnFlank) corner = {atFlank, footBottom};
     Corners outline = {{e(1) + e(17) - e(20) + e(29) / 2, -e(20)},
                        {x0 - chamfer, -e(20)},
                        {x0, chamferTop},
@@ -98,9 +105,9 @@ Corners bodyOutline(const Values& e) {
                        {-e(5), -e(31) + e(32) / 2},
                        {-e(5), -e(31) - e(32) / 2},
                        corner,
-                       footOverChamfer ? corner : std::pair{-e(26), chamferTop},
-                       {-e(26) + chamfer, -e(20)},
-                       {-e(1) - e(16) + e(20) - e(29) / 2, -e(20)},
+                       footOverChamfer || footOnFlank ? corner : std::pair{-e(26), chamferTop},
+                       footOnFlank ? corner : std::pair{-e(26) + chamfer, -e(20)},
+                       footOnFlank ? corner : std::pair{flankTop, -e(20)},
                        {-e(16) - e(29) / 2, -e(1)},
                        {-e(16) + e(29) / 2, -e(1)},
                        between[0],
@@ -131,6 +138,20 @@ Corners bodyOutline(const Values& e) {
     if (top < std::min(e(22), pad)) outline[6] = outline[5];
     // A slope ended on the corner line itself (side corners in the side face) leaves one corner.
     outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
+    // A corner the outline runs out to and straight back from along one line (a slope ended on the
+    // underside's level inside sharp side corners beyond the side face) encloses nothing.
+    for (size_t i = 0; outline.size() > 3 && i < outline.size();) {
+        const auto p = outline[(i + outline.size() - 1) % outline.size()], c = outline[i],
+                   n = outline[(i + 1) % outline.size()];
+        const double ux = c.first - p.first, uy = c.second - p.second, vx = n.first - c.first, vy = n.second - c.second;
+        const double cross = ux * vy - uy * vx, dot = ux * vx + uy * vy;
+        if (dot < 0 && std::fabs(cross) <= kKernelTolerance * std::hypot(ux, uy) * std::hypot(vx, vy)) {
+            outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
     return outline;
 }
 

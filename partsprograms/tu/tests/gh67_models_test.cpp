@@ -479,6 +479,14 @@ const parttest::Table
               .code = 13,
               .solids = 2 + 5 + 5 + 1,
               .boxes = {kOctagon}},
+             // One reaching below the underside beside the feet (-137 under -135) runs in to the
+             // left bottom foot's flank.
+             {.values = "IVTUGH6KT",
+              .label = "footonflank",
+              .changes = "V(32) = 97\nV(53) = 210",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
              {.values = "IVTUGH6KT",
               .label = "footpastchamferout",
               .changes = "V(32) = 90\nV(53) = 210\nV(56) = 210",
