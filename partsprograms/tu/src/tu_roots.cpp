@@ -75,10 +75,12 @@ void requireHousingFillets(const Values& v) {
 // V(63) and V(67), each in the room its outline needs, and the tapped holes V(54) on the circle
 // V(52) within the arms or the square (mode 1 alone draws them, but every code's part has them).
 // The holes may cross the circle drawn across the arms' roots or the square's corners; a lug body
-// inside the lugs' flanks and a corner circle inside the square's flanks' meeting are drawn.
+// inside the lugs' flanks, one past their fillets' room that meets or holds the lugs (the models
+// have no lug flange) and a corner circle inside the square's flanks' meeting are drawn.
 void requireFlangeEndOn(const Values& v) {
-    RequireLugFlanks("IVTUGH4KT_VIEW2", v,
-                     {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67, .bodyInside = true});
+    RequireLugFlanks(
+        "IVTUGH4KT_VIEW2", v,
+        {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67, .bodyInside = true, .lugsInBody = true});
     const TappedHoleKeys holes{.circle = 52, .thread = 54, .acrossCircle = true};
     if (v(51) == 50) {
         const ArmFlangeKeys arms{.outer = 61, .width = 62, .inner = 51, .fillet = 67};
