@@ -582,6 +582,10 @@ bool fuHandOver(const Request& r) {
     // flange's back V(22); the models build them as solids, so every code needs that length.
     RequireThickness("IVTUFUKT", "the trapezoidal block's length V(22) - V(25)", v(22) - v(25),
                      "base's far end V(25) + V(24)", v(25) + v(24));
+    // The base block rises from the base plates V(14) to its top V(32): both models build it as a
+    // solid (the detailed one failed it at one level while the views drew the size).
+    RequireThickness("IVTUFUKT", "the base block's height V(32) - V(14)", v(32) - v(14), "base's far end V(25) + V(24)",
+                     v(25) + v(24));
     RefuseFuBaseHoles(IVTUFUKT_SOLID13_ARGS(v));
     // The plan and end views hold the holes at +-V(13): holes wholly beside the foot would be drawn
     // in the air there (the models leave a hole beside the plate out), and where they notch the
