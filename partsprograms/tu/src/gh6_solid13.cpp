@@ -140,18 +140,7 @@ Corners bodyOutline(const Values& e) {
     outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
     // A corner the outline runs out to and straight back from along one line (a slope ended on the
     // underside's level inside sharp side corners beyond the side face) encloses nothing.
-    for (size_t i = 0; outline.size() > 3 && i < outline.size();) {
-        const auto p = outline[(i + outline.size() - 1) % outline.size()], c = outline[i],
-                   n = outline[(i + 1) % outline.size()];
-        const double ux = c.first - p.first, uy = c.second - p.second, vx = n.first - c.first, vy = n.second - c.second;
-        const double cross = ux * vy - uy * vx, dot = ux * vx + uy * vy;
-        if (dot < 0 && std::fabs(cross) <= kKernelTolerance * std::hypot(ux, uy) * std::hypot(vx, vy)) {
-            outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        } else {
-            ++i;
-        }
-    }
+    simplified::DropSpikes(outline);
     return outline;
 }
 

@@ -81,6 +81,24 @@ const parttest::Table
              simplified("IVTUGH7KT", "1L "),
              detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
              simplified("IVTUGH7KT", "6U "),
+             // Foot plates of their own thickness V(91) leave walls V(53) - V(52) of no thickness
+             // possible: the body's slants and steps run straight and the webs and ribs of the walls'
+             // thickness are left out (IVTUGH6KT's foot plates take the walls' thickness: refused).
+             {.values = "IVTUGH7KT",
+              .label = "nowall",
+              .changes = "V(53) = 160",
+              .code = 11,
+              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                      "ribs (the walls V(53) - V(52) = -10 have no thickness)",
+              .solids = 24 + 48 + 8 - 4 - 16,
+              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+              .stepSolids = 24 + 48 + 8 - 4 - 16},
+             {.values = "IVTUGH7KT",
+              .label = "nowall",
+              .changes = "V(53) = 170",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
              // The end flanges' cut above the plates (the top edge at 150, the plates' 130):
              // nothing is taken away, and OpenCASCADE reads every solid.
              {.values = "IVTUGH7KT",
