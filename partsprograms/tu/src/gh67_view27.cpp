@@ -62,6 +62,38 @@ bool sidePastTopEdge(const ViewArgs& a) {
 // where the wall's chamfers were.
 double innerWall(const ViewArgs& a) { return std::min(a(10), a(9)); }
 
+// Whether the rises from the bottom feet's inner edges x = -+(a4 - a5/2) up to the bottom line
+// y = -a7 would pass each other.
+bool risesMeet(const ViewArgs& a) { return !(a(4) - a(5) / 2 - a(6) + a(7) > 0); }
+
+// Where the top block's 45-degree side from the top edge (a17 - a16, a18 - a6) down to the line at
+// a23 meets the right end part first: 24 on its side x = a17 - a22 above its corner, 25 on its top
+// at a27 - a25 - a26; 0 where it ends on the line at a23 before the part.
+int slantMeetsRightPart(const ViewArgs& a) {
+    const double x21 = a(17) - a(16), y21 = a(18) - a(6), side = a(17) - a(22), top = a(27) - a(25) - a(26);
+    if (!(x21 < side)) return 0;
+    const double atSide = y21 - (side - x21);
+    if (!(atSide > a(23)) || !(top > a(23))) return 0;
+    if (!(atSide > top)) return 24;
+    return x21 + y21 - top < a(17) ? 25 : 0;
+}
+
+// Whether the left face x = -a9 lies at or beyond the bosses' faces x = -a11.
+bool bossesFlush(const ViewArgs& a) { return !(a(11) > a(9)); }
+
+// The corners up the left face from the lower corner's chamfer P8 to the upper boss's top P15: with
+// the bosses standing out, their corners and chamfers; with bosses of no height only the corners
+// that lie on the face above P8 (a boss reaching down past the chamfer's start ends in it).
+template <typename Corners>
+std::vector<int> leftFace(const ViewArgs& a, const Corners& P) {
+    if (!bossesFlush(a)) return {8, 10, 9, 11, 12, 14, 13, 15};
+    std::vector<int> face = {8};
+    for (int k : {10, 11, 14})
+        if (P[k].second > P[8].second) face.push_back(k);
+    face.push_back(15);
+    return face;
+}
+
 // The corners P2 to P34 of the housing's outline, offsets (dx, dy) from the base point.
 using HousingCorners = std::array<std::pair<double, double>, 35>;
 HousingCorners housingCorners(const ViewArgs& a, double S) {
@@ -80,17 +112,21 @@ HousingCorners housingCorners(const ViewArgs& a, double S) {
     P[6] = {-a4 - a5 / 2 - a6 + a8, -a8};
     P[7] = {-(a9 + a10) / 2, -a8};
     P[8] = {-a9, -a8 + wall / 2};
-    P[9] = {-a11, -a12 - a13 / 2};
-    P[10] = {-a9, -a12 - a13 / 2 - (a11 - a9)};
-    P[11] = {-a11, -a12 + a13 / 2};
-    P[12] = {-a9, -a12 + a13 / 2 + (a11 - a9)};
-    P[13] = {-a11, a14 - a13 / 2};
-    P[14] = {-a9, a14 - a13 / 2 - (a11 - a9)};
-    P[15] = {-a11, a14 + a13 / 2};
+    // The bosses stand a11 - a9 out of the left face; a left face at or beyond their faces leaves
+    // them no height: the outline runs straight along the left face past them (as the models' side
+    // face makes no step for a lower edge beyond it).
+    const double boss = std::max(a11, a9), lift = boss - a9;
+    P[9] = {-boss, -a12 - a13 / 2};
+    P[10] = {-a9, -a12 - a13 / 2 - lift};
+    P[11] = {-boss, -a12 + a13 / 2};
+    P[12] = {-a9, -a12 + a13 / 2 + lift};
+    P[13] = {-boss, a14 - a13 / 2};
+    P[14] = {-a9, a14 - a13 / 2 - lift};
+    P[15] = {-boss, a14 + a13 / 2};
     // The chamfers between the two bosses run a11 - a9 in at 45 degrees from the bosses' facing
     // edges: in a gap between the bosses too small for both they meet halfway, as the models' do.
     const double gap = (a14 - a13 / 2) - (-a12 + a13 / 2);
-    if (gap >= 0 && 2 * (a11 - a9) > gap) P[12] = P[14] = {-a11 + gap / 2, -a12 + a13 / 2 + gap / 2};
+    if (gap >= 0 && 2 * lift > gap) P[12] = P[14] = {-a11 + gap / 2, -a12 + a13 / 2 + gap / 2};
     P[16] = {a17 - a16 - a15, a18 - a6};
     P[17] = {a17 - a16 - a15, a19 - a6};
     P[18] = {a17 - a16 - (a15 + a20) / 2, a21 - a6};
@@ -108,6 +144,13 @@ HousingCorners housingCorners(const ViewArgs& a, double S) {
     P[24] = {a17 - a22, corner};
     P[25] = {a17 - a22, a27 - a25 - a26};
     P[26] = {a17, a27 - a25 - a26};
+    // A top block so high that its 45-degree side reaches the right end part's side or top before
+    // the line at a23 ends there: the right part's corner below is inside the block.
+    if (const int met = slantMeetsRightPart(a)) {
+        const double x = met == 24 ? a17 - a22 : P[21].first + (P[21].second - P[25].second);
+        const std::pair<double, double> at = {x, P[21].second - (x - P[21].first)};
+        for (int k = 22; k <= met; ++k) P[k] = at;
+    }
     P[27] = {a17, -a28};
     P[28] = {a17 - a22, -a28};
     P[29] = {a17 - a22 - c, -a49};
@@ -116,6 +159,10 @@ HousingCorners housingCorners(const ViewArgs& a, double S) {
     P[32] = {a4 + a5 / 2, -a6};
     P[33] = {a4 + a5 / 2 + a6 - a49, -a49};
     P[34] = {a4 - a5 / 2 - a6 + a7, -a7};
+    // Feet so close (or a bottom line so high) that the 45-degree rises from their inner edges pass
+    // each other below the bottom line end in their meeting point, the bottom's middle, as the
+    // simplified model's do.
+    if (risesMeet(a)) P[3] = P[4] = P[34] = {(P[2].first + P[31].first) / 2, -a6 + (P[31].first - P[2].first) / 2};
     return P;
 }
 
@@ -174,10 +221,21 @@ void Housing::outline() {
         {13, 14}, {13, 15}, {15, 16}, {16, 17}, {17, 18}, {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24},
         {24, 25}, {25, 26}, {26, 27}, {27, 28}, {29, 30}, {30, 28}, {31, 32}, {31, 34}, {32, 33}, {33, 29}, {34, 4}};
     const bool sideOnLine = !(a(24) < a(23)), pastTop = sidePastTopEdge(a);
+    // Bosses of no height: the left face runs straight up through the corners that remain on it.
+    const bool flush = bossesFlush(a);
+    const int met = slantMeetsRightPart(a);
     for (const auto& l : kLines) {
         if (sideOnLine && l[0] == 23) continue;
         if (pastTop && l[0] == 21) continue;
+        if (flush && l[0] >= 8 && l[0] <= 13 && l[1] >= 10 && l[1] <= 15) continue;
+        if (risesMeet(a) && ((l[0] == 3 && l[1] == 4) || (l[0] == 34 && l[1] == 4))) continue;
+        if (met && l[0] >= 21 && l[0] < met && l[1] > l[0] && l[1] <= met) continue;
         line(P[l[0]], P[l[1] == 21 && pastTop ? 22 : l[1]]);
+    }
+    if (met) line(P[21], P[met]);
+    if (flush) {
+        const std::vector<int> face = leftFace(a, housingCorners(a, size));
+        for (size_t i = 0; i + 1 < face.size(); ++i) line(P[face[i]], P[face[i + 1]]);
     }
 }
 
@@ -296,9 +354,13 @@ void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a, Gh7FootHoles
 void RequireGh67HousingOutline(const char* routine, const std::string& housing, const ViewArgs& a, double size) {
     const HousingCorners P = housingCorners(a, size);
     std::vector<std::pair<double, double>> outline;
-    for (int k : {4,  3,  2,  5,  6,  7,  8,  10, 9,  11, 12, 14, 13, 15, 16, 17, 18,
-                  19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 29, 33, 32, 31, 34})
-        if (!(k == 21 && sidePastTopEdge(a))) outline.push_back(P[k]);
+    std::vector<int> order = {4, 3, 2, 5, 6, 7};
+    for (int k : leftFace(a, P)) order.push_back(k);
+    for (int k : {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 29, 33, 32, 31, 34}) order.push_back(k);
+    for (int k : order)
+        if (!(k == 21 && sidePastTopEdge(a)) && !(risesMeet(a) && (k == 3 || k == 34)) &&
+            !(k > 22 && k <= slantMeetsRightPart(a)))
+            outline.push_back(P[k]);
     std::vector<XY> points;
     for (auto [x, y] : outline) points.push_back({x, y});
     if (const auto fault = OutlineFault(points)) Refuse(routine, housing + " cannot be drawn: its outline " + *fault);

@@ -124,6 +124,13 @@ int32_t notchedFoot(int32_t P0, const FootFace& f) {
     return build3d::surface(build3d::contour({group}), holes);
 }
 
+// The walls V(53) - V(52) thick: with foot plates of their own thickness V(91) the walls may have
+// none, and the body's outline then runs straight where they would have slanted or stepped (the
+// webs and ribs of the walls' thickness are left out); the foot plates of IVTUGH6KT take the walls'
+// thickness, which must then be above 0.
+bool plainWalls(const Values& d) { return d(7) >= kThinPlate && !(d(33) - d(32) > 0); }
+double wallOf(const Values& d) { return plainWalls(d) ? 0.0 : d(33) - d(32); }
+
 // The body's lower corner rises at 45 degrees from the left bottom foot's outer edge to the inner
 // wall x = -V(52); a wall at or over that edge leaves no room for it. Then the foot's outer face
 // goes on up to where the lower side foot's underside, slanting out from the wall to the side
@@ -142,7 +149,7 @@ bool recessesMeet(const Values& d) {
 }
 bool footPastSide(const Values& d) { return d(17) + d(19) / 2 >= d(3) - kKernelTolerance; }
 std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
-    const double Dw = d(33) - d(32), low = -d(15) - d(16) / 2, t = d(7) >= kThinPlate ? d(7) : Dw;
+    const double Dw = wallOf(d), low = -d(15) - d(16) / 2, t = d(7) >= kThinPlate ? d(7) : Dw;
     const double x17o = -d(17) - d(19) / 2, recess = -d(1) + t;
     if (footPastSide(d)) return {{-d(3), recess}};
     const double meets = low - Dw + Dw * (d(17) + d(19) / 2 - d(32)) / (d(3) - d(32));
@@ -155,7 +162,7 @@ std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
 // lower side foot's underside meets the foot plate's recess outside its inner edge.
 void checkInnerWall(const char* routine, const Values& d) {
     const double wall = d(32);
-    if (!(d(33) > wall))
+    if (!(d(33) > wall) && !plainWalls(d))
         Refuse(routine, "the walls V(53) - V(52) = " + Num(d(33) - wall) +
                             " must be thicker than 0 (V(53) = " + Num(d(33)) + ", V(52) = " + Num(wall) + ")");
     if (!(wall < d(3)))
@@ -221,7 +228,7 @@ double upperRecessTop(const Values& d) {
 // while it rises V13 - V52, up the wall's inner face, and out to the upper foot's bottom at 45
 // degrees. In a gap too small for both slopes they meet: the recess is their notch.
 std::vector<std::pair<double, double>> sideRecess(const Values& d) {
-    const double x = -d(3), Dw = d(33) - d(32), rise = d(3) - d(32);
+    const double x = -d(3), Dw = wallOf(d), rise = d(3) - d(32);
     const double lower = -d(15) + d(16) / 2, upper = d(14) - d(16) / 2, gap = upper - lower;
     if (rise + Dw <= gap) return {{x + Dw, d(3) - d(32) - d(15) + d(16) / 2}, {x + Dw, upper - Dw}};
     const double s = gap / (rise + Dw);
@@ -236,13 +243,13 @@ bool chamferToStep(const Values& d) { return d(23) - d(1) > d(29) + kKernelToler
 // from each foot's inner edge by the wall V(53) - V(52): feet closer than twice the wall leave the
 // edge no length.
 bool bottomSlantsMeet(const Values& d) {
-    const double Dw = d(33) - d(32);
-    return d(18) - d(19) / 2 - Dw < -d(17) + d(19) / 2 + Dw + kKernelTolerance;
+    const double Dw = wallOf(d);
+    return Dw > 0 && d(18) - d(19) / 2 - Dw < -d(17) + d(19) / 2 + Dw + kKernelTolerance;
 }
 
 // The body's side profile B1 to B30 (plane z = 0), in the order of its contour.
 std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
-    const double Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
+    const double Dw = wallOf(d), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
     const double top = d(23) - d(1), yL = upperRecessTop(d);
     const double tau = std::tan(kRad45), pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
     const double x18 = d(18) + d(19) / 2, x18i = d(18) - d(19) / 2, x17 = -d(17) + d(19) / 2, x17o = -d(17) - d(19) / 2,
@@ -296,6 +303,9 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
         outline.pop_back();
         if (std::fabs(pad - d(29)) <= kKernelTolerance) outline.pop_back();
     }
+    // Walls of no thickness run the foot plates' recesses' inner sides on up as the pocket's sides:
+    // the corners between lie on one line.
+    if (plainWalls(d)) simplified::DropSpikes(outline);
     return outline;
 }
 
@@ -450,7 +460,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                                    " they lie beside the upper side foot about V(31) = " + Num(d(14)) +
                                    ", V(33) = " + Num(d(16)) + " wide: |V(89) - V(31)| is not below V(33)/2 + V(90)/2",
                                [] { return 0; });
-    const double zc = -d(9) / 2, Dw = d(33) - d(32), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
+    const double zc = -d(9) / 2, Dw = wallOf(d), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
     const double yL = upperRecessTop(d);
     const double pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
     const int32_t P0 = build3d::at(*origin, {0, 0, 0});
@@ -520,7 +530,14 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                  sidePoint = d(3) - d(1) - (d(32) + d(33)) / 2;
     const bool cornerWall = !wallOverFoot(d) && !recessesMeet(d),
                cornerWeb = cornerWall && cornerTop > std::max(wallPoint, sidePoint) + kKernelTolerance;
-    if (recessesMeet(d))
+    // Walls of no thickness leave the webs and ribs of their thickness none.
+    const bool walls = !plainWalls(d);
+    const std::string noWalls = "the walls V(53) - V(52) = " + Num(d(33) - d(32)) + " have no thickness";
+    if (!walls)
+        build3d::optionalPiece(
+            "the side, inner edge's, lower corner's and lower right webs and the lower and side ribs", noWalls,
+            [] { return 0; });
+    else if (recessesMeet(d))
         build3d::optionalPiece("the lower corner's web",
                                "the lower side foot's underside -V(32) - V(33)/2 = " + Num(cornerTop) +
                                    " is not above the left bottom foot plate's top -V(11) + " +
@@ -554,6 +571,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                                [] { return 0; });
     std::vector<int32_t> webAreas;
     for (const auto& w : webs) {
+        if (!walls && (&w == &webs[1] || &w == &webs[2] || &w == &webs[3] || &w == &webs[5])) continue;
         if (!cornerWeb && &w == &webs[3]) continue;
         if (!rightWeb && &w == &webs[4]) continue;
         std::vector<int32_t> points;
@@ -661,9 +679,11 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     for (auto [q, z] : {std::pair{2, zc + d(20) / 2}, std::pair{4, zc - d(20) / 2}})
         for (double x : upperXs) rib(q, x, d(2) - d(1), z, d(2) - d(24), false);
     for (auto [q, z] : {std::pair{1, zc + d(20) / 2}, std::pair{3, zc - d(20) / 2}})
-        for (double x : lowerXs) rib(q, x, d(3) - d(33) - d(1), z, Dw, false);
+        for (double x : lowerXs)
+            if (walls) rib(q, x, d(3) - d(33) - d(1), z, Dw, false);
     for (auto [q, z] : {std::pair{1, zc + d(20) / 2}, std::pair{3, zc - d(20) / 2}})
-        for (auto [x, y] : sideRibs) rib(q, x, y, z, Dw, true);
+        for (auto [x, y] : sideRibs)
+            if (walls) rib(q, x, y, z, Dw, true);
     return simplified::gatherAll(routine, solids);
 }
 

@@ -74,6 +74,18 @@ Corners bodyOutline(const Values& e) {
     std::pair<double, double> corner{-e(26), footBottom - step};
     if (corner.second < chamferTop && footBottom > chamferTop)
         corner = {-e(5) + (e(5) - e(26)) * (footBottom - chamferTop) / step, chamferTop};
+    // A lower side foot reaching down to the chamfer's start or past it leaves no room for the slope
+    // and the corner line: the outline runs from the foot's bottom corner level to the chamfer, which
+    // starts there.
+    const bool footOverChamfer = footBottom <= chamferTop && footBottom > -e(20) + kKernelTolerance;
+    if (footOverChamfer) corner = {-e(26) + (chamferTop - footBottom), footBottom};
+    // One reaching down to the underside -V54 or below it, above the left bottom foot's underside,
+    // leaves no room for the lower corner either: the outline runs in from the foot's bottom corner
+    // to the left bottom foot's 45-degree flank, where the side face lies outside the flank.
+    const double flankTop = -e(1) - e(16) + e(20) - e(29) / 2, atFlank = flankTop + (-e(20) - footBottom);
+    const bool footOnFlank = !footOverChamfer && footBottom <= -e(20) + kKernelTolerance &&
+                             footBottom > -e(1) + kKernelTolerance && atFlank > -e(5) + kKernelTolerance;
+    if (footOnFlank) corner = {atFlank, footBottom};
     Corners outline = {{e(1) + e(17) - e(20) + e(29) / 2, -e(20)},
                        {x0 - chamfer, -e(20)},
                        {x0, chamferTop},
@@ -93,9 +105,9 @@ Corners bodyOutline(const Values& e) {
                        {-e(5), -e(31) + e(32) / 2},
                        {-e(5), -e(31) - e(32) / 2},
                        corner,
-                       {-e(26), chamferTop},
-                       {-e(26) + chamfer, -e(20)},
-                       {-e(1) - e(16) + e(20) - e(29) / 2, -e(20)},
+                       footOverChamfer || footOnFlank ? corner : std::pair{-e(26), chamferTop},
+                       footOnFlank ? corner : std::pair{-e(26) + chamfer, -e(20)},
+                       footOnFlank ? corner : std::pair{flankTop, -e(20)},
                        {-e(16) - e(29) / 2, -e(1)},
                        {-e(16) + e(29) / 2, -e(1)},
                        between[0],
@@ -126,6 +138,9 @@ Corners bodyOutline(const Values& e) {
     if (top < std::min(e(22), pad)) outline[6] = outline[5];
     // A slope ended on the corner line itself (side corners in the side face) leaves one corner.
     outline.erase(std::unique(outline.begin(), outline.end()), outline.end());
+    // A corner the outline runs out to and straight back from along one line (a slope ended on the
+    // underside's level inside sharp side corners beyond the side face) encloses nothing.
+    simplified::DropSpikes(outline);
     return outline;
 }
 

@@ -75,10 +75,12 @@ void requireHousingFillets(const Values& v) {
 // V(63) and V(67), each in the room its outline needs, and the tapped holes V(54) on the circle
 // V(52) within the arms or the square (mode 1 alone draws them, but every code's part has them).
 // The holes may cross the circle drawn across the arms' roots or the square's corners; a lug body
-// inside the lugs' flanks and a corner circle inside the square's flanks' meeting are drawn.
+// inside the lugs' flanks, one past their fillets' room that meets or holds the lugs (the models
+// have no lug flange) and a corner circle inside the square's flanks' meeting are drawn.
 void requireFlangeEndOn(const Values& v) {
-    RequireLugFlanks("IVTUGH4KT_VIEW2", v,
-                     {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67, .bodyInside = true});
+    RequireLugFlanks(
+        "IVTUGH4KT_VIEW2", v,
+        {.body = 57, .lugCircle = 59, .lugRadius = 58, .fillet = 67, .bodyInside = true, .lugsInBody = true});
     const TappedHoleKeys holes{.circle = 52, .thread = 54, .acrossCircle = true};
     if (v(51) == 50) {
         const ArmFlangeKeys arms{.outer = 61, .width = 62, .inner = 51, .fillet = 67};
@@ -580,6 +582,10 @@ bool fuHandOver(const Request& r) {
     // flange's back V(22); the models build them as solids, so every code needs that length.
     RequireThickness("IVTUFUKT", "the trapezoidal block's length V(22) - V(25)", v(22) - v(25),
                      "base's far end V(25) + V(24)", v(25) + v(24));
+    // The base block rises from the base plates V(14) to its top V(32): both models build it as a
+    // solid (the detailed one failed it at one level while the views drew the size).
+    RequireThickness("IVTUFUKT", "the base block's height V(32) - V(14)", v(32) - v(14), "base's far end V(25) + V(24)",
+                     v(25) + v(24));
     RefuseFuBaseHoles(IVTUFUKT_SOLID13_ARGS(v));
     // The plan and end views hold the holes at +-V(13): holes wholly beside the foot would be drawn
     // in the air there (the models leave a hole beside the plate out), and where they notch the

@@ -372,6 +372,21 @@ std::vector<PlateLoop> SplitPlate(const std::vector<Corner>& corners, const std:
     return plates;
 }
 
+void DropSpikes(std::vector<std::pair<double, double>>& outline) {
+    for (size_t i = 0; outline.size() > 3 && i < outline.size();) {
+        const auto p = outline[(i + outline.size() - 1) % outline.size()], c = outline[i],
+                   n = outline[(i + 1) % outline.size()];
+        const double ux = c.first - p.first, uy = c.second - p.second, vx = n.first - c.first, vy = n.second - c.second;
+        const double cross = ux * vy - uy * vx, dot = ux * vx + uy * vy;
+        if (dot < 0 && std::fabs(cross) <= kKernelTolerance * std::hypot(ux, uy) * std::hypot(vx, vy)) {
+            outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+}
+
 void RequireOutline(const char* routine, const std::string& piece,
                     const std::vector<std::pair<double, double>>& corners) {
     std::vector<XY> points;

@@ -75,6 +75,10 @@ std::vector<PlateLoop> SplitPlate(const std::vector<std::pair<double, double>>& 
                                   double sense, const std::vector<Notch>& notches);
 // Refuses for the routine a piece whose closed outline through the points cannot bound a face
 // (OutlineFault), naming the piece as `piece` gives it (with the values it comes from, SizedBy).
+// The outline without the corners it runs out to and straight back from along one line: such a
+// spike encloses nothing.
+void DropSpikes(std::vector<std::pair<double, double>>& outline);
+
 void RequireOutline(const char* routine, const std::string& piece,
                     const std::vector<std::pair<double, double>>& corners);
 // The values of a model's arguments by the elements they came from, as SizedBy names them: the

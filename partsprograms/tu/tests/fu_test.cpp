@@ -246,6 +246,10 @@ const parttest::Table kFU(
         refusedView("basestart", "V(25) = 25  # behind the flange (20)", 31,
                     "IVTUFUKT: the trapezoidal block's length V(22) - V(25) = -5 must be above"),
         {.values = "IVTUFUKT", .label = "shortblock", .changes = "V(22) = 12", .code = 13, .at = kBom, .solids = 8},
+        // A base block of no height, its top V(32) on the base plates V(14): one answer in every code.
+        refused("flatblock", "V(32) = 20", 11, "IVTUFUKT: the base block's height V(32) - V(14) = 0 must be above"),
+        refusedView("flatblock", "V(32) = 20", 21, "IVTUFUKT: the base block's height V(32) - V(14) = 0 must be above"),
+        {.values = "IVTUFUKT", .label = "lowblock", .changes = "V(32) = 21", .code = 11, .at = kBom, .solids = 35},
         // The detailed model's base pads without holes.
         {.values = "IVTUFUKT",
          .label = "noholes",

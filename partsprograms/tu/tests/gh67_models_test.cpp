@@ -81,6 +81,24 @@ const parttest::Table
              simplified("IVTUGH7KT", "1L "),
              detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
              simplified("IVTUGH7KT", "6U "),
+             // Foot plates of their own thickness V(91) leave walls V(53) - V(52) of no thickness
+             // possible: the body's slants and steps run straight and the webs and ribs of the walls'
+             // thickness are left out (IVTUGH6KT's foot plates take the walls' thickness: refused).
+             {.values = "IVTUGH7KT",
+              .label = "nowall",
+              .changes = "V(53) = 160",
+              .code = 11,
+              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                      "ribs (the walls V(53) - V(52) = -10 have no thickness)",
+              .solids = 24 + 48 + 8 - 4 - 16,
+              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+              .stepSolids = 24 + 48 + 8 - 4 - 16},
+             {.values = "IVTUGH7KT",
+              .label = "nowall",
+              .changes = "V(53) = 170",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
              // The end flanges' cut above the plates (the top edge at 150, the plates' 130):
              // nothing is taken away, and OpenCASCADE reads every solid.
              {.values = "IVTUGH7KT",
@@ -468,6 +486,28 @@ const parttest::Table
              {.values = "IVTUGH6KT",
               .label = "slopepastchamfer",
               .changes = "V(13) = 250",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
+             // A lower side foot reaching down past the lower chamfer's start (-125, or -115 with
+             // the side corners V(53) beyond the side face) has the chamfer start at its bottom.
+             {.values = "IVTUGH6KT",
+              .label = "footpastchamfer",
+              .changes = "V(32) = 90",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
+             // One reaching below the underside beside the feet (-137 under -135) runs in to the
+             // left bottom foot's flank.
+             {.values = "IVTUGH6KT",
+              .label = "footonflank",
+              .changes = "V(32) = 97\nV(53) = 210",
+              .code = 13,
+              .solids = 2 + 5 + 5 + 1,
+              .boxes = {kOctagon}},
+             {.values = "IVTUGH6KT",
+              .label = "footpastchamferout",
+              .changes = "V(32) = 90\nV(53) = 210\nV(56) = 210",
               .code = 13,
               .solids = 2 + 5 + 5 + 1,
               .boxes = {kOctagon}},

@@ -75,12 +75,13 @@ const parttest::Table kGH6(
          .at = kBom,
          .solids = 12 + 5 + 48,
          .stepSolids = 12 + 5 + 48 - 2},
-        // Bottom feet 201.5 below the axis sink the top edge to 58.5, under the step V(47) = 100, and
-        // bring the rises between the feet past each other: views 2 and 7 would draw the outline
-        // crossed there (the models' top ribs came out empty, naming no value), so every code
-        // refuses the size by name.
+        // Bottom feet 201.5 below the axis sink the top edge to 58.5, under the step V(47) = 100 (the
+        // rises between the feet then meet in a point): the square face's gable passes the axis
+        // before it meets the top edge (the models' top ribs came out empty, naming no value), so
+        // every code refuses the size by name.
         refused("IVTUGH6KT", "deepfeet", "V(11) = 201.5", 11,
-                "IVTUGH6KT: IVTUGH6KT_VIEW27: the housing of views 2 and 7 (from V(11) = 201.5, V(12) = 300"),
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's gable from the flat V(28) = 120 on the circle "
+                "V(29) = 260 at x = -50 down at 45 degrees meets the top edge V(41) - V(11) = 58.5"),
         {.values = "IVTUGH6KT", .code = 13, .at = kBom, .solids = 13, .whole = kSimplified},
         {.values = "IVTUGH6KT", .code = 12, .status = kNotServed},
         {.values = "IVTUGH6KT", .code = 14, .status = kNotServed},
@@ -148,15 +149,24 @@ const parttest::Table kGH6(
         // face makes its steps point out.
         {.values = "IVTUGH6KT", .label = "edgeatwall", .changes = "V(56) = 170", .code = 71, .at = kInfo},
         {.values = "IVTUGH6KT", .label = "edgebeyondside", .changes = "V(56) = 210", .code = 21, .at = kInfo},
+        // A left face V(56) beyond the side bosses' faces V(13) leaves them no height: views 2 and 7
+        // run the face straight past them, the lower boss's corner below the chamfer's start (-105)
+        // left out.
+        {.values = "IVTUGH6KT", .label = "bossesflush", .changes = "V(56) = 240", .code = 21, .at = kInfo},
+        {.values = "IVTUGH6KT", .label = "bossesflush", .changes = "V(56) = 240", .code = 71, .at = kInfo},
         // The right end part's corner V(50) above the line V(47) ends its side on that line, in the
         // views as in the simplified model.
         {.values = "IVTUGH6KT", .label = "cornerabovestep", .changes = "V(50) = 110", .code = 71, .at = kInfo},
         // The bottom line V(55) = 72 between the feet lies so near the pads that the 45-degree rises
-        // to it from the feet's inner edges pass each other: views 2 and 7 would draw them crossed,
-        // so every code refuses the size; at 80 they end apart.
-        refused("IVTUGH6KT", "risespass", "V(55) = 72", 13,
-                "IVTUGH6KT: IVTUGH6KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150, V(12) = 300"),
+        // to it from the feet's inner edges pass each other: views 2 and 7 end them in their meeting
+        // point, as the simplified model does; at 80 they end apart.
+        {.values = "IVTUGH6KT", .label = "risespass", .changes = "V(55) = 72", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVTUGH6KT", .label = "risespass", .changes = "V(55) = 72", .code = 21, .at = kInfo},
         {.values = "IVTUGH6KT", .label = "risesapart", .changes = "V(55) = 80", .code = 21, .at = kInfo},
+        // A top edge so high that the top block's 45-degree side reaches the right end part's side
+        // (V(41) = 365) or its top (380) before the line V(47) ends there at the meeting point.
+        {.values = "IVTUGH6KT", .label = "slantmeetsside", .changes = "V(41) = 365", .code = 21, .at = kInfo},
+        {.values = "IVTUGH6KT", .label = "slantmeetstop", .changes = "V(41) = 380", .code = 71, .at = kInfo},
         // The detailed body's side face runs in V(53) - V(52) while it rises V(13) - V(52) from the
         // lower side foot, and falls V(53) - V(52) from the upper one: at the gap 60 between the feet
         // both slopes reach the wall's inner face at one point.
@@ -233,9 +243,10 @@ const parttest::Table kGH6(
                 "-130"),
         // Bottom feet so deep that the top edge V(41) - V(11) = 56 sinks below the step V(47) = 100
         // and the rises between the feet meet below V(55): the simplified body would hold, but views
-        // 2 and 7 cannot draw the housing, and the model gives their answer.
+        // 2 and 7 cannot draw the square face's gable, and the model gives their answer.
         refused("IVTUGH6KT", "deepfeet", "V(11) = 204", 13,
-                "IVTUGH6KT: IVTUGH6KT_VIEW27: the housing of views 2 and 7 (from V(11) = 204, V(12) = 300"),
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's gable from the flat V(28) = 120 on the circle "
+                "V(29) = 260 at x = -50 down at 45 degrees meets the top edge V(41) - V(11) = 56"),
         // A top edge V(41) - V(11) = 77.5 below the step V(47) = 100 and the pad V(42) - V(11) = 80: the
         // top block's right side rises straight to the step (views 2 and 7 ran it back at 45 degrees,
         // the detailed model refused its body), in every code. Lower, at 65, the square face's gable
@@ -309,7 +320,8 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "flangeholesatrim", "V(29) = 216", 21,
                 "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 200 reach 106.863"),
         refused("IVTUGH7KT", "deepfeet", "V(11) = 222.5", 11,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 222.5, V(12) = 300"),
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face's gable from the flat V(28) = 120 on the circle "
+                "V(29) = 260 at x = -50 down at 45 degrees meets the top edge V(41) - V(11) = 37.5"),
         {.values = "IVTUGH7KT", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVTUGH7KT", .code = 12, .status = kNotServed},
         {.values = "IVTUGH7KT", .code = 14, .status = kNotServed},
@@ -516,7 +528,8 @@ const parttest::Table kGH7(
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face V(27) = 19 must be wider than V(26) = 20"),
         {.values = "IVTUGH7KT", .label = "flatbeyondcircle", .changes = "V(28) = 145", .code = 21, .at = kInfo},
         refused("IVTUGH7KT", "deepfeet", "V(11) = 222.5", 13,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 222.5, V(12) = 300"),
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face's gable from the flat V(28) = 120 on the circle "
+                "V(29) = 260 at x = -50 down at 45 degrees meets the top edge V(41) - V(11) = 37.5"),
         // The top edge below the step V(47) and the pad as IVTUGH6KT's.
         {.values = "IVTUGH7KT", .label = "topbelowstep", .changes = "V(41) = 227.5", .code = 71, .at = kInfo},
         refused("IVTUGH7KT", "gablepastaxis", "V(41) = 215", 11,

@@ -494,21 +494,18 @@ const parttest::Table
              // The lugs' flanks start 49.5 + V(58) = 61.5 out on the axes and
              // touch the lugs 49.5 along: a body circle V(57)/2 inside them
              // leaves the flanks meeting on the axes (the side view's flange
-             // 123 high, not V(57)); one beyond them must stop where the fillet
-             // V(67) = 5 at the body still ends on the flank, 77.9 out (at 156
-             // the fillet ran past the lug's arc).
+             // 123 high, not V(57)); one beyond them ends the flanks where the
+             // fillet V(67) = 5 at the body still ends on the flank, 77.9 out.
+             // A body past that (156) meets the lugs' arcs, its fillets between
+             // them; from 164 on (or with the lugs on the axis) the lugs lie
+             // within it and the body's circle is the outline.
              view("IVTUGH4KT", 21, "bodyinsideflanks", "V(57) = 0.001"),
              view("IVTUGH4KT", 31, "bodyinsideflanks", "V(57) = 100"),
-             refusedView("IVTUGH4KT", "filletpastlugs", "V(57) = 156", 21,
-                         "IVTUGH4KT_VIEW2: the flange body V(57) = 156 must be below "
-                         "155.794, where the flanks still hold their fillets V(67) = 5 "
-                         "before they touch the lugs (V(58) = 12, V(59) = 140)"),
+             view("IVTUGH4KT", 21, "filletpastlugs", "V(57) = 156"),
              view("IVTUGH4KT", 21, "filletbeforelugs", "V(57) = 155.5"),
-             refusedView("IVTUGH4KT", "bodybeyondlugs", "V(57) = 520", 21,
-                         "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be below"),
+             view("IVTUGH4KT", 21, "bodybeyondlugs", "V(57) = 520"),
              view("IVTUGH4KT", 21, "lugsbeyondbody", "V(58) = 48"),
-             refusedView("IVTUGH4KT", "lugsonaxis", "V(59) = 0.001", 21,
-                         "IVTUGH4KT_VIEW2: the flange body V(57) = 130 must be below"),
+             view("IVTUGH4KT", 21, "lugsonaxis", "V(59) = 0.001"),
              view("IVTUGH4KT", 21, "lugsfarout", "V(59) = 560"),
              view("IVTUGH4KT", 21, "widebody", "V(57) = 150"),
              // The square flange's flanks run from (-40, -10) in to 20 off the
@@ -639,9 +636,9 @@ const parttest::Table kGH5("IVTUGH5KT", {
                                             // side pads have no depth and the face runs straight past
                                             // them (the 2D interface failed, naming no value).
                                             view("IVTUGH5KT", 71, "padsflush", "V(43) = 150"),
-                                            // The flange behind (view 7) is checked as the one in front.
-                                            refusedView("IVTUGH5KT", "bodybeyondlugs", "V(50) = 7\nV(57) = 520", 71,
-                                                        "IVTUGH4KT_VIEW2: the flange body V(57) = 520 must be below"),
+                                            // The flange behind (view 7) is drawn as the one in front: a
+                                            // body holding the lugs is its circle.
+                                            view("IVTUGH5KT", 71, "bodybeyondlugs", "V(50) = 7\nV(57) = 520"),
                                             view("IVTUGH5KT", 21, "filletacrosslug", "V(48) = 20"),
                                             view("IVTUGH5KT", 21, "nofillets", "V(67) = 0"),
                                             view("IVTUGH5KT-31", 31),
