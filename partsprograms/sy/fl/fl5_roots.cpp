@@ -130,6 +130,11 @@ void checkFl5Slots(const char* family, const Request& r, bool round, const Fl5Sl
         Refuse(family, "the slots' inner ends " + inner + " - V(17) = " + Num(V18 - V17) +
                            " must not touch the bore V(12) = " + Num(V12) +
                            ": they clear it or end on the spigot in it");
+    // Inner ends past the corner circle notch the plate's edge with their end circles alone; at or
+    // beyond the circle the slots miss the plate.
+    if (!(V18 - V17 < V11))
+        Refuse(family, "the slots' inner ends " + inner + " - V(17) = " + Num(V18 - V17) +
+                           " must lie inside the corner circle V(11) = " + Num(V11) + ": the slots cut the plate");
     const Fl5SlotEnds ends = Fl5SlotEndsOf({V11, V12, V14, V17, V18, V32});
     if (ends.outerOpen && !Fl5TopPlateSquare(V11, V32)) {
         const double half = round ? 45.0 : 45 - std::atan2(std::sqrt(V11 * V11 - V32 * V32), V32) * 180 / M_PI;

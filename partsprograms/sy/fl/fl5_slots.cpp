@@ -124,16 +124,27 @@ std::vector<std::vector<Fl5Segment>> Fl5SlotLoops(const Fl5SlotSizes& s, bool bo
     if (e.outerOpen && (!e.innerOnBore || boreFilled)) {
         // One outline: into each slot along its wall on the side -1, across its inner end (or the
         // bore), out along the side +1, and on along the plate's edge to the next slot.
+        // An inner end whose walls start at or past the corner circle leaves the slot no walls: its
+        // end circle alone notches the plate's edge, from one crossing of the corner circle to the
+        // other.
+        const bool wallsGone = !e.innerOnBore && p.r18 * p.r18 + p.w * p.w >= p.r11 * p.r11;
+        const auto opening = [&](double t, double side) {
+            return wallsGone ? endCrossing(p, t, p.r18, p.r11, side).at : lastOf(slotWall(p, e, t, side));
+        };
         std::vector<Fl5Segment> loop;
         for (double t : slots) {
-            const auto in = slotWall(p, e, t, -1), out = slotWall(p, e, t, 1);
-            appendReversed(loop, in);
-            if (e.innerOnBore)
-                loop.push_back({firstOf(in), onCircle(p.r12, t), firstOf(out), true});
-            else
-                loop.push_back(innerEnd(p, t));
-            append(loop, out);
-            outerRun(loop, p, t, lastOf(out), lastOf(slotWall(p, e, t + 90, -1)));
+            if (wallsGone) {
+                loop.push_back({opening(t, -1), slotPoint(t, p.r18 - p.w, 0), opening(t, 1), true});
+            } else {
+                const auto in = slotWall(p, e, t, -1), out = slotWall(p, e, t, 1);
+                appendReversed(loop, in);
+                if (e.innerOnBore)
+                    loop.push_back({firstOf(in), onCircle(p.r12, t), firstOf(out), true});
+                else
+                    loop.push_back(innerEnd(p, t));
+                append(loop, out);
+            }
+            outerRun(loop, p, t, opening(t, 1), opening(t + 90, -1));
         }
         loops.push_back(loop);
         return loops;

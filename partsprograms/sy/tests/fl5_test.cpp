@@ -185,8 +185,14 @@ std::vector<Row> rows1() {
         const char *label, *changes;
         int solids;
     };
-    for (const Slots& s : {Slots{"slotsopen", "V(14) = 140", 7}, Slots{"slotsinbore", "V(18) = 90", 7},
-                           Slots{"slotsthrough", "V(14) = 140\nV(18) = 90", 10}})
+    // Inner ends whose walls start past the corner circle (V(18) = 149.5, 74.75 and 7 across from
+    // the axis, beyond 75) leave the slots no walls: their end circles alone notch the plate's edge
+    // (the walls ran back on themselves and the plate was not valid), down to ends just inside the
+    // circle (163.9 - 14 below 150).
+    for (const Slots& s :
+         {Slots{"slotsopen", "V(14) = 140", 7}, Slots{"slotsinbore", "V(18) = 90", 7},
+          Slots{"slotsthrough", "V(14) = 140\nV(18) = 90", 10}, Slots{"slotendsnotch", "V(14) = 170\nV(18) = 149.5", 7},
+          Slots{"slotendsnotchshallow", "V(14) = 180\nV(18) = 163.9", 7}})
         for (int code : {11, 21, 71})
             r.push_back({.values = "IVSYFL5KT1",
                          .label = s.label,
@@ -216,6 +222,13 @@ std::vector<Row> rows1() {
                      .code = code,
                      .at = code == 11 ? Point{0, -75, 0} : kInfo,
                      .solids = code == 11 ? 7 : -1});
+        r.push_back({.values = "IVSYFL5KT1",
+                     .label = "slotsmissplate",
+                     .changes = "V(14) = 180\nV(18) = 164",
+                     .code = code,
+                     .status = parttest::kRefused,
+                     .fault = "IVSYFL5KT1: the slots' inner ends V(18) - V(17) = 150 must lie inside the corner "
+                              "circle V(11) = 150: the slots cut the plate"});
         r.push_back({.values = "IVSYFL5KT1",
                      .label = "slotsnolength",
                      .changes = "V(18) = 130",
