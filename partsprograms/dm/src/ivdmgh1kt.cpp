@@ -74,9 +74,9 @@ bool ribbedHousingDispatch(MotorRequest& r) {
     int32_t w = r.width, f = r.font, a = r.origin;
     Values& v = r.v;
     if (r.view == 1 || r.view == 4)
-        CheckHousingBox(r.view == 1 ? "IVDMGH1KT_VIEW11" : "IVDMGH1KT_VIEW4", v, 19, r.view == 1, 14);
+        CheckHousingBox(r.view == 1 ? "IVDMGH1KT_VIEW11" : "IVDMGH1KT_VIEW4", v, 19, r.view == 1, 14, true);
     if (r.view == 1) RequireAbove("IVDMGH1KT_VIEW11", "the core's diameter d = V14", v(14), kKernelTolerance);
-    CheckRibbedHousingInView(("IVDMGH1KT_VIEW" + std::to_string(r.view)).c_str(), v, r.view);
+    CheckRibbedHousingInView(("IVDMGH1KT_VIEW" + std::to_string(r.view)).c_str(), v, r.view, true);
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
@@ -112,7 +112,7 @@ bool ribbedHousingDispatch(MotorRequest& r) {
 
 }  // namespace
 
-void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model, int32_t core) {
+void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model, int32_t core, bool sinks) {
     const std::string w = "V" + std::to_string(width);
     const bool plain = core != 0 && !RibsStandOut(v(core), v(15));
     const std::string housing = plain ? "V" + std::to_string(core) : std::string("V15");
@@ -121,14 +121,24 @@ void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool m
         Refuse(routine, "the box width " + w + " = " + Num(b) + " must lie between " +
                             (model ? Num(kKernelTolerance) : std::string("0")) + " and the housing's diameter " +
                             housing + " = " + Num(outer));
+    if (sinks && core != 0) {
+        const double d = v(core), meet = b < d ? std::sqrt(d * d - b * b) / 2 : 0;
+        if (!(v(16) - D / 2 > meet))
+            Refuse(routine, "the box top V16 - V15/2 = " + Num(v(16) - D / 2) + " must lie above " +
+                                (b < d ? "the points " + Num(meet) + " where its sides " + w + " meet the core V" +
+                                             std::to_string(core)
+                                       : std::string("the axis beside the core V") + std::to_string(core)) +
+                                ": below them the core buries the box");
+        return;
+    }
     const double meet = std::sqrt(outer * outer - b * b) / 2;
     if (!(v(16) - D / 2 > meet))
         Refuse(routine, "the box top V16 - V15/2 = " + Num(v(16) - D / 2) + " must lie above the points " + Num(meet) +
                             " where its sides " + w + " meet the housing " + housing);
 }
 
-void CheckRibbedHousingInView(const char* routine, const Values& v, int32_t view) {
-    if (view == 2 || view == 3 || view == 7) CheckHousingBox(routine, v, 19, false, 14);
+void CheckRibbedHousingInView(const char* routine, const Values& v, int32_t view, bool sinks) {
+    if (view == 2 || view == 3 || view == 7) CheckHousingBox(routine, v, 19, false, 14, sinks);
     if (view == 4) RefuseRibZone(routine, v(11), v(12), v(13), v(14), v(15), v(17), v(18));
 }
 
@@ -215,11 +225,15 @@ void IVDMGH1KT_VIEW3(int32_t* origin, int32_t* width, int32_t* font, double* L, 
     fixAll({g1, g2});
     double up = 1.0, down = -1.0;
     DEFRVL(&up);
-    int32_t g3 = openGroup();
-    closedLines({b1, b2, b3, b4});
-    closeGroup(g3);
-    silhouette(g3);
-    fix(g3);
+    // A box sunk among the ribs, its top at or below where its sides meet their circle, stands
+    // nowhere out of the housing's outline: none is drawn.
+    if (top > r0) {
+        int32_t g3 = openGroup();
+        closedLines({b1, b2, b3, b4});
+        closeGroup(g3);
+        silhouette(g3);
+        fix(g3);
+    }
     HIDENT(&none, nullptr, &saved);
     DEFRVL(&down);
 }
@@ -247,6 +261,20 @@ void IVDMGH1KT_VIEW4(int32_t* origin, int32_t* width, int32_t* font, double* D, 
     const double top = *H - dt / 2;
     int32_t normal = normalAt(o, 1.0);
     int32_t e1 = at(o, top, 0), e2 = at(o, -*D / 2, 0), m = at(o, *H / 2 - dt / 2, 0);
+    if (!(top > std::sqrt(std::fmax(*D * *D - *w * *w, 0.0)) / 2)) {
+        // A box sunk among the ribs, its top at or below where its sides meet the circle, stands
+        // nowhere out of it: the circle alone.
+        int32_t side = at(o, 0, *D / 2), sideM = mirror(side, line(e1, e2));
+        int32_t g1 = openGroup();
+        arc(*D / 2, side, sideM, normal);
+        arc(*D / 2, sideM, side, normal);
+        closeGroup(g1);
+        centreLine(o, 0.0, 1.1 * *D / 2, 3);
+        centreLine(m, 1.1 * *H / 2, 0.0, 1);
+        contourSilhouette(g1);
+        fix(g1);
+        return;
+    }
     int32_t b = at(o, top, *w / 2), c = at(o, 0, *w / 2);
     int32_t k = crossing(circle(*D / 2, normal), line(b, c));
     int32_t axis = line(e1, e2);

@@ -51,13 +51,17 @@ void RefuseRibZone(const char* routine, double L, double a, double b, double d, 
 // kernel's tolerance in a model) and below the housing's diameter, its top V16 - V15/2 above
 // the points where its sides meet the housing. Refuses other values for the routine, naming them.
 // With `core`, the number of the core's diameter of a ribbed housing, the housing is the plain
-// core where the ribs have no height (HousingOuter).
-void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model, int32_t core = 0);
+// core where the ribs have no height (HousingOuter). With `sinks` (and `core`) the box may sink among
+// the ribs, its top below where its sides meet their circle: the housing then hides it in the side
+// and end views, and its top must only lie above the points where its sides meet the core (at or
+// below them the core buries it whole), or above the axis for a box as wide as the core.
+void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model, int32_t core = 0,
+                     bool sinks = false);
 // The ribbed housing's sizes in every code of IVDMGH1KT and IVDMGH3KT, before anything is drawn or
 // built: the box on the housing (V19) in the views that do not check it themselves (2, 3 and 7) and
 // the ribs' profile (V11 to V18) in the view that does not draw it (4), so that the model and every
-// view give one answer for one size. The routine named is the view's.
-void CheckRibbedHousingInView(const char* routine, const Values& v, int32_t view);
+// view give one answer for one size. The routine named is the view's; `sinks` as CheckHousingBox.
+void CheckRibbedHousingInView(const char* routine, const Values& v, int32_t view, bool sinks = false);
 // The housing's profile for the simplified models (the core with the rib zone filled to D, the
 // plain core where the ribs have no height) revolved about the x axis; the axis runs through (x0, 0, 0) and (x1, 0, 0).
 int32_t HousingRevolution(double L, double D, double a, double b, double alpha, double beta, double d, double x0,

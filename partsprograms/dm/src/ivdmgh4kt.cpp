@@ -74,6 +74,9 @@ bool plainHousingDispatch(MotorRequest& r) {
     case 1: {
         // The lid's stepped block; the simplified model's blocks have no rounded corners.
         SteppedBlockSizes lid = ConsecutiveBlockSizes(v, 17);
+        // Its top block overhanging the base is refused as the other codes refuse it, by the corner
+        // radius it has there (the simplified model drew a lid the others refused).
+        if (r.mode == 3) CheckSteppedBlockOrder("IVDMGH4KT_SOLID13", lid);
         if (r.mode == 3) lid.r1.value = lid.r2.value = 0;
         CheckSteppedBlock(r.mode == 3 ? "IVDMGH4KT_SOLID13" : "IVDMGH4KT_VIEW11", lid);
         if (r.mode == 3) {

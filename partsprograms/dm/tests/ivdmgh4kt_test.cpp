@@ -162,6 +162,14 @@ const parttest::Table kTable(
          .fault = "IVDMGH4KT: the top block's length V(20) = 200 overhangs the base block's length V(17) = 110: "
                   "the core it stands on, as long as the base block and -30 wide (the top block's width V(19) = "
                   "60 less the overhang), must be longer and wider than twice its corner radius V(23) = 6"},
+        // The simplified model refuses it by the same radius (it drew the lid with square corners).
+        {.values = "IVDMGH4KT",
+         .label = "hugelidtop",
+         .changes = "V(20) = 200",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMGH4KT: IVDMGH4KT_SOLID13: the top block's length V(20) = 200 overhangs the base block's length "
+                  "V(17) = 110"},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 

@@ -1,6 +1,7 @@
 // IVMABRE2KT in 3D: the model (modes 1 and 3) and its wrapper.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dm_motor3d.h"
@@ -97,25 +98,32 @@ int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, do
     const int32_t axis = A1P_2_PNT(&a0, &a1, &cad);
     b3::surfaceStyle(style);
     const int32_t s2 = b3::revolve(body, axis);
-    // The cutters, from x = V22 on over V11: local (x, y) lands at (V22 + z, x, y).
-    b3::SolidFrame me({0, 1, 0}, {1, 0, 0}, {*V22, 0, 0});
-    // The cutters reach past the body's radius and past the fillet where the flats end: flats
-    // nearly as wide apart as the body put that fillet's end above the body's edge.
+    // The cutters, from x = start on to V22 + V11: local (x, y) lands at (start + z, x, y). They reach
+    // past the body's radius and past the fillet where the flats end: flats nearly as wide apart as
+    // the body put that fillet's end above the body's edge.
     const double h = *V24 / 2, reach = std::fmax(r, h + r14) + 1;
-    const int32_t d1 = me.point(*V23, reach), d3 = me.point(-r, reach), d4 = me.point(-r, h),
-                  d5 = me.point(*V23, h + r14), d6 = me.point(*V23 - r14, h);
-    const int32_t cut1 = surfaceOf({b3::line(d3, d1), b3::line(d1, d5), b3::line(d4, d3), b3::line(d6, d4),
-                                    arcAbout(me, *V23 - r14, h + r14, d6, d5)});
-    b3::surfaceStyle(style);
-    const int32_t s3 = b3::extrude(cut1, me.normal(1), *V11);
-    const int32_t k1 = StyledDifference(s1, s3, style), k2 = StyledDifference(s2, s3, style);
-    const int32_t g1 = me.point(*V23 - r14, -h), g2 = me.point(-r, -reach), g4 = me.point(*V23, -reach),
-                  g5 = me.point(-r, -h), g6 = me.point(*V23, -h - r14);
-    const int32_t c3 = arcAbout(me, *V23 - r14, -h - r14, g6, g1);
-    const int32_t cut2 = surfaceOf({b3::line(g1, g5), b3::line(g5, g2), c3, b3::line(g4, g6), b3::line(g2, g4)});
-    b3::surfaceStyle(style);
-    const int32_t s4 = b3::extrude(cut2, me.normal(1), *V11);
-    const int32_t k3 = StyledDifference(k1, s4, style), k4 = StyledDifference(k2, s4, style);
+    const auto cutters = [&](double start) {
+        b3::SolidFrame me({0, 1, 0}, {1, 0, 0}, {start, 0, 0});
+        const int32_t d1 = me.point(*V23, reach), d3 = me.point(-r, reach), d4 = me.point(-r, h),
+                      d5 = me.point(*V23, h + r14), d6 = me.point(*V23 - r14, h);
+        const int32_t cut1 = surfaceOf({b3::line(d3, d1), b3::line(d1, d5), b3::line(d4, d3), b3::line(d6, d4),
+                                        arcAbout(me, *V23 - r14, h + r14, d6, d5)});
+        b3::surfaceStyle(style);
+        const int32_t upper = b3::extrude(cut1, me.normal(1), *V22 + *V11 - start);
+        const int32_t g1 = me.point(*V23 - r14, -h), g2 = me.point(-r, -reach), g4 = me.point(*V23, -reach),
+                      g5 = me.point(-r, -h), g6 = me.point(*V23, -h - r14);
+        const int32_t c3 = arcAbout(me, *V23 - r14, -h - r14, g6, g1);
+        const int32_t cut2 = surfaceOf({b3::line(g1, g5), b3::line(g5, g2), c3, b3::line(g4, g6), b3::line(g2, g4)});
+        b3::surfaceStyle(style);
+        return std::pair{upper, b3::extrude(cut2, me.normal(1), *V22 + *V11 - start)};
+    };
+    // The cylinder's from V22 on. The turned body begins at the step V13, within the cylinder: its
+    // cutters start halfway between the two (the same cut), as the kernel mistook the cut of the
+    // turned body by cutters starting at V22 for a few sizes (it came out flat).
+    const auto [s3, s4] = cutters(*V22);
+    const auto [s5, s6] = cutters((*V22 + *V13) / 2);
+    const int32_t k3 = StyledDifference(StyledDifference(s1, s3, style), s4, style);
+    const int32_t k4 = StyledDifference(StyledDifference(s2, s5, style), s6, style);
     const int32_t group = b3::gather({k3, k4});
     EVALUATE_SENSE_COUNTERCLOCKWISE();
     return group;

@@ -44,6 +44,16 @@ const parttest::Table kTable(
         {.values = "IVMABRE2KT", .code = 41, .at = kBelow, .extents = kEnd},
         {.values = "IVMABRE2KT", .code = 51, .at = kBelow, .extents = kEnd},
         {.values = "IVMABRE2KT", .code = 61, .at = kBelow, .extents = kTurned},
+        // The turned body minus the flats at a size whose cut by cutters from V(22) on the kernel took
+        // for flat (its cutters now start between V(22) and the step, where it begins).
+        {.values = "IVMABRE2KT",
+         .label = "turnedcutflat",
+         .changes = "V(11) = 123.5\nV(12) = 84\nV(13) = 34\nV(15) = 6.5\nV(16) = 44.5\nV(17) = 31\nV(18) = 23\n"
+                    "V(22) = 21.5\nV(23) = 8.5\nV(24) = 57.5\nV(25) = 46.5",
+         .code = 11,
+         .at = parttest::Point{0, -42, 0},
+         .solids = 2,
+         .styles = {{kBlue, 2}}},
         // Mode 2 before any record; views 7 and 8 after theirs, moved like every other 2D view.
         {.values = "IVMABRE2KT", .code = 22, .status = kNotServed},
         {.values = "IVMABRE2KT", .code = 71, .status = kNotServed, .at = kBelow},
