@@ -130,6 +130,14 @@ bool gh3Dispatch(RootRequest& r) {
         Refuse("IVTIGH3KT",
                "the far foot, ending at V(120) + (V(28) - V(29))/2 = " + Num(footEnd) +
                    ", must end before the foot walls' far end min(V(102), V(99)) - V(46) - V(26) = " + Num(wallsEnd));
+    // Views 3 and 6 run the housing's outline from the bosses' 45-degree corner, V(102) - V(46) - V(58),
+    // along the foot plate's face to the drum's edge V(48)/2: a corner short of that edge folds the
+    // outline back over the drum (it crosses itself), in every code so that a size has one answer.
+    const double cornerEnd = r.V(102) - r.V(46) - r.V(58);
+    if (cornerEnd < r.V(48) / 2)
+        Refuse("IVTIGH3KT", "the bosses' 45-degree corner V(102) - V(46) - V(58) = " + Num(cornerEnd) +
+                                " must lie at or beyond the drum's edge V(48)/2 = " + Num(r.V(48) / 2) +
+                                ": the housing's outline would fold back over the drum");
     // The socket screws' two rows, V107 - V95 and V108 - V95 above the output axis, sit in the
     // tapered plate's inner face, from its lower edge -V12 to its top V13: a row off that face
     // leaves the screws standing in the air beside the housing (the models and the views 2, 4, 5

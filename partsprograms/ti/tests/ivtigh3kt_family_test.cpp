@@ -429,6 +429,16 @@ const parttest::Table kTable(
                 "the sector's ellipses' centre from the far end V(52) = 160 must be below V(58) - V(27)/2 + V(28)/2 = "
                 "59"),
         {.values = "IVTIGH3KT", .label = "sectorstepinside", .changes = "V(52) = 58", .code = 31, .at = kPlaneInfo},
+        // A housing so short that the bosses' 45-degree corner falls short of the drum's edge folded
+        // the outline of views 3 and 6 back over the drum (error 97 in SORT_EL): every code refuses
+        // it; a corner ending on the drum's edge still draws.
+        refused("cornerpastdrum", "V(102) = 399", 31,
+                "the bosses' 45-degree corner V(102) - V(46) - V(58) = 135 must lie at or beyond the drum's edge "
+                "V(48)/2 = 140: the housing's outline would fold back over the drum"),
+        refused("cornerpastdrum", "V(102) = 399", 61, "the bosses' 45-degree corner V(102) - V(46) - V(58) = 135"),
+        refused("cornerpastdrum", "V(102) = 403.9", 11, "the bosses' 45-degree corner V(102) - V(46) - V(58) = 139.9"),
+        {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 61, .at = kPlaneInfo},
         refused("nosetback", "V(55) = 0", 31,
                 "the ribs' and lugs' set-back from the far end V(55) = 0 must be above 0.34 V(26) + 0.66 V(51) - 3 = "
                 "40.2"),
@@ -598,10 +608,11 @@ const parttest::Table kTable(
                 "min(V(102), V(99)) - V(46) - V(26) = 85"),
         refused("shorthousing", "V(102) = 392.5\nV(99) = 392.5", 11, "the far foot, ending at"),
         // Its floor bar, from V(23) = 220 to the tapered plate's inner face at 170, has no length
-        // (it was built turned round, standing out 20 past the far end): left out, naming it.
+        // (it was built turned round, standing out 20 past the far end): left out, naming it. The
+        // bosses' corner V(58) = 60 ends on the drum's edge, which a housing this short needs.
         {.values = "IVTIGH3KT",
          .label = "farfootinside",
-         .changes = "V(102) = 400\nV(99) = 400",
+         .changes = "V(102) = 400\nV(99) = 400\nV(58) = 60",
          .code = 11,
          .note = "left out the floor bar (its left end V(23) = 220 not before the tapered plate's inner face V(102) - "
                  "V(46) - V(26) = 170: it has no length)",
