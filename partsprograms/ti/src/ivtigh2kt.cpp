@@ -333,6 +333,12 @@ void checkGh2Sizes(const RootRequest& r) {
     if (r.view < 3 || r.view > 5)
         CheckLugLobes("IVTIGH2KT_VIEW345", r.V(67), r.V(69), r.V(70), r.V(71), r.V(50), r.V(38), r.V(14), r.V(72));
     if (r.view != 1) RequireHoleRing("IVTIGH2KT", "the plate's holes", r.V(20), r.V(11), "the plate", "V38", r.V(38));
+    // The screw head V86 across at (-V87, -V88) lies on its side below the housing: lower than its
+    // radius V86/2 under the underside V18, it no longer reaches the housing and stands apart.
+    if (!(r.V(88) <= r.V(18) + r.V(86) / 2))
+        Refuse("IVTIGH2KT", "the screw at V88 = " + Num(r.V(88)) + " must not lie lower than the underside V18 = " +
+                                Num(r.V(18)) + " plus its head's radius V86/2 = " + Num(r.V(86) / 2) +
+                                ": below it the head no longer reaches the housing");
     // The top face V62 wide sits on the upper part V63 wide between 45-degree chamfers: a wider top
     // turns them outwards past the upper part's sides (at V62 = V63 there are none).
     if (!(r.V(62) <= r.V(63)))

@@ -289,6 +289,13 @@ const parttest::Table kTable(
         refused("widetop", "V(62) = 230", 13,
                 "the top face V62 = 230 must not be wider than the upper part V63 = 220: its 45-degree chamfers "
                 "would turn outwards past the part's sides"),
+        // The screw head V(86) = 24 below the underside V(18) = 120: at its radius under it the head
+        // still touches the housing; lower it stood apart in the simplified model, refused in every code.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwontouch", "V(88) = 132"),
+        refused("screwapart", "V(88) = 132.5", 11,
+                "the screw at V88 = 132.5 must not lie lower than the underside V18 = 120 plus its head's radius "
+                "V86/2 = 12: below it the head no longer reaches the housing"),
+        refused("screwapart", "V(88) = 132.5", 71, "the screw at V88 = 132.5 must not lie lower than the underside"),
         front("IVTIGH2KT", 21, true, "flushtop", "V(62) = 220"),
         side("IVTIGH2KT", 31, "flushtop", "V(62) = 220"),
         model("IVTIGH2KT", 12, "flushtop", "V(62) = 220"),
