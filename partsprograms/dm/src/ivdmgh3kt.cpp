@@ -45,7 +45,7 @@ bool ribbedLidHousingDispatch(MotorRequest& r) {
     // Every other code draws the same housing and lid: it refuses the sizes the model and the views from
     // above refuse.
     CheckRibbedHousingInView(("IVDMGH1KT_VIEW" + std::to_string(r.view)).c_str(), v, r.view);
-    if (r.view != 1 && r.view != 2 && r.view != 7) CheckSteppedBlockOrder("IVDMGH3KT", ConsecutiveBlockSizes(v, 23));
+    if (r.view != 1 && r.view != 2 && r.view != 7) CheckSteppedBlock("IVDMGH3KT", ConsecutiveBlockSizes(v, 23), false);
     // Every view refuses a lid top not above its base part, as the model does (the views drew the top
     // part below the base's top).
     if (r.view != 1) CheckSteppedBlockTop("IVDMGH3KT", ConsecutiveBlockSizes(v, 23));
@@ -53,6 +53,9 @@ bool ribbedLidHousingDispatch(MotorRequest& r) {
     case 1: {
         // The lid's stepped block; the simplified model's blocks have no rounded corners.
         SteppedBlockSizes lid = ConsecutiveBlockSizes(v, 23);
+        // Its blocks are refused as the other codes refuse them, by the corner radii they have there
+        // (the simplified model drew lids the others refused).
+        if (r.mode == 3) CheckSteppedBlock("IVDMGH3KT_SOLID13", lid, false);
         if (r.mode == 3) lid.r1.value = lid.r2.value = 0;
         CheckSteppedBlock(r.mode == 3 ? "IVDMGH3KT_SOLID13" : "IVDMGH3KT_VIEW11", lid);
         if (r.mode == 3) {

@@ -66,7 +66,7 @@ bool plainHousingDispatch(MotorRequest& r) {
     // Views 2 and 7 draw the lid from above.
     if (r.view == 2 || r.view == 7) CheckSteppedBlock("IVDMGH4KT_VIEW27", ConsecutiveBlockSizes(v, 17), false);
     // The other views draw the same lid from the side: they refuse the block the model refuses.
-    if (r.view != 1 && r.view != 2 && r.view != 7) CheckSteppedBlockOrder("IVDMGH4KT", ConsecutiveBlockSizes(v, 17));
+    if (r.view != 1 && r.view != 2 && r.view != 7) CheckSteppedBlock("IVDMGH4KT", ConsecutiveBlockSizes(v, 17), false);
     // Every view refuses a lid top not above its base part, as the model does (the views drew the top
     // part below the base's top).
     if (r.view != 1) CheckSteppedBlockTop("IVDMGH4KT", ConsecutiveBlockSizes(v, 17));
@@ -74,9 +74,9 @@ bool plainHousingDispatch(MotorRequest& r) {
     case 1: {
         // The lid's stepped block; the simplified model's blocks have no rounded corners.
         SteppedBlockSizes lid = ConsecutiveBlockSizes(v, 17);
-        // Its top block overhanging the base is refused as the other codes refuse it, by the corner
-        // radius it has there (the simplified model drew a lid the others refused).
-        if (r.mode == 3) CheckSteppedBlockOrder("IVDMGH4KT_SOLID13", lid);
+        // Its blocks are refused as the other codes refuse them, by the corner radii they have there
+        // (the simplified model drew lids the others refused).
+        if (r.mode == 3) CheckSteppedBlock("IVDMGH4KT_SOLID13", lid, false);
         if (r.mode == 3) lid.r1.value = lid.r2.value = 0;
         CheckSteppedBlock(r.mode == 3 ? "IVDMGH4KT_SOLID13" : "IVDMGH4KT_VIEW11", lid);
         if (r.mode == 3) {

@@ -120,6 +120,22 @@ const parttest::Table
                         "diameter V14 = 180: ribs of no height)",
                 .at = parttest::Point{0, -84.75, 0},
                 .solids = 10},
+               // A lid's corner radius past half its sides: the simplified model (square corners) and
+               // the side views refuse it by that radius as the others do.
+               {.values = "IVDMGH3KT",
+                .label = "roundlidbase",
+                .changes = "V(30) = 56",
+                .code = 13,
+                .status = kRefused,
+                .fault = "IVDMGH3KT: IVDMGH3KT_SOLID13: the base block's length V(23) = 110 and width V(24) = 110 must "
+                         "be above twice its corner radius V(30) = 56"},
+               {.values = "IVDMGH3KT",
+                .label = "roundlidbase",
+                .changes = "V(30) = 56",
+                .code = 41,
+                .status = kRefused,
+                .fault = "IVDMGH3KT: the base block's length V(23) = 110 and width V(24) = 110 must be above twice its "
+                         "corner radius V(30) = 56"},
            },
            parttest::withModeTwo(parttest::thisSeries()));
 

@@ -170,6 +170,22 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMGH4KT: IVDMGH4KT_SOLID13: the top block's length V(20) = 200 overhangs the base block's length "
                   "V(17) = 110"},
+        // A base block's corner radius past half its width: every code refuses it by that radius, the
+        // simplified model (square corners) and the side views (no corners drawn) too.
+        {.values = "IVDMGH4KT",
+         .label = "roundlidbase",
+         .changes = "V(24) = 50",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMGH4KT: IVDMGH4KT_SOLID13: the base block's length V(17) = 110 and width V(18) = 90 must be "
+                  "above twice its corner radius V(24) = 50"},
+        {.values = "IVDMGH4KT",
+         .label = "roundlidtop",
+         .changes = "V(23) = 35",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVDMGH4KT: the top block's length V(20) = 80 and width V(19) = 60 must be above twice its corner "
+                  "radius V(23) = 35"},
     },
     parttest::withModeTwo(parttest::thisSeries()));
 
