@@ -201,8 +201,12 @@ public:
     // The pattern where some hole does not lie inside an arm: a hole inside is a contour of the
     // shoulder's face with its red ring; one across an arm's side or the edge is a cylinder through
     // the shoulder, cut out of it as a notch, with no ring (its thread is broken open); one in the
-    // gap between the arms or beyond the edge cuts nothing.
-    std::vector<int32_t> notchedPattern(int n, std::vector<int32_t>& rings, std::vector<int32_t>& cutters) const {
+    // gap between the arms or beyond the edge cuts nothing. With throughInside, a hole inside is
+    // a cylinder cut through the shoulder as well, not a contour of its face: on the cross, a hole
+    // that is a contour leaves the face's triangles meeting a notch near an arm's fillet in
+    // slivers, and the shoulder does not close.
+    std::vector<int32_t> notchedPattern(int n, std::vector<int32_t>& rings, std::vector<int32_t>& cutters,
+                                        bool throughInside = false) const {
         const double p = 360.0 / a_.N, length = (a_.X2 - a_.X0) + (a_.X1 - a_.X2);
         const bool half = a_.F == 1.0;
         const int32_t Qh = shifted(Q_, {0, a_.Dp / 2, 0});
@@ -216,7 +220,10 @@ public:
             if (i > 0) c = rotated(c, C_, 0, p, 0), G = rotated(G, C_, 0, p, 0);
             const OnArms on = holeOnArms(i);
             if (on == OnArms::Inside) {
-                contours.push_back(build3d::contour({c}));
+                if (throughInside)
+                    cutters.push_back(build3d::contour({shifted(c, {-1, 0, 0})}));
+                else
+                    contours.push_back(build3d::contour({c}));
                 if (!asked) fit = ringsFit(), asked = true;
                 if (!fit) continue;
                 double d1 = a_.Dh, d2 = 0.84 * a_.Dh, ringLength = length, angle = 45;
@@ -304,7 +311,7 @@ int32_t cornerShoulder(const char* routine, int32_t* P, const AddOn& a, bool hol
     if (holes && !c.allHolesInside(n)) {
         c.ringsLeftOut(n, ", they lie across or beside the arms V(21) = " + Num(a.U) + " and V(22) = " + Num(a.W) +
                               " wide");
-        holeContours = c.notchedPattern(n, rings, cutters);
+        holeContours = c.notchedPattern(n, rings, cutters, true);
     } else if (holes) {
         holeContours = c.holePattern(n, rings);
     }

@@ -167,6 +167,19 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 37},
         {.values = kMain, .label = "arm57", .changes = "V(22) = 57", .code = 11, .at = kBom, .solids = 41},
+        // The holes 2, 3, 5 and 6 (41.75 from the axis, 8.5 across) cross the arm's side V(22) =
+        // 49.5 where its corner fillet V(23) ends, into the fillet: their notches, cut with the holes
+        // inside as cylinders too, leave the shoulder closed.
+        {.values = kMain,
+         .label = "notchatfillet",
+         .changes = "V(20) = 124\nV(21) = 60.5\nV(22) = 49.5\nV(64) = 8.5\nV(69) = 83.5",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 2, 3, 5, 6 (of thread diameter V(64) = 8.5 on the "
+                 "pitch circle V(69) = 83.5, they lie across or beside the arms V(21) = 60.5 and V(22) = 49.5 wide: "
+                 "notches or no holes)",
+         .at = kBom,
+         .solids = 37,
+         .styles = styles(20, 14, 3)},
         {.values = kMain, .label = "narrowarm", .changes = "V(22) = 53.5", .code = 21, .at = kBelow, .extents = kSide},
         // Every code refuses what one of them cannot make: a shoulder wider than the boss (the end
         // view alone).
