@@ -121,6 +121,29 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
                                 " on average)") +
                    ": the wedge would be cut away");
     }
+    // The slot's cut ends half a unit past the slot, where the pieces' sloping faces run across its
+    // end. A face passing there beyond one of the cut's faces across z (at the pieces' foot plus or
+    // less their height times 2 sin of the slot angle) by less than the thinnest the model's file
+    // holds, or short of it within the kernel's tolerance, leaves a tip of no thickness along the
+    // cut's edge, and the piece comes out flat.
+    const double along = (slot + 0.5) / X48;
+    if (!(X48 > 0 && along > 0 && along < 1)) return;
+    for (int32_t quadrant : {2, 1}) {
+        const bool upper = quadrant == 2;
+        const double Z = upper ? 0.5 * r.V(36) : -0.5 * r.V(36), z4 = upper ? Z - h : Z + h;
+        const double Sn = std::fabs(2 * h * std::sin((upper ? angle - 90 : angle) * kDegToRad));
+        if (!(Sn > 0)) continue;
+        const double face = z4 + (Z - z4) * along, faces[2] = {face, face + (upper ? -1 : 1) * std::fabs(h)};
+        for (const double f : faces)
+            for (const double outward : {1.0, -1.0})
+                if (const double beyond = outward * (f - z4) - Sn; beyond >= -kKernelTolerance && beyond < thinnest)
+                    Refuse("IVTAGH1KT1_SOLID11",
+                           "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) + " long, must not end where the " +
+                               (upper ? "upper" : "lower") + " tapered piece's face (rising V(36)/2 - V(37)/2 = " +
+                               Num(h) + " over V(64) + V(58) - V(60) = " + Num(X48) + ") passes less than " +
+                               Num(thinnest) + " of its cut's face at the slot angle V(51) = " + Num(angle) + " (" +
+                               Num(beyond) + " beyond it): the piece would come out flat");
+    }
 }
 
 // The values without which a piece of the detailed housing (or its hub) has no volume, refused
