@@ -163,14 +163,20 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTIGH3KT: IVTIGH3KT_VIEW5: the taper angle V16 = 180 is not between 0 and 180 degrees: the "
                   "flanks' height divides by its tangent"},
-        // A foot plate as deep as the square plate leaves the bosses between them no depth: both
-        // are left out of the group, which the kernel would not take with an id 0, and named with
-        // the values they are built from.
+        // A foot plate exactly as deep as the square plate leaves the bosses between them no depth:
+        // the models could not build them while the views drew them; every code refuses it, naming
+        // both values, and a foot plate a little less or more deep builds.
         refused("deepfoot", "V(28) = 100", 13,
-                "IVTIGH3KT_SOLID13: the -z boss (from V(26) = 30, V(27) = 100, V(28) = 100, V(46) = 200, V(57) = 32, "
-                "V(58) = 64, V(63) = 90, V(64) = 76, V(78) = 50, V(80) = 30, V(95) = 220, V(102) = 500, V(119) = 100) "
-                "was not built; IVTIGH3KT_SOLID13: the +z boss (from V(26) = 30, V(27) = 100, V(28) = 100, V(46) = "
-                "200, V(57) = 32, V(58) = 64, V(59) = 80, V(64) = 76, V(101) = 40, V(102) = 500) was not built"),
+                "the foot plate V(28) = 100 must differ in depth from the square plate V(27) = 100: the bosses "
+                "between them, (V(27) - V(28))/2 = 0 deep, would have no depth"),
+        refused("deepfoot", "V(27) = 90\nV(28) = 90", 41,
+                "the foot plate V(28) = 90 must differ in depth from the square plate V(27) = 90: the bosses "
+                "between them, (V(27) - V(28))/2 = 0 deep, would have no depth"),
+        refused("deepfoot", "V(27) = 90\nV(28) = 90", 11,
+                "the foot plate V(28) = 90 must differ in depth from the square plate V(27) = 90: the bosses "
+                "between them, (V(27) - V(28))/2 = 0 deep, would have no depth"),
+        {.values = "IVTIGH3KT", .label = "shallowbosses", .changes = "V(28) = 99.5", .code = 11, .at = kBom},
+        {.values = "IVTIGH3KT", .label = "inwardbosses", .changes = "V(28) = 100.5", .code = 13, .at = kBom},
         // Side plates of no thickness (V71 = V70) or less (collars reaching past the drum's edges)
         // are left out of the coloured model, named.
         {.values = "IVTIGH3KT",
