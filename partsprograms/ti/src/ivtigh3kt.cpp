@@ -122,12 +122,16 @@ bool gh3Dispatch(RootRequest& r) {
                                 " times sqrt 2, or it hides the plate's corners");
     // The bosses stand between the square plate and the foot plate, (V27 - V28)/2 deep on either
     // side (a foot plate deeper than the plate turns them inwards): a foot plate exactly as deep as
-    // the plate leaves them no depth (the models could not build them while the views drew them),
-    // in every code so that a size has one answer.
-    if (r.V(27) == r.V(28))
-        Refuse("IVTIGH3KT", "the foot plate V(28) = " + Num(r.V(28)) +
-                                " must differ in depth from the square plate V(27) = " + Num(r.V(27)) +
-                                ": the bosses between them, (V(27) - V(28))/2 = 0 deep, would have no depth");
+    // the plate leaves them no depth, and one all but as deep leaves them thinner than the model's
+    // file holds (the models could not build them while the views drew them), in every code so that
+    // a size has one answer.
+    if (const double depth = std::abs(r.V(27) - r.V(28)) / 2, thinnest = kThinnestSolidShare * r.V(102);
+        !(depth > thinnest))
+        Refuse("IVTIGH3KT",
+               "the foot plate V(28) = " + Num(r.V(28)) + " must differ in depth from the square plate V(27) = " +
+                   Num(r.V(27)) + ": the bosses between them, (V(27) - V(28))/2 = " + Num(depth) +
+                   " deep, must be deeper than " + Num(thinnest) +
+                   ", the thinnest the model's file holds for the housing's length V(102) = " + Num(r.V(102)));
     // The foot walls run along the feet's undersides to their far ends, the tapered plate's inner
     // face (the -z wall) and V99 - V46 - V26 (the +z wall): a far foot V120 reaching them or beyond,
     // to V120 + (V28 - V29)/2, leaves the walls' outlines crossing themselves (the coloured model),

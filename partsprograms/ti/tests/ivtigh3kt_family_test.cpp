@@ -168,13 +168,19 @@ const parttest::Table kTable(
         // both values, and a foot plate a little less or more deep builds.
         refused("deepfoot", "V(28) = 100", 13,
                 "the foot plate V(28) = 100 must differ in depth from the square plate V(27) = 100: the bosses "
-                "between them, (V(27) - V(28))/2 = 0 deep, would have no depth"),
+                "between them, (V(27) - V(28))/2 = 0 deep, must be deeper than 0.01, the thinnest the model's "
+                "file holds for the housing's length V(102) = 500"),
         refused("deepfoot", "V(27) = 90\nV(28) = 90", 41,
                 "the foot plate V(28) = 90 must differ in depth from the square plate V(27) = 90: the bosses "
-                "between them, (V(27) - V(28))/2 = 0 deep, would have no depth"),
+                "between them, (V(27) - V(28))/2 = 0 deep, must be deeper than 0.01, the thinnest the model's "
+                "file holds for the housing's length V(102) = 500"),
         refused("deepfoot", "V(27) = 90\nV(28) = 90", 11,
                 "the foot plate V(28) = 90 must differ in depth from the square plate V(27) = 90: the bosses "
-                "between them, (V(27) - V(28))/2 = 0 deep, would have no depth"),
+                "between them, (V(27) - V(28))/2 = 0 deep, must be deeper than 0.01, the thinnest the model's "
+                "file holds for the housing's length V(102) = 500"),
+        refused("thinbosses", "V(27) = 90\nV(28) = 90.004", 11,
+                "the foot plate V(28) = 90.004 must differ in depth from the square plate V(27) = 90: the bosses "
+                "between them, (V(27) - V(28))/2 = 0.002 deep, must be deeper than 0.01"),
         {.values = "IVTIGH3KT", .label = "shallowbosses", .changes = "V(28) = 99.5", .code = 11, .at = kBom},
         {.values = "IVTIGH3KT", .label = "inwardbosses", .changes = "V(28) = 100.5", .code = 13, .at = kBom},
         // Side plates of no thickness (V71 = V70) or less (collars reaching past the drum's edges)
