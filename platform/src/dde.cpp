@@ -171,14 +171,10 @@ void Server::interrupt() {
 bool Server::waitForRequest(int conn, milliseconds idleTimeout) const {
     auto deadline = deadlineAfter(idleTimeout);
     for (;;) {
-        int left = -1;
-        if (deadline) {
-            auto ms = std::chrono::duration_cast<milliseconds>(*deadline - Clock::now()).count();
-            left = ms < 0 ? 0 : static_cast<int>(ms);
-        }
         pollfd p[2] = {{conn, POLLIN, 0}, {stopFd_, POLLIN, 0}};
-        int r = ::poll(p, 2, left);
+        int r = ::poll(p, 2, msLeft(deadline));
         if (r < 0 && errno == EINTR) continue;
+        if (r == 0 && !passed(deadline)) continue;
         if (r <= 0) return false;
         if (p[1].revents & POLLIN) {
             uint64_t count = 0;

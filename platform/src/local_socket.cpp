@@ -29,16 +29,14 @@ void Fd::reset() {
     fd_ = -1;
 }
 
-namespace {
-
-// Milliseconds left until deadline for poll(); -1 for no deadline.
 int msLeft(Deadline deadline) {
     if (!deadline) return -1;
-    auto left = std::chrono::duration_cast<milliseconds>(*deadline - Clock::now()).count();
+    // Rounded up: poll() waits whole milliseconds, and a wait rounded down ends before its deadline.
+    auto left = std::chrono::ceil<milliseconds>(*deadline - Clock::now()).count();
     return left < 0 ? 0 : static_cast<int>(left);
 }
 
-}  // namespace
+bool passed(Deadline deadline) { return deadline && Clock::now() >= *deadline; }
 
 Deadline deadlineAfter(milliseconds timeout) {
     if (timeout.count() < 0) return std::nullopt;
@@ -50,8 +48,8 @@ bool waitFor(int fd, short events, Deadline deadline) {
         pollfd p{fd, events, 0};
         int r = ::poll(&p, 1, msLeft(deadline));
         if (r > 0) return true;
-        if (r == 0) return false;
-        if (errno != EINTR) return false;
+        if (r == 0 && passed(deadline)) return false;
+        if (r < 0 && errno != EINTR) return false;
     }
 }
 

@@ -38,6 +38,10 @@ private:
 
 // No deadline for a negative time-out.
 Deadline deadlineAfter(std::chrono::milliseconds timeout);
+// The whole milliseconds left before the deadline, rounded up (-1 for none, 0 once passed), for
+// poll(); and whether it has passed (never, for none).
+int msLeft(Deadline deadline);
+bool passed(Deadline deadline);
 // Waits for the events; false on time-out or error.
 bool waitFor(int fd, short events, Deadline deadline);
 // Reads exactly n bytes; false on close, error or time-out.
