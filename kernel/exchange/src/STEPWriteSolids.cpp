@@ -383,12 +383,13 @@ double pieceArea(const std::vector<Triangle>& triangles) {
 }
 
 // Whether a piece without volume is debris of a Boolean beside the pieces written (of the area
-// `written`): one whose triangles are all thinner than the finest precision, or an open flap of a
-// few triangles left where a cut ran out through a face, its area a vanishing share of theirs. A
-// sheet that holds a surface of its own, or one that closes, is no debris.
-bool flatDebris(const std::vector<Triangle>& triangles, bool closed, double written) {
-    if (belowPrecision(triangles)) return true;
-    return !closed && pieceArea(triangles) < kSliverShare * written;
+// `written`): one whose triangles are all thinner than the finest precision, or a scrap of a few
+// triangles whose area is a vanishing share of theirs: an open flap left where a cut ran out
+// through a face, or a fin closed by its other side, pinched off the solid where a cutter's face
+// met the solid's edge within the file's precision. A sheet that holds a surface of its own is no
+// debris, open or closed.
+bool flatDebris(const std::vector<Triangle>& triangles, double written) {
+    return belowPrecision(triangles) || pieceArea(triangles) < kSliverShare * written;
 }
 
 // The mesh's layout after its needles are turned, round after round while some are turned and
@@ -607,7 +608,7 @@ int WriteMesh(std::ostream& out, const std::vector<Triangle>& triangles, int las
     const bool anyWritten = std::find(written.begin(), written.end(), true) != written.end();
     for (int k = 0; k < layout->count; ++k) {
         if (!layout->solid[k]) {
-            if (!anyWritten || !flatDebris(layout->triangles[k], layout->closed[k], area)) report.Note(Kind::Flat);
+            if (!anyWritten || !flatDebris(layout->triangles[k], area)) report.Note(Kind::Flat);
         } else if (!layout->closed[k])
             report.Note(Kind::Open);
         else if (layout->volume[k] < 0)

@@ -208,9 +208,9 @@ TEST_F(StepShell, MeshSidesAreSharedAndOutward) {
 }
 
 // A piece of a mesh without volume is left out; beside a piece that is written, one whose triangles
-// are all thinner than the finest precision a file declares, or an open flap whose area is a
-// vanishing share of the written pieces' (debris of a Boolean), says nothing, while one that holds
-// a surface, a scrap that closes, or such debris alone, leaves the solid flat.
+// are all thinner than the finest precision a file declares, or a scrap, open or closed, whose area
+// is a vanishing share of the written pieces' (debris of a Boolean), says nothing, while one that
+// holds a surface, open or closed, or such debris alone, leaves the solid flat.
 TEST_F(StepShell, FlatPiecesLeftOutAndCounted) {
     const mriso::step::Triangle sliver{{CVec3(0, 0, 20), CVec3(10, 0, 20), CVec3(5, 5e-6, 20)}};
     const mriso::step::Triangle sheet{{CVec3(0, 0, 20), CVec3(10, 0, 20), CVec3(5, 1, 20)}};
@@ -224,18 +224,22 @@ TEST_F(StepShell, FlatPiecesLeftOutAndCounted) {
     const mriso::step::Triangle flap1{{CVec3(0, 0, 20), CVec3(0.02, 0, 20), CVec3(0.01, 0.01, 20)}};
     const mriso::step::Triangle flap2{{CVec3(0, 0, 20), CVec3(0.01, -0.01, 20), CVec3(0.02, 0, 20)}};
     const mriso::step::Triangle back{{flap1.p[0], flap1.p[2], flap1.p[1]}};
+    const mriso::step::Triangle sheetBack{{sheet.p[0], sheet.p[2], sheet.p[1]}};
     Mesh box = Box(CVec3(0, 0, 0), CVec3(10, 10, 10));
-    Mesh boxAndSliver = box, boxAndSheet = box, boxAndFlap = box, boxAndScrap = box;
+    Mesh boxAndSliver = box, boxAndSheet = box, boxAndFlap = box, boxAndScrap = box, boxAndClosedSheet = box;
     boxAndSliver.push_back(sliver);
     boxAndSheet.push_back(sheet);
     boxAndFlap.push_back(flap1);
     boxAndFlap.push_back(flap2);
     boxAndScrap.push_back(flap1);
     boxAndScrap.push_back(back);
+    boxAndClosedSheet.push_back(sheet);
+    boxAndClosedSheet.push_back(sheetBack);
     for (const Case& c :
          {Case{"box and debris", boxAndSliver, 1, 0}, Case{"box and a sheet", boxAndSheet, 1, 1},
           Case{"debris alone", Mesh{sliver}, 0, 1}, Case{"box and a flap", boxAndFlap, 1, 0},
-          Case{"box and a closed scrap", boxAndScrap, 1, 1}, Case{"a flap alone", Mesh{flap1, flap2}, 0, 1}}) {
+          Case{"box and a closed scrap", boxAndScrap, 1, 0}, Case{"box and a closed sheet", boxAndClosedSheet, 1, 1},
+          Case{"a flap alone", Mesh{flap1, flap2}, 0, 1}, Case{"a closed scrap alone", Mesh{flap1, back}, 0, 1}}) {
         SCOPED_TRACE(c.name);
         mriso::exchange::CurrentReport() = {};
         std::ostringstream out;
