@@ -130,6 +130,7 @@ std::vector<TessTriangle> TessellateLoops(const std::vector<std::vector<CVec3>>&
     }
     gluTessEndPolygon(t);
     RestoreStraightCorners(loops, result.triangles);
+    SplitAcrossFlatTriangles(result.triangles);
     return std::move(result.triangles);
 }
 

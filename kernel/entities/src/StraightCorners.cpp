@@ -1,5 +1,6 @@
 #include "StraightCorners.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -129,6 +130,76 @@ private:
 
 CVec3& cornerOf(TessTriangle& t, int i) { return i == 0 ? t.a : i == 1 ? t.b : t.c; }
 
+const CVec3& cornerOf(const TessTriangle& t, int i) { return i == 0 ? t.a : i == 1 ? t.b : t.c; }
+
+constexpr int kFlatRounds = 16;
+
+// The corner of a triangle that lies strictly inside the side between the other two (a triangle of
+// no area), or -1.
+int middleCorner(const TessTriangle& t) {
+    for (int i = 0; i < 3; ++i)
+        if (strictlyInside(alongSegment(cornerOf(t, i), cornerOf(t, (i + 1) % 3), cornerOf(t, (i + 2) % 3)))) return i;
+    return -1;
+}
+
+struct EdgeKey {
+    Key from, to;
+    bool operator==(const EdgeKey& o) const { return from == o.from && to == o.to; }
+};
+
+struct EdgeKeyHash {
+    size_t operator()(const EdgeKey& e) const { return KeyHash()(e.from) * 31u ^ KeyHash()(e.to); }
+};
+
+// The triangles by their sides, each side from corner to corner in the triangle's sense.
+class TriangleSides {
+public:
+    explicit TriangleSides(const std::vector<TessTriangle>& triangles) {
+        for (size_t t = 0; t < triangles.size(); ++t) add(triangles[t], t);
+    }
+    void add(const TessTriangle& t, size_t index) {
+        for (int i = 0; i < 3; ++i) sides_[side(t, i)] = index;
+    }
+    void remove(const TessTriangle& t) {
+        for (int i = 0; i < 3; ++i) sides_.erase(side(t, i));
+    }
+    // The triangle with the side from u to v.
+    const size_t* find(const CVec3& u, const CVec3& v) const {
+        auto it = sides_.find({keyOf(u), keyOf(v)});
+        return it == sides_.end() ? nullptr : &it->second;
+    }
+
+private:
+    static EdgeKey side(const TessTriangle& t, int i) {
+        return {keyOf(cornerOf(t, i)), keyOf(cornerOf(t, (i + 1) % 3))};
+    }
+    std::unordered_map<EdgeKey, size_t, EdgeKeyHash> sides_;
+};
+
+// Takes the flat triangle `flat` out, splitting its neighbour across the side its middle corner
+// lies on; false where it has none (the side is an edge of the face).
+bool splitAcross(std::vector<TessTriangle>& triangles, std::vector<bool>& gone, TriangleSides& sides, size_t flat,
+                 int middle) {
+    const TessTriangle d = triangles[flat];
+    const CVec3 c = cornerOf(d, middle), x = cornerOf(d, (middle + 1) % 3), y = cornerOf(d, (middle + 2) % 3);
+    const size_t* found = sides.find(y, x);
+    if (!found || *found == flat || gone[*found]) return false;
+    const size_t n = *found;
+    const TessTriangle across = triangles[n];
+    int k = 0;
+    while (cornerOf(across, k) != y) ++k;
+    const CVec3 w = cornerOf(across, (k + 2) % 3);
+    sides.remove(d);
+    sides.remove(across);
+    gone[flat] = true;
+    triangles[n] = {y, c, w};
+    triangles.push_back({c, x, w});
+    gone.push_back(false);
+    sides.add(triangles[n], n);
+    sides.add(triangles.back(), triangles.size() - 1);
+    return true;
+}
+
 // Replaces the triangle that has the edge u->v by the fan from its third corner over the chain.
 void splitEdge(std::vector<TessTriangle>& pieces, const CVec3& u, const CVec3& v, const std::vector<CVec3>& chain) {
     for (size_t p = 0; p < pieces.size(); ++p)
@@ -146,6 +217,26 @@ void splitEdge(std::vector<TessTriangle>& pieces, const CVec3& u, const CVec3& v
 }
 
 }  // namespace
+
+void SplitAcrossFlatTriangles(std::vector<TessTriangle>& triangles) {
+    if (std::none_of(triangles.begin(), triangles.end(), [](const TessTriangle& t) { return middleCorner(t) >= 0; }))
+        return;
+    TriangleSides sides(triangles);
+    std::vector<bool> gone(triangles.size());
+    // A split may leave a flat piece where the neighbour was flat too: rounds until none changes (a
+    // few at most; the bound keeps pieces that would split each other back and forth from going on).
+    bool changed = true;
+    for (int round = 0; changed && round < kFlatRounds; ++round) {
+        changed = false;
+        for (size_t t = 0; t < triangles.size(); ++t)
+            if (const int m = gone[t] ? -1 : middleCorner(triangles[t]); m >= 0)
+                changed = splitAcross(triangles, gone, sides, t, m) || changed;
+    }
+    size_t kept = 0;
+    for (size_t t = 0; t < triangles.size(); ++t)
+        if (!gone[t]) triangles[kept++] = triangles[t];
+    triangles.resize(kept);
+}
 
 void RestoreStraightCorners(const std::vector<std::vector<CVec3>>& loops, std::vector<TessTriangle>& triangles) {
     if (!hasStraightCorner(loops)) return;

@@ -10,8 +10,11 @@
 #include "CMRISO13584.h"
 #include "CMat4.h"
 #include "CSldInf.h"
+#include "PolygonTessellation.h"
 #include "SweepGeometry.h"
 #include "solid_fixture.h"
+#include <cstdio>
+#include <string>
 
 using namespace solidtest;
 
@@ -181,6 +184,28 @@ TEST_F(BRepSolid, ExtrusionOfCornersOnAStraightSide) {
             EXPECT_NEAR(Volume(*mesh), 2 * c.area, 1e-12);
             EXPECT_EQ(OpenEdges(*mesh), 0);
         }
+}
+
+// Corners of different sides on one straight line (a cross: each side of its upright arm lies in
+// line above and below the cross arm): the tessellator closes the end faces with triangles of no
+// area there, and the mesh without them was open. Now the end faces' triangles meet at each corner,
+// so the mesh closes with no triangle of no area, in either sense.
+TEST_F(BRepSolid, ExtrusionOfCornersOfDifferentSidesInLine) {
+    const Loop cross = {{25, 57, 0},   {25, 30, 0},   {62, 30, 0},   {62, -30, 0}, {25, -30, 0}, {25, -57, 0},
+                        {-25, -57, 0}, {-25, -30, 0}, {-62, -30, 0}, {-62, 30, 0}, {-25, 30, 0}, {-25, 57, 0}};
+    const double area = 50 * 114 + 2 * 37 * 60;
+    for (double dy : {1.0, -1.0}) {
+        SCOPED_TRACE(dy);
+        auto solid = Extrude({Upright(cross)}, CVec3(0, dy, 0), 2);
+        std::unique_ptr<CCSGPolyhedron> mesh(solid->CSGPolyhedron());
+        EXPECT_EQ(OpenEdges(*mesh), 0);
+        EXPECT_NEAR(Volume(*mesh), 2 * area, 1e-9 * area);
+        for (const auto& t : mesh->Triangles()) {
+            const CVec3 a(t.Vertex(0).x, t.Vertex(0).y, t.Vertex(0).z), b(t.Vertex(1).x, t.Vertex(1).y, t.Vertex(1).z),
+                c(t.Vertex(2).x, t.Vertex(2).y, t.Vertex(2).z);
+            EXPECT_GT(((b - a) ^ (c - a)).Length(), 1e-9) << "a triangle of no area";
+        }
+    }
 }
 
 TEST_F(BRepSolid, RevolutionSegmentsAndEndFaces) {
