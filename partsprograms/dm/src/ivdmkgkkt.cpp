@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "dm_motor_root.h"
 #include "draw2d.h"
@@ -43,13 +44,39 @@ void stemAndPlate(int32_t width, int32_t font, int32_t o, double d1, double e, d
 }
 
 // Views 3 and 6: the plate from x0 to x0 + L with its corners radiused, the circles about the
-// stem's axis in the plain group.
+// stem's axis in the plain group. Where the bore notches an end (at x = `notch.edge` in the view,
+// bulging towards `notch.bulge`), that end runs to the bore's arc and on from it.
 template <class Circles>
-void plateFace(int32_t width, int32_t font, int32_t o, double x0, double l, double w, double r, Circles circles) {
+void plateFace(int32_t width, int32_t font, int32_t o, double x0, double l, double w, double r, const BoreNotch& notch,
+               Circles circles) {
     setDefaults(font, width);
     const auto corners = pointsAt(o, {{x0, w / 2}, {x0 + l, w / 2}, {x0 + l, -w / 2}, {x0, w / 2 - w}});
+    // The notch's ends on the edge in the outline's order (the right end runs down, the left up)
+    // and the bore's point on the axis between them.
+    const bool right = notch.bulge < 0;
+    const double first = right ? notch.half : -notch.half;
+    const int32_t n1 = notch.notched ? at(o, notch.edge, first) : 0, n2 = notch.notched ? at(o, notch.edge, -first) : 0,
+                  mid = notch.notched ? at(o, notch.bulge, 0) : 0;
     const int32_t outline = openGroup();
-    filletCorners(closedLines(corners), {r, r, r, r});
+    if (!notch.notched) {
+        filletCorners(closedLines(corners), {r, r, r, r});
+    } else {
+        // The outline's ring with the notch in the edge from corner k to the next.
+        const size_t k = right ? 1 : 3;
+        std::vector<int32_t> ring;
+        std::vector<double> radii;
+        for (size_t i = 0; i < 4; ++i) {
+            const int32_t from = corners[i], to = corners[(i + 1) % 4];
+            if (i != k) {
+                ring.push_back(line(from, to));
+                radii.push_back(r);
+                continue;
+            }
+            ring.insert(ring.end(), {line(from, n1), arcThrough(n1, mid, n2), line(n2, to)});
+            radii.insert(radii.end(), {0, 0, r});
+        }
+        filletCorners(ring, radii);
+    }
     closeGroup(outline);
     contourSilhouette(outline);
     const int32_t normal = normalAt(at(o, 0, 0));
@@ -58,6 +85,13 @@ void plateFace(int32_t width, int32_t font, int32_t o, double x0, double l, doub
     closeGroup(plain);
     fixAll({outline, plain});
     setDefaults(font, width);
+}
+
+// The notch as a view sees it: view 3 looks from the stem's side, its x turned.
+BoreNotch seenFrom(BoreNotch n, double sign) {
+    n.edge *= sign;
+    n.bulge *= sign;
+    return n;
 }
 
 void plateStemPrepare(MotorRequest& r) {
@@ -135,12 +169,41 @@ void CheckPlate(const char* routine, double l, double w, double x1, double d2, d
     // The bore's distance from the radiused outline (x from X1 - L to X1, z within W/2).
     const double qx = std::abs(x1 - l / 2) - (l / 2 - r), qz = -(w / 2 - r);
     const double inside = r - std::hypot(std::max(qx, 0.0), std::max(qz, 0.0)) - std::min(std::max(qx, qz), 0.0);
-    if (!(d2 / 2 < inside))
+    if (!(d2 / 2 < inside) && !FindBoreNotch(l, w, x1, d2, r).notched)
         Refuse(routine, "the bore of diameter " + D2 + " = " + Num(d2) +
                             " about the stem's axis must lie inside the plate: the axis lies " + Num(inside) +
                             " inside the plate's outline (" + L + " = " + Num(l) + ", " + W + " = " + Num(w) + ", " +
                             X1 + " = " + Num(x1) + ", " + R + " = " + Num(r) +
-                            "), which must be more than D2/2 = " + Num(d2 / 2));
+                            "), which must be more than D2/2 = " + Num(d2 / 2) +
+                            ", or, where the bore notches an end of the plate, more than -D2/2 = " + Num(-d2 / 2) +
+                            " with D2/2 below W/2 - R = " + Num(w / 2 - r) + " and the bore clear of the other end");
+}
+
+BoreNotch FindBoreNotch(double l, double w, double x1, double d2, double r) {
+    BoreNotch n;
+    const double rho = d2 / 2, centre = x1 - l / 2, near = l / 2 - std::abs(centre);
+    // The bore crosses the nearer end edge, stays within the straight part of it (|z| below W/2 -
+    // R) and clear of the far edge, L - near away.
+    if (!(near < rho - kKernelTolerance) || !(near > -rho + kKernelTolerance) ||
+        !(rho < w / 2 - r - kKernelTolerance) || !(l - near > rho + kKernelTolerance))
+        return n;
+    n.notched = true;
+    n.edge = centre >= 0 ? x1 - l : x1;
+    n.half = std::sqrt(rho * rho - n.edge * n.edge);
+    n.bulge = centre >= 0 ? rho : -rho;
+    return n;
+}
+
+void CheckStemReachesNotch(const char* routine, double l, double w, double x1, double d1, double d2, double r,
+                           const PlateSlots* slots) {
+    const BoreNotch n = FindBoreNotch(l, w, x1, d2, r);
+    if (!n.notched || std::abs(n.edge) < d1 / 2 || n.bulge * n.edge <= 0) return;
+    Refuse(routine, "the stem " + PlateSymbol("D1", slots, &PlateSlots::d1) + " = " + Num(d1) +
+                        " must reach the plate's end at x = " + Num(n.edge) + " that the bore " +
+                        PlateSymbol("D2", slots, &PlateSlots::d2) + " = " + Num(d2) + " notches (from " +
+                        PlateSymbol("X1", slots, &PlateSlots::x1) + " = " + Num(x1) + ", " +
+                        PlateSymbol("L", slots, &PlateSlots::l) + " = " + Num(l) +
+                        "): the stem stands on the plate's near face");
 }
 
 void CheckPlateOfCode(const PlateSlots& slots, int32_t view, const char* model, const Values& v) {
@@ -158,6 +221,7 @@ void CheckPlateOfCode(const PlateSlots& slots, int32_t view, const char* model, 
                           : view == 3              ? "IVDMKGKKT_VIEW3"
                                                    : "IVDMKGKKT_VIEW6";
     CheckPlate(routine, v(s.l), v(s.w), v(s.x1), v(s.d2), v(s.r), &slots);
+    CheckStemReachesNotch(routine, v(s.l), v(s.w), v(s.x1), v(s.d1), v(s.d2), v(s.r), &slots);
 }
 
 void IVDMKGKKT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* d1, double* e, double* x1, double* t,
@@ -174,16 +238,17 @@ void IVDMKGKKT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* d2, 
                      double* l, double* r) {
     CheckPlate("IVDMKGKKT_VIEW3", *l, *w, *x1, *d2, *r);
     if (!(*d1 > 0)) Refuse("IVDMKGKKT_VIEW3", "the stem's diameter D1 = " + Num(*d1) + " is not above 0");
-    plateFace(*width, *font, *point, -*x1, *l, *w, *r, [&](int32_t normal) {
-        circle(*d2 / 2, normal);
-        circle(*d1 / 2, normal);
-    });
+    plateFace(*width, *font, *point, -*x1, *l, *w, *r, seenFrom(FindBoreNotch(*l, *w, *x1, *d2, *r), -1),
+              [&](int32_t normal) {
+                  circle(*d2 / 2, normal);
+                  circle(*d1 / 2, normal);
+              });
 }
 
 void IVDMKGKKT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* d2, double* x1, double* l, double* w,
                      double* r) {
     CheckPlate("IVDMKGKKT_VIEW6", *l, *w, *x1, *d2, *r);
-    plateFace(*width, *font, *point, *x1 - *l, *l, *w, *r, [&](int32_t normal) {
+    plateFace(*width, *font, *point, *x1 - *l, *l, *w, *r, FindBoreNotch(*l, *w, *x1, *d2, *r), [&](int32_t normal) {
         int32_t none = 0, hidden = 4;
         FONENT(&none, nullptr, &hidden);
         circle(*d2 / 2, normal);

@@ -37,8 +37,19 @@ inline constexpr PlateSlots kPlateOfIVDMKUGKT{51, 52, 53, 54, 55, 56, 58, 59};
 // A symbol as the refusals name it: "R", or where the family's slots are known, "R = V19".
 std::string PlateSymbol(const char* name, const PlateSlots* slots, int32_t PlateSlots::*slot);
 
+// Where the bore D2 about the stem's axis (x = 0) crosses one end edge of the plate (x from X1 - L
+// to X1) within its straight part, clear of the other: the plate is notched there, its edge at x
+// = `edge` running to z = +-`half` and the bore's arc between them bulging into the plate
+// towards x = `bulge`. `notched` false where the bore lies inside the plate or crosses it
+// otherwise.
+struct BoreNotch {
+    bool notched = false;
+    double edge = 0, half = 0, bulge = 0;
+};
+BoreNotch FindBoreNotch(double l, double w, double x1, double d2, double r);
 // The plate's outline closes for 0 < R <= L/2, R <= W/2, and the bore (about x = 0) lies inside
-// it: refuses other values for the routine.
+// it or notches one end edge (see BoreNotch); a bore that misses the plate leaves the stem apart
+// from it: refuses other values for the routine.
 void CheckPlate(const char* routine, double l, double w, double x1, double d2, double r,
                 const PlateSlots* slots = nullptr);
 // The model's sizes besides the plate's: T and E above the kernel's tolerance, the stem's and the
@@ -46,6 +57,10 @@ void CheckPlate(const char* routine, double l, double w, double x1, double d2, d
 // the plate's outline.
 void CheckPlateAndStem(const char* routine, double l, double t, double w, double d1, double e, double x1, double d2,
                        double r, const PlateSlots* slots = nullptr);
+// Where the bore notches the plate, the side views draw the stem standing on the plate's near
+// face: the stem D1 must reach the notched edge, its axis less than D1/2 past it.
+void CheckStemReachesNotch(const char* routine, double l, double w, double x1, double d1, double d2, double r,
+                           const PlateSlots* slots = nullptr);
 // The plate's checks a code of the family makes before its routine: the model's for view 1 (the
 // routine `model`), the plate's outline and bore for the views, naming the family's values.
 void CheckPlateOfCode(const PlateSlots& slots, int32_t view, const char* model, const Values& v);

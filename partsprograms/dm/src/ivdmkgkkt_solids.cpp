@@ -15,6 +15,7 @@ namespace b3 = tivrend::build3d;
 void CheckPlateAndStem(const char* routine, double l, double t, double w, double d1, double e, double x1, double d2,
                        double r, const PlateSlots* slots) {
     CheckPlate(routine, l, w, x1, d2, r, slots);
+    CheckStemReachesNotch(routine, l, w, x1, d1, d2, r, slots);
     auto named = [&](const char* what, const char* symbol, int32_t PlateSlots::*slot) {
         return std::string(what) + " " + PlateSymbol(symbol, slots, slot);
     };
@@ -50,10 +51,28 @@ int32_t IVDMKGKKT_SOLID1(int32_t* point, double* l, double* t, double* w, double
                   q8 = P(X1 - L + R, -E, W / 2);
     const int32_t b1 = P(0, -2 * E, 0), b2 = P(0, -T - E, 0), b3p = P(0, -T - E, -*d2 / 2), b4 = P(0, -2 * E, -*d2 / 2);
     const int32_t s1 = P(0, -2 * E, 0), s2 = P(0, -2 * E, -*d1 / 2), s3 = P(0, 0, -*d1 / 2);
+    // Where the bore notches an end, that end runs to the bore's arc about the axis and on from it,
+    // through the bore's point on the axis between them (both ends in the outline's order, turning
+    // the same way about the axis). Its points and placement are made before the outline's group.
+    const BoreNotch notch = FindBoreNotch(L, W, X1, *d2, R);
+    const double first = notch.bulge < 0 ? notch.half : -notch.half;
+    const int32_t n1 = notch.notched ? P(notch.edge, -E, first) : 0, n2 = notch.notched ? P(notch.edge, -E, -first) : 0,
+                  m = notch.notched ? P(notch.bulge, -E, 0) : 0,
+                  about = notch.notched ? b3::placement(p0, {0, -E, 0}, {0, -1, 0}, {0, 0, 1}) : 0;
+    auto edge = [&](int32_t from, int32_t to, bool notched) {
+        if (!notched) {
+            b3::line(from, to);
+            return;
+        }
+        b3::line(from, n1);
+        b3::arc(*d2 / 2, n1, m, about, 1);
+        b3::arc(*d2 / 2, m, n2, about, 1);
+        b3::line(n2, to);
+    };
     const int32_t outline = b3::openGroup();
-    b3::line(q2, q3);
+    edge(q2, q3, notch.notched && notch.bulge < 0);
     b3::line(q4, q5);
-    b3::line(q6, q7);
+    edge(q6, q7, notch.notched && notch.bulge > 0);
     b3::line(q8, q1);
     b3::arc(R, q3, q4, k2, 0);
     b3::arc(R, q5, q6, k3, 0);
@@ -66,7 +85,8 @@ int32_t IVDMKGKKT_SOLID1(int32_t* point, double* l, double* t, double* w, double
     const int32_t boreProfile = boreLength ? b3::polygonGroup({b1, b2, b3p, b4}) : 0;
     const int32_t stemProfile = b3::polygonGroup({p0, s1, s2, s3});
     const int32_t bore = b3::circle(*d2 / 2, k5, 0);
-    const int32_t plateFace = b3::surface(b3::contour({outline}), {b3::contour({bore})});
+    const int32_t plateFace = notch.notched ? b3::surface(b3::contour({outline}))
+                                            : b3::surface(b3::contour({outline}), {b3::contour({bore})});
     const int32_t boreFace = boreLength ? b3::surface(b3::contour({boreProfile})) : 0;
     const int32_t stemFace = b3::surface(b3::contour({stemProfile}));
     const int32_t axis = b3::axis(p0, {0, -1, 0});

@@ -154,18 +154,6 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
                          (widest < 0 ? std::string("(from V16 - V21 - hb = ") + Num(v(16) - v(21) - k.hb) +
                                            " up to V16 = " + Num(v(16)) + ") is not there"
                                      : "reaches out to " + Num(widest) + " only"));
-    // The models cut the upper body's far end with a bar V29/2 thick and 1.6 V29 long, from 2 past
-    // the end at 2 above the side step, leaning 20 degrees down into the body. Where its lower face
-    // meets the body's lowest edge (its lower face's ends) before the bar ends, the corners under
-    // it at the end are cut off and stand apart.
-    const double tilt = 20 * kDegToRad, barTop = v(16) - v(48) + 2, lowest = v(16) - v(21) - k.hb;
-    const double underEnd = barTop - v(29) / 2 / std::cos(tilt) - 2 * std::tan(tilt),
-                 deepest = barTop - v(29) * (std::cos(tilt) / 2 + 1.6 * std::sin(tilt));
-    if (deepest < lowest && lowest < underEnd)
-        Refuse(root, "the far end's inclined cut, a bar V29 = " + Num(v(29)) +
-                         " across from 2 above the side step V16 - V48 = " + Num(v(16) - v(48)) + ", reaches down to " +
-                         Num(deepest) + ", below the upper body's lowest edge V16 - V21 - hb = " + Num(lowest) +
-                         ": it would cut the end's lower corners off");
     for (int n : {34, 36})
         if (!(v(n) < length))
             Refuse(root, "the fittings' flats V" + std::to_string(n) + " = " + Num(v(n)) +
@@ -217,6 +205,16 @@ double UpperSection::widestWithin(double zc, double rho) const {
     const double lo = std::max(zc - rho, H - e - hb), hi = std::min(zc + rho, H);
     if (!(lo <= hi)) return -1;
     return halfWidth(std::clamp(H - s, lo, hi));
+}
+
+CutUnderEnd FarEndCut(double H, double s, double e, double hb, double Db) {
+    const double tilt = 20 * kDegToRad, barTop = H - s + 2;
+    CutUnderEnd c;
+    c.lowest = H - e - hb;
+    c.underEnd = barTop - Db / 2 / std::cos(tilt) - 2 * std::tan(tilt);
+    const double deepest = barTop - Db * (std::cos(tilt) / 2 + 1.6 * std::sin(tilt));
+    c.partsCorners = deepest < c.lowest && c.lowest < c.underEnd;
+    return c;
 }
 
 double FittingsInnerEnd(double k, double b2, double b3, double length) { return 1.6 * k - 0.15 * (b2 + b3) - length; }

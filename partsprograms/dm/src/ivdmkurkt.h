@@ -43,6 +43,15 @@ struct UpperSection {
     // rho about the height zc meets it at the most; -1 where the band misses it.
     double widestWithin(double zc, double rho) const;
 };
+// The models cut the upper body's far end with a bar Db/2 thick and 1.6 Db long, from 2 past the
+// end at 2 above the side step H - s, leaning 20 degrees down into the body: its lower face meets
+// the end face at `underEnd`; `partsCorners` where it runs out through the body's lowest edge
+// H - e - hb (`lowest`) before the bar ends, parting the end's lower corners off below it.
+struct CutUnderEnd {
+    double lowest = 0, underEnd = 0;
+    bool partsCorners = false;
+};
+CutUnderEnd FarEndCut(double H, double s, double e, double hb, double Db);
 // The distance from the axis at which the fittings' inner ends stop: the detailed model's
 // 1.2 k - 0.6 b3 long, or the given length, from their base points 1.6 k - 0.15 (b2 + b3) out.
 double FittingsInnerEnd(double k, double b2, double b3, double length);

@@ -75,9 +75,23 @@ std::vector<b3::Built> body(int32_t p0, const BodyValues& v, double Db, const st
     b3::arc(v.Rb, c6, c1, kb, 1);
     b3::closeGroup();
     const double bz = v.H - v.s + 2, by = -v.b2 / 2 - 1;
+    // The cutting bar, Db/2 thick, leans 20 degrees down into the body from 2 past its end. Where
+    // its lower face runs out through the body's lowest edge before the bar ends, the end's lower
+    // corners under it would stand apart: the bar is made thicker, its lower face 1 below that edge
+    // at the end, so that the cut takes them off (the model names them left out).
+    const CutUnderEnd under = FarEndCut(v.H, v.s, v.e, v.hb, Db);
+    const double thick =
+        under.partsCorners ? Db / 2 + (under.underEnd - under.lowest) * std::cos(20 * kDegToRad) + 1 : Db / 2;
+    if (under.partsCorners)
+        b3::optionalPiece("the far end's lower corners",
+                          "the inclined cut, a bar V29 = " + Num(Db) +
+                              " across, runs out below the upper body's "
+                              "lowest edge V16 - V21 - hb = " +
+                              Num(under.lowest) + " before it ends",
+                          [] { return 0; });
     const int32_t x1 = P(xe + 2, by, bz);
     const int32_t g5 = b3::polygonGroup(
-        {x1, P(xe + 2, by, bz - 1.6 * Db), P(xe + 2 + Db / 2, by, bz - 1.6 * Db), P(xe + 2 + Db / 2, by, bz)});
+        {x1, P(xe + 2, by, bz - 1.6 * Db), P(xe + 2 + thick, by, bz - 1.6 * Db), P(xe + 2 + thick, by, bz)});
     const int32_t s1 = planar(g1), s2 = planar(g2), s3 = planar(g3), s4 = planar(g4), s5 = planar(g5);
     auto styled = [&style] { b3::surfaceStyle(style); };
     styled();

@@ -129,7 +129,9 @@ void IVDMZWSKT_VIEW36(int32_t* origin, int32_t* width, int32_t* font, double* a,
     const int32_t s1 = at(o, *a / 2, 0), s2 = at(o, *a / 2, *c), s3 = at(o, outer, *h - *u), s4 = at(o, outer, *h),
                   s5 = at(o, left, *h), s6 = at(o, left, *c), s7 = at(o, -*a / 2, *c), s8 = at(o, -*a / 2, 0),
                   s9 = at(o, inner, *h - *u), s10 = at(o, inner, 0), s12 = at(o, *p, *h / 2);
-    const int32_t s11 = crossing(line(s2, s3), line(s9, s10));
+    // The notch's inner edge runs down to the brace's edge, or to the base's top where the base's
+    // edge lies at the notch's inner face or past it (the brace then lies within the notch).
+    const int32_t s11 = NotchDownToBase(*a, *b, *p, *q) ? at(o, inner, *c) : crossing(line(s2, s3), line(s9, s10));
     const int32_t g1 = openGroup();
     line(s1, s2);
     line(s2, s3);
@@ -177,13 +179,17 @@ void IVDMZWSKT_VIEW7(int32_t* origin, int32_t* width, int32_t* font, double* a, 
     const int32_t u1 = at(o, -*a / 2, hb), u2 = at(o, -*a / 2, -hb), u3 = at(o, *a / 2, hb), u4 = at(o, *a / 2, -hb);
     const int32_t u9 = at(o, inner, hb), u10 = at(o, inner, hv), u11 = at(o, outer, hv), u12 = at(o, outer, -hv),
                   u13 = at(o, inner, -hv), u14 = at(o, inner, -hb);
+    // Where the base's edge lies past the notch's inner face, the base hides the notch's inner
+    // edges and the gusset's sides up to its edge: they are drawn from there.
+    const bool hidden = *a / 2 > inner;
+    const int32_t v10 = hidden ? at(o, *a / 2, hv) : u10, v13 = hidden ? at(o, *a / 2, -hv) : u13;
     const int32_t g2 = openGroup();
     line(u1, u2);
     line(u3, u4);
-    line(u9, u10);
-    line(u10, u11);
-    line(u12, u13);
-    line(u13, u14);
+    if (!hidden) line(u9, u10);
+    line(v10, u11);
+    line(u12, v13);
+    if (!hidden) line(u13, u14);
     closeGroup(g2);
     silhouette(g1);
     fixAll({g1, g2});

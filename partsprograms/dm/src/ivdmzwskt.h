@@ -34,9 +34,13 @@ void CheckBraceReach(const char* routine, double a, double b, double p);
 // What both models build from: base, post and gusset wider than the kernel's tolerance and the
 // notch's top above the base (the brace rises from the base to the notch).
 void CheckBracketBlocks(const char* routine, double a, double h, double c, double b, double u, double v);
-// The brace rises from the base's +x edge a/2 to the notch's inner face p + b/2 - q: the edge
-// must lie before that face (past it the side views' brace and the model's post turn back on
+// The brace rises from the base's +x edge a/2 out to the post's outer face p + b/2: the edge must
+// lie before that face (past it the side views' brace and the model's post turn back on
 // themselves). Every code runs it, so that one size has one answer.
 void CheckBaseBeforeNotch(const char* routine, double a, double b, double p, double q);
+// A base's edge a/2 at the notch's inner face p + b/2 - q or past it leaves the brace within the
+// notch: the notch runs down to the base's top, its inner edge ending there, and the gusset fills
+// it from there up to the brace's edge.
+bool NotchDownToBase(double a, double b, double p, double q);
 
 }  // namespace tivrend::dm

@@ -1,6 +1,7 @@
 // IVDMZWSKT in 3D: the drivers of modes 1 and 3 and their models.
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "dm_motor3d.h"
 #include "ivdmzwskt.h"
@@ -45,10 +46,16 @@ void CheckBracketBlocks(const char* routine, double a, double h, double c, doubl
 }
 
 void CheckBaseBeforeNotch(const char* routine, double a, double b, double p, double q) {
-    if (!(a / 2 < p + b / 2 - q - kKernelTolerance))
+    if (!(q < b - kKernelTolerance))
+        Refuse(routine, "the notch width V(16) = " + Num(q) + " must be less than the post's side V(14) = " + Num(b) +
+                            ": the notch is cut into the post's outer side");
+    if (!(a / 2 < p + b / 2 - kKernelTolerance))
         Refuse(routine, "the base's edge V(11)/2 = " + Num(a / 2) +
-                            " must lie before the notch's inner face V(15) + V(14)/2 - V(16) = " + Num(p + b / 2 - q));
+                            " must lie before the post's outer face V(15) + V(14)/2 = " + Num(p + b / 2) +
+                            ": the brace rises from it out to that face");
 }
+
+bool NotchDownToBase(double a, double b, double p, double q) { return !(a / 2 < p + b / 2 - q - kKernelTolerance); }
 
 void IVDMZWSKT_VIEW11(int32_t* point, double* a, double* h, double* c, double* b, double* p, double* q, double* u,
                       double* v) {
@@ -70,8 +77,11 @@ int32_t IVDMZWSKT_SOLID11(int32_t* point, double* a, double* h, double* c, doubl
     CheckBraceReach("IVDMZWSKT_SOLID11", *a, *b, *p);
     zwsCheckBaseHeight("IVDMZWSKT_SOLID11", *c);
     const double A = *a / 2, B = *b / 2, outer = *p + B, inner = outer - *q, top = *h - *u;
-    // The height at which the brace's edge reaches the notch's inner face.
-    const double zq = top - *q * (*h - *c - *u) / (outer - A);
+    // The height at which the brace's edge reaches the notch's inner face; where the base's edge
+    // lies at that face or past it the brace lies wholly within the notch, which runs down to the
+    // base's top, and the gusset fills it from there up to the brace's edge.
+    const bool toBase = NotchDownToBase(*a, *b, *p, *q);
+    const double zq = toBase ? *c : top - *q * (*h - *c - *u) / (outer - A);
     const int32_t o = *point;
     auto P = [o](double x, double y, double z) { return b3::at(o, {x, y, z}); };
     const int32_t p1 = P(-A, A, 0), p2 = P(-A, A + 2, *c), p3 = P(-A, -A - 2, *c), p4 = P(-A, -A, 0), p5 = P(-A, A, *c),
@@ -82,8 +92,12 @@ int32_t IVDMZWSKT_SOLID11(int32_t* point, double* a, double* h, double* c, doubl
     const int32_t corner = groupSurface({p1, p2, p5});
     const int32_t flare = groupSurface({p1, p5, p6});
     const int32_t g4 = b3::openGroup();
-    b3::line(p7, p8);
-    b3::line(p8, p9);
+    if (toBase) {
+        b3::line(p7, p9);
+    } else {
+        b3::line(p7, p8);
+        b3::line(p8, p9);
+    }
     const int32_t notchInner = b3::line(p9, p10), notchTop = b3::line(p10, p11);
     b3::line(p11, p12);
     b3::line(p12, p13);
@@ -91,7 +105,9 @@ int32_t IVDMZWSKT_SOLID11(int32_t* point, double* a, double* h, double* c, doubl
     b3::fillet(notchInner, notchTop, 2.0);
     b3::closeGroup();
     const int32_t post = b3::surface(b3::contour({g4}));
-    const int32_t gusset = groupSurface({p14, p15, p16});
+    std::vector<int32_t> gussetCorners = {p14, p15, p16};
+    if (toBase && A - inner > kKernelTolerance) gussetCorners.push_back(P(A, *v / 2, *c));
+    const int32_t gusset = groupSurface(gussetCorners);
     const int32_t cone = b3::revolve(corner, b3::axis(p1, {0, 0, 1}), 360);
     std::string missing;
     const int32_t group = b3::gatherBuilt("IVDMZWSKT_SOLID11",

@@ -150,15 +150,26 @@ const parttest::Table kTable(
                   "V13, V23): the upper body within their height reaches out to 70 only"},
         // The far end's inclined cut (a bar 8 thick from z = 82, leaning 20 degrees down to 65.73)
         // against a body whose lowest edge is raised to 68.92 (V(21) = 15): the corners under the
-        // bar at the end would stand apart; every code refuses. At V(21) = 25 (58.92) they hold.
+        // bar at the end would stand apart, so the bar is made thicker and takes them off, the
+        // models naming them; the views, which do not show the cut, draw the size. At V(21) = 25
+        // (58.92) they hold.
         {.values = "IVDMKURKT",
          .label = "cutcorners",
          .changes = "V(21) = 15",
          .code = 13,
-         .status = kRefused,
-         .fault = "IVDMKURKT: the far end's inclined cut, a bar V29 = 16 across from 2 above the side step V16 - "
-                  "V48 = 80, reaches down to 65.7267, below the upper body's lowest edge V16 - V21 - hb = 68.923: it "
-                  "would cut the end's lower corners off"},
+         .note = "left out the far end's lower corners (the inclined cut, a bar V29 = 16 across, runs out below the "
+                 "upper body's lowest edge V16 - V21 - hb = 68.923 before it ends)",
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVDMKURKT",
+         .label = "cutcorners",
+         .changes = "V(21) = 15",
+         .code = 11,
+         .note = "left out the far end's lower corners (the inclined cut, a bar V29 = 16 across, runs out below the "
+                 "upper body's lowest edge V16 - V21 - hb = 68.923 before it ends)",
+         .at = kBom,
+         .solids = 17},
+        {.values = "IVDMKURKT", .label = "cutcorners", .changes = "V(21) = 15", .code = 31, .at = kBelow},
         {.values = "IVDMKURKT", .label = "cutabove", .changes = "V(21) = 25", .code = 11, .at = kBom, .solids = 17},
         {.values = "IVDMKURKT", .label = "fittingslow", .changes = "V(50) = 50", .code = 11, .at = kBom, .solids = 17},
         // Values without an arc sine: a crown chord above twice its radius, a lower face of radius 0.
@@ -436,6 +447,18 @@ const parttest::Table kPlated(
          .code = 13,
          .status = kRefused,
          .fault = "IVDMKUGKT: " + kNoBlockFault},
+        // The plate's bore across its end notches it, in the models and the views alike.
+        {.values = "IVDMKUGKT",
+         .label = "platenotched",
+         .changes = "V(51) = 30  # the plate from 0 to 30, its bore 12 on the -x end",
+         .code = 11,
+         .at = kBom,
+         .solids = 20},
+        {.values = "IVDMKUGKT",
+         .label = "platenotched",
+         .changes = "V(51) = 30  # the plate from 0 to 30, its bore 12 on the -x end",
+         .code = 61,
+         .at = kBelow},
         {.values = "IVDMKUGKT",
          .label = "widebore",
          .changes = "V(58) = 50  # past the plate's width",

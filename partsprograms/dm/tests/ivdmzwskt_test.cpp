@@ -94,39 +94,70 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVDMZWSKT: IVDMZWSKT_VIEW11: the base height V(13) = 0 must be greater than 0"},
         {.values = "IVDMZWSKT", .label = "nobase", .changes = kNoBase, .code = 13, .at = kBom, .solids = 2},
-        // The model's solids the kernel cannot build and the end views' post of no height, refused
-        // naming the values (the model reported the post not built, the views failed in the 2D
-        // interface).
+        // A notch whose inner face lies at the base's edge or before it runs down to the base's top:
+        // the brace lies within it and the gusset fills it from the base up to the brace's edge, in
+        // every code.
         {.values = "IVDMZWSKT",
          .label = "widenotch",
          .changes = "V(16) = 80",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW11: the base's edge V(11)/2 = 50 must lie before the notch's inner face "
-                  "V(15) + V(14)/2 - V(16) = 10"},
-        // The views drew the brace turning back below the base and model 13 built its post: every
-        // code refuses the size.
+         .at = kBom,
+         .solids = 6,
+         .boxes = {kBase, kFlare, kCone1, kCone2, kPost, Box{10, -25, 10, 90, 25, 160}}},
+        {.values = "IVDMZWSKT", .label = "widenotch", .changes = "V(16) = 80", .code = 13, .at = kBom, .solids = 2},
         {.values = "IVDMZWSKT",
          .label = "widenotch",
          .changes = "V(16) = 80",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW13: the base's edge V(11)/2 = 50 must lie before the notch's inner face "
-                  "V(15) + V(14)/2 - V(16) = 10"},
+         .code = 61,
+         .at = parttest::Point{0, 200},
+         .extents = kView6},
+        {.values = "IVDMZWSKT",
+         .label = "widenotch",
+         .changes = "V(16) = 80",
+         .code = 71,
+         .at = kBelowPost,
+         .extents = kView7},
+        {.values = "IVDMZWSKT",
+         .label = "narrowpost",
+         .changes = "V(14) = 75  # post from -22.5 to 52.5, its notch from 32.5, the base's edge at 50",
+         .code = 11,
+         .at = parttest::Point{0, -37.5, 0},
+         .solids = 6,
+         .boxes = {kBase, kFlare, kCone1, kCone2, Box{-22.5, -37.5, 10, 52.5, 37.5, 200},
+                   Box{32.5, -25, 10, 52.5, 25, 160}}},
+        // A base reaching past the post's outer face would turn the brace back on itself; a notch as
+        // wide as the post leaves it no outer side to be cut into.
         {.values = "IVDMZWSKT",
          .label = "widebase",
          .changes = "V(11) = 197",
          .code = 31,
          .status = kRefused,
-         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW36: the base's edge V(11)/2 = 98.5 must lie before the notch's inner "
-                  "face V(15) + V(14)/2 - V(16) = 70"},
+         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW36: the base's edge V(11)/2 = 98.5 must lie before the post's outer "
+                  "face V(15) + V(14)/2 = 90: the brace rises from it out to that face"},
         {.values = "IVDMZWSKT",
          .label = "widebase",
          .changes = "V(11) = 197",
          .code = 71,
          .status = kRefused,
-         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW7: the base's edge V(11)/2 = 98.5 must lie before the notch's inner "
-                  "face V(15) + V(14)/2 - V(16) = 70"},
+         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW7: the base's edge V(11)/2 = 98.5 must lie before the post's outer "
+                  "face V(15) + V(14)/2 = 90: the brace rises from it out to that face"},
+        {.values = "IVDMZWSKT",
+         .label = "widebase",
+         .changes = "V(11) = 197",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW11: the base's edge V(11)/2 = 98.5 must lie before the post's outer "
+                  "face V(15) + V(14)/2 = 90: the brace rises from it out to that face"},
+        {.values = "IVDMZWSKT",
+         .label = "fullnotch",
+         .changes = "V(16) = 150",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMZWSKT: IVDMZWSKT_VIEW13: the notch width V(16) = 150 must be less than the post's side "
+                  "V(14) = 150: the notch is cut into the post's outer side"},
+        // The model's solids the kernel cannot build and the end views' post of no height, refused
+        // naming the values (the model reported the post not built, the views failed in the 2D
+        // interface).
         {.values = "IVDMZWSKT",
          .label = "lowpost",
          .changes = "V(12) = 0.001",
