@@ -119,14 +119,15 @@ inline void refuseSide00(const char* routine, double S13, double S22, double S24
 // bore lies beyond S25 its flanks 30 and the bore's arc show beside the outline.
 enum class LugTop { apart, shoulder, capped, round };
 // Below, the pad meets the arc 134.5 about R joined to it by small arcs through the circles 28 and 30
-// about the hole, cut off by it sharply where only the circle 30 reaches it, or not at all.
+// about the hole, cut off by it sharply where only the circle 30 reaches it (the circle 28 touching
+// the arc at one point, S13 = 325, leaves the small arcs no length), or not at all.
 enum class LugBase { joined, sharp, none };
 
 struct RearLug00 {
     double a, r25, r27;
 
     static RearLug00 of(double S13, double S25, double S27) { return {S13 / 2, S25 / 2, S27 / 2}; }
-    LugBase base() const { return a - 28 <= 134.5 ? LugBase::joined : a - 30 < 134.5 ? LugBase::sharp : LugBase::none; }
+    LugBase base() const { return a - 28 < 134.5 ? LugBase::joined : a - 30 < 134.5 ? LugBase::sharp : LugBase::none; }
     LugTop top() const {
         return r25 <= a - 20  ? LugTop::apart
                : r25 < a + 20 ? LugTop::shoulder

@@ -36,7 +36,8 @@ void silhouetteOf(const std::vector<int32_t>& ids) {
 void mainCross(int32_t R, double S19) { centreLine(R, S19 / 2 + 5, S19 / 2 + 5, 2); }
 
 // How the pocket meets the arc 134.5 about R below: joined to it by the small arcs through the
-// circles 28 and 30, cut off by it sharply where only the circle 30 reaches it, or not at all.
+// circles 28 and 30, cut off by it sharply where only the circle 30 reaches it (the circle 28
+// touching the arc at one point leaves the small arcs no length), or not at all.
 enum class Base { joined, sharp, none };
 
 // "00": the pocket about the first hole A = (0, S13/2), cut off below by the arc 134.5 about R,
@@ -56,7 +57,7 @@ struct Front00 : Frame {
         // Past the main sizes the pocket reaches the arc 134.5 only with its circle 30 (cut off
         // sharply, without the transitions), or not at all (whole below), and lies wholly beyond
         // the circle 157.5 further out.
-        const Base base = a - 28 <= 134.5 ? Base::joined : a - 30 < 134.5 ? Base::sharp : Base::none;
+        const Base base = a - 28 < 134.5 ? Base::joined : a - 30 < 134.5 ? Base::sharp : Base::none;
         const bool inner = a - 30 < 157.5;
         const bool joined = base == Base::joined;
         const int32_t P1 = inner ? leftMeet(157.5, 30) : 0, P2 = base != Base::none ? leftMeet(134.5, 30) : 0,

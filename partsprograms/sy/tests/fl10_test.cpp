@@ -209,10 +209,12 @@ std::vector<Row> rows() {
                  .changes = "V(13) = 330\nV(25) = 280\nV(27) = 330\nV(19) = 540\nV(26) = 490",
                  .code = 71,
                  .at = Point{0, -270}});
-    // Holes' circles past 325: the pockets and lugs meet the arc 134.5 below with their circle 30
-    // only (cut off sharply, 327) or not at all (360, 390; past 375 the pocket lies beyond the circle
-    // 157.5), on a plate 540 with the large holes on 490; every view draws them.
-    for (auto [label, changes] : {std::pair{"sharp327", "V(13) = 327\nV(19) = 540\nV(26) = 490"},
+    // Holes' circles from 325: the pockets and lugs meet the arc 134.5 below with their circle 30
+    // only (cut off sharply: 325, where the circle 28 touches the arc at one point, and 327) or not
+    // at all (360, 390; past 375 the pocket lies beyond the circle 157.5), on a plate 540 with the
+    // large holes on 490; every view draws them.
+    for (auto [label, changes] : {std::pair{"touch325", "V(13) = 325\nV(19) = 540\nV(26) = 490"},
+                                  {"sharp327", "V(13) = 327\nV(19) = 540\nV(26) = 490"},
                                   {"free360", "V(13) = 360\nV(25) = 340\nV(19) = 540\nV(26) = 490"},
                                   {"free390", "V(13) = 390\nV(25) = 430\nV(27) = 420\nV(19) = 540\nV(26) = 490"}})
         for (int code : {21, 31, 41, 51, 61, 71}) {
