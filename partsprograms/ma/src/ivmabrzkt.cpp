@@ -1,8 +1,10 @@
 // IVMABRZKT: the root's dispatch and the 2D views.
 #include "ivmabrzkt.h"
 
+#include <cmath>
 #include <string>
 
+#include "build3d.h"
 #include "dm_motor_root.h"
 #include "draw2d.h"
 #include "ma_shared.h"
@@ -35,6 +37,10 @@ Side side(int32_t o, double V11, double V18, double V19) {
     return s;
 }
 
+// A lug no deeper than the cylinder, its bottom corners (V(15)/2, -V(13)) within the cylinder V(19),
+// lies inside it: every code goes without it, the models with a note.
+bool lugBuried(const Values& v) { return std::hypot(v(13), v(15) / 2) <= v(19) / 2; }
+
 // The cylinder's length (the side views and the models) and diameter (view 4 and the models); the
 // lug hanging below the cylinder V(13) > V(19)/2 and narrower than it (every code) and
 // thicker than the kernel's tolerance (the models); the detailed model's joint line V(11) before
@@ -53,10 +59,13 @@ void checkLugCylinder(const MotorRequest& r) {
     const double least = model ? kKernelTolerance : 0;
     if (r.view != 4) RequireAbove(routine, "the cylinder length V(18)", v(18), least);
     RequireAbove(routine, "the cylinder diameter V(19)", v(19), least);
-    // Every code: the side views drew a lug that does not hang below the cylinder as a flat one.
-    if (lug && !(v(13) > v(19) / 2 && v(15) < v(19)))
+    // Every code: the side views drew a lug that does not hang below the cylinder as a flat one; a
+    // lug wholly inside the cylinder is left out (lugBuried).
+    if (lug && !lugBuried(v) && !(v(13) > v(19) / 2 && v(15) < v(19)))
         Refuse(routine, "the lug V(15) = " + Num(v(15)) + " thick and V(13) = " + Num(v(13)) +
-                            " deep must be narrower than the cylinder V(19) = " + Num(v(19)) + " and hang below it");
+                            " deep must be narrower than the cylinder V(19) = " + Num(v(19)) +
+                            " and hang below it, or lie inside it: its bottom corners " +
+                            Num(std::hypot(v(13), v(15) / 2)) + " from the axis");
     if (!model) return;
     if (lug) RequireAbove(routine, "the lug thickness V(15)", v(15), kKernelTolerance);
     if (simplified) {
@@ -73,25 +82,35 @@ bool lugCylinderDispatch(MotorRequest& r) {
     int32_t o = r.origin, w = r.width, f = r.font, view = r.view;
     Values& v = r.v;
     checkLugCylinder(r);
+    // A lug buried in the cylinder is left out: the switch V(17) (the simplified model's depth V(13))
+    // passed as 0.
+    const bool model = r.view == 1, simplified = model && r.mode != 1;
+    const bool buried = (simplified ? v(13) != 0 : v(17) == 1.0) && lugBuried(v);
+    double none = 0;
+    double* V17 = buried ? &none : v.at(17);
+    if (buried && model)
+        build3d::optionalPiece("the lug",
+                               "its bottom corners, V(13) = " + Num(v(13)) + " deep and V(15) = " + Num(v(15)) +
+                                   " thick, lie " + Num(std::hypot(v(13), v(15) / 2)) +
+                                   " from the axis, inside the cylinder V(19) = " + Num(v(19)) + ": it is buried in it",
+                               [] { return 0; });
     switch (r.view) {
     case 1:
         if (r.mode == 1) {
             int32_t p = dm::Origin3d();
-            IVMABRZKT_VIEW11(&p, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
-                             v.at(19));
+            IVMABRZKT_VIEW11(&p, v.at(11), v.at(12), v.at(13), v.at(14), v.at(15), v.at(16), V17, v.at(18), v.at(19));
         } else {
-            IVMABRZKT_SOLID13(v.at(18), v.at(19), v.at(11), v.at(13), v.at(14), v.at(15), v.at(16));
+            IVMABRZKT_SOLID13(v.at(18), v.at(19), v.at(11), buried ? &none : v.at(13), v.at(14), v.at(15), v.at(16));
         }
         return true;
     case 2:
-        IVMABRZKT_VIEW2(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(16), v.at(17), v.at(18), v.at(19));
+        IVMABRZKT_VIEW2(&o, &w, &f, v.at(11), v.at(12), v.at(13), v.at(14), v.at(16), V17, v.at(18), v.at(19));
         return true;
     case 3:
     case 6:
-        IVMABRZKT_VIEW36(&o, &w, &f, &view, v.at(11), v.at(12), v.at(14), v.at(15), v.at(16), v.at(17), v.at(18),
-                         v.at(19));
+        IVMABRZKT_VIEW36(&o, &w, &f, &view, v.at(11), v.at(12), v.at(14), v.at(15), v.at(16), V17, v.at(18), v.at(19));
         return true;
-    case 4: IVMABRZKT_VIEW4(&o, &w, &f, v.at(13), v.at(15), v.at(17), v.at(19)); return true;
+    case 4: IVMABRZKT_VIEW4(&o, &w, &f, v.at(13), v.at(15), V17, v.at(19)); return true;
     default: return false;
     }
 }

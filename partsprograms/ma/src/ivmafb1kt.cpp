@@ -82,16 +82,31 @@ void IVMAFB1KT_VIEW2(int32_t* origin, int32_t* width, int32_t* font, double* V11
     int32_t mode = kConstruction;
     // A ring of no width has sharp corners and no inner face.
     const bool ring = *V15 != 0;
+    // A hood too long for the shoulder to reach the ring's corner runs on as a neck from where the
+    // shoulder reaches the ring's diameter; the arc's side point is then its middle.
+    const Hood hood{*V11, *V12, *V13, *V14, *V15, *V16, *V17, {}};
+    const double neck = HoodNeckStart(hood);
+    int32_t x5 = n2, x5m = n2m, p1 = s1, p1m = s1m;
+    if (!std::isnan(neck)) {
+        const auto [cu, cv] = HoodShoulderCentre(hood);
+        const double mu = (*V13 + neck) / 2 - cu, mv = (*V11 + *V17) / 4 - cv, m = std::hypot(mu, mv);
+        x5 = at(o, neck, *V17 / 2);
+        x5m = mirror(x5, axis);
+        p1 = at(o, cu + *V14 * mu / m, cv + *V14 * mv / m);
+        p1m = mirror(p1, axis);
+    }
     const int32_t outline = openGroup();
     line(t2, t1);
     line(t1, t1m);
     line(t1m, t2m);
-    int32_t a = t2m, b = n2m, p = s1m;
+    int32_t a = t2m, b = x5m, p = p1m;
     ARCR3P(&radius, &a, &b, &p, &mode);
+    if (x5m != n2m) line(x5m, n2m);
     if (ring) arcThrough(n2m, s2m, n1m);
     line(n1m, n1);
     if (ring) arcThrough(n1, s2, n2);
-    a = n2, b = t2, p = s1;
+    if (x5 != n2) line(n2, x5);
+    a = x5, b = t2, p = p1;
     ARCR3P(&radius, &a, &b, &p, &mode);
     closeGroup(outline);
     const int32_t c0 = contour(outline);

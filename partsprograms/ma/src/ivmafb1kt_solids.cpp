@@ -35,12 +35,27 @@ int32_t IVMAFB1KT_SOLID11(int32_t* base, double* DA, double* LA, double* XA, dou
     const int32_t f16 = P(std::fmin(*XA, la - 5 * ta), -*DA / 2 + ta / 2);
     // The arc's placement: centre (XA, -DC/2) (or the one that takes the arc through the shell's
     // edge and the ring's corner), axis along -z, reference along +y.
-    const b3::Planar c = HoodShoulderCentre({*DA, *LA, *XA, *RA, *TA, *DC, *DM, {}});
+    const Hood hood{*DA, *LA, *XA, *RA, *TA, *DC, *DM, {}};
+    const b3::Planar c = HoodShoulderCentre(hood);
     const int32_t pl = b3::placement(f1, {c.u, -c.v, 0}, {0, 0, -1}, {0, 1, 0});
+    // A hood too long for the shoulder to reach the ring's corner runs on as a neck from where the
+    // shoulder reaches the ring's diameter; where the ring's step lies on the neck, the wall runs
+    // half a width inside it back to the shoulder.
+    const double neck = HoodNeckStart(hood);
+    const bool necked = !std::isnan(neck);
+    const bool stepOnNeck = necked && la - 5 * ta > neck + kKernelTolerance;
+    const int32_t x5 = necked ? P(neck, ym) : f4;
     const int32_t shell = b3::openGroup();
     b3::line(f2, f3);
-    b3::arc(*RA, f3, f4, pl, 0);
-    for (auto [a, b] : {std::pair{f4, f9}, {f9, f14}, {f14, f15}, {f15, f16}, {f16, f17}, {f17, f2}}) b3::line(a, b);
+    b3::arc(*RA, f3, x5, pl, 0);
+    if (necked) b3::line(x5, f4);
+    std::vector<int32_t> wall{f4, f9, f14};
+    if (stepOnNeck)
+        wall.insert(wall.end(), {P(la - 5 * ta, ym + ta / 2), P(neck, ym + ta / 2)});
+    else
+        wall.push_back(f15);
+    wall.insert(wall.end(), {f16, f17, f2});
+    for (size_t i = 0; i + 1 < wall.size(); ++i) b3::line(wall[i], wall[i + 1]);
     b3::closeGroup();
     const int32_t ring = LoopGroup({f9, f4, f10, f11});
     const int32_t disc = LoopGroup({f5, f9, f12, f13});

@@ -91,11 +91,29 @@ void CheckHoodViews(const char* routine, const Hood& h) {
                             named(h, 0, "the shell's diameter") + " = " + Num(h.DA) +
                             ": the shoulder runs in from the shell to the ring");
     const double span = shoulderSpan(h);
-    if (!(span > kKernelTolerance && h.RA >= span / 2))
-        Refuse(routine, named(h, 3, "the shoulder radius") + " = " + Num(h.RA) +
-                            " cannot span from the shell's edge (" + h.names[2] + ", " + h.names[0] +
-                            "/2) to the ring's corner (" + h.names[1] + " - " + h.names[4] + ", " + h.names[6] +
-                            "/2), " + Num(span) + " apart: it must be at least half that");
+    const std::string spanning = named(h, 3, "the shoulder radius") + " = " + Num(h.RA) +
+                                 " cannot span from the shell's edge (" + h.names[2] + ", " + h.names[0] +
+                                 "/2) to the ring's corner (" + h.names[1] + " - " + h.names[4] + ", " + h.names[6] +
+                                 "/2), " + Num(span) + " apart";
+    if (!(span > kKernelTolerance)) Refuse(routine, spanning + ": it must be at least half that");
+    if (h.RA >= span / 2) return;
+    // Too far apart for the arc, the hood runs on as a neck: the arc about (XA, DC/2) must reach
+    // the ring's diameter from the shell's edge.
+    const double reach = std::fabs(h.DM - h.DC) / 2;
+    if (!(reach <= h.RA))
+        Refuse(routine, spanning + ", nor reach the ring's diameter about (" + h.names[2] + ", " + h.names[5] +
+                            "/2): |" + h.names[6] + " - " + h.names[5] + "|/2 = " + Num(reach) + " is above it");
+    const double x = HoodNeckStart(h), neck = std::hypot(x - h.XA, (h.DM - h.DA) / 2);
+    if (!(neck <= 2 * h.RA))
+        Refuse(routine, spanning + ", nor from the shell's edge to where its circle about (" + h.names[2] + ", " +
+                            h.names[5] + "/2) reaches the ring's diameter at " + Num(x) + ", " + Num(neck) +
+                            " apart: it must be at least half one of them");
+}
+
+double HoodNeckStart(const Hood& h) {
+    const double span = shoulderSpan(h), reach = (h.DM - h.DC) / 2;
+    if (!(h.RA < span / 2)) return std::nan("");
+    return h.XA + std::sqrt(std::fmax(0.0, h.RA * h.RA - reach * reach));
 }
 
 void CheckHoodModel(const char* routine, const Hood& h) {
@@ -131,9 +149,12 @@ void CheckHoodShape(const char* routine, const Hood& h) {
 }
 
 b3::Planar HoodShoulderCentre(const Hood& h) {
-    // About (XA, DC/2) where it passes through the shell's edge and the ring's corner, else the
-    // arc of the radius through both (CheckHoodViews holds it at least half their distance).
-    return ArcCentreThrough({h.XA, h.DA / 2}, {h.LA - h.TA, h.DM / 2}, h.RA, {h.XA, h.DC / 2});
+    // About (XA, DC/2) where it passes through the shell's edge and the ring's corner (or where the
+    // neck begins), else the arc of the radius through both (CheckHoodViews holds it at least half
+    // their distance).
+    const double neck = HoodNeckStart(h);
+    const b3::Planar end = std::isnan(neck) ? b3::Planar{h.LA - h.TA, h.DM / 2} : b3::Planar{neck, h.DM / 2};
+    return ArcCentreThrough({h.XA, h.DA / 2}, end, h.RA, {h.XA, h.DC / 2});
 }
 
 int32_t StyledDifference(int32_t a, int32_t b, const std::string& style) {

@@ -66,8 +66,15 @@ struct Hood {
 
 // The hood's side view (IVMAFB1KT_VIEW2) and end views: a shell, a neck ring and a length above 0,
 // and a shoulder arc of radius RA that spans from the shell's edge (XA, DA/2) to the ring's corner
-// (LA - TA, DM/2). TA is also the radius of the ring's corners: 0 draws them sharp.
+// (LA - TA, DM/2), or to the neck's start (HoodNeckStart). TA is also the radius of the ring's
+// corners: 0 draws them sharp.
 void CheckHoodViews(const char* routine, const Hood& h);
+// Where the shoulder arc of radius RA cannot span from the shell's edge to the ring's corner (RA
+// below half their distance), the hood runs on as a neck: the arc ends where its circle about
+// (XA, DC/2) reaches the ring's diameter DM, as the simplified model's does, and the neck runs
+// straight at DM/2 from there to the ring's corner. The x where the neck begins, NaN where the arc
+// spans to the corner. CheckHoodViews holds the arc to reach it.
+double HoodNeckStart(const Hood& h);
 // The hood's end views (IVMAFB1KT_VIEW45): the shell's and the ring's circles of a diameter above 0.
 void CheckHoodEnds(const char* routine, const Hood& h);
 // The detailed model of the hood (IVMAFB1KT_SOLID11): its walls TA/2 thick and the hood's shape.
@@ -78,7 +85,7 @@ void CheckHoodModel(const char* routine, const Hood& h);
 // axis. A ring of no width TA, which the views draw as an outline, leaves the model no walls.
 void CheckHoodShape(const char* routine, const Hood& h);
 // The centre of the detailed hood's shoulder arc of radius RA from the shell's edge (XA, DA/2) to
-// the ring's corner (LA - TA, DM/2): (XA, DC/2) where the values put both on that circle, else
+// the ring's corner (LA - TA, DM/2) or the neck's start: (XA, DC/2) where the values put both on that circle, else
 // that of the arc of the radius through both (ArcCentreThrough), as the side view draws it.
 build3d::Planar HoodShoulderCentre(const Hood& h);
 

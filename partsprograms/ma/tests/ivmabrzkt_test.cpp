@@ -28,6 +28,11 @@ const parttest::Extents kSideLug{75 - 78.75, -80, 75 + 78.75, 50};
 const parttest::Extents kEndLug{-52.5, -15 - 68.25, 52.5, -15 + 68.25};
 const parttest::Extents kEnd{-52.5, -52.5, 52.5, 52.5};
 
+const parttest::Point kWideBelow{0, -200};
+const std::string kBuriedNote =
+    "left out the lug (its bottom corners, V(13) = 40 deep and V(15) = 20 thick, lie 41.2311 from the axis, inside "
+    "the cylinder V(19) = 100: it is buried in it)";
+
 const std::string kBlue = "solid_surface_deepskyblue4";
 const Box kStart{0, -50, -50, 60, 50, 50};
 const Box kRest{60, -50, -50, 150, 50, 50};
@@ -75,8 +80,8 @@ const parttest::Table kTable(
         {.values = "IVMABRZKT", .code = 53, .status = kNotServed, .at = kBelow},
         {.values = "IVMABRZKT", .code = 71, .status = kNotServed, .at = kBelow},
         {.values = "IVMABRZKT", .code = 1, .status = kNotServed, .at = parttest::Point{0, 0}},
-        // A cylinder of no length in the side views, a lug within a wide cylinder in view 4 (the 2D
-        // interface failed), a lug thinner than the kernel's tolerance in the model (flat).
+        // A cylinder of no length in the side views, a lug flush with the cylinder (its bottom
+        // corners just outside it), a lug thinner than the kernel's tolerance in the model (flat).
         {.values = "IVMABRZKT",
          .label = "nolength",
          .changes = "V(18) = 0",
@@ -89,14 +94,45 @@ const parttest::Table kTable(
          .code = 31,
          .status = kRefused,
          .fault = "IVMABRZKT: IVMABRZKT_VIEW36: the lug V(15) = 20 thick and V(13) = 50 deep must be narrower than the "
-                  "cylinder V(19) = 100 and hang below it"},
+                  "cylinder V(19) = 100 and hang below it, or lie inside it: its bottom corners 50.9902 from the axis"},
+        // A lug within a wide cylinder (view 4's 2D interface failed on it, then every code refused
+        // it) or no deeper than half the cylinder: buried in the cylinder, every code goes without
+        // it, the models with a note.
+        {.values = "IVMABRZKT", .label = "widecylinder", .changes = "V(19) = 400", .code = 41, .at = kWideBelow},
         {.values = "IVMABRZKT",
-         .label = "widecylinder",
-         .changes = "V(19) = 400",
+         .label = "buriedlug",
+         .changes = "V(13) = 40",
+         .code = 11,
+         .note = kBuriedNote,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {kStart, kRest}},
+        {.values = "IVMABRZKT",
+         .label = "buriedlug",
+         .changes = "V(13) = 40",
+         .code = 13,
+         .note = kBuriedNote,
+         .at = kBom,
+         .solids = 1,
+         .boxes = {kCylinder}},
+        {.values = "IVMABRZKT",
+         .label = "buriedlug",
+         .changes = "V(13) = 40",
+         .code = 21,
+         .at = kBelow,
+         .extents = kSide},
+        {.values = "IVMABRZKT",
+         .label = "buriedlug",
+         .changes = "V(13) = 40",
          .code = 41,
-         .status = kRefused,
-         .fault = "IVMABRZKT: IVMABRZKT_VIEW4: the lug V(15) = 20 thick and V(13) = 80 deep must be narrower than the "
-                  "cylinder V(19) = 400 and hang below it"},
+         .at = kBelow,
+         .extents = kEnd},
+        {.values = "IVMABRZKT",
+         .label = "buriedlug",
+         .changes = "V(13) = 40",
+         .code = 61,
+         .at = kBelow,
+         .extents = kSide},
         {.values = "IVMABRZKT",
          .label = "thinlug",
          .changes = "V(15) = 0.001",
@@ -135,10 +171,11 @@ const parttest::Table kTable(
          .label = "widecylinder",
          .changes = "V(19) = 400",
          .code = 13,
-         .status = kRefused,
-         .fault =
-             "IVMABRZKT: IVMABRZKT_SOLID13: the lug V(15) = 20 thick and V(13) = 80 deep must be narrower than the "
-             "cylinder V(19) = 400 and hang below it"},
+         .note =
+             "left out the lug (its bottom corners, V(13) = 80 deep and V(15) = 20 thick, lie 80.6226 from the axis, "
+             "inside the cylinder V(19) = 400: it is buried in it)",
+         .at = parttest::Point{0, -200, 0},
+         .solids = 1},
         // A top edge shorter than the bottom's 30: the plate from x = 60 to 90.
         {.values = "IVMABRZKT",
          .label = "narrowtop",

@@ -111,6 +111,21 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMAFB1KT: IVMAFB1KT_SOLID11: the shoulder's start V(13) = 124.5 must lie before the ring's corner "
                   "V(12) - V(15) = 113"},
+        // A hood twice as long: the shoulder of radius 50 cannot span from the shell's edge to the
+        // ring's corner (248, 50), 168 apart (it was refused); the hood runs on as a neck at the
+        // ring's diameter from where the shoulder reaches it at x = 120, the ring's step on the neck
+        // (it was refused in every code).
+        {.values = "IVMAFB1KT", .label = "longhood", .changes = "V(12) = 256", .code = 11, .at = kBom, .solids = 3},
+        {.values = "IVMAFB1KT", .label = "longhood", .changes = "V(12) = 256", .code = 13, .at = kBom, .solids = 1},
+        {.values = "IVMAFB1KT", .label = "longhood", .changes = "V(12) = 256", .code = 21, .at = kBelow},
+        // A ring 15 wide on a neck from 120 to 194 - 15 = 179: its step at 194 - 75 = 119 lies before
+        // the neck, on the shoulder.
+        {.values = "IVMAFB1KT",
+         .label = "shortneck",
+         .changes = "V(12) = 194\nV(15) = 15",
+         .code = 11,
+         .at = kBom,
+         .solids = 3},
         // A shoulder radius of 77 reaches the ring's diameter only past the hood's end (at 151): the
         // simplified model's end face cuts it at the hood's end (it was refused in that code alone).
         {.values = "IVMAFB1KT", .label = "longshoulder", .changes = "V(14) = 77", .code = 13, .at = kBom, .solids = 1},
@@ -162,6 +177,12 @@ TEST(IVMAFB1KT, SideView) {
     EXPECT_EQ(n.lineEndsAt(128, -50), 1);
     EXPECT_EQ(n.arcsOfRadius(8), 0);
     EXPECT_EQ(n.arcsOfRadius(50), 2);
+    // The long hood: the shoulder arcs of radius 50 end at x = 120 on the ring's diameter, the neck
+    // runs on from there to the ring's corner at 256 - 8.
+    const auto& l = kTable.result("IVMAFB1KT", 21, "longhood").drawing;
+    EXPECT_EQ(l.horizontalAt(50), (std::pair<double, double>{120, 248}));
+    EXPECT_EQ(l.horizontalAt(-50), (std::pair<double, double>{120, 248}));
+    EXPECT_EQ(l.arcsOfRadius(50), 2);
 }
 
 }  // namespace ivmafb1kt_test
