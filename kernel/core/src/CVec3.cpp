@@ -1,5 +1,6 @@
 #include "CVec3.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -33,7 +34,11 @@ bool CVec3::sameDir(const CVec3& v) {
     return a.equals(b);
 }
 
-double CVec3::calcAngleToVec3(const CVec3& v) const { return std::acos((*this * v) / (Length() * v.Length())); }
+// The cosine of two vectors in line, rounded, may lie a step past 1 or -1, where acos has no angle:
+// it is held to them.
+double CVec3::calcAngleToVec3(const CVec3& v) const {
+    return std::acos(std::clamp((*this * v) / (Length() * v.Length()), -1.0, 1.0));
+}
 
 double CVec3::distToLine(const CVec3& a, const CVec3& b) const {
     if (a.equals(b)) return 0.0;

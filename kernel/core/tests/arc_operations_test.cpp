@@ -1,5 +1,6 @@
 #include "kernel_fixture.h"
 
+#include "CBRepPoint.h"
 #include "Circle_Arc.h"
 #include "PLine.h"
 
@@ -114,6 +115,26 @@ TEST_F(ArcOps, ThreePointArcRunsThroughTheIntermediatePoint) {
         expectNear(arc->Normal(), CVec3(0, 0, -1), 1e-6);
         EXPECT_TRUE(arc->ContainsPoint(CVec3(0, 1, 0)));
         EXPECT_FALSE(arc->ContainsPoint(CVec3(0, -1, 0)));
+    }
+    // Half circles on the diagonals, their ends and middle as a slot's end gives them: the middle
+    // lies opposite the arc's point 90 degrees on, where the rounded cosine of the two passed -1
+    // (at 315 degrees) and the arc ran round the other half.
+    for (double t : {45.0, 135.0, 225.0, 315.0}) {
+        SCOPED_TRACE(t);
+        const double c = std::cos(t * M_PI / 180), n = std::sin(t * M_PI / 180);
+        const auto at = [&](double along, double across) {
+            return point(along * c - across * n, along * n + across * c, 78);
+        };
+        const Circle_Arc* arc = entity<Circle_Arc>(engine_->ARC_3_PNT(at(53.25, -7), at(60.25, 0), at(53.25, 7), 0));
+        ASSERT_NE(arc, nullptr);
+        EXPECT_TRUE(arc->ContainsPoint(CVec3(60.25 * c, 60.25 * n, 78)));
+        EXPECT_FALSE(arc->ContainsPoint(CVec3(46.25 * c, 46.25 * n, 78)));
+        // Its polygon, which a profile takes, runs out to the middle too.
+        std::vector<CBRepPoint> polygon;
+        const_cast<Circle_Arc*>(arc)->AppendPoints(polygon);
+        double reach = 0;
+        for (const CBRepPoint& p : polygon) reach = std::max(reach, std::hypot(p.X(), p.Y()));
+        EXPECT_NEAR(reach, 60.25, 1e-9);
     }
     const int s = point(1, 0, 0), e = point(-1, 0, 0);
     EXPECT_EQ(engine_->ARC_3_PNT(s, s, e, 0), 0);

@@ -71,6 +71,8 @@ TEST(CVec3, DegenerateLinesAndPlanes) {
 
     EXPECT_NEAR(CVec3(1, 0, 0).calcAngleToVec3(CVec3(0, 2, 0)), M_PI / 2, 1e-15);
     EXPECT_EQ(CVec3(1, 0, 0).calcAngleToVec3(CVec3(1, 0, 0)), 0.0);
+    // Vectors in line whose cosine rounds past -1: the angle is still half a turn.
+    EXPECT_EQ(CVec3(1, 1, 1).calcAngleToVec3(CVec3(-1.3, -1.3, -1.3)), M_PI);
     // Positive on the side of (b - a) x (c - a).
     EXPECT_DOUBLE_EQ(CVec3(0, 0, 3).distToPlane(CVec3(0, 0, 0), CVec3(1, 0, 0), CVec3(0, 1, 0)), 3.0);
     EXPECT_DOUBLE_EQ(CVec3(0, 0, 3).distToPlane(CVec3(0, 0, 1), CVec3(0, 0, 2)), 4.0);
