@@ -205,7 +205,10 @@ GH1Feet gh1FeetOutlines(const Values& a) {
     for (size_t k = 0; k < 4; ++k) {
         feet.r[k].assign(feet.g[k].size(), 0.0);
         for (size_t i : rounded[k]) feet.r[k][i] = 1;
-        simplified::WithoutBackLoops(feet.g[k], feet.r[k]);
+        // Every foot outline runs clockwise in the plane of the plates: a lug deeper than the plate
+        // beside it runs its notch through the plate, and the loop it leaves beyond the plate's edge
+        // turns the other way however large it is.
+        simplified::WithoutBackLoops(feet.g[k], feet.r[k], -1);
         // Only notches that stand (lugs of some depth V(14) - V(13) - V(73), group B's between V(74)
         // and V(73)) cut a plate apart where they meet.
         if (!(a(5) - a(4) - a(64) > kKernelTolerance && a(64) - a(65) > kKernelTolerance)) continue;

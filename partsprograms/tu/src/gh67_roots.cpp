@@ -255,22 +255,6 @@ void checkHousingWidthForFillets(const Request& r, bool gh7) {
                                                 "to 6 round both its ends with the fixed radius 2");
 }
 
-// View 5's lines across the body at V(48), -V(54) and -V(83) are filleted into guide lines on the
-// body's sides, which run from the collar's edges (V(22) +- V(24))/2 - V(84) - V(25): a line level
-// with its collar edge leaves its guide no length (error 123 in ARCF2E).
-void checkBodyLines(const Request& r, bool gh7) {
-    if (r.view != 5) return;
-    const char* routine = gh7 ? "IVTUGH7KT_VIEW5" : "IVTUGH6KT_VIEW5";
-    const double collar = -r.v(84) - r.v(25);
-    const ta::StepEnd upper{"the collar's upper edge (V(22) + V(24))/2 - V(84) - V(25)",
-                            (r.v(22) + r.v(24)) / 2 + collar};
-    const ta::StepEnd lower{"the collar's lower edge (V(22) - V(24))/2 - V(84) - V(25)",
-                            (r.v(22) - r.v(24)) / 2 + collar};
-    ta::RequireStep(routine, "the upper line's guide", upper, {"the upper line V(48)", r.v(48)});
-    ta::RequireStep(routine, "the lower lines' guide", lower, {"the line -V(54)", -r.v(54)});
-    ta::RequireStep(routine, "the lower lines' guide", lower, {"the line -V(83)", -r.v(83)});
-}
-
 // The square face of views 2 and 7 ends its outline where the lines from the square's sides,
 // V(26)/2 off the axes, cross the circle V(29): each must cross it (the 2D interface failed, naming
 // no value); a circle past the square's corners holds them and draws no such lines. From size 30 on it shows the circle
@@ -355,7 +339,6 @@ void checkGh67Size(const Request& r, bool gh7) {
         asView.view = view;
         checkHousingWidthForFillets(asView, gh7);
         checkSquareFace(asView, gh7);
-        checkBodyLines(asView, gh7);
         checkLugTangents(asView, gh7);
     }
     // The boss rises from the top pad V(42) to its top V(12) (view 4's outline, the detailed web): at

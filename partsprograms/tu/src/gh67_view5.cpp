@@ -3,6 +3,7 @@
 // line, the collar across the body about the lower centre line, three horizontal lines whose ends
 // are filleted into the body's side edges, two narrow strips, three centre lines, and for the
 // sizes of 30 and more the two cylinders standing on the top edge.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "root_frame.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::tu {
 
@@ -39,9 +41,16 @@ void IVTUGH6KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const ViewAr
     const int32_t P41 = P(-3, 0), P42 = P(a(21) + 3, 0), P43 = P(a(21) / 2, boss + 3), P44 = P(a(21) / 2, bottom - 3),
                   P45 = P(left - 3, -a(11)), P46 = P(right + 3, -a(11));
 
-    // The guide lines on the side edges, never drawn: the second legs of the end fillets.
-    const int32_t L1 = line(P13, P31), L2 = line(P17, P21), L3 = line(P17, P23), L4 = line(P22, P20),
-                  L5 = line(P24, P20), L6 = line(P32, P16);
+    // The guide lines on the side edges, never drawn: the second legs of the end fillets. A line
+    // level with its collar edge meets the side edge there with no guide to round into, and is drawn
+    // to the side edge as it stands.
+    const double upperEdge = (a(13) + a(14)) / 2 + collar, lowerEdge = (a(13) - a(14)) / 2 + collar;
+    auto guide = [](int32_t from, int32_t to, double length) {
+        return std::fabs(length) > kKernelTolerance ? line(from, to) : 0;
+    };
+    const int32_t L1 = guide(P13, P31, a(18) - upperEdge), L2 = guide(P17, P21, -a(16) - lowerEdge),
+                  L3 = guide(P17, P23, -a(17) - lowerEdge), L4 = guide(P22, P20, -a(16) - lowerEdge),
+                  L5 = guide(P24, P20, -a(17) - lowerEdge), L6 = guide(P32, P16, a(18) - upperEdge);
 
     // The outline; the fillets at the upper corners take the whole 2 of the top edge up to the
     // boss flanks.
@@ -65,11 +74,11 @@ void IVTUGH6KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, const ViewAr
     line(P11, P12);
     for (const auto& chain : {std::vector<int32_t>{P13, P14, P15, P16}, std::vector<int32_t>{P17, P18, P19, P20}})
         for (size_t i = 0; i + 1 < chain.size(); ++i) line(chain[i], chain[i + 1]);
-    // A horizontal line filleted into the guide lines at both ends.
+    // A horizontal line filleted into the guide lines at both ends (where it has them).
     auto filleted = [](int32_t from, int32_t to, int32_t into, int32_t outOf) {
         const int32_t l = line(from, to);
-        fillet(into, l, 2);
-        fillet(l, outOf, 2);
+        if (into != 0) fillet(into, l, 2);
+        if (outOf != 0) fillet(l, outOf, 2);
     };
     filleted(P21, P22, L2, L4);
     filleted(P23, P24, L3, L5);

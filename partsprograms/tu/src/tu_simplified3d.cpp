@@ -116,8 +116,9 @@ bool crossesItself(const std::vector<Corner>& outline) {
 
 }  // namespace
 
-void WithoutBackLoops(std::vector<Corner>& p, std::vector<double>& r) {
-    const double whole = signedArea(p);
+void WithoutBackLoops(std::vector<Corner>& p, std::vector<double>& r, double sense) {
+    const double area = signedArea(p);
+    const double whole = sense == 0 ? area : std::copysign(std::fabs(area), sense);
     for (int pass = 0; pass < 8 && p.size() >= 4; ++pass) {
         const size_t n = p.size();
         bool split = false;
@@ -349,8 +350,14 @@ std::vector<PlateLoop> SplitPlate(const std::vector<Corner>& corners, const std:
             }
             return {};
         }
-        // A plate piece is no sliver (a gap or a notch's loop may be one).
-        if (std::fabs(a) < 1e-3 * box) return {};
+        // A plate piece is no sliver (a gap or a notch's loop may be one): it is more than ten kernel
+        // tolerances across (twice its area over its longest side), however small beside the plate.
+        double longest = 0;
+        for (size_t i = 0; i < l.corners.size(); ++i) {
+            const Corner u = l.corners[i], w = l.corners[(i + 1) % l.corners.size()];
+            longest = std::max(longest, std::hypot(w.first - u.first, w.second - u.second));
+        }
+        if (2 * std::fabs(a) <= 10 * kKernelTolerance * longest) return {};
         std::vector<XY> points;
         for (auto [x, y] : l.corners) points.push_back({x, y});
         if (OutlineFault(points)) return {};

@@ -51,8 +51,10 @@ int32_t gatherAll(const char* model, const std::vector<build3d::Built>& solids);
 // or bounds next to nothing, is no part of the face and is left out with its corners' radii (r,
 // one a corner; the crossing's corner gets 0). A loop that crosses itself again is left out only
 // when it bounds next to nothing (its area nets out pieces turning both ways). An outline whose
-// two loops both bound the face is kept as it is (RequireOutline refuses it).
-void WithoutBackLoops(std::vector<std::pair<double, double>>& corners, std::vector<double>& r);
+// two loops both bound the face is kept as it is (RequireOutline refuses it). The face's sense
+// (+1 counterclockwise, -1 clockwise) says which way round its loops turn; 0 takes it from the
+// whole outline's area, which a loop the other way round larger than the face turns over.
+void WithoutBackLoops(std::vector<std::pair<double, double>>& corners, std::vector<double>& r, double sense = 0);
 // A plate's closed outline that touches or crosses itself where two of its notches meet, split
 // into the plates it falls into: the outline with the corners that lie on other sides and the
 // points where sides cross put into those sides, cut into loops at each point it passes twice.

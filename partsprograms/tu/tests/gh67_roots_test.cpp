@@ -541,14 +541,23 @@ const parttest::Table kGH7(
                 "IVTUGH7KT: IVTUGH6KT_VIEW45_B: the end arc's radius V(63) = 20 is below half the distance of the "
                 "inner lines V(26)/2 = 40: the arc cannot reach their ends"),
         // View 5's lines across the body are filleted into guides from the collar's edges, (V(22) +-
-        // V(24))/2 - V(84) - V(25) = 55 and -55: a line level with its edge failed in the fillet
-        // (error 123 in ARCF2E), naming no value.
-        refused("IVTUGH7KT", "lineoncollar", "V(48) = 55", 51,
-                "IVTUGH7KT: IVTUGH7KT_VIEW5: the upper line's guide from the collar's upper edge (V(22) + V(24))/2 - "
-                "V(84) - V(25) = 55 to the upper line V(48) = 55 has no length: the two must differ"),
-        refused("IVTUGH7KT", "underoncollar", "V(54) = 55", 51,
-                "IVTUGH7KT: IVTUGH7KT_VIEW5: the lower lines' guide from the collar's lower edge (V(22) - V(24))/2 - "
-                "V(84) - V(25) = -55 to the line -V(54) = -55 has no length: the two must differ"),
+        // V(24))/2 - V(84) - V(25) = 55 and -55: a line level with its edge has no guide to round
+        // into and is drawn to the side edge as it stands (it failed in the fillet, error 123 in
+        // ARCF2E, naming no value), in every code.
+        {.values = "IVTUGH7KT", .label = "lineoncollar", .changes = "V(48) = 55", .code = 51, .at = kInfo},
+        {.values = "IVTUGH7KT",
+         .label = "lineoncollar",
+         .changes = "V(48) = 55",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
+        {.values = "IVTUGH7KT", .label = "underoncollar", .changes = "V(83) = 55", .code = 51, .at = kInfo},
+        {.values = "IVTUGH7KT",
+         .label = "underoncollar",
+         .changes = "V(83) = 55",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
         {.values = "IVTUGH7KT", .label = "lineabovecollar", .changes = "V(48) = 55.5", .code = 51, .at = kInfo},
         // A screw of no size: the kernel called its outline not planar; now refused up front.
         {.values = "IVTUGH7KT",

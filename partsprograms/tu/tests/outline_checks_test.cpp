@@ -205,7 +205,7 @@ TEST(OutlineChecks, PolygonsInsideAnOutlineThatNeedNotBeConvex) {
 // its left side (up to y = 5, x 0 to its end): where they meet along y = 5 the plate falls into
 // its upper left corner and the rest; so does a plate whose step has passed the edge it should
 // join (the gap between them run round the other way); an outline that turns over falls into
-// nothing.
+// nothing. A piece a two-thousandth of the plate's box, 2 across, is a plate all the same.
 TEST(OutlineChecks, PlatesANotchedOutlineFallsInto) {
     using tivrend::tu::simplified::Notch;
     using tivrend::tu::simplified::SplitPlate;
@@ -214,16 +214,31 @@ TEST(OutlineChecks, PlatesANotchedOutlineFallsInto) {
         return Outline{{0, 10}, {4, 10}, {4, 5}, {6, 5},   {6, 10},  {10, 10},
                        {10, 0}, {0, 0},  {0, 3}, {end, 3}, {end, 5}, {0, 5}};
     };
-    const std::vector<Notch> notches = {{4, 6, 5, 10}, {0, 7, 3, 5}};
     struct Case {
         const char* label;
         Outline corners;
         std::vector<double> areas;  // the plates', largest first; none: not split
+        std::vector<Notch> notches = {{4, 6, 5, 10}, {0, 7, 3, 5}};
     } cases[] = {
         {"notches apart: sound as it is", notched(3), {}},
         {"notches meeting at a corner of the top one", notched(4), {62, 20}},
         {"the side notch's end under the top one", notched(5), {60, 20}},
         {"the side notch's end past the top one", notched(7), {56, 20}},
+        {"a corner piece small beside the plate but wide enough",
+         {{0, 100},
+          {1, 100},
+          {1, 95},
+          {3, 95},
+          {3, 100},
+          {100, 100},
+          {100, 0},
+          {0, 0},
+          {0, 93},
+          {4, 93},
+          {4, 95},
+          {0, 95}},
+         {9977, 5},
+         {{1, 3, 95, 100}, {0, 4, 93, 95}}},
         {"a step passed below the edge it joins: two pieces",
          {{20, 10}, {24, 10}, {24, 5}, {30, 5}, {30, 0}, {26, 0}, {26, 5.5}, {20, 5.5}},
          {20, 18}},
@@ -236,7 +251,7 @@ TEST(OutlineChecks, PlatesANotchedOutlineFallsInto) {
         return std::fabs(twice) / 2;
     };
     for (const Case& c : cases) {
-        const auto plates = SplitPlate(c.corners, std::vector<double>(c.corners.size(), 0.0), -1, notches);
+        const auto plates = SplitPlate(c.corners, std::vector<double>(c.corners.size(), 0.0), -1, c.notches);
         std::vector<double> areas;
         for (const auto& p : plates) {
             EXPECT_EQ(p.corners.size(), p.r.size()) << c.label;
@@ -251,7 +266,8 @@ TEST(OutlineChecks, PlatesANotchedOutlineFallsInto) {
 // A corner turned over leaves a loop the other way round, left out; a notch running through a
 // plate past its far edge (x 20..24, from the bottom y = -5 to y = top) leaves the plate's two
 // sides and a loop beyond it the other way round: however far the notch runs (its loop larger than
-// the plate's left side), the outline is kept as it is and falls into both sides.
+// the plate's left side), the outline is kept as it is and falls into both sides. A notch past the
+// plate's end leaves one loop beyond it, left out by the plate's sense however large it is.
 TEST(OutlineChecks, BackLoopsLeftOutOfAnOutline) {
     using tivrend::tu::simplified::Notch;
     using tivrend::tu::simplified::SplitPlate;
@@ -265,10 +281,16 @@ TEST(OutlineChecks, BackLoopsLeftOutOfAnOutline) {
         Outline corners;
         size_t left;                // corners left
         std::vector<double> areas;  // the plates SplitPlate then finds, largest first
+        double sense = 0;           // the face's sense, when the caller knows it
     } cases[] = {
         {"a corner turned over", {{0, 0}, {0, 10}, {10, 10}, {10, -2}, {12, 0}}, 4, {}},
         {"a notch a little past the plate's edge", notched(15), 8, {300, 60}},
         {"a notch far past it, its loop larger than the plate's side", notched(100), 8, {300, 60}},
+        {"a notch past the plate's end, its loop larger than the plate, the plate clockwise",
+         {{0, 10}, {14, 10}, {14, 0}, {16, 0}, {16, 100}, {10, 100}, {10, 0}, {0, 0}},
+         4,
+         {},
+         -1},
     };
     auto area = [](const Outline& c) {
         double twice = 0;
@@ -278,7 +300,7 @@ TEST(OutlineChecks, BackLoopsLeftOutOfAnOutline) {
     };
     for (Case& c : cases) {
         std::vector<double> r(c.corners.size(), 0.0);
-        WithoutBackLoops(c.corners, r);
+        WithoutBackLoops(c.corners, r, c.sense);
         EXPECT_EQ(c.corners.size(), c.left) << c.label;
         EXPECT_EQ(r.size(), c.corners.size()) << c.label;
         if (c.areas.empty()) {
