@@ -2,6 +2,7 @@
 // plate's back face to the cylinder's end, y up from the back edge (y = -E) to the front edge
 // (y = L - E). Drawn under hidden lines: the outline's silhouette hides what lies behind it, the
 // screw head comes last, one view value higher.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -91,11 +92,14 @@ void IVSYSD8KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
                       const int32_t* heads) {
     const int32_t O = *R;
     const double top = *L - *E, face = *X - *LC;
+    // The face's edge from the plate's top to the cylinder's is rounded at both ends: an edge shorter
+    // than the two fillets holds them shrunk to half its length, meeting in its middle.
+    const double rf = std::min(*RF, 0.5 * std::fabs(top - *D / 2));
     setDefaults(*F, *W);
     sd8::HiddenView frame;
     const RibFront rib = ribFront(O, *L, *E, *X, *LC, *D, *JR, *VR, *WR, 34);
     const int32_t P1 = rib.P1, P2 = rib.P2, P3 = rib.P3, P4 = rib.P4, P5 = rib.P5;
-    const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P12 = at(O, face, top - *RF), P13 = at(O, face, 34 - *E),
+    const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P12 = at(O, face, top - rf), P13 = at(O, face, 34 - *E),
                   P14 = at(O, face, -*YS), P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
 
     const int32_t G1 = draw2d::openGroup();
@@ -106,8 +110,8 @@ void IVSYSD8KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     if (rib.ribs) draw2d::line(rib.P9, rib.P8);
     draw2d::line(P10, P11);
     draw2d::line(P11, P1);
-    draw2d::fillet(E1, E2, *RF);
-    draw2d::fillet(E2, E3, *RF);
+    draw2d::fillet(E1, E2, rf);
+    draw2d::fillet(E2, E3, rf);
     closeGroup(G1);
     contourSilhouette(G1);
     const int32_t G2 = draw2d::openGroup();

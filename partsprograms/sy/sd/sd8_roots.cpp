@@ -140,14 +140,13 @@ const ValueRule kSd8Rules2[] = {
 };
 
 // The front view rounds both ends of the front face's edge from the plate's top V(12) - V(16) to the
-// cylinder's top V(17)/2 (up or down) by V(15): the edge holds both fillets, or the second overlaps
-// the first (a shorter one failed in the 2D routine); every code refuses the same.
+// cylinder's top V(17)/2 (up or down) by V(15), shrunk to half the edge where it is shorter than the
+// two: an edge of no length leaves the outline a corner it cannot draw; every code refuses the same.
 void checkFrontEdge(const Request& r) {
-    const double top = r.V(12) - r.V(16), cylinder = r.V(17) / 2, edge = std::fabs(top - cylinder), RF = r.V(15);
-    if (!(edge >= 2 * RF && edge > kKernelTolerance))
+    const double top = r.V(12) - r.V(16), cylinder = r.V(17) / 2, edge = std::fabs(top - cylinder);
+    if (!(edge > kKernelTolerance))
         Refuse("IVSYSD8KT2", "the front face's edge from the plate's top V(12) - V(16) = " + Num(top) +
-                                 " to the cylinder's top V(17)/2 = " + Num(cylinder) +
-                                 " must hold its two fillets 2 V(15) = " + Num(2 * RF) + " and have a length");
+                                 " to the cylinder's top V(17)/2 = " + Num(cylinder) + " must have a length");
 }
 
 bool sd8HandOver2(const Request& r) {

@@ -258,22 +258,31 @@ const parttest::Table kTable2(
              .status = kRefused,
              .fault = "IVSYSD8KT2: the ribs V(24) = 0.001 must be above 0.001"},
             // The front view rounds both ends of the front face's edge from the plate's top to the
-            // cylinder's by V(15) = 8: an edge of 8 failed in the 2D routine (naming no value), refused
-            // in every code alike; a plate below the cylinder's top turns the edge up, drawn.
+            // cylinder's by V(15) = 8: an edge of 8, shorter than the two, holds them shrunk to 4 and
+            // draws (it failed in the 2D routine, naming no value, when they were not); an edge of no
+            // length is refused in every code alike; a plate below the cylinder's top turns the edge
+            // up, drawn.
             {.values = "IVSYSD8KT2",
              .label = "shortedge",
              .changes = "V(12) = 93",
              .code = 21,
-             .status = kRefused,
-             .fault = "IVSYSD8KT2: the front face's edge from the plate's top V(12) - V(16) = 33 to the cylinder's top "
-                      "V(17)/2 = 25 must hold its two fillets 2 V(15) = 16 and have a length"},
+             .at = Point{0, -60},
+             .counts = {{"ARC", 2}}},
+            {.values = "IVSYSD8KT2", .label = "shortedge", .changes = "V(12) = 93", .code = 11, .at = Point{0, -60, 0}},
             {.values = "IVSYSD8KT2",
-             .label = "shortedge",
-             .changes = "V(12) = 93",
+             .label = "noedge",
+             .changes = "V(12) = 85",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYSD8KT2: the front face's edge from the plate's top V(12) - V(16) = 25 to the cylinder's top "
+                      "V(17)/2 = 25 must have a length"},
+            {.values = "IVSYSD8KT2",
+             .label = "noedge",
+             .changes = "V(12) = 85",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD8KT2: the front face's edge from the plate's top V(12) - V(16) = 33 to the cylinder's top "
-                      "V(17)/2 = 25 must hold its two fillets 2 V(15) = 16 and have a length"},
+             .fault = "IVSYSD8KT2: the front face's edge from the plate's top V(12) - V(16) = 25 to the cylinder's top "
+                      "V(17)/2 = 25 must have a length"},
             {.values = "IVSYSD8KT2", .label = "lowplate", .changes = "V(12) = 60", .code = 21, .at = Point{0, -60}},
             // Rib tips at the plate's face (JR = LC = 60) or behind it leave the ribs within the plate:
             // the models go without them, naming JR and LC, and every view leaves them out (the front
