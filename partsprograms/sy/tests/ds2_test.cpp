@@ -125,20 +125,24 @@ const parttest::Table kTable(
                 "V(22) = 8"),
         {.values = "IVSYDS2KT", .label = "filletsmeet", .changes = "V(15) = 16", .code = 21, .at = kInfo},
         {.values = "IVSYDS2KT", .label = "filletsmeet", .changes = "V(15) = 16", .code = 13, .at = kBom},
-        // The raised end's faces from the upper bend to its edge, the fixed 1 past the hole: a hole
-        // near the bend leaves them shorter than the bend's fillets 12 and 4 take (a hundredth of the
-        // set ran the profile back over itself), and the fillets shrink to fit in the side view and
-        // the models alike; a hole reaching the bend leaves no face, and every code refuses it.
+        // The raised end's faces from the upper bend to its edge, 1 past the hole: a hole near the
+        // bend leaves them shorter than the bend's fillets 12 and 4 take (a hundredth of the set ran
+        // the profile back over itself), and the fillets shrink to fit in the side view and the models
+        // alike; a hole within 1 of the bend's corner on the bottom face (at -53.094) brings the edge
+        // to halfway between them; a hole reaching past that corner leaves no face, and every code
+        // refuses it.
         {.values = "IVSYDS2KT", .label = "holenearbend", .changes = "V(25) = 45", .code = 21, .at = kInfo},
         {.values = "IVSYDS2KT", .label = "holenearbend", .changes = "V(25) = 45", .code = 11, .at = kBom, .solids = 10},
-        refused("holeinbend", "V(25) = 52", 21,
-                "IVSYDS2KT: the raised end's top face from the upper bend V(18) - V(13) - tan V(16) x (V(15) - V(14)) "
-                "= -48.4752 to its edge 1 past the hole"),
+        {.values = "IVSYDS2KT", .label = "holeatbend", .changes = "V(25) = 46", .code = 21, .at = kInfo},
+        {.values = "IVSYDS2KT", .label = "holeatbend", .changes = "V(25) = 46", .code = 11, .at = kBom, .solids = 10},
+        {.values = "IVSYDS2KT", .label = "holeatbend", .changes = "V(25) = 46", .code = 13, .at = kBom},
+        refused("holeinbend", "V(25) = 46.7", 21,
+                "IVSYDS2KT: the hole V(17) = 11 at V(25) = 46.7 from the raised end reaches to V(18) - V(12) + V(25) "
+                "+ V(17)/2 = -52.8: it must lie on the raised end's flat"),
         refused("holeinbend", "V(25) = 52", 13,
-                "IVSYDS2KT: the raised end's top face from the upper bend V(18) - V(13) - tan "
-                "V(16) x (V(15) - V(14)) = -48.4752 to its edge 1 past the hole, V(18) - V(12) + V(25) + V(17)/2 + 1 "
-                "= -46.5, is -1.97521 long (-6.59401 on the bottom face): the hole must leave both faces some "
-                "length before the bend"),
+                "IVSYDS2KT: the hole V(17) = 11 at V(25) = 52 from the raised end reaches to V(18) - V(12) + V(25) + "
+                "V(17)/2 = -47.5: it must lie on the raised end's flat, before the upper bend's corner on the bottom "
+                "face at V(18) - V(13) - tan V(16) x V(15) = -53.094"),
         refused("flatcrank", "V(16) = 90", 61,
                 "IVSYDS2KT: IVSYDS2KT_VIEW36: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
         // Thin sizes the cranked bar's profile runs over itself at (it was not built, naming no value):
