@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "build3d.h"
 #include "ds2.h"
@@ -95,6 +96,19 @@ int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char*
 
 }  // namespace
 
+Ds2LowEnd Ds2LowEndFace(double END_X, double BEND_X, double BAR_T, double CRANK_W, double BEND1_RO) {
+    return {END_X, END_X - BEND_X - std::tan(CRANK_W * kDegToRad) * BAR_T +
+                       BEND1_RO * std::tan((45 - CRANK_W / 2) * kDegToRad)};
+}
+
+int32_t Ds2HeadsOnLowEnd(const Ds2LowEnd& face, double SCREW_DIST, double HEAD_D) {
+    int32_t heads = 0;
+    const double radius = HEAD_D / 2;
+    for (auto [x, bit] : {std::pair{0.0, 1}, {-SCREW_DIST, 2}})
+        if (x - radius < face.end && x + radius > face.start) heads |= bit;
+    return heads;
+}
+
 Ds2BendFillets Ds2RaisedEndFillets(const char* who, const Ds2RaisedEnd& v) {
     Bar b{};
     b.L = v.L, b.bendX = v.bendX, b.t = v.t, b.H = v.H, b.crank = v.crank, b.holeD = v.holeD, b.endX = v.endX;
@@ -141,7 +155,20 @@ void IVSYDS2KT_VIEW11(int32_t* origin, double* BAR_W, double* BAR_L, double* BEN
     fixModel(bar);
     surfaceStyle(kScrewStyle);
     double D = *HEAD_D, H = *HEAD_H, s = D / 2, depth = H / 2, R = kSingle0p1 * D;
+    const Ds2LowEnd face = Ds2LowEndFace(*END_X, *BEND_X, *BAR_T, *CRANK_W, *BEND1_RO);
+    const int32_t heads = Ds2HeadsOnLowEnd(face, *SCREW_DIST, *HEAD_D);
     for (double x : {0.0, -*SCREW_DIST}) {
+        if (!(heads & (x == 0.0 ? 1 : 2))) {
+            optionalPiece(x == 0.0 ? "the first screw's head" : "the second screw's head",
+                          std::string(x == 0.0 ? "at 0" : "at -V(19) = " + Num(x)) + ", V(27) = " + Num(*HEAD_D) +
+                              " across, it reaches onto no part of the low end's bottom face from the end V(18) = " +
+                              Num(face.end) +
+                              " to the lower bend's fillet at V(18) - V(13) - tan V(16) x V(14) + V(21) tan(45 - "
+                              "V(16)/2) = " +
+                              Num(face.start),
+                          [] { return 0; });
+            continue;
+        }
         int32_t Sc = at(*origin, {x, -*BAR_T, 0});
         const int32_t head = SLD_SOCKET_HEAD(&Sc, &D, &H, &s, &depth, &R);
         if (head == 0) {
