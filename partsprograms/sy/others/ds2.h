@@ -10,15 +10,27 @@
 
 namespace tivrend::sy {
 
+// The screw heads hang from the low end's bottom face, which runs from the end END_X to where the
+// lower bend's fillet leaves it, END_X - BEND_X - tan CRANK_W x BAR_T + BEND1_RO tan(45 - CRANK_W/2)
+// (the models' bottom corner): a head at 0 or at -SCREW_DIST whose circle HEAD_D reaches onto no part
+// of it would hang in the air under the crank or past the end. The heads that reach onto it: 1 the
+// first, 2 the second. The model goes without the others, naming their values, and the views draw
+// none of them.
+struct Ds2LowEnd {
+    double end, start;
+};
+Ds2LowEnd Ds2LowEndFace(double END_X, double BEND_X, double BAR_T, double CRANK_W, double BEND1_RO);
+int32_t Ds2HeadsOnLowEnd(const Ds2LowEnd& face, double SCREW_DIST, double HEAD_D);
+
 void IVSYDS2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* END_X, double* BAR_T, double* BEND_X,
                      double* CRANK_W, double* BAR_L, double* HOLE_X, double* CRANK_H, double* BEND1_RO,
                      double* BEND2_RI, double* BEND2_RO, double* BEND1_RI, double* SCREW_DIST, double* HOLE_D,
-                     double* HEAD_H, double* HEAD_D);
+                     double* HEAD_H, double* HEAD_D, const int32_t* heads);
 void IVSYDS2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* END_X, double* BAR_W, double* BAR_L,
                       double* BEND_X, double* CRANK_H, double* BAR_T, double* CRANK_W, double* HOLE_X,
-                      double* SCREW_DIST, double* HOLE_D, double* HEAD_D, int32_t* view);
+                      double* SCREW_DIST, double* HOLE_D, double* HEAD_D, int32_t* view, const int32_t* heads);
 void IVSYDS2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* BAR_W, double* BAR_T, double* CRANK_H,
-                      double* HEAD_H, double* HEAD_D, int32_t* view);
+                      double* HEAD_H, double* HEAD_D, int32_t* view, const int32_t* heads);
 
 void IVSYDS2KT_VIEW11(int32_t* origin, double* BAR_W, double* BAR_L, double* BEND_X, double* BAR_T, double* CRANK_H,
                       double* CRANK_W, double* HOLE_D, double* END_X, double* SCREW_DIST, double* BEND1_RO,

@@ -1,5 +1,5 @@
 // IVSYDS2KT 3D: the drivers of view codes 11 and 13 and the cranked bar. The bar is its profile
-// (the low end, the slant and the raised end up to 1 beyond the hole's edge) extruded over the
+// (the low end, the slant and the raised end up to 1 beyond the hole's edge, less near the bend) extruded over the
 // width, and the rest of the raised end as a plate with the hole, extruded down by the thickness.
 // Both drivers build in the set of IVSYDSKT. The models place the bottom corner of the lower bend
 // at tan(CRANK_W) x BAR_T before the top one, the side view at tan(45 - CRANK_W/2) x BAR_T: the two
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "build3d.h"
 #include "ds2.h"
@@ -33,29 +34,34 @@ struct Bar {
     double deepen;  // how far the low end reaches below the bottom face (0 for model 11)
 };
 
-// The upper bend's start on the top face and the profile's edge 1 past the hole.
+// The upper bend's start on the top face and the profile's edge past the hole: 1 past it, or where
+// the hole lies nearer the bend's corner on the bottom face, V(18) - V(13) - tan V(16) x V(15), than
+// 1 and twice the kernel's least size, halfway between the hole's edge and that corner.
 struct RaisedEnd {
-    double bend, edge;
+    double bend, corner, holeEdge, edge;
 };
 RaisedEnd raisedEnd(const Bar& b) {
     const double h = b.H - b.t, s2 = std::tan(b.crank * kDegToRad), xb0 = b.endX - b.bendX;
-    return {xb0 - s2 * h, b.endX - b.L + b.holeX + b.holeD / 2 + 1};
+    const double bend = xb0 - s2 * h, corner = bend - s2 * b.t, holeEdge = b.endX - b.L + b.holeX + b.holeD / 2;
+    const double room = corner - holeEdge, margin = room - 1 > 2 * kKernelTolerance ? 1.0 : 0.5 * room;
+    return {bend, corner, holeEdge, holeEdge + margin};
 }
 
-// The raised end's top and bottom faces run from the upper bend to the profile's edge, the fixed 1
-// past the hole: the bend's fillets take the radius times tan(45 - CRANK_W/2) of them. Fillets that
-// do not fit shrink together (the outer and the inner by one factor, so that they keep their
-// order) until each leaves twice the kernel's least size of its face; a face of no more than that
-// (the hole reaching the bend) runs the profile back over itself and is refused naming the values.
+// The raised end's top and bottom faces run from the upper bend to the profile's edge past the hole:
+// the bend's fillets take the radius times tan(45 - CRANK_W/2) of them. Fillets that do not fit
+// shrink together (the outer and the inner by one factor, so that they keep their order) until each
+// leaves twice the kernel's least size of its face; a hole reaching the bend's corner on the bottom
+// face leaves the profile no face there and is refused naming the values.
 Ds2BendFillets raisedEndFillets(const char* model, const Bar& b) {
     const RaisedEnd e = raisedEnd(b);
     const double take = std::tan((45 - b.crank / 2) * kDegToRad), top = e.bend - e.edge;
     const double bottom = top - std::tan(b.crank * kDegToRad) * b.t, least = 2 * kKernelTolerance;
     if (!(top > least && bottom > least))
-        Refuse(model, "the raised end's top face from the upper bend V(18) - V(13) - tan V(16) x (V(15) - V(14)) = " +
-                          Num(e.bend) + " to its edge 1 past the hole, V(18) - V(12) + V(25) + V(17)/2 + 1 = " +
-                          Num(e.edge) + ", is " + Num(top) + " long (" + Num(bottom) +
-                          " on the bottom face): the hole must leave both faces some length before the bend");
+        Refuse(model, "the hole V(17) = " + Num(b.holeD) + " at V(25) = " + Num(b.holeX) +
+                          " from the raised end reaches to V(18) - V(12) + V(25) + V(17)/2 = " + Num(e.holeEdge) +
+                          ": it must lie on the raised end's flat, before the upper bend's corner on the bottom face "
+                          "at V(18) - V(13) - tan V(16) x V(15) = " +
+                          Num(e.corner));
     double f = 1.0;
     if (b.ro2 * take > top - least) f = std::min(f, (top - least) / (b.ro2 * take));
     if (b.ri2 * take > bottom - least) f = std::min(f, (bottom - least) / (b.ri2 * take));
@@ -64,7 +70,7 @@ Ds2BendFillets raisedEndFillets(const char* model, const Bar& b) {
 
 int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char* model, std::string* missing) {
     const double h = b.H - b.t, s2 = std::tan(b.crank * kDegToRad), xb0 = b.endX - b.bendX;
-    const double xh = b.endX - b.L + b.holeX, xe = xh + b.holeD / 2 + 1, z0 = -b.W / 2, xr = b.endX - b.L;
+    const double xh = b.endX - b.L + b.holeX, xe = raisedEnd(b).edge, z0 = -b.W / 2, xr = b.endX - b.L;
     const Ds2BendFillets upper = raisedEndFillets(model, b);
     auto pt = [O3](double x, double y, double z) { return at(O3, {x, y, z}); };
     const double yLow = -b.t - b.deepen;
@@ -89,6 +95,19 @@ int32_t crankedBar(int32_t O3, const Bar& b, std::string_view style, const char*
 }
 
 }  // namespace
+
+Ds2LowEnd Ds2LowEndFace(double END_X, double BEND_X, double BAR_T, double CRANK_W, double BEND1_RO) {
+    return {END_X, END_X - BEND_X - std::tan(CRANK_W * kDegToRad) * BAR_T +
+                       BEND1_RO * std::tan((45 - CRANK_W / 2) * kDegToRad)};
+}
+
+int32_t Ds2HeadsOnLowEnd(const Ds2LowEnd& face, double SCREW_DIST, double HEAD_D) {
+    int32_t heads = 0;
+    const double radius = HEAD_D / 2;
+    for (auto [x, bit] : {std::pair{0.0, 1}, {-SCREW_DIST, 2}})
+        if (x - radius < face.end && x + radius > face.start) heads |= bit;
+    return heads;
+}
 
 Ds2BendFillets Ds2RaisedEndFillets(const char* who, const Ds2RaisedEnd& v) {
     Bar b{};
@@ -136,7 +155,20 @@ void IVSYDS2KT_VIEW11(int32_t* origin, double* BAR_W, double* BAR_L, double* BEN
     fixModel(bar);
     surfaceStyle(kScrewStyle);
     double D = *HEAD_D, H = *HEAD_H, s = D / 2, depth = H / 2, R = kSingle0p1 * D;
+    const Ds2LowEnd face = Ds2LowEndFace(*END_X, *BEND_X, *BAR_T, *CRANK_W, *BEND1_RO);
+    const int32_t heads = Ds2HeadsOnLowEnd(face, *SCREW_DIST, *HEAD_D);
     for (double x : {0.0, -*SCREW_DIST}) {
+        if (!(heads & (x == 0.0 ? 1 : 2))) {
+            optionalPiece(x == 0.0 ? "the first screw's head" : "the second screw's head",
+                          std::string(x == 0.0 ? "at 0" : "at -V(19) = " + Num(x)) + ", V(27) = " + Num(*HEAD_D) +
+                              " across, it reaches onto no part of the low end's bottom face from the end V(18) = " +
+                              Num(face.end) +
+                              " to the lower bend's fillet at V(18) - V(13) - tan V(16) x V(14) + V(21) tan(45 - "
+                              "V(16)/2) = " +
+                              Num(face.start),
+                          [] { return 0; });
+            continue;
+        }
         int32_t Sc = at(*origin, {x, -*BAR_T, 0});
         const int32_t head = SLD_SOCKET_HEAD(&Sc, &D, &H, &s, &depth, &R);
         if (head == 0) {

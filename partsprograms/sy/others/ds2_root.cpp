@@ -106,42 +106,22 @@ void checkBendThickness(const Request& r) {
     }
 }
 
-// The screw heads hang from the low end's bottom face, which runs from the end V(18) to where the
-// lower bend's fillet leaves it, V(18) - V(13) - tan V(16) x V(14) + V(21) tan(45 - V(16)/2) (the
-// models' bottom corner). A head at 0 or at -V(19) whose circle V(27) reaches onto no part of it
-// hangs in the air under the crank or past the end; every code refuses it.
-void checkHeadsUnderLowEnd(const Request& r) {
-    const double crank = r.V(16);
-    if (!(crank > 0 && crank < 90)) return;
-    const double degree = std::numbers::pi / 180, end = r.V(18), radius = r.V(27) / 2;
-    const double start =
-        end - r.V(13) - std::tan(crank * degree) * r.V(14) + r.V(21) * std::tan((45 - crank / 2) * degree);
-    const struct {
-        double x;
-        const char* which;
-    } heads[] = {{0.0, "the first screw's head at 0"}, {-r.V(19), "the second screw's head at -V(19)"}};
-    for (const auto& h : heads) {
-        if (h.x - radius < end && h.x + radius > start) continue;
-        Refuse("IVSYDS2KT", std::string(h.which) + (h.x == 0.0 ? "" : " = " + Num(h.x)) + ", V(27) = " + Num(r.V(27)) +
-                                " across, must reach onto the low end's bottom face from the end V(18) = " + Num(end) +
-                                " to the lower bend's fillet at V(18) - V(13) - tan V(16) x V(14) + V(21) tan(45 - "
-                                "V(16)/2) = " +
-                                Num(start) + ": it would hang in the air");
-    }
-}
-
 bool ds2HandOver(const Request& r) {
     CheckValueRules("IVSYDS2KT", r.v, r.view, kDs2Rules);
     checkSlantFillets(r);
     checkLowEndFillets(r);
     checkBendThickness(r);
-    checkHeadsUnderLowEnd(r);
     // The raised end's faces before the hole have some length in every code, as the models build
     // them (the side view and the models shrink the bend's fillets alike to fit on them); a crank
     // angle outside (0, 90) is refused by the routines.
     if (r.V(16) > 0 && r.V(16) < 90)
         Ds2RaisedEndFillets("IVSYDS2KT",
                             {r.V(12), r.V(13), r.V(14), r.V(15), r.V(16), r.V(17), r.V(18), r.V(23), r.V(24), r.V(25)});
+    // The heads that reach onto the low end's bottom face (the others are left out in every code).
+    const int32_t heads =
+        r.V(16) > 0 && r.V(16) < 90
+            ? Ds2HeadsOnLowEnd(Ds2LowEndFace(r.V(18), r.V(13), r.V(14), r.V(16), r.V(21)), r.V(19), r.V(27))
+            : 3;
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font, view = c.view;
     double *BAR_W = c.v.at(11), *BAR_L = c.v.at(12), *BEND_X = c.v.at(13), *BAR_T = c.v.at(14);
@@ -161,15 +141,15 @@ bool ds2HandOver(const Request& r) {
     }
     case 2:
         IVSYDS2KT_VIEW2(&w, &f, &p, END_X, BAR_T, BEND_X, CRANK_W, BAR_L, HOLE_X, CRANK_H, BEND1_RO, BEND2_RI, BEND2_RO,
-                        BEND1_RI, SCREW_DIST, HOLE_D, HEAD_H, HEAD_D);
+                        BEND1_RI, SCREW_DIST, HOLE_D, HEAD_H, HEAD_D, &heads);
         return true;
     case 3:
     case 6:
         IVSYDS2KT_VIEW36(&w, &f, &p, END_X, BAR_W, BAR_L, BEND_X, CRANK_H, BAR_T, CRANK_W, HOLE_X, SCREW_DIST, HOLE_D,
-                         HEAD_D, &view);
+                         HEAD_D, &view, &heads);
         return true;
     case 4:
-    case 5: IVSYDS2KT_VIEW45(&w, &f, &p, BAR_W, BAR_T, CRANK_H, HEAD_H, HEAD_D, &view); return true;
+    case 5: IVSYDS2KT_VIEW45(&w, &f, &p, BAR_W, BAR_T, CRANK_H, HEAD_H, HEAD_D, &view, &heads); return true;
     default: return false;
     }
 }

@@ -38,7 +38,7 @@ void checkCrankAngle(const char* routine, double CRANK_W) {
 void IVSYDS2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* END_X, double* BAR_T, double* BEND_X,
                      double* CRANK_W, double* BAR_L, double* HOLE_X, double* CRANK_H, double* BEND1_RO,
                      double* BEND2_RI, double* BEND2_RO, double* BEND1_RI, double* SCREW_DIST, double* HOLE_D,
-                     double* HEAD_H, double* HEAD_D) {
+                     double* HEAD_H, double* HEAD_D, const int32_t* heads) {
     checkCrankAngle("IVSYDS2KT_VIEW2", *CRANK_W);
     const int32_t O = *point, W = *width, F = *font;
     draw2d::setDefaults(F, W);
@@ -70,15 +70,15 @@ void IVSYDS2KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* END_
 
     const int32_t S2 = pt(-*SCREW_DIST, -t), S1 = pt(0, -t);
     turnZ(-90);
-    headBelow(S2, W, F, *HEAD_H, *HEAD_D);
-    headBelow(S1, W, F, *HEAD_H, *HEAD_D);
+    if (*heads & 2) headBelow(S2, W, F, *HEAD_H, *HEAD_D);
+    if (*heads & 1) headBelow(S1, W, F, *HEAD_H, *HEAD_D);
     turnZ(90);
     draw2d::setDefaults(F, W);
 }
 
 void IVSYDS2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* END_X, double* BAR_W, double* BAR_L,
                       double* BEND_X, double* CRANK_H, double* BAR_T, double* CRANK_W, double* HOLE_X,
-                      double* SCREW_DIST, double* HOLE_D, double* HEAD_D, int32_t* view) {
+                      double* SCREW_DIST, double* HOLE_D, double* HEAD_D, int32_t* view, const int32_t* heads) {
     checkCrankAngle("IVSYDS2KT_VIEW36", *CRANK_W);
     int32_t O = *point, W = *width, F = *font;
     draw2d::setDefaults(F, W);
@@ -106,8 +106,8 @@ void IVSYDS2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* END
     double hole = *HOLE_D, head = *HEAD_D;
     SIL_CIRCLE(&W, &F, &H0, &hole);
     if (below) {
-        SIL_CIRCLE(&W, &F, &S2, &head);
-        SIL_CIRCLE(&W, &F, &O, &head);
+        if (*heads & 2) SIL_CIRCLE(&W, &F, &S2, &head);
+        if (*heads & 1) SIL_CIRCLE(&W, &F, &O, &head);
     }
     draw2d::centreLine(pt(*END_X - *BAR_L / 2, 0), *BAR_L / 2 + 3, 0.0, 1);
     draw2d::centreLine(H0, 0.0, hole / 2 + 3, 3);
@@ -117,7 +117,7 @@ void IVSYDS2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* END
 }
 
 void IVSYDS2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* BAR_W, double* BAR_T, double* CRANK_H,
-                      double* HEAD_H, double* HEAD_D, int32_t* view) {
+                      double* HEAD_H, double* HEAD_D, int32_t* view, const int32_t* heads) {
     const int32_t O = *point, W = *width, F = *font;
     draw2d::setDefaults(F, W);
     const double t = *BAR_T, H = *CRANK_H, b = *BAR_W / 2;
@@ -136,7 +136,7 @@ void IVSYDS2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* BAR
 
     const int32_t E7 = pt(0, -t);  // both screws, one behind the other
     turnZ(-90);
-    headBelow(E7, W, F, *HEAD_H, *HEAD_D);
+    if (*heads != 0) headBelow(E7, W, F, *HEAD_H, *HEAD_D);
     turnZ(90);
     draw2d::setDefaults(F, W);
 }

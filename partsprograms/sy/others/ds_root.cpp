@@ -54,6 +54,10 @@ const ValueRule kDsRules[] = {
     // The arm's root and the web's rims, which the front views and the models build, hold in every
     // view, so that a size one of them cannot take is refused by all.
     {20, "the arm's root", '>', "V(16)/2"},
+    // The arm runs from its root on to its end face: an end at the root or before it leaves the arm's
+    // edge from the root to the end no length, or turns it back over the flanks (the front views
+    // failed to round the end's corner, naming no value; the models' flanks stood past the end).
+    {12, "the arm's end", '>', "V(20)"},
     // The flanks end at the arm's root, beyond the arm plate's start V(26) (before it the front
     // views drew the window across the root; the models check it after their own rules).
     {20, "the arm's root", '>', "V(26)"},

@@ -24,6 +24,13 @@ namespace tivrend::sy {
 bool sd8HeadsStand(double L, double E, double B, double K, double C, const double* tab, double YS, double AS,
                    double DH);
 
+// Whether the ribs of KT2 and KT4 stand out of the plate: they run from its front face X - LC to
+// their tips X - JR, and tips at the face or behind it leave them within the plate (no rib to
+// build or draw). The models then go without them, naming JR and LC by the family's numbers
+// `kJR` and `kLC`; every view leaves them out too.
+inline bool sd8RibsStand(double LC, double JR) { return JR < LC; }
+std::string sd8RibsLeftOut(int kJR, double JR, int kLC, double LC);
+
 // End views (4 and 5): the plain cylinder end (the jawed one is IVTUGH2KT_VIEW45) and the plates.
 void IVSYSD8KT1_VIEW45(int32_t* W, int32_t* F, int32_t* R, double* D);
 // The jawed cylinder's end of KT3 to KT5: jaws beyond the cylinder D as IVTUGH2KT_VIEW45 draws them;

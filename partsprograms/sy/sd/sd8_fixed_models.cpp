@@ -162,6 +162,11 @@ void IVSYSD8KT2_VIEW13(double* D, double* E, double* B, double* K, double* X, do
                                {{3, 4}, {6, 5}, {5, 4}, {2, 1}, {2, 3}, {1, 6}}, *X - *LC + *KH);
     int32_t centre = 0;
     const int32_t cyl = cylinder(*X, *D, *LC, &centre);
+    if (!sd8RibsStand(*LC, *JR)) {
+        build3d::optionalPiece("the ribs", sd8RibsLeftOut(28, *JR, 18, *LC), [] { return 0; });
+        wrap("IVSYSD8KT2_SOLID13", {{"plate", body}, {"cylinder", cyl}});
+        return;
+    }
     const int32_t first = sd8Rib(*X, *D, *LC, *TR, *VR, *JR);
     const int32_t second = turnRibs(first, centre, *WR);
     wrap("IVSYSD8KT2_SOLID13", {{"plate", body}, {"cylinder", cyl}, {"first rib", first}, {"second rib", second}});
@@ -182,6 +187,13 @@ void IVSYSD8KT4_VIEW13(double* D, double* E, double* B, double* K, double* X, do
     checkHub("IVSYSD8KT4_SOLID13", *D, *DJ);
     const int32_t body = plate(sixCorners(*E, *B, *K, *L, *C), {5, 1, 4, 3, 6, 2},
                                {{3, 4}, {6, 5}, {5, 4}, {2, 1}, {2, 3}, {1, 6}}, *X - *LC + *KH);
+    if (!sd8RibsStand(*LC, *JR)) {
+        build3d::optionalPiece("the ribs", sd8RibsLeftOut(30, *JR, 20, *LC), [] { return 0; });
+        int32_t centre = 0;
+        const int32_t jawed = sd8Hub(*X, *D, *DJ, *LC, true, &centre);
+        wrap("IVSYSD8KT4_SOLID13", {{"plate", body}, {"hub", jawed}});
+        return;
+    }
     const int32_t first = sd8Rib(*X, *D, *LC, *TR, *VR, *JR);
     int32_t centre = 0;
     const int32_t jawed = sd8Hub(*X, *D, *DJ, *LC, true, &centre);

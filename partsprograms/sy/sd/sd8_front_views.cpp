@@ -2,6 +2,7 @@
 // plate's back face to the cylinder's end, y up from the back edge (y = -E) to the front edge
 // (y = L - E). Drawn under hidden lines: the outline's silhouette hides what lies behind it, the
 // screw head comes last, one view value higher.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -32,8 +33,11 @@ void finishFrontView(sd8::HiddenView& frame, int32_t G1, int32_t G2, int32_t scr
 // face: P1 to P6 (P6 on the cylinder's lower edge at x = 0), and the rib's slanted edge from its
 // tip point P7 `tipHeight` above the back edge to its lower end P8 at the front face, with P9
 // where it meets the cylinder's lower edge.
+// Ribs within the plate (their tips at its face or behind it) are none: P8 and P9 are then the
+// cylinder's lower edge at the face, where the outline turns down the face, and P7 is not made.
 struct RibFront {
     int32_t P1, P2, P3, P4, P5, P6, P7, P8, P9;
+    bool ribs;
 };
 RibFront ribFront(int32_t R, double L, double E, double X, double LC, double D, double JR, double VR, double WR,
                   double tipHeight) {
@@ -41,6 +45,11 @@ RibFront ribFront(int32_t R, double L, double E, double X, double LC, double D, 
     RibFront f{};
     f.P1 = at(R, 0, top), f.P2 = at(R, face, top), f.P3 = at(R, face, r), f.P4 = at(R, X, r);
     f.P5 = at(R, X, -r), f.P6 = at(R, 0, -r);
+    f.ribs = sd8RibsStand(LC, JR);
+    if (!f.ribs) {
+        f.P8 = f.P9 = at(R, face, -r);
+        return f;
+    }
     f.P7 = at(R, X - JR, tipHeight - E);
     f.P8 = at(R, face, -(std::cos(a) * VR));
     f.P9 = draw2d::crossing(draw2d::line(f.P5, f.P6), draw2d::line(f.P7, f.P8));
@@ -83,11 +92,14 @@ void IVSYSD8KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
                       const int32_t* heads) {
     const int32_t O = *R;
     const double top = *L - *E, face = *X - *LC;
+    // The face's edge from the plate's top to the cylinder's is rounded at both ends: an edge shorter
+    // than the two fillets holds them shrunk to half its length, meeting in its middle.
+    const double rf = std::min(*RF, 0.5 * std::fabs(top - *D / 2));
     setDefaults(*F, *W);
     sd8::HiddenView frame;
     const RibFront rib = ribFront(O, *L, *E, *X, *LC, *D, *JR, *VR, *WR, 34);
     const int32_t P1 = rib.P1, P2 = rib.P2, P3 = rib.P3, P4 = rib.P4, P5 = rib.P5;
-    const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P12 = at(O, face, top - *RF), P13 = at(O, face, 34 - *E),
+    const int32_t P10 = at(O, face, -*E), P11 = at(O, 0, -*E), P12 = at(O, face, top - rf), P13 = at(O, face, 34 - *E),
                   P14 = at(O, face, -*YS), P15 = at(O, -3, 0), P16 = at(O, *X + 3, 0);
 
     const int32_t G1 = draw2d::openGroup();
@@ -95,18 +107,18 @@ void IVSYSD8KT2_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
     draw2d::line(P4, P5);
     draw2d::line(P5, rib.P9);
     draw2d::line(rib.P8, P10);
-    draw2d::line(rib.P9, rib.P8);
+    if (rib.ribs) draw2d::line(rib.P9, rib.P8);
     draw2d::line(P10, P11);
     draw2d::line(P11, P1);
-    draw2d::fillet(E1, E2, *RF);
-    draw2d::fillet(E2, E3, *RF);
+    draw2d::fillet(E1, E2, rf);
+    draw2d::fillet(E2, E3, rf);
     closeGroup(G1);
     contourSilhouette(G1);
     const int32_t G2 = draw2d::openGroup();
-    draw2d::line(rib.P7, rib.P9);
+    if (rib.ribs) draw2d::line(rib.P7, rib.P9);
     draw2d::line(P12, rib.P8);
     setDefaultWidth(2);
-    draw2d::line(P13, rib.P7);
+    if (rib.ribs) draw2d::line(P13, rib.P7);
     sd8::centreLines({{P15, P16}});
     closeGroup(G2);
     finishFrontView(frame, G1, G2, P14, *W, *F, *KH, *DH, *heads != 0);
@@ -186,15 +198,15 @@ void IVSYSD8KT4_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* L, double* E, 
                         {rib.P9, rib.P8},
                         {P10, P11},
                         {P11, P1}})
-        draw2d::line(a, b);
+        if (a != b) draw2d::line(a, b);
     closeGroup(G1);
     contourSilhouette(G1);
     const int32_t G2 = draw2d::openGroup();
     mirror(draw2d::gather(jaws.members), CL);
     draw2d::line(P2, rib.P8);
-    draw2d::line(rib.P7, rib.P9);
+    if (rib.ribs) draw2d::line(rib.P7, rib.P9);
     setDefaultWidth(2);
-    draw2d::line(P13, rib.P7);
+    if (rib.ribs) draw2d::line(P13, rib.P7);
     sd8::centreLines({{P15, P16}});
     sd8::jawEndLines(jaws, *F);
     closeGroup(G2);

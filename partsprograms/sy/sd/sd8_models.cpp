@@ -83,8 +83,10 @@ int32_t sd8ColouredModel(const char* model, int32_t P, const Shape& s, std::stri
         K4 = build3d::crossing(NA, CI);
     }
     const int32_t H1 = pt(s.T, -s.YS, s.AS / 2), H2 = pt(s.T, -s.YS, -s.AS / 2);
+    // Ribs whose tips lie at the plate's face or behind it are within the plate: none is built.
+    const bool ribsStand = s.ribs && sd8RibsStand(s.LC, s.ribs[3]);
     int32_t G1 = 0, G2 = 0, G3 = 0;
-    if (s.ribs) {
+    if (ribsStand) {
         const double VR = s.ribs[1], TR = s.ribs[2], JR = s.ribs[3], y = -s.D / 2 + s.D / 100;
         G1 = pt(inner, y, TR / 2), G2 = pt(inner, -VR, TR / 2), G3 = pt(s.X - JR, y, TR / 2);
     }
@@ -94,7 +96,7 @@ int32_t sd8ColouredModel(const char* model, int32_t P, const Shape& s, std::stri
     const int32_t section =
         cross ? sd::crossedHubFace(O, inner, 0, s.jaws[0], s.D, s.jaws[1]) : polygonSurface({S1, S2, S3, S4});
     const int32_t jawSection = jawsStand ? polygonSurface({K1, K2, K3, K4}) : 0;
-    const int32_t ribSection = s.ribs ? polygonSurface({G1, G2, G3}) : 0;
+    const int32_t ribSection = ribsStand ? polygonSurface({G1, G2, G3}) : 0;
     const int32_t AX = axis(S1, {1, 0, 0});
 
     std::vector<Built> solids;
@@ -115,8 +117,8 @@ int32_t sd8ColouredModel(const char* model, int32_t P, const Shape& s, std::stri
     }
     // A head that does not reach onto the plate's front face would stand in the air: the model goes
     // without it, naming its values (AS and YS by the family's numbers).
-    const bool headsStand = sd8HeadsStand(s.L, s.E, s.B, s.K, s.C, s.tab, s.YS, s.AS, s.DH);
     const char n = model[9];
+    const bool headsStand = sd8HeadsStand(s.L, s.E, s.B, s.K, s.C, s.tab, s.YS, s.AS, s.DH);
     const int kAS = n == '1' ? 21 : n == '2' ? 20 : n == '4' ? 22 : 23, kYS = kAS + 1;
     for (auto [H, name] : {std::pair{H1, "first screw head"}, {H2, "second screw head"}}) {
         if (!headsStand) {
@@ -134,7 +136,10 @@ int32_t sd8ColouredModel(const char* model, int32_t P, const Shape& s, std::stri
         rotate(head, H, 180, 0, 0);
         solids.push_back({name, head});
     }
-    if (s.ribs) {
+    if (s.ribs && !ribsStand)
+        optionalPiece("the ribs", sd8RibsLeftOut(n == '2' ? 28 : 30, s.ribs[3], n == '2' ? 18 : 20, s.LC),
+                      [] { return 0; });
+    if (ribsStand) {
         const double WR = s.ribs[0], TR = s.ribs[2];
         surfaceStyle(body);
         const int32_t rib = extrude(ribSection, {0, 0, -1}, TR);
@@ -198,6 +203,13 @@ void IVSYSD8KT5_VIEW11(int32_t* P, double* B, double* L, double* C, double* K, d
     const double jaws[2] = {*S, *DJ};
     sd8Drive("IVSYSD8KT5_SOLID11", P,
              {*B, *L, *C, *K, *R, *E, *D, *LC, *X, *AS, *YS, *KH, *DH, *X - *U, nullptr, jaws, nullptr});
+}
+
+std::string sd8RibsLeftOut(int kJR, double JR, int kLC, double LC) {
+    return "their tips V(" + std::to_string(kJR) + ") = " + Num(JR) +
+           " from the end lie at or behind the plate's front "
+           "face, the cylinder's length V(" +
+           std::to_string(kLC) + ") = " + Num(LC) + " from the end: within the plate";
 }
 
 bool sd8HeadsStand(double L, double E, double B, double K, double C, const double* tab, double YS, double AS,

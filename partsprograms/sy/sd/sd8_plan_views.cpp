@@ -59,7 +59,9 @@ void screwHeads(int32_t S1, int32_t S2, int32_t W, int32_t F, double KH, double 
 
 // A rib seen from below: from the front face at y = u = sin(WR) VR slanting at 45 degrees to its
 // tip at X - JR, its other edge v = cos(WR) TR further out, the lines at the tip thin.
+// Ribs within the plate are none: no lines.
 std::vector<int32_t> ribLines(int32_t R, double Lf, double X, double LC, double VR, double WR, double JR, double TR) {
+    if (!sd8RibsStand(LC, JR)) return {};
     const double a = WR * kDegToRad, u = std::sin(a) * VR, v = std::cos(a) * TR, drop = LC - JR;
     const int32_t T1 = at(R, Lf, u), T2 = at(R, X - JR, u - drop), T3 = at(R, Lf, u + v),
                   T4 = at(R, X - JR, u - drop + v), T5 = at(R, Lf, u - drop);
@@ -122,7 +124,8 @@ void IVSYSD8KT2_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     const int32_t S1 = at(*R, Lf, *AS / 2), S2 = at(*R, Lf, -(*AS / 2));
     setDefaultWidth(1);
     planOutline(p);
-    planDetails(p, {rib}, CL, {p.P[3], p.P[6]});
+    planDetails(p, rib.empty() ? std::vector<std::vector<int32_t>>{} : std::vector<std::vector<int32_t>>{rib}, CL,
+                {p.P[3], p.P[6]});
     screwHeads(S1, S2, *W, *F, *KH, *DH, heads);
 }
 
@@ -209,7 +212,7 @@ void IVSYSD8KT4_VIEW6(int32_t* W, int32_t* F, int32_t* R, double* B, double* X, 
     const sd8::JawContours jaws = sd8::jawContours(*R, Lf, *X, *S, *RF);
     planOutline(p);
     const int32_t G2 = draw2d::openGroup();
-    mirror(draw2d::gather(rib), CL);
+    if (!rib.empty()) mirror(draw2d::gather(rib), CL);
     mirror(draw2d::gather(jaws.members), CL);
     draw2d::line(p.P[3], p.P[6]);
     sd8::centreLines({{p.Z1, p.Z2}});

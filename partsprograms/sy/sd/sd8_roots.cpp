@@ -131,10 +131,6 @@ const ValueRule kSd8Rules2[] = {
     // part leaves it no thickness (the fixed-colour model lost it naming no value); every code
     // refuses the same.
     {18, "the cylinder's length", '<', "V(19)"},
-    // The ribs run along the cylinder from the plate's face X - LC to their tips X - JR: tips at the
-    // face or behind it leave them no length (the models failed naming no value, the side view drew
-    // them inside the plate); every code refuses the same.
-    {28, "the ribs' tips from the end", '<', "V(18)"},
     {19, "the overall length", '>', "0", InViews({2})},
     {24, "the ribs", '>', "0.001", InViews({1})},
     {26, "the screw heads' height", '>', "0", InViews({2, 6})},
@@ -144,14 +140,13 @@ const ValueRule kSd8Rules2[] = {
 };
 
 // The front view rounds both ends of the front face's edge from the plate's top V(12) - V(16) to the
-// cylinder's top V(17)/2 (up or down) by V(15): the edge holds both fillets, or the second overlaps
-// the first (a shorter one failed in the 2D routine); every code refuses the same.
+// cylinder's top V(17)/2 (up or down) by V(15), shrunk to half the edge where it is shorter than the
+// two: an edge of no length leaves the outline a corner it cannot draw; every code refuses the same.
 void checkFrontEdge(const Request& r) {
-    const double top = r.V(12) - r.V(16), cylinder = r.V(17) / 2, edge = std::fabs(top - cylinder), RF = r.V(15);
-    if (!(edge >= 2 * RF && edge > kKernelTolerance))
+    const double top = r.V(12) - r.V(16), cylinder = r.V(17) / 2, edge = std::fabs(top - cylinder);
+    if (!(edge > kKernelTolerance))
         Refuse("IVSYSD8KT2", "the front face's edge from the plate's top V(12) - V(16) = " + Num(top) +
-                                 " to the cylinder's top V(17)/2 = " + Num(cylinder) +
-                                 " must hold its two fillets 2 V(15) = " + Num(2 * RF) + " and have a length");
+                                 " to the cylinder's top V(17)/2 = " + Num(cylinder) + " must have a length");
 }
 
 bool sd8HandOver2(const Request& r) {
@@ -179,7 +174,12 @@ bool sd8HandOver2(const Request& r) {
     case 3: IVSYSD8KT2_VIEW3(W, F, R, V(11), V(19), V(18), V(17)); return true;
     case 4: IVSYSD8KT2_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15)); return true;
     case 5:
-        IVSYSD8KT2_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(20), V(21), V(27), V(23), V(22), V(24));
+        // Ribs within the plate (their tips at its face or behind it) are none: the plate alone.
+        if (sd8RibsStand(r.V(18), r.V(28)))
+            IVSYSD8KT2_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(20), V(21), V(27), V(23), V(22),
+                             V(24));
+        else
+            IVSYSD8KT5_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(20), V(21), V(27));
         RaiseViewValue(r);
         IVSYSD8KT1_VIEW45(W, F, R, V(17));
         return true;
@@ -273,8 +273,6 @@ const ValueRule kSd8Rules4[] = {
     {20, "the cylinder's length", '>', "0", InViews({2, 3, 6})},
     // The plate X - LC thick, as IVSYSD8KT2's.
     {20, "the cylinder's length", '<', "V(21)"},
-    // The ribs' tips in front of the plate's face, as IVSYSD8KT2's.
-    {30, "the ribs' tips from the end", '<', "V(20)"},
     {21, "the overall length", '>', "0", InViews({2})},
     {26, "the ribs", '>', "0.001", InViews({1})},
     {28, "the screw heads' height", '>', "0", InViews({2, 6})},
@@ -312,7 +310,11 @@ bool sd8HandOver4(const Request& r) {
         IVSYSD8KT2_VIEW4(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15));
         return true;
     case 5:
-        IVSYSD8KT2_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(22), V(23), V(29), V(25), V(24), V(26));
+        if (sd8RibsStand(r.V(20), r.V(30)))
+            IVSYSD8KT2_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(22), V(23), V(29), V(25), V(24),
+                             V(26));
+        else
+            IVSYSD8KT5_VIEW5(W, F, R, V(12), V(16), V(11), V(14), V(13), V(15), V(22), V(23), V(29));
         RaiseViewValue(r);
         sd8JawedEnd(W, F, R, V(18), V(17), V(19));
         return true;

@@ -80,16 +80,25 @@ const parttest::Table kTable(
         {.values = "IVSYDS2KT", .code = 71, .status = kNotServed, .at = kInfo},
         {.values = "IVSYDS2KT", .code = 12, .status = kNotServed},
         // A lower bend starting 28 from the end leaves the second screw's head at -20 under the crank,
-        // off the low end's bottom face (it hung in the air): every code refuses it; from 31.5 the
-        // head reaches onto the face and the part builds.
-        refused("headundercrank", "V(13) = 28", 11,
-                "IVSYDS2KT: the second screw's head at -V(19) = -20, V(27) = 13 across, must reach onto the low end's "
-                "bottom face from the end V(18) = 15 to the lower bend's fillet at V(18) - V(13) - tan V(16) x V(14) + "
-                "V(21) tan(45 - V(16)/2) = -10.6906: it would hang in the air"),
-        refused("headundercrank", "V(13) = 28", 21,
-                "IVSYDS2KT: the second screw's head at -V(19) = -20, V(27) = 13 across, must reach onto the low end's "
-                "bottom face from the end V(18) = 15 to the lower bend's fillet at V(18) - V(13) - tan V(16) x V(14) + "
-                "V(21) tan(45 - V(16)/2) = -10.6906: it would hang in the air"),
+        // off the low end's bottom face (it hung in the air): the model goes without it, naming its
+        // values, and the views draw the first head alone; from 31.5 the head reaches onto the face
+        // and the part builds both.
+        {.values = "IVSYDS2KT",
+         .label = "headundercrank",
+         .changes = "V(13) = 28",
+         .code = 11,
+         .note = "left out the second screw's head (at -V(19) = -20, V(27) = 13 across, it reaches onto no part of "
+                 "the low end's bottom face from the end V(18) = 15 to the lower bend's fillet at V(18) - V(13) - tan "
+                 "V(16) x V(14) + V(21) tan(45 - V(16)/2) = -10.6906)",
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVSYDS2KT", .label = "headundercrank", .changes = "V(13) = 28", .code = 21, .at = kInfo},
+        {.values = "IVSYDS2KT",
+         .label = "headundercrank",
+         .changes = "V(13) = 28",
+         .code = 61,
+         .at = kInfo,
+         .counts = {{"CIRCLE", 2}}},
         {.values = "IVSYDS2KT",
          .label = "headnearcrank",
          .changes = "V(13) = 31.5",
@@ -125,20 +134,24 @@ const parttest::Table kTable(
                 "V(22) = 8"),
         {.values = "IVSYDS2KT", .label = "filletsmeet", .changes = "V(15) = 16", .code = 21, .at = kInfo},
         {.values = "IVSYDS2KT", .label = "filletsmeet", .changes = "V(15) = 16", .code = 13, .at = kBom},
-        // The raised end's faces from the upper bend to its edge, the fixed 1 past the hole: a hole
-        // near the bend leaves them shorter than the bend's fillets 12 and 4 take (a hundredth of the
-        // set ran the profile back over itself), and the fillets shrink to fit in the side view and
-        // the models alike; a hole reaching the bend leaves no face, and every code refuses it.
+        // The raised end's faces from the upper bend to its edge, 1 past the hole: a hole near the
+        // bend leaves them shorter than the bend's fillets 12 and 4 take (a hundredth of the set ran
+        // the profile back over itself), and the fillets shrink to fit in the side view and the models
+        // alike; a hole within 1 of the bend's corner on the bottom face (at -53.094) brings the edge
+        // to halfway between them; a hole reaching past that corner leaves no face, and every code
+        // refuses it.
         {.values = "IVSYDS2KT", .label = "holenearbend", .changes = "V(25) = 45", .code = 21, .at = kInfo},
         {.values = "IVSYDS2KT", .label = "holenearbend", .changes = "V(25) = 45", .code = 11, .at = kBom, .solids = 10},
-        refused("holeinbend", "V(25) = 52", 21,
-                "IVSYDS2KT: the raised end's top face from the upper bend V(18) - V(13) - tan V(16) x (V(15) - V(14)) "
-                "= -48.4752 to its edge 1 past the hole"),
+        {.values = "IVSYDS2KT", .label = "holeatbend", .changes = "V(25) = 46", .code = 21, .at = kInfo},
+        {.values = "IVSYDS2KT", .label = "holeatbend", .changes = "V(25) = 46", .code = 11, .at = kBom, .solids = 10},
+        {.values = "IVSYDS2KT", .label = "holeatbend", .changes = "V(25) = 46", .code = 13, .at = kBom},
+        refused("holeinbend", "V(25) = 46.7", 21,
+                "IVSYDS2KT: the hole V(17) = 11 at V(25) = 46.7 from the raised end reaches to V(18) - V(12) + V(25) "
+                "+ V(17)/2 = -52.8: it must lie on the raised end's flat"),
         refused("holeinbend", "V(25) = 52", 13,
-                "IVSYDS2KT: the raised end's top face from the upper bend V(18) - V(13) - tan "
-                "V(16) x (V(15) - V(14)) = -48.4752 to its edge 1 past the hole, V(18) - V(12) + V(25) + V(17)/2 + 1 "
-                "= -46.5, is -1.97521 long (-6.59401 on the bottom face): the hole must leave both faces some "
-                "length before the bend"),
+                "IVSYDS2KT: the hole V(17) = 11 at V(25) = 52 from the raised end reaches to V(18) - V(12) + V(25) + "
+                "V(17)/2 = -47.5: it must lie on the raised end's flat, before the upper bend's corner on the bottom "
+                "face at V(18) - V(13) - tan V(16) x V(15) = -53.094"),
         refused("flatcrank", "V(16) = 90", 61,
                 "IVSYDS2KT: IVSYDS2KT_VIEW36: the crank angle CRANK_W = 90 must lie between 0 and 90 degrees"),
         // Thin sizes the cranked bar's profile runs over itself at (it was not built, naming no value):
@@ -155,11 +168,25 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 10},
-        // With the screws where the main set has them both heads hang under the crank.
-        refused("shortlowendheads", "V(13) = 2.4", 11,
-                "IVSYDS2KT: the first screw's head at 0, V(27) = 13 across, must reach onto the low end's bottom "
-                "face from the end V(18) = 15 to the lower bend's fillet at V(18) - V(13) - tan V(16) x V(14) + V(21) "
-                "tan(45 - V(16)/2) = 14.9094: it would hang in the air"),
+        // With the screws where the main set has them both heads hang under the crank: the model goes
+        // without both, the end views draw none.
+        {.values = "IVSYDS2KT",
+         .label = "shortlowendheads",
+         .changes = "V(13) = 2.4",
+         .code = 11,
+         .note = "left out the first screw's head (at 0, V(27) = 13 across, it reaches onto no part of the low end's "
+                 "bottom face from the end V(18) = 15 to the lower bend's fillet at V(18) - V(13) - tan V(16) x V(14) "
+                 "+ V(21) tan(45 - V(16)/2) = 14.9094); left out the second screw's head (at -V(19) = -20, V(27) = 13 "
+                 "across, it reaches onto no part of the low end's bottom face from the end V(18) = 15 to the lower "
+                 "bend's fillet at V(18) - V(13) - tan V(16) x V(14) + V(21) tan(45 - V(16)/2) = 14.9094)",
+         .at = kBom,
+         .solids = 2},
+        {.values = "IVSYDS2KT",
+         .label = "shortlowendheads",
+         .changes = "V(13) = 2.4",
+         .code = 41,
+         .at = kInfo,
+         .counts = {{"LINE", 5}}},
         refused("thinbar", "V(14) = 0.01", 13,
                 "IVSYDS2KT: the bend's outer fillet V(21) = 12 must exceed the inner V(22) = 4 by less than "
                 "V(14)/(1 - cos(45 - V(16)/2)) = 0.074641: the two fillets would cross in the bar of thickness "

@@ -204,6 +204,13 @@ const parttest::Table kTable(
                  "120)",
          .at = kBom,
          .solids = 4},
+        // An arm ending at its root (the arm's edge from the root to the end of no length: the front
+        // views failed rounding the end's corner, naming no value) or before it is refused in every
+        // code; just past the root it draws.
+        refused("armatroot", "V(12) = 60", 21, "IVSYDSKT: the arm's end V(12) = 60 must be above V(20) = 60"),
+        refused("armatroot", "V(12) = 60", 11, "IVSYDSKT: the arm's end V(12) = 60 must be above V(20) = 60"),
+        refused("armbeforeroot", "V(12) = 55", 13, "IVSYDSKT: the arm's end V(12) = 55 must be above V(20) = 60"),
+        {.values = "IVSYDSKT", .label = "armpastroot", .changes = "V(12) = 61", .code = 71, .at = kInfoA},
         refused("forknarrow", "V(11) = 117\nV(15) = 12.01", 21,
                 "IVSYDSKT: the arm's end beside the open cross bore, V(15)/2 - leg(V(14)/2, V(12) - V(11)) = "
                 "0.808848, must be wider than the end's fillets V(13)/16.5 = 1.81818"),

@@ -258,38 +258,63 @@ const parttest::Table kTable2(
              .status = kRefused,
              .fault = "IVSYSD8KT2: the ribs V(24) = 0.001 must be above 0.001"},
             // The front view rounds both ends of the front face's edge from the plate's top to the
-            // cylinder's by V(15) = 8: an edge of 8 failed in the 2D routine (naming no value), refused
-            // in every code alike; a plate below the cylinder's top turns the edge up, drawn.
+            // cylinder's by V(15) = 8: an edge of 8, shorter than the two, holds them shrunk to 4 and
+            // draws (it failed in the 2D routine, naming no value, when they were not); an edge of no
+            // length is refused in every code alike; a plate below the cylinder's top turns the edge
+            // up, drawn.
             {.values = "IVSYSD8KT2",
              .label = "shortedge",
              .changes = "V(12) = 93",
              .code = 21,
-             .status = kRefused,
-             .fault = "IVSYSD8KT2: the front face's edge from the plate's top V(12) - V(16) = 33 to the cylinder's top "
-                      "V(17)/2 = 25 must hold its two fillets 2 V(15) = 16 and have a length"},
+             .at = Point{0, -60},
+             .counts = {{"ARC", 2}}},
+            {.values = "IVSYSD8KT2", .label = "shortedge", .changes = "V(12) = 93", .code = 11, .at = Point{0, -60, 0}},
             {.values = "IVSYSD8KT2",
-             .label = "shortedge",
-             .changes = "V(12) = 93",
+             .label = "noedge",
+             .changes = "V(12) = 85",
+             .code = 21,
+             .status = kRefused,
+             .fault = "IVSYSD8KT2: the front face's edge from the plate's top V(12) - V(16) = 25 to the cylinder's top "
+                      "V(17)/2 = 25 must have a length"},
+            {.values = "IVSYSD8KT2",
+             .label = "noedge",
+             .changes = "V(12) = 85",
              .code = 11,
              .status = kRefused,
-             .fault = "IVSYSD8KT2: the front face's edge from the plate's top V(12) - V(16) = 33 to the cylinder's top "
-                      "V(17)/2 = 25 must hold its two fillets 2 V(15) = 16 and have a length"},
+             .fault = "IVSYSD8KT2: the front face's edge from the plate's top V(12) - V(16) = 25 to the cylinder's top "
+                      "V(17)/2 = 25 must have a length"},
             {.values = "IVSYSD8KT2", .label = "lowplate", .changes = "V(12) = 60", .code = 21, .at = Point{0, -60}},
-            // Rib tips at the plate's face (JR = LC = 60) leave the ribs no length: the models failed
-            // naming no value, and tips behind it drew the ribs inside the plate in the side view.
-            // Every code refuses them by name; half a unit in front of the face builds.
+            // Rib tips at the plate's face (JR = LC = 60) or behind it leave the ribs within the plate:
+            // the models go without them, naming JR and LC, and every view leaves them out (the front
+            // view's outline turns down the face at the cylinder's lower edge); half a unit in front
+            // of the face builds them.
             {.values = "IVSYSD8KT2",
              .label = "ribsatface",
              .changes = "V(28) = 60",
              .code = 13,
-             .status = kRefused,
-             .fault = "IVSYSD8KT2: the ribs' tips from the end V(28) = 60 must be below V(18) = 60"},
+             .note = "left out the ribs (their tips V(28) = 60 from the end lie at or behind the plate's front face, "
+                     "the cylinder's length V(18) = 60 from the end: within the plate)",
+             .at = Point{0, -60, 0},
+             .solids = 2},
+            {.values = "IVSYSD8KT2",
+             .label = "ribsbehindface",
+             .changes = "V(28) = 70",
+             .code = 11,
+             .note = "left out the ribs (their tips V(28) = 70 from the end lie at or behind the plate's front face, "
+                     "the cylinder's length V(18) = 60 from the end: within the plate)",
+             .at = Point{0, -60, 0},
+             .solids = 10},
             {.values = "IVSYSD8KT2",
              .label = "ribsbehindface",
              .changes = "V(28) = 70",
              .code = 21,
-             .status = kRefused,
-             .fault = "IVSYSD8KT2: the ribs' tips from the end V(28) = 70 must be below V(18) = 60"},
+             .at = Point{0, -60}},
+            {.values = "IVSYSD8KT2",
+             .label = "shortcylinder",
+             .changes = "V(18) = 30",
+             .code = 51,
+             .at = Point{0, -60},
+             .counts = {{"LINE w1", 8}}},
             {.values = "IVSYSD8KT2",
              .label = "ribsnearface",
              .changes = "V(28) = 59.5",
@@ -522,7 +547,21 @@ const parttest::Table kTable4(
                                             {13, 51, "the plate's back edge"},
                                             {17, 61, "the slots"},
                                             {20, 31, "the cylinder's length"}}) +
-        std::vector<Row>{// A cylinder 0.001 long draws, the ribs' tips in front of the plate's face.
+        std::vector<Row>{// A cylinder shorter than the ribs' tips' distance from the end leaves them within the
+                         // plate: the model goes without them, the views draw none.
+                         {.values = "IVSYSD8KT4",
+                          .label = "shortcylinder",
+                          .changes = "V(20) = 30",
+                          .code = 11,
+                          .note = "left out the ribs (their tips V(30) = 40 from the end lie at or behind the plate's "
+                                  "front face, the cylinder's length V(20) = 30 from the end: within the plate)",
+                          .at = Point{0, -60, 0}},
+                         {.values = "IVSYSD8KT4",
+                          .label = "shortcylinder",
+                          .changes = "V(20) = 30",
+                          .code = 61,
+                          .at = Point{0, -60}},
+                         // A cylinder 0.001 long draws, the ribs' tips in front of the plate's face.
                          {.values = "IVSYSD8KT4",
                           .label = "small20",
                           .changes = "V(20) = 0.001\nV(30) = 0.0005",
