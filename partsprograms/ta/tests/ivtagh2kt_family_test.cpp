@@ -716,6 +716,12 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the tangent start P5 (10, 180) lies inside the lug circle of radius "
                   "A6 = 70 about (-20, 120)"},
+        // The rib plates starting beyond the housing's face ((400 - 300)/2 = 50 < V(71) = 70) lie
+        // inside the housing in both models, which build the size; the views draw the shaft end
+        // as the models build it, the disc alone to the face (its outline slanted back over itself).
+        {.values = "IVTAGH2KT", .label = "stepbeyondface", .changes = "V(71) = 70", .code = 21, .at = kLow},
+        {.values = "IVTAGH2KT", .label = "stepbeyondface", .changes = "V(71) = 70", .code = 31, .at = kHalf},
+        {.values = "IVTAGH2KT", .label = "stepbeyondface", .changes = "V(71) = 70", .code = 61, .at = kHalf},
         // Both models and the end views refuse the shaft ends' limits as views 2, 3 and 6 do
         // (they built the sizes), naming the values.
         {.values = "IVTAGH2KT",
@@ -910,6 +916,17 @@ TEST(IVTAGH2KT, ShaftEndsAtBothEnds) {
         if (std::abs(a["radius"].get<double>() - 30) < 1e-6)
             centres.insert(std::round(a["center"][0].get<double>() * 1e3) / 1e3);
     EXPECT_EQ(centres, (std::multiset<double>{-18.284, 418.284}));
+}
+
+// With the step V(71) = 70 beyond the face at x = 50 the shaft end is the disc, V(33) = 360
+// across, from x = 0 to the face: its outline steps down at (50, 180), and nothing of the rib
+// plates (their lines to the step, their convex end of radius V(72) = 30) is drawn.
+TEST(IVTAGH2KT, StepBeyondTheFaceDrawsTheDisc) {
+    const parttest::Drawing& d = kTable.result("IVTAGH2KT", 21, "stepbeyondface").drawing;
+    EXPECT_EQ(d.lineEndsAt(50, 180), 2);
+    for (double y : {180.0, 10.0, -10.0}) EXPECT_EQ(d.lineEndsAt(70, y), 0) << y;
+    EXPECT_EQ(d.arcsOfRadius(30), 0);
+    EXPECT_EQ(kTable.result("IVTAGH2KT", 21).drawing.arcsOfRadius(30), 2);
 }
 
 // With V(14) = 200 and V(79) = 120 the shaft ends span x = 0 to (200 - 120)/2 = 40 and 160 to
