@@ -50,11 +50,35 @@ void shaftOutline(int32_t p, double length, double diameter) {
     fix(g3);
 }
 
+// A shaft end whose step A8 lies beyond its end face, inside the housing: both models build the
+// end component's disc, A9 across, from the reference point to the face and bury the rib plates
+// (the stub, its convex end and the lug) in the housing. The closed outline steps down at the face
+// instead of slanting back to it (it crossed itself) and nothing of the rib plates is drawn: group
+// 1 holds the outline, group 2 stays empty.
+void discToFace(int32_t width, int32_t font, int32_t point, double face, double a9, const EndFace& end) {
+    setDefaults(font, width);
+    const int32_t p = point;
+    const double x15 = end.shaft ? end.shaftLength : 0;
+    int32_t p1 = at(p, 0, 0), p14 = at(p, face, 0);
+    int32_t start = end.shaft ? at(p, x15, 0) : p1;
+    int32_t p15 = at(p, x15, -a9 / 2), p16 = at(p, face, -a9 / 2);
+    int32_t axis = line(p1, p14);
+    std::vector<int32_t> lower = {line(start, p15), line(p15, p16), line(p16, p14)};
+    int32_t g1 = openGroup();
+    mirror(gather(lower), axis);
+    closeGroup(g1);
+    contourSilhouette(g1);
+    int32_t g2 = openGroup();
+    closeGroup(g2);
+    fixAll({g1, g2});
+    if (end.shaft) shaftOutline(p, end.shaftLength, end.shaftDiameter);
+}
+
 // The stub with its convex end and the lug with its tangents, symmetric about the axis, from the
 // reference point to the far end; A6 .. A11 as both routines number them. With an end face the
 // closed outline of the shaft end (from the step at A8 slanting to the face) is drawn as a
 // silhouette in group 1 and the stub's lines run on to the face with filleted shoulders; without
-// it group 1 stays empty.
+// it group 1 stays empty. A step beyond the end face draws the disc alone (discToFace).
 void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int32_t font, int32_t point, double farEnd,
                  double r, double cy, double x8, double a9, double a10, double a11, const EndFace* face) {
     const double cx = farEnd - r, half = a10 / 2;
@@ -63,6 +87,10 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
                             " A10/2 = " + Num(half));
     needOutside(routine, "P5", x8, a9 / 2, cx, cy, r);
     needOutside(routine, "P6", x8, half, cx, cy, r);
+    if (face && x8 > farEnd) {
+        discToFace(width, font, point, farEnd, a9, *face);
+        return;
+    }
 
     setDefaults(font, width);
     const int32_t p = point;

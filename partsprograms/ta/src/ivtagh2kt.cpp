@@ -337,25 +337,6 @@ void RequireEndRibsHeld(const char* routine, const RootRequest& r) {
                         ": they would stand apart from the housing");
 }
 
-// The second plug, V(96) across, stands on the flange end y = -V(17) at x = V(14) - V(95), z =
-// V(94) (view 6 draws its hexagon there, the detailed model its socket head): the flange end runs
-// V(63) long about the middle V(14)/2 and V(43) high about the axis, and a plug wholly beyond it
-// stood in the air beside the housing; one reaching onto it over its edge stands on it. Every code
-// refuses one clear of it alike, naming the values.
-void RequireSecondPlugOnFlange(const char* routine, const RootRequest& r) {
-    const double x = r.V(14) - r.V(95), half = 0.5 * r.V(96), middle = 0.5 * r.V(14);
-    const std::string plug = "the second plug, V(96) = " + Num(r.V(96)) + " across at x = V(14) - V(95) = " + Num(x);
-    if (!(std::fabs(x - middle) - half < 0.5 * r.V(63) - kKernelTolerance))
-        Refuse(routine, plug + ", must reach onto the flange end, V(63) = " + Num(r.V(63)) +
-                            " long about the middle V(14)/2 = " + Num(middle) + ": it reaches from " + Num(x - half) +
-                            " to " + Num(x + half) + ", the flange end from " + Num(middle - 0.5 * r.V(63)) + " to " +
-                            Num(middle + 0.5 * r.V(63)));
-    if (!(std::fabs(r.V(94)) - half < 0.5 * r.V(43) - kKernelTolerance))
-        Refuse(routine, plug + " and z = V(94) = " + Num(r.V(94)) +
-                            ", must reach onto the flange end, V(43) = " + Num(r.V(43)) +
-                            " high about the axis: it reaches " + Num(std::fabs(r.V(94)) + half) + " from the axis");
-}
-
 // Whether the point lies inside the closed outline (by the count of its sides a ray along +u from
 // it crosses).
 bool insideOutline(const std::vector<build3d::Planar>& outline, build3d::Planar p) {
@@ -419,7 +400,30 @@ void RequireRidgeBarHeld(const char* routine, const RootRequest& r) {
                         " to " + Num(y0 + r.V(23)) + ": it would stand apart");
 }
 
+thread_local bool secondPlugLeftOut = false;
+
 }  // namespace
+
+std::string SecondPlugApart(const RootRequest& r) {
+    const double x = r.V(14) - r.V(95), half = 0.5 * r.V(96), middle = 0.5 * r.V(14);
+    const std::string plug = "at x = V(14) - V(95) = " + Num(x) + ", z = V(94) = " + Num(r.V(94)) +
+                             ", V(96) = " + Num(r.V(96)) + " across, it ";
+    if (!(std::fabs(x - middle) - half < 0.5 * r.V(63) - kKernelTolerance))
+        return plug + "misses the flange end, V(63) = " + Num(r.V(63)) +
+               " long about the middle V(14)/2 = " + Num(middle) + ": it reaches from " + Num(x - half) + " to " +
+               Num(x + half) + ", the flange end from " + Num(middle - 0.5 * r.V(63)) + " to " +
+               Num(middle + 0.5 * r.V(63));
+    if (!(std::fabs(r.V(94)) - half < 0.5 * r.V(43) - kKernelTolerance))
+        return plug + "misses the flange end, V(43) = " + Num(r.V(43)) + " high about the axis: it reaches " +
+               Num(std::fabs(r.V(94)) + half) + " from the axis";
+    return {};
+}
+
+WithoutSecondPlug::WithoutSecondPlug(bool on) : before_(secondPlugLeftOut) {
+    secondPlugLeftOut = secondPlugLeftOut || on;
+}
+WithoutSecondPlug::~WithoutSecondPlug() { secondPlugLeftOut = before_; }
+bool SecondPlugLeftOut() { return secondPlugLeftOut; }
 
 void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireShaftEnds("IVTAGH2KT_SOLID11_PART1", r);
@@ -523,10 +527,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     RequireSidePlateHole(housing, r);
     RequireFlangeBodyReach(housing, r);
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
-    RequireSecondPlugOnFlange(housing, r);
     RequireEndRibsHeld(housing, r);
     RequireRidgeBarHeld(housing, r);
+    const std::string plugApart = SecondPlugApart(r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
+        // A second plug apart from the flange end: the housing goes without its socket head.
+        if (!plugApart.empty()) build3d::optionalPiece("the second socket head 39", plugApart, [] { return 0; });
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
             build3d::optionalPiece("the outer ribs' wedges", "V(70) = 0: ribs without slant", [] { return 0; });
@@ -698,6 +704,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                                   blue.data(), 40, &variant, &side, missing);
             if (end != 0) FIX_ENT(&one, &end);
         }
+        const WithoutSecondPlug noPlug(!plugApart.empty());
         return IVTAGH2KT_SOLID11(
             &c, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25), v(26),
             v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(91), v(39), v(40), v(41), v(42),
@@ -874,7 +881,7 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         RequireRidgeBarHeld(housing, r);
         int32_t body = housing13(r, missing);
         // The plugs after the housing, which refuses its own values first.
-        RequireSecondPlugOnFlange(housing, r);
+        const std::string plugApart = SecondPlugApart(r);
         RequireEndRibsHeld(housing, r);
         RequireEndRibsHeld(housing, r);
         if (body != 0) FIX_ENT(&one, &body);
@@ -882,6 +889,11 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         double length = 0.7 * d;
         int32_t first = CYL_DIAMETER_GEN(&pd, v(96), &length);
         FIX_ENT(&one, &first);
+        // A second plug apart from the flange end: the model goes without it, saying so.
+        if (!plugApart.empty()) {
+            build3d::optionalPiece("the second plug", plugApart, [] { return 0; });
+            return 0;
+        }
         int32_t second = CYL_DIAMETER_GEN(&pe, v(96), &length);
         build3d::rotate(second, pe, 90, 0, 0);
         return second;
@@ -1001,6 +1013,7 @@ void View6(RootRequest& r, Shafts shafts) {
     double fillet = step > r.V(78) ? r.V(78) : 0.5 * step;
     auto v = [&r](int32_t k) { return r.v.at(k); };
     ShaftEnds(r, shafts);
+    const WithoutSecondPlug noPlug(!SecondPlugApart(r).empty());
     IVTAGH2KT_VIEW6(&r.width, &r.font, &r.origin, v(14), v(75), v(76), v(63), v(43), v(15), &fillet, v(44), v(64),
                     v(95), v(94), v(96));
 }
@@ -1157,7 +1170,6 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The flange's bolt holes (IVTAGH4KT, IVTAGH5KT) where the detailed model puts them: in the end
     // components' disc, clear of the notch about the second shaft.
     if (flangeBolts) RequireBoltHoles(r, kShaftUnitBolts, routine.c_str(), BoltRules::DiscAndNotch);
-    RequireSecondPlugOnFlange(routine.c_str(), r);
     RequireEndRibsHeld(routine.c_str(), r);
     RequireRidgeBarHeld(routine.c_str(), r);
 }

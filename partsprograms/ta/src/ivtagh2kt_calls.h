@@ -38,6 +38,25 @@ void RequireBoss(const char* routine, const RootRequest& r);
 // With shafts also the shaft's end before the step, which views 2, 3 and 6 draw (IVTAGH4KT,
 // IVTAGH5KT), in the end views.
 void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false, int32_t padHoles = 0, bool shafts = false);
+// The simplified model and view 6 stand the second plug, V(96) across, at x = V(14) - V(95) and
+// z = V(94) on the flange end, V(63) long about the middle V(14)/2 and V(43) high about the axis:
+// why a plug that reaches no part of that end stands apart from the housing, naming the values, or
+// empty where it reaches it. Every code goes without a plug apart, saying so: the detailed model
+// without its second socket head, view 6 without the plug's head.
+std::string SecondPlugApart(const RootRequest& r);
+// The detailed housing without its second socket head and view 6 without the second plug's head
+// while one stands (nested: the outer one holds).
+class WithoutSecondPlug {
+public:
+    explicit WithoutSecondPlug(bool on);
+    ~WithoutSecondPlug();
+    WithoutSecondPlug(const WithoutSecondPlug&) = delete;
+    WithoutSecondPlug& operator=(const WithoutSecondPlug&) = delete;
+
+private:
+    bool before_;
+};
+bool SecondPlugLeftOut();
 // The housing's inner height V(37) reaching past its height V(36) merges with the housing's sides:
 // every code takes it as that height, walls of no thickness (the detailed model goes without the
 // pieces standing on them, naming the value as given; the views draw the inner lines on the

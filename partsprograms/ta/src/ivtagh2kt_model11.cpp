@@ -92,10 +92,11 @@ private:
     // A8 + A9 where those meet, the stiffeners 27, 28 and 37 (and 33 and 35) where they have no
     // height (or width), the end webs 22 and 26 from -A49 to A34 - A7 where those meet, the web
     // plates 68 to 71 of thickness 2 A70 - A25 where that is 0, the slanted gussets 15 and 16 where
-    // they have no thickness, the cut plate 38 from A3 to A48 where those meet, the pads 3 to 6 and
-    // the pad ribs 53 to 60 from A70 to A6/2 where those meet, and the corner blocks 8 to 11, the
-    // corner wedges 12 and 13, the long gussets 17 and 18, the outer ribs 41 to 50 and the end lugs
-    // 64 to 67 on walls of no thickness (A24 = A25).
+    // they have no thickness, the cut plate 38 from A3 to A48 where those meet, the second socket
+    // head 39 where the second plug stands apart from the flange end, the pads 3 to 6 and the pad
+    // ribs 53 to 60 from A70 to A6/2 where those meet, and the corner blocks 8 to 11, the corner
+    // wedges 12 and 13, the long gussets 17 and 18, the outer ribs 41 to 50 and the end lugs 64 to
+    // 67 on walls of no thickness (A24 = A25).
     bool leftOut_[72] = {};
     bool noWalls() const { return std::fabs(0.5 * A(24) - 0.5 * A(25)) < kKernelTolerance; }
 
@@ -378,10 +379,15 @@ private:
         X2 = cutter(-(E - A(3)), 51.8, 1, depth);
         if (!leftOut_[38]) s[38] = difference(difference(plate, X1), X2);
         screwStyle();
-        const Vec S2{E - A(82), -A(7) + 0.5 * A(83), A(81)};
-        int32_t head = socketHead(S2), centre = p(S2.x, S2.y, S2.z);
-        build3d::rotate(head, centre, 90, 0, 0);
-        s[39] = head;
+        // The second socket head stands for the second plug: where that stands apart from the
+        // flange end the housing goes without it (the driver says so).
+        leftOut_[39] = gh2::SecondPlugLeftOut();
+        if (!leftOut_[39]) {
+            const Vec S2{E - A(82), -A(7) + 0.5 * A(83), A(81)};
+            int32_t head = socketHead(S2), centre = p(S2.x, S2.y, S2.z);
+            build3d::rotate(head, centre, 90, 0, 0);
+            s[39] = head;
+        }
         // The shaft cylinder stands on the ridge bar (63), whose top lies at y = A30, and runs
         // through the hole of the third cut plate (52), which spans y = A34 - A7 to A19 - A7. One
         // wholly above that top, or clear beside both the bar's section and the plate, between the

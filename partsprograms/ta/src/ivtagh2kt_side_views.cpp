@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtagh2kt_calls.h"
 #include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tivrend/shared2d.h"
@@ -208,7 +209,8 @@ void IVTAGH2KT_VIEW6(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     int32_t hexCentre = p[18];
     double d = *a15, none = 0, flats = 0.65 * *a15;
     int32_t centreLines = 1, centreWidth = 2;
-    HEX_END_VIEW(&d, &none, &flats, &hexCentre, &centreLines, font, width, &centreWidth);
+    // A second plug apart from the flange end, which the models go without, has no head here.
+    if (!gh2::SecondPlugLeftOut()) HEX_END_VIEW(&d, &none, &flats, &hexCentre, &centreLines, font, width, &centreWidth);
     fixAll({g1, g2});
 }
 

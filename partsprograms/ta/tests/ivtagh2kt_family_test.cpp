@@ -21,6 +21,11 @@ using parttest::kRefused;
 const parttest::Point kLow{0, -200};
 const parttest::Point kHalf{0, -200};
 const parttest::Point kBom{10, -200, 0};
+// The second plug past the flange end's far edge (V(14) = 586.5), as the models say they went
+// without it.
+constexpr const char* kPlugPastEnd =
+    "at x = V(14) - V(95) = 526.5, z = V(94) = 40, V(96) = 30 across, it misses the flange end, V(63) = 380 long "
+    "about the middle V(14)/2 = 293.25: it reaches from 511.5 to 541.5, the flange end from 103.25 to 483.25";
 
 // The simplified model: the end components at x = 0 to 50 and, turned about y through (400, 0,
 // 0), at 350 to 400, their rib plates 390 wide, inside the housing of nine solids (lugs to y = 280,
@@ -716,6 +721,12 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_VIEW236: the tangent start P5 (10, 180) lies inside the lug circle of radius "
                   "A6 = 70 about (-20, 120)"},
+        // The rib plates starting beyond the housing's face ((400 - 300)/2 = 50 < V(71) = 70) lie
+        // inside the housing in both models, which build the size; the views draw the shaft end
+        // as the models build it, the disc alone to the face (its outline slanted back over itself).
+        {.values = "IVTAGH2KT", .label = "stepbeyondface", .changes = "V(71) = 70", .code = 21, .at = kLow},
+        {.values = "IVTAGH2KT", .label = "stepbeyondface", .changes = "V(71) = 70", .code = 31, .at = kHalf},
+        {.values = "IVTAGH2KT", .label = "stepbeyondface", .changes = "V(71) = 70", .code = 61, .at = kHalf},
         // Both models and the end views refuse the shaft ends' limits as views 2, 3 and 6 do
         // (they built the sizes), naming the values.
         {.values = "IVTAGH2KT",
@@ -850,7 +861,8 @@ const parttest::Table kTable(
         // The second plug at x = V(14) - V(95) stands on the flange end, V(63) = 380 long about
         // V(14)/2: with V(14) = 460 it reaches 415 of 420; with 500 it reaches over the end's edge
         // at 440 (it was refused while the rule asked it wholly on the end); with 586.5 it stood in
-        // the air past the housing (simplified model, view 6) and every code refuses it.
+        // the air past the housing (simplified model, view 6): every code goes without it, saying
+        // so, the detailed model without its socket head and view 6 without its hexagon.
         {.values = "IVTAGH2KT",
          .label = "plugnearend",
          .changes = "V(14) = 460",
@@ -871,20 +883,25 @@ const parttest::Table kTable(
          .label = "plugpastend",
          .changes = "V(14) = 586.5",
          .code = 61,
-         .status = kRefused,
-         .fault =
-             "IVTAGH2KT: IVTAGH2KT_VIEW6: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
-             "reach onto the flange end, V(63) = 380 long about the middle V(14)/2 = 293.25: it reaches from 511.5 "
-             "to 541.5, the flange end from 103.25 to 483.25"},
+         .at = kHalf,
+         .counts = {{"CIRCLE", 0}}},
         {.values = "IVTAGH2KT",
          .label = "plugpastend",
          .changes = "V(14) = 586.5",
          .code = 11,
-         .status = kRefused,
-         .fault =
-             "IVTAGH2KT: IVTAGH2KT_SOLID11: the second plug, V(96) = 30 across at x = V(14) - V(95) = 526.5, must "
-             "reach onto the flange end, V(63) = 380 long about the middle V(14)/2 = 293.25: it reaches from 511.5 "
-             "to 541.5, the flange end from 103.25 to 483.25"},
+         .note = "left out the second socket head 39 (" + std::string(kPlugPastEnd) +
+                 "); left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = parttest::Point{103.25, -200, 0},
+         .solids = 108},
+        {.values = "IVTAGH2KT",
+         .label = "plugpastend",
+         .changes = "V(14) = 586.5",
+         .code = 13,
+         .note = "left out the second plug (" + std::string(kPlugPastEnd) + ")",
+         .at = parttest::Point{103.25, -200, 0},
+         .solids = 16},
         {.values = "IVTAGH2KT", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });
@@ -910,6 +927,17 @@ TEST(IVTAGH2KT, ShaftEndsAtBothEnds) {
         if (std::abs(a["radius"].get<double>() - 30) < 1e-6)
             centres.insert(std::round(a["center"][0].get<double>() * 1e3) / 1e3);
     EXPECT_EQ(centres, (std::multiset<double>{-18.284, 418.284}));
+}
+
+// With the step V(71) = 70 beyond the face at x = 50 the shaft end is the disc, V(33) = 360
+// across, from x = 0 to the face: its outline steps down at (50, 180), and nothing of the rib
+// plates (their lines to the step, their convex end of radius V(72) = 30) is drawn.
+TEST(IVTAGH2KT, StepBeyondTheFaceDrawsTheDisc) {
+    const parttest::Drawing& d = kTable.result("IVTAGH2KT", 21, "stepbeyondface").drawing;
+    EXPECT_EQ(d.lineEndsAt(50, 180), 2);
+    for (double y : {180.0, 10.0, -10.0}) EXPECT_EQ(d.lineEndsAt(70, y), 0) << y;
+    EXPECT_EQ(d.arcsOfRadius(30), 0);
+    EXPECT_EQ(kTable.result("IVTAGH2KT", 21).drawing.arcsOfRadius(30), 2);
 }
 
 // With V(14) = 200 and V(79) = 120 the shaft ends span x = 0 to (200 - 120)/2 = 40 and 160 to
