@@ -117,10 +117,12 @@ void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool m
     const bool plain = core != 0 && !RibsStandOut(v(core), v(15));
     const std::string housing = plain ? "V" + std::to_string(core) : std::string("V15");
     const double D = v(15), outer = plain ? v(core) : D, b = v(width);
-    if (!(b > (model ? kKernelTolerance : 0) && b < outer))
-        Refuse(routine, "the box width " + w + " = " + Num(b) + " must lie between " +
-                            (model ? Num(kKernelTolerance) : std::string("0")) + " and the housing's diameter " +
-                            housing + " = " + Num(outer));
+    // A box as wide as the housing stands on it with its sides touching it at the axis; a wider one's
+    // sides miss it.
+    if (!(b > (model ? kKernelTolerance : 0) && b <= outer))
+        Refuse(routine, "the box width " + w + " = " + Num(b) + " must lie above " +
+                            (model ? Num(kKernelTolerance) : std::string("0")) +
+                            " and not above the housing's diameter " + housing + " = " + Num(outer));
     if (sinks && core != 0) {
         // The box rises from the axis: sunk among the ribs or buried whole in the core, it merges
         // with the housing, and only a top at the axis or below it leaves it no height.

@@ -123,7 +123,8 @@ const parttest::Table kTable(
          .changes = "V(19) = 230  # wider than D",
          .code = 31,
          .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW3: the box width V19 = 230 must lie between 0 and the housing's diameter "
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW3: the box width V19 = 230 must lie above 0 and not above the housing's "
+                  "diameter "
                   "V15 = 220"},
         // Views 4 and the model: a box wider than the housing or whose top does not reach above
         // the points where its sides meet it (the view failed in the 2D interface, the model built
@@ -133,7 +134,8 @@ const parttest::Table kTable(
          .changes = "V(19) = 480",
          .code = 41,
          .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the box width V19 = 480 must lie between 0 and the housing's diameter "
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the box width V19 = 480 must lie above 0 and not above the housing's "
+                  "diameter "
                   "V15 = 220"},
         {.values = "IVDMGH1KT",
          .label = "lowbox",
@@ -223,6 +225,15 @@ const parttest::Table kTable(
          .solids = 2,
          .boxes = {{0, -110, -110, 300, 110, 110}, {100, -60, -92.195, 220, 60, 2}}},
         {.values = "IVDMGH1KT", .label = "box200", .changes = "V(19) = 200", .code = 41, .at = kBelow},
+        // A box as wide as the ribs' circle touches it at the axis: it builds (all codes refused it).
+        {.values = "IVDMGH1KT", .label = "box220", .changes = "V(19) = 220", .code = 41, .at = kBelow},
+        {.values = "IVDMGH1KT",
+         .label = "box220",
+         .changes = "V(19) = 220",
+         .code = 11,
+         .at = kBom,
+         .solids = 20,
+         .boxes = {kCore, kFirstPlate, {100, -110, 0, 320, 110, 170}}},
         // One answer for one size: views 2, 3 and 7 refuse the box the models and view 4 refuse. Ribs
         // below the core leave the plain core in every code: view 4 its circle, the box on it.
         {.values = "IVDMGH1KT",
