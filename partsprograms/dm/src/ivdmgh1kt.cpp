@@ -117,18 +117,19 @@ void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool m
     const bool plain = core != 0 && !RibsStandOut(v(core), v(15));
     const std::string housing = plain ? "V" + std::to_string(core) : std::string("V15");
     const double D = v(15), outer = plain ? v(core) : D, b = v(width);
-    if (!(b > (model ? kKernelTolerance : 0) && b < outer))
-        Refuse(routine, "the box width " + w + " = " + Num(b) + " must lie between " +
-                            (model ? Num(kKernelTolerance) : std::string("0")) + " and the housing's diameter " +
-                            housing + " = " + Num(outer));
+    // A box as wide as the housing stands on it with its sides touching it at the axis; a wider one's
+    // sides miss it.
+    if (!(b > (model ? kKernelTolerance : 0) && b <= outer))
+        Refuse(routine, "the box width " + w + " = " + Num(b) + " must lie above " +
+                            (model ? Num(kKernelTolerance) : std::string("0")) +
+                            " and not above the housing's diameter " + housing + " = " + Num(outer));
     if (sinks && core != 0) {
-        const double d = v(core), meet = b < d ? std::sqrt(d * d - b * b) / 2 : 0;
-        if (!(v(16) - D / 2 > meet))
-            Refuse(routine, "the box top V16 - V15/2 = " + Num(v(16) - D / 2) + " must lie above " +
-                                (b < d ? "the points " + Num(meet) + " where its sides " + w + " meet the core V" +
-                                             std::to_string(core)
-                                       : std::string("the axis beside the core V") + std::to_string(core)) +
-                                ": below them the core buries the box");
+        // The box rises from the axis: sunk among the ribs or buried whole in the core, it merges
+        // with the housing, and only a top at the axis or below it leaves it no height.
+        if (!(v(16) - D / 2 > kKernelTolerance))
+            Refuse(routine, "the box top V16 - V15/2 = " + Num(v(16) - D / 2) +
+                                " must lie above the axis by more than " + Num(kKernelTolerance) +
+                                ": the box rises from the axis in the core V" + std::to_string(core));
         return;
     }
     const double meet = std::sqrt(outer * outer - b * b) / 2;

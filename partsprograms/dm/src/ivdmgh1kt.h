@@ -52,9 +52,9 @@ void RefuseRibZone(const char* routine, double L, double a, double b, double d, 
 // the points where its sides meet the housing. Refuses other values for the routine, naming them.
 // With `core`, the number of the core's diameter of a ribbed housing, the housing is the plain
 // core where the ribs have no height (HousingOuter). With `sinks` (and `core`) the box may sink among
-// the ribs, its top below where its sides meet their circle: the housing then hides it in the side
-// and end views, and its top must only lie above the points where its sides meet the core (at or
-// below them the core buries it whole), or above the axis for a box as wide as the core.
+// the ribs or be buried whole in the core, its top below where its sides meet their circle: the
+// housing then hides it in the side and end views, and its top must only lie above the axis, from
+// which the box rises.
 void CheckHousingBox(const char* routine, const Values& v, int32_t width, bool model, int32_t core = 0,
                      bool sinks = false);
 // The ribbed housing's sizes in every code of IVDMGH1KT and IVDMGH3KT, before anything is drawn or
@@ -68,7 +68,8 @@ int32_t HousingRevolution(double L, double D, double a, double b, double alpha, 
                           double x1);
 // The square box of the simplified models: w x w from xb, from H - D/2 down by D/2. Given the
 // housing's outer diameter, a box whose D/2 would end above where its sides meet the housing (it
-// stood apart from the housing) reaches down to there.
+// stood apart from the housing) reaches down to there, and a box sunk in the housing (its top at
+// or below there) no further than where its sides meet the housing below the axis.
 int32_t SimplifiedBox(double D, double H, double w, double xb, double outer = 0);
 
 }  // namespace tivrend::dm

@@ -101,13 +101,17 @@ int32_t HousingRevolution(double L, double D, double a, double b, double alpha, 
 }
 
 int32_t SimplifiedBox(double D, double H, double w, double xb, double outer) {
-    Placement top({1, 0, 0}, {0, 0, 1}, {0, 0, H - D / 2});
+    Placement at({1, 0, 0}, {0, 0, 1}, {0, 0, H - D / 2});
     // R1 .. R4 and the lines R2-R1, R4-R3, R3-R2, R1-R4.
     const std::vector<Vec> corners{{xb + w, -w / 2, 0}, {xb + w, w / 2, 0}, {xb, w / 2, 0}, {xb, -w / 2, 0}};
     b3::surfaceStyle(StyleText("solid_surface_DeepSkyBlue4", 35));
     const double meet = outer > w ? std::sqrt(outer * outer - w * w) / 2 : 0;
-    const double depth = outer > 0 ? std::max(D / 2, H - D / 2 - meet) : D / 2;
-    return Prism(top, corners, {{1, 0}, {3, 2}, {2, 1}, {0, 3}}, {0, 0, -1}, depth);
+    // A box sunk in the housing, its top at or below where its sides meet it, reaches D/2 down, or
+    // down to where its sides meet the housing below the axis where that lies higher: it stays
+    // within the housing, as the views draw it.
+    const double top = H - D / 2;
+    const double depth = outer <= 0 ? D / 2 : top > meet ? std::max(D / 2, top - meet) : std::min(D / 2, top + meet);
+    return Prism(at, corners, {{1, 0}, {3, 2}, {2, 1}, {0, 3}}, {0, 0, -1}, depth);
 }
 
 void IVDMGH1KT_SOLID13(double* L, double* D, double* H, double* w, double* xb, double* a, double* b, double* alpha,

@@ -123,7 +123,8 @@ const parttest::Table kTable(
          .changes = "V(19) = 230  # wider than D",
          .code = 31,
          .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW3: the box width V19 = 230 must lie between 0 and the housing's diameter "
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW3: the box width V19 = 230 must lie above 0 and not above the housing's "
+                  "diameter "
                   "V15 = 220"},
         // Views 4 and the model: a box wider than the housing or whose top does not reach above
         // the points where its sides meet it (the view failed in the 2D interface, the model built
@@ -133,15 +134,23 @@ const parttest::Table kTable(
          .changes = "V(19) = 480",
          .code = 41,
          .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the box width V19 = 480 must lie between 0 and the housing's diameter "
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the box width V19 = 480 must lie above 0 and not above the housing's "
+                  "diameter "
                   "V15 = 220"},
         {.values = "IVDMGH1KT",
          .label = "lowbox",
          .changes = "V(16) = 0",
          .code = 41,
          .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the box top V16 - V15/2 = -110 must lie above the points 67.082 where "
-                  "its sides V19 meet the core V14: below them the core buries the box"},
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW4: the box top V16 - V15/2 = -110 must lie above the axis by more than "
+                  "0.001: the box rises from the axis in the core V14"},
+        {.values = "IVDMGH1KT",
+         .label = "flatbox",
+         .changes = "V(16) = 110",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW11: the box top V16 - V15/2 = 0 must lie above the axis by more than "
+                  "0.001: the box rises from the axis in the core V14"},
         // A box sunk among the ribs, its top 70 below where its sides meet their circle (92.2) but
         // above where they meet the core (67.08), builds in every code (it was refused): the models
         // merge it with the core and ribs, the side view draws none of it, the end view the circle
@@ -184,21 +193,47 @@ const parttest::Table kTable(
          .code = 71,
          .at = kBelow,
          .extents = kView7},
+        // A box buried whole in the core, its top 65 below where its sides meet it (67.08), builds in
+        // every code as the sunk one (all refused it): the models merge it with the core, the simplified
+        // one reaching down no further than where its sides meet the housing below the axis (-92.2,
+        // not D/2 below its top 2); the side and end views draw none of it (the end view's centre line
+        // through (-22.5, 0), 1.1 x 87.5 either side).
         {.values = "IVDMGH1KT",
          .label = "buriedbox",
          .changes = "V(16) = 175",
          .code = 31,
-         .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW3: the box top V16 - V15/2 = 65 must lie above the points 67.082 where "
-                  "its sides V19 meet the core V14: below them the core buries the box"},
+         .at = kBelow,
+         .extents = kView2},
+        {.values = "IVDMGH1KT",
+         .label = "buriedbox",
+         .changes = "V(16) = 175",
+         .code = 41,
+         .at = kBelow,
+         .extents = parttest::Extents{-118.75, -121, 110, 121}},
         {.values = "IVDMGH1KT",
          .label = "buriedbox",
          .changes = "V(16) = 175",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVDMGH1KT: IVDMGH1KT_VIEW11: the box top V16 - V15/2 = 65 must lie above the points 67.082 where "
-                  "its sides V19 meet the core V14: below them the core buries the box"},
+         .at = kBom,
+         .solids = 20,
+         .boxes = {kCore, kFirstPlate, {100, -60, 0, 220, 60, 65}}},
+        {.values = "IVDMGH1KT",
+         .label = "buriedbox",
+         .changes = "V(16) = 112",
+         .code = 13,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {{0, -110, -110, 300, 110, 110}, {100, -60, -92.195, 220, 60, 2}}},
         {.values = "IVDMGH1KT", .label = "box200", .changes = "V(19) = 200", .code = 41, .at = kBelow},
+        // A box as wide as the ribs' circle touches it at the axis: it builds (all codes refused it).
+        {.values = "IVDMGH1KT", .label = "box220", .changes = "V(19) = 220", .code = 41, .at = kBelow},
+        {.values = "IVDMGH1KT",
+         .label = "box220",
+         .changes = "V(19) = 220",
+         .code = 11,
+         .at = kBom,
+         .solids = 20,
+         .boxes = {kCore, kFirstPlate, {100, -110, 0, 320, 110, 170}}},
         // One answer for one size: views 2, 3 and 7 refuse the box the models and view 4 refuse. Ribs
         // below the core leave the plain core in every code: view 4 its circle, the box on it.
         {.values = "IVDMGH1KT",

@@ -31,113 +31,117 @@ const Box kLidBase{105, -55, 170, 215, 55, 190};
 const Box kLidTop{120, -40, 190, 200, 40, 210};
 const double kHalfWord = 6 / 0.1951;
 
-const parttest::Table
-    kTable("IVDMGH3KT",
-           {
-               {.values = "IVDMGH3KT",
-                .code = 11,
-                .at = kBom,
-                .solids = 28,
-                .styles = {{kBody, 23}, {kMark, 5}},
-                .boxes = {{0, -90, -90, 300, 90, 90}, {100, -60, 0, 220, 60, 170}, kLidBase, kLidTop}},
-               {.values = "IVDMGH3KT", .code = 12, .at = kBom, .solids = 28, .styles = {{kBody, 23}, {kMark, 5}}},
-               {.values = "IVDMGH3KT",
-                .code = 13,
-                .at = kBom,
-                .solids = 4,
-                .styles = {{kBody, 4}},
-                .boxes = {{0, -110, -110, 300, 110, 110}, {100, -60, 60, 220, 60, 170}, kLidBase, kLidTop}},
-               {.values = "IVDMGH3KT", .code = 21, .at = kBelow, .extents = kView2},
-               {.values = "IVDMGH3KT", .code = 22, .at = kBelow, .extents = kView2},
-               {.values = "IVDMGH3KT", .code = 23, .at = kBelow, .extents = kView2},
-               {.values = "IVDMGH3KT", .code = 31, .at = kBelow, .extents = kView3},
-               {.values = "IVDMGH3KT", .code = 32, .at = kBelow, .extents = kView3},
-               {.values = "IVDMGH3KT", .code = 33, .at = kBelow, .extents = kView3},
-               {.values = "IVDMGH3KT", .code = 41, .at = kBelow, .extents = kView4},
-               {.values = "IVDMGH3KT", .code = 42, .at = kBelow, .extents = kView4},
-               {.values = "IVDMGH3KT", .code = 43, .at = kBelow, .extents = kView4},
-               {.values = "IVDMGH3KT", .code = 71, .at = kBelow, .extents = kView7},
-               {.values = "IVDMGH3KT", .code = 72, .at = kBelow, .extents = kView7},
-               // View 7 with mode 3, views 5, 6 and 8 after their records; modes 0 and 4 before any.
-               {.values = "IVDMGH3KT", .code = 73, .status = kNotServed, .at = kBelow},
-               {.values = "IVDMGH3KT", .code = 51, .status = kNotServed, .at = kBelow},
-               {.values = "IVDMGH3KT", .code = 61, .status = kNotServed, .at = kBelow},
-               {.values = "IVDMGH3KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
-               {.values = "IVDMGH3KT", .code = 20, .status = kNotServed},
-               {.values = "IVDMGH3KT", .code = 24, .status = kNotServed},
-               // The word mark 20 off the lid centre: mode 1 at +20, mode 2 at -20 turned.
-               {.values = "IVDMGH3KT-mode2", .code = 11, .at = kBom, .solids = 28},
-               {.values = "IVDMGH3KT-mode2", .code = 12, .at = kBom, .solids = 28},
-               {.values = "IVDMGH3KT-mode2", .code = 72, .at = kBelow, .extents = kView7},
-               // The lid's stepped block: a base block of no height (it was not built), named.
-               {.values = "IVDMGH3KT",
-                .label = "nolidbase",
-                .changes = "V(28) = 0",
-                .code = 11,
-                .status = kRefused,
-                .fault = "IVDMGH3KT: IVDMGH3KT_VIEW11: the base block's height V(28) = 0 must be above 0.002"},
-               // A lid top not above its base part: every code refuses it, as the model does (the views drew
-               // the top part below the base's top).
-               {.values = "IVDMGH3KT",
-                .label = "lowlidtop",
-                .changes = "V(27) = 20",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVDMGH3KT: the top block's top V(27) = 20 must lie above the base block's height V(28) = "
-                         "20"},
-               // The lid seen from above (views 2 and 7) refuses the block the model refuses (the views failed
-               // in the 2D interface).
-               {.values = "IVDMGH3KT",
-                .label = "nolidbase",
-                .changes = "V(23) = 0",
-                .code = 71,
-                .status = parttest::kRefused,
-                .fault = "IVDMGH3KT: IVDMGH3KT_VIEW27: the top block's length V(26) = 80 overhangs the base block's "
-                         "length V(23) = 0: the core it stands on, as long as the base block and 0 wide (the top "
-                         "block's width V(25) = 80 less the overhang), must be longer and wider than twice its corner "
-                         "radius V(29) = 6"},
-               // A lid top longer than the lid's base overhangs it (every code refused it): it draws and
-               // builds. One answer for one size: the views from the side refuse the ribs the model refuses.
-               {.values = "IVDMGH3KT", .label = "shortlidbase", .changes = "V(23) = 76.5", .code = 41, .at = kBelow},
-               {.values = "IVDMGH3KT",
-                .label = "shortlidbase",
-                .changes = "V(23) = 76.5",
-                .code = 11,
-                .at = kBom,
-                .solids = 28},
-               // Ribs no higher than the core: the housing is the plain core in every code, the
-               // detailed model without its rib plates, saying so.
-               {.values = "IVDMGH3KT",
-                .label = "ribsbelowcore",
-                .changes = "V(15) = 169.5",
-                .code = 41,
-                .at = parttest::Point{0, -84.75}},
-               {.values = "IVDMGH3KT",
-                .label = "ribsbelowcore",
-                .changes = "V(15) = 169.5",
-                .code = 11,
-                .note = "left out the rib plates (the diameter over the ribs V15 = 169.5 not above the core's "
-                        "diameter V14 = 180: ribs of no height)",
-                .at = parttest::Point{0, -84.75, 0},
-                .solids = 10},
-               // A lid's corner radius past half its sides: the simplified model (square corners) and
-               // the side views refuse it by that radius as the others do.
-               {.values = "IVDMGH3KT",
-                .label = "roundlidbase",
-                .changes = "V(30) = 56",
-                .code = 13,
-                .status = kRefused,
-                .fault = "IVDMGH3KT: IVDMGH3KT_SOLID13: the base block's length V(23) = 110 and width V(24) = 110 must "
-                         "be above twice its corner radius V(30) = 56"},
-               {.values = "IVDMGH3KT",
-                .label = "roundlidbase",
-                .changes = "V(30) = 56",
-                .code = 41,
-                .status = kRefused,
-                .fault = "IVDMGH3KT: the base block's length V(23) = 110 and width V(24) = 110 must be above twice its "
-                         "corner radius V(30) = 56"},
-           },
-           parttest::withModeTwo(parttest::thisSeries()));
+const parttest::Table kTable(
+    "IVDMGH3KT",
+    {
+        {.values = "IVDMGH3KT",
+         .code = 11,
+         .at = kBom,
+         .solids = 28,
+         .styles = {{kBody, 23}, {kMark, 5}},
+         .boxes = {{0, -90, -90, 300, 90, 90}, {100, -60, 0, 220, 60, 170}, kLidBase, kLidTop}},
+        {.values = "IVDMGH3KT", .code = 12, .at = kBom, .solids = 28, .styles = {{kBody, 23}, {kMark, 5}}},
+        {.values = "IVDMGH3KT",
+         .code = 13,
+         .at = kBom,
+         .solids = 4,
+         .styles = {{kBody, 4}},
+         .boxes = {{0, -110, -110, 300, 110, 110}, {100, -60, 60, 220, 60, 170}, kLidBase, kLidTop}},
+        {.values = "IVDMGH3KT", .code = 21, .at = kBelow, .extents = kView2},
+        {.values = "IVDMGH3KT", .code = 22, .at = kBelow, .extents = kView2},
+        {.values = "IVDMGH3KT", .code = 23, .at = kBelow, .extents = kView2},
+        {.values = "IVDMGH3KT", .code = 31, .at = kBelow, .extents = kView3},
+        {.values = "IVDMGH3KT", .code = 32, .at = kBelow, .extents = kView3},
+        {.values = "IVDMGH3KT", .code = 33, .at = kBelow, .extents = kView3},
+        {.values = "IVDMGH3KT", .code = 41, .at = kBelow, .extents = kView4},
+        {.values = "IVDMGH3KT", .code = 42, .at = kBelow, .extents = kView4},
+        {.values = "IVDMGH3KT", .code = 43, .at = kBelow, .extents = kView4},
+        {.values = "IVDMGH3KT", .code = 71, .at = kBelow, .extents = kView7},
+        {.values = "IVDMGH3KT", .code = 72, .at = kBelow, .extents = kView7},
+        // View 7 with mode 3, views 5, 6 and 8 after their records; modes 0 and 4 before any.
+        {.values = "IVDMGH3KT", .code = 73, .status = kNotServed, .at = kBelow},
+        {.values = "IVDMGH3KT", .code = 51, .status = kNotServed, .at = kBelow},
+        {.values = "IVDMGH3KT", .code = 61, .status = kNotServed, .at = kBelow},
+        {.values = "IVDMGH3KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
+        {.values = "IVDMGH3KT", .code = 20, .status = kNotServed},
+        {.values = "IVDMGH3KT", .code = 24, .status = kNotServed},
+        // The word mark 20 off the lid centre: mode 1 at +20, mode 2 at -20 turned.
+        {.values = "IVDMGH3KT-mode2", .code = 11, .at = kBom, .solids = 28},
+        {.values = "IVDMGH3KT-mode2", .code = 12, .at = kBom, .solids = 28},
+        {.values = "IVDMGH3KT-mode2", .code = 72, .at = kBelow, .extents = kView7},
+        // The lid's stepped block: a base block of no height (it was not built), named.
+        {.values = "IVDMGH3KT",
+         .label = "nolidbase",
+         .changes = "V(28) = 0",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMGH3KT: IVDMGH3KT_VIEW11: the base block's height V(28) = 0 must be above 0.002"},
+        // A lid top not above its base part: every code refuses it, as the model does (the views drew
+        // the top part below the base's top).
+        {.values = "IVDMGH3KT",
+         .label = "lowlidtop",
+         .changes = "V(27) = 20",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMGH3KT: the top block's top V(27) = 20 must lie above the base block's height V(28) = "
+                  "20"},
+        // The lid seen from above (views 2 and 7) refuses the block the model refuses (the views failed
+        // in the 2D interface).
+        {.values = "IVDMGH3KT",
+         .label = "nolidbase",
+         .changes = "V(23) = 0",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVDMGH3KT: IVDMGH3KT_VIEW27: the top block's length V(26) = 80 overhangs the base block's "
+                  "length V(23) = 0: the core it stands on, as long as the base block and 0 wide (the top "
+                  "block's width V(25) = 80 less the overhang), must be longer and wider than twice its corner "
+                  "radius V(29) = 6"},
+        // A lid top longer than the lid's base overhangs it (every code refused it): it draws and
+        // builds. One answer for one size: the views from the side refuse the ribs the model refuses.
+        {.values = "IVDMGH3KT", .label = "shortlidbase", .changes = "V(23) = 76.5", .code = 41, .at = kBelow},
+        {.values = "IVDMGH3KT",
+         .label = "shortlidbase",
+         .changes = "V(23) = 76.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
+        // A box as wide as the ribs' circle, touching it at the axis, draws and builds (every code
+        // refused it).
+        {.values = "IVDMGH3KT", .label = "box220", .changes = "V(19) = 220", .code = 41, .at = kBelow},
+        {.values = "IVDMGH3KT", .label = "box220", .changes = "V(19) = 220", .code = 13, .at = kBom, .solids = 4},
+        // Ribs no higher than the core: the housing is the plain core in every code, the
+        // detailed model without its rib plates, saying so.
+        {.values = "IVDMGH3KT",
+         .label = "ribsbelowcore",
+         .changes = "V(15) = 169.5",
+         .code = 41,
+         .at = parttest::Point{0, -84.75}},
+        {.values = "IVDMGH3KT",
+         .label = "ribsbelowcore",
+         .changes = "V(15) = 169.5",
+         .code = 11,
+         .note = "left out the rib plates (the diameter over the ribs V15 = 169.5 not above the core's "
+                 "diameter V14 = 180: ribs of no height)",
+         .at = parttest::Point{0, -84.75, 0},
+         .solids = 10},
+        // A lid's corner radius past half its sides: the simplified model (square corners) and
+        // the side views refuse it by that radius as the others do.
+        {.values = "IVDMGH3KT",
+         .label = "roundlidbase",
+         .changes = "V(30) = 56",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMGH3KT: IVDMGH3KT_SOLID13: the base block's length V(23) = 110 and width V(24) = 110 must "
+                  "be above twice its corner radius V(30) = 56"},
+        {.values = "IVDMGH3KT",
+         .label = "roundlidbase",
+         .changes = "V(30) = 56",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVDMGH3KT: the base block's length V(23) = 110 and width V(24) = 110 must be above twice its "
+                  "corner radius V(30) = 56"},
+    },
+    parttest::withModeTwo(parttest::thisSeries()));
 
 PARTTEST_FAMILY_TABLE(IVDMGH3KT, kTable);
 

@@ -133,8 +133,25 @@ const parttest::Table kTable(
          .changes = "V(12) = 400",
          .code = 61,
          .status = kRefused,
-         .fault = "IVDMGH4KT: IVDMGH4KT_VIEW6: the box width V12 = 400 must lie between 0 and the housing's "
+         .fault = "IVDMGH4KT: IVDMGH4KT_VIEW6: the box width V12 = 400 must lie above 0 and not above the housing's "
                   "diameter V15 = 200"},
+        // A box as wide as the housing, its sides touching it at the axis, builds in every code (all
+        // refused it): the end view's circle and box outline, the model's box on the housing's upper half.
+        {.values = "IVDMGH4KT",
+         .label = "boxashousing",
+         .changes = "V(15) = 100",
+         .code = 41,
+         .at = parttest::Point{0, -50}},
+        {.values = "IVDMGH4KT",
+         .label = "boxashousing",
+         .changes = "V(15) = 100",
+         .code = 61,
+         .at = parttest::Point{0, -50}},
+        {.values = "IVDMGH4KT",
+         .label = "boxashousing",
+         .changes = "V(15) = 100",
+         .code = 11,
+         .at = parttest::Point{0, -50, 0}},
         {.values = "IVDMGH4KT",
          .label = "nolidtop",
          .changes = "V(19) = 0",
