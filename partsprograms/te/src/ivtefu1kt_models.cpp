@@ -609,14 +609,19 @@ void IVTEFU1KT_VIEW13(const Values& V) {
     }
     {
         build3d::SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
-        // A collar buried in the housing leaves the hub a cylinder V(22) across up to the face.
+        // A collar buried in the housing leaves the hub a cylinder V(22) across up to the face; one
+        // starting at the hub's end (the root hands over V(42) = V(41)) leaves the cylinder before it
+        // no length, and the hub is the collar alone (with a collar narrower than V(22) the end
+        // face's two lines ran back over each other).
+        const bool coneless = hubCollar(V) && !(V(42) < V(41));
+        const double d = coneless ? V(23) : V(22);
         const int32_t s =
-            hubCollar(V)
+            hubCollar(V) && !coneless
                 ? build3d::profile({f.point(0, V(22) / 2), f.point(face, V(23) / 2), f.point(0, 0),
                                     f.point(V(41) - V(42), V(23) / 2), f.point(V(41) - V(42), V(22) / 2),
                                     f.point(face, 0)},
                                    {{3, 1}, {5, 4}, {2, 6}, {1, 5}, {4, 2}, {6, 3}})
-                : build3d::profile({f.point(0, V(22) / 2), f.point(face, V(22) / 2), f.point(0, 0), f.point(face, 0)},
+                : build3d::profile({f.point(0, d / 2), f.point(face, d / 2), f.point(0, 0), f.point(face, 0)},
                                    {{3, 1}, {1, 2}, {2, 4}, {4, 3}});
         double x1 = -12.1, x2 = 30.1, zero = 0;
         int32_t a = PNT_CARTESIAN_ABSOLUTE(&x1, &zero, &zero, &cad),

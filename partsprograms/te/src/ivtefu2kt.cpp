@@ -144,6 +144,7 @@ bool fu2HandOver(const Request& r) {
     checkFu2Part(c);
     const bool off[2] = {footHoleOff(c.v, c.v(19) - c.v(42) - c.v(43)), footHoleOff(c.v, c.v(19) - c.v(42))};
     const bool screws[3] = {fu2TopScrewOnFace(c.v), fu2UpperScrewsOnFace(c.v), fu2LowerScrewsOnFace(c.v)};
+    const bool ribs = !fu2RibsBuried(c.v);
     switch (c.view) {
     case 1: {
         int32_t p3 = Origin3d();
@@ -157,21 +158,21 @@ bool fu2HandOver(const Request& r) {
         IVTEFU2KT_VIEW2(&p, &w, &f, c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(17), c.v.at(18), c.v.at(19), c.v.at(20),
                         c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(25), c.v.at(28), c.v.at(29), c.v.at(33), c.v.at(34),
                         c.v.at(35), c.v.at(40), c.v.at(41), c.v.at(42), c.v.at(43), c.v.at(44), c.v.at(45), c.v.at(46),
-                        c.v.at(47), off, screws);
+                        c.v.at(47), off, screws, ribs);
         return true;
     case 3:
     case 6:
         IVTEFU2KT_VIEW36(&p, &w, &f, &view, c.v.at(13), c.v.at(14), c.v.at(16), c.v.at(17), c.v.at(18), c.v.at(19),
                          c.v.at(20), c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(25), c.v.at(29), c.v.at(31), c.v.at(37),
                          c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(42), c.v.at(43), c.v.at(44), c.v.at(46), c.v.at(47),
-                         off, screws);
+                         off, screws, ribs);
         return true;
     case 4:
     case 5: {
         IVTEFU2KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(13), c.v.at(14), c.v.at(15), c.v.at(18),
                          c.v.at(21), c.v.at(22), c.v.at(23), c.v.at(26), c.v.at(27), c.v.at(30), c.v.at(31), c.v.at(32),
                          c.v.at(33), c.v.at(34), c.v.at(35), c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(40), c.v.at(41),
-                         c.v.at(45), c.v.at(47), off, screws);
+                         c.v.at(45), c.v.at(47), off, screws, ribs);
         return true;
     }
     default:  // view 7 and every other view number

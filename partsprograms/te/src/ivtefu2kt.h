@@ -19,19 +19,19 @@ void IVTEFU2KT_VIEW2(int32_t* p, int32_t* width, int32_t* font, double* v12, dou
                      double* v18, double* v19, double* v20, double* v21, double* v22, double* v23, double* v25,
                      double* v28, double* v29, double* v33, double* v34, double* v35, double* v40, double* v41,
                      double* v42, double* v43, double* v44, double* v45, double* v46, double* v47, const bool* off,
-                     const bool* screws);
+                     const bool* screws, bool ribs);
 // Views 3 (from above) and 6 (from below).
 void IVTEFU2KT_VIEW36(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v13, double* v14, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v23,
                       double* v25, double* v29, double* v31, double* v37, double* v38, double* v39, double* v40,
                       double* v42, double* v43, double* v44, double* v46, double* v47, const bool* off,
-                      const bool* screws);
+                      const bool* screws, bool ribs);
 // Views 4 (shaft end) and 5 (rear face), P on the axis.
 void IVTEFU2KT_VIEW45(int32_t* p, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12, double* v13,
                       double* v14, double* v15, double* v18, double* v21, double* v22, double* v23, double* v26,
                       double* v27, double* v30, double* v31, double* v32, double* v33, double* v34, double* v35,
                       double* v37, double* v38, double* v39, double* v40, double* v41, double* v45, double* v47,
-                      const bool* off, const bool* screws);
+                      const bool* off, const bool* screws, bool ribs);
 
 // The 3D models read the values V11-V16, V18-V23, V25-V27, V29-V35 and V37-V47 of the root's
 // copy (V47 only the detailed model).
@@ -64,8 +64,10 @@ bool footHoleInside(const Values& v, double x);
 // with a note.
 bool footHoleOff(const Values& v, double x);
 std::string footHoleOffNote(const Values& v);
-// Ribs whose ends V(13) - V(21) lie at the middle body V(14) or inside it are buried in it: every
-// code leaves them out, the models with a note, the views without their lines.
+// Ribs whose ends V(13) - V(21) lie at the middle body V(14) or inside it are buried in it, and
+// ribs whose start V(19) - V(25) lies at the front face V(20) or behind it have no length before
+// it, within the housing: every code leaves them out, the models with a note, the views without
+// their lines (the root tells the views, `ribs` false).
 inline bool fu2RibsBuried(double v13, double v14, double v21) { return !(v13 - v21 > v14); }
 bool fu2RibsBuried(const Values& v);
 std::string fu2RibsBuriedNote(const Values& v);

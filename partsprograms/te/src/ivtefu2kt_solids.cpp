@@ -125,9 +125,16 @@ std::string footHoleOffNote(const Values& v) {
            " ahead of the front face V(20) = " + Num(v(20));
 }
 
-bool fu2RibsBuried(const Values& v) { return fu2RibsBuried(v(13), v(14), v(21)); }
+// The ribs run from their start V(19) - V(25) to the front face V(20): one at the face or behind
+// it leaves them no length before it (their profile had none: "the rib 1 was not built").
+bool fu2RibsBehindFace(const Values& v) { return !(v(20) - (v(19) - v(25)) > kKernelTolerance); }
+
+bool fu2RibsBuried(const Values& v) { return fu2RibsBuried(v(13), v(14), v(21)) || fu2RibsBehindFace(v); }
 
 std::string fu2RibsBuriedNote(const Values& v) {
+    if (!fu2RibsBuried(v(13), v(14), v(21)))
+        return "their start V(19) - V(25) = " + Num(v(19) - v(25)) + " lies at the front face V(20) = " + Num(v(20)) +
+               " or behind it, within the housing";
     return "their ends V(13) - V(21) = " + Num(v(13) - v(21)) + " lie inside the middle body V(14) = " + Num(v(14));
 }
 

@@ -126,7 +126,7 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
                      double* v18, double* v19, double* v20, double* v21, double* v22, double* v23, double* v25,
                      double* v28, double* v29, double* v33, double* v34, double* v35, double* v40, double* v41,
                      double* v42, double* v43, double* v44, double* v45, double* v46, double* v47, const bool* off,
-                     const bool* screws) {
+                     const bool* screws, bool ribs) {
     setDefaults(*font, *width);
     const int32_t r = at(*point, *v19, 0);
     const int32_t savedHidden = hideForView();
@@ -142,8 +142,8 @@ void IVTEFU2KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v12,
     int32_t p7 = at(r, -S, *v14);
     int32_t p8 = at(r, 0, *v14);
     int32_t p9 = at(r, -*v25, c * *v23 + s * *v14 - c * *v23 / 5);
-    // Ribs buried in the middle body leave the front face straight down to its top.
-    const bool ribs = !fu2RibsBuried(*v13, *v14, *v21);
+    // Ribs left out (buried in the middle body, or of no length before the front face) leave the
+    // front face straight down to its top.
     int32_t topLine = line(p8, p7), ribLine = ribs ? line(p6, p9) : 0;
     int32_t p10 = ribs ? crossing(topLine, ribLine) : at(r, front, *v14);
     int32_t p11 = at(r, -S, *v18 / 2);
@@ -226,7 +226,7 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
                       double* v16, double* v17, double* v18, double* v19, double* v20, double* v21, double* v22,
                       double* v23, double* v25, double* v29, double* v31, double* v37, double* v38, double* v39,
                       double* v40, double* v42, double* v43, double* v44, double* v46, double* v47, const bool* off,
-                      const bool* screws) {
+                      const bool* screws, bool ribs) {
     setDefaults(*font, *width);
     const int32_t r = at(*point, *v19, 0);
     const int32_t savedHidden = hideForView();
@@ -336,8 +336,7 @@ void IVTEFU2KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     }
     if (fromAbove) {
         line(p47, p39);
-        const bool ribs = !fu2RibsBuried(*v13, *v14, *v21);  // buried in the middle body: no lines
-        if (ribs) {
+        if (ribs) {  // left out: no lines
             line(p32, p36);
             line(p36, p35);
             line(p35, p33);
@@ -377,7 +376,7 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
                       double* v13, double* v14, double* v15, double* v18, double* v21, double* v22, double* v23,
                       double* v26, double* v27, double* v30, double* v31, double* v32, double* v33, double* v34,
                       double* v35, double* v37, double* v38, double* v39, double* v40, double* v41, double* v45,
-                      double* v47, const bool* off, const bool* screws) {
+                      double* v47, const bool* off, const bool* screws, bool ribs) {
     setDefaults(*font, *width);
     const int32_t p = *point;
     const double rib = *v22 * kDegToRad, sr = std::sin(rib), cr = std::cos(rib);
@@ -430,8 +429,7 @@ void IVTEFU2KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     int32_t f2 = mirror(f1, axis);
     HoleEdges e2{mirror(e1.b, axis), mirror(e1.a, axis), mirror(e1.d, axis), mirror(e1.c, axis)};
     int32_t k3 = arc(*v14, p29, p31, w0);
-    // Ribs buried in the middle body have no lines.
-    const bool ribs = !fu2RibsBuried(*v13, *v14, *v21);
+    // Ribs left out have no lines.
     int32_t p56 = 0, p57 = 0, p58 = 0, p60 = 0, p61 = 0, p62 = 0, p63 = 0, p64 = 0, p65 = 0, p66 = 0, p67 = 0, p68 = 0;
     if (ribs) {
         p56 = at(p, *v14 * sr, *v14 * cr);

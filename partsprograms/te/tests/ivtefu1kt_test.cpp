@@ -474,6 +474,21 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 5},
+        // The simplified hub is then the collar alone: with a collar narrower than the cylinder
+        // V(22) before it (120 against 130) the end face's two lines ran back over each other, and
+        // the hub's faces reached past the box the kernel gave it.
+        {.values = "IVTEFU1KT",
+         .label = "collarbeforewidecylinder",
+         .changes = "V(42) = 540\nV(22) = 130\nV(23) = 120",
+         .code = 13,
+         .at = kBom,
+         .solids = 5},
+        {.values = "IVTEFU1KT",
+         .label = "collarbeforewidecylinder",
+         .changes = "V(42) = 540\nV(22) = 130\nV(23) = 120",
+         .code = 11,
+         .at = kBom,
+         .solids = 22},
         {.values = "IVTEFU1KT",
          .label = "housingaslong",
          .changes = "V(40) = 520",

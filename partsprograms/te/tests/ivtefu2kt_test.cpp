@@ -496,6 +496,39 @@ const parttest::Table kTable(
          .note = "left out the ribs (their ends V(13) - V(21) = 100 lie inside the middle body V(14) = 100)",
          .at = kBom,
          .solids = 26},
+        // Ribs starting at the front face V(19) - V(25) = 300 have no length before it (their profile
+        // had none: "the rib 1 was not built", naming no value); behind it they lie within the
+        // housing. Every code leaves them out, the views drawing the face straight down; a rib 1
+        // long is built.
+        {.values = "IVTEFU2KT",
+         .label = "ribsatface",
+         .changes = "V(25) = 200",
+         .code = 11,
+         .note = "left out the ribs (their start V(19) - V(25) = 300 lies at the front face V(20) = 300 or behind it, "
+                 "within the housing)",
+         .at = kBom,
+         .solids = 26},
+        {.values = "IVTEFU2KT",
+         .label = "ribsbehindface",
+         .changes = "V(25) = 150",
+         .code = 13,
+         .note = "left out the ribs (their start V(19) - V(25) = 350 lies at the front face V(20) = 300 or behind it, "
+                 "within the housing)",
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVTEFU2KT", .label = "ribsatface", .changes = "V(25) = 200", .code = 21, .at = kBelowAxis},
+        {.values = "IVTEFU2KT",
+         .label = "ribsatface",
+         .changes = "V(25) = 200",
+         .code = 31,
+         .at = parttest::Point{0, -200}},  // the plan view's point V(25) below
+        {.values = "IVTEFU2KT", .label = "ribsatface", .changes = "V(25) = 200", .code = 41, .at = kBelowAxis},
+        {.values = "IVTEFU2KT",
+         .label = "ribsjustahead",
+         .changes = "V(25) = 201",
+         .code = 11,
+         .at = kBom,
+         .solids = 28},
         // A middle body whose top arc the ribs' sides (V(23)/2 either side of their axes) meet below
         // the axis or not at all: the end views failed in the 2D interface ("error 3 in
         // TsKrnlIntrLinarcN", naming no value); every code refuses it, and a size just inside draws.

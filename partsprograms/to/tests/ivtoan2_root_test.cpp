@@ -140,6 +140,31 @@ std::vector<parttest::Row> rows(const std::string& family, int solids11, int sol
          .solids = solids13 - 1},
         {.values = family, .label = "thickFootPlate", .changes = "V(76) = 40", .code = 31, .at = kOrigin},
         {.values = family, .label = "thickFootPlate", .changes = "V(76) = 40", .code = 41, .at = kBelow},
+        // The simplified model's cylinder B runs from the housing's -x wall back to the second
+        // cylinder's end: moved out along y by V(95) = 60 past the lower block's face (to 120) and
+        // beside a narrow end step V(24) = 15, it meets nothing and would stand apart, so the model
+        // goes without it, naming it; the detailed model's thinner one is built as ever. Wide steps
+        // V(71) = 60 move it out too, but it still reaches the lower block's face.
+        {.values = family,
+         .label = "cylinderBApart",
+         .changes = "V(95) = 60\nV(24) = 15",
+         .code = 13,
+         .note = "left out cylinder B (its circle V(70)/2 + 5.2 = 10.2 about V(23) + V(71)/2 = 80 beside the main "
+                 "axis meets neither the second cylinder's end V(24) = 15, the main cylinder nor the housing's wall)",
+         .at = kBom,
+         .solids = solids13 - 1},
+        {.values = family,
+         .label = "cylinderBApart",
+         .changes = "V(95) = 60\nV(24) = 15",
+         .code = 11,
+         .at = kBom,
+         .solids = solids11},
+        {.values = family,
+         .label = "cylinderBOnWall",
+         .changes = "V(71) = 60",
+         .code = 13,
+         .at = kBom,
+         .solids = solids13},
         // Pins placed beyond the top face's edge would stand in the air: the detailed model leaves
         // them out, naming them, and the views leave out their holes (view 2) and slots (views 3
         // to 6): pins 11 and 12 at V(35) - V(37) = 370 past V(86) = 150; the column at -V(37) =
