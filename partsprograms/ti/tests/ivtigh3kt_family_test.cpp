@@ -298,11 +298,21 @@ const parttest::Table kTable(
         refused("tinycorners", "V(47) = 0.001", 13,
                 "IVTIGH3KT_VIEW13: the square plate's corner radius V47/2 = 0.0005 must be 0 (sharp corners) or more "
                 "than the kernel's tolerance 0.001"),
-        // The diagonal's end (-V49, V49) must lie beyond the plate's rounded corner, at 121.2.
-        refused("nodiagonal", "V(49) = 0", 21,
-                "IVTIGH3KT_VIEW2: the diagonal's end V49 = 0 must lie beyond the square plate's corner, at V45/2 - "
-                "V47/2 (1 - 1/sqrt 2) = 121.213 along each axis"),
-        refused("shortdiagonal", "V(49) = 121", 71, "IVTIGH3KT_VIEW7: the diagonal's end V49 = 121 must lie beyond"),
+        // The diagonal towards (-V49, V49) finds the plate's rounded corner (at 121.2): one ending short
+        // of it is taken on to the corner, in views 2 and 7 (they refused it while the other codes,
+        // which do not draw it, built the size).
+        {.values = "IVTIGH3KT",
+         .label = "nodiagonal",
+         .changes = "V(49) = 0",
+         .code = 21,
+         .at = kShaftInfo,
+         .extents = kView2},
+        {.values = "IVTIGH3KT",
+         .label = "shortdiagonal",
+         .changes = "V(49) = 121",
+         .code = 71,
+         .at = kShaftInfo,
+         .extents = kView7},
         // A drum narrower than the square plate stands inside it: the plate's face alone; one as wide
         // as the plate's diagonal would hide the corners the outline is drawn from.
         {.values = "IVTIGH3KT",
