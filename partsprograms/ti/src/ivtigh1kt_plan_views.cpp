@@ -2,6 +2,7 @@
 // shaft axis running along y. One routine draws both: the outline, the pads, the bosses, the two
 // rib traces and the step at the right end (in view 6 with the full-depth line at V16 - V69), the
 // details of the lower half mirrored about the x axis.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -85,8 +86,12 @@ void drawPlan(const char* routine, int32_t width, int32_t font, int32_t o, const
     auto corner = [&](int32_t first, int32_t second, PlanPoint at) {
         return first != 0 && second != 0 && at.x < v.V16 ? fillet(first, second, v.V60 / 2) : 0;
     };
-    const int32_t l6 = bossLine(p24, q24, p25, q25, false), l7 = bossLine(p22, q22, p23, q23, false);
-    const int32_t l8 = bossLine(p22, q22, p30, q30, true);
+    // The boss's slanted edge and its end rise from the trapezoids' inner line V48 to the bosses'
+    // V42: on one line (to a millionth) they have no height and are left out, the boss line running
+    // on alone (the corner's fillet folded back over it).
+    const bool rises = std::fabs(v.V48 - v.V42) > 1e-6 * std::max({std::fabs(v.V48), std::fabs(v.V42), 1.0});
+    const int32_t l6 = bossLine(p24, q24, p25, q25, false), l7 = rises ? bossLine(p22, q22, p23, q23, false) : 0;
+    const int32_t l8 = rises ? bossLine(p22, q22, p30, q30, true) : 0;
     const int32_t l9 = bossLine(p23, q23, p24, q24, false), l10 = bossLine(p23, q23, p32, q32, false);
     const int32_t l11 = bossLine(p25, q25, p31, q31, true);
     const int32_t f1 = corner(l7, l9, q23), f2 = corner(l9, l6, q24);

@@ -451,10 +451,19 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         solids.push_back({"first block", build3d::extrude(build3d::surface(distinctCornerContour(R, g26)), z, a[28])});
     solids.push_back(
         {"second block", build3d::extrude(build3d::surface(distinctCornerContour(R, g27)), z, 2 * a[50] / 3)});
-    size_t k = 0;
-    for (const auto* g : {&g28, &g29, &g30, &g31})
-        solids.push_back({"boss rib " + std::to_string(++k),
-                          build3d::extrude(build3d::surface(distinctCornerContour(R, *g)), {0, -1, 0}, a[52])});
+    // The boss ribs run from the spigot edges -+a11/2 at the top to the inner edges -+a13/2 at a52:
+    // where the two lie in line the ribs have no thickness and are left out, named.
+    if (noSize((a[11] - a[13]) / 2)) {
+        build3d::optionalPiece("the four boss ribs",
+                               "the spigot edges V(57) = " + Num(a[11]) +
+                                   " in line with the inner edges V(58) = " + Num(a[13]) + ": they have no thickness",
+                               [] { return 0; });
+    } else {
+        size_t k = 0;
+        for (const auto* g : {&g28, &g29, &g30, &g31})
+            solids.push_back({"boss rib " + std::to_string(++k),
+                              build3d::extrude(build3d::surface(distinctCornerContour(R, *g)), {0, -1, 0}, a[52])});
+    }
     solids.push_back(
         {"upper side rib", build3d::extrude(build3d::surface(distinctCornerContour(R, g32)), {0, 0, -1}, cover)});
     solids.push_back({"lower side rib", build3d::extrude(build3d::surface(distinctCornerContour(R, g33)), z, cover)});
@@ -516,15 +525,23 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                 {2, 0, yTop, zu, a[62], yTop - a[52]},   {4, 0, yTop, zk, a[62], yTop - a[52]},
                 {2, -a[21], 0, zu, a[19], a[21] - a[3]}, {4, -a[21], 0, zk, a[19], a[21] - a[3]}};
     const int32_t p80 = build3d::at(R, {-a[21], 0, zh});
+    // All six are (a50 - a28)/2 deep, from the housing's walls V50 in to the bore area V61: walls as
+    // wide as the bore area leave them no depth, and the model goes without them.
+    const bool ribGroups = !noSize(h);
+    if (!ribGroups)
+        build3d::optionalPiece("the six rib groups",
+                               "the housing's walls V(50) = " + Num(a[50]) +
+                                   " as wide as the bore area V(61) = " + Num(a[28]) + ": they have no depth",
+                               [] { return 0; });
     // The last two stand from the recess top -a21 to the left cover edge -a3: where the two lie in line
     // they have no height, and the model goes without them.
     const bool endRibGroups = ribs[4].d != 0;
-    if (!endRibGroups)
+    if (ribGroups && !endRibGroups)
         build3d::optionalPiece("rib groups 5 and 6",
                                "V(73) - V(75) = " + Num(a[21] - a[3]) + ": the recess top on the left cover edge",
                                [] { return 0; });
     for (size_t i = 0; i < 6; ++i) {
-        if (i >= 4 && !endRibGroups) continue;
+        if (!ribGroups || (i >= 4 && !endRibGroups)) continue;
         int32_t r = R, q = ribs[i].q;
         double rx = ribs[i].x, ry = ribs[i].y, rz = ribs[i].z, w = ribs[i].w, d = ribs[i].d, hh = h;
         const int32_t group = IVTIGH1KT_SOLID11_SUB1(&r, &q, &rx, &ry, &rz, &w, &d, &hh, missing);

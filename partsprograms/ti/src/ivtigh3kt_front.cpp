@@ -1,6 +1,7 @@
 // The outline the views 2 and 7 of IVTIGH3KT share.
 #include "ivtigh3kt_front.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "draw2d.h"
@@ -16,14 +17,6 @@ HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V
     if (!(V(48) < V(45) * std::sqrt(2.0)))
         Refuse(routine, "the drum V48 = " + Num(V(48)) + " must be narrower than the square plate's diagonal, V45 = " +
                             Num(V(45)) + " times sqrt 2, or it hides the plate's corners");
-    // The diagonal from the output axis to (-V49, V49) meets the plate's corner, rounded by V47/2,
-    // (V45/2 - V47/2 (1 - 1/sqrt 2)) out along each axis.
-    const double corner = V(45) / 2 - V(47) / 2 * (1 - 1 / std::sqrt(2.0));
-    if (!(V(49) > corner))
-        Refuse(routine, "the diagonal's end V49 = " + Num(V(49)) +
-                            " must lie beyond the square plate's corner, at V45/2 - "
-                            "V47/2 (1 - 1/sqrt 2) = " +
-                            Num(corner) + " along each axis");
     HousingFront f;
     int32_t* p = f.p;
     auto P = [base](double x, double y) { return at(base, x, y); };
@@ -32,7 +25,10 @@ HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V
     p[3] = P(-V(45) / 2, V(97));
     p[4] = P(-V(45) / 2, V(45) / 2);
     p[5] = P(V(45) / 2, V(45) / 2);
-    p[6] = P(-V(49), V(49));
+    // The diagonal from the output axis towards (-V49, V49) gives where the plate's corner, rounded by
+    // V47/2, meets it: one ending short of the corner (V45/2 along each axis) is taken on to it.
+    const double reach = std::max(V(49), V(45) / 2);
+    p[6] = P(-reach, reach);
     p[7] = P(0, 0);
     f.n7 = normalAt(p[7]);
     // The diagonal meets the corner's fillet; without one (V47 = 0) the corner itself.

@@ -81,7 +81,6 @@ void CheckRoundedCorners(const char* routine, const Values& V) {
     } rooms[] = {
         {"the lugs' length V106", V(106), 6, {}},
         {"the lugs' width (V32 - V71)/2", (V(32) - V(71)) / 2, 3, {32, 71}},
-        {"the shaft sectors' length V52 - V26 + 0.1", V(52) - V(26) + kSingle0p1, 3, {52, 26}},
         {"the shaft sectors' radius V31/2", V(31) / 2, 3, {31}},
         {"the tapered block's top V11", V(11), 6, {}},
         {"the tapered block's lower face V15", V(15), 6, {}},
@@ -96,6 +95,13 @@ void CheckRoundedCorners(const char* routine, const Values& V) {
                             " must be greater than " + Num(room.least) +
                             ", the room their corners of the fixed radius 3 take");
     }
+    // The shaft sectors run from their ellipses' centre V52 from the far end into the tapered plate,
+    // V26 thick, by the fixed 0.1: one shorter than its rounding has it cut where the plate begins,
+    // but one starting at the plate's inner face or inside the plate stands nowhere out of it.
+    if (!(V(52) > V(26)))
+        Refuse(routine, "the shaft sectors' start V52 = " + Num(V(52)) +
+                            " from the far end must lie beyond the tapered plate's inner face V26 = " + Num(V(26)) +
+                            ": the sectors stand out of it from there");
     // The tapered block's flanks widen it from V15 at its lower face to V11 at V16 degrees, and its
     // lower corners are rounded by 3 into them: a flank shorter than the rounding takes along it
     // (or one turning inwards) leaves the rounding running past the flank's end.
@@ -360,8 +366,14 @@ int32_t CornerGusset(const ModelSteps& step, const Values& V) {
 int32_t ShaftSector(const ModelSteps& step, const Values& V, double xe, double angle) {
     const double a0 = xe - V(52), a1 = xe - V(26) + kSingle0p1, r = V(31) / 2;
     SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, -V(101), -V(27) / 2});
-    const int32_t surface = ProfileFace(f, {{a0 + 3, r - 3}, {a0 + 3, r}, {a0, 0}, {a1, r}, {a0, r - 3}, {a1, 0}},
-                                        {{3, 5}, {2, 4}, {2, 5, 1}, {6, 3}, {4, 6}});
+    // A sector no longer than its rounding of 3 ends inside it, the rounding cut at the sector's end.
+    const double past = a0 + 3 - a1;
+    const int32_t surface =
+        past < 0
+            ? ProfileFace(f, {{a0 + 3, r - 3}, {a0 + 3, r}, {a0, 0}, {a1, r}, {a0, r - 3}, {a1, 0}},
+                          {{3, 5}, {2, 4}, {2, 5, 1}, {6, 3}, {4, 6}})
+            : ProfileFace(f, {{a0 + 3, r - 3}, {a1, r - 3 + std::sqrt(9 - past * past)}, {a0, 0}, {a0, r - 3}, {a1, 0}},
+                          {{3, 4}, {2, 4, 1}, {5, 3}, {2, 5}});
     return step.revolve(f, surface, -10, -4, angle);
 }
 

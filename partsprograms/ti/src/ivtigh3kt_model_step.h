@@ -71,11 +71,13 @@ int32_t Gusset(const ModelSteps& step, const Values& V, int side);
 int32_t CornerGusset(const ModelSteps& step, const Values& V);
 // Refuses, before anything is built, values that leave no room for the corners the lugs, the
 // shaft sectors and the tapered block round by the fixed radius 3 (their profiles would cross
-// themselves): a tenth of the main set is too small already; and square plate corners rounded by
-// less than the kernel keeps (0 makes them sharp).
+// themselves): a tenth of the main set is too small already; shaft sectors that stand nowhere out
+// of the tapered plate; and square plate corners rounded by less than the kernel keeps (0 makes
+// them sharp).
 void CheckRoundedCorners(const char* routine, const Values& V);
 // A shaft sector about the input axis (y = -V101, z = ZM) from x = xe - V52 to xe - V26 + 0.1,
-// V31 across, its outer edge at the start rounded by 3, revolved by the angle from +y.
+// V31 across, its outer edge at the start rounded by 3 (cut at its end when it is no longer than
+// that), revolved by the angle from +y.
 int32_t ShaftSector(const ModelSteps& step, const Values& V, double xe, double angle);
 // The tapered block V15 wide at its lower face y = -V12 widening by flanks at V16 to V11 and up
 // to its top y = V13, its four corners rounded by 3, extruded along -x from x = XF by the depth.

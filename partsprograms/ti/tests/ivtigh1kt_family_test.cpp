@@ -845,6 +845,10 @@ const parttest::Table kTable(
          .whole = kModelBox},
         withChanges(front("IVTIGH1KT", 21), "bossedgeonside", "V(49) = 130"),
         withChanges(side("IVTIGH1KT", 61), "bossedgeonside", "V(49) = 130"),
+        // The trapezoids' inner line V48 on the bosses' V42: the boss's slanted edge has no height and
+        // is left out (its corner's fillet folded back over the boss line, error 123 in ARCF2E).
+        withChanges(side("IVTIGH1KT", 31), "bossnoslant", "V(48) = 150"),
+        withChanges(side("IVTIGH1KT", 61), "bossnoslant", "V(48) = 150"),
         {.values = "IVTIGH1KT",
          .label = "bossedgepastside",
          .changes = "V(49) = 147",

@@ -528,6 +528,26 @@ const parttest::Table kTable(
             return row;
         }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "shortfirstfoot", "V(48) = 79"),
+        // The boss ribs from the spigot edges V(57) to the inner edges V(58), and the six rib groups
+        // (V(50) - V(61))/2 deep: in line they have no thickness or depth and are left out, said (the
+        // model came out with flat solids or failed naming no value); past each other they build.
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 30 + 3 + 18, 2 * 4 + 4, "bossribsinline", "V(57) = 80");
+            row.note =
+                "left out the four boss ribs (the spigot edges V(57) = 80 in line with the inner edges V(58) = "
+                "80: they have no thickness)";
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "bossribsturned", "V(57) = 70"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3, 2 * 4 + 4, "ribgroupsflat", "V(61) = 200");
+            row.note =
+                "left out the six rib groups (the housing's walls V(50) = 200 as wide as the bore area V(61) = "
+                "200: they have no depth)";
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ribgroupsturned", "V(61) = 210"),
+        front("IVTIGH2KT", 21, true, "bossribsinline", "V(57) = 80"),
         // A block whose faces meet has no size and is left out, said (the model failed naming no
         // value): the third ledge block from -V(49) on the left cover edge -V(75), the first block
         // at the end face's level V32 - V35 - V26 on V80. A little apart, either way, both build.

@@ -298,11 +298,21 @@ const parttest::Table kTable(
         refused("tinycorners", "V(47) = 0.001", 13,
                 "IVTIGH3KT_VIEW13: the square plate's corner radius V47/2 = 0.0005 must be 0 (sharp corners) or more "
                 "than the kernel's tolerance 0.001"),
-        // The diagonal's end (-V49, V49) must lie beyond the plate's rounded corner, at 121.2.
-        refused("nodiagonal", "V(49) = 0", 21,
-                "IVTIGH3KT_VIEW2: the diagonal's end V49 = 0 must lie beyond the square plate's corner, at V45/2 - "
-                "V47/2 (1 - 1/sqrt 2) = 121.213 along each axis"),
-        refused("shortdiagonal", "V(49) = 121", 71, "IVTIGH3KT_VIEW7: the diagonal's end V49 = 121 must lie beyond"),
+        // The diagonal towards (-V49, V49) finds the plate's rounded corner (at 121.2): one ending short
+        // of it is taken on to the corner, in views 2 and 7 (they refused it while the other codes,
+        // which do not draw it, built the size).
+        {.values = "IVTIGH3KT",
+         .label = "nodiagonal",
+         .changes = "V(49) = 0",
+         .code = 21,
+         .at = kShaftInfo,
+         .extents = kView2},
+        {.values = "IVTIGH3KT",
+         .label = "shortdiagonal",
+         .changes = "V(49) = 121",
+         .code = 71,
+         .at = kShaftInfo,
+         .extents = kView7},
         // A drum narrower than the square plate stands inside it: the plate's face alone; one as wide
         // as the plate's diagonal would hide the corners the outline is drawn from.
         {.values = "IVTIGH3KT",
@@ -355,9 +365,18 @@ const parttest::Table kTable(
                                      "IVTIGH3KT_VIEW11: the housing's extent from the output axis, the largest of V46 "
                                      "= 20000, V102 - V46 = 30000, V95 = 22000 and V96 = 16000, must be at most 4000"),
                              parttest::kHundredfold, kNotLengths),
-        refused("narrowsector", "V(52) = 32", 13,
-                "IVTIGH3KT_VIEW13: the shaft sectors' length V52 - V26 + 0.1 = 2.1 (V52 = 32, V26 = 30) must be "
-                "greater than 3, the room their corners of the fixed radius 3 take"),
+        // A shaft sector no longer than its rounding of 3 (V52 - V26 + 0.1 = 2.1) has the rounding cut
+        // where it ends in the tapered plate (every code refused it); one starting at the plate's inner
+        // face stands nowhere out of it, refused in every code.
+        {.values = "IVTIGH3KT", .label = "narrowsector", .changes = "V(52) = 32", .code = 13, .at = kBom},
+        {.values = "IVTIGH3KT", .label = "narrowsector", .changes = "V(52) = 32", .code = 11, .at = kBom},
+        {.values = "IVTIGH3KT", .label = "thinsector", .changes = "V(52) = 30.01", .code = 11, .at = kBom},
+        refused("sectorinplate", "V(52) = 30", 13,
+                "IVTIGH3KT_VIEW13: the shaft sectors' start V52 = 30 from the far end must lie beyond the tapered "
+                "plate's inner face V26 = 30: the sectors stand out of it from there"),
+        refused("sectorinplate", "V(26) = 40", 11,
+                "IVTIGH3KT_VIEW11: the shaft sectors' start V52 = 40 from the far end must lie beyond the tapered "
+                "plate's inner face V26 = 40: the sectors stand out of it from there"),
         // A left plate whose root, past its fillet, lies at or above the near end's top has no height:
         // the coloured model goes without it, naming it (it was refused there and drawn elsewhere).
         {.values = "IVTIGH3KT",
@@ -367,10 +386,11 @@ const parttest::Table kTable(
          .note = "left out the left plate (the ribs' root level V(60) - V(61)/2 - V(101) = 93.5, past its fillet to "
                  "95.3787, does not lie below the near end's top V(97) = 60)",
          .at = kBom},
-        // The views refuse what the models' rounded corners need (they drew the sector the models refused).
-        refused("narrowsector31", "V(52) = 32", 31,
-                "the shaft sectors' length V52 - V26 + 0.1 = 2.1 (V52 = 32, V26 = 30) must be greater than 3, the "
-                "room their corners of the fixed radius 3 take"),
+        // The views refuse what the models' rounded corners need, and draw the short sector they build.
+        {.values = "IVTIGH3KT", .label = "narrowsector31", .changes = "V(52) = 32", .code = 31, .at = kPlaneInfo},
+        refused("sectorinplate31", "V(52) = 29", 31,
+                "the shaft sectors' start V52 = 29 from the far end must lie beyond the tapered plate's inner face "
+                "V26 = 30: the sectors stand out of it from there"),
         // A boss that cannot hold its hole of 13 clear of its edges goes without the hole and its plug
         // in every code (refused in every code before): the coloured model names them (four solids a
         // plug), views 2 and 7 draw no plug there (its one circle), the simplified model drills none.
