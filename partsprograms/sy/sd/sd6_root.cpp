@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "root_frame.h"
 #include "sd6.h"
@@ -16,6 +20,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/family_roots.h"
 #include "tivrend/value_rules.h"
+#include "tivrend/values.h"
 
 namespace tivrend::sy::sd {
 
@@ -43,9 +48,88 @@ const ValueRule kSd6Rules[] = {
     {30, "the recess's height", '>', "0.001", InViews({1})},
 };
 
+// A point (y, z) on the head's front face.
+struct FacePoint {
+    double y, z;
+};
+
+double segmentDistance(FacePoint p, FacePoint a, FacePoint b) {
+    const double dy = b.y - a.y, dz = b.z - a.z, len = dy * dy + dz * dz;
+    const double t = len > 0 ? std::clamp(((p.y - a.y) * dy + (p.z - a.z) * dz) / len, 0.0, 1.0) : 0;
+    return std::hypot(p.y - a.y - t * dy, p.z - a.z - t * dz);
+}
+
+double cross(FacePoint o, FacePoint a, FacePoint b) { return (a.y - o.y) * (b.z - o.z) - (a.z - o.z) * (b.y - o.y); }
+
+// Whether the convex polygon `q` comes nearer than `reach` to the segment a-b.
+bool polygonNear(const std::vector<FacePoint>& q, FacePoint a, FacePoint b, double reach) {
+    if (q.size() < 3) return false;
+    auto inside = [&q](FacePoint p) {
+        bool pos = false, neg = false;
+        for (size_t i = 0; i < q.size(); ++i) {
+            const double c = cross(q[i], q[(i + 1) % q.size()], p);
+            pos = pos || c > 0;
+            neg = neg || c < 0;
+        }
+        return !(pos && neg);
+    };
+    if (inside(a) || inside(b)) return true;
+    for (size_t i = 0; i < q.size(); ++i) {
+        const FacePoint c = q[i], d = q[(i + 1) % q.size()];
+        const double c1 = cross(a, b, c), c2 = cross(a, b, d), c3 = cross(c, d, a), c4 = cross(c, d, b);
+        if (((c1 > 0) != (c2 > 0)) && ((c3 > 0) != (c4 > 0))) return true;
+        const double gap = std::min(
+            {segmentDistance(c, a, b), segmentDistance(d, a, b), segmentDistance(a, c, d), segmentDistance(b, c, d)});
+        if (gap < reach) return true;
+    }
+    return false;
+}
+
+// The pin, the end part and the ribs hang from the head only through the pin (the end part where
+// the pin has no length) and the ribs standing on its front face: the face's outline must reach
+// into the pin's circle or a rib's section there, or the head stands apart from them. The outline
+// is the points within V(11)/2 of its centres' line from the origin to V(13) below it, cut at V(14)
+// below the origin; the axis lies V(15) - V(14) above the origin. A rib's section on the face runs
+// from 0.49 V(17) to V(23) below the axis, V(24) thick, turned by V(22); the two ribs mirror each
+// other as the head does, so one rib answers for both.
+void checkPinOnHead(const Request& r) {
+    const double B = r.V(11), LC = r.V(13), LF = r.V(14), YH = r.V(15) - r.V(14), DN = r.V(16), D = r.V(17),
+                 LJ = r.V(18), X = r.V(19), JR = r.V(21), WR = r.V(22), VR = r.V(23), TR = r.V(24), T = r.V(25);
+    const bool pin = std::fabs(X - LJ - T) > 1e-9 * std::max(1.0, std::fabs(X));
+    const double across = (pin ? DN : D) / 2, low = LF <= LC ? LF : std::min(LF, LC + B / 2);
+    if (YH - across < B / 2 && YH + across > -low) return;
+    if (ribsStand(X, JR, T, VR, D)) {
+        const double a = WR * std::numbers::pi / 180, dy = -std::cos(a), dz = std::sin(a), ny = std::sin(a),
+                     nz = std::cos(a);
+        std::vector<FacePoint> rib;
+        for (auto [t, u] : {std::pair{0.49 * D, -TR / 2}, {VR, -TR / 2}, {VR, TR / 2}, {0.49 * D, TR / 2}})
+            rib.push_back({YH + t * dy + u * ny, t * dz + u * nz});
+        // The part of the section above the cut, then its nearness to the centres' line.
+        std::vector<FacePoint> kept;
+        for (size_t i = 0; i < rib.size(); ++i) {
+            const FacePoint p = rib[i], q = rib[(i + 1) % rib.size()];
+            if (p.y >= -LF) kept.push_back(p);
+            if ((p.y > -LF) != (q.y > -LF) && p.y != q.y) {
+                const double s = (-LF - p.y) / (q.y - p.y);
+                kept.push_back({-LF, p.z + s * (q.z - p.z)});
+            }
+        }
+        if (polygonNear(kept, {0, 0}, {-LC, 0}, B / 2)) return;
+    }
+    Refuse("IVSYSD6KT", std::string(pin ? "the pin V(16) = " + Num(DN) : "the end part V(17) = " + Num(D)) +
+                            " about the axis V(15) - V(14) = " + Num(YH) +
+                            (ribsStand(X, JR, T, VR, D)
+                                 ? " and its ribs V(23) = " + Num(VR) + " below it, turned by V(22) = " + Num(WR) +
+                                       " and V(24) = " + Num(TR) + " thick,"
+                                 : std::string()) +
+                            " must reach onto the head's front face (V(11) = " + Num(B) + " wide, V(13) = " + Num(LC) +
+                            ", cut at V(14) = " + Num(LF) + "), or they stand apart from the head");
+}
+
 bool sd6HandOver(const Request& r) {
     if (r.view == 1 && r.mode == 4) return false;
     CheckValueRules("IVSYSD6KT", r.v, r.view, kSd6Rules);
+    checkPinOnHead(r);
     Call k(r);
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t w = k.W, f = k.F, R = k.R, cw = 2, cf = 5, view = r.view, none = 0;

@@ -164,6 +164,49 @@ std::vector<Row> rows() {
          .counts = {{"CIRCLE", 1}}},
         {.values = "IVSYSD6KT", .label = "headsbelow", .changes = "V(28) = 120", .code = 21, .at = kInfo},
         {.values = "IVSYSD6KT", .label = "headsbelow", .changes = "V(28) = 120", .code = 61, .at = kHalfWidth},
+        // An axis 77.5 above the origin lifts the pin clear of the head's top 40 above it, and the
+        // ribs end just short of the head's upper half circle: every code refuses it; at 77.1 the
+        // ribs still stand on the head's face and hold the pin to it.
+        {.values = "IVSYSD6KT",
+         .label = "pinabove",
+         .changes = "V(15) = 167.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVSYSD6KT: the pin V(16) = 50 about the axis V(15) - V(14) = 77.5 and its ribs V(23) = 45 below it, "
+                  "turned by V(22) = 30 and V(24) = 10 thick, must reach onto the head's front face (V(11) = 80 "
+                  "wide, V(13) = 60, cut at V(14) = 90), or they stand apart from the head"},
+        {.values = "IVSYSD6KT",
+         .label = "pinabove",
+         .changes = "V(15) = 167.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVSYSD6KT: the pin V(16) = 50 about the axis V(15) - V(14) = 77.5 and its ribs V(23) = 45 below it, "
+                  "turned by V(22) = 30 and V(24) = 10 thick, must reach onto the head's front face (V(11) = 80 "
+                  "wide, V(13) = 60, cut at V(14) = 90), or they stand apart from the head"},
+        {.values = "IVSYSD6KT",
+         .label = "pinabove",
+         .changes = "V(15) = 167.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVSYSD6KT: the pin V(16) = 50 about the axis V(15) - V(14) = 77.5 and its ribs V(23) = 45 below it, "
+                  "turned by V(22) = 30 and V(24) = 10 thick, must reach onto the head's front face (V(11) = 80 "
+                  "wide, V(13) = 60, cut at V(14) = 90), or they stand apart from the head"},
+        {.values = "IVSYSD6KT",
+         .label = "pinabove",
+         .changes = "V(15) = 167.5",
+         .code = 51,
+         .status = kRefused,
+         .fault = "IVSYSD6KT: the pin V(16) = 50 about the axis V(15) - V(14) = 77.5 and its ribs V(23) = 45 below it, "
+                  "turned by V(22) = 30 and V(24) = 10 thick, must reach onto the head's front face (V(11) = 80 "
+                  "wide, V(13) = 60, cut at V(14) = 90), or they stand apart from the head"},
+        {.values = "IVSYSD6KT",
+         .label = "ribsholdpin",
+         .changes = "V(15) = 167.1",
+         .code = 11,
+         .at = kBom,
+         .solids = 13,
+         .styles = {{kBody, 5}, {kHeads, 8}}},
+        {.values = "IVSYSD6KT", .label = "ribsholdpin", .changes = "V(15) = 167.1", .code = 21, .at = kInfo},
         // Ribs reaching 15 below the axis lie within the end part 40 across: both models go without
         // them, and the views draw none of the cross bore's lines: the end view 5 the end part's
         // circle whole, the side view 2 the pin's lower side as its upper one (three arcs: the
