@@ -41,4 +41,15 @@ double SlopedWebThickness(double dy, double dz, double sy, double sz) {
     return slope > 0 ? std::fabs(sz * dy - sy * dz) / slope : 0;
 }
 
+double WebSideThickness(double run, double across, double back, double rise) {
+    const double volume = 0.5 * std::fabs(run * rise * (across - back));
+    // The triangle's sides from its first corner: (0, across, rise) and (-run, back, rise).
+    const double cx = rise * (across - back), cy = -run * rise, cz = run * across;
+    const double faces = std::sqrt(cx * cx + cy * cy + cz * cz);
+    const double sides =
+        std::fabs(run) * (std::hypot(across, rise) + std::hypot(back, rise) + std::fabs(across - back));
+    const double surface = faces + sides;
+    return surface > 0 ? 2 * volume / surface : 0;
+}
+
 }  // namespace tivrend::ta::gh1

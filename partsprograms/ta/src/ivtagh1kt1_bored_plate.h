@@ -27,4 +27,11 @@ double SeatWedgeThickness(double run, double shoulder, double side, double rise)
 // along the slope, or where either has no length.
 double SlopedWebThickness(double dy, double dz, double sy, double sz);
 
+// The web pieces 17 and 18: a triangle from the sloped web's end (x = `run`) to the web's end
+// there, `across` further along y and `rise` across z, and to the web's start at x = 0, `back`
+// further along y and `rise` across, extruded along x by `run`. Their mean thickness (twice the
+// volume over the surface): with the rise small and the web's ends close they are slivers the
+// model's file holds as flat.
+double WebSideThickness(double run, double across, double back, double rise);
+
 }  // namespace tivrend::ta::gh1

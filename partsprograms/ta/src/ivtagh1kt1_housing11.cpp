@@ -111,8 +111,9 @@ public:
             if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(k == 7 && headLeftOut) &&
                 !(k == 39 && secondHeadLeftOut) && !(k == 2 && noPlate()) && !(noGroove() && alongGroove(k)) &&
                 !(flatEnds() && (k == 56 || k == 60 || k == 61)) && !(flatWeb() && (k == 14 || k == 17 || k == 18)) &&
-                !(flatSlopedWeb() && (k == 15 || k == 16)) && !(flatLowerBlocks() && (k == 8 || k == 10)) &&
-                !(flatUpperBlocks() && (k == 9 || k == 11)) && !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
+                !(thinWebSides() && (k == 17 || k == 18)) && !(flatSlopedWeb() && (k == 15 || k == 16)) &&
+                !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)) &&
+                !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
                 !(flatSeat() && (k == 27 || k == 28 || k == 33 || k == 35 || k == 37)) &&
                 !(flatShoulder() && (k == 31 || k == 32 || k == 33 || k == 35)) &&
                 !(flatSeatFace() && (k == 31 || k == 32)) && !(shoulderAtTop() && (k == 34 || k == 36)) &&
@@ -272,7 +273,7 @@ private:
             s[16] = prism({p(X48, y23, -0.5 * A(25)), V4, p(0, y23, -0.5 * A(25))}, D[7], DL);
         }
         int32_t V4s = DUP_SHIFT_DIR_ENT(&V4, &D[7], &DL, &cad), V2s = DUP_SHIFT_DIR_ENT(&V2, &D[6], &DL, &cad);
-        if (flatWeb()) return;
+        if (flatWeb() || thinWebSides()) return;
         s[17] = prism({V4s, p(X48, y20, -h27), p(0, y19, -h27)}, D[1], X48);
         s[18] = prism({V2s, p(X48, y20, h27), p(0, y19, h27)}, D[1], X48);
     }
@@ -504,6 +505,14 @@ private:
     // The web pieces 14, 17 and 18 run from the station A19 to A20: on one station they have no
     // height (14) or lie along their extrusion (17, 18).
     bool flatWeb() const { return std::fabs(A(19) - A(20)) < kKernelTolerance; }
+    // The web pieces 17 and 18 run from the sloped web's end at X48 to the web's ends A19 and A20,
+    // rising A25/2 - A24/2 across: with a small rise and the ends close they are slivers thinner
+    // than the model's file holds, and the housing goes without them (the driver says so).
+    bool thinWebSides() const {
+        const double across = A(20) - A(22) - A(19) + A(23), back = A(23) - A(22);
+        return !flatWeb() && !(gh1::WebSideThickness(X48, across, back, 0.5 * (A(25) - A(24))) >
+                               kThinnestSolidShare * (A(5) + A(46)));
+    }
     // The sloped web pieces 15 and 16: their triangle runs from the station A23 at the inner level
     // A25/2 out to A22 at A24/2 and is swept to A19 at A27/2. With the three on one line (or the
     // triangle or the sweep of no length) they have no thickness, near it they are slivers thinner

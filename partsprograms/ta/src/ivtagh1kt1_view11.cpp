@@ -627,6 +627,23 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                                        : "V(35) = " + Num(r.V(35)) + " " + line + ": web pieces of no thickness",
                                    [] { return 0; });
         }
+        // The web pieces 17 and 18: a triangle from the sloped web's end at x = V(64) + V(58) -
+        // V(60) (the station V(34) at V(36)/2, moved by the sweep to V(35)) to the web's ends V(32)
+        // there and V(31) at x = 0, rising (V(37) - V(36))/2 across, extruded along x. With a small
+        // rise and the web's ends close they are slivers thinner than the model's file holds, and
+        // the model goes without them, saying so.
+        if (std::fabs(r.V(31) - r.V(32)) >= kKernelTolerance) {
+            const double run = r.V(64) + r.V(58) - r.V(60);
+            const double sideThickness = gh1::WebSideThickness(run, r.V(32) - r.V(34) - r.V(31) + r.V(35),
+                                                               r.V(35) - r.V(34), 0.5 * (r.V(37) - r.V(36)));
+            if (!(sideThickness > thinnestWeb))
+                build3d::optionalPiece("the web pieces 17 and 18",
+                                       "V(31) = " + Num(r.V(31)) + " and V(32) = " + Num(r.V(32)) +
+                                           " with V(36) = " + Num(r.V(36)) + " and V(37) = " + Num(r.V(37)) +
+                                           " (V(34) = " + Num(r.V(34)) + ", V(35) = " + Num(r.V(35)) + "): slivers " +
+                                           Num(sideThickness) + " thick on average, below " + Num(thinnestWeb),
+                                       [] { return 0; });
+        }
         // The corner blocks 8 and 10 run V(61) + V(62) - 2 V(63) along y, the blocks 9 and 11
         // V(28) - V(17) - V(62): of no run they have no volume, and the model goes without them,
         // saying so.

@@ -238,6 +238,19 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the end blocks 54 and 55 (V(17) = V(46) + V(61) = 200: end blocks of no depth)",
      .at = kBom,
      .solids = 85 + 5 - 2},
+    // The web pieces 17 and 18 rise (V(37) - V(36))/2 across from the sloped web's end to the web's
+    // ends V(31) and V(32): half a unit high and a unit apart they are slivers 0.0028 thick, below
+    // the 0.0088 the model's file holds (they came out flat, naming no value); the model goes
+    // without them, saying so. 1.6 high they build.
+    {.values = "IVTAGH1KT1",
+     .label = "sliverwebsides",
+     .changes = "V(31) = 399\nV(36) = 160.5",
+     .code = 11,
+     .note = "left out the web pieces 17 and 18 (V(31) = 399 and V(32) = 400 with V(36) = 160.5 and V(37) = 160 "
+             "(V(34) = 350, V(35) = 320): slivers 0.00280889 thick on average, below 0.0088)",
+     .at = kBom,
+     .solids = 85 + 5 - 2},
+    {.values = "IVTAGH1KT1", .label = "thinwebsides", .changes = "V(31) = 399\nV(36) = 161.6", .code = 11, .at = kBom},
     // The shell's lower tab V(38) = 330 past its chamfer V(35) = 320: the shell's outline would fold
     // back over itself, and the housing goes without the shell, saying so (it was refused where
     // every view drew the size, also where no groove held a shell).
