@@ -134,23 +134,21 @@ bool fu3HandOver(const Request& r) {
             IVTEFU3KT_VIEW27(&p, &w, &f, sideViewValues(r.v, false));
         return true;
     case 3:
-        // V(56) and V(68) tell the plan whether the top cuts the boss edges off (no top edges V(17)).
+        // V(56) and V(68) tell the plan whether the top cuts the boss edges off (no top edges V(17));
+        // the sections' tops and the bands' notch (V(13) to V(16), V(29) to V(35), V(43), V(45),
+        // V(46), V(67), V(83)) whether the top plug stands on the housing.
         IVTEFU3KT_VIEW3(&p, &w, &f,
-                        r.v.only({{11, 12},
-                                  {14, 14},
-                                  {17, 17},
+                        r.v.only({{11, 17},
                                   {19, 22},
-                                  {28, 28},
-                                  {34, 34},
-                                  {36, 36},
-                                  {38, 42},
-                                  {47, 51},
+                                  {28, 36},
+                                  {38, 43},
+                                  {45, 51},
                                   {56, 57},
                                   {61, 63},
-                                  {68, 71},
+                                  {67, 71},
                                   {73, 73},
                                   {75, 76},
-                                  {81, 82}}));
+                                  {81, 83}}));
         return true;
     case 4:
         IVTEFU3KT_VIEW4(&p, &w, &f,

@@ -50,6 +50,11 @@ void checkFootEndNotch(const char* routine, const Values& v);
 double topPlugSeat(const Values& v);
 bool fu3TopPlugOffTop(const Values& v);
 std::string fu3TopPlugOffTopNote(const Values& v);
+// A top plug wholly within the detailed housing's bands' notch where it runs out through the top,
+// clear of the band bosses, touches nothing: the detailed model (with the note) and the plan go
+// without it; the simplified housing has no notch and keeps it.
+bool fu3TopPlugInNotch(const Values& v);
+std::string fu3TopPlugInNotchNote(const Values& v);
 // A face plug wholly within the detailed housing's bands' notch outside V(83)/2 touches nothing:
 // the detailed model (with the note) and view 4 go without it; the simplified housing has no
 // notch and keeps it.

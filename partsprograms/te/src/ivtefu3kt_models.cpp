@@ -487,9 +487,12 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     else
         solids.push_back({"socket head 1", SLD_SOCKET_HEAD(&K1, &d, &hh, &across, &depth, &edge)});
     build3d::surfaceStyle(Sa);
-    // A top plug off the housing's top stands in the air: the model goes without it.
+    // A top plug off the housing's top, or wholly in the bands' notch, stands in the air: the model
+    // goes without it.
     if (fu3TopPlugOffTop(V)) {
         build3d::optionalPiece("the top plug", fu3TopPlugOffTopNote(V), [] { return 0; });
+    } else if (fu3TopPlugInNotch(V)) {
+        build3d::optionalPiece("the top plug", fu3TopPlugInNotchNote(V), [] { return 0; });
     } else {
         const int32_t S10 = SLD_SOCKET_HEAD(&K2, &d, &hh, &across, &depth, &edge);
         rotate(S10, K2, 270, 0, 0);
@@ -858,6 +861,37 @@ std::string fu3FacePlugInNotchNote(const Values& v) {
     return "the face plug V(59) = " + Num(v(59)) + " above the axis and V(60) = " + Num(v(60)) +
            " aside, V(61) = " + Num(v(61)) +
            " across, lies wholly in the bands' notch outside V(83)/2 = " + Num(v(83) / 2) + ": it touches nothing";
+}
+
+// The detailed housing's face and middle sections carry the bands' notch outside V(83)/2 as the
+// face does. A top plug V(61) across over them, wholly outside V(83)/2 where the notch runs out
+// through the top (or past where the bands' top crosses the chamfer or the top), clear along the
+// axis of the band bosses (and of size 100's side block) and above the ribs under the notch,
+// touches nothing.
+bool fu3TopPlugInNotch(const Values& v) {
+    if (fu3TopPlugOffTop(v)) return false;
+    const double r = v(61) / 2, x = v(62) - (v(40) - v(39)), z = std::fabs(v(63)), half83 = v(83) / 2;
+    if (!(r > kKernelTolerance && half83 < v(28) / 2 && z - r >= half83)) return false;
+    if (!(x - r > 0 && x + r < v(39) - v(34))) return false;
+    const double xR = v(39) - v(38), xS = v(39) - v(35);
+    const auto clear = [&](double a, double b) { return x + r < std::min(a, b) || x - r > std::max(a, b); };
+    if (!clear(xR, xS) || (sizeHundred(v) && !clear(xR, xR + v(81)))) return false;
+    if (!(topPlugSeat(v) - r > -v(32))) return false;
+    const double v56 = sideFacesEnd(v);
+    const auto open = [&](double corner, double top) {
+        const BandTop b = bandTop(v, half83, corner, top);
+        return b.throughTop || ((b.onChamfer || b.onTop) && !(z - r < b.z));
+    };
+    if (x - r <= v(57) && !open(v56 - v(67), v(68) - v(67))) return false;
+    return !(x + r >= v(57) && !open(v(43) + v56 - v(67) - v(68), v(43) - v(67)));
+}
+
+std::string fu3TopPlugInNotchNote(const Values& v) {
+    return "the top plug at V(62) = " + Num(v(62)) + " along the axis and V(63) = " + Num(v(63)) +
+           " aside, V(61) = " + Num(v(61)) +
+           " across, lies wholly in the bands' notch outside V(83)/2 = " + Num(v(83) / 2) +
+           ", open through the top V(45) = " + Num(v(45)) +
+           " and clear of the band bosses V(38) to V(35) from the far end: it touches nothing";
 }
 
 // The face plug stands on the housing's face, its axis V(59) above the shaft's and V(60) aside:

@@ -503,8 +503,10 @@ void IVTEFU3KT_VIEW3(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 
     int32_t plug = 0, plugAt = Z, noCentreLines = 0;
     double d1 = 1.25 * V(61), d2 = 0.0001, across = 0.65 * V(61);
-    // A top plug off the housing's top is left out, as the models leave it.
-    if (!fu3TopPlugOffTop(V)) HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &plug);
+    // A top plug off the housing's top, or in the air over the bands' notch, is left out, as the
+    // detailed model leaves it.
+    if (!fu3TopPlugOffTop(V) && !fu3TopPlugInNotch(V))
+        HEX_END_VIEW_3CIR(&d1, &d2, &across, &plugAt, &noCentreLines, font, width, width, &plug);
     footHoleCrosses(holes, V);
     silhouette(outline);
     std::vector<int32_t> groups{outline, details};

@@ -826,6 +826,44 @@ const parttest::Table kTable(
          .solids = 9},
         {.values = kMain, .label = "plugbehindface", .changes = "V(62) = 130", .code = 31, .at = kBelowPlan},
         {.values = kMain, .label = "plugbehindface", .changes = "V(62) = 130", .code = 13, .at = kBom, .solids = 10},
+        // With the middle top at 110, no higher than the bands' notch's upper corner V(45) = 110,
+        // the notch runs out through it outside V(83)/2 = 100: a plug 24 across 115 aside at
+        // x = 170, ahead of the band bosses (from x = 200), stands in the air there. The detailed
+        // model goes without it, naming it, and the plan leaves it out; the simplified housing has
+        // no notch and keeps it. Reaching over the bosses (from x = 170), or over the notch's
+        // inner edge, it stands on them and builds.
+        {.values = kMain,
+         .label = "topplugnotch",
+         .changes = "V(43) = 360\nV(63) = 115\nV(62) = 170\nV(38) = 300",
+         .code = 11,
+         .note = "left out the top plug (the top plug at V(62) = 170 along the axis and V(63) = 115 aside, V(61) = 24 "
+                 "across, lies wholly in the bands' notch outside V(83)/2 = 100, open through the top V(45) = 110 "
+                 "and clear of the band bosses V(38) to V(35) from the far end: it touches nothing)",
+         .at = kBom,
+         .solids = 21},
+        {.values = kMain,
+         .label = "topplugnotch",
+         .changes = "V(43) = 360\nV(63) = 115\nV(62) = 170\nV(38) = 300",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        {.values = kMain,
+         .label = "topplugnotch",
+         .changes = "V(43) = 360\nV(63) = 115\nV(62) = 170\nV(38) = 300",
+         .code = 31,
+         .at = kBelowPlan},
+        {.values = kMain,
+         .label = "topplugoverboss",
+         .changes = "V(43) = 360\nV(63) = 115\nV(62) = 170\nV(38) = 330",
+         .code = 11,
+         .at = kBom,
+         .solids = 24},
+        {.values = kMain,
+         .label = "topplugoverinner",
+         .changes = "V(43) = 360\nV(63) = 111\nV(62) = 170\nV(38) = 300",
+         .code = 11,
+         .at = kBom,
+         .solids = 24},
         // The face plug stands on the housing's face, below its top there (130 above the axis on
         // the main set): at or above it, it would stand in the air, and both models go without it,
         // naming it, as view 4 does. Just below, it builds.
@@ -967,12 +1005,14 @@ TEST(IVTEFU3KT, FootHolesBesideDrawNothing) {
         EXPECT_EQ(entitiesStarting(kTable.result(values, code, "footholesbeside"), "LINE w3 f4 "), 0) << code;
 }
 
-// A top plug off the housing's top is left out of the plan: one hexagon plug fewer.
+// A top plug off the housing's top, or in the air over the bands' notch, is left out of the plan:
+// one hexagon plug fewer.
 TEST(IVTEFU3KT, PlanLeavesOutTheTopPlugOffTheTop) {
     const size_t all = kTable.result(kMain, 31).drawing.circleRadii().count(15);
     EXPECT_GE(all, 1u);
     EXPECT_EQ(kTable.result(kMain, 31, "plugbeforeface").drawing.circleRadii().count(15), all - 1);
     EXPECT_EQ(kTable.result(kMain, 31, "plugbehindface").drawing.circleRadii().count(15), all);
+    EXPECT_EQ(kTable.result(kMain, 31, "topplugnotch").drawing.circleRadii().count(15), all - 1);
 }
 
 // Foot holes off the plates, into the housing or across the foot's side, are left out as well:
