@@ -25,6 +25,11 @@ using parttest::Point;
 using parttest::Row;
 
 const std::string kBody = "solid_surface_deepskyblue4", kHeads = "solid_surface_azure3";
+// What every code says of a pin and ribs that reach nowhere onto the head (V(15) = 167.5).
+const std::string kPinApart =
+    "IVSYSD6KT: the pin V(16) = 50 about the axis V(15) - V(14) = 77.5 and its ribs V(23) = 45 below it, turned by "
+    "V(22) = 30 and V(24) = 10 thick, must reach onto the head's front face (V(11) = 80 wide, V(13) = 60, cut at "
+    "V(14) = 90), or they stand apart from the head";
 const Point kInfo{0, -90}, kHalfWidth{0, -40}, kBom{0, -90, 0};
 
 parttest::Series withModeFour(parttest::Series s) {
@@ -172,33 +177,25 @@ std::vector<Row> rows() {
          .changes = "V(15) = 167.5",
          .code = 11,
          .status = kRefused,
-         .fault = "IVSYSD6KT: the pin V(16) = 50 about the axis V(15) - V(14) = 77.5 and its ribs V(23) = 45 below it, "
-                  "turned by V(22) = 30 and V(24) = 10 thick, must reach onto the head's front face (V(11) = 80 "
-                  "wide, V(13) = 60, cut at V(14) = 90), or they stand apart from the head"},
+         .fault = kPinApart},
         {.values = "IVSYSD6KT",
          .label = "pinabove",
          .changes = "V(15) = 167.5",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYSD6KT: the pin V(16) = 50 about the axis V(15) - V(14) = 77.5 and its ribs V(23) = 45 below it, "
-                  "turned by V(22) = 30 and V(24) = 10 thick, must reach onto the head's front face (V(11) = 80 "
-                  "wide, V(13) = 60, cut at V(14) = 90), or they stand apart from the head"},
+         .fault = kPinApart},
         {.values = "IVSYSD6KT",
          .label = "pinabove",
          .changes = "V(15) = 167.5",
          .code = 21,
          .status = kRefused,
-         .fault = "IVSYSD6KT: the pin V(16) = 50 about the axis V(15) - V(14) = 77.5 and its ribs V(23) = 45 below it, "
-                  "turned by V(22) = 30 and V(24) = 10 thick, must reach onto the head's front face (V(11) = 80 "
-                  "wide, V(13) = 60, cut at V(14) = 90), or they stand apart from the head"},
+         .fault = kPinApart},
         {.values = "IVSYSD6KT",
          .label = "pinabove",
          .changes = "V(15) = 167.5",
          .code = 51,
          .status = kRefused,
-         .fault = "IVSYSD6KT: the pin V(16) = 50 about the axis V(15) - V(14) = 77.5 and its ribs V(23) = 45 below it, "
-                  "turned by V(22) = 30 and V(24) = 10 thick, must reach onto the head's front face (V(11) = 80 "
-                  "wide, V(13) = 60, cut at V(14) = 90), or they stand apart from the head"},
+         .fault = kPinApart},
         {.values = "IVSYSD6KT",
          .label = "ribsholdpin",
          .changes = "V(15) = 167.1",

@@ -30,6 +30,13 @@ const parttest::Box kDisc2{350, -180, -180, 400, 180, 180};
 // View 4's bolt circle: four holes from 45 degrees; 2.5 holes, that is two 360/2.5 degrees apart.
 const char* const kFour = "V(100) = 4\nV(101) = 45";
 const char* const kTwoAndAHalf = "V(100) = 2.5";
+// What every code says of a ridge bar raised clear of every piece below it (V(41) = 359), after the
+// routine's name.
+const std::string kBarApart =
+    "the ridge bar, from its foot V(41) - V(62) = 299 up to V(41) = 359, must rest on the housing: its foot lies "
+    "above the side plate's top V(18) + V(19) = 200, the end components' discs V(33)/2 = 180 and arms V(29)/2 = 195, "
+    "and its section (V(40) = 20 either side at its top, 40 at its foot) stands clear of the octagonal flange's, "
+    "from V(18) - V(26) = 200 to 250: it would stand apart";
 // Views 4 and 5: the lugs' sides at x = +-V(15)/2 = 230, about the rib plates' cross (to +-195) and
 // the hub circle (radius 180); the lugs' top 280, the vertical centre line 3 below the flange end
 // (-203).
@@ -338,34 +345,19 @@ const parttest::Table kTable(
          .changes = "V(41) = 359",
          .code = 11,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: "
-                  "the ridge bar, from its foot V(41) - V(62) = 299 up to V(41) = 359, must rest on the housing: its "
-                  "foot lies "
-                  "above the side plate's top V(18) + V(19) = 200, the end components' discs V(33)/2 = 180 and arms "
-                  "V(29)/2 = 195, and its section (V(40) = 20 either side at its top, 40 at its foot) stands clear of "
-                  "the octagonal flange's, from V(18) - V(26) = 200 to 250: it would stand apart"},
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: " + kBarApart},
         {.values = "IVTAGH4KT",
          .label = "barapart",
          .changes = "V(41) = 359",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID13: "
-                  "the ridge bar, from its foot V(41) - V(62) = 299 up to V(41) = 359, must rest on the housing: its "
-                  "foot lies "
-                  "above the side plate's top V(18) + V(19) = 200, the end components' discs V(33)/2 = 180 and arms "
-                  "V(29)/2 = 195, and its section (V(40) = 20 either side at its top, 40 at its foot) stands clear of "
-                  "the octagonal flange's, from V(18) - V(26) = 200 to 250: it would stand apart"},
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID13: " + kBarApart},
         {.values = "IVTAGH4KT",
          .label = "barapart",
          .changes = "V(41) = 359",
          .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: "
-                  "the ridge bar, from its foot V(41) - V(62) = 299 up to V(41) = 359, must rest on the housing: its "
-                  "foot lies "
-                  "above the side plate's top V(18) + V(19) = 200, the end components' discs V(33)/2 = 180 and arms "
-                  "V(29)/2 = 195, and its section (V(40) = 20 either side at its top, 40 at its foot) stands clear of "
-                  "the octagonal flange's, from V(18) - V(26) = 200 to 250: it would stand apart"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: " + kBarApart},
         {.values = "IVTAGH4KT",
          .label = "baronflange",
          .changes = "V(41) = 310",
