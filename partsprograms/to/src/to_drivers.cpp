@@ -316,6 +316,25 @@ void requireRibsStandOut(const char* model, const Handed& v, const char* ribs) {
     RequireStep(model, ribs, {"the housing body's thickness V(19)", v(19)}, {"the width over them V(18)", v(18)}, {});
 }
 
+// A housing whose left end V(36) - V(40) + V(94) lies right of the left boss's outer top corner
+// leans back over the boss from the left end's half-height V(43) up to the top edge V(37). Where the
+// upper foot notch (V(74) + 2 wide about -V(24)/2, V(73) deep) lies under that slant, the slant
+// must pass below the notch's floor at the notch's left side: above it, the corner beyond the notch
+// touches the housing nowhere and would stand apart (the lower corner is its mirror image).
+void requireKt1CornerClearsNotch(const Handed& v) {
+    const double xL = v(36) - v(40) + v(94), corner = -v(25) - v(35) / 2;
+    const double side = -v(24) / 2 - v(74) / 2 - 1, floor = v(37) - v(73);
+    if (!(xL > side && corner < side)) return;
+    const double y = v(43) + (v(37) - v(43)) * (xL - side) / (xL - corner);
+    if (y < floor - kKernelTolerance) return;
+    Refuse("IVTOAN1KT1_SOLID11",
+           "the housing's upper corner, leaning back from the left end V(36) - V(40) + V(94) = " + Num(xL) +
+               " at V(43) = " + Num(v(43)) + " to the left boss's top corner -V(25) - V(35)/2 = " + Num(corner) +
+               " at V(37) = " + Num(v(37)) + ", passes the foot notch's side -V(24)/2 - V(74)/2 - 1 = " + Num(side) +
+               " at " + Num(y) + ": it must pass below the notch's floor V(37) - V(73) = " + Num(floor) +
+               ", or the corner beyond the notch stands apart from the housing");
+}
+
 }  // namespace
 
 namespace {
@@ -328,6 +347,7 @@ void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int3
     requireMidPlate("IVTOAN1KT1_SOLID11", v);
     requireRibsStandOut("IVTOAN1KT1_SOLID11", v, "the face ribs' rise");
     RequireIVTOAN1KT1Band(values);
+    requireKt1CornerClearsNotch(v);
     // The bracket is made of bevel pieces around its core: without a bevel they have no volume.
     if (!(v(94) > 0))
         Refuse("IVTOAN1KT1_SOLID11_PART1", "the bracket's bevel V(94) = " + Num(v(94)) + " must be greater than 0");
