@@ -32,6 +32,17 @@ namespace {
 // was taken as that height (MergeInnerHeight); NaN otherwise.
 double gInnerHeightGiven = std::nan("");
 
+// The flange's width V(15) as the size gave it, when it was no wider than the housing's height
+// V(36) and was taken as that height (MergeFlangeWidth); NaN otherwise.
+double gFlangeWidthGiven = std::nan("");
+
+// "V(15) = 350 merged with the housing's height V(36) = 400" where the flange's width was merged,
+// or "V(15) = 460": the flange's width as a message names it.
+std::string FlangeWidthNamed(const RootRequest& r) {
+    if (std::isnan(gFlangeWidthGiven)) return "V(15) = " + Num(r.V(15));
+    return "V(15) = " + Num(gFlangeWidthGiven) + " merged with the housing's height V(36) = " + Num(r.V(36));
+}
+
 // A style text of the drivers: the name in a 40-character field.
 struct Style {
     std::string text;
@@ -150,9 +161,10 @@ void RequirePadRings(const char* routine, const RootRequest& r, int32_t up) {
     if (!inside(r.V(up), r.V(61) - r.V(62), r.V(61)) && !inside(-r.V(down), -r.V(60), r.V(77) - r.V(60))) return;
     const double chamfer = 0.5 * (r.V(diameter) - kRedRingInner * r.V(diameter)) * std::tan(45 * 0.017453292);
     if (!(pad - 2 * chamfer > kKernelTolerance))
-        Refuse(routine, "the pads, (V(15) - 2 V(82))/2 = " + Num(pad) + " thick, must be thicker than the chamfers " +
-                            Num(2 * chamfer) + " of the thread rings in their bolt holes of diameter V(" +
-                            std::to_string(diameter) + ") = " + Num(r.V(diameter)) + " (0.08 of it at each end)");
+        Refuse(routine, "the pads, (V(15) - 2 V(82))/2 = " + Num(pad) + " thick (" + FlangeWidthNamed(r) +
+                            "), must be thicker than the chamfers " + Num(2 * chamfer) +
+                            " of the thread rings in their bolt holes of diameter V(" + std::to_string(diameter) +
+                            ") = " + Num(r.V(diameter)) + " (0.08 of it at each end)");
 }
 
 // At the first end the end components' disc (V(33) across) runs between the two points where
@@ -331,7 +343,8 @@ void RequireEndRibsHeld(const char* routine, const RootRequest& r) {
     if (!(std::fabs(r.V(36) - r.V(37)) < kKernelTolerance && std::fabs(0.5 * r.V(15) - r.V(82)) < kKernelTolerance))
         return;
     const double inner = std::isnan(gInnerHeightGiven) ? r.V(37) : gInnerHeightGiven;
-    Refuse(routine, "the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = V(15)/2 = " + Num(r.V(82)) +
+    Refuse(routine, "the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = " + Num(r.V(82)) +
+                        " at the flange's side (" + FlangeWidthNamed(r) + ")" +
                         ", and on the walls, of none with the inner height V(37) = " + Num(inner) +
                         " at or past the housing's height V(36) = " + Num(r.V(36)) +
                         ": they would stand apart from the housing");
@@ -514,14 +527,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                             " must not lie below the lower long block's top "
                             "V(46) = " +
                             Num(r.V(46)) + ": the upper long block runs from one to the other");
-    // The flange's lugs and the end webs run out from the housing's height V(36) to the flange's
-    // width V(15), as in the simplified model and the views.
-    if (!(r.V(15) > r.V(36)))
-        Refuse(housing,
-               "the flange's width V(15) = " + Num(r.V(15)) +
-                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
-                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
-                   "turns them back across the lugs' and the flange body's outlines");
     // The views' limits on the side plate and the flange body, as every code checks them.
     RequireSidePlateWidth(housing, r);
     RequireSidePlateHole(housing, r);
@@ -682,7 +687,9 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         // both, saying so.
         if (std::fabs(0.5 * r.V(15) - r.V(82)) < kKernelTolerance)
             build3d::optionalPiece("the pads and the pad ribs",
-                                   "V(82) = V(15)/2 = " + Num(r.V(82)) + ": pads of no thickness", [] { return 0; });
+                                   "V(82) = " + Num(r.V(82)) + " at the flange's side, " + FlangeWidthNamed(r) +
+                                       ": pads of no thickness",
+                                   [] { return 0; });
         // The pads' holes across a pad's edge, cut as notches, or clear beside it hold no thread
         // marker, and the model goes without those, saying so.
         if (!padHolesOpen.empty())
@@ -797,17 +804,11 @@ void RequireLugs(const char* routine, const RootRequest& r) {
 }
 
 // The simplified housing's flange body and lugs, V(63) long, V(15) wide, running out at 45
-// degrees to the housing's height V(36), on the flange plate V(77) thick, and its plan body and
-// block, V(79) long: refused naming the values unless the flange is wider than the housing and the
-// lengths are above the kernel's tolerance (the kernel built none of them otherwise) and the plate
+// degrees to the housing's height V(36) (a flange no wider is merged with it, MergeFlangeWidth),
+// on the flange plate V(77) thick, and its plan body and block, V(79) long: refused naming the
+// values unless the lengths are above the kernel's tolerance (the kernel built none of them otherwise) and the plate
 // has a thickness (of none it folded the plan body's outline and left it inside out).
 void RequireFlangeAndBody(const char* routine, const RootRequest& r) {
-    if (!(r.V(15) > r.V(36)))
-        Refuse(routine,
-               "the flange's width V(15) = " + Num(r.V(15)) +
-                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
-                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
-                   "turns them back across the lugs' and the flange body's outlines");
     RequireAbove(routine, "the flange body's length V(63)", r.V(63), kKernelTolerance);
     RequireAbove(routine, "the flange plate's thickness V(77)", r.V(77), 0);
     RequireAbove(routine, "the housing block's length V(79)", r.V(79), kKernelTolerance);
@@ -1129,6 +1130,13 @@ void MergeInnerHeight(RootRequest& r) {
     r.v.set(37, r.V(36));
 }
 
+void MergeFlangeWidth(RootRequest& r) {
+    gFlangeWidthGiven = std::nan("");
+    if (!(r.V(15) < r.V(36))) return;
+    gFlangeWidthGiven = r.V(15);
+    r.v.set(15, r.V(36));
+}
+
 void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, bool shafts) {
     // The housing's bore within its bored section, as the simplified model checks it.
     if (r.view == 1) {
@@ -1156,14 +1164,6 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The pads' bolt holes (IVTAGH3KT, IVTAGH5KT) as both models check them.
     if (padHoles != 0)
         RequirePadHoles(r, {0, 0, padHoles, padHoles + 1, padHoles + 2, padHoles + 3, 0, 0}, routine.c_str());
-    // The flange's lugs run out at 45 degrees from the housing's height V(36) to the flange's
-    // width V(15), as in both models (a narrower flange drew them back across the housing).
-    if (!(r.V(15) > r.V(36)))
-        Refuse(routine.c_str(),
-               "the flange's width V(15) = " + Num(r.V(15)) +
-                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
-                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
-                   "turns them back across the lugs' and the flange body's outlines");
     if (padHoles != 0) RequirePadRings(routine.c_str(), r, padHoles);
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
     RequireEndComponentBore(routine.c_str(), r);
@@ -1184,6 +1184,7 @@ bool twinEndUnitDispatch(RootRequest& r) {
     int32_t* f = &r.font;
     int32_t* o = &r.origin;
     gh2::MergeInnerHeight(r);
+    gh2::MergeFlangeWidth(r);
     gh2::CheckDrawnSizes(r);
     switch (r.view) {
     case 1: {

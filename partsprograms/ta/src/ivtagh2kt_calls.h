@@ -62,6 +62,11 @@ bool SecondPlugLeftOut();
 // pieces standing on them, naming the value as given; the views draw the inner lines on the
 // outline). Called first by each family's dispatch.
 void MergeInnerHeight(RootRequest& r);
+// The flange's width V(15) no wider than the housing's height V(36) merges with the housing's
+// sides: every code takes it as that height, the lugs starting at the housing's side without
+// chamfers (a chamfer turned back would stand inside the housing) and the pads running out to
+// that side. Called by each family's dispatch with MergeInnerHeight.
+void MergeFlangeWidth(RootRequest& r);
 // How view 4's bore, a circle of radius `bore` about (cx, cy), leaves the top rib plate (V(30) =
 // 2 w wide, its end at y = reach) after breaking the hub circle of radius `hub`: across the plate's
 // end within `frame` of its right corner (the view's own construction), across its end further
