@@ -44,6 +44,25 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false, int32_t pad
 // empty where it reaches it. Every code goes without a plug apart, saying so: the detailed model
 // without its second socket head, view 6 without the plug's head.
 std::string SecondPlugApart(const RootRequest& r);
+// Both models and view 4 stand the first plug, V(96) across, about y = V(93), z = -V(92) on the
+// housing's face towards the first end, beside the end component's disc (V(33) across about the
+// axis): why a plug clear of that disc and of the face (from the flange end -V(17) up to the lugs'
+// top V(61) + (V(15) - V(36))/2, V(15)/2 either side) stands apart from the housing, naming the
+// values, or empty where it reaches either. Every code goes without a plug apart, saying so.
+std::string FirstPlugApart(const RootRequest& r);
+// The detailed housing without its first socket head and view 4 without the first plug's head
+// while one stands (nested: the outer one holds).
+class WithoutFirstPlug {
+public:
+    explicit WithoutFirstPlug(bool on);
+    ~WithoutFirstPlug();
+    WithoutFirstPlug(const WithoutFirstPlug&) = delete;
+    WithoutFirstPlug& operator=(const WithoutFirstPlug&) = delete;
+
+private:
+    bool before_;
+};
+bool FirstPlugLeftOut();
 // The detailed housing without its second socket head and view 6 without the second plug's head
 // while one stands (nested: the outer one holds).
 class WithoutSecondPlug {

@@ -27,6 +27,12 @@ constexpr const char* kPlugPastEnd =
     "at x = V(14) - V(95) = 526.5, z = V(94) = 40, V(96) = 30 across, it misses the flange end, V(63) = 380 long "
     "about the middle V(14)/2 = 293.25: it reaches from 511.5 to 541.5, the flange end from 103.25 to 483.25";
 
+// The first plug at y = V(93) = -227.5 below the flange end and beyond the end component's disc.
+constexpr const char* kFirstPlugApart =
+    "about y = V(93) = -227.5, z = -V(92) = 0, V(96) = 30 across, it misses the end component's disc V(33) = 360 "
+    "across and the housing's face, from the flange end -V(17) = -200 up to the lugs' top 280 and V(15)/2 = 230 "
+    "either side";
+
 // The simplified model: the end components at x = 0 to 50 and, turned about y through (400, 0,
 // 0), at 350 to 400, their rib plates 390 wide, inside the housing of nine solids (lugs to y = 280,
 // flange and lugs V(15) = 460 wide); the two plugs of diameter 30 and length 21: along x from
@@ -945,6 +951,45 @@ const parttest::Table kTable(
          .note = "left out the second plug (" + std::string(kPlugPastEnd) + ")",
          .at = parttest::Point{103.25, -200, 0},
          .solids = 16},
+        // The first plug, 30 across about y = V(93), z = 0 on the housing's face towards the first
+        // end: at y = -227.5 it misses the face (down to the flange end at -200) and the end
+        // component's disc (radius 180) and stood apart from both (a sweep's one-value size). Every
+        // code goes without it, saying so; at y = -214 it reaches 1 into the face and stays.
+        {.values = "IVTAGH2KT",
+         .label = "firstplugapart",
+         .changes = "V(93) = -227.5",
+         .code = 11,
+         .note = "left out the first socket head 7 (" + std::string(kFirstPlugApart) +
+                 "); left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 108},
+        {.values = "IVTAGH2KT",
+         .label = "firstplugapart",
+         .changes = "V(93) = -227.5",
+         .code = 13,
+         .note = "left out the first plug (" + std::string(kFirstPlugApart) + ")",
+         .at = kBom,
+         .solids = 16},
+        {.values = "IVTAGH2KT",
+         .label = "firstplugapart",
+         .changes = "V(93) = -227.5",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"CIRCLE", 1}}},
+        {.values = "IVTAGH2KT",
+         .label = "firstplugheld",
+         .changes = "V(93) = -214",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
+        {.values = "IVTAGH2KT",
+         .label = "firstplugheld",
+         .changes = "V(93) = -214",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"CIRCLE", 2}}},
         {.values = "IVTAGH2KT", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });

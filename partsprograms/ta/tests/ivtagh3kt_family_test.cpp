@@ -145,7 +145,7 @@ const parttest::Table kTable(
          .changes = "V(82) = 229",
          .code = 31,
          .status = parttest::kRefused,
-         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the pads, (V(15) - 2 V(82))/2 = 1 thick (V(15) = 460), must be "
+         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the pads, |V(15) - 2 V(82)|/2 = 1 thick (V(15) = 460), must be "
                   "thicker than the chamfers 2.88 of the thread rings in their bolt holes of diameter V(101) = 18 "
                   "(0.08 of it at each "
                   "end)"},
@@ -158,6 +158,20 @@ const parttest::Table kTable(
                  "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
          .solids = 120},
+        // Pads whose inner faces V(82) = 264 lie beyond the flange's sides V(15)/2 = 230 run the other
+        // way, 34 thick, their thread rings from z = 230 to 264 (every code refused them, the rings
+        // having come out inside out).
+        {.values = "IVTAGH3KT",
+         .label = "padsturned",
+         .changes = "V(82) = 264",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 120,
+         .boxes = {parttest::Box{91, 211, 230, 109, 229, 264}, parttest::Box{291, -144, 230, 309, -126, 264}}},
+        {.values = "IVTAGH3KT", .label = "padsturned", .changes = "V(82) = 264", .code = 31, .at = kHalf},
         // The end components (three solids each), the housing's nine and the two plugs.
         {.values = "IVTAGH3KT",
          .code = 13,
