@@ -149,9 +149,12 @@ int32_t padWithOpenHoles(int32_t p, int32_t outline, const std::vector<Planar>& 
     int32_t plate = extrude(surface(tivrend::build3d::contour({outline}), inner), kMinusZ, thickness);
     for (int32_t cutter : cutters) plate = plate == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&plate, &cutter, &g_cad);
     std::vector<int32_t> solids{plate};
-    double innerDiameter = tivrend::kRedRingInner * diameter, length = thickness, angle = 45;
+    // A pad whose inner face lies beyond its outer one runs up from z instead: its rings start at
+    // its top and run down its thickness.
+    double innerDiameter = tivrend::kRedRingInner * diameter, length = std::fabs(thickness), angle = 45;
+    const double top = std::max(z, z - thickness);
     for (const Planar& c : tapped) {
-        int32_t centre = at(p, {c.u, c.v, z});
+        int32_t centre = at(p, {c.u, c.v, top});
         int32_t ring = SLD_TAPER_RED(&centre, &diameter, &innerDiameter, &length, &angle);
         double none = 0, quarter = 90;
         ROTATE_ENT(&ring, &centre, &none, &none, &quarter);
@@ -183,8 +186,10 @@ int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, dou
     }
     int32_t plate = extrude(surface(tivrend::build3d::contour({outline}), holes), kMinusZ, thickness);
     if (*n <= 0) return whole({plate});
-    int32_t centre = at(p, h);
-    double inner = tivrend::kRedRingInner * *D, length = thickness, angle = 45;
+    // The ring lines the hole from the pad's top down its thickness (a pad whose inner face lies
+    // beyond its outer one runs up from Z, its top at Z - thickness).
+    int32_t centre = at(p, {h.x, h.y, std::max(*Z, *Z - thickness)});
+    double inner = tivrend::kRedRingInner * *D, length = std::fabs(thickness), angle = 45;
     int32_t ring = SLD_TAPER_RED(&centre, D, &inner, &length, &angle);
     double none = 0, quarter = 90;
     ROTATE_ENT(&ring, &centre, &none, &none, &quarter);

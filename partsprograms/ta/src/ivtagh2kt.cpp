@@ -32,6 +32,17 @@ namespace {
 // was taken as that height (MergeInnerHeight); NaN otherwise.
 double gInnerHeightGiven = std::nan("");
 
+// The flange's width V(15) as the size gave it, when it was no wider than the housing's height
+// V(36) and was taken as that height (MergeFlangeWidth); NaN otherwise.
+double gFlangeWidthGiven = std::nan("");
+
+// "V(15) = 350 merged with the housing's height V(36) = 400" where the flange's width was merged,
+// or "V(15) = 460": the flange's width as a message names it.
+std::string FlangeWidthNamed(const RootRequest& r) {
+    if (std::isnan(gFlangeWidthGiven)) return "V(15) = " + Num(r.V(15));
+    return "V(15) = " + Num(gFlangeWidthGiven) + " merged with the housing's height V(36) = " + Num(r.V(36));
+}
+
 // A style text of the drivers: the name in a 40-character field.
 struct Style {
     std::string text;
@@ -139,8 +150,9 @@ std::string RequirePadHoles(const RootRequest& r, const int32_t (&tail)[8], cons
 // out, and hold none.
 void RequirePadRings(const char* routine, const RootRequest& r, int32_t up) {
     const int32_t down = up + 1, spacing = up + 2, diameter = up + 3;
-    const double pad = 0.5 * r.V(15) - r.V(82);
-    if (std::fabs(pad) < kKernelTolerance) return;
+    // A pad whose inner face lies beyond the flange's side runs the other way, as thick.
+    const double pad = std::fabs(0.5 * r.V(15) - r.V(82));
+    if (pad < kKernelTolerance) return;
     const double half = 0.5 * r.V(63), apart = 0.5 * r.V(spacing), radius = 0.5 * r.V(diameter);
     auto inside = [&](double y, double low, double high) {
         const std::vector<build3d::Planar> outline{{-half, low}, {half, low}, {half, high}, {-half, high}};
@@ -150,9 +162,10 @@ void RequirePadRings(const char* routine, const RootRequest& r, int32_t up) {
     if (!inside(r.V(up), r.V(61) - r.V(62), r.V(61)) && !inside(-r.V(down), -r.V(60), r.V(77) - r.V(60))) return;
     const double chamfer = 0.5 * (r.V(diameter) - kRedRingInner * r.V(diameter)) * std::tan(45 * 0.017453292);
     if (!(pad - 2 * chamfer > kKernelTolerance))
-        Refuse(routine, "the pads, (V(15) - 2 V(82))/2 = " + Num(pad) + " thick, must be thicker than the chamfers " +
-                            Num(2 * chamfer) + " of the thread rings in their bolt holes of diameter V(" +
-                            std::to_string(diameter) + ") = " + Num(r.V(diameter)) + " (0.08 of it at each end)");
+        Refuse(routine, "the pads, |V(15) - 2 V(82)|/2 = " + Num(pad) + " thick (" + FlangeWidthNamed(r) +
+                            "), must be thicker than the chamfers " + Num(2 * chamfer) +
+                            " of the thread rings in their bolt holes of diameter V(" + std::to_string(diameter) +
+                            ") = " + Num(r.V(diameter)) + " (0.08 of it at each end)");
 }
 
 // At the first end the end components' disc (V(33) across) runs between the two points where
@@ -331,7 +344,8 @@ void RequireEndRibsHeld(const char* routine, const RootRequest& r) {
     if (!(std::fabs(r.V(36) - r.V(37)) < kKernelTolerance && std::fabs(0.5 * r.V(15) - r.V(82)) < kKernelTolerance))
         return;
     const double inner = std::isnan(gInnerHeightGiven) ? r.V(37) : gInnerHeightGiven;
-    Refuse(routine, "the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = V(15)/2 = " + Num(r.V(82)) +
+    Refuse(routine, "the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = " + Num(r.V(82)) +
+                        " at the flange's side (" + FlangeWidthNamed(r) + ")" +
                         ", and on the walls, of none with the inner height V(37) = " + Num(inner) +
                         " at or past the housing's height V(36) = " + Num(r.V(36)) +
                         ": they would stand apart from the housing");
@@ -401,6 +415,7 @@ void RequireRidgeBarHeld(const char* routine, const RootRequest& r) {
 }
 
 thread_local bool secondPlugLeftOut = false;
+thread_local bool firstPlugLeftOut = false;
 
 }  // namespace
 
@@ -418,6 +433,22 @@ std::string SecondPlugApart(const RootRequest& r) {
                Num(std::fabs(r.V(94)) + half) + " from the axis";
     return {};
 }
+
+std::string FirstPlugApart(const RootRequest& r) {
+    const double y = r.V(93), z = 0 - r.V(92), radius = 0.5 * r.V(96);
+    const double low = -r.V(17), top = r.V(61) + 0.5 * (r.V(15) - r.V(36)), side = 0.5 * r.V(15);
+    const double dy = y < low ? low - y : y > top ? y - top : 0, dz = std::fabs(z) > side ? std::fabs(z) - side : 0;
+    const double fromAxis = std::hypot(y, z);
+    if (std::hypot(dy, dz) < radius || fromAxis - radius < 0.5 * r.V(33)) return {};
+    return "about y = V(93) = " + Num(y) + ", z = -V(92) = " + Num(z) + ", V(96) = " + Num(r.V(96)) +
+           " across, it misses the end component's disc V(33) = " + Num(r.V(33)) +
+           " across and the housing's face, from the flange end -V(17) = " + Num(low) + " up to the lugs' top " +
+           Num(top) + " and V(15)/2 = " + Num(side) + " either side";
+}
+
+WithoutFirstPlug::WithoutFirstPlug(bool on) : before_(firstPlugLeftOut) { firstPlugLeftOut = firstPlugLeftOut || on; }
+WithoutFirstPlug::~WithoutFirstPlug() { firstPlugLeftOut = before_; }
+bool FirstPlugLeftOut() { return firstPlugLeftOut; }
 
 WithoutSecondPlug::WithoutSecondPlug(bool on) : before_(secondPlugLeftOut) {
     secondPlugLeftOut = secondPlugLeftOut || on;
@@ -514,14 +545,6 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                             " must not lie below the lower long block's top "
                             "V(46) = " +
                             Num(r.V(46)) + ": the upper long block runs from one to the other");
-    // The flange's lugs and the end webs run out from the housing's height V(36) to the flange's
-    // width V(15), as in the simplified model and the views.
-    if (!(r.V(15) > r.V(36)))
-        Refuse(housing,
-               "the flange's width V(15) = " + Num(r.V(15)) +
-                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
-                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
-                   "turns them back across the lugs' and the flange body's outlines");
     // The views' limits on the side plate and the flange body, as every code checks them.
     RequireSidePlateWidth(housing, r);
     RequireSidePlateHole(housing, r);
@@ -529,9 +552,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
     if (form.tail[5] != 0) RequirePadRings(housing, r, form.tail[2]);
     RequireEndRibsHeld(housing, r);
     RequireRidgeBarHeld(housing, r);
-    const std::string plugApart = SecondPlugApart(r);
+    const std::string plugApart = SecondPlugApart(r), firstApart = FirstPlugApart(r);
     build3d::buildInSet(r.row->set3d, [&](std::string* missing) {
         // A second plug apart from the flange end: the housing goes without its socket head.
+        // A first plug apart from the housing's face and the end component: it goes without its
+        // socket head, saying so.
+        if (!firstApart.empty()) build3d::optionalPiece("the first socket head 7", firstApart, [] { return 0; });
         if (!plugApart.empty()) build3d::optionalPiece("the second socket head 39", plugApart, [] { return 0; });
         // Outer ribs of no slant have no wedges: the model goes without them, saying so.
         if (r.V(70) == 0)
@@ -682,7 +708,9 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         // both, saying so.
         if (std::fabs(0.5 * r.V(15) - r.V(82)) < kKernelTolerance)
             build3d::optionalPiece("the pads and the pad ribs",
-                                   "V(82) = V(15)/2 = " + Num(r.V(82)) + ": pads of no thickness", [] { return 0; });
+                                   "V(82) = " + Num(r.V(82)) + " at the flange's side, " + FlangeWidthNamed(r) +
+                                       ": pads of no thickness",
+                                   [] { return 0; });
         // The pads' holes across a pad's edge, cut as notches, or clear beside it hold no thread
         // marker, and the model goes without those, saying so.
         if (!padHolesOpen.empty())
@@ -705,6 +733,7 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
             if (end != 0) FIX_ENT(&one, &end);
         }
         const WithoutSecondPlug noPlug(!plugApart.empty());
+        const WithoutFirstPlug noFirstPlug(!firstApart.empty());
         return IVTAGH2KT_SOLID11(
             &c, v(11), v(12), v(13), v(14), v(15), v(17), v(18), v(19), v(20), v(21), v(22), v(23), v(24), v(25), v(26),
             v(27), v(28), v(31), v(32), v(33), v(34), v(35), v(36), v(37), v(38), v(91), v(39), v(40), v(41), v(42),
@@ -797,17 +826,11 @@ void RequireLugs(const char* routine, const RootRequest& r) {
 }
 
 // The simplified housing's flange body and lugs, V(63) long, V(15) wide, running out at 45
-// degrees to the housing's height V(36), on the flange plate V(77) thick, and its plan body and
-// block, V(79) long: refused naming the values unless the flange is wider than the housing and the
-// lengths are above the kernel's tolerance (the kernel built none of them otherwise) and the plate
+// degrees to the housing's height V(36) (a flange no wider is merged with it, MergeFlangeWidth),
+// on the flange plate V(77) thick, and its plan body and block, V(79) long: refused naming the
+// values unless the lengths are above the kernel's tolerance (the kernel built none of them otherwise) and the plate
 // has a thickness (of none it folded the plan body's outline and left it inside out).
 void RequireFlangeAndBody(const char* routine, const RootRequest& r) {
-    if (!(r.V(15) > r.V(36)))
-        Refuse(routine,
-               "the flange's width V(15) = " + Num(r.V(15)) +
-                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
-                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
-                   "turns them back across the lugs' and the flange body's outlines");
     RequireAbove(routine, "the flange body's length V(63)", r.V(63), kKernelTolerance);
     RequireAbove(routine, "the flange plate's thickness V(77)", r.V(77), 0);
     RequireAbove(routine, "the housing block's length V(79)", r.V(79), kKernelTolerance);
@@ -887,8 +910,15 @@ void Model13(int32_t* origin, RootRequest& r, Housing13 housing13, End13 shaftEn
         if (body != 0) FIX_ENT(&one, &body);
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         double length = 0.7 * d;
-        int32_t first = CYL_DIAMETER_GEN(&pd, v(96), &length);
-        FIX_ENT(&one, &first);
+        // A first plug apart from the housing's face and the end component: the model goes without
+        // it, saying so.
+        const std::string firstApart = FirstPlugApart(r);
+        if (!firstApart.empty()) {
+            build3d::optionalPiece("the first plug", firstApart, [] { return 0; });
+        } else {
+            int32_t first = CYL_DIAMETER_GEN(&pd, v(96), &length);
+            FIX_ENT(&one, &first);
+        }
         // A second plug apart from the flange end: the model goes without it, saying so.
         if (!plugApart.empty()) {
             build3d::optionalPiece("the second plug", plugApart, [] { return 0; });
@@ -1129,6 +1159,13 @@ void MergeInnerHeight(RootRequest& r) {
     r.v.set(37, r.V(36));
 }
 
+void MergeFlangeWidth(RootRequest& r) {
+    gFlangeWidthGiven = std::nan("");
+    if (!(r.V(15) < r.V(36))) return;
+    gFlangeWidthGiven = r.V(15);
+    r.v.set(15, r.V(36));
+}
+
 void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, bool shafts) {
     // The housing's bore within its bored section, as the simplified model checks it.
     if (r.view == 1) {
@@ -1156,14 +1193,6 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts, int32_t padHoles, b
     // The pads' bolt holes (IVTAGH3KT, IVTAGH5KT) as both models check them.
     if (padHoles != 0)
         RequirePadHoles(r, {0, 0, padHoles, padHoles + 1, padHoles + 2, padHoles + 3, 0, 0}, routine.c_str());
-    // The flange's lugs run out at 45 degrees from the housing's height V(36) to the flange's
-    // width V(15), as in both models (a narrower flange drew them back across the housing).
-    if (!(r.V(15) > r.V(36)))
-        Refuse(routine.c_str(),
-               "the flange's width V(15) = " + Num(r.V(15)) +
-                   " must exceed the housing's height V(36) = " + Num(r.V(36)) +
-                   ": its lugs run out from it at 45 degrees, and a flange no wider leaves their chamfers no run or "
-                   "turns them back across the lugs' and the flange body's outlines");
     if (padHoles != 0) RequirePadRings(routine.c_str(), r, padHoles);
     if (r.view == 4 || r.view == 5) CheckEndViewCrossings(routine.c_str(), r);
     RequireEndComponentBore(routine.c_str(), r);
@@ -1184,6 +1213,7 @@ bool twinEndUnitDispatch(RootRequest& r) {
     int32_t* f = &r.font;
     int32_t* o = &r.origin;
     gh2::MergeInnerHeight(r);
+    gh2::MergeFlangeWidth(r);
     gh2::CheckDrawnSizes(r);
     switch (r.view) {
     case 1: {
@@ -1197,12 +1227,15 @@ bool twinEndUnitDispatch(RootRequest& r) {
     case 2: gh2::View2(r, gh2::Shafts::None); return true;
     case 3: gh2::View3(r, gh2::Shafts::None); return true;
     case 6: gh2::View6(r, gh2::Shafts::None); return true;
-    case 4:
+    case 4: {
+        // A first plug apart from the housing, which the models go without: the view has no head.
+        const gh2::WithoutFirstPlug noPlug(!gh2::FirstPlugApart(r).empty());
         IVTAGH2KT_VIEW4(w, f, o, v(85), v(84), v(33), v(17), v(43), v(44), v(46), v(45), v(15), v(60), v(77), v(36),
                         v(88), v(61), v(62), v(28), v(27), v(18), v(19), v(83), v(39), v(48), v(37), v(89), v(47),
                         v(41), v(42), v(38), v(51), v(52), v(29), v(30), v(40), v(86), v(49), v(87), v(81), v(80),
                         v(35), v(34), v(31), v(32), v(20), v(68), v(65), v(67), v(66), v(92), v(93), v(96));
         return true;
+    }
     case 5: gh2::View5(r); return true;
     default: return false;
     }

@@ -44,6 +44,25 @@ void CheckDrawnSizes(const RootRequest& r, bool flangeBolts = false, int32_t pad
 // empty where it reaches it. Every code goes without a plug apart, saying so: the detailed model
 // without its second socket head, view 6 without the plug's head.
 std::string SecondPlugApart(const RootRequest& r);
+// Both models and view 4 stand the first plug, V(96) across, about y = V(93), z = -V(92) on the
+// housing's face towards the first end, beside the end component's disc (V(33) across about the
+// axis): why a plug clear of that disc and of the face (from the flange end -V(17) up to the lugs'
+// top V(61) + (V(15) - V(36))/2, V(15)/2 either side) stands apart from the housing, naming the
+// values, or empty where it reaches either. Every code goes without a plug apart, saying so.
+std::string FirstPlugApart(const RootRequest& r);
+// The detailed housing without its first socket head and view 4 without the first plug's head
+// while one stands (nested: the outer one holds).
+class WithoutFirstPlug {
+public:
+    explicit WithoutFirstPlug(bool on);
+    ~WithoutFirstPlug();
+    WithoutFirstPlug(const WithoutFirstPlug&) = delete;
+    WithoutFirstPlug& operator=(const WithoutFirstPlug&) = delete;
+
+private:
+    bool before_;
+};
+bool FirstPlugLeftOut();
 // The detailed housing without its second socket head and view 6 without the second plug's head
 // while one stands (nested: the outer one holds).
 class WithoutSecondPlug {
@@ -62,6 +81,11 @@ bool SecondPlugLeftOut();
 // pieces standing on them, naming the value as given; the views draw the inner lines on the
 // outline). Called first by each family's dispatch.
 void MergeInnerHeight(RootRequest& r);
+// The flange's width V(15) no wider than the housing's height V(36) merges with the housing's
+// sides: every code takes it as that height, the lugs starting at the housing's side without
+// chamfers (a chamfer turned back would stand inside the housing) and the pads running out to
+// that side. Called by each family's dispatch with MergeInnerHeight.
+void MergeFlangeWidth(RootRequest& r);
 // How view 4's bore, a circle of radius `bore` about (cx, cy), leaves the top rib plate (V(30) =
 // 2 w wide, its end at y = reach) after breaking the hub circle of radius `hub`: across the plate's
 // end within `frame` of its right corner (the view's own construction), across its end further

@@ -452,7 +452,8 @@ void twinEndView4(int32_t* width, int32_t* font, int32_t ref, const double* b, c
     int32_t hexCentre = q[33];
     double d = extras.hexDiameter, none = 0, flats = 0.65 * extras.hexDiameter;
     int32_t centreLines = 1, centreWidth = 2;
-    HEX_END_VIEW(&d, &none, &flats, &hexCentre, &centreLines, font, width, &centreWidth);
+    // A first plug apart from the housing, which the models go without, has no head here.
+    if (!gh2::FirstPlugLeftOut()) HEX_END_VIEW(&d, &none, &flats, &hexCentre, &centreLines, font, width, &centreWidth);
     fixAll({g1, g2});
     if (extras.bolts != nullptr) DrawBoltCircle(ref, h.normal, font, width, *extras.bolts);
 }

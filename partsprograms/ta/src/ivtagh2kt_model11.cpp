@@ -61,7 +61,10 @@ public:
         flangeAndPlate(s);
         pads(s, tappedPads);
         screwStyle();
-        s[7] = socketHead({0.5 * A(83), A(80), -A(79)});
+        // The first socket head stands for the first plug: where that stands apart from the housing
+        // and the end component the housing goes without it (the driver says so).
+        leftOut_[7] = gh2::FirstPlugLeftOut();
+        if (!leftOut_[7]) s[7] = socketHead({0.5 * A(83), A(80), -A(79)});
         blocks(s);
         gussets(s);
         endRibs(s);

@@ -27,6 +27,12 @@ constexpr const char* kPlugPastEnd =
     "at x = V(14) - V(95) = 526.5, z = V(94) = 40, V(96) = 30 across, it misses the flange end, V(63) = 380 long "
     "about the middle V(14)/2 = 293.25: it reaches from 511.5 to 541.5, the flange end from 103.25 to 483.25";
 
+// The first plug at y = V(93) = -227.5 below the flange end and beyond the end component's disc.
+constexpr const char* kFirstPlugApart =
+    "about y = V(93) = -227.5, z = -V(92) = 0, V(96) = 30 across, it misses the end component's disc V(33) = 360 "
+    "across and the housing's face, from the flange end -V(17) = -200 up to the lugs' top 280 and V(15)/2 = 230 "
+    "either side";
+
 // The simplified model: the end components at x = 0 to 50 and, turned about y through (400, 0,
 // 0), at 350 to 400, their rib plates 390 wide, inside the housing of nine solids (lugs to y = 280,
 // flange and lugs V(15) = 460 wide); the two plugs of diameter 30 and length 21: along x from
@@ -365,17 +371,20 @@ const parttest::Table kTable(
          .at = parttest::Point{0, -160}},
         // The end ribs 19 and 23 stand on the pads and the walls: with both of no thickness they
         // stood apart from the housing; every code refuses the size so.
-        refusedHousing("endribsapart", "V(36) = 360\nV(82) = 230",
-                       "the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = V(15)/2 = 230, and on "
-                       "the walls, of none with the inner height V(37) = 360 at or past the housing's height V(36) = "
-                       "360: they would stand apart from the housing"),
+        refusedHousing(
+            "endribsapart", "V(36) = 360\nV(82) = 230",
+            "the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = 230 at the flange's side "
+            "(V(15) = 460), and on the walls, of none with the inner height V(37) = 360 at or past the housing's "
+            "height V(36) = "
+            "360: they would stand apart from the housing"),
         {.values = "IVTAGH2KT",
          .label = "endribsapart",
          .changes = "V(36) = 360\nV(82) = 230",
          .code = 41,
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_VIEW4: the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = "
-                  "V(15)/2 = 230, and on the walls, of none with the inner height V(37) = 360 at or past the housing's "
+                  "230 at the flange's side (V(15) = 460), and on the walls, of none with the inner height V(37) = 360 "
+                  "at or past the housing's "
                   "height V(36) = 360: they would stand apart from the housing"},
         // The corner blocks 9 and 11 run V(28) - V(17) - V(61) along y: of none they have no volume
         // and the model goes without them, saying so (they were reported not built, naming no value).
@@ -538,9 +547,49 @@ const parttest::Table kTable(
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID13_PART1: the end components' rib plates from their start V(71) = 50 to "
                   "the shaft end's length (V(14) - V(79))/2 = 50 has no length: the two must differ by more than "
                   "0.001"},
-        refused13("narrowflange", "V(15) = 0",
-                  "the flange's width V(15) = 0 must exceed the housing's height V(36) = 400: its lugs run out from "
-                  "it at 45 degrees"),
+        // A flange no wider than the housing merges with its sides (every code refused it): the lugs
+        // start at the housing's side V(36)/2 = 200 without chamfers, their top at V(61) = 250, and
+        // the pads, run out to that side from V(82) = 200, have no thickness (the detailed model goes
+        // without them, naming the width as given). A flange of no width merges alike.
+        {.values = "IVTAGH2KT", .label = "noflange", .changes = "V(15) = 0", .code = 13, .at = kBom, .solids = 17},
+        {.values = "IVTAGH2KT",
+         .label = "narrowflange",
+         .changes = "V(15) = 350",
+         .code = 13,
+         .at = kBom,
+         .solids = 17,
+         .whole = parttest::Box{0, -206, -200, 400, 250, 200}},
+        {.values = "IVTAGH2KT",
+         .label = "narrowflange",
+         .changes = "V(15) = 350",
+         .code = 11,
+         .note = "left out the pads and the pad ribs (V(82) = 200 at the flange's side, V(15) = 350 merged with the "
+                 "housing's height V(36) = 400: pads of no thickness); left out the shaft cylinder (its circle V(80) "
+                 "= 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, "
+                 "V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to -150) between the housing's inner "
+                 "walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 112 - 4 - 8 * 2},  // four pads, eight ribs of two prisms
+        {.values = "IVTAGH2KT",
+         .label = "narrowflange",
+         .changes = "V(15) = 350",
+         .code = 31,
+         .at = kHalf,
+         .extents = parttest::Extents{-3, -200, 403, 200}},
+        {.values = "IVTAGH2KT",
+         .label = "narrowflange",
+         .changes = "V(15) = 350",
+         .code = 41,
+         .at = kLow,
+         .extents = parttest::Extents{-203, -203, 203, 250}},  // the centre line 3 beyond the lugs
+        // A housing higher than the flange merges the flange with it in the same way: the lugs' sides at
+        // V(36)/2 = 264, the centre line 3 beyond them.
+        {.values = "IVTAGH2KT",
+         .label = "highhousing",
+         .changes = "V(36) = 528",
+         .code = 51,
+         .at = kLow,
+         .extents = parttest::Extents{-267, -203, 267, 324}},
         refused13("noblock", "V(79) = 0.001", "the housing block's length V(79) = 0.001 must be above 0.001"),
         // A flange plate of no thickness left the plan body inside out; lugs of no width split the
         // flange body in two; the plan body's end slots, a quarter of the flange's overhang deep,
@@ -902,6 +951,45 @@ const parttest::Table kTable(
          .note = "left out the second plug (" + std::string(kPlugPastEnd) + ")",
          .at = parttest::Point{103.25, -200, 0},
          .solids = 16},
+        // The first plug, 30 across about y = V(93), z = 0 on the housing's face towards the first
+        // end: at y = -227.5 it misses the face (down to the flange end at -200) and the end
+        // component's disc (radius 180) and stood apart from both (a sweep's one-value size). Every
+        // code goes without it, saying so; at y = -214 it reaches 1 into the face and stays.
+        {.values = "IVTAGH2KT",
+         .label = "firstplugapart",
+         .changes = "V(93) = -227.5",
+         .code = 11,
+         .note = "left out the first socket head 7 (" + std::string(kFirstPlugApart) +
+                 "); left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 108},
+        {.values = "IVTAGH2KT",
+         .label = "firstplugapart",
+         .changes = "V(93) = -227.5",
+         .code = 13,
+         .note = "left out the first plug (" + std::string(kFirstPlugApart) + ")",
+         .at = kBom,
+         .solids = 16},
+        {.values = "IVTAGH2KT",
+         .label = "firstplugapart",
+         .changes = "V(93) = -227.5",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"CIRCLE", 1}}},
+        {.values = "IVTAGH2KT",
+         .label = "firstplugheld",
+         .changes = "V(93) = -214",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
+        {.values = "IVTAGH2KT",
+         .label = "firstplugheld",
+         .changes = "V(93) = -214",
+         .code = 41,
+         .at = kLow,
+         .counts = {{"CIRCLE", 2}}},
         {.values = "IVTAGH2KT", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH2KT", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });

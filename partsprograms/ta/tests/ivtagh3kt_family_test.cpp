@@ -145,8 +145,9 @@ const parttest::Table kTable(
          .changes = "V(82) = 229",
          .code = 31,
          .status = parttest::kRefused,
-         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the pads, (V(15) - 2 V(82))/2 = 1 thick, must be thicker than the "
-                  "chamfers 2.88 of the thread rings in their bolt holes of diameter V(101) = 18 (0.08 of it at each "
+         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the pads, |V(15) - 2 V(82)|/2 = 1 thick (V(15) = 460), must be "
+                  "thicker than the chamfers 2.88 of the thread rings in their bolt holes of diameter V(101) = 18 "
+                  "(0.08 of it at each "
                   "end)"},
         {.values = "IVTAGH3KT",
          .label = "thinpads",
@@ -157,6 +158,20 @@ const parttest::Table kTable(
                  "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
          .at = kBom,
          .solids = 120},
+        // Pads whose inner faces V(82) = 264 lie beyond the flange's sides V(15)/2 = 230 run the other
+        // way, 34 thick, their thread rings from z = 230 to 264 (every code refused them, the rings
+        // having come out inside out).
+        {.values = "IVTAGH3KT",
+         .label = "padsturned",
+         .changes = "V(82) = 264",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 120,
+         .boxes = {parttest::Box{91, 211, 230, 109, 229, 264}, parttest::Box{291, -144, 230, 309, -126, 264}}},
+        {.values = "IVTAGH3KT", .label = "padsturned", .changes = "V(82) = 264", .code = 31, .at = kHalf},
         // The end components (three solids each), the housing's nine and the two plugs.
         {.values = "IVTAGH3KT",
          .code = 13,
@@ -235,17 +250,27 @@ const parttest::Table kTable(
          .code = 31,
          .status = parttest::kRefused,
          .fault = "IVTAGH3KT: IVTAGH3KT_VIEW3: the housing sections' height V(36) = 0 must be above 0"},
-        // A flange narrower than the housing, or inner walls beyond its height, drew the lugs back
-        // across the housing and the inner lines outside it: every code refuses them as the models
-        // did (the views drew them); the pads of no thickness (V(82) = V(15)/2) the detailed model
-        // goes without, saying so (it was refused, naming no value).
+        // A flange narrower than the housing merges with its sides (every code refused it, the views
+        // having drawn the lugs back across the housing): the lugs start at the housing's side, and
+        // the pads, run out to it from V(82) = 200, have no thickness; the detailed model goes
+        // without them, saying so (pads of no thickness were refused, naming no value).
         {.values = "IVTAGH3KT",
          .label = "narrowflange",
          .changes = "V(15) = 390",
          .code = 61,
-         .status = parttest::kRefused,
-         .fault = "IVTAGH3KT: IVTAGH3KT_VIEW6: the flange's width V(15) = 390 must exceed the housing's height V(36) = "
-                  "400: its lugs run out from it at 45 degrees"},
+         .at = kHalf,
+         .extents = parttest::Extents{-3, -203, 403, 203}},
+        {.values = "IVTAGH3KT",
+         .label = "narrowflange",
+         .changes = "V(15) = 390",
+         .code = 11,
+         .note = "left out the pads and the pad ribs (V(82) = 200 at the flange's side, V(15) = 390 merged with the "
+                 "housing's height V(36) = 400: pads of no thickness); left out the shaft cylinder (its circle V(80) "
+                 "= 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, "
+                 "V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to -150) between the housing's inner "
+                 "walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 120 - 4 * 3 - 8 * 2},  // four pads with two markers each, eight ribs of two prisms
         // A housing block longer than the overall length drew the shaft ends inside the body, and
         // the simplified model's hub came out inside out on an every-length size: every code
         // refuses it.
@@ -263,7 +288,8 @@ const parttest::Table kTable(
          .label = "flatpads",
          .changes = "V(82) = 230",
          .code = 11,
-         .note = "left out the pads and the pad ribs (V(82) = V(15)/2 = 230: pads of no thickness)"
+         .note = "left out the pads and the pad ribs (V(82) = 230 at the flange's side, V(15) = 460: pads of no "
+                 "thickness)"
                  "; left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
                  "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
                  "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
