@@ -62,7 +62,6 @@ const ValueRule kFl1Rules[] = {
     {25, "the screw circle", '>', "0", InViews({4})},
     {27, "the flange", '>', "0", InViews({2, 3})},
     {28, "the claws", '>', "0", InViews({2, 3})},
-    {28, "the claws", '>', "V(17)", InViews({4})},
     // The claws stand on the flange's back face, within its rim (seen from them in view 4, built
     // past the neck's width up to the rim): every code.
     {28, "the claws", '<', "V(27)"},
@@ -87,6 +86,9 @@ const ValueRule kFl1Rules[] = {
     // and front views drew it).
     {17, "the hub bore", '<', "V(20)"},
     {17, "the hub bore", '<', "V(21)"},
+    // The claws run from the hub bore V(17) out: claws no wider than it have no face (model 11 built
+    // none, model 13 and view 4 refused them, the side views drew them): every code.
+    {28, "the claws", '>', "V(17)"},
     // View 4 draws the hub end in sectors of 20 degrees: the gap's sides and the spoke's edge cross
     // the hub bore's arc within one. A size it cannot draw is refused in every code (the model and
     // the other views drew it); a bore of no size is named as such.
