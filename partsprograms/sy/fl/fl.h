@@ -120,6 +120,10 @@ struct Fl4Notch {
     double along = 0, across = 0;
 };
 Fl4Notch Fl4SlotNotch(double V11, double V14, double V17);
+// IVSYFL4KT's U-slots whose round ends start at or beyond the flange's rim (V14 - V17 not below
+// V11) cut nothing from the plate: its outline is the flange circle, the models go without the
+// slots (naming them) and the views draw the plain flange.
+inline bool Fl4SlotsPastRim(double V11, double V14, double V17) { return !(V14 - V17 < V11); }
 // IVSYFL4KT's U-slots whose round ends reach in past the notches' ends V25 (V14 - V17 below V25)
 // open into the notches: the end's arc runs from the slot's flank to where it meets the notch's
 // flank (or, past the notch's end, its end line `endAcross` from the diagonal, from where the end
@@ -150,6 +154,9 @@ struct Fl4HubOverSlot {
     double along = 0, across = 0;
 };
 Fl4HubOverSlot Fl4HubOverSlotEnd(double V11, double V14, double V17, double V18, double V22);
+// IVSYFL4KT's side view told whether the U-slots cut the flange (not past its rim).
+void Fl4View2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V27, double* V26, double* V15, double* V16,
+              double* V11, double* V12, double* V24, double* V20, double* V23, double* V19, double* V17, bool slots);
 // IVSYFL4KT's view 5 told the notches' width V20 and reach V25, for U-slots opening into them.
 void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V21, double* V14, double* V17,
               double* V28, double* V18, double* V19, double* V22, double* V20, double* V25);

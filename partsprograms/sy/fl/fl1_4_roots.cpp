@@ -518,10 +518,10 @@ const ValueRule kFl4Rules[] = {
     {13, "the hub bore", '>', "0", InViews({4, 5})},
     {13, "the hub bore", '<', "V(24)"},
     // The U-slots' flanks run in from the flange's rim to their round ends; ends reaching past the
-    // flanks' crossing with the rim (leg(V(11), V(17)) across) notch the rim, their round ends still
-    // cutting into the flange: every code.
+    // flanks' crossing with the rim (leg(V(11), V(17)) across) notch the rim, and ends beyond the rim
+    // (V(14) - V(17) not below V(11)) cut nothing: the models go without the slots, naming them, and
+    // the views draw the plain flange.
     {17, "the U-slots", '<', "V(11)"},
-    {14, "the U-slots' ends (cutting into the flange)", '<', "V(11) + V(17)"},
     // The screws on the bolt circle: nearer the axis than the U-slots' inner ends their heads sit
     // sunk in the plate, their holes V(28) drawn in it; past the rim the coloured model goes
     // without heads that meet nothing. The screw holes reach into the flange, and the simplified
@@ -573,6 +573,7 @@ void fl4CheckNotches(const Request& r) {
 // the notches' corners, inside the flange. An end just touching the notch's end would meet it at a
 // point. Every code, the part's outline.
 void fl4CheckOpening(const Request& r) {
+    if (Fl4SlotsPastRim(r.V(11), r.V(14), r.V(17))) return;
     const double tip = r.V(14) - r.V(17);
     const std::string slots = "the U-slots V(17) = " + Num(r.V(17)) + " with their ends V(14) - V(17) = " + Num(tip);
     if (std::fabs(tip - r.V(25)) <= 1e-9 * r.V(11))
@@ -603,6 +604,7 @@ void fl4CheckOpening(const Request& r) {
 // The thin ring 1.05 V(25) at the plate's face closes the end of a U-slot reaching into it in
 // the end views: it lies inside the flange. Every code.
 void fl4CheckRingInFlange(const Request& r) {
+    if (Fl4SlotsPastRim(r.V(11), r.V(14), r.V(17))) return;
     const double rho = Fl4RingRadius(r.V(25));
     if (r.V(14) - r.V(17) < 2 * rho && !(rho < r.V(11) / 2))
         Refuse("IVSYFL4KT", "the thin ring 1.05 V(25) = " + Num(2 * rho) +
@@ -614,6 +616,7 @@ void fl4CheckRingInFlange(const Request& r) {
 // inside the slots' ends where these leave the claws' gaps V(20); seen from the hub, the square
 // hub's rounded corner stays clear of them. Every code, one answer for the size.
 void fl4CheckSlotsInSight(const Request& r) {
+    if (Fl4SlotsPastRim(r.V(11), r.V(14), r.V(17))) return;
     const double c = r.V(14) / 2, w = r.V(17) / 2, g = r.V(20) / 2;
     if (w > g) {
         const double reach = 2 * std::hypot(c - std::sqrt(w * w - g * g), g);
@@ -655,7 +658,8 @@ bool fl4HandOver(const Request& r) {
         }
         return true;
     case 2:
-        IVSYFL4KT_VIEW2(W, F, R, V(18), V(27), V(26), V(15), V(16), V(11), V(12), V(24), V(20), V(23), V(19), V(17));
+        Fl4View2(W, F, R, V(18), V(27), V(26), V(15), V(16), V(11), V(12), V(24), V(20), V(23), V(19), V(17),
+                 !Fl4SlotsPastRim(r.V(11), r.V(14), r.V(17)));
         return true;
     case 4: IVSYFL4KT_VIEW4(W, F, R, V(11), V(12), V(24), V(13), V(21), V(14), V(17), V(20), V(25), V(28)); return true;
     case 5: Fl4View5(W, F, R, V(11), V(13), V(21), V(14), V(17), V(28), V(18), V(19), V(22), V(20), V(25)); return true;

@@ -31,7 +31,8 @@ struct Slotted {
     // A point `r` out on the diagonal, moved by d across it (towards +y for d > 0).
     int32_t diagonal(double r, double d) const { return P(r * fl4C45 - d * fl4C45, r * fl4C45 + d * fl4C45); }
 
-    Slotted(int32_t R, double v11, double V14, double v17) : V11(v11), V13(0), V17(v17) {
+    Slotted(int32_t R, double v11, double V14, double v17)
+        : V11(v11), V13(0), V17(v17), slots(!Fl4SlotsPastRim(v11, V14, v17)) {
         R0 = at(R, 0, 0);
         N1 = normalAt(R0);
         N2 = normalAt(R0, -1.0);
@@ -47,7 +48,10 @@ struct Slotted {
         K1 = draw2d::line(F1, F3);
         K2 = draw2d::line(F4, F2);
         notch = Fl4SlotNotch(V11, V14, V17).notch;
-        if (notch) {
+        if (!slots) {
+            // Slots beyond the rim: the plain flange circle.
+            E1 = E2 = E3 = E4 = 0;
+        } else if (notch) {
             // The slot's end crosses the rim itself: a round notch between the two crossings (the
             // crossing of the end circle with the rim lies right of the way from the first circle's
             // centre to the second's).
@@ -64,10 +68,18 @@ struct Slotted {
         flangeCircle = C1;
     }
     int32_t flangeCircle = 0, C2 = 0, K1 = 0, K2 = 0;
-    bool notch = false;
+    bool notch = false, slots = true;
+    // The diagonal centre line's outer end, 3 beyond the U-slots' ends' circle V14, or beyond the
+    // flange where the slots lie past its rim.
+    int32_t centreLineEnd(double V14) const { return diagonal((slots ? V14 : V11) / 2 + 3, 0); }
+    // The U-slots opening into the notches or reaching into the thin ring; none past the rim.
+    Fl4Opening opening(double V14, double V20, double V25) const {
+        return slots ? Fl4SlotOpening(V14, V17, V20, V25) : Fl4Opening{};
+    }
 
     // One quarter of the outline: the flange arcs either side of the slot, its end and flanks.
     std::vector<int32_t> quarter() const {
+        if (!slots) return {arc(V11 / 2, A, B, N2)};
         if (notch) return {arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(V17 / 2, E3, E4, NQ)};
         return {arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(V17 / 2, E3, E4, NQ), draw2d::line(E1, E3),
                 draw2d::line(E4, E2)};
@@ -133,7 +145,7 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const int32_t T2 = o.diagonal(*V25 / 2, -g), T3 = o.diagonal(*V25 / 2, g);
     const int32_t X12 = o.P(*V12 / 2, 0), X24 = o.P(*V24 / 2, 0), Y24 = o.P(0, *V24 / 2), Y12 = o.P(0, *V12 / 2);
     const int32_t H = o.P(*V21 / 2 * fl4C45, *V21 / 2 * fl4C45), NH = normalAt(H);
-    const int32_t Z1 = o.diagonal(*V14 / 2 + 3, 0), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
+    const int32_t Z1 = o.centreLineEnd(*V14), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
     const int32_t C3 = circle(*V24 / 2, o.N1), C4 = circle(*V12 / 2, o.N1);
     // The notches' sides as construction lines from the axis out, so that they reach the claws' inner
     // circle V24 and the circle V12 however near the bore V13 comes to V24.
@@ -153,7 +165,7 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     // U-slots opening into the notches: the notch's flanks run out to where the slot's end meets
     // them (or to its corners, the end line from there to the slot's end), the slot's end in front
     // of the thin ring from there to the ring's circle, the ring's arc across the slot the outline.
-    const Fl4Opening op = Fl4SlotOpening(*V14, *V17, *V20, *V25);
+    const Fl4Opening op = o.opening(*V14, *V20, *V25);
     const Slotted::RingEnds x = o.ringEnds(op, Fl4RingRadius(*V25));
     const std::vector<int32_t> outer = o.quarter(op, Fl4RingRadius(*V25), x);
     int32_t plusEnd = T3, minusEnd = T2;
@@ -211,7 +223,7 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     circle(*V13 / 2, o.N1);
     setDefaults(kCentreFont, kCentreWidth);
     circle(*V21 / 2, o.N1);
-    circle(*V14 / 2, o.N1);
+    if (o.slots) circle(*V14 / 2, o.N1);
     closeGroup(G2);
     finish(o, G1, G2, *W, *F);
 }
@@ -227,7 +239,7 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
               double* V28, double* V18, double* V19, double* V22, double* V20, double* V25) {
     setDefaults(*F, *W);
     const Slotted o(*R, *V11, *V14, *V17);
-    const int32_t Z1 = o.diagonal(*V14 / 2 + 3, 0), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
+    const int32_t Z1 = o.centreLineEnd(*V14), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
     const double h = *V18 / 2, r = *V19 / 2;
     const int32_t W1 = o.P(h, 0), W2 = o.P(h, h), W3 = o.P(0, h), W4 = o.P(r, *V11 / 2), W5 = o.P(r, h), W6 = o.P(h, r),
                   W7 = o.P(*V11 / 2, r);
@@ -235,7 +247,7 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
                   W9 = draw2d::crossing(o.flangeCircle, draw2d::line(W6, W7));
     // U-slots reaching into the thin ring end on it, flush with the plate's face on this side, as
     // the notches do.
-    const Fl4Opening op = Fl4SlotOpening(*V14, *V17, *V20, *V25);
+    const Fl4Opening op = o.opening(*V14, *V20, *V25);
     // A hub whose corner stands over a plain slot's round end hides it: the plate's outline runs
     // along the slot to the hub's outline, round the hub's corner across the slot and back out.
     const Fl4HubOverSlot over = Fl4HubOverSlotEnd(*V11, *V14, *V17, *V18, *V22);
@@ -279,7 +291,7 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
     o.mirrored(hub);
     circle(*V13 / 2, o.N1);
     setDefaults(kCentreFont, kCentreWidth);
-    circle(*V14 / 2, o.N1);
+    if (o.slots) circle(*V14 / 2, o.N1);
     closeGroup(G2);
     finish(o, G1, G2, *W, *F);
 }
@@ -287,6 +299,11 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
 void IVSYFL4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V27, double* V26, double* V15,
                      double* V16, double* V11, double* V12, double* V24, double* V20, double* V23, double* V19,
                      double* V17) {
+    Fl4View2(W, F, R, V18, V27, V26, V15, V16, V11, V12, V24, V20, V23, V19, V17, true);
+}
+
+void Fl4View2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V27, double* V26, double* V15, double* V16,
+              double* V11, double* V12, double* V24, double* V20, double* V23, double* V19, double* V17, bool slots) {
     setDefaults(*F, *W);
     const double xF = -*V26 + *V15 + *V16, xH = -*V26 + *V15, end = -*V26;
     const int32_t R0 = at(*R, 0, 0);
@@ -326,8 +343,11 @@ void IVSYFL4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V2
     inner.push_back(draw2d::line(P17, P25));
     setDefaultWidth(*W);
     inner.push_back(draw2d::line(P19, P20));
-    inner.push_back(draw2d::line(P21, P22));
-    inner.push_back(draw2d::line(P23, P24));
+    // The U-slots' flanks where they leave the rim; slots beyond the rim show none.
+    if (slots) {
+        inner.push_back(draw2d::line(P21, P22));
+        inner.push_back(draw2d::line(P23, P24));
+    }
 
     const int32_t G1 = draw2d::openGroup();
     mirror(draw2d::gather(outline), M);

@@ -192,10 +192,6 @@ std::vector<Row> rows() {
         sytest::refusedRow("IVSYFL4KT", "noplatehole", "V(21) = 20", 51,
                            "the bolt circle, the simplified model's plate hole V(21) - V(28) of some size, V(21) = 20 "
                            "must be above V(28) + 0.001 = 20.001"),
-        sytest::refusedRow("IVSYFL4KT", "slotsoutside", "V(14) = 180", 11,
-                           "the U-slots' ends (cutting into the flange) V(14) = 180 must be below V(11) + V(17) = 176"),
-        sytest::refusedRow("IVSYFL4KT", "slotsoutside", "V(14) = 180", 41,
-                           "the U-slots' ends (cutting into the flange) V(14) = 180 must be below V(11) + V(17) = 176"),
         sytest::refusedRow(
             "IVSYFL4KT", "notchesmeet",
             "V(13) = 10\nV(24) = 12\nV(25) = 14\nV(12) = 13\nV(20) = 4\nV(17) = 158\nV(14) = 173", 13,
@@ -497,6 +493,32 @@ std::vector<Row> rows() {
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID11: the flange V11 = 16000 is too large for the thin ring's fixed "
                   "width 0.05: a model of that size holds no solid thinner than 0.16"},
         parttest::kHundredfold, {}));
+    // U-slots whose round ends start on or beyond the rim (V(14) - V(17) = 160, 164) cut nothing
+    // (they were refused in every code): the models go without them, naming them, the plate the
+    // flange's circle with the screw heads sunk in it, and the views draw the plain flange.
+    for (const char* changes : {"V(14) = 176", "V(14) = 180"}) {
+        const bool edge = std::string(changes) == "V(14) = 176";
+        const std::string tip = edge ? "160" : "164", label = edge ? "slotsonrim" : "slotsoutside";
+        const std::string slots = "left out the U-slots (their round ends from V(14) - V(17) = " + tip +
+                                  " lie beyond the flange V(11) = 160)";
+        r.push_back({.values = "IVSYFL4KT",
+                     .label = label,
+                     .changes = changes,
+                     .code = 11,
+                     .note = slots,
+                     .at = kBom,
+                     .solids = 27,
+                     .whole = Box{-70, -80, -80, 0, 80, 80}});
+        r.push_back({.values = "IVSYFL4KT",
+                     .label = label,
+                     .changes = changes,
+                     .code = 13,
+                     .note = slots + "; " + noRing("110"),
+                     .at = kBom,
+                     .solids = 3});
+        for (int code : {21, 41, 51})
+            r.push_back({.values = "IVSYFL4KT", .label = label, .changes = changes, .code = code, .at = kInfo});
+    }
     return r;
 }
 
