@@ -159,7 +159,7 @@ void Fl4View2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V27, doub
               double* V11, double* V12, double* V24, double* V20, double* V23, double* V19, double* V17, bool slots);
 // IVSYFL4KT's view 5 told the notches' width V20 and reach V25, for U-slots opening into them.
 void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V21, double* V14, double* V17,
-              double* V28, double* V18, double* V19, double* V22, double* V20, double* V25);
+              double* V28, double* V18, double* V19, double* V22, double* V20, double* V25, double* V24);
 void IVSYFL4KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                       double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V24,
                       double* V25, double* V26, double* V27, double* V28);

@@ -500,8 +500,8 @@ bool fl3HandOver(const Request& r) {
 
 // What IVSYFL4KT's values keep for its views and model to close, each rule in the views whose
 // drawing or building it concerns: the model's pieces of some size, the claws beyond the plate's
-// hole and clear of the screw holes, the notches out of the hole, the hub bore in the hole and in
-// the square hub, and notches narrow enough to cross the hole's arc between the claws (half their
+// hole and clear of the screw holes, the notches out of the hole, the hub bore in the square
+// hub, and notches narrow enough to cross the hole's arc between the claws (half their
 // width below V(24)/2 at 45 degrees), the claws, the bore and the U-slots' rules in every code (the
 // part's shape, whichever view shows it); the U-slots cutting into the flange (round ends reaching
 // past the rim notch it) and the end views' square hub's corners inside it.
@@ -516,7 +516,8 @@ const ValueRule kFl4Rules[] = {
     // Notches that do not reach out of the plate's hole V(24) are none: the hole is plain.
     {13, "the hub bore", '>', "0.001", InViews({1})},
     {13, "the hub bore", '>', "0", InViews({4, 5})},
-    {13, "the hub bore", '<', "V(24)"},
+    // A bore wider than the plate's hole V(24) ends on the plate's face: seen from the claws its edge
+    // shows across the notches alone, from the hub the plate's hole shows through it.
     // The U-slots' flanks run in from the flange's rim to their round ends; ends reaching past the
     // flanks' crossing with the rim (leg(V(11), V(17)) across) notch the rim, and ends beyond the rim
     // (V(14) - V(17) not below V(11)) cut nothing: the models go without the slots, naming them, and
@@ -662,7 +663,9 @@ bool fl4HandOver(const Request& r) {
                  !Fl4SlotsPastRim(r.V(11), r.V(14), r.V(17)));
         return true;
     case 4: IVSYFL4KT_VIEW4(W, F, R, V(11), V(12), V(24), V(13), V(21), V(14), V(17), V(20), V(25), V(28)); return true;
-    case 5: Fl4View5(W, F, R, V(11), V(13), V(21), V(14), V(17), V(28), V(18), V(19), V(22), V(20), V(25)); return true;
+    case 5:
+        Fl4View5(W, F, R, V(11), V(13), V(21), V(14), V(17), V(28), V(18), V(19), V(22), V(20), V(25), V(24));
+        return true;
     default: return false;
     }
 }

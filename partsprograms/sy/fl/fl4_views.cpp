@@ -118,13 +118,17 @@ struct Slotted {
         mirror(H1, Mx);
         mirror(H2, Mx);
     }
-    // The outline group G1, its contour drawn as a silhouette with the bore V13.
+    // The outline group G1, its contour drawn as a silhouette with the bore V13 (0: the bore lies
+    // hidden behind the plate).
     int32_t outline(const std::vector<int32_t>& entities, double bore) const {
         const int32_t G1 = draw2d::openGroup();
         mirrored(entities);
         closeGroup(G1);
-        const int32_t K = contour(G1), C = circle(bore / 2, N1);
-        silhouette({K, C});
+        const int32_t K = contour(G1);
+        if (bore > 0)
+            silhouette({K, circle(bore / 2, N1)});
+        else
+            silhouette({K});
         return G1;
     }
 };
@@ -217,10 +221,17 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     inner.push_back(draw2d::line(Z1, Z2));
     setDefaults(*F, *W);
     inner.push_back(draw2d::line(U3, claws ? U4 : minusEnd));
-    const int32_t G1 = o.outline(outer, *V13);
+    // A hub bore wider than the plate's hole lies behind the plate and the claws: its edge is seen
+    // only across the notches, where it crosses them before their ends V25.
+    const bool boreBehind = *V13 > *V24;
+    if (boreBehind && notches && std::sqrt(*V13 / 2 * (*V13 / 2) - g * g) < *V25 / 2) {
+        const int32_t C5 = circle(*V13 / 2, o.N1);
+        inner.push_back(arc(*V13 / 2, draw2d::crossing(C5, K4), draw2d::crossing(C5, K3), o.N1));
+    }
+    const int32_t G1 = o.outline(outer, boreBehind ? 0 : *V13);
     const int32_t G2 = draw2d::openGroup();
     o.mirrored(inner);
-    circle(*V13 / 2, o.N1);
+    if (!boreBehind) circle(*V13 / 2, o.N1);
     setDefaults(kCentreFont, kCentreWidth);
     circle(*V21 / 2, o.N1);
     if (o.slots) circle(*V14 / 2, o.N1);
@@ -232,11 +243,11 @@ void IVSYFL4KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                      double* V17, double* V28, double* V18, double* V19, double* V22) {
     // Without the notches' width and reach the view knows of no slots opening into them.
     double none = 0;
-    Fl4View5(W, F, R, V11, V13, V21, V14, V17, V28, V18, V19, V22, V17, &none);
+    Fl4View5(W, F, R, V11, V13, V21, V14, V17, V28, V18, V19, V22, V17, &none, V13);
 }
 
 void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V21, double* V14, double* V17,
-              double* V28, double* V18, double* V19, double* V22, double* V20, double* V25) {
+              double* V28, double* V18, double* V19, double* V22, double* V20, double* V25, double* V24) {
     setDefaults(*F, *W);
     const Slotted o(*R, *V11, *V14, *V17);
     const int32_t Z1 = o.centreLineEnd(*V14), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
@@ -283,6 +294,26 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
     }
     const int32_t top = draw2d::line(W3, W2), side = draw2d::line(W2, W1);
     std::vector<int32_t> hub{top, side, draw2d::fillet(top, side, *V22), draw2d::line(W5, W8), draw2d::line(W6, W9)};
+    // A hub bore wider than the plate's hole V24 shows the plate's face through it: the hole's arcs
+    // and the notches' flanks V20 out to the bore's edge, or to their ends V25 inside it.
+    if (*V13 > *V24) {
+        const double g = *V20 / 2;
+        const int32_t C3 = circle(*V24 / 2, o.N1), C5 = circle(*V13 / 2, o.N1);
+        if (*V25 > *V24) {
+            const int32_t T2 = o.diagonal(*V25 / 2, -g), T3 = o.diagonal(*V25 / 2, g);
+            const int32_t K3 = draw2d::line(T3, o.diagonal(0, g)), K4 = draw2d::line(o.diagonal(0, -g), T2);
+            const int32_t U1 = draw2d::crossing(C3, K3), U3 = draw2d::crossing(C3, K4);
+            hub.insert(hub.end(),
+                       {arc(*V24 / 2, o.P(*V24 / 2, 0), U3, o.N1), arc(*V24 / 2, U1, o.P(0, *V24 / 2), o.N1)});
+            if (std::sqrt(*V13 / 2 * (*V13 / 2) - g * g) < *V25 / 2)
+                hub.insert(hub.end(),
+                           {draw2d::line(U3, draw2d::crossing(C5, K4)), draw2d::line(U1, draw2d::crossing(C5, K3))});
+            else
+                hub.insert(hub.end(), {draw2d::line(U3, T2), draw2d::line(U1, T3), draw2d::line(T2, T3)});
+        } else {
+            hub.push_back(arc(*V24 / 2, o.P(*V24 / 2, 0), o.P(0, *V24 / 2), o.N1));
+        }
+    }
     setDefaults(kCentreFont, kCentreWidth);
     hub.push_back(draw2d::line(Z1, Z2));
     setDefaults(*F, *W);

@@ -519,6 +519,31 @@ std::vector<Row> rows() {
         for (int code : {21, 41, 51})
             r.push_back({.values = "IVSYFL4KT", .label = label, .changes = changes, .code = code, .at = kInfo});
     }
+    // A hub bore wider than the plate's hole (40 over 28; it was refused in every code) ends on the
+    // plate's face: the models build it so, seen from the claws its edge shows across the notches
+    // alone, seen from the hub the plate's hole and notches show through it, cut by its edge (notches
+    // 90) or whole inside it (bore 50 over notches 40).
+    r.push_back({.values = "IVSYFL4KT",
+                 .label = "borebehindplate",
+                 .changes = "V(24) = 28",
+                 .code = 11,
+                 .at = kBom,
+                 .solids = 27});
+    r.push_back({.values = "IVSYFL4KT",
+                 .label = "borebehindplate",
+                 .changes = "V(24) = 28",
+                 .code = 13,
+                 .note = noRing("110"),
+                 .at = kBom,
+                 .solids = 3});
+    for (const char* changes : {"V(24) = 28", "V(13) = 50\nV(24) = 37\nV(25) = 40"})
+        for (int code : {21, 41, 51})
+            r.push_back({.values = "IVSYFL4KT",
+                         .label = std::string(changes).size() > 10 ? "notchesinbore" : "borebehindplate",
+                         .changes = changes,
+                         .code = code,
+                         .at = kInfo,
+                         .extents = code == 21 ? kSide : kEnd});
     return r;
 }
 
