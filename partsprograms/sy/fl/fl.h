@@ -137,6 +137,12 @@ struct Fl4Opening {
     double meetAlong = 0, meetAcross = 0, ringAlong = 0, ringAcross = 0;
 };
 Fl4Opening Fl4SlotOpening(double V14, double V17, double V20, double V25);
+// Whether IVSYFL4KT's claws V12, in front of the plate seen from the claws, reach past where the
+// plain U-slots' round ends (V17 wide, centred on V14, neither notching the rim nor reaching into
+// the thin ring or the notches) leave the claws' gaps V20, within the flange V11: view 4 draws the
+// claws over the slots' ends, each end seen beside the claws and across the gap. `past` is set
+// where they reach past that point at all (0 where the slots are no wider than the gaps).
+bool Fl4ClawsOverSlotEnds(double V11, double V12, double V14, double V17, double V20, double V25, bool* past);
 // The thin ring's radius, 1.05 V25 across in single precision.
 inline double Fl4RingRadius(double V25) { return V25 * 1.0499999523162842 / 2; }
 // How far IVSYFL4KT's square hub V18 with its corners rounded by V22 stays clear of the U-slots'

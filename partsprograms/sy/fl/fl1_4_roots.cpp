@@ -619,13 +619,19 @@ void fl4CheckRingInFlange(const Request& r) {
 void fl4CheckSlotsInSight(const Request& r) {
     if (Fl4SlotsPastRim(r.V(11), r.V(14), r.V(17))) return;
     const double c = r.V(14) / 2, w = r.V(17) / 2, g = r.V(20) / 2;
-    if (w > g) {
+    // Claws past that point stand over plain slots' ends within the flange, view 4 drawing the ends
+    // beside them and across their gaps; over slots notching the rim or reaching into the thin ring
+    // or the notches, or past the rim, they are refused.
+    bool past = false;
+    if (!Fl4ClawsOverSlotEnds(r.V(11), r.V(12), r.V(14), r.V(17), r.V(20), r.V(25), &past) && past) {
         const double reach = 2 * std::hypot(c - std::sqrt(w * w - g * g), g);
-        if (r.V(12) > reach * (1 + 1e-12))
-            Refuse("IVSYFL4KT", "the claws' outer diameter V(12) = " + Num(r.V(12)) +
-                                    ", in front of the plate seen from the claws, must be at most " + Num(reach) +
-                                    ", where the U-slots V(17) = " + Num(r.V(17)) + " ending on V(14) = " +
-                                    Num(r.V(14)) + " leave the claws' gaps V(20) = " + Num(r.V(20)));
+        Refuse("IVSYFL4KT", "the claws' outer diameter V(12) = " + Num(r.V(12)) +
+                                ", in front of the plate seen from the claws, must be at most " + Num(reach) +
+                                ", where the U-slots V(17) = " + Num(r.V(17)) + " ending on V(14) = " + Num(r.V(14)) +
+                                " leave the claws' gaps V(20) = " + Num(r.V(20)) +
+                                ", or below the flange V(11) = " + Num(r.V(11)) +
+                                " over plain U-slots (not notching the rim, clear of the thin ring 1.05 V(25) = " +
+                                Num(2 * Fl4RingRadius(r.V(25))) + ")");
     }
     // A hub standing over a plain slot's round end hides it, the view drawing the outline round the
     // hub's corner; over a slot reaching into the thin ring or notching the rim it is refused.

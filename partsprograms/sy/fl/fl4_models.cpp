@@ -47,6 +47,15 @@ Fl4Opening Fl4SlotOpening(double V14, double V17, double V20, double V25) {
     return o;
 }
 
+bool Fl4ClawsOverSlotEnds(double V11, double V12, double V14, double V17, double V20, double V25, bool* past) {
+    const double c = V14 / 2, w = V17 / 2, g = V20 / 2;
+    *past = false;
+    if (!(w > g) || Fl4SlotsPastRim(V11, V14, V17)) return false;
+    const double reach = 2 * std::hypot(c - std::sqrt(w * w - g * g), g);
+    *past = V12 > reach * (1 + 1e-12);
+    return *past && V12 < V11 && !Fl4SlotNotch(V11, V14, V17).notch && !Fl4SlotOpening(V14, V17, V20, V25).ringCut;
+}
+
 Fl4HubOverSlot Fl4HubOverSlotEnd(double V11, double V14, double V17, double V18, double V22) {
     const double c = V14 / 2, w = V17 / 2, s = V18 / 2, r = std::clamp(V22, 0.0, s), k = std::sqrt(0.5);
     const double p = std::sqrt(std::max(0.0, V11 / 2 * (V11 / 2) - w * w));

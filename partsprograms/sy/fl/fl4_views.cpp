@@ -171,7 +171,7 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     // of the thin ring from there to the ring's circle, the ring's arc across the slot the outline.
     const Fl4Opening op = o.opening(*V14, *V20, *V25);
     const Slotted::RingEnds x = o.ringEnds(op, Fl4RingRadius(*V25));
-    const std::vector<int32_t> outer = o.quarter(op, Fl4RingRadius(*V25), x);
+    std::vector<int32_t> outer = o.quarter(op, Fl4RingRadius(*V25), x);
     int32_t plusEnd = T3, minusEnd = T2;
     std::vector<int32_t> opening;
     // A slot's end reaching into the ring but not into the notch: its arc in front of the ring.
@@ -207,20 +207,50 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     // Claws reaching past where the notch's flank ends take the flank on to their circle.
     const double flankEnd = op.open && op.onFlank ? op.meetAlong : *V25 / 2;
     const bool claws = past && (!op.open || std::sqrt(*V12 / 2 * (*V12 / 2) - g * g) > flankEnd);
-    std::vector<int32_t> inner{arc(*V12 / 2, X12, U4, o.N1), arc(*V12 / 2, U2, Y12, o.N1), arc(*V24 / 2, X24, U3, o.N1),
-                               arc(*V24 / 2, U1, Y24, o.N1)};
+    // Claws reaching past where the plain slot's round end leaves their gap stand over the end: the
+    // outline runs from the slot's flank (or its end) along the claws' arc to their flank, in along
+    // it to the slot's end, round the end across the gap and out the same way on the other side; the
+    // claws' arcs and flanks end there.
+    bool clawsPast = false;
+    const bool over = Fl4ClawsOverSlotEnds(*V11, *V12, *V14, *V17, *V20, *V25, &clawsPast);
+    int32_t clawPlus = U2, clawMinus = U4, flankPlus = U2, flankMinus = U4;
+    if (over) {
+        const double w = *V17 / 2, c = *V14 / 2;
+        const int32_t Gp = draw2d::crossing(draw2d::line(o.diagonal(0, g), o.diagonal(*V14 / 2, g)), o.C2),
+                      Gm = draw2d::crossing(draw2d::line(o.diagonal(0, -g), o.diagonal(*V14 / 2, -g)), o.C2);
+        std::vector<int32_t> q{arc(*V11 / 2, o.A, o.E1, o.N2), arc(*V11 / 2, o.E2, o.B, o.N2)};
+        if (*V12 / 2 < std::hypot(c, w)) {
+            // The claws' arc crosses the slot's round end.
+            clawPlus = draw2d::crossing(o.C2, C4);
+            clawMinus = draw2d::crossing(C4, o.C2);
+            q.insert(q.end(), {draw2d::line(o.E1, o.E3), arc(*V17 / 2, o.E3, clawPlus, o.NQ),
+                               arc(*V17 / 2, clawMinus, o.E4, o.NQ), draw2d::line(o.E4, o.E2)});
+        } else {
+            // The claws' arc crosses the slot's flanks.
+            clawPlus = draw2d::crossing(C4, o.K1);
+            clawMinus = draw2d::crossing(C4, o.K2);
+            q.insert(q.end(), {draw2d::line(o.E1, clawPlus), draw2d::line(clawMinus, o.E2)});
+        }
+        q.insert(q.end(), {arc(*V12 / 2, clawPlus, U2, o.N2), draw2d::line(U2, Gp), arc(*V17 / 2, Gp, Gm, o.NQ),
+                           draw2d::line(Gm, U4), arc(*V12 / 2, U4, clawMinus, o.N2)});
+        outer = q;
+        flankPlus = Gp;
+        flankMinus = Gm;
+    }
+    std::vector<int32_t> inner{arc(*V12 / 2, X12, clawMinus, o.N1), arc(*V12 / 2, clawPlus, Y12, o.N1),
+                               arc(*V24 / 2, X24, U3, o.N1), arc(*V24 / 2, U1, Y24, o.N1)};
     // Without notches the plate's hole is seen across the claws' gap.
     if (!notches)
         inner.push_back(arc(*V24 / 2, U3, U1, o.N1));
     else if (!op.open)
         inner.push_back(draw2d::line(T2, T3));
-    inner.push_back(draw2d::line(claws ? U2 : plusEnd, U1));
+    inner.push_back(draw2d::line(claws ? flankPlus : plusEnd, U1));
     inner.push_back(circle(*V28 / 2, NH));
     inner.insert(inner.end(), opening.begin(), opening.end());
     setDefaults(kCentreFont, kCentreWidth);
     inner.push_back(draw2d::line(Z1, Z2));
     setDefaults(*F, *W);
-    inner.push_back(draw2d::line(U3, claws ? U4 : minusEnd));
+    inner.push_back(draw2d::line(U3, claws ? flankMinus : minusEnd));
     // A hub bore wider than the plate's hole lies behind the plate and the claws: its edge is seen
     // only across the notches, where it crosses them before their ends V25.
     const bool boreBehind = *V13 > *V24;

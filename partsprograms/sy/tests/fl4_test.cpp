@@ -544,6 +544,21 @@ std::vector<Row> rows() {
                          .code = code,
                          .at = kInfo,
                          .extents = code == 21 ? kSide : kEnd});
+    // Claws reaching past where the plain U-slots' round ends leave their gaps (117.9; they were
+    // refused in every code) stand over the ends, across them (121.6) or across the slots' flanks
+    // (139.2, past the flanks' ends on 131): the claws' end view draws each slot's end beside the
+    // claws and across their gap. Claws reaching the flange's rim (160) stay refused.
+    for (const char* changes : {"V(12) = 121.6", "V(12) = 139.2"}) {
+        const char* label = std::string(changes) == "V(12) = 121.6" ? "clawsoverslotends" : "clawsoverslotflanks";
+        r.push_back({.values = "IVSYFL4KT", .label = label, .changes = changes, .code = 11, .at = kBom, .solids = 27});
+        r.push_back({.values = "IVSYFL4KT", .label = label, .changes = changes, .code = 13, .at = kBom});
+        for (int code : {21, 41, 51})
+            r.push_back({.values = "IVSYFL4KT", .label = label, .changes = changes, .code = code, .at = kInfo});
+    }
+    for (int code : {11, 41})
+        r.push_back(sytest::refusedRow("IVSYFL4KT", "clawsonrim", "V(12) = 160", code,
+                                       "the claws' outer diameter V(12) = 160, in front of the plate seen from the "
+                                       "claws, must be at most 117.935"));
     return r;
 }
 
