@@ -120,6 +120,10 @@ struct Fl4Notch {
     double along = 0, across = 0;
 };
 Fl4Notch Fl4SlotNotch(double V11, double V14, double V17);
+// IVSYFL4KT's U-slots whose round ends start at or beyond the flange's rim (V14 - V17 not below
+// V11) cut nothing from the plate: its outline is the flange circle, the models go without the
+// slots (naming them) and the views draw the plain flange.
+inline bool Fl4SlotsPastRim(double V11, double V14, double V17) { return !(V14 - V17 < V11); }
 // IVSYFL4KT's U-slots whose round ends reach in past the notches' ends V25 (V14 - V17 below V25)
 // open into the notches: the end's arc runs from the slot's flank to where it meets the notch's
 // flank (or, past the notch's end, its end line `endAcross` from the diagonal, from where the end
@@ -133,6 +137,12 @@ struct Fl4Opening {
     double meetAlong = 0, meetAcross = 0, ringAlong = 0, ringAcross = 0;
 };
 Fl4Opening Fl4SlotOpening(double V14, double V17, double V20, double V25);
+// Whether IVSYFL4KT's claws V12, in front of the plate seen from the claws, reach past where the
+// plain U-slots' round ends (V17 wide, centred on V14, neither notching the rim nor reaching into
+// the thin ring or the notches) leave the claws' gaps V20, within the flange V11: view 4 draws the
+// claws over the slots' ends, each end seen beside the claws and across the gap. `past` is set
+// where they reach past that point at all (0 where the slots are no wider than the gaps).
+bool Fl4ClawsOverSlotEnds(double V11, double V12, double V14, double V17, double V20, double V25, bool* past);
 // The thin ring's radius, 1.05 V25 across in single precision.
 inline double Fl4RingRadius(double V25) { return V25 * 1.0499999523162842 / 2; }
 // How far IVSYFL4KT's square hub V18 with its corners rounded by V22 stays clear of the U-slots'
@@ -150,9 +160,12 @@ struct Fl4HubOverSlot {
     double along = 0, across = 0;
 };
 Fl4HubOverSlot Fl4HubOverSlotEnd(double V11, double V14, double V17, double V18, double V22);
+// IVSYFL4KT's side view told whether the U-slots cut the flange (not past its rim).
+void Fl4View2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V27, double* V26, double* V15, double* V16,
+              double* V11, double* V12, double* V24, double* V20, double* V23, double* V19, double* V17, bool slots);
 // IVSYFL4KT's view 5 told the notches' width V20 and reach V25, for U-slots opening into them.
 void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V21, double* V14, double* V17,
-              double* V28, double* V18, double* V19, double* V22, double* V20, double* V25);
+              double* V28, double* V18, double* V19, double* V22, double* V20, double* V25, double* V24);
 void IVSYFL4KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,
                       double* V17, double* V18, double* V19, double* V20, double* V21, double* V22, double* V24,
                       double* V25, double* V26, double* V27, double* V28);

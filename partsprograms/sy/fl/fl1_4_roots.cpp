@@ -62,7 +62,6 @@ const ValueRule kFl1Rules[] = {
     {25, "the screw circle", '>', "0", InViews({4})},
     {27, "the flange", '>', "0", InViews({2, 3})},
     {28, "the claws", '>', "0", InViews({2, 3})},
-    {28, "the claws", '>', "V(17)", InViews({4})},
     // The claws stand on the flange's back face, within its rim (seen from them in view 4, built
     // past the neck's width up to the rim): every code.
     {28, "the claws", '<', "V(27)"},
@@ -87,6 +86,9 @@ const ValueRule kFl1Rules[] = {
     // and front views drew it).
     {17, "the hub bore", '<', "V(20)"},
     {17, "the hub bore", '<', "V(21)"},
+    // The claws run from the hub bore V(17) out: claws no wider than it have no face (model 11 built
+    // none, model 13 and view 4 refused them, the side views drew them): every code.
+    {28, "the claws", '>', "V(17)"},
     // View 4 draws the hub end in sectors of 20 degrees: the gap's sides and the spoke's edge cross
     // the hub bore's arc within one. A size it cannot draw is refused in every code (the model and
     // the other views drew it); a bore of no size is named as such.
@@ -498,8 +500,8 @@ bool fl3HandOver(const Request& r) {
 
 // What IVSYFL4KT's values keep for its views and model to close, each rule in the views whose
 // drawing or building it concerns: the model's pieces of some size, the claws beyond the plate's
-// hole and clear of the screw holes, the notches out of the hole, the hub bore in the hole and in
-// the square hub, and notches narrow enough to cross the hole's arc between the claws (half their
+// hole and clear of the screw holes, the notches out of the hole, the hub bore in the square
+// hub, and notches narrow enough to cross the hole's arc between the claws (half their
 // width below V(24)/2 at 45 degrees), the claws, the bore and the U-slots' rules in every code (the
 // part's shape, whichever view shows it); the U-slots cutting into the flange (round ends reaching
 // past the rim notch it) and the end views' square hub's corners inside it.
@@ -514,12 +516,13 @@ const ValueRule kFl4Rules[] = {
     // Notches that do not reach out of the plate's hole V(24) are none: the hole is plain.
     {13, "the hub bore", '>', "0.001", InViews({1})},
     {13, "the hub bore", '>', "0", InViews({4, 5})},
-    {13, "the hub bore", '<', "V(24)"},
+    // A bore wider than the plate's hole V(24) ends on the plate's face: seen from the claws its edge
+    // shows across the notches alone, from the hub the plate's hole shows through it.
     // The U-slots' flanks run in from the flange's rim to their round ends; ends reaching past the
-    // flanks' crossing with the rim (leg(V(11), V(17)) across) notch the rim, their round ends still
-    // cutting into the flange: every code.
+    // flanks' crossing with the rim (leg(V(11), V(17)) across) notch the rim, and ends beyond the rim
+    // (V(14) - V(17) not below V(11)) cut nothing: the models go without the slots, naming them, and
+    // the views draw the plain flange.
     {17, "the U-slots", '<', "V(11)"},
-    {14, "the U-slots' ends (cutting into the flange)", '<', "V(11) + V(17)"},
     // The screws on the bolt circle: nearer the axis than the U-slots' inner ends their heads sit
     // sunk in the plate, their holes V(28) drawn in it; past the rim the coloured model goes
     // without heads that meet nothing. The screw holes reach into the flange, and the simplified
@@ -571,6 +574,7 @@ void fl4CheckNotches(const Request& r) {
 // the notches' corners, inside the flange. An end just touching the notch's end would meet it at a
 // point. Every code, the part's outline.
 void fl4CheckOpening(const Request& r) {
+    if (Fl4SlotsPastRim(r.V(11), r.V(14), r.V(17))) return;
     const double tip = r.V(14) - r.V(17);
     const std::string slots = "the U-slots V(17) = " + Num(r.V(17)) + " with their ends V(14) - V(17) = " + Num(tip);
     if (std::fabs(tip - r.V(25)) <= 1e-9 * r.V(11))
@@ -601,6 +605,7 @@ void fl4CheckOpening(const Request& r) {
 // The thin ring 1.05 V(25) at the plate's face closes the end of a U-slot reaching into it in
 // the end views: it lies inside the flange. Every code.
 void fl4CheckRingInFlange(const Request& r) {
+    if (Fl4SlotsPastRim(r.V(11), r.V(14), r.V(17))) return;
     const double rho = Fl4RingRadius(r.V(25));
     if (r.V(14) - r.V(17) < 2 * rho && !(rho < r.V(11) / 2))
         Refuse("IVSYFL4KT", "the thin ring 1.05 V(25) = " + Num(2 * rho) +
@@ -612,14 +617,21 @@ void fl4CheckRingInFlange(const Request& r) {
 // inside the slots' ends where these leave the claws' gaps V(20); seen from the hub, the square
 // hub's rounded corner stays clear of them. Every code, one answer for the size.
 void fl4CheckSlotsInSight(const Request& r) {
+    if (Fl4SlotsPastRim(r.V(11), r.V(14), r.V(17))) return;
     const double c = r.V(14) / 2, w = r.V(17) / 2, g = r.V(20) / 2;
-    if (w > g) {
+    // Claws past that point stand over plain slots' ends within the flange, view 4 drawing the ends
+    // beside them and across their gaps; over slots notching the rim or reaching into the thin ring
+    // or the notches, or past the rim, they are refused.
+    bool past = false;
+    if (!Fl4ClawsOverSlotEnds(r.V(11), r.V(12), r.V(14), r.V(17), r.V(20), r.V(25), &past) && past) {
         const double reach = 2 * std::hypot(c - std::sqrt(w * w - g * g), g);
-        if (r.V(12) > reach * (1 + 1e-12))
-            Refuse("IVSYFL4KT", "the claws' outer diameter V(12) = " + Num(r.V(12)) +
-                                    ", in front of the plate seen from the claws, must be at most " + Num(reach) +
-                                    ", where the U-slots V(17) = " + Num(r.V(17)) + " ending on V(14) = " +
-                                    Num(r.V(14)) + " leave the claws' gaps V(20) = " + Num(r.V(20)));
+        Refuse("IVSYFL4KT", "the claws' outer diameter V(12) = " + Num(r.V(12)) +
+                                ", in front of the plate seen from the claws, must be at most " + Num(reach) +
+                                ", where the U-slots V(17) = " + Num(r.V(17)) + " ending on V(14) = " + Num(r.V(14)) +
+                                " leave the claws' gaps V(20) = " + Num(r.V(20)) +
+                                ", or below the flange V(11) = " + Num(r.V(11)) +
+                                " over plain U-slots (not notching the rim, clear of the thin ring 1.05 V(25) = " +
+                                Num(2 * Fl4RingRadius(r.V(25))) + ")");
     }
     // A hub standing over a plain slot's round end hides it, the view drawing the outline round the
     // hub's corner; over a slot reaching into the thin ring or notching the rim it is refused.
@@ -653,10 +665,13 @@ bool fl4HandOver(const Request& r) {
         }
         return true;
     case 2:
-        IVSYFL4KT_VIEW2(W, F, R, V(18), V(27), V(26), V(15), V(16), V(11), V(12), V(24), V(20), V(23), V(19), V(17));
+        Fl4View2(W, F, R, V(18), V(27), V(26), V(15), V(16), V(11), V(12), V(24), V(20), V(23), V(19), V(17),
+                 !Fl4SlotsPastRim(r.V(11), r.V(14), r.V(17)));
         return true;
     case 4: IVSYFL4KT_VIEW4(W, F, R, V(11), V(12), V(24), V(13), V(21), V(14), V(17), V(20), V(25), V(28)); return true;
-    case 5: Fl4View5(W, F, R, V(11), V(13), V(21), V(14), V(17), V(28), V(18), V(19), V(22), V(20), V(25)); return true;
+    case 5:
+        Fl4View5(W, F, R, V(11), V(13), V(21), V(14), V(17), V(28), V(18), V(19), V(22), V(20), V(25), V(24));
+        return true;
     default: return false;
     }
 }

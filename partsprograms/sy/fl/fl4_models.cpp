@@ -24,7 +24,7 @@ namespace tivrend::sy {
 
 Fl4Notch Fl4SlotNotch(double V11, double V14, double V17) {
     const double R = V11 / 2, c = V14 / 2, w = V17 / 2;
-    if (!(c > 0) || c * c + w * w < R * R) return {};
+    if (!(c > 0) || c * c + w * w < R * R || Fl4SlotsPastRim(V11, V14, V17)) return {};
     const double along = (c * c + R * R - w * w) / (2 * c);
     return {true, along, std::sqrt(std::max(0.0, R * R - along * along))};
 }
@@ -45,6 +45,15 @@ Fl4Opening Fl4SlotOpening(double V14, double V17, double V20, double V25) {
     o.ringAlong = o.ringOnArc ? (c * c + rho * rho - w * w) / (2 * c) : std::sqrt(std::max(0.0, rho * rho - w * w));
     o.ringAcross = o.ringOnArc ? std::sqrt(std::max(0.0, rho * rho - o.ringAlong * o.ringAlong)) : w;
     return o;
+}
+
+bool Fl4ClawsOverSlotEnds(double V11, double V12, double V14, double V17, double V20, double V25, bool* past) {
+    const double c = V14 / 2, w = V17 / 2, g = V20 / 2;
+    *past = false;
+    if (!(w > g) || Fl4SlotsPastRim(V11, V14, V17)) return false;
+    const double reach = 2 * std::hypot(c - std::sqrt(w * w - g * g), g);
+    *past = V12 > reach * (1 + 1e-12);
+    return *past && V12 < V11 && !Fl4SlotNotch(V11, V14, V17).notch && !Fl4SlotOpening(V14, V17, V20, V25).ringCut;
 }
 
 Fl4HubOverSlot Fl4HubOverSlotEnd(double V11, double V14, double V17, double V18, double V22) {
@@ -128,6 +137,14 @@ struct Fl4Coloured {
     double V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V22, V24, V25, V26, V28;
 };
 
+// U-slots whose round ends lie beyond the rim cut nothing: the model names them left out.
+void fl4SlotsLeftOut(double V11, double V14, double V17) {
+    optionalPiece("the U-slots",
+                  "their round ends from V(14) - V(17) = " + Num(V14 - V17) +
+                      " lie beyond the flange V(11) = " + Num(V11),
+                  [] { return 0; });
+}
+
 int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& style, std::string* missing) {
     // The slots' and notches' flanks are lines across the flange circle V11 and the hole V24.
     if (!(v.V17 < v.V11))
@@ -166,8 +183,13 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     // U-slots whose round ends reach past the flanks' crossing with the rim notch it: the end's arc
     // runs between its two crossings with the rim.
     const Fl4Notch notch = Fl4SlotNotch(v.V11, v.V14, v.V17);
-    const int32_t Q1 = notch.notch ? P(X0, notch.along, -notch.across) : build3d::crossing(C1, build3d::line(P4, P5)),
-                  Q2 = notch.notch ? P(X0, notch.along, notch.across) : build3d::crossing(C1, build3d::line(P6, P7));
+    const bool slots = !Fl4SlotsPastRim(v.V11, v.V14, v.V17);
+    const int32_t Q1 = notch.notch ? P(X0, notch.along, -notch.across)
+                       : slots     ? build3d::crossing(C1, build3d::line(P4, P5))
+                                   : 0,
+                  Q2 = notch.notch ? P(X0, notch.along, notch.across)
+                       : slots     ? build3d::crossing(C1, build3d::line(P6, P7))
+                                   : 0;
     const int32_t Y2 = placement(O, {X0, v.V14 / 2, 0}, {1, 0, 0}, {0, 0, 1});
     // The claws' flanks run along the notches' sides from the hole V24 out to the claws' circle V12;
     // claws reaching past the notches' ends V25 take the sides drawn on from the axis out beyond it.
@@ -194,15 +216,19 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
         return g;
     };
     const int32_t G1 = build3d::openGroup();
-    arc(v.V11 / 2, Q7, Q2, Y1, 0);
-    if (notch.notch) {
-        arc(v.V17 / 2, Q2, Q1, Y2, 1);
+    if (!slots) {
+        arc(v.V11 / 2, Q7, Q5, Y1, 0);
     } else {
-        build3d::line(Q2, P7);
-        arc(v.V17 / 2, P7, P5, Y2, 1);
-        build3d::line(P5, Q1);
+        arc(v.V11 / 2, Q7, Q2, Y1, 0);
+        if (notch.notch) {
+            arc(v.V17 / 2, Q2, Q1, Y2, 1);
+        } else {
+            build3d::line(Q2, P7);
+            arc(v.V17 / 2, P7, P5, Y2, 1);
+            build3d::line(P5, Q1);
+        }
+        arc(v.V11 / 2, Q1, Q5, Y1, 0);
     }
-    arc(v.V11 / 2, Q1, Q5, Y1, 0);
     closeGroup();
     const std::vector<int32_t> outline = quarters(G1);
     // Without notches the plate's hole is its circle.
@@ -234,7 +260,7 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     // slots along +y and +z (before the turn by 45 degrees), from the rim along the +y slot's flank
     // and round end into its notch, in to the hole, along the hole and out through the +z slot's
     // notch and slot, the mirror image of the +y slot's other side turned by 90 degrees.
-    const Fl4Opening opening = Fl4SlotOpening(v.V14, v.V17, v.V20, v.V25);
+    const Fl4Opening opening = slots ? Fl4SlotOpening(v.V14, v.V17, v.V20, v.V25) : Fl4Opening{};
     int32_t quarter = 0;
     if (opening.open) {
         const int32_t Mp = P(X0, opening.meetAlong, opening.meetAcross),
@@ -282,6 +308,7 @@ int32_t fl4ColouredModel(int32_t O, const Fl4Coloured& v, const std::string& sty
     } else {
         solids.push_back({"plate", extrude(F1, {1, 0, 0}, v.V16)});
     }
+    if (!slots) fl4SlotsLeftOut(v.V11, v.V14, v.V17);
     solids.push_back({"hub", extrude(F2, {-1, 0, 0}, v.V26 - v.V15 - v.V16)});
     auto four = [&](const char* name, int32_t first) {
         solids.push_back({name, first});
@@ -468,9 +495,15 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
     // A hole on the slots' inner ends leaves the quarters meeting at the ends' tips, each whole.
     if (hole >= v.V14 - v.V17) return fl4FixedWithQuarters(v, hub, cross, hole);
     const Fl4Notch notch = Fl4SlotNotch(v.V11, v.V14, v.V17);
-    const double a = notch.along, h = notch.across;
+    const double a = notch.along, h = notch.across, R = v.V11 / 2;
+    const bool slots = !Fl4SlotsPastRim(v.V11, v.V14, v.V17);
+    if (!slots) fl4SlotsLeftOut(v.V11, v.V14, v.V17);
     const int32_t plate =
-        notch.notch
+        !slots
+            ? plateSolid(
+                  X1, {Arc(0, 0, R, 0, 0, R), Arc(0, 0, 0, R, -R, 0), Arc(0, 0, -R, 0, 0, -R), Arc(0, 0, 0, -R, R, 0)},
+                  hole, v.V16, -1, &C)
+        : notch.notch
             // The round ends notch the rim: each end's arc between its crossings with the rim, the rim's
             // arcs between the notches.
             ? plateSolid(X1,

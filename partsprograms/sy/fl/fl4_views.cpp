@@ -31,7 +31,8 @@ struct Slotted {
     // A point `r` out on the diagonal, moved by d across it (towards +y for d > 0).
     int32_t diagonal(double r, double d) const { return P(r * fl4C45 - d * fl4C45, r * fl4C45 + d * fl4C45); }
 
-    Slotted(int32_t R, double v11, double V14, double v17) : V11(v11), V13(0), V17(v17) {
+    Slotted(int32_t R, double v11, double V14, double v17)
+        : V11(v11), V13(0), V17(v17), slots(!Fl4SlotsPastRim(v11, V14, v17)) {
         R0 = at(R, 0, 0);
         N1 = normalAt(R0);
         N2 = normalAt(R0, -1.0);
@@ -47,7 +48,10 @@ struct Slotted {
         K1 = draw2d::line(F1, F3);
         K2 = draw2d::line(F4, F2);
         notch = Fl4SlotNotch(V11, V14, V17).notch;
-        if (notch) {
+        if (!slots) {
+            // Slots beyond the rim: the plain flange circle.
+            E1 = E2 = E3 = E4 = 0;
+        } else if (notch) {
             // The slot's end crosses the rim itself: a round notch between the two crossings (the
             // crossing of the end circle with the rim lies right of the way from the first circle's
             // centre to the second's).
@@ -64,10 +68,18 @@ struct Slotted {
         flangeCircle = C1;
     }
     int32_t flangeCircle = 0, C2 = 0, K1 = 0, K2 = 0;
-    bool notch = false;
+    bool notch = false, slots = true;
+    // The diagonal centre line's outer end, 3 beyond the U-slots' ends' circle V14, or beyond the
+    // flange where the slots lie past its rim.
+    int32_t centreLineEnd(double V14) const { return diagonal((slots ? V14 : V11) / 2 + 3, 0); }
+    // The U-slots opening into the notches or reaching into the thin ring; none past the rim.
+    Fl4Opening opening(double V14, double V20, double V25) const {
+        return slots ? Fl4SlotOpening(V14, V17, V20, V25) : Fl4Opening{};
+    }
 
     // One quarter of the outline: the flange arcs either side of the slot, its end and flanks.
     std::vector<int32_t> quarter() const {
+        if (!slots) return {arc(V11 / 2, A, B, N2)};
         if (notch) return {arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(V17 / 2, E3, E4, NQ)};
         return {arc(V11 / 2, A, E1, N2), arc(V11 / 2, E2, B, N2), arc(V17 / 2, E3, E4, NQ), draw2d::line(E1, E3),
                 draw2d::line(E4, E2)};
@@ -106,13 +118,17 @@ struct Slotted {
         mirror(H1, Mx);
         mirror(H2, Mx);
     }
-    // The outline group G1, its contour drawn as a silhouette with the bore V13.
+    // The outline group G1, its contour drawn as a silhouette with the bore V13 (0: the bore lies
+    // hidden behind the plate).
     int32_t outline(const std::vector<int32_t>& entities, double bore) const {
         const int32_t G1 = draw2d::openGroup();
         mirrored(entities);
         closeGroup(G1);
-        const int32_t K = contour(G1), C = circle(bore / 2, N1);
-        silhouette({K, C});
+        const int32_t K = contour(G1);
+        if (bore > 0)
+            silhouette({K, circle(bore / 2, N1)});
+        else
+            silhouette({K});
         return G1;
     }
 };
@@ -133,7 +149,7 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     const int32_t T2 = o.diagonal(*V25 / 2, -g), T3 = o.diagonal(*V25 / 2, g);
     const int32_t X12 = o.P(*V12 / 2, 0), X24 = o.P(*V24 / 2, 0), Y24 = o.P(0, *V24 / 2), Y12 = o.P(0, *V12 / 2);
     const int32_t H = o.P(*V21 / 2 * fl4C45, *V21 / 2 * fl4C45), NH = normalAt(H);
-    const int32_t Z1 = o.diagonal(*V14 / 2 + 3, 0), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
+    const int32_t Z1 = o.centreLineEnd(*V14), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
     const int32_t C3 = circle(*V24 / 2, o.N1), C4 = circle(*V12 / 2, o.N1);
     // The notches' sides as construction lines from the axis out, so that they reach the claws' inner
     // circle V24 and the circle V12 however near the bore V13 comes to V24.
@@ -153,9 +169,9 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     // U-slots opening into the notches: the notch's flanks run out to where the slot's end meets
     // them (or to its corners, the end line from there to the slot's end), the slot's end in front
     // of the thin ring from there to the ring's circle, the ring's arc across the slot the outline.
-    const Fl4Opening op = Fl4SlotOpening(*V14, *V17, *V20, *V25);
+    const Fl4Opening op = o.opening(*V14, *V20, *V25);
     const Slotted::RingEnds x = o.ringEnds(op, Fl4RingRadius(*V25));
-    const std::vector<int32_t> outer = o.quarter(op, Fl4RingRadius(*V25), x);
+    std::vector<int32_t> outer = o.quarter(op, Fl4RingRadius(*V25), x);
     int32_t plusEnd = T3, minusEnd = T2;
     std::vector<int32_t> opening;
     // A slot's end reaching into the ring but not into the notch: its arc in front of the ring.
@@ -191,27 +207,64 @@ void IVSYFL4KT_VIEW4(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
     // Claws reaching past where the notch's flank ends take the flank on to their circle.
     const double flankEnd = op.open && op.onFlank ? op.meetAlong : *V25 / 2;
     const bool claws = past && (!op.open || std::sqrt(*V12 / 2 * (*V12 / 2) - g * g) > flankEnd);
-    std::vector<int32_t> inner{arc(*V12 / 2, X12, U4, o.N1), arc(*V12 / 2, U2, Y12, o.N1), arc(*V24 / 2, X24, U3, o.N1),
-                               arc(*V24 / 2, U1, Y24, o.N1)};
+    // Claws reaching past where the plain slot's round end leaves their gap stand over the end: the
+    // outline runs from the slot's flank (or its end) along the claws' arc to their flank, in along
+    // it to the slot's end, round the end across the gap and out the same way on the other side; the
+    // claws' arcs and flanks end there.
+    bool clawsPast = false;
+    const bool over = Fl4ClawsOverSlotEnds(*V11, *V12, *V14, *V17, *V20, *V25, &clawsPast);
+    int32_t clawPlus = U2, clawMinus = U4, flankPlus = U2, flankMinus = U4;
+    if (over) {
+        const double w = *V17 / 2, c = *V14 / 2;
+        const int32_t Gp = draw2d::crossing(draw2d::line(o.diagonal(0, g), o.diagonal(*V14 / 2, g)), o.C2),
+                      Gm = draw2d::crossing(draw2d::line(o.diagonal(0, -g), o.diagonal(*V14 / 2, -g)), o.C2);
+        std::vector<int32_t> q{arc(*V11 / 2, o.A, o.E1, o.N2), arc(*V11 / 2, o.E2, o.B, o.N2)};
+        if (*V12 / 2 < std::hypot(c, w)) {
+            // The claws' arc crosses the slot's round end.
+            clawPlus = draw2d::crossing(o.C2, C4);
+            clawMinus = draw2d::crossing(C4, o.C2);
+            q.insert(q.end(), {draw2d::line(o.E1, o.E3), arc(*V17 / 2, o.E3, clawPlus, o.NQ),
+                               arc(*V17 / 2, clawMinus, o.E4, o.NQ), draw2d::line(o.E4, o.E2)});
+        } else {
+            // The claws' arc crosses the slot's flanks.
+            clawPlus = draw2d::crossing(C4, o.K1);
+            clawMinus = draw2d::crossing(C4, o.K2);
+            q.insert(q.end(), {draw2d::line(o.E1, clawPlus), draw2d::line(clawMinus, o.E2)});
+        }
+        q.insert(q.end(), {arc(*V12 / 2, clawPlus, U2, o.N2), draw2d::line(U2, Gp), arc(*V17 / 2, Gp, Gm, o.NQ),
+                           draw2d::line(Gm, U4), arc(*V12 / 2, U4, clawMinus, o.N2)});
+        outer = q;
+        flankPlus = Gp;
+        flankMinus = Gm;
+    }
+    std::vector<int32_t> inner{arc(*V12 / 2, X12, clawMinus, o.N1), arc(*V12 / 2, clawPlus, Y12, o.N1),
+                               arc(*V24 / 2, X24, U3, o.N1), arc(*V24 / 2, U1, Y24, o.N1)};
     // Without notches the plate's hole is seen across the claws' gap.
     if (!notches)
         inner.push_back(arc(*V24 / 2, U3, U1, o.N1));
     else if (!op.open)
         inner.push_back(draw2d::line(T2, T3));
-    inner.push_back(draw2d::line(claws ? U2 : plusEnd, U1));
+    inner.push_back(draw2d::line(claws ? flankPlus : plusEnd, U1));
     inner.push_back(circle(*V28 / 2, NH));
     inner.insert(inner.end(), opening.begin(), opening.end());
     setDefaults(kCentreFont, kCentreWidth);
     inner.push_back(draw2d::line(Z1, Z2));
     setDefaults(*F, *W);
-    inner.push_back(draw2d::line(U3, claws ? U4 : minusEnd));
-    const int32_t G1 = o.outline(outer, *V13);
+    inner.push_back(draw2d::line(U3, claws ? flankMinus : minusEnd));
+    // A hub bore wider than the plate's hole lies behind the plate and the claws: its edge is seen
+    // only across the notches, where it crosses them before their ends V25.
+    const bool boreBehind = *V13 > *V24;
+    if (boreBehind && notches && std::sqrt(*V13 / 2 * (*V13 / 2) - g * g) < *V25 / 2) {
+        const int32_t C5 = circle(*V13 / 2, o.N1);
+        inner.push_back(arc(*V13 / 2, draw2d::crossing(C5, K4), draw2d::crossing(C5, K3), o.N1));
+    }
+    const int32_t G1 = o.outline(outer, boreBehind ? 0 : *V13);
     const int32_t G2 = draw2d::openGroup();
     o.mirrored(inner);
-    circle(*V13 / 2, o.N1);
+    if (!boreBehind) circle(*V13 / 2, o.N1);
     setDefaults(kCentreFont, kCentreWidth);
     circle(*V21 / 2, o.N1);
-    circle(*V14 / 2, o.N1);
+    if (o.slots) circle(*V14 / 2, o.N1);
     closeGroup(G2);
     finish(o, G1, G2, *W, *F);
 }
@@ -220,14 +273,14 @@ void IVSYFL4KT_VIEW5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V1
                      double* V17, double* V28, double* V18, double* V19, double* V22) {
     // Without the notches' width and reach the view knows of no slots opening into them.
     double none = 0;
-    Fl4View5(W, F, R, V11, V13, V21, V14, V17, V28, V18, V19, V22, V17, &none);
+    Fl4View5(W, F, R, V11, V13, V21, V14, V17, V28, V18, V19, V22, V17, &none, V13);
 }
 
 void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, double* V21, double* V14, double* V17,
-              double* V28, double* V18, double* V19, double* V22, double* V20, double* V25) {
+              double* V28, double* V18, double* V19, double* V22, double* V20, double* V25, double* V24) {
     setDefaults(*F, *W);
     const Slotted o(*R, *V11, *V14, *V17);
-    const int32_t Z1 = o.diagonal(*V14 / 2 + 3, 0), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
+    const int32_t Z1 = o.centreLineEnd(*V14), Z2 = o.diagonal((*V21 - *V28) / 2 - 3, 0);
     const double h = *V18 / 2, r = *V19 / 2;
     const int32_t W1 = o.P(h, 0), W2 = o.P(h, h), W3 = o.P(0, h), W4 = o.P(r, *V11 / 2), W5 = o.P(r, h), W6 = o.P(h, r),
                   W7 = o.P(*V11 / 2, r);
@@ -235,7 +288,7 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
                   W9 = draw2d::crossing(o.flangeCircle, draw2d::line(W6, W7));
     // U-slots reaching into the thin ring end on it, flush with the plate's face on this side, as
     // the notches do.
-    const Fl4Opening op = Fl4SlotOpening(*V14, *V17, *V20, *V25);
+    const Fl4Opening op = o.opening(*V14, *V20, *V25);
     // A hub whose corner stands over a plain slot's round end hides it: the plate's outline runs
     // along the slot to the hub's outline, round the hub's corner across the slot and back out.
     const Fl4HubOverSlot over = Fl4HubOverSlotEnd(*V11, *V14, *V17, *V18, *V22);
@@ -271,6 +324,26 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
     }
     const int32_t top = draw2d::line(W3, W2), side = draw2d::line(W2, W1);
     std::vector<int32_t> hub{top, side, draw2d::fillet(top, side, *V22), draw2d::line(W5, W8), draw2d::line(W6, W9)};
+    // A hub bore wider than the plate's hole V24 shows the plate's face through it: the hole's arcs
+    // and the notches' flanks V20 out to the bore's edge, or to their ends V25 inside it.
+    if (*V13 > *V24) {
+        const double g = *V20 / 2;
+        const int32_t C3 = circle(*V24 / 2, o.N1), C5 = circle(*V13 / 2, o.N1);
+        if (*V25 > *V24) {
+            const int32_t T2 = o.diagonal(*V25 / 2, -g), T3 = o.diagonal(*V25 / 2, g);
+            const int32_t K3 = draw2d::line(T3, o.diagonal(0, g)), K4 = draw2d::line(o.diagonal(0, -g), T2);
+            const int32_t U1 = draw2d::crossing(C3, K3), U3 = draw2d::crossing(C3, K4);
+            hub.insert(hub.end(),
+                       {arc(*V24 / 2, o.P(*V24 / 2, 0), U3, o.N1), arc(*V24 / 2, U1, o.P(0, *V24 / 2), o.N1)});
+            if (std::sqrt(*V13 / 2 * (*V13 / 2) - g * g) < *V25 / 2)
+                hub.insert(hub.end(),
+                           {draw2d::line(U3, draw2d::crossing(C5, K4)), draw2d::line(U1, draw2d::crossing(C5, K3))});
+            else
+                hub.insert(hub.end(), {draw2d::line(U3, T2), draw2d::line(U1, T3), draw2d::line(T2, T3)});
+        } else {
+            hub.push_back(arc(*V24 / 2, o.P(*V24 / 2, 0), o.P(0, *V24 / 2), o.N1));
+        }
+    }
     setDefaults(kCentreFont, kCentreWidth);
     hub.push_back(draw2d::line(Z1, Z2));
     setDefaults(*F, *W);
@@ -279,7 +352,7 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
     o.mirrored(hub);
     circle(*V13 / 2, o.N1);
     setDefaults(kCentreFont, kCentreWidth);
-    circle(*V14 / 2, o.N1);
+    if (o.slots) circle(*V14 / 2, o.N1);
     closeGroup(G2);
     finish(o, G1, G2, *W, *F);
 }
@@ -287,6 +360,11 @@ void Fl4View5(int32_t* W, int32_t* F, int32_t* R, double* V11, double* V13, doub
 void IVSYFL4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V27, double* V26, double* V15,
                      double* V16, double* V11, double* V12, double* V24, double* V20, double* V23, double* V19,
                      double* V17) {
+    Fl4View2(W, F, R, V18, V27, V26, V15, V16, V11, V12, V24, V20, V23, V19, V17, true);
+}
+
+void Fl4View2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V27, double* V26, double* V15, double* V16,
+              double* V11, double* V12, double* V24, double* V20, double* V23, double* V19, double* V17, bool slots) {
     setDefaults(*F, *W);
     const double xF = -*V26 + *V15 + *V16, xH = -*V26 + *V15, end = -*V26;
     const int32_t R0 = at(*R, 0, 0);
@@ -326,8 +404,11 @@ void IVSYFL4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* V18, double* V2
     inner.push_back(draw2d::line(P17, P25));
     setDefaultWidth(*W);
     inner.push_back(draw2d::line(P19, P20));
-    inner.push_back(draw2d::line(P21, P22));
-    inner.push_back(draw2d::line(P23, P24));
+    // The U-slots' flanks where they leave the rim; slots beyond the rim show none.
+    if (slots) {
+        inner.push_back(draw2d::line(P21, P22));
+        inner.push_back(draw2d::line(P23, P24));
+    }
 
     const int32_t G1 = draw2d::openGroup();
     mirror(draw2d::gather(outline), M);

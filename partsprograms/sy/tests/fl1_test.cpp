@@ -228,8 +228,20 @@ std::vector<Row> rows() {
          .changes = "V(28) = 0",
          .code = 13,
          .status = kRefused,
-         .fault = "IVSYFL1KT: IVSYFL1KT_SOLID13: the hub bore DB = 40 must be smaller than the claws DC = 0"},
+         .fault = "IVSYFL1KT: the claws V(28) = 0 must be above V(17) = 40"},
         {.values = "IVSYFL1KT", .label = "boreinside", .changes = "V(17) = 59", .code = 13, .at = kBom},
+    };
+    // Claws no wider than the hub bore have no face: refused in every code (the coloured model
+    // built none of them, the side views drew them); just wider they build and draw.
+    for (int code : {11, 13, 21, 31, 41, 51})
+        r.push_back(refused("clawsatbore", "V(28) = 40", code, "the claws V(28) = 40 must be above V(17) = 40"));
+    for (int code : {11, 13})
+        r.push_back(
+            {.values = "IVSYFL1KT", .label = "clawspastbore", .changes = "V(28) = 41", .code = code, .at = kBom});
+    for (int code : {21, 31, 41, 51})
+        r.push_back(
+            {.values = "IVSYFL1KT", .label = "clawspastbore", .changes = "V(28) = 41", .code = code, .at = kInfo});
+    const std::vector<Row> after{
         // A hub bore past the front ring's bore (DB 55 > DI 50): the spokes' outer edge, from DI/2 at
         // the front ring to DW/2 = 30 at the claw face -35, rises past the bore at -25, where each
         // spoke starts as a triangle (the quadrangle from the front ring crossed itself, and at this
@@ -379,6 +391,7 @@ std::vector<Row> rows() {
         refused("clawsonrim", "V(28) = 150", 21, "the claws V(28) = 150 must be below V(27) = 150"),
     };
     r.insert(r.end(), more.begin(), more.end());
+    r.insert(r.end(), after.begin(), after.end());
     return r;
 }
 

@@ -192,10 +192,6 @@ std::vector<Row> rows() {
         sytest::refusedRow("IVSYFL4KT", "noplatehole", "V(21) = 20", 51,
                            "the bolt circle, the simplified model's plate hole V(21) - V(28) of some size, V(21) = 20 "
                            "must be above V(28) + 0.001 = 20.001"),
-        sytest::refusedRow("IVSYFL4KT", "slotsoutside", "V(14) = 180", 11,
-                           "the U-slots' ends (cutting into the flange) V(14) = 180 must be below V(11) + V(17) = 176"),
-        sytest::refusedRow("IVSYFL4KT", "slotsoutside", "V(14) = 180", 41,
-                           "the U-slots' ends (cutting into the flange) V(14) = 180 must be below V(11) + V(17) = 176"),
         sytest::refusedRow(
             "IVSYFL4KT", "notchesmeet",
             "V(13) = 10\nV(24) = 12\nV(25) = 14\nV(12) = 13\nV(20) = 4\nV(17) = 158\nV(14) = 173", 13,
@@ -497,6 +493,72 @@ std::vector<Row> rows() {
          .fault = "IVSYFL4KT: IVSYFL4KT_SOLID11: the flange V11 = 16000 is too large for the thin ring's fixed "
                   "width 0.05: a model of that size holds no solid thinner than 0.16"},
         parttest::kHundredfold, {}));
+    // U-slots whose round ends start on or beyond the rim (V(14) - V(17) = 160, 164) cut nothing
+    // (they were refused in every code): the models go without them, naming them, the plate the
+    // flange's circle with the screw heads sunk in it, and the views draw the plain flange.
+    for (const char* changes : {"V(14) = 176", "V(14) = 180"}) {
+        const bool edge = std::string(changes) == "V(14) = 176";
+        const std::string tip = edge ? "160" : "164", label = edge ? "slotsonrim" : "slotsoutside";
+        const std::string slots = "left out the U-slots (their round ends from V(14) - V(17) = " + tip +
+                                  " lie beyond the flange V(11) = 160)";
+        r.push_back({.values = "IVSYFL4KT",
+                     .label = label,
+                     .changes = changes,
+                     .code = 11,
+                     .note = slots,
+                     .at = kBom,
+                     .solids = 27,
+                     .whole = Box{-70, -80, -80, 0, 80, 80}});
+        r.push_back({.values = "IVSYFL4KT",
+                     .label = label,
+                     .changes = changes,
+                     .code = 13,
+                     .note = slots + "; " + noRing("110"),
+                     .at = kBom,
+                     .solids = 3});
+        for (int code : {21, 41, 51})
+            r.push_back({.values = "IVSYFL4KT", .label = label, .changes = changes, .code = code, .at = kInfo});
+    }
+    // A hub bore wider than the plate's hole (40 over 28; it was refused in every code) ends on the
+    // plate's face: the models build it so, seen from the claws its edge shows across the notches
+    // alone, seen from the hub the plate's hole and notches show through it, cut by its edge (notches
+    // 90) or whole inside it (bore 50 over notches 40).
+    r.push_back({.values = "IVSYFL4KT",
+                 .label = "borebehindplate",
+                 .changes = "V(24) = 28",
+                 .code = 11,
+                 .at = kBom,
+                 .solids = 27});
+    r.push_back({.values = "IVSYFL4KT",
+                 .label = "borebehindplate",
+                 .changes = "V(24) = 28",
+                 .code = 13,
+                 .note = noRing("110"),
+                 .at = kBom,
+                 .solids = 3});
+    for (const char* changes : {"V(24) = 28", "V(13) = 50\nV(24) = 37\nV(25) = 40"})
+        for (int code : {21, 41, 51})
+            r.push_back({.values = "IVSYFL4KT",
+                         .label = std::string(changes).size() > 10 ? "notchesinbore" : "borebehindplate",
+                         .changes = changes,
+                         .code = code,
+                         .at = kInfo,
+                         .extents = code == 21 ? kSide : kEnd});
+    // Claws reaching past where the plain U-slots' round ends leave their gaps (117.9; they were
+    // refused in every code) stand over the ends, across them (121.6) or across the slots' flanks
+    // (139.2, past the flanks' ends on 131): the claws' end view draws each slot's end beside the
+    // claws and across their gap. Claws reaching the flange's rim (160) stay refused.
+    for (const char* changes : {"V(12) = 121.6", "V(12) = 139.2"}) {
+        const char* label = std::string(changes) == "V(12) = 121.6" ? "clawsoverslotends" : "clawsoverslotflanks";
+        r.push_back({.values = "IVSYFL4KT", .label = label, .changes = changes, .code = 11, .at = kBom, .solids = 27});
+        r.push_back({.values = "IVSYFL4KT", .label = label, .changes = changes, .code = 13, .at = kBom});
+        for (int code : {21, 41, 51})
+            r.push_back({.values = "IVSYFL4KT", .label = label, .changes = changes, .code = code, .at = kInfo});
+    }
+    for (int code : {11, 41})
+        r.push_back(sytest::refusedRow("IVSYFL4KT", "clawsonrim", "V(12) = 160", code,
+                                       "the claws' outer diameter V(12) = 160, in front of the plate seen from the "
+                                       "claws, must be at most 117.935"));
     return r;
 }
 
