@@ -81,7 +81,7 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const bool noInnerEdge = std::fabs(V(12) / 2 + V(14) / 2 - V(15) - (V(66) - V(65))) <= kKernelTolerance;
     const int32_t P7 = at(R, flange, V(12) / 2 + V(14) / 2 - V(15)), P8 = at(R, inner, V(12) / 2 + V(14) / 2 - V(15));
     const int32_t P9 = at(R, inner, V(66) - V(65)), P10 = at(R, face, V(66) - V(65));
-    const int32_t P11 = at(R, face, -V(65)), P12 = at(R, inner, -V(65));
+    const int32_t P11 = at(R, face, o.lift - V(65)), P12 = at(R, inner, o.lift - V(65));
     const int32_t P13 = at(R, inner, -V(15)), P14 = at(R, flange, -V(15));
     const int32_t P15 = at(R, flange, V(12) - V(15)), P16 = at(R, inner, V(12) - V(15));
     const int32_t P17 = at(R, flange, V(12) / 2 - V(14) / 2 - V(15));
@@ -218,7 +218,15 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P7 = at(R, inner, o.innerHalf), P8 = at(R, face, o.innerHalf);
     const int32_t M5 = mirror(P8, L1), M6 = mirror(P7, L1);
     int32_t K1 = 0, K2 = 0, K3 = 0, K4 = 0, P15 = 0, P16 = 0, P17 = 0, M13 = 0, M14 = 0, M15 = 0;
-    if (below) {
+    if (below && o.ridge) {
+        // The recess's sides run out to the ridges: no bottom face between them.
+        P15 = P8;
+        P16 = P7;
+        P17 = at(R, V(37) - V(34), V(25) / 2);
+        M13 = M5;
+        M14 = mirror(P17, L1);
+        M15 = M6;
+    } else if (below) {
         P15 = at(R, face, V(24) / 2);
         P16 = at(R, inner, V(24) / 2);
         P17 = at(R, V(37) - V(34), V(25) / 2);
@@ -261,7 +269,12 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t L11 = line(P7, P8), L12 = line(M5, M6);
     line(P9, P10);
     line(M7, M8);
-    if (below) {
+    if (below && o.ridge) {
+        line(P15, P17);
+        line(P17, P16);
+        line(M15, M14);
+        line(M14, M13);
+    } else if (below) {
         const int32_t R1 = line(P15, P17), R2 = line(P17, P16), R3 = line(M15, M14), R4 = line(M14, M13);
         const double r = o.recessRadius;
         fillet(K2, L11, r);

@@ -463,15 +463,42 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW6: the base holes of thread V(60) = 12 at V(71)/2 = 145, off the bottom "
                   "face (90 either side of the axis), must lie wholly on the lower chamfer out to 142"},
         // A tall housing's lower chamfers narrow its bottom face to 42 either side: the base recess
-        // (60) must still lie within it (the housing was not built, naming no value).
+        // (60 at the base, 40 at its top) cuts into them, its sloping sides meeting them at 48.7 aside
+        // 6.3 up, and no bottom face is left, in every code (the simplified model's section keeps its
+        // bottom face V(16)). Lower still, the chamfers meet each other above the recess's top: no base.
+        {.values = kMain,
+         .label = "recessridges",
+         .changes = "V(66) = 348",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base recess cuts into the lower chamfers, leaving no bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 13, .at = kBom},
+        {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 61, .at = kBelow},
         {.values = kMain,
          .label = "recesspastbase",
-         .changes = "V(66) = 348",
+         .changes = "V(66) = 396",
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base recess V(24) = 120 wide (V(25) = 80 at its top) must "
-                  "lie within the bottom face, 42 either side of the axis (V(67) + V(19) - V(66) - V(16)/2): wider, "
-                  "it leaves the housing no face to stand on at the base -V(65) = -150"},
+                  "lie within the bottom face, -6 either side of the axis (V(67) + V(19) - V(66) - V(16)/2), or, "
+                  "wider and narrowing to its top, meet the lower chamfers within its depth V(51) = 10 and their "
+                  "height 156: else it leaves the housing no base at -V(65) = -150"},
+        // Top and bottom faces V(16) narrower than the base recess: the simplified model's recess
+        // cuts into its lower chamfers; the detailed section's bottom face (270) carries it.
+        {.values = kMain, .label = "facesinsiderecess", .changes = "V(16) = 90", .code = 13, .at = kBom},
+        {.values = kMain, .label = "facesinsiderecess", .changes = "V(16) = 90", .code = 61, .at = kBelow},
+        {.values = kMain,
+         .label = "recessoutofchamfers",
+         .changes = "V(16) = 90\nV(24) = 140\nV(25) = 130  # its sloping side meets the chamfer 11.1 up",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the top and bottom faces' width V(16) = 90 must be greater than 0 "
+                  "and than the base recess V(24) = 140 in the bottom face, or the recess, narrowing to its top "
+                  "V(25) = 130, meet the lower chamfers (V(66) - V(19))/2 = 60 high within its depth V(51) = 10"},
         // Base holes on the bottom face whose pads would reach over the recess's side (60) or past
         // the base's corner (90) are cut into the housing without their pads, in every code; so are
         // holes across either edge, drilled from the face their axes meet, their lines past the edge
@@ -643,13 +670,24 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base holes of thread V(60) = 12 at V(71)/2 = 300, off the "
                   "bottom face (90 either side of the axis), must lie wholly on the lower chamfer out to 142, "
                   "V(52) = 8 short of the side faces"},
+        // A recess wider than the housing, narrowing to 80 at its top, cuts into the lower chamfers up
+        // to 7.1 above the base; one still 300 wide at its top meets them nowhere within its depth.
         {.values = kMain,
          .label = "widerecess",
          .changes = "V(24) = 480",
          .code = 11,
+         .note = "left out the base pads (the base recess cuts into the lower chamfers, leaving no bottom face)",
+         .at = kBom,
+         .solids = 39},
+        {.values = kMain, .label = "widerecess", .changes = "V(24) = 480", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "widerecesstop",
+         .changes = "V(24) = 480\nV(25) = 300",
+         .code = 11,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the top and bottom faces' width V(16) = 180 must be greater "
-                  "than 0 and than the base recess V(24) = 480 in the bottom face"},
+                  "than 0 and than the base recess V(24) = 480 in the bottom face, or the recess, narrowing to its "
+                  "top V(25) = 300, meet the lower chamfers (V(66) - V(19))/2 = 60 high within its depth V(51) = 10"},
         {.values = kMain, .label = "oneside", .changes = "V(58) = 0", .code = 11, .at = kBom},
         {.values = kMain,
          .label = "widerectangle",
