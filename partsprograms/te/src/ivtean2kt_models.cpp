@@ -612,6 +612,13 @@ void checkShoulderOnShaft(const char* routine, const Values& V) {
                             " from the flange face, as thick as the shaft is long, V(37) - V(36) = " +
                             Num(V(37) - V(36)) + ", lies wholly beyond the shaft's end V(37) = " + Num(V(37)) +
                             ": it must reach onto the shaft, V(38) under 2 V(37) - V(36) = " + Num(2 * V(37) - V(36)));
+    // The simplified model's shoulder disc and the views' shoulder run from V(38) to the housing
+    // face V(36): there, it has no thickness.
+    if (!(std::fabs(V(38) - V(36)) > kKernelTolerance))
+        Refuse(routine, "the shoulder V(38) = " + Num(V(38)) +
+                            " from the flange face must not lie at the housing face "
+                            "V(36) = " +
+                            Num(V(36)) + ": it would have no thickness");
 }
 
 void checkOutputComponent(const char* routine, const Values& V, double code, double detail) {

@@ -720,6 +720,16 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
                   "the shaft, V(38) under 2 V(37) - V(36) = 314"},
+        // A shoulder at the housing face has no thickness: every code refuses it; just off it, it builds.
+        {.values = kMain,
+         .label = "shoulderatface",
+         .changes = "V(38) = 300",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW6: the shoulder V(38) = 300 from the flange face must not lie at the "
+                  "housing face V(36) = 300: it would have no thickness"},
+        {.values = kMain, .label = "shoulderoffface", .changes = "V(38) = 300.5", .code = 13, .at = kBom},
+        {.values = kMain, .label = "shoulderoffface", .changes = "V(38) = 300.5", .code = 61, .at = kBelow},
         {.values = kMain,
          .label = "shoulderonend",
          .changes = "V(37) = 345",
