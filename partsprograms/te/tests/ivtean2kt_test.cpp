@@ -568,6 +568,8 @@ const parttest::Table kTable(
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW3: the shoulder V(38) = 500 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 100, lies wholly beyond the shaft's end V(37) = 400: it must reach onto "
                   "the shaft, V(38) under 2 V(37) - V(36) = 500"},
+        // Waist apexes at the housing face: the side view leaves out the waist's lines towards it.
+        {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
         // A shoulder at the housing face has no thickness (the simplified model built no disc, the
         // views failed in PNTI2E): every code refuses it; just off the face, or inside it, it builds.
         {.values = kMain,

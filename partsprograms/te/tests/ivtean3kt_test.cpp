@@ -720,6 +720,10 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
                   "the shaft, V(38) under 2 V(37) - V(36) = 314"},
+        // Waist apexes at the housing face (V(34) = V(36)): the side view leaves out the waist's lines
+        // towards it (error 121 in PNTI2E); the band piece's end crosses the lines towards the flange.
+        {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "apexnearface", .changes = "V(34) = 280", .code = 21, .at = kBelow},
         // A shoulder at the housing face has no thickness: every code refuses it; just off it, it builds.
         {.values = kMain,
          .label = "shoulderatface",
