@@ -180,6 +180,30 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 37,
          .styles = styles(20, 14, 3)},
+        // The holes 2, 3, 5 and 6 (43.75 from the axis, 7.5 across) cross the arm's side V(22) = 48
+        // where its corner fillet V(23) = 4.5 begins, on a shoulder V(20) = 99.5: cut one after the
+        // other, the notches left a sliver of the shoulder's face crossing itself (an invalid
+        // solid); cut at once they leave it sound, as on the shoulder of 120.
+        {.values = kMain,
+         .label = "notchesatonce",
+         .changes = "V(20) = 99.5\nV(21) = 69\nV(22) = 48\nV(23) = 4.5\nV(64) = 7.5\nV(69) = 87.5",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 2, 3, 5, 6 (of thread diameter V(64) = 7.5 on the "
+                 "pitch circle V(69) = 87.5, they lie across or beside the arms V(21) = 69 and V(22) = 48 wide: "
+                 "notches or no holes)",
+         .at = kBom,
+         .solids = 37,
+         .styles = styles(20, 14, 3)},
+        {.values = kMain,
+         .label = "notchesonwideshoulder",
+         .changes = "V(21) = 69\nV(22) = 48\nV(23) = 4.5\nV(64) = 7.5\nV(69) = 87.5",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 2, 3, 5, 6 (of thread diameter V(64) = 7.5 on the "
+                 "pitch circle V(69) = 87.5, they lie across or beside the arms V(21) = 69 and V(22) = 48 wide: "
+                 "notches or no holes)",
+         .at = kBom,
+         .solids = 37,
+         .styles = styles(20, 14, 3)},
         {.values = kMain, .label = "narrowarm", .changes = "V(22) = 53.5", .code = 21, .at = kBelow, .extents = kSide},
         // Every code refuses what one of them cannot make: a shoulder wider than the boss (the end
         // view alone).
