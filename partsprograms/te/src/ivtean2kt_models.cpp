@@ -44,8 +44,9 @@ using build3d::Vec;
 void chamferBaseHoles(int32_t O, const Values& V, const HousingModel& k, const std::string& Sb, const std::string& Sr,
                       std::vector<Built>& solids) {
     const std::string because =
-        baseOnChamfer(V, k) || baseInRecess(V, k) ? std::string("the base holes lie off the bottom face")
-        : baseAcrossEdge(V, k)                    ? std::string("the base holes lie across an edge of the bottom face")
+        k.ridge ? std::string("the base recess cuts into the lower chamfers, leaving no bottom face")
+        : baseOnChamfer(V, k) || baseInRecess(V, k) ? std::string("the base holes lie off the bottom face")
+        : baseAcrossEdge(V, k) ? std::string("the base holes lie across an edge of the bottom face")
                                : "their 1.3 V(60) = " + Num(1.3 * V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
                                      " would reach past the bottom face, from " +
                                      (V(25) > V(24) ? "the recess's overhanging top V(25)/2 = " + Num(V(25) / 2)
@@ -491,11 +492,24 @@ void checkHousingModel(const char* routine, const Values& V, const HousingModel&
     checkRoundedCorners(routine, V, k);
 }
 
-void checkFaceWidth(const char* routine, const Values& V) {
-    if (!(V(16) > 0 && V(24) < V(16)))
-        Refuse(routine, "the top and bottom faces' width V(16) = " + Num(V(16)) +
-                            " must be greater than 0 and than the base recess V(24) = " + Num(V(24)) +
-                            " in the bottom face");
+bool simplifiedRidge(const Values& V, double* t, double* z) {
+    const double c = (V(66) - V(19)) / 2, wall = V(24) / 2 - V(25) / 2;
+    if (!(V(24) >= V(16) && wall > 0 && V(51) > 0 && c > 0)) return false;
+    *t = (V(24) / 2 - V(16) / 2) / (wall / V(51) + (V(67) / 2 - V(16) / 2) / c);
+    *z = V(24) / 2 - wall * *t / V(51);
+    return *t <= V(51) && *t < c;
+}
+
+void checkFaceWidth(const char* routine, const Values& V, bool ridges) {
+    double t = 0, z = 0;
+    if (!(V(16) > 0 && (V(24) < V(16) || (ridges && simplifiedRidge(V, &t, &z)))))
+        Refuse(routine,
+               "the top and bottom faces' width V(16) = " + Num(V(16)) +
+                   " must be greater than 0 and than the base recess V(24) = " + Num(V(24)) + " in the bottom face" +
+                   (ridges && V(16) > 0 ? ", or the recess, narrowing to its top V(25) = " + Num(V(25)) +
+                                              ", meet the lower chamfers (V(66) - V(19))/2 = " +
+                                              Num((V(66) - V(19)) / 2) + " high within its depth V(51) = " + Num(V(51))
+                                        : std::string()));
 }
 
 void checkWaistInHeight(const char* routine, const Values& V, const HousingModel& k) {
@@ -528,7 +542,7 @@ void checkHousingSection(const char* routine, const Values& V, const HousingMode
         Refuse(routine, "the shaft's end V(37) = " + Num(V(37)) +
                             " must lie beyond the housing and flange's length V(36) = " + Num(V(36)) +
                             " by more than " + Num(kKernelTolerance) + ": the shaft leaves the housing at its face");
-    checkFaceWidth(routine, V);
+    checkFaceWidth(routine, V, k.recessRidges);
     checkHousingModel(routine, V, k);
 }
 
@@ -557,12 +571,15 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
     // The base holes, V(60) about z = +-V(71)/2, on the bottom face between the base recess and the
     // base's corner k.baseCorner start on it: their pads where these fit there, else none. Holes
     // across an edge of the bottom face or off it: checkChamferHoles holds them.
-    if (k.basePads && !(V(24) / 2 < k.baseCorner && V(25) / 2 < k.baseCorner))
+    // A recess as wide as the bottom face or wider cuts into the lower chamfers (k.ridge): its top
+    // corner must then lie within them, V(51) up.
+    if (k.basePads && !k.ridge && !(V(24) / 2 < k.baseCorner && V(25) / 2 < k.baseCorner))
         Refuse(routine, "the base recess V(24) = " + Num(V(24)) + " wide (V(25) = " + Num(V(25)) +
                             " at its top) must lie within the bottom face, " + Num(k.baseCorner) +
-                            " either side of the axis (V(67) + V(19) - V(66) - V(16)/2): wider, it leaves the "
-                            "housing no face to stand on at the base -V(65) = " +
-                            Num(-V(65)));
+                            " either side of the axis (V(67) + V(19) - V(66) - V(16)/2), or, wider and "
+                            "narrowing to its top, meet the lower chamfers within its depth V(51) = " +
+                            Num(V(51)) + " and their height " + Num(k.sideFoot + V(65)) +
+                            ": else it leaves the housing no base at -V(65) = " + Num(-V(65)));
     if (!inside || !build3d::holesApart(bores, V(60)))
         Refuse(routine, "the side holes of thread V(60) = " + Num(V(60)) + ", V(58) = " + Num(V(58)) +
                             " apart with the first V(59) + V(58) = " + Num(V(59) + V(58)) +
@@ -595,6 +612,13 @@ void checkShoulderOnShaft(const char* routine, const Values& V) {
                             " from the flange face, as thick as the shaft is long, V(37) - V(36) = " +
                             Num(V(37) - V(36)) + ", lies wholly beyond the shaft's end V(37) = " + Num(V(37)) +
                             ": it must reach onto the shaft, V(38) under 2 V(37) - V(36) = " + Num(2 * V(37) - V(36)));
+    // The simplified model's shoulder disc and the views' shoulder run from V(38) to the housing
+    // face V(36): there, it has no thickness.
+    if (!(std::fabs(V(38) - V(36)) > kKernelTolerance))
+        Refuse(routine, "the shoulder V(38) = " + Num(V(38)) +
+                            " from the flange face must not lie at the housing face "
+                            "V(36) = " +
+                            Num(V(36)) + ": it would have no thickness");
 }
 
 void checkOutputComponent(const char* routine, const Values& V, double code, double detail) {
@@ -704,22 +728,43 @@ int32_t simplifiedHousing(const Values& V, const SimplifiedModel& o, const std::
                           std::vector<Built>& made) {
     const double u = -V(65), c = (V(66) - V(19)) / 2;
     SolidFrame f1({0, 1, 0}, {1, 0, 0}, {V(37) - V(36), 0, 0});
-    const std::vector<int32_t> q{f1.point(u, -V(16) / 2),
-                                 f1.point(u, -V(24) / 2),
-                                 f1.point(u + V(51), -V(25) / 2),
-                                 f1.point(u + V(51), V(25) / 2),
-                                 f1.point(u, V(24) / 2),
-                                 f1.point(u, V(16) / 2),
-                                 f1.point(u + c, V(67) / 2),
-                                 f1.point(u + V(66) - c, V(67) / 2),
-                                 f1.point(u + V(66), V(16) / 2),
-                                 f1.point(u + V(66), -V(16) / 2),
-                                 f1.point(u + V(66) - c, -V(67) / 2),
-                                 f1.point(u + c, -V(67) / 2)};
+    // A recess that cuts into the lower chamfers leaves no bottom face: its sloping sides run out
+    // to where they meet the chamfers.
+    double ridgeT = 0, ridgeZ = 0;
+    const bool ridge = o.recessRidges && !(V(24) < V(16)) && simplifiedRidge(V, &ridgeT, &ridgeZ);
+    std::vector<int32_t> q;
+    if (ridge)
+        q.push_back(f1.point(u + ridgeT, -ridgeZ));
+    else
+        q.insert(q.end(), {f1.point(u, -V(16) / 2), f1.point(u, -V(24) / 2)});
+    q.insert(q.end(), {f1.point(u + V(51), -V(25) / 2), f1.point(u + V(51), V(25) / 2)});
+    if (ridge)
+        q.push_back(f1.point(u + ridgeT, ridgeZ));
+    else
+        q.insert(q.end(), {f1.point(u, V(24) / 2), f1.point(u, V(16) / 2)});
+    q.insert(q.end(),
+             {f1.point(u + c, V(67) / 2), f1.point(u + V(66) - c, V(67) / 2), f1.point(u + V(66), V(16) / 2),
+              f1.point(u + V(66), -V(16) / 2), f1.point(u + V(66) - c, -V(67) / 2), f1.point(u + c, -V(67) / 2)});
     const int32_t opening = build3d::contour({f1.circle(V(55), V(53), -V(54))});
-    const int32_t s1 = build3d::profile(
-        q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 11}, {11, 12}, {12, 1}},
-        o.plugOpening && !o.plugOff ? std::vector<int32_t>{opening} : std::vector<int32_t>{});
+    const std::vector<int32_t> holes =
+        o.plugOpening && !o.plugOff ? std::vector<int32_t>{opening} : std::vector<int32_t>{};
+    const int32_t s1 =
+        ridge ? build3d::profile(q, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 1}},
+                                 holes)
+              : build3d::profile(q,
+                                 {{1, 2},
+                                  {2, 3},
+                                  {3, 4},
+                                  {4, 5},
+                                  {5, 6},
+                                  {6, 7},
+                                  {7, 8},
+                                  {8, 9},
+                                  {9, 10},
+                                  {10, 11},
+                                  {11, 12},
+                                  {12, 1}},
+                                 holes);
     build3d::surfaceStyle(style);
     int32_t S1 = build3d::extrude(s1, f1.normal(1), V(36) - V(32));
     const double v = -V(15), e = (V(12) - V(14)) / 2;
@@ -875,7 +920,7 @@ void checkShoulderHoleCircle(const char* routine, const Values& V) {
 
 void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o) {
     // The housing prism's bottom face carries the base recess.
-    checkFaceWidth(o.housing, V);
+    checkFaceWidth(o.housing, V, o.recessRidges);
     checkSimplifiedSolids(V, o);
     if (!o.plugOpening) RequireFeatureSize(o.driver, "the plug's thread", 55, V(55), 0.5, "its radius");
     if (o.shaftHoles) RequireFeatureSize(o.shaft, "the shoulder holes' thread", 64, V(64), 0.5, "their radius");

@@ -81,7 +81,7 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const bool noInnerEdge = std::fabs(V(12) / 2 + V(14) / 2 - V(15) - (V(66) - V(65))) <= kKernelTolerance;
     const int32_t P7 = at(R, flange, V(12) / 2 + V(14) / 2 - V(15)), P8 = at(R, inner, V(12) / 2 + V(14) / 2 - V(15));
     const int32_t P9 = at(R, inner, V(66) - V(65)), P10 = at(R, face, V(66) - V(65));
-    const int32_t P11 = at(R, face, -V(65)), P12 = at(R, inner, -V(65));
+    const int32_t P11 = at(R, face, o.lift - V(65)), P12 = at(R, inner, o.lift - V(65));
     const int32_t P13 = at(R, inner, -V(15)), P14 = at(R, flange, -V(15));
     const int32_t P15 = at(R, flange, V(12) - V(15)), P16 = at(R, inner, V(12) - V(15));
     const int32_t P17 = at(R, flange, V(12) / 2 - V(14) / 2 - V(15));
@@ -97,9 +97,16 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P29 = at(R, V(37) - V(35), yl), P30 = at(R, V(37) - V(33), yl);
     const int32_t L1 = line(P1, P2), L2 = line(P3, P4);
     int32_t L3 = line(P20, P11), L4 = line(P12, P21), L5 = line(P26, P23), L6 = line(P24, P25);
-    const int32_t L7 = line(P29, P27), L8 = line(P30, P28), L9 = line(P19, P20), L10 = line(P21, P19);
-    const int32_t L11 = line(P23, P22), L12 = line(P22, P24);
-    const int32_t X1 = crossing(L7, L11), X2 = crossing(L8, L12), X3 = crossing(L7, L9), X4 = crossing(L8, L10);
+    // Waist apexes at the housing face (V(34) = V(36)) leave the waist's lines towards it no length:
+    // they are left out, the face's line running on from the apexes. The band piece's end at
+    // V(35) crosses the waist's lines towards the face, or, the apexes at it or nearer the face,
+    // those towards the flange.
+    const bool apexAtFace = !(std::fabs(V(36) - V(34)) > kKernelTolerance);
+    const bool towardsFace = !apexAtFace && V(34) < V(35);
+    const int32_t L7 = line(P29, P27), L8 = line(P30, P28), L10 = line(P21, P19), L12 = line(P22, P24);
+    const int32_t L9 = apexAtFace ? 0 : line(P19, P20), L11 = apexAtFace ? 0 : line(P23, P22);
+    const int32_t X1 = crossing(L7, towardsFace ? L11 : L12), X2 = crossing(L8, L12);
+    const int32_t X3 = crossing(L7, towardsFace ? L9 : L10), X4 = crossing(L8, L10);
     // The band ends: the upper band's points mirrored about its mid-line L1, the lower's about L2.
     const int32_t P31 = at(P6, -V(33), 0), P32 = at(P6, -V(33), t31);
     const int32_t P33 = at(R, face, V(30) + V(29)), P34 = at(P33, V(36) - V(35), 0);
@@ -146,12 +153,12 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     line(P7, P15);
     line(P15, P16);
     line(P17, P18);
-    const int32_t L35 = line(P19, P20), L36 = line(P21, P19);
-    fillet(L35, L3, V(46));
+    const int32_t L35 = apexAtFace ? 0 : line(P19, P20), L36 = line(P21, P19);
+    if (!apexAtFace) fillet(L35, L3, V(46));
     fillet(L4, L36, V(46));
-    const int32_t L37 = line(P25, P26), L38 = line(P23, P22), L39 = line(P22, P24);
+    const int32_t L37 = line(P25, P26), L38 = apexAtFace ? 0 : line(P23, P22), L39 = line(P22, P24);
     fillet(L37, L5, V(46));
-    fillet(L5, L38, V(46));
+    if (!apexAtFace) fillet(L5, L38, V(46));
     fillet(L39, L6, V(46));
     fillet(L6, L37, V(46));
     line(X3, X1);
@@ -218,7 +225,15 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t P7 = at(R, inner, o.innerHalf), P8 = at(R, face, o.innerHalf);
     const int32_t M5 = mirror(P8, L1), M6 = mirror(P7, L1);
     int32_t K1 = 0, K2 = 0, K3 = 0, K4 = 0, P15 = 0, P16 = 0, P17 = 0, M13 = 0, M14 = 0, M15 = 0;
-    if (below) {
+    if (below && o.ridge) {
+        // The recess's sides run out to the ridges: no bottom face between them.
+        P15 = P8;
+        P16 = P7;
+        P17 = at(R, V(37) - V(34), V(25) / 2);
+        M13 = M5;
+        M14 = mirror(P17, L1);
+        M15 = M6;
+    } else if (below) {
         P15 = at(R, face, V(24) / 2);
         P16 = at(R, inner, V(24) / 2);
         P17 = at(R, V(37) - V(34), V(25) / 2);
@@ -261,7 +276,12 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const int32_t L11 = line(P7, P8), L12 = line(M5, M6);
     line(P9, P10);
     line(M7, M8);
-    if (below) {
+    if (below && o.ridge) {
+        line(P15, P17);
+        line(P17, P16);
+        line(M15, M14);
+        line(M14, M13);
+    } else if (below) {
         const int32_t R1 = line(P15, P17), R2 = line(P17, P16), R3 = line(M15, M14), R4 = line(M14, M13);
         const double r = o.recessRadius;
         fillet(K2, L11, r);

@@ -23,10 +23,12 @@ struct ViewRoutine {
     Values (*values)(const Values&);
 };
 
+// The side view and the plans also take the base recess (V(24), V(25), V(51)): one that cuts
+// into the lower chamfers leaves the housing's lowest edges at its ridges.
 const ViewRoutine kAn3Views[5] = {
     {IVTEAN3KT_VIEW2,
      [](const Values& v) {
-         return v.only({{12, 12}, {14, 22}, {27, 50}, {56, 60}, {65, 68}, {72, 72}});
+         return v.only({{12, 12}, {14, 22}, {24, 25}, {27, 51}, {56, 60}, {65, 68}, {72, 72}});
      }},
     // The plans also take the section's heights and the side holes' row they see (V(19), V(49),
     // V(56) or V(57), V(65), V(66)): a row on a chamfer starts where it meets the section.
@@ -35,10 +37,11 @@ const ViewRoutine kAn3Views[5] = {
          return v.only({{11, 11},
                         {13, 13},
                         {16, 22},
+                        {24, 25},
                         {32, 32},
                         {36, 38},
                         {42, 45},
-                        {49, 50},
+                        {49, 51},
                         {56, 56},
                         {58, 62},
                         {65, 68},
@@ -63,7 +66,7 @@ const ViewRoutine kAn3Views[5] = {
                         {34, 34},
                         {36, 38},
                         {42, 46},
-                        {49, 50},
+                        {49, 51},
                         {57, 60},
                         {62, 62},
                         {65, 68},

@@ -18,6 +18,19 @@ HousingModel an3Section(const Values& V) {
     HousingModel k;
     k.sideFoot = V(66) - V(19) - (V(67) / 2 - V(16) / 2) - V(65);
     k.baseCorner = V(67) / 2 - (V(66) - V(19) - (V(67) / 2 - V(16) / 2));
+    // A recess at least as wide as the bottom face, narrowing over its depth V(51), meets the lower
+    // chamfers where its sloping sides cross them, within the recess's depth and the chamfers'
+    // height: the bottom face is gone, the housing's lowest edges are those ridges.
+    const double chamfer = k.sideFoot + V(65), wall = V(24) / 2 - V(25) / 2;
+    k.recessRidges = true;
+    if (V(24) / 2 >= k.baseCorner && wall > 0 && V(51) > 0 && chamfer > 0) {
+        const double t = (V(24) / 2 - k.baseCorner) / (wall / V(51) + (V(67) / 2 - k.baseCorner) / chamfer);
+        if (t <= V(51) && t < chamfer) {
+            k.ridge = true;
+            k.ridgeY = -V(65) + t;
+            k.ridgeZ = V(24) / 2 - wall * t / V(51);
+        }
+    }
     return k;
 }
 
@@ -164,6 +177,7 @@ void IVTEAN3KT_VIEW13(int32_t* p3, const Values& V) {
     o.bores = o.shaftHoles = true;
     o.plugOff = plugOffFace(V, an3Section(V));
     o.secondRib = V(72) != 20.0;
+    o.recessRidges = true;
     simplifiedModel(p3, V, o);
 }
 

@@ -124,6 +124,8 @@ void threadEnd(int32_t point, int32_t* width, int32_t* font, const Values& V, in
 // The section of the end views: 45-degree corners at the top, the side faces down to V(19)
 // below the top chamfer, then straight to the base.
 SectionShape shape(const Values& V) {
+    const HousingModel k = an3Section(V);
+    if (k.ridge) return {k.ridgeZ, sideFaceFoot(V) - V(65), V(66) - V(65) - topChamfer(V), true, k.ridgeY};
     return {0.5 * V(67) - sideFaceFoot(V), sideFaceFoot(V) - V(65), V(66) - V(65) - topChamfer(V)};
 }
 
@@ -170,6 +172,8 @@ void IVTEAN3KT_VIEW2(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     o.lower = topChamfer(V) - V(65);
     o.step = sideFaceFoot(V) - V(65);
     o.cornerRadius = V(49);
+    const HousingModel k = an3Section(V);
+    if (k.ridge) o.lift = k.ridgeY + V(65);
     o.lowerCorners = false;
     o.holes = true;
     housingSideView(ref, width, font, V, o);
@@ -190,6 +194,11 @@ void IVTEAN3KT_VIEW6(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     o.outputSide = outputSide("IVTEAN3KT_VIEW6", ref, width, font, V, false);
     o.below = true;
     o.innerHalf = V(67) / 2 - sideFaceFoot(V);
+    const HousingModel k = an3Section(V);
+    if (k.ridge) {
+        o.ridge = true;
+        o.innerHalf = k.ridgeZ;
+    }
     o.recessRadius = V(46);
     o.sideCentreLines = true;
     o.centreInset = 0.58;
@@ -267,7 +276,8 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     // A row across an edge of the bottom face is drilled from it; its lines past the edge start
     // on the recess's side or the chamfer, the mouth turning at the edge.
     const auto edgeStart = [&](double u) { return baseUnderside(V, k, V(71) / 2 + u) - baseAt; };
-    const std::vector<double> bends{V(24) / 2 - V(71) / 2, k.baseCorner - V(71) / 2};
+    const std::vector<double> bends = k.ridge ? std::vector<double>{k.ridgeZ - V(71) / 2}
+                                              : std::vector<double>{V(24) / 2 - V(71) / 2, k.baseCorner - V(71) / 2};
     const auto base = [&](int32_t hole, double sign) {
         if (baseChamfer)
             slantedTappedHole(R, V, {sign * V(71) / 2, baseAt, 0, 1, sign, 0, baseStart}, groups);

@@ -19,9 +19,14 @@ namespace tivrend::te {
 // and top corners of the section rounded by cornerRadius (0: sharp). A solid not built is left
 // out and named in *missing. With chamferHoles a row of side holes may lie off the side faces,
 // on a chamfer: its holes are cut into the housing there, without a pad.
+// With recessRidges a base recess as wide as the bottom face or wider, narrowing to its top, cuts
+// into the lower chamfers (ridge): its sloping sides meet them at (ridgeY, +-ridgeZ) and no bottom
+// face is left.
 struct HousingModel {
     bool lugs = false, basePads = false, plugRing = false, chamferHoles = false;
     double sideFoot = 0, baseCorner = 0, cornerRadius = 0;
+    bool recessRidges = false, ridge = false;
+    double ridgeY = 0, ridgeZ = 0;
 };
 // A point of the section's outline (y up, z across) and whether the model rounds its corner.
 struct SidePoint {
@@ -92,7 +97,12 @@ int32_t housingModel(const char* routine, int32_t* P, const Values& V, const Hou
 void checkHousingModel(const char* routine, const Values& V, const HousingModel& k);
 // Refuses, naming them, top and bottom faces V(16) of no width or no wider than the base recess
 // V(24) they carry: the bottom face's outline folds over itself.
-void checkFaceWidth(const char* routine, const Values& V);
+// With ridges (IVTEAN3KT) a recess V(24) at least as wide as the faces may instead cut into the
+// lower chamfers of the simplified model's section ((V(66) - V(19))/2 high), meeting them
+// within its depth V(51): simplifiedRidge gives where, t above the base and z across (false where
+// its sloping sides meet them nowhere).
+void checkFaceWidth(const char* routine, const Values& V, bool ridges = false);
+bool simplifiedRidge(const Values& V, double* t, double* z);
 // The housings of the detailed models of IVTEAN2KT (with the side lugs or without) and IVTEAN3KT.
 // The plug on the housing face, V(55) across at V(54) to the side (-z) and V(53) up, stands
 // wholly off the housing k's section (its octagon, the corners' roundings aside): it would hang in
@@ -160,6 +170,8 @@ struct SimplifiedModel {
     const char* housing = "";
     const char* shaft = "";
     bool plugOpening = false, bores = false, shaftHoles = false, secondRib = true, plugOff = false;
+    // A base recess as wide as the faces or wider cuts into the lower chamfers (simplifiedRidge).
+    bool recessRidges = false;
 };
 void simplifiedModel(int32_t* p3, const Values& V, const SimplifiedModel& o);
 

@@ -35,6 +35,9 @@ struct HousingSide {
     const char* routine = "";  // the view, for a refusal
     double upper = 0, lower = 0, step = 0;
     double cornerRadius = 0;
+    // The housing's lowest edges above the base -V(65): its ridges where the base recess cuts into
+    // the lower chamfers.
+    double lift = 0;
     bool lowerCorners = true;
     bool holes = false;
     std::function<void()> outputSide;
@@ -47,8 +50,10 @@ void housingSideView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 // centreInset x V(62) inside the face, centreHalf x V(62)/2 long, when sideCentreLines; both
 // sideInset inside the side plane, where their row meets a chamfer; baseHoles draws further holes
 // (REF, the axis line, the groups to fix).
+// With ridge, the base recess cuts into the lower chamfers: seen from below, its sides run out to
+// the ridges at +-innerHalf, where it meets them, and no bottom face is left.
 struct HousingPlan {
-    bool below = false;
+    bool below = false, ridge = false;
     double innerHalf = 0;
     double outlineRadius = 0, topRadius = 0, recessRadius = 0;
     bool sideHoles = false, sideCentreLines = false;
@@ -60,8 +65,12 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 
 // The end views' housing section: the corner of the base at x = +-cornerX, the side faces from
 // height lower to upper (octagonal corners between them and the base and top faces).
+// With ridge the base recess cuts into the lower chamfers: they end at (cornerX, ridgeY), where its
+// sloping sides meet them, and the section has no bottom face.
 struct SectionShape {
     double cornerX, lower, upper;
+    bool ridge = false;
+    double ridgeY = 0;
 };
 
 // The section's points with the band ends and waist lines seen end-on, which start at
@@ -79,7 +88,8 @@ struct Section {
 Section section(int32_t R, const Values& V, const SectionShape& shape, double inner, double middleY);
 
 // The fourteen lines of the section's outline: P13-P7, P7-P8, P8-P9, P9-P10, P10-P11, P11-P12,
-// P12-top, M4-M3, M5-M4, M7-M6, M6-M5, M3-top, P13-M8, M8-M7.
+// P12-top, M4-M3, M5-M4, M7-M6, M6-M5, M3-top, P13-M8, M8-M7 (the bottom face's P8-P9 and M7-M6 0
+// where the section has none, P8 and P9 one point).
 using SectionLines = std::array<int32_t, 14>;
 SectionLines sectionLines(const Section& s);
 // The fillet of the base recess's top corners (the first two lines and the last two): V(46), none

@@ -183,7 +183,7 @@ double sideHoleStartDrawn(const Values& V, const HousingModel& k, double y) {
 }
 
 bool baseOnChamfer(const Values& V, const HousingModel& k) {
-    return k.chamferHoles && k.basePads && V(71) / 2 - V(60) / 2 >= k.baseCorner;
+    return k.chamferHoles && k.basePads && V(71) / 2 - V(60) / 2 >= (k.ridge ? k.ridgeZ : k.baseCorner);
 }
 
 bool baseInRecess(const Values& V, const HousingModel& k) {
@@ -206,7 +206,13 @@ double baseHoleStart(const Values& V, const HousingModel& k) {
 
 double baseUnderside(const Values& V, const HousingModel& k, double z) {
     const double bottom = -V(65), wall = V(24) / 2 - V(25) / 2;
-    if (z > k.baseCorner) return bottom + (z - k.baseCorner) * (k.sideFoot + V(65)) / (V(67) / 2 - k.baseCorner);
+    const auto chamfer = [&] {
+        return bottom + (z - k.baseCorner) * (k.sideFoot + V(65)) / (V(67) / 2 - k.baseCorner);
+    };
+    // Past the ridges the chamfers, within them the recess's sloping sides and top.
+    if (k.ridge && z >= k.ridgeZ) return chamfer();
+    if (k.ridge) return z <= V(25) / 2 ? bottom + V(51) : bottom + V(51) * (V(24) / 2 - z) / wall;
+    if (z > k.baseCorner) return chamfer();
     if (z >= V(24) / 2) return bottom;
     if (!(wall > 0) || z <= V(25) / 2) return bottom + V(51);
     return bottom + V(51) * (V(24) / 2 - z) / wall;
@@ -240,6 +246,7 @@ std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
 }
 
 std::vector<SidePoint> baseOutline(const Values& V, const HousingModel& k) {
+    if (k.ridge) return {{-V(65) + V(51), V(25) / 2, false}, {k.ridgeY, k.ridgeZ, false}};
     std::vector<SidePoint> base{
         {-V(65) + V(51), V(25) / 2, false}, {-V(65), V(24) / 2, false}, {-V(65), k.baseCorner, false}};
     if (!basePadsFit(V, k)) return base;

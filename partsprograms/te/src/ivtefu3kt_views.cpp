@@ -211,8 +211,11 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t LE1 = line(E3, E1), LE2 = variant ? line(E6, E2) : line(E4, E2);
     const int32_t LE3 = variant ? line(E5, E7) : 0;
     const int32_t LD5 = line(D2, D3), LD6 = line(D4, D2), LD7 = line(D6, D5), LD8 = line(D5, D7);
-    const int32_t I1c = crossing(LE1, LD7), I2c = crossing(LE2, LD8), I3 = crossing(LE1, LD5),
-                  I4 = crossing(variant ? LE3 : LE2, LD6);
+    // The inner boss edge meets the camber lines on its own side of the peak: the face's side
+    // ahead of it, the far end's at it or behind it (a peak at the face has no lines towards it).
+    const bool bossBehindPeak = V(40) - V(38) >= peak - kKernelTolerance;
+    const int32_t I1c = crossing(LE1, bossBehindPeak ? LD8 : LD7), I2c = crossing(LE2, LD8),
+                  I3 = crossing(LE1, bossBehindPeak ? LD6 : LD5), I4 = crossing(variant ? LE3 : LE2, LD6);
     // Where the camber line stands over the housing's top (the bands' notch running out through
     // the top at the step), only its parts below the top are drawn, ending on it unrounded, and the
     // far-end bosses' edges run up to the top (their points made before the groups, which draw
@@ -293,8 +296,11 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     else
         restyle({line(H1c[0], H1c[2]), line(H1c[1], H1c[3]), line(H2c[0], H2c[2]), line(H2c[1], H2c[3])}, 3, 4);
     line(B6, D1);
-    const int32_t d23 = line(D2, D3), d42 = line(D4, D2);
-    fillet(d23, LD1, V(51));
+    // A peak at the face leaves no underside line towards it: the line from the far end meets the
+    // face's line there, its corner left sharp as the top's is.
+    const bool peakAtFace = std::fabs(V(39) - V(37)) <= kKernelTolerance;
+    const int32_t d23 = peakAtFace ? 0 : line(D2, D3), d42 = line(D4, D2);
+    if (!peakAtFace) fillet(d23, LD1, V(51));
     fillet(LD2, d42, V(51));
     if (!cut) line(D11, D10);
     if (clipped) {

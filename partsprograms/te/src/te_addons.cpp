@@ -258,13 +258,20 @@ public:
                                    " on the pitch circle V(69) = " + Num(a_.Dp) + lie + ": notches or no holes",
                                [] { return 0; });
     }
+    // The cutters are joined first and cut out of the shoulder at once: cut one after the other,
+    // notches across an arm's side where its corner fillet begins left slivers of the shoulder's
+    // face between them that cross themselves, and the shoulder is not a valid solid.
     int32_t cutOut(int32_t shoulder, const std::vector<int32_t>& cutters) const {
         const double through = (a_.X2 - a_.X0) + (a_.X1 - a_.X2) + 2;
-        for (int32_t contour : cutters) {
-            int32_t cutter = build3d::extrude(build3d::surface(contour), kXPlus, through);
-            shoulder = shoulder == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&shoulder, &cutter, &cad);
+        if (cutters.empty()) return shoulder;
+        int32_t all = 0;
+        for (size_t i = 0; i < cutters.size(); ++i) {
+            int32_t cutter = build3d::extrude(build3d::surface(cutters[i]), kXPlus, through);
+            if (cutter == 0) return 0;
+            all = i == 0 ? cutter : UNION_SLD(&all, &cutter, &cad);
+            if (all == 0) return 0;
         }
-        return shoulder;
+        return shoulder == 0 ? 0 : DIFFERENCE_SLD(&shoulder, &all, &cad);
     }
     int32_t shoulder(int32_t surface, bool style) const {
         if (style) build3d::surfaceStyle(a_.Sb);

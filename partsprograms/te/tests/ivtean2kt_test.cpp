@@ -568,6 +568,27 @@ const parttest::Table kTable(
          .fault = "IVTEAN2KT: IVTEAN2KT_VIEW3: the shoulder V(38) = 500 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 100, lies wholly beyond the shaft's end V(37) = 400: it must reach onto "
                   "the shaft, V(38) under 2 V(37) - V(36) = 500"},
+        // Waist apexes at the housing face: the side view leaves out the waist's lines towards it.
+        {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
+        // A shoulder at the housing face has no thickness (the simplified model built no disc, the
+        // views failed in PNTI2E): every code refuses it; just off the face, or inside it, it builds.
+        {.values = kMain,
+         .label = "shoulderatface",
+         .changes = "V(38) = 300",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the shoulder V(38) = 300 from the flange face must not lie at the "
+                  "housing face V(36) = 300: it would have no thickness"},
+        {.values = kMain,
+         .label = "shoulderatface",
+         .changes = "V(38) = 300",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW2: the shoulder V(38) = 300 from the flange face must not lie at the "
+                  "housing face V(36) = 300: it would have no thickness"},
+        {.values = kMain, .label = "shoulderoffface", .changes = "V(38) = 300.5", .code = 13, .at = kBom},
+        {.values = kMain, .label = "shoulderoffface", .changes = "V(38) = 300.5", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "shoulderinface", .changes = "V(38) = 299.5", .code = 61, .at = kBelow},
     });
 
 PARTTEST_FAMILY_TABLE(IVTEAN2KT, kTable);

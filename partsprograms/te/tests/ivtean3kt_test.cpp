@@ -180,6 +180,30 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 37,
          .styles = styles(20, 14, 3)},
+        // The holes 2, 3, 5 and 6 (43.75 from the axis, 7.5 across) cross the arm's side V(22) = 48
+        // where its corner fillet V(23) = 4.5 begins, on a shoulder V(20) = 99.5: cut one after the
+        // other, the notches left a sliver of the shoulder's face crossing itself (an invalid
+        // solid); cut at once they leave it sound, as on the shoulder of 120.
+        {.values = kMain,
+         .label = "notchesatonce",
+         .changes = "V(20) = 99.5\nV(21) = 69\nV(22) = 48\nV(23) = 4.5\nV(64) = 7.5\nV(69) = 87.5",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 2, 3, 5, 6 (of thread diameter V(64) = 7.5 on the "
+                 "pitch circle V(69) = 87.5, they lie across or beside the arms V(21) = 69 and V(22) = 48 wide: "
+                 "notches or no holes)",
+         .at = kBom,
+         .solids = 37,
+         .styles = styles(20, 14, 3)},
+        {.values = kMain,
+         .label = "notchesonwideshoulder",
+         .changes = "V(21) = 69\nV(22) = 48\nV(23) = 4.5\nV(64) = 7.5\nV(69) = 87.5",
+         .code = 11,
+         .note = "left out the red rings of the shoulder holes 2, 3, 5, 6 (of thread diameter V(64) = 7.5 on the "
+                 "pitch circle V(69) = 87.5, they lie across or beside the arms V(21) = 69 and V(22) = 48 wide: "
+                 "notches or no holes)",
+         .at = kBom,
+         .solids = 37,
+         .styles = styles(20, 14, 3)},
         {.values = kMain, .label = "narrowarm", .changes = "V(22) = 53.5", .code = 21, .at = kBelow, .extents = kSide},
         // Every code refuses what one of them cannot make: a shoulder wider than the boss (the end
         // view alone).
@@ -463,15 +487,42 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW6: the base holes of thread V(60) = 12 at V(71)/2 = 145, off the bottom "
                   "face (90 either side of the axis), must lie wholly on the lower chamfer out to 142"},
         // A tall housing's lower chamfers narrow its bottom face to 42 either side: the base recess
-        // (60) must still lie within it (the housing was not built, naming no value).
+        // (60 at the base, 40 at its top) cuts into them, its sloping sides meeting them at 48.7 aside
+        // 6.3 up, and no bottom face is left, in every code (the simplified model's section keeps its
+        // bottom face V(16)). Lower still, the chamfers meet each other above the recess's top: no base.
+        {.values = kMain,
+         .label = "recessridges",
+         .changes = "V(66) = 348",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base recess cuts into the lower chamfers, leaving no bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 13, .at = kBom},
+        {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 61, .at = kBelow},
         {.values = kMain,
          .label = "recesspastbase",
-         .changes = "V(66) = 348",
+         .changes = "V(66) = 396",
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base recess V(24) = 120 wide (V(25) = 80 at its top) must "
-                  "lie within the bottom face, 42 either side of the axis (V(67) + V(19) - V(66) - V(16)/2): wider, "
-                  "it leaves the housing no face to stand on at the base -V(65) = -150"},
+                  "lie within the bottom face, -6 either side of the axis (V(67) + V(19) - V(66) - V(16)/2), or, "
+                  "wider and narrowing to its top, meet the lower chamfers within its depth V(51) = 10 and their "
+                  "height 156: else it leaves the housing no base at -V(65) = -150"},
+        // Top and bottom faces V(16) narrower than the base recess: the simplified model's recess
+        // cuts into its lower chamfers; the detailed section's bottom face (270) carries it.
+        {.values = kMain, .label = "facesinsiderecess", .changes = "V(16) = 90", .code = 13, .at = kBom},
+        {.values = kMain, .label = "facesinsiderecess", .changes = "V(16) = 90", .code = 61, .at = kBelow},
+        {.values = kMain,
+         .label = "recessoutofchamfers",
+         .changes = "V(16) = 90\nV(24) = 140\nV(25) = 130  # its sloping side meets the chamfer 11.1 up",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID13: the top and bottom faces' width V(16) = 90 must be greater than 0 "
+                  "and than the base recess V(24) = 140 in the bottom face, or the recess, narrowing to its top "
+                  "V(25) = 130, meet the lower chamfers (V(66) - V(19))/2 = 60 high within its depth V(51) = 10"},
         // Base holes on the bottom face whose pads would reach over the recess's side (60) or past
         // the base's corner (90) are cut into the housing without their pads, in every code; so are
         // holes across either edge, drilled from the face their axes meet, their lines past the edge
@@ -643,13 +694,24 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base holes of thread V(60) = 12 at V(71)/2 = 300, off the "
                   "bottom face (90 either side of the axis), must lie wholly on the lower chamfer out to 142, "
                   "V(52) = 8 short of the side faces"},
+        // A recess wider than the housing, narrowing to 80 at its top, cuts into the lower chamfers up
+        // to 7.1 above the base; one still 300 wide at its top meets them nowhere within its depth.
         {.values = kMain,
          .label = "widerecess",
          .changes = "V(24) = 480",
          .code = 11,
+         .note = "left out the base pads (the base recess cuts into the lower chamfers, leaving no bottom face)",
+         .at = kBom,
+         .solids = 39},
+        {.values = kMain, .label = "widerecess", .changes = "V(24) = 480", .code = 41, .at = kBelow},
+        {.values = kMain,
+         .label = "widerecesstop",
+         .changes = "V(24) = 480\nV(25) = 300",
+         .code = 11,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the top and bottom faces' width V(16) = 180 must be greater "
-                  "than 0 and than the base recess V(24) = 480 in the bottom face"},
+                  "than 0 and than the base recess V(24) = 480 in the bottom face, or the recess, narrowing to its "
+                  "top V(25) = 300, meet the lower chamfers (V(66) - V(19))/2 = 60 high within its depth V(51) = 10"},
         {.values = kMain, .label = "oneside", .changes = "V(58) = 0", .code = 11, .at = kBom},
         {.values = kMain,
          .label = "widerectangle",
@@ -682,6 +744,20 @@ const parttest::Table kTable(
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW2: the shoulder V(38) = 380 from the flange face, as thick as the shaft "
                   "is long, V(37) - V(36) = 7, lies wholly beyond the shaft's end V(37) = 307: it must reach onto "
                   "the shaft, V(38) under 2 V(37) - V(36) = 314"},
+        // Waist apexes at the housing face (V(34) = V(36)): the side view leaves out the waist's lines
+        // towards it (error 121 in PNTI2E); the band piece's end crosses the lines towards the flange.
+        {.values = kMain, .label = "apexatface", .changes = "V(34) = 300", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "apexnearface", .changes = "V(34) = 280", .code = 21, .at = kBelow},
+        // A shoulder at the housing face has no thickness: every code refuses it; just off it, it builds.
+        {.values = kMain,
+         .label = "shoulderatface",
+         .changes = "V(38) = 300",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW6: the shoulder V(38) = 300 from the flange face must not lie at the "
+                  "housing face V(36) = 300: it would have no thickness"},
+        {.values = kMain, .label = "shoulderoffface", .changes = "V(38) = 300.5", .code = 13, .at = kBom},
+        {.values = kMain, .label = "shoulderoffface", .changes = "V(38) = 300.5", .code = 61, .at = kBelow},
         {.values = kMain,
          .label = "shoulderonend",
          .changes = "V(37) = 345",

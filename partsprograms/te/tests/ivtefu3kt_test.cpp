@@ -169,6 +169,14 @@ const parttest::Table kTable(
          .fault = "IVTEFU3KT: IVTEFU3KT_SOLID13: the output flange's face V(41) = 400"},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 13, .at = kBom, .solids = 10},
         {.values = kMain, .label = "flangeahead", .changes = "V(41) = 401", .code = 21, .at = kBelow},
+        // The camber's peak at the housing face (V(37) = V(39) = 400): the side view crossed the
+        // inner boss edge with the camber lines towards the face, of no length (error 121 in
+        // PNTI2E), while the other codes drew it; it now meets the far end's lines, and one a unit
+        // behind the face draws as before.
+        {.values = kMain, .label = "peakatface", .changes = "V(37) = 400", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "peakatface", .changes = "V(37) = 400", .code = 71, .at = kBelow},
+        {.values = kMain, .label = "peakatface", .changes = "V(37) = 400", .code = 11, .at = kBom, .solids = 24},
+        {.values = kMain, .label = "peakbehindface", .changes = "V(37) = 399", .code = 21, .at = kBelow},
         // Plugs and flange holes of no size: the simplified model left the plugs out as empty
         // solids, the holes raised the kernel's message box; refused naming the value.
         {.values = kMain,
@@ -1073,6 +1081,23 @@ TEST(IVTEFU3KT, CamberLineEndsOnTheTop) {
         if (std::abs(x1 - 140) < 1e-6 && std::abs(y1 - 134) < 0.01) ++camber;
     }
     EXPECT_EQ(camber, 1);
+}
+
+// With the camber's peak at the housing face the inner boss edge (x = 160) runs between the
+// camber lines as they fall from the face: 60 tan 5 below the underside's peak (-150) and above
+// the top's (110).
+TEST(IVTEFU3KT, BossEdgeMeetsTheCamberBehindItsPeak) {
+    const parttest::Drawing& d = kTable.result(kMain, 21, "peakatface").drawing;
+    const double fall = 60 * std::tan(5 * std::acos(-1.0) / 180);
+    int edges = 0;
+    for (const json& l : d.of("LINE")) {
+        const double x0 = l["start"][0].get<double>(), x1 = l["end"][0].get<double>();
+        if (std::abs(x0 - 160) > 1e-6 || std::abs(x1 - 160) > 1e-6) continue;
+        const double y0 = l["start"][1].get<double>(), y1 = l["end"][1].get<double>();
+        if (std::abs(std::min(y0, y1) - (-150 - fall)) < 1e-3 && std::abs(std::max(y0, y1) - (110 + fall)) < 1e-3)
+            ++edges;
+    }
+    EXPECT_EQ(edges, 1);
 }
 
 // View 2 of size 100 is the _B routine, view 7 the plain one: its lines mirrored are not view 2's.
