@@ -181,16 +181,17 @@ bool An1HandOver(const An1Family& f, const te::Request& r) {
         routine(An1View{r, &anchor, code, r.view});
     };
     const double V14 = r.V(14);
+    const bool component = !f.componentApart || f.componentApart(r.v).empty();
     const int32_t firstStubAt = f.stubBesideAxis && !IsVariant(code, {"8  ", "7V ", "7VH"}) ? a.P[15] : a.P[0];
     const double firstStubD = firstStubAt == a.P[0] ? d.firstDiameter() : r.V(13) * 0.5 + flangeLow(r);
     switch (r.view) {
     case 2:
         own(f.view27, a.P[0]);
-        d.armEdge(a.P[1], 2);
+        if (component) d.armEdge(a.P[1], 2);
         break;
     case 3:
         own(f.view3, a.P[4]);
-        d.armSide(a.P[6], 3);
+        if (component) d.armSide(a.P[6], 3);
         d.stubs(a.P[0], a.P[5], V14, 90);
         break;
     case 4:
@@ -198,10 +199,10 @@ bool An1HandOver(const An1Family& f, const te::Request& r) {
         d.stub(firstStubAt, firstStubD, -V14);
         d.stub(a.P[14], d.secondDiameter(), -V14);
         RaiseViewValue(r);
-        d.armFace(a.P[10], 4);
+        if (component) d.armFace(a.P[10], 4);
         break;
     case 5:
-        d.armFace(a.P[11], 5);
+        if (component) d.armFace(a.P[11], 5);
         RaiseViewValue(r);
         if (f.turnView5) halfTurn();
         own(f.view5, a.P[2]);
@@ -211,14 +212,14 @@ bool An1HandOver(const An1Family& f, const te::Request& r) {
         break;
     case 6:
         own(f.view6, a.P[7]);
-        d.armSide(a.P[9], 6);
+        if (component) d.armSide(a.P[9], 6);
         d.stubs(a.P[0], a.P[8], V14, -90);
         break;
     case 7:
         halfTurn();
         own(f.view27, a.P[0]);
         halfTurn();
-        d.armEdge(a.P[12], 7);
+        if (component) d.armEdge(a.P[12], 7);
         break;
     }
     return true;

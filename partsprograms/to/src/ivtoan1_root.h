@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "te_root.h"
 #include "tivrend/value_rules.h"
@@ -42,6 +43,9 @@ struct An1Family {
     void (*simplifiedSizes)(const Values& v, const char* code, int32_t codeLength);
     // The checks of a view routine that every code makes, so that a size gets one answer (none: 0).
     void (*everyCode)(const Values& v) = nullptr;
+    // Why the component reaches into nothing of the part ("" where it stands on it): the models go
+    // without it, naming it, and the views leave out its arm and hub.
+    std::string (*componentApart)(const Values& v) = nullptr;
 };
 
 // The variant code is one of the codes, compared on three characters.

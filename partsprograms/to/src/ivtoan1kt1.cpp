@@ -24,12 +24,6 @@ const ValueRule kTorqueArmRules[] = {
     {18, "the width over the face ribs", '>', "0", InViews({4})},
     {37, "the top and bottom edges' distance from the axis", '>', "0", InViews({4, 5})},
     {97, "the simplified rib blocks' upper end", '>', "0", InViews({4, 5})},
-    // The component stands on the part's left end -V(40), the bracket's end face in the coloured
-    // model and the housing block's in the simplified one: its hub runs from there to the arm's
-    // outer face V(40) - V(59) + V(58) + V(62). A face behind that end puts the hub and arm wholly
-    // beyond the part, standing in the air. Every code checks it.
-    {59, "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of the part's left end,",
-     '<', "V(40) + V(58) + V(62)"},
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
@@ -125,7 +119,8 @@ const An1Family kTorqueArmUnit{"IVTOAN1KT1",
                                kTorqueArmSimplifiedRules,
                                RequireIVTOAN1KT1DetailedSizes,
                                RequireIVTOAN1KT1SimplifiedSizes,
-                               RequireIVTOAN1KT1ComponentOnPart};
+                               RequireIVTOAN1KT1ComponentOnPart,
+                               IVTOAN1KT1ComponentApart};
 
 bool torqueArmHandOver(const te::Request& r) { return An1HandOver(kTorqueArmUnit, r); }
 

@@ -39,12 +39,6 @@ const ValueRule kSideStubRules[] = {
     {48, "the diagonal band, its inner lines across the face circle,", '<', "V(13)", InViews({2, 7})},
     {39, "the mid plate's lower edge, the bottom rib's height V(61) - V(47) - V(39) across the face circle,", '>',
      "V(61) - V(47) - V(13)/2", InViews({7})},
-    // The component stands on the housing's left end: its hub runs from that end to the arm's outer
-    // face V(40) - V(59) + V(58) + V(62). A face behind the end puts the hub and arm wholly beyond
-    // the housing, standing in the air. Every code checks it.
-    {59,
-     "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of the housing's left end,",
-     '<', "V(40) + V(58) + V(62)"},
 };
 
 // Sizes of the coloured model's solids: at the kernel's tolerance a solid is not built or comes out
@@ -76,8 +70,9 @@ const ValueRule kSideStubModelRules[] = {
     {61, "the right end's upper edge", '>', "V(47)"},
     {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
     // Views 2 and 7 run the diagonal band's lines V(61) long from beside the axis out to the face
-    // circle V(13): a circle beyond their reach leaves them short of it (the 2D interface failed,
-    // naming no value). Every code checks it.
+    // circle V(13), which their inner lines V(48)/2 from the axis cross: a circle beyond their reach
+    // leaves them short of it (the 2D interface failed, naming no value). Every code checks it.
+    {48, "the diagonal band, its inner lines across the face circle,", '<', "V(13)"},
     {61, "the diagonal band's lines' length, reaching the face circle V(13) from V(48)/2 beside the axis,", '>',
      "leg(V(13)/2, V(48)/2)"},
     {18, "the width over the bosses and bars, the swept ribs' section within the bosses' width,", '<',
@@ -111,13 +106,13 @@ const ValueRule kSideStubSolidRules[] = {
 
 // The simplified model's ribs, V(22) thick, and its housing block, whose outline runs round
 // without crossing itself: the bosses V(48) wide at +-V(72)/2 step down by their flank steps V(49)
-// at each side, the inner ones meeting before the axis; the bottom edge V(38) steps up to V(39)
+// at each side (inner ones that would meet beyond the axis meet at it, and bosses that reach the
+// axis merge); the bottom edge V(38) steps up to V(39)
 // between the bosses and, by as much, beyond the left boss; the left end -V(40) lies beyond the
 // left boss and the right end V(41) beyond the right boss's step and its set-back V(55).
 const ValueRule kSideStubSimplifiedRules[] = {
     {22, "the ribs' thickness", '>', "0.001"},
     {48, "the bosses' width, holding their flank steps V(49),", '>', "V(49)"},
-    {48, "the bosses' width, their inner flank steps V(49) meeting before the axis,", '<', "V(72) - 2 V(49)"},
     {40, "the left end, beyond the left boss,", '>', "V(72)/2 + V(48)/2"},
     {41, "the right end, beyond the right boss's step and the set-back V(55),", '>',
      "V(72)/2 + V(48)/2 + V(49) + V(55)"},
@@ -142,7 +137,8 @@ const An1Family kSideStubUnit{"IVTOAN1KT2",
                               kSideStubSimplifiedRules,
                               RequireIVTOAN1KT2DetailedSizes,
                               RequireIVTOAN1KT2SimplifiedSizes,
-                              RequireIVTOAN1KT2ComponentOnPart};
+                              RequireIVTOAN1KT2ComponentOnPart,
+                              IVTOAN1KT2ComponentApart};
 
 bool sideStubHandOver(const te::Request& r) { return An1HandOver(kSideStubUnit, r); }
 

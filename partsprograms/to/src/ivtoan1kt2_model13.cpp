@@ -33,30 +33,44 @@ int32_t IVTOAN1KT2_SOLID13(double* a1, double* a2, double* a3, double* a4, doubl
     const double hs = *a17 / 2 * std::sin(kRad30), hc = *a17 / 2 * std::cos(kRad30);
 
     // The housing block over the full width across the bosses; beyond the left boss its bottom
-    // steps by 45 degrees outwards to the mid plate's lower edge, up or down.
+    // steps by 45 degrees outwards to the mid plate's lower edge, up or down. The bosses' inner
+    // flank steps V(49) that would meet beyond the axis meet at it, where their slopes cross; bosses
+    // that reach the axis merge, the top and bottom running on from one to the other.
     SolidFrame B1({1, 0, 0}, {0, 0, 1}, {0, 0, zT});
     const double r0 = *a11 / 2 - *a12 / 2, r1 = *a11 / 2 + *a12 / 2;  // the right boss's flanks
-    const int32_t housingArea = frameLoopArea(B1, {{-r0 + *a13, -*a3},
-                                                   {r0 - *a13, -*a3},
-                                                   {r0, -*a2},
-                                                   {r1 - *a13, -*a2},
-                                                   {r1 + *a13, -*a3},
-                                                   {*a5 - *a9, -*a3},
-                                                   {*a5 - *a8, -*a6},
-                                                   {*a5, -*a6},
-                                                   {*a5, *a7},
-                                                   {r1 + *a13, *a7},
-                                                   {r1, *a1},
-                                                   {r0, *a1},
-                                                   {r0 - *a13, *a7},
-                                                   {-r0 + *a13, *a7},
-                                                   {-r0, *a1},
-                                                   {-r1, *a1},
-                                                   {-*a4, *a1 - *a10},
-                                                   {-*a4, -*a3},
-                                                   {*a3 < *a2 ? -r1 - (*a2 - *a3) : -r1 - (*a3 - *a2), -*a3},
-                                                   {-r1, -*a2},
-                                                   {-r0, -*a2}});
+    const bool apart = r0 > kKernelTolerance;
+    // Between the bosses, from the one flank's corner (at x = -sign r0) to the other's: the steps
+    // down (or up) from the bosses' edge to the edge between them, or their meeting at the axis.
+    const auto between = [&](double boss, double step, double sign) {
+        std::vector<UV> points;
+        if (!apart) return points;
+        points.push_back({-sign * r0, boss});
+        if (r0 - *a13 > kKernelTolerance)
+            points.insert(points.end(), {{-sign * (r0 - *a13), step}, {sign * (r0 - *a13), step}});
+        else
+            points.push_back({0, boss + (step - boss) * r0 / *a13});
+        points.push_back({sign * r0, boss});
+        return points;
+    };
+    std::vector<UV> loop = between(-*a2, -*a3, 1);
+    loop.insert(loop.end(), {{r1 - *a13, -*a2},
+                             {r1 + *a13, -*a3},
+                             {*a5 - *a9, -*a3},
+                             {*a5 - *a8, -*a6},
+                             {*a5, -*a6},
+                             {*a5, *a7},
+                             {r1 + *a13, *a7},
+                             {r1, *a1}});
+    const std::vector<UV> topBetween = between(*a1, *a7, -1);
+    loop.insert(loop.end(), topBetween.begin(), topBetween.end());
+    loop.insert(loop.end(), {{-r1, *a1},
+                             {-*a4, *a1 - *a10},
+                             {-*a4, -*a3},
+                             {*a3 < *a2 ? -r1 - (*a2 - *a3) : -r1 - (*a3 - *a2), -*a3},
+                             {-r1, -*a2}});
+    // The outline starts between the bosses, at the bottom.
+    if (apart) std::rotate(loop.begin(), loop.begin() + 1, loop.end());
+    const int32_t housingArea = frameLoopArea(B1, loop);
     const int32_t block = extrudeSimplified(B1, housingArea, -1, *a15);
     // The shaft.
     SolidFrame B2({1, 0, 0}, {0, 0, 1}, {0, 0, 0});

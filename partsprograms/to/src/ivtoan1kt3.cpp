@@ -126,8 +126,8 @@ const An1Family kDFlangeUnit{"IVTOAN1KT3",
                              [](const Values& v) {
                                  RequireIVTOAN1KT3NotchStep("IVTOAN1KT3_VIEW36", v);
                                  RequireIVTOAN1KT3BossCrossings(v);
-                                 RequireIVTOAN1KT3ComponentOnPart(v);
-                             }};
+                             },
+                             IVTOAN1KT3ComponentApart};
 
 bool dFlangeHandOver(const te::Request& r) { return An1HandOver(kDFlangeUnit, r); }
 

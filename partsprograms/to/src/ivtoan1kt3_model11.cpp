@@ -3,6 +3,7 @@
 // web, a mid plate, four tilted flange ribs, a fanned web on each side, eight swept ribs and the
 // cylinder beside the housing. The variant code picks the holed foot inserts with their red
 // sleeves (gathered) and the flange holes with their red sleeves (fixed here, outside the group).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -105,11 +106,25 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         for (const FaceHole& h : ring)
             if (HoleWithinFace(h, face, true)) inner.push_back(m.circle({h.x, h.y, -*a3}, nZ, rY, h.r));
     }
+    // A hole across the flat that takes the flat's end away whole notches the holed faces' outline
+    // itself: cut from the face, the kernel's 20 sides of the hole would leave a sliver at that
+    // corner.
+    std::vector<UV> notchedLoop;
+    if (notched && face.flattened()) {
+        std::vector<FaceHole> across;
+        for (const FaceHole& h : ring)
+            if (!HoleWithinFace(h, face, true) && !HoleBeyondFace(h, face)) across.push_back(h);
+        const bool acrossFlat =
+            std::any_of(across.begin(), across.end(), [&](const FaceHole& h) { return h.y - h.r < -*a33; });
+        std::vector<FaceHole> inside;
+        if (acrossFlat) notchedLoop = NotchedOutline(face, across, &inside);
+        for (const FaceHole& h : inside) inner.push_back(m.circle({h.x, h.y, -*a3}, nZ, rY, h.r));
+    }
     const double flangeLength = (*a5 - *a7) / 2 - *a3;
     auto cutters = [&](bool holed) {
         std::vector<int32_t> made;
         const int32_t back = build3d::direction({0, 0, -1});
-        if (holed && notched)
+        if (holed && notched && notchedLoop.empty())
             for (const FaceHole& h : ring)
                 if (!HoleWithinFace(h, face, true) && !HoleBeyondFace(h, face))
                     made.push_back(
@@ -117,8 +132,14 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         return made;
     };
     const std::vector<int32_t> Jc = contoursOf(inner);
-    const int32_t frontArea = build3d::surface(K4, frontHoled ? Jc : std::vector<int32_t>{});
-    const int32_t backArea = build3d::surface(K4, backHoled ? Jc : std::vector<int32_t>{});
+    auto faceArea = [&](bool holed) {
+        if (!holed) return build3d::surface(K4, {});
+        if (notchedLoop.empty()) return build3d::surface(K4, Jc);
+        std::vector<int32_t> corners;
+        for (const UV& p : notchedLoop) corners.push_back(m.point(p.u, p.v, -*a3));
+        return RelativeModel::loopArea(corners, inner);
+    };
+    const int32_t frontArea = faceArea(frontHoled), backArea = faceArea(backHoled);
     const int32_t areaK1 = RelativeModel::loopArea(k1), areaK3 = circleArea(K3), areaK13 = circleArea(K13);
     const std::vector<int32_t> k2 =
         m.points({{nl, *a15, zT}, {nl, *a15, zT - *a7}, {nr, *a15, zT - *a7}, {nr, *a15, zT}});

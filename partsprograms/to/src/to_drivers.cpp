@@ -87,8 +87,15 @@ private:
     Values v_;
 };
 
-// The component of every IVTOAN1 model, in azure, at P2.
-void an1Component(Handed& v, int32_t P2, std::string* missing) {
+// The component of every IVTOAN1 model, in azure, at P2. Where it reaches into nothing of the part
+// (apart: why) it would stand in the air: its shape is checked as the views check it, and the
+// model goes without it, naming it.
+void an1Component(Handed& v, int32_t P2, std::string* missing, const std::string& apart) {
+    if (!apart.empty()) {
+        RequireAn1ComponentShape("IVTOAN1KT1_SOLID1_PART1", v.values());
+        build3d::optionalPiece("the component", apart, [] { return 0; });
+        return;
+    }
     double* a[13];
     v.args(kAN1Part1, a);
     int32_t p = P2;
@@ -337,10 +344,6 @@ void requireKt1CornerClearsNotch(const Handed& v) {
 
 }  // namespace
 
-namespace {
-void requireKt1ComponentOnPart(const Values& v);
-}  // namespace
-
 void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
     requireFootHoles("IVTOAN1KT1_SOLID11", v, code, codeLength);
@@ -359,7 +362,6 @@ void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int3
                "the bracket's bore V(89) = " + Num(v(89)) + " must be below " + Num(2 * std::min(across, high)) +
                    ": its core reaches V(43) - V(94) - |V(85)| = " + Num(across) +
                    " and V(18)/2 - V(94) - |V(90)| = " + Num(high) + " from the bore's axis");
-    requireKt1ComponentOnPart(values);
 }
 
 void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int32_t codeLength) {
@@ -379,7 +381,7 @@ void IVTOAN1KT1_VIEW11(int32_t* ref, const Values& values, const char* code, int
         int32_t p = P1;
         fixSolid(IVTOAN1KT1_SOLID11_PART1(&p, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], kBlue.data(), 40,
                                           missing));
-        an1Component(v, P2, missing);
+        an1Component(v, P2, missing, IVTOAN1KT1ComponentApart(values));
     });
 }
 
@@ -398,7 +400,7 @@ void IVTOAN1KT1_VIEW13(int32_t* ref, const Values& values, const char* code, int
         fixSolid(IVTOAN1KT1_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
                                     a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
                                     a[25], a[26], a[27], a[28], a[29], code, codeLength, missing));
-        an1Component(v, P2, missing);
+        an1Component(v, P2, missing, IVTOAN1KT1ComponentApart(values));
     });
 }
 
@@ -628,16 +630,15 @@ double edgeOver(std::vector<std::array<double, 2>> edge, double x0, double x1) {
     return most;
 }
 
+// The component's sizes, for the note of a model that goes without it.
 std::string componentNamed(const Values& v, double aside) {
-    return "the component, its hub V(78) = " + Num(v(78)) + " across at V(93) = " + Num(v(93)) +
-           " above the part's mid-plane" + (aside != 0 ? " and V(92) = " + Num(v(92)) + " aside" : "") +
-           ", its arm V(91) = " + Num(v(91)) + " wide from V(86) = " + Num(v(86)) + " to V(87) = " + Num(v(87)) +
-           " and its pin to V(88) = " + Num(v(88)) + " swivelled by V(82) = " + Num(v(82));
+    return "its hub V(78) = " + Num(v(78)) + " across at V(93) = " + Num(v(93)) + " above the part's mid-plane" +
+           (aside != 0 ? " and V(92) = " + Num(v(92)) + " aside" : "") + ", its arm V(91) = " + Num(v(91)) +
+           " wide from V(86) = " + Num(v(86)) + " to V(87) = " + Num(v(87)) + " and its pin to V(88) = " + Num(v(88)) +
+           " swivelled by V(82) = " + Num(v(82));
 }
 
 }  // namespace
-
-namespace {
 
 // Where the component reaches into the part at the left end. In the coloured model that is the
 // bracket, V(53) long from the left end -V(40): beyond its end face's bevels V(94) its core and
@@ -653,8 +654,9 @@ namespace {
 // (V(92) aside) it reaches into the housing block, V(18) high, from -V(40) V(43) above and V(39)
 // below the axis (less the chamfer V(94) at the end), rising from -V(40) + V(53) to V(37) above
 // and V(38) below at the left boss's outer side (leaning back over the left part where that side
-// lies left of its end). Where it reaches into neither model's part, it stands in the air there.
-void requireKt1ComponentOnPart(const Values& v) {
+// lies left of its end). Where it reaches into nothing of either model's part, it would stand in
+// the air there.
+std::string IVTOAN1KT1ComponentApart(const Values& v) {
     const ComponentAlong along(v);
     const double x0 = std::min(along.hub0, along.arm0), x1 = std::max(along.hub1, along.arm1);
     const double mid = -v(93), body = v(19) / 2, high = v(18) / 2;
@@ -693,19 +695,18 @@ void requireKt1ComponentOnPart(const Values& v) {
                         {{v(37) - v(61) / 3, v(37), mid - swept, mid + swept},
                          {-v(37), v(61) / 3 - v(37), mid - swept, mid + swept}}});
     if (!componentMeetsAlong(v, detailed))
-        Refuse("IVTOAN1KT1",
-               componentNamed(v, 0) + ", reaches nowhere into the bracket, V(53) = " + Num(v(53)) +
-                   " long from -V(40), V(18) = " + Num(v(18)) + " high about the mid-plane and V(43) = " + Num(v(43)) +
-                   " each side of the axis, its plates from -V(39) = " + Num(-v(39)) +
-                   ", its end face bevelled by V(94) = " + Num(v(94)) +
-                   ", or the housing from its left end V(36) - V(40) + V(94) = " + Num(xL) +
-                   ", its body V(19) = " + Num(v(19)) + " thick and " + Num(edge) +
-                   " each side of the axis beside it (V(43) = " + Num(v(43)) + " rising to V(37) = " + Num(v(37)) +
-                   " at the left boss's outer side -V(25) - V(35)/2 = " + Num(boss) +
-                   "), its end rib V(18) = " + Num(v(18)) + " high and " + Num(2 * bar) +
-                   " across, over the left boss its swept ribs (V(18) - V(19))/4 = " + Num(swept - body) +
-                   " high on its faces, V(61)/3 = " + Num(v(61) / 3) +
-                   " from its top and bottom: it would stand in the air");
+        return componentNamed(v, 0) + ", reaches nowhere into the bracket, V(53) = " + Num(v(53)) +
+               " long from -V(40), V(18) = " + Num(v(18)) + " high about the mid-plane and V(43) = " + Num(v(43)) +
+               " each side of the axis, its plates from -V(39) = " + Num(-v(39)) +
+               ", its end face bevelled by V(94) = " + Num(v(94)) +
+               ", or the housing from its left end V(36) - V(40) + V(94) = " + Num(xL) +
+               ", its body V(19) = " + Num(v(19)) + " thick and " + Num(edge) +
+               " each side of the axis beside it (V(43) = " + Num(v(43)) + " rising to V(37) = " + Num(v(37)) +
+               " at the left boss's outer side -V(25) - V(35)/2 = " + Num(boss) +
+               "), its end rib V(18) = " + Num(v(18)) + " high and " + Num(2 * bar) +
+               " across, over the left boss its swept ribs (V(18) - V(19))/4 = " + Num(swept - body) +
+               " high on its faces, V(61)/3 = " + Num(v(61) / 3) +
+               " from its top and bottom: it would stand in the air";
     // The simplified model, V(92) aside.
     const double aside = v(92), lx = std::max(x0, -v(40)), rise = std::max(boss, -v(40) + v(53));
     const double up =
@@ -728,16 +729,15 @@ void requireKt1ComponentOnPart(const Values& v) {
         }
     }
     if (!componentMeetsAlong(v, simplified))
-        Refuse("IVTOAN1KT1",
-               componentNamed(v, aside) + ", reaches nowhere into the simplified housing block, V(18) = " + Num(v(18)) +
-                   " high about the mid-plane, " + Num(up) + " above and " + Num(down) +
-                   " below the axis beside it (V(43) = " + Num(v(43)) + " and V(39) = " + Num(v(39)) +
-                   " from -V(40), less the chamfer V(94) = " + Num(v(94)) + ", rising from -V(40) + V(53) = " +
-                   Num(-v(40) + v(53)) + " to V(37) = " + Num(v(37)) + " and V(38) = " + Num(v(38)) +
-                   " at the left boss's outer side -V(25) - V(35)/2 = " + Num(boss) + "): it would stand in the air");
+        return componentNamed(v, aside) + ", reaches nowhere into the simplified housing block, V(18) = " + Num(v(18)) +
+               " high about the mid-plane, " + Num(up) + " above and " + Num(down) +
+               " below the axis beside it (V(43) = " + Num(v(43)) + " and V(39) = " + Num(v(39)) +
+               " from -V(40), less the chamfer V(94) = " + Num(v(94)) +
+               ", rising from -V(40) + V(53) = " + Num(-v(40) + v(53)) + " to V(37) = " + Num(v(37)) +
+               " and V(38) = " + Num(v(38)) + " at the left boss's outer side -V(25) - V(35)/2 = " + Num(boss) +
+               "): it would stand in the air";
+    return {};
 }
-
-}  // namespace
 
 void RequireIVTOAN1KT1ComponentOnPart(const Values& v) { RequireIVTOAN1KT1FlangeHolesOffEdge(v); }
 
@@ -749,10 +749,9 @@ void RequireIVTOAN1KT1ComponentOnPart(const Values& v) { RequireIVTOAN1KT1Flange
 // V(25) + V(35)/2 from the axis), and the side bars V(18) high, max(V(30)/2 + 2, V(22)/2) each side
 // of the axis; where the arm reaches over the left boss or a foot notch, the bosses, ribs and
 // inserts V(18) high from -V(38) to V(37).
-void RequireIVTOAN1KT2ComponentOnPart(const Values& v) {
-    RequireIVTOAN1KT2FlangeHolesOffEdge(v);
+std::string IVTOAN1KT2ComponentApart(const Values& v) {
     const double armTo = v(58) - v(59) + v(62), boss = -v(25) - v(35) / 2;
-    if (!(armTo < -v(13) / 2)) return;
+    if (!(armTo < -v(13) / 2)) return {};
     const double at = std::clamp(armTo, -v(40), boss), t = boss > -v(40) ? (at + v(40)) / (boss + v(40)) : 1;
     const double upper = v(37) - v(94) * (1 - t), lower = v(38) - v(94) * (1 - t);
     const double body = std::max(v(19), v(34)) / 2, bars = v(18) / 2;
@@ -763,32 +762,35 @@ void RequireIVTOAN1KT2ComponentOnPart(const Values& v) {
         std::vector<Band> sections = {{-lower - aside, upper - aside, mid - body, mid + body},
                                       {-bar - aside, bar - aside, mid - bars, mid + bars}};
         if (overBoss) sections.push_back({-v(38) - aside, v(37) - aside, mid - bars, mid + bars});
-        if (!componentMeets(v, sections))
-            Refuse("IVTOAN1KT2",
-                   componentNamed(v, aside) +
-                       ", reaches nowhere into the housing's left end, its body max(V(19), V(34)) = " + Num(2 * body) +
-                       " high about the mid-plane from " + Num(-lower) + " to " + Num(upper) +
-                       " across (its edges V(38), V(37) less the chamfer V(94) = " + Num(v(94)) +
-                       " at the left end) and its side bars V(18) = " + Num(v(18)) + " high, " + Num(2 * bar) +
-                       " across: it would stand in the air");
+        // An arm behind the left end leaves the hub alone on its face.
+        if (!(armTo < -v(40) ? hubMeets(v, sections) : componentMeets(v, sections)))
+            return componentNamed(v, aside) +
+                   ", reaches nowhere into the housing's left end, its body max(V(19), V(34)) = " + Num(2 * body) +
+                   " high about the mid-plane from " + Num(-lower) + " to " + Num(upper) +
+                   " across (its edges V(38), V(37) less the chamfer V(94) = " + Num(v(94)) +
+                   " at the left end) and its side bars V(18) = " + Num(v(18)) + " high, " + Num(2 * bar) +
+                   " across: it would stand in the air";
     }
+    return {};
 }
+
+void RequireIVTOAN1KT2ComponentOnPart(const Values& v) { RequireIVTOAN1KT2FlangeHolesOffEdge(v); }
 
 // IVTOAN1KT3's component stands on the housing's left end -V(40): the coloured model's body there,
 // V(19) thick about the mid-plane, runs from 48 below to 60 above the axis, the simplified block,
 // V(18) thick, from -V(39) to V(37) - V(94). Where its hub (V(92) aside) meets neither section, and
 // its arm and pin, over the housing where the arm's outer face lies ahead of the end, do not
 // either, it stands in the air.
-void RequireIVTOAN1KT3ComponentOnPart(const Values& v) {
+std::string IVTOAN1KT3ComponentApart(const Values& v) {
     const double mid = -v(93), aside = v(92), half = std::min(v(18), v(19)) / 2;
     const double low = std::max(-48.0, -v(39)), high = std::min(60.0, v(37) - v(94));
     const std::vector<Band> end = {{low - aside, high - aside, mid - half, mid + half}};
     const bool armOver = v(58) - v(59) + v(62) > -v(40);
-    if (hubMeets(v, end) || (armOver && componentMeets(v, end))) return;
-    Refuse("IVTOAN1KT3", componentNamed(v, aside) + ", reaches nowhere into the housing's left end, " + Num(2 * half) +
-                             " high about the mid-plane (the body V(19) = " + Num(v(19)) +
-                             ", the simplified block V(18) = " + Num(v(18)) + ") from " + Num(low) + " to " +
-                             Num(high) + " across (-48 or -V(39), 60 or V(37) - V(94)): it would stand in the air");
+    if (hubMeets(v, end) || (armOver && componentMeets(v, end))) return {};
+    return componentNamed(v, aside) + ", reaches nowhere into the housing's left end, " + Num(2 * half) +
+           " high about the mid-plane (the body V(19) = " + Num(v(19)) +
+           ", the simplified block V(18) = " + Num(v(18)) + ") from " + Num(low) + " to " + Num(high) +
+           " across (-48 or -V(39), 60 or V(37) - V(94)): it would stand in the air";
 }
 
 void RequireIVTOAN1KT2FlangeHolesOffEdge(const Values& values) { requireFlangeHolesOffEdge("IVTOAN1KT2", values); }
@@ -811,7 +813,7 @@ void IVTOAN1KT2_VIEW11(int32_t* ref, const Values& values, const char* code, int
                                     a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23],
                                     a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], a[32], kBlue.data(), 40,
                                     code, codeLength, missing));
-        an1Component(v, P2, missing);
+        an1Component(v, P2, missing, IVTOAN1KT2ComponentApart(values));
     });
 }
 
@@ -832,7 +834,7 @@ void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int
         fixSolid(IVTOAN1KT2_SOLID13(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
                                     a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
                                     a[25], a[26], a[27], a[28], code, codeLength, missing));
-        an1Component(v, P2, missing);
+        an1Component(v, P2, missing, IVTOAN1KT2ComponentApart(values));
     });
 }
 
@@ -865,7 +867,7 @@ void IVTOAN1KT3_VIEW11(int32_t* ref, const Values& values, const char* code, int
                                     a[24], a[25], a[26], a[27], a[28], a[29], a[30], a[31], kBlue.data(), 40, code,
                                     codeLength, missing));
         kt3Standard(P1, true, missing);
-        an1Component(v, P2, missing);
+        an1Component(v, P2, missing, IVTOAN1KT3ComponentApart(values));
     });
 }
 
@@ -886,7 +888,7 @@ void IVTOAN1KT3_VIEW13(int32_t* ref, const Values& values, const char* code, int
                                     a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
                                     a[25], a[26], a[27], a[28], code, codeLength, missing));
         kt3Standard(P1, false, missing);
-        an1Component(v, P2, missing);
+        an1Component(v, P2, missing, IVTOAN1KT3ComponentApart(values));
     });
 }
 

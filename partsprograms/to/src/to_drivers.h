@@ -6,6 +6,7 @@
 // run-time kit's failure path, after the set is closed and the construction database cleared.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "tivrend/values.h"
 
@@ -21,11 +22,14 @@ void RequireIVTOAN1KT2SimplifiedSizes(const Values& v, const char* code, int32_t
 // IVTOAN1KT1's and IVTOAN1KT2's flange bolt holes off the flange's circle, checked by every code.
 void RequireIVTOAN1KT1FlangeHolesOffEdge(const Values& v);
 void RequireIVTOAN1KT2FlangeHolesOffEdge(const Values& v);
-// IVTOAN1KT1's flange holes and its component reaching into the part's left end, checked by every code.
+// IVTOAN1KT1's and IVTOAN1KT2's flange holes off the flange's edge, checked by every code.
 void RequireIVTOAN1KT1ComponentOnPart(const Values& v);
-// IVTOAN1KT2's component on the housing's left end, and the flange holes off its edge.
 void RequireIVTOAN1KT2ComponentOnPart(const Values& v);
-void RequireIVTOAN1KT3ComponentOnPart(const Values& v);
+// Why the family's component reaches into nothing of its part at the left end, in either model
+// ("" where it stands on it): every code then goes without it, the models naming it.
+std::string IVTOAN1KT1ComponentApart(const Values& v);
+std::string IVTOAN1KT2ComponentApart(const Values& v);
+std::string IVTOAN1KT3ComponentApart(const Values& v);
 void RequireIVTOAN1KT3DetailedSizes(const Values& v, const char* code, int32_t codeLength);
 void RequireIVTOAN1KT3SimplifiedSizes(const Values& v, const char* code, int32_t codeLength);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "tivrend/values.h"
@@ -50,6 +51,18 @@ std::vector<UV> NotchedOutline(const FlangeFace& face, const std::vector<FaceHol
     // sag lies within them.
     constexpr double kStep = kPi / 80;
     const double sagged = R * std::cos(kStep / 2) - kKernelTolerance;
+    constexpr double kGap = 1e-3;
+    // A hole across the flat that holds one of its ends, where it meets the circle, by more than
+    // kGap takes that corner away whole: the edge then runs from the hole's crossing of the flat
+    // round the hole's arc within the face to its crossing of the circle. `cut` is the u where the
+    // hole crosses the flat inside the face, `angle` where it leaves (right end) or meets (left
+    // end) the circle.
+    struct Corner {
+        FaceHole hole;
+        double cut, angle;
+    };
+    std::optional<Corner> right, left;
+    const double cornerU = flat ? R * std::cos(beta) : 0;
     std::vector<FaceHole> within;
     std::vector<Notch> notches;
     for (const FaceHole& h : across) {
@@ -59,19 +72,35 @@ std::vector<UV> NotchedOutline(const FlangeFace& face, const std::vector<FaceHol
             within.push_back(h);
             continue;
         }
-        if (!(d + h.r > R + kKernelTolerance) || !(d - h.r < R - kKernelTolerance) || !(d > h.r) || !clearOfFlat)
-            return {};
+        if (!(d + h.r > R + kKernelTolerance) || !(d - h.r < R - kKernelTolerance) || !(d > h.r)) return {};
         const double half = std::acos(std::clamp((d * d + R * R - h.r * h.r) / (2 * d * R), -1.0, 1.0));
         double at = std::atan2(h.y, h.x);
+        if (!clearOfFlat) {
+            const double rise = h.y + face.flat, reach = std::sqrt(std::max(0.0, h.r * h.r - rise * rise));
+            const bool takesRight = std::hypot(cornerU - h.x, rise) < h.r - kGap;
+            const bool takesLeft = std::hypot(-cornerU - h.x, rise) < h.r - kGap;
+            if (takesRight == takesLeft || (takesRight ? right : left)) return {};
+            if (takesRight) {
+                right = Corner{h, h.x - reach, at + half};
+            } else {
+                while (at - half < from) at += 2 * kPi;
+                while (at - half >= from + 2 * kPi) at -= 2 * kPi;
+                left = Corner{h, h.x + reach, at - half};
+            }
+            continue;
+        }
         while (at - half < from) at += 2 * kPi;
         while (at - half >= from + 2 * kPi) at -= 2 * kPi;
         notches.push_back({at - half, at + half, h});
     }
+    // The edge over the top runs between the corners' holes, and the flat between their cuts.
+    const double first = right ? right->angle : from, last = left ? left->angle : to;
+    if (!(first + kGap < last)) return {};
+    if ((right || left) && !((left ? left->cut : -cornerU) + kGap < (right ? right->cut : cornerU))) return {};
     std::sort(notches.begin(), notches.end(), [](const Notch& a, const Notch& b) { return a.in < b.in; });
-    constexpr double kGap = 1e-3;
     for (size_t i = 0; i + 1 < notches.size(); ++i)
         if (!(notches[i].out + kGap < notches[i + 1].in)) return {};
-    if (!notches.empty() && (flat ? !(notches.front().in > from + kGap && notches.back().out + kGap < to)
+    if (!notches.empty() && (flat ? !(notches.front().in > first + kGap && notches.back().out + kGap < last)
                                   : !(notches.back().out + kGap < notches.front().in + 2 * kPi)))
         return {};
     *inside = within;
@@ -87,19 +116,28 @@ std::vector<UV> NotchedOutline(const FlangeFace& face, const std::vector<FaceHol
     };
     // The angle about the hole's centre of a point on the face's circle.
     auto about = [&](const FaceHole& h, double a) { return std::atan2(R * std::sin(a) - h.y, R * std::cos(a) - h.x); };
-    double at = flat ? from : (notches.empty() ? 0 : notches.back().out - 2 * kPi);
+    // The hole's arc within the face runs clockwise about its centre, from angle a.
+    auto holeArc = [&](const FaceHole& h, double a, double b) {
+        while (b > a) b -= 2 * kPi;
+        arc(h.x, h.y, h.r, a, b);
+    };
+    const double flatV = -face.flat;
+    double at = flat ? first : (notches.empty() ? 0 : notches.back().out - 2 * kPi);
+    if (right)
+        holeArc(right->hole, std::atan2(flatV - right->hole.y, right->cut - right->hole.x), about(right->hole, at));
     for (const Notch& n : notches) {
         arc(0, 0, R, at, n.in);
-        // The hole's arc within the face runs clockwise about its centre.
-        const double a = about(n.hole, n.in);
-        double b = about(n.hole, n.out);
-        while (b > a) b -= 2 * kPi;
-        arc(n.hole.x, n.hole.y, n.hole.r, a, b);
+        holeArc(n.hole, about(n.hole, n.in), about(n.hole, n.out));
         at = n.out;
     }
     if (flat) {
-        arc(0, 0, R, at, to);
-        loop.push_back({R * std::cos(to), R * std::sin(to)});
+        arc(0, 0, R, at, last);
+        if (left) {
+            holeArc(left->hole, about(left->hole, last), std::atan2(flatV - left->hole.y, left->cut - left->hole.x));
+            loop.push_back({left->cut, flatV});
+        } else {
+            loop.push_back({R * std::cos(to), R * std::sin(to)});
+        }
     } else if (notches.empty()) {
         arc(0, 0, R, 0, 2 * kPi);
     }

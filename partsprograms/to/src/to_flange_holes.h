@@ -46,8 +46,10 @@ class RelativeModel;
 // the kernel's 20 sides) cross it, each notch the hole's arc within the face. The notches in the
 // outline itself keep the face from Boolean cuts across the edge, which can leave the body flat.
 // Holes of `across` within the outline are left in *inside, for the caller to hole the face with.
-// Empty where a hole crosses the flat, runs along the edge, or meets another hole's notch: the
-// caller cuts those.
+// A hole across the flat that holds the flat's end on the circle takes that corner away whole: the
+// outline runs from its crossing of the flat round its arc to its crossing of the circle.
+// Empty where a hole crosses the flat elsewhere, runs along the edge, or meets another hole's notch:
+// the caller cuts those.
 std::vector<UV> NotchedOutline(const FlangeFace& face, const std::vector<FaceHole>& across,
                                std::vector<FaceHole>* inside);
 

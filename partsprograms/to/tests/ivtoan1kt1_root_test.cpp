@@ -21,36 +21,54 @@ const Point kOrigin{0, 0};
 const Point kBom{0, -110, -50};  // (0, -V38, -(V17 - V18) / 2)
 const parttest::Box kBody{-110, -110, -140, 300, 110, -60};
 
-const std::string kArmBeyondEnd =
-    "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of the part's left end, "
-    "V(59) = 220 must be below V(40) + V(58) + V(62) = 210";
-const std::string kComponentAbove =
-    "the component, its hub V(78) = 50 across at V(93) = 92 above the part's mid-plane, its arm V(91) = 30 wide from "
-    "V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the bracket, "
-    "V(53) = 60 long from -V(40), V(18) = 67.5 high about the mid-plane and V(43) = 70 each side of the axis, its "
-    "plates from -V(39) = -70";
-const std::string kComponentBesideEnd =
-    "the component, its hub V(78) = 50 across at V(93) = 108 above the part's mid-plane, its arm V(91) = 30 wide "
-    "from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the "
-    "bracket, V(53) = 60 long from -V(40), V(18) = 100 high about the mid-plane and V(43) = 70 each side of the axis, "
-    "its plates from -V(39) = -70, its end face bevelled by V(94) = 10, or the housing from its left end V(36) - V(40) "
-    "+ V(94) = -110, its body "
-    "V(19) = 80 thick and 80 each side of the axis beside it (V(43) = 70 rising to V(37) = 110 at the left boss's "
-    "outer side -V(25) - V(35)/2 = -90), its end rib V(18) = 100 high and 20 across, over the left boss its swept ribs "
-    "(V(18) - V(19))/4 = 5 high on its faces, V(61)/3 = 30 from its top and bottom: it would stand in the air";
-const std::string kArmOverBossRaised =
-    "the component, its hub V(78) = 50 across at V(93) = 128 above the part's mid-plane, its arm V(91) = 30 wide from "
-    "V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere into the bracket";
-// The main set's component clear of the bracket: an arm of no width (the boss's tangents run to a
-// point 60 below the axis and the pin hangs from nothing), or a top plate too short.
-std::string pointedArmFault(const char* width, const char* plates = "-70") {
-    return "the component, its hub V(78) = 50 across at V(93) = 100 above the part's mid-plane, its arm V(91) = " +
-           std::string(width) +
+// The models' note of a component clear of the bracket and the housing: it stands in the air, and
+// every code goes without it (the views leave out its arm and hub).
+struct ComponentApart {
+    const char* v93 = "100";  // the hub's height above the mid-plane
+    const char* v91 = "30";   // the arm's width
+    const char* v18 = "100";  // the bracket's and end rib's height
+    const char* plates = "-70";
+    const char* edge = "70";  // the housing's edge beside the arm
+    const char* boss = "-105";
+    const char* swept = "5";
+};
+std::string componentLeftOut(const ComponentApart& c) {
+    return std::string("left out the component (its hub V(78) = 50 across at V(93) = ") + c.v93 +
+           " above the part's mid-plane, its arm V(91) = " + c.v91 +
            " wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by V(82) = 60, reaches nowhere "
-           "into the bracket, V(53) = 60 long from -V(40), V(18) = 100 high about the mid-plane and V(43) = 70 each "
-           "side of the axis, its plates from -V(39) = " +
-           plates;
+           "into the bracket, V(53) = 60 long from -V(40), V(18) = " +
+           c.v18 +
+           " high about the mid-plane and V(43) = 70 each side of the axis, its plates from -V(39) = " + c.plates +
+           ", its end face bevelled by V(94) = 10, or the housing from its left end V(36) - V(40) + V(94) = -110, its "
+           "body V(19) = 80 thick and " +
+           c.edge +
+           " each side of the axis beside it (V(43) = 70 rising to V(37) = 110 at the left boss's outer side "
+           "-V(25) - V(35)/2 = " +
+           c.boss + "), its end rib V(18) = " + c.v18 +
+           " high and 20 across, over the left boss its swept ribs (V(18) - V(19))/4 = " + c.swept +
+           " high on its faces, V(61)/3 = 30 from its top and bottom: it would stand in the air)";
 }
+// The rows of a size whose component stands apart: the models (11: 110 solids less its three, 13:
+// 11 less them) name it, the views draw the part alone.
+parttest::Row apartModel(const char* label, const char* changes, int code, const ComponentApart& c, Point at = kBom) {
+    return {.values = "IVTOAN1KT1",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .note = componentLeftOut(c),
+            .at = at,
+            .solids = code == 11 ? 107 : 8};
+}
+parttest::Row apartView(const char* label, const char* changes, int code) {
+    return {.values = "IVTOAN1KT1",
+            .label = label,
+            .changes = changes,
+            .code = code,
+            .at = code / 10 == 3 || code / 10 == 6 ? kOrigin : kBelow};
+}
+const std::string kHubOfNoLength =
+    "IVTOAN1KT1_SOLID1_PART1: the arm's outer face V(40) - V(59) + V(58) + V(62) = 0 must lie off the hub's face by "
+    "more than 0.001: the hub runs from its face to the arm";
 const parttest::Table kKT1(
     "IVTOAN1KT1",
     {
@@ -542,8 +560,9 @@ const parttest::Table kKT1(
         // lies at the hub's face or behind it holds the whole hub within its length: the views draw
         // the arm alone; an arm that ends there too, V(40) - V(59) + V(58) + V(62) = -10, holds
         // hub, arm and pin wholly beyond the part's left end -V(40) (the bracket's end face, the
-        // simplified housing's): they stood apart from it in both models; every code refuses it, and
-        // an arm ending at the left end, which leaves the hub no length. 0.5 long the core builds.
+        // simplified housing's): they stood apart from it in both models, and every code goes without
+        // them. An arm ending at the left end leaves the hub no length: refused in every code. 0.5
+        // long the core builds.
         {.values = "IVTOAN1KT1",
          .label = "boreBehindFace",
          .changes = "V(59) = 171",
@@ -568,20 +587,21 @@ const parttest::Table kKT1(
          .code = 11,
          .at = kBom,
          .solids = 110},
-        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 11, kArmBeyondEnd),
-        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 13, kArmBeyondEnd),
-        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 31, kArmBeyondEnd),
-        to_test::refusedRun("IVTOAN1KT1", "armBeyondHub", "V(59) = 220", 71, kArmBeyondEnd),
+        apartModel("armBeyondHub", "V(59) = 220", 11, {}),
+        apartModel("armBeyondHub", "V(59) = 220", 13, {}),
+        apartView("armBeyondHub", "V(59) = 220", 31),
+        apartView("armBeyondHub", "V(59) = 220", 71),
         // The component raised over a lower bracket (67.5 high about the mid-plane, 70 across):
         // at V(93) = 92 the arm, swivelled by 60 degrees, passes over the bracket's upper corner and
-        // the pin hangs beside it; hub, arm and pin stood in the air in both models. Every code refuses
-        // it; at 91 the arm's lower edge still takes the corner.
-        to_test::refusedRun("IVTOAN1KT1", "componentAbove", "V(18) = 67.5\nV(93) = 92", 11, kComponentAbove),
-        to_test::refusedRun("IVTOAN1KT1", "componentAbove", "V(18) = 67.5\nV(93) = 92", 41, kComponentAbove),
+        // the pin hangs beside it; hub, arm and pin stood in the air in both models. Every code goes
+        // without it; at 91 the arm's lower edge still takes the corner.
+        apartModel("componentAbove", "V(18) = 67.5\nV(93) = 92", 11, {.v93 = "92", .v18 = "67.5", .swept = "0"},
+                   Point{0, -110, -66.25}),
+        apartView("componentAbove", "V(18) = 67.5\nV(93) = 92", 41),
         // The bracket's top plate from -V(39) to V(43): one ending at -56 leaves the corner the arm's
         // lower edge crosses (at -70 to -57.7 across, 50 to 57.7 down) empty (both models had the
-        // component in the air); at -57 the arm still takes the plate.
-        to_test::refusedRun("IVTOAN1KT1", "shortTopPlate", "V(39) = 56", 13, pointedArmFault("30", "-56")),
+        // component in the air, and go without it); at -57 the arm still takes the plate.
+        apartModel("shortTopPlate", "V(39) = 56", 13, {.plates = "-56"}),
         {.values = "IVTOAN1KT1",
          .label = "topPlateUnderArm",
          .changes = "V(39) = 57",
@@ -597,11 +617,11 @@ const parttest::Table kKT1(
         // The arm, 20 thick, over the bracket's end within its bevels V(94) = 10 (its outer face 5 in
         // from the end face at -170): there the top plate has not begun, and the bevel prism over
         // the core reaches only from -60 across, short of the corner the arm crosses at -70 to
-        // -57.7 (the component stood in the air in the coloured model). Every code refuses it; with
+        // -57.7 (the component stood in the air in the coloured model). Every code goes without it; with
         // the outer face on the plates' start at -160 (armBehindFace) the arm takes the plate.
-        to_test::refusedRun("IVTOAN1KT1", "armOverBevel", "V(59) = 205", 11, pointedArmFault("30")),
-        to_test::refusedRun("IVTOAN1KT1", "armOverBevel", "V(59) = 205", 13, pointedArmFault("30")),
-        to_test::refusedRun("IVTOAN1KT1", "armOverBevel", "V(59) = 205", 21, pointedArmFault("30")),
+        apartModel("armOverBevel", "V(59) = 205", 11, {}),
+        apartModel("armOverBevel", "V(59) = 205", 13, {}),
+        apartView("armOverBevel", "V(59) = 205", 21),
         // Raised over the lower bracket as in componentAbove, but with the arm's outer face at -110
         // over the left boss, whose outer side at -115 leans back past the housing's left end: the
         // arm takes the boss in the coloured model and the housing block's rise in the simplified
@@ -627,9 +647,9 @@ const parttest::Table kKT1(
         // V(93) = 128 the arm crosses the bottom edge -110 44 to 50 above the mid-plane, over the
         // body's face (40) and the swept ribs' top (45) but below the face ribs' V(18)/2 = 50 that
         // do not run there (the component stood in the air in the coloured model). Every code
-        // refuses it; at 125 the arm takes the swept rib.
-        to_test::refusedRun("IVTOAN1KT1", "armOverBossRaised", "V(59) = 120\nV(93) = 128", 11, kArmOverBossRaised),
-        to_test::refusedRun("IVTOAN1KT1", "armOverBossRaised", "V(59) = 120\nV(93) = 128", 41, kArmOverBossRaised),
+        // goes without it; at 125 the arm takes the swept rib.
+        apartModel("armOverBossRaised", "V(59) = 120\nV(93) = 128", 11, {.v93 = "128", .edge = "110"}),
+        apartView("armOverBossRaised", "V(59) = 120\nV(93) = 128", 41),
         {.values = "IVTOAN1KT1",
          .label = "armOnSweptRib",
          .changes = "V(59) = 120\nV(93) = 125",
@@ -645,13 +665,12 @@ const parttest::Table kKT1(
         // outer face at -105: the housing's edge there rises from V(43) = 70 to V(37) = 110 at the
         // left boss's outer side -90, and is 80 from the axis at the arm. Raised to V(93) = 108 the
         // component takes neither the bracket nor the body (its hub, arm and pin stood apart in the
-        // coloured model): every code refuses it; at 107.5 the pin still takes the body.
-        to_test::refusedRun("IVTOAN1KT1", "componentBesideEnd", "V(25) = 60\nV(59) = 145\nV(93) = 108", 11,
-                            kComponentBesideEnd),
-        to_test::refusedRun("IVTOAN1KT1", "componentBesideEnd", "V(25) = 60\nV(59) = 145\nV(93) = 108", 13,
-                            kComponentBesideEnd),
-        to_test::refusedRun("IVTOAN1KT1", "componentBesideEnd", "V(25) = 60\nV(59) = 145\nV(93) = 108", 31,
-                            kComponentBesideEnd),
+        // coloured model): every code goes without it; at 107.5 the pin still takes the body.
+        apartModel("componentBesideEnd", "V(25) = 60\nV(59) = 145\nV(93) = 108", 11,
+                   {.v93 = "108", .edge = "80", .boss = "-90"}),
+        apartModel("componentBesideEnd", "V(25) = 60\nV(59) = 145\nV(93) = 108", 13,
+                   {.v93 = "108", .edge = "80", .boss = "-90"}),
+        apartView("componentBesideEnd", "V(25) = 60\nV(59) = 145\nV(93) = 108", 31),
         {.values = "IVTOAN1KT1",
          .label = "componentOnEnd",
          .changes = "V(25) = 60\nV(59) = 145\nV(93) = 107.5",
@@ -664,12 +683,8 @@ const parttest::Table kKT1(
          .code = 13,
          .at = kBom,
          .solids = 11},
-        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 11,
-                            "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of "
-                            "the part's left end, V(59) = 210 must be below V(40) + V(58) + V(62) = 210"),
-        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 61,
-                            "the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead of "
-                            "the part's left end"),
+        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 11, kHubOfNoLength),
+        to_test::refusedRun("IVTOAN1KT1", "hubOfNoLength", "V(59) = 210", 61, kHubOfNoLength),
         {.values = "IVTOAN1KT1",
          .label = "shortCore",
          .changes = "V(59) = 169.5",
@@ -686,8 +701,9 @@ const parttest::Table kKT1(
          .label = "narrowArm",
          .changes = "V(91) = 0.001",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTOAN1KT1: " + pointedArmFault("0.001")},
+         .note = componentLeftOut({.v91 = "0.001"}),
+         .at = kBom,
+         .solids = 107},
         {.values = "IVTOAN1KT1",
          .label = "thinPin",
          .changes = "V(81) = 0.001",
@@ -698,9 +714,9 @@ const parttest::Table kKT1(
         {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 41, .at = kBelow},
         // A pin's lower part of 0 is none: the pin ends at its upper part. An arm straight part of
         // 0 runs the arm to a point: here the boss and its tangents stand clear of the bracket and
-        // the pin hangs from nothing (both stood apart in the models); every code refuses it.
-        to_test::refusedRun("IVTOAN1KT1", "pointedArm", "V(91) = 0", 11, pointedArmFault("0")),
-        to_test::refusedRun("IVTOAN1KT1", "pointedArm", "V(91) = 0", 21, pointedArmFault("0")),
+        // the pin hangs from nothing (both stood apart in the models); every code goes without them.
+        apartModel("pointedArm", "V(91) = 0", 11, {.v91 = "0"}),
+        apartView("pointedArm", "V(91) = 0", 21),
         {.values = "IVTOAN1KT1", .label = "shortPin", .changes = "V(81) = 0", .code = 11, .at = kBom, .solids = 110},
         {.values = "IVTOAN1KT1", .label = "widerBoss", .changes = "V(78) = 110", .code = 11, .at = kBom, .solids = 110},
         // The holed foot inserts: a housing body thinner than their holes, an insert narrower than

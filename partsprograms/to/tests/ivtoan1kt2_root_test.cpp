@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "ivtoan1_roots.h"
 
@@ -17,6 +18,19 @@ using parttest::Point;
 const Point kBelow{0, -110};
 const Point kOrigin{0, 0};
 const Point kBom{0, -110, -50};
+
+// The models' note of a component clear of the housing's left end, its hub V(93) above the
+// mid-plane and the body's edges reaching `edge` each side of the axis beside the arm: it stands in
+// the air, and every code goes without it (the views leave out its arm and hub).
+std::string componentLeftOut(const char* v93, const char* edge) {
+    return std::string("left out the component (its hub V(78) = 50 across at V(93) = ") + v93 +
+           " above the part's mid-plane, its arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = "
+           "230 swivelled by V(82) = 60, reaches nowhere into the housing's left end, its body max(V(19), V(34)) = 80 "
+           "high about the mid-plane from -" +
+           edge + " to " + edge +
+           " across (its edges V(38), V(37) less the chamfer V(94) = 40 at the left end) and its side bars V(18) = 100 "
+           "high, 20 across: it would stand in the air)";
+}
 const parttest::Box kBody{-250, -110, -140, 300, 110, -60};
 
 bool samePointXY(const nlohmann::json& p, double x, double y) {
@@ -49,9 +63,24 @@ const parttest::Table kKT2(
         to_test::refusedRun("IVTOAN1KT2", "narrowBosses", "V(48) = 0.001", 13,
                             "the bosses' width, holding their flank steps V(49), V(48) = 0.001 must be above V(49) "
                             "= 20"),
-        to_test::refusedRun("IVTOAN1KT2", "bossesMeet", "V(48) = 200", 13,
-                            "the bosses' width, their inner flank steps V(49) meeting before the axis, V(48) = 200 "
-                            "must be below V(72) - 2 V(49) = 130"),
+        // The bosses' inner flank steps V(49) = 20 that would cross beyond the axis (V(48) = 135 puts
+        // the inner flanks 17.5 from it) meet at it, and bosses that reach it (V(48) = 110 at V(72)/2
+        // = 50) merge, the top and bottom running on over both (they were refused). Bosses as wide
+        // as the face circle V(13) = 136 leave the diagonal band's inner lines no crossing with it:
+        // refused in every code.
+        {.values = "IVTOAN1KT2", .label = "bossesMeet", .changes = "V(48) = 135", .code = 13, .at = kBom, .solids = 11},
+        {.values = "IVTOAN1KT2",
+         .label = "bossesMerge",
+         .changes = "V(48) = 110\nV(72) = 100",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        to_test::refusedRun("IVTOAN1KT2", "bandPastFace", "V(48) = 200", 13,
+                            "the diagonal band, its inner lines across the face circle, V(48) = 200 must be below "
+                            "V(13) = 136"),
+        to_test::refusedRun("IVTOAN1KT2", "bandPastFace", "V(48) = 200", 41,
+                            "the diagonal band, its inner lines across the face circle, V(48) = 200 must be below "
+                            "V(13) = 136"),
         {.values = "IVTOAN1KT2",
          .label = "bossesNearBound",
          .changes = "V(48) = 120",
@@ -487,9 +516,9 @@ const parttest::Table kKT2(
                   "110"},
         // The component stands on the housing's left end while its arm's outer face lies ahead of
         // that end, V(40) - V(59) + V(58) + V(62) = 15; 10 behind it the hub and arm would stand in
-        // the air, and every code refuses the size. At 5 ahead the arm lies where the left end's
+        // the air, and every code goes without them. At 5 ahead the arm lies where the left end's
         // chamfer leaves the housing lower than its reach (in the coloured model it stood in the
-        // air, the simplified model's block touching it): every code refuses it too.
+        // air, the simplified model's block touching it): every code goes without the component.
         {.values = "IVTOAN1KT2",
          .label = "armAheadOfEnd",
          .changes = "V(59) = 275",
@@ -507,64 +536,30 @@ const parttest::Table kKT2(
          .label = "armOverChamfer",
          .changes = "V(59) = 285",
          .code = 13,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: the component, its hub V(78) = 50 across at V(93) = 100 above the part's mid-plane,"
-                  " its arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by"
-                  " V(82) = 60, reaches nowhere into the housing's left end, its body max(V(19), V(34)) = 80 high "
-                  "about the mid-plane from -71.4286 to 71.4286 across (its edges V(38), V(37) less the chamfer V("
-                  "94) = 40 at the left end) and its side bars V(18) = 100 high, 20 across: it would stand in the "
-                  "air"},
-        {.values = "IVTOAN1KT2",
-         .label = "armOverChamfer",
-         .changes = "V(59) = 285",
-         .code = 41,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: the component, its hub V(78) = 50 across at V(93) = 100 above the part's mid-plane,"
-                  " its arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by"
-                  " V(82) = 60, reaches nowhere into the housing's left end, its body max(V(19), V(34)) = 80 high "
-                  "about the mid-plane from -71.4286 to 71.4286 across (its edges V(38), V(37) less the chamfer V("
-                  "94) = 40 at the left end) and its side bars V(18) = 100 high, 20 across: it would stand in the "
-                  "air"},
+         .note = componentLeftOut("100", "71.4286"),
+         .at = kBom,
+         .solids = 8},
+        {.values = "IVTOAN1KT2", .label = "armOverChamfer", .changes = "V(59) = 285", .code = 41, .at = kBelow},
         {.values = "IVTOAN1KT2",
          .label = "armBehindEnd",
          .changes = "V(59) = 300",
          .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead "
-                  "of the housing's left end, V(59) = 300 must be below V(40) + V(58) + V(62) = 290"},
-        {.values = "IVTOAN1KT2",
-         .label = "armBehindEnd",
-         .changes = "V(59) = 300",
-         .code = 71,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: the component's hub core, its arm's outer face V(40) - V(59) + V(58) + V(62) ahead "
-                  "of the housing's left end, V(59) = 300 must be below V(40) + V(58) + V(62) = 290"},
+         .note = componentLeftOut("100", "70"),
+         .at = kBom,
+         .solids = 87},
+        {.values = "IVTOAN1KT2", .label = "armBehindEnd", .changes = "V(59) = 300", .code = 71, .at = kBelow},
         // The component's hub V(93) = 107 above the mid-plane swings its arm and pin clear of the
         // housing's left end, over its chamfered edge and above its body and side bars: it stood in
-        // the air (its solids apart from the housing's), and every code refuses it; at 105 the arm
+        // the air (its solids apart from the housing's), and every code goes without it; at 105 the arm
         // reaches the side bars.
         {.values = "IVTOAN1KT2",
          .label = "componentAboveEnd",
          .changes = "V(93) = 107",
          .code = 11,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: the component, its hub V(78) = 50 across at V(93) = 107 above the part's mid-plane,"
-                  " its arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by"
-                  " V(82) = 60, reaches nowhere into the housing's left end, its body max(V(19), V(34)) = 80 high "
-                  "about the mid-plane from -84.2857 to 84.2857 across (its edges V(38), V(37) less the chamfer V("
-                  "94) = 40 at the left end) and its side bars V(18) = 100 high, 20 across: it would stand in the "
-                  "air"},
-        {.values = "IVTOAN1KT2",
-         .label = "componentAboveEnd",
-         .changes = "V(93) = 107",
-         .code = 31,
-         .status = parttest::kRefused,
-         .fault = "IVTOAN1KT2: the component, its hub V(78) = 50 across at V(93) = 107 above the part's mid-plane,"
-                  " its arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 230 swivelled by"
-                  " V(82) = 60, reaches nowhere into the housing's left end, its body max(V(19), V(34)) = 80 high "
-                  "about the mid-plane from -84.2857 to 84.2857 across (its edges V(38), V(37) less the chamfer V("
-                  "94) = 40 at the left end) and its side bars V(18) = 100 high, 20 across: it would stand in the "
-                  "air"},
+         .note = componentLeftOut("107", "84.2857"),
+         .at = kBom,
+         .solids = 87},
+        {.values = "IVTOAN1KT2", .label = "componentAboveEnd", .changes = "V(93) = 107", .code = 31, .at = kOrigin},
         {.values = "IVTOAN1KT2",
          .label = "componentOnEnd",
          .changes = "V(93) = 105",

@@ -162,6 +162,35 @@ const parttest::Table kKT3(
                  "20, V(15) = 5, V(17) = 200 and V(18) = 150: the housing faces meet the flanges where they start)",
          .solids = 9},
         {.values = "IVTOAN1KT3", .label = "ribBlocksInBlock", .changes = "V(18) = 160", .code = 13, .solids = 13},
+        // The lower flange holes on the circle 110 reach the flat's ends (41.53, -50) at a diameter
+        // of 22.838: 23 across they take those corners away whole, and the flanges' outline runs
+        // round their arcs (cut by the holes' 20 sides, the corners were left as slivers, naming no
+        // value); 22.83 across they cross the flat and the circle apart and are cut from the flange,
+        // cutting off its corners, each written as a small piece of its own on the housing body's face.
+        {.values = "IVTOAN1KT3",
+         .label = "holesTakeFlatEnds",
+         .changes = "V(75) = 23",
+         .code = 11,
+         .solids = 52,
+         .boxes = {kFrontFlange, kBackFlange}},
+        {.values = "IVTOAN1KT3",
+         .label = "holesTakeFlatEnds",
+         .changes = "V(75) = 23",
+         .code = 13,
+         .solids = 13,
+         .boxes = {kSimpleFront, kSimpleBack}},
+        {.values = "IVTOAN1KT3",
+         .label = "holesShortOfFlatEnds",
+         .changes = "V(75) = 22.83",
+         .code = 11,
+         .solids = 52,
+         .stepSolids = 56},
+        {.values = "IVTOAN1KT3",
+         .label = "holesShortOfFlatEnds",
+         .changes = "V(75) = 22.83",
+         .code = 13,
+         .solids = 13,
+         .stepSolids = 17},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT3, kKT3);

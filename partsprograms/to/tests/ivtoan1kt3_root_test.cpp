@@ -37,12 +37,20 @@ const parttest::Table kKT3(
         // The component's hub, 50 across, stands on the housing's left end, its centre V(93) above
         // the mid-plane: on the body's face 40 up in the main set. At 66 it clears the coloured
         // model's body (the simplified block, 50 up, still holds it) and the arm, turned along -y,
-        // stays beside the end (it stood in the air in the coloured model): every code refuses it;
-        // at 64 the hub still takes the face.
-        to_test::refusedRun("IVTOAN1KT3", "componentOverEnd", "V(93) = 66", 11,
-                            "the component, its hub V(78) = 50 across at V(93) = 66 above the part's mid-plane"),
-        to_test::refusedRun("IVTOAN1KT3", "componentOverEnd", "V(93) = 66", 31,
-                            "the component, its hub V(78) = 50 across at V(93) = 66 above the part's mid-plane"),
+        // stays beside the end (it stood in the air in the coloured model): every code goes without
+        // it, the models naming it; at 64 the hub still takes the face.
+        {.values = "IVTOAN1KT3",
+         .label = "componentOverEnd",
+         .changes = "V(93) = 66",
+         .code = 11,
+         .note = "left out the component (its hub V(78) = 50 across at V(93) = 66 above the part's mid-plane, its "
+                 "arm V(91) = 30 wide from V(86) = 60 to V(87) = 150 and its pin to V(88) = 190 swivelled by V(82) = "
+                 "90, reaches nowhere into the housing's left end, 80 high about the mid-plane (the body V(19) = 80, "
+                 "the simplified block V(18) = 100) from -48 to 60 across (-48 or -V(39), 60 or V(37) - V(94)): it "
+                 "would stand in the air)",
+         .at = kBom,
+         .solids = 49},
+        {.values = "IVTOAN1KT3", .label = "componentOverEnd", .changes = "V(93) = 66", .code = 31, .at = kOrigin},
         {.values = "IVTOAN1KT3",
          .label = "componentOnEnd",
          .changes = "V(93) = 64",

@@ -339,12 +339,13 @@ TEST_F(ToModels, DriversFixWhatTheyBuildAndClearTheConstructionDatabase) {
 }
 
 // IVTOAN1KT2's component, the last three solids fixed, lies at the y offset 0 in view 11 and at
-// V92 in view 13: the top of its hub (radius 25) at y = 25 and 25 + 30 (the arm swivelled to -y).
+// V92 in view 13: the top of its arm, swivelled by V(82) = 60 degrees over the hub's top (radius 25),
+// at y = 33.75 and 33.75 + 30 (where it stands on the housing's left end in both models).
 TEST_F(ToModels, KT2ComponentTakesV92OnlyInViewThirteen) {
-    for (auto [view11, top] : {std::pair{true, 25.0}, {false, 55.0}}) {
+    for (auto [view11, top] : {std::pair{true, 33.75}, {false, 63.75}}) {
         SCOPED_TRACE(view11 ? "view 11" : "view 13");
         freshEngine();
-        load("IVTOAN1KT2", "V(92) = 30\nV(82) = 90");
+        load("IVTOAN1KT2", "V(92) = 30");
         int32_t ref = point(0, 0, 0);
         if (view11)
             IVTOAN1KT2_VIEW11(&ref, handed(), "8  ", 3);
