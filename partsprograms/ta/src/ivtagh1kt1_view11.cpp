@@ -214,10 +214,9 @@ void RequireThinnestPieces(RootRequest& r) {
     // The web pieces 14, 17 and 18 run from V(31) to V(32), either way (on one station they are none).
     const double web = std::fabs(r.V(31) - r.V(32));
     if (web >= kKernelTolerance) RequireThickness(routine, "the web pieces' run |V(31) - V(32)|", web, length, largest);
-    // The corner blocks and the tapered pieces beside them run from V(59) before the boss end to
-    // the main block's start V(58) before it, either way: at one station they have no length.
-    RequireThickness(routine, "the corner blocks' length |V(59) - V(58)|", std::fabs(r.V(59) - r.V(58)), length,
-                     largest);
+    // The tapered pieces 42 and 44 to 48 run from V(59) before the boss end to the main block's
+    // start V(58) before it, either way: at one station, or closer than a solid, the model goes
+    // without them (gh1::DetailedModel says so).
     // Chamfered plate 3 runs from x = V(14) - V(80) to the corner blocks' station V(60) - V(58), either
     // way: at that station it has no length.
     RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|",
@@ -683,6 +682,17 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             build3d::optionalPiece("the corner blocks 9 and 11",
                                    "V(28) - V(17) = V(62) = " + Num(r.V(62)) + ": corner blocks of no length",
                                    [] { return 0; });
+        // The tapered pieces 42 and 44 to 48 run from V(59) to V(58) before the boss end: on one
+        // station, or closer than the model's file holds a solid, the model goes without them,
+        // saying so.
+        const double backRun = std::fabs(r.V(59) - r.V(58));
+        if (!(backRun > thinnestWeb))
+            build3d::optionalPiece(
+                "the tapered pieces 42 and 44 to 48",
+                "|V(59) - V(58)| = " + Num(backRun) + " (V(59) = " + Num(r.V(59)) + ", V(58) = " + Num(r.V(58)) +
+                    "): pieces " +
+                    (backRun < kKernelTolerance ? std::string("of no length") : "thinner than " + Num(thinnestWeb)),
+                [] { return 0; });
         // The tapered pieces 47 and 48 rise V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) from
         // their station V(28) - V(17): where that rise is none the wedges on it have no height,
         // and the model goes without them, saying so.
