@@ -143,14 +143,14 @@ constexpr ValueRule kDrawnRules[] = {
 constexpr ValueRule kPlainHubRules[] = {
     {14, "the front plane's distance", '>', "0", InViews({3, 6})},
 };
-// The flange's end view: the shaft piece's circle and the threaded holes on their bolt circle,
-// clear of the shaft piece V(16) (a flange of no diameter is refused by its own rules); the holes
-// stand within the flange's rim in every code (RequireBoltsWithinRim).
+// The flange's end view: the shaft piece's circle and the threaded holes on their bolt circle (a
+// flange of no diameter is refused by its own rules). The holes may lie over the shaft piece, which
+// ends on the flange's face; they stand within the flange's rim (RequireBoltsWithinRim) and clear of
+// each other (gh1::RequireBoltHolesApart) in every code.
 constexpr ValueRule kFlangeRules[] = {
     {16, "the shaft piece's diameter", '>', "0", InViews({4})},
     {93, "the bolt circle's diameter", '>', "0", InViews({4})},
     {94, "the bolt holes' diameter", '>', "0", InViews({4})},
-    {93, "the bolt circle's diameter, holes clear of the shaft piece,", '>', "V(16) + V(94)", 0, false, 33},
 };
 
 // Both models make the flange's rim V(33) a circle of 20 sides, a corner at the top and one every
@@ -360,7 +360,10 @@ void RequireViewValues(const RootRequest& r) {
     CheckValueRules(routine.c_str(), r.v, r.view, kDrawnRules);
     CheckValueRules(routine.c_str(), r.v, r.view,
                     flangeHub ? std::span<const ValueRule>(kFlangeRules) : kPlainHubRules);
-    if (flangeHub) RequireBoltsWithinRim(routine.c_str(), r);
+    if (flangeHub) {
+        RequireBoltsWithinRim(routine.c_str(), r);
+        RequireBoltHolesApart(r);
+    }
     if (secondHub) CheckValueRules(routine.c_str(), r.v, r.view, kSecondHubRules);
     // Views 2, 3 and 6 of the plain hub and of the second hub draw the lug's tangents from the hub's
     // top edge and the stub's at x = V(72): a start inside the lug has no tangent. Every code refuses

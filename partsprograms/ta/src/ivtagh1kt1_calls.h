@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "root_frame.h"
 
@@ -73,6 +74,13 @@ void DetailedModel(int32_t* origin, RootRequest& r, const DetailedWiring& wiring
 // V(18) + V(19) stand farther along x), clear of the hub; "" where it does not. End view 4 leaves
 // the head out with it.
 std::string FirstHeadAboveHousing(const RootRequest& r);
+// The turns from the top, in degrees, of the detailed model's distinct bolt holes: V(95) of them,
+// V(96) apart (one a whole turn on from another is the same hole).
+std::vector<double> DetailedBoltTurns(const RootRequest& r);
+// The flanged hub's bolt holes (V(94) across on the circle V(93)) as the detailed model and the
+// simplified one set them: refused where two of either model's run into each other or touch, which
+// leaves the flange's face no width between them, so that every code gives one answer.
+void RequireBoltHolesApart(const RootRequest& r);
 // The detailed model's foot ribs, (V(15) - V(37))/2 tan (V(82)/2) long across the feet: refused on
 // behalf of `routine` where the run leaves them no solid (feet of no or negative thickness, ribs of
 // no slope), so that every code gives that model's answer.

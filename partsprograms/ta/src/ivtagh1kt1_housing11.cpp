@@ -119,7 +119,7 @@ public:
                 !(flatSeatFace() && (k == 31 || k == 32)) && !(shoulderAtTop() && (k == 34 || k == 36)) &&
                 !(flatSeatTop() && (k == 29 || k == 30 || k == 34 || k == 36)) && !(flatSeatDepth() && k == 29) &&
                 !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)) &&
-                !(flatPlate1() && k == 38))
+                !(flatPlate1() && k == 38) && !(thinBackRun() && backRun(k)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -377,10 +377,11 @@ private:
         body();
         for (int k = 0; k < 6; ++k) {
             Piece c = kPart7[k];
+            if (thinBackRun() && backRun(41 + k)) continue;
             double h = HT, t = A(59);
             s[41 + k] = IVTAGH_SOLID_PART7(&B, &c.q, &c.x, &c.y, &c.z, &c.length, &c.width, &h, &t);
         }
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < 2 && !thinBackRun(); ++k) {
             int32_t q = k == 0 ? 4 : 3;
             double x = X47, y = A(18) - A(7), zk = k == 0 ? z : -z, length = back, below = A(45) - A(44) - A(42) - KT;
             double above = KT, h = HT, t = A(59);
@@ -566,6 +567,11 @@ private:
     // no depth (the driver says so).
     bool flatPlate1() const { return !noGroove() && std::fabs(A(46) - A(48) - A(67) + A(5)) < kKernelTolerance; }
     bool flatEndBlock() const { return std::fabs(A(7) - A(34) - A(49)) < kKernelTolerance; }
+    // The tapered pieces 42 and 44 to 48 run from X47 back by A47 - A46: with the two on one station,
+    // or closer than the model's file holds a solid, they are none, and the housing goes without
+    // them (the driver says so).
+    bool thinBackRun() const { return !(std::fabs(A(47) - A(46)) > kThinnestSolidShare * (A(5) + A(46))); }
+    static bool backRun(int k) { return k == 42 || (k >= 44 && k <= 48); }
 
     // 56 to 61. The end pieces between the shell and the main block.
     void endPieces(int32_t* s) {

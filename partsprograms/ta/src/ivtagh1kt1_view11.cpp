@@ -214,10 +214,9 @@ void RequireThinnestPieces(RootRequest& r) {
     // The web pieces 14, 17 and 18 run from V(31) to V(32), either way (on one station they are none).
     const double web = std::fabs(r.V(31) - r.V(32));
     if (web >= kKernelTolerance) RequireThickness(routine, "the web pieces' run |V(31) - V(32)|", web, length, largest);
-    // The corner blocks and the tapered pieces beside them run from V(59) before the boss end to
-    // the main block's start V(58) before it, either way: at one station they have no length.
-    RequireThickness(routine, "the corner blocks' length |V(59) - V(58)|", std::fabs(r.V(59) - r.V(58)), length,
-                     largest);
+    // The tapered pieces 42 and 44 to 48 run from V(59) before the boss end to the main block's
+    // start V(58) before it, either way: at one station, or closer than a solid, the model goes
+    // without them (gh1::DetailedModel says so).
     // Chamfered plate 3 runs from x = V(14) - V(80) to the corner blocks' station V(60) - V(58), either
     // way: at that station it has no length.
     RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|",
@@ -304,8 +303,9 @@ std::string RequireFootHoles(RootRequest& r, const gh1::DetailedWiring& wiring) 
 }
 
 // The flanged hub: its shaft piece (V(16) across, V(97) long) and its bolt holes (V(94) across)
-// are solids of their own, and the holes on their circle V(93) lie between the shaft piece and
-// the flange's rim V(33); otherwise the hub or its sleeves were not built.
+// are solids of their own, and the holes on their circle V(93) lie within the flange's rim V(33);
+// otherwise the hub or its sleeves were not built. The shaft piece ends on the flange's face, where
+// a hole over its circle leaves it the rest of that face to stand on.
 void RequireFlangeHub(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11_PART1";
     const std::string length = "length V(14) + V(58)";
@@ -313,27 +313,12 @@ void RequireFlangeHub(RootRequest& r) {
     RequireThickness(routine, "the shaft piece's diameter V(16)", r.V(16), length, largest);
     RequireThickness(routine, "the shaft piece's length V(97)", r.V(97), length, largest);
     RequireThickness(routine, "the bolt holes' diameter V(94)", r.V(94), length, largest);
-    const double least = r.V(16) + r.V(94), most = r.V(33) - r.V(94);
-    if (!(r.V(93) > least && r.V(93) < most))
+    const double most = r.V(33) - r.V(94);
+    if (!(r.V(93) < most))
         Refuse(routine, "the bolt circle's diameter V(93) = " + Num(r.V(93)) +
-                            " must lie between V(16) + V(94) = " + Num(least) + " and V(33) - V(94) = " + Num(most) +
-                            " (the holes between the shaft piece and the flange's rim)");
-    // The holes turn by V(96) each from the first at the top. A hole on one before it (a whole
-    // turn on) is the same hole, which the kernel leaves out; any other two must lie clear of each
-    // other, or the flange's face has no width between them and the hub is not built.
-    std::vector<double> turns;
-    for (int k = 0; k < static_cast<int>(std::trunc(r.V(95))); ++k) {
-        const double turn = std::fmod(std::fmod(k * r.V(96), 360) + 360, 360);
-        const auto same = [turn](double t) { return std::fabs(std::remainder(turn - t, 360)) <= 1e-9; };
-        if (std::none_of(turns.begin(), turns.end(), same)) turns.push_back(turn);
-    }
-    std::vector<build3d::Planar> centres;
-    for (double turn : turns)
-        centres.push_back({0.5 * r.V(93) * std::sin(kDegToRad * turn), 0.5 * r.V(93) * std::cos(kDegToRad * turn)});
-    if (!build3d::holesApart(centres, r.V(94)))
-        Refuse(routine, "the V(95) = " + Num(r.V(95)) + " bolt holes of diameter V(94) = " + Num(r.V(94)) +
-                            ", V(96) = " + Num(r.V(96)) + " degrees apart on the bolt circle V(93) = " + Num(r.V(93)) +
-                            ", must lie clear of each other (or on each other)");
+                            " must be below V(33) - V(94) = " + Num(most) + " (the holes within the flange's rim)");
+    gh1::RequireBoltHolesApart(r);
+    std::vector<double> turns = gh1::DetailedBoltTurns(r);
     // The kernel makes the flange's rim a polygon of 20 sides, 18 degrees each from the top: a hole
     // must lie clear of the sides about it, which stand cos 9 degrees of V(33)/2 from the axis.
     constexpr double kSide = 18;
@@ -350,6 +335,48 @@ void RequireFlangeHub(RootRequest& r) {
 }
 
 }  // namespace
+
+std::vector<double> gh1::DetailedBoltTurns(const RootRequest& r) {
+    std::vector<double> turns;
+    const int count = static_cast<int>(std::clamp(std::trunc(r.V(95)), 0.0, 3600.0));
+    for (int k = 0; k < count; ++k) {
+        const double turn = std::fmod(std::fmod(k * r.V(96), 360) + 360, 360);
+        const auto same = [turn](double t) { return std::fabs(std::remainder(turn - t, 360)) <= 1e-9; };
+        if (std::none_of(turns.begin(), turns.end(), same)) turns.push_back(turn);
+    }
+    return turns;
+}
+
+void gh1::RequireBoltHolesApart(const RootRequest& r) {
+    if (r.V(33) == 0) return;
+    auto centres = [&r](const std::vector<double>& turns) {
+        std::vector<build3d::Planar> at;
+        for (double turn : turns)
+            at.push_back({0.5 * r.V(93) * std::sin(kDegToRad * turn), 0.5 * r.V(93) * std::cos(kDegToRad * turn)});
+        return at;
+    };
+    // The detailed model turns its holes by V(96) each from the first at the top. A hole on one
+    // before it (a whole turn on) is the same hole, which the kernel leaves out; any other two must
+    // lie clear of each other, or the flange's face has no width between them and the hub is not
+    // built.
+    if (!build3d::holesApart(centres(DetailedBoltTurns(r)), r.V(94)))
+        Refuse("IVTAGH1KT1_SOLID11_PART1",
+               "the V(95) = " + Num(r.V(95)) + " bolt holes of diameter V(94) = " + Num(r.V(94)) +
+                   ", V(96) = " + Num(r.V(96)) + " degrees apart on the bolt circle V(93) = " + Num(r.V(93)) +
+                   ", must lie clear of each other (or on each other)");
+    // The simplified model sets six holes, at the top, the bottom and V(96) either side of each.
+    std::vector<double> six;
+    for (double turn : {0.0, 180.0, r.V(96), -r.V(96), 180 + r.V(96), 180 - r.V(96)}) {
+        const double at = std::fmod(std::fmod(turn, 360) + 360, 360);
+        const auto same = [at](double t) { return std::fabs(std::remainder(at - t, 360)) <= 1e-9; };
+        if (std::none_of(six.begin(), six.end(), same)) six.push_back(at);
+    }
+    if (!build3d::holesApart(centres(six), r.V(94)))
+        Refuse((std::string(r.row->root) + "_SOLID13").c_str(),
+               "the six bolt holes of diameter V(94) = " + Num(r.V(94)) + " at the top, the bottom and V(96) = " +
+                   Num(r.V(96)) + " degrees either side of each on the bolt circle V(93) = " + Num(r.V(93)) +
+                   " must lie clear of each other (or on each other)");
+}
 
 void gh1::RequireFootRibs(const char* routine, const RootRequest& r) {
     // An angle outside 0 to 180 degrees is refused by its own rule.
@@ -655,6 +682,17 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
             build3d::optionalPiece("the corner blocks 9 and 11",
                                    "V(28) - V(17) = V(62) = " + Num(r.V(62)) + ": corner blocks of no length",
                                    [] { return 0; });
+        // The tapered pieces 42 and 44 to 48 run from V(59) to V(58) before the boss end: on one
+        // station, or closer than the model's file holds a solid, the model goes without them,
+        // saying so.
+        const double backRun = std::fabs(r.V(59) - r.V(58));
+        if (!(backRun > thinnestWeb))
+            build3d::optionalPiece(
+                "the tapered pieces 42 and 44 to 48",
+                "|V(59) - V(58)| = " + Num(backRun) + " (V(59) = " + Num(r.V(59)) + ", V(58) = " + Num(r.V(58)) +
+                    "): pieces " +
+                    (backRun < kKernelTolerance ? std::string("of no length") : "thinner than " + Num(thinnestWeb)),
+                [] { return 0; });
         // The tapered pieces 47 and 48 rise V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) from
         // their station V(28) - V(17): where that rise is none the wedges on it have no height,
         // and the model goes without them, saying so.

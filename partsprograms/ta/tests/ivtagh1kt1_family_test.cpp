@@ -238,6 +238,17 @@ const std::vector<parttest::Row> kEdgeRows{
      .note = "left out the end blocks 54 and 55 (V(17) = V(46) + V(61) = 200: end blocks of no depth)",
      .at = kBom,
      .solids = 85 + 5 - 2},
+    // The pocket's top edge V(59) ending on the main block's start V(58) leaves the tapered pieces
+    // between them no length (refused in the detailed model alone, where every other code drew
+    // the size): the model goes without them and their two copies each, saying so.
+    {.values = "IVTAGH1KT1",
+     .label = "taperedbackless",
+     .changes = "V(59) = 40",
+     .code = 11,
+     .note = "left out the tapered pieces 42 and 44 to 48 (|V(59) - V(58)| = 0 (V(59) = 40, V(58) = 40): pieces of "
+             "no length)",
+     .at = kBom,
+     .solids = 85 + 5 - 3 * 6},
     // The web pieces 17 and 18 rise (V(37) - V(36))/2 across from the sloped web's end to the web's
     // ends V(31) and V(32): half a unit high and a unit apart they are slivers 0.0028 thick, below
     // the 0.0088 the model's file holds (they came out flat, naming no value); the model goes

@@ -215,13 +215,42 @@ const parttest::Table kTable(
          .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt hole 60 degrees from the top on the circle V(93) = 88.95 "
                   "(V(96) = 60 degrees apart, V(95) = 6 of them), V(94) = 10 across, must lie inside the flange's rim "
                   "V(33) = 100, which the models make of 20 sides 49.3844 from the axis"},
+        // The shaft piece ends on the flange's face: holes over its circle leave it the rest of the
+        // face, and every code builds them; holes into each other are refused in every code, the
+        // simplified model's six (at the top, the bottom and V(96) either side) with one hole of
+        // the detailed model's.
         {.values = "IVTAGH6KT1",
          .label = "boltsonshaft",
          .changes = "V(93) = 50",
          .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsonshaft11",
+         .changes = "V(93) = 35\nV(16) = 80",
+         .code = 11,
+         .at = kBom,
+         .solids = 85 + 5 + 6 + 1},
+        {.values = "IVTAGH6KT1",
+         .label = "boltsonshaft41",
+         .changes = "V(93) = 35\nV(16) = 80",
+         .code = 41,
+         .at = kLow,
+         .counts = kView4Counts},
+        {.values = "IVTAGH6KT1",
+         .label = "sixboltsmeet",
+         .changes = "V(95) = 1\nV(93) = 19",
+         .code = 41,
          .status = kRefused,
-         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the bolt circle's diameter, holes clear of the shaft piece, V(93) "
-                  "= 50 must be above V(16) + V(94) = 50"},
+         .fault = "IVTAGH6KT1: IVTAGH6KT1_SOLID13: the six bolt holes of diameter V(94) = 10 at the top, the bottom "
+                  "and V(96) = 60 degrees either side of each on the bolt circle V(93) = 19 must lie clear of each "
+                  "other (or on each other)"},
+        {.values = "IVTAGH6KT1",
+         .label = "sixboltsclear",
+         .changes = "V(95) = 1\nV(93) = 20.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
         {.values = "IVTAGH6KT1",
          .label = "boltspastsides",
          .changes = "V(93) = 89.5",
