@@ -224,6 +224,16 @@ double upperRecessTop(const Values& d) {
     return top <= d(14) + d(16) / 2 ? top - 0.9f : d(14) + d(16) / 2;
 }
 
+// The top pad, a pocket V(41) - V(42) deep in the top edge, reaching left over the upper side foot
+// plate's inner face -V(13) + t below that plate's recess top: the pocket and the recess run into
+// each other, and the body steps from the recess's inner side straight to the pad's floor (the body
+// over the plate, left of the pad, is cut away with the pocket). The plate stands on up to its own
+// top, as it does over a top edge below it.
+bool padOverUpperFoot(const Values& d) {
+    const double t = d(7) >= kThinPlate ? d(7) : wallOf(d), pad = d(24) - d(1);
+    return d(4) - d(27) - d(26) < -d(3) + t + kKernelTolerance && pad < upperRecessTop(d) - kKernelTolerance;
+}
+
 // The body's recess between the side feet: in from the lower foot's top by the wall V53 - V52
 // while it rises V13 - V52, up the wall's inner face, and out to the upper foot's bottom at 45
 // degrees. In a gap too small for both slopes they meet: the recess is their notch.
@@ -287,14 +297,12 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     }
     outline.insert(outline.end(), {{-d(3) + t, -d(15) + d(16) / 2}, {-d(3), -d(15) + d(16) / 2}});
     for (const auto& corner : sideRecess(d)) outline.push_back(corner);
-    outline.insert(outline.end(), {{-d(3), d(14) - d(16) / 2},
-                                   {-d(3) + t, d(14) - d(16) / 2},
-                                   {-d(3) + t, yL},
-                                   {-d(3), yL},
-                                   {xp - d(26), top},
-                                   {xp - d(26), pad},
-                                   {xp, pad},
-                                   {xp, top}});
+    outline.insert(outline.end(), {{-d(3), d(14) - d(16) / 2}, {-d(3) + t, d(14) - d(16) / 2}});
+    if (padOverUpperFoot(d))
+        outline.push_back({-d(3) + t, pad});
+    else
+        outline.insert(outline.end(), {{-d(3) + t, yL}, {-d(3), yL}, {xp - d(26), top}, {xp - d(26), pad}});
+    outline.insert(outline.end(), {{xp, pad}, {xp, top}});
     // A top edge not above the right part's step V(48) leaves the 45-degree chamfer from the top
     // pad's right corner down to the step no size: the pad's right side rises (or falls) straight
     // to the step.
@@ -371,6 +379,15 @@ void RefuseGh6Solid11Size(const Values& d) {
     if (!(upperRecessTop(d) > d(14) - d(16) / 2))
         Refuse(routine, "the top edge V(41) - V(11) = " + Num(d(23) - d(1)) +
                             ", less 0.9, is not above the upper side foot's recess bottom V(31) - V(33)/2 = " +
+                            Num(d(14) - d(16) / 2));
+    // A top pad that reaches over the upper side foot plate takes the body away above its floor: the
+    // plate's recess keeps its bottom and inner side only while the floor lies above that bottom
+    // (the plate would otherwise stand on nothing of the body).
+    if (padOverUpperFoot(d) && !(d(24) - d(1) > d(14) - d(16) / 2 + kKernelTolerance))
+        Refuse(routine, "the top pad V(42) - V(11) = " + Num(d(24) - d(1)) +
+                            ", from V(14) - V(46) - V(45) = " + Num(d(4) - d(27) - d(26)) +
+                            " over the upper side foot plate, must lie above the plate's recess bottom V(31) - "
+                            "V(33)/2 = " +
                             Num(d(14) - d(16) / 2));
     // The walls V53 - V52 thick set the recesses and the lower edges in from the faces: walls too thick
     // for the housing run its profile over itself (the body was not built).
@@ -504,12 +521,15 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                            pt(-d(3), -d(15) + d(16) / 2, -d(9)), pt(-d(3), -d(15) - d(16) / 2, -d(9))},
                           holesS && holes ? sideHoles : std::vector<int32_t>{});
     const double zw = zc - d(20) / 2;
+    // The side web W2 rises to the upper recess's top, or to the top pad's floor where that reaches
+    // over the upper side foot.
+    const double webTop = padOverUpperFoot(d) ? pad : yL;
     const std::vector<std::vector<std::pair<double, double>>> webs = {
         {{xp - d(26), pad},
          {xp - d(26) / 2 - d(25) / 2, d(2) - d(1)},
          {xp - d(26) / 2 + d(25) / 2, d(2) - d(1)},
          {xp, pad}},
-        {{-d(3) + Dw, -d(15) + d(16) / 2}, {-d(3) + Dw, yL}, {-d(3), yL}, {-d(3), -d(15) + d(16) / 2}},
+        {{-d(3) + Dw, -d(15) + d(16) / 2}, {-d(3) + Dw, webTop}, {-d(3), webTop}, {-d(3), -d(15) + d(16) / 2}},
         {{x18i, inner}, {x17, inner}, {x17, d(3) - d(33) - d(1)}, {x18i, d(3) - d(33) - d(1)}},
         {{-d(32), -d(15) - d(16) / 2},
          {-d(32), d(32) - d(1) - d(17) - d(19) / 2},

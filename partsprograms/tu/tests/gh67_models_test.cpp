@@ -367,6 +367,29 @@ const parttest::Table
                       "run into each other and the corner between them is left out)",
               .solids = 12 + 5 + 48 - 1,
               .stepSolids = 12 + 5 + 48 - 1},
+             // Walls 118 thick: the upper side foot plate (x -200..-82) reaches in past the top pad's
+             // left side (-100), below its recess top (109.1): the pad's pocket and the recess run into
+             // each other, the body steps from the recess's inner side to the pad's floor (80) and the
+             // plate stands on up to its top (the size was refused). A floor at or below the recess's
+             // bottom (30) would leave the plate on nothing of the body.
+             {.values = "IVTUGH6KT",
+              .label = "padoverfoot",
+              .changes = "V(53) = 288",
+              .code = 11,
+              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - V(33)/2 = -110 is "
+                      "not above the left bottom foot plate's top -V(11) + V(53) - V(52) = -32: the plates' recesses "
+                      "run into each other and the corner between them is left out)",
+              .solids = 12 + 5 + 48 - 1,
+              .boxes = {kOctagon, Box{-200, 30, -250, -82, 110, -50}},
+              .stepSolids = 12 + 5 + 48 - 1},
+             {.values = "IVTUGH6KT",
+              .label = "padbelowfoot",
+              .changes = "V(53) = 288\nV(42) = 170",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the top pad V(42) - V(11) = 20, from V(14) - V(46) - V(45) = "
+                       "-100 over the upper side foot plate, must lie above the plate's recess bottom V(31) - "
+                       "V(33)/2 = 30"},
              // The left bottom foot reaching past the side face (x = -210): the recess's top runs out
              // to the side face (the size was refused).
              {.values = "IVTUGH6KT",
