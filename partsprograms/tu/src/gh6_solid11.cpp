@@ -5,6 +5,7 @@
 // webs in the middle plane and 26 ribs from the webs to the faces. The end flange: a round plate
 // on the housing's end face with four inclined ribs, the top one and the plate cut flush with the
 // housing's top; the full variant adds six bolt holes with red taper bolts and a collar.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -124,12 +125,17 @@ int32_t notchedFoot(int32_t P0, const FootFace& f) {
     return build3d::surface(build3d::contour({group}), holes);
 }
 
-// The walls V(53) - V(52) thick: with foot plates of their own thickness V(91) the walls may have
-// none, and the body's outline then runs straight where they would have slanted or stepped (the
-// webs and ribs of the walls' thickness are left out); the foot plates of IVTUGH6KT take the walls'
-// thickness, which must then be above 0.
-bool plainWalls(const Values& d) { return d(7) >= kThinPlate && !(d(33) - d(32) > 0); }
+// The walls V(53) - V(52) thick: they may have none, and the body's outline then runs straight where
+// they would have slanted or stepped (the webs and ribs of the walls' thickness are left out). The
+// foot plates of IVTUGH6KT take the walls' thickness: with none they have none either, and the body
+// fills their recesses of no depth (the model goes without them); plates that carry holes keep the
+// walls' rule.
+bool plainWalls(const Values& d) { return !(d(33) - d(32) > 0) && (d(7) >= kThinPlate || !(d(6) > 0)); }
 double wallOf(const Values& d) { return plainWalls(d) ? 0.0 : d(33) - d(32); }
+// The foot plates' thickness: V(91), or the walls' where that is thinner than 0.01.
+double plateOf(const Values& d) { return d(7) >= kThinPlate ? d(7) : wallOf(d); }
+// Foot plates of no thickness (IVTUGH6KT's with walls of none) are not built.
+bool footPlates(const Values& d) { return plateOf(d) >= kThinPlate; }
 
 // The body's lower corner rises at 45 degrees from the left bottom foot's outer edge to the inner
 // wall x = -V(52); a wall at or over that edge leaves no room for it. Then the foot's outer face
@@ -144,12 +150,12 @@ bool wallOverFoot(const Values& d) { return d(32) <= d(17) + d(19) / 2 + kKernel
 // bottom recess's top runs straight out to the side recess's inner side, and the plates stand in
 // the one notch (overlapping where they cross).
 bool recessesMeet(const Values& d) {
-    const double t = d(7) >= kThinPlate ? d(7) : d(33) - d(32);
+    const double t = plateOf(d);
     return -d(15) - d(16) / 2 < -d(1) + t + kKernelTolerance;
 }
 bool footPastSide(const Values& d) { return d(17) + d(19) / 2 >= d(3) - kKernelTolerance; }
 std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
-    const double Dw = wallOf(d), low = -d(15) - d(16) / 2, t = d(7) >= kThinPlate ? d(7) : Dw;
+    const double Dw = wallOf(d), low = -d(15) - d(16) / 2, t = plateOf(d);
     const double x17o = -d(17) - d(19) / 2, recess = -d(1) + t;
     if (footPastSide(d)) return {{-d(3), recess}};
     const double meets = low - Dw + Dw * (d(17) + d(19) / 2 - d(32)) / (d(3) - d(32));
@@ -163,11 +169,12 @@ std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
 void checkInnerWall(const char* routine, const Values& d) {
     const double wall = d(32);
     if (!(d(33) > wall) && !plainWalls(d))
-        Refuse(routine, "the walls V(53) - V(52) = " + Num(d(33) - wall) +
-                            " must be thicker than 0 (V(53) = " + Num(d(33)) + ", V(52) = " + Num(wall) + ")");
+        Refuse(routine, "the walls V(53) - V(52) = " + Num(d(33) - wall) + " must be thicker than 0 (V(53) = " +
+                            Num(d(33)) + ", V(52) = " + Num(wall) + "): the foot plates, V(91) = " + Num(d(7)) +
+                            " below 0.01, take the walls' thickness and carry the holes V(90) = " + Num(d(6)));
     if (!(wall < d(3)))
         Refuse(routine, "the inner wall V(52) = " + Num(wall) + " must lie inside the side face V(13) = " + Num(d(3)));
-    const double t = d(7) >= kThinPlate ? d(7) : d(33) - wall;
+    const double t = plateOf(d);
     const std::string recess = std::string("the foot plate's recess -V(11) + ") +
                                (d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") + " = " + Num(-d(1) + t);
     const double inner = -d(17) + d(19) / 2;
@@ -230,7 +237,7 @@ double upperRecessTop(const Values& d) {
 // over the plate, left of the pad, is cut away with the pocket). The plate stands on up to its own
 // top, as it does over a top edge below it.
 bool padOverUpperFoot(const Values& d) {
-    const double t = d(7) >= kThinPlate ? d(7) : wallOf(d), pad = d(24) - d(1);
+    const double t = plateOf(d), pad = d(24) - d(1);
     return d(4) - d(27) - d(26) < -d(3) + t + kKernelTolerance && pad < upperRecessTop(d) - kKernelTolerance;
 }
 
@@ -259,7 +266,7 @@ bool bottomSlantsMeet(const Values& d) {
 
 // The body's side profile B1 to B30 (plane z = 0), in the order of its contour.
 std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
-    const double Dw = wallOf(d), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
+    const double Dw = wallOf(d), t = plateOf(d), yo = -(d(13) + d(52));
     const double top = d(23) - d(1), yL = upperRecessTop(d);
     const double tau = std::tan(kRad45), pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
     const double x18 = d(18) + d(19) / 2, x18i = d(18) - d(19) / 2, x17 = -d(17) + d(19) / 2, x17o = -d(17) - d(19) / 2,
@@ -313,7 +320,16 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     }
     // Walls of no thickness run the foot plates' recesses' inner sides on up as the pocket's sides:
     // the corners between lie on one line.
-    if (plainWalls(d)) simplified::DropSpikes(outline);
+    // Plates of no thickness leave their recesses' corners on the outline twice.
+    if (plainWalls(d)) {
+        if (!footPlates(d))
+            outline.erase(std::unique(outline.begin(), outline.end(),
+                                      [](auto a, auto b) {
+                                          return std::hypot(a.first - b.first, a.second - b.second) <= kKernelTolerance;
+                                      }),
+                          outline.end());
+        simplified::DropSpikes(outline);
+    }
     return outline;
 }
 
@@ -477,7 +493,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                                    " they lie beside the upper side foot about V(31) = " + Num(d(14)) +
                                    ", V(33) = " + Num(d(16)) + " wide: |V(89) - V(31)| is not below V(33)/2 + V(90)/2",
                                [] { return 0; });
-    const double zc = -d(9) / 2, Dw = wallOf(d), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
+    const double zc = -d(9) / 2, Dw = wallOf(d), t = plateOf(d), yo = -(d(13) + d(52));
     const double yL = upperRecessTop(d);
     const double pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
     const int32_t P0 = build3d::at(*origin, {0, 0, 0});
@@ -613,12 +629,17 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     add("octagonal block", {14, 21, 22, 23, 24, 25, 57, 84}, build3d::extrude(octagon, {-1, 0, 0}, d(34)));
     add("body", {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41, 42, 45, 46, 48, 52, 53, 57, 84, 91},
         build3d::extrude(body, {0, 0, -1}, d(9)));
-    const int32_t foot = build3d::extrude(bottomFoot, {0, 1, 0}, t);
-    add("right bottom foot", kBottomFoot, foot);
-    add("left bottom foot", kBottomFoot, copyTowards(foot, {-1, 0, 0}, d(18) + d(17)));
-    const int32_t side = build3d::extrude(sideFoot, {1, 0, 0}, t);
-    add("lower side foot", kSideFoot, side);
-    add("upper side foot", kSideFoot, copyTowards(side, {0, 1, 0}, d(15) + d(14)));
+    if (footPlates(d)) {
+        const int32_t foot = build3d::extrude(bottomFoot, {0, 1, 0}, t);
+        add("right bottom foot", kBottomFoot, foot);
+        add("left bottom foot", kBottomFoot, copyTowards(foot, {-1, 0, 0}, d(18) + d(17)));
+        const int32_t side = build3d::extrude(sideFoot, {1, 0, 0}, t);
+        add("lower side foot", kSideFoot, side);
+        add("upper side foot", kSideFoot, copyTowards(side, {0, 1, 0}, d(15) + d(14)));
+    } else {
+        build3d::optionalPiece("the foot plates", noWalls + ": the body fills their recesses of no depth",
+                               [] { return 0; });
+    }
     if (tapersB && tapers && !bottomBeside)
         for (auto [p, second] : {std::pair{Vec{d(5), -d(1), zc - d(8) / 2}, false},
                                  {Vec{d(5), -d(1), zc + d(8) / 2}, false},

@@ -81,9 +81,9 @@ const parttest::Table
              simplified("IVTUGH7KT", "1L "),
              detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
              simplified("IVTUGH7KT", "6U "),
-             // Foot plates of their own thickness V(91) leave walls V(53) - V(52) of no thickness
-             // possible: the body's slants and steps run straight and the webs and ribs of the walls'
-             // thickness are left out (IVTUGH6KT's foot plates take the walls' thickness: refused).
+             // Walls V(53) - V(52) of no thickness: the body's slants and steps run straight and the
+             // webs and ribs of the walls' thickness are left out (IVTUGH6KT's foot plates, which take
+             // the walls' thickness, too). Thin plates that carry holes keep the walls' rule.
              {.values = "IVTUGH7KT",
               .label = "nowall",
               .changes = "V(53) = 160",
@@ -93,6 +93,14 @@ const parttest::Table
               .solids = 24 + 48 + 8 - 4 - 16,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 24 + 48 + 8 - 4 - 16},
+             {.values = "IVTUGH7KT",
+              .label = "thinplatesnowall",
+              .changes = "V(91) = 0\nV(52) = 190",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the walls V(53) - V(52) = 0 must be thicker than 0 (V(53) = "
+                       "190, V(52) = 190): the foot plates, V(91) = 0 below 0.01, take the walls' thickness and carry "
+                       "the holes V(90) = 14"},
              {.values = "IVTUGH7KT",
               .label = "nowall",
               .changes = "V(53) = 170",
@@ -426,9 +434,21 @@ const parttest::Table
               .label = "nowall",
               .changes = "V(52) = 190",
               .code = 11,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the walls V(53) - V(52) = 0 must be thicker "
-                       "than 0"},
+              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                      "ribs (the walls V(53) - V(52) = 0 have no thickness); left out the foot plates (the walls V(53) "
+                      "- V(52) = 0 have no thickness: the body fills their recesses of no depth)",
+              .solids = 12 + 5 + 48 - 4 - 4 - 16,
+              .boxes = {kOctagon},
+              .stepSolids = 12 + 5 + 48 - 4 - 4 - 16},
+             {.values = "IVTUGH6KT",
+              .label = "wallsinsideout",
+              .changes = "V(53) = 95",
+              .code = 11,
+              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                      "ribs (the walls V(53) - V(52) = -75 have no thickness); left out the foot plates (the walls "
+                      "V(53) - V(52) = -75 have no thickness: the body fills their recesses of no depth)",
+              .solids = 12 + 5 + 48 - 4 - 4 - 16,
+              .stepSolids = 12 + 5 + 48 - 4 - 4 - 16},
              // A chamfer size V(56) below the inner wall V(52) leaves the body's lower corners
              // sharp (the root's views refuse this size, whose left face would lie in the feet).
              {.values = "IVTUGH6KT",
