@@ -225,10 +225,29 @@ int32_t IVTUGH6KT_SOLID11_SUB2(int32_t* point, double* D) {
 
 namespace {
 
-// The upper side foot's recess stops 0.9 below a top edge that is not above the foot.
+// Whether the top edge, less 0.9, is not above the upper side foot's recess bottom: the recess that
+// stops 0.9 below it has no height. The body then runs from the foot plate's top at the side face
+// straight down to the top pad's left side at the top edge, as views 2 and 7 draw the housing from
+// the upper boss's top to the top block; the recess ends where that line crosses the plate's inner
+// face, and the plate stands on up to its top.
+bool topBelowUpperFoot(const Values& d) {
+    const double top = d(23) - d(1);
+    return top <= d(14) + d(16) / 2 && !(top - 0.9f > d(14) - d(16) / 2);
+}
+
+// The upper side foot's recess stops 0.9 below a top edge that is not above the foot (at the foot's
+// top where that leaves it no height).
 double upperRecessTop(const Values& d) {
     const double top = d(23) - d(1);
+    if (topBelowUpperFoot(d)) return d(14) + d(16) / 2;
     return top <= d(14) + d(16) / 2 ? top - 0.9f : d(14) + d(16) / 2;
+}
+
+// Over a top edge below the upper side foot, the body's line from the plate's top at the side face
+// down to the top pad's left side at the top edge, at x.
+double lineToPad(const Values& d, double x) {
+    const double from = d(14) + d(16) / 2, to = d(23) - d(1), x0 = -d(3), x1 = d(4) - d(27) - d(26);
+    return from + (to - from) * (x - x0) / (x1 - x0);
 }
 
 // The top pad, a pocket V(41) - V(42) deep in the top edge, reaching left over the upper side foot
@@ -307,6 +326,8 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     outline.insert(outline.end(), {{-d(3), d(14) - d(16) / 2}, {-d(3) + t, d(14) - d(16) / 2}});
     if (padOverUpperFoot(d))
         outline.push_back({-d(3) + t, pad});
+    else if (topBelowUpperFoot(d))
+        outline.insert(outline.end(), {{-d(3) + t, lineToPad(d, -d(3) + t)}, {xp - d(26), top}, {xp - d(26), pad}});
     else
         outline.insert(outline.end(), {{-d(3) + t, yL}, {-d(3), yL}, {xp - d(26), top}, {xp - d(26), pad}});
     outline.insert(outline.end(), {{xp, pad}, {xp, top}});
@@ -392,10 +413,21 @@ void RefuseGh6Solid11Size(const Values& d) {
         RequireThickness(routine, name, value, "top of the boss V(12)", d(2));
     // The recess's top must stay above its bottom, or the body's outline runs back over itself (a
     // fixed step, which a small housing cannot hold).
-    if (!(upperRecessTop(d) > d(14) - d(16) / 2))
-        Refuse(routine, "the top edge V(41) - V(11) = " + Num(d(23) - d(1)) +
-                            ", less 0.9, is not above the upper side foot's recess bottom V(31) - V(33)/2 = " +
-                            Num(d(14) - d(16) / 2));
+    if (topBelowUpperFoot(d) && !padOverUpperFoot(d)) {
+        // The body's line from the upper side foot's top down to the top pad must pass the foot
+        // plate's inner face above the recess's bottom, or the plate stands on nothing of the body.
+        const double x = -d(3) + plateOf(d), at = lineToPad(d, x);
+        const std::string line =
+            "the top edge V(41) - V(11) = " + Num(d(23) - d(1)) +
+            ", less 0.9, is not above the upper side foot's recess bottom V(31) - V(33)/2 = " + Num(d(14) - d(16) / 2) +
+            ": the body runs from the foot's top V(31) + V(33)/2 = " + Num(d(14) + d(16) / 2) +
+            " down to the top pad's left side V(14) - V(46) - V(45) = " + Num(d(4) - d(27) - d(26));
+        if (!(d(4) - d(27) - d(26) > x + kKernelTolerance && at > d(14) - d(16) / 2 + kKernelTolerance))
+            Refuse(routine, line + ", and must pass the foot plate's inner face -V(13) + " +
+                                (d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") + " = " + Num(x) +
+                                " above the recess's bottom" +
+                                (d(4) - d(27) - d(26) > x ? ": it passes at y = " + Num(at) : std::string()));
+    }
     // A top pad that reaches over the upper side foot plate takes the body away above its floor: the
     // plate's recess keeps its bottom and inner side only while the floor lies above that bottom
     // (the plate would otherwise stand on nothing of the body).
@@ -540,12 +572,20 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     // The side web W2 rises to the upper recess's top, or to the top pad's floor where that reaches
     // over the upper side foot.
     const double webTop = padOverUpperFoot(d) ? pad : yL;
+    const std::vector<std::pair<double, double>> sideWeb =
+        !padOverUpperFoot(d) && topBelowUpperFoot(d)
+            ? std::vector<std::pair<double, double>>{{-d(3) + Dw, -d(15) + d(16) / 2},
+                                                     {-d(3) + Dw, lineToPad(d, -d(3) + Dw)},
+                                                     {-d(3), webTop},
+                                                     {-d(3), -d(15) + d(16) / 2}}
+            : std::vector<std::pair<double, double>>{
+                  {-d(3) + Dw, -d(15) + d(16) / 2}, {-d(3) + Dw, webTop}, {-d(3), webTop}, {-d(3), -d(15) + d(16) / 2}};
     const std::vector<std::vector<std::pair<double, double>>> webs = {
         {{xp - d(26), pad},
          {xp - d(26) / 2 - d(25) / 2, d(2) - d(1)},
          {xp - d(26) / 2 + d(25) / 2, d(2) - d(1)},
          {xp, pad}},
-        {{-d(3) + Dw, -d(15) + d(16) / 2}, {-d(3) + Dw, webTop}, {-d(3), webTop}, {-d(3), -d(15) + d(16) / 2}},
+        sideWeb,
         {{x18i, inner}, {x17, inner}, {x17, d(3) - d(33) - d(1)}, {x18i, d(3) - d(33) - d(1)}},
         {{-d(32), -d(15) - d(16) / 2},
          {-d(32), d(32) - d(1) - d(17) - d(19) / 2},

@@ -173,15 +173,32 @@ const parttest::Table
               .status = parttest::kRefused,
               .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the bottom feet's spacing V(34) + V(35) = 0 is "
                        "below 0.001: the second foot is not made"},
-             // The upper side foot's recess stops 0.9 below the top edge: at 30.5 it
-             // would end below its bottom at 30.
+             // The upper side foot's recess stops 0.9 below the top edge: at 30.5 it would end below its
+             // bottom at 30. The body runs from the foot's top (110) at the side face down to the top
+             // pad's left side (-100) at the top edge, as views 2 and 7 draw it; the recess ends where
+             // that line crosses the plate's inner face (-180, at 94.1), the plate stands on up to its
+             // top (the size was refused). A plate 95 thick under a top edge at 15 has that line pass
+             // its inner face (-105) at 19.75, below the recess's bottom: the plate would stand on
+             // nothing of the body.
              {.values = "IVTUGH7KT",
               .label = "lowtop",
               .changes = "V(41) = 180.5  # top edge y = 30.5",
               .code = 11,
+              .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 30.5); left "
+                      "out the second flange's top rib (cut away above the top edge V(41) - V(11) = 30.5)",
+              .solids = 24 + 48 + 8,
+              .boxes = {kOctagon, kUpperSideFoot},
+              .stepSolids = 24 + 48 + 8 - 2},
+             {.values = "IVTUGH7KT",
+              .label = "lowtopwideplate",
+              .changes = "V(41) = 165\nV(91) = 95",
+              .code = 11,
               .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the top edge V(41) - V(11) = 30.5, less 0.9, "
-                       "is not above the upper side foot's recess bottom V(31) - V(33)/2 = 30"},
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the top edge V(41) - V(11) = 15, less 0.9, is not above the "
+                       "upper side foot's recess bottom V(31) - V(33)/2 = 30: the body runs from the foot's top "
+                       "V(31) + V(33)/2 = 110 down to the top pad's left side V(14) - V(46) - V(45) = -100, and must "
+                       "pass the foot plate's inner face -V(13) + V(91) = -105 above the recess's bottom: it passes "
+                       "at y = 19.75"},
              {.values = "IVTUGH7KT",
               .label = "noholes",
               .changes = "V(19) = 0  # no pitch of the flange holes",
