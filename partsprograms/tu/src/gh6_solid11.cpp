@@ -153,6 +153,13 @@ bool recessesMeet(const Values& d) {
     const double t = plateOf(d);
     return -d(15) - d(16) / 2 < -d(1) + t + kKernelTolerance;
 }
+// With walls of no thickness the lower side foot's underside runs level from the inner wall to the
+// side face: the corner's 45-degree edge from the left bottom foot's outer edge reaches it at or
+// before the inner wall where the wall's corner V(52) - V(11) - V(34) - V(36)/2 is not below it.
+bool cornerMeetsSideFoot(const Values& d) {
+    return plainWalls(d) && !wallOverFoot(d) && !recessesMeet(d) &&
+           d(32) - d(1) - d(17) - d(19) / 2 >= -d(15) - d(16) / 2 - kKernelTolerance;
+}
 bool footPastSide(const Values& d) { return d(17) + d(19) / 2 >= d(3) - kKernelTolerance; }
 std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
     const double Dw = wallOf(d), low = -d(15) - d(16) / 2, t = plateOf(d);
@@ -313,13 +320,19 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     } else {
         if (wallOverFoot(d)) {
             for (const auto& corner : lowerCorner(d)) outline.push_back(corner);
+        } else if (cornerMeetsSideFoot(d)) {
+            // The corner's 45-degree edge meets the lower side foot's underside before the inner
+            // wall: the body's outline runs from there along the underside to the plate's recess.
+            const double low = -d(15) - d(16) / 2;
+            outline.insert(outline.end(), {{x17o, -d(1) + t}, {x17o, -d(1)}, {x17o - (low + d(1)), low}});
         } else {
             outline.insert(outline.end(), {{x17o, -d(1) + t},
                                            {x17o, -d(1)},
                                            {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
                                            {-d(32), -d(15) - d(16) / 2 - Dw}});
         }
-        outline.insert(outline.end(), {{-d(3), -d(15) - d(16) / 2}, {-d(3) + t, -d(15) - d(16) / 2}});
+        if (!cornerMeetsSideFoot(d)) outline.push_back({-d(3), -d(15) - d(16) / 2});
+        outline.push_back({-d(3) + t, -d(15) - d(16) / 2});
     }
     outline.insert(outline.end(), {{-d(3) + t, -d(15) + d(16) / 2}, {-d(3), -d(15) + d(16) / 2}});
     for (const auto& corner : sideRecess(d)) outline.push_back(corner);

@@ -93,6 +93,19 @@ const parttest::Table
               .solids = 24 + 48 + 8 - 4 - 16,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 24 + 48 + 8 - 4 - 16},
+             // With walls of none the lower side foot's underside runs level (y = -110): an inner wall
+             // at 195.5 has the lower corner's 45-degree edge from (-155, -150) reach it at x = -195,
+             // before the wall; the body runs from there along the underside to the plate's recess
+             // (the size was refused).
+             {.values = "IVTUGH7KT",
+              .label = "cornermeetsfoot",
+              .changes = "V(52) = 195.5",
+              .code = 11,
+              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                      "ribs (the walls V(53) - V(52) = -5.5 have no thickness)",
+              .solids = 24 + 48 + 8 - 4 - 16,
+              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+              .stepSolids = 24 + 48 + 8 - 4 - 16},
              {.values = "IVTUGH7KT",
               .label = "thinplatesnowall",
               .changes = "V(91) = 0\nV(52) = 190",
