@@ -215,6 +215,12 @@ void RefuseGh2Solid11Size(const Values& q) {
     checkGh2Shift(routine, "rib copies' distance (V(22) - V(35) + V(41))/2", (q(12) - q(25) + q(31)) / 2);
     checkGh2Shift(routine, "pads' spacing along z V(22)", q(12));
     checkGh2Shift(routine, "pads' spacing across the axis V(20)", q(10));
+    // The second side pad is the first, V(36) inside the housing's near end, copied V(22) along the
+    // output axis: starting at or past the far end it would stand apart from the housing.
+    if (!(q(26) + q(12) < q(24)))
+        Refuse(routine, "the second side pad, V(22) = " + Num(q(12)) + " along the output axis from the first at " +
+                            "V(36) = " + Num(q(26)) + " inside the housing's end, must start inside the housing " +
+                            "V(34) = " + Num(q(24)) + ": V(22) must be below V(34) - V(36) = " + Num(q(24) - q(26)));
 }
 
 void RefuseGh2PadHoles(const Values& q, std::string_view position) {

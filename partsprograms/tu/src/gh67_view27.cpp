@@ -5,6 +5,7 @@
 // its arrangement code. View 7 is the same drawing under the root's half turn about y.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -166,6 +167,36 @@ HousingCorners housingCorners(const ViewArgs& a, double S) {
     return P;
 }
 
+// A top block wider at its top face a20 than at its shoulder a15 leans out over the pocket it stands
+// in: where its flanks pass outside the pocket's sides on the top edge, the silhouette runs along the
+// top edge to the left flank (on the line from the upper boss P15 to P16) and along the right flank
+// to the 45-degree line from P21 down to a23; the pocket's sides there lie inside the block. The
+// crossings replace P16 and P21 on the outline.
+struct BlockLean {
+    bool left = false, right = false;
+    std::pair<double, double> atLeft, atRight;
+};
+bool segmentsCross(std::pair<double, double> p, std::pair<double, double> q, std::pair<double, double> r,
+                   std::pair<double, double> s, std::pair<double, double>& at) {
+    const double ux = q.first - p.first, uy = q.second - p.second, vx = s.first - r.first, vy = s.second - r.second;
+    const double den = ux * vy - uy * vx;
+    if (std::fabs(den) <= kKernelTolerance * std::hypot(ux, uy) * std::hypot(vx, vy)) return false;
+    const double wx = r.first - p.first, wy = r.second - p.second;
+    const double t = (wx * vy - wy * vx) / den, u = (wx * uy - wy * ux) / den;
+    if (!(t > 0 && t < 1 && u > 0 && u < 1)) return false;
+    at = {p.first + t * ux, p.second + t * uy};
+    return true;
+}
+BlockLean blockLean(const ViewArgs& a, const HousingCorners& P) {
+    BlockLean lean;
+    const double top = a(18) - a(6), pad = a(19) - a(6), face = a(21) - a(6);
+    if (!(a(20) > a(15) && top > pad && face > top)) return lean;
+    lean.left = segmentsCross(P[17], P[18], P[15], P[16], lean.atLeft);
+    if (!slantMeetsRightPart(a) && !sidePastTopEdge(a))
+        lean.right = segmentsCross(P[19], P[20], P[21], P[22], lean.atRight);
+    return lean;
+}
+
 void Housing::points() {
     const double S = size;
     auto Q = [&](double dx, double dy) { return at(base, dx, dy); };
@@ -179,6 +210,9 @@ void Housing::points() {
     P[1] = Q(0, 0);
     const HousingCorners corners = housingCorners(a, S);
     for (int k = 2; k <= 34; ++k) P[k] = Q(corners[k].first, corners[k].second);
+    const BlockLean lean = blockLean(a, corners);
+    if (lean.left) P[16] = Q(lean.atLeft.first, lean.atLeft.second);
+    if (lean.right) P[21] = Q(lean.atRight.first, lean.atRight.second);
     P[35] = Q(x(3) + wall, -a7 + wall);
     P[36] = Q(x(34) - wall, -a7 + wall);
     P[37] = Q(x(6) - a9, -a8 + a9);
@@ -224,7 +258,18 @@ void Housing::outline() {
     // Bosses of no height: the left face runs straight up through the corners that remain on it.
     const bool flush = bossesFlush(a);
     const int met = slantMeetsRightPart(a);
+    const BlockLean lean = blockLean(a, housingCorners(a, size));
     for (const auto& l : kLines) {
+        // A top block leaning out over its pocket: its flanks run from the crossings P16 and P21.
+        if ((lean.left && l[0] == 16 && l[1] == 17) || (lean.right && l[0] == 20 && l[1] == 21)) continue;
+        if (lean.left && l[0] == 17 && l[1] == 18) {
+            line(P[16], P[18]);
+            continue;
+        }
+        if (lean.right && l[0] == 19 && l[1] == 20) {
+            line(P[19], P[21]);
+            continue;
+        }
         if (sideOnLine && l[0] == 23) continue;
         if (pastTop && l[0] == 21) continue;
         if (flush && l[0] >= 8 && l[0] <= 13 && l[1] >= 10 && l[1] <= 15) continue;
@@ -352,14 +397,17 @@ void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a, Gh7FootHoles
 }  // namespace
 
 void RequireGh67HousingOutline(const char* routine, const std::string& housing, const ViewArgs& a, double size) {
-    const HousingCorners P = housingCorners(a, size);
+    HousingCorners P = housingCorners(a, size);
+    const BlockLean lean = blockLean(a, P);
+    if (lean.left) P[16] = lean.atLeft;
+    if (lean.right) P[21] = lean.atRight;
     std::vector<std::pair<double, double>> outline;
     std::vector<int> order = {4, 3, 2, 5, 6, 7};
     for (int k : leftFace(a, P)) order.push_back(k);
     for (int k : {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 29, 33, 32, 31, 34}) order.push_back(k);
     for (int k : order)
         if (!(k == 21 && sidePastTopEdge(a)) && !(risesMeet(a) && (k == 3 || k == 34)) &&
-            !(k > 22 && k <= slantMeetsRightPart(a)))
+            !(k > 22 && k <= slantMeetsRightPart(a)) && !(k == 17 && lean.left) && !(k == 20 && lean.right))
             outline.push_back(P[k]);
     std::vector<XY> points;
     for (auto [x, y] : outline) points.push_back({x, y});

@@ -5,6 +5,7 @@
 // webs in the middle plane and 26 ribs from the webs to the faces. The end flange: a round plate
 // on the housing's end face with four inclined ribs, the top one and the plate cut flush with the
 // housing's top; the full variant adds six bolt holes with red taper bolts and a collar.
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -124,12 +125,17 @@ int32_t notchedFoot(int32_t P0, const FootFace& f) {
     return build3d::surface(build3d::contour({group}), holes);
 }
 
-// The walls V(53) - V(52) thick: with foot plates of their own thickness V(91) the walls may have
-// none, and the body's outline then runs straight where they would have slanted or stepped (the
-// webs and ribs of the walls' thickness are left out); the foot plates of IVTUGH6KT take the walls'
-// thickness, which must then be above 0.
-bool plainWalls(const Values& d) { return d(7) >= kThinPlate && !(d(33) - d(32) > 0); }
+// The walls V(53) - V(52) thick: they may have none, and the body's outline then runs straight where
+// they would have slanted or stepped (the webs and ribs of the walls' thickness are left out). The
+// foot plates of IVTUGH6KT take the walls' thickness: with none they have none either, and the body
+// fills their recesses of no depth (the model goes without them); plates that carry holes keep the
+// walls' rule.
+bool plainWalls(const Values& d) { return !(d(33) - d(32) > 0) && (d(7) >= kThinPlate || !(d(6) > 0)); }
 double wallOf(const Values& d) { return plainWalls(d) ? 0.0 : d(33) - d(32); }
+// The foot plates' thickness: V(91), or the walls' where that is thinner than 0.01.
+double plateOf(const Values& d) { return d(7) >= kThinPlate ? d(7) : wallOf(d); }
+// Foot plates of no thickness (IVTUGH6KT's with walls of none) are not built.
+bool footPlates(const Values& d) { return plateOf(d) >= kThinPlate; }
 
 // The body's lower corner rises at 45 degrees from the left bottom foot's outer edge to the inner
 // wall x = -V(52); a wall at or over that edge leaves no room for it. Then the foot's outer face
@@ -144,12 +150,19 @@ bool wallOverFoot(const Values& d) { return d(32) <= d(17) + d(19) / 2 + kKernel
 // bottom recess's top runs straight out to the side recess's inner side, and the plates stand in
 // the one notch (overlapping where they cross).
 bool recessesMeet(const Values& d) {
-    const double t = d(7) >= kThinPlate ? d(7) : d(33) - d(32);
+    const double t = plateOf(d);
     return -d(15) - d(16) / 2 < -d(1) + t + kKernelTolerance;
+}
+// With walls of no thickness the lower side foot's underside runs level from the inner wall to the
+// side face: the corner's 45-degree edge from the left bottom foot's outer edge reaches it at or
+// before the inner wall where the wall's corner V(52) - V(11) - V(34) - V(36)/2 is not below it.
+bool cornerMeetsSideFoot(const Values& d) {
+    return plainWalls(d) && !wallOverFoot(d) && !recessesMeet(d) &&
+           d(32) - d(1) - d(17) - d(19) / 2 >= -d(15) - d(16) / 2 - kKernelTolerance;
 }
 bool footPastSide(const Values& d) { return d(17) + d(19) / 2 >= d(3) - kKernelTolerance; }
 std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
-    const double Dw = wallOf(d), low = -d(15) - d(16) / 2, t = d(7) >= kThinPlate ? d(7) : Dw;
+    const double Dw = wallOf(d), low = -d(15) - d(16) / 2, t = plateOf(d);
     const double x17o = -d(17) - d(19) / 2, recess = -d(1) + t;
     if (footPastSide(d)) return {{-d(3), recess}};
     const double meets = low - Dw + Dw * (d(17) + d(19) / 2 - d(32)) / (d(3) - d(32));
@@ -163,11 +176,12 @@ std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
 void checkInnerWall(const char* routine, const Values& d) {
     const double wall = d(32);
     if (!(d(33) > wall) && !plainWalls(d))
-        Refuse(routine, "the walls V(53) - V(52) = " + Num(d(33) - wall) +
-                            " must be thicker than 0 (V(53) = " + Num(d(33)) + ", V(52) = " + Num(wall) + ")");
+        Refuse(routine, "the walls V(53) - V(52) = " + Num(d(33) - wall) + " must be thicker than 0 (V(53) = " +
+                            Num(d(33)) + ", V(52) = " + Num(wall) + "): the foot plates, V(91) = " + Num(d(7)) +
+                            " below 0.01, take the walls' thickness and carry the holes V(90) = " + Num(d(6)));
     if (!(wall < d(3)))
         Refuse(routine, "the inner wall V(52) = " + Num(wall) + " must lie inside the side face V(13) = " + Num(d(3)));
-    const double t = d(7) >= kThinPlate ? d(7) : d(33) - wall;
+    const double t = plateOf(d);
     const std::string recess = std::string("the foot plate's recess -V(11) + ") +
                                (d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") + " = " + Num(-d(1) + t);
     const double inner = -d(17) + d(19) / 2;
@@ -218,10 +232,39 @@ int32_t IVTUGH6KT_SOLID11_SUB2(int32_t* point, double* D) {
 
 namespace {
 
-// The upper side foot's recess stops 0.9 below a top edge that is not above the foot.
+// Whether the top edge, less 0.9, is not above the upper side foot's recess bottom: the recess that
+// stops 0.9 below it has no height. The body then runs from the foot plate's top at the side face
+// straight down to the top pad's left side at the top edge, as views 2 and 7 draw the housing from
+// the upper boss's top to the top block; the recess ends where that line crosses the plate's inner
+// face, and the plate stands on up to its top.
+bool topBelowUpperFoot(const Values& d) {
+    const double top = d(23) - d(1);
+    return top <= d(14) + d(16) / 2 && !(top - 0.9f > d(14) - d(16) / 2);
+}
+
+// The upper side foot's recess stops 0.9 below a top edge that is not above the foot (at the foot's
+// top where that leaves it no height).
 double upperRecessTop(const Values& d) {
     const double top = d(23) - d(1);
+    if (topBelowUpperFoot(d)) return d(14) + d(16) / 2;
     return top <= d(14) + d(16) / 2 ? top - 0.9f : d(14) + d(16) / 2;
+}
+
+// Over a top edge below the upper side foot, the body's line from the plate's top at the side face
+// down to the top pad's left side at the top edge, at x.
+double lineToPad(const Values& d, double x) {
+    const double from = d(14) + d(16) / 2, to = d(23) - d(1), x0 = -d(3), x1 = d(4) - d(27) - d(26);
+    return from + (to - from) * (x - x0) / (x1 - x0);
+}
+
+// The top pad, a pocket V(41) - V(42) deep in the top edge, reaching left over the upper side foot
+// plate's inner face -V(13) + t below that plate's recess top: the pocket and the recess run into
+// each other, and the body steps from the recess's inner side straight to the pad's floor (the body
+// over the plate, left of the pad, is cut away with the pocket). The plate stands on up to its own
+// top, as it does over a top edge below it.
+bool padOverUpperFoot(const Values& d) {
+    const double t = plateOf(d), pad = d(24) - d(1);
+    return d(4) - d(27) - d(26) < -d(3) + t + kKernelTolerance && pad < upperRecessTop(d) - kKernelTolerance;
 }
 
 // The body's recess between the side feet: in from the lower foot's top by the wall V53 - V52
@@ -249,7 +292,7 @@ bool bottomSlantsMeet(const Values& d) {
 
 // The body's side profile B1 to B30 (plane z = 0), in the order of its contour.
 std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
-    const double Dw = wallOf(d), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
+    const double Dw = wallOf(d), t = plateOf(d), yo = -(d(13) + d(52));
     const double top = d(23) - d(1), yL = upperRecessTop(d);
     const double tau = std::tan(kRad45), pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
     const double x18 = d(18) + d(19) / 2, x18i = d(18) - d(19) / 2, x17 = -d(17) + d(19) / 2, x17o = -d(17) - d(19) / 2,
@@ -277,24 +320,30 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     } else {
         if (wallOverFoot(d)) {
             for (const auto& corner : lowerCorner(d)) outline.push_back(corner);
+        } else if (cornerMeetsSideFoot(d)) {
+            // The corner's 45-degree edge meets the lower side foot's underside before the inner
+            // wall: the body's outline runs from there along the underside to the plate's recess.
+            const double low = -d(15) - d(16) / 2;
+            outline.insert(outline.end(), {{x17o, -d(1) + t}, {x17o, -d(1)}, {x17o - (low + d(1)), low}});
         } else {
             outline.insert(outline.end(), {{x17o, -d(1) + t},
                                            {x17o, -d(1)},
                                            {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
                                            {-d(32), -d(15) - d(16) / 2 - Dw}});
         }
-        outline.insert(outline.end(), {{-d(3), -d(15) - d(16) / 2}, {-d(3) + t, -d(15) - d(16) / 2}});
+        if (!cornerMeetsSideFoot(d)) outline.push_back({-d(3), -d(15) - d(16) / 2});
+        outline.push_back({-d(3) + t, -d(15) - d(16) / 2});
     }
     outline.insert(outline.end(), {{-d(3) + t, -d(15) + d(16) / 2}, {-d(3), -d(15) + d(16) / 2}});
     for (const auto& corner : sideRecess(d)) outline.push_back(corner);
-    outline.insert(outline.end(), {{-d(3), d(14) - d(16) / 2},
-                                   {-d(3) + t, d(14) - d(16) / 2},
-                                   {-d(3) + t, yL},
-                                   {-d(3), yL},
-                                   {xp - d(26), top},
-                                   {xp - d(26), pad},
-                                   {xp, pad},
-                                   {xp, top}});
+    outline.insert(outline.end(), {{-d(3), d(14) - d(16) / 2}, {-d(3) + t, d(14) - d(16) / 2}});
+    if (padOverUpperFoot(d))
+        outline.push_back({-d(3) + t, pad});
+    else if (topBelowUpperFoot(d))
+        outline.insert(outline.end(), {{-d(3) + t, lineToPad(d, -d(3) + t)}, {xp - d(26), top}, {xp - d(26), pad}});
+    else
+        outline.insert(outline.end(), {{-d(3) + t, yL}, {-d(3), yL}, {xp - d(26), top}, {xp - d(26), pad}});
+    outline.insert(outline.end(), {{xp, pad}, {xp, top}});
     // A top edge not above the right part's step V(48) leaves the 45-degree chamfer from the top
     // pad's right corner down to the step no size: the pad's right side rises (or falls) straight
     // to the step.
@@ -305,7 +354,16 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     }
     // Walls of no thickness run the foot plates' recesses' inner sides on up as the pocket's sides:
     // the corners between lie on one line.
-    if (plainWalls(d)) simplified::DropSpikes(outline);
+    // Plates of no thickness leave their recesses' corners on the outline twice.
+    if (plainWalls(d)) {
+        if (!footPlates(d))
+            outline.erase(std::unique(outline.begin(), outline.end(),
+                                      [](auto a, auto b) {
+                                          return std::hypot(a.first - b.first, a.second - b.second) <= kKernelTolerance;
+                                      }),
+                          outline.end());
+        simplified::DropSpikes(outline);
+    }
     return outline;
 }
 
@@ -368,9 +426,29 @@ void RefuseGh6Solid11Size(const Values& d) {
         RequireThickness(routine, name, value, "top of the boss V(12)", d(2));
     // The recess's top must stay above its bottom, or the body's outline runs back over itself (a
     // fixed step, which a small housing cannot hold).
-    if (!(upperRecessTop(d) > d(14) - d(16) / 2))
-        Refuse(routine, "the top edge V(41) - V(11) = " + Num(d(23) - d(1)) +
-                            ", less 0.9, is not above the upper side foot's recess bottom V(31) - V(33)/2 = " +
+    if (topBelowUpperFoot(d) && !padOverUpperFoot(d)) {
+        // The body's line from the upper side foot's top down to the top pad must pass the foot
+        // plate's inner face above the recess's bottom, or the plate stands on nothing of the body.
+        const double x = -d(3) + plateOf(d), at = lineToPad(d, x);
+        const std::string line =
+            "the top edge V(41) - V(11) = " + Num(d(23) - d(1)) +
+            ", less 0.9, is not above the upper side foot's recess bottom V(31) - V(33)/2 = " + Num(d(14) - d(16) / 2) +
+            ": the body runs from the foot's top V(31) + V(33)/2 = " + Num(d(14) + d(16) / 2) +
+            " down to the top pad's left side V(14) - V(46) - V(45) = " + Num(d(4) - d(27) - d(26));
+        if (!(d(4) - d(27) - d(26) > x + kKernelTolerance && at > d(14) - d(16) / 2 + kKernelTolerance))
+            Refuse(routine, line + ", and must pass the foot plate's inner face -V(13) + " +
+                                (d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") + " = " + Num(x) +
+                                " above the recess's bottom" +
+                                (d(4) - d(27) - d(26) > x ? ": it passes at y = " + Num(at) : std::string()));
+    }
+    // A top pad that reaches over the upper side foot plate takes the body away above its floor: the
+    // plate's recess keeps its bottom and inner side only while the floor lies above that bottom
+    // (the plate would otherwise stand on nothing of the body).
+    if (padOverUpperFoot(d) && !(d(24) - d(1) > d(14) - d(16) / 2 + kKernelTolerance))
+        Refuse(routine, "the top pad V(42) - V(11) = " + Num(d(24) - d(1)) +
+                            ", from V(14) - V(46) - V(45) = " + Num(d(4) - d(27) - d(26)) +
+                            " over the upper side foot plate, must lie above the plate's recess bottom V(31) - "
+                            "V(33)/2 = " +
                             Num(d(14) - d(16) / 2));
     // The walls V53 - V52 thick set the recesses and the lower edges in from the faces: walls too thick
     // for the housing run its profile over itself (the body was not built).
@@ -460,7 +538,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                                    " they lie beside the upper side foot about V(31) = " + Num(d(14)) +
                                    ", V(33) = " + Num(d(16)) + " wide: |V(89) - V(31)| is not below V(33)/2 + V(90)/2",
                                [] { return 0; });
-    const double zc = -d(9) / 2, Dw = wallOf(d), t = d(7) >= kThinPlate ? d(7) : Dw, yo = -(d(13) + d(52));
+    const double zc = -d(9) / 2, Dw = wallOf(d), t = plateOf(d), yo = -(d(13) + d(52));
     const double yL = upperRecessTop(d);
     const double pad = d(24) - d(1), inner = d(3) - d(32) - d(1);
     const int32_t P0 = build3d::at(*origin, {0, 0, 0});
@@ -504,12 +582,23 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                            pt(-d(3), -d(15) + d(16) / 2, -d(9)), pt(-d(3), -d(15) - d(16) / 2, -d(9))},
                           holesS && holes ? sideHoles : std::vector<int32_t>{});
     const double zw = zc - d(20) / 2;
+    // The side web W2 rises to the upper recess's top, or to the top pad's floor where that reaches
+    // over the upper side foot.
+    const double webTop = padOverUpperFoot(d) ? pad : yL;
+    const std::vector<std::pair<double, double>> sideWeb =
+        !padOverUpperFoot(d) && topBelowUpperFoot(d)
+            ? std::vector<std::pair<double, double>>{{-d(3) + Dw, -d(15) + d(16) / 2},
+                                                     {-d(3) + Dw, lineToPad(d, -d(3) + Dw)},
+                                                     {-d(3), webTop},
+                                                     {-d(3), -d(15) + d(16) / 2}}
+            : std::vector<std::pair<double, double>>{
+                  {-d(3) + Dw, -d(15) + d(16) / 2}, {-d(3) + Dw, webTop}, {-d(3), webTop}, {-d(3), -d(15) + d(16) / 2}};
     const std::vector<std::vector<std::pair<double, double>>> webs = {
         {{xp - d(26), pad},
          {xp - d(26) / 2 - d(25) / 2, d(2) - d(1)},
          {xp - d(26) / 2 + d(25) / 2, d(2) - d(1)},
          {xp, pad}},
-        {{-d(3) + Dw, -d(15) + d(16) / 2}, {-d(3) + Dw, yL}, {-d(3), yL}, {-d(3), -d(15) + d(16) / 2}},
+        sideWeb,
         {{x18i, inner}, {x17, inner}, {x17, d(3) - d(33) - d(1)}, {x18i, d(3) - d(33) - d(1)}},
         {{-d(32), -d(15) - d(16) / 2},
          {-d(32), d(32) - d(1) - d(17) - d(19) / 2},
@@ -593,12 +682,17 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
     add("octagonal block", {14, 21, 22, 23, 24, 25, 57, 84}, build3d::extrude(octagon, {-1, 0, 0}, d(34)));
     add("body", {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41, 42, 45, 46, 48, 52, 53, 57, 84, 91},
         build3d::extrude(body, {0, 0, -1}, d(9)));
-    const int32_t foot = build3d::extrude(bottomFoot, {0, 1, 0}, t);
-    add("right bottom foot", kBottomFoot, foot);
-    add("left bottom foot", kBottomFoot, copyTowards(foot, {-1, 0, 0}, d(18) + d(17)));
-    const int32_t side = build3d::extrude(sideFoot, {1, 0, 0}, t);
-    add("lower side foot", kSideFoot, side);
-    add("upper side foot", kSideFoot, copyTowards(side, {0, 1, 0}, d(15) + d(14)));
+    if (footPlates(d)) {
+        const int32_t foot = build3d::extrude(bottomFoot, {0, 1, 0}, t);
+        add("right bottom foot", kBottomFoot, foot);
+        add("left bottom foot", kBottomFoot, copyTowards(foot, {-1, 0, 0}, d(18) + d(17)));
+        const int32_t side = build3d::extrude(sideFoot, {1, 0, 0}, t);
+        add("lower side foot", kSideFoot, side);
+        add("upper side foot", kSideFoot, copyTowards(side, {0, 1, 0}, d(15) + d(14)));
+    } else {
+        build3d::optionalPiece("the foot plates", noWalls + ": the body fills their recesses of no depth",
+                               [] { return 0; });
+    }
     if (tapersB && tapers && !bottomBeside)
         for (auto [p, second] : {std::pair{Vec{d(5), -d(1), zc - d(8) / 2}, false},
                                  {Vec{d(5), -d(1), zc + d(8) / 2}, false},

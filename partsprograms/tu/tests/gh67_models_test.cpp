@@ -81,9 +81,9 @@ const parttest::Table
              simplified("IVTUGH7KT", "1L "),
              detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
              simplified("IVTUGH7KT", "6U "),
-             // Foot plates of their own thickness V(91) leave walls V(53) - V(52) of no thickness
-             // possible: the body's slants and steps run straight and the webs and ribs of the walls'
-             // thickness are left out (IVTUGH6KT's foot plates take the walls' thickness: refused).
+             // Walls V(53) - V(52) of no thickness: the body's slants and steps run straight and the
+             // webs and ribs of the walls' thickness are left out (IVTUGH6KT's foot plates, which take
+             // the walls' thickness, too). Thin plates that carry holes keep the walls' rule.
              {.values = "IVTUGH7KT",
               .label = "nowall",
               .changes = "V(53) = 160",
@@ -93,6 +93,27 @@ const parttest::Table
               .solids = 24 + 48 + 8 - 4 - 16,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 24 + 48 + 8 - 4 - 16},
+             // With walls of none the lower side foot's underside runs level (y = -110): an inner wall
+             // at 195.5 has the lower corner's 45-degree edge from (-155, -150) reach it at x = -195,
+             // before the wall; the body runs from there along the underside to the plate's recess
+             // (the size was refused).
+             {.values = "IVTUGH7KT",
+              .label = "cornermeetsfoot",
+              .changes = "V(52) = 195.5",
+              .code = 11,
+              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                      "ribs (the walls V(53) - V(52) = -5.5 have no thickness)",
+              .solids = 24 + 48 + 8 - 4 - 16,
+              .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
+              .stepSolids = 24 + 48 + 8 - 4 - 16},
+             {.values = "IVTUGH7KT",
+              .label = "thinplatesnowall",
+              .changes = "V(91) = 0\nV(52) = 190",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the walls V(53) - V(52) = 0 must be thicker than 0 (V(53) = "
+                       "190, V(52) = 190): the foot plates, V(91) = 0 below 0.01, take the walls' thickness and carry "
+                       "the holes V(90) = 14"},
              {.values = "IVTUGH7KT",
               .label = "nowall",
               .changes = "V(53) = 170",
@@ -165,15 +186,32 @@ const parttest::Table
               .status = parttest::kRefused,
               .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the bottom feet's spacing V(34) + V(35) = 0 is "
                        "below 0.001: the second foot is not made"},
-             // The upper side foot's recess stops 0.9 below the top edge: at 30.5 it
-             // would end below its bottom at 30.
+             // The upper side foot's recess stops 0.9 below the top edge: at 30.5 it would end below its
+             // bottom at 30. The body runs from the foot's top (110) at the side face down to the top
+             // pad's left side (-100) at the top edge, as views 2 and 7 draw it; the recess ends where
+             // that line crosses the plate's inner face (-180, at 94.1), the plate stands on up to its
+             // top (the size was refused). A plate 95 thick under a top edge at 15 has that line pass
+             // its inner face (-105) at 19.75, below the recess's bottom: the plate would stand on
+             // nothing of the body.
              {.values = "IVTUGH7KT",
               .label = "lowtop",
               .changes = "V(41) = 180.5  # top edge y = 30.5",
               .code = 11,
+              .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 30.5); left "
+                      "out the second flange's top rib (cut away above the top edge V(41) - V(11) = 30.5)",
+              .solids = 24 + 48 + 8,
+              .boxes = {kOctagon, kUpperSideFoot},
+              .stepSolids = 24 + 48 + 8 - 2},
+             {.values = "IVTUGH7KT",
+              .label = "lowtopwideplate",
+              .changes = "V(41) = 165\nV(91) = 95",
+              .code = 11,
               .status = parttest::kRefused,
-              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the top edge V(41) - V(11) = 30.5, less 0.9, "
-                       "is not above the upper side foot's recess bottom V(31) - V(33)/2 = 30"},
+              .fault = "IVTUGH7KT: IVTUGH6KT_SOLID11: the top edge V(41) - V(11) = 15, less 0.9, is not above the "
+                       "upper side foot's recess bottom V(31) - V(33)/2 = 30: the body runs from the foot's top "
+                       "V(31) + V(33)/2 = 110 down to the top pad's left side V(14) - V(46) - V(45) = -100, and must "
+                       "pass the foot plate's inner face -V(13) + V(91) = -105 above the recess's bottom: it passes "
+                       "at y = 19.75"},
              {.values = "IVTUGH7KT",
               .label = "noholes",
               .changes = "V(19) = 0  # no pitch of the flange holes",
@@ -367,6 +405,29 @@ const parttest::Table
                       "run into each other and the corner between them is left out)",
               .solids = 12 + 5 + 48 - 1,
               .stepSolids = 12 + 5 + 48 - 1},
+             // Walls 118 thick: the upper side foot plate (x -200..-82) reaches in past the top pad's
+             // left side (-100), below its recess top (109.1): the pad's pocket and the recess run into
+             // each other, the body steps from the recess's inner side to the pad's floor (80) and the
+             // plate stands on up to its top (the size was refused). A floor at or below the recess's
+             // bottom (30) would leave the plate on nothing of the body.
+             {.values = "IVTUGH6KT",
+              .label = "padoverfoot",
+              .changes = "V(53) = 288",
+              .code = 11,
+              .note = "left out the lower corner's web (the lower side foot's underside -V(32) - V(33)/2 = -110 is "
+                      "not above the left bottom foot plate's top -V(11) + V(53) - V(52) = -32: the plates' recesses "
+                      "run into each other and the corner between them is left out)",
+              .solids = 12 + 5 + 48 - 1,
+              .boxes = {kOctagon, Box{-200, 30, -250, -82, 110, -50}},
+              .stepSolids = 12 + 5 + 48 - 1},
+             {.values = "IVTUGH6KT",
+              .label = "padbelowfoot",
+              .changes = "V(53) = 288\nV(42) = 170",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the top pad V(42) - V(11) = 20, from V(14) - V(46) - V(45) = "
+                       "-100 over the upper side foot plate, must lie above the plate's recess bottom V(31) - "
+                       "V(33)/2 = 30"},
              // The left bottom foot reaching past the side face (x = -210): the recess's top runs out
              // to the side face (the size was refused).
              {.values = "IVTUGH6KT",
@@ -403,9 +464,21 @@ const parttest::Table
               .label = "nowall",
               .changes = "V(52) = 190",
               .code = 11,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH6KT: IVTUGH6KT_SOLID11: the walls V(53) - V(52) = 0 must be thicker "
-                       "than 0"},
+              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                      "ribs (the walls V(53) - V(52) = 0 have no thickness); left out the foot plates (the walls V(53) "
+                      "- V(52) = 0 have no thickness: the body fills their recesses of no depth)",
+              .solids = 12 + 5 + 48 - 4 - 4 - 16,
+              .boxes = {kOctagon},
+              .stepSolids = 12 + 5 + 48 - 4 - 4 - 16},
+             {.values = "IVTUGH6KT",
+              .label = "wallsinsideout",
+              .changes = "V(53) = 95",
+              .code = 11,
+              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                      "ribs (the walls V(53) - V(52) = -75 have no thickness); left out the foot plates (the walls "
+                      "V(53) - V(52) = -75 have no thickness: the body fills their recesses of no depth)",
+              .solids = 12 + 5 + 48 - 4 - 4 - 16,
+              .stepSolids = 12 + 5 + 48 - 4 - 4 - 16},
              // A chamfer size V(56) below the inner wall V(52) leaves the body's lower corners
              // sharp (the root's views refuse this size, whose left face would lie in the feet).
              {.values = "IVTUGH6KT",

@@ -145,6 +145,12 @@ const parttest::Table kGH6(
         // 2 and 7 crosses itself, in every code.
         refused("IVTUGH6KT", "noedge", "V(56) = 0", 21,
                 "IVTUGH6KT: IVTUGH6KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
+        // A top block wider at its top face V(43) than at its shoulder V(45) leans out over its
+        // pocket: views 2 and 7 run the outline along the top edge to the block's flank and the
+        // right flank down to the 45-degree line, the pocket's sides inside the block (the sizes
+        // were refused), as the simplified model does.
+        {.values = "IVTUGH6KT", .label = "blockleansout", .changes = "V(45) = 100", .code = 21, .at = kInfo},
+        {.values = "IVTUGH7KT", .label = "blockleansout", .changes = "V(43) = 212", .code = 71, .at = kInfo},
         // A lower edge at the inner wall makes chamfers and a wall of no size; one beyond the side
         // face makes its steps point out.
         {.values = "IVTUGH6KT", .label = "edgeatwall", .changes = "V(56) = 170", .code = 71, .at = kInfo},

@@ -151,6 +151,35 @@ const parttest::Table kGH3("IVTUGH3KT",
                                detailed("IVTUGH3KT", "near12", "V(50) = 12.0000001", 29),
                                simplified("IVTUGH3KT", "", ""),
                                simplified("IVTUGH3KT", "code11", "V(50) = 11"),
+                               // The second side pad is the first (20 inside the housing's near end)
+                               // copied V(22) along the output axis: just short of the far end it
+                               // still starts inside the housing (the side holes' markers beside the
+                               // strip and the pads are left out); at or past it, it stood apart.
+                               [] {
+                                   parttest::Row row = detailed("IVTUGH3KT", "padinside", "V(22) = 159.9", 25);
+                                   row.whole.reset();  // the bottom pads reach past the main set's box
+                                   row.note =
+                                       "left out the markers of a side hole (the hole V(17) = 16 at z = "
+                                       "-V(34)/2 + V(22)/2 = -10.05 lies beside the upper strip from V(36) = 20 "
+                                       "inside the housing's ends (V(34) = 180)); left out the markers of a side "
+                                       "hole (the hole V(17) = 16 at z = -V(34)/2 - V(22)/2 = -169.95 lies beside "
+                                       "the upper strip from V(36) = 20 inside the housing's ends (V(34) = 180)); "
+                                       "left out the markers of a side hole (the hole V(17) = 16 at z = -V(34)/2 - "
+                                       "V(22)/2 = -169.95 lies beside its side pad V(35) = 40 long from z = -160 "
+                                       "(V(34) = 180)); left out the markers of a side hole (the hole V(17) = 16 at "
+                                       "z = -V(34)/2 + V(22)/2 = -10.05 lies beside its side pad V(35) = 40 long "
+                                       "from z = -0.1 (V(34) = 180))";
+                                   return row;
+                               }(),
+                               simplified("IVTUGH3KT", "padinside", "V(22) = 159.9"),
+                               {.values = "IVTUGH3KT",
+                                .label = "padapart",
+                                .changes = "V(22) = 160",
+                                .code = 11,
+                                .status = parttest::kRefused,
+                                .fault = "IVTUGH2KT_SOLID11: the second side pad, V(22) = 160 along the output axis "
+                                         "from the first at V(36) = 20 inside the housing's end, must start inside "
+                                         "the housing V(34) = 180: V(22) must be below V(34) - V(36) = 160"},
                            },
                            driverParts());
 PARTTEST_FAMILY_TABLE(TU3D_IVTUGH3KT, kGH3);

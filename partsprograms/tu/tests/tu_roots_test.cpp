@@ -457,16 +457,25 @@ const parttest::Table kGH2(
 PARTTEST_FAMILY_TABLE(IVTUGH2KT, kGH2);
 
 // IVTUGH3KT draws into the 2D set of IVTUGH2KT and builds its detailed model with its own driver.
-const parttest::Table kGH3("IVTUGH3KT", {
-                                            detailed("IVTUGH3KT", 29),
-                                            simplified("IVTUGH3KT"),
-                                            {.values = "IVTUGH3KT", .code = 24, .status = kNotServed},
-                                            view("IVTUGH3KT", 21),
-                                            view("IVTUGH3KT", 31),
-                                            refusedView("IVTUGH3KT", "nopads", "V(35) = 0", 41,
-                                                        "IVTUGH3KT: IVTUGH3KT_VIEW4: the pads' size V(35) = 0 must "
-                                                        "be above 0"),
-                                        });
+const parttest::Table
+    kGH3("IVTUGH3KT",
+         {
+             detailed("IVTUGH3KT", 29),
+             simplified("IVTUGH3KT"),
+             {.values = "IVTUGH3KT", .code = 24, .status = kNotServed},
+             view("IVTUGH3KT", 21),
+             view("IVTUGH3KT", 31),
+             refusedView("IVTUGH3KT", "nopads", "V(35) = 0", 41,
+                         "IVTUGH3KT: IVTUGH3KT_VIEW4: the pads' size V(35) = 0 must "
+                         "be above 0"),
+             // The second side pad starting at the housing's far end
+             // (V(34) - V(36) = 160): refused as the models refuse it.
+             view("IVTUGH3KT", 21, "padinside", "V(22) = 159.9"),
+             refusedView("IVTUGH3KT", "padapart", "V(22) = 160", 21, "V(22) must be below V(34) - V(36) = 160"),
+             refusedView("IVTUGH3KT", "padapart", "V(22) = 197", 11, "V(22) must be below V(34) - V(36) = 160"),
+             refusedView("IVTUGH3KT", "padapart", "V(22) = 197", 13, "V(22) must be below V(34) - V(36) = 160"),
+             refusedView("IVTUGH3KT", "padapart", "V(22) = 197", 41, "V(22) must be below V(34) - V(36) = 160"),
+         });
 PARTTEST_FAMILY_TABLE(IVTUGH3KT, kGH3);
 
 const parttest::Table
