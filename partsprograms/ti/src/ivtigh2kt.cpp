@@ -339,11 +339,6 @@ void checkGh2Sizes(const RootRequest& r) {
         Refuse("IVTIGH2KT", "the screw at V88 = " + Num(r.V(88)) + " must not lie lower than the underside V18 = " +
                                 Num(r.V(18)) + " plus its head's radius V86/2 = " + Num(r.V(86) / 2) +
                                 ": below it the head no longer reaches the housing");
-    // The top face V62 wide sits on the upper part V63 wide between 45-degree chamfers: a wider top
-    // turns them outwards past the upper part's sides (at V62 = V63 there are none).
-    if (!(r.V(62) <= r.V(63)))
-        Refuse("IVTIGH2KT", "the top face V62 = " + Num(r.V(62)) + " must not be wider than the upper part V63 = " +
-                                Num(r.V(63)) + ": its 45-degree chamfers would turn outwards past the part's sides");
     // The position codes " 8 ", "6L " and "1L " put hexagon bodies V95 into the end-face pads V65
     // high: a hole as high as its pad cuts it apart (the coloured model did not build the pads).
     if (const std::string_view pos3 = ShortText(r, 97, 3);
@@ -478,8 +473,8 @@ void checkGh2Sizes(const RootRequest& r) {
                                     (k == 39 ? "start" : "end") + " outside the circle V(37) = " + Num(r.V(37)) +
                                     ": x = " + (k == 39 ? "-V(39) = " : "V(52) = ") + Num(x) +
                                     " lies inside it or on it");
-    if (r.code != 11 && !(r.V(62) >= r.V(57)))
-        Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +
+    if (r.code != 11 && !(Gh2TopFace(r) >= r.V(57)))
+        Refuse("IVTIGH2KT", "the top corners' step " + Gh2TopFaceName(r) + " = " + Num(Gh2TopFace(r)) +
                                 " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +
                                 ": the models' plates take it outside them");
     if (r.code != 11) CheckTopCorners("IVTIGH2KT", r);
@@ -568,14 +563,20 @@ bool gh2Dispatch(RootRequest& r) {
 // by: the left side runs straight along the end face, and the feet's bay ends there.
 double Gh2InnerLeftEdge(const RootRequest& r) { return std::fmin(r.V(49), r.V(15)); }
 
+// The top face V62 wide sits on the upper part V63 wide between 45-degree chamfers; a top face as
+// wide as the upper part or wider has none, and the top runs across the upper part's whole width.
+double Gh2TopFace(const RootRequest& r) { return std::fmin(r.V(62), r.V(63)); }
+
+std::string Gh2TopFaceName(const RootRequest& r) { return r.V(62) < r.V(63) ? "V62" : "V63"; }
+
 // The upper part's sides rise from the top level V55 to the top corners, (V63 - V62)/2 below the
 // top V19 - V18: corners below that level turn the sides back down and the top crosses itself (the
 // simplified model refused it, the views drew it crossed), and at that level the coloured model's
 // end prisms have no height (they were not built).
 void CheckTopCorners(const char* name, const RootRequest& r) {
-    const double corners = r.V(19) - r.V(18) - (r.V(63) - r.V(62)) / 2;
+    const double depth = (r.V(63) - Gh2TopFace(r)) / 2, corners = r.V(19) - r.V(18) - depth;
     if (!(corners > r.V(55) + kKernelTolerance))
-        Refuse(name, "the top corners, (V63 - V62)/2 = " + Num((r.V(63) - r.V(62)) / 2) +
+        Refuse(name, "the top corners, (V63 - V62)/2 = " + Num(depth) +
                          " below the top V19 - V18 = " + Num(r.V(19) - r.V(18)) + ", at " + Num(corners) +
                          " must lie above the top level V55 = " + Num(r.V(55)));
 }

@@ -94,8 +94,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const double T1 = std::tan(*v85 * kDegToRad) * (V18 - V76), T2 = std::tan(*v60 * kDegToRad) * (*v50 - *v61) / 2;
     // The second form of the shaft end: its edge at V80 and a corner on the 45-degree line from P62.
     const bool R = pos2 == "60";
+    // The top face is V62 wide between 45-degree chamfers down to the upper part's sides V63: a top
+    // face as wide as the upper part or wider has no chamfers, the top runs across the whole width.
+    const double topFace = std::fmin(V62, V63);
+    const bool chamfers = topFace < V63;
     const double y27 = R ? V80 : -*v26 - *v35 + *v32, recess = std::fmax(0.0, (*v31 - *v33) / 2), top = -V18 + V19,
-                 step = top - (V63 - V62) / 2, foot = -V18 + V22;
+                 step = top - (V63 - topFace) / 2, foot = -V18 + V22;
 
     FrontPoints p(*point);
     p.make(1, 0, 0);
@@ -118,8 +122,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(17, -V15, V36 / 2 + T1 + V65);
     p.make(18, -V63 / 2, V55);
     p.make(19, -V63 / 2, step);
-    p.make(20, -V62 / 2, top);
-    p.make(21, V62 / 2, top);
+    p.make(20, -topFace / 2, top);
+    p.make(21, topFace / 2, top);
     p.make(22, V63 / 2, step);
     p.make(23, V63 / 2, V55);
     p.make(24, V16 - *v82, R ? V55 : V80);
@@ -258,21 +262,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             L(a, b);
     else
         for (const auto& [a, b] : {std::pair{7, 8}, {8, 10}, {10, 11}, {11, 15}, {15, 17}}) L(a, b);
-    for (const auto& [a, b] : {std::pair{17, 18},
-                               {18, 19},
-                               {19, 20},
-                               {20, 21},
-                               {21, 22},
-                               {22, 23},
-                               {23, 24},
-                               {24, 25},
-                               {25, 26},
-                               {26, 27},
-                               {27, 2},
-                               {29, 31},
-                               {30, 29},
-                               {31, 33},
-                               {33, 6}})
+    for (const auto& [a, b] : {std::pair{17, 18}, {18, 19}}) L(a, b);
+    if (chamfers) L(19, 20);
+    L(20, 21);
+    if (chamfers) L(21, 22);
+    for (const auto& [a, b] :
+         {std::pair{22, 23}, {23, 24}, {24, 25}, {25, 26}, {26, 27}, {27, 2}, {29, 31}, {30, 29}, {31, 33}, {33, 6}})
         L(a, b);
     closeGroup(g1);
     contourSilhouette(g1);

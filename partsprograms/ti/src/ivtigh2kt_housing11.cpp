@@ -203,6 +203,9 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         if (u > 1 && ((p91.x - a[65]) * c + (p91.y - a[20] / 2) * s < 0 || p91.x >= xe)) p91 = {a[10] - a[60], ye, 0};
     }
 
+    // The top face a17 wide slants down at its corners to the upper part's sides +-a53/2 at y = a52;
+    // a top face as wide as the upper part or wider has no corners: the sides rise to the top.
+    const double topFace = std::fmin(a[17], a[53]), topCorner = topFace < a[53] ? a[52] : yTop;
     // The middle plate's outline, at z = zt.
     std::vector<std::pair<double, double>> xy1 = {{xe, ye},
                                                   {xe, yl},
@@ -234,14 +237,14 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                                   {-a[16] + a[48], a[24] / 2 + a[58]},
                                                   {-a[21], a[24] / 2 + a[58]},
                                                   {-a[53] / 2, a[23]},
-                                                  {-a[53] / 2, a[52]},
-                                                  {-a[17] / 2, yTop},
+                                                  {-a[53] / 2, topCorner},
+                                                  {-topFace / 2, yTop},
                                                   {-a[11] / 2, yTop},
                                                   {-a[13] / 2, a[52]},
                                                   {a[13] / 2, a[52]},
                                                   {a[11] / 2, yTop},
-                                                  {a[17] / 2, yTop},
-                                                  {a[53] / 2, a[52]},
+                                                  {topFace / 2, yTop},
+                                                  {a[53] / 2, topCorner},
                                                   {a[53] / 2, a[23]}};
     if (variantB) xy1.push_back({a[10] - a[56], a[23]});
     xy1.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});

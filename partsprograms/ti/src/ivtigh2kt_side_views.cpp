@@ -97,7 +97,9 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     const int32_t W = *width, F = *font, o = *point;
     setDefaults(F, W);
     const double V18 = *v18, V25 = *v25, V22 = *v22, V50 = *v50, V38 = *v38, V14 = *v14, V13 = *v13, V19 = *v19,
-                 V51 = *v51, V61 = *v61, V89 = *v89, K = (*v63 - *v62) / 2, yr = *v75 - *v73 - *v36 / 2;
+                 V51 = *v51, V61 = *v61, V89 = *v89, yr = *v75 - *v73 - *v36 / 2;
+    // The top's chamfers, K high: a top face V62 as wide as the upper part V63 or wider has none.
+    const double K = std::fmax(0.0, (*v63 - *v62) / 2);
     const double T = std::tan(*v60 * kDegToRad) * (V50 - V61) / 2;
     auto P = [o](double x, double y) { return at(o, x, y); };
     const int32_t p1 = P(0, 0), p2 = P(0, -V18), p3 = P(-V25 / 2, -V18), p4 = P(-V25 / 2, -V18 + V22),

@@ -234,10 +234,11 @@ const parttest::Table kTable(
         refused("spigotonstep", "V(62) = 160\nV(55) = 65", 61,
                 "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the foot step V(62)/2 = 80 has "
                 "no length: the two must differ"),
-        // A top V(63) = 160 under the top face V(62) = 200 is refused before view 3 draws it.
+        // A top V(63) = 160 under the top face V(62) = 200 has no chamfers, its edge the top's: on the
+        // spigot edge V(57)/2 = 80 the lower edge has no length there either.
         refused("spigotontop", "V(63) = 160", 31,
-                "the top face V62 = 200 must not be wider than the upper part V63 = 160: its 45-degree chamfers "
-                "would turn outwards past the part's sides"),
+                "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the top V(63)/2 = 80 has no "
+                "length: the two must differ"),
         {.values = "IVTIGH2KT",
          .label = "shortstep",
          .changes = "V(62) = 160.5\nV(55) = 65",
@@ -263,9 +264,6 @@ const parttest::Table kTable(
         refused("coverless", "V(31) = 100", 51, "the top face's width V(51) = 120 must be below V(31) = 100"),
         side("IVTIGH2KT", 51, "narrowhousing", "V(31) = 130"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "narrowhousing", "V(31) = 130"),
-        // The top face V(62) wider than the upper part V(63) would turn its chamfers outwards (the
-        // front views drew them so, the simplified model refused them): every code refuses it. As wide
-        // as the upper part it has no chamfers and draws.
         // The inner edges' start on the end face leaves the coloured model's ledge no height (its
         // blocks and rib groups were not built, naming no value): every code refuses it.
         refused("flatledge", "V(76) = 70", 11,
@@ -283,12 +281,19 @@ const parttest::Table kTable(
                 "the foot hole V(21) = 14 at x = -85 has its edge on the end x = -78 of its lower-face pad, the left "
                 "one, V(48) = 44 long about x = -100"),
         refused("holeonpadend", "V(48) = 44", 61, "the foot hole V(21) = 14 at x = -85 has its edge on the end"),
-        refused("widetop", "V(62) = 230", 21,
-                "the top face V62 = 230 must not be wider than the upper part V63 = 220: its 45-degree chamfers "
-                "would turn outwards past the part's sides"),
-        refused("widetop", "V(62) = 230", 13,
-                "the top face V62 = 230 must not be wider than the upper part V63 = 220: its 45-degree chamfers "
-                "would turn outwards past the part's sides"),
+        // The top face V(62) as wide as the upper part V(63) or wider has no chamfers: the top runs
+        // across the upper part's whole width in every code (a wider one was refused, its chamfers
+        // turning outwards); the foot step V(62)/2 below stays where it is.
+        front("IVTIGH2KT", 21, true, "widetop", "V(62) = 230"),
+        side("IVTIGH2KT", 31, "widetop", "V(62) = 230"),
+        side("IVTIGH2KT", 41, "widetop", "V(62) = 230"),
+        side("IVTIGH2KT", 61, "widetop", "V(62) = 230"),
+        model("IVTIGH2KT", 12, "widetop", "V(62) = 230"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "widetop", "V(62) = 230"),
+        // A narrower upper part V(63) = 176 under the top face V(62) = 200: the same top, 176 wide.
+        front("IVTIGH2KT", 71, true, "narrowupper", "V(63) = 176"),
+        model("IVTIGH2KT", 12, "narrowupper", "V(63) = 176"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "narrowupper", "V(63) = 176"),
         // The screw head V(86) = 24 below the underside V(18) = 120: at its radius under it the head
         // still touches the housing; lower it stood apart in the simplified model, refused in every code.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwontouch", "V(88) = 132"),
