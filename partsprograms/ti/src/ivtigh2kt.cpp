@@ -570,15 +570,17 @@ double Gh2TopFace(const RootRequest& r) { return std::fmin(r.V(62), r.V(63)); }
 std::string Gh2TopFaceName(const RootRequest& r) { return r.V(62) < r.V(63) ? "V62" : "V63"; }
 
 // The upper part's sides rise from the top level V55 to the top corners, (V63 - V62)/2 below the
-// top V19 - V18: corners below that level turn the sides back down and the top crosses itself (the
-// simplified model refused it, the views drew it crossed), and at that level the coloured model's
-// end prisms have no height (they were not built).
+// top V19 - V18. Corners below that level leave the sides no length: on the right the chamfer ends
+// on the edge from the shaft end, on the left the side drops to the corner. A top level at or above
+// the top leaves the upper part no height, and corners on that level give the coloured model's end
+// prisms none (they were not built).
 void CheckTopCorners(const char* name, const RootRequest& r) {
-    const double depth = (r.V(63) - Gh2TopFace(r)) / 2, corners = r.V(19) - r.V(18) - depth;
-    if (!(corners > r.V(55) + kKernelTolerance))
-        Refuse(name, "the top corners, (V63 - V62)/2 = " + Num(depth) +
-                         " below the top V19 - V18 = " + Num(r.V(19) - r.V(18)) + ", at " + Num(corners) +
-                         " must lie above the top level V55 = " + Num(r.V(55)));
+    const double top = r.V(19) - r.V(18), depth = (r.V(63) - Gh2TopFace(r)) / 2, corners = top - depth;
+    if (!(r.V(55) < top - kKernelTolerance))
+        Refuse(name, "the top level V55 = " + Num(r.V(55)) + " must lie below the top V19 - V18 = " + Num(top));
+    if (std::fabs(corners - r.V(55)) <= kKernelTolerance)
+        Refuse(name, "the top corners, (V63 - V62)/2 = " + Num(depth) + " below the top V19 - V18 = " + Num(top) +
+                         ", at " + Num(corners) + " must not lie on the top level V55 = " + Num(r.V(55)));
 }
 
 }  // namespace tivrend::ti

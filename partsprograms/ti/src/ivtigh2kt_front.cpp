@@ -71,7 +71,7 @@ private:
         return p[axis] - b[axis];
     }
     int32_t base_;
-    int32_t p_[125]{};
+    int32_t p_[126]{};
 };
 
 }  // namespace
@@ -248,6 +248,25 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(123, -V23 + V24, -V18 - 3);
     p.make(124, -V23 + V24, foot + 3);
 
+    // Top corners below the top level V55 leave the upper part no side on the right: its chamfer runs
+    // on down to the edge from the side's foot P23 to the shaft end P24, and the two end where they
+    // meet (P125), P22 and P23 left out of the outline. On the left the side drops from P18 to the
+    // corner and the chamfer rises from there. The line along the top level ends on the chamfers.
+    const double x24 = p.x(24), y24 = p.y(24), ax = topFace / 2, ay = top, bx = V63 / 2 - ax, by = step - ay,
+                 cx = V63 / 2, cy = V55, dx = x24 - cx, dy = y24 - cy, det = bx * dy - by * dx;
+    bool cutSide = false;
+    if (std::fabs(det) > 1e-12 * std::max(1.0, std::hypot(bx, by) * std::hypot(dx, dy))) {
+        const double s = ((cx - ax) * dy - (cy - ay) * dx) / det, u = ((cx - ax) * by - (cy - ay) * bx) / det;
+        if (s > 1e-9 && s < 1 - 1e-9 && u > 1e-9 && u < 1 - 1e-9) {
+            cutSide = true;
+            p.make(125, ax + s * bx, ay + s * by);
+        }
+    }
+    const double levelEnd = step < V55 ? topFace / 2 + (top - V55) : V63 / 2;
+    const bool levelCut = levelEnd < V63 / 2;
+    const int32_t levelLeft = levelCut ? at(*point, -levelEnd, V55) : 0,
+                  levelRight = levelCut ? at(*point, levelEnd, V55) : 0;
+
     auto L = [&p](int a, int b) { return line(p[a], p[b]); };
     auto arc37 = [&p, n1, v37](int a, int b) { return arc(*v37 / 2, p[a], p[b], n1); };
 
@@ -265,9 +284,15 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     for (const auto& [a, b] : {std::pair{17, 18}, {18, 19}}) L(a, b);
     if (chamfers) L(19, 20);
     L(20, 21);
-    if (chamfers) L(21, 22);
-    for (const auto& [a, b] :
-         {std::pair{22, 23}, {23, 24}, {24, 25}, {25, 26}, {26, 27}, {27, 2}, {29, 31}, {30, 29}, {31, 33}, {33, 6}})
+    if (cutSide) {
+        L(21, 125);
+        L(125, 24);
+    } else {
+        if (chamfers) L(21, 22);
+        L(22, 23);
+        L(23, 24);
+    }
+    for (const auto& [a, b] : {std::pair{24, 25}, {25, 26}, {26, 27}, {27, 2}, {29, 31}, {30, 29}, {31, 33}, {33, 6}})
         L(a, b);
     closeGroup(g1);
     contourSilhouette(g1);
@@ -277,8 +302,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     for (const auto& [a, b] :
          {std::pair{4, 32}, {4, 54},  {5, 81},  {6, 4},   {7, 82},  {14, 34}, {16, 14}, {18, 23}, {24, 69},
           {29, 74},         {31, 73}, {32, 33}, {32, 55}, {34, 35}, {36, 37}, {37, 38}, {37, 84}, {38, 39},
-          {38, 85},         {40, 41}, {42, 43}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {54, 57}})
-        L(a, b);
+          {38, 85},         {40, 41}, {42, 43}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {54, 57}}) {
+        if (a == 18 && levelCut)
+            line(levelLeft, levelRight);
+        else
+            L(a, b);
+    }
     circle(*v40 / 2, n2);
     for (const auto& [a, b] : {std::pair{57, 58}, {58, 55}, {61, 63}, {61, 67}, {63, 65}}) L(a, b);
     const int32_t l6271 = L(62, 71);

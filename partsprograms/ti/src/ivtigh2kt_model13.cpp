@@ -2,6 +2,7 @@
 // bar, lug, end discs) and the foot-mounted housing (foot plate, 30-sided prism with its bore and
 // the cylinder in it, blind bores in the bossed end face by the position code). Every solid is a
 // straight extrusion of a planar face, its points placed through a frame of its own.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -294,8 +295,25 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         corners.push_back({A3 / 2, *a35});
     else
         corners.insert(corners.end(), {{A2 - *a36, *a35}, {A3 / 2, *a7}});
+    // Top corners below the top level V55 leave the upper part no side on the right: the edge from
+    // the shaft end and the chamfer end where they meet (on the left the side drops to the corner).
+    bool cutSide = false;
+    if (chamfers && sideTop < *a7) {
+        const auto [cx, cy] = corners[corners.size() - 2];
+        const auto [ex, ey] = corners.back();
+        const double ax = topFace / 2, ay = top, bx = A3 / 2 - ax, by = sideTop - ay, dx = ex - cx, dy = ey - cy,
+                     det = bx * dy - by * dx;
+        if (std::fabs(det) > 1e-12 * std::max(1.0, std::hypot(bx, by) * std::hypot(dx, dy))) {
+            const double s = ((cx - ax) * dy - (cy - ay) * dx) / det, u = ((cx - ax) * by - (cy - ay) * bx) / det;
+            if (s > 1e-9 && s < 1 - 1e-9 && u > 1e-9 && u < 1 - 1e-9) {
+                corners.back() = {ax + s * bx, ay + s * by};
+                cutSide = true;
+            }
+        }
+    }
+    if (chamfers && !cutSide) corners.push_back({A3 / 2, sideTop});
     if (chamfers)
-        corners.insert(corners.end(), {{A3 / 2, sideTop}, {topFace / 2, top}, {-topFace / 2, top}, {-A3 / 2, sideTop}});
+        corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}, {-A3 / 2, sideTop}});
     else
         corners.insert(corners.end(), {{A3 / 2, top}, {-A3 / 2, top}});
     corners.push_back({-A3 / 2, *a7});

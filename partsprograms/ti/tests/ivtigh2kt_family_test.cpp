@@ -752,19 +752,27 @@ const parttest::Table kTable(
         refused("stepinside61", "V(62) = 154", 61,
                 "the top corners' step V62 = 154 must not be narrower than the spigot edges V57 = 160: the models' "
                 "plates take it outside them"),
-        // Top corners at or below the top level V55 = 75 (a top 85 high less the corners' 10): below it
-        // the views drew the top crossing itself and the simplified model refused it, at it the
-        // coloured model's end prisms were not built; every code refuses both, and corners just
-        // above it build.
-        refused("lowtop21", "V(19) = 190", 21,
-                "the top corners, (V63 - V62)/2 = 10 below the top V19 - V18 = 70, at 60 must lie above the top "
-                "level V55 = 75"),
+        // Top corners on the top level V55 = 75 (a top 85 high less the corners' 10) leave the coloured
+        // model's end prisms no height (they were not built): every code refuses it, and corners just
+        // above it build. A top level above the top leaves the upper part no height.
+        refused("lowtop21", "V(19) = 190", 21, "the top level V55 = 75 must lie below the top V19 - V18 = 70"),
         refused("toplevel11", "V(19) = 205", 11,
-                "IVTIGH2KT_SOLID11: the top corners, (V63 - V62)/2 = 10 below the top V19 - V18 = 85, at 75 must lie "
-                "above the top "
-                "level V55 = 75"),
+                "IVTIGH2KT_SOLID11: the top corners, (V63 - V62)/2 = 10 below the top V19 - V18 = 85, at 75 must not "
+                "lie on the top level V55 = 75"),
         refused("toplevel13", "V(19) = 205", 13, "the top corners, (V63 - V62)/2 = 10 below the top"),
         {.values = "IVTIGH2KT", .label = "abovetoplevel", .changes = "V(19) = 205.5", .code = 11, .at = kBom},
+        // Top corners below the top level V55 leave the upper part no side: on the right its chamfer
+        // ends on the edge from the shaft end, on the left the side drops to the corner, and the line
+        // along the top level ends on the chamfers (the views drew the top crossing itself, the
+        // simplified model refused it; every code refused the size).
+        front("IVTIGH2KT", 21, true, "belowtoplevel", "V(55) = 99"),
+        front("IVTIGH2KT-60", 71, true, "belowtoplevel", "V(55) = 99"),
+        side("IVTIGH2KT", 41, "belowtoplevel", "V(55) = 99"),
+        model("IVTIGH2KT", 12, "belowtoplevel", "V(55) = 99"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "belowtoplevel", "V(55) = 99"),
+        model("IVTIGH2KT", 12, "lowtop", "V(19) = 200\nV(56) = 75"),
+        front("IVTIGH2KT", 71, true, "lowtop", "V(19) = 200\nV(56) = 75"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lowtop", "V(19) = 200\nV(56) = 75"),
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
         refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),
