@@ -412,12 +412,13 @@ void checkGh2Sizes(const RootRequest& r) {
     if (r.view != 1) CheckSimplifiedNotch("IVTIGH2KT", r);
     // The feet stand in their bays of the middle plate's lower side, with the ribs beside them: the
     // second (V47 long) between x = V45/2 and V45/2 + V46, the first (V48 long) between x = -V49
-    // and -V45/2. As long as its bay or longer, a foot leaves its ribs no width, and the plate's
-    // outline runs over itself (the coloured model; the simplified one refused the first too,
-    // the views drew both).
-    if (!(r.V(47) < r.V(46)))
+    // and -V45/2. Longer than its bay, a foot runs the plate's outline over itself (the coloured
+    // model; the simplified one refused the first too, the views drew both); as long as its bay the
+    // second leaves its ribs no width, and the coloured model goes without them. The first, as long
+    // as its bay, is still refused.
+    if (!(r.V(47) <= r.V(46)))
         Refuse("IVTIGH2KT",
-               "the second foot V47 = " + Num(r.V(47)) + " must be shorter than its bay V46 = " + Num(r.V(46)));
+               "the second foot V47 = " + Num(r.V(47)) + " must not be longer than its bay V46 = " + Num(r.V(46)));
     if (const double inner = Gh2InnerLeftEdge(r); !(r.V(48) < inner - r.V(45) / 2))
         Refuse("IVTIGH2KT", "the first foot V48 = " + Num(r.V(48)) + " must be shorter than its bay " +
                                 (inner < r.V(49) ? "V15" : "V49") + " - V45/2 = " + Num(inner - r.V(45) / 2));

@@ -427,8 +427,19 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                "V(65)/2 - V(27) = " + Num(a[24] / 2 - a[58]) +
                                    " in line with the band end -V(67)/2 = " + Num(-a[20] / 2) + ": they have no width",
                                [] { return 0; });
+    // The ribs beside the second foot stand from the bay's ends a15/2 and xs to the foot's sides xr0
+    // and xr1, on the lower side and down to the pads: a foot as long as its bay V46 leaves them no
+    // width, and the model goes without them.
+    const double ribScale = std::max({a[10], a[16], a[25], a[27], std::abs(a[12])});
+    const bool footFillsBay = !(std::abs(xr0 - a[15] / 2) > kThinnestSolidShare * ribScale);
+    if (footFillsBay)
+        build3d::optionalPiece("the eight ribs beside the second foot",
+                               "the second foot V(47) = " + Num(a[7]) + " as long as its bay V(46) = " + Num(a[6]) +
+                                   ": they have no width",
+                               [] { return 0; });
     for (size_t k = 0; k < ribFaces.size(); ++k) {
         if (k >= 14 && !endRibs) continue;
+        if (footFillsBay && (k == 0 || k == 1 || k == 3 || k == 4 || k == 6 || k == 7 || k == 10 || k == 11)) continue;
         const double depth = k < 6 ? a[54] - a[64] / 2 : k < 14 ? a[29] : a[15] / 2 + a[21] + a[6];
         const Vec d = k < 14 ? y : x;
         solids.push_back({"rib " + std::to_string(k + 1),

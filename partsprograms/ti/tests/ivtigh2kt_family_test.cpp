@@ -515,11 +515,23 @@ const parttest::Table kTable(
         refused("flatpads", "V(25) = 0", 11,
                 "IVTIGH2KT_SOLID11: the lower-face pads' height V(25) = 0 must be greater than 0"),
         // The feet stand in their bays of the middle plate's lower side (the second's V46 = 60, the
-        // first's V49 - V45/2 = 80): a foot as long leaves its ribs no width, a longer one ran the
-        // plate's outline over itself (OpenCASCADE read the plate inside out); one a little
-        // shorter builds. Every code refuses them (the views and the simplified model drew some).
-        refused("longfoot", "V(47) = 120", 11, "the second foot V47 = 120 must be shorter than its bay V46 = 60"),
-        refused("bayfoot", "V(47) = 60", 13, "the second foot V47 = 60 must be shorter than its bay V46 = 60"),
+        // first's V49 - V45/2 = 80): a longer one ran the plate's outline over itself (OpenCASCADE
+        // read the plate inside out), and every code refuses it (the views and the simplified model
+        // drew some); one a little shorter builds. The second as long as its bay leaves its eight
+        // ribs no width: the coloured model goes without them, said (they were not built), and every
+        // code draws it (the size was refused); the first as long is still refused.
+        refused("longfoot", "V(47) = 120", 11, "the second foot V47 = 120 must not be longer than its bay V46 = 60"),
+        refused("longfoot", "V(47) = 120", 13, "the second foot V47 = 120 must not be longer than its bay V46 = 60"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 8, 2 * 4 + 4, "bayfoot", "V(47) = 60");
+            row.note =
+                "left out the eight ribs beside the second foot (the second foot V(47) = 60 as long as its "
+                "bay V(46) = 60: they have no width)";
+            return row;
+        }(),
+        model("IVTIGH2KT", 12, "bayfoot", "V(47) = 60"),
+        front("IVTIGH2KT", 21, true, "bayfoot", "V(47) = 60"),
+        side("IVTIGH2KT", 61, "bayfoot", "V(47) = 60"),
         refused("longfirstfoot", "V(48) = 200", 11,
                 "the first foot V48 = 200 must be shorter than its bay V49 - V45/2 = 80"),
         refused("bayfirstfoot", "V(49) = 103.5", 21,
