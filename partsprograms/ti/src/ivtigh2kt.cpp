@@ -582,6 +582,12 @@ void CheckTopCorners(const char* name, const RootRequest& r) {
     if (std::fabs(corners - r.V(55)) <= kKernelTolerance)
         Refuse(name, "the top corners, (V63 - V62)/2 = " + Num(depth) + " below the top V19 - V18 = " + Num(top) +
                          ", at " + Num(corners) + " must not lie on the top level V55 = " + Num(r.V(55)));
+    // The vertical edges rise to V56 inside the outline, whose top ends them; the coloured model's
+    // top rib groups stand from the top down to that level.
+    if (!(r.V(56) <= top))
+        Refuse(name, "the vertical edges' upper ends V56 = " + Num(r.V(56)) +
+                         " must not lie above the top V19 - V18 = " + Num(top) +
+                         ": the outline has nothing above the top for them to end on");
 }
 
 }  // namespace tivrend::ti

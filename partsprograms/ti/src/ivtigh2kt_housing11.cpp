@@ -554,8 +554,15 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         build3d::optionalPiece("rib groups 5 and 6",
                                "V(73) - V(75) = " + Num(a[21] - a[3]) + ": the recess top on the left cover edge",
                                [] { return 0; });
+    // The third and fourth stand from the top down to the vertical edges' upper ends a52: where
+    // those lie on the top they have no height, and the model goes without them.
+    const bool topRibGroups = !noSize(ribs[2].d);
+    if (ribGroups && !topRibGroups)
+        build3d::optionalPiece("rib groups 3 and 4",
+                               "V(19) - V(18) = " + Num(yTop) + " on V(56) = " + Num(a[52]) + ": they have no height",
+                               [] { return 0; });
     for (size_t i = 0; i < 6; ++i) {
-        if (!ribGroups || (i >= 4 && !endRibGroups)) continue;
+        if (!ribGroups || (i >= 4 && !endRibGroups) || ((i == 2 || i == 3) && !topRibGroups)) continue;
         int32_t r = R, q = ribs[i].q;
         double rx = ribs[i].x, ry = ribs[i].y, rz = ribs[i].z, w = ribs[i].w, d = ribs[i].d, hh = h;
         const int32_t group = IVTIGH1KT_SOLID11_SUB1(&r, &q, &rx, &ry, &rz, &w, &d, &hh, missing);
