@@ -197,8 +197,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(81, -V58 / 2 - T1, foot);
     p.make(82, -V62 / 2, foot);
     p.make(83, -V49, y78);
-    p.first(84, c2, 37, 52);
-    p.first(85, c2, 38, 53);
+    // The inner vertical edges come down from V56 to the circle C2, which ends them: an end at or
+    // inside C2 leaves nothing of them in sight, and they are not drawn.
+    const double r2 = *v38 / 2, h2 = V58 / 2 < r2 ? std::sqrt(r2 * r2 - V58 * V58 / 4) : 0;
+    const bool edgesToC2 = !(V58 / 2 < r2 && !(*v56 > h2));
+    if (edgesToC2) {
+        p.first(84, c2, 37, 52);
+        p.first(85, c2, 38, 53);
+    }
     p.first(86, c1, 63, 65);
     p.first(87, c1, 61, 67);
     p.first(88, c1, 62, 68);
@@ -210,8 +216,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         p.make(90, -V58 / 2, h1);
         p.make(91, V58 / 2, h1);
     } else {
-        p.first(90, c1, 37, 84);
-        p.first(91, c1, 38, 85);
+        p.first(90, c1, 37, edgesToC2 ? 84 : 52);
+        p.first(91, c1, 38, edgesToC2 ? 85 : 53);
     }
     p.make(92, V16 - *v79, -V76);
     p.make(93, V16 - *v78, -V74);
@@ -305,6 +311,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
           {38, 85},         {40, 41}, {42, 43}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {54, 57}}) {
         if (a == 18 && levelCut)
             line(levelLeft, levelRight);
+        else if ((b == 84 || b == 85) && !edgesToC2)
+            continue;
         else
             L(a, b);
     }

@@ -273,6 +273,14 @@ const parttest::Table kTable(
         // lines (the front views refused them while every other code drew the size); edges starting
         // inside it below the axis are refused in every code.
         front("IVTIGH2KT", 71, true, "edgesinsidec1", "V(56) = 58.5"),
+        // Inner vertical edges ending inside the circle C2 (below 44.721 at V(58)/2 = 40 from the axis)
+        // leave nothing of them above it: the front views leave them out (they refused the size while
+        // the models built it); just above C2 they still run down to it.
+        front("IVTIGH2KT", 21, true, "edgesinsidec2", "V(56) = 42.5"),
+        front("IVTIGH2KT", 71, true, "edgesinsidec2", "V(56) = 42.5"),
+        model("IVTIGH2KT", 12, "edgesinsidec2", "V(56) = 42.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesinsidec2", "V(56) = 42.5"),
+        front("IVTIGH2KT", 21, true, "edgesabovec2", "V(56) = 44.8"),
         refused("startinsidec1", "V(76) = 69.282", 13,
                 "the inner edges' start V(76) = 69.282 must lie below the circle V(37) = 160 where the inner edges "
                 "V(58)/2 = 40 from the axis meet it, at 69.282"),
