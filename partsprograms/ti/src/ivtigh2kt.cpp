@@ -339,11 +339,6 @@ void checkGh2Sizes(const RootRequest& r) {
         Refuse("IVTIGH2KT", "the screw at V88 = " + Num(r.V(88)) + " must not lie lower than the underside V18 = " +
                                 Num(r.V(18)) + " plus its head's radius V86/2 = " + Num(r.V(86) / 2) +
                                 ": below it the head no longer reaches the housing");
-    // The top face V62 wide sits on the upper part V63 wide between 45-degree chamfers: a wider top
-    // turns them outwards past the upper part's sides (at V62 = V63 there are none).
-    if (!(r.V(62) <= r.V(63)))
-        Refuse("IVTIGH2KT", "the top face V62 = " + Num(r.V(62)) + " must not be wider than the upper part V63 = " +
-                                Num(r.V(63)) + ": its 45-degree chamfers would turn outwards past the part's sides");
     // The position codes " 8 ", "6L " and "1L " put hexagon bodies V95 into the end-face pads V65
     // high: a hole as high as its pad cuts it apart (the coloured model did not build the pads).
     if (const std::string_view pos3 = ShortText(r, 97, 3);
@@ -417,12 +412,13 @@ void checkGh2Sizes(const RootRequest& r) {
     if (r.view != 1) CheckSimplifiedNotch("IVTIGH2KT", r);
     // The feet stand in their bays of the middle plate's lower side, with the ribs beside them: the
     // second (V47 long) between x = V45/2 and V45/2 + V46, the first (V48 long) between x = -V49
-    // and -V45/2. As long as its bay or longer, a foot leaves its ribs no width, and the plate's
-    // outline runs over itself (the coloured model; the simplified one refused the first too,
-    // the views drew both).
-    if (!(r.V(47) < r.V(46)))
+    // and -V45/2. Longer than its bay, a foot runs the plate's outline over itself (the coloured
+    // model; the simplified one refused the first too, the views drew both); as long as its bay the
+    // second leaves its ribs no width, and the coloured model goes without them. The first, as long
+    // as its bay, is still refused.
+    if (!(r.V(47) <= r.V(46)))
         Refuse("IVTIGH2KT",
-               "the second foot V47 = " + Num(r.V(47)) + " must be shorter than its bay V46 = " + Num(r.V(46)));
+               "the second foot V47 = " + Num(r.V(47)) + " must not be longer than its bay V46 = " + Num(r.V(46)));
     if (const double inner = Gh2InnerLeftEdge(r); !(r.V(48) < inner - r.V(45) / 2))
         Refuse("IVTIGH2KT", "the first foot V48 = " + Num(r.V(48)) + " must be shorter than its bay " +
                                 (inner < r.V(49) ? "V15" : "V49") + " - V45/2 = " + Num(inner - r.V(45) / 2));
@@ -478,8 +474,8 @@ void checkGh2Sizes(const RootRequest& r) {
                                     (k == 39 ? "start" : "end") + " outside the circle V(37) = " + Num(r.V(37)) +
                                     ": x = " + (k == 39 ? "-V(39) = " : "V(52) = ") + Num(x) +
                                     " lies inside it or on it");
-    if (r.code != 11 && !(r.V(62) >= r.V(57)))
-        Refuse("IVTIGH2KT", "the top corners' step V62 = " + Num(r.V(62)) +
+    if (r.code != 11 && !(Gh2TopFace(r) >= r.V(57)))
+        Refuse("IVTIGH2KT", "the top corners' step " + Gh2TopFaceName(r) + " = " + Num(Gh2TopFace(r)) +
                                 " must not be narrower than the spigot edges V57 = " + Num(r.V(57)) +
                                 ": the models' plates take it outside them");
     if (r.code != 11) CheckTopCorners("IVTIGH2KT", r);
@@ -568,16 +564,30 @@ bool gh2Dispatch(RootRequest& r) {
 // by: the left side runs straight along the end face, and the feet's bay ends there.
 double Gh2InnerLeftEdge(const RootRequest& r) { return std::fmin(r.V(49), r.V(15)); }
 
+// The top face V62 wide sits on the upper part V63 wide between 45-degree chamfers; a top face as
+// wide as the upper part or wider has none, and the top runs across the upper part's whole width.
+double Gh2TopFace(const RootRequest& r) { return std::fmin(r.V(62), r.V(63)); }
+
+std::string Gh2TopFaceName(const RootRequest& r) { return r.V(62) < r.V(63) ? "V62" : "V63"; }
+
 // The upper part's sides rise from the top level V55 to the top corners, (V63 - V62)/2 below the
-// top V19 - V18: corners below that level turn the sides back down and the top crosses itself (the
-// simplified model refused it, the views drew it crossed), and at that level the coloured model's
-// end prisms have no height (they were not built).
+// top V19 - V18. Corners below that level leave the sides no length: on the right the chamfer ends
+// on the edge from the shaft end, on the left the side drops to the corner. A top level at or above
+// the top leaves the upper part no height, and corners on that level give the coloured model's end
+// prisms none (they were not built).
 void CheckTopCorners(const char* name, const RootRequest& r) {
-    const double corners = r.V(19) - r.V(18) - (r.V(63) - r.V(62)) / 2;
-    if (!(corners > r.V(55) + kKernelTolerance))
-        Refuse(name, "the top corners, (V63 - V62)/2 = " + Num((r.V(63) - r.V(62)) / 2) +
-                         " below the top V19 - V18 = " + Num(r.V(19) - r.V(18)) + ", at " + Num(corners) +
-                         " must lie above the top level V55 = " + Num(r.V(55)));
+    const double top = r.V(19) - r.V(18), depth = (r.V(63) - Gh2TopFace(r)) / 2, corners = top - depth;
+    if (!(r.V(55) < top - kKernelTolerance))
+        Refuse(name, "the top level V55 = " + Num(r.V(55)) + " must lie below the top V19 - V18 = " + Num(top));
+    if (std::fabs(corners - r.V(55)) <= kKernelTolerance)
+        Refuse(name, "the top corners, (V63 - V62)/2 = " + Num(depth) + " below the top V19 - V18 = " + Num(top) +
+                         ", at " + Num(corners) + " must not lie on the top level V55 = " + Num(r.V(55)));
+    // The vertical edges rise to V56 inside the outline, whose top ends them; the coloured model's
+    // top rib groups stand from the top down to that level.
+    if (!(r.V(56) <= top))
+        Refuse(name, "the vertical edges' upper ends V56 = " + Num(r.V(56)) +
+                         " must not lie above the top V19 - V18 = " + Num(top) +
+                         ": the outline has nothing above the top for them to end on");
 }
 
 }  // namespace tivrend::ti

@@ -71,7 +71,7 @@ private:
         return p[axis] - b[axis];
     }
     int32_t base_;
-    int32_t p_[125]{};
+    int32_t p_[126]{};
 };
 
 }  // namespace
@@ -94,8 +94,12 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const double T1 = std::tan(*v85 * kDegToRad) * (V18 - V76), T2 = std::tan(*v60 * kDegToRad) * (*v50 - *v61) / 2;
     // The second form of the shaft end: its edge at V80 and a corner on the 45-degree line from P62.
     const bool R = pos2 == "60";
+    // The top face is V62 wide between 45-degree chamfers down to the upper part's sides V63: a top
+    // face as wide as the upper part or wider has no chamfers, the top runs across the whole width.
+    const double topFace = std::fmin(V62, V63);
+    const bool chamfers = topFace < V63;
     const double y27 = R ? V80 : -*v26 - *v35 + *v32, recess = std::fmax(0.0, (*v31 - *v33) / 2), top = -V18 + V19,
-                 step = top - (V63 - V62) / 2, foot = -V18 + V22;
+                 step = top - (V63 - topFace) / 2, foot = -V18 + V22;
 
     FrontPoints p(*point);
     p.make(1, 0, 0);
@@ -118,8 +122,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(17, -V15, V36 / 2 + T1 + V65);
     p.make(18, -V63 / 2, V55);
     p.make(19, -V63 / 2, step);
-    p.make(20, -V62 / 2, top);
-    p.make(21, V62 / 2, top);
+    p.make(20, -topFace / 2, top);
+    p.make(21, topFace / 2, top);
     p.make(22, V63 / 2, step);
     p.make(23, V63 / 2, V55);
     p.make(24, V16 - *v82, R ? V55 : V80);
@@ -193,8 +197,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(81, -V58 / 2 - T1, foot);
     p.make(82, -V62 / 2, foot);
     p.make(83, -V49, y78);
-    p.first(84, c2, 37, 52);
-    p.first(85, c2, 38, 53);
+    // The inner vertical edges come down from V56 to the circle C2, which ends them: an end at or
+    // inside C2 leaves nothing of them in sight, and they are not drawn.
+    const double r2 = *v38 / 2, h2 = V58 / 2 < r2 ? std::sqrt(r2 * r2 - V58 * V58 / 4) : 0;
+    const bool edgesToC2 = !(V58 / 2 < r2 && !(*v56 > h2));
+    if (edgesToC2) {
+        p.first(84, c2, 37, 52);
+        p.first(85, c2, 38, 53);
+    }
     p.first(86, c1, 63, 65);
     p.first(87, c1, 61, 67);
     p.first(88, c1, 62, 68);
@@ -206,8 +216,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         p.make(90, -V58 / 2, h1);
         p.make(91, V58 / 2, h1);
     } else {
-        p.first(90, c1, 37, 84);
-        p.first(91, c1, 38, 85);
+        p.first(90, c1, 37, edgesToC2 ? 84 : 52);
+        p.first(91, c1, 38, edgesToC2 ? 85 : 53);
     }
     p.make(92, V16 - *v79, -V76);
     p.make(93, V16 - *v78, -V74);
@@ -244,6 +254,25 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(123, -V23 + V24, -V18 - 3);
     p.make(124, -V23 + V24, foot + 3);
 
+    // Top corners below the top level V55 leave the upper part no side on the right: its chamfer runs
+    // on down to the edge from the side's foot P23 to the shaft end P24, and the two end where they
+    // meet (P125), P22 and P23 left out of the outline. On the left the side drops from P18 to the
+    // corner and the chamfer rises from there. The line along the top level ends on the chamfers.
+    const double x24 = p.x(24), y24 = p.y(24), ax = topFace / 2, ay = top, bx = V63 / 2 - ax, by = step - ay,
+                 cx = V63 / 2, cy = V55, dx = x24 - cx, dy = y24 - cy, det = bx * dy - by * dx;
+    bool cutSide = false;
+    if (std::fabs(det) > 1e-12 * std::max(1.0, std::hypot(bx, by) * std::hypot(dx, dy))) {
+        const double s = ((cx - ax) * dy - (cy - ay) * dx) / det, u = ((cx - ax) * by - (cy - ay) * bx) / det;
+        if (s > 1e-9 && s < 1 - 1e-9 && u > 1e-9 && u < 1 - 1e-9) {
+            cutSide = true;
+            p.make(125, ax + s * bx, ay + s * by);
+        }
+    }
+    const double levelEnd = step < V55 ? topFace / 2 + (top - V55) : V63 / 2;
+    const bool levelCut = levelEnd < V63 / 2;
+    const int32_t levelLeft = levelCut ? at(*point, -levelEnd, V55) : 0,
+                  levelRight = levelCut ? at(*point, levelEnd, V55) : 0;
+
     auto L = [&p](int a, int b) { return line(p[a], p[b]); };
     auto arc37 = [&p, n1, v37](int a, int b) { return arc(*v37 / 2, p[a], p[b], n1); };
 
@@ -258,21 +287,18 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
             L(a, b);
     else
         for (const auto& [a, b] : {std::pair{7, 8}, {8, 10}, {10, 11}, {11, 15}, {15, 17}}) L(a, b);
-    for (const auto& [a, b] : {std::pair{17, 18},
-                               {18, 19},
-                               {19, 20},
-                               {20, 21},
-                               {21, 22},
-                               {22, 23},
-                               {23, 24},
-                               {24, 25},
-                               {25, 26},
-                               {26, 27},
-                               {27, 2},
-                               {29, 31},
-                               {30, 29},
-                               {31, 33},
-                               {33, 6}})
+    for (const auto& [a, b] : {std::pair{17, 18}, {18, 19}}) L(a, b);
+    if (chamfers) L(19, 20);
+    L(20, 21);
+    if (cutSide) {
+        L(21, 125);
+        L(125, 24);
+    } else {
+        if (chamfers) L(21, 22);
+        L(22, 23);
+        L(23, 24);
+    }
+    for (const auto& [a, b] : {std::pair{24, 25}, {25, 26}, {26, 27}, {27, 2}, {29, 31}, {30, 29}, {31, 33}, {33, 6}})
         L(a, b);
     closeGroup(g1);
     contourSilhouette(g1);
@@ -282,8 +308,14 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     for (const auto& [a, b] :
          {std::pair{4, 32}, {4, 54},  {5, 81},  {6, 4},   {7, 82},  {14, 34}, {16, 14}, {18, 23}, {24, 69},
           {29, 74},         {31, 73}, {32, 33}, {32, 55}, {34, 35}, {36, 37}, {37, 38}, {37, 84}, {38, 39},
-          {38, 85},         {40, 41}, {42, 43}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {54, 57}})
-        L(a, b);
+          {38, 85},         {40, 41}, {42, 43}, {44, 45}, {46, 47}, {48, 49}, {50, 51}, {54, 57}}) {
+        if (a == 18 && levelCut)
+            line(levelLeft, levelRight);
+        else if ((b == 84 || b == 85) && !edgesToC2)
+            continue;
+        else
+            L(a, b);
+    }
     circle(*v40 / 2, n2);
     for (const auto& [a, b] : {std::pair{57, 58}, {58, 55}, {61, 63}, {61, 67}, {63, 65}}) L(a, b);
     const int32_t l6271 = L(62, 71);

@@ -203,6 +203,9 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         if (u > 1 && ((p91.x - a[65]) * c + (p91.y - a[20] / 2) * s < 0 || p91.x >= xe)) p91 = {a[10] - a[60], ye, 0};
     }
 
+    // The top face a17 wide slants down at its corners to the upper part's sides +-a53/2 at y = a52;
+    // a top face as wide as the upper part or wider has no corners: the sides rise to the top.
+    const double topFace = std::fmin(a[17], a[53]), topCorner = topFace < a[53] ? a[52] : yTop;
     // The middle plate's outline, at z = zt.
     std::vector<std::pair<double, double>> xy1 = {{xe, ye},
                                                   {xe, yl},
@@ -234,14 +237,14 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                                   {-a[16] + a[48], a[24] / 2 + a[58]},
                                                   {-a[21], a[24] / 2 + a[58]},
                                                   {-a[53] / 2, a[23]},
-                                                  {-a[53] / 2, a[52]},
-                                                  {-a[17] / 2, yTop},
+                                                  {-a[53] / 2, topCorner},
+                                                  {-topFace / 2, yTop},
                                                   {-a[11] / 2, yTop},
                                                   {-a[13] / 2, a[52]},
                                                   {a[13] / 2, a[52]},
                                                   {a[11] / 2, yTop},
-                                                  {a[17] / 2, yTop},
-                                                  {a[53] / 2, a[52]},
+                                                  {topFace / 2, yTop},
+                                                  {a[53] / 2, topCorner},
                                                   {a[53] / 2, a[23]}};
     if (variantB) xy1.push_back({a[10] - a[56], a[23]});
     xy1.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
@@ -424,8 +427,19 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                "V(65)/2 - V(27) = " + Num(a[24] / 2 - a[58]) +
                                    " in line with the band end -V(67)/2 = " + Num(-a[20] / 2) + ": they have no width",
                                [] { return 0; });
+    // The ribs beside the second foot stand from the bay's ends a15/2 and xs to the foot's sides xr0
+    // and xr1, on the lower side and down to the pads: a foot as long as its bay V46 leaves them no
+    // width, and the model goes without them.
+    const double ribScale = std::max({a[10], a[16], a[25], a[27], std::abs(a[12])});
+    const bool footFillsBay = !(std::abs(xr0 - a[15] / 2) > kThinnestSolidShare * ribScale);
+    if (footFillsBay)
+        build3d::optionalPiece("the eight ribs beside the second foot",
+                               "the second foot V(47) = " + Num(a[7]) + " as long as its bay V(46) = " + Num(a[6]) +
+                                   ": they have no width",
+                               [] { return 0; });
     for (size_t k = 0; k < ribFaces.size(); ++k) {
         if (k >= 14 && !endRibs) continue;
+        if (footFillsBay && (k == 0 || k == 1 || k == 3 || k == 4 || k == 6 || k == 7 || k == 10 || k == 11)) continue;
         const double depth = k < 6 ? a[54] - a[64] / 2 : k < 14 ? a[29] : a[15] / 2 + a[21] + a[6];
         const Vec d = k < 14 ? y : x;
         solids.push_back({"rib " + std::to_string(k + 1),
@@ -540,8 +554,15 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         build3d::optionalPiece("rib groups 5 and 6",
                                "V(73) - V(75) = " + Num(a[21] - a[3]) + ": the recess top on the left cover edge",
                                [] { return 0; });
+    // The third and fourth stand from the top down to the vertical edges' upper ends a52: where
+    // those lie on the top they have no height, and the model goes without them.
+    const bool topRibGroups = !noSize(ribs[2].d);
+    if (ribGroups && !topRibGroups)
+        build3d::optionalPiece("rib groups 3 and 4",
+                               "V(19) - V(18) = " + Num(yTop) + " on V(56) = " + Num(a[52]) + ": they have no height",
+                               [] { return 0; });
     for (size_t i = 0; i < 6; ++i) {
-        if (!ribGroups || (i >= 4 && !endRibGroups)) continue;
+        if (!ribGroups || (i >= 4 && !endRibGroups) || ((i == 2 || i == 3) && !topRibGroups)) continue;
         int32_t r = R, q = ribs[i].q;
         double rx = ribs[i].x, ry = ribs[i].y, rz = ribs[i].z, w = ribs[i].w, d = ribs[i].d, hh = h;
         const int32_t group = IVTIGH1KT_SOLID11_SUB1(&r, &q, &rx, &ry, &rz, &w, &d, &hh, missing);

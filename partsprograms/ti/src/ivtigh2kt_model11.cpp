@@ -61,8 +61,8 @@ void IVTIGH2KT_VIEW11(int32_t point, RootRequest& r, std::string_view pos3) {
                                             (r.V(k) > 0 ? " and than " + Num(kKernelTolerance) : ""));
     // The top corners step down at x = +-V62/2 outside the spigot edges at +-V57/2: inside them the
     // plate's outline crosses itself.
-    if (!(r.V(62) >= r.V(57)))
-        Refuse("IVTIGH2KT_SOLID11", "the top corners' step V62 = " + Num(r.V(62)) +
+    if (!(Gh2TopFace(r) >= r.V(57)))
+        Refuse("IVTIGH2KT_SOLID11", "the top corners' step " + Gh2TopFaceName(r) + " = " + Num(Gh2TopFace(r)) +
                                         " must not be narrower than the spigot edges V57 = " + Num(r.V(57)));
     CheckTopCorners("IVTIGH2KT_SOLID11", r);
     checkLowerPadHoles(r);

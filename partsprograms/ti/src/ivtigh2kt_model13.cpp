@@ -2,6 +2,7 @@
 // bar, lug, end discs) and the foot-mounted housing (foot plate, 30-sided prism with its bore and
 // the cylinder in it, blind bores in the bossed end face by the position code). Every solid is a
 // straight extrusion of a planar face, its points placed through a frame of its own.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -273,7 +274,11 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
 
     SolidFrame g2({1, 0, 0}, {0, 0, 1}, {0, 0, *a21 / 2 - A24 / 2});
     const int32_t cylinder = Extrude(g2, build3d::surface(CircleContour(g2, *a33, 0, -*a34)), -1, *a21, lightGrey());
-    const double slant = (A1 - A16) / T, top = *a5 - A6, sideTop = top - (A3 - A4) / 2;
+    // The top face A4 wide between 45-degree chamfers down to the upper part's sides A3: as wide as
+    // those or wider, it has none.
+    const double topFace = std::fmin(A4, A3);
+    const bool chamfers = topFace < A3;
+    const double slant = (A1 - A16) / T, top = *a5 - A6, sideTop = top - (A3 - topFace) / 2;
     std::vector<std::pair<double, double>> corners = {{foot2 - A15 / 2, -A6},
                                                       {foot2 - A15 / 2, A25 - A6},
                                                       {foot2 + A15 / 2, A25 - A6},
@@ -290,8 +295,28 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         corners.push_back({A3 / 2, *a35});
     else
         corners.insert(corners.end(), {{A2 - *a36, *a35}, {A3 / 2, *a7}});
-    corners.insert(corners.end(),
-                   {{A3 / 2, sideTop}, {A4 / 2, top}, {-A4 / 2, top}, {-A3 / 2, top - (A3 - A4) / 2}, {-A3 / 2, *a7}});
+    // Top corners below the top level V55 leave the upper part no side on the right: the edge from
+    // the shaft end and the chamfer end where they meet (on the left the side drops to the corner).
+    bool cutSide = false;
+    if (chamfers && sideTop < *a7) {
+        const auto [cx, cy] = corners[corners.size() - 2];
+        const auto [ex, ey] = corners.back();
+        const double ax = topFace / 2, ay = top, bx = A3 / 2 - ax, by = sideTop - ay, dx = ex - cx, dy = ey - cy,
+                     det = bx * dy - by * dx;
+        if (std::fabs(det) > 1e-12 * std::max(1.0, std::hypot(bx, by) * std::hypot(dx, dy))) {
+            const double s = ((cx - ax) * dy - (cy - ay) * dx) / det, u = ((cx - ax) * by - (cy - ay) * bx) / det;
+            if (s > 1e-9 && s < 1 - 1e-9 && u > 1e-9 && u < 1 - 1e-9) {
+                corners.back() = {ax + s * bx, ay + s * by};
+                cutSide = true;
+            }
+        }
+    }
+    if (chamfers && !cutSide) corners.push_back({A3 / 2, sideTop});
+    if (chamfers)
+        corners.insert(corners.end(), {{topFace / 2, top}, {-topFace / 2, top}, {-A3 / 2, sideTop}});
+    else
+        corners.insert(corners.end(), {{A3 / 2, top}, {-A3 / 2, top}});
+    corners.push_back({-A3 / 2, *a7});
     // The two lugs at the -x end slope back from -A1 to -A16 on the sides facing each other; lugs
     // so close that these sides meet before -A16 leave a wedge between them ending where they meet.
     // An inner left edge on the end face (A16 = A1) gives the lugs no flanks: the side runs

@@ -97,8 +97,14 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     const int32_t W = *width, F = *font, o = *point;
     setDefaults(F, W);
     const double V18 = *v18, V25 = *v25, V22 = *v22, V50 = *v50, V38 = *v38, V14 = *v14, V13 = *v13, V19 = *v19,
-                 V51 = *v51, V61 = *v61, V89 = *v89, K = (*v63 - *v62) / 2, yr = *v75 - *v73 - *v36 / 2;
+                 V51 = *v51, V61 = *v61, V89 = *v89, yr = *v75 - *v73 - *v36 / 2;
+    // The top's chamfers, K high: a top face V62 as wide as the upper part V63 or wider has none.
+    const double K = std::fmax(0.0, (*v63 - *v62) / 2);
     const double T = std::tan(*v60 * kDegToRad) * (V50 - V61) / 2;
+    // The line along the top level V55 starts on the wall, or on the chamfer where the wall ends
+    // below that level.
+    const double wallEnd = -V18 + V19 - K,
+                 levelStart = *v55 > wallEnd && K > 0 ? -V50 / 2 + (*v55 - wallEnd) * (V50 - V51) / 2 / K : -V50 / 2;
     auto P = [o](double x, double y) { return at(o, x, y); };
     const int32_t p1 = P(0, 0), p2 = P(0, -V18), p3 = P(-V25 / 2, -V18), p4 = P(-V25 / 2, -V18 + V22),
                   p5 = P(-V50 / 2, -V18 + V22 + (V25 - V50) / 2), p6 = P(-V50 / 2, -V38 / 2),
@@ -112,7 +118,7 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
                   p27 = P(-V61 / 2, -*v66 / 2 + T), p28 = P(-V61 / 2, 0), p29 = P(-V61 / 2, yr),
                   p30 = P(-V51 / 2, -*v28 - *v65 / 2), p31 = P(-V51 / 2, -*v28 + *v65 / 2),
                   p32 = P(V51 / 2, -*v28 + *v65 / 2), p33 = P(V51 / 2, -*v28 - *v65 / 2),
-                  p34 = P(-V51 / 2, (*v27 - *v28) / 2), p35 = P(V51 / 2, (*v27 - *v28) / 2), p36 = P(-V50 / 2, *v55),
+                  p34 = P(-V51 / 2, (*v27 - *v28) / 2), p35 = P(V51 / 2, (*v27 - *v28) / 2), p36 = P(levelStart, *v55),
                   p37 = P(0, *v55), p38 = P(-V51 / 2, -V18 + V19 - K), p39 = P(0, -V18 + V19 - K),
                   p40 = P(-V51 / 2, *v27 + *v65 / 2), p41 = P(-V51 / 2, -V18 + V22),
                   p42 = P(-*v17 / 2 - *v21 / 2, -V18), p43 = P(-*v17 / 2 - *v21 / 2, -V18 + V22),

@@ -49,8 +49,11 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
     // The lower edge runs out from the spigot edge -V57/2 to the foot step -V62/2 and the top
     // -V63/2, each turning up there in a fillet: a run of no length folds it back (error 123 in
     // ARCF2E).
+    // A top face V62 as wide as the top V63 or wider has no chamfers: the step is the top's edge.
+    const double topFace = std::fmin(*v62, *v63);
+    const bool chamfers = topFace < *v63;
     const ta::StepEnd spigot{"the spigot edge V(57)/2", *v57 / 2};
-    ta::RequireStep("IVTIGH2KT_VIEW36", "the lower edge", spigot, {"the foot step V(62)/2", *v62 / 2});
+    if (chamfers) ta::RequireStep("IVTIGH2KT_VIEW36", "the lower edge", spigot, {"the foot step V(62)/2", topFace / 2});
     ta::RequireStep("IVTIGH2KT_VIEW36", "the lower edge", spigot, {"the top V(63)/2", *v63 / 2});
     const int32_t W = *width, F = *font, o = *point;
     setDefaults(F, W);
@@ -63,8 +66,8 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
     const int32_t p1 = P(0, 0), p2 = P(V16, 0), p3 = P(V16, -y50), p4 = P(x38, -y50), p5 = P(x38, -y14 + V13),
                   p6 = P(x38, -y14), p7 = P(-x38, -y14), p8 = P(-x38, -y14 + V13), p9 = P(-x38, -y50),
                   p10 = P(-*v75, -y50), p11 = P(-*v15, -y51), p12 = P(-*v15, 0), p13 = P(-*v57 / 2, -y51),
-                  p14 = P(-*v62 / 2, -y51), p15 = P(-*v63 / 2, -y51), p16 = P(-*v62 / 2, 0), p17 = P(-*v63 / 2, 0),
-                  p18 = P(-*v57 / 2, -y61), p19 = P(-*v58 / 2, -y50), p20 = P(-*v58 / 2, -y61),
+                  p14 = P(-topFace / 2, -y51), p15 = P(-*v63 / 2, -y51), p16 = P(-topFace / 2, 0),
+                  p17 = P(-*v63 / 2, 0), p18 = P(-*v57 / 2, -y61), p19 = P(-*v58 / 2, -y50), p20 = P(-*v58 / 2, -y61),
                   p21 = P(-*v59 / 2, -y50), p22 = P(-*v59 / 2, -y61), p23 = P(-*v59 / 2 + T, -y61),
                   p24 = P(V16 - *v82, 0), p25 = P(V16 - *v82, -y61), p26 = P(V16 - *v54, -y61), p27 = P(V16 - *v54, 0),
                   p28 = P(V16 - *v83, -y61), p29 = P(V16 - *v83, 0), p30 = P(V16 - *v81, -y50),
@@ -106,9 +109,10 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
     const double drop = y51 - y61, run = -*v59 / 2 + T + *v57 / 2, slant = std::hypot(T, y50 - y61);
     const double r8 = std::min(FilletOnStep(V89, drop), FilletOnStep(V89, run)),
                  r9 = std::min(FilletOnStep(V89, run), FilletOnStep(V89, slant));
-    const int32_t l24 = line(p13, p14), l25 = line(p13, p15), l26 = StepOfNoLength(drop) ? 0 : line(p13, p18),
-                  l27 = line(p14, p16), l28 = line(p15, p17);
-    const int32_t f6 = fillet(l24, l27, V89), f7 = fillet(l25, l28, V89), l29 = line(p18, p23);
+    const int32_t l24 = chamfers ? line(p13, p14) : 0, l25 = line(p13, p15),
+                  l26 = StepOfNoLength(drop) ? 0 : line(p13, p18), l27 = chamfers ? line(p14, p16) : 0,
+                  l28 = line(p15, p17);
+    const int32_t f6 = chamfers ? fillet(l24, l27, V89) : 0, f7 = fillet(l25, l28, V89), l29 = line(p18, p23);
     setDefaultWidth(2);
     const int32_t l30 = line(p19, p20), l31 = line(p21, p22);
     setDefaultWidth(1);

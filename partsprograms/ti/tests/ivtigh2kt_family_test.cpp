@@ -234,10 +234,11 @@ const parttest::Table kTable(
         refused("spigotonstep", "V(62) = 160\nV(55) = 65", 61,
                 "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the foot step V(62)/2 = 80 has "
                 "no length: the two must differ"),
-        // A top V(63) = 160 under the top face V(62) = 200 is refused before view 3 draws it.
+        // A top V(63) = 160 under the top face V(62) = 200 has no chamfers, its edge the top's: on the
+        // spigot edge V(57)/2 = 80 the lower edge has no length there either.
         refused("spigotontop", "V(63) = 160", 31,
-                "the top face V62 = 200 must not be wider than the upper part V63 = 160: its 45-degree chamfers "
-                "would turn outwards past the part's sides"),
+                "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the top V(63)/2 = 80 has no "
+                "length: the two must differ"),
         {.values = "IVTIGH2KT",
          .label = "shortstep",
          .changes = "V(62) = 160.5\nV(55) = 65",
@@ -263,9 +264,6 @@ const parttest::Table kTable(
         refused("coverless", "V(31) = 100", 51, "the top face's width V(51) = 120 must be below V(31) = 100"),
         side("IVTIGH2KT", 51, "narrowhousing", "V(31) = 130"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "narrowhousing", "V(31) = 130"),
-        // The top face V(62) wider than the upper part V(63) would turn its chamfers outwards (the
-        // front views drew them so, the simplified model refused them): every code refuses it. As wide
-        // as the upper part it has no chamfers and draws.
         // The inner edges' start on the end face leaves the coloured model's ledge no height (its
         // blocks and rib groups were not built, naming no value): every code refuses it.
         refused("flatledge", "V(76) = 70", 11,
@@ -275,6 +273,14 @@ const parttest::Table kTable(
         // lines (the front views refused them while every other code drew the size); edges starting
         // inside it below the axis are refused in every code.
         front("IVTIGH2KT", 71, true, "edgesinsidec1", "V(56) = 58.5"),
+        // Inner vertical edges ending inside the circle C2 (below 44.721 at V(58)/2 = 40 from the axis)
+        // leave nothing of them above it: the front views leave them out (they refused the size while
+        // the models built it); just above C2 they still run down to it.
+        front("IVTIGH2KT", 21, true, "edgesinsidec2", "V(56) = 42.5"),
+        front("IVTIGH2KT", 71, true, "edgesinsidec2", "V(56) = 42.5"),
+        model("IVTIGH2KT", 12, "edgesinsidec2", "V(56) = 42.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesinsidec2", "V(56) = 42.5"),
+        front("IVTIGH2KT", 21, true, "edgesabovec2", "V(56) = 44.8"),
         refused("startinsidec1", "V(76) = 69.282", 13,
                 "the inner edges' start V(76) = 69.282 must lie below the circle V(37) = 160 where the inner edges "
                 "V(58)/2 = 40 from the axis meet it, at 69.282"),
@@ -283,12 +289,19 @@ const parttest::Table kTable(
                 "the foot hole V(21) = 14 at x = -85 has its edge on the end x = -78 of its lower-face pad, the left "
                 "one, V(48) = 44 long about x = -100"),
         refused("holeonpadend", "V(48) = 44", 61, "the foot hole V(21) = 14 at x = -85 has its edge on the end"),
-        refused("widetop", "V(62) = 230", 21,
-                "the top face V62 = 230 must not be wider than the upper part V63 = 220: its 45-degree chamfers "
-                "would turn outwards past the part's sides"),
-        refused("widetop", "V(62) = 230", 13,
-                "the top face V62 = 230 must not be wider than the upper part V63 = 220: its 45-degree chamfers "
-                "would turn outwards past the part's sides"),
+        // The top face V(62) as wide as the upper part V(63) or wider has no chamfers: the top runs
+        // across the upper part's whole width in every code (a wider one was refused, its chamfers
+        // turning outwards); the foot step V(62)/2 below stays where it is.
+        front("IVTIGH2KT", 21, true, "widetop", "V(62) = 230"),
+        side("IVTIGH2KT", 31, "widetop", "V(62) = 230"),
+        side("IVTIGH2KT", 41, "widetop", "V(62) = 230"),
+        side("IVTIGH2KT", 61, "widetop", "V(62) = 230"),
+        model("IVTIGH2KT", 12, "widetop", "V(62) = 230"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "widetop", "V(62) = 230"),
+        // A narrower upper part V(63) = 176 under the top face V(62) = 200: the same top, 176 wide.
+        front("IVTIGH2KT", 71, true, "narrowupper", "V(63) = 176"),
+        model("IVTIGH2KT", 12, "narrowupper", "V(63) = 176"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "narrowupper", "V(63) = 176"),
         // The screw head V(86) = 24 below the underside V(18) = 120: at its radius under it the head
         // still touches the housing; lower it stood apart in the simplified model, refused in every code.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwontouch", "V(88) = 132"),
@@ -510,11 +523,23 @@ const parttest::Table kTable(
         refused("flatpads", "V(25) = 0", 11,
                 "IVTIGH2KT_SOLID11: the lower-face pads' height V(25) = 0 must be greater than 0"),
         // The feet stand in their bays of the middle plate's lower side (the second's V46 = 60, the
-        // first's V49 - V45/2 = 80): a foot as long leaves its ribs no width, a longer one ran the
-        // plate's outline over itself (OpenCASCADE read the plate inside out); one a little
-        // shorter builds. Every code refuses them (the views and the simplified model drew some).
-        refused("longfoot", "V(47) = 120", 11, "the second foot V47 = 120 must be shorter than its bay V46 = 60"),
-        refused("bayfoot", "V(47) = 60", 13, "the second foot V47 = 60 must be shorter than its bay V46 = 60"),
+        // first's V49 - V45/2 = 80): a longer one ran the plate's outline over itself (OpenCASCADE
+        // read the plate inside out), and every code refuses it (the views and the simplified model
+        // drew some); one a little shorter builds. The second as long as its bay leaves its eight
+        // ribs no width: the coloured model goes without them, said (they were not built), and every
+        // code draws it (the size was refused); the first as long is still refused.
+        refused("longfoot", "V(47) = 120", 11, "the second foot V47 = 120 must not be longer than its bay V46 = 60"),
+        refused("longfoot", "V(47) = 120", 13, "the second foot V47 = 120 must not be longer than its bay V46 = 60"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 8, 2 * 4 + 4, "bayfoot", "V(47) = 60");
+            row.note =
+                "left out the eight ribs beside the second foot (the second foot V(47) = 60 as long as its "
+                "bay V(46) = 60: they have no width)";
+            return row;
+        }(),
+        model("IVTIGH2KT", 12, "bayfoot", "V(47) = 60"),
+        front("IVTIGH2KT", 21, true, "bayfoot", "V(47) = 60"),
+        side("IVTIGH2KT", 61, "bayfoot", "V(47) = 60"),
         refused("longfirstfoot", "V(48) = 200", 11,
                 "the first foot V48 = 200 must be shorter than its bay V49 - V45/2 = 80"),
         refused("bayfirstfoot", "V(49) = 103.5", 21,
@@ -747,19 +772,49 @@ const parttest::Table kTable(
         refused("stepinside61", "V(62) = 154", 61,
                 "the top corners' step V62 = 154 must not be narrower than the spigot edges V57 = 160: the models' "
                 "plates take it outside them"),
-        // Top corners at or below the top level V55 = 75 (a top 85 high less the corners' 10): below it
-        // the views drew the top crossing itself and the simplified model refused it, at it the
-        // coloured model's end prisms were not built; every code refuses both, and corners just
-        // above it build.
-        refused("lowtop21", "V(19) = 190", 21,
-                "the top corners, (V63 - V62)/2 = 10 below the top V19 - V18 = 70, at 60 must lie above the top "
-                "level V55 = 75"),
+        // Top corners on the top level V55 = 75 (a top 85 high less the corners' 10) leave the coloured
+        // model's end prisms no height (they were not built): every code refuses it, and corners just
+        // above it build. A top level above the top leaves the upper part no height.
+        refused("lowtop21", "V(19) = 190", 21, "the top level V55 = 75 must lie below the top V19 - V18 = 70"),
         refused("toplevel11", "V(19) = 205", 11,
-                "IVTIGH2KT_SOLID11: the top corners, (V63 - V62)/2 = 10 below the top V19 - V18 = 85, at 75 must lie "
-                "above the top "
-                "level V55 = 75"),
+                "IVTIGH2KT_SOLID11: the top corners, (V63 - V62)/2 = 10 below the top V19 - V18 = 85, at 75 must not "
+                "lie on the top level V55 = 75"),
         refused("toplevel13", "V(19) = 205", 13, "the top corners, (V63 - V62)/2 = 10 below the top"),
         {.values = "IVTIGH2KT", .label = "abovetoplevel", .changes = "V(19) = 205.5", .code = 11, .at = kBom},
+        // Top corners below the top level V55 leave the upper part no side: on the right its chamfer
+        // ends on the edge from the shaft end, on the left the side drops to the corner, and the line
+        // along the top level ends on the chamfers (the views drew the top crossing itself, the
+        // simplified model refused it; every code refused the size).
+        front("IVTIGH2KT", 21, true, "belowtoplevel", "V(55) = 99"),
+        front("IVTIGH2KT-60", 71, true, "belowtoplevel", "V(55) = 99"),
+        side("IVTIGH2KT", 41, "belowtoplevel", "V(55) = 99"),
+        model("IVTIGH2KT", 12, "belowtoplevel", "V(55) = 99"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "belowtoplevel", "V(55) = 99"),
+        model("IVTIGH2KT", 12, "lowtop", "V(19) = 200\nV(56) = 75"),
+        front("IVTIGH2KT", 71, true, "lowtop", "V(19) = 200\nV(56) = 75"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lowtop", "V(19) = 200\nV(56) = 75"),
+        // The vertical edges' upper ends V56 on the top: they end on the top line, and the coloured
+        // model's second ledge block and top rib groups between the two have no size and are left out,
+        // said (the model failed naming no value). Above the top the views drew them standing out of
+        // the outline: every code refuses it, a little above or with the top brought below them.
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 2 + 12, 2 * 4 + 4, "edgestotop", "V(56) = 100");
+            row.note =
+                "left out the second ledge block (V(19) - V(18) = 100 on V(56) = 100: it has no width); left out rib "
+                "groups 3 and 4 (V(19) - V(18) = 100 on V(56) = 100: they have no height)";
+            return row;
+        }(),
+        front("IVTIGH2KT", 21, true, "edgestotop", "V(56) = 100"),
+        model("IVTIGH2KT", 12, "edgestotop", "V(56) = 100"),
+        refused("edgesabovetop", "V(56) = 100.5", 21,
+                "the vertical edges' upper ends V56 = 100.5 must not lie above the top V19 - V18 = 100: the outline "
+                "has nothing above the top for them to end on"),
+        refused("edgesabovetop11", "V(56) = 100.5", 11,
+                "IVTIGH2KT_SOLID11: the vertical edges' upper ends V56 = 100.5 must not lie above the top"),
+        refused("topbelowedges", "V(19) = 204", 13,
+                "the vertical edges' upper ends V56 = 85 must not lie above the top V19 - V18 = 84"),
+        refused("topbelowedges41", "V(19) = 204", 41,
+                "the vertical edges' upper ends V56 = 85 must not lie above the top V19 - V18 = 84"),
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
         refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),
