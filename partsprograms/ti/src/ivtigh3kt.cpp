@@ -36,10 +36,6 @@ const ValueRule kGh3Rules[] = {
     // V55 - 0.34 V26 - 0.66 V51 + 3, must be more than 0.
     {55, "the ribs' and lugs' set-back from the far end", '>', "0.34 V(26) + 0.66 V(51) - 3"},
     {95, "the feet's underside below the output axis", '>', "V(12)"},
-    // The foot walls rise from the feet to their top V59 + V101 below the output axis, past the
-    // arch tops V12: arch tops at or above that top (less the wall's 1 step) leave the wall's
-    // outline crossing itself (the coloured model), in every code so that a size has one answer.
-    {12, "the arch tops, below the foot walls' top,", '>', "V(59) + V(101) - 1"},
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},
@@ -150,6 +146,20 @@ bool gh3Dispatch(RootRequest& r) {
         Refuse("IVTIGH3KT", "the bosses' 45-degree corner V(102) - V(46) - V(58) = " + Num(cornerEnd) +
                                 " must lie at or beyond the drum's edge V(48)/2 = " + Num(r.V(48) / 2) +
                                 ": the housing's outline would fold back over the drum");
+    // The near arch, between the near foot's end V28 - V29 - V46 and the far foot's start
+    // V120 - (V28 - V29)/2, rounds its two corners by V95 - V12 from 0.1 clear of each foot: roundings
+    // that do not fit meet before the arch top and its outline crosses itself (the coloured model's
+    // side plates, the simplified model's foot plate), in every code so that a size has one answer.
+    {
+        const double nearEnd = r.V(28) - r.V(29) - r.V(46), farStart = r.V(120) - (r.V(28) - r.V(29)) / 2;
+        const double span = farStart - nearEnd - 2 * kSingle0p1, radius = r.V(95) - r.V(12);
+        if (!(2 * radius < span))
+            Refuse("IVTIGH3KT",
+                   "the near arch, from the near foot's end V(28) - V(29) - V(46) = " + Num(nearEnd) +
+                       " to the far foot's start V(120) - (V(28) - V(29))/2 = " + Num(farStart) +
+                       ", 0.1 clear of each, must be wider than its two roundings of radius V(95) - V(12) = " +
+                       Num(radius) + ": they meet before the arch top");
+    }
     // The socket screws' two rows, V107 - V95 and V108 - V95 above the output axis, sit in the
     // tapered plate's inner face, from its lower edge -V12 to its top V13: a row off that face
     // leaves the screws standing in the air beside the housing (the models and the views 2, 4, 5

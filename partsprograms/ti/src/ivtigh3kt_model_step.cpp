@@ -1,8 +1,10 @@
 // The construction step of the IVTIGH3KT models.
 #include "ivtigh3kt_model_step.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
@@ -20,6 +22,11 @@ std::vector<build3d::Planar> BossFace(const std::vector<build3d::Planar>& corner
         if ((a.u < xi) != (b.u < xi)) face.push_back({xi, a.v + (b.v - a.v) * (xi - a.u) / (b.u - a.u)});
     }
     return face;
+}
+
+std::pair<double, double> FarArchTop(double cx, double yb, double r, double xEnd) {
+    if (cx <= xEnd) return {cx, yb + r};
+    return {xEnd, yb + std::sqrt(std::max(0.0, r * r - (cx - xEnd) * (cx - xEnd)))};
 }
 
 std::optional<ProfilePoints> CutBossProfile(const std::vector<build3d::Planar>& corners, double xi) {

@@ -668,11 +668,65 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .label = "footholesdeepenough", .changes = "V(123) = 2.45", .code = 11, .at = kBom},
         refused("screwsockets", "V(103) = 0.96", 11,
                 "IVTIGH3KT_VIEW11: the socket screws' heads V103 = 0.96 must be above"),
-        // Arch tops so near the axis that they lie above the foot walls' top, in every code.
+        // Arch tops rising to the foot walls' top V(59) + V(101) - 1 = 119 or past it cut each wall
+        // through: the part under the near foot stands apart from the rest (two more solids), and
+        // every code draws the part. Arch tops near the axis leave no room for the near arch's
+        // roundings, in every code.
         refused("archtops", "V(12) = 0.01", 11,
-                "the arch tops, below the foot walls' top, V(12) = 0.01 must be above V(59) + V(101) - 1 = 119"),
-        refused("archtops", "V(12) = 119", 41,
-                "the arch tops, below the foot walls' top, V(12) = 119 must be above V(59) + V(101) - 1 = 119"),
+                "the near arch, from the near foot's end V(28) - V(29) - V(46) = -175 to the far foot's start "
+                "V(120) - (V(28) - V(29))/2 = 137.5, 0.1 clear of each, must be wider than its two roundings of "
+                "radius V(95) - V(12) = 219.99"),
+        {.values = "IVTIGH3KT",
+         .label = "archesatwalltop",
+         .changes = "V(12) = 119",
+         .code = 11,
+         .note = "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: "
+                 "V(12) + V(68)/2 - V(95) + V(113) = -46)",
+         .at = Point{0, -119, -50},
+         .solids = 34 + 28 + 4 + 2},
+        {.values = "IVTIGH3KT",
+         .label = "archesthroughwalls",
+         .changes = "V(12) = 90",
+         .code = 11,
+         .note = "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: "
+                 "V(12) + V(68)/2 - V(95) + V(113) = -75)",
+         .at = Point{0, -90, -50},
+         .solids = 34 + 28 + 4 + 2},
+        // The near arch's roundings of V(95) - V(12) must fit between the feet, 0.1 clear of each
+        // (-175 + 0.1 to 137.5 - 0.1), or they meet before the arch top, in every code.
+        refused("archroundings", "V(12) = 63.85", 13,
+                "the near arch, from the near foot's end V(28) - V(29) - V(46) = -175 to the far foot's start "
+                "V(120) - (V(28) - V(29))/2 = 137.5, 0.1 clear of each, must be wider than its two roundings of "
+                "radius V(95) - V(12) = 156.15: they meet before the arch top"),
+        refused("archroundings", "V(12) = 63.85", 31, "the near arch, from the near foot's end"),
+        {.values = "IVTIGH3KT", .label = "archroundings", .changes = "V(12) = 63.86", .code = 61, .at = kPlaneInfo},
+        // A far arch whose rounding runs past the tapered plate's inner face ends on that face (the
+        // simplified model's foot plate stood out past it, into the tapered plate).
+        {.values = "IVTIGH3KT",
+         .label = "fararchatend",
+         .changes = "V(12) = 130\nV(120) = 180\nV(18) = 360",
+         .code = 13,
+         .at = Point{0, -130, -50},
+         .solids = 14,
+         .boxes = {kPlate, kFootPlate}},
+        {.values = "IVTIGH3KT",
+         .label = "fararchatend",
+         .changes = "V(12) = 130\nV(120) = 180\nV(18) = 360",
+         .code = 11,
+         .note = "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: "
+                 "V(12) + V(68)/2 - V(95) + V(113) = -35)",
+         .at = Point{0, -130, -50},
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT",
+         .label = "archesthroughwalls",
+         .changes = "V(12) = 90",
+         .code = 41,
+         .at = Point{0, -90}},
+        {.values = "IVTIGH3KT",
+         .label = "archesthroughwalls",
+         .changes = "V(12) = 90",
+         .code = 21,
+         .at = Point{0, -90}},
         {.values = "IVTIGH3KT",
          .label = "archtopsbelowwalls",
          .changes = "V(12) = 119.5",
