@@ -52,8 +52,6 @@ const ValueRule kGh3Rules[] = {
     // them and the collars V70 are (V71 - V70)/2 thick, and the coloured model goes without them
     // where the collars reach that far or further.
     {71, "the drum's edges across", '>', "0"},
-    // Each wall takes V77 - V76 of the collars' span along the axis: walls that meet cross.
-    {70, "the drum's collars' span, holding a wall V(77) - V(76) long at each end,", '>', "2 V(77) - 2 V(76)"},
     {29, "the foot holes' distance across", '<', "V(28)"},
     // The square plate's sides lie inside the near end x = -V46: a plate reaching past it leaves the
     // side plates' and the foot plate's outlines crossing themselves at the near end (the models),

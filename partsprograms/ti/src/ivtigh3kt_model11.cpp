@@ -376,18 +376,23 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
               {{2, 3}, {2, 1}, {3, 1}}, -1, V(28));
     const double y1 = 2 * V(76) - V(77) - V(101), z1 = -V(76) + V(77) - V(87) / 2, y3 = V(75) - V(101) - 2;
     SolidFrame fBody = alongX({0, 0, ZM});
-    // Its lower corners are chamfered by the collars' walls V77 - V76: square without them.
-    const int32_t blockBody = walls
-                                  ? sweep(fBody,
-                                          {{y1, z1},
-                                           {y1, -z1},
-                                           {y3, -V(87) / 2},
-                                           {V(76) - V(101), V(87) / 2},
-                                           {V(76) - V(101), -V(87) / 2},
-                                           {y3, V(87) / 2}},
-                                          {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}, -1, V(45) / 2 - 2)
-                                  : sweep(fBody, {{y1, V(87) / 2}, {y1, -V(87) / 2}, {y3, -V(87) / 2}, {y3, V(87) / 2}},
-                                          {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, V(45) / 2 - 2);
+    // Its lower corners are chamfered by the collars' walls V77 - V76: square without them. Chamfers
+    // that take its whole width V87 or more meet in the middle, V87/2 below the waist level.
+    const double yw = V(76) - V(101);
+    const int32_t blockBody =
+        walls && !(2 * wall < V(87))
+            ? sweep(fBody, {{yw - V(87) / 2, 0}, {yw, -V(87) / 2}, {y3, -V(87) / 2}, {y3, V(87) / 2}, {yw, V(87) / 2}},
+                    {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}}, -1, V(45) / 2 - 2)
+        : walls ? sweep(fBody,
+                        {{y1, z1},
+                         {y1, -z1},
+                         {y3, -V(87) / 2},
+                         {V(76) - V(101), V(87) / 2},
+                         {V(76) - V(101), -V(87) / 2},
+                         {y3, V(87) / 2}},
+                        {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}, -1, V(45) / 2 - 2)
+                : sweep(fBody, {{y1, V(87) / 2}, {y1, -V(87) / 2}, {y3, -V(87) / 2}, {y3, V(87) / 2}},
+                        {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, V(45) / 2 - 2);
     const int32_t block = step.difference(blockBody, blockCutter);
 
     // The left plate rises from the ribs' root level yr, past the 3 fillet there, to the near end's
@@ -489,16 +494,30 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t drum = Drum(step, V);
     const double inner = V(87) / 2 + V(76) - V(77);
     SolidFrame fUpper = alongX({0, 0, ZM});
-    const int32_t upperTie = sweep(fUpper,
-                                   {{V(46) - 1, V(87) / 2},
-                                    {V(48) / 2, -V(71) / 2},
-                                    {V(48) / 2, V(71) / 2},
-                                    {V(22) - 1, -V(71) / 2},
-                                    {V(22), -inner},
-                                    {V(22), inner},
-                                    {V(22) - 1, V(71) / 2},
-                                    {V(46) - 1, -V(87) / 2}},
-                                   {{4, 7}, {5, 8}, {3, 1}, {2, 4}, {6, 5}, {7, 3}, {8, 2}, {1, 6}}, 1, xi);
+    // The upper tie bar's notch, V87 wide at the rim V46 - 1, narrows by the collars' walls V77 - V76
+    // each side down to the waist V22: walls that take its whole width or more meet before the waist,
+    // in the middle, (V87/2)/(V77 - V76) of the way down, the notch a V.
+    const double wallRun = V(77) - V(76);
+    const int32_t upperTie = !(inner > 0)
+                                 ? sweep(fUpper,
+                                         {{V(46) - 1, V(87) / 2},
+                                          {V(48) / 2, -V(71) / 2},
+                                          {V(48) / 2, V(71) / 2},
+                                          {V(22) - 1, -V(71) / 2},
+                                          {V(46) - 1 - (V(46) - 1 - V(22)) * (V(87) / 2) / wallRun, 0},
+                                          {V(22) - 1, V(71) / 2},
+                                          {V(46) - 1, -V(87) / 2}},
+                                         {{4, 6}, {5, 7}, {3, 1}, {2, 4}, {6, 3}, {7, 2}, {1, 5}}, 1, xi)
+                                 : sweep(fUpper,
+                                         {{V(46) - 1, V(87) / 2},
+                                          {V(48) / 2, -V(71) / 2},
+                                          {V(48) / 2, V(71) / 2},
+                                          {V(22) - 1, -V(71) / 2},
+                                          {V(22), -inner},
+                                          {V(22), inner},
+                                          {V(22) - 1, V(71) / 2},
+                                          {V(46) - 1, -V(87) / 2}},
+                                         {{4, 7}, {5, 8}, {3, 1}, {2, 4}, {6, 5}, {7, 3}, {8, 2}, {1, 6}}, 1, xi);
 
     const double yc = -V(59) - V(101), h64 = V(64) / 2, bossDepth = V(27) / 2 - V(28) / 2;
     const double xn = XF + V(27) / 2 - V(28) / 2 - V(58), d = V(57) - V(58);

@@ -287,6 +287,19 @@ int32_t Drum(const ModelSteps& step, const Values& V) {
                 : face(f6, {{0, 0}, {-V(27), 0}, {-V(27), rd}, {0, rd}}, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
         return step.revolve(f6, plainFace, 0, 5, 360.0);
     }
+    // Walls V77 - V76 long that take the collars' whole span V70 or more meet before the waist: they
+    // meet in the middle ZM, (V70/2)/(V77 - V76) of the way down from the rim to the waist, the
+    // groove between the collars a V.
+    if (!(2 * c < V(70))) {
+        const double rm = rc - (rc - V(22)) * (V(70) / 2) / c;
+        const int32_t vFace =
+            collarsPastEnds
+                ? face(f6, {{z1, 0}, {z0, 0}, {z0, rc}, {ZM, rm}, {z1, rc}}, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}})
+                : face(f6,
+                       {{0, 0}, {-V(27), 0}, {-V(27), rd}, {z0, rd}, {z0, rc}, {ZM, rm}, {z1, rc}, {z1, rd}, {0, rd}},
+                       {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 1}});
+        return step.revolve(f6, vFace, 0, 5, 360.0);
+    }
     if (collarsPastEnds) {
         const int32_t collarFace = face(f6, {{z1, 0}, {z0, 0}, {z0, rc}, {z0 + c, V(22)}, {z1 - c, V(22)}, {z1, rc}},
                                         {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}});

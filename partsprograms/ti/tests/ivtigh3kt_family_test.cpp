@@ -650,6 +650,37 @@ const parttest::Table kTable(
                  "V(46) - V(26) = 170: it has no length)",
          .at = kBom,
          .solids = 34 + 28 + 4 - 1},
+        // Collars' walls V(77) - V(76) that take the collars' whole span V(70) = 80 or more meet in
+        // the middle, the groove between the collars a V (both models); the upper tie bar's notch and
+        // the left block's chamfers, V(87) = 80 wide, turn a V too where they take its width (the
+        // block came out in two lumps); every code draws the part.
+        {.values = "IVTIGH3KT",
+         .label = "collarwallsmeet",
+         .changes = "V(76) = 80",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT",
+         .label = "collarwallsmeet",
+         .changes = "V(76) = 55",
+         .code = 13,
+         .at = kBom,
+         .solids = 14},
+        {.values = "IVTIGH3KT", .label = "collarwallsmeet", .changes = "V(76) = 55", .code = 41, .at = kShaftInfo},
+        {.values = "IVTIGH3KT",
+         .label = "collarwallscross",
+         .changes = "V(77) = 240",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT", .label = "collarwallscross", .changes = "V(77) = 240", .code = 31, .at = kPlaneInfo},
+        // Collars spanning the square plate's length, their walls meeting.
+        {.values = "IVTIGH3KT",
+         .label = "collarwallspastends",
+         .changes = "V(76) = 55\nV(70) = 100",
+         .code = 13,
+         .at = kBom,
+         .solids = 14},
         // Foot holes the pads cannot hold, in every code.
         refused("padholes", "V(18) = 349", 11,
                 "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
