@@ -48,9 +48,13 @@ SolidFrame alongX(Vec origin) { return SolidFrame({0, 1, 0}, {1, 0, 0}, origin);
 
 int32_t NotchCutter(const Step& sweep, const Values& V, double side) {
     const double XF = V(102) - V(46), ZM = -V(27) / 2, yc = V(107) - V(95);
-    const double NT = ((V(66) - V(67)) / 2) * std::tan((90 - V(65)) * kDegToRad);
+    const NotchEnds ends = NotchEndsOf(V(65), V(66), V(67), V(74));
+    const double NT = ends.run;
     const double z66 = ZM + side * V(66) / 2, z67 = ZM + side * V(67) / 2;
     SolidFrame f = alongX({XF - V(26) + kSingle0p1, 0, 0});
+    if (ends.meet)
+        return sweep(f, {{V(74) / 2 + yc, z66}, {-V(74) / 2 + yc, z66}, {yc, z66 - side * ends.depth}},
+                     {{1, 2}, {2, 3}, {3, 1}}, -1, V(52) - V(26) + kSingle0p1);
     return sweep(
         f, {{V(74) / 2 + yc, z66}, {V(74) / 2 + yc - NT, z67}, {-V(74) / 2 + yc, z66}, {-V(74) / 2 + yc + NT, z67}},
         {{1, 3}, {2, 1}, {3, 4}, {4, 2}}, -1, V(52) - V(26) + kSingle0p1);

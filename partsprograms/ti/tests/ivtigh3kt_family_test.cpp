@@ -474,12 +474,29 @@ const parttest::Table kTable(
         refused("nosetback", "V(55) = 0", 31,
                 "the ribs' and lugs' set-back from the far end V(55) = 0 must be above 0.34 V(26) + 0.66 V(51) - 3 = "
                 "40.2"),
-        // Notch ends slanted so far that they cross: view 4 drew them crossed, the model delivered flat
-        // solids. Upright ends (90 degrees) still draw in view 4. Every code refuses them (views 2 and 7
-        // drew a notch twice as deep, whose ends crossed, while view 4 and the model refused it).
-        refused("notchends", "V(65) = 20", 41,
-                "the notch ends' slant V65 = 20 degrees makes their run (V66 - V67)/2 tan(90 - V65) = 54.9"),
-        refused("notchends", "V(65) = 0.001", 11, "the notch ends' slant V65 = 0.001 degrees"),
+        // Notch ends slanted so far that they meet in the notch's middle, V(74)/2 tan V(65) in from
+        // its root, before its narrow side: the notch is a V (the coloured model's cutters, view 4,
+        // views 2 and 7 drawing the ends' run as half the notch). Upright ends (90 degrees) still
+        // draw in view 4. A V shallower than the kernel's tolerance is refused in every code.
+        {.values = "IVTIGH3KT", .label = "notchends", .changes = "V(65) = 20", .code = 41, .at = kShaftInfo},
+        {.values = "IVTIGH3KT",
+         .label = "notchends",
+         .changes = "V(65) = 20",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT", .label = "notchends", .changes = "V(65) = 20", .code = 21, .at = kShaftInfo},
+        refused("notchends", "V(65) = 0.001", 11,
+                "the notch ends' slant V65 = 0.001 degrees makes their run (V66 - V67)/2 tan(90 - V65) (V66 = 200, "
+                "V67 = 160) take half the notch V74/2 = 30: they meet V74/2 tan V65 = 0.000523964 in from its root, "
+                "which must be more than the kernel's tolerance 0.001"),
+        refused("notchends", "V(65) = 0.001", 41, "the notch ends' slant V65 = 0.001 degrees"),
+        {.values = "IVTIGH3KT",
+         .label = "shallowvnotch",
+         .changes = "V(65) = 0.01",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
         // Notch ends as far out as each other: the gussets' cutters had no width and the coloured
         // model's notched gussets were not built; the gussets now stand uncut.
         {.values = "IVTIGH3KT",
@@ -488,8 +505,8 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 34 + 28 + 4},
-        refused("deepnotch", "V(66) = 282.5", 71,
-                "the notch ends' slant V65 = 45 degrees makes their run (V66 - V67)/2 tan(90 - V65) = 61.25"),
+        {.values = "IVTIGH3KT", .label = "deepnotch", .changes = "V(66) = 282.5", .code = 71, .at = kShaftInfo},
+        {.values = "IVTIGH3KT", .label = "deepnotch", .changes = "V(67) = 80", .code = 13, .at = kBom, .solids = 14},
         {.values = "IVTIGH3KT", .label = "notchendsapart", .changes = "V(65) = 35", .code = 41, .at = kShaftInfo},
         {.values = "IVTIGH3KT", .label = "uprightnotchends", .changes = "V(65) = 90", .code = 41, .at = kShaftInfo},
         // A floor bar starting at or past the tapered plate's inner face has no length: the coloured
