@@ -113,6 +113,38 @@ int32_t PlateFace(const HousingFront& f, const Values& V) {
         closeGroup(g);
         return g;
     }
+    // A drum crossing the plate's rounded corner rather than its sides (its crossing with the side
+    // x = -V45/2 at or beyond the rounding's start, V45/2 - V47/2 from the axis) runs into that
+    // rounding: the outline follows the drum to where it meets the rounding, the rounding between
+    // those two points, and the drum on.
+    // A drum reaching the rounding's far point, (V45/2 - V47/2) sqrt 2 + V47/2 from the axis, or
+    // beyond hides the corner whole: the outline is the drum's.
+    const double h = V(45) / 2, r = V(47) / 2, R = V(48) / 2, d = (h - r) * std::sqrt(2.0);
+    if (!(R < d + r)) {
+        const int32_t g = openGroup();
+        const int32_t quarter = gather({arc(R, p[29], p[28], f.n7)});
+        const int32_t q1 = mirror(quarter, f.ay);
+        mirror(quarter, f.ax);
+        mirror(q1, f.ax);
+        closeGroup(g);
+        return g;
+    }
+    if (r > 0 && !(R * R < h * h + (h - r) * (h - r))) {
+        const double a = (R * R - r * r + d * d) / (2 * d);
+        const double b = std::sqrt(std::max(0.0, R * R - a * a)), s = 1 / std::sqrt(2.0);
+        const int32_t upper = at(p[7], (b - a) * s, (a + b) * s), lower = at(p[7], -(a + b) * s, (a - b) * s);
+        const int32_t centre = at(p[7], -h + r, h - r);
+        const int32_t r5 = arc(R, p[29], upper, f.n7);
+        const int32_t corner = arc(r, upper, lower, normalAt(centre));
+        const int32_t r6 = arc(R, lower, p[28], f.n7);
+        const int32_t g = openGroup();
+        const int32_t quarter = gather({r5, corner, r6});
+        const int32_t q1 = mirror(quarter, f.ay);
+        mirror(quarter, f.ax);
+        mirror(q1, f.ax);
+        closeGroup(g);
+        return g;
+    }
     const int32_t r5 = arc(V(48) / 2, p[29], f.x3, f.n7);
     const int32_t r6 = arc(V(48) / 2, f.x2, p[28], f.n7);
     const int32_t la = line(p[25], f.x2);

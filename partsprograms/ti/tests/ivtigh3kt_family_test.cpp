@@ -698,6 +698,35 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 14},
+        // A drum crossing the square plate's rounded corners rather than its sides: the plate's face
+        // runs the drum to the rounding, the rounding between, the drum on (12 arcs, no side lines;
+        // the roundings were drawn whole, their sides' lines standing inside the drum). One reaching
+        // the roundings' far point, 100 sqrt 2 + 30 = 171.42 from the axis, or beyond hides them: the
+        // face is the drum's four quarters (with the arches' three arcs, 7 arcs).
+        {.values = "IVTIGH3KT",
+         .label = "drumoncorners",
+         .changes = "V(48) = 340",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 15}, {"LINE w1", 59}}},
+        {.values = "IVTIGH3KT",
+         .label = "drumhidescorners",
+         .changes = "V(48) = 367",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 7}}},
+        {.values = "IVTIGH3KT",
+         .label = "drumhidescorners",
+         .changes = "V(48) = 342.9",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 7}}},
+        {.values = "IVTIGH3KT",
+         .label = "drumoncorners",
+         .changes = "V(48) = 342.8",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 15}}},
         // Foot holes the pads cannot hold, in every code.
         refused("padholes", "V(18) = 349", 11,
                 "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
