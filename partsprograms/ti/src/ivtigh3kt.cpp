@@ -108,12 +108,6 @@ bool gh3Dispatch(RootRequest& r) {
     // that a size gets one answer (the views drew shaft sectors the models refused).
     if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
     if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
-    // Views 2 and 7 draw the housing's outline from the square plate's corners: a drum as wide as the
-    // plate's diagonal or wider hides them, in every code so that a size has one answer.
-    if (!(r.V(48) < r.V(45) * std::sqrt(2.0)))
-        Refuse("IVTIGH3KT", "the drum V48 = " + Num(r.V(48)) +
-                                " must be narrower than the square plate's diagonal, V45 = " + Num(r.V(45)) +
-                                " times sqrt 2, or it hides the plate's corners");
     // The bosses stand between the square plate and the foot plate, (V27 - V28)/2 deep on either
     // side (a foot plate deeper than the plate turns them inwards): a foot plate exactly as deep as
     // the plate leaves them no depth, and one all but as deep leaves them thinner than the model's
@@ -125,6 +119,15 @@ bool gh3Dispatch(RootRequest& r) {
                "the foot plate V(28) = " + Num(r.V(28)) + " must differ in depth from the square plate V(27) = " +
                    Num(r.V(27)) + ": the bosses between them, (V(27) - V(28))/2 = " + Num(depth) +
                    " deep, must be deeper than " + Num(thinnest) +
+                   ", the thinnest the model's file holds for the housing's length V(102) = " + Num(r.V(102)));
+    // The foot cross member stands between the feet's inner faces, 2 V29 - V28 deep (the coloured
+    // model; below V28/2 it spans the same faces the other way): one no deeper than the model's file
+    // holds comes out flat, in every code so that a size has one answer.
+    if (const double depth = 2 * r.V(29) - r.V(28), thinnest = kThinnestSolidShare * r.V(102);
+        !(std::abs(depth) > thinnest))
+        Refuse("IVTIGH3KT",
+               "the foot cross member between the feet, 2 V(29) - V(28) = " + Num(depth) + " deep (V(29) = " +
+                   Num(r.V(29)) + ", V(28) = " + Num(r.V(28)) + "), must be deeper than " + Num(thinnest) +
                    ", the thinnest the model's file holds for the housing's length V(102) = " + Num(r.V(102)));
     // The foot walls run along the feet's undersides to their far ends, the tapered plate's inner
     // face (the -z wall) and V99 - V46 - V26 (the +z wall): a far foot V120 reaching them or beyond,

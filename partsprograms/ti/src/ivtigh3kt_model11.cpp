@@ -421,13 +421,23 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
 
     SolidFrame fCross = across(ZM - V(28) / 2 + V(29));
     const double pad = -V(95) + V(115);
-    const int32_t cross = sweep(fCross,
-                                {{0, pad},
-                                 {0, -V(95) + V(118)},
-                                 {-V(45) / 2 - V(115) + V(116), pad},
-                                 {-V(45) / 2, -V(95) + V(116)},
-                                 {-V(45) / 2, -V(95) + V(118)}},
-                                {{4, 5}, {4, 3}, {1, 2}, {5, 2}, {3, 1}}, -1, 2 * V(29) - V(28));
+    // Its lower corner at the square plate's side is chamfered by V116 - V115: a chamfer of no size
+    // (V116 not above V115) leaves the corner square, and the model says so.
+    const bool chamfered = V(116) - V(115) > kKernelTolerance;
+    if (!chamfered)
+        build3d::optionalPiece("the foot cross member's chamfer",
+                               "V(116) - V(115) = " + Num(V(116) - V(115)) + ": it has no size, the corner is square",
+                               [] { return 0; });
+    const int32_t cross =
+        chamfered ? sweep(fCross,
+                          {{0, pad},
+                           {0, -V(95) + V(118)},
+                           {-V(45) / 2 - V(115) + V(116), pad},
+                           {-V(45) / 2, -V(95) + V(116)},
+                           {-V(45) / 2, -V(95) + V(118)}},
+                          {{4, 5}, {4, 3}, {1, 2}, {5, 2}, {3, 1}}, -1, 2 * V(29) - V(28))
+                  : sweep(fCross, {{0, pad}, {0, -V(95) + V(118)}, {-V(45) / 2, pad}, {-V(45) / 2, -V(95) + V(118)}},
+                          {{3, 4}, {1, 2}, {4, 2}, {3, 1}}, -1, 2 * V(29) - V(28));
     std::vector<int32_t> pads;
     for (auto [x, z] : {std::pair{V(120) - V(18), ZM + V(29) / 2},
                         {V(120) - V(18), ZM - V(29) / 2},

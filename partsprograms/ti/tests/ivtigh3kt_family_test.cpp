@@ -321,9 +321,48 @@ const parttest::Table kTable(
          .code = 21,
          .at = kShaftInfo,
          .extents = kView2},
-        refused("widedrum", "V(48) = 370", 13,
-                "the drum V48 = 370 must be narrower than the square plate's diagonal, V45 = 260 "
-                "times sqrt 2, or it hides the plate's corners"),
+        // A drum as wide as the plate's diagonal or wider hides its corners: the face is the drum's (it
+        // was refused in every code; the models built it), past the housing's top too.
+        {.values = "IVTIGH3KT", .label = "widedrum", .changes = "V(48) = 370", .code = 13, .at = kBom, .solids = 14},
+        {.values = "IVTIGH3KT",
+         .label = "widedrum",
+         .changes = "V(48) = 425",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 7}}},
+        {.values = "IVTIGH3KT",
+         .label = "smallplate",
+         .changes = "V(45) = 130",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 7}}},
+        {.values = "IVTIGH3KT",
+         .label = "smallplate",
+         .changes = "V(45) = 130",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        // A foot cross member of no depth between the feet, V(29) = V(28)/2, in every code; a cross
+        // member whose chamfer V(116) - V(115) has no size keeps its corner square, naming it.
+        refused("nocrossmember", "V(29) = 45", 41,
+                "the foot cross member between the feet, 2 V(29) - V(28) = 0 deep (V(29) = 45, V(28) = 90), must be "
+                "deeper than 0.01, the thinnest the model's file holds for the housing's length V(102) = 500"),
+        refused("nocrossmember", "V(29) = 45.004", 11,
+                "the foot cross member between the feet, 2 V(29) - V(28) = 0.008"),
+        {.values = "IVTIGH3KT",
+         .label = "crossmemberdeep",
+         .changes = "V(29) = 45.01",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT",
+         .label = "squarecrossmember",
+         .changes = "V(115) = 102\nV(116) = 87.5",
+         .code = 11,
+         .note = "left out the foot cross member's chamfer (V(116) - V(115) = -14.5: it has no size, the corner is "
+                 "square)",
+         .at = kBom,
+         .solids = 34 + 28 + 4},
         // A shaft sector no wider than the square plate stands clear of its faces: the front views draw
         // its own outline in place of the chords the faces cut (they refused it, naming the rule, in
         // every code; the models built it).
@@ -486,11 +525,11 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 34 + 28 + 4},
         {.values = "IVTIGH3KT", .label = "notchends", .changes = "V(65) = 20", .code = 21, .at = kShaftInfo},
-        refused("notchends", "V(65) = 0.001", 11,
+        refused("flatvnotch", "V(65) = 0.001", 11,
                 "the notch ends' slant V65 = 0.001 degrees makes their run (V66 - V67)/2 tan(90 - V65) (V66 = 200, "
                 "V67 = 160) take half the notch V74/2 = 30: they meet V74/2 tan V65 = 0.000523964 in from its root, "
                 "which must be more than the kernel's tolerance 0.001"),
-        refused("notchends", "V(65) = 0.001", 41, "the notch ends' slant V65 = 0.001 degrees"),
+        refused("flatvnotch", "V(65) = 0.001", 41, "the notch ends' slant V65 = 0.001 degrees"),
         {.values = "IVTIGH3KT",
          .label = "shallowvnotch",
          .changes = "V(65) = 0.01",
