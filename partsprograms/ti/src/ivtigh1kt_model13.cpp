@@ -188,6 +188,25 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         if (std::abs(corners[k].first - corners[k - 1].first) < 1e-9 &&
             std::abs(corners[k].second - corners[k - 1].second) < 1e-9)
             corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
+    // A foot or boss of no height (the body's edge A15 at or past the underside or the top) leaves
+    // its corners on that edge; where a neighbour's slope reaches the edge beyond one of them, the
+    // outline runs out to it and back along the same line. Such a corner bounds nothing: the edge
+    // runs straight on, as the views draw it.
+    for (bool again = true; again && corners.size() > 3;) {
+        again = false;
+        for (size_t k = 0; k < corners.size(); ++k) {
+            const auto& [px, py] = corners[(k + corners.size() - 1) % corners.size()];
+            const auto& [cx, cy] = corners[k];
+            const auto& [nx, ny] = corners[(k + 1) % corners.size()];
+            const double ax = cx - px, ay = cy - py, bx = nx - cx, by = ny - cy;
+            if (std::abs(ax * by - ay * bx) < 1e-9 * (std::hypot(ax, ay) + std::hypot(bx, by)) &&
+                ax * bx + ay * by < 0) {
+                corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
+                again = true;
+                break;
+            }
+        }
+    }
     std::vector<outline::Point> points;
     for (const auto& [x, y] : corners) points.push_back({x, y});
     if (!outline::isSimple(points)) {

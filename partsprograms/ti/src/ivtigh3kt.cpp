@@ -36,10 +36,6 @@ const ValueRule kGh3Rules[] = {
     // V55 - 0.34 V26 - 0.66 V51 + 3, must be more than 0.
     {55, "the ribs' and lugs' set-back from the far end", '>', "0.34 V(26) + 0.66 V(51) - 3"},
     {95, "the feet's underside below the output axis", '>', "V(12)"},
-    // The foot walls rise from the feet to their top V59 + V101 below the output axis, past the
-    // arch tops V12: arch tops at or above that top (less the wall's 1 step) leave the wall's
-    // outline crossing itself (the coloured model), in every code so that a size has one answer.
-    {12, "the arch tops, below the foot walls' top,", '>', "V(59) + V(101) - 1"},
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},
@@ -56,8 +52,6 @@ const ValueRule kGh3Rules[] = {
     // them and the collars V70 are (V71 - V70)/2 thick, and the coloured model goes without them
     // where the collars reach that far or further.
     {71, "the drum's edges across", '>', "0"},
-    // Each wall takes V77 - V76 of the collars' span along the axis: walls that meet cross.
-    {70, "the drum's collars' span, holding a wall V(77) - V(76) long at each end,", '>', "2 V(77) - 2 V(76)"},
     {29, "the foot holes' distance across", '<', "V(28)"},
     // The square plate's sides lie inside the near end x = -V46: a plate reaching past it leaves the
     // side plates' and the foot plate's outlines crossing themselves at the near end (the models),
@@ -114,12 +108,6 @@ bool gh3Dispatch(RootRequest& r) {
     // that a size gets one answer (the views drew shaft sectors the models refused).
     if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
     if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
-    // Views 2 and 7 draw the housing's outline from the square plate's corners: a drum as wide as the
-    // plate's diagonal or wider hides them, in every code so that a size has one answer.
-    if (!(r.V(48) < r.V(45) * std::sqrt(2.0)))
-        Refuse("IVTIGH3KT", "the drum V48 = " + Num(r.V(48)) +
-                                " must be narrower than the square plate's diagonal, V45 = " + Num(r.V(45)) +
-                                " times sqrt 2, or it hides the plate's corners");
     // The bosses stand between the square plate and the foot plate, (V27 - V28)/2 deep on either
     // side (a foot plate deeper than the plate turns them inwards): a foot plate exactly as deep as
     // the plate leaves them no depth, and one all but as deep leaves them thinner than the model's
@@ -131,6 +119,15 @@ bool gh3Dispatch(RootRequest& r) {
                "the foot plate V(28) = " + Num(r.V(28)) + " must differ in depth from the square plate V(27) = " +
                    Num(r.V(27)) + ": the bosses between them, (V(27) - V(28))/2 = " + Num(depth) +
                    " deep, must be deeper than " + Num(thinnest) +
+                   ", the thinnest the model's file holds for the housing's length V(102) = " + Num(r.V(102)));
+    // The foot cross member stands between the feet's inner faces, 2 V29 - V28 deep (the coloured
+    // model; below V28/2 it spans the same faces the other way): one no deeper than the model's file
+    // holds comes out flat, in every code so that a size has one answer.
+    if (const double depth = 2 * r.V(29) - r.V(28), thinnest = kThinnestSolidShare * r.V(102);
+        !(std::abs(depth) > thinnest))
+        Refuse("IVTIGH3KT",
+               "the foot cross member between the feet, 2 V(29) - V(28) = " + Num(depth) + " deep (V(29) = " +
+                   Num(r.V(29)) + ", V(28) = " + Num(r.V(28)) + "), must be deeper than " + Num(thinnest) +
                    ", the thinnest the model's file holds for the housing's length V(102) = " + Num(r.V(102)));
     // The foot walls run along the feet's undersides to their far ends, the tapered plate's inner
     // face (the -z wall) and V99 - V46 - V26 (the +z wall): a far foot V120 reaching them or beyond,
@@ -150,6 +147,20 @@ bool gh3Dispatch(RootRequest& r) {
         Refuse("IVTIGH3KT", "the bosses' 45-degree corner V(102) - V(46) - V(58) = " + Num(cornerEnd) +
                                 " must lie at or beyond the drum's edge V(48)/2 = " + Num(r.V(48) / 2) +
                                 ": the housing's outline would fold back over the drum");
+    // The near arch, between the near foot's end V28 - V29 - V46 and the far foot's start
+    // V120 - (V28 - V29)/2, rounds its two corners by V95 - V12 from 0.1 clear of each foot: roundings
+    // that do not fit meet before the arch top and its outline crosses itself (the coloured model's
+    // side plates, the simplified model's foot plate), in every code so that a size has one answer.
+    {
+        const double nearEnd = r.V(28) - r.V(29) - r.V(46), farStart = r.V(120) - (r.V(28) - r.V(29)) / 2;
+        const double span = farStart - nearEnd - 2 * kSingle0p1, radius = r.V(95) - r.V(12);
+        if (!(2 * radius < span))
+            Refuse("IVTIGH3KT",
+                   "the near arch, from the near foot's end V(28) - V(29) - V(46) = " + Num(nearEnd) +
+                       " to the far foot's start V(120) - (V(28) - V(29))/2 = " + Num(farStart) +
+                       ", 0.1 clear of each, must be wider than its two roundings of radius V(95) - V(12) = " +
+                       Num(radius) + ": they meet before the arch top");
+    }
     // The socket screws' two rows, V107 - V95 and V108 - V95 above the output axis, sit in the
     // tapered plate's inner face, from its lower edge -V12 to its top V13: a row off that face
     // leaves the screws standing in the air beside the housing (the models and the views 2, 4, 5

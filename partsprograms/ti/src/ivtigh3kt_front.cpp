@@ -12,11 +12,9 @@ namespace tivrend::ti {
 using namespace draw2d;
 
 HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V) {
-    // A drum no wider than the square plate stands inside it, seen along the axis; one as wide as
-    // the plate's diagonal or wider would hide the plate's corners, which the outline is drawn from.
-    if (!(V(48) < V(45) * std::sqrt(2.0)))
-        Refuse(routine, "the drum V48 = " + Num(V(48)) + " must be narrower than the square plate's diagonal, V45 = " +
-                            Num(V(45)) + " times sqrt 2, or it hides the plate's corners");
+    // A drum no wider than the square plate stands inside it, seen along the axis; a wider one
+    // crosses the plate's sides or its rounded corners, or hides the corners (PlateFace).
+    (void)routine;
     HousingFront f;
     int32_t* p = f.p;
     auto P = [base](double x, double y) { return at(base, x, y); };
@@ -63,7 +61,10 @@ HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V
     p[27] = P(-V(45) / 2, 0);
     p[28] = P(-V(48) / 2, 0);
     p[29] = P(0, V(48) / 2);
-    if (V(48) > V(45)) {
+    // The drum's crossings with the square's sides, where it crosses them outside the corners'
+    // rounding (PlateFace draws the other drums without them).
+    const double hs = V(45) / 2, rs = V(47) / 2, rd = V(48) / 2;
+    if (V(48) > V(45) && (rs == 0 ? rd < hs * std::sqrt(2.0) : rd * rd < hs * hs + (hs - rs) * (hs - rs))) {
         const int32_t drum = circle(V(48) / 2, f.n7);
         f.x2 = crossing(drum, line(p[25], p[27]));
         f.x3 = crossing(drum, line(p[25], p[26]));
@@ -101,12 +102,44 @@ int32_t FootProfile(const HousingFront& f, const Values& V) {
 
 int32_t PlateFace(const HousingFront& f, const Values& V) {
     const int32_t* p = f.p;
-    if (f.x2 == 0) {
+    if (!(V(48) > V(45))) {
         // The drum inside the square: the plate's face alone.
         const int32_t la = line(p[25], p[27]), lb = line(p[26], p[25]);
         const int32_t corner = fillet(lb, la, V(47) / 2);
         const int32_t g = openGroup();
         const int32_t quarter = gather({la, lb, corner});
+        const int32_t q1 = mirror(quarter, f.ay);
+        mirror(quarter, f.ax);
+        mirror(q1, f.ax);
+        closeGroup(g);
+        return g;
+    }
+    // A drum crossing the plate's rounded corner rather than its sides (its crossing with the side
+    // x = -V45/2 at or beyond the rounding's start, V45/2 - V47/2 from the axis) runs into that
+    // rounding: the outline follows the drum to where it meets the rounding, the rounding between
+    // those two points, and the drum on.
+    // A drum reaching the rounding's far point, (V45/2 - V47/2) sqrt 2 + V47/2 from the axis, or
+    // beyond hides the corner whole: the outline is the drum's.
+    const double h = V(45) / 2, r = V(47) / 2, R = V(48) / 2, d = (h - r) * std::sqrt(2.0);
+    if (!(R < d + r)) {
+        const int32_t g = openGroup();
+        const int32_t quarter = gather({arc(R, p[29], p[28], f.n7)});
+        const int32_t q1 = mirror(quarter, f.ay);
+        mirror(quarter, f.ax);
+        mirror(q1, f.ax);
+        closeGroup(g);
+        return g;
+    }
+    if (r > 0 && !(R * R < h * h + (h - r) * (h - r))) {
+        const double a = (R * R - r * r + d * d) / (2 * d);
+        const double b = std::sqrt(std::max(0.0, R * R - a * a)), s = 1 / std::sqrt(2.0);
+        const int32_t upper = at(p[7], (b - a) * s, (a + b) * s), lower = at(p[7], -(a + b) * s, (a - b) * s);
+        const int32_t centre = at(p[7], -h + r, h - r);
+        const int32_t r5 = arc(R, p[29], upper, f.n7);
+        const int32_t corner = arc(r, upper, lower, normalAt(centre));
+        const int32_t r6 = arc(R, lower, p[28], f.n7);
+        const int32_t g = openGroup();
+        const int32_t quarter = gather({r5, corner, r6});
         const int32_t q1 = mirror(quarter, f.ay);
         mirror(quarter, f.ax);
         mirror(q1, f.ax);

@@ -13,8 +13,8 @@ namespace tivrend::ti {
 // and X3 of the drum with the square's left and top sides; n7 is the normal at the output axis
 // P7, n22 to n24 those at the arches' centres; ay and ax the vertical and the horizontal through
 // P7. It needs V46, V95, V97, V45, V47, V49, V48, V96, V102, V55, V26, V60, V61, V101, V50, V13,
-// V12, V18 and V39, and refuses a drum that hides the square's corners (V48 at least the square's
-// diagonal V45 sqrt 2); X2 and X3 are 0 where the drum stands inside the square (V48 <= V45).
+// V12, V18 and V39; X2 and X3 are 0 where the drum does not cross the square's straight sides
+// (it stands inside the square, V48 <= V45, or reaches past the corners' roundings' start).
 struct HousingFront {
     int32_t p[30]{};
     int32_t x1 = 0, x2 = 0, x3 = 0;

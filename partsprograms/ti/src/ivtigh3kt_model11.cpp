@@ -1,7 +1,7 @@
 // IVTIGH3KT_SOLID11 and its driver IVTIGH3KT_VIEW11: the coloured model, 40 solids in
 // "solid_surface_DeepSkyBlue4" of which 34 are gathered (the notched gussets and the left block as
-// the differences in place of their operands), and the loose small parts the driver places: the
-// four socket screws at the tapered plate, the two boss plugs and the drain plug, and for
+// the differences in place of their operands; 36 where the arches cut the foot walls through), and the loose small
+// parts the driver places: the four socket screws at the tapered plate, the two boss plugs and the drain plug, and for
 // "5, 6, 8" the four red sleeves in the foot pads' holes.
 #include <algorithm>
 #include <cmath>
@@ -48,53 +48,96 @@ SolidFrame alongX(Vec origin) { return SolidFrame({0, 1, 0}, {1, 0, 0}, origin);
 
 int32_t NotchCutter(const Step& sweep, const Values& V, double side) {
     const double XF = V(102) - V(46), ZM = -V(27) / 2, yc = V(107) - V(95);
-    const double NT = ((V(66) - V(67)) / 2) * std::tan((90 - V(65)) * kDegToRad);
+    const NotchEnds ends = NotchEndsOf(V(65), V(66), V(67), V(74));
+    const double NT = ends.run;
     const double z66 = ZM + side * V(66) / 2, z67 = ZM + side * V(67) / 2;
     SolidFrame f = alongX({XF - V(26) + kSingle0p1, 0, 0});
+    if (ends.meet)
+        return sweep(f, {{V(74) / 2 + yc, z66}, {-V(74) / 2 + yc, z66}, {yc, z66 - side * ends.depth}},
+                     {{1, 2}, {2, 3}, {3, 1}}, -1, V(52) - V(26) + kSingle0p1);
     return sweep(
         f, {{V(74) / 2 + yc, z66}, {V(74) / 2 + yc - NT, z67}, {-V(74) / 2 + yc, z66}, {-V(74) / 2 + yc + NT, z67}},
         {{1, 3}, {2, 1}, {3, 4}, {4, 2}}, -1, V(52) - V(26) + kSingle0p1);
 }
 
+// The foot wall's solids: one, or two where the arches cut it through (the part under the near foot
+// then stands apart from the rest, each on the side plate).
+struct FootWallSolids {
+    int32_t wall = 0, nearFoot = 0;
+    bool cut = false;
+};
+
+// The foot wall cut through by arches rising to or past its top, -V12 not below top + 1: the part
+// under the near foot, from the near end to where the near arch's rounding reaches the top, and the
+// part under the far foot (the slot about its hole and the bridge over it) between the two arches'
+// roundings, ended at x = xe where the far arch's rounding runs past the wall's end.
+FootWallSolids CutFootWall(const Step& sweep, const Values& V, SolidFrame& f, double side, double xe) {
+    const double s = kSingle0p1, w = V(28) - V(29), h = w / 2, xl = w - V(46);
+    const double top = -V(59) - V(101), y0 = top + 1, yb = -V(95), r = V(95) - V(12);
+    // How far each rounding's point on the wall's top lies from its centre's x.
+    const double d = std::sqrt(std::max(0.0, r * r - (y0 - yb) * (y0 - yb)));
+    const double x1 = -V(12) + xl + V(95) + s, x3 = V(12) - h - V(95) + V(120) - s;
+    const double x17 = -V(12) + h + V(95) + V(120) + s;
+    FootWallSolids out{.cut = true};
+    out.nearFoot = sweep(f, {{xl, yb}, {xl + s, yb}, {x1 - d, y0}, {xl, y0}, {x1, yb}},
+                         {{1, 2}, {3, 2, 5}, {3, 4}, {4, 1}}, -side, w);
+    const ProfilePoints slot = {
+        {V(120) - h - s, yb}, {V(120) - h, yb}, {V(120) - h, top}, {V(120) + h, top}, {V(120) + h, yb},
+        {V(120) + h + s, yb}, {x3, yb},         {x3 + d, y0},      {x17, yb}};
+    if (x17 - d <= xe) {
+        ProfilePoints points = slot;
+        points.push_back({x17 - d, y0});
+        out.wall = sweep(f, points, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {10, 6, 9}, {10, 8}, {1, 8, 7}}, -side, w);
+    } else {
+        ProfilePoints points = slot;
+        points.push_back({xe, yb + std::sqrt(std::max(0.0, r * r - (x17 - xe) * (x17 - xe)))});
+        points.push_back({xe, y0});
+        out.wall = sweep(f, points, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {10, 6, 9}, {10, 11}, {11, 8}, {1, 8, 7}},
+                         -side, w);
+    }
+    return out;
+}
+
 // The foot wall at the frame face z = ZM + side V28/2, extruded inward by V28 - V29; its right end
 // at x = xe on the arches' level.
-int32_t FootWall(const Step& sweep, const Values& V, double side, double xe) {
+FootWallSolids FootWall(const Step& sweep, const Values& V, double side, double xe) {
     const double ZM = -V(27) / 2, s = kSingle0p1, w = V(28) - V(29), h = w / 2;
     const double xl = w - V(46), top = -V(59) - V(101), xr = V(99) - V(46) - V(26) + s;
     SolidFrame f = across(ZM + side * V(28) / 2);
-    return sweep(f,
-                 {{-V(12) + xl + V(95) + s, -V(95)},
-                  {xl, top + 1},
-                  {V(12) - h - V(95) + V(120) - s, -V(95)},
-                  {-h + V(120), -V(95)},
-                  {h + V(120), top},
-                  {-h + V(120) - s, -V(95)},
-                  {xl + s, -V(95)},
-                  {h + V(120) + s, -V(95)},
-                  {-V(12) + xl + V(95) + s, -V(12)},
-                  {xr, top + 1},
-                  {-h + V(120), top},
-                  {-V(12) + h + V(95) + V(120) + s, -V(12)},
-                  {xe, -V(12)},
-                  {V(12) - h - V(95) + V(120) - s, -V(12)},
-                  {h + V(120), -V(95)},
-                  {xl, -V(95)},
-                  {-V(12) + h + V(95) + V(120) + s, -V(95)}},
-                 {{6, 4},
-                  {9, 7, 1},
-                  {2, 10},
-                  {12, 13},
-                  {11, 4},
-                  {2, 16},
-                  {15, 8},
-                  {10, 13},
-                  {11, 5},
-                  {9, 14},
-                  {6, 14, 3},
-                  {12, 8, 17},
-                  {16, 7},
-                  {5, 15}},
-                 -side, w);
+    if (-V(12) >= top + 1) return CutFootWall(sweep, V, f, side, xe);
+    return {sweep(f,
+                  {{-V(12) + xl + V(95) + s, -V(95)},
+                   {xl, top + 1},
+                   {V(12) - h - V(95) + V(120) - s, -V(95)},
+                   {-h + V(120), -V(95)},
+                   {h + V(120), top},
+                   {-h + V(120) - s, -V(95)},
+                   {xl + s, -V(95)},
+                   {h + V(120) + s, -V(95)},
+                   {-V(12) + xl + V(95) + s, -V(12)},
+                   {xr, top + 1},
+                   {-h + V(120), top},
+                   FarArchTop(-V(12) + h + V(95) + V(120) + s, -V(95), V(95) - V(12), xe),
+                   {xe, -V(12)},
+                   {V(12) - h - V(95) + V(120) - s, -V(12)},
+                   {h + V(120), -V(95)},
+                   {xl, -V(95)},
+                   {-V(12) + h + V(95) + V(120) + s, -V(95)}},
+                  {{6, 4},
+                   {9, 7, 1},
+                   {2, 10},
+                   {12, 13},
+                   {11, 4},
+                   {2, 16},
+                   {15, 8},
+                   {10, 13},
+                   {11, 5},
+                   {9, 14},
+                   {6, 14, 3},
+                   {12, 8, 17},
+                   {16, 7},
+                   {5, 15}},
+                  -side, w)};
 }
 
 // The outer side plate at the frame face z = ZM + side V28/2, extruded inward by (V71 - V70)/2.
@@ -122,7 +165,7 @@ int32_t SidePlate(const Step& sweep, const Values& V, double side) {
                   {-h + V(120), pad},
                   {-V(45) / 2, yr - FTL - 1},
                   {xg - FTC + 1, V(96) - FTS},
-                  {-V(12) + h + V(95) + V(120) + s, -V(12)},
+                  FarArchTop(-V(12) + h + V(95) + V(120) + s, -V(95), V(95) - V(12), xr),
                   {xr, -V(12)},
                   {-V(45) / 2, V(97)},
                   {-V(45) / 2 + FTC, yr + FTS - 1},
@@ -306,8 +349,8 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     SolidFrame fArm = across(zf);
     const int32_t arm = sweep(fArm, {{xi, V(96)}, {V(22) + V(83) - V(96), V(22)}, {xi, V(22)}, {V(83), V(96)}},
                               {{1, 3}, {4, 1}, {2, 4}, {3, 2}}, -1, V(71));
-    const int32_t wallPlus = FootWall(sweep, V, 1, V(99) - V(46) - V(26) + s);
-    const int32_t wallMinus = FootWall(sweep, V, -1, xi + s);
+    const FootWallSolids wallPlus = FootWall(sweep, V, 1, V(99) - V(46) - V(26) + s);
+    const FootWallSolids wallMinus = FootWall(sweep, V, -1, xi + s);
     const int32_t lugPlus = LugPlus(step, V), lugMinus = LugMinus(step, V);
 
     // The floor bar is as high as the drum's collars' walls are long, V77 - V76: collars whose rim
@@ -337,18 +380,23 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
               {{2, 3}, {2, 1}, {3, 1}}, -1, V(28));
     const double y1 = 2 * V(76) - V(77) - V(101), z1 = -V(76) + V(77) - V(87) / 2, y3 = V(75) - V(101) - 2;
     SolidFrame fBody = alongX({0, 0, ZM});
-    // Its lower corners are chamfered by the collars' walls V77 - V76: square without them.
-    const int32_t blockBody = walls
-                                  ? sweep(fBody,
-                                          {{y1, z1},
-                                           {y1, -z1},
-                                           {y3, -V(87) / 2},
-                                           {V(76) - V(101), V(87) / 2},
-                                           {V(76) - V(101), -V(87) / 2},
-                                           {y3, V(87) / 2}},
-                                          {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}, -1, V(45) / 2 - 2)
-                                  : sweep(fBody, {{y1, V(87) / 2}, {y1, -V(87) / 2}, {y3, -V(87) / 2}, {y3, V(87) / 2}},
-                                          {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, V(45) / 2 - 2);
+    // Its lower corners are chamfered by the collars' walls V77 - V76: square without them. Chamfers
+    // that take its whole width V87 or more meet in the middle, V87/2 below the waist level.
+    const double yw = V(76) - V(101);
+    const int32_t blockBody =
+        walls && !(2 * wall < V(87))
+            ? sweep(fBody, {{yw - V(87) / 2, 0}, {yw, -V(87) / 2}, {y3, -V(87) / 2}, {y3, V(87) / 2}, {yw, V(87) / 2}},
+                    {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}}, -1, V(45) / 2 - 2)
+        : walls ? sweep(fBody,
+                        {{y1, z1},
+                         {y1, -z1},
+                         {y3, -V(87) / 2},
+                         {V(76) - V(101), V(87) / 2},
+                         {V(76) - V(101), -V(87) / 2},
+                         {y3, V(87) / 2}},
+                        {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}, -1, V(45) / 2 - 2)
+                : sweep(fBody, {{y1, V(87) / 2}, {y1, -V(87) / 2}, {y3, -V(87) / 2}, {y3, V(87) / 2}},
+                        {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, V(45) / 2 - 2);
     const int32_t block = step.difference(blockBody, blockCutter);
 
     // The left plate rises from the ribs' root level yr, past the 3 fillet there, to the near end's
@@ -373,13 +421,23 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
 
     SolidFrame fCross = across(ZM - V(28) / 2 + V(29));
     const double pad = -V(95) + V(115);
-    const int32_t cross = sweep(fCross,
-                                {{0, pad},
-                                 {0, -V(95) + V(118)},
-                                 {-V(45) / 2 - V(115) + V(116), pad},
-                                 {-V(45) / 2, -V(95) + V(116)},
-                                 {-V(45) / 2, -V(95) + V(118)}},
-                                {{4, 5}, {4, 3}, {1, 2}, {5, 2}, {3, 1}}, -1, 2 * V(29) - V(28));
+    // Its lower corner at the square plate's side is chamfered by V116 - V115: a chamfer of no size
+    // (V116 not above V115) leaves the corner square, and the model says so.
+    const bool chamfered = V(116) - V(115) > kKernelTolerance;
+    if (!chamfered)
+        build3d::optionalPiece("the foot cross member's chamfer",
+                               "V(116) - V(115) = " + Num(V(116) - V(115)) + ": it has no size, the corner is square",
+                               [] { return 0; });
+    const int32_t cross =
+        chamfered ? sweep(fCross,
+                          {{0, pad},
+                           {0, -V(95) + V(118)},
+                           {-V(45) / 2 - V(115) + V(116), pad},
+                           {-V(45) / 2, -V(95) + V(116)},
+                           {-V(45) / 2, -V(95) + V(118)}},
+                          {{4, 5}, {4, 3}, {1, 2}, {5, 2}, {3, 1}}, -1, 2 * V(29) - V(28))
+                  : sweep(fCross, {{0, pad}, {0, -V(95) + V(118)}, {-V(45) / 2, pad}, {-V(45) / 2, -V(95) + V(118)}},
+                          {{3, 4}, {1, 2}, {4, 2}, {3, 1}}, -1, 2 * V(29) - V(28));
     std::vector<int32_t> pads;
     for (auto [x, z] : {std::pair{V(120) - V(18), ZM + V(29) / 2},
                         {V(120) - V(18), ZM - V(29) / 2},
@@ -450,16 +508,30 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t drum = Drum(step, V);
     const double inner = V(87) / 2 + V(76) - V(77);
     SolidFrame fUpper = alongX({0, 0, ZM});
-    const int32_t upperTie = sweep(fUpper,
-                                   {{V(46) - 1, V(87) / 2},
-                                    {V(48) / 2, -V(71) / 2},
-                                    {V(48) / 2, V(71) / 2},
-                                    {V(22) - 1, -V(71) / 2},
-                                    {V(22), -inner},
-                                    {V(22), inner},
-                                    {V(22) - 1, V(71) / 2},
-                                    {V(46) - 1, -V(87) / 2}},
-                                   {{4, 7}, {5, 8}, {3, 1}, {2, 4}, {6, 5}, {7, 3}, {8, 2}, {1, 6}}, 1, xi);
+    // The upper tie bar's notch, V87 wide at the rim V46 - 1, narrows by the collars' walls V77 - V76
+    // each side down to the waist V22: walls that take its whole width or more meet before the waist,
+    // in the middle, (V87/2)/(V77 - V76) of the way down, the notch a V.
+    const double wallRun = V(77) - V(76);
+    const int32_t upperTie = !(inner > 0)
+                                 ? sweep(fUpper,
+                                         {{V(46) - 1, V(87) / 2},
+                                          {V(48) / 2, -V(71) / 2},
+                                          {V(48) / 2, V(71) / 2},
+                                          {V(22) - 1, -V(71) / 2},
+                                          {V(46) - 1 - (V(46) - 1 - V(22)) * (V(87) / 2) / wallRun, 0},
+                                          {V(22) - 1, V(71) / 2},
+                                          {V(46) - 1, -V(87) / 2}},
+                                         {{4, 6}, {5, 7}, {3, 1}, {2, 4}, {6, 3}, {7, 2}, {1, 5}}, 1, xi)
+                                 : sweep(fUpper,
+                                         {{V(46) - 1, V(87) / 2},
+                                          {V(48) / 2, -V(71) / 2},
+                                          {V(48) / 2, V(71) / 2},
+                                          {V(22) - 1, -V(71) / 2},
+                                          {V(22), -inner},
+                                          {V(22), inner},
+                                          {V(22) - 1, V(71) / 2},
+                                          {V(46) - 1, -V(87) / 2}},
+                                         {{4, 7}, {5, 8}, {3, 1}, {2, 4}, {6, 5}, {7, 3}, {8, 2}, {1, 6}}, 1, xi);
 
     const double yc = -V(59) - V(101), h64 = V(64) / 2, bossDepth = V(27) / 2 - V(28) / 2;
     const double xn = XF + V(27) / 2 - V(28) / 2 - V(58), d = V(57) - V(58);
@@ -551,8 +623,8 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
         {SizedBy(V, "+z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribPlus},
         {SizedBy(V, "-z rib", {11, 26, 27, 46, 55, 60, 61, 62, 101, 102}), ribMinus},
         {SizedBy(V, "upper arm", {22, 26, 27, 28, 46, 71, 83, 96, 102}), arm},
-        {SizedBy(V, "+z foot wall", kWallValues), wallPlus},
-        {SizedBy(V, "-z foot wall", kWallValues), wallMinus},
+        {SizedBy(V, "+z foot wall", kWallValues), wallPlus.wall},
+        {SizedBy(V, "-z foot wall", kWallValues), wallMinus.wall},
         {"+z lug", lugPlus},
         {"-z lug", lugMinus},
         {SizedBy(V, "floor bar", {12, 23, 26, 27, 28, 46, 76, 77, 102}), floor},
@@ -580,6 +652,9 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
         {"-z boss", bossMinus},
         {SizedBy(V, "ring segment", {12, 27, 28, 68, 95, 113}), ring},
         {"lower shaft sector", sectorDown}};
+    for (const auto& [name, wall] : {std::pair{"+z foot wall under the near foot", wallPlus},
+                                     std::pair{"-z foot wall under the near foot", wallMinus}})
+        if (wall.cut) solids.push_back({SizedBy(V, name, kWallValues), wall.nearFoot});
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
     if (!onPlate1) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 1"; });
     if (!onPlate2) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 2"; });

@@ -123,6 +123,8 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
     // face where the sector's axis V99 is the far end V102; a far end past the sector runs the plate
     // on to that face, or the tapered block, the ribs, the bosses and the gussets stand apart from it.
     const double RF = 3 / std::tan(kRad67p5), YR = V(60) - V(61) / 2 - V(101) - 1, xr = std::max(XS, XF) - V(26) + set;
+    // The far arch's rounding ends on the plate's end where it runs past it.
+    const auto farArch = FarArchTop(W2 + D, -V(95), D, xr);
     SolidFrame f14({1, 0, 0}, {0, 0, 1}, {0, 0, ZM + V(28) / 2});
     const int32_t footFace = face(f14,
                                   {{-V(46), -V(95)},
@@ -142,7 +144,7 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
                                    {W0 + D, -V(12)},
                                    {xr, V(96)},
                                    {-V(45) / 2, YR - RF},
-                                   {W2 + D, -V(12)}},
+                                   farArch},
                                   {{8, 3},
                                    {11, 4, 10},
                                    {8, 1},

@@ -1,8 +1,10 @@
 // The construction step of the IVTIGH3KT models.
 #include "ivtigh3kt_model_step.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "build3d.h"
 #include "mriso13584w/entrypoints.h"
@@ -20,6 +22,11 @@ std::vector<build3d::Planar> BossFace(const std::vector<build3d::Planar>& corner
         if ((a.u < xi) != (b.u < xi)) face.push_back({xi, a.v + (b.v - a.v) * (xi - a.u) / (b.u - a.u)});
     }
     return face;
+}
+
+std::pair<double, double> FarArchTop(double cx, double yb, double r, double xEnd) {
+    if (cx <= xEnd) return {cx, yb + r};
+    return {xEnd, yb + std::sqrt(std::max(0.0, r * r - (cx - xEnd) * (cx - xEnd)))};
 }
 
 std::optional<ProfilePoints> CutBossProfile(const std::vector<build3d::Planar>& corners, double xi) {
@@ -279,6 +286,19 @@ int32_t Drum(const ModelSteps& step, const Values& V) {
                        {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 1}})
                 : face(f6, {{0, 0}, {-V(27), 0}, {-V(27), rd}, {0, rd}}, {{1, 2}, {2, 3}, {3, 4}, {4, 1}});
         return step.revolve(f6, plainFace, 0, 5, 360.0);
+    }
+    // Walls V77 - V76 long that take the collars' whole span V70 or more meet before the waist: they
+    // meet in the middle ZM, (V70/2)/(V77 - V76) of the way down from the rim to the waist, the
+    // groove between the collars a V.
+    if (!(2 * c < V(70))) {
+        const double rm = rc - (rc - V(22)) * (V(70) / 2) / c;
+        const int32_t vFace =
+            collarsPastEnds
+                ? face(f6, {{z1, 0}, {z0, 0}, {z0, rc}, {ZM, rm}, {z1, rc}}, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}})
+                : face(f6,
+                       {{0, 0}, {-V(27), 0}, {-V(27), rd}, {z0, rd}, {z0, rc}, {ZM, rm}, {z1, rc}, {z1, rd}, {0, rd}},
+                       {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 1}});
+        return step.revolve(f6, vFace, 0, 5, 360.0);
     }
     if (collarsPastEnds) {
         const int32_t collarFace = face(f6, {{z1, 0}, {z0, 0}, {z0, rc}, {z0 + c, V(22)}, {z1 - c, V(22)}, {z1, rc}},

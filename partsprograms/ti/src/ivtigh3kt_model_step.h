@@ -36,6 +36,11 @@ std::vector<build3d::Planar> BossFace(const std::vector<build3d::Planar>& corner
 // boss stands out along its straight part too (the outline as it is).
 std::optional<ProfilePoints> CutBossProfile(const std::vector<build3d::Planar>& corners, double xi);
 
+// The top of the far arch's rounding, the quarter circle of radius r about (cx, yb) from the arch
+// top (cx, yb + r) down to the foot: where cx lies past the housing part's end x = xEnd, the point
+// where the rounding meets that end (the outline runs on up the end from there).
+std::pair<double, double> FarArchTop(double cx, double yb, double r, double xEnd);
+
 // The sweeps and differences of one model, each after the model's surface style.
 class ModelSteps {
 public:

@@ -43,7 +43,8 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     const HousingFront f = MakeHousingFront(routine, o, V);
 
     const double XR = V(102) - V(46), XS = XR - V(26), XL = XR - V(55), YR = V(60) - V(101);
-    const double YN = V(107) - V(95), T = (V(66) - V(67)) / 2 * std::tan((90 - V(65)) * kDegToRad);
+    // The notch ends' run: half the notch where they meet, the notch a V.
+    const double YN = V(107) - V(95), T = NotchEndsOf(V(65), V(66), V(67), V(74)).run;
     const double YB = V(63) / 2 - V(101) - V(59), DB = V(58) - V(57), DT = (V(63) - V(64)) / 2;
     const double K = std::tan(kRad22p5);
     Points<75> p;

@@ -49,18 +49,21 @@ void IVTIGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v11,
     const double XW = *v28 / 2 - *v14, YF = *v107 - V95, T65 = std::tan((90 - *v65) * kDegToRad);
     const double YB = YF - V74 / 2 - *v72, YK = *v60 - V101, YD = *v118 - V95, YU = *v117 - V101;
     const double C66 = (V66 - V67) / 2, DV = V70 - V69;
+    // Ends that meet make the notch a V, its tip V74/2 tan V65 in from the root.
+    const NotchEnds ends = NotchEndsOf(*v65, V66, V67, V74);
     auto P = [o](double x, double y) { return at(o, x, y); };
     const int32_t* p = b.p;
 
     // The notch and the points it is built from.
-    const int32_t p24 = P(-V66 / 2, -V12), p25 = P(-V66 / 2, YF - V74 / 2), p26 = P(-V67 / 2, YF - V74 / 2 + C66 * T65);
+    const int32_t p24 = P(-V66 / 2, -V12), p25 = P(-V66 / 2, YF - V74 / 2),
+                  p26 = ends.meet ? P(-V66 / 2 + ends.depth, YF) : P(-V67 / 2, YF - V74 / 2 + C66 * T65);
     const int32_t l1 = line(p[20], p[22]);
     const int32_t m1 = mirror(p26, l1), m2 = mirror(p25, l1);
     const int32_t x1 = crossing(line(p[14], p[15]), line(p24, p25));
     const int32_t p27 = P(-V66 / 2, YU - C66), p28 = P(-V67 / 2, YU), p29 = P(0, YU);
     const int32_t axis = line(p29, p[1]);
     const int32_t p30 = P(-V71 / 2, *v77 - V101), m3 = mirror(p30, axis);
-    const double yM = YF + V74 / 2 - C66 * T65;
+    const double yM = YF + V74 / 2 - ends.run;
 
     // The ribs, the shaft sector, the lug, the drum and the inner edges.
     const int32_t p31 = P(0, YB), p32 = P(-V66 / 2, YB), p33 = P(-V11 / 2, YB + (V61 - V62) / 2),
@@ -101,7 +104,16 @@ void IVTIGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v11,
     fix(outline);
 
     const int32_t notch = gather(
-        lines({{p25, p26}, {p26, m1}, {m1, m2}, {m2, p27}, {p27, p28}, {p27, p30}, {p28, p29}, {p28, p30}, {x1, p25}}));
+        ends.meet ? lines({{p25, p26}, {p26, m2}, {m2, p27}, {p27, p28}, {p27, p30}, {p28, p29}, {p28, p30}, {x1, p25}})
+                  : lines({{p25, p26},
+                           {p26, m1},
+                           {m1, m2},
+                           {m2, p27},
+                           {p27, p28},
+                           {p27, p30},
+                           {p28, p29},
+                           {p28, p30},
+                           {x1, p25}}));
     fixAll({notch, mirror(notch, axis)});
     raiseLevel(1.0);
     silhouetteGroup(lines({{p31, p32}, {p32, p33}, {p33, p34}, {p34, p35}, {p35, p36}, {p36, p31}}));

@@ -25,13 +25,20 @@ void CheckNotchSlant(const char* routine, double v65) {
     RequireAngleBetween(routine, "notch ends' slant V(65)", v65, 0, 90);
 }
 
-void CheckNotchEnds(const char* routine, double v65, double v66, double v67, double v74) {
+NotchEnds NotchEndsOf(double v65, double v66, double v67, double v74) {
     const double run = (v66 - v67) / 2 * std::tan((90 - v65) * kDegToRad);
-    if (!(run < v74 / 2))
-        Refuse(routine, "the notch ends' slant V65 = " + Num(v65) +
-                            " degrees makes their run (V66 - V67)/2 tan(90 - V65) = " + Num(run) +
-                            " (V66 = " + Num(v66) + ", V67 = " + Num(v67) +
-                            ") not less than half the notch V74/2 = " + Num(v74 / 2) + ": its ends cross");
+    if (run < v74 / 2) return {run, (v66 - v67) / 2, false};
+    return {v74 / 2, (v66 - v67) / 2 * (v74 / 2) / run, true};
+}
+
+void CheckNotchEnds(const char* routine, double v65, double v66, double v67, double v74) {
+    const NotchEnds ends = NotchEndsOf(v65, v66, v67, v74);
+    if (ends.meet && !(ends.depth > kKernelTolerance))
+        Refuse(routine,
+               "the notch ends' slant V65 = " + Num(v65) +
+                   " degrees makes their run (V66 - V67)/2 tan(90 - V65) (V66 = " + Num(v66) + ", V67 = " + Num(v67) +
+                   ") take half the notch V74/2 = " + Num(v74 / 2) + ": they meet V74/2 tan V65 = " + Num(ends.depth) +
+                   " in from its root, which must be more than the kernel's tolerance " + Num(kKernelTolerance));
 }
 
 TaperedBlock MakeTaperedBlock(const char* routine, int32_t base, double v11, double v13, double v12, double v15,

@@ -101,8 +101,11 @@ void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46,
 
     const double XR = V(102) - V(46), XC = XR - V(55), XB = XR - V(26);
     const double YC = V(107) - V(95), YE = YC - V(74) / 2 - V(72);
-    const double T65 = std::tan((90 - V(65)) * kDegToRad), TN = (V(66) - V(67)) / 2 * T65;
-    const double X57 = XB - 0.66 * (V(51) - V(26)), Y57 = YC - V(74) / 2 + 0.33 * (V(66) - V(67)) * T65;
+    // The notch ends' run: half the notch where they meet, the notch a V.
+    const NotchEnds ends = NotchEndsOf(V(65), V(66), V(67), V(74));
+    const double T65 = std::tan((90 - V(65)) * kDegToRad), TN = ends.run;
+    const double X57 = XB - 0.66 * (V(51) - V(26));
+    const double Y57 = YC - V(74) / 2 + (ends.meet ? 0.66 * TN : 0.33 * (V(66) - V(67)) * T65);
     Points<83> p;
     p.make(o, {{34, XB, YE + V(61)},
                {35, XB, YE + (V(61) + V(62)) / 2},

@@ -14,8 +14,16 @@ void CheckTaperAngle(const char* routine, double v16);
 // strictly between 0 and 90 degrees.
 void CheckNotchSlant(const char* routine, double v65);
 // The notch (view 4 and the coloured model) is V(74) high at the root V(66) and narrows to V(67),
-// its ends slanting by V(65): each end runs (V66 - V67)/2 tan(90 - V65) up the notch's side. The two
-// ends must not meet: their run must be less than half the notch, or its outline crosses itself.
+// its ends slanting by V(65): each end runs (V66 - V67)/2 tan(90 - V65) up the notch's side. Ends
+// whose run takes half the notch or more meet in its middle, V74/2 tan V65 in from the root, before
+// the narrow side: the notch is a V, each end running V74/2.
+struct NotchEnds {
+    double run;    // how far each end runs up the notch's side
+    double depth;  // how far in from the root the ends reach (V66 - V67)/2, or where they meet
+    bool meet;     // the ends meet, the notch a V
+};
+NotchEnds NotchEndsOf(double v65, double v66, double v67, double v74);
+// Refuses ends that meet so near the root that the V has no depth the kernel keeps.
 void CheckNotchEnds(const char* routine, double v65, double v66, double v67, double v74);
 
 // The tapered block over the foot plate as the views 4 and 5 see it along the shaft-sector axis:

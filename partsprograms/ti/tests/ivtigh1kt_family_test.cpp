@@ -669,6 +669,22 @@ const parttest::Table kTable(
         // slope run into the step: the simplified housing's outline turns where they cross (it was
         // refused as crossing itself, the other codes drew the size).
         {.values = "IVTIGH1KT", .label = "footintostep", .changes = "V(65) = 74", .code = 13, .at = kBom, .solids = 10},
+        // Feet of no height (the body's lower edge on the underside) wider than the step's slope's reach:
+        // the slope meets the underside inside the right foot, whose corners lie on it and bound
+        // nothing; the underside runs straight on (it was refused as crossing itself, the other codes
+        // drew the size). A foot just short of the slope's end, 88.45, built before.
+        {.values = "IVTIGH1KT",
+         .label = "flatfootunderstep",
+         .changes = "V(65) = 100\nV(39) = 59",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVTIGH1KT",
+         .label = "flatfootbesidestep",
+         .changes = "V(65) = 100\nV(39) = 56",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
         // The simplified ribs' outline runs from their outer corners V14/2 - V47 to the end face's
         // edge V17/2 and back along an edge the fixed 1 above the plate. At a hundredth of the set
         // (corners at 1.4, the edge at 2) and with V47 = 119 that edge passed the corners (the model

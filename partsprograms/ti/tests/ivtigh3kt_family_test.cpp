@@ -321,9 +321,48 @@ const parttest::Table kTable(
          .code = 21,
          .at = kShaftInfo,
          .extents = kView2},
-        refused("widedrum", "V(48) = 370", 13,
-                "the drum V48 = 370 must be narrower than the square plate's diagonal, V45 = 260 "
-                "times sqrt 2, or it hides the plate's corners"),
+        // A drum as wide as the plate's diagonal or wider hides its corners: the face is the drum's (it
+        // was refused in every code; the models built it), past the housing's top too.
+        {.values = "IVTIGH3KT", .label = "widedrum", .changes = "V(48) = 370", .code = 13, .at = kBom, .solids = 14},
+        {.values = "IVTIGH3KT",
+         .label = "widedrum",
+         .changes = "V(48) = 425",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 7}}},
+        {.values = "IVTIGH3KT",
+         .label = "smallplate",
+         .changes = "V(45) = 130",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 7}}},
+        {.values = "IVTIGH3KT",
+         .label = "smallplate",
+         .changes = "V(45) = 130",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        // A foot cross member of no depth between the feet, V(29) = V(28)/2, in every code; a cross
+        // member whose chamfer V(116) - V(115) has no size keeps its corner square, naming it.
+        refused("nocrossmember", "V(29) = 45", 41,
+                "the foot cross member between the feet, 2 V(29) - V(28) = 0 deep (V(29) = 45, V(28) = 90), must be "
+                "deeper than 0.01, the thinnest the model's file holds for the housing's length V(102) = 500"),
+        refused("nocrossmember", "V(29) = 45.004", 11,
+                "the foot cross member between the feet, 2 V(29) - V(28) = 0.008"),
+        {.values = "IVTIGH3KT",
+         .label = "crossmemberdeep",
+         .changes = "V(29) = 45.01",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT",
+         .label = "squarecrossmember",
+         .changes = "V(115) = 102\nV(116) = 87.5",
+         .code = 11,
+         .note = "left out the foot cross member's chamfer (V(116) - V(115) = -14.5: it has no size, the corner is "
+                 "square)",
+         .at = kBom,
+         .solids = 34 + 28 + 4},
         // A shaft sector no wider than the square plate stands clear of its faces: the front views draw
         // its own outline in place of the chords the faces cut (they refused it, naming the rule, in
         // every code; the models built it).
@@ -474,12 +513,29 @@ const parttest::Table kTable(
         refused("nosetback", "V(55) = 0", 31,
                 "the ribs' and lugs' set-back from the far end V(55) = 0 must be above 0.34 V(26) + 0.66 V(51) - 3 = "
                 "40.2"),
-        // Notch ends slanted so far that they cross: view 4 drew them crossed, the model delivered flat
-        // solids. Upright ends (90 degrees) still draw in view 4. Every code refuses them (views 2 and 7
-        // drew a notch twice as deep, whose ends crossed, while view 4 and the model refused it).
-        refused("notchends", "V(65) = 20", 41,
-                "the notch ends' slant V65 = 20 degrees makes their run (V66 - V67)/2 tan(90 - V65) = 54.9"),
-        refused("notchends", "V(65) = 0.001", 11, "the notch ends' slant V65 = 0.001 degrees"),
+        // Notch ends slanted so far that they meet in the notch's middle, V(74)/2 tan V(65) in from
+        // its root, before its narrow side: the notch is a V (the coloured model's cutters, view 4,
+        // views 2 and 7 drawing the ends' run as half the notch). Upright ends (90 degrees) still
+        // draw in view 4. A V shallower than the kernel's tolerance is refused in every code.
+        {.values = "IVTIGH3KT", .label = "notchends", .changes = "V(65) = 20", .code = 41, .at = kShaftInfo},
+        {.values = "IVTIGH3KT",
+         .label = "notchends",
+         .changes = "V(65) = 20",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT", .label = "notchends", .changes = "V(65) = 20", .code = 21, .at = kShaftInfo},
+        refused("flatvnotch", "V(65) = 0.001", 11,
+                "the notch ends' slant V65 = 0.001 degrees makes their run (V66 - V67)/2 tan(90 - V65) (V66 = 200, "
+                "V67 = 160) take half the notch V74/2 = 30: they meet V74/2 tan V65 = 0.000523964 in from its root, "
+                "which must be more than the kernel's tolerance 0.001"),
+        refused("flatvnotch", "V(65) = 0.001", 41, "the notch ends' slant V65 = 0.001 degrees"),
+        {.values = "IVTIGH3KT",
+         .label = "shallowvnotch",
+         .changes = "V(65) = 0.01",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
         // Notch ends as far out as each other: the gussets' cutters had no width and the coloured
         // model's notched gussets were not built; the gussets now stand uncut.
         {.values = "IVTIGH3KT",
@@ -488,8 +544,8 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 34 + 28 + 4},
-        refused("deepnotch", "V(66) = 282.5", 71,
-                "the notch ends' slant V65 = 45 degrees makes their run (V66 - V67)/2 tan(90 - V65) = 61.25"),
+        {.values = "IVTIGH3KT", .label = "deepnotch", .changes = "V(66) = 282.5", .code = 71, .at = kShaftInfo},
+        {.values = "IVTIGH3KT", .label = "deepnotch", .changes = "V(67) = 80", .code = 13, .at = kBom, .solids = 14},
         {.values = "IVTIGH3KT", .label = "notchendsapart", .changes = "V(65) = 35", .code = 41, .at = kShaftInfo},
         {.values = "IVTIGH3KT", .label = "uprightnotchends", .changes = "V(65) = 90", .code = 41, .at = kShaftInfo},
         // A floor bar starting at or past the tapered plate's inner face has no length: the coloured
@@ -650,6 +706,66 @@ const parttest::Table kTable(
                  "V(46) - V(26) = 170: it has no length)",
          .at = kBom,
          .solids = 34 + 28 + 4 - 1},
+        // Collars' walls V(77) - V(76) that take the collars' whole span V(70) = 80 or more meet in
+        // the middle, the groove between the collars a V (both models); the upper tie bar's notch and
+        // the left block's chamfers, V(87) = 80 wide, turn a V too where they take its width (the
+        // block came out in two lumps); every code draws the part.
+        {.values = "IVTIGH3KT",
+         .label = "collarwallsmeet",
+         .changes = "V(76) = 80",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT",
+         .label = "collarwallsmeet",
+         .changes = "V(76) = 55",
+         .code = 13,
+         .at = kBom,
+         .solids = 14},
+        {.values = "IVTIGH3KT", .label = "collarwallsmeet", .changes = "V(76) = 55", .code = 41, .at = kShaftInfo},
+        {.values = "IVTIGH3KT",
+         .label = "collarwallscross",
+         .changes = "V(77) = 240",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT", .label = "collarwallscross", .changes = "V(77) = 240", .code = 31, .at = kPlaneInfo},
+        // Collars spanning the square plate's length, their walls meeting.
+        {.values = "IVTIGH3KT",
+         .label = "collarwallspastends",
+         .changes = "V(76) = 55\nV(70) = 100",
+         .code = 13,
+         .at = kBom,
+         .solids = 14},
+        // A drum crossing the square plate's rounded corners rather than its sides: the plate's face
+        // runs the drum to the rounding, the rounding between, the drum on (12 arcs, no side lines;
+        // the roundings were drawn whole, their sides' lines standing inside the drum). One reaching
+        // the roundings' far point, 100 sqrt 2 + 30 = 171.42 from the axis, or beyond hides them: the
+        // face is the drum's four quarters (with the arches' three arcs, 7 arcs).
+        {.values = "IVTIGH3KT",
+         .label = "drumoncorners",
+         .changes = "V(48) = 340",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 15}, {"LINE w1", 59}}},
+        {.values = "IVTIGH3KT",
+         .label = "drumhidescorners",
+         .changes = "V(48) = 367",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 7}}},
+        {.values = "IVTIGH3KT",
+         .label = "drumhidescorners",
+         .changes = "V(48) = 342.9",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 7}}},
+        {.values = "IVTIGH3KT",
+         .label = "drumoncorners",
+         .changes = "V(48) = 342.8",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"ARC w1", 15}}},
         // Foot holes the pads cannot hold, in every code.
         refused("padholes", "V(18) = 349", 11,
                 "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
@@ -668,11 +784,65 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .label = "footholesdeepenough", .changes = "V(123) = 2.45", .code = 11, .at = kBom},
         refused("screwsockets", "V(103) = 0.96", 11,
                 "IVTIGH3KT_VIEW11: the socket screws' heads V103 = 0.96 must be above"),
-        // Arch tops so near the axis that they lie above the foot walls' top, in every code.
+        // Arch tops rising to the foot walls' top V(59) + V(101) - 1 = 119 or past it cut each wall
+        // through: the part under the near foot stands apart from the rest (two more solids), and
+        // every code draws the part. Arch tops near the axis leave no room for the near arch's
+        // roundings, in every code.
         refused("archtops", "V(12) = 0.01", 11,
-                "the arch tops, below the foot walls' top, V(12) = 0.01 must be above V(59) + V(101) - 1 = 119"),
-        refused("archtops", "V(12) = 119", 41,
-                "the arch tops, below the foot walls' top, V(12) = 119 must be above V(59) + V(101) - 1 = 119"),
+                "the near arch, from the near foot's end V(28) - V(29) - V(46) = -175 to the far foot's start "
+                "V(120) - (V(28) - V(29))/2 = 137.5, 0.1 clear of each, must be wider than its two roundings of "
+                "radius V(95) - V(12) = 219.99"),
+        {.values = "IVTIGH3KT",
+         .label = "archesatwalltop",
+         .changes = "V(12) = 119",
+         .code = 11,
+         .note = "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: "
+                 "V(12) + V(68)/2 - V(95) + V(113) = -46)",
+         .at = Point{0, -119, -50},
+         .solids = 34 + 28 + 4 + 2},
+        {.values = "IVTIGH3KT",
+         .label = "archesthroughwalls",
+         .changes = "V(12) = 90",
+         .code = 11,
+         .note = "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: "
+                 "V(12) + V(68)/2 - V(95) + V(113) = -75)",
+         .at = Point{0, -90, -50},
+         .solids = 34 + 28 + 4 + 2},
+        // The near arch's roundings of V(95) - V(12) must fit between the feet, 0.1 clear of each
+        // (-175 + 0.1 to 137.5 - 0.1), or they meet before the arch top, in every code.
+        refused("archroundings", "V(12) = 63.85", 13,
+                "the near arch, from the near foot's end V(28) - V(29) - V(46) = -175 to the far foot's start "
+                "V(120) - (V(28) - V(29))/2 = 137.5, 0.1 clear of each, must be wider than its two roundings of "
+                "radius V(95) - V(12) = 156.15: they meet before the arch top"),
+        refused("archroundings", "V(12) = 63.85", 31, "the near arch, from the near foot's end"),
+        {.values = "IVTIGH3KT", .label = "archroundings", .changes = "V(12) = 63.86", .code = 61, .at = kPlaneInfo},
+        // A far arch whose rounding runs past the tapered plate's inner face ends on that face (the
+        // simplified model's foot plate stood out past it, into the tapered plate).
+        {.values = "IVTIGH3KT",
+         .label = "fararchatend",
+         .changes = "V(12) = 130\nV(120) = 180\nV(18) = 360",
+         .code = 13,
+         .at = Point{0, -130, -50},
+         .solids = 14,
+         .boxes = {kPlate, kFootPlate}},
+        {.values = "IVTIGH3KT",
+         .label = "fararchatend",
+         .changes = "V(12) = 130\nV(120) = 180\nV(18) = 360",
+         .code = 11,
+         .note = "left out the tie bar's and the ring segment's dovetail (its flanks meet before the arch tops: "
+                 "V(12) + V(68)/2 - V(95) + V(113) = -35)",
+         .at = Point{0, -130, -50},
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT",
+         .label = "archesthroughwalls",
+         .changes = "V(12) = 90",
+         .code = 41,
+         .at = Point{0, -90}},
+        {.values = "IVTIGH3KT",
+         .label = "archesthroughwalls",
+         .changes = "V(12) = 90",
+         .code = 21,
+         .at = Point{0, -90}},
         {.values = "IVTIGH3KT",
          .label = "archtopsbelowwalls",
          .changes = "V(12) = 119.5",
