@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "draw2d.h"
 #include "ivtigh3kt_draw.h"
@@ -100,19 +102,28 @@ int32_t FootProfile(const HousingFront& f, const Values& V) {
     return g;
 }
 
+namespace {
+
+// The plate's face from one quarter of it, mirrored about both axes, as one group.
+int32_t fourQuarters(const HousingFront& f, std::vector<int32_t> quarter) {
+    const int32_t g = openGroup();
+    const int32_t q = gather(std::move(quarter));
+    const int32_t q1 = mirror(q, f.ay);
+    mirror(q, f.ax);
+    mirror(q1, f.ax);
+    closeGroup(g);
+    return g;
+}
+
+}  // namespace
+
 int32_t PlateFace(const HousingFront& f, const Values& V) {
     const int32_t* p = f.p;
     if (!(V(48) > V(45))) {
         // The drum inside the square: the plate's face alone.
         const int32_t la = line(p[25], p[27]), lb = line(p[26], p[25]);
         const int32_t corner = fillet(lb, la, V(47) / 2);
-        const int32_t g = openGroup();
-        const int32_t quarter = gather({la, lb, corner});
-        const int32_t q1 = mirror(quarter, f.ay);
-        mirror(quarter, f.ax);
-        mirror(q1, f.ax);
-        closeGroup(g);
-        return g;
+        return fourQuarters(f, {la, lb, corner});
     }
     // A drum crossing the plate's rounded corner rather than its sides (its crossing with the side
     // x = -V45/2 at or beyond the rounding's start, V45/2 - V47/2 from the axis) runs into that
@@ -122,13 +133,7 @@ int32_t PlateFace(const HousingFront& f, const Values& V) {
     // beyond hides the corner whole: the outline is the drum's.
     const double h = V(45) / 2, r = V(47) / 2, R = V(48) / 2, d = (h - r) * std::sqrt(2.0);
     if (!(R < d + r)) {
-        const int32_t g = openGroup();
-        const int32_t quarter = gather({arc(R, p[29], p[28], f.n7)});
-        const int32_t q1 = mirror(quarter, f.ay);
-        mirror(quarter, f.ax);
-        mirror(q1, f.ax);
-        closeGroup(g);
-        return g;
+        return fourQuarters(f, {arc(R, p[29], p[28], f.n7)});
     }
     if (r > 0 && !(R * R < h * h + (h - r) * (h - r))) {
         const double a = (R * R - r * r + d * d) / (2 * d);
@@ -138,26 +143,14 @@ int32_t PlateFace(const HousingFront& f, const Values& V) {
         const int32_t r5 = arc(R, p[29], upper, f.n7);
         const int32_t corner = arc(r, upper, lower, normalAt(centre));
         const int32_t r6 = arc(R, lower, p[28], f.n7);
-        const int32_t g = openGroup();
-        const int32_t quarter = gather({r5, corner, r6});
-        const int32_t q1 = mirror(quarter, f.ay);
-        mirror(quarter, f.ax);
-        mirror(q1, f.ax);
-        closeGroup(g);
-        return g;
+        return fourQuarters(f, {r5, corner, r6});
     }
     const int32_t r5 = arc(V(48) / 2, p[29], f.x3, f.n7);
     const int32_t r6 = arc(V(48) / 2, f.x2, p[28], f.n7);
     const int32_t la = line(p[25], f.x2);
     const int32_t lb = line(f.x3, p[25]);
     const int32_t corner = fillet(lb, la, V(47) / 2);
-    const int32_t g = openGroup();
-    const int32_t quarter = gather({r5, r6, la, lb, corner});
-    const int32_t q1 = mirror(quarter, f.ay);
-    mirror(quarter, f.ax);
-    mirror(q1, f.ax);
-    closeGroup(g);
-    return g;
+    return fourQuarters(f, {r5, r6, la, lb, corner});
 }
 
 }  // namespace tivrend::ti
