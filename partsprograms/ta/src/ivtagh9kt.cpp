@@ -263,9 +263,10 @@ constexpr ValueRule kGh9Rules[] = {
     {91, "the two screws' heads' height", '>', "0.001", InViews({kSimplified, 1})},
     // The square flanges' corners are cut at their size across the cut corners: above the side
     // over sqrt 2 (no flat sides left, the outline crosses itself); from the side times sqrt 2 on
-    // no corner is cut and the flange is square. The first flange's in every code (view 4 drew it
-    // a square crossed by its corner cuts, the models refused it).
-    {17, "the second flange's size across its cut corners", '>', "0.70710678 V(13)", InViews({1, 4, 5})},
+    // no corner is cut and the flange is square. Both in every code, so that a size has one answer
+    // (view 4 drew the first flange a square crossed by its corner cuts, the models refused it; the
+    // codes that show no second flange drew the size its own codes refuse).
+    {17, "the second flange's size across its cut corners", '>', "0.70710678 V(13)"},
     {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)"},
     // ... and inside its flat sides V(28)/2 from the middle, V(63)/2 sqrt 2 + V(65)/2 off it along
     // each side: a hole across the side left the flange unbuilt, and view 4 drew it out of the

@@ -378,6 +378,16 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 23 + 32 + 4},
         served("IVTAGH9KT", 11, kBom, "ribsfit", "V(13) = 101"),
+        // The second flange's cuts meet at V(13)/sqrt 2 in every code, those that show no second
+        // flange too (they drew the size the models refused); just above it the flange builds.
+        refused(13, "flange2sides", "V(17) = 69",
+                "IVTAGH9KT_SOLID13: the second flange's size across its cut corners V(17) = 69 must be above "
+                "0.70710678 V(13) = 70.7107"),
+        refused(21, "flange2sides", "V(17) = 69",
+                "IVTAGH9KT_VIEW2: the second flange's size across its cut corners V(17) = 69 must be above "
+                "0.70710678 V(13) = 70.7107"),
+        served("IVTAGH9KT", 13, kBom, "flange2cut", "V(17) = 70.72"),
+        served("IVTAGH9KT", 21, kLow, "flange2cut", "V(17) = 70.72"),
         // Across its cut corners V(60) = 150 a little above V(28)/sqrt 2 the first flange keeps short
         // flat sides; below it view 4 drew the square crossed by the cuts: every code refuses it.
         served("IVTAGH9KT", 41, kLow, "flange1cut", "V(28) = 210"),
