@@ -112,6 +112,67 @@ UpperSection Section(const Values& v, const KurktRequest& k) {
     return {v(16), v(21), k.hb, v(48), k.hc, v(46), v(12), v(17), k.alpha};
 }
 
+// Whether a fitting's inner end, a disc of radius rho about (xc, zc) in the plane `inner` from the
+// axis, meets the upper body there: the band of heights where the section reaches past `inner`,
+// between the body's ends x0 and xe, less the far end's inclined cut (the bar Db/2 thick, or
+// `thick` where it is made thicker, 1.6 Db long from (xe + 2, H - s + 2), leaning 20 degrees down).
+bool FittingMeetsBody(const UpperSection& section, double inner, double x0, double xe, double thick, double Db,
+                      double xc, double zc, double rho) {
+    const double low = section.H - section.e - section.hb, step = section.H - section.s;
+    if (!(section.halfWidth(step) > inner)) return false;
+    auto edge = [&](double from, double to) {  // halfWidth passes inner between from (inside) and to
+        for (int i = 0; i < 200; ++i) {
+            const double mid = (from + to) / 2;
+            (section.halfWidth(mid) > inner ? from : to) = mid;
+        }
+        return from;
+    };
+    const double zlo = section.halfWidth(low) > inner ? low : edge(step, low);
+    const double zhi = section.halfWidth(section.H) > inner ? section.H : edge(step, section.H);
+    // Half-planes a x + b z <= c.
+    struct HalfPlane {
+        double a, b, c;
+    };
+    const double tilt = 20 * kDegToRad, px = xe + 2, pz = step + 2;
+    const double ux = -std::cos(tilt), uz = -std::sin(tilt), nx = std::sin(tilt), nz = -std::cos(tilt);
+    const double su = ux * px + uz * pz, sn = nx * px + nz * pz;
+    const HalfPlane outside[4] = {{ux, uz, su}, {-ux, -uz, -su - 1.6 * Db}, {nx, nz, sn}, {-nx, -nz, -sn - thick}};
+    for (const HalfPlane& out : outside) {
+        const HalfPlane planes[5] = {{0, -1, -zlo}, {0, 1, zhi}, {1, 0, xe}, {-1, 0, -x0}, out};
+        const double far = 1e6;
+        std::vector<std::pair<double, double>> poly{{-far, -far}, {far, -far}, {far, far}, {-far, far}};
+        for (const HalfPlane& h : planes) {
+            std::vector<std::pair<double, double>> kept;
+            for (size_t i = 0; i < poly.size(); ++i) {
+                const auto [ax, az] = poly[i];
+                const auto [bx, bz] = poly[(i + 1) % poly.size()];
+                const double da = h.a * ax + h.b * az - h.c, db = h.a * bx + h.b * bz - h.c;
+                if (da <= 0) kept.push_back({ax, az});
+                if ((da < 0) != (db < 0) && da != db) {
+                    const double f = da / (da - db);
+                    kept.push_back({ax + f * (bx - ax), az + f * (bz - az)});
+                }
+            }
+            poly = std::move(kept);
+            if (poly.empty()) break;
+        }
+        if (poly.size() < 3) continue;
+        // The nearest point of the convex polygon to the disc's centre.
+        bool inside = true;
+        double nearest = far;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            const auto [ax, az] = poly[i];
+            const auto [bx, bz] = poly[(i + 1) % poly.size()];
+            const double ex = bx - ax, ez = bz - az, len2 = ex * ex + ez * ez;
+            if (ex * (zc - az) - ez * (xc - ax) < 0) inside = false;
+            const double f = len2 > 0 ? std::clamp(((xc - ax) * ex + (zc - az) * ez) / len2, 0.0, 1.0) : 0;
+            nearest = std::min(nearest, std::hypot(xc - ax - f * ex, zc - az - f * ez));
+        }
+        if (inside || nearest < rho) return true;
+    }
+    return false;
+}
+
 void checkModel(const char* root, const Values& v, const KurktRequest& k) {
     if (!(v(21) > k.hc) || !(v(21) + k.hb > v(48)))
         Refuse(root, "the lower face's top V21 = " + Num(v(21)) +
@@ -154,6 +215,20 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
                          (widest < 0 ? std::string("(from V16 - V21 - hb = ") + Num(v(16) - v(21) - k.hb) +
                                            " up to V16 = " + Num(v(16)) + ") is not there"
                                      : "reaches out to " + Num(widest) + " only"));
+    // Near the far end the inclined cut takes the body away under the fittings' height: each
+    // fitting's end must still meet what is left.
+    const double x0 = v(39) - v(37) / 2, xe = x0 + v(11);
+    const CutUnderEnd under = FarEndCut(v(16), v(48), v(21), k.hb, v(29));
+    const double thick =
+        under.partsCorners ? v(29) / 2 + (under.underEnd - under.lowest) * std::cos(20 * kDegToRad) + 1 : v(29) / 2;
+    for (auto [at, collar, which] : {std::tuple{28, 30, "fitting 1"}, {27, 30, "fitting 2"}, {26, 29, "fitting 3"}})
+        if (!FittingMeetsBody(section, inner, x0, xe, thick, v(29), xe - v(at), v(50),
+                              v(collar) / 2 + kKernelTolerance))
+            Refuse(root, std::string(which) + " at V" + std::to_string(at) + " = " + Num(v(at)) +
+                             " from the far end, its collar V" + std::to_string(collar) + " = " + Num(v(collar)) +
+                             " across at z = V50 = " + Num(v(50)) + ", reaching in to " + Num(inner) +
+                             " from the axis, misses what the far end's inclined cut leaves of the upper body (from "
+                             "V11, V12, V16, V21, V46, V48, V29): it would stand apart");
     for (int n : {34, 36})
         if (!(v(n) < length))
             Refuse(root, "the fittings' flats V" + std::to_string(n) + " = " + Num(v(n)) +

@@ -412,6 +412,15 @@ const parttest::Extents kPlateView2{-53, -96, 158, 70};
 const parttest::Extents kPlateView7{-158, -96, 53, 70};
 const parttest::Extents kPlateView6{-50, 0, 155, 100};
 
+const std::string kCutUnderFitting =
+    "V(12) = 121.5\nV(13) = 82.5\nV(15) = 11\nV(16) = 116.5\nV(21) = 25.5\nV(23) = 96\nV(46) = 106\nV(48) = 23";
+// The BOM point at the narrower body's side, V12/2 = 60.75 from the axis.
+const parttest::Point kNarrowBom{0, -60.75, 0};
+const std::string kCutUnderFittingFault =
+    "IVDMKUGKT: fitting 3 at V26 = 17 from the far end, its collar V29 = 16 across at z = V50 = 80, reaching in to "
+    "57.3 from the axis, misses what the far end's inclined cut leaves of the upper body (from V11, V12, V16, V21, "
+    "V46, V48, V29): it would stand apart";
+
 const parttest::Table kPlated(
     "IVDMKUGKT",
     {
@@ -427,6 +436,32 @@ const parttest::Table kPlated(
          .fault = "IVDMKUGKT: the rails' inner edges V47/2 - V15 = 55 must lie within the upper body's half-width "
                   "within the rails' heights V16 - V14 = 55 to V16 - V21 = 70, 54.5315 (its flanks from V46/2 = 42.5 "
                   "to V12/2 = 70): the rails hang from it"},
+        // A raised, narrower body whose far end the inclined cut takes away under fitting 3: 17 from
+        // the end it misses what is left, 17.2 from it it still stands on it.
+        {.values = "IVDMKUGKT",
+         .label = "cutunderfitting",
+         .changes = kCutUnderFitting + "\nV(26) = 17",
+         .code = 11,
+         .status = kRefused,
+         .fault = kCutUnderFittingFault},
+        {.values = "IVDMKUGKT",
+         .label = "cutunderfitting",
+         .changes = kCutUnderFitting + "\nV(26) = 17",
+         .code = 61,
+         .status = kRefused,
+         .fault = kCutUnderFittingFault},
+        {.values = "IVDMKUGKT",
+         .label = "cutunderfittingholds",
+         .changes = kCutUnderFitting + "\nV(26) = 17.2",
+         .code = 11,
+         .at = kNarrowBom,
+         .solids = 20},
+        {.values = "IVDMKUGKT",
+         .label = "cutunderfittingholds",
+         .changes = kCutUnderFitting + "\nV(26) = 17.2",
+         .code = 13,
+         .at = kNarrowBom,
+         .solids = 11},
         {.values = "IVDMKUGKT", .code = 21, .at = kBelow, .extents = kPlateView2},
         {.values = "IVDMKUGKT", .code = 31, .at = kBelow, .extents = kView3},
         {.values = "IVDMKUGKT", .code = 41, .at = kBelow},
