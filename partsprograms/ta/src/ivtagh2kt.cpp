@@ -43,6 +43,13 @@ std::string FlangeWidthNamed(const RootRequest& r) {
     return "V(15) = " + Num(gFlangeWidthGiven) + " merged with the housing's height V(36) = " + Num(r.V(36));
 }
 
+// "V(37) = 420 merged with the housing's height V(36) = 400" where the inner height was merged,
+// or "V(37) = 360".
+std::string InnerHeightNamed(const RootRequest& r) {
+    if (std::isnan(gInnerHeightGiven)) return "V(37) = " + Num(r.V(37));
+    return "V(37) = " + Num(gInnerHeightGiven) + " merged with the housing's height V(36) = " + Num(r.V(36));
+}
+
 // A style text of the drivers: the name in a 40-character field.
 struct Style {
     std::string text;
@@ -339,10 +346,12 @@ void RequireSidePlateHole(const char* routine, const RootRequest& r) {
 // The detailed model's end ribs 19 and 23 run above the housing's top V(61) from the inner height
 // V(37)/2 out to the flange's width V(15)/2, standing on the pads (from V(82) out) and on the
 // walls (from V(37)/2 to V(36)/2): with both of no thickness they stand apart from the housing.
-// Every code refuses that size alike, naming the values, so that it has one answer.
+// Every code refuses that size alike, naming the values, so that it has one answer. Ribs of no
+// width (the flange's width at the inner height) the model goes without, and nothing stands apart.
 void RequireEndRibsHeld(const char* routine, const RootRequest& r) {
     if (!(std::fabs(r.V(36) - r.V(37)) < kKernelTolerance && std::fabs(0.5 * r.V(15) - r.V(82)) < kKernelTolerance))
         return;
+    if (std::fabs(0.5 * (r.V(15) - r.V(37))) < kKernelTolerance) return;
     const double inner = std::isnan(gInnerHeightGiven) ? r.V(37) : gInnerHeightGiven;
     Refuse(routine, "the end ribs 19 and 23 stand on the pads, of no thickness with V(82) = " + Num(r.V(82)) +
                         " at the flange's side (" + FlangeWidthNamed(r) + ")" +
@@ -696,6 +705,24 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
         // saying so.
         if (std::fabs(r.V(12) - r.V(59)) < kKernelTolerance)
             build3d::optionalPiece("the cut plate 38", "V(12) = V(59) = " + Num(r.V(59)) + ": a plate of no length",
+                                   [] { return 0; });
+        // The end ribs 19 to 21 and 23 to 25 run from the inner height V(37)/2 out to the flange's
+        // width V(15)/2: where the two meet (both merged with the housing's height, or equal as
+        // given) they have no width and the model goes without them, saying so.
+        if (std::fabs(0.5 * (r.V(15) - r.V(37))) < kKernelTolerance)
+            build3d::optionalPiece("the end ribs 19 to 21 and 23 to 25",
+                                   FlangeWidthNamed(r) + " at the inner height " + InnerHeightNamed(r) +
+                                       ": ribs of no width",
+                                   [] { return 0; });
+        // The end webs 22 and 26 run out from the walls V(37)/2 to the flange's width V(15)/2 at
+        // their foot and to V(44)/2 at their top: with both at the walls they have no width and the
+        // model goes without them, saying so.
+        if (std::fabs(0.5 * (r.V(15) - r.V(37))) < kKernelTolerance &&
+            std::fabs(0.5 * (r.V(44) - r.V(37))) < kKernelTolerance &&
+            std::fabs(r.V(45) - r.V(17) + r.V(60)) >= kKernelTolerance)
+            build3d::optionalPiece("the end webs 22 and 26",
+                                   FlangeWidthNamed(r) + " and V(44) = " + Num(r.V(44)) + " at the inner height " +
+                                       InnerHeightNamed(r) + ": webs of no width",
                                    [] { return 0; });
         // The web plates between the end lugs are 2 V(82) - V(37) thick: of no thickness they have no
         // volume and the model goes without them, saying so.

@@ -94,7 +94,8 @@ private:
     // spanning x from E - A58 to E - A48 where those meet, the stiffeners 34 and 36 from A57 to
     // A8 + A9 where those meet, the stiffeners 27, 28 and 37 (and 33 and 35) where they have no
     // height (or width), the end webs 22 and 26 from -A49 to A34 - A7 where those meet, the web
-    // plates 68 to 71 of thickness 2 A70 - A25 where that is 0, the slanted gussets 15 and 16 where
+    // plates 68 to 71 of thickness 2 A70 - A25 where that is 0, the end ribs 19 to 21 and 23 to
+    // 25 from A25/2 to A6/2 where those meet, the slanted gussets 15 and 16 where
     // they have no thickness, the cut plate 38 from A3 to A48 where those meet, the second socket
     // head 39 where the second plug stands apart from the flange end, the pads 3 to 6 and the pad
     // ribs 53 to 60 from A70 to A6/2 where those meet, and the corner blocks 8 to 11, the corner
@@ -261,8 +262,15 @@ private:
     }
 
     // 19 to 21, 23 to 25. The end ribs in the plane x = 0 over the body's length; the lower ones
-    // mirror the upper ones' points about the y axis.
+    // mirror the upper ones' points about the y axis. They run from the inner height A25/2 out to
+    // the flange's width A6/2: where the two meet they have no width and the housing goes without
+    // them.
     void endRibs(int32_t* s) {
+        if (std::fabs(0.5 * A(6) - 0.5 * A(25)) < kKernelTolerance) {
+            for (int k : {19, 20, 21, 23, 24, 25}) leftOut_[k] = true;
+            M_ = build3d::line(p(0, 0, 0), p(0, A(51) + A(50), 0));
+            return;
+        }
         const double y50 = A(50), y51 = A(50) - A(51);
         int32_t N[7] = {0,
                         p(0, y50, 0.5 * A(6)),
@@ -282,6 +290,18 @@ private:
     int32_t M_ = 0;
     int32_t mirrored(int32_t point) const { return build3d::mirrored(point, M_); }
 
+    // The outline's corners without those that repeat the one before them (the last against the
+    // first).
+    static std::vector<build3d::Planar> withoutRepeats(const std::vector<build3d::Planar>& corners) {
+        std::vector<build3d::Planar> kept;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const build3d::Planar& next = corners[(i + 1) % corners.size()];
+            if (std::hypot(corners[i].u - next.u, corners[i].v - next.v) >= kKernelTolerance)
+                kept.push_back(corners[i]);
+        }
+        return kept;
+    }
+
     // 22, 26. The end webs, above and mirrored below.
     void endWebs(int32_t* s) {
         const double yw = A(34) - A(7);
@@ -292,14 +312,21 @@ private:
         // The webs run out from the walls A25/2 to A6/2 at their foot and to A33/2 at their top:
         // with the two on opposite sides of the walls the web ends where its outer side crosses
         // them, a triangle on the foot.
+        // A foot or top at the walls leaves a triangle; both there, the webs have no width and the
+        // housing goes without them.
         const double foot = 0.5 * A(6), top = 0.5 * A(33), wall = 0.5 * A(25);
-        std::vector<int32_t> W;
+        std::vector<build3d::Planar> corners;
         if ((top - wall) * (foot - wall) < 0) {
             const double y = -A(49) + (foot - wall) / (foot - top) * (yw + A(49));
-            W = {p(0, -A(49), foot), p(0, y, wall), p(0, -A(49), wall)};
+            corners = {{-A(49), foot}, {y, wall}, {-A(49), wall}};
         } else {
-            W = {p(0, -A(49), foot), p(0, yw, top), p(0, yw, wall), p(0, -A(49), wall)};
+            corners = {{-A(49), foot}, {yw, top}, {yw, wall}, {-A(49), wall}};
         }
+        corners = withoutRepeats(corners);
+        leftOut_[22] = leftOut_[26] = corners.size() < 3;
+        if (leftOut_[22]) return;
+        std::vector<int32_t> W;
+        for (const build3d::Planar& c : corners) W.push_back(p(0, c.u, c.v));
         s[22] = prism(W, D[1], A(67));
         std::vector<int32_t> mirror;
         for (int32_t q : W) mirror.push_back(mirrored(q));

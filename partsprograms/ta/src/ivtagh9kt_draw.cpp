@@ -82,13 +82,6 @@ double coneStepLength(const Gh9View& v) {
     return run < v.PV(80) ? run : v.PV(80) - v.PV(81);
 }
 
-void checkConeStep(const char* routine, const Gh9View& v) {
-    const double shoulder = v.PV(14), end = v.PV(19), angle = v.PV(76);
-    const std::string step = "the shaft's conical step from the shoulder V(14) = " + Num(shoulder) +
-                             " to the end V(19) = " + Num(end) + " at V(76) = " + Num(angle) + " degrees";
-    if (shoulder == end) Refuse(routine, step + " has no height: the two must differ");
-}
-
 double coneStepFillets(const Gh9View& v) {
     const double shoulder = v.PV(14), end = v.PV(19);
     const double run = coneStepLength(v);

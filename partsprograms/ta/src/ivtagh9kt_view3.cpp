@@ -271,7 +271,6 @@ void gh9::checkView3InnerLine(const char* routine, const Values& v) {
 void IVTAGH9KT_VIEW3(const Gh9View& v) {
     gh9::checkConeAngle("IVTAGH9KT_VIEW3", v);
     gh9::checkConeTop("IVTAGH9KT_VIEW3", v.PV(81));
-    gh9::checkConeStep("IVTAGH9KT_VIEW3", v);
     // The step's fillets V(75) (A43) and V(77) (A46), smaller where the step leaves them too little.
     std::array<double, 52> a = v.a;
     const double fit = gh9::coneStepFillets(v);

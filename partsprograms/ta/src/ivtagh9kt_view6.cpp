@@ -30,7 +30,6 @@ void view6(const Gh9View& v, bool twin) {
     auto PV = [&v](int32_t n) { return v.PV(n); };
     if (!twin) {
         gh9::checkConeAngle("IVTAGH9KT_VIEW6", v);
-        gh9::checkConeStep("IVTAGH9KT_VIEW6", v);
     }
     // The foot's ends are V(27) high and its slot an arc through their middle: at 0 the arc's three
     // points lie on one line.

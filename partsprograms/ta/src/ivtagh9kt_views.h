@@ -89,8 +89,6 @@ double coneStepRun(double shoulder, double end, double angle);
 // The run views 31 and 61 give the step: coneStepRun, or, where that reaches the shaft's end from
 // the foot V(80) before it, up to the model's top V(81) before the end.
 double coneStepLength(const Gh9View& v);
-// Views 31 and 61: the step must have a height. Refused, naming the values, before the view draws.
-void checkConeStep(const char* routine, const Gh9View& v);
 // The factor (1, or less) by which views 31 and 61 take the step's fillets V(75) at its foot and
 // V(77) at its top: both share the step, and the top's takes from the end beyond it.
 double coneStepFillets(const Gh9View& v);

@@ -386,6 +386,30 @@ const parttest::Table kTable(
                   "230 at the flange's side (V(15) = 460), and on the walls, of none with the inner height V(37) = 360 "
                   "at or past the housing's "
                   "height V(36) = 360: they would stand apart from the housing"},
+        // A flange and an inner height both merged with the housing's height leave the end ribs
+        // and, with V(44) there too, the end webs no width: the model goes without them, saying so
+        // (they were reported not built, naming no value). Ribs of no width stand nowhere, so the
+        // rule above does not refuse them on pads and walls of no thickness.
+        {.values = "IVTAGH2KT",
+         .label = "flatendribs",
+         .changes = "V(15) = 350\nV(37) = 420\nV(82) = 205",
+         .code = 11,
+         .note = "left out the corner blocks, corner wedges, long gussets, outer ribs and end lugs (V(37) = 420 past "
+                 "the housing's height V(36) = 400: the inner height merges with its sides, walls of no thickness); "
+                 "left out the end ribs 19 to 21 and 23 to 25 (V(15) = 350 merged with the housing's height V(36) = "
+                 "400 at the inner height V(37) = 420 merged with the housing's height V(36) = 400: ribs of no "
+                 "width); left out the end webs 22 and 26 (V(15) = 350 merged with the housing's height V(36) = 400 "
+                 "and V(44) = 400 at the inner height V(37) = 420 merged with the housing's height V(36) = 400: webs "
+                 "of no width); left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = "
+                 "-V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third "
+                 "cut plate (y = -180 to -150) between the housing's inner walls V(37)/2 = 200, clear of every piece)",
+         .at = kBom,
+         .solids = 64},
+        {.values = "IVTAGH2KT",
+         .label = "flatendribs",
+         .changes = "V(15) = 360\nV(36) = 360\nV(82) = 180",
+         .code = 41,
+         .at = kLow},
         // The corner blocks 9 and 11 run V(28) - V(17) - V(61) along y: of none they have no volume
         // and the model goes without them, saying so (they were reported not built, naming no value).
         {.values = "IVTAGH2KT",

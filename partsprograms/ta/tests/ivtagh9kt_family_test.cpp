@@ -140,14 +140,14 @@ const parttest::Table kTable(
         // Views 3 and 6 draw the shaft's conical step from the shoulder V(14) = 120 to the end V(19)
         // = 130 at V(76) = 135 degrees, which makes the end the wider. A shoulder wider than the end
         // tapers down to it at the same angle, towards the end (it ran back under the shoulder and
-        // was refused). A shoulder as wide as the end, or a step too short for its two fillets of 3,
-        // folded the outline back on itself (error 123 in ARCF2E, error 86 in TsKrnlIntrLinarcN at
-        // the bore's bottom, or drawn folded in view 6).
+        // was refused). A step too short for its two fillets of 3 folded the outline back on itself
+        // (error 123 in ARCF2E, error 86 in TsKrnlIntrLinarcN at the bore's bottom, or drawn folded
+        // in view 6). A shoulder as wide as the end has no step: the shaft runs straight on, as the
+        // models and the other views build it (views 3 and 6 refused it).
         served("IVTAGH9KT", 31, kHalf, "shoulderwider", "V(14) = 134"),
         served("IVTAGH9KT", 61, kHalf, "shoulderwider", "V(14) = 134"),
-        refused(61, "shoulderasend", "V(14) = 130",
-                "IVTAGH9KT_VIEW6: the shaft's conical step from the shoulder V(14) = 130 to the end V(19) = 130 at "
-                "V(76) = 135 degrees has no height: the two must differ"),
+        served("IVTAGH9KT", 31, kHalf, "shoulderasend", "V(14) = 130"),
+        served("IVTAGH9KT", 61, kHalf, "shoulderasend", "V(14) = 130"),
         // A step too short for its fillets of 3 (1.41 long, the fillets taking 2.49 of it) takes
         // smaller ones in proportion (it was refused); a step whose foot V(80) lies no further
         // before the end than the step runs leaves no end past it.
