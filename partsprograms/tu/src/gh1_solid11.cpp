@@ -99,6 +99,15 @@ void checkGh1Plate(const Values& a, bool v04) {
                                         " square, corners cut or rounded by V(25) = " + Num(circle) + ")");
 }
 
+// G2 stands 1 above the plates' corner cut beside the square's side and reaches the plate across
+// the cut: beside the side it joins the corner it fills from its step up to the side's end. A cut
+// less than 2 short of the side's end keeps half of what is left for that join, so that the plate
+// beyond the step stays one piece with the corner (1 above it, the join would have no height).
+double gh1StepAt(const Values& a) {
+    const double h = a(18) / 2, cut = std::sin(kQuarter) * a(16) - h;
+    return cut + std::min(1.0, (h - cut) / 2);
+}
+
 // The foot plates G2, G3 and G4 round some corners by the radius 1 and set G2's step 1 above the
 // plates' corner cut, whatever the size: each line at such a corner runs the way the outline goes,
 // or the outline runs back over itself. A line shorter than its fillets take shrinks them to share
@@ -121,7 +130,7 @@ void checkGh1FootFillets(const Values& a) {
         double run, needed;
     };
     const Run runs[] = {
-        {"V(73) - (V(25) sin 45 - V(27)/2 + 1), G2's side down to its step", a(64) - (cut + 1), 1},
+        {"V(73) - (V(25) sin 45 - V(27)/2 + 1), G2's side down to its step", a(64) - gh1StepAt(a), 1},
         {"V(58) - V(27)/2, G2's step", a(49) - h, 2},
         {"|V(25) sin 45 - V(27)/2 - V(67)/2|, G3's and G4's edge beside the corner cut", std::fabs(cut - a(58) / 2), 1},
         {"V(66) - V(27)/2, G3's and G4's side", a(57) - h, 2},
@@ -190,8 +199,9 @@ GH1Feet gh1FeetOutlines(const Values& a) {
                  {-a(2), a(65)},
                  {lug, a(65)},
                  {lug, a(64)}};
-    feet.g[1] = {{a(48), a(5) - a(4)}, {a(48), a(64)}, {a(49), a(64)}, {a(49), s16 - h + 1},
-                 {h, s16 - h + 1},     {h, s16 - h},   {s16 - h, h},   {-inner, h}};
+    const double step = gh1StepAt(a);
+    feet.g[1] = {{a(48), a(5) - a(4)}, {a(48), a(64)}, {a(49), a(64)}, {a(49), step}, {h, step},
+                 {h, s16 - h},         {s16 - h, h},   {-inner, h}};
     const double low = a(5) - 2 * a(4) - a(64);
     feet.g[2] = {
         {-a(2), -a(65)},         {-h, -a(66)},         {-h, h - s16},   {h - s16, -h},

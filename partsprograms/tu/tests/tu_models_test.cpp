@@ -478,6 +478,23 @@ const parttest::Table
               .code = 11,
               .status = parttest::kRefused,
               .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 230"},
+             // Cuts 0.3 short of the corners of the square 164 (V(25) = 231.5): G2's step stands
+             // half way up the cut's side, and G2 with its lug stays one piece with the corner it
+             // fills (its step 1 above stood over the side's end, the plate beyond it and its lug
+             // apart). Cuts at the corners are refused.
+             {.values = "IVTUGH1KT",
+              .label = "cutsnearcorners",
+              .changes = "V(13) = 206\nV(14) = 310\nV(25) = 231.5\nV(27) = 164",
+              .code = 11,
+              .solids = 91,
+              .boxes = {Box{81.695, 81.695, -120, 150, 104, -100}}},
+             {.values = "IVTUGH1KT",
+              .label = "cutsatcorners",
+              .changes = "V(13) = 206\nV(14) = 310\nV(25) = 232\nV(27) = 164",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 232, which "
+                       "must lie between V(27)/sqrt 2 = 115.966 and V(27) sqrt 2 = 231.931"},
              {.values = "IVTUGH1KT",
               .label = "cutsthroughholes",
               .changes = "V(25) = 150",
