@@ -364,15 +364,21 @@ void checkRibChamfer(const RootRequest& r) {
                                 Num(rise));
 }
 
-// The upper side meets the step line y0 = -V64 at or past the step edge x0, or the rib's outline
-// crosses itself.
-void checkRibUpperSide(double upX, double upY, double x0, double y0) {
+// The upper side ends on the step line y0 = -V64. Meeting it before the step edge x0, it ends there
+// all the same, the rib's end filling the corner at the step edge: its outline runs back along the
+// step line to the edge and down the chamfer to the lower side. That corner lies inside the housing
+// where the chamfer runs below the step line, the body's edges V65 from the axis beyond it, and
+// the side's end lies above it; from an end on or below it the side meets the line behind the end
+// and the rib's outline crosses itself.
+void checkRibUpperSide(double upX, double upY, double x0, double y0, double edge) {
     const double stepX = upX + (upY - y0);
-    if (!(stepX >= x0))
-        Refuse("IVTIGH1KT", "the lower-right rib's upper side, at 45 degrees from (" + Num(upX) + ", " + Num(upY) +
-                                "), meets the step line -V(64) = " + Num(y0) + " at x = " + Num(stepX) +
-                                ", which must not lie before the step edge V(52) - V(53) = " + Num(x0) +
-                                ": the rib's outline would cross itself");
+    if (stepX >= x0 || (upY > y0 && edge > -y0)) return;
+    Refuse("IVTIGH1KT", "the lower-right rib's upper side, at 45 degrees from its end (" + Num(upX) + ", " + Num(upY) +
+                            "), meets the step line -V(64) = " + Num(y0) + " at x = " + Num(stepX) +
+                            ", before the step edge V(52) - V(53) = " + Num(x0) +
+                            ": ending there, the rib fills the corner at the step edge, which needs its end above "
+                            "the step line and the body's edge V(65) = " +
+                            Num(edge) + " beyond it, or the rib's outline crosses itself");
 }
 
 // The lower-right rib's lower side, at 45 degrees from ((V34 - V36/2) s, -(V34 + V36/2) s), closes
@@ -382,8 +388,8 @@ void checkRibUpperSide(double upX, double upY, double x0, double y0) {
 // on the underside y = -V18 where it crosses it, the foot's corner a corner of the rib's end; a
 // crossing before the foot's inner corner (V24 - V39)/2 would run the rib out of the housing
 // between the feet. Above the step edge a lower side ends on the chamfer line's continuation, but
-// not before the rib's end. An upper side meeting the step before the step edge crosses the lower
-// one. Every code refuses these sizes.
+// not before the rib's end. An upper side meeting the step line behind its end crosses the rib's
+// outline. Every code refuses these sizes.
 void checkRibEnds(const RootRequest& r) {
     const double across = (r.V(24) + r.V(39)) / 2 - (r.V(52) - r.V(53)), rise = r.V(18) - r.V(64);
     const double s = std::sin(r.V(33) * kDegToRad), x0 = r.V(52) - r.V(53), y0 = -r.V(64);
@@ -400,7 +406,7 @@ void checkRibEnds(const RootRequest& r) {
     // A lower side crossing the step line at or past the step edge ends there, as the upper side
     // does, and meets no chamfer.
     if (lowX + lowY - y0 >= x0) {
-        checkRibUpperSide(upX, upY, x0, y0);
+        checkRibUpperSide(upX, upY, x0, y0, r.V(65));
         return;
     }
     // The lower rib's end lies on the chamfer's line, the housing's outline from the body's lower
@@ -417,11 +423,11 @@ void checkRibEnds(const RootRequest& r) {
                                     Num(-yL) + " at x = " + Num(enterX) +
                                     ", which must lie past the foot's inner corner (V(24) - V(39))/2 = " + Num(inner) +
                                     ": the rib would run out of the housing between the feet");
-        checkRibUpperSide(upX, upY, x0, y0);
+        checkRibUpperSide(upX, upY, x0, y0, r.V(65));
         return;
     }
     if (!(meetX > lowX)) Refuse("IVTIGH1KT", chamfer + ", before its end: the rib's outline would cross itself");
-    checkRibUpperSide(upX, upY, x0, y0);
+    checkRibUpperSide(upX, upY, x0, y0, r.V(65));
 }
 
 // The front views' end face: its flats, V(32) across and V(30) wide, end on the hub circle V(31),

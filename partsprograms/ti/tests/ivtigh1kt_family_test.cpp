@@ -621,11 +621,23 @@ const parttest::Table kTable(
                      "chamfer"),
         withChanges(front("IVTIGH1KT", 21), "ribonchamferline", "V(52) = 85"),
         {.values = "IVTIGH1KT", .label = "ribonchamferline", .changes = "V(52) = 85", .code = 11, .at = kBom},
-        // An edge so far out that the rib's upper side meets the step before it: the rib's outline
-        // crossed itself in the front views.
-        refusedView(71, "ribpaststep", "V(52) = 118",
-                    "the lower-right rib's upper side, at 45 degrees from (48.0833, -36.7696), meets the step line "
-                    "-V(64) = -80 at x = 91.3137, which must not lie before the step edge V(52) - V(53) = 98"),
+        // An edge so far out (or a step line so near the axis) that the rib's upper side meets the
+        // step line before it: the side ends there all the same, the rib's end filling the corner at
+        // the step edge (every code refused the size). From an end below the step line the side
+        // would meet it behind the end, and with the body's edge V(65) inside the step line the
+        // corner lies outside the housing: every code refuses those.
+        withChanges(front("IVTIGH1KT", 71), "ribpaststep", "V(52) = 118"),
+        {.values = "IVTIGH1KT", .label = "ribpaststep", .changes = "V(52) = 118", .code = 11, .at = kBom},
+        withChanges(front("IVTIGH1KT", 21), "ribcornerhighstep", "V(64) = 40"),
+        {.values = "IVTIGH1KT", .label = "ribcornerhighstep", .changes = "V(64) = 40", .code = 13, .at = kBom},
+        refusedView(71, "ribendbelowstep", "V(64) = 30",
+                    "the lower-right rib's upper side, at 45 degrees from its end (48.0833, -36.7696), meets the step "
+                    "line -V(64) = -30 at x = 41.3137, before the step edge V(52) - V(53) = 70: ending there"),
+        refusedModel(11, "ribcornerpastedge", "V(64) = 40\nV(65) = 38",
+                     "the lower-right rib's upper side, at 45 degrees from its end (48.0833, -36.7696), meets the "
+                     "step line -V(64) = -40 at x = 51.3137, before the step edge V(52) - V(53) = 70: ending there, "
+                     "the rib fills the corner at the step edge, which needs its end above the step line and the "
+                     "body's edge V(65) = 38 beyond it"),
         // The views draw the outlines the coloured model builds: refused on the same values, before
         // anything is drawn.
         {.values = "IVTIGH1KT",
