@@ -107,7 +107,7 @@ bool gh3Dispatch(RootRequest& r) {
     // The models' solids round their corners by the fixed 3: the rooms that takes, in every code, so
     // that a size gets one answer (the views drew shaft sectors the models refused).
     if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
-    if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
+    CheckFootPads("IVTIGH3KT", r.v);
     // The bosses stand between the square plate and the foot plate, (V27 - V28)/2 deep on either
     // side (a foot plate deeper than the plate turns them inwards): a foot plate exactly as deep as
     // the plate leaves them no depth, and one all but as deep leaves them thinner than the model's
@@ -177,6 +177,8 @@ bool gh3Dispatch(RootRequest& r) {
     // the waist is the waist itself, the collars' walls standing straight, in every code.
     *r.v.at(77) = std::max(r.V(77), r.V(76));
     auto v = [&r](int32_t k) { return r.v.at(k); };
+    // The views draw the foot holes only where the pads hold them, as the models build them.
+    const char* drawn = FootHolesVariant(r.v, variant.data());
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;
     case 13: IVTIGH3KT_VIEW13(r.v, variant.data()); return true;
@@ -184,7 +186,7 @@ bool gh3Dispatch(RootRequest& r) {
         IVTIGH3KT_VIEW2(&r.width, &r.font, &r.origin, v(46), v(95), v(97), v(45), v(47), v(49), v(48), v(31), v(96),
                         v(102), v(55), v(101), v(60), v(61), v(26), v(50), v(13), v(12), v(18), v(39), v(62), v(107),
                         v(74), v(66), v(67), v(65), v(51), v(27), v(52), v(106), v(54), v(59), v(63), v(57), v(58),
-                        v(64), v(56), v(108), v(104), v(103), v(41), v(42), variant.data(), v(121), v(122), v(123),
+                        v(64), v(56), v(108), v(104), v(103), v(41), v(42), drawn, v(121), v(122), v(123),
                         BossHolesFit(r.v).plus);
         return true;
     case 31:
@@ -209,14 +211,14 @@ bool gh3Dispatch(RootRequest& r) {
     case 61:
         IVTIGH3KT_VIEW6(&r.width, &r.font, &r.origin, v(46), v(102), v(27), v(11), v(25), v(31), v(24), v(28), v(48),
                         v(14), v(22), v(58), v(45), v(39), v(120), v(23), v(33), v(26), v(32), v(68), v(21), v(29),
-                        v(84), v(19), v(41), v(121), v(18), variant.data());
+                        v(84), v(19), v(41), v(121), v(18), drawn);
         return true;
     case 71:
         IVTIGH3KT_VIEW7(&r.width, &r.font, &r.origin, v(46), v(95), v(97), v(45), v(47), v(49), v(48), v(31), v(96),
                         v(102), v(55), v(101), v(60), v(61), v(26), v(50), v(13), v(12), v(18), v(39), v(62), v(107),
                         v(74), v(66), v(67), v(65), v(51), v(27), v(52), v(106), v(54), v(63), v(57), v(58), v(64),
-                        v(108), v(104), v(103), v(41), v(72), v(78), v(79), v(119), v(80), v(42), variant.data(),
-                        v(121), v(122), v(123), BossHolesFit(r.v).minusPlug);
+                        v(108), v(104), v(103), v(41), v(72), v(78), v(79), v(119), v(80), v(42), drawn, v(121), v(122),
+                        v(123), BossHolesFit(r.v).minusPlug);
         return true;
     default: return false;
     }

@@ -22,6 +22,11 @@ using parttest::Point;
 // 31 and 61, unmoved for every other code; the BOM point at (0, -V(12), -V(27)/2).
 const Point kShaftInfo{0, -180}, kPlaneInfo{0, -50}, kOrigin{0, 0}, kBom{0, -180, -50};
 
+// The note of a model whose foot pads, 1 behind their holes' centre, cannot hold the foot holes.
+const char* const kPadsWithoutHoles =
+    "left out the foot holes (V(121) = 12: the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 "
+    "and on to (V28 - V29)/2 = 12.5, do not hold them clear of their edges)";
+
 // The note of a model without the drum's collars, their rim V(77) not above their waist V(76).
 constexpr const char* kNoCollars =
     "left out the drum's collars (their rim V(77) not above their waist V(76) = 110: they have no thickness)";
@@ -766,13 +771,54 @@ const parttest::Table kTable(
          .code = 71,
          .at = kShaftInfo,
          .counts = {{"ARC w1", 15}}},
-        // Foot holes the pads cannot hold, in every code.
-        refused("padholes", "V(18) = 349", 11,
-                "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
-                "(V28 - V29)/2 = 12.5, must hold the foot holes V121 = 12 clear of their edges"),
-        refused("padholes", "V(18) = 349", 61,
-                "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
-                "(V28 - V29)/2 = 12.5, must hold the foot holes V121 = 12 clear of their edges"),
+        // Foot holes the pads cannot hold: every code goes without them, the pads solid (no red
+        // sleeves, the foot plate whole, no holes in the views), the models naming them. Pads that
+        // still hold them keep them.
+        {.values = "IVTIGH3KT",
+         .label = "padholes",
+         .changes = "V(18) = 349",
+         .code = 11,
+         .note = kPadsWithoutHoles,
+         .at = kBom,
+         .solids = 34 + 28,
+         .styles = {{kBlue, 34}, {"solid_surface_lightgray", 28}, {"solid_surface_red", 0}}},
+        {.values = "IVTIGH3KT",
+         .label = "padholes",
+         .changes = "V(18) = 349",
+         .code = 13,
+         .note = kPadsWithoutHoles,
+         .at = kBom,
+         .solids = 14},
+        {.values = "IVTIGH3KT",
+         .label = "padholes",
+         .changes = "V(18) = 349",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"LINE f4", 0}}},
+        {.values = "IVTIGH3KT",
+         .label = "padholes",
+         .changes = "V(18) = 349",
+         .code = 61,
+         .at = kPlaneInfo,
+         .counts = {{"CIRCLE", 2}}},
+        {.values = "IVTIGH3KT",
+         .label = "padholes",
+         .changes = "V(18) = 349",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"LINE f4", 0}}},
+        {.values = "IVTIGH3KT",
+         .label = "padsholdholes",
+         .changes = "V(18) = 343.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT",
+         .label = "padsholdholes",
+         .changes = "V(18) = 343.9",
+         .code = 61,
+         .at = kPlaneInfo,
+         .counts = {{"CIRCLE", 6}}},
         refused("sleeves", "V(121) = 0.06", 11,
                 "IVTIGH3KT_VIEW11: the foot sleeves' wall V121/10 = 0.006 must be above"),
         // The foot sleeves' two 45-degree ends need the drilled depth V123 longer than V121/5 = 2.4:
