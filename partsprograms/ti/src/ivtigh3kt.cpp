@@ -161,18 +161,15 @@ bool gh3Dispatch(RootRequest& r) {
                        ", 0.1 clear of each, must be wider than its two roundings of radius V(95) - V(12) = " +
                        Num(radius) + ": they meet before the arch top");
     }
-    // The socket screws' two rows, V107 - V95 and V108 - V95 above the output axis, sit in the
-    // tapered plate's inner face, from its lower edge -V12 to its top V13: a row off that face
-    // leaves the screws standing in the air beside the housing (the models and the views 2, 4, 5
-    // and 7 drew them so), in every code.
-    for (const auto& [k, row] : {std::pair{107, "lower"}, std::pair{108, "upper"}}) {
-        const double y = r.V(k) - r.V(95);
-        if (!(y > -r.V(12) && y < r.V(13)))
-            Refuse("IVTIGH3KT",
-                   std::string("the ") + row + " screw row V(" + std::to_string(k) + ") - V(95) = " + Num(y) +
-                       " must lie on the tapered plate's inner face, between its lower edge -V(12) = " + Num(-r.V(12)) +
-                       " and its top V(13) = " + Num(r.V(13)) + ": the screws would stand off the housing");
-    }
+    // The socket screws' lower row, V107 - V95 above the output axis, sits in the tapered plate's
+    // inner face, from its lower edge -V12 to its top V13, and the gussets' notch about it: a row off
+    // that face leaves the screws standing in the air beside the housing (the models and the views 2,
+    // 4, 5 and 7 drew them so), in every code. Every code goes without an upper row off that face.
+    if (const double y = r.V(107) - r.V(95); !(y > -r.V(12) && y < r.V(13)))
+        Refuse("IVTIGH3KT",
+               "the lower screw row V(107) - V(95) = " + Num(y) +
+                   " must lie on the tapered plate's inner face, between its lower edge -V(12) = " + Num(-r.V(12)) +
+                   " and its top V(13) = " + Num(r.V(13)) + ": the screws would stand off the housing");
     // The drum's collars narrow at their walls from their rim V77 to the waist V76: a rim at or below
     // the waist is the waist itself, the collars' walls standing straight, in every code.
     *r.v.at(77) = std::max(r.V(77), r.V(76));

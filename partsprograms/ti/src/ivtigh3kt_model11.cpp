@@ -747,9 +747,14 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     if (!fit.minusPlug)
         build3d::optionalPiece(fit.minus ? "the -z boss's plug" : "the -z boss's hole of 13 and its plug",
                                BossHoleLeftOut(V, false), [] { return 0; });
+    // The upper row's two screws off the tapered plate's inner face are left out, named.
+    const bool upper = upperScrewsOnPlate(V(108), V(95), V(12), V(13));
+    if (!upper)
+        build3d::optionalPiece("the upper socket screws", upperScrewsOffNote(V(108), V(95), V(12), V(13)),
+                               [] { return 0; });
     std::vector<int32_t> parts;
     for (size_t k = 0; k < 7; ++k) {
-        if ((k == 4 && !fit.plus) || (k == 5 && !fit.minusPlug)) continue;
+        if ((k == 4 && !fit.plus) || (k == 5 && !fit.minusPlug) || (k < 2 && !upper)) continue;
         Head h = heads[k];
         int32_t at = p[k];
         int32_t part = SLD_SOCKET_HEAD(&at, &h.D, &h.H, &h.S, &h.T, &h.R);

@@ -574,12 +574,35 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 65},
         // The screw rows stand on the tapered plate's inner face, below its top V(13): above it the
-        // screws stood in the air beside the housing, in every code; just below it they build.
-        refused("screwsabove", "V(108) = 400", 11,
-                "the upper screw row V(108) - V(95) = 180 must lie on the tapered plate's inner face, between its "
+        // screws stood in the air beside the housing. Every code goes without an upper row there (the
+        // coloured model naming its two screws, views 2, 4, 5 and 7 drawing no heads or centre lines
+        // for them) and refuses a lower row there, about which the gussets' notch lies; just below
+        // the top they build.
+        {.values = "IVTIGH3KT",
+         .label = "screwsabove",
+         .changes = "V(108) = 400",
+         .code = 11,
+         .note = "left out the upper socket screws (V(108) - V(95) = 180: their row lies off the tapered plate's "
+                 "inner face, between its lower edge -V(12) = -180 and its top V(13) = 120)",
+         .at = kBom,
+         .solids = 58},
+        {.values = "IVTIGH3KT",
+         .label = "screwsabove",
+         .changes = "V(108) = 400",
+         .code = 51,
+         .at = kShaftInfo,
+         .counts = {{"CIRCLE", 2}, {"LINE w2", 6}}},
+        {.values = "IVTIGH3KT",
+         .label = "screwsabove",
+         .changes = "V(108) = 400",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"LINE w1", 62}, {"LINE w2", 34}}},
+        refused("lowerscrewsabove", "V(107) = 400", 11,
+                "the lower screw row V(107) - V(95) = 180 must lie on the tapered plate's inner face, between its "
                 "lower edge -V(12) = -180 and its top V(13) = 120: the screws would stand off the housing"),
-        refused("screwsabove", "V(108) = 400", 41,
-                "the upper screw row V(108) - V(95) = 180 must lie on the tapered plate's inner face, between its "
+        refused("lowerscrewsabove", "V(107) = 400", 41,
+                "the lower screw row V(107) - V(95) = 180 must lie on the tapered plate's inner face, between its "
                 "lower edge -V(12) = -180 and its top V(13) = 120: the screws would stand off the housing"),
         {.values = "IVTIGH3KT",
          .label = "screwsbelowtop",
