@@ -39,10 +39,6 @@ const ValueRule kGh3Rules[] = {
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},
-    // View 3's outline steps down at the ellipses' centre and runs back along the bottom to the
-    // bosses' corner cut, V58 - (V27 - V28)/2 from the far end: a step beyond it crosses the
-    // bottom line.
-    {52, "the sector's ellipses' centre from the far end", '<', "V(58) - V(27)/2 + V(28)/2"},
     {11, "the block's width at its top", '>', "0", InViews({4, 5})},
     {31, "the shaft sector", '>', "0", InViews({4})},
     {103, "the screw heads", '>', "0", InViews({4})},
@@ -170,6 +166,15 @@ bool gh3Dispatch(RootRequest& r) {
                "the lower screw row V(107) - V(95) = " + Num(y) +
                    " must lie on the tapered plate's inner face, between its lower edge -V(12) = " + Num(-r.V(12)) +
                    " and its top V(13) = " + Num(r.V(13)) + ": the screws would stand off the housing");
+    // View 3's outline steps down at the ellipses' centre V52 from the far end onto the plate's face,
+    // or onto the bosses' 45-degree corner cut where it starts there or beyond, and runs on along
+    // the bottom: a step at or beyond the cut's end V58 (beyond its start V58 - (V27 - V28)/2 when a
+    // foot plate deeper than the plate turns the cut inwards) crosses the bottom line, and views 2
+    // and 7 run the bosses' top edges from the step past their corner cut, in every code.
+    if (const double e = (r.V(27) - r.V(28)) / 2, limit = std::max(r.V(58), r.V(58) - e); !(r.V(52) < limit))
+        Refuse("IVTIGH3KT",
+               "the sector's ellipses' centre from the far end V(52) = " + Num(r.V(52)) +
+                   " must be below the bosses' corner cut's end max(V(58), V(58) - V(27)/2 + V(28)/2) = " + Num(limit));
     // The drum's collars narrow at their walls from their rim V77 to the waist V76: a rim at or below
     // the waist is the waist itself, the collars' walls standing straight, in every code.
     *r.v.at(77) = std::max(r.V(77), r.V(76));

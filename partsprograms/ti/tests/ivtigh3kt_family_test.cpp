@@ -499,12 +499,26 @@ const parttest::Table kTable(
                 "= 139.2"),
         {.values = "IVTIGH3KT", .label = "sectorsetback", .changes = "V(55) = 40.3", .code = 71, .at = kShaftInfo},
         // View 3's sector step beyond the bosses' corner cut crossed its bottom line (error 97 in
-        // SORT_EL); a step just inside it still draws. No set-back at all leaves the sector's
-        // ellipses no half-axis: refused in view 3 as in views 2 and 7, which draw them.
+        // SORT_EL): refused from the cut's end V(58) = 64 on, in every code. A step just inside the
+        // cut's start, or on the cut (it meets the cut and the outline runs on down it), still
+        // draws. No set-back at all leaves the sector's ellipses no half-axis: refused in view 3 as
+        // in views 2 and 7, which draw them.
         refused("sectorstep", "V(52) = 160", 31,
-                "the sector's ellipses' centre from the far end V(52) = 160 must be below V(58) - V(27)/2 + V(28)/2 = "
-                "59"),
+                "the sector's ellipses' centre from the far end V(52) = 160 must be below the bosses' corner cut's "
+                "end max(V(58), V(58) - V(27)/2 + V(28)/2) = 64"),
+        refused("sectorstep", "V(52) = 64", 11,
+                "the sector's ellipses' centre from the far end V(52) = 64 must be below the bosses' corner cut's "
+                "end max(V(58), V(58) - V(27)/2 + V(28)/2) = 64"),
         {.values = "IVTIGH3KT", .label = "sectorstepinside", .changes = "V(52) = 58", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "sectorsteponcut", .changes = "V(52) = 62", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "sectorstepatcutend", .changes = "V(52) = 63.9", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "sectorstepatcutend", .changes = "V(52) = 63.9", .code = 71, .at = kShaftInfo},
+        {.values = "IVTIGH3KT",
+         .label = "sectorstepatcutend",
+         .changes = "V(52) = 63.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 66},
         // A housing so short that the bosses' 45-degree corner falls short of the drum's edge folded
         // the outline of views 3 and 6 back over the drum (error 97 in SORT_EL): every code refuses
         // it; a corner ending on the drum's edge still draws.
