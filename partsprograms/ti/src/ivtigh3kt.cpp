@@ -39,10 +39,6 @@ const ValueRule kGh3Rules[] = {
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
     {48, "the drum", '>', "0", InViews({3, 6})},
-    // View 3's outline steps down at the ellipses' centre and runs back along the bottom to the
-    // bosses' corner cut, V58 - (V27 - V28)/2 from the far end: a step beyond it crosses the
-    // bottom line.
-    {52, "the sector's ellipses' centre from the far end", '<', "V(58) - V(27)/2 + V(28)/2"},
     {11, "the block's width at its top", '>', "0", InViews({4, 5})},
     {31, "the shaft sector", '>', "0", InViews({4})},
     {103, "the screw heads", '>', "0", InViews({4})},
@@ -107,7 +103,7 @@ bool gh3Dispatch(RootRequest& r) {
     // The models' solids round their corners by the fixed 3: the rooms that takes, in every code, so
     // that a size gets one answer (the views drew shaft sectors the models refused).
     if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
-    if (withFootHoles(variant.data())) CheckFootPads("IVTIGH3KT", r.v, variant.data());
+    CheckFootPads("IVTIGH3KT", r.v);
     // The bosses stand between the square plate and the foot plate, (V27 - V28)/2 deep on either
     // side (a foot plate deeper than the plate turns them inwards): a foot plate exactly as deep as
     // the plate leaves them no depth, and one all but as deep leaves them thinner than the model's
@@ -161,22 +157,30 @@ bool gh3Dispatch(RootRequest& r) {
                        ", 0.1 clear of each, must be wider than its two roundings of radius V(95) - V(12) = " +
                        Num(radius) + ": they meet before the arch top");
     }
-    // The socket screws' two rows, V107 - V95 and V108 - V95 above the output axis, sit in the
-    // tapered plate's inner face, from its lower edge -V12 to its top V13: a row off that face
-    // leaves the screws standing in the air beside the housing (the models and the views 2, 4, 5
-    // and 7 drew them so), in every code.
-    for (const auto& [k, row] : {std::pair{107, "lower"}, std::pair{108, "upper"}}) {
-        const double y = r.V(k) - r.V(95);
-        if (!(y > -r.V(12) && y < r.V(13)))
-            Refuse("IVTIGH3KT",
-                   std::string("the ") + row + " screw row V(" + std::to_string(k) + ") - V(95) = " + Num(y) +
-                       " must lie on the tapered plate's inner face, between its lower edge -V(12) = " + Num(-r.V(12)) +
-                       " and its top V(13) = " + Num(r.V(13)) + ": the screws would stand off the housing");
-    }
+    // The socket screws' lower row, V107 - V95 above the output axis, sits in the tapered plate's
+    // inner face, from its lower edge -V12 to its top V13, and the gussets' notch about it: a row off
+    // that face leaves the screws standing in the air beside the housing (the models and the views 2,
+    // 4, 5 and 7 drew them so), in every code. Every code goes without an upper row off that face.
+    if (const double y = r.V(107) - r.V(95); !(y > -r.V(12) && y < r.V(13)))
+        Refuse("IVTIGH3KT",
+               "the lower screw row V(107) - V(95) = " + Num(y) +
+                   " must lie on the tapered plate's inner face, between its lower edge -V(12) = " + Num(-r.V(12)) +
+                   " and its top V(13) = " + Num(r.V(13)) + ": the screws would stand off the housing");
+    // View 3's outline steps down at the ellipses' centre V52 from the far end onto the plate's face,
+    // or onto the bosses' 45-degree corner cut where it starts there or beyond, and runs on along
+    // the bottom: a step at or beyond the cut's end V58 (beyond its start V58 - (V27 - V28)/2 when a
+    // foot plate deeper than the plate turns the cut inwards) crosses the bottom line, and views 2
+    // and 7 run the bosses' top edges from the step past their corner cut, in every code.
+    if (const double e = (r.V(27) - r.V(28)) / 2, limit = std::max(r.V(58), r.V(58) - e); !(r.V(52) < limit))
+        Refuse("IVTIGH3KT",
+               "the sector's ellipses' centre from the far end V(52) = " + Num(r.V(52)) +
+                   " must be below the bosses' corner cut's end max(V(58), V(58) - V(27)/2 + V(28)/2) = " + Num(limit));
     // The drum's collars narrow at their walls from their rim V77 to the waist V76: a rim at or below
     // the waist is the waist itself, the collars' walls standing straight, in every code.
     *r.v.at(77) = std::max(r.V(77), r.V(76));
     auto v = [&r](int32_t k) { return r.v.at(k); };
+    // The views draw the foot holes only where the pads hold them, as the models build them.
+    const char* drawn = FootHolesVariant(r.v, variant.data());
     switch (r.code) {
     case 11: IVTIGH3KT_VIEW11(r.v, variant.data()); return true;
     case 13: IVTIGH3KT_VIEW13(r.v, variant.data()); return true;
@@ -184,7 +188,7 @@ bool gh3Dispatch(RootRequest& r) {
         IVTIGH3KT_VIEW2(&r.width, &r.font, &r.origin, v(46), v(95), v(97), v(45), v(47), v(49), v(48), v(31), v(96),
                         v(102), v(55), v(101), v(60), v(61), v(26), v(50), v(13), v(12), v(18), v(39), v(62), v(107),
                         v(74), v(66), v(67), v(65), v(51), v(27), v(52), v(106), v(54), v(59), v(63), v(57), v(58),
-                        v(64), v(56), v(108), v(104), v(103), v(41), v(42), variant.data(), v(121), v(122), v(123),
+                        v(64), v(56), v(108), v(104), v(103), v(41), v(42), drawn, v(121), v(122), v(123),
                         BossHolesFit(r.v).plus);
         return true;
     case 31:
@@ -209,14 +213,14 @@ bool gh3Dispatch(RootRequest& r) {
     case 61:
         IVTIGH3KT_VIEW6(&r.width, &r.font, &r.origin, v(46), v(102), v(27), v(11), v(25), v(31), v(24), v(28), v(48),
                         v(14), v(22), v(58), v(45), v(39), v(120), v(23), v(33), v(26), v(32), v(68), v(21), v(29),
-                        v(84), v(19), v(41), v(121), v(18), variant.data());
+                        v(84), v(19), v(41), v(121), v(18), drawn);
         return true;
     case 71:
         IVTIGH3KT_VIEW7(&r.width, &r.font, &r.origin, v(46), v(95), v(97), v(45), v(47), v(49), v(48), v(31), v(96),
                         v(102), v(55), v(101), v(60), v(61), v(26), v(50), v(13), v(12), v(18), v(39), v(62), v(107),
                         v(74), v(66), v(67), v(65), v(51), v(27), v(52), v(106), v(54), v(63), v(57), v(58), v(64),
-                        v(108), v(104), v(103), v(41), v(72), v(78), v(79), v(119), v(80), v(42), variant.data(),
-                        v(121), v(122), v(123), BossHolesFit(r.v).minusPlug);
+                        v(108), v(104), v(103), v(41), v(72), v(78), v(79), v(119), v(80), v(42), drawn, v(121), v(122),
+                        v(123), BossHolesFit(r.v).minusPlug);
         return true;
     default: return false;
     }

@@ -2,11 +2,13 @@
 #include "ivtigh3kt_draw.h"
 
 #include <cstring>
+#include <string>
 
 #include "draw2d.h"
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ti {
 
@@ -30,6 +32,16 @@ void append(std::vector<int32_t>& to, const std::vector<int32_t>& more) {
 }
 
 bool withFootHoles(const char* variant) { return variant != nullptr && std::memcmp(variant, "5, 6, 8", 7) == 0; }
+
+bool upperScrewsOnPlate(double v108, double v95, double v12, double v13) {
+    const double y = v108 - v95;
+    return y > -v12 && y < v13;
+}
+
+std::string upperScrewsOffNote(double v108, double v95, double v12, double v13) {
+    return "V(108) - V(95) = " + Num(v108 - v95) + ": their row lies off the tapered plate's inner face, between its " +
+           "lower edge -V(12) = " + Num(-v12) + " and its top V(13) = " + Num(v13);
+}
 
 int32_t SectorSystem(int32_t origin, int32_t xPoint, int32_t yPoint) { return LCSGEN(&origin, &xPoint, &yPoint); }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -42,6 +43,12 @@ void append(std::vector<int32_t>& to, const std::vector<int32_t>& more);
 // VARIANT, the first 7 characters of PartTexts(124), adds the foot holes only when it is exactly
 // "5, 6, 8".
 bool withFootHoles(const char* variant);
+
+// The upper socket screws, V108 - V95 above the output axis, sit in the tapered plate's inner face
+// when that row lies between its lower edge -V12 and its top V13; off that face every code goes
+// without them (the models naming them), as it would stand in the air beside the housing.
+bool upperScrewsOnPlate(double v108, double v95, double v12, double v13);
+std::string upperScrewsOffNote(double v108, double v95, double v12, double v13);
 
 // The local system of the shaft sector's elliptic arcs: origin, a point on its x axis and one on
 // the positive side of its y axis; the elliptic arc about its origin, the half axis a along its x

@@ -276,14 +276,36 @@ double PlugHead(double fixed, double socket) {
     return std::max(fixed, 2 * (socket / std::sqrt(3.0) / (1 - kPlugHeadRim) + kPlugHeadEdge));
 }
 
-void CheckFootPads(const char* routine, const Values& V, const char* variant) {
+namespace {
+
+std::string footPadsExtent(const Values& V) {
+    return "the foot pads, from their holes' centre back to V18 - V46 - V120 = " + Num(V(18) - V(46) - V(120)) +
+           " and on to (V28 - V29)/2 = " + Num((V(28) - V(29)) / 2);
+}
+
+}  // namespace
+
+void CheckFootPads(const char* routine, const Values& V) {
+    if (!(V(18) - V(46) - V(120) < (V(28) - V(29)) / 2))
+        Refuse(routine, footPadsExtent(V) + ", must run from the one to the other");
+}
+
+bool FootPadsHoldHoles(const Values& V) {
     const double half = (V(28) - V(29)) / 2, far = V(18) - V(46) - V(120);
-    const std::string extent = "the foot pads, from their holes' centre back to V18 - V46 - V120 = " + Num(far) +
-                               " and on to (V28 - V29)/2 = " + Num(half);
-    if (!(far < half)) Refuse(routine, extent + ", must run from the one to the other");
-    if (!withFootHoles(variant)) return;
-    if (!build3d::circleInside({{-half, far}, {half, far}, {half, half}, {-half, half}}, {0, 0}, V(121) / 2))
-        Refuse(routine, extent + ", must hold the foot holes V121 = " + Num(V(121)) + " clear of their edges");
+    return build3d::circleInside({{-half, far}, {half, far}, {half, half}, {-half, half}}, {0, 0}, V(121) / 2);
+}
+
+const char* FootHolesVariant(const Values& V, const char* variant) {
+    static constexpr char kSolidPads[] = "       ";
+    return withFootHoles(variant) && !FootPadsHoldHoles(V) ? kSolidPads : variant;
+}
+
+void NoteFootHolesLeftOut(const Values& V, const char* variant) {
+    if (withFootHoles(variant) && !FootPadsHoldHoles(V))
+        build3d::optionalPiece("the foot holes",
+                               "V(121) = " + Num(V(121)) + ": " + footPadsExtent(V) +
+                                   ", do not hold them clear of their edges",
+                               [] { return 0; });
 }
 
 BossHoles BossHolesFit(const Values& V) {
@@ -676,7 +698,9 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     CheckNotchSlant("IVTIGH3KT_VIEW11", V(65));
     CheckNotchEnds("IVTIGH3KT_VIEW11", V(65), V(66), V(67), V(74));
     CheckRoundedCorners("IVTIGH3KT_VIEW11", V);
-    CheckFootPads("IVTIGH3KT_VIEW11", V, variant);
+    CheckFootPads("IVTIGH3KT_VIEW11", V);
+    NoteFootHolesLeftOut(V, variant);
+    variant = FootHolesVariant(V, variant);
     checkFootSleeves("IVTIGH3KT_VIEW11", V, variant);
     checkLooseParts("IVTIGH3KT_VIEW11", V);
     const double XF = V(102) - V(46), xs = XF - V(26), xg = XF - V(56), zs = V(109) / 2, zp = V(29) / 2;
@@ -723,9 +747,14 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     if (!fit.minusPlug)
         build3d::optionalPiece(fit.minus ? "the -z boss's plug" : "the -z boss's hole of 13 and its plug",
                                BossHoleLeftOut(V, false), [] { return 0; });
+    // The upper row's two screws off the tapered plate's inner face are left out, named.
+    const bool upper = upperScrewsOnPlate(V(108), V(95), V(12), V(13));
+    if (!upper)
+        build3d::optionalPiece("the upper socket screws", upperScrewsOffNote(V(108), V(95), V(12), V(13)),
+                               [] { return 0; });
     std::vector<int32_t> parts;
     for (size_t k = 0; k < 7; ++k) {
-        if ((k == 4 && !fit.plus) || (k == 5 && !fit.minusPlug)) continue;
+        if ((k == 4 && !fit.plus) || (k == 5 && !fit.minusPlug) || (k < 2 && !upper)) continue;
         Head h = heads[k];
         int32_t at = p[k];
         int32_t part = SLD_SOCKET_HEAD(&at, &h.D, &h.H, &h.S, &h.T, &h.R);

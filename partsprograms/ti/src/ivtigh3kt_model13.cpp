@@ -212,6 +212,8 @@ void IVTIGH3KT_VIEW13(const Values& V, const char* variant) {
     if (!(V(52) > 0))
         Refuse("IVTIGH3KT_VIEW13", "the notch cutters' length V(52) = " + Num(V(52)) + " must be greater than 0");
     CheckRoundedCorners("IVTIGH3KT_VIEW13", V);
+    NoteFootHolesLeftOut(V, variant);
+    variant = FootHolesVariant(V, variant);
     // The foot plate's four holes V(121), V(18) apart across and V(29) along (holes at one place are
     // one hole), and the bosses V(64) high.
     if (withFootHoles(variant)) {

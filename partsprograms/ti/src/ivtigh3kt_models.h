@@ -36,10 +36,14 @@ BossHoles BossHolesFit(const Values& V);
 // Why the +z (plus) or -z boss goes without its hole, naming the values that place it.
 std::string BossHoleLeftOut(const Values& V, bool plus);
 // The foot pads run across x from each foot hole's centre back to V18 - V46 - V120 and on to
-// (V28 - V29)/2, and hold the foot holes V121 (the variant "5, 6, 8") clear of their edges. Every
-// code refuses a size whose foot holes the pads cannot hold, so that it gets one answer; the
-// coloured model, which builds the pads, refuses pads of no length without the holes too.
-void CheckFootPads(const char* routine, const Values& V, const char* variant);
+// (V28 - V29)/2: every code refuses pads of no length, so that a size gets one answer.
+void CheckFootPads(const char* routine, const Values& V);
+// Whether the pads hold the foot holes V121 (the variant "5, 6, 8") clear of their edges. Where
+// they do not, every code goes without the holes (the pads solid, as for the other variants): the
+// variant every code is handed, and the models' note naming the holes and the values.
+bool FootPadsHoldHoles(const Values& V);
+const char* FootHolesVariant(const Values& V, const char* variant);
+void NoteFootHolesLeftOut(const Values& V, const char* variant);
 
 // The simplified model: its fourteen solids gathered in one group (its id), each a sweep in
 // "solid_surface_deepskyblue4"; the foot plate less four foot holes of V121 when VARIANT (7

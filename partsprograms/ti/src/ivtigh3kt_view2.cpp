@@ -153,7 +153,8 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     closeGroup(g3);
     fixAll({g1, g2, g3});
 
-    SIL_RECT_CENTERED(width, font, &p.p[71], v104, v103);
+    const bool upper = upperScrewsOnPlate(V(108), V(95), V(12), V(13));
+    if (upper) SIL_RECT_CENTERED(width, font, &p.p[71], v104, v103);
     raiseLevel(1.0);
     SIL_RECT_CENTERED(width, font, &p.p[70], v104, v103);
     double none = 0;
@@ -163,7 +164,7 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     centreLine(p[7], V(48) / 2 + 3.0, V(48) / 2 + 3.0, 2);
     centreLine(at(o, XR - V(52), -V(101)), V(52) + 3.0, 0, 1);
     centreLine(at(o, XR - V(26) / 2, YN), V(26) / 2 + 3.0, 0, 1);
-    centreLine(at(o, XR - V(26) / 2, V(108) - V(95)), V(26) / 2 + 3.0, 0, 1);
+    if (upper) centreLine(at(o, XR - V(26) / 2, V(108) - V(95)), V(26) / 2 + 3.0, 0, 1);
     if (plug) centreLine(p[69], V(42) / 2 + 3.0, V(42) / 2 + 3.0, 2);
     if (withFootHoles(variant)) FootHoles(o, V, {V(39) / 2 - V(46), V(39) / 2 - V(46) + V(18)});
 

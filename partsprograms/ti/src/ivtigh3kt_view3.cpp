@@ -95,23 +95,25 @@ void IVTIGH3KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* v46,
                     {57, XS - V(104) / 2, HY - V(109) / 2}});
     const int32_t axis = line(p[1], p[16]);
 
-    const std::vector<int32_t> outline = lines({{p[1], p[2]},
-                                                {p[2], p[3]},
-                                                {p[3], p[4]},
-                                                {p[4], p[5]},
-                                                {p[5], p[6]},
-                                                {p[6], p[7]},
-                                                {p[7], p[8]},
-                                                {p[8], p[9]},
-                                                {p[9], p[10]},
-                                                {p[10], p[11]},
-                                                {p[11], p[12]},
-                                                {p[12], p[13]},
-                                                {p[13], p[14]},
-                                                {p[14], p[15]},
-                                                {p[15], p[16]}});
+    // The outline steps from the sector's side at the ellipses' centre XR - V52 to the plate's face
+    // and runs back along it to the bosses' corner cut, from XR - V58 + E to XR - V58. A step at or
+    // past the cut's start meets the cut itself, E - (x6 - XR + V58) from the face, and the outline
+    // runs on down the cut (the rules keep it short of the cut's end).
+    const double x6 = XR - V(52), x8 = XR - V(58);
+    const bool onCut = !(x6 > x8 + E);
+    const int32_t q = onCut ? at(*point, x6, E - (x6 - x8)) : p[6];
+    std::vector<int32_t> outline = lines({{p[1], p[2]}, {p[2], p[3]}, {p[3], p[4]}, {p[4], p[5]}});
+    append(outline, onCut ? lines({{p[5], q}, {q, p[8]}}) : lines({{p[5], p[6]}, {p[6], p[7]}, {p[7], p[8]}}));
+    append(outline, lines({{p[8], p[9]},
+                           {p[9], p[10]},
+                           {p[10], p[11]},
+                           {p[11], p[12]},
+                           {p[12], p[13]},
+                           {p[13], p[14]},
+                           {p[14], p[15]},
+                           {p[15], p[16]}}));
     const int32_t w = *width;
-    std::vector<int32_t> inner = lines({{p[6], p[31]}, {p[13], p[30]}, {p[15], p[17]}, {p[17], p[18]}});
+    std::vector<int32_t> inner = lines({{q, p[31]}, {p[13], p[30]}, {p[15], p[17]}, {p[17], p[18]}});
     append(inner, thinLines(w, {{p[17], p[20]}}));
     append(inner, lines({{p[18], p[19]}, {p[19], p[20]}, {p[21], p[22]}, {p[23], p[24]}, {p[24], p[25]}}));
     append(inner, thinLines(w, {{p[24], p[28]}}));

@@ -5,6 +5,7 @@
 // inner edges, each set on a view level of its own.
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "draw2d.h"
@@ -118,8 +119,12 @@ void IVTIGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v11,
     raiseLevel(1.0);
     silhouetteGroup(lines({{p31, p32}, {p32, p33}, {p33, p34}, {p34, p35}, {p35, p36}, {p36, p31}}));
     silhouetteGroup(lines({{p37, p38}, {p38, p39}, {p39, p40}, {p40, p41}, {p41, p42}, {p42, p37}}));
-    const int32_t heads = gather({circle(*v103 / 2, b.normal[16]), circle(*v103 / 2, b.normal[18]),
-                                  circle(*v103 / 2, b.normal[20]), circle(*v103 / 2, b.normal[22])});
+    // The upper row's heads only where they sit in the tapered plate's face.
+    const bool upper = upperScrewsOnPlate(*v108, V95, V12, *v13);
+    std::vector<int32_t> headCircles;
+    for (int k : {16, 18, 20, 22})
+        if (upper || k >= 20) headCircles.push_back(circle(*v103 / 2, b.normal[k]));
+    const int32_t heads = gather(std::move(headCircles));
     fix(heads);
     raiseLevel(1.0);
     silhouetteGroup({circle(*v31 / 2, n43)});
@@ -185,7 +190,8 @@ void IVTIGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v11,
 
     centreLine(p97, 0, (V12 + *v13) / 2 + 3, 3);
     centreLine(p[1], V70 / 2, 0, 1);
-    for (int k : {16, 18, 20, 22}) centreLine(p[k], *v103 / 2 + 3, *v103 / 2 + 3, 2);
+    for (int k : {16, 18, 20, 22})
+        if (upper || k >= 20) centreLine(p[k], *v103 / 2 + 3, *v103 / 2 + 3, 2);
 
     hidden.restore();
     raiseLevel(-total);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtigh3kt_draw.h"
 #include "ivtigh3kt_views.h"
 #include "tivrend/angles.h"
 #include "tivrend/constants.h"
@@ -89,14 +90,17 @@ void IVTIGH3KT_VIEW5(int32_t* width, int32_t* font, int32_t* point, double* v11,
     const int32_t edges = openGroup();
     line(p[6], p[9]);
     line(p[10], p[13]);
-    for (int k : {16, 18, 20, 22}) circle(3.45, b.normal[k]);
+    const bool upper = upperScrewsOnPlate(*v108, *v95, *v12, *v13);
+    for (int k : {16, 18, 20, 22})
+        if (upper || k >= 20) circle(3.45, b.normal[k]);
     closeGroup(edges);
     fixAll({outline, edges});
 
     const double h = (*v12 + *v13) / 2 + 3;
     centreLine(at(*point, 0, (*v13 - *v12) / 2), 0, h, 3);
     centreLine(p[1], *v11 / 2 + 3, 0, 1);
-    for (int k : {16, 18, 20, 22}) centreLine(p[k], 6.45, 6.45, 2);
+    for (int k : {16, 18, 20, 22})
+        if (upper || k >= 20) centreLine(p[k], 6.45, 6.45, 2);
     setDefaults(*font, *width);
 }
 

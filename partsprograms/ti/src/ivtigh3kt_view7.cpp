@@ -195,7 +195,8 @@ void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46,
     int32_t p77 = at(o, x0, y0);
     int32_t p78 = at(o, V(26) - XR + V(104) / 2, YC - V(103) / 2);
     int32_t p79 = at(o, V(26) - XR + V(104) / 2, V(108) - V(95) - V(103) / 2);
-    SIL_RECT_CENTERED(width, font, &p79, v104, v103);
+    const bool upper = upperScrewsOnPlate(V(108), V(95), V(12), V(13));
+    if (upper) SIL_RECT_CENTERED(width, font, &p79, v104, v103);
     raiseLevel(1.0);
     SIL_RECT_CENTERED(width, font, &p78, v104, v103);
     double none = 0;
@@ -205,7 +206,7 @@ void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46,
     centreLine(q[7], V(48) / 2 + 3.0, V(48) / 2 + 3.0, 2);
     centreLine(at(o, V(52) - XR, -V(101)), V(52) + 3.0, 0, 1);
     centreLine(at(o, V(26) / 2 - XR, YC), V(26) / 2 + 3.0, 0, 1);
-    centreLine(at(o, V(26) / 2 - XR, V(108) - V(95)), V(26) / 2 + 3.0, 0, 1);
+    if (upper) centreLine(at(o, V(26) / 2 - XR, V(108) - V(95)), V(26) / 2 + 3.0, 0, 1);
     if (plug) centreLine(p77, V(42) / 2 + 3.0, V(42) / 2 + 3.0, 2);
     if (withFootHoles(variant)) FootHoles(o, V, {V(46) - V(39) / 2, V(46) - V(39) / 2 - V(18)});
 

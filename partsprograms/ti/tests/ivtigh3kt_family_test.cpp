@@ -22,6 +22,11 @@ using parttest::Point;
 // 31 and 61, unmoved for every other code; the BOM point at (0, -V(12), -V(27)/2).
 const Point kShaftInfo{0, -180}, kPlaneInfo{0, -50}, kOrigin{0, 0}, kBom{0, -180, -50};
 
+// The note of a model whose foot pads, 1 behind their holes' centre, cannot hold the foot holes.
+const char* const kPadsWithoutHoles =
+    "left out the foot holes (V(121) = 12: the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 "
+    "and on to (V28 - V29)/2 = 12.5, do not hold them clear of their edges)";
+
 // The note of a model without the drum's collars, their rim V(77) not above their waist V(76).
 constexpr const char* kNoCollars =
     "left out the drum's collars (their rim V(77) not above their waist V(76) = 110: they have no thickness)";
@@ -494,12 +499,26 @@ const parttest::Table kTable(
                 "= 139.2"),
         {.values = "IVTIGH3KT", .label = "sectorsetback", .changes = "V(55) = 40.3", .code = 71, .at = kShaftInfo},
         // View 3's sector step beyond the bosses' corner cut crossed its bottom line (error 97 in
-        // SORT_EL); a step just inside it still draws. No set-back at all leaves the sector's
-        // ellipses no half-axis: refused in view 3 as in views 2 and 7, which draw them.
+        // SORT_EL): refused from the cut's end V(58) = 64 on, in every code. A step just inside the
+        // cut's start, or on the cut (it meets the cut and the outline runs on down it), still
+        // draws. No set-back at all leaves the sector's ellipses no half-axis: refused in view 3 as
+        // in views 2 and 7, which draw them.
         refused("sectorstep", "V(52) = 160", 31,
-                "the sector's ellipses' centre from the far end V(52) = 160 must be below V(58) - V(27)/2 + V(28)/2 = "
-                "59"),
+                "the sector's ellipses' centre from the far end V(52) = 160 must be below the bosses' corner cut's "
+                "end max(V(58), V(58) - V(27)/2 + V(28)/2) = 64"),
+        refused("sectorstep", "V(52) = 64", 11,
+                "the sector's ellipses' centre from the far end V(52) = 64 must be below the bosses' corner cut's "
+                "end max(V(58), V(58) - V(27)/2 + V(28)/2) = 64"),
         {.values = "IVTIGH3KT", .label = "sectorstepinside", .changes = "V(52) = 58", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "sectorsteponcut", .changes = "V(52) = 62", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "sectorstepatcutend", .changes = "V(52) = 63.9", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "sectorstepatcutend", .changes = "V(52) = 63.9", .code = 71, .at = kShaftInfo},
+        {.values = "IVTIGH3KT",
+         .label = "sectorstepatcutend",
+         .changes = "V(52) = 63.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 66},
         // A housing so short that the bosses' 45-degree corner falls short of the drum's edge folded
         // the outline of views 3 and 6 back over the drum (error 97 in SORT_EL): every code refuses
         // it; a corner ending on the drum's edge still draws.
@@ -569,12 +588,35 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 65},
         // The screw rows stand on the tapered plate's inner face, below its top V(13): above it the
-        // screws stood in the air beside the housing, in every code; just below it they build.
-        refused("screwsabove", "V(108) = 400", 11,
-                "the upper screw row V(108) - V(95) = 180 must lie on the tapered plate's inner face, between its "
+        // screws stood in the air beside the housing. Every code goes without an upper row there (the
+        // coloured model naming its two screws, views 2, 4, 5 and 7 drawing no heads or centre lines
+        // for them) and refuses a lower row there, about which the gussets' notch lies; just below
+        // the top they build.
+        {.values = "IVTIGH3KT",
+         .label = "screwsabove",
+         .changes = "V(108) = 400",
+         .code = 11,
+         .note = "left out the upper socket screws (V(108) - V(95) = 180: their row lies off the tapered plate's "
+                 "inner face, between its lower edge -V(12) = -180 and its top V(13) = 120)",
+         .at = kBom,
+         .solids = 58},
+        {.values = "IVTIGH3KT",
+         .label = "screwsabove",
+         .changes = "V(108) = 400",
+         .code = 51,
+         .at = kShaftInfo,
+         .counts = {{"CIRCLE", 2}, {"LINE w2", 6}}},
+        {.values = "IVTIGH3KT",
+         .label = "screwsabove",
+         .changes = "V(108) = 400",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"LINE w1", 62}, {"LINE w2", 34}}},
+        refused("lowerscrewsabove", "V(107) = 400", 11,
+                "the lower screw row V(107) - V(95) = 180 must lie on the tapered plate's inner face, between its "
                 "lower edge -V(12) = -180 and its top V(13) = 120: the screws would stand off the housing"),
-        refused("screwsabove", "V(108) = 400", 41,
-                "the upper screw row V(108) - V(95) = 180 must lie on the tapered plate's inner face, between its "
+        refused("lowerscrewsabove", "V(107) = 400", 41,
+                "the lower screw row V(107) - V(95) = 180 must lie on the tapered plate's inner face, between its "
                 "lower edge -V(12) = -180 and its top V(13) = 120: the screws would stand off the housing"),
         {.values = "IVTIGH3KT",
          .label = "screwsbelowtop",
@@ -766,13 +808,54 @@ const parttest::Table kTable(
          .code = 71,
          .at = kShaftInfo,
          .counts = {{"ARC w1", 15}}},
-        // Foot holes the pads cannot hold, in every code.
-        refused("padholes", "V(18) = 349", 11,
-                "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
-                "(V28 - V29)/2 = 12.5, must hold the foot holes V121 = 12 clear of their edges"),
-        refused("padholes", "V(18) = 349", 61,
-                "the foot pads, from their holes' centre back to V18 - V46 - V120 = -1 and on to "
-                "(V28 - V29)/2 = 12.5, must hold the foot holes V121 = 12 clear of their edges"),
+        // Foot holes the pads cannot hold: every code goes without them, the pads solid (no red
+        // sleeves, the foot plate whole, no holes in the views), the models naming them. Pads that
+        // still hold them keep them.
+        {.values = "IVTIGH3KT",
+         .label = "padholes",
+         .changes = "V(18) = 349",
+         .code = 11,
+         .note = kPadsWithoutHoles,
+         .at = kBom,
+         .solids = 34 + 28,
+         .styles = {{kBlue, 34}, {"solid_surface_lightgray", 28}, {"solid_surface_red", 0}}},
+        {.values = "IVTIGH3KT",
+         .label = "padholes",
+         .changes = "V(18) = 349",
+         .code = 13,
+         .note = kPadsWithoutHoles,
+         .at = kBom,
+         .solids = 14},
+        {.values = "IVTIGH3KT",
+         .label = "padholes",
+         .changes = "V(18) = 349",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"LINE f4", 0}}},
+        {.values = "IVTIGH3KT",
+         .label = "padholes",
+         .changes = "V(18) = 349",
+         .code = 61,
+         .at = kPlaneInfo,
+         .counts = {{"CIRCLE", 2}}},
+        {.values = "IVTIGH3KT",
+         .label = "padholes",
+         .changes = "V(18) = 349",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"LINE f4", 0}}},
+        {.values = "IVTIGH3KT",
+         .label = "padsholdholes",
+         .changes = "V(18) = 343.9",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT",
+         .label = "padsholdholes",
+         .changes = "V(18) = 343.9",
+         .code = 61,
+         .at = kPlaneInfo,
+         .counts = {{"CIRCLE", 6}}},
         refused("sleeves", "V(121) = 0.06", 11,
                 "IVTIGH3KT_VIEW11: the foot sleeves' wall V121/10 = 0.006 must be above"),
         // The foot sleeves' two 45-degree ends need the drilled depth V123 longer than V121/5 = 2.4:
