@@ -281,6 +281,31 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "edgesinsidec2", "V(56) = 42.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesinsidec2", "V(56) = 42.5"),
         front("IVTIGH2KT", 21, true, "edgesabovec2", "V(56) = 44.8"),
+        // The side components' middle rib (the coloured model) and lug (the simplified one) run from
+        // the plate's circle, 44.721 out at V(36)/2 = 40, to V(56): a hundredth above it they came out
+        // flat (the part failed naming no value), and on it they have no outline. Within a thousandth
+        // of the circle's radius a piece that comes out flat is left out, said; just past that it
+        // builds.
+        [] {
+            // Built, the two ribs come out flat: the STEP file goes without them.
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ribonplate", "V(56) = 44.725");
+            row.stepSolids -= 2;
+            row.note =
+                "left out rib 2 of side 1 (V(56) = 44.725 on the plate's circle V(38) at 44.7214 across the "
+                "rib's width V(36): it has no height); left out rib 2 of side 2 (V(56) = 44.725 on the "
+                "plate's circle V(38) at 44.7214 across the rib's width V(36): it has no height)";
+            return row;
+        }(),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 10, "lugoncircle", "V(56) = 44.72136");
+            row.note =
+                "left out the lug of side 1 (V(56) = 44.7214 on the plate's circle V(38) at 44.7214 across "
+                "the bar's width V(36): it has no height); left out the lug of side 2 (V(56) = 44.7214 on "
+                "the plate's circle V(38) at 44.7214 across the bar's width V(36): it has no height)";
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ribpastplate", "V(56) = 44.8"),
+        model("IVTIGH2KT", 12, "lugpastcircle", "V(56) = 44.8"),
         refused("startinsidec1", "V(76) = 69.282", 13,
                 "the inner edges' start V(76) = 69.282 must lie below the circle V(37) = 160 where the inner edges "
                 "V(58)/2 = 40 from the axis meet it, at 69.282"),
