@@ -539,6 +539,10 @@ bool gh2Dispatch(RootRequest& r) {
     checkGh2RightSide(r);
     checkGh2RibBar(r);
     checkGh2ShaftEndEdge(r);
+    // The vertical edges rise to V56 inside the outline, whose top V19 - V18 ends them: ends above
+    // the top run up to it and end there, in every code (the views' edges, the coloured model's
+    // plates and the side components' ribs and lugs), as ends on the top do.
+    if (const double top = r.V(19) - r.V(18); r.V(56) > top) r.v.set(56, top);
     Gh2Drawing d{r, ShortText(r, 97, 3), ShortText(r, 96, 2)};
     switch (r.view) {
     case 1:
@@ -582,12 +586,8 @@ void CheckTopCorners(const char* name, const RootRequest& r) {
     if (std::fabs(corners - r.V(55)) <= kKernelTolerance)
         Refuse(name, "the top corners, (V63 - V62)/2 = " + Num(depth) + " below the top V19 - V18 = " + Num(top) +
                          ", at " + Num(corners) + " must not lie on the top level V55 = " + Num(r.V(55)));
-    // The vertical edges rise to V56 inside the outline, whose top ends them; the coloured model's
-    // top rib groups stand from the top down to that level.
-    if (!(r.V(56) <= top))
-        Refuse(name, "the vertical edges' upper ends V56 = " + Num(r.V(56)) +
-                         " must not lie above the top V19 - V18 = " + Num(top) +
-                         ": the outline has nothing above the top for them to end on");
+    // (The vertical edges rising to V56 end on the top where they reach it: the dispatch brings
+    // them down to it.)
 }
 
 }  // namespace tivrend::ti

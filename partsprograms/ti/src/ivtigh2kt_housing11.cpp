@@ -508,8 +508,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                        ? "3 V(45)/4 + V(49)/2 + V(46)/2 - V(47)/2 - V(48)/2 = " + Num(length) + ": it has no length"
                        : "V(35) + V(26) = " + Num(yl1) + " on V(76) = " + Num(a[54]) + ": it has no width";
         if (name == "second ledge block")
-            return noSize(length) ? "V(57) = " + Num(length) + ": it has no length"
-                                  : "V(19) - V(18) = " + Num(yTop) + " on V(56) = " + Num(a[52]) + ": it has no width";
+            return noSize(length)
+                       ? "V(57) = " + Num(length) + ": it has no length"
+                       : "the vertical edges' upper ends V(56) at or above the top V(19) - V(18) = " + Num(yTop) +
+                             ": it has no width";
         return noSize(length)
                    ? "-V(49) = " + Num(-a[22]) + " on the left cover edge -V(75) = " + Num(-a[3]) + ": it has no length"
                    : "2 V(27) = " + Num(2 * a[58]) + " on V(65) = " + Num(a[24]) + ": it has no width";
@@ -559,7 +561,8 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const bool topRibGroups = !noSize(ribs[2].d);
     if (ribGroups && !topRibGroups)
         build3d::optionalPiece("rib groups 3 and 4",
-                               "V(19) - V(18) = " + Num(yTop) + " on V(56) = " + Num(a[52]) + ": they have no height",
+                               "the vertical edges' upper ends V(56) at or above the top V(19) - V(18) = " + Num(yTop) +
+                                   ": they have no height",
                                [] { return 0; });
     for (size_t i = 0; i < 6; ++i) {
         if (!ribGroups || (i >= 4 && !endRibGroups) || ((i == 2 || i == 3) && !topRibGroups)) continue;

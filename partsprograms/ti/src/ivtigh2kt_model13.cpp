@@ -187,7 +187,21 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const int32_t bar =
         Extrude(f2, PolygonFace(f2, {{d - *a10, -s}, {0, -e1}, {0, e2}, {d - *a10, s}, {0.5, s}, {0.5, -s}}), -1, *a5);
     SolidFrame f3({0, 1, 0}, {1, 0, 0}, {-*a5 / 2, 0, -d});
-    const int32_t lug = Extrude(f3, PolygonFace(f3, {{s, 0}, {s, d - *a10}, {*a17, 0}}), 1, *a5);
+    // The lug runs from the plate's circle, s out at the bar's width V36/2, to the vertical edges'
+    // end V56: an end on that circle leaves it no height. Within a thousandth of the circle's
+    // radius it may come out flat, and the side component goes without it (named).
+    // Within the kernel's tolerance its outline is no triangle, and nothing is made of it.
+    const auto buildLug = [&] {
+        if (std::abs(*a17 - s) <= kKernelTolerance) return 0;
+        return Extrude(f3, PolygonFace(f3, {{s, 0}, {s, d - *a10}, {*a17, 0}}), 1, *a5);
+    };
+    const bool lugOnCircle = std::abs(*a17 - s) <= 1e-3 * (*a3 / 2);
+    const int32_t lug = lugOnCircle
+                            ? build3d::optionalPiece("the lug of side " + std::to_string(*side),
+                                                     "V(56) = " + Num(*a17) + " on the plate's circle V(38) at " +
+                                                         Num(s) + " across the bar's width V(36): it has no height",
+                                                     buildLug)
+                            : buildLug();
 
     SolidFrame f4({1, 0, 0}, {0, 0, 1}, {0, 0, 0});
     // No small end disc where its diameter a2 is 0.
@@ -199,7 +213,8 @@ int32_t IVTIGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     const int32_t notch =
         Extrude(f5, PolygonFace(f5, notchOutline(*a3, *a4, *a11, *a12, *a13, *a14)), -1, kSingle0p6 + d);
     const int32_t cutPlate = plate && notch ? difference(plate, notch) : 0;
-    std::vector<build3d::Built> solids = {{"rib bar", bar}, {"lug", lug}};
+    std::vector<build3d::Built> solids = {{"rib bar", bar}};
+    if (!lugOnCircle || lug != 0) solids.push_back({"lug", lug});
     if (*a2 > 0) solids.push_back({"small end disc", smallDisc});
     solids.push_back({sizedBy("plate", {{11, *a1},
                                         {13, *a9},

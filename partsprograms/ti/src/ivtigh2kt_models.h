@@ -80,8 +80,7 @@ double Gh2InnerLeftEdge(const RootRequest& r);
 double Gh2TopFace(const RootRequest& r);
 // The name of the value Gh2TopFace gives, "V62" or "V63".
 std::string Gh2TopFaceName(const RootRequest& r);
-// The top corners above the top level V55, and the vertical edges' upper ends V56 at or below
-// the top, checked in every code.
+// The top corners above the top level V55, checked in every code.
 void CheckTopCorners(const char* name, const RootRequest& r);
 // Refuses, before anything is built, flange holes of the side components (at a flanged end) that
 // would not lie in the side plate clear of its flat, naming the first-hole angles V29 that hold.

@@ -146,8 +146,33 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     build3d::surfaceStyle(style);
     const int32_t disc = discFace ? build3d::extrude(discFace, {0, 0, 1}, *b3) : 0;
     const int32_t plate = build3d::extrude(plateFace, {0, 0, -1}, T);
-    const int32_t ribs[3] = {build3d::extrude(rib1Face, {0, 0, -1}, T), build3d::extrude(rib2Face, {0, 0, -1}, T),
-                             build3d::extrude(rib3Face, {0, 0, -1}, T)};
+    // Each rib runs from its end (V39, V56, V52 out from the axis) at the housing's face down to the
+    // plate's circle, s out at the rib's width V36/2: an end on that circle leaves the rib no
+    // height. Where it lies within a thousandth of the circle's radius the rib may come out flat,
+    // and the plate goes without it (named).
+    const int32_t ribFaces[3] = {rib1Face, rib2Face, rib3Face};
+    const struct {
+        int k;
+        double end;
+    } ribEnds[3] = {{39, *b12}, {56, *b20}, {52, *b18}};
+    int32_t ribs[3]{};
+    bool ribLeftOut[3]{};
+    for (int k = 0; k < 3; ++k) {
+        // Within the kernel's tolerance its outline is no quadrilateral, and nothing is made of it.
+        const auto build = [&] {
+            return std::abs(ribEnds[k].end - s) <= kKernelTolerance ? 0 : build3d::extrude(ribFaces[k], {0, 0, -1}, T);
+        };
+        if (!(std::abs(ribEnds[k].end - s) <= 1e-3 * R)) {
+            ribs[k] = build();
+            continue;
+        }
+        ribs[k] = build3d::optionalPiece("rib " + std::to_string(k + 1) + " of side " + std::to_string(*side),
+                                         "V(" + std::to_string(ribEnds[k].k) + ") = " + Num(ribEnds[k].end) +
+                                             " on the plate's circle V(38) at " + Num(s) +
+                                             " across the rib's width V(36): it has no height",
+                                         build);
+        ribLeftOut[k] = ribs[k] == 0;
+    }
     const int32_t ring = collarWide ? build3d::revolve(collarFace, axis) : 0;
     const int32_t cutter = collarWide ? build3d::extrude(cuttingFace, {0, 0, 1}, kSingle1p2 * (*b25 + band - g)) : 0;
     int32_t cut = 0;
@@ -168,7 +193,9 @@ int32_t IVTIGH2KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
                              : SizedBy(V, "plate", {14, 31, 38, 41, 42, 43, 44, 45}),
                       plate});
     for (int k = 0; k < 3; ++k)
-        solids.push_back({SizedBy(V, "rib " + std::to_string(k + 1), {13, 14, 31, 36, 38, 39, 52, 56, 72}), ribs[k]});
+        if (!ribLeftOut[k])
+            solids.push_back(
+                {SizedBy(V, "rib " + std::to_string(k + 1), {13, 14, 31, 36, 38, 39, 52, 56, 72}), ribs[k]});
     // The collar flares from the plate's rim b11/2 to r: where the two lie on one circle it has no
     // width, and the plate goes without it (named).
     if (collarWide)

@@ -281,6 +281,31 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "edgesinsidec2", "V(56) = 42.5"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesinsidec2", "V(56) = 42.5"),
         front("IVTIGH2KT", 21, true, "edgesabovec2", "V(56) = 44.8"),
+        // The side components' middle rib (the coloured model) and lug (the simplified one) run from
+        // the plate's circle, 44.721 out at V(36)/2 = 40, to V(56): a hundredth above it they came out
+        // flat (the part failed naming no value), and on it they have no outline. Within a thousandth
+        // of the circle's radius a piece that comes out flat is left out, said; just past that it
+        // builds.
+        [] {
+            // Built, the two ribs come out flat: the STEP file goes without them.
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ribonplate", "V(56) = 44.725");
+            row.stepSolids -= 2;
+            row.note =
+                "left out rib 2 of side 1 (V(56) = 44.725 on the plate's circle V(38) at 44.7214 across the "
+                "rib's width V(36): it has no height); left out rib 2 of side 2 (V(56) = 44.725 on the "
+                "plate's circle V(38) at 44.7214 across the rib's width V(36): it has no height)";
+            return row;
+        }(),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 10, "lugoncircle", "V(56) = 44.72136");
+            row.note =
+                "left out the lug of side 1 (V(56) = 44.7214 on the plate's circle V(38) at 44.7214 across "
+                "the bar's width V(36): it has no height); left out the lug of side 2 (V(56) = 44.7214 on "
+                "the plate's circle V(38) at 44.7214 across the bar's width V(36): it has no height)";
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ribpastplate", "V(56) = 44.8"),
+        model("IVTIGH2KT", 12, "lugpastcircle", "V(56) = 44.8"),
         refused("startinsidec1", "V(76) = 69.282", 13,
                 "the inner edges' start V(76) = 69.282 must lie below the circle V(37) = 160 where the inner edges "
                 "V(58)/2 = 40 from the axis meet it, at 69.282"),
@@ -795,26 +820,35 @@ const parttest::Table kTable(
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "lowtop", "V(19) = 200\nV(56) = 75"),
         // The vertical edges' upper ends V56 on the top: they end on the top line, and the coloured
         // model's second ledge block and top rib groups between the two have no size and are left out,
-        // said (the model failed naming no value). Above the top the views drew them standing out of
-        // the outline: every code refuses it, a little above or with the top brought below them.
+        // said (the model failed naming no value). Above the top (the views drew them standing out of
+        // the outline, then every code refused it) they run up to the top and end there as on it, a
+        // little above or with the top brought below them.
         [] {
             parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 2 + 12, 2 * 4 + 4, "edgestotop", "V(56) = 100");
             row.note =
-                "left out the second ledge block (V(19) - V(18) = 100 on V(56) = 100: it has no width); left out rib "
-                "groups 3 and 4 (V(19) - V(18) = 100 on V(56) = 100: they have no height)";
+                "left out the second ledge block (the vertical edges' upper ends V(56) at or above the top V(19) - "
+                "V(18) = 100: it has no width); left out rib groups 3 and 4 (the vertical edges' upper ends V(56) at "
+                "or above the top V(19) - V(18) = 100: they have no height)";
             return row;
         }(),
         front("IVTIGH2KT", 21, true, "edgestotop", "V(56) = 100"),
         model("IVTIGH2KT", 12, "edgestotop", "V(56) = 100"),
-        refused("edgesabovetop", "V(56) = 100.5", 21,
-                "the vertical edges' upper ends V56 = 100.5 must not lie above the top V19 - V18 = 100: the outline "
-                "has nothing above the top for them to end on"),
-        refused("edgesabovetop11", "V(56) = 100.5", 11,
-                "IVTIGH2KT_SOLID11: the vertical edges' upper ends V56 = 100.5 must not lie above the top"),
-        refused("topbelowedges", "V(19) = 204", 13,
-                "the vertical edges' upper ends V56 = 85 must not lie above the top V19 - V18 = 84"),
-        refused("topbelowedges41", "V(19) = 204", 41,
-                "the vertical edges' upper ends V56 = 85 must not lie above the top V19 - V18 = 84"),
+        front("IVTIGH2KT", 21, true, "edgesabovetop", "V(56) = 100.5"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 2 + 12, 2 * 4 + 4, "edgesabovetop", "V(56) = 112");
+            row.note =
+                "left out the second ledge block (the vertical edges' upper ends V(56) at or above the top V(19) - "
+                "V(18) = 100: it has no width); left out rib groups 3 and 4 (the vertical edges' upper ends V(56) at "
+                "or above the top V(19) - V(18) = 100: they have no height)";
+            return row;
+        }(),
+        model("IVTIGH2KT", 12, "topbelowedges", "V(19) = 204"),
+        [] {
+            // The top 16 lower, at y = 84.
+            parttest::Row row = side("IVTIGH2KT", 41, "topbelowedges", "V(19) = 204");
+            row.extents = parttest::Extents{-323, -123, 3, 87};
+            return row;
+        }(),
         // The coloured model's solids at sizes the kernel builds nothing of, or a flat solid.
         refused("flatface", "V(16) = 0.001", 11, "the shaft end's face V(16) = 0.001 must be above 0.001"),
         refused("nocover", "V(36) = 0", 11, "the left cover's height V(36) = 0 must be above 0.001"),
