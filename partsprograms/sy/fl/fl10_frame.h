@@ -96,16 +96,29 @@ inline void refuseThreads00(const char* routine, double S19, double S26, double 
                             " on the circle S26 = " + Num(S26));
 }
 
-// Front view of "00": the pocket's circle 30 about the hole meets the collar's circle 170 (further
-// in it reaches the circles 157.5 and 134.5 or lies beyond them).
-inline void refuseFront00(const char* routine, double S13) {
-    refuseHoleCircle00(routine, S13, 280, 400, "the pocket's circle 30 about each hole meets the collar's circle 170");
+// The pockets and bosses of "00" stand on the arc 134.5 about R, joined to it by the small arcs
+// through the circles 28 and 30 about the hole: the circle 28 must cross that arc, S13/2 + 28 above
+// 134.5 (at 213 it only touches it). Further in, a pocket that stays inside the collar's circle 170
+// (or inside 157.5) has no edge to leave out there.
+inline void refuseInnerHoleCircle00(const char* routine, double S13, const char* piece) {
+    if (!(S13 > 213))
+        Refuse(routine, "the holes' circle S13 = " + Num(S13) + " must be above 213, where the " + piece +
+                            "'s circle 28 about each hole crosses the arc 134.5 about the axis it stands on");
 }
 
-// Side views of "00": the boss 30 about the hole meets the collar 170; the lines across the neck
-// from the plate's back face S22 to the collar S24 cross only on a neck of some length.
+// Front view of "00": the pocket's circle 30 about the hole stands on the arc 134.5 and, further
+// out, meets the collar's circle 170 (up to 400, where it lies beyond it).
+inline void refuseFront00(const char* routine, double S13) {
+    refuseInnerHoleCircle00(routine, S13, "pocket");
+    refuseHoleCircle00(routine, S13, 213, 400, "the pocket's circle 30 about each hole meets the collar's circle 170");
+}
+
+// Side views of "00": the boss 30 about the hole on the arc 134.5, its edges where it meets the
+// collar 170 (none where it stays inside it); the lines across the neck from the plate's back face
+// S22 to the collar S24 cross only on a neck of some length.
 inline void refuseSide00(const char* routine, double S13, double S22, double S24) {
-    refuseHoleCircle00(routine, S13, 280, 400, "the boss of radius 30 about each hole meets the collar's circle 170");
+    refuseInnerHoleCircle00(routine, S13, "boss");
+    refuseHoleCircle00(routine, S13, 213, 400, "the boss of radius 30 about each hole meets the collar's circle 170");
     if (!(S24 > S22))
         Refuse(routine, "the neck from the plate's back face S22 = " + Num(S22) + " to the collar S24 = " + Num(S24) +
                             " must have a length: S24 must exceed S22");

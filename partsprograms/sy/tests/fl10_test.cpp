@@ -114,12 +114,12 @@ std::vector<Row> rows() {
     };
     r.push_back(parttest::scaledCopy(
         refused(21,
-                "IVSYFL10KT_VIEW2: the holes' circle S13 = 3.1 must lie between 280 and 400, where the pocket's "
-                "circle 30 about each hole meets the collar's circle 170"),
+                "IVSYFL10KT_VIEW2: the holes' circle S13 = 3.1 must be above 213, where the pocket's circle 28 "
+                "about each hole crosses the arc 134.5 about the axis it stands on"),
         parttest::kHundredth, notLengths));
     r.push_back(parttest::scaledCopy(refused(41,
                                              "IVSYFL10KT_VIEW46: the holes' circle S13 = 3100 must lie between "
-                                             "280 and 400, where the boss of radius 30 about each hole meets the "
+                                             "213 and 400, where the boss of radius 30 about each hole meets the "
                                              "collar's circle 170"),
                                      parttest::kTenfold, notLengths));
     r.push_back(parttest::scaledCopy(
@@ -225,15 +225,35 @@ std::vector<Row> rows() {
                          .code = code,
                          .at = atR ? Point{0, 0} : Point{0, -270}});
         }
-    // The bottom lug's flat 25 from its axis now runs from the base arc on a holes' circle of 265
-    // too; the front view's pockets refuse it in every code.
-    Row flank = refused(
-        71,
-        "IVSYFL10KT_VIEW2: the holes' circle S13 = 265 must lie between 280 and 400, where the pocket's circle 30 "
-        "about each hole meets the collar's circle 170");
-    flank.label = "holeCircle265";
-    flank.changes = "V(13) = 265";
-    r.push_back(flank);
+    // Holes' circles below 280: the pockets and bosses stay inside the collar's circle 170 (265,
+    // and 250 with the lugs' circle 250 that leaves the bottom lug's flat off the flanks) and inside
+    // 157.5 too (220); the bottom lug's flat 25 from its axis runs from the base arc on 265 too.
+    for (auto [label, changes] : {std::pair{"holeCircle265", "V(13) = 265"},
+                                  {"holeCircle250", "V(13) = 250\nV(25) = 250"},
+                                  {"holeCircle220", "V(13) = 220\nV(25) = 220"}})
+        for (int code : {21, 31, 41, 51, 61, 71})
+            r.push_back({.values = "IVSYFL10KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 31 || code == 61 ? Point{0, 0} : Point{0, -225}});
+    // Below, the flat would cut the flank above the hole (250 with the main lugs' circle), and on
+    // 213 the pocket's circle 28 only touches the arc 134.5 it stands on: refused in every code.
+    for (int code : {21, 71}) {
+        Row flank = refused(code,
+                            "IVSYFL10KT_VIEW7: the holes' circle S13 = 250 puts the lug's flank of radius 30 from "
+                            "132.341 above the axis, above the holes at 125: the bottom lug's flat 25 from its axis "
+                            "must cut it below the hole");
+        flank.label = "holeCircle250flat";
+        flank.changes = "V(13) = 250";
+        r.push_back(flank);
+    }
+    Row touch = refused(21,
+                        "IVSYFL10KT_VIEW2: the holes' circle S13 = 213 must be above 213, where the pocket's circle "
+                        "28 about each hole crosses the arc 134.5 about the axis it stands on");
+    touch.label = "holeCircle213";
+    touch.changes = "V(13) = 213\nV(25) = 213";
+    r.push_back(touch);
     r.push_back(
         {.values = "IVSYFL10KT", .label = "holeCircle300", .changes = "V(13) = 300", .code = 71, .at = Point{0, -225}});
     // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine
