@@ -175,7 +175,11 @@ const parttest::Table kTable(
         refused("holestouchend", "V(23) = 226", 41,
                 "IVSYFP2KT: the bolt holes V(17) = 14 at V(23)/2 = 113 touch the base's end V(12)/2 = 120"),
         refused("longmiddle", "V(27) = 800", 61,
-                "IVSYFP2KT: the base's middle length V(27) = 800 must be below V(12) = 240"),
+                "IVSYFP2KT: the base's middle length, where the middle ribs V(22) long start inside the base's "
+                "end, V(27) = 800 must be below V(12) + 2 V(22) = 280"),
+        refused("longmiddle", "V(27) = 280", 11,
+                "IVSYFP2KT: the base's middle length, where the middle ribs V(22) long start inside the base's "
+                "end, V(27) = 280 must be below V(12) + 2 V(22) = 280"),
         refused("thinplates", "V(37) = 0.001", 11,
                 "IVSYFP2KT: the plates' thickness V(37) = 0.001 must be above 0.001"),
         refused("flatbase", "V(12) = 160\nV(23) = 140", 11,
@@ -313,6 +317,17 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 13},
         {.values = "IVSYFP2KT", .label = "shallownotch", .changes = "V(27) = 236", .code = 61, .at = kInfo},
+        // A notch's bottom at the base's end (V(27) = 240) or past it (264) leaves no notch: the base
+        // runs whole along its end between the lugs, the middle ribs cut at the end; every code
+        // draws and builds it.
+        {.values = "IVSYFP2KT", .label = "notchatend", .changes = "V(27) = 240", .code = 11, .at = kBom, .solids = 13},
+        {.values = "IVSYFP2KT", .label = "notchatend", .changes = "V(27) = 240", .code = 61, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "pastend", .changes = "V(27) = 264", .code = 11, .at = kBom, .solids = 13},
+        {.values = "IVSYFP2KT", .label = "pastend", .changes = "V(27) = 264", .code = 13, .at = kBom, .solids = 3},
+        {.values = "IVSYFP2KT", .label = "pastend", .changes = "V(27) = 264", .code = 21, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "pastend", .changes = "V(27) = 264", .code = 31, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "pastend", .changes = "V(27) = 264", .code = 41, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "pastend", .changes = "V(27) = 264", .code = 61, .at = kInfo},
     });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 
