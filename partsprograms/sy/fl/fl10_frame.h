@@ -203,11 +203,14 @@ inline void refuseRear00(const char* routine, double S13, double S25, double S27
                             Num(2 * lug.padFloor()) + ", where the lug's pad lies wholly behind it");
     // The bottom lug's side is cut by the flat where it reaches it, from the flank below the hole,
     // the transition to the base or the base arc up to the arc S25 or the flank above the hole: the
-    // flank must rise from the arc 135.5 below the hole's height.
-    if (lug.flatCuts() && !(lug.lowHeight() < lug.a))
+    // flank must rise from the arc 135.5 below the hole's height, or from beyond the flat (its
+    // foot more than 25 from the lug's axis, the flat then running down to the base).
+    if (lug.flatCuts() && !(lug.lowHeight() < lug.a) && !(lug.lowAcross() > 25))
         Refuse(routine, "the holes' circle S13 = " + Num(S13) + " puts the lug's flank of radius 30 from " +
-                            Num(lug.lowHeight()) + " above the axis, above the holes at " + Num(lug.a) +
-                            ": the bottom lug's flat 25 from its axis must cut it below the hole");
+                            Num(lug.lowHeight()) + " above the axis, above the holes at " + Num(lug.a) + ", and " +
+                            Num(lug.lowAcross()) +
+                            " from the lug's axis: the bottom lug's flat 25 from its axis must cut it below the "
+                            "hole or beyond its foot");
 }
 
 // The tangent of 20 degrees, the angle taken as a single-precision number of radians.

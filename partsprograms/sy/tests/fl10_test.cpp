@@ -237,15 +237,23 @@ std::vector<Row> rows() {
                          .changes = changes,
                          .code = code,
                          .at = code == 31 || code == 61 ? Point{0, 0} : Point{0, -225}});
-    // Below, the flat would cut the flank above the hole (250 with the main lugs' circle), and on
-    // 213 the pocket's circle 28 only touches the arc 134.5 it stands on: refused in every code.
+    // With the main lugs' circle the bottom lug's flank rises from above the hole: beyond the flat
+    // (its foot 29.1 from the lug's axis on 250) the flat runs down to the base; within it (23.7 on
+    // 230) it would cut the flank nowhere below the hole, and on 213 the pocket's circle 28 only
+    // touches the arc 134.5 it stands on: refused in every code.
+    for (int code : {21, 71})
+        r.push_back({.values = "IVSYFL10KT",
+                     .label = "holeCircle250flat",
+                     .changes = "V(13) = 250",
+                     .code = code,
+                     .at = Point{0, -225}});
     for (int code : {21, 71}) {
         Row flank = refused(code,
-                            "IVSYFL10KT_VIEW7: the holes' circle S13 = 250 puts the lug's flank of radius 30 from "
-                            "132.341 above the axis, above the holes at 125: the bottom lug's flat 25 from its axis "
-                            "must cut it below the hole");
-        flank.label = "holeCircle250flat";
-        flank.changes = "V(13) = 250";
+                            "IVSYFL10KT_VIEW7: the holes' circle S13 = 230 puts the lug's flank of radius 30 from "
+                            "133.414 above the axis, above the holes at 115, and 23.6837 from the lug's axis: the "
+                            "bottom lug's flat 25 from its axis must cut it below the hole or beyond its foot");
+        flank.label = "holeCircle230flat";
+        flank.changes = "V(13) = 230";
         r.push_back(flank);
     }
     Row touch = refused(21,
