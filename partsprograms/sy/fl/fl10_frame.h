@@ -65,18 +65,22 @@ inline void refuseHoleCircle00(const char* routine, double S13, double lo, doubl
                             ", where " + circles);
 }
 
+// Front view of "00": the length of the grooves from 5 below the rim S19/2, 4 from the hole's axis,
+// down to the pocket of radius 30 about the hole S13/2 from R.
+inline double grooveLength00(double S13, double S19) {
+    return S19 / 2 - 5 - (S13 / 2 + std::sqrt(30.0 * 30.0 - 4.0 * 4.0));
+}
+
 // Every view of "00": the plate's rim S19 reaches past the pockets of radius 30 about the holes on
-// S13, the front view's grooves running from 5 below the rim, 4 from the hole's axis, down to the
-// pocket (the rear view's line 25 from it to the lug's circle 30 needs less): the 2D interface
-// failed naming no value on a smaller plate, or drew the pockets past the rim. Each view checks it
-// after its holes' circle.
+// S13 (the front view's grooves from 5 below the rim down to them are left out where the rim comes
+// closer; the rear view's line 25 from it to the lug's circle 30 needs less): the views drew the
+// pockets past the rim. Each view checks it after its holes' circle.
 inline void refusePlate00(const char* routine, double S13, double S19) {
-    const double least = S13 + 2 * std::sqrt(30.0 * 30.0 - 4.0 * 4.0) + 10;
+    const double least = S13 + 60;
     if (!(S19 > least))
-        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S13 + 2 sqrt(884) + 10 = " + Num(least) +
-                            ", where the grooves from 5 below its rim reach the pockets of radius 30 about the holes "
-                            "on the circle S13 = " +
-                            Num(S13));
+        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S13 + 60 = " + Num(least) +
+                            ", where the pockets of radius 30 about the holes on the circle S13 = " + Num(S13) +
+                            " stay inside its rim");
 }
 
 // Front view of "00": the large holes 36 on the circle S26 reach the plate; one that reaches past

@@ -135,7 +135,7 @@ std::vector<Row> rows() {
     r.push_back(neck);
     // A plate 256.5 inside the pockets about the holes on 310: the front view's grooves from its
     // rim missed the pockets (error 86 in the 2D routine, naming no value); refused naming S19 in
-    // every view.
+    // every view, as is the plate 370 whose rim touches the pockets.
     for (int code : {21, 31, 41, 51, 71}) {
         const std::string view = code == 21   ? "VIEW2"
                                  : code == 31 ? "VIEW3"
@@ -144,12 +144,31 @@ std::vector<Row> rows() {
                                               : "VIEW7";
         Row plate =
             refused(code, "IVSYFL10KT_" + view +
-                              ": the plate S19 = 256.5 must be above S13 + 2 sqrt(884) + 10 = 379.464, where the "
-                              "grooves from 5 below its rim reach the pockets of radius 30 about the holes");
+                              ": the plate S19 = 256.5 must be above S13 + 60 = 370, where the pockets of radius 30 "
+                              "about the holes on the circle S13 = 310 stay inside its rim");
         plate.label = "smallPlate";
         plate.changes = "V(19) = 256.5";
         r.push_back(plate);
     }
+    Row touching = refused(21,
+                           "IVSYFL10KT_VIEW2: the plate S19 = 370 must be above S13 + 60 = 370, where the pockets of "
+                           "radius 30 about the holes on the circle S13 = 310 stay inside its rim");
+    touching.label = "plate370";
+    touching.changes = "V(19) = 370\nV(26) = 350";
+    r.push_back(touching);
+    // A rim within 5 + 2 of the pockets leaves the front view's grooves no length (379.5) or too
+    // little for their fillets 2 (383): the pockets go without them, and every view draws the
+    // plate (the large holes on 350 notching its rim).
+    for (auto [label, changes] :
+         {std::pair{"noGroove", "V(19) = 379.5\nV(26) = 350"}, {"grooveShort", "V(19) = 383\nV(26) = 350"}})
+        for (int code : {21, 31, 41, 51, 61, 71}) {
+            const double rim = label == std::string("noGroove") ? 189.75 : 191.5;
+            r.push_back({.values = "IVSYFL10KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 31 || code == 61 ? Point{0, 0} : Point{0, -rim}});
+        }
     // The large holes 36 on S26 that reach past the rim cut notches in it (holes whose notches
     // meet, 5 degrees apart, run into each other); the threaded holes S28 tapped into them from
     // behind must lie within the rim, in every view.
