@@ -373,20 +373,25 @@ void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
     checkOpening("IVSYFP2KT_VIEW6", v);
     draw2d::setDefaults(F, W);
     const double ym = -0.5 * v.BaseMidLength, ye = -0.5 * v.LugEnd, xr = -0.5 * v.BaseWidth + v.SideRibWidth;
-    const double yk = v.HolePitchZ + ym, xk = v.HolePitchX - v.HoleOffsetX, yd = v.BaseDepth + ym;
-    const int32_t M2 = draw2d::at(B, -v.HoleOffsetX, ym);
-    const int32_t N = draw2d::normalAt(M2);
+    const double yh = -0.5 * v.HolePitchZ, xk = v.HolePitchX - v.HoleOffsetX, yd = v.BaseDepth + ym;
+    // M2 on the notch line gives the construction line through X its direction; the first hole H
+    // lies where the models put it, at the hole pitch along (the notch line holds it only where
+    // V(27) = V(23)), its copies and crosses about it.
+    const int32_t M2 = draw2d::at(B, -v.HoleOffsetX, ym), H = draw2d::at(B, -v.HoleOffsetX, yh);
+    const int32_t N = draw2d::normalAt(H);
     const Plan p = planPoints(B, v, M2);
     const int32_t S1 = draw2d::at(B, -0.5 * v.NotchWidth, -0.5 * v.LugStart);
     const int32_t E1 = draw2d::at(B, -0.5 * v.BaseWidth, ye), E2 = draw2d::at(B, -0.5 * v.NotchWidth, ye);
     const int32_t R1 = draw2d::at(B, xr, 0), R2 = draw2d::at(B, xr, ye), R3 = draw2d::at(B, 0, yd),
                   R4 = draw2d::at(B, -0.5 * v.NotchWidth, yd);
-    const int32_t K1 = draw2d::at(B, -v.HoleOffsetX, yk), K2 = draw2d::at(B, xk, yk), K3 = draw2d::at(B, xk, ym);
+    const int32_t K1 = draw2d::at(B, -v.HoleOffsetX, -yh), K2 = draw2d::at(B, xk, -yh), K3 = draw2d::at(B, xk, yh);
     const int32_t Ay = draw2d::line(p.M1, p.C), Ax = draw2d::line(p.S5, p.C);
 
+    // Holes across the base's ends are its outline's notches; holes beyond them are none.
     int32_t S2S3 = 0;
-    const std::vector<int32_t> base = baseQuarter(p, v, &S2S3);
-    const int32_t hole = draw2d::circle(0.5 * v.BoreDia, N);
+    const HoleAtEnd end = holeAtEnd(v);
+    const std::vector<int32_t> base = baseQuarter(p, v, &S2S3, H);
+    const int32_t hole = end == HoleAtEnd::inside ? draw2d::circle(0.5 * v.BoreDia, N) : 0;
     const int32_t L1 = draw2d::line(S1, p.S2), L2 = draw2d::line(p.S4, E1), L3 = draw2d::line(E1, E2),
                   L4 = draw2d::line(E2, R4), L5 = draw2d::line(R1, R2);
     const int32_t f53 = draw2d::fillet(L5, L3, v.NotchRadius), f23 = draw2d::fillet(L2, L3, v.BaseRadius);
@@ -409,13 +414,16 @@ void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
     const int32_t G2 = fourQuarters(opening, Ay, Ax);
     baseSilhouette(G1, G2);
     const int32_t G3 = draw2d::openGroup();
-    const int32_t U = gathered({hole, L1, L2, L3, L4, L5, f53, f23, f1, L6, f46, f34});
+    std::vector<int32_t> lug{L1, L2, L3, L4, L5, f53, f23, f1, L6, f46, f34};
+    if (hole != 0) lug.insert(lug.begin(), hole);
+    const int32_t U = gathered(lug);
     const int32_t Um = draw2d::mirror(U, Ax);
     draw2d::mirror(Um, Ay);
     draw2d::mirror(U, Ay);
     draw2d::closeGroup(G3);
     draw2d::fixAll({G1, G2, G3});
-    for (int32_t h : {M2, K1, K2, K3}) holeCross(h, v.BoreDia);
+    if (end != HoleAtEnd::beyond)
+        for (int32_t h : {H, K1, K2, K3}) holeCross(h, v.BoreDia);
     draw2d::centreLine(p.C, 0.5 * v.BaseWidth + 2, 0.5 * v.BaseLength + 2, 2);
 }
 
