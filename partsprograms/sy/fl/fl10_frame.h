@@ -65,18 +65,22 @@ inline void refuseHoleCircle00(const char* routine, double S13, double lo, doubl
                             ", where " + circles);
 }
 
+// Front view of "00": the length of the grooves from 5 below the rim S19/2, 4 from the hole's axis,
+// down to the pocket of radius 30 about the hole S13/2 from R.
+inline double grooveLength00(double S13, double S19) {
+    return S19 / 2 - 5 - (S13 / 2 + std::sqrt(30.0 * 30.0 - 4.0 * 4.0));
+}
+
 // Every view of "00": the plate's rim S19 reaches past the pockets of radius 30 about the holes on
-// S13, the front view's grooves running from 5 below the rim, 4 from the hole's axis, down to the
-// pocket (the rear view's line 25 from it to the lug's circle 30 needs less): the 2D interface
-// failed naming no value on a smaller plate, or drew the pockets past the rim. Each view checks it
-// after its holes' circle.
+// S13 (the front view's grooves from 5 below the rim down to them are left out where the rim comes
+// closer; the rear view's line 25 from it to the lug's circle 30 needs less): the views drew the
+// pockets past the rim. Each view checks it after its holes' circle.
 inline void refusePlate00(const char* routine, double S13, double S19) {
-    const double least = S13 + 2 * std::sqrt(30.0 * 30.0 - 4.0 * 4.0) + 10;
+    const double least = S13 + 60;
     if (!(S19 > least))
-        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S13 + 2 sqrt(884) + 10 = " + Num(least) +
-                            ", where the grooves from 5 below its rim reach the pockets of radius 30 about the holes "
-                            "on the circle S13 = " +
-                            Num(S13));
+        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S13 + 60 = " + Num(least) +
+                            ", where the pockets of radius 30 about the holes on the circle S13 = " + Num(S13) +
+                            " stay inside its rim");
 }
 
 // Front view of "00": the large holes 36 on the circle S26 reach the plate; one that reaches past
@@ -96,16 +100,29 @@ inline void refuseThreads00(const char* routine, double S19, double S26, double 
                             " on the circle S26 = " + Num(S26));
 }
 
-// Front view of "00": the pocket's circle 30 about the hole meets the collar's circle 170 (further
-// in it reaches the circles 157.5 and 134.5 or lies beyond them).
-inline void refuseFront00(const char* routine, double S13) {
-    refuseHoleCircle00(routine, S13, 280, 400, "the pocket's circle 30 about each hole meets the collar's circle 170");
+// The pockets and bosses of "00" stand on the arc 134.5 about R, joined to it by the small arcs
+// through the circles 28 and 30 about the hole: the circle 28 must cross that arc, S13/2 + 28 above
+// 134.5 (at 213 it only touches it). Further in, a pocket that stays inside the collar's circle 170
+// (or inside 157.5) has no edge to leave out there.
+inline void refuseInnerHoleCircle00(const char* routine, double S13, const char* piece) {
+    if (!(S13 > 213))
+        Refuse(routine, "the holes' circle S13 = " + Num(S13) + " must be above 213, where the " + piece +
+                            "'s circle 28 about each hole crosses the arc 134.5 about the axis it stands on");
 }
 
-// Side views of "00": the boss 30 about the hole meets the collar 170; the lines across the neck
-// from the plate's back face S22 to the collar S24 cross only on a neck of some length.
+// Front view of "00": the pocket's circle 30 about the hole stands on the arc 134.5 and, further
+// out, meets the collar's circle 170 (up to 400, where it lies beyond it).
+inline void refuseFront00(const char* routine, double S13) {
+    refuseInnerHoleCircle00(routine, S13, "pocket");
+    refuseHoleCircle00(routine, S13, 213, 400, "the pocket's circle 30 about each hole meets the collar's circle 170");
+}
+
+// Side views of "00": the boss 30 about the hole on the arc 134.5, its edges where it meets the
+// collar 170 (none where it stays inside it); the lines across the neck from the plate's back face
+// S22 to the collar S24 cross only on a neck of some length.
 inline void refuseSide00(const char* routine, double S13, double S22, double S24) {
-    refuseHoleCircle00(routine, S13, 280, 400, "the boss of radius 30 about each hole meets the collar's circle 170");
+    refuseInnerHoleCircle00(routine, S13, "boss");
+    refuseHoleCircle00(routine, S13, 213, 400, "the boss of radius 30 about each hole meets the collar's circle 170");
     if (!(S24 > S22))
         Refuse(routine, "the neck from the plate's back face S22 = " + Num(S22) + " to the collar S24 = " + Num(S24) +
                             " must have a length: S24 must exceed S22");
@@ -190,11 +207,14 @@ inline void refuseRear00(const char* routine, double S13, double S25, double S27
                             Num(2 * lug.padFloor()) + ", where the lug's pad lies wholly behind it");
     // The bottom lug's side is cut by the flat where it reaches it, from the flank below the hole,
     // the transition to the base or the base arc up to the arc S25 or the flank above the hole: the
-    // flank must rise from the arc 135.5 below the hole's height.
-    if (lug.flatCuts() && !(lug.lowHeight() < lug.a))
+    // flank must rise from the arc 135.5 below the hole's height, or from beyond the flat (its
+    // foot more than 25 from the lug's axis, the flat then running down to the base).
+    if (lug.flatCuts() && !(lug.lowHeight() < lug.a) && !(lug.lowAcross() > 25))
         Refuse(routine, "the holes' circle S13 = " + Num(S13) + " puts the lug's flank of radius 30 from " +
-                            Num(lug.lowHeight()) + " above the axis, above the holes at " + Num(lug.a) +
-                            ": the bottom lug's flat 25 from its axis must cut it below the hole");
+                            Num(lug.lowHeight()) + " above the axis, above the holes at " + Num(lug.a) + ", and " +
+                            Num(lug.lowAcross()) +
+                            " from the lug's axis: the bottom lug's flat 25 from its axis must cut it below the "
+                            "hole or beyond its foot");
 }
 
 // The tangent of 20 degrees, the angle taken as a single-precision number of radians.

@@ -58,17 +58,23 @@ struct Front00 : Frame {
         // sharply, without the transitions), or not at all (whole below), and lies wholly beyond
         // the circle 157.5 further out.
         const Base base = a - 28 < 134.5 ? Base::joined : a - 30 < 134.5 ? Base::sharp : Base::none;
-        const bool inner = a - 30 < 157.5;
+        // Further in, on a holes' circle below 280, the pocket stays inside the collar's circle 170
+        // (no edge beyond it, its top within the edge left out) or inside 157.5 too (its circle 30
+        // drawn whole over the top from one small arc to the other).
+        const bool inner = a - 30 < 157.5, pastCollar = a + 30 > 170, pastInner = a + 30 > 157.5;
         const bool joined = base == Base::joined;
-        const int32_t P1 = inner ? leftMeet(157.5, 30) : 0, P2 = base != Base::none ? leftMeet(134.5, 30) : 0,
-                      P3 = leftMeet(170, 30), P4 = joined ? leftMeet(135.5, 30) : 0,
-                      P5 = joined ? leftMeet(134.5, 28) : 0;
+        const int32_t P1 = inner && pastInner ? leftMeet(157.5, 30) : 0,
+                      P2 = base != Base::none ? leftMeet(134.5, 30) : 0, P3 = pastCollar ? leftMeet(170, 30) : 0,
+                      P4 = joined ? leftMeet(135.5, 30) : 0, P5 = joined ? leftMeet(134.5, 28) : 0;
         auto mirrored = [&](int32_t p) { return p ? mirror(p, axisLine) : 0; };
-        const int32_t M1 = mirrored(P1), M2 = mirrored(P2), M3 = mirror(P3, axisLine), M4 = mirrored(P4),
-                      M5 = mirrored(P5);
-        const int32_t G1p = P(4, S19 / 2 - 5), G2p = draw2d::crossing(draw2d::line(G1p, P(4, 0)), circleAbout(30, A)),
-                      G3p = P(7, S19 / 2 - 5);
-        const int32_t G1m = mirror(G1p, axisLine), G2m = mirror(G2p, axisLine), G3m = mirror(G3p, axisLine);
+        const int32_t M1 = mirrored(P1), M2 = mirrored(P2), M3 = mirrored(P3), M4 = mirrored(P4), M5 = mirrored(P5);
+        // The groove runs from 5 below the rim down to the pocket, 4 from its axis: a rim closer to
+        // the pocket than its fillets 2 leaves it no length, and the pocket goes without it.
+        const bool groove = fl10::grooveLength00(S13, S19) > 2 + 1e-6;
+        const int32_t G1p = groove ? P(4, S19 / 2 - 5) : 0,
+                      G2p = groove ? draw2d::crossing(draw2d::line(G1p, P(4, 0)), circleAbout(30, A)) : 0,
+                      G3p = groove ? P(7, S19 / 2 - 5) : 0;
+        const int32_t G1m = mirrored(G1p), G2m = mirrored(G2p), G3m = mirrored(G3p);
         const int32_t H = P(0, S26 / 2);
         turnInPlace(H, R, S36);
         const int32_t C1 = at(A, 0, 30), C2 = at(A, 0, -30), C3 = at(A, 15, 0), C4 = at(A, -15, 0);
@@ -102,7 +108,12 @@ struct Front00 : Frame {
         // Level 3: the pockets' outlines (silhouettes only), then the drawn pockets.
         level();
         const int32_t outline = draw2d::openGroup();
-        if (joined) {
+        if (joined && !pastCollar) {
+            arc(134.5, P5, M5, ZRb);
+            arc(30, P4, M4, ZAb);
+            arcThrough(P5, P2, P4);
+            arcThrough(M4, M2, M5);
+        } else if (joined) {
             arc(134.5, P5, M5, ZRb);
             arc(30, P4, P1, ZAb);
             arc(30, M1, M4, ZAb);
@@ -125,9 +136,13 @@ struct Front00 : Frame {
         if (joined) {
             arc(134.5, P5, M5, ZRb);
             circle(S14 / 2, ZA);
-            arc(30, P4, P1, ZAb);
-            arc(30, M1, M4, ZAb);
-            arc(30, P3, M3, ZAb);
+            if (!pastInner) {
+                arc(30, P4, M4, ZAb);
+            } else {
+                arc(30, P4, P1, ZAb);
+                arc(30, M1, M4, ZAb);
+            }
+            if (pastCollar) arc(30, P3, M3, ZAb);
             arcThrough(P5, P2, P4);
             arcThrough(M4, M2, M5);
         } else {
@@ -141,11 +156,13 @@ struct Front00 : Frame {
             }
             arc(30, P3, M3, ZAb);
         }
-        const int32_t N1 = draw2d::line(G1p, G2p), N2 = draw2d::line(G3p, G1p);
-        draw2d::line(G3p, G3m);
-        const int32_t N4 = draw2d::line(G3m, G1m), N5 = draw2d::line(G1m, G2m);
-        draw2d::fillet(N2, N1, 2);
-        draw2d::fillet(N4, N5, 2);
+        if (groove) {
+            const int32_t N1 = draw2d::line(G1p, G2p), N2 = draw2d::line(G3p, G1p);
+            draw2d::line(G3p, G3m);
+            const int32_t N4 = draw2d::line(G3m, G1m), N5 = draw2d::line(G1m, G2m);
+            draw2d::fillet(N2, N1, 2);
+            draw2d::fillet(N4, N5, 2);
+        }
         centreStyle();
         draw2d::line(C1, C2);
         draw2d::line(C3, C4);

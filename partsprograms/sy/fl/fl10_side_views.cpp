@@ -31,10 +31,18 @@ struct Side00 : Frame {
         defaultStyle();
         level();
         // Where a boss meets the collar in the front view: the crossing on the right of the way
-        // from R to the boss's centre.
-        const int32_t P5 = draw2d::crossing(circle(170, normalAt(R)), circleAbout(30, P(0, S13 / 2), -1));
-        const fldraw::Offset m = fldraw::offsetOf(P5, R);
-        const double x5 = m.x, y5 = m.y, boss = S13 / 2 + 30, q = 0.4 * S13;
+        // from R to the boss's centre. A boss that stays inside the collar (holes' circle up to
+        // 280) meets it nowhere: its edges there are left out, the middle rectangle where the
+        // crossing closes in on the boss's top (x5 = 0, y5 = the top).
+        const double boss = S13 / 2 + 30, q = 0.4 * S13;
+        const bool meetsCollar = boss > 170;
+        double x5 = 0, y5 = boss;
+        if (meetsCollar) {
+            const int32_t P5 = draw2d::crossing(circle(170, normalAt(R)), circleAbout(30, P(0, S13 / 2), -1));
+            const fldraw::Offset m = fldraw::offsetOf(P5, R);
+            x5 = m.x;
+            y5 = m.y;
+        }
         const double s = side == Side::left ? 1 : -1;  // the rectangles mirrored in the top and right views
 
         const int32_t P1 = P(0, 0), P6 = P(0, S19 / 2), P7 = P(-S22, S19 / 2), P8 = P(-S22, S19 / 2 - 5),
@@ -73,17 +81,11 @@ struct Side00 : Frame {
         const int32_t G3 = linesGroup({{P33, P34}, {P33, P37}, {P35, P36}, {P38, P39}, {P40, P42}});
         const int32_t M2 = mirror(G3, A);
         auto at2 = [&](double y) { return std::pair{P(-S24, y), P(-S22, y)}; };
-        const int32_t G4 = linesGroup({{P8, P17},
-                                       {P9, P18},
-                                       {P10, P16},
-                                       {P12, P15},
-                                       {P19, P20},
-                                       at2(4),
-                                       at2(-4),
-                                       at2(y5),
-                                       at2(-y5),
-                                       at2(x5),
-                                       at2(-x5)});
+        std::vector<std::pair<int32_t, int32_t>> across{{P8, P17},  {P9, P18}, {P10, P16}, {P12, P15},
+                                                        {P19, P20}, at2(4),    at2(-4)};
+        if (meetsCollar)
+            for (double y : {y5, -y5, x5, -x5}) across.push_back(at2(y));
+        const int32_t G4 = linesGroup(across);
 
         level();
         const int32_t G5 = closedGroup(upper), G6 = closedGroup(middle);

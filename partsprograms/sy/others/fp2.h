@@ -18,6 +18,12 @@ struct Values {
     double xb() const { return 0.5 * TopWidth + 0.5 * TopGap; }
     // The depth of the lugs' bottom face below the plates' top faces.
     double d() const { return LugDepth + TopThickness; }
+    // The notches run in from the base's ends to BaseMidLength/2; one whose bottom lies at or past
+    // the end BaseLength/2 is none: the base runs whole along its end between the lugs.
+    bool notched() const { return BaseMidLength < BaseLength; }
+    // The middle ribs stand at the notches' bottoms, BaseDepth long inwards, cut at the base's end
+    // where the notch is none: the half length of the base they end at.
+    double ribEnd() const { return notched() ? 0.5 * BaseMidLength : 0.5 * BaseLength; }
 };
 
 // The octagonal opening: its flats OpeningFlat shorter than its size OpeningSize by room for the

@@ -96,8 +96,10 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const int32_t H = B(-v.HoleOffsetX, -0.5 * v.HolePitchZ);
     const double os = 0.5 * v.OpeningSize, of = 0.5 * v.OpeningFlat;
     const int32_t Q1 = B(0, -os), Q2 = B(-of, -os), Q3 = B(-os, -of), Q4 = B(-os, 0);
-    const double li = 0.5 * v.LugSpanInner, zd = v.BaseDepth - bm;
-    const int32_t M1 = B(-li, -bm), M2 = B(li, -bm), M3 = B(li, zd), M4 = B(-li, zd);
+    // The middle ribs from the notch's bottom (or the base's end where the notch is none) to
+    // BaseDepth - BaseMidLength/2.
+    const double li = 0.5 * v.LugSpanInner, zd = v.BaseDepth - bm, re = v.ribEnd();
+    const int32_t M1 = B(-li, -re), M2 = B(li, -re), M3 = B(li, zd), M4 = B(-li, zd);
     const double zs = le + v.BaseRadius, xs = -bw + v.SideRibWidth;
     const int32_t S1 = B(-bw, -zs), S2 = B(-bw, zs), S3 = B(xs, zs), S4 = B(xs, -zs);
     const int32_t Z0 = pt(0, -t, 0), Z1 = B(0, 0), Z2 = B(0, xb);
@@ -122,7 +124,9 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
     const int32_t Gl = build3d::openGroup();
     build3d::filletCorners(build3d::closedLines({B1, B2, B3, B4, B5, B6}), {br, 0, br, br, 0, br});
     closeGroup();
-    const int32_t Gb = filletedPath({B7, B8, B2, B1, B6, B9}, {2, 3}, {slantFilletRadius(v), br});
+    // Without a notch the quarter runs from the base's end on the axis along the end to B1.
+    const int32_t Gb = v.notched() ? filletedPath({B7, B8, B2, B1, B6, B9}, {2, 3}, {slantFilletRadius(v), br})
+                                   : filletedPath({B(0, -bl), B1, B6, B9}, {1}, {br});
     const int32_t Gb1 = mirrored(Gb, Lx), Gb2 = mirrored(Gb, Lz), Gb3 = mirrored(Gb2, Lx);
     const int32_t Go = filletedPath({Q1, Q2, Q3, Q4}, {1, 2}, orr);
     const int32_t Go1 = rotated(Go, Z1, 0.0, 0.0, 90.0), Go2 = rotated(Go1, Z1, 0.0, 0.0, 90.0);
@@ -174,7 +178,7 @@ int32_t solid11(int32_t O3, const Values& v, const std::string& style, std::stri
                         {"fourth lug", turnedLug(lug, H, {v.HolePitchX, 0, v.HolePitchZ})},
                         {"base", base},
                         {"first middle rib", rib},
-                        {"second middle rib", shiftedCopy(rib, {0, 0, v.BaseMidLength - v.BaseDepth})},
+                        {"second middle rib", shiftedCopy(rib, {0, 0, re - zd})},
                         {"first side rib", sideRib},
                         {"second side rib", shiftedCopy(sideRib, {v.BaseWidth - v.SideRibWidth, 0, 0})}},
                        missing);
@@ -192,6 +196,7 @@ void checkSlantClearsHole(const Values& v) {
     const double slope = (0.5 * v.BaseWidth - 0.5 * v.LugSpanOuter) / (bl - ls);
     const double x8 = -0.5 * v.NotchWidth - (bm - ls) * slope, z8 = -bm, x2 = -0.5 * v.LugSpanInner, z2 = -bl;
     const double hx = -v.HoleOffsetX, hz = -0.5 * v.HolePitchZ;
+    if (!v.notched()) return;  // no notch, no slanted edge: the base runs whole along its end
     // The hole's distance from the edge along the base's middle length (from x = 0 to B8) and from
     // the slanted edge (B8 to B2).
     auto distance = [hx, hz](double xa, double za, double xb, double zb) {
@@ -332,20 +337,21 @@ int32_t baseSlab(const Values& v) {
             holes.push_back(build3d::contour({f.circle(v.BoreDia, u, w, 1)}));
     const double bl = 0.5 * v.BaseLength, bw = 0.5 * v.BaseWidth, bm = 0.5 * v.BaseMidLength;
     const double nw = 0.5 * v.NotchWidth;
-    // A notch of no width is none: the base is the whole rectangle.
-    const int32_t outline = nw == 0 ? frameOutline(f, {{bl, bw}, {bl, -bw}, {-bl, -bw}, {-bl, bw}})
-                                    : frameOutline(f, {{bl, bw},
-                                                       {bl, nw},
-                                                       {bm, nw},
-                                                       {bm, -nw},
-                                                       {bl, -nw},
-                                                       {bl, -bw},
-                                                       {-bl, -bw},
-                                                       {-bl, -nw},
-                                                       {-bm, -nw},
-                                                       {-bm, nw},
-                                                       {-bl, nw},
-                                                       {-bl, bw}});
+    // A notch of no width, or whose bottom lies at or past the base's end, is none: the base is the
+    // whole rectangle.
+    const int32_t outline = nw == 0 || !v.notched() ? frameOutline(f, {{bl, bw}, {bl, -bw}, {-bl, -bw}, {-bl, bw}})
+                                                    : frameOutline(f, {{bl, bw},
+                                                                       {bl, nw},
+                                                                       {bm, nw},
+                                                                       {bm, -nw},
+                                                                       {bl, -nw},
+                                                                       {bl, -bw},
+                                                                       {-bl, -bw},
+                                                                       {-bl, -nw},
+                                                                       {-bm, -nw},
+                                                                       {-bm, nw},
+                                                                       {-bl, nw},
+                                                                       {-bl, bw}});
     const double s = 0.5 * v.OpeningSize, o = 0.5 * v.OpeningFlat;
     const int32_t opening = frameOutline(f, {{-s, -o}, {-s, o}, {-o, s}, {o, s}, {s, o}, {s, -o}, {o, -s}, {-o, -s}});
     holes.insert(holes.begin(), opening);

@@ -61,7 +61,10 @@ const ValueRule kFp2Rules[] = {
     {22, "the base's depth", '<', "V(27)/2 - V(20)/2 - 0.001"},
     {27, "the base's middle length", '>', "0", InViews({3, 6})},
     {27, "the base's middle length", '>', "0.001", InViews({1})},
-    {27, "the base's middle length", '<', "V(12)"},
+    // A notch bottom past the base's end leaves no notch; the middle ribs there, cut at the end,
+    // must still start before it (beyond, they stand off the base).
+    {27, "the base's middle length, where the middle ribs V(22) long start inside the base's end,", '<',
+     "V(12) + 2 V(22)"},
     {31, "the plates' width", '>', "0", InViews({2, 3})},
     {31, "the plates' width", '>', "0.001", InViews({1})},
     {32, "the plates' length", '>', "0", InViews({3, 4})},

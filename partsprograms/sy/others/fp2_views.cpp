@@ -44,9 +44,10 @@ void baseSilhouette(int32_t base, int32_t opening) {
 }
 
 // What the two plans share: the base centre C, the axes, the base quarter's corners and the
-// opening quarter's, and X, where the notch line y = -BaseMidLength/2 meets the lug's inner edge.
+// opening quarter's, and X, where the notch line y = -BaseMidLength/2 meets the lug's inner edge
+// (where the notch is none, E: the base's end on the axis).
 struct Plan {
-    int32_t C, M1, S2, S3, S4, S5, X, Ax, Ay;
+    int32_t C, M1, S2, S3, S4, S5, X, E, Ax, Ay;
     int32_t Q1, Q2, Q3, Q4;
 };
 Plan planPoints(int32_t B, const Values& v, int32_t M2) {
@@ -58,7 +59,8 @@ Plan planPoints(int32_t B, const Values& v, int32_t M2) {
     p.S3 = draw2d::at(B, -0.5 * v.LugSpanOuter, -0.5 * v.BaseLength);
     p.S4 = draw2d::at(B, -0.5 * v.BaseWidth, -0.5 * v.LugStart);
     p.S5 = draw2d::at(B, -0.5 * v.BaseWidth, 0);
-    p.X = draw2d::crossing(draw2d::line(p.M1, M2), draw2d::line(S1, p.S2));
+    p.X = v.notched() ? draw2d::crossing(draw2d::line(p.M1, M2), draw2d::line(S1, p.S2)) : 0;
+    p.E = v.notched() ? 0 : draw2d::at(B, 0, -0.5 * v.BaseLength);
     p.Q1 = draw2d::at(B, 0, -0.5 * v.OpeningSize);
     p.Q2 = draw2d::at(B, -0.5 * v.OpeningFlat, -0.5 * v.OpeningSize);
     p.Q3 = draw2d::at(B, -0.5 * v.OpeningSize, -0.5 * v.OpeningFlat);
@@ -68,12 +70,23 @@ Plan planPoints(int32_t B, const Values& v, int32_t M2) {
 
 // The base quarter: five lines and three fillets, in the order of the group. A hole H across the
 // base's end notches the lug's end: the end runs from S2 to the hole, along the hole's arc inside
-// the base and on to S3 (`*S2S3` is its piece at S2).
+// the base and on to S3 (`*S2S3` is its piece at S2). Without a notch the end runs from the axis
+// (E) on: the end, the two sides and the fillet at S3.
 std::vector<int32_t> baseQuarter(const Plan& p, const Values& v, int32_t* S2S3, int32_t H = 0) {
     const bool across = H != 0 && holeAtEnd(v) == HoleAtEnd::across;
     const double z = 0.5 * v.HolePitchZ, r = 0.5 * v.BoreDia, bl = 0.5 * v.BaseLength;
     const double c = across ? std::sqrt(std::max(0.0, r * r - (z - bl) * (z - bl))) : 0.0;
     const int32_t Pa = across ? draw2d::at(H, c, z - bl) : p.S3, Pb = across ? draw2d::at(H, -c, z - bl) : 0;
+    if (!v.notched()) {
+        const int32_t l2 = draw2d::line(p.E, Pa);
+        const int32_t notch = across ? draw2d::arc(r, Pa, Pb, draw2d::normalAt(H)) : 0;
+        const int32_t l2b = across ? draw2d::line(Pb, p.S3) : l2;
+        const int32_t l4 = draw2d::line(p.S3, p.S4), l5 = draw2d::line(p.S4, p.S5);
+        const int32_t f3 = draw2d::fillet(l2b, l4, v.BaseRadius);
+        *S2S3 = l2;
+        if (across) return {l2, notch, l2b, l4, l5, f3};
+        return {l2, l4, l5, f3};
+    }
     const int32_t l1 = draw2d::line(p.M1, p.X), l2 = draw2d::line(p.S2, Pa), l3 = draw2d::line(p.X, p.S2);
     const int32_t notch = across ? draw2d::arc(r, Pa, Pb, draw2d::normalAt(H)) : 0;
     const int32_t l2b = across ? draw2d::line(Pb, p.S3) : l2;
@@ -360,25 +373,33 @@ void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
     checkOpening("IVSYFP2KT_VIEW6", v);
     draw2d::setDefaults(F, W);
     const double ym = -0.5 * v.BaseMidLength, ye = -0.5 * v.LugEnd, xr = -0.5 * v.BaseWidth + v.SideRibWidth;
-    const double yk = v.HolePitchZ + ym, xk = v.HolePitchX - v.HoleOffsetX, yd = v.BaseDepth + ym;
-    const int32_t M2 = draw2d::at(B, -v.HoleOffsetX, ym);
-    const int32_t N = draw2d::normalAt(M2);
+    const double yh = -0.5 * v.HolePitchZ, xk = v.HolePitchX - v.HoleOffsetX, yd = v.BaseDepth + ym;
+    // M2 on the notch line gives the construction line through X its direction; the first hole H
+    // lies where the models put it, at the hole pitch along (the notch line holds it only where
+    // V(27) = V(23)), its copies and crosses about it.
+    const int32_t M2 = draw2d::at(B, -v.HoleOffsetX, ym), H = draw2d::at(B, -v.HoleOffsetX, yh);
+    const int32_t N = draw2d::normalAt(H);
     const Plan p = planPoints(B, v, M2);
     const int32_t S1 = draw2d::at(B, -0.5 * v.NotchWidth, -0.5 * v.LugStart);
     const int32_t E1 = draw2d::at(B, -0.5 * v.BaseWidth, ye), E2 = draw2d::at(B, -0.5 * v.NotchWidth, ye);
     const int32_t R1 = draw2d::at(B, xr, 0), R2 = draw2d::at(B, xr, ye), R3 = draw2d::at(B, 0, yd),
                   R4 = draw2d::at(B, -0.5 * v.NotchWidth, yd);
-    const int32_t K1 = draw2d::at(B, -v.HoleOffsetX, yk), K2 = draw2d::at(B, xk, yk), K3 = draw2d::at(B, xk, ym);
+    const int32_t K1 = draw2d::at(B, -v.HoleOffsetX, -yh), K2 = draw2d::at(B, xk, -yh), K3 = draw2d::at(B, xk, yh);
     const int32_t Ay = draw2d::line(p.M1, p.C), Ax = draw2d::line(p.S5, p.C);
 
+    // Holes across the base's ends are its outline's notches; holes beyond them are none.
     int32_t S2S3 = 0;
-    const std::vector<int32_t> base = baseQuarter(p, v, &S2S3);
-    const int32_t hole = draw2d::circle(0.5 * v.BoreDia, N);
+    const HoleAtEnd end = holeAtEnd(v);
+    const std::vector<int32_t> base = baseQuarter(p, v, &S2S3, H);
+    const int32_t hole = end == HoleAtEnd::inside ? draw2d::circle(0.5 * v.BoreDia, N) : 0;
     const int32_t L1 = draw2d::line(S1, p.S2), L2 = draw2d::line(p.S4, E1), L3 = draw2d::line(E1, E2),
                   L4 = draw2d::line(E2, R4), L5 = draw2d::line(R1, R2);
     const int32_t f53 = draw2d::fillet(L5, L3, v.NotchRadius), f23 = draw2d::fillet(L2, L3, v.BaseRadius);
     // The lug's inner edge continues the notch's edge to S2: its fillet there is the base quarter's.
-    const int32_t f1 = draw2d::fillet(L1, S2S3, notchFilletShrink(v) * v.BaseRadius);
+    // Without a notch it meets the base's end at S2, the lug's corner rounded by V(28) on a line of
+    // its own along the end (a construction the outline keeps whole).
+    const int32_t f1 = v.notched() ? draw2d::fillet(L1, S2S3, notchFilletShrink(v) * v.BaseRadius)
+                                   : draw2d::fillet(L1, draw2d::line(p.S2, p.S3), v.BaseRadius);
     const int32_t L6 = draw2d::line(R4, R3);
     // The notch's wall L4 from the lug's end to the middle rib's end takes the lug's fillet V(28) and
     // the notch's V(29): a wall shorter than the two takes both shrunk by one factor, just short of
@@ -393,13 +414,16 @@ void view6(int32_t W, int32_t F, int32_t B, const Values& v) {
     const int32_t G2 = fourQuarters(opening, Ay, Ax);
     baseSilhouette(G1, G2);
     const int32_t G3 = draw2d::openGroup();
-    const int32_t U = gathered({hole, L1, L2, L3, L4, L5, f53, f23, f1, L6, f46, f34});
+    std::vector<int32_t> lug{L1, L2, L3, L4, L5, f53, f23, f1, L6, f46, f34};
+    if (hole != 0) lug.insert(lug.begin(), hole);
+    const int32_t U = gathered(lug);
     const int32_t Um = draw2d::mirror(U, Ax);
     draw2d::mirror(Um, Ay);
     draw2d::mirror(U, Ay);
     draw2d::closeGroup(G3);
     draw2d::fixAll({G1, G2, G3});
-    for (int32_t h : {M2, K1, K2, K3}) holeCross(h, v.BoreDia);
+    if (end != HoleAtEnd::beyond)
+        for (int32_t h : {H, K1, K2, K3}) holeCross(h, v.BoreDia);
     draw2d::centreLine(p.C, 0.5 * v.BaseWidth + 2, 0.5 * v.BaseLength + 2, 2);
 }
 

@@ -114,12 +114,12 @@ std::vector<Row> rows() {
     };
     r.push_back(parttest::scaledCopy(
         refused(21,
-                "IVSYFL10KT_VIEW2: the holes' circle S13 = 3.1 must lie between 280 and 400, where the pocket's "
-                "circle 30 about each hole meets the collar's circle 170"),
+                "IVSYFL10KT_VIEW2: the holes' circle S13 = 3.1 must be above 213, where the pocket's circle 28 "
+                "about each hole crosses the arc 134.5 about the axis it stands on"),
         parttest::kHundredth, notLengths));
     r.push_back(parttest::scaledCopy(refused(41,
                                              "IVSYFL10KT_VIEW46: the holes' circle S13 = 3100 must lie between "
-                                             "280 and 400, where the boss of radius 30 about each hole meets the "
+                                             "213 and 400, where the boss of radius 30 about each hole meets the "
                                              "collar's circle 170"),
                                      parttest::kTenfold, notLengths));
     r.push_back(parttest::scaledCopy(
@@ -135,7 +135,7 @@ std::vector<Row> rows() {
     r.push_back(neck);
     // A plate 256.5 inside the pockets about the holes on 310: the front view's grooves from its
     // rim missed the pockets (error 86 in the 2D routine, naming no value); refused naming S19 in
-    // every view.
+    // every view, as is the plate 370 whose rim touches the pockets.
     for (int code : {21, 31, 41, 51, 71}) {
         const std::string view = code == 21   ? "VIEW2"
                                  : code == 31 ? "VIEW3"
@@ -144,12 +144,31 @@ std::vector<Row> rows() {
                                               : "VIEW7";
         Row plate =
             refused(code, "IVSYFL10KT_" + view +
-                              ": the plate S19 = 256.5 must be above S13 + 2 sqrt(884) + 10 = 379.464, where the "
-                              "grooves from 5 below its rim reach the pockets of radius 30 about the holes");
+                              ": the plate S19 = 256.5 must be above S13 + 60 = 370, where the pockets of radius 30 "
+                              "about the holes on the circle S13 = 310 stay inside its rim");
         plate.label = "smallPlate";
         plate.changes = "V(19) = 256.5";
         r.push_back(plate);
     }
+    Row touching = refused(21,
+                           "IVSYFL10KT_VIEW2: the plate S19 = 370 must be above S13 + 60 = 370, where the pockets of "
+                           "radius 30 about the holes on the circle S13 = 310 stay inside its rim");
+    touching.label = "plate370";
+    touching.changes = "V(19) = 370\nV(26) = 350";
+    r.push_back(touching);
+    // A rim within 5 + 2 of the pockets leaves the front view's grooves no length (379.5) or too
+    // little for their fillets 2 (383): the pockets go without them, and every view draws the
+    // plate (the large holes on 350 notching its rim).
+    for (auto [label, changes] :
+         {std::pair{"noGroove", "V(19) = 379.5\nV(26) = 350"}, {"grooveShort", "V(19) = 383\nV(26) = 350"}})
+        for (int code : {21, 31, 41, 51, 61, 71}) {
+            const double rim = label == std::string("noGroove") ? 189.75 : 191.5;
+            r.push_back({.values = "IVSYFL10KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 31 || code == 61 ? Point{0, 0} : Point{0, -rim}});
+        }
     // The large holes 36 on S26 that reach past the rim cut notches in it (holes whose notches
     // meet, 5 degrees apart, run into each other); the threaded holes S28 tapped into them from
     // behind must lie within the rim, in every view.
@@ -225,15 +244,43 @@ std::vector<Row> rows() {
                          .code = code,
                          .at = atR ? Point{0, 0} : Point{0, -270}});
         }
-    // The bottom lug's flat 25 from its axis now runs from the base arc on a holes' circle of 265
-    // too; the front view's pockets refuse it in every code.
-    Row flank = refused(
-        71,
-        "IVSYFL10KT_VIEW2: the holes' circle S13 = 265 must lie between 280 and 400, where the pocket's circle 30 "
-        "about each hole meets the collar's circle 170");
-    flank.label = "holeCircle265";
-    flank.changes = "V(13) = 265";
-    r.push_back(flank);
+    // Holes' circles below 280: the pockets and bosses stay inside the collar's circle 170 (265,
+    // and 250 with the lugs' circle 250 that leaves the bottom lug's flat off the flanks) and inside
+    // 157.5 too (220); the bottom lug's flat 25 from its axis runs from the base arc on 265 too.
+    for (auto [label, changes] : {std::pair{"holeCircle265", "V(13) = 265"},
+                                  {"holeCircle250", "V(13) = 250\nV(25) = 250"},
+                                  {"holeCircle220", "V(13) = 220\nV(25) = 220"}})
+        for (int code : {21, 31, 41, 51, 61, 71})
+            r.push_back({.values = "IVSYFL10KT",
+                         .label = label,
+                         .changes = changes,
+                         .code = code,
+                         .at = code == 31 || code == 61 ? Point{0, 0} : Point{0, -225}});
+    // With the main lugs' circle the bottom lug's flank rises from above the hole: beyond the flat
+    // (its foot 29.1 from the lug's axis on 250) the flat runs down to the base; within it (23.7 on
+    // 230) it would cut the flank nowhere below the hole, and on 213 the pocket's circle 28 only
+    // touches the arc 134.5 it stands on: refused in every code.
+    for (int code : {21, 71})
+        r.push_back({.values = "IVSYFL10KT",
+                     .label = "holeCircle250flat",
+                     .changes = "V(13) = 250",
+                     .code = code,
+                     .at = Point{0, -225}});
+    for (int code : {21, 71}) {
+        Row flank = refused(code,
+                            "IVSYFL10KT_VIEW7: the holes' circle S13 = 230 puts the lug's flank of radius 30 from "
+                            "133.414 above the axis, above the holes at 115, and 23.6837 from the lug's axis: the "
+                            "bottom lug's flat 25 from its axis must cut it below the hole or beyond its foot");
+        flank.label = "holeCircle230flat";
+        flank.changes = "V(13) = 230";
+        r.push_back(flank);
+    }
+    Row touch = refused(21,
+                        "IVSYFL10KT_VIEW2: the holes' circle S13 = 213 must be above 213, where the pocket's circle "
+                        "28 about each hole crosses the arc 134.5 about the axis it stands on");
+    touch.label = "holeCircle213";
+    touch.changes = "V(13) = 213\nV(25) = 213";
+    r.push_back(touch);
     r.push_back(
         {.values = "IVSYFL10KT", .label = "holeCircle300", .changes = "V(13) = 300", .code = 71, .at = Point{0, -225}});
     // Values a view or the model cannot take, refused naming the rule (they failed in a 2D routine

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "../tests/sy_watch.h"
 #include "parttest/family_table.h"
@@ -150,6 +152,7 @@ const parttest::Table kTable(
         {.values = "IVSYFP2KT", .label = "holesacrossend", .changes = "V(23) = 236", .code = 21, .at = kInfo},
         {.values = "IVSYFP2KT", .label = "holesacrossend", .changes = "V(23) = 236", .code = 31, .at = kInfo},
         {.values = "IVSYFP2KT", .label = "holesacrossend", .changes = "V(23) = 236", .code = 41, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "holesacrossend", .changes = "V(23) = 236", .code = 61, .at = kInfo},
         {.values = "IVSYFP2KT",
          .label = "holesbeyondend",
          .changes = "V(23) = 260",
@@ -164,6 +167,7 @@ const parttest::Table kTable(
          .solids = 3},
         {.values = "IVSYFP2KT", .label = "holesbeyondend", .changes = "V(23) = 260", .code = 31, .at = kInfo},
         {.values = "IVSYFP2KT", .label = "holesbeyondend", .changes = "V(23) = 260", .code = 41, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "holesbeyondend", .changes = "V(23) = 260", .code = 61, .at = kInfo},
         refused("notchonfillet", "V(12) = 205\nV(16) = 92\nV(18) = 46", 13,
                 "IVSYFP2KT: the bolt holes V(17) = 14 at V(23)/2 = 100 across the base's end V(12)/2 = 102.5 at "
                 "V(18) = 46 notch it from 39.4617 to 52.5383: the notch must lie on the lug's end between its "
@@ -175,7 +179,11 @@ const parttest::Table kTable(
         refused("holestouchend", "V(23) = 226", 41,
                 "IVSYFP2KT: the bolt holes V(17) = 14 at V(23)/2 = 113 touch the base's end V(12)/2 = 120"),
         refused("longmiddle", "V(27) = 800", 61,
-                "IVSYFP2KT: the base's middle length V(27) = 800 must be below V(12) = 240"),
+                "IVSYFP2KT: the base's middle length, where the middle ribs V(22) long start inside the base's "
+                "end, V(27) = 800 must be below V(12) + 2 V(22) = 280"),
+        refused("longmiddle", "V(27) = 280", 11,
+                "IVSYFP2KT: the base's middle length, where the middle ribs V(22) long start inside the base's "
+                "end, V(27) = 280 must be below V(12) + 2 V(22) = 280"),
         refused("thinplates", "V(37) = 0.001", 11,
                 "IVSYFP2KT: the plates' thickness V(37) = 0.001 must be above 0.001"),
         refused("flatbase", "V(12) = 160\nV(23) = 140", 11,
@@ -313,11 +321,37 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 13},
         {.values = "IVSYFP2KT", .label = "shallownotch", .changes = "V(27) = 236", .code = 61, .at = kInfo},
+        // A notch's bottom at the base's end (V(27) = 240) or past it (264) leaves no notch: the base
+        // runs whole along its end between the lugs, the middle ribs cut at the end; every code
+        // draws and builds it.
+        {.values = "IVSYFP2KT", .label = "notchatend", .changes = "V(27) = 240", .code = 11, .at = kBom, .solids = 13},
+        {.values = "IVSYFP2KT", .label = "notchatend", .changes = "V(27) = 240", .code = 61, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "pastend", .changes = "V(27) = 264", .code = 11, .at = kBom, .solids = 13},
+        {.values = "IVSYFP2KT", .label = "pastend", .changes = "V(27) = 264", .code = 13, .at = kBom, .solids = 3},
+        {.values = "IVSYFP2KT", .label = "pastend", .changes = "V(27) = 264", .code = 21, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "pastend", .changes = "V(27) = 264", .code = 31, .at = kInfo},
+        {.values = "IVSYFP2KT", .label = "pastend", .changes = "V(27) = 264", .code = 41, .at = kInfo},
+        {.values = "IVSYFP2KT",
+         .label = "pastend",
+         .changes = "V(27) = 264",
+         .code = 61,
+         .at = kInfo,
+         .extents = kBelow},
+        // The plan from below drew its holes and their crosses on the notch line (at -/+110, and at
+        // -/+132 beyond the base's ends where the notch is none) while the models put them at the
+        // hole pitch V(23)/2 = 100: it draws them there for every notch, within the main set's
+        // extents.
+        {.values = "IVSYFP2KT",
+         .label = "middle220",
+         .changes = "V(27) = 220",
+         .code = 61,
+         .at = kInfo,
+         .extents = kBelow},
     });
 PARTTEST_FAMILY_TABLE(IVSYFP2KT, kTable);
 
 // The plans hold the four holes; the plan from below draws its hole circles by mirroring the one at
-// (-HoleOffsetX, -BaseMidLength/2), which meet the crosses at the hole pitches with this set.
+// (-HoleOffsetX, -HolePitchZ/2), which meet the crosses at the hole pitches with this set.
 // Ribs 45 deep leave the notch's walls 5 between the lugs' ends and the ribs' (50 and 55 from the
 // base centre): the plan from below rounds each wall's two corners by 2.5 (the fillets 5 and 5
 // halved alike), eight arcs in the four quarters, where the main set's take 5 each.
@@ -337,10 +371,20 @@ TEST(IVSYFP2KT, PlansAboutTheBaseCentre) {
         const parttest::Drawing& d = kTable.result("IVSYFP2KT", code).drawing;
         EXPECT_EQ(d.circleRadii(), (std::multiset<double>{7, 7, 7, 7})) << code;
     }
-    // Holes across the base's ends are arcs of the plan's outline, holes beyond them none; the plan
-    // from below draws its holes at the notch line as before.
-    for (const char* label : {"holesacrossend", "holesbeyondend"})
-        EXPECT_TRUE(kTable.result("IVSYFP2KT", 31, label).drawing.circleRadii().empty()) << label;
+    // Holes across the base's ends are arcs of the plans' outlines, holes beyond them none.
+    for (int code : {31, 61})
+        for (const char* label : {"holesacrossend", "holesbeyondend"})
+            EXPECT_TRUE(kTable.result("IVSYFP2KT", code, label).drawing.circleRadii().empty()) << code << label;
+    // The plan from below puts its holes at the hole pitch (the base centre at x = 70) whatever the
+    // notch's bottom V(27)/2.
+    for (const char* label : {"", "middle220", "pastend"}) {
+        std::multiset<std::pair<double, double>> centres;
+        for (const nlohmann::json& c : kTable.result("IVSYFP2KT", 61, label).drawing.of("CIRCLE"))
+            centres.insert({std::round(c["center"][0].get<double>() * 1e4) / 1e4,
+                            std::round(c["center"][1].get<double>() * 1e4) / 1e4});
+        EXPECT_EQ(centres, (std::multiset<std::pair<double, double>>{{10, -100}, {10, 100}, {130, -100}, {130, 100}}))
+            << label;
+    }
     EXPECT_EQ(kTable.result("IVSYFP2KT", 31, "unread").report["entities"],
               kTable.result("IVSYFP2KT", 31).report["entities"]);
 }
