@@ -311,6 +311,34 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 12 + 5 + 48 - 1},
+             // An inner wall V(52) at the side face or beyond it (the size was refused) runs in the side
+             // face: the underside between the bottom feet lies on their level, the walls keep their
+             // thickness V(53) - V(52), and over the left bottom foot the corner has no 45-degree
+             // edge. Walls beyond V(53) have none, and the model goes without their webs and ribs.
+             {.values = "IVTUGH6KT",
+              .label = "wallbeyondside",
+              .changes = "V(13) = 100",
+              .code = 11,
+              .note = "left out the lower corner's web (the inner wall at the side face V(13) = 100, V(52) = 170 "
+                      "lying beyond it, lies over the left bottom foot's outer edge V(34) + V(36)/2 = 155: the "
+                      "corner has no 45-degree edge)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
+             {.values = "IVTUGH6KT",
+              .label = "wallatside",
+              .changes = "V(13) = 170",
+              .code = 11,
+              .solids = 12 + 5 + 48,
+              .stepSolids = 12 + 5 + 48},
+             {.values = "IVTUGH6KT",
+              .label = "wallbeyondwalls",
+              .changes = "V(52) = 224.5",
+              .code = 11,
+              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                      "ribs (the walls V(53) - V(52) = -34.5 have no thickness); left out the foot plates (the walls "
+                      "V(53) - V(52) = -34.5 have no thickness: the body fills their recesses of no depth)",
+              .solids = 12 + 5 + 24,
+              .stepSolids = 12 + 5 + 24},
              {.values = "IVTUGH6KT",
               .label = "walloverfoot",
               .changes = "V(52) = 145\nV(53) = 165",
