@@ -386,6 +386,17 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
                           outline.end());
         simplified::DropSpikes(outline);
     }
+    // An inner wall in the side face leaves the recess between the side feet no rise: its slope in
+    // from the lower foot's top runs along that top, back over the plate's recess corner.
+    if (!(d(32) < d(3))) {
+        simplified::DropSpikes(outline);
+        outline.erase(std::unique(outline.begin(), outline.end(),
+                                  [](auto a, auto b) {
+                                      return std::hypot(a.first - b.first, a.second - b.second) <= kKernelTolerance;
+                                  }),
+                      outline.end());
+        simplified::DropSpikes(outline);
+    }
     return outline;
 }
 

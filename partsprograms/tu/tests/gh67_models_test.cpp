@@ -81,6 +81,17 @@ const parttest::Table
              simplified("IVTUGH7KT", "1L "),
              detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
              simplified("IVTUGH7KT", "6U "),
+             // An inner wall V(52) = 184.5 beyond the side face V(13) = 179 runs in it, its walls 23.5
+             // thick: the recess between the side feet has no rise, and its slope in from the lower
+             // foot's top runs along that top over the plate's recess corner (the body's outline ran
+             // back over itself there).
+             {.values = "IVTUGH7KT",
+              .label = "wallbeyondside",
+              .changes = "V(13) = 179\nV(52) = 184.5\nV(53) = 208",
+              .code = 11,
+              .solids = 24 + 48 + 8,
+              .boxes = {kOctagon},
+              .stepSolids = 24 + 48 + 8},
              // Walls V(53) - V(52) of no thickness: the body's slants and steps run straight and the
              // webs and ribs of the walls' thickness are left out (IVTUGH6KT's foot plates, which take
              // the walls' thickness, too). Thin plates that carry holes keep the walls' rule.
