@@ -431,6 +431,24 @@ std::vector<std::pair<double, double>> upperRightWeb(const Values& d) {
     return web;
 }
 
+// The body's highest point over x from a to b: the top of its outline there.
+double bodyTopOver(const std::vector<std::pair<double, double>>& outline, double a, double b) {
+    double top = -HUGE_VAL;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        auto [x1, y1] = outline[i];
+        auto [x2, y2] = outline[(i + 1) % outline.size()];
+        if (std::max(x1, x2) < a || std::min(x1, x2) > b) continue;
+        if (x1 == x2) {
+            top = std::max({top, y1, y2});
+            continue;
+        }
+        for (double x :
+             {std::clamp(x1, std::min(a, b), std::max(a, b)), std::clamp(x2, std::min(a, b), std::max(a, b))})
+            top = std::max(top, y1 + (y2 - y1) * (std::clamp(x, std::min(x1, x2), std::max(x1, x2)) - x1) / (x2 - x1));
+    }
+    return top;
+}
+
 }  // namespace
 
 void RefuseGh6Solid11Size(const Values& given) {
@@ -748,16 +766,19 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
             add("taper part in a side foot", kTaper, taper(pt(p.x, p.y, p.z), d(6), d(7)));
         }
     build3d::surfaceStyle(style2);
-    // The screw and the discs stand on the top pad's level: where the pad rises above the top edge
-    // V(41) - V(11), one beside the pad stands on nothing and is left out.
+    // The screw and the discs stand on the top pad's level: one whose foot the body does not reach
+    // up to that level stands on nothing and is left out. So it is beside a pad that rises above
+    // the top edge V(41) - V(11), and right of the pad where the chamfer from its corner falls
+    // below it.
     const bool padRaised = pad > d(23) - d(1) + kKernelTolerance;
-    auto onPad = [&](double x, double r) {
-        return !padRaised || (x + r > xp - d(26) - kKernelTolerance && x - r < xp + kKernelTolerance);
-    };
+    auto onPad = [&](double x, double r) { return bodyTopOver(outline, x - r, x + r) >= pad - kKernelTolerance; };
     auto besidePad = [&](const std::string& at) {
-        return at + " lies beside the top pad from V(14) - V(46) - V(45) = " + Num(xp - d(26)) +
-               " to V(14) - V(46) = " + Num(xp) + ", which rises to V(42) - V(11) = " + Num(pad) +
-               " above the top edge V(41) - V(11) = " + Num(d(23) - d(1));
+        const std::string beside = at + " lies beside the top pad from V(14) - V(46) - V(45) = " + Num(xp - d(26)) +
+                                   " to V(14) - V(46) = " + Num(xp);
+        if (padRaised)
+            return beside + ", which rises to V(42) - V(11) = " + Num(pad) +
+                   " above the top edge V(41) - V(11) = " + Num(d(23) - d(1));
+        return beside + ", where the body stays below the pad's level V(42) - V(11) = " + Num(pad);
     };
     if (onPad(-d(50), d(51) / 2)) {
         int32_t S0 = pt(-d(50), pad, zc - d(45) / 2);

@@ -322,6 +322,24 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 12 + 5 + 48 - 1},
+             // Disc pair 4 at x = V(75) = 140, right of the top pad (to 100): the step V(48) = 70 below
+             // the pad's level 80 leaves it standing on nothing, and the model goes without it (it
+             // stood apart). On the main set's step at the pad's level it stands.
+             {.values = "IVTUGH6KT",
+              .label = "discsbesidepad",
+              .changes = "V(75) = 140\nV(48) = 70",
+              .code = 11,
+              .note = "left out disc pair 4 (8 across at x = V(75) = 140 lies beside the top pad from V(14) - V(46) - "
+                      "V(45) = -100 to V(14) - V(46) = 100, where the body stays below the pad's level V(42) - V(11) "
+                      "= 80)",
+              .solids = 12 + 5 + 48 - 2,
+              .stepSolids = 12 + 5 + 48 - 2},
+             {.values = "IVTUGH6KT",
+              .label = "discsonstep",
+              .changes = "V(75) = 140",
+              .code = 11,
+              .solids = 12 + 5 + 48,
+              .stepSolids = 12 + 5 + 48},
              // An inner wall V(52) at the side face or beyond it (the size was refused) runs in the side
              // face: the underside between the bottom feet lies on their level, the walls keep their
              // thickness V(53) - V(52), and over the left bottom foot the corner has no 45-degree
