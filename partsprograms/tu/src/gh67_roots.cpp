@@ -275,20 +275,16 @@ void checkSquareFace(const Request& r, bool gh7) {
 }
 
 // Views 2 and 7 from size 30 on close the square face at the top by a gable: from the flat's end on
-// the circle down at 45 degrees to the housing's top edge V(41) - V(11), then along it to the axis.
-// A top edge so low that the 45-degree line reaches it only past the axis crosses the gable over
-// itself.
+// the circle down at 45 degrees to the housing's top edge V(41) - V(11), then along it to the axis;
+// where the 45-degree line reaches the axis first, the gable runs from the square's sides straight
+// to the top edge on the axis. A top edge at or below the square's bottom -V(27)/2 crosses the
+// gable over the square's lower corners.
 void checkSquareFaceGable(const Request& r, bool gh7) {
     const char* routine = gh7 ? "IVTUGH7KT_VIEW27" : "IVTUGH6KT_VIEW27";
-    const double d = r.v(29), flat = r.v(28);
-    if (r.v(87) >= 30 && flat < d / 2) {
-        const double top = r.v(41) - r.v(11), end = -std::sqrt(d * d / 4 - flat * flat), meets = end + flat - top;
-        if (!(meets <= 0))
-            Refuse(routine, "the square face's gable from the flat V(28) = " + Num(flat) +
-                                " on the circle V(29) = " + Num(d) + " at x = " + Num(end) +
-                                " down at 45 degrees meets the top edge V(41) - V(11) = " + Num(top) +
-                                " at x = " + Num(meets) + ", not before the axis");
-    }
+    const double top = r.v(41) - r.v(11), bottom = -r.v(27) / 2;
+    if (r.v(87) >= 30 && !(top > bottom))
+        Refuse(routine, "the square face's gable runs down to the top edge V(41) - V(11) = " + Num(top) +
+                            " on the axis: it must lie above the square's bottom -V(27)/2 = " + Num(bottom));
 }
 
 // The end flanges of views 3 to 5 draw tangents to their lugs, circles of radius V(64) about

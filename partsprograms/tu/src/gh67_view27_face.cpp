@@ -119,16 +119,22 @@ void IVTUGH6KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, const Vie
     const int32_t P1 = Q(0, 0), V = normalAt(base, 1.0), Z = circle(r, V);
     const Sides s = sidesOf(base, Z, f);
     int32_t P16 = 0, P17 = 0;
+    bool apex = false;
     if (chord) {
         // The chord's end may lie beyond the square's side: the construction line reaches the circle.
         const int32_t P14 = Q(0, Y), P15 = Q(-std::max(f.A / 2, r), Y);
         P16 = crossing(Z, line(P14, P15));
         const Offset2d p16 = OffsetFrom(base, P16);
         const double d = Y - top;
-        P17 = Q(p16.x + d, p16.y - d);
+        // A top edge so low that the 45-degree line reaches the axis first: the line and its mirror
+        // meet there, above the top edge, and the gable runs from the square's side straight to the
+        // top level on the axis, as without a chord.
+        apex = !(p16.x + d < 0);
+        P17 = apex ? Q(0, p16.y + p16.x) : Q(p16.x + d, p16.y - d);
     }
     const int32_t P18 = Q(0, top);
-    if (!chord) P17 = P18;
+    const int32_t P17end = P17;
+    if (!chord || apex) P17 = P18;
     const int32_t X = line(P1, s.P3), P19 = chord ? mirror(P16, X) : 0;
     const int32_t P20 = Q(-f.A / 2 - 3, 0), P21 = Q(f.A / 2 + 3, 0), P22 = Q(0, T2 - a(9) + 3),
                   P23 = Q(0, -f.A / 2 - 3);
@@ -139,7 +145,7 @@ void IVTUGH6KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, const Vie
     line(s.P8, s.P11);
     mirror(side, X);
     mirror(corner, X);
-    if (chord) mirror(line(P17, P18), X);
+    if (chord && !apex) mirror(line(P17, P18), X);
     mirror(gable, X);
     setDefaultWidth(1);
     closeGroup(G1);
@@ -153,7 +159,7 @@ void IVTUGH6KT_VIEW27_B(int32_t* width, int32_t* font, int32_t* point, const Vie
     sideLines(s, X);
     if (chord) {
         line(P16, P19);
-        mirror(line(P16, P17), X);
+        mirror(line(P16, P17end), X);
     }
     setDefaults(kCentreFont, kCentreWidth);
     line(P20, P21);

@@ -137,6 +137,28 @@ double plateOf(const Values& d) { return d(7) >= kThinPlate ? d(7) : wallOf(d); 
 // Foot plates of no thickness (IVTUGH6KT's with walls of none) are not built.
 bool footPlates(const Values& d) { return plateOf(d) >= kThinPlate; }
 
+// The inner wall x = -V(52) lies V(13) - V(52) inside the side face, and the body's underside between
+// the bottom feet as far above their underside. An inner wall at the side face or beyond it leaves
+// neither: the wall runs in the side face, the underside between the feet on the feet's level, and
+// the walls keep their thickness V(53) - V(52) (the webs and ribs on them move with the wall).
+Values wallInsideSide(const Values& given) {
+    Values d = given;
+    const double beyond = given(32) - given(3);
+    if (beyond > 0) {
+        d.set(32, given(3));
+        d.set(33, given(33) - beyond);
+    }
+    return d;
+}
+
+// The inner wall as the messages name it: V(52), or where that lies beyond the side face, the side
+// face V(13) that the wall runs in.
+std::string innerWallOf(const Values& given) {
+    if (given(32) > given(3))
+        return "at the side face V(13) = " + Num(given(3)) + ", V(52) = " + Num(given(32)) + " lying beyond it,";
+    return "V(52) = " + Num(given(32));
+}
+
 // The body's lower corner rises at 45 degrees from the left bottom foot's outer edge to the inner
 // wall x = -V(52); a wall at or over that edge leaves no room for it. Then the foot's outer face
 // goes on up to where the lower side foot's underside, slanting out from the wall to the side
@@ -170,17 +192,17 @@ std::vector<std::pair<double, double>> lowerCorner(const Values& d) {
     return {{-d(32) - (d(3) - d(32)) * (recess - low + Dw) / Dw, recess}};
 }
 
-// The body's inner wall x = -d32 with its walls d33 - d32 thick: it lies inside the side face
-// x = -d3. Over the left bottom foot (see lowerCorner) the foot lies inside the side face, and the
-// lower side foot's underside meets the foot plate's recess outside its inner edge.
-void checkInnerWall(const char* routine, const Values& d) {
+// The body's inner wall x = -d32 with its walls d33 - d32 thick (d: the values with the wall moved
+// into the side face, given: as entered). Over the left bottom foot (see lowerCorner) the foot lies
+// inside the side face, and the lower side foot's underside meets the foot plate's recess outside
+// its inner edge.
+void checkInnerWall(const char* routine, const Values& d, const Values& given) {
     const double wall = d(32);
     if (!(d(33) > wall) && !plainWalls(d))
-        Refuse(routine, "the walls V(53) - V(52) = " + Num(d(33) - wall) + " must be thicker than 0 (V(53) = " +
-                            Num(d(33)) + ", V(52) = " + Num(wall) + "): the foot plates, V(91) = " + Num(d(7)) +
+        Refuse(routine, "the walls V(53) - V(52) = " + Num(d(33) - wall) +
+                            " must be thicker than 0 (V(53) = " + Num(given(33)) + ", V(52) = " + Num(given(32)) +
+                            "): the foot plates, V(91) = " + Num(d(7)) +
                             " below 0.01, take the walls' thickness and carry the holes V(90) = " + Num(d(6)));
-    if (!(wall < d(3)))
-        Refuse(routine, "the inner wall V(52) = " + Num(wall) + " must lie inside the side face V(13) = " + Num(d(3)));
     const double t = plateOf(d);
     const std::string recess = std::string("the foot plate's recess -V(11) + ") +
                                (d(7) >= kThinPlate ? "V(91)" : "V(53) - V(52)") + " = " + Num(-d(1) + t);
@@ -204,8 +226,8 @@ void checkInnerWall(const char* routine, const Values& d) {
     if (!wallOverFoot(d) || footPastSide(d)) return;
     const double x = lowerCorner(d).back().first;
     if (!(x < inner - kKernelTolerance))
-        Refuse(routine, "the lower side foot's underside, slanting from the inner wall V(52) = " + Num(wall) +
-                            " (V(53) = " + Num(d(33)) + ") out to the side face V(13) = " + Num(d(3)) + ", meets " +
+        Refuse(routine, "the lower side foot's underside, slanting from the inner wall " + innerWallOf(given) +
+                            " (V(53) = " + Num(given(33)) + ") out to the side face V(13) = " + Num(d(3)) + ", meets " +
                             recess + " at x = " + Num(x) +
                             ", not outside the left bottom foot's inner edge -V(34) + V(36)/2 = " + Num(inner));
 }
@@ -364,6 +386,17 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
                           outline.end());
         simplified::DropSpikes(outline);
     }
+    // An inner wall in the side face leaves the recess between the side feet no rise: its slope in
+    // from the lower foot's top runs along that top, back over the plate's recess corner.
+    if (!(d(32) < d(3))) {
+        simplified::DropSpikes(outline);
+        outline.erase(std::unique(outline.begin(), outline.end(),
+                                  [](auto a, auto b) {
+                                      return std::hypot(a.first - b.first, a.second - b.second) <= kKernelTolerance;
+                                  }),
+                      outline.end());
+        simplified::DropSpikes(outline);
+    }
     return outline;
 }
 
@@ -398,16 +431,35 @@ std::vector<std::pair<double, double>> upperRightWeb(const Values& d) {
     return web;
 }
 
+// The body's highest point over x from a to b: the top of its outline there.
+double bodyTopOver(const std::vector<std::pair<double, double>>& outline, double a, double b) {
+    double top = -HUGE_VAL;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        auto [x1, y1] = outline[i];
+        auto [x2, y2] = outline[(i + 1) % outline.size()];
+        if (std::max(x1, x2) < a || std::min(x1, x2) > b) continue;
+        if (x1 == x2) {
+            top = std::max({top, y1, y2});
+            continue;
+        }
+        for (double x :
+             {std::clamp(x1, std::min(a, b), std::max(a, b)), std::clamp(x2, std::min(a, b), std::max(a, b))})
+            top = std::max(top, y1 + (y2 - y1) * (std::clamp(x, std::min(x1, x2), std::max(x1, x2)) - x1) / (x2 - x1));
+    }
+    return top;
+}
+
 }  // namespace
 
-void RefuseGh6Solid11Size(const Values& d) {
+void RefuseGh6Solid11Size(const Values& given) {
     const char* routine = "IVTUGH6KT_SOLID11";
+    const Values d = wallInsideSide(given);
     for (auto [what, distance] : {std::pair{"bottom feet's spacing V(34) + V(35)", d(18) + d(17)},
                                   std::pair{"side feet's spacing V(31) + V(32)", d(15) + d(14)}})
         if (!(distance >= 0.001))
             Refuse(routine,
                    std::string("the ") + what + " = " + Num(distance) + " is below 0.001: the second foot is not made");
-    checkInnerWall(routine, d);
+    checkInnerWall(routine, d, given);
     // Between the side feet the side face's recess needs a gap V31 + V32 - V33 (see sideRecess).
     const double gap = d(14) + d(15) - d(16);
     if (!(gap > 0))
@@ -453,8 +505,9 @@ void RefuseGh6Solid11Size(const Values& d) {
     // The walls V53 - V52 thick set the recesses and the lower edges in from the faces: walls too thick
     // for the housing run its profile over itself (the body was not built).
     simplified::RequireOutline(
-        routine, simplified::PieceOf(d, kGh6Solid11Elements, "the body", {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36,
-                                                                          41, 42, 45, 46, 48, 52, 53, 57, 84, 91}),
+        routine,
+        simplified::PieceOf(given, kGh6Solid11Elements, "the body",
+                            {11, 13, 14, 21, 25, 31, 32, 33, 34, 35, 36, 41, 42, 45, 46, 48, 52, 53, 57, 84, 91}),
         detailedBodyOutline(d));
 }
 
@@ -495,10 +548,11 @@ void RefuseGh6FootHoles(const Values& d, std::string_view code) {
                                            " wide and V(21) = " + Num(d(9)) + " long");
 }
 
-int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& style1, const std::string& style2,
+int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::string& style1, const std::string& style2,
                           std::string_view code) {
     const char* routine = "IVTUGH6KT_SOLID11";
-    RefuseGh6Solid11Size(d);
+    RefuseGh6Solid11Size(given);
+    const Values d = wallInsideSide(given);
     RefuseGh6FootHoles(d, code);
     const bool holesA = oneOf(code, {"6L ", "1L ", " 8 ", "1U ", "6U "}), holesB = oneOf(code, {" 8 ", "1U ", "6U "}),
                holesS = oneOf(code, {" 8 ", "1L ", "6L "}), tapersB = oneOf(code, {" 8 ", "6U "}),
@@ -635,7 +689,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
                                [] { return 0; });
     else if (!cornerWall)
         build3d::optionalPiece("the lower corner's web",
-                               "the inner wall V(52) = " + Num(d(32)) +
+                               "the inner wall " + innerWallOf(given) +
                                    " lies over the left bottom foot's outer edge V(34) + V(36)/2 = " +
                                    Num(d(17) + d(19) / 2) + ": the corner has no 45-degree edge",
                                [] { return 0; });
@@ -670,7 +724,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
 
     // Each piece named with the values it is built from, for the message of a piece the kernel did
     // not build.
-    const Values V = ByValueNumber(d, kGh6Solid11Elements);
+    const Values V = ByValueNumber(given, kGh6Solid11Elements);
     const std::initializer_list<int32_t> kBottomFoot = {11, 21, 34, 35, 36, 52, 53, 89, 90, 91, 92},
                                          kSideFoot = {13, 21, 31, 32, 33, 52, 53, 89, 90, 91, 92},
                                          kTaper = {11, 13, 89, 90, 91, 92}, kDisc = {11, 42, 71, 72, 73, 74, 75, 76};
@@ -712,16 +766,19 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& d, const std::string& s
             add("taper part in a side foot", kTaper, taper(pt(p.x, p.y, p.z), d(6), d(7)));
         }
     build3d::surfaceStyle(style2);
-    // The screw and the discs stand on the top pad's level: where the pad rises above the top edge
-    // V(41) - V(11), one beside the pad stands on nothing and is left out.
+    // The screw and the discs stand on the top pad's level: one whose foot the body does not reach
+    // up to that level stands on nothing and is left out. So it is beside a pad that rises above
+    // the top edge V(41) - V(11), and right of the pad where the chamfer from its corner falls
+    // below it.
     const bool padRaised = pad > d(23) - d(1) + kKernelTolerance;
-    auto onPad = [&](double x, double r) {
-        return !padRaised || (x + r > xp - d(26) - kKernelTolerance && x - r < xp + kKernelTolerance);
-    };
+    auto onPad = [&](double x, double r) { return bodyTopOver(outline, x - r, x + r) >= pad - kKernelTolerance; };
     auto besidePad = [&](const std::string& at) {
-        return at + " lies beside the top pad from V(14) - V(46) - V(45) = " + Num(xp - d(26)) +
-               " to V(14) - V(46) = " + Num(xp) + ", which rises to V(42) - V(11) = " + Num(pad) +
-               " above the top edge V(41) - V(11) = " + Num(d(23) - d(1));
+        const std::string beside = at + " lies beside the top pad from V(14) - V(46) - V(45) = " + Num(xp - d(26)) +
+                                   " to V(14) - V(46) = " + Num(xp);
+        if (padRaised)
+            return beside + ", which rises to V(42) - V(11) = " + Num(pad) +
+                   " above the top edge V(41) - V(11) = " + Num(d(23) - d(1));
+        return beside + ", where the body stays below the pad's level V(42) - V(11) = " + Num(pad);
     };
     if (onPad(-d(50), d(51) / 2)) {
         int32_t S0 = pt(-d(50), pad, zc - d(45) / 2);

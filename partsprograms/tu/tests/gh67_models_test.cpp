@@ -81,6 +81,17 @@ const parttest::Table
              simplified("IVTUGH7KT", "1L "),
              detailed("IVTUGH7KT", "6U ", 5 + 5 + 48 + 4, 4),
              simplified("IVTUGH7KT", "6U "),
+             // An inner wall V(52) = 184.5 beyond the side face V(13) = 179 runs in it, its walls 23.5
+             // thick: the recess between the side feet has no rise, and its slope in from the lower
+             // foot's top runs along that top over the plate's recess corner (the body's outline ran
+             // back over itself there).
+             {.values = "IVTUGH7KT",
+              .label = "wallbeyondside",
+              .changes = "V(13) = 179\nV(52) = 184.5\nV(53) = 208",
+              .code = 11,
+              .solids = 24 + 48 + 8,
+              .boxes = {kOctagon},
+              .stepSolids = 24 + 48 + 8},
              // Walls V(53) - V(52) of no thickness: the body's slants and steps run straight and the
              // webs and ribs of the walls' thickness are left out (IVTUGH6KT's foot plates, which take
              // the walls' thickness, too). Thin plates that carry holes keep the walls' rule.
@@ -311,6 +322,52 @@ const parttest::Table
               .solids = 12 + 5 + 48 - 1,
               .boxes = {kOctagon, kRightFoot, kLeftFoot, kUpperSideFoot},
               .stepSolids = 12 + 5 + 48 - 1},
+             // Disc pair 4 at x = V(75) = 140, right of the top pad (to 100): the step V(48) = 70 below
+             // the pad's level 80 leaves it standing on nothing, and the model goes without it (it
+             // stood apart). On the main set's step at the pad's level it stands.
+             {.values = "IVTUGH6KT",
+              .label = "discsbesidepad",
+              .changes = "V(75) = 140\nV(48) = 70",
+              .code = 11,
+              .note = "left out disc pair 4 (8 across at x = V(75) = 140 lies beside the top pad from V(14) - V(46) - "
+                      "V(45) = -100 to V(14) - V(46) = 100, where the body stays below the pad's level V(42) - V(11) "
+                      "= 80)",
+              .solids = 12 + 5 + 48 - 2,
+              .stepSolids = 12 + 5 + 48 - 2},
+             {.values = "IVTUGH6KT",
+              .label = "discsonstep",
+              .changes = "V(75) = 140",
+              .code = 11,
+              .solids = 12 + 5 + 48,
+              .stepSolids = 12 + 5 + 48},
+             // An inner wall V(52) at the side face or beyond it (the size was refused) runs in the side
+             // face: the underside between the bottom feet lies on their level, the walls keep their
+             // thickness V(53) - V(52), and over the left bottom foot the corner has no 45-degree
+             // edge. Walls beyond V(53) have none, and the model goes without their webs and ribs.
+             {.values = "IVTUGH6KT",
+              .label = "wallbeyondside",
+              .changes = "V(13) = 100",
+              .code = 11,
+              .note = "left out the lower corner's web (the inner wall at the side face V(13) = 100, V(52) = 170 "
+                      "lying beyond it, lies over the left bottom foot's outer edge V(34) + V(36)/2 = 155: the "
+                      "corner has no 45-degree edge)",
+              .solids = 12 + 5 + 48 - 1,
+              .stepSolids = 12 + 5 + 48 - 1},
+             {.values = "IVTUGH6KT",
+              .label = "wallatside",
+              .changes = "V(13) = 170",
+              .code = 11,
+              .solids = 12 + 5 + 48,
+              .stepSolids = 12 + 5 + 48},
+             {.values = "IVTUGH6KT",
+              .label = "wallbeyondwalls",
+              .changes = "V(52) = 224.5",
+              .code = 11,
+              .note = "left out the side, inner edge's, lower corner's and lower right webs and the lower and side "
+                      "ribs (the walls V(53) - V(52) = -34.5 have no thickness); left out the foot plates (the walls "
+                      "V(53) - V(52) = -34.5 have no thickness: the body fills their recesses of no depth)",
+              .solids = 12 + 5 + 24,
+              .stepSolids = 12 + 5 + 24},
              {.values = "IVTUGH6KT",
               .label = "walloverfoot",
               .changes = "V(52) = 145\nV(53) = 165",

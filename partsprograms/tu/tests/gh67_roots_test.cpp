@@ -76,12 +76,18 @@ const parttest::Table kGH6(
          .solids = 12 + 5 + 48,
          .stepSolids = 12 + 5 + 48 - 2},
         // Bottom feet 201.5 below the axis sink the top edge to 58.5, under the step V(47) = 100 (the
-        // rises between the feet then meet in a point): the square face's gable passes the axis
-        // before it meets the top edge (the models' top ribs came out empty, naming no value), so
-        // every code refuses the size by name.
-        refused("IVTUGH6KT", "deepfeet", "V(11) = 201.5", 11,
-                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's gable from the flat V(28) = 120 on the circle "
-                "V(29) = 260 at x = -50 down at 45 degrees meets the top edge V(41) - V(11) = 58.5"),
+        // rises between the feet then meet in a point): the flanges' cut takes their top ribs whole,
+        // and the model goes without them and says so (views 2 and 7 close the square face's gable on
+        // the axis).
+        {.values = "IVTUGH6KT",
+         .label = "deepfeet",
+         .changes = "V(11) = 201.5",
+         .code = 11,
+         .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 58.5); left "
+                 "out the second flange's top rib (cut away above the top edge V(41) - V(11) = 58.5)",
+         .at = Point{0, -201.5, -50},
+         .solids = 12 + 5 + 48,
+         .stepSolids = 12 + 5 + 48 - 2},
         {.values = "IVTUGH6KT", .code = 13, .at = kBom, .solids = 13, .whole = kSimplified},
         {.values = "IVTUGH6KT", .code = 12, .status = kNotServed},
         {.values = "IVTUGH6KT", .code = 14, .status = kNotServed},
@@ -248,15 +254,20 @@ const parttest::Table kGH6(
                 "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's flat V(28) = -130 must lie above -V(29)/2 = "
                 "-130"),
         // Bottom feet so deep that the top edge V(41) - V(11) = 56 sinks below the step V(47) = 100
-        // and the rises between the feet meet below V(55): the simplified body would hold, but views
-        // 2 and 7 cannot draw the square face's gable, and the model gives their answer.
-        refused("IVTUGH6KT", "deepfeet", "V(11) = 204", 13,
-                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's gable from the flat V(28) = 120 on the circle "
-                "V(29) = 260 at x = -50 down at 45 degrees meets the top edge V(41) - V(11) = 56"),
+        // and the rises between the feet meet below V(55): the simplified body holds, and views 2 and
+        // 7 close the square face's gable on the axis.
+        {.values = "IVTUGH6KT",
+         .label = "deepfeet",
+         .changes = "V(11) = 204",
+         .code = 13,
+         .at = Point{0, -204, -50},
+         .solids = 13},
+        {.values = "IVTUGH6KT", .label = "deepfeet", .changes = "V(11) = 204", .code = 71, .at = Point{0, -204}},
         // A top edge V(41) - V(11) = 77.5 below the step V(47) = 100 and the pad V(42) - V(11) = 80: the
         // top block's right side rises straight to the step (views 2 and 7 ran it back at 45 degrees,
         // the detailed model refused its body), in every code. Lower, at 65, the square face's gable
-        // down from its flat would reach the top edge past the axis: refused in every code.
+        // down from its flat reaches the axis before the top edge: its 45-degree lines meet there,
+        // and the gable runs from the square's sides straight to the top edge on the axis.
         {.values = "IVTUGH6KT", .label = "topbelowstep", .changes = "V(41) = 227.5", .code = 21, .at = kInfo},
         {.values = "IVTUGH6KT",
          .label = "topbelowstep",
@@ -272,10 +283,31 @@ const parttest::Table kGH6(
          .solids = 13},
         // Feet 190 deep bring the top edge to 70, where the gable's 45-degree lines meet on the axis.
         {.values = "IVTUGH6KT", .label = "gableonaxis", .changes = "V(11) = 190", .code = 21, .at = Point{0, -190}},
-        refused(
-            "IVTUGH6KT", "gablepastaxis", "V(41) = 215", 13,
-            "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's gable from the flat V(28) = 120 on the circle V(29) = "
-            "260 at x = -50 down at 45 degrees meets the top edge V(41) - V(11) = 65 at x = 5, not before the axis"),
+        {.values = "IVTUGH6KT",
+         .label = "gablepastaxis",
+         .changes = "V(41) = 215",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVTUGH6KT", .label = "gablepastaxis", .changes = "V(41) = 130", .code = 21, .at = kInfo},
+        {.values = "IVTUGH6KT",
+         .label = "gablepastaxis",
+         .changes = "V(41) = 130",
+         .code = 11,
+         .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = -20); left "
+                 "out the second flange's top rib (cut away above the top edge V(41) - V(11) = -20)",
+         .at = kBom,
+         .solids = 12 + 5 + 48,
+         .stepSolids = 12 + 5 + 48 - 2},
+        // A top edge at the small square's bottom -V(27)/2 would run the gable over its lower corners.
+        refused("IVTUGH6KT", "gableatbottom", "V(41) = 130\nV(27) = 40", 21,
+                "IVTUGH6KT: IVTUGH6KT_VIEW27: the square face's gable runs down to the top edge V(41) - V(11) = -20 "
+                "on the axis: it must lie above the square's bottom -V(27)/2 = -20"),
+        {.values = "IVTUGH6KT",
+         .label = "gableabovebottom",
+         .changes = "V(41) = 130\nV(27) = 41",
+         .code = 21,
+         .at = kInfo},
         {.values = "IVTUGH6KT", .label = "circlenearcorners", .changes = "V(29) = 300", .code = 21, .at = kInfo},
         // The end flanges' lugs V(64) about ((V(20) - V(21))/2 - V(64), V(65)) must leave the starts of
         // their tangents outside (the 2D interface failed, naming no value).
@@ -325,9 +357,17 @@ const parttest::Table kGH7(
                 "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 200 reach 106.863"),
         refused("IVTUGH7KT", "flangeholesatrim", "V(29) = 216", 21,
                 "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 200 reach 106.863"),
-        refused("IVTUGH7KT", "deepfeet", "V(11) = 222.5", 11,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face's gable from the flat V(28) = 120 on the circle "
-                "V(29) = 260 at x = -50 down at 45 degrees meets the top edge V(41) - V(11) = 37.5"),
+        // Feet 222.5 deep sink the top edge to 37.5: the flanges' cut takes their top ribs whole, and
+        // views 2 and 7 close the square face's gable on the axis.
+        {.values = "IVTUGH7KT",
+         .label = "deepfeet",
+         .changes = "V(11) = 222.5",
+         .code = 11,
+         .note = "left out the first flange's top rib (cut away above the top edge V(41) - V(11) = 37.5); left out "
+                 "the second flange's top rib (cut away above the top edge V(41) - V(11) = 37.5)",
+         .at = Point{0, -222.5, -50},
+         .solids = 24 + 48 + 8,
+         .stepSolids = 24 + 48 + 8 - 2},
         {.values = "IVTUGH7KT", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVTUGH7KT", .code = 12, .status = kNotServed},
         {.values = "IVTUGH7KT", .code = 14, .status = kNotServed},
@@ -511,6 +551,9 @@ const parttest::Table kGH7(
          .solids = 13,
          .whole = kSimplified},
         {.values = "IVTUGH7KT", .label = "wallbeyondedge", .changes = "V(52) = 182", .code = 21, .at = kInfo},
+        // An inner wall beyond the side face (the detailed model runs it in the face) is drawn in
+        // every view.
+        {.values = "IVTUGH7KT", .label = "wallbeyondside", .changes = "V(13) = 152", .code = 41, .at = kInfo},
         {.values = "IVTUGH7KT", .label = "wallbeyondedge", .changes = "V(52) = 182", .code = 41, .at = kInfo},
         {.values = "IVTUGH7KT", .label = "wallbeyondedge", .changes = "V(52) = 182", .code = 61, .at = kBase},
         // A size one code refuses is refused in every code, each naming the value: a lower edge V(56)
@@ -533,13 +576,23 @@ const parttest::Table kGH7(
         refused("IVTUGH7KT", "squarewithincuts", "V(27) = 19", 71,
                 "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face V(27) = 19 must be wider than V(26) = 20"),
         {.values = "IVTUGH7KT", .label = "flatbeyondcircle", .changes = "V(28) = 145", .code = 21, .at = kInfo},
-        refused("IVTUGH7KT", "deepfeet", "V(11) = 222.5", 13,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face's gable from the flat V(28) = 120 on the circle "
-                "V(29) = 260 at x = -50 down at 45 degrees meets the top edge V(41) - V(11) = 37.5"),
+        {.values = "IVTUGH7KT",
+         .label = "deepfeet",
+         .changes = "V(11) = 222.5",
+         .code = 13,
+         .at = Point{0, -222.5, -50},
+         .solids = 13},
+        {.values = "IVTUGH7KT", .label = "deepfeet", .changes = "V(11) = 222.5", .code = 21, .at = Point{0, -222.5}},
         // The top edge below the step V(47) and the pad as IVTUGH6KT's.
         {.values = "IVTUGH7KT", .label = "topbelowstep", .changes = "V(41) = 227.5", .code = 71, .at = kInfo},
-        refused("IVTUGH7KT", "gablepastaxis", "V(41) = 215", 11,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face's gable"),
+        {.values = "IVTUGH7KT",
+         .label = "gablepastaxis",
+         .changes = "V(41) = 215",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
+        refused("IVTUGH7KT", "gableatbottom", "V(41) = 130\nV(27) = 40", 71,
+                "IVTUGH7KT: IVTUGH7KT_VIEW27: the square face's gable runs down to the top edge V(41) - V(11) = -20"),
         refused("IVTUGH7KT", "lugonaxis", "V(65) = 0.001", 51,
                 "IVTUGH7KT: the lug of radius V(64) = 25 about ((V(20) - V(21))/2 - V(64), V(65)) = (25, 0.001) must "
                 "leave its tangent's start"),
