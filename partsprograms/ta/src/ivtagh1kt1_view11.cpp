@@ -727,9 +727,11 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                                    "V(28) - V(17) = V(62) = " + Num(r.V(62)) + ": corner blocks of no length",
                                    [] { return 0; });
         // The tapered pieces 42 and 44 to 48 run from V(59) to V(58) before the boss end: on one
-        // station, or closer than the model's file holds a solid, the model goes without them,
-        // saying so.
+        // station, or so close that they or their wedges (the run's taper V(71) across, (V(36) -
+        // V(37))/2 deep) are thinner than the model's file holds a solid, the model goes without
+        // them, saying so.
         const double backRun = std::fabs(r.V(59) - r.V(58));
+        const double backWedge = gh1::TaperWedgeThickness(backRun, r.V(71), 0.5 * (r.V(36) - r.V(37)));
         if (!(backRun > thinnestWeb))
             build3d::optionalPiece(
                 "the tapered pieces 42 and 44 to 48",
@@ -737,6 +739,12 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                     "): pieces " +
                     (backRun < kKernelTolerance ? std::string("of no length") : "thinner than " + Num(thinnestWeb)),
                 [] { return 0; });
+        else if (r.V(71) != 0 && !(backWedge > thinnestWeb))
+            build3d::optionalPiece("the tapered pieces 42 and 44 to 48",
+                                   "|V(59) - V(58)| = " + Num(backRun) + " (V(59) = " + Num(r.V(59)) +
+                                       ", V(58) = " + Num(r.V(58)) + ") with the taper V(71) = " + Num(r.V(71)) +
+                                       ": wedges " + Num(backWedge) + " thick on average, below " + Num(thinnestWeb),
+                                   [] { return 0; });
         // The tapered pieces 47 and 48 rise V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) from
         // their station V(28) - V(17): where that rise is none the wedges on it have no height,
         // and the model goes without them, saying so.
