@@ -454,6 +454,9 @@ void RequireViewValues(const RootRequest& r) {
                    " must not lie on the housing's base V(14) - V(64) = " + Num(r.V(14) - r.V(64)) +
                    " (the edge between them would run parallel to the collar's edge it is filleted to)");
     RequireMainBlockOnPlate(routine.c_str(), r);
+    // The detailed model's hub must meet its housing: every code refuses a hub standing apart,
+    // so that all give that model's answer.
+    RequireHubJoined(routine.c_str(), r, flangeHub);
     switch (r.view) {
     case 2: {
         RequireTaperAngle((family + "_VIEW2").c_str(), r);

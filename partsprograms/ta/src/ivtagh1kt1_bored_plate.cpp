@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tivrend/constants.h"
 #include "tivrend/values.h"
 
 namespace tivrend::ta::gh1 {
@@ -50,6 +51,13 @@ double WebSideThickness(double run, double across, double back, double rise) {
         std::fabs(run) * (std::hypot(across, rise) + std::hypot(back, rise) + std::fabs(across - back));
     const double surface = faces + sides;
     return surface > 0 ? 2 * volume / surface : 0;
+}
+
+double TaperWedgeThickness(double run, double taper, double depth) {
+    const double L = std::fabs(run), d = std::fabs(depth), b = L * std::fabs(std::tan(taper * kDegToRad));
+    // The triangle's two faces, and the sides its three edges sweep across z.
+    const double surface = L * std::hypot(d, b) + b * d + L * d + d * std::hypot(L, b);
+    return surface > 0 ? b * L * d / surface : 0;
 }
 
 }  // namespace tivrend::ta::gh1

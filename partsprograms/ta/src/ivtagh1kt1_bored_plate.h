@@ -34,4 +34,10 @@ double SlopedWebThickness(double dy, double dz, double sy, double sz);
 // model's file holds as flat.
 double WebSideThickness(double run, double across, double back, double rise);
 
+// The wedges of the tapered pieces (IVTAGH_SOLID_PART5 and 7): a triangle `run` along x, its
+// taper `run` tan `taper` across y and `depth` across z, extruded a further `depth` across z. Their
+// mean thickness (twice the volume over the surface): a short run leaves them slivers the model's
+// file holds as flat.
+double TaperWedgeThickness(double run, double taper, double depth);
+
 }  // namespace tivrend::ta::gh1

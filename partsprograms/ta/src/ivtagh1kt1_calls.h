@@ -29,6 +29,10 @@ void View5(RootRequest& r);
 // Besides, sizes they draw a line, circle, arc or fillet of, refused at 0 (with the plugs'
 // diameter V(88) also in the models); in view 4 the hub end's cross (RequireHubEndCross).
 void RequireViewValues(const RootRequest& r);
+// The detailed model's hub (flanged from V(97)) joined to the housing at its base: refused naming
+// the values, on behalf of `routine`, where the shell 51 is left out and neither the bored plate,
+// nor the seat pieces on the hub's top edge, nor the tapered pieces the hub's ribs reach meet it.
+void RequireHubJoined(const char* routine, const RootRequest& r, bool flanged);
 // The hub (or flange) end-on of view 4: a circle of diameter V(33) with a cross of flats V(30)
 // apart, the side flats from x = -V(29)/2 on by the radius, the top ones (the plain hub's from
 // V(33)/2 + (V(29) - V(16))/2, the flange's from V(29)/2) down by it, a flat starting outside the

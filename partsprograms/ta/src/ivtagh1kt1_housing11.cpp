@@ -568,9 +568,14 @@ private:
     bool flatPlate1() const { return !noGroove() && std::fabs(A(46) - A(48) - A(67) + A(5)) < kKernelTolerance; }
     bool flatEndBlock() const { return std::fabs(A(7) - A(34) - A(49)) < kKernelTolerance; }
     // The tapered pieces 42 and 44 to 48 run from X47 back by A47 - A46: with the two on one station,
-    // or closer than the model's file holds a solid, they are none, and the housing goes without
-    // them (the driver says so).
-    bool thinBackRun() const { return !(std::fabs(A(47) - A(46)) > kThinnestSolidShare * (A(5) + A(46))); }
+    // or so close that their wedges (the run's taper A59 across, HT deep) are thinner than the
+    // model's file holds a solid, they are none, and the housing goes without them (the driver says
+    // so).
+    bool thinBackRun() const {
+        const double thinnest = kThinnestSolidShare * (A(5) + A(46)), back = std::fabs(A(47) - A(46));
+        const double wedge = gh1::TaperWedgeThickness(back, A(59), 0.5 * A(24) - 0.5 * A(25));
+        return !(back > thinnest) || (A(59) != 0 && !(wedge > thinnest));
+    }
     static bool backRun(int k) { return k == 42 || (k >= 44 && k <= 48); }
 
     // 56 to 61. The end pieces between the shell and the main block.

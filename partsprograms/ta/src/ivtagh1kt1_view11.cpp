@@ -68,6 +68,15 @@ std::string ShellStationsFold(const RootRequest& r) {
            " do not run one way along its side: its outline would fold back over itself";
 }
 
+// Why the detailed model's shell 51 is left out, or nothing.
+std::string ShellWithout(const RootRequest& r) {
+    auto& request = const_cast<RootRequest&>(r);
+    if (std::string why = GrooveLeftOut(r); !why.empty()) return why;
+    if (std::string why = ShellStationsFold(r); !why.empty()) return why;
+    if (std::string why = gh1::ShellLeftOut(request); !why.empty()) return why;
+    return gh1::ShellSideCrossing(request);
+}
+
 void RequireShellAndBore(RootRequest& r) {
     const char* routine = "IVTAGH1KT1_SOLID11";
     // Only the lower tab V(38) out of the run from the upper tab V(46) on to the chamfer V(35)
@@ -441,6 +450,41 @@ bool FirstHeadOnShellAlone(const RootRequest& r, bool withPlate) {
 
 }  // namespace
 
+void gh1::RequireHubJoined(const char* routine, const RootRequest& r, bool flanged) {
+    // The detailed model joins its hub (the cylinder of diameter V(33) from x = 0, flanged from
+    // V(97), to the housing's base B = V(14) - V(64), its four ribs tilted by 25 degrees from V(72)
+    // up to w + (B - V(72)) tan 25 at B, w = sqrt(V(33)^2 - V(30)^2)/2) to the housing at the base
+    // through the shell 51, the bored plate, the seat pieces standing on the hub's top edge from
+    // x = V(14) + V(58) - V(12) to V(14) + V(58) - V(70), and the tapered pieces whose inner faces
+    // stand V(37) - V(36)/2 from the axis. With none of them there the hub would stand apart.
+    const double base = r.V(14) - r.V(64), start = flanged ? r.V(97) : 0.0;
+    const double beside = r.V(64) + r.V(58) - r.V(70);
+    if (beside > kKernelTolerance) return;
+    const double w = 0.5 * std::sqrt(std::max(0.0, r.V(33) * r.V(33) - r.V(30) * r.V(30)));
+    const double reach = std::max(0.5 * r.V(33), w + (base - r.V(72)) * std::tan(25 * kDegToRad));
+    const double y31 = r.V(31) - r.V(17);
+    const bool plate = BoredPlateLeftOut(r).empty();
+    if (plate && std::min(r.V(67), y31) <= reach + kKernelTolerance) return;
+    const double s12 = r.V(14) + r.V(58) - r.V(12), s70 = r.V(14) + r.V(58) - r.V(70);
+    const bool seat = std::fabs(r.V(12) - r.V(70)) >= kKernelTolerance;
+    if (seat && std::max(s12, s70) >= start - kKernelTolerance && std::min(s12, s70) <= base + kKernelTolerance) return;
+    const double inner = r.V(37) - 0.5 * r.V(36);
+    if (!(r.V(37) < r.V(36)) || inner <= reach + kKernelTolerance) return;
+    const std::string shell = ShellWithout(r);
+    if (shell.empty()) return;
+    Refuse(routine,
+           "the hub would stand apart from the housing: the shell 51 is left out (" + shell +
+               "), the bored plate holds no part beside the hub (its step at V(64) + V(58) - V(70) = " + Num(beside) +
+               " not past the housing's base" +
+               (plate ? ", its foot min(V(67), V(31) - V(17)) = " + Num(std::min(r.V(67), y31)) +
+                            " above the hub's reach " + Num(reach)
+                      : std::string()) +
+               "), the seat pieces from x = V(14) + V(58) - V(12) = " + Num(s12) + " to V(14) + V(58) - V(70) = " +
+               Num(s70) + " miss the hub from x = " + Num(start) + " to V(14) - V(64) = " + Num(base) +
+               ", and the hub's ribs, from V(72) = " + Num(r.V(72)) + " reaching " + Num(reach) +
+               " from the axis at the base, stop short of the tapered pieces at V(37) - V(36)/2 = " + Num(inner));
+}
+
 std::string gh1::FirstHeadAboveHousing(const RootRequest& r) {
     const double d = r.V(88), y = r.V(87), z = -r.V(86);
     const double top = std::max({r.V(28), r.V(31), r.V(32), r.V(34), r.V(35)}) - r.V(17);
@@ -683,9 +727,11 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                                    "V(28) - V(17) = V(62) = " + Num(r.V(62)) + ": corner blocks of no length",
                                    [] { return 0; });
         // The tapered pieces 42 and 44 to 48 run from V(59) to V(58) before the boss end: on one
-        // station, or closer than the model's file holds a solid, the model goes without them,
-        // saying so.
+        // station, or so close that they or their wedges (the run's taper V(71) across, (V(36) -
+        // V(37))/2 deep) are thinner than the model's file holds a solid, the model goes without
+        // them, saying so.
         const double backRun = std::fabs(r.V(59) - r.V(58));
+        const double backWedge = gh1::TaperWedgeThickness(backRun, r.V(71), 0.5 * (r.V(36) - r.V(37)));
         if (!(backRun > thinnestWeb))
             build3d::optionalPiece(
                 "the tapered pieces 42 and 44 to 48",
@@ -693,6 +739,12 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                     "): pieces " +
                     (backRun < kKernelTolerance ? std::string("of no length") : "thinner than " + Num(thinnestWeb)),
                 [] { return 0; });
+        else if (r.V(71) != 0 && !(backWedge > thinnestWeb))
+            build3d::optionalPiece("the tapered pieces 42 and 44 to 48",
+                                   "|V(59) - V(58)| = " + Num(backRun) + " (V(59) = " + Num(r.V(59)) +
+                                       ", V(58) = " + Num(r.V(58)) + ") with the taper V(71) = " + Num(r.V(71)) +
+                                       ": wedges " + Num(backWedge) + " thick on average, below " + Num(thinnestWeb),
+                                   [] { return 0; });
         // The tapered pieces 47 and 48 rise V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) from
         // their station V(28) - V(17): where that rise is none the wedges on it have no height,
         // and the model goes without them, saying so.

@@ -249,6 +249,18 @@ const std::vector<parttest::Row> kEdgeRows{
              "no length)",
      .at = kBom,
      .solids = 85 + 5 - 3 * 6},
+    // A run of 0.3 leaves the pieces' wedges, tapered by V(71) = 5 degrees across it and 20 deep,
+    // 0.0085 thick on average, below the 0.0088 the model's file holds (they came out flat, naming
+    // no value): the model goes without the pieces, saying so. A run of 0.32 builds them.
+    {.values = "IVTAGH1KT1",
+     .label = "sliverwedges",
+     .changes = "V(59) = 39.7",
+     .code = 11,
+     .note = "left out the tapered pieces 42 and 44 to 48 (|V(59) - V(58)| = 0.3 (V(59) = 39.7, V(58) = 40) with the "
+             "taper V(71) = 5: wedges 0.00849045 thick on average, below 0.0088)",
+     .at = kBom,
+     .solids = 85 + 5 - 3 * 6},
+    {.values = "IVTAGH1KT1", .label = "thinwedges", .changes = "V(59) = 40.32", .code = 11, .at = kBom},
     // The web pieces 17 and 18 rise (V(37) - V(36))/2 across from the sloped web's end to the web's
     // ends V(31) and V(32): half a unit high and a unit apart they are slivers 0.0028 thick, below
     // the 0.0088 the model's file holds (they came out flat, naming no value); the model goes

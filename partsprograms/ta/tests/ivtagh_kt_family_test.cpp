@@ -986,6 +986,35 @@ const parttest::Table kGh6kt2(
                         "IVTAGH6KT2_VIEW2: the pocket wall V(14) + V(58) - V(60) = 200 must lie beyond the housing's "
                         "base V(14) - V(64) = 200.5 by more than 0.001: the front section starts there, the rear "
                         "section's ribs run from the base to it"),
+            // A short hub (the base at V(14) - V(64) = 35.5) with the shell left out (its stations
+            // folding back) and the bored plate's step before its start: the seat pieces end at
+            // V(14) + V(58) - V(70) = 9, before the flange's start V(97) = 10, and the ribs reach
+            // 56.2 from the axis at the base, short of the tapered pieces at V(37) - V(36)/2 = 60. The
+            // hub stood apart from the housing (the model delivered in two groups): every code
+            // refuses it. Ribs from V(72) = 11 reach 60.4, into the tapered pieces, and hold the hub.
+            [] {
+                parttest::Row row = detailed("IVTAGH6KT2", false, true);
+                row.label = "hubonribs";
+                row.changes = "V(14) = 335.5\nV(35) = 272\nV(38) = 284\nV(70) = 366.5\nV(72) = 11";
+                row.note =
+                    "left out the housing's filleted shell 51 (its stations V(46) = 30, V(38) = 284 and V(35) = "
+                    "272 do not run one way along its side: its outline would fold back over itself)" +
+                    kHeadLeftOut;
+                row.boxes = {};
+                // The shell goes, and the first socket head with it (its four solids);
+                // the file holds two solids more than the model lists.
+                row.solids -= 3;
+                row.stepSolids = row.solids + 2;
+                row.styles["solid_surface_deepskyblue4"] += 1;
+                row.styles["solid_surface_azure3"] -= 4;
+                row.at = parttest::Point{35.5, -200, 0};
+                return row;
+            }(),
+            refusedView("IVTAGH6KT2", "hubapart", "V(14) = 335.5\nV(35) = 272\nV(38) = 284\nV(70) = 366.5", 11,
+                        "IVTAGH6KT2_SOLID11: the hub would stand apart from the housing: the shell 51 is left out "
+                        "(its stations V(46) = 30, V(38) = 284 and V(35) = 272 do not run one way along its side"),
+            refusedView("IVTAGH6KT2", "hubapart", "V(14) = 335.5\nV(35) = 272\nV(38) = 284\nV(70) = 366.5", 21,
+                        "IVTAGH6KT2_VIEW2: the hub would stand apart from the housing"),
             refusedView("IVTAGH6KT2", "backribs", "V(64) = 199.5", 11,
                         "IVTAGH6KT2_SOLID11: the pocket wall V(14) + V(58) - V(60) = 200 must lie beyond the housing's "
                         "base V(14) - V(64) = 200.5 by more than 0.001: the front section starts there, the rear "
