@@ -38,6 +38,11 @@ bool HolesWithinFace(const std::vector<FaceHole>& holes, const FlangeFace& face,
 // Whether the hole lies wholly beyond the face's circle (and so beyond the kernel's 20 sides, whose
 // corners lie on it): it cuts nothing, and neither a model nor a drawing shows it.
 bool HoleBeyondFace(const FaceHole& h, const FlangeFace& face);
+// The end of the face's flat that a hole parts from the face without holding it: a hole that
+// crosses the flat twice within the chord and the circle twice above the flat, near one of the
+// flat's ends, leaves that end a chip standing apart, which goes with the hole. 1 the right end,
+// -1 the left one, 0 none.
+int ChippedCorner(const FaceHole& h, const FlangeFace& face);
 
 class RelativeModel;
 
@@ -47,7 +52,8 @@ class RelativeModel;
 // outline itself keep the face from Boolean cuts across the edge, which can leave the body flat.
 // Holes of `across` within the outline are left in *inside, for the caller to hole the face with.
 // A hole across the flat that holds the flat's end on the circle takes that corner away whole: the
-// outline runs from its crossing of the flat round its arc to its crossing of the circle.
+// outline runs from its crossing of the flat round its arc to its crossing of the circle. So does
+// one that parts the end from the face as a chip (ChippedCorner).
 // Empty where a hole crosses the flat elsewhere, runs along the edge, or meets another hole's notch:
 // the caller cuts those.
 std::vector<UV> NotchedOutline(const FlangeFace& face, const std::vector<FaceHole>& across,

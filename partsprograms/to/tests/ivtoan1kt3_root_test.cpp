@@ -249,6 +249,8 @@ const parttest::Table kKT3(
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "outerHoles", .changes = "V(69) = 128", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT3", .label = "holesChipFlatEnds", .changes = "V(75) = 22.5", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT3", .label = "holesChipFlatEnds", .changes = "V(75) = 22.5", .code = 71, .at = kBelow},
         // A flat beyond the flange's circle leaves it a full disc (every code refused it).
         {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 11, .at = kBom, .solids = 52},
         {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 13, .at = kBom, .solids = 13},
@@ -459,6 +461,21 @@ TEST(IVTOAN1KT3_Root, SquareWithinTheCentralCircleIsNotDrawn) {
             if (axial && (corner(x0, y0) || corner(x1, y1))) ++alongAxes;
         }
         EXPECT_EQ(alongAxes, 0) << code;
+    }
+}
+
+// Holes 22.5 across on the circle 110 cross the flat y = -50 and the circle 130 each twice beside
+// the flat's ends (-+41.53, -50), parting those corners from the face: the views leave the chips
+// out with the models, the chord stopping at the holes' inner crossings (-+27.89 .. -+49.89 wide
+// about -+38.89), no line running on to the corners.
+TEST(IVTOAN1KT3_Root, ChippedFlatEndsGoWithTheHoles) {
+    const double end = std::sqrt(65.0 * 65 - 50.0 * 50);
+    for (int code : {21, 71}) {
+        int atEnds = 0;
+        for (const auto& l : kKT3.result("IVTOAN1KT3", code, "holesChipFlatEnds").drawing.of("LINE", true))
+            for (const char* at : {"start", "end"})
+                atEnds += std::hypot(std::abs(double(l[at][0])) - end, double(l[at][1]) + 50) < 1e-3;
+        EXPECT_EQ(atEnds, 0) << code;
     }
 }
 
