@@ -204,8 +204,12 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                                "the flange holes V(75) = " + Num(*a32) + " on the circle V(69) = " + Num(*a28) +
                                    " lie wholly beyond the flange V(13) = " + Num(*a2),
                                [] { return 0; });
-    else if (frontHoled || backHoled)
-        flange = flangeSleeves(m, {s, s, -*a3}, F, C, *a32, 4, (*a5 - *a7) / 2 - *a3);
+    else if (frontHoled || backHoled) {
+        bool left = false;
+        flange =
+            SleevesAboveFlat(flangeSleeves(m, {s, s, -*a3}, F, C, *a32, 4, (*a5 - *a7) / 2 - *a3), ring, face, &left);
+        if (left) LowerSleevesLeftOut(*a32, *a28, *a33);
+    }
     setStyle(style, styleLength);
 
     std::vector<Built> solids = {{"housing body", body},

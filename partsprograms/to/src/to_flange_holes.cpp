@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "tivrend/values.h"
@@ -145,8 +146,12 @@ std::vector<UV> NotchedOutline(const FlangeFace& face, const std::vector<FaceHol
     return loop;
 }
 
+bool HoleBelowFlat(const FaceHole& h, const FlangeFace& face) {
+    return face.flattened() && h.y + h.r < -face.flat - kKernelTolerance;
+}
+
 bool HoleBeyondFace(const FaceHole& h, const FlangeFace& face) {
-    return std::hypot(h.x, h.y) - h.r > face.R + kKernelTolerance;
+    return std::hypot(h.x, h.y) - h.r > face.R + kKernelTolerance || HoleBelowFlat(h, face);
 }
 
 int ChippedCorner(const FaceHole& h, const FlangeFace& face) {
@@ -165,6 +170,31 @@ int ChippedCorner(const FaceHole& h, const FlangeFace& face) {
     for (double t : {at - half, at + half})
         if (!(R * std::sin(t) > -face.flat + kKernelTolerance)) return 0;
     return h.x > 0 ? 1 : -1;
+}
+
+std::vector<int32_t> SleevesAboveFlat(const std::vector<int32_t>& sleeves, const std::vector<FaceHole>& ring,
+                                      const FlangeFace& face, bool* left) {
+    std::vector<int32_t> kept;
+    *left = false;
+    if (ring.empty()) return sleeves;
+    // The back ones are the front ones turned half a turn about the x axis: the back sleeve i sits
+    // in the ring's hole i mirrored across it.
+    for (size_t i = 0; i < sleeves.size(); ++i) {
+        const FaceHole& h = ring[i % ring.size()];
+        const bool below = HoleBelowFlat(i < ring.size() ? h : FaceHole{h.x, -h.y, h.r}, face);
+        if (below)
+            *left = true;
+        else
+            kept.push_back(sleeves[i]);
+    }
+    return kept;
+}
+
+void LowerSleevesLeftOut(double d, double D, double flat) {
+    build3d::optionalPiece("the lower flange sleeves",
+                           "their holes V(75) = " + Num(d) + " on the circle V(69) = " + Num(D) +
+                               " lie wholly below the flange's flat V(96) = " + Num(flat),
+                           [] { return 0; });
 }
 
 FlangeHoleCuts CutFlangeHoles(const RelativeModel& m, const std::vector<FaceHole>& ring, const FlangeFace& face,

@@ -251,6 +251,30 @@ const parttest::Table kKT3(
         {.values = "IVTOAN1KT3", .label = "outerHoles", .changes = "V(69) = 128", .code = 71, .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "holesChipFlatEnds", .changes = "V(75) = 22.5", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "holesChipFlatEnds", .changes = "V(75) = 22.5", .code = 71, .at = kBelow},
+        // A flat above the lower holes' tops (31.89 below the axis) leaves them wholly below it,
+        // cutting nothing: the model goes without them and their sleeves (they were refused); a flat
+        // on their tops would leave the flange an edge of no width there.
+        {.values = "IVTOAN1KT3",
+         .label = "flatOverHoleTops",
+         .changes = "V(96) = 25",
+         .code = 11,
+         .note = "left out the lower flange sleeves (their holes V(75) = 14 on the circle V(69) = 110 lie wholly below "
+                 "the flange's flat V(96) = 25)",
+         .at = kBom,
+         .solids = 48},
+        {.values = "IVTOAN1KT3",
+         .label = "flatOverHoleTops",
+         .changes = "V(96) = 25",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVTOAN1KT3", .label = "flatOverHoleTops", .changes = "V(96) = 25", .code = 21, .at = kBelow},
+        to_test::refusedRun("IVTOAN1KT3", "flatOnHoleTops", "V(96) = 31.8909", 11,
+                            "the flange holes' bolt circle, its lower holes' tops V(69)/2 sin 45 - V(75)/2 = 31.8909 "
+                            "below the axis on the flange's flat V(96) = 31.8909: they must cut into the flange above "
+                            "its flat or lie wholly below it"),
+        to_test::refusedRun("IVTOAN1KT3", "flatOnHoleTops", "V(96) = 31.8909", 71,
+                            "the flange holes' bolt circle, its lower holes' tops V(69)/2 sin 45 - V(75)/2 = 31.8909"),
         // A flat beyond the flange's circle leaves it a full disc (every code refused it).
         {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 11, .at = kBom, .solids = 52},
         {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 13, .at = kBom, .solids = 13},
