@@ -150,15 +150,6 @@ void requireFootHoles(const char* routine, const Handed& v, const char* code, in
                                 ", V(74) = " + Num(v(74)) + ")");
 }
 
-// The mid plate of the IVTOAN1KT1 and IVTOAN1KT3 coloured models runs between its upper edge
-// -V(44) and its lower edge -V(39): edges at one height leave it flat.
-void requireMidPlate(const char* routine, const Handed& v) {
-    if (!(std::fabs(v(39) - v(44)) > kKernelTolerance))
-        Refuse(routine, "the mid plate's lower edge V(39) = " + Num(v(39)) +
-                            " must lie apart from its upper edge V(44) = " + Num(v(44)) + " by more than " +
-                            Num(kKernelTolerance) + ": the plate between them is flat");
-}
-
 // Where the foot holes of the IVTOAN1KT1 and IVTOAN1KT3 simplified models lie: each cuts into the
 // top or bottom edge of its boss, V(35) wide about x = +-V(25); a hole that runs past the boss opens into the
 // step beside it, still a hole of the foot, as the detailed model's notch there ends at the step.
@@ -347,7 +338,6 @@ void requireKt1CornerClearsNotch(const Handed& v) {
 void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
     requireFootHoles("IVTOAN1KT1_SOLID11", v, code, codeLength);
-    requireMidPlate("IVTOAN1KT1_SOLID11", v);
     requireRibsStandOut("IVTOAN1KT1_SOLID11", v, "the face ribs' rise");
     RequireIVTOAN1KT1Band(values);
     requireKt1CornerClearsNotch(v);
@@ -844,7 +834,6 @@ void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int
 void RequireIVTOAN1KT3DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
     requireFootHoles("IVTOAN1KT3_SOLID11", v, code, codeLength);
-    requireMidPlate("IVTOAN1KT3_SOLID11", v);
     requireRibsStandOut("IVTOAN1KT3_SOLID11", v, "the swept ribs' rise");
     requireKt3FlangeHoles(v);
     // The flange sleeves of a holed code lie in the flanges, (V(17) - V(19))/2 - V(14) thick: their

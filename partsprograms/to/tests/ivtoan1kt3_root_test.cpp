@@ -208,9 +208,23 @@ const parttest::Table kKT3(
          .code = 13,
          .at = kBom,
          .solids = 13},
-        to_test::refusedRun("IVTOAN1KT3", "flatMidPlate", "V(39) = 40", 13,
-                            "IVTOAN1KT3_SOLID11: the mid plate's lower edge V(39) = 40 must lie apart from its upper "
-                            "edge V(44) = 40 by more than 0.001: the plate between them is flat"),
+        // A mid plate whose edges V(39) and V(44) lie at one height has no thickness: the model goes
+        // without it (every code refused the size).
+        {.values = "IVTOAN1KT3",
+         .label = "flatMidPlate",
+         .changes = "V(39) = 40",
+         .code = 11,
+         .note = "left out the mid plate (its lower edge V(39) = 40 lies on its upper edge V(44) = 40: it has no "
+                 "thickness)",
+         .at = kBom,
+         .solids = 51},
+        {.values = "IVTOAN1KT3",
+         .label = "flatMidPlate",
+         .changes = "V(39) = 40",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVTOAN1KT3", .label = "flatMidPlate", .changes = "V(39) = 40", .code = 21, .at = kBelow},
         to_test::refusedRun("IVTOAN1KT3", "noRightEnd", "V(41) = 0", 11,
                             "the right end's set-back, beyond the right boss's step, V(42) = 30 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -160"),
