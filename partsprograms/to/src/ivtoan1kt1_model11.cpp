@@ -117,8 +117,13 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t areaK5 = m.loopArea(
         {{xw, *a28, zC - *a13 / 2}, {xw, *a28, zC + *a13 / 2}, {xw, *a24, zC + *a13 / 2}, {xw, *a24, zC - *a13 / 2}});
     const double zm = zC + *a13 / 2;
-    const int32_t areaK6 = m.loopArea(
-        {{xw, -*a17, zm}, {xw, -*a22, zm}, {*a19 - *a25, -*a22, zm}, {*a19 - *a25 - (*a17 - *a22), -*a17, zm}});
+    // Edges V(39) and V(44) at one height leave the mid plate no thickness: the model goes without it.
+    const bool midPlate = std::fabs(*a17 - *a22) > kKernelTolerance;
+    const int32_t areaK6 = !midPlate ? 0
+                                     : m.loopArea({{xw, -*a17, zm},
+                                                   {xw, -*a22, zm},
+                                                   {*a19 - *a25, -*a22, zm},
+                                                   {*a19 - *a25 - (*a17 - *a22), -*a17, zm}});
     const int32_t areaK7 = m.loopArea(
         {{-*a12 / 2 - 2, *a24, zT}, {-*a8 / 2, *a24, zT + u}, {*a8 / 2, *a24, zT + u}, {*a12 / 2 + 2, *a24, zT}});
     const int32_t areaK8 =
@@ -208,7 +213,13 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     add("collar", extrudeAlong(areaK15, dZn, L));
     add("back flange", build3d::shifted(frontFlange, {0, 0, 2 * *a3 - *a5 + 15}));
     add("cross web", extrudeAlong(areaK5, dX, *a10 - *a14 / 2 + *a19));
-    add("mid plate", extrudeAlong(areaK6, dZn, *a13));
+    if (midPlate)
+        add("mid plate", extrudeAlong(areaK6, dZn, *a13));
+    else
+        build3d::optionalPiece("the mid plate",
+                               "its lower edge V(39) = " + Num(*a17) + " lies on its upper edge V(44) = " + Num(*a22) +
+                                   ": it has no thickness",
+                               [] { return 0; });
     const int32_t centreRib = add("centre face rib", extrudeAlong(areaK7, dYn, *a23 + *a24));
     add("centre face rib copy", build3d::rotated(centreRib, C, 0, 180, 0));
     const int32_t rightRib = add("right face rib", extrudeAlong(areaK8, dYn, *a23 + *a24));

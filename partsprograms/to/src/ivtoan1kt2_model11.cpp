@@ -211,8 +211,12 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                                "the flange holes V(75) = " + Num(*a32) + " on the circle V(69) = " + Num(*a28) +
                                    " lie wholly beyond the flange V(13) = " + Num(*a2),
                                [] { return 0; });
-    else if (!starts6)
-        flangeSleevesMade = flangeSleeves(m, {*a28 / 2, 0, -*a3}, F, C, *a32, 6, 15);
+    else if (!starts6) {
+        bool left = false;
+        flangeSleevesMade = SleevesAboveFlat(flangeSleeves(m, {*a28 / 2, 0, -*a3}, F, C, *a32, 6, 15),
+                                             HoleRing(*a28, *a32, 6, 0), FlangeFace{*a2 / 2, *a34}, &left);
+        if (left) LowerSleevesLeftOut(*a32, *a28, *a34);
+    }
     setStyle(style, styleLength);
     const int32_t upper = upperHoled ? holed : plain, lower = lowerHoled ? holedLower : plainLower;
     std::vector<Built> solids = {{"housing body", body},

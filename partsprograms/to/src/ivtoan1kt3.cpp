@@ -62,7 +62,8 @@ const ValueRule kDFlangeModelRules[] = {
 // a solid is not built or comes out flat. The flange's flat V(96) cuts its circle V(13) (at its
 // radius or beyond it the flange is a full disc); the four
 // flange holes V(75) on the bolt circle V(69), 90 degrees apart on its diagonals, keep apart and
-// cut into the flange, within its circle (20 straight sides) and above its flat or notching them. The housing's top
+// cut into the flange, within its circle (20 straight sides) and above its flat or notching them (holes
+// wholly below the flat are left out, with their sleeves). The housing's top
 // edge V(37) steps down by 45 degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis
 // (steps that meet before they reach V(47) meet at the axis), and beyond the right boss as far as the right end's
 // set-back V(42).

@@ -151,8 +151,13 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                   holedInsert = footSlot ? 0 : RelativeModel::loopArea(k2, {H1, H2, H3});
     const double zw = zC - *a13 / 2, zm = zC + *a13 / 2, yw = (*a15 + *a23) / 2;
     const int32_t areaK5 = m.loopArea({{br, yw, zw}, {br, yw, zm}, {br, *a23, zm}, {br, *a23, zw}});
-    const int32_t areaK6 = m.loopArea(
-        {{-*a18, -*a17, zm}, {-*a18, -*a21, zm}, {*a19 - *a24, -*a21, zm}, {*a19 - *a24 - (*a17 - *a21), -*a17, zm}});
+    // Edges V(39) and V(44) at one height leave the mid plate no thickness: the model goes without it.
+    const bool midPlate = std::fabs(*a17 - *a21) > kKernelTolerance;
+    const int32_t areaK6 = !midPlate ? 0
+                                     : m.loopArea({{-*a18, -*a17, zm},
+                                                   {-*a18, -*a21, zm},
+                                                   {*a19 - *a24, -*a21, zm},
+                                                   {*a19 - *a24 - (*a17 - *a21), -*a17, zm}});
     auto ribSection = [&](double x0, double x1, double y) {  // x0 outer, x1 inner side of a boss
         const double in = x1 > x0 ? q : -q;
         return m.loopArea({{x0, y, zT}, {x0 + in, y, zT + q}, {x1 - in, y, zT + q}, {x1, y, zT}});
@@ -204,8 +209,12 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                                "the flange holes V(75) = " + Num(*a32) + " on the circle V(69) = " + Num(*a28) +
                                    " lie wholly beyond the flange V(13) = " + Num(*a2),
                                [] { return 0; });
-    else if (frontHoled || backHoled)
-        flange = flangeSleeves(m, {s, s, -*a3}, F, C, *a32, 4, (*a5 - *a7) / 2 - *a3);
+    else if (frontHoled || backHoled) {
+        bool left = false;
+        flange =
+            SleevesAboveFlat(flangeSleeves(m, {s, s, -*a3}, F, C, *a32, 4, (*a5 - *a7) / 2 - *a3), ring, face, &left);
+        if (left) LowerSleevesLeftOut(*a32, *a28, *a33);
+    }
     setStyle(style, styleLength);
 
     std::vector<Built> solids = {{"housing body", body},
@@ -233,7 +242,13 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t back = add("back flange", cutNotches(extrudeAlong(backArea, dZn, flangeLength), cutters(backHoled)));
     shift(back, {0, 0, *a3 - (*a7 + (*a5 - *a7) / 2)});
     add("cross web", extrudeAlong(areaK5, dX, *a19 + *a10 - 2 * *a14));
-    add("mid plate", extrudeAlong(areaK6, dZn, *a13));
+    if (midPlate)
+        add("mid plate", extrudeAlong(areaK6, dZn, *a13));
+    else
+        build3d::optionalPiece("the mid plate",
+                               "its lower edge V(39) = " + Num(*a17) + " lies on its upper edge V(44) = " + Num(*a21) +
+                                   ": it has no thickness",
+                               [] { return 0; });
     if (flangeRibs) {
         const int32_t rib = add("flange rib", extrudeAlong(areaK9, dZn, (*a5 - *a7) / 2));
         build3d::rotate(rib, k9[0], 0, 15, 0);

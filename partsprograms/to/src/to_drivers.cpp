@@ -150,15 +150,6 @@ void requireFootHoles(const char* routine, const Handed& v, const char* code, in
                                 ", V(74) = " + Num(v(74)) + ")");
 }
 
-// The mid plate of the IVTOAN1KT1 and IVTOAN1KT3 coloured models runs between its upper edge
-// -V(44) and its lower edge -V(39): edges at one height leave it flat.
-void requireMidPlate(const char* routine, const Handed& v) {
-    if (!(std::fabs(v(39) - v(44)) > kKernelTolerance))
-        Refuse(routine, "the mid plate's lower edge V(39) = " + Num(v(39)) +
-                            " must lie apart from its upper edge V(44) = " + Num(v(44)) + " by more than " +
-                            Num(kKernelTolerance) + ": the plate between them is flat");
-}
-
 // Where the foot holes of the IVTOAN1KT1 and IVTOAN1KT3 simplified models lie: each cuts into the
 // top or bottom edge of its boss, V(35) wide about x = +-V(25); a hole that runs past the boss opens into the
 // step beside it, still a hole of the foot, as the detailed model's notch there ends at the step.
@@ -347,7 +338,6 @@ void requireKt1CornerClearsNotch(const Handed& v) {
 void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
     requireFootHoles("IVTOAN1KT1_SOLID11", v, code, codeLength);
-    requireMidPlate("IVTOAN1KT1_SOLID11", v);
     requireRibsStandOut("IVTOAN1KT1_SOLID11", v, "the face ribs' rise");
     RequireIVTOAN1KT1Band(values);
     requireKt1CornerClearsNotch(v);
@@ -408,17 +398,19 @@ namespace {
 
 // The flanges' six bolt holes V(75) across on the circle V(69), the lower two 30 degrees either side
 // of the downward axis (in the detailed model always, in the simplified one for the variant codes
-// that hole the flanges): a hole that reaches past the flat V(96) cuts a notch through it, but one
-// wholly below the flat misses the flange.
+// that hole the flanges): a hole that reaches past the flat V(96) cuts a notch through it, and one
+// wholly below the flat misses the flange and is left out, with its sleeve. One whose top touches
+// the flat would leave the flange an edge of no width there.
 void requireFlangeHolesAboveFlat(const char* routine, const Handed& v) {
     // Holes wholly beyond the flange's circle are left out, flat or no flat.
     if (v(69) / 2 - v(75) / 2 > v(13) / 2 + kKernelTolerance) return;
     const double top = v(69) / 2 * std::cos(kRad30) - v(75) / 2;
-    if (!(top < v(96) - kKernelTolerance))
+    if (std::fabs(top - v(96)) <= kKernelTolerance)
         Refuse(routine, "the flange's bolt holes V(75) = " + Num(v(75)) + " across on the circle V(69) = " +
                             Num(v(69)) + " reach up to V(69)/2 cos 30 - V(75)/2 = " + Num(top) +
                             " below the axis: the flange's flat V(96) = " + Num(v(96)) +
-                            " must lie below that, for them to cut into the flange");
+                            " must lie below that, for them to cut into the flange, or above it, for them to lie "
+                            "wholly below the flat");
 }
 
 }  // namespace
@@ -453,20 +445,21 @@ void requireFlangeHolesOffEdge(const char* family, const Values& values,
 namespace {
 
 // The four flange holes V(75) of IVTOAN1KT3 on the diagonals of the bolt circle V(69): each cuts into
-// the flange or lies wholly beyond its circle V(13), where it is left out in every code; the lower
-// two cut into it above its flat V(96), 45 degrees down.
+// the flange or lies wholly beyond its circle V(13), where it is left out in every code.
 void requireKt3FlangeHoles(const Handed& v) {
     if (v(75) == 0) return;
     // On the diagonals, the middles of the model's sides, a hole whose inner edge lies beyond them
     // misses the model's flange while it cuts the drawn circle.
     requireFlangeHolesOffEdge("IVTOAN1KT3", v.values(), "they would cut the drawn circle and miss the model's sides");
     if (v(69) / 2 - v(75) / 2 > v(13) / 2 + kKernelTolerance) return;
-    const double flat = 2.82843 * v(96) + 1.41421 * v(75);
-    if (!(v(69) < flat))
-        Refuse("IVTOAN1KT3",
-               "the flange holes' bolt circle, its lower holes cutting into the flange above its flat, "
-               "V(69) = " +
-                   Num(v(69)) + " must be below 2.82843 V(96) + 1.41421 V(75) = " + Num(flat));
+    // The lower two, 45 degrees down, cut into the flange above its flat or lie wholly below it
+    // (left out, with their sleeves); with their tops on the flat they would leave the flange an edge
+    // of no width there.
+    const double top = v(69) / 2 * std::sqrt(0.5) - v(75) / 2;
+    if (std::fabs(top - v(96)) <= kKernelTolerance)
+        Refuse("IVTOAN1KT3", "the flange holes' bolt circle, its lower holes' tops V(69)/2 sin 45 - V(75)/2 = " +
+                                 Num(top) + " below the axis on the flange's flat V(96) = " + Num(v(96)) +
+                                 ": they must cut into the flange above its flat or lie wholly below it");
 }
 
 }  // namespace
@@ -841,7 +834,6 @@ void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int
 void RequireIVTOAN1KT3DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
     requireFootHoles("IVTOAN1KT3_SOLID11", v, code, codeLength);
-    requireMidPlate("IVTOAN1KT3_SOLID11", v);
     requireRibsStandOut("IVTOAN1KT3_SOLID11", v, "the swept ribs' rise");
     requireKt3FlangeHoles(v);
     // The flange sleeves of a holed code lie in the flanges, (V(17) - V(19))/2 - V(14) thick: their

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "tivrend/values.h"
@@ -77,8 +78,9 @@ std::vector<UV> NotchedOutline(const FlangeFace& face, const std::vector<FaceHol
         double at = std::atan2(h.y, h.x);
         if (!clearOfFlat) {
             const double rise = h.y + face.flat, reach = std::sqrt(std::max(0.0, h.r * h.r - rise * rise));
-            const bool takesRight = std::hypot(cornerU - h.x, rise) < h.r - kGap;
-            const bool takesLeft = std::hypot(-cornerU - h.x, rise) < h.r - kGap;
+            const int chipped = ChippedCorner(h, face);
+            const bool takesRight = std::hypot(cornerU - h.x, rise) < h.r - kGap || chipped > 0;
+            const bool takesLeft = std::hypot(-cornerU - h.x, rise) < h.r - kGap || chipped < 0;
             if (takesRight == takesLeft || (takesRight ? right : left)) return {};
             if (takesRight) {
                 right = Corner{h, h.x - reach, at + half};
@@ -144,8 +146,55 @@ std::vector<UV> NotchedOutline(const FlangeFace& face, const std::vector<FaceHol
     return loop;
 }
 
+bool HoleBelowFlat(const FaceHole& h, const FlangeFace& face) {
+    return face.flattened() && h.y + h.r < -face.flat - kKernelTolerance;
+}
+
 bool HoleBeyondFace(const FaceHole& h, const FlangeFace& face) {
-    return std::hypot(h.x, h.y) - h.r > face.R + kKernelTolerance;
+    return std::hypot(h.x, h.y) - h.r > face.R + kKernelTolerance || HoleBelowFlat(h, face);
+}
+
+int ChippedCorner(const FaceHole& h, const FlangeFace& face) {
+    if (!face.flattened()) return 0;
+    const double R = face.R, rise = h.y + face.flat;
+    const double d = std::hypot(h.x, h.y), cornerU = std::sqrt(std::max(0.0, R * R - face.flat * face.flat));
+    if (!(std::fabs(rise) < h.r - kKernelTolerance) || !(d + h.r > R + kKernelTolerance) ||
+        !(d > std::fabs(R - h.r) + kKernelTolerance))
+        return 0;
+    // Both crossings of the flat within the chord, the flat's ends outside the hole.
+    const double reach = std::sqrt(h.r * h.r - rise * rise);
+    if (!(h.x + reach < cornerU - kKernelTolerance) || !(h.x - reach > -cornerU + kKernelTolerance)) return 0;
+    // Both crossings of the circle above the flat.
+    const double at = std::atan2(h.y, h.x);
+    const double half = std::acos(std::clamp((d * d + R * R - h.r * h.r) / (2 * d * R), -1.0, 1.0));
+    for (double t : {at - half, at + half})
+        if (!(R * std::sin(t) > -face.flat + kKernelTolerance)) return 0;
+    return h.x > 0 ? 1 : -1;
+}
+
+std::vector<int32_t> SleevesAboveFlat(const std::vector<int32_t>& sleeves, const std::vector<FaceHole>& ring,
+                                      const FlangeFace& face, bool* left) {
+    std::vector<int32_t> kept;
+    *left = false;
+    if (ring.empty()) return sleeves;
+    // The back ones are the front ones turned half a turn about the x axis: the back sleeve i sits
+    // in the ring's hole i mirrored across it.
+    for (size_t i = 0; i < sleeves.size(); ++i) {
+        const FaceHole& h = ring[i % ring.size()];
+        const bool below = HoleBelowFlat(i < ring.size() ? h : FaceHole{h.x, -h.y, h.r}, face);
+        if (below)
+            *left = true;
+        else
+            kept.push_back(sleeves[i]);
+    }
+    return kept;
+}
+
+void LowerSleevesLeftOut(double d, double D, double flat) {
+    build3d::optionalPiece("the lower flange sleeves",
+                           "their holes V(75) = " + Num(d) + " on the circle V(69) = " + Num(D) +
+                               " lie wholly below the flange's flat V(96) = " + Num(flat),
+                           [] { return 0; });
 }
 
 FlangeHoleCuts CutFlangeHoles(const RelativeModel& m, const std::vector<FaceHole>& ring, const FlangeFace& face,

@@ -36,8 +36,26 @@ std::vector<FaceHole> HoleRing(double D, double d, int count, double first);
 bool HoleWithinFace(const FaceHole& h, const FlangeFace& face, bool sided);
 bool HolesWithinFace(const std::vector<FaceHole>& holes, const FlangeFace& face, bool sided);
 // Whether the hole lies wholly beyond the face's circle (and so beyond the kernel's 20 sides, whose
-// corners lie on it): it cuts nothing, and neither a model nor a drawing shows it.
+// corners lie on it) or wholly below its flat: it cuts nothing, and neither a model nor a drawing
+// shows it.
 bool HoleBeyondFace(const FaceHole& h, const FlangeFace& face);
+// Whether the hole lies wholly below the face's flat.
+bool HoleBelowFlat(const FaceHole& h, const FlangeFace& face);
+// The end of the face's flat that a hole parts from the face without holding it: a hole that
+// crosses the flat twice within the chord and the circle twice above the flat, near one of the
+// flat's ends, leaves that end a chip standing apart, which goes with the hole. 1 the right end,
+// -1 the left one, 0 none.
+int ChippedCorner(const FaceHole& h, const FlangeFace& face);
+
+// The flange sleeves of the holes of `ring` (the front ones in the ring's order, then the back
+// ones, each the front one turned half a turn about the x axis) less those whose hole lies wholly
+// below the face's flat: such a hole cuts nothing, and its sleeve would stand apart below the
+// flange. *left tells whether any was left out.
+std::vector<int32_t> SleevesAboveFlat(const std::vector<int32_t>& sleeves, const std::vector<FaceHole>& ring,
+                                      const FlangeFace& face, bool* left);
+// Tells the host that the model goes without the sleeves of the flange holes V(75) = d on the bolt
+// circle V(69) = D that lie wholly below the flange's flat V(96) = flat.
+void LowerSleevesLeftOut(double d, double D, double flat);
 
 class RelativeModel;
 
@@ -47,7 +65,8 @@ class RelativeModel;
 // outline itself keep the face from Boolean cuts across the edge, which can leave the body flat.
 // Holes of `across` within the outline are left in *inside, for the caller to hole the face with.
 // A hole across the flat that holds the flat's end on the circle takes that corner away whole: the
-// outline runs from its crossing of the flat round its arc to its crossing of the circle.
+// outline runs from its crossing of the flat round its arc to its crossing of the circle. So does
+// one that parts the end from the face as a chip (ChippedCorner).
 // Empty where a hole crosses the flat elsewhere, runs along the edge, or meets another hole's notch:
 // the caller cuts those.
 std::vector<UV> NotchedOutline(const FlangeFace& face, const std::vector<FaceHole>& across,

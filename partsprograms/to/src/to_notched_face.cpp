@@ -76,9 +76,13 @@ std::vector<std::pair<double, double>> EdgeLeft(const FlangeFace& face, const st
         if (HoleWithinFace(h, face, false)) continue;
         const double d = std::hypot(h.x, h.y);
         if (d > std::fabs(R - h.r) && d < R + h.r) {
-            const double a = std::atan2(h.y, h.x);
+            const int chipped = ChippedCorner(h, face);
+            // Taken in [0, a turn) beside the flat's left end, near its right end in (-a half turn, 0).
+            const double a = std::atan2(h.y, h.x) + (chipped < 0 && h.y < 0 ? kTurn : 0);
             const double b = std::acos(std::clamp((R * R + d * d - h.r * h.r) / (2 * R * d), -1.0, 1.0));
-            arcs = withoutAngles(arcs, a - b, a + b);
+            // A chip the hole parts from the face goes with it, the circle up to the flat's end.
+            const double end = std::asin(std::clamp(face.flat / R, -1.0, 1.0));
+            arcs = withoutAngles(arcs, chipped > 0 ? -end : a - b, chipped < 0 ? kTurn / 2 + end : a + b);
         }
     }
     std::vector<std::pair<double, double>> left;
@@ -92,7 +96,8 @@ std::vector<std::pair<double, double>> ChordLeft(const FlangeFace& face, const s
     for (const FaceHole& h : holes) {
         if (HoleWithinFace(h, face, false) || !(std::fabs(c - h.y) < h.r)) continue;
         const double s = std::sqrt(h.r * h.r - (c - h.y) * (c - h.y));
-        chord = without(chord, h.x - s, h.x + s);
+        const int chipped = ChippedCorner(h, face);
+        chord = without(chord, chipped < 0 ? -half : h.x - s, chipped > 0 ? half : h.x + s);
     }
     std::vector<std::pair<double, double>> left;
     for (const Stretch& s : chord) left.emplace_back(s.from, s.to);
@@ -129,11 +134,16 @@ NotchedFace::NotchedFace(int32_t P, const FlangeFace& face, const std::vector<Fa
         if (HoleWithinFace(h, face, false)) continue;
         const std::vector<double> cuts = edgeCrossings(h, face);
         const int32_t centre = draw2d::at(P, h.x, h.y), Nh = draw2d::normalAt(centre);
+        const int chipped = ChippedCorner(h, face);
         for (size_t i = 0; i < cuts.size(); ++i) {
             const double a = cuts[i], b = i + 1 < cuts.size() ? cuts[i + 1] : cuts[0] + kTurn;
             const double mid = (a + b) / 2;
             if ((b - a) * h.r <= least || !insideFace(face, h.x + h.r * std::cos(mid), h.y + h.r * std::sin(mid)))
                 continue;
+            // The arc that bounds a chip the hole parts from the face goes with the chip: it runs
+            // from the hole's crossing of the flat nearer the flat's end to its crossing of the circle
+            // nearer it, its middle towards the end.
+            if (chipped != 0 && chipped * std::cos(mid) > 0 && std::sin(mid) < 0) continue;
             pieces_.push_back({h.r, on(h.r, h.x, h.y, a), on(h.r, h.x, h.y, b), Nh});
         }
     }

@@ -280,9 +280,27 @@ const parttest::Table kKT1(
                             "IVTOAN1KT1_SOLID11: the face ribs' rise from the housing body's thickness V(19) = 100"),
         {.values = "IVTOAN1KT1", .label = "ribsSunk", .changes = "V(19) = 101", .code = 11, .at = kBom, .solids = 110},
         // (The component hangs straight down into the bracket, clear of its top plate shortened to -40.)
-        to_test::refusedRun("IVTOAN1KT1", "flatMidPlate", "V(39) = 40\nV(82) = 0", 13,
-                            "IVTOAN1KT1_SOLID11: the mid plate's lower edge V(39) = 40 must lie apart from its upper "
-                            "edge V(44) = 40 by more than 0.001: the plate between them is flat"),
+        // A mid plate whose edges V(39) and V(44) lie at one height has no thickness: the model goes
+        // without it (every code refused the size).
+        {.values = "IVTOAN1KT1",
+         .label = "flatMidPlate",
+         .changes = "V(39) = 40\nV(82) = 0",
+         .code = 11,
+         .note = "left out the mid plate (its lower edge V(39) = 40 lies on its upper edge V(44) = 40: it has no "
+                 "thickness)",
+         .at = kBom,
+         .solids = 109},
+        {.values = "IVTOAN1KT1",
+         .label = "flatMidPlate",
+         .changes = "V(39) = 40\nV(82) = 0",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT1",
+         .label = "flatMidPlate",
+         .changes = "V(39) = 40\nV(82) = 0",
+         .code = 31,
+         .at = kOrigin},
         // Flange holes 14 across on the bolt circle 520 lie wholly beyond the flange 166 across: they
         // and their sleeves are left out, the face view drawing the whole flange circle without them.
         // On the circle 179 their inner edges (86) lie between the middles of the kernel's 20 sides

@@ -388,18 +388,35 @@ const parttest::Table kKT2(
         to_test::refusedRun("IVTOAN1KT2", "holesTouchEdge", "V(69) = 122", 21,
                             "the flange's bolt holes V(75) = 14 across on the circle V(69) = 122 reach V(69)/2 + "
                             "V(75)/2 = 68, the flange's radius V(13)/2"),
-        // The flange's flat must pass below the tops of its lower bolt holes (40.63 below the axis
-        // on the main set), in the detailed model and in the simplified one of a holed variant: a
-        // flat above them leaves holes that miss the flange. A flat at 50 cuts the holes (to
-        // 54.63), each a notch through it; one at 55 passes below them.
-        to_test::refusedRun("IVTOAN1KT2", "flatThroughHoles", "V(96) = 33.5", 13,
-                            "IVTOAN1KT2_SOLID13: the flange's bolt holes V(75) = 14 across on the circle V(69) = "
-                            "110 reach up to V(69)/2 cos 30 - V(75)/2 = 40.6314 below the axis: the flange's flat "
-                            "V(96) = 33.5 must lie below that, for them to cut into the flange"),
-        to_test::refusedRun("IVTOAN1KT2", "flatOverHoleTops", "V(96) = 40", 11,
+        // The flange's flat against the tops of its lower bolt holes (40.63 below the axis on the
+        // main set), in the detailed model and in the simplified one of a holed variant: a flat at 50
+        // cuts the holes (to 54.63), each a notch through it, and one at 55 passes below them; a flat
+        // above them leaves them wholly below it, cutting nothing, and the model goes without them
+        // and the lower sleeves (they were refused); a flat on their tops would leave the flange an
+        // edge of no width there.
+        {.values = "IVTOAN1KT2",
+         .label = "flatOverHoleTops",
+         .changes = "V(96) = 40",
+         .code = 11,
+         .note = "left out the lower flange sleeves (their holes V(75) = 14 on the circle V(69) = 110 lie wholly below "
+                 "the flange's flat V(96) = 40)",
+         .at = kBom,
+         .solids = 86},
+        {.values = "IVTOAN1KT2",
+         .label = "flatOverHoleTops",
+         .changes = "V(96) = 30",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT2", .label = "flatOverHoleTops", .changes = "V(96) = 30", .code = 71, .at = kBelow},
+        to_test::refusedRun("IVTOAN1KT2", "flatOnHoleTops", "V(96) = 40.6314", 11,
                             "IVTOAN1KT2_SOLID11: the flange's bolt holes V(75) = 14 across on the circle V(69) = "
                             "110 reach up to V(69)/2 cos 30 - V(75)/2 = 40.6314 below the axis: the flange's flat "
-                            "V(96) = 40 must lie below that, for them to cut into the flange"),
+                            "V(96) = 40.6314 must lie below that, for them to cut into the flange, or above it, for "
+                            "them to lie wholly below the flat"),
+        to_test::refusedRun("IVTOAN1KT2", "flatOnHoleTops", "V(96) = 40.6314", 13,
+                            "IVTOAN1KT2_SOLID13: the flange's bolt holes V(75) = 14 across on the circle V(69) = "
+                            "110 reach up to V(69)/2 cos 30 - V(75)/2 = 40.6314 below the axis"),
         {.values = "IVTOAN1KT2",
          .label = "holesOverFlat",
          .changes = "V(96) = 50",

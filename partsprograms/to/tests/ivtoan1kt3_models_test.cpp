@@ -165,8 +165,10 @@ const parttest::Table kKT3(
         // The lower flange holes on the circle 110 reach the flat's ends (41.53, -50) at a diameter
         // of 22.838: 23 across they take those corners away whole, and the flanges' outline runs
         // round their arcs (cut by the holes' 20 sides, the corners were left as slivers, naming no
-        // value); 22.83 across they cross the flat and the circle apart and are cut from the flange,
-        // cutting off its corners, each written as a small piece of its own on the housing body's face.
+        // value). From 22.22 across (down to the flat) to 22.83 they cross the flat and the circle
+        // apart, each twice, and part the corners from the flanges as chips: the chips go with the
+        // holes (written as small pieces of their own on the housing body's face, they stood apart
+        // from the flange), and the outline is the one the holes taking the corners give.
         {.values = "IVTOAN1KT3",
          .label = "holesTakeFlatEnds",
          .changes = "V(75) = 23",
@@ -184,13 +186,15 @@ const parttest::Table kKT3(
          .changes = "V(75) = 22.83",
          .code = 11,
          .solids = 52,
-         .stepSolids = 56},
+         .boxes = {kFrontFlange, kBackFlange}},
         {.values = "IVTOAN1KT3",
          .label = "holesShortOfFlatEnds",
          .changes = "V(75) = 22.83",
          .code = 13,
          .solids = 13,
-         .stepSolids = 17},
+         .boxes = {kSimpleFront, kSimpleBack}},
+        {.values = "IVTOAN1KT3", .label = "holesJustAcrossFlat", .changes = "V(75) = 22.3", .code = 11, .solids = 52},
+        {.values = "IVTOAN1KT3", .label = "holesJustAcrossFlat", .changes = "V(75) = 22.3", .code = 13, .solids = 13},
     },
     modelParts());
 PARTTEST_FAMILY_TABLE(IVTOAN1KT3, kKT3);

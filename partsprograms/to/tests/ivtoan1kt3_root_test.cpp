@@ -208,9 +208,23 @@ const parttest::Table kKT3(
          .code = 13,
          .at = kBom,
          .solids = 13},
-        to_test::refusedRun("IVTOAN1KT3", "flatMidPlate", "V(39) = 40", 13,
-                            "IVTOAN1KT3_SOLID11: the mid plate's lower edge V(39) = 40 must lie apart from its upper "
-                            "edge V(44) = 40 by more than 0.001: the plate between them is flat"),
+        // A mid plate whose edges V(39) and V(44) lie at one height has no thickness: the model goes
+        // without it (every code refused the size).
+        {.values = "IVTOAN1KT3",
+         .label = "flatMidPlate",
+         .changes = "V(39) = 40",
+         .code = 11,
+         .note = "left out the mid plate (its lower edge V(39) = 40 lies on its upper edge V(44) = 40: it has no "
+                 "thickness)",
+         .at = kBom,
+         .solids = 51},
+        {.values = "IVTOAN1KT3",
+         .label = "flatMidPlate",
+         .changes = "V(39) = 40",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVTOAN1KT3", .label = "flatMidPlate", .changes = "V(39) = 40", .code = 21, .at = kBelow},
         to_test::refusedRun("IVTOAN1KT3", "noRightEnd", "V(41) = 0", 11,
                             "the right end's set-back, beyond the right boss's step, V(42) = 30 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -160"),
@@ -249,6 +263,32 @@ const parttest::Table kKT3(
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 13, .at = kBom, .solids = 13},
         {.values = "IVTOAN1KT3", .label = "wideHoles", .changes = "V(75) = 56", .code = 21, .at = kBelow},
         {.values = "IVTOAN1KT3", .label = "outerHoles", .changes = "V(69) = 128", .code = 71, .at = kBelow},
+        {.values = "IVTOAN1KT3", .label = "holesChipFlatEnds", .changes = "V(75) = 22.5", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT3", .label = "holesChipFlatEnds", .changes = "V(75) = 22.5", .code = 71, .at = kBelow},
+        // A flat above the lower holes' tops (31.89 below the axis) leaves them wholly below it,
+        // cutting nothing: the model goes without them and their sleeves (they were refused); a flat
+        // on their tops would leave the flange an edge of no width there.
+        {.values = "IVTOAN1KT3",
+         .label = "flatOverHoleTops",
+         .changes = "V(96) = 25",
+         .code = 11,
+         .note = "left out the lower flange sleeves (their holes V(75) = 14 on the circle V(69) = 110 lie wholly below "
+                 "the flange's flat V(96) = 25)",
+         .at = kBom,
+         .solids = 48},
+        {.values = "IVTOAN1KT3",
+         .label = "flatOverHoleTops",
+         .changes = "V(96) = 25",
+         .code = 13,
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVTOAN1KT3", .label = "flatOverHoleTops", .changes = "V(96) = 25", .code = 21, .at = kBelow},
+        to_test::refusedRun("IVTOAN1KT3", "flatOnHoleTops", "V(96) = 31.8909", 11,
+                            "the flange holes' bolt circle, its lower holes' tops V(69)/2 sin 45 - V(75)/2 = 31.8909 "
+                            "below the axis on the flange's flat V(96) = 31.8909: they must cut into the flange above "
+                            "its flat or lie wholly below it"),
+        to_test::refusedRun("IVTOAN1KT3", "flatOnHoleTops", "V(96) = 31.8909", 71,
+                            "the flange holes' bolt circle, its lower holes' tops V(69)/2 sin 45 - V(75)/2 = 31.8909"),
         // A flat beyond the flange's circle leaves it a full disc (every code refused it).
         {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 11, .at = kBom, .solids = 52},
         {.values = "IVTOAN1KT3", .label = "farFlat", .changes = "V(96) = 200", .code = 13, .at = kBom, .solids = 13},
@@ -459,6 +499,21 @@ TEST(IVTOAN1KT3_Root, SquareWithinTheCentralCircleIsNotDrawn) {
             if (axial && (corner(x0, y0) || corner(x1, y1))) ++alongAxes;
         }
         EXPECT_EQ(alongAxes, 0) << code;
+    }
+}
+
+// Holes 22.5 across on the circle 110 cross the flat y = -50 and the circle 130 each twice beside
+// the flat's ends (-+41.53, -50), parting those corners from the face: the views leave the chips
+// out with the models, the chord stopping at the holes' inner crossings (-+27.89 .. -+49.89 wide
+// about -+38.89), no line running on to the corners.
+TEST(IVTOAN1KT3_Root, ChippedFlatEndsGoWithTheHoles) {
+    const double end = std::sqrt(65.0 * 65 - 50.0 * 50);
+    for (int code : {21, 71}) {
+        int atEnds = 0;
+        for (const auto& l : kKT3.result("IVTOAN1KT3", code, "holesChipFlatEnds").drawing.of("LINE", true))
+            for (const char* at : {"start", "end"})
+                atEnds += std::hypot(std::abs(double(l[at][0])) - end, double(l[at][1]) + 50) < 1e-3;
+        EXPECT_EQ(atEnds, 0) << code;
     }
 }
 
