@@ -346,13 +346,23 @@ void checkGh2Sizes(const RootRequest& r) {
         Refuse("IVTIGH2KT", "the hexagon bodies' holes V95 = " + Num(r.V(95)) +
                                 " must be narrower than the end-face pads V65 = " + Num(r.V(65)) +
                                 " that hold them: the holes would cut the pads apart");
-    // The hexagon bodies sit on the end faces' pads, V65 high about y = V27 and y = -V28: a pad
-    // standing past the housing's top V19 - V18 or its underside -V18 leaves the body in the air in
-    // the front views, and the coloured model's plate outline runs back over itself round it.
-    if (!(r.V(27) + r.V(65) / 2 <= r.V(19) - r.V(18)))
+    // The hexagon bodies sit on the end faces' pads, V65 high about y = V27 and y = -V28. The upper
+    // pad reaching past the housing's top V19 - V18 is cut there (it ends on the top face) in the
+    // side views and both models; starting at the top or above it, it has nothing left, and the
+    // hexagon bodies above it would stand in the air. Its holes V95 about V27 must then end below the
+    // top: reaching it they break out of the pad's cut face. A lower pad standing past the underside
+    // -V18 leaves the body in the air in the front views, and the coloured model's plate outline runs
+    // back over itself round it.
+    const double top = r.V(19) - r.V(18);
+    if (!(r.V(27) - r.V(65) / 2 < top))
         Refuse("IVTIGH2KT", "the upper hexagon bodies' pad, V(65) = " + Num(r.V(65)) + " high about V(27) = " +
-                                Num(r.V(27)) + ", must end below the top V(19) - V(18) = " + Num(r.V(19) - r.V(18)) +
-                                ": V(27) + V(65)/2 = " + Num(r.V(27) + r.V(65) / 2));
+                                Num(r.V(27)) + ", must start below the top V(19) - V(18) = " + Num(top) +
+                                ": V(27) - V(65)/2 = " + Num(r.V(27) - r.V(65) / 2));
+    if (const std::string_view pos3 = ShortText(r, 97, 3);
+        (pos3 == " 8 " || pos3 == "6L " || pos3 == "1L ") && !(r.V(27) + r.V(95) / 2 < top))
+        Refuse("IVTIGH2KT", "the upper hexagon bodies' holes V(95) = " + Num(r.V(95)) + " about V(27) = " +
+                                Num(r.V(27)) + " must end below the top V(19) - V(18) = " + Num(top) +
+                                " that cuts their pad: V(27) + V(95)/2 = " + Num(r.V(27) + r.V(95) / 2));
     if (!(r.V(28) + r.V(65) / 2 <= r.V(18)))
         Refuse("IVTIGH2KT", "the lower hexagon bodies' pad, V(65) = " + Num(r.V(65)) + " high about -V(28) = " +
                                 Num(-r.V(28)) + ", must end above the underside -V(18) = " + Num(-r.V(18)) +

@@ -206,6 +206,9 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // The top face a17 wide slants down at its corners to the upper part's sides +-a53/2 at y = a52;
     // a top face as wide as the upper part or wider has no corners: the sides rise to the top.
     const double topFace = std::fmin(a[17], a[53]), topCorner = topFace < a[53] ? a[52] : yTop;
+    // The upper end-face pad, a24 high about a58, reaching past the top is cut there: it ends on the
+    // top face.
+    const double padTop = std::fmin(a[24] / 2 + a[58], yTop);
     // The middle plate's outline, at z = zt.
     std::vector<std::pair<double, double>> xy1 = {{xe, ye},
                                                   {xe, yl},
@@ -234,8 +237,8 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                                                   {-a[3], a[20] / 2},
                                                   {-a[21], -a[24] / 2 + a[58]},
                                                   {-a[16] + a[48], -a[24] / 2 + a[58]},
-                                                  {-a[16] + a[48], a[24] / 2 + a[58]},
-                                                  {-a[21], a[24] / 2 + a[58]},
+                                                  {-a[16] + a[48], padTop},
+                                                  {-a[21], padTop},
                                                   {-a[53] / 2, a[23]},
                                                   {-a[53] / 2, topCorner},
                                                   {-topFace / 2, yTop},
@@ -259,7 +262,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         const double xp = -a[16] + a[48], y2 = a[58] - a[24] / 2, run = a[3] - a[21];
         if (y2 < a[20] / 2 && run > 0 && xp > -a[3] && xp < -a[21]) {
             const double ys = a[20] / 2 + (y2 - a[20] / 2) * (xp + a[3]) / run;
-            if (ys < a[24] / 2 + a[58]) {
+            if (ys < padTop) {
                 xy1[25] = {xp, ys};
                 xy1.erase(xy1.begin() + 26);
             }
@@ -486,8 +489,22 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const std::initializer_list<int32_t> endPadValues = {15, 27, 28, 31, 51, 65, 94, 95, 99},
                                          lowerPadValues = {17, 18, 21, 22, 23, 24, 25, 45, 46, 47, 48, 49, 50};
     solids.push_back({SizedBy(V, "first end-face pad", endPadValues), pad});
-    solids.push_back(
-        {SizedBy(V, "second end-face pad", endPadValues), pad ? build3d::shifted(pad, {0, a[57] + a[58], 0}) : 0});
+    int32_t upperPad = 0;
+    if (!(padTop < a[24] / 2 + a[58])) {
+        upperPad = pad ? build3d::shifted(pad, {0, a[57] + a[58], 0}) : 0;
+    } else {
+        std::vector<int32_t> upperHoles;
+        if (drilled)
+            for (double dz : {a[31] / 2, -a[31] / 2})
+                upperHoles.push_back(hole(R, {-a[16], a[58], zm + dz}, x, y, a[46]));
+        upperPad = build3d::extrude(build3d::surface(distinctCornerContour(R, {{-a[16], a[58] - a[24] / 2, zt},
+                                                                               {-a[16], padTop, zt},
+                                                                               {-a[16], padTop, zb},
+                                                                               {-a[16], a[58] - a[24] / 2, zb}}),
+                                                     upperHoles),
+                                    x, a[48]);
+    }
+    solids.push_back({SizedBy(V, "second end-face pad", endPadValues), upperPad});
     solids.push_back({SizedBy(V, "right lower-face pad", lowerPadValues), build3d::extrude(f4, y, a[29])});
     solids.push_back({SizedBy(V, "left lower-face pad", lowerPadValues), build3d::extrude(f5, y, a[29])});
 

@@ -340,7 +340,8 @@ int32_t IVTIGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const double lugGap = (A9 + A10 - A8) / 2, slantStart = -A6 + (A16 - A12 - A14 / 2) / T;
     const bool lugs = slant > 0;
     const std::size_t endFace = corners.size();
-    corners.insert(corners.end(), {{-A1, A9 + A8 / 2}, {-A1, A9 - A8 / 2}});
+    // The upper lug reaching past the top is cut there: it ends on the top face.
+    corners.insert(corners.end(), {{-A1, std::fmin(A9 + A8 / 2, top)}, {-A1, A9 - A8 / 2}});
     if (lugGap > 0 && lugGap < slant)
         corners.push_back({-A1 + lugGap * T, (A9 - A10) / 2});
     else if (lugs)

@@ -150,7 +150,11 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     setDefaultWidth(2);
     const int32_t l21 = line(p38, p39);
     setDefaultWidth(1);
-    const int32_t l22 = line(p40, p15);
+    // The upper pad reaching past the top is cut there: its sides end on the top face, and the
+    // edge L22 from its upper side to the top is left out.
+    const double top = -V18 + V19;
+    const bool padCut = *v27 + *v65 / 2 > top;
+    const int32_t l22 = padCut ? 0 : line(p40, p15);
     setDefaults(4, 2);
     const int32_t l23 = line(p42, p43), l24 = line(p44, p45);
     setDefaults(F, 2);
@@ -172,6 +176,12 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
         quadrant.push_back(l30);
     setDefaultWidth(1);
     const std::vector<int32_t> lower = filletedBox(p30, p31, p32, p33, 1.0);
+    std::vector<int32_t> upper;
+    if (padCut) {
+        const int32_t q1 = P(-V51 / 2, *v27 - *v65 / 2), q2 = P(V51 / 2, *v27 - *v65 / 2), q3 = P(V51 / 2, top);
+        const int32_t s1 = line(p15, q1), s2 = line(q1, q2), s3 = line(q2, q3);
+        upper = {s1, s2, s3, fillet(s1, s2, 1.0), fillet(s2, s3, 1.0)};
+    }
 
     // The right middle of the outline: the right band end, set back with a pocket.
     const int32_t l35 = right ? line(p12, p48) : line(p50, p48), l36 = right ? line(p47, p11) : line(p47, p49),
@@ -194,14 +204,21 @@ void IVTIGH2KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* v18
     if (right) SIL_RECT_CENTERED(&widthArg, &fontArg, &rightCorner, v13, v12);
 
     const int32_t gb = openGroup();
-    const int32_t g11 = four ? gather({l14, l21, l22, l17, l18, l19, f4, f5, l20, l15, l16, l23, l24})
-                             : gather({l21, l22, l17, l18, l19, f4, f5, l20, l15});
+    std::vector<int32_t> detail =
+        four ? std::vector<int32_t>{l14, l21, l22, l17, l18, l19, f4, f5, l20, l15, l16, l23, l24}
+             : std::vector<int32_t>{l21, l22, l17, l18, l19, f4, f5, l20, l15};
+    if (padCut) std::erase(detail, 0);
+    const int32_t g11 = gather(detail);
     mirror(g11, l2);
     const int32_t g12 = gather(quadrant);
     const int32_t m3 = mirror(g12, l1);
     mirror(g12, l2);
     mirror(m3, l2);
-    mirror(gather(lower), l3);
+    const int32_t g13 = gather(lower);
+    if (padCut)
+        gather(upper);
+    else
+        mirror(g13, l3);
     closeGroup(gb);
     fixAll({ga, gb});
 }

@@ -149,14 +149,27 @@ const parttest::Table kTable(
         // end face at 190), and the cover's edge runs straight to the line's end (the covers were not
         // built while the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "levelend", "V(32) = 143"),
-        // The hexagon bodies' pads V65 high about V27 and -V28 end at the top and the underside at
-        // most: up to them the models build them, past them every code refuses the size (the
-        // coloured housing's plate outline ran back over itself, the front views drew the body in
-        // the air).
+        // The hexagon bodies' pads V65 high about V27 and -V28. The upper one reaching past the top
+        // y = 100 is cut there in the side views and both models (every code refused it): its holes
+        // V95 = 20 must end below the top (87 builds, 90 is refused), and a pad starting on the top
+        // has nothing left (7VH, no holes: 119 builds, 120 is refused). The lower one ends at the
+        // underside at most: past it every code refuses the size (the coloured housing's plate
+        // outline ran back over itself, the front views drew the body in the air).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padattop", "V(27) = 80"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padcut", "V(27) = 87"),
+        model("IVTIGH2KT", 12, "padcut", "V(27) = 87"),
+        side("IVTIGH2KT", 41, "padcut", "V(27) = 87"),
+        side("IVTIGH2KT", 51, "padcut", "V(27) = 87"),
+        side("IVTIGH2KT", 41, "padcutplain", "V(27) = 119\nT(97) = \"7VH\""),
+        refused("holesattop", "V(27) = 90", 41,
+                "the upper hexagon bodies' holes V(95) = 20 about V(27) = 90 must end below the top V(19) - V(18) = "
+                "100 that cuts their pad: V(27) + V(95)/2 = 100"),
+        refused("padontop", "V(27) = 120\nT(97) = \"7VH\"", 13,
+                "the upper hexagon bodies' pad, V(65) = 40 high about V(27) = 120, must start below the top "
+                "V(19) - V(18) = 100: V(27) - V(65)/2 = 100"),
         refused("padpasttop", "V(27) = 200", 11,
-                "the upper hexagon bodies' pad, V(65) = 40 high about V(27) = 200, must end below the top "
-                "V(19) - V(18) = 100: V(27) + V(65)/2 = 220"),
+                "the upper hexagon bodies' pad, V(65) = 40 high about V(27) = 200, must start below the top "
+                "V(19) - V(18) = 100: V(27) - V(65)/2 = 180"),
         refused("padpastunderside", "V(28) = 115", 21,
                 "the lower hexagon bodies' pad, V(65) = 40 high about -V(28) = -115, must end above the underside "
                 "-V(18) = -120: V(28) + V(65)/2 = 135"),
