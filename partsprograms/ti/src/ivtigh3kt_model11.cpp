@@ -359,11 +359,21 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const int32_t gussetPlus = gussets ? Gusset(step, V, 1) : 0, gussetMinus = gussets ? Gusset(step, V, -1) : 0;
     // Notch ends V66 and V67 within the kernel's tolerance of each other cut nothing: the cutters,
     // (V66 - V67)/2 wide, would have no width.
-    const bool notched = std::fabs(V(66) - V(67)) / 2 > kKernelTolerance;
+    // The cutters run from the sectors' start XF - V52 to the plate's inner face: from a start at
+    // that face or inside the plate they reach no gusset, which is left whole.
+    const bool sectors = SectorsStandOut(V);
+    const bool notched = std::fabs(V(66) - V(67)) / 2 > kKernelTolerance && sectors;
+    if (!sectors && gussets)
+        build3d::optionalPiece("the gussets' notches",
+                               "the cutters' start V(52) = " + Num(V(52)) +
+                                   " from the far end not beyond the tapered plate's inner face V(26) = " + Num(V(26)) +
+                                   ": they reach no gusset",
+                               [] { return 0; });
     const int32_t notchedPlus = notched && gussets ? step.difference(gussetPlus, NotchCutter(sweep, V, 1)) : gussetPlus;
     const int32_t notchedMinus =
         notched && gussets ? step.difference(gussetMinus, NotchCutter(sweep, V, -1)) : gussetMinus;
-    const int32_t sectorUp = ShaftSector(step, V, XF, 150.0), sectorDown = ShaftSector(step, V, XF, -150.0);
+    const int32_t sectorUp = sectors ? ShaftSector(step, V, XF, 150.0) : 0;
+    const int32_t sectorDown = sectors ? ShaftSector(step, V, XF, -150.0) : 0;
     const int32_t plate = TaperedBlockSolid(step, V, V(26));
     const int32_t square = SquarePlate(step, V);
     const int32_t ribPlus = RibPlus(step, V), ribMinus = RibMinus(step, V);
@@ -677,6 +687,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     for (const auto& [name, wall] : {std::pair{"+z foot wall under the near foot", wallPlus},
                                      std::pair{"-z foot wall under the near foot", wallMinus}})
         if (wall.cut) solids.push_back({SizedBy(V, name, kWallValues), wall.nearFoot});
+    if (!sectors) std::erase_if(solids, [](const build3d::Built& b) { return b.name.ends_with("shaft sector"); });
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
     if (!onPlate1) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 1"; });
     if (!onPlate2) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 2"; });

@@ -68,7 +68,8 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
 
     // Shaft sector: revolved by 150 degrees from +y towards +z.
     const double XS = V(99) - V(46);
-    const int32_t sector = ShaftSector(step, V, XS, 150.0);
+    const bool sectors = SectorsStandOut(V);
+    const int32_t sector = sectors ? ShaftSector(step, V, XS, 150.0) : 0;
 
     // The bosses, the corner gusset and the foot plate in planes across z (frame x, y = x, y).
     const double bossDepth = V(27) / 2 - V(28) / 2, YB = V(119) - V(95), XB = XF - V(78) - V(80);
@@ -197,6 +198,7 @@ int32_t IVTIGH3KT_SOLID13(const Values& V, const char* variant, std::string* mis
         {SizedBy(V, "notched -z gusset", {26, 27, 46, 52, 65, 66, 74, 95, 96, 102, 107}), notchedMinus},
         {SizedBy(V, "foot plate", kFootValues), foot},
         {SizedBy(V, "tapered block", {11, 12, 13, 15, 16, 26, 27, 46, 102, 104}), block}};
+    if (!sectors) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "shaft sector"; });
     if (!gussets)
         std::erase_if(solids, [](const build3d::Built& b) {
             return b.name.starts_with("notched") || b.name.starts_with("corner gusset");

@@ -102,13 +102,12 @@ void CheckRoundedCorners(const char* routine, const Values& V) {
                             " must be greater than " + Num(room.least) +
                             ", the room their corners of the fixed radius 3 take");
     }
-    // The shaft sectors run from their ellipses' centre V52 from the far end into the tapered plate,
-    // V26 thick, by the fixed 0.1: one shorter than its rounding has it cut where the plate begins,
-    // but one starting at the plate's inner face or inside the plate stands nowhere out of it.
-    if (!(V(52) > V(26)))
+    // The shaft sectors and their ellipses start V52 from the far end: at the far end or beyond it
+    // they lie outside the housing. (Starting inside the tapered plate, the models go without them.)
+    if (!(V(52) > 0))
         Refuse(routine, "the shaft sectors' start V52 = " + Num(V(52)) +
-                            " from the far end must lie beyond the tapered plate's inner face V26 = " + Num(V(26)) +
-                            ": the sectors stand out of it from there");
+                            " from the far end must be greater than 0: at the far end or beyond it the sectors and "
+                            "their ellipses lie outside the housing");
     // The tapered block's flanks widen it from V15 at its lower face to V11 at V16 degrees, and its
     // lower corners are rounded by 3 into them: a flank shorter than the rounding takes along it
     // (or one turning inwards) leaves the rounding running past the flank's end.
@@ -381,6 +380,17 @@ int32_t CornerGusset(const ModelSteps& step, const Values& V) {
     SolidFrame f({1, 0, 0}, {0, 0, 1}, {0, 0, ZM + V(28) / 2});
     return step.extrude(
         f, ProfileFace(f, {{xi, V(96)}, {xi + L, V(96)}, {xi, V(117) - V(101)}}, {{1, 3}, {2, 1}, {3, 2}}), -1, V(71));
+}
+
+bool SectorsStandOut(const Values& V) {
+    const bool out = V(52) > V(26);
+    if (!out)
+        build3d::optionalPiece("the shaft sectors",
+                               "their start V(52) = " + Num(V(52)) +
+                                   " from the far end not beyond the tapered plate's inner face V(26) = " + Num(V(26)) +
+                                   ": they lie inside the plate",
+                               [] { return 0; });
+    return out;
 }
 
 int32_t ShaftSector(const ModelSteps& step, const Values& V, double xe, double angle) {

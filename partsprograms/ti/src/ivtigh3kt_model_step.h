@@ -76,10 +76,12 @@ int32_t Gusset(const ModelSteps& step, const Values& V, int side);
 int32_t CornerGusset(const ModelSteps& step, const Values& V);
 // Refuses, before anything is built, values that leave no room for the corners the lugs, the
 // shaft sectors and the tapered block round by the fixed radius 3 (their profiles would cross
-// themselves): a tenth of the main set is too small already; shaft sectors that stand nowhere out
-// of the tapered plate; and square plate corners rounded by less than the kernel keeps (0 makes
-// them sharp).
+// themselves): a tenth of the main set is too small already; shaft sectors starting at the far end
+// or beyond it; and square plate corners rounded by less than the kernel keeps (0 makes them sharp).
 void CheckRoundedCorners(const char* routine, const Values& V);
+// The shaft sectors start V52 from the far end: at the tapered plate's inner face V26 or inside the
+// plate they stand nowhere out of it, and the models (and the views) go without them, with a note.
+bool SectorsStandOut(const Values& V);
 // A shaft sector about the input axis (y = -V101, z = ZM) from x = xe - V52 to xe - V26 + 0.1,
 // V31 across, its outer edge at the start rounded by 3 (cut at its end when it is no longer than
 // that), revolved by the angle from +y.

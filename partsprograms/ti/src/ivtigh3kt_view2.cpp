@@ -71,8 +71,12 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
         V(31) > V(27) ? offsetOf(crossing(line(p[40], p[41]), arc(V(31) / 2, p[42], p[43], normalAt(p[44]))), o).second
                       : V(31) / 2 - V(101);
     const double x51 = XS - 0.66 * (V(51) - V(26));
+    // Sectors starting at the plate's inner face or inside the plate stand nowhere out of it: the
+    // models go without them, and the view leaves out their end, their ellipses and their axis,
+    // the edges along them ending at the plate's face.
+    const bool sectors = V(52) > V(26);
     p.make(o, {{45, XL, y4},
-               {46, XR - V(52), y4},
+               {46, sectors ? XR - V(52) : XS, y4},
                {47, XR - V(51), YN - 1.0},
                {48, XS, YN - 1.0},
                {49, XS, YN - V(74) / 2},
@@ -115,9 +119,10 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     std::vector<std::pair<int32_t, int32_t>> boss = {
         {p[57], p[58]}, {p[58], p[59]}, {p[58], p[67]}, {p[59], p[61]}, {p[59], p[66]}, {p[60], p[62]}, {p[60], p[64]},
         {p[61], p[60]}, {p[61], p[65]}, {p[63], p[64]}, {p[64], p[65]}, {p[65], p[66]}, {p[66], p[67]}, {p[67], p[68]}};
-    if (XR - V(57) > XS) {
-        // The boss's corners V57 from the far end lie inside the tapered plate (V57 below V26): the
-        // boss stands out from the plate's face x = XS, its lines ending there.
+    if (XR - V(57) > XS || !sectors) {
+        // The boss's corners V57 from the far end (or its top edges' start V52) lie inside the
+        // tapered plate (below V26): the boss stands out from the plate's face x = XS, its lines
+        // ending there.
         std::vector<std::pair<int32_t, int32_t>> cut;
         for (const auto& [a, b] : boss) {
             const auto [ax, ay] = offsetOf(a, o);
@@ -142,11 +147,14 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
            {p[35], p[36]},
            {p[37], p[39]}});
     thinLines(w, {{p[38], p[39]}});
-    lines({{p[39], p[47]}, {p[45], p[46]}, {p[46], m}});
+    lines({{p[39], p[47]}, {p[45], p[46]}});
+    if (sectors) line(p[46], m);
     setDefaultWidth(2);
     lines({{p[47], p[48]}, {p[50], p[51]}, {p[54], p[74]}});
-    SectorArc(a, x51 - XL + 3.5, m, p[51], system);
-    SectorArc(a, x51 - XL + 3.0, p[47], p[46], system);
+    if (sectors) {
+        SectorArc(a, x51 - XL + 3.5, m, p[51], system);
+        SectorArc(a, x51 - XL + 3.0, p[47], p[46], system);
+    }
     setDefaultWidth(w);
     lines({{p[51], p[49]}, {m, p[52]}, {p[52], p[55]}, {p[54], p[53]}});
     for (const auto& [a, b] : boss) line(a, b);
@@ -162,7 +170,7 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     if (plug) HEX_END_VIEW_4CIR(width, font, &p.p[69], v42, &none, v41, &none, &noCorner);
 
     centreLine(p[7], V(48) / 2 + 3.0, V(48) / 2 + 3.0, 2);
-    centreLine(at(o, XR - V(52), -V(101)), V(52) + 3.0, 0, 1);
+    if (sectors) centreLine(at(o, XR - V(52), -V(101)), V(52) + 3.0, 0, 1);
     centreLine(at(o, XR - V(26) / 2, YN), V(26) / 2 + 3.0, 0, 1);
     if (upper) centreLine(at(o, XR - V(26) / 2, V(108) - V(95)), V(26) / 2 + 3.0, 0, 1);
     if (plug) centreLine(p[69], V(42) / 2 + 3.0, V(42) / 2 + 3.0, 2);

@@ -128,7 +128,11 @@ void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46,
     const double HX =
         V(31) > V(27) ? offsetOf(crossing(line(p[45], p[46]), arc(V(31) / 2, p[47], p[48], normalAt(p[49]))), o).second
                       : -V(101) + V(31) / 2;
-    p.make(o, {{51, XC, HX}, {52, XR - V(52), HX}});
+    // Sectors starting at the plate's inner face or inside the plate stand nowhere out of it: the
+    // models go without them, and the view leaves out their end, their ellipses and their axis,
+    // the edges along them ending at the plate's face (as in view 2).
+    const bool sectors = V(52) > V(26);
+    p.make(o, {{51, XC, HX}, {52, sectors ? XR - V(52) : XB, HX}});
     const int32_t m1 = mirror(p[52], line(p[49], p[47]));
     const double HM = offsetOf(m1, o).second;
     p.make(o, {{53, XR - V(51), YC - 1},
@@ -163,11 +167,14 @@ void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46,
     const int32_t gc = openGroup();
     lines({{q[9], p[51]}, {q[11], q[9]}, {p[42], p[44]}});
     thinLines(w, {{p[43], p[44]}});
-    lines({{p[44], p[53]}, {p[51], p[52]}, {p[52], m1}});
+    lines({{p[44], p[53]}, {p[51], p[52]}});
+    if (sectors) line(p[52], m1);
     setDefaultWidth(2);
     lines({{p[53], p[54]}, {p[56], p[57]}, {p[60], p[82]}});
-    SectorArc(a, X57 - XC + 3.5, m1, p[57], s1);
-    SectorArc(a, X57 - XC + 3.0, p[53], p[52], s1);
+    if (sectors) {
+        SectorArc(a, X57 - XC + 3.5, m1, p[57], s1);
+        SectorArc(a, X57 - XC + 3.0, p[53], p[52], s1);
+    }
     setDefaultWidth(w);
     lines({{p[57], p[55]}, {m1, p[58]}, {p[58], p[61]}, {p[60], p[59]}});
     closeGroup(gc);
@@ -204,7 +211,7 @@ void IVTIGH3KT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* v46,
     if (plug) HEX_END_VIEW_4CIR(width, font, &p77, v42, &none, v41, &none, &noCorner);
 
     centreLine(q[7], V(48) / 2 + 3.0, V(48) / 2 + 3.0, 2);
-    centreLine(at(o, V(52) - XR, -V(101)), V(52) + 3.0, 0, 1);
+    if (sectors) centreLine(at(o, V(52) - XR, -V(101)), V(52) + 3.0, 0, 1);
     centreLine(at(o, V(26) / 2 - XR, YC), V(26) / 2 + 3.0, 0, 1);
     if (upper) centreLine(at(o, V(26) / 2 - XR, V(108) - V(95)), V(26) / 2 + 3.0, 0, 1);
     if (plug) centreLine(p77, V(42) / 2 + 3.0, V(42) / 2 + 3.0, 2);

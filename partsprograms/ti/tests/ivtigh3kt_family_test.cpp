@@ -411,16 +411,38 @@ const parttest::Table kTable(
                              parttest::kHundredfold, kNotLengths),
         // A shaft sector no longer than its rounding of 3 (V52 - V26 + 0.1 = 2.1) has the rounding cut
         // where it ends in the tapered plate (every code refused it); one starting at the plate's inner
-        // face stands nowhere out of it, refused in every code.
+        // face or inside the plate stands nowhere out of it: the models go without the sectors (the
+        // coloured model's notch cutters, running from there, reach no gusset), naming them (every
+        // code refused it). Starting at the far end they lie outside the housing, refused.
         {.values = "IVTIGH3KT", .label = "narrowsector", .changes = "V(52) = 32", .code = 13, .at = kBom},
         {.values = "IVTIGH3KT", .label = "narrowsector", .changes = "V(52) = 32", .code = 11, .at = kBom},
         {.values = "IVTIGH3KT", .label = "thinsector", .changes = "V(52) = 30.01", .code = 11, .at = kBom},
-        refused("sectorinplate", "V(52) = 30", 13,
-                "IVTIGH3KT_VIEW13: the shaft sectors' start V52 = 30 from the far end must lie beyond the tapered "
-                "plate's inner face V26 = 30: the sectors stand out of it from there"),
-        refused("sectorinplate", "V(26) = 40", 11,
-                "IVTIGH3KT_VIEW11: the shaft sectors' start V52 = 40 from the far end must lie beyond the tapered "
-                "plate's inner face V26 = 40: the sectors stand out of it from there"),
+        {.values = "IVTIGH3KT",
+         .label = "sectorinplate",
+         .changes = "V(52) = 30",
+         .code = 13,
+         .note = "left out the shaft sectors (their start V(52) = 30 from the far end not beyond the tapered plate's "
+                 "inner face V(26) = 30: they lie inside the plate)",
+         .at = kBom},
+        {.values = "IVTIGH3KT",
+         .label = "sectorinplate",
+         .changes = "V(52) = 25",
+         .code = 11,
+         .note = "left out the shaft sectors (their start V(52) = 25 from the far end not beyond the tapered plate's "
+                 "inner face V(26) = 30: they lie inside the plate); left out the gussets' notches (the cutters' "
+                 "start V(52) = 25 from the far end not beyond the tapered plate's inner face V(26) = 30: they reach "
+                 "no gusset)",
+         .at = kBom},
+        {.values = "IVTIGH3KT",
+         .label = "sectornearend",
+         .changes = "V(52) = 0.5",
+         .code = 13,
+         .note = "left out the shaft sectors (their start V(52) = 0.5 from the far end not beyond the tapered plate's "
+                 "inner face V(26) = 30: they lie inside the plate)",
+         .at = kBom},
+        refused("sectoroutside", "V(52) = 0", 11,
+                "IVTIGH3KT_VIEW11: the shaft sectors' start V52 = 0 from the far end must be greater than 0: at the "
+                "far end or beyond it the sectors and their ellipses lie outside the housing"),
         // A left plate whose root, past its fillet, lies at or above the near end's top has no height:
         // the coloured model goes without it, naming it (it was refused there and drawn elsewhere).
         {.values = "IVTIGH3KT",
@@ -431,10 +453,34 @@ const parttest::Table kTable(
                  "95.3787, does not lie below the near end's top V(97) = 60)",
          .at = kBom},
         // The views refuse what the models' rounded corners need, and draw the short sector they build.
+        // Views 2 and 7 leave out the sectors' end, ellipses (the wide arcs) and axis where the models
+        // go without them, the edges along them ending at the plate's face.
         {.values = "IVTIGH3KT", .label = "narrowsector31", .changes = "V(52) = 32", .code = 31, .at = kPlaneInfo},
-        refused("sectorinplate31", "V(52) = 29", 31,
-                "the shaft sectors' start V52 = 29 from the far end must lie beyond the tapered plate's inner face "
-                "V26 = 30: the sectors stand out of it from there"),
+        {.values = "IVTIGH3KT", .label = "sectorinplate31", .changes = "V(52) = 29", .code = 31, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "sectorinplate41", .changes = "V(26) = 45", .code = 41, .at = kShaftInfo},
+        {.values = "IVTIGH3KT",
+         .label = "sectorinplate",
+         .changes = "V(52) = 30",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"ARC w2", 0}},
+         .extents = kView2},
+        {.values = "IVTIGH3KT",
+         .label = "sectorinplate",
+         .changes = "V(52) = 20",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"ARC w2", 0}},
+         .extents = kView7},
+        {.values = "IVTIGH3KT",
+         .label = "thinsector",
+         .changes = "V(52) = 30.01",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"ARC w2", 49}}},
+        refused("sectoroutside", "V(52) = -1", 21,
+                "the shaft sectors' start V52 = -1 from the far end must be greater than 0: at the far end or beyond "
+                "it the sectors and their ellipses lie outside the housing"),
         // A boss that cannot hold its hole of 13 clear of its edges goes without the hole and its plug
         // in every code (refused in every code before): the coloured model names them (four solids a
         // plug), views 2 and 7 draw no plug there (its one circle), the simplified model drills none.
