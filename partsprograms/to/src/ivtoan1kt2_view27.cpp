@@ -16,6 +16,7 @@
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
+#include "to_flange_holes.h"
 #include "to_notched_face.h"
 
 namespace tivrend::to {
@@ -194,10 +195,17 @@ void draw27(const An1View& call, bool rear) {
 
     const bool threads =
         call.view == 2 ? IsVariant(call.code, {"7V ", "7VH", "8  "}) : IsVariant(call.code, {"7H ", "7VH", "8  "});
-    // Threaded holes that reach past the face's edge cut notches through it.
+    // Threaded holes that reach past the face's edge cut notches through it. Those wholly below the
+    // flange's flat V(96) miss the flange and are left out, also in view 7, whose chord runs at the
+    // bottom rib's height.
     const FlangeFace face{V(13) / 2, -chord};
-    const std::vector<FaceHole> ring = HoleRing(V(69), V(75), 6, 0);
+    const std::vector<FaceHole> all = HoleRing(V(69), V(75), 6, 0);
+    std::vector<FaceHole> ring;
+    for (const FaceHole& h : all)
+        if (!HoleBelowFlat(h, FlangeFace{V(13) / 2, V(96)})) ring.push_back(h);
     const bool notched = threads && !HolesWithinFace(ring, face, false);
+    // Each hole placed on its own where some are left out or cut notches.
+    const bool placed = notched || ring.size() < 6;
     std::optional<NotchedFace> notches;
     if (notched) notches.emplace(R, face, ring);
     const int32_t GM = openGroup();
@@ -252,9 +260,9 @@ void draw27(const An1View& call, bool rear) {
     centreLine(P93, 10, 0, 1);
 
     if (threads) {
-        FaceThreadEnds(notched, P90, R, 6, 60, V(75), w, f, ring, face);
+        FaceThreadEnds(placed, P90, R, 6, 60, V(75), w, f, ring, face);
         // Holes wholly beyond the face are left out, and their bolt circle with them.
-        if (!HoleBeyondFace(ring[0], face)) {
+        if (!ring.empty() && !HoleBeyondFace(all[0], face)) {
             setDefaults(kCentreFont, kCentreWidth);
             const int32_t C3 = circle(V(69) / 2, V1);
             setDefaults(f, w);

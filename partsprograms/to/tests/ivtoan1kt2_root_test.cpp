@@ -408,7 +408,20 @@ const parttest::Table kKT2(
          .code = 13,
          .at = kBom,
          .solids = 11},
-        {.values = "IVTOAN1KT2", .label = "flatOverHoleTops", .changes = "V(96) = 30", .code = 71, .at = kBelow},
+        // The face views draw the four upper holes' cores, the stub V(70) and the bolt circle: none
+        // at the lower holes, also in view 7, whose chord runs at the bottom rib's height below them.
+        {.values = "IVTOAN1KT2",
+         .label = "flatOverHoleTops",
+         .changes = "V(96) = 30",
+         .code = 21,
+         .at = kBelow,
+         .counts = {{"CIRCLE", 6}}},
+        {.values = "IVTOAN1KT2",
+         .label = "flatOverHoleTops",
+         .changes = "V(96) = 30",
+         .code = 71,
+         .at = kBelow,
+         .counts = {{"CIRCLE", 6}}},
         to_test::refusedRun("IVTOAN1KT2", "flatOnHoleTops", "V(96) = 40.6314", 11,
                             "IVTOAN1KT2_SOLID11: the flange's bolt holes V(75) = 14 across on the circle V(69) = "
                             "110 reach up to V(69)/2 cos 30 - V(75)/2 = 40.6314 below the axis: the flange's flat "
