@@ -827,8 +827,30 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
     const double upperXs[] = {d(43), d(42), -d(39), -d(40), -d(41)}, lowerXs[] = {d(21), 0, -d(21)};
     const std::pair<double, double> sideRibs[] = {
         {-d(3), d(35)}, {-d(3), 0}, {-d(3), -d(36)}, {-d(33), -d(36) - d(37)}, {-d(33), -d(36) - d(37) - d(38)}};
+    // An upper rib stands against web W1 from the top pad's level up to the boss top, its edge
+    // V(40) wide there, and reaches down V(12) - V(42) below that level, V(40) to each side, at the
+    // housing's faces, where the end flanges' plates stand up to the top edge. One beside the web
+    // whose foot stays above the body and above that edge stands on nothing and is left out.
+    const char* const upperNames[] = {"V(70)", "V(69)", "-V(66)", "-V(67)", "-V(68)"};
+    const double webLeft = std::min(xp - d(26), xp - d(26) / 2 - d(25) / 2),
+                 webRight = std::max(xp, xp - d(26) / 2 + d(25) / 2), ribFoot = pad - (d(2) - d(24)),
+                 topEdge = d(23) - d(1);
+    bool upperKept[5];
+    for (int i = 0; i < 5; ++i) {
+        const double x = upperXs[i], under = bodyTopOver(outline, x - w, x + w);
+        const bool atWeb = x + w / 2 >= webLeft - kKernelTolerance && x - w / 2 <= webRight + kKernelTolerance;
+        upperKept[i] = atWeb || under >= ribFoot - kKernelTolerance || ribFoot <= topEdge + kKernelTolerance;
+        if (!upperKept[i])
+            build3d::optionalPiece(std::string("the upper ribs at x = ") + upperNames[i] + " = " + Num(x),
+                                   "their edge V(40) = " + Num(w) + " wide lies beside web W1 from " + Num(webLeft) +
+                                       " to " + Num(webRight) + ", and their foot V(42) - V(11) - (V(12) - V(42)) = " +
+                                       Num(ribFoot) + " stays above the body's top " + Num(under) +
+                                       " under them and the end plates' top edge V(41) - V(11) = " + Num(topEdge),
+                                   [] { return 0; });
+    }
     for (auto [q, z] : {std::pair{2, zc + d(20) / 2}, std::pair{4, zc - d(20) / 2}})
-        for (double x : upperXs) rib(q, x, d(2) - d(1), z, d(2) - d(24), false);
+        for (int i = 0; i < 5; ++i)
+            if (upperKept[i]) rib(q, upperXs[i], d(2) - d(1), z, d(2) - d(24), false);
     for (auto [q, z] : {std::pair{1, zc + d(20) / 2}, std::pair{3, zc - d(20) / 2}})
         for (double x : lowerXs)
             if (walls) rib(q, x, d(3) - d(33) - d(1), z, Dw, false);

@@ -340,6 +340,30 @@ const parttest::Table
               .code = 11,
               .solids = 12 + 5 + 48,
               .stepSolids = 12 + 5 + 48},
+             // The top pad moved left (x -150..50) and raised: the upper ribs at x = V(70) = 70 stand beside
+             // web W1, and with their foot V(42) - V(11) - (V(12) - V(42)) above the top edge (110) they
+             // touch neither the body nor the end plates and are left out (they stood apart). With the foot
+             // on the top edge they touch the plates and stay. Disc pair 4 beside the pad goes in both.
+             {.values = "IVTUGH6KT",
+              .label = "upperribsbesideweb",
+              .changes = "V(42) = 281\nV(12) = 300\nV(46) = 200",
+              .code = 11,
+              .note = "left out disc pair 4 (8 across at x = V(75) = 80 lies beside the top pad from V(14) - V(46) - "
+                      "V(45) = -150 to V(14) - V(46) = 50, which rises to V(42) - V(11) = 131 above the top edge "
+                      "V(41) - V(11) = 110); left out the upper ribs at x = V(70) = 70 (their edge V(40) = 10 wide "
+                      "lies beside web W1 from -150 to 50, and their foot V(42) - V(11) - (V(12) - V(42)) = 112 "
+                      "stays above the body's top 100 under them and the end plates' top edge V(41) - V(11) = 110)",
+              .solids = 12 + 5 + 48 - 4,
+              .stepSolids = 12 + 5 + 48 - 4},
+             {.values = "IVTUGH6KT",
+              .label = "upperribsonplates",
+              .changes = "V(42) = 280\nV(12) = 300\nV(46) = 200",
+              .code = 11,
+              .note = "left out disc pair 4 (8 across at x = V(75) = 80 lies beside the top pad from V(14) - V(46) - "
+                      "V(45) = -150 to V(14) - V(46) = 50, which rises to V(42) - V(11) = 130 above the top edge "
+                      "V(41) - V(11) = 110)",
+              .solids = 12 + 5 + 48 - 2,
+              .stepSolids = 12 + 5 + 48 - 2},
              // An inner wall V(52) at the side face or beyond it (the size was refused) runs in the side
              // face: the underside between the bottom feet lies on their level, the walls keep their
              // thickness V(53) - V(52), and over the left bottom foot the corner has no 45-degree
