@@ -893,7 +893,17 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
         polygonArea({pt(s / 2, r0, zr), pt(1.5 * s, r0 - s, zr), pt(-1.5 * s, r0 - s, zr), pt(-s / 2, r0, zr)});
     const int32_t Q0 = build3d::placement(O, {0, 0, 0}, {0, 0, 1}, {1, 0, 0});
 
-    // The six bolt holes and their bolts at 60-degree steps from +x (the full variant's only).
+    // The six bolt holes and their bolts at 60-degree steps from +x (the full variant's only). A bolt
+    // is a red taper part as long as the plate is thick, 45 degrees off its diameter V(18) at both
+    // ends to 0.84 V(18): a plate no thicker than the two ends together leaves it no profile, and the
+    // model goes without the bolts, saying so (the holes stay).
+    const double boltEnds = (1 - kTaperCore) * c(7);
+    const bool boltsOut = full && !(T > boltEnds + kKernelTolerance);
+    if (boltsOut)
+        build3d::optionalPiece(copy == 1 ? "the first flange's bolts" : "the second flange's bolts",
+                               "the plate (V(20) - V(21))/2 - V(17) = " + Num(T) +
+                                   " thick is no thicker than their 45-degree ends, 0.16 V(18) = " + Num(boltEnds),
+                               [] { return 0; });
     std::vector<int32_t> holes, bolts;
     if (full) {
         int32_t hole = build3d::circle(c(7) / 2, build3d::placement(O, {c(3) / 2, 0, 0}, {0, 0, 1}, {1, 0, 0}), 0);
@@ -904,6 +914,7 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
                 boltAt = build3d::rotated(boltAt, O, 60, 0, 0);
             }
             holes.push_back(build3d::contour({hole}));
+            if (boltsOut) continue;
             const int32_t bolt = taper(boltAt, c(7), T);
             build3d::rotate(bolt, boltAt, 0, 0, 90);
             bolts.push_back(bolt);

@@ -364,6 +364,23 @@ const parttest::Table
                       "V(41) - V(11) = 110)",
               .solids = 12 + 5 + 48 - 2,
               .stepSolids = 12 + 5 + 48 - 2},
+             // A flange plate no thicker than its taper bolts' two 45-degree ends, 0.16 V(18), leaves
+             // them no profile ("the bolt was not built" while the other codes drew the size): the
+             // model goes without the six bolts, the holes stay. Just thicker, they build.
+             {.values = "IVTUGH6KT",
+              .label = "thinflangebolts",
+              .changes = "V(17) = 48",
+              .code = 11,
+              .note = "left out the first flange's bolts (the plate (V(20) - V(21))/2 - V(17) = 2 thick is no "
+                      "thicker than their 45-degree ends, 0.16 V(18) = 2.24)",
+              .solids = 12 + 5 + 48 - 6,
+              .stepSolids = 12 + 5 + 48 - 6},
+             {.values = "IVTUGH6KT",
+              .label = "thinflangeboltsbuilt",
+              .changes = "V(17) = 47.5",
+              .code = 11,
+              .solids = 12 + 5 + 48,
+              .stepSolids = 12 + 5 + 48},
              // An inner wall V(52) at the side face or beyond it (the size was refused) runs in the side
              // face: the underside between the bottom feet lies on their level, the walls keep their
              // thickness V(53) - V(52), and over the left bottom foot the corner has no 45-degree
