@@ -165,8 +165,11 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     // The gusset and the right webs fill the step between the mid plate's lower edge V(39) and the
     // right end's lower edge V(44); where the two are level there is no step to fill.
     const bool rightStep = std::fabs(*a21 - *a17) >= 0.001;
+    // The gusset's foot runs along the lower edge from the mid plate's end V(50) to the right end's
+    // set-back V(42): where the two meet it has no width and the model goes without it.
+    const bool gusset = rightStep && std::fabs(*a20 - *a23) >= 0.001;
     const int32_t areaK13 =
-        rightStep ? m.loopArea({{xg, -*a21, zo}, {xg + (*a21 - *a17) + 2, -*a17, zo}, {*a19 - *a20, -*a21, zo}}) : 0;
+        gusset ? m.loopArea({{xg, -*a21, zo}, {xg + (*a21 - *a17) + 2, -*a17, zo}, {*a19 - *a20, -*a21, zo}}) : 0;
     const int32_t areaK14 =
         rightStep
             ? m.loopArea({{xg, -*a21, zw}, {xr - 2, -*a17, zw}, {xr - 6, -*a17, zw}, {xg + 2 * hw - 6, -*a21, zw}})
@@ -324,7 +327,13 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         shift(G5, {-5, 0, 0});
         const int32_t webs42 = add("right web group copy", build3d::rotated(G5, R0, 0, 0, 180));
         shift(webs42, {-10, 0, 0});
-        add("gusset", extrudeAlong(areaK13, dZn, *a6));
+        if (gusset)
+            add("gusset", extrudeAlong(areaK13, dZn, *a6));
+        else
+            build3d::optionalPiece("the gusset",
+                                   "its foot from the mid plate's end V(50) = " + Num(*a23) +
+                                       " to the right end's set-back V(42) = " + Num(*a20) + " has no width",
+                                   [] { return 0; });
     } else {
         build3d::optionalPiece("the right webs and the gusset",
                                "the right end's lower edge V(44) = " + Num(*a21) +

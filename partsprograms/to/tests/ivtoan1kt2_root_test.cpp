@@ -388,6 +388,23 @@ const parttest::Table kKT2(
         to_test::refusedRun("IVTOAN1KT2", "holesTouchEdge", "V(69) = 122", 21,
                             "the flange's bolt holes V(75) = 14 across on the circle V(69) = 122 reach V(69)/2 + "
                             "V(75)/2 = 68, the flange's radius V(13)/2"),
+        // The gusset's foot runs along the lower edge from the mid plate's end V(50) to the right
+        // end's set-back V(42): where the two meet it has no width and the detailed model goes
+        // without it (it was reported not built, naming no value); just apart, it builds.
+        {.values = "IVTOAN1KT2",
+         .label = "flatGusset",
+         .changes = "V(50) = 60",
+         .code = 11,
+         .note = "left out the gusset (its foot from the mid plate's end V(50) = 60 to the right end's set-back V(42) "
+                 "= 60 has no width)",
+         .at = kBom,
+         .solids = 89},
+        {.values = "IVTOAN1KT2",
+         .label = "narrowGusset",
+         .changes = "V(50) = 59.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
         // The flange's flat against the tops of its lower bolt holes (40.63 below the axis on the
         // main set), in the detailed model and in the simplified one of a holed variant: a flat at 50
         // cuts the holes (to 54.63), each a notch through it, and one at 55 passes below them; a flat
