@@ -312,6 +312,15 @@ bool bottomSlantsMeet(const Values& d) {
     return Dw > 0 && d(18) - d(19) / 2 - Dw < -d(17) + d(19) / 2 + Dw + kKernelTolerance;
 }
 
+// The outline without the corners that repeat the one before them.
+void dropRepeats(std::vector<std::pair<double, double>>& outline) {
+    outline.erase(std::unique(outline.begin(), outline.end(),
+                              [](auto a, auto b) {
+                                  return std::hypot(a.first - b.first, a.second - b.second) <= kKernelTolerance;
+                              }),
+                  outline.end());
+}
+
 // The body's side profile B1 to B30 (plane z = 0), in the order of its contour.
 std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     const double Dw = wallOf(d), t = plateOf(d), yo = -(d(13) + d(52));
@@ -378,23 +387,14 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
     // the corners between lie on one line.
     // Plates of no thickness leave their recesses' corners on the outline twice.
     if (plainWalls(d)) {
-        if (!footPlates(d))
-            outline.erase(std::unique(outline.begin(), outline.end(),
-                                      [](auto a, auto b) {
-                                          return std::hypot(a.first - b.first, a.second - b.second) <= kKernelTolerance;
-                                      }),
-                          outline.end());
+        if (!footPlates(d)) dropRepeats(outline);
         simplified::DropSpikes(outline);
     }
     // An inner wall in the side face leaves the recess between the side feet no rise: its slope in
     // from the lower foot's top runs along that top, back over the plate's recess corner.
     if (!(d(32) < d(3))) {
         simplified::DropSpikes(outline);
-        outline.erase(std::unique(outline.begin(), outline.end(),
-                                  [](auto a, auto b) {
-                                      return std::hypot(a.first - b.first, a.second - b.second) <= kKernelTolerance;
-                                  }),
-                      outline.end());
+        dropRepeats(outline);
         simplified::DropSpikes(outline);
     }
     return outline;
