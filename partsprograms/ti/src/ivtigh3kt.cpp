@@ -104,7 +104,6 @@ bool gh3Dispatch(RootRequest& r) {
     // The models' solids round their corners by the fixed 3: the rooms that takes, in every code, so
     // that a size gets one answer (the views drew shaft sectors the models refused).
     if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
-    CheckFootPads("IVTIGH3KT", r.v);
     // The bosses stand between the square plate and the foot plate, (V27 - V28)/2 deep on either
     // side (a foot plate deeper than the plate turns them inwards): a foot plate exactly as deep as
     // the plate leaves them no depth, and one all but as deep leaves them thinner than the model's

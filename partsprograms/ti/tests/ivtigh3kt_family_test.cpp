@@ -940,6 +940,37 @@ const parttest::Table kTable(
          .code = 61,
          .at = kPlaneInfo,
          .counts = {{"CIRCLE", 6}}},
+        // Pads whose holes' centres lie 12.5 or more behind the near end (V(18) - V(46) - V(120) at
+        // (V(28) - V(29))/2 or past it) have no length: the coloured model goes without them and their
+        // holes, naming them, and every code builds (refused in every code before); pads 0.1 long
+        // still build.
+        {.values = "IVTIGH3KT",
+         .label = "padsnolength",
+         .changes = "V(18) = 362.5",
+         .code = 11,
+         .note = "left out the foot holes (V(121) = 12: the foot pads, from their holes' centre back to V18 - V46 - "
+                 "V120 = 12.5 and on to (V28 - V29)/2 = 12.5, do not hold them clear of their edges); left out the "
+                 "foot pads (the foot pads, from their holes' centre back to V18 - V46 - V120 = 12.5 and on to (V28 - "
+                 "V29)/2 = 12.5: they have no length, their holes' centres past the feet's ends)",
+         .at = kBom,
+         .solids = 30 + 28},
+        {.values = "IVTIGH3KT",
+         .label = "padsnolength",
+         .changes = "V(18) = 396",
+         .code = 13,
+         .note = "left out the foot holes (V(121) = 12: the foot pads, from their holes' centre back to V18 - V46 - "
+                 "V120 = 46 and on to (V28 - V29)/2 = 12.5, do not hold them clear of their edges)",
+         .at = kBom},
+        {.values = "IVTIGH3KT", .label = "padsnolength", .changes = "V(120) = 75", .code = 61, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "padsnolength", .changes = "V(120) = 75", .code = 21, .at = kShaftInfo},
+        {.values = "IVTIGH3KT",
+         .label = "padsshort",
+         .changes = "V(18) = 362.4",
+         .code = 11,
+         .note = "left out the foot holes (V(121) = 12: the foot pads, from their holes' centre back to V18 - V46 - "
+                 "V120 = 12.4 and on to (V28 - V29)/2 = 12.5, do not hold them clear of their edges)",
+         .at = kBom,
+         .solids = 34 + 28},
         refused("sleeves", "V(121) = 0.06", 11,
                 "IVTIGH3KT_VIEW11: the foot sleeves' wall V121/10 = 0.006 must be above"),
         // The foot sleeves' two 45-degree ends need the drilled depth V123 longer than V121/5 = 2.4:
