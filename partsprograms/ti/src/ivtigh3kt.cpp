@@ -32,9 +32,10 @@ namespace {
 const ValueRule kGh3Rules[] = {
     {18, "the feet's distance", '>', "0", InViews({2, 7})},
     {41, "the plugs' hexagon sockets across flats", '>', "0", InViews({2, 7})},
-    // The shaft sector's ellipses end at the ribs' set-back: their smaller half-axis,
-    // V55 - 0.34 V26 - 0.66 V51 + 3, must be more than 0.
-    {55, "the ribs' and lugs' set-back from the far end", '>', "0.34 V(26) + 0.66 V(51) - 3"},
+    // The ribs and lugs run from their set-back V55 on into the tapered plate, V26 thick: one at
+    // or within the plate's inner face leaves them no length (the models) and the views' step
+    // standing inside the plate.
+    {55, "the ribs' and lugs' set-back from the far end, outside the tapered plate,", '>', "V(26)"},
     {95, "the feet's underside below the output axis", '>', "V(12)"},
     // The near end's top meets the plate's side below its rounded corner.
     {97, "the near end's top", '<', "V(45)/2", InViews({2, 7}), false, 47},
@@ -103,7 +104,6 @@ bool gh3Dispatch(RootRequest& r) {
     // The models' solids round their corners by the fixed 3: the rooms that takes, in every code, so
     // that a size gets one answer (the views drew shaft sectors the models refused).
     if (r.code > 13) CheckRoundedCorners("IVTIGH3KT", r.v);
-    CheckFootPads("IVTIGH3KT", r.v);
     // The bosses stand between the square plate and the foot plate, (V27 - V28)/2 deep on either
     // side (a foot plate deeper than the plate turns them inwards): a foot plate exactly as deep as
     // the plate leaves them no depth, and one all but as deep leaves them thinner than the model's

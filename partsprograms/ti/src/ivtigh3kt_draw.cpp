@@ -12,6 +12,13 @@
 
 namespace tivrend::ti {
 
+namespace {
+
+// The least spread an elliptic arc is drawn with (the 2D interface takes half axes from 1e-10).
+constexpr double kArcSpreadLeast = 1e-9;
+
+}  // namespace
+
 int32_t makePoint(int32_t base, double x, double y) { return draw2d::at(base, x, y); }
 
 std::vector<int32_t> lines(std::initializer_list<std::pair<int32_t, int32_t>> pairs) {
@@ -46,6 +53,8 @@ std::string upperScrewsOffNote(double v108, double v95, double v12, double v13) 
 int32_t SectorSystem(int32_t origin, int32_t xPoint, int32_t yPoint) { return LCSGEN(&origin, &xPoint, &yPoint); }
 
 int32_t SectorArc(double a, double b, int32_t from, int32_t to, int32_t system) {
+    // An arc that spreads no way from the sector's end is that end's straight edge, drawn already.
+    if (!(b > kArcSpreadLeast)) return 0;
     int32_t mode = draw2d::kConstruction;
     return ELL2HP(&a, &b, &from, &to, &system, &mode);
 }

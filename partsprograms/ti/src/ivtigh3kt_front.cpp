@@ -41,7 +41,13 @@ HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V
     p[8] = P(x1 + V(96) - y1, V(96));
     p[9] = P(XL, V(96));
     p[10] = P(XL, YR + V(61) / 2);
-    p[11] = P(XS - V(50), YR + V(61) / 2);
+    // The step's floor, at the ribs' top, runs from the step XL to the chamfer's foot XS - V50: a
+    // step nearer the plate than the chamfer is wide cuts the chamfer, the outline running down the
+    // step to the 45-degree chamfer and on up it, the floor left out (P11 then where the step cuts
+    // the chamfer).
+    const double cut = XL - (XS - V(50));
+    f.floor = !(cut > 0);
+    p[11] = f.floor ? P(XS - V(50), YR + V(61) / 2) : P(XL, YR + V(61) / 2 + cut);
     p[12] = P(XS, YR + V(61) / 2 + V(50));
     p[13] = P(XS, V(13));
     p[14] = P(XR, V(13));
@@ -80,14 +86,9 @@ int32_t FootProfile(const HousingFront& f, const Values& V) {
     const int32_t* p = f.p;
     const double R = V(95) - V(12);
     const int32_t g = openGroup();
-    lines({{p[1], p[2]},
-           {p[2], p[3]},
-           {p[3], f.x1},
-           {f.x1, p[8]},
-           {p[8], p[9]},
-           {p[9], p[10]},
-           {p[10], p[11]},
-           {p[11], p[12]},
+    lines({{p[1], p[2]}, {p[2], p[3]}, {p[3], f.x1}, {f.x1, p[8]}, {p[8], p[9]}, {p[9], f.floor ? p[10] : p[11]}});
+    if (f.floor) line(p[10], p[11]);
+    lines({{p[11], p[12]},
            {p[12], p[13]},
            {p[13], p[14]},
            {p[14], p[15]},

@@ -20,6 +20,9 @@ struct HousingFront {
     int32_t x1 = 0, x2 = 0, x3 = 0;
     int32_t n7 = 0, n22 = 0, n23 = 0, n24 = 0;
     int32_t ay = 0, ax = 0;
+    // The step's floor P10-P11 stands (else the step cuts the chamfer at P11, P10 below it on the
+    // step's line at the ribs' top).
+    bool floor = true;
 };
 HousingFront MakeHousingFront(const char* routine, int32_t base, const Values& V);
 

@@ -285,9 +285,10 @@ std::string footPadsExtent(const Values& V) {
 
 }  // namespace
 
-void CheckFootPads(const char* routine, const Values& V) {
-    if (!(V(18) - V(46) - V(120) < (V(28) - V(29)) / 2))
-        Refuse(routine, footPadsExtent(V) + ", must run from the one to the other");
+bool FootPadsStand(const Values& V) {
+    // Shorter than the model's file holds, they would come out flat.
+    const double length = (V(28) - V(29)) / 2 - (V(18) - V(46) - V(120));
+    return length > std::max(kKernelTolerance, kThinnestSolidShare * V(102));
 }
 
 bool FootPadsHoldHoles(const Values& V) {
@@ -470,12 +471,23 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                           {{4, 5}, {4, 3}, {1, 2}, {5, 2}, {3, 1}}, -1, 2 * V(29) - V(28))
                   : sweep(fCross, {{0, pad}, {0, -V(95) + V(118)}, {-V(45) / 2, pad}, {-V(45) / 2, -V(95) + V(118)}},
                           {{3, 4}, {1, 2}, {4, 2}, {3, 1}}, -1, 2 * V(29) - V(28));
-    std::vector<int32_t> pads;
-    for (auto [x, z] : {std::pair{V(120) - V(18), ZM + V(29) / 2},
-                        {V(120) - V(18), ZM - V(29) / 2},
-                        {V(120), ZM + V(29) / 2},
-                        {V(120), ZM - V(29) / 2}})
-        pads.push_back(FootPad(sweep, V, {x, -V(95), z}, variant));
+    // The pads run from the near end (and V18 on) to just past their holes' centres: holes at or
+    // beyond that end leave them no length, and the model goes without them (the foot walls stand
+    // on the same undersides).
+    const bool padsStand = FootPadsStand(V);
+    std::vector<int32_t> pads(4, 0);
+    if (padsStand) {
+        pads.clear();
+        for (auto [x, z] : {std::pair{V(120) - V(18), ZM + V(29) / 2},
+                            {V(120) - V(18), ZM - V(29) / 2},
+                            {V(120), ZM + V(29) / 2},
+                            {V(120), ZM - V(29) / 2}})
+            pads.push_back(FootPad(sweep, V, {x, -V(95), z}, variant));
+    } else {
+        build3d::optionalPiece("the foot pads",
+                               footPadsExtent(V) + ": they have no length, their holes' centres past the feet's ends",
+                               [] { return 0; });
+    }
 
     // The outer side plates fill the span from the collars V70 out to the drum's edges V71: where
     // the collars reach that far or further there is none (named, not built).
@@ -688,6 +700,7 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                                      std::pair{"-z foot wall under the near foot", wallMinus}})
         if (wall.cut) solids.push_back({SizedBy(V, name, kWallValues), wall.nearFoot});
     if (!sectors) std::erase_if(solids, [](const build3d::Built& b) { return b.name.ends_with("shaft sector"); });
+    if (!padsStand) std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("foot pad"); });
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
     if (!onPlate1) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 1"; });
     if (!onPlate2) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 2"; });
@@ -709,7 +722,6 @@ void IVTIGH3KT_VIEW11(const Values& V, const char* variant) {
     CheckNotchSlant("IVTIGH3KT_VIEW11", V(65));
     CheckNotchEnds("IVTIGH3KT_VIEW11", V(65), V(66), V(67), V(74));
     CheckRoundedCorners("IVTIGH3KT_VIEW11", V);
-    CheckFootPads("IVTIGH3KT_VIEW11", V);
     NoteFootHolesLeftOut(V, variant);
     variant = FootHolesVariant(V, variant);
     checkFootSleeves("IVTIGH3KT_VIEW11", V, variant);

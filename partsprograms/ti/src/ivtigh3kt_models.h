@@ -36,8 +36,9 @@ BossHoles BossHolesFit(const Values& V);
 // Why the +z (plus) or -z boss goes without its hole, naming the values that place it.
 std::string BossHoleLeftOut(const Values& V, bool plus);
 // The foot pads run across x from each foot hole's centre back to V18 - V46 - V120 and on to
-// (V28 - V29)/2: every code refuses pads of no length, so that a size gets one answer.
-void CheckFootPads(const char* routine, const Values& V);
+// (V28 - V29)/2: whether that leaves them a length the model's file holds (else the coloured model goes without them
+// and says so, and every code without the foot holes).
+bool FootPadsStand(const Values& V);
 // Whether the pads hold the foot holes V121 (the variant "5, 6, 8") clear of their edges. Where
 // they do not, every code goes without the holes (the pads solid, as for the other variants): the
 // variant every code is handed, and the models' note naming the holes and the values.

@@ -139,7 +139,7 @@ void IVTIGH3KT_VIEW2(int32_t* width, int32_t* font, int32_t* point, double* v46,
     const double a = y4 + V(101);
     const int32_t g3 = openGroup();
     lines({{p[9], p[45]},
-           {p[11], p[30]},
+           {f.floor ? p[11] : p[10], p[30]},
            {p[12], p[31]},
            {p[31], p[32]},
            {p[33], p[34]},

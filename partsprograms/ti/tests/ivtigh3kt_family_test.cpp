@@ -535,15 +535,53 @@ const parttest::Table kTable(
          .code = 21,
          .at = kShaftInfo,
          .extents = kView2},
-        // Sizes the views draw a circle, ellipse or side of: refused naming the rule (the 2D
-        // interface failed, naming no value); a value just inside the rule still draws.
-        refused("sectorsetback", "V(55) = 40.1", 21,
-                "the ribs' and lugs' set-back from the far end V(55) = 40.1 must be above 0.34 V(26) + 0.66 V(51) - 3 "
-                "= 40.2"),
-        refused("sectornotch", "V(51) = 200", 71,
-                "the ribs' and lugs' set-back from the far end V(55) = 50 must be above 0.34 V(26) + 0.66 V(51) - 3 "
-                "= 139.2"),
+        // The sector's ellipses spread from its end towards the step by V55 - 0.34 V26 - 0.66 V51 + 3
+        // (+ 3.5 the lower one): a set-back or a notch that leaves them no spread draws the end's
+        // straight edge alone (refused in every code before); thin ones still draw. A step nearer
+        // the plate than its chamfer V50 cuts the chamfer, the floor left out of the outline.
+        {.values = "IVTIGH3KT",
+         .label = "sectorsetback",
+         .changes = "V(55) = 40.1",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"ARC w2", 119}},
+         .extents = kView2},
         {.values = "IVTIGH3KT", .label = "sectorsetback", .changes = "V(55) = 40.3", .code = 71, .at = kShaftInfo},
+        {.values = "IVTIGH3KT",
+         .label = "sectornotch",
+         .changes = "V(51) = 200",
+         .code = 71,
+         .at = kShaftInfo,
+         .counts = {{"ARC w2", 0}},
+         .extents = kView7},
+        {.values = "IVTIGH3KT", .label = "sectornotch", .changes = "V(51) = 200", .code = 11, .at = kBom, .solids = 66},
+        {.values = "IVTIGH3KT",
+         .label = "stepcutschamfer",
+         .changes = "V(55) = 35",
+         .code = 21,
+         .at = kShaftInfo,
+         .counts = {{"ARC w2", 0}},
+         .extents = kView2},
+        {.values = "IVTIGH3KT",
+         .label = "stepcutschamfer",
+         .changes = "V(55) = 35",
+         .code = 71,
+         .at = kShaftInfo,
+         .extents = kView7},
+        {.values = "IVTIGH3KT", .label = "stepcutschamfer", .changes = "V(55) = 35", .code = 13, .at = kBom},
+        // Ribs and lugs starting at or within the tapered plate's inner face have no length: refused
+        // in every code; just outside it they still build and draw.
+        refused("setbackinplate", "V(55) = 30", 11,
+                "the ribs' and lugs' set-back from the far end, outside the tapered plate, V(55) = 30 must be above "
+                "V(26) = 30"),
+        refused("setbackinplate", "V(55) = 30", 41, "the ribs' and lugs' set-back from the far end"),
+        {.values = "IVTIGH3KT",
+         .label = "setbackonplate",
+         .changes = "V(55) = 30.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 66},
+        {.values = "IVTIGH3KT", .label = "setbackonplate", .changes = "V(55) = 30.5", .code = 71, .at = kShaftInfo},
         // View 3's sector step beyond the bosses' corner cut crossed its bottom line (error 97 in
         // SORT_EL): refused from the cut's end V(58) = 64 on, in every code. A step just inside the
         // cut's start, or on the cut (it meets the cut and the outline runs on down it), still
@@ -576,8 +614,8 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 31, .at = kPlaneInfo},
         {.values = "IVTIGH3KT", .label = "cornerondrum", .changes = "V(102) = 404", .code = 61, .at = kPlaneInfo},
         refused("nosetback", "V(55) = 0", 31,
-                "the ribs' and lugs' set-back from the far end V(55) = 0 must be above 0.34 V(26) + 0.66 V(51) - 3 = "
-                "40.2"),
+                "the ribs' and lugs' set-back from the far end, outside the tapered plate, V(55) = 0 must be above "
+                "V(26) = 30"),
         // Notch ends slanted so far that they meet in the notch's middle, V(74)/2 tan V(65) in from
         // its root, before its narrow side: the notch is a V (the coloured model's cutters, view 4,
         // views 2 and 7 drawing the ends' run as half the notch). Upright ends (90 degrees) still
@@ -902,6 +940,37 @@ const parttest::Table kTable(
          .code = 61,
          .at = kPlaneInfo,
          .counts = {{"CIRCLE", 6}}},
+        // Pads whose holes' centres lie 12.5 or more behind the near end (V(18) - V(46) - V(120) at
+        // (V(28) - V(29))/2 or past it) have no length: the coloured model goes without them and their
+        // holes, naming them, and every code builds (refused in every code before); pads 0.1 long
+        // still build.
+        {.values = "IVTIGH3KT",
+         .label = "padsnolength",
+         .changes = "V(18) = 362.5",
+         .code = 11,
+         .note = "left out the foot holes (V(121) = 12: the foot pads, from their holes' centre back to V18 - V46 - "
+                 "V120 = 12.5 and on to (V28 - V29)/2 = 12.5, do not hold them clear of their edges); left out the "
+                 "foot pads (the foot pads, from their holes' centre back to V18 - V46 - V120 = 12.5 and on to (V28 - "
+                 "V29)/2 = 12.5: they have no length, their holes' centres past the feet's ends)",
+         .at = kBom,
+         .solids = 30 + 28},
+        {.values = "IVTIGH3KT",
+         .label = "padsnolength",
+         .changes = "V(18) = 396",
+         .code = 13,
+         .note = "left out the foot holes (V(121) = 12: the foot pads, from their holes' centre back to V18 - V46 - "
+                 "V120 = 46 and on to (V28 - V29)/2 = 12.5, do not hold them clear of their edges)",
+         .at = kBom},
+        {.values = "IVTIGH3KT", .label = "padsnolength", .changes = "V(120) = 75", .code = 61, .at = kPlaneInfo},
+        {.values = "IVTIGH3KT", .label = "padsnolength", .changes = "V(120) = 75", .code = 21, .at = kShaftInfo},
+        {.values = "IVTIGH3KT",
+         .label = "padsshort",
+         .changes = "V(18) = 362.4",
+         .code = 11,
+         .note = "left out the foot holes (V(121) = 12: the foot pads, from their holes' centre back to V18 - V46 - "
+                 "V120 = 12.4 and on to (V28 - V29)/2 = 12.5, do not hold them clear of their edges)",
+         .at = kBom,
+         .solids = 34 + 28},
         refused("sleeves", "V(121) = 0.06", 11,
                 "IVTIGH3KT_VIEW11: the foot sleeves' wall V121/10 = 0.006 must be above"),
         // The foot sleeves' two 45-degree ends need the drilled depth V123 longer than V121/5 = 2.4:
