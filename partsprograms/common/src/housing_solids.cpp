@@ -131,7 +131,9 @@ int32_t padWithOpenHoles(int32_t p, int32_t outline, const std::vector<Planar>& 
                          double z, double diameter, double thickness) {
     std::vector<int32_t> inner, cutters;
     std::vector<Planar> tapped;
-    double through = thickness + 2;
+    // A pad whose inner face lies beyond its outer one runs up from z instead: its top is then
+    // z - thickness, and the notches' cutters run down from 1 above it to 1 below its underside.
+    const double top = std::max(z, z - thickness), through = std::fabs(thickness) + 2;
     for (const Planar& c : centres) {
         const HoleIn hole = HoleMeetsOutline(corners, c, diameter / 2);
         if (hole == HoleIn::Clear || (hole == HoleIn::Touching && !TouchesFromWithin(hole, corners, c))) continue;
@@ -141,18 +143,16 @@ int32_t padWithOpenHoles(int32_t p, int32_t outline, const std::vector<Planar>& 
             continue;
         }
         int32_t cut =
-            surface(tivrend::build3d::contour({circle(diameter / 2, placement(p, {c.u, c.v, z + 1}, kZ, kX), 0)}));
+            surface(tivrend::build3d::contour({circle(diameter / 2, placement(p, {c.u, c.v, top + 1}, kZ, kX), 0)}));
         cutters.push_back(extrude(cut, kMinusZ, through));
-        for (int32_t corner : cornerCutters(p, corners, c, diameter / 2, z, through)) cutters.push_back(corner);
+        for (int32_t corner : cornerCutters(p, corners, c, diameter / 2, top, through)) cutters.push_back(corner);
     }
     // The plate and its notches in the pad's style, before the markers set theirs.
     int32_t plate = extrude(surface(tivrend::build3d::contour({outline}), inner), kMinusZ, thickness);
     for (int32_t cutter : cutters) plate = plate == 0 || cutter == 0 ? 0 : DIFFERENCE_SLD(&plate, &cutter, &g_cad);
     std::vector<int32_t> solids{plate};
-    // A pad whose inner face lies beyond its outer one runs up from z instead: its rings start at
-    // its top and run down its thickness.
+    // The rings start at the pad's top and run down its thickness.
     double innerDiameter = tivrend::kRedRingInner * diameter, length = std::fabs(thickness), angle = 45;
-    const double top = std::max(z, z - thickness);
     for (const Planar& c : tapped) {
         int32_t centre = at(p, {c.u, c.v, top});
         int32_t ring = SLD_TAPER_RED(&centre, &diameter, &innerDiameter, &length, &angle);

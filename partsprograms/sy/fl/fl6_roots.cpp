@@ -410,8 +410,23 @@ void fl6CheckHoles(const char* family, Fl6Kind kind, const Request& r, double fi
                            ": the notch must end on the rim between the slots V(31) = " + Num(r.V(31)));
 }
 
+// The open slots V(31) wide, their round ends centred on the circle V(27), run out through the
+// flange's rim V(17) between their walls: a rim that passes inside the ends' corners, at
+// hypot(V(27), V(31)) across, would cut the round ends themselves and leave the walls and the
+// mouths' lines running back across the outline (the end views failed and the models were built
+// from an outline crossing itself).
+void fl6CheckSlotsOpen(const char* family, const Request& r) {
+    const double corners = std::hypot(r.V(27), r.V(31));
+    if (!(r.V(27) < r.V(17)) || r.V(17) > corners) return;
+    Refuse(family, "the flange's rim V(17) = " + Num(r.V(17)) +
+                       " must pass beyond the slots' end corners, hypot(V(27), V(31)) = " + Num(corners) +
+                       " across (the slot ends' circle V(27) = " + Num(r.V(27)) + ", the slots V(31) = " +
+                       Num(r.V(31)) + "): the slots run out through the rim between their walls");
+}
+
 bool fl6HandOver1(const Request& r) {
     CheckValueRules("IVSYFL6KT1", r.v, r.view, kFl6Rules1);
+    fl6CheckSlotsOpen("IVSYFL6KT1", r);
     fl6CheckHoles("IVSYFL6KT1", Fl6Kind::slotted, r, 0);
     fl6CheckSpigot("IVSYFL6KT1", r);
     fl6CheckSeats("IVSYFL6KT1", r);
@@ -485,6 +500,7 @@ void fl6CheckSlotsInCollar(const Request& r) {
 
 bool fl6HandOver3(const Request& r) {
     CheckValueRules("IVSYFL6KT3", r.v, r.view, kFl6Rules3);
+    fl6CheckSlotsOpen("IVSYFL6KT3", r);
     fl6CheckSlotsInCollar(r);
     fl6CheckHoles("IVSYFL6KT3", Fl6Kind::filleted, r, 0.1);
     fl6CheckSpigot("IVSYFL6KT3", r);

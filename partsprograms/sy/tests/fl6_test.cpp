@@ -112,8 +112,23 @@ Row refusedAs(const char* family, const char* label, const char* changes, int co
             .fault = std::string(family) + ": " + fault};
 }
 
+// A rim passing inside the slots' round ends' corners (hypot(V(27), V(31)) = hypot(100, 12) =
+// 100.717) cut the ends themselves: the end view failed in a 2D routine and the models were built
+// from an outline crossing itself (at 100.7 not at all). Every code refuses it by name; 100.718
+// still draws.
+void addSlotsThroughRim(std::vector<Row>& r, const char* family) {
+    for (int code : {11, 13, 21, 51})
+        r.push_back(refusedAs(family, "rimonslotends", "V(17) = 100.7", code,
+                              "the flange's rim V(17) = 100.7 must pass beyond the slots' end corners, hypot(V(27), "
+                              "V(31)) = 100.717 across (the slot ends' circle V(27) = 100, the slots V(31) = 12): the "
+                              "slots run out through the rim between their walls"));
+    r.push_back(
+        {.values = family, .label = "rimpastslotends", .changes = "V(17) = 100.718", .code = 51, .at = Point{0, -70}});
+}
+
 std::vector<Row> rows1() {
     std::vector<Row> r = rows(kSlotted);
+    addSlotsThroughRim(r, "IVSYFL6KT1");
     r.push_back({.values = "IVSYFL6KT1-80plus", .code = 51, .at = Point{0, -70}});
     r.push_back(thin("IVSYFL6KT1", "V(21) = 0.001", 11,
                      "IVSYFL6KT1: IVSYFL6KT1_SOLID11: the key V(21) = 0.001 must be at least 0.01"));
@@ -403,6 +418,7 @@ PARTTEST_FAMILY_TABLE(IVSYFL6KT2, kTable2);
 const Family kFilleted{"IVSYFL6KT3", -70, 70, 80, 83, 7, 7, 3, kRim, kRim};
 std::vector<Row> rows3() {
     std::vector<Row> r = rows(kFilleted);
+    addSlotsThroughRim(r, "IVSYFL6KT3");
     r.push_back(thin("IVSYFL6KT3", "V(29) = 0.001", 11,
                      "IVSYFL6KT3: IVSYFL6KT3_SOLID11: the collar V(29) = 0.001 must be at least 0.01"));
     r.push_back(thin("IVSYFL6KT3", "V(28) = 0.001", 13,

@@ -172,6 +172,21 @@ const parttest::Table kTable(
          .solids = 120,
          .boxes = {parttest::Box{91, 211, 230, 109, 229, 264}, parttest::Box{291, -144, 230, 309, -126, 264}}},
         {.values = "IVTAGH3KT", .label = "padsturned", .changes = "V(82) = 264", .code = 31, .at = kHalf},
+        // Turned pads only 2 thick (V(36) = 451 against V(82) = 227.5) whose flange plate holes cross
+        // their edge: the notches' cutters ran from the pad's underside by its thickness + 2 = 0 and
+        // the pads were reported not built, naming no value; they now run down from its top.
+        {.values = "IVTAGH3KT",
+         .label = "padsturnednotched",
+         .changes = "V(15) = 373.5\nV(36) = 451\nV(60) = 130\nV(61) = 206.5\nV(82) = 227.5",
+         .code = 11,
+         .note = "left out the thread markers of the pads' bolt holes (the lug holes' height V(98) = 220 (V(61) - "
+                 "V(62) = 146.5 to V(61) = 206.5); the flange plate holes' depth V(99) = 135 (-V(60) = -130 to V(77) "
+                 "- V(60) = -100): holes across a pad's edge or clear of it, holding no thread); left out the shaft "
+                 "cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear of the "
+                 "ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to -150) "
+                 "between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 112},
         // The end components (three solids each), the housing's nine and the two plugs.
         {.values = "IVTAGH3KT",
          .code = 13,
