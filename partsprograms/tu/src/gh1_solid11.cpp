@@ -59,6 +59,14 @@ std::vector<double> cornersOf(size_t n, double r, std::initializer_list<size_t> 
     return radii;
 }
 
+// Where the plates' corner cuts meet the square's sides, from its middle: the chamfers stand
+// V(27) - V(25)/sqrt 2 from the corners either way round (as the views and the simplified model
+// draw them), so a circle V(25) beyond the square's corners mirrors the cut about them.
+double gh1CutEnd(const Values& a) {
+    const double h = a(18) / 2, s16 = std::sin(kQuarter) * a(16);
+    return s16 <= 2 * h ? s16 - h : 3 * h - s16;
+}
+
 void checkGh1Shift(const char* what, double distance) {
     if (!(distance >= 0.001))
         Refuse("IVTUGH1KT_SOLID11", std::string("the ") + what + " " + Num(distance) +
@@ -73,22 +81,27 @@ bool holesInsidePlates(const Values& a, bool v04) {
         const double round = 3 * (circle - a(18)) / 8, c = h - round;
         return k + r < h && (k <= c || std::hypot(k - c, k - c) + r < round);
     }
-    const double cut = std::sin(kQuarter) * circle - h;
+    const double cut = gh1CutEnd(a);
     return build3d::circleInside(
         {{cut, h}, {h, cut}, {h, -cut}, {cut, -h}, {-cut, -h}, {-h, -cut}, {-h, cut}, {-cut, h}}, {k, k}, r);
 }
 
-// The plates' corners are cut at 45 degrees by lines touching the circle a16 (the foot outlines
-// follow the cuts in both variants): the cuts meet the square a18 only when its corners lie
-// outside the circle and the middles of its sides inside. The variant "04" rounds the corners by
-// 3 (a16 - a18)/8, which must not be negative. The plates' holes lie inside them.
+// The plates' corners are cut at 45 degrees, V(27) - V(25)/sqrt 2 from the corners either way
+// round (the foot outlines follow the cuts in both variants): a cut reaching the middle of the
+// square's sides leaves the plate no sides, one of no length no cut. The cuts touch the circle a16
+// when its corners lie outside it; a circle beyond them mirrors the cut about the corners. The
+// variant "04" rounds the corners by 3 (a16 - a18)/8, which must not be negative. The plates' holes
+// lie inside them.
 void checkGh1Plate(const Values& a, bool v04) {
-    const double circle = a(16), side = a(18);
-    if (!(circle > side / std::sqrt(2.0) && circle < side * std::sqrt(2.0)))
-        Refuse("IVTUGH1KT_SOLID11", "the plates' corner cuts touch the circle V(25) = " + Num(circle) +
-                                        ", which must lie between V(27)/sqrt 2 = " + Num(side / std::sqrt(2.0)) +
-                                        " and V(27) sqrt 2 = " + Num(side * std::sqrt(2.0)) + " (V(27) = " + Num(side) +
-                                        ", the plates' square)");
+    const double circle = a(16), side = a(18), cut = gh1CutEnd(a);
+    if (!(cut > 0 && cut < side / 2))
+        Refuse(
+            "IVTUGH1KT_SOLID11",
+            "the plates' corner cuts |V(27) - V(25)/sqrt 2| = " + Num(std::fabs(side - std::sin(kQuarter) * circle)) +
+                " from the corners must be shorter than half the square V(27)/2 = " + Num(side / 2) +
+                " and above 0: V(25) = " + Num(circle) + " between V(27)/sqrt 2 = " + Num(side / std::sqrt(2.0)) +
+                " and 3 V(27)/sqrt 2 = " + Num(3 * side / std::sqrt(2.0)) + ", other than V(27) sqrt 2 = " +
+                Num(side * std::sqrt(2.0)) + " (V(27) = " + Num(side) + ", the plates' square)");
     if (v04 && circle < side)
         Refuse("IVTUGH1KT_SOLID11",
                "in the variant 04 the plates' corner radius 3 (V(25) - V(27))/8 = " + Num(3 * (circle - side) / 8) +
@@ -104,7 +117,7 @@ void checkGh1Plate(const Values& a, bool v04) {
 // less than 2 short of the side's end keeps half of what is left for that join, so that the plate
 // beyond the step stays one piece with the corner (1 above it, the join would have no height).
 double gh1StepAt(const Values& a) {
-    const double h = a(18) / 2, cut = std::sin(kQuarter) * a(16) - h;
+    const double h = a(18) / 2, cut = gh1CutEnd(a);
     return cut + std::min(1.0, (h - cut) / 2);
 }
 
@@ -120,7 +133,7 @@ void checkGh1FootFillets(const Values& a) {
         Refuse("IVTUGH1KT_SOLID11", "the lugs' inner edges x = +-V(57) = +-" + Num(a(48)) +
                                         " must lie inside their outer edges x = +-V(58) = +-" + Num(a(49)) +
                                         ": the lugs and the foot plates' notches for them need a width");
-    const double h = a(18) / 2, cut = std::sin(kQuarter) * a(16) - h;
+    const double h = a(18) / 2, cut = gh1CutEnd(a);
     // The slanted line of G3 (G4 mirrors it) leaves the corner P77 (V(74) - V(75) - V(57), -V(66))
     // for (-V(57), -V(13)), after the line along -x: the fillet there takes tan(turn/2).
     const double dx = a(66) - a(65), dy = a(57) - a(4), slant = std::hypot(dx, dy);
@@ -183,7 +196,7 @@ struct GH1Feet {
     std::vector<simplified::PlateLoop> more[4];
 };
 GH1Feet gh1FeetOutlines(const Values& a) {
-    const double h = a(18) / 2, s16 = std::sin(kQuarter) * a(16);
+    const double h = a(18) / 2, s16 = gh1CutEnd(a) + h;
     GH1Feet feet;
     const double lug = a(5) - a(4) - a(64) - a(2), inner = a(65) - a(66) - a(48);
     feet.g[0] = {{-a(2), a(64)},
@@ -398,7 +411,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                   D3 = build3d::direction({1, 0, 0}), D4 = build3d::direction({0, -1, 0}),
                   D5 = build3d::direction({0, 0, 1}), D6 = build3d::direction({-1, 0, 0});
     const double zM = -a(28) / 2, zT = zM + a(29) / 2 + a(27), xS = (a(18) - a(58)) / 2 - a(50);
-    const double c = std::cos(kQuarter), s = std::sin(kQuarter), h = a(18) / 2, cut = s * a(16) - h;
+    const double c = std::cos(kQuarter), s = std::sin(kQuarter), h = a(18) / 2, cut = gh1CutEnd(a);
     const int32_t P1 = build3d::at(*point, {0, 0, 0}), PM = build3d::at(*point, {0, 0, zM});
     auto P = [&](double x, double y, double z) { return build3d::at(P1, {x, y, z}); };
 

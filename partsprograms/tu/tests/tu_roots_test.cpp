@@ -800,6 +800,15 @@ const parttest::Table kGH1(
          .boxes = {parttest::Box{-230, -130, -270, 220, 130, -130}}},
         {.values = "IVTUGH1KT", .label = "coreedgepastflange", .changes = "V(59) = 141.5", .code = 11, .at = kGH1Bom},
         gh1("IVTUGH1KT-views", 21, "coreedgepastflange", "V(59) = 141.5"),
+        // A circle V(25) beyond the square's corners (226.3) mirrors the corner cuts about them, 23.8
+        // from the corners: every code draws and builds the chamfered plates; from 3 V(27)/sqrt 2 =
+        // 339.4 on the cuts would pass the middle of the sides.
+        {.values = "IVTUGH1KT", .label = "cutsmirrored", .changes = "V(25) = 260", .code = 13, .at = kGH1Bom},
+        gh1("IVTUGH1KT-views", 21, "cutsmirrored", "V(25) = 260"),
+        gh1("IVTUGH1KT-views", 41, "cutsmirrored", "V(25) = 260"),
+        refusedView("IVTUGH1KT-views", "cutspastsides", "V(25) = 340", 31,
+                    "IVTUGH1KT_SOLID11: the plates' corner cuts |V(27) - V(25)/sqrt 2| = 80.4163 from the corners "
+                    "must be shorter than half the square V(27)/2 = 80"),
         // A piece the kernel does not build is named with the values it is built from; ribs of no width
         // (the kernel called their outline not planar) are refused up front.
         {.values = "IVTUGH1KT",
