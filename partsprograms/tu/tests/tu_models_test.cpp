@@ -500,13 +500,19 @@ const parttest::Table
               .changes = "V(13) = 206\nV(14) = 310\nV(25) = 232\nV(27) = 164",
               .code = 11,
               .solids = 91},
+             // Holes across the corner cuts notch the plates and run on through the foot plates
+             // that fill the square's corners beyond the cuts (the cuts through the holes'
+             // centres, or the holes 99 out on the circle 198); holes beyond the square (from
+             // V(18) = 206.5 on) are refused.
+             gh1Detailed("cutsthroughholes", "V(25) = 150", 91, 8 + 12),
+             gh1Detailed("holesacrosscuts", "V(18) = 198", 91, 8 + 12),
              {.values = "IVTUGH1KT",
-              .label = "cutsthroughholes",
-              .changes = "V(25) = 150",
+              .label = "holesbeyondsquare",
+              .changes = "V(18) = 207",
               .code = 11,
               .status = parttest::kRefused,
               .fault = "IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = "
-                       "150 do not lie inside the plates"},
+                       "207 do not lie inside the plates"},
              // The foot plates' fillets of radius 1: G3's and G4's side V(66) - 80 holds
              // two of them from 2 on, a shorter one two smaller ones; G2's side down to
              // its step 1 above the corner cut (61.4) holds one from V(73) = 64.4 on, a
