@@ -59,6 +59,14 @@ std::vector<double> cornersOf(size_t n, double r, std::initializer_list<size_t> 
     return radii;
 }
 
+// Where the plates' corner cuts meet the square's sides, from its middle: the chamfers stand
+// V(27) - V(25)/sqrt 2 from the corners either way round (as the views and the simplified model
+// draw them), so a circle V(25) beyond the square's corners mirrors the cut about them.
+double gh1CutEnd(const Values& a) {
+    const double h = a(18) / 2, s16 = std::sin(kQuarter) * a(16);
+    return s16 <= 2 * h ? s16 - h : 3 * h - s16;
+}
+
 void checkGh1Shift(const char* what, double distance) {
     if (!(distance >= 0.001))
         Refuse("IVTUGH1KT_SOLID11", std::string("the ") + what + " " + Num(distance) +
@@ -73,27 +81,46 @@ bool holesInsidePlates(const Values& a, bool v04) {
         const double round = 3 * (circle - a(18)) / 8, c = h - round;
         return k + r < h && (k <= c || std::hypot(k - c, k - c) + r < round);
     }
-    const double cut = std::sin(kQuarter) * circle - h;
+    const double cut = gh1CutEnd(a);
     return build3d::circleInside(
         {{cut, h}, {h, cut}, {h, -cut}, {cut, -h}, {-cut, -h}, {-h, -cut}, {-h, cut}, {-cut, h}}, {k, k}, r);
 }
 
-// The plates' corners are cut at 45 degrees by lines touching the circle a16 (the foot outlines
-// follow the cuts in both variants): the cuts meet the square a18 only when its corners lie
-// outside the circle and the middles of its sides inside. The variant "04" rounds the corners by
-// 3 (a16 - a18)/8, which must not be negative. The plates' holes lie inside them.
+// The centres of the plate holes on the bolt circle a9, H1 and its quarter turns about the z axis.
+std::vector<build3d::Planar> gh1HoleCentres(const Values& a) {
+    const double k = std::cos(kQuarter) * a(9) / 2, l = std::sin(kQuarter) * a(9) / 2;
+    return {{k, l}, {-l, k}, {-k, -l}, {l, -k}};
+}
+
+std::vector<build3d::Planar> planarOf(const std::vector<std::pair<double, double>>& corners) {
+    std::vector<build3d::Planar> p;
+    for (auto [x, y] : corners) p.push_back({x, y});
+    return p;
+}
+
+bool gh1HolesNotchPlates(const Values& a, bool v04);
+
+// The plates' corners are cut at 45 degrees, V(27) - V(25)/sqrt 2 from the corners either way
+// round (the foot outlines follow the cuts in both variants): a cut reaching the middle of the
+// square's sides leaves the plate no sides, one of no length no cut. The cuts touch the circle a16
+// when its corners lie outside it; a circle beyond them mirrors the cut about the corners. The
+// variant "04" rounds the corners by 3 (a16 - a18)/8, which must not be negative. The plates' holes
+// lie inside them.
 void checkGh1Plate(const Values& a, bool v04) {
-    const double circle = a(16), side = a(18);
-    if (!(circle > side / std::sqrt(2.0) && circle < side * std::sqrt(2.0)))
-        Refuse("IVTUGH1KT_SOLID11", "the plates' corner cuts touch the circle V(25) = " + Num(circle) +
-                                        ", which must lie between V(27)/sqrt 2 = " + Num(side / std::sqrt(2.0)) +
-                                        " and V(27) sqrt 2 = " + Num(side * std::sqrt(2.0)) + " (V(27) = " + Num(side) +
-                                        ", the plates' square)");
+    const double circle = a(16), side = a(18), cut = gh1CutEnd(a);
+    if (!(cut > 0 && cut < side / 2))
+        Refuse(
+            "IVTUGH1KT_SOLID11",
+            "the plates' corner cuts |V(27) - V(25)/sqrt 2| = " + Num(std::fabs(side - std::sin(kQuarter) * circle)) +
+                " from the corners must be shorter than half the square V(27)/2 = " + Num(side / 2) +
+                " and above 0: V(25) = " + Num(circle) + " between V(27)/sqrt 2 = " + Num(side / std::sqrt(2.0)) +
+                " and 3 V(27)/sqrt 2 = " + Num(3 * side / std::sqrt(2.0)) + ", other than V(27) sqrt 2 = " +
+                Num(side * std::sqrt(2.0)) + " (V(27) = " + Num(side) + ", the plates' square)");
     if (v04 && circle < side)
         Refuse("IVTUGH1KT_SOLID11",
                "in the variant 04 the plates' corner radius 3 (V(25) - V(27))/8 = " + Num(3 * (circle - side) / 8) +
                    " is negative (V(25) = " + Num(circle) + ", V(27) = " + Num(side) + ")");
-    if (!holesInsidePlates(a, v04))
+    if (!holesInsidePlates(a, v04) && !gh1HolesNotchPlates(a, v04))
         Refuse("IVTUGH1KT_SOLID11", "the plates' holes V(20) = " + Num(a(11)) + " on the bolt circle V(18) = " +
                                         Num(a(9)) + " do not lie inside the plates (V(27) = " + Num(side) +
                                         " square, corners cut or rounded by V(25) = " + Num(circle) + ")");
@@ -104,7 +131,7 @@ void checkGh1Plate(const Values& a, bool v04) {
 // less than 2 short of the side's end keeps half of what is left for that join, so that the plate
 // beyond the step stays one piece with the corner (1 above it, the join would have no height).
 double gh1StepAt(const Values& a) {
-    const double h = a(18) / 2, cut = std::sin(kQuarter) * a(16) - h;
+    const double h = a(18) / 2, cut = gh1CutEnd(a);
     return cut + std::min(1.0, (h - cut) / 2);
 }
 
@@ -120,7 +147,7 @@ void checkGh1FootFillets(const Values& a) {
         Refuse("IVTUGH1KT_SOLID11", "the lugs' inner edges x = +-V(57) = +-" + Num(a(48)) +
                                         " must lie inside their outer edges x = +-V(58) = +-" + Num(a(49)) +
                                         ": the lugs and the foot plates' notches for them need a width");
-    const double h = a(18) / 2, cut = std::sin(kQuarter) * a(16) - h;
+    const double h = a(18) / 2, cut = gh1CutEnd(a);
     // The slanted line of G3 (G4 mirrors it) leaves the corner P77 (V(74) - V(75) - V(57), -V(66))
     // for (-V(57), -V(13)), after the line along -x: the fillet there takes tan(turn/2).
     const double dx = a(66) - a(65), dy = a(57) - a(4), slant = std::hypot(dx, dy);
@@ -183,7 +210,7 @@ struct GH1Feet {
     std::vector<simplified::PlateLoop> more[4];
 };
 GH1Feet gh1FeetOutlines(const Values& a) {
-    const double h = a(18) / 2, s16 = std::sin(kQuarter) * a(16);
+    const double h = a(18) / 2, s16 = gh1CutEnd(a) + h;
     GH1Feet feet;
     const double lug = a(5) - a(4) - a(64) - a(2), inner = a(65) - a(66) - a(48);
     feet.g[0] = {{-a(2), a(64)},
@@ -249,6 +276,36 @@ GH1Feet gh1FeetOutlines(const Values& a) {
         for (auto& piece : feet.more[k]) fitFootFillets(piece.corners, piece.r);
     }
     return feet;
+}
+
+// Every foot outline: G1 to G4 and the pieces the lugs' notches cut them into.
+std::vector<std::vector<std::pair<double, double>>> gh1FootPieces(const GH1Feet& feet) {
+    std::vector<std::vector<std::pair<double, double>>> outlines(std::begin(feet.g), std::end(feet.g));
+    for (const auto& pieces : feet.more)
+        for (const auto& piece : pieces) outlines.push_back(piece.corners);
+    return outlines;
+}
+
+// Plate holes across the octagon's corner cuts notch the plates: the foot plates fill the square's
+// corners beyond the cuts (at the plates' top face in the family's sets), and each hole is bored
+// on through the foot plates it runs into. A hole must stay inside the square and clear of the
+// foot plates' edges where it crosses them (touching one would leave a wall of no width).
+bool gh1HolesNotchPlates(const Values& a, bool v04) {
+    if (v04) return false;
+    const double h = a(18) / 2, cut = gh1CutEnd(a), r = a(11) / 2;
+    const std::vector<build3d::Planar> square{{h, h}, {h, -h}, {-h, -h}, {-h, h}};
+    const std::vector<build3d::Planar> octagon{{cut, h},   {h, cut},   {h, -cut}, {cut, -h},
+                                               {-cut, -h}, {-h, -cut}, {-h, cut}, {-cut, h}};
+    const std::vector<build3d::Planar> centres = gh1HoleCentres(a);
+    if (!build3d::holesApart(centres, a(11))) return false;
+    for (const build3d::Planar& c : centres)
+        if (build3d::HoleMeetsOutline(square, c, r) != build3d::HoleIn::Inside ||
+            build3d::HoleMeetsOutline(octagon, c, r) != build3d::HoleIn::Across)
+            return false;
+    for (const auto& piece : gh1FootPieces(gh1FeetOutlines(a)))
+        for (const build3d::Planar& c : centres)
+            if (build3d::HoleMeetsOutline(planarOf(piece), c, r) == build3d::HoleIn::Touching) return false;
+    return true;
 }
 
 // The wedges R1 and R2 are triangles in the plane of the upper foot plates' underside; how wide
@@ -398,7 +455,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                   D3 = build3d::direction({1, 0, 0}), D4 = build3d::direction({0, -1, 0}),
                   D5 = build3d::direction({0, 0, 1}), D6 = build3d::direction({-1, 0, 0});
     const double zM = -a(28) / 2, zT = zM + a(29) / 2 + a(27), xS = (a(18) - a(58)) / 2 - a(50);
-    const double c = std::cos(kQuarter), s = std::sin(kQuarter), h = a(18) / 2, cut = s * a(16) - h;
+    const double c = std::cos(kQuarter), s = std::sin(kQuarter), h = a(18) / 2, cut = gh1CutEnd(a);
     const int32_t P1 = build3d::at(*point, {0, 0, 0}), PM = build3d::at(*point, {0, 0, zM});
     auto P = [&](double x, double y, double z) { return build3d::at(P1, {x, y, z}); };
 
@@ -506,7 +563,11 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
 
     const int32_t sF = build3d::surface(cF), sM = build3d::surface(cM);
     build3d::surface(cT);
-    const int32_t sTop = build3d::surface(cT, cHoles), sBottom = build3d::surface(cT, cHoles);
+    // Holes across the corner cuts are bored through the plates and the foot plates beyond the cuts
+    // once they are solids; holes inside the plates are holes of their faces.
+    const bool notched = !holesInsidePlates(a, v04);
+    const std::vector<int32_t> faceHoles = notched ? std::vector<int32_t>{} : cHoles;
+    const int32_t sTop = build3d::surface(cT, faceHoles), sBottom = build3d::surface(cT, faceHoles);
     const int32_t sSpigot = build3d::surface(cSpigot), sS = build3d::surface(cS, {cBore});
     const int32_t sBore = build3d::surface(cBoreCopy);
     const int32_t sG[4] = {build3d::surface(cG1), build3d::surface(cG2), build3d::surface(cG3), build3d::surface(cG4)};
@@ -540,8 +601,30 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         {sized("front plate", {12, 37, 44, 45, 46, 47, 48, 49, 51, 76, 77, 78}), extrudeAlong(sF, D6, a(42))});
     list.push_back(
         {sized("middle block", {12, 27, 35, 37, 39, 40, 51, 59, 67}), extrudeAlong(sM, D1, a(28) - 2 * plateDepth)});
-    list.push_back({sized("top plate", kPlate), extrudeAlong(sTop, D1, plateDepth)});
-    const int32_t bottom = extrudeAlong(sBottom, D1, plateDepth);
+    // A plate hole bored through a solid from the level top down by the depth, about each centre.
+    const std::vector<build3d::Planar> holeCentres = gh1HoleCentres(a);
+    auto bored = [&](int32_t solid, const std::vector<build3d::Planar>& centres, double top, double depth) {
+        for (const build3d::Planar& c : centres) {
+            const int32_t at = build3d::placement(P1, {c.u, c.v, top + simplified::kBeyond}, {0, 0, 1}, {1, 0, 0});
+            int32_t bore = extrudeAlong(build3d::surface(build3d::contour({build3d::circle(a(11) / 2, at, 0)})), D1,
+                                        depth + 2 * simplified::kBeyond);
+            solid = DIFFERENCE_SLD(&solid, &bore, &cad);
+        }
+        return solid;
+    };
+    auto holesAcross = [&](const std::vector<std::pair<double, double>>& outline) {
+        std::vector<build3d::Planar> across;
+        if (!notched) return across;
+        for (const build3d::Planar& c : holeCentres)
+            if (build3d::HoleMeetsOutline(planarOf(outline), c, a(11) / 2) == build3d::HoleIn::Across)
+                across.push_back(c);
+        return across;
+    };
+    int32_t top = extrudeAlong(sTop, D1, plateDepth);
+    if (notched) top = named("top plate", kPlate, [&] { return bored(top, holeCentres, 0, plateDepth); });
+    list.push_back({sized("top plate", kPlate), top});
+    int32_t bottom = extrudeAlong(sBottom, D1, plateDepth);
+    if (notched) bottom = named("bottom plate", kPlate, [&] { return bored(bottom, holeCentres, 0, plateDepth); });
     build3d::rotate(bottom, PM, 0, 180, 0);
     list.push_back({sized("bottom plate", kPlate), bottom});
 
@@ -726,8 +809,10 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
 
     // The foot plates and their lower copies, the wedges and the blocks.
     build3d::surfaceStyle(style1);
-    for (int32_t g : sG) {
-        const int32_t foot = extrudeAlong(g, D1, a(23));
+    for (size_t k = 0; k < 4; ++k) {
+        int32_t foot = extrudeAlong(sG[k], D1, a(23));
+        if (const auto across = holesAcross(feet.g[k]); !across.empty())
+            foot = named("foot plate", kFoot, [&] { return bored(foot, across, zT, a(23)); });
         list.push_back({sized("foot plate", kFoot), foot});
         list.push_back({sized("lower foot plate", kFoot), copyAlong(foot, D1, a(29) + a(27))});
     }
@@ -737,7 +822,9 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
             std::vector<int32_t> corners;
             for (auto [x, y] : piece.corners) corners.push_back(T(x, y));
             const int32_t profile = filletedOutline(corners, lineRadii(piece.r));
-            const int32_t foot = extrudeAlong(build3d::surface(contourOf(profile)), D1, a(23));
+            int32_t foot = extrudeAlong(build3d::surface(contourOf(profile)), D1, a(23));
+            if (const auto across = holesAcross(piece.corners); !across.empty())
+                foot = named("foot plate piece", kFoot, [&] { return bored(foot, across, zT, a(23)); });
             list.push_back({sized("foot plate piece", kFoot), foot});
             list.push_back({sized("lower foot plate piece", kFoot), copyAlong(foot, D1, a(29) + a(27))});
         }

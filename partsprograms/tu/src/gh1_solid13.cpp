@@ -41,10 +41,14 @@ std::vector<std::pair<double, double>> plateOutline(const Values& a, double y18)
 
 // The octagon of a centre-section half: the square of side a4 with its corners cut at 45
 // degrees by lines that touch the circle of diameter a24; with four holes on the bolt circle.
+// Whether the centre sections' holes lie inside the octagon (holes of its faces) rather than across
+// its corner cuts (bored through the halves once they are solids).
+bool holesInsideOctagon(const Values& a, double u);
+
 int32_t centreSection(SolidFrame& f, const Values& a, double u, bool holes) {
     const double h = a(4) / 2;
     std::vector<int32_t> inner;
-    if (holes && a(27) != 0) {
+    if (holes && a(27) != 0 && holesInsideOctagon(a, u)) {
         const double k = (a(26) / 2) * std::sin(kQuarterPi);
         for (auto [x, y] : {std::pair{k, k}, {-k, -k}, {k, -k}, {-k, k}})
             inner.push_back(circleContour(f, a(27), x, y));
@@ -55,6 +59,32 @@ int32_t centreSection(SolidFrame& f, const Values& a, double u, bool holes) {
 double octagonInset(const Values& a) {
     const double d = std::sqrt(a(4) * a(4) / 2) - a(24) / 2;
     return a(4) / 2 - std::sqrt(2 * d * d);
+}
+
+std::vector<build3d::Planar> centreHoles(const Values& a) {
+    const double k = (a(26) / 2) * std::sin(kQuarterPi);
+    return {{k, k}, {-k, -k}, {k, -k}, {-k, k}};
+}
+
+bool holesInsideOctagon(const Values& a, double u) {
+    const double h = a(4) / 2;
+    const std::vector<build3d::Planar> octagon{{u, h}, {h, u}, {h, -u}, {u, -h}, {-u, -h}, {-h, -u}, {-h, u}, {-u, h}};
+    return build3d::circleInside(octagon, centreHoles(a)[0], a(27) / 2);
+}
+
+// Holes across the octagon's corner cuts notch the centre-section halves: they must lie apart,
+// inside the square and across the cuts, clear of touching them.
+bool holesNotchOctagon(const Values& a, double u) {
+    const double h = a(4) / 2, r = a(27) / 2;
+    const std::vector<build3d::Planar> octagon{{u, h}, {h, u}, {h, -u}, {u, -h}, {-u, -h}, {-h, -u}, {-h, u}, {-u, h}};
+    const std::vector<build3d::Planar> square{{h, h}, {h, -h}, {-h, -h}, {-h, h}};
+    const std::vector<build3d::Planar> centres = centreHoles(a);
+    if (!build3d::holesApart(centres, a(27))) return false;
+    for (const build3d::Planar& c : centres)
+        if (build3d::HoleMeetsOutline(square, c, r) != build3d::HoleIn::Inside ||
+            build3d::HoleMeetsOutline(octagon, c, r) != build3d::HoleIn::Across)
+            return false;
+    return true;
 }
 
 using Corners = std::vector<std::pair<double, double>>;
@@ -142,7 +172,9 @@ void checkGh1Solid13Pieces(const Values& a) {
     std::vector<build3d::Planar> octagon;
     for (auto [x, y] : octagonOutline(a)) octagon.push_back({x, y});
     const std::vector<build3d::Planar> centres{{k, k}, {-k, -k}, {k, -k}, {-k, k}};
-    if (!build3d::circleInside(octagon, centres[0], a(27) / 2) || (k != 0 && !build3d::holesApart(centres, a(27))))
+    const bool inside =
+        build3d::circleInside(octagon, centres[0], a(27) / 2) && (k == 0 || build3d::holesApart(centres, a(27)));
+    if (!inside && !holesNotchOctagon(a, octagonInset(a)))
         Refuse(routine,
                "the centre sections' holes V(20) = " + Num(a(27)) + " on the bolt circle V(18) = " + Num(a(26)) +
                    " must lie apart inside the octagon of V(27) = " + Num(a(4)) + " and V(25) = " + Num(a(24)));
@@ -337,11 +369,23 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     const int32_t B21 = extrude(core, build3d::polygonSurface(corePoints), 1, a(51));
 
     SolidFrame lowerHalf = modelFrame({0, 0, a(19)});
-    const int32_t B22 = extrude(lowerHalf, centreSection(lowerHalf, a, u, oneOf(position, {"7VH", " 8 ", "7H "})), 1,
-                                a(18) / 2 + a(19));
+    const bool lowerHoles = oneOf(position, {"7VH", " 8 ", "7H "}), upperHoles = oneOf(position, {"7VH", " 8 ", "7V "});
+    int32_t B22 = extrude(lowerHalf, centreSection(lowerHalf, a, u, lowerHoles), 1, a(18) / 2 + a(19));
     SolidFrame upperHalf = modelFrame({0, 0, a(19) + a(18)});
-    const int32_t B23 = extrude(upperHalf, centreSection(upperHalf, a, u, oneOf(position, {"7VH", " 8 ", "7V "})), -1,
-                                a(18) / 2 + a(19));
+    int32_t B23 = extrude(upperHalf, centreSection(upperHalf, a, u, upperHoles), -1, a(18) / 2 + a(19));
+    // Holes across the corner cuts, bored through a half from beyond its outer face to beyond the
+    // middle plane.
+    const bool notched = a(27) != 0 && !holesInsideOctagon(a, u);
+    auto notch = [&](int32_t half, double from, double sign) {
+        for (const build3d::Planar& c : centreHoles(a)) {
+            SolidFrame at = modelFrame({0, 0, from - sign * kBeyond});
+            half = cut(half, extrude(at, build3d::surface(circleContour(at, a(27), c.u, c.v)), sign,
+                                     a(18) / 2 + a(19) + 2 * kBeyond));
+        }
+        return half;
+    };
+    if (notched && lowerHoles) B22 = notch(B22, a(19), 1);
+    if (notched && upperHoles) B23 = notch(B23, a(19) + a(18), -1);
 
     return gatherAll("IVTUGH1KT_SOLID13", {{"output shaft", B1},
                                            {"marker disc", B4},

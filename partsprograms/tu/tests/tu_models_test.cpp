@@ -470,18 +470,25 @@ const parttest::Table
               .changes = "V(25) = 0",
               .code = 11,
               .status = parttest::kRefused,
-              .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 0, which "
-                       "must lie between V(27)/sqrt 2 = 113.137 and V(27) sqrt 2 = 226.274"},
+              .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts |V(27) - V(25)/sqrt 2| = 160 from the corners "
+                       "must be shorter than half the square V(27)/2 = 80 and above 0: V(25) = 0 between "
+                       "V(27)/sqrt 2 = 113.137 and 3 V(27)/sqrt 2 = 339.411"},
+             // A circle beyond the square's corners mirrors the cuts about them (2.6 and 23.8 from
+             // the corners), as the views and the simplified model draw them; from 3 V(27)/sqrt 2
+             // on they would reach the middle of the sides.
+             gh1Detailed("cutsbeyondcorners", "V(25) = 230", 91, 8 + 12),
+             gh1Detailed("cutsmirrored", "V(25) = 260", 91, 8 + 12),
              {.values = "IVTUGH1KT",
-              .label = "cutsbeyondcorners",
-              .changes = "V(25) = 230",
+              .label = "cutspastsides",
+              .changes = "V(25) = 340",
               .code = 11,
               .status = parttest::kRefused,
-              .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 230"},
+              .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts |V(27) - V(25)/sqrt 2| = 80.4163 from the "
+                       "corners must be shorter than half the square V(27)/2 = 80"},
              // Cuts 0.3 short of the corners of the square 164 (V(25) = 231.5): G2's step stands
              // half way up the cut's side, and G2 with its lug stays one piece with the corner it
              // fills (its step 1 above stood over the side's end, the plate beyond it and its lug
-             // apart). Cuts at the corners are refused.
+             // apart). Cuts 0.05 beyond the corners mirror to 0.05 inside them.
              {.values = "IVTUGH1KT",
               .label = "cutsnearcorners",
               .changes = "V(13) = 206\nV(14) = 310\nV(25) = 231.5\nV(27) = 164",
@@ -492,16 +499,20 @@ const parttest::Table
               .label = "cutsatcorners",
               .changes = "V(13) = 206\nV(14) = 310\nV(25) = 232\nV(27) = 164",
               .code = 11,
-              .status = parttest::kRefused,
-              .fault = "IVTUGH1KT_SOLID11: the plates' corner cuts touch the circle V(25) = 232, which "
-                       "must lie between V(27)/sqrt 2 = 115.966 and V(27) sqrt 2 = 231.931"},
+              .solids = 91},
+             // Holes across the corner cuts notch the plates and run on through the foot plates
+             // that fill the square's corners beyond the cuts (the cuts through the holes'
+             // centres, or the holes 99 out on the circle 198); holes beyond the square (from
+             // V(18) = 206.5 on) are refused.
+             gh1Detailed("cutsthroughholes", "V(25) = 150", 91, 8 + 12),
+             gh1Detailed("holesacrosscuts", "V(18) = 198", 91, 8 + 12),
              {.values = "IVTUGH1KT",
-              .label = "cutsthroughholes",
-              .changes = "V(25) = 150",
+              .label = "holesbeyondsquare",
+              .changes = "V(18) = 207",
               .code = 11,
               .status = parttest::kRefused,
               .fault = "IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = "
-                       "150 do not lie inside the plates"},
+                       "207 do not lie inside the plates"},
              // The foot plates' fillets of radius 1: G3's and G4's side V(66) - 80 holds
              // two of them from 2 on, a shorter one two smaller ones; G2's side down to
              // its step 1 above the corner cut (61.4) holds one from V(73) = 64.4 on, a

@@ -800,6 +800,21 @@ const parttest::Table kGH1(
          .boxes = {parttest::Box{-230, -130, -270, 220, 130, -130}}},
         {.values = "IVTUGH1KT", .label = "coreedgepastflange", .changes = "V(59) = 141.5", .code = 11, .at = kGH1Bom},
         gh1("IVTUGH1KT-views", 21, "coreedgepastflange", "V(59) = 141.5"),
+        // A circle V(25) beyond the square's corners (226.3) mirrors the corner cuts about them, 23.8
+        // from the corners: every code draws and builds the chamfered plates; from 3 V(27)/sqrt 2 =
+        // 339.4 on the cuts would pass the middle of the sides.
+        {.values = "IVTUGH1KT", .label = "cutsmirrored", .changes = "V(25) = 260", .code = 13, .at = kGH1Bom},
+        gh1("IVTUGH1KT-views", 21, "cutsmirrored", "V(25) = 260"),
+        gh1("IVTUGH1KT-views", 41, "cutsmirrored", "V(25) = 260"),
+        // Holes across the corner cuts (99 out on the bolt circle 198) notch the centre sections;
+        // beyond the square (207) every code refuses them.
+        {.values = "IVTUGH1KT", .label = "holesacrosscuts", .changes = "V(18) = 198", .code = 13, .at = kGH1Bom},
+        refusedView("IVTUGH1KT-views", "holesbeyondsquare", "V(18) = 207", 21,
+                    "IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = 207 do not lie inside "
+                    "the plates"),
+        refusedView("IVTUGH1KT-views", "cutspastsides", "V(25) = 340", 31,
+                    "IVTUGH1KT_SOLID11: the plates' corner cuts |V(27) - V(25)/sqrt 2| = 80.4163 from the corners "
+                    "must be shorter than half the square V(27)/2 = 80"),
         // A piece the kernel does not build is named with the values it is built from; ribs of no width
         // (the kernel called their outline not planar) are refused up front.
         {.values = "IVTUGH1KT",
@@ -899,11 +914,10 @@ const parttest::Table kGH1(
                   "x = +-V(58) = +-150"},
         refusedView("IVTUGH1KT-views", "lugsturned", "V(57) = 173.5", 41,
                     "IVTUGH1KT: IVTUGH1KT_SOLID11: the lugs' inner edges x = +-V(57) = +-173.5"),
-        // The plates' holes on a bolt circle beyond the plates' corner cuts: view 2 drew them across
-        // the square face's chamfers; every code gives the models' answer.
-        refusedView("IVTUGH1KT-views", "holesoverplates", "V(18) = 189", 21,
-                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the plates' holes V(20) = 14 on the bolt circle V(18) = 189 do not "
-                    "lie inside the plates"),
+        // The plates' holes on a bolt circle beyond the plates' corner cuts: the models bore them on
+        // through the foot plates beyond the cuts, and view 2 draws them across the square face's
+        // chamfers; every code draws and builds the size.
+        gh1("IVTUGH1KT-views", 21, "holesoverplates", "V(18) = 189"),
         // The flange ring's edge V(73) at the top face leaves the wedge below the cone a needle (it
         // came out flat in the model's file, failing the part): the model goes without it. The
         // lugs, 0.2 deep, leave their taper parts' 45-degree ends no length (they stood 2.4 long
