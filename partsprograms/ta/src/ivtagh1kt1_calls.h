@@ -42,6 +42,25 @@ void RequireHubEndCross(const char* routine, const RootRequest& r);
 // The hub's rib plates of both models, from x = V(72) to 0.5 before the housing's base
 // V(14) - V(64): refused naming them unless they start before that end, on behalf of `routine`.
 void RequireRibPlatesStart(const char* routine, const RootRequest& r);
+// Why the hub of a family with one hub goes without its rib plates: they would start at V(72)
+// at or past their end 0.5 before the housing's base V(14) - V(64), which stands beyond the hub's
+// start (x = 0, the flange's V(97)), so that the hub alone reaches the housing; "" where the hub
+// has them. Every code goes without them then (the models saying so, the views leaving out the
+// plates' lines, the lug and its tangents, the outline running along the hub's edge to the base).
+std::string RibPlatesLeftOut(const RootRequest& r);
+// The views without the hub's rib plates while one stands (nested: the outer one holds).
+class ViewsWithoutRibPlates {
+public:
+    explicit ViewsWithoutRibPlates(bool on);
+    ~ViewsWithoutRibPlates();
+    ViewsWithoutRibPlates(const ViewsWithoutRibPlates&) = delete;
+    ViewsWithoutRibPlates& operator=(const ViewsWithoutRibPlates&) = delete;
+
+private:
+    bool before_;
+};
+// Whether the views are drawn without the hub's rib plates (ViewsWithoutRibPlates).
+bool RibPlatesOmitted();
 // The tapered pieces' (the ribs' flanks') slant V(71) of view 2 and the detailed model (0:
 // square): refused naming it unless strictly between -90 and 90 degrees, on behalf of `routine`.
 void RequireTaperAngle(const char* routine, const RootRequest& r);

@@ -444,7 +444,8 @@ bool FirstHeadOnShellAlone(const RootRequest& r, bool withPlate) {
     const bool onPlate = withPlate && overlaps(-0.2 * d, 0.5 * d, 0, X48) &&
                          overlaps(y - d / 2, y + d / 2, r.V(33) / 2, r.V(31) - r.V(17)) &&
                          overlaps(z - d / 2, z + d / 2, -r.V(20) / 2, r.V(20) / 2);
-    const bool onHub = across(r.V(33), r.V(33)) || across(r.V(29), r.V(30)) || across(r.V(30), r.V(29));
+    const bool onHub = across(r.V(33), r.V(33)) ||
+                       (gh1::RibPlatesLeftOut(r).empty() && (across(r.V(29), r.V(30)) || across(r.V(30), r.V(29))));
     return !onPlate && !onHub;
 }
 
@@ -461,7 +462,10 @@ void gh1::RequireHubJoined(const char* routine, const RootRequest& r, bool flang
     const double beside = r.V(64) + r.V(58) - r.V(70);
     if (beside > kKernelTolerance) return;
     const double w = 0.5 * std::sqrt(std::max(0.0, r.V(33) * r.V(33) - r.V(30) * r.V(30)));
-    const double reach = std::max(0.5 * r.V(33), w + (base - r.V(72)) * std::tan(25 * kDegToRad));
+    // A hub without its ribs (RibPlatesLeftOut) reaches its radius alone.
+    const double reach = !gh1::RibPlatesLeftOut(r).empty()
+                             ? 0.5 * r.V(33)
+                             : std::max(0.5 * r.V(33), w + (base - r.V(72)) * std::tan(25 * kDegToRad));
     const double y31 = r.V(31) - r.V(17);
     const bool plate = BoredPlateLeftOut(r).empty();
     if (plate && std::min(r.V(67), y31) <= reach + kKernelTolerance) return;
@@ -508,8 +512,8 @@ std::string gh1::FirstHeadAboveHousing(const RootRequest& r) {
         return std::fabs(y) - 0.5 * d <= 0.5 * wy + kKernelTolerance &&
                std::fabs(z) - 0.5 * d <= 0.5 * wz + kKernelTolerance;
     };
-    if (std::hypot(y, z) - 0.5 * d <= 0.5 * r.V(33) + kKernelTolerance || across(r.V(29), r.V(30)) ||
-        across(r.V(30), r.V(29)))
+    if (std::hypot(y, z) - 0.5 * d <= 0.5 * r.V(33) + kKernelTolerance ||
+        (gh1::RibPlatesLeftOut(r).empty() && (across(r.V(29), r.V(30)) || across(r.V(30), r.V(29)))))
         return {};
     return "at y = V(87) = " + Num(y) + ", V(88) = " + Num(d) + " across, it stands above the housing, which reaches " +
            Num(top) + " at its base (the highest of V(28), V(31), V(32), V(34) and V(35) less V(17) = " + Num(r.V(17)) +
@@ -564,6 +568,8 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         int32_t hubGroup = IVTAGH1KT1_SOLID11_PART1(&A, v(14), v(16), hub[0], hub[1], hub[2], hub[3], hub[4], v(29),
                                                     v(30), v(33), v(64), v(72), blue.data(), 40, &hubCode, missing);
         if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
+        const std::string withoutRibs = gh1::RibPlatesLeftOut(r);
+        if (!withoutRibs.empty()) build3d::optionalPiece("the hub's ribs", withoutRibs, [] { return 0; });
         // Foot holes across a plate's edge, cut as notches, or clear beside it hold no sleeve, and
         // the model goes without those, saying so.
         if (!footHolesOpen.empty())
