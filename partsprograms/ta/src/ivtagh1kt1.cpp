@@ -446,6 +446,9 @@ void RequireViewValues(const RootRequest& r) {
     // The detailed model's foot ribs run across the feet (V(15) - V(37))/2 thick: every code holds
     // them to a solid's thickness, so that all give that model's answer.
     RequireFootRibs(routine.c_str(), r);
+    // The detailed model's shell slot must leave the tapered pieces it cuts a solid: every code
+    // refuses the sizes where it does not (that model checks it after its shell's own rules).
+    if (r.view != 1 || r.mode != 1) RequireSlotLeavesTaperedPieces(routine.c_str(), r);
     RequirePocketWallBeyondBase(routine.c_str(), r);
     // The housing's inner level V(37) stands off its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step

@@ -33,6 +33,11 @@ void RequireViewValues(const RootRequest& r);
 // the values, on behalf of `routine`, where the shell 51 is left out and neither the bored plate,
 // nor the seat pieces on the hub's top edge, nor the tapered pieces the hub's ribs reach meet it.
 void RequireHubJoined(const char* routine, const RootRequest& r, bool flanged);
+// The detailed model's shell slot (V(80) - V(14) + V(64) long at the slot angle V(51)) through the
+// tapered pieces 49 and 50: refused on behalf of `routine` where it would cut a wedge away whole or
+// leave a piece a tip thinner than the model's file holds, the sizes that model cannot build, so
+// that every code gives one answer (the shell left out, it cuts nothing).
+void RequireSlotLeavesTaperedPieces(const char* routine, const RootRequest& r);
 // The hub (or flange) end-on of view 4: a circle of diameter V(33) with a cross of flats V(30)
 // apart, the side flats from x = -V(29)/2 on by the radius, the top ones (the plain hub's from
 // V(33)/2 + (V(29) - V(16))/2, the flange's from V(29)/2) down by it, a flat starting outside the

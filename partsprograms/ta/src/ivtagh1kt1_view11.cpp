@@ -104,7 +104,7 @@ void RequireShellAndBore(RootRequest& r) {
 // cuts the tapered pieces 49 and 50 (x from 0 to V(64) + V(58) - V(60)); a slot running past a
 // piece's end that holds a wedge's whole section would cut the wedge away, and the piece would
 // come out empty. The pieces' arguments as the housing passes them.
-void RequireSlotLeavesTaperedPieces(RootRequest& r) {
+void requireSlotLeavesTaperedPieces(const char* routine, RootRequest& r) {
     if (!GrooveLeftOut(r).empty()) return;
     double X48 = r.V(64) + r.V(58) - r.V(60), y = r.V(35) - r.V(17), below = r.V(35) - r.V(17) - r.V(55) - r.V(54);
     double above = r.V(34) - r.V(35), h = 0.5 * r.V(36) - 0.5 * r.V(37), taper = r.V(71);
@@ -120,15 +120,15 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
         std::string section;
         for (int32_t k : {34, 35, 36, 37, 38, 54, 55, 71})
             section += std::string(section.empty() ? "" : ", ") + "V(" + std::to_string(k) + ") = " + Num(r.V(k));
-        Refuse("IVTAGH1KT1_SOLID11",
-               "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) +
-                   " long, must end before the tapered pieces' end V(64) + V(58) - V(60) = " + Num(X48) +
-                   " where its section at the slot angle V(51) = " + Num(angle) + " holds a whole wedge of the " +
-                   (quadrant == 2 ? "upper" : "lower") + " piece (" + section + ")" +
-                   (whole ? ""
-                          : " but for a tip at its far corner thinner than the model's file holds (" + Num(thinnest) +
-                                " on average)") +
-                   ": the wedge would be cut away");
+        Refuse(routine, "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) +
+                            " long, must end before the tapered pieces' end V(64) + V(58) - V(60) = " + Num(X48) +
+                            " where its section at the slot angle V(51) = " + Num(angle) +
+                            " holds a whole wedge of the " + (quadrant == 2 ? "upper" : "lower") + " piece (" +
+                            section + ")" +
+                            (whole ? ""
+                                   : " but for a tip at its far corner thinner than the model's file holds (" +
+                                         Num(thinnest) + " on average)") +
+                            ": the wedge would be cut away");
     }
     // The slot's cut ends half a unit past the slot, where the pieces' sloping faces run across its
     // end. A face passing there beyond one of the cut's faces across z (at the pieces' foot plus or
@@ -146,12 +146,12 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
         for (const double f : faces)
             for (const double outward : {1.0, -1.0})
                 if (const double beyond = outward * (f - z4) - Sn; beyond >= -kKernelTolerance && beyond < thinnest)
-                    Refuse("IVTAGH1KT1_SOLID11",
-                           "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) + " long, must not end where the " +
-                               (upper ? "upper" : "lower") + " tapered piece's face (rising V(36)/2 - V(37)/2 = " +
-                               Num(h) + " over V(64) + V(58) - V(60) = " + Num(X48) + ") passes less than " +
-                               Num(thinnest) + " of its cut's face at the slot angle V(51) = " + Num(angle) + " (" +
-                               Num(beyond) + " beyond it): the piece would come out flat");
+                    Refuse(routine, "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) +
+                                        " long, must not end where the " + (upper ? "upper" : "lower") +
+                                        " tapered piece's face (rising V(36)/2 - V(37)/2 = " + Num(h) +
+                                        " over V(64) + V(58) - V(60) = " + Num(X48) + ") passes less than " +
+                                        Num(thinnest) + " of its cut's face at the slot angle V(51) = " + Num(angle) +
+                                        " (" + Num(beyond) + " beyond it): the piece would come out flat");
     }
 }
 
@@ -451,6 +451,10 @@ bool FirstHeadOnShellAlone(const RootRequest& r, bool withPlate) {
 
 }  // namespace
 
+void gh1::RequireSlotLeavesTaperedPieces(const char* routine, const RootRequest& r) {
+    requireSlotLeavesTaperedPieces(routine, const_cast<RootRequest&>(r));
+}
+
 void gh1::RequireHubJoined(const char* routine, const RootRequest& r, bool flanged) {
     // The detailed model joins its hub (the cylinder of diameter V(33) from x = 0, flanged from
     // V(97), to the housing's base B = V(14) - V(64), its four ribs tilted by 25 degrees from V(72)
@@ -525,7 +529,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     RequireHousingValues(r);
     gh1::RequireFootRibs("IVTAGH1KT1_SOLID11", r);
     RequireShellAndBore(r);
-    RequireSlotLeavesTaperedPieces(r);
+    requireSlotLeavesTaperedPieces("IVTAGH1KT1_SOLID11", r);
     // The simplified model's end face and side plate hole, refused here as in every code.
     gh1::RequireSectionEnds((std::string(r.row->root) + "_SOLID11").c_str(), r);
     // A tab closing along the shell's side leaves the shell out, and the housing is built on

@@ -356,6 +356,29 @@ const parttest::Table kGh7kt1(
                      "housing without them)",
              .at = kBom},
             {.values = "IVTAGH7KT1", .label = "platesbybase", .changes = "V(72) = 99", .code = 61, .at = kHalf},
+            // The inner level V(37) = 206 above the ribs' 200 (h = -3) and the shell's slot V(80) -
+            // V(14) + V(64) = 41 long: its cut's end passes the upper tapered piece's face 0.0024
+            // beyond its cut's face, a tip the detailed model's file cannot hold (refused there,
+            // every other code drawing the size); every code refuses it. A slot of 43 leaves a tip
+            // thick enough.
+            refusedView("IVTAGH7KT1", "slottipthin", "V(37) = 206\nV(80) = 141", 21,
+                        "IVTAGH7KT1_VIEW2: the shell's slot, V(80) - V(14) + V(64) = 41 long, must not end where "
+                        "the upper tapered piece's face (rising V(36)/2 - V(37)/2 = -3 over V(64) + V(58) - V(60) = "
+                        "100) passes less than 0.0088 of its cut's face"),
+            refusedView("IVTAGH7KT1", "slottipthin", "V(37) = 206\nV(80) = 141", 13,
+                        "IVTAGH7KT1_SOLID13: the shell's slot, V(80) - V(14) + V(64) = 41 long, must not end where"),
+            refusedView("IVTAGH7KT1", "slottipthin", "V(37) = 206\nV(80) = 141", 11,
+                        "IVTAGH1KT1_SOLID11: the shell's slot, V(80) - V(14) + V(64) = 41 long, must not end where"),
+            {.values = "IVTAGH7KT1",
+             .label = "slottipthick",
+             .changes = "V(37) = 206\nV(80) = 143",
+             .code = 21,
+             .at = kLow},
+            {.values = "IVTAGH7KT1",
+             .label = "slottipthick",
+             .changes = "V(37) = 206\nV(80) = 143",
+             .code = 11,
+             .at = kBom},
             refusedView("IVTAGH7KT1", "hubatbase", "V(64) = 400", 61,
                         "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 20 must lie before the "
                         "housing's base V(14) - V(64) = 0: the hub's rib plates run from one to the other, and the "
