@@ -37,6 +37,8 @@ bool ribbedUnitDispatch(RootRequest& r) {
     int32_t* f = &r.font;
     int32_t* o = &r.origin;
     gh1::RequireViewValues(r);
+    // The views of a hub without its rib plates leave them out, as the models do.
+    const gh1::ViewsWithoutRibPlates noPlates(!gh1::RibPlatesLeftOut(r).empty());
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();
@@ -194,9 +196,11 @@ constexpr ValueRule kSecondHubRules[] = {
 // no length (error 123 in ARCF2E). Every code refuses those heights, so that all give the views'
 // answer.
 void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
+    // Without the rib plates the outline reaches the base along the hub's edge.
     const StepEnd plates =
-        flange ? StepEnd{"the rib plates' edge V(29)/2", r.V(29) / 2}
-               : StepEnd{"the rib plates' edge V(33)/2 + (V(29) - V(16))/2", r.V(33) / 2 + (r.V(29) - r.V(16)) / 2};
+        !RibPlatesLeftOut(r).empty() ? StepEnd{"the hub's edge V(33)/2 (the hub without its rib plates)", r.V(33) / 2}
+        : flange                     ? StepEnd{"the rib plates' edge V(29)/2", r.V(29) / 2}
+                 : StepEnd{"the rib plates' edge V(33)/2 + (V(29) - V(16))/2", r.V(33) / 2 + (r.V(29) - r.V(16)) / 2};
     RequireStep(routine, "the housing's base edge", plates, {"the ribs' edge V(15)/2", r.V(15) / 2});
     RequireStep(routine, "the housing's base edge", plates, {"the inner step V(37)/2", r.V(37) / 2});
     // View 6 draws the end face's edge V(44)/2 from there, view 2 the base line through that
@@ -211,10 +215,19 @@ void RequireBaseStep(const char* routine, const RootRequest& r, bool flange) {
 // (the kernel built none). Every code runs it.
 void RequireTangentStart(const char* routine, const RootRequest& r) {
     const double base = r.V(14) - r.V(64);
-    if (!(r.V(72) < base))
+    if (!(r.V(72) < base) && gh1::RibPlatesLeftOut(r).empty()) {
+        // A family with one hub goes without the plates where the hub alone reaches the base.
+        const std::string family = r.row->root;
+        const bool flanged = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
+        const std::string alone = family.find("KT2") != std::string::npos
+                                      ? std::string()
+                                      : ", and the hub, from x = " + Num(flanged ? r.V(97) : 0.0) +
+                                            (flanged ? " (V(97))" : "") +
+                                            " to the base, has no length to reach it without them";
         Refuse(routine, "the tangents' start at the rib plates V(72) = " + Num(r.V(72)) +
                             " must lie before the housing's base V(14) - V(64) = " + Num(base) +
-                            ": the hub's rib plates run from one to the other");
+                            ": the hub's rib plates run from one to the other" + alone);
+    }
 }
 
 // The lug of radius V(75) about (V(14) - V(64) - V(75), V(74)) and the starts of its tangents.
@@ -332,10 +345,35 @@ std::string SecondPlugApart(const RootRequest& r) {
 
 // Both models build the hub's rib plates from x = V(72) to 0.5 before the housing's base
 // V(14) - V(64), where the hub's end meets them: a start at or past that end turns the plates back
-// over the hub, the model a wrong one.
+// over the hub, the model a wrong one. A hub of one family with one hub that reaches the base on
+// its own goes without them there (RibPlatesLeftOut); the hub of the second-hub families has none
+// to go without, and so does a hub of no length.
+
+namespace {
+thread_local bool ribPlatesOmitted = false;
+}  // namespace
+
+std::string RibPlatesLeftOut(const RootRequest& r) {
+    const std::string family = r.row->root;
+    if (family.find("KT2") != std::string::npos) return {};
+    const bool flanged = family.find("GH6") != std::string::npos || family.find("GH8") != std::string::npos;
+    const double base = r.V(14) - r.V(64), end = base - 0.5, start = flanged ? r.V(97) : 0.0;
+    if (r.V(72) < end || !(base - start > kKernelTolerance)) return {};
+    return "their start V(72) = " + Num(r.V(72)) +
+           " lies at or past their end 0.5 before the housing's base, V(14) - V(64) - 0.5 = " + Num(end) +
+           ": the hub, from x = " + Num(start) + (flanged ? " (V(97))" : "") +
+           " to the base, reaches the housing without them";
+}
+
+ViewsWithoutRibPlates::ViewsWithoutRibPlates(bool on) : before_(ribPlatesOmitted) {
+    ribPlatesOmitted = ribPlatesOmitted || on;
+}
+ViewsWithoutRibPlates::~ViewsWithoutRibPlates() { ribPlatesOmitted = before_; }
+bool RibPlatesOmitted() { return ribPlatesOmitted; }
+
 void RequireRibPlatesStart(const char* routine, const RootRequest& r) {
     const double end = r.V(14) - r.V(64) - 0.5;
-    if (!(r.V(72) < end))
+    if (!(r.V(72) < end) && RibPlatesLeftOut(r).empty())
         Refuse(routine,
                "the rib plates' start V(72) = " + Num(r.V(72)) +
                    " must lie before their end 0.5 before the housing's base, V(14) - V(64) - 0.5 = " + Num(end));
@@ -368,7 +406,8 @@ void RequireViewValues(const RootRequest& r) {
     // Views 2, 3 and 6 of the plain hub and of the second hub draw the lug's tangents from the hub's
     // top edge and the stub's at x = V(72): a start inside the lug has no tangent. Every code refuses
     // it, so that all give those views' answer.
-    if (secondHub || !flangeHub) RequireTangentsOutsideLug(routine.c_str(), r);
+    const bool withPlates = RibPlatesLeftOut(r).empty();
+    if ((secondHub || !flangeHub) && withPlates) RequireTangentsOutsideLug(routine.c_str(), r);
     // The end views draw the blind holes from the ribs' faces V(15)/2 in: ribs lower than the
     // sides between them are grooves, and the holes are drilled from the grooves' floors, as the
     // simplified model drills them; a hole not wholly within a floor (beside it, or across its edge)
@@ -407,6 +446,9 @@ void RequireViewValues(const RootRequest& r) {
     // The detailed model's foot ribs run across the feet (V(15) - V(37))/2 thick: every code holds
     // them to a solid's thickness, so that all give that model's answer.
     RequireFootRibs(routine.c_str(), r);
+    // The detailed model's shell slot must leave the tapered pieces it cuts a solid: every code
+    // refuses the sizes where it does not (that model checks it after its shell's own rules).
+    if (r.view != 1 || r.mode != 1) RequireSlotLeavesTaperedPieces(routine.c_str(), r);
     RequirePocketWallBeyondBase(routine.c_str(), r);
     // The housing's inner level V(37) stands off its outer level between the ribs V(36): the
     // detailed model's tapered pieces fill the corners between the two, and views 3, 4 and 5 step
@@ -438,12 +480,17 @@ void RequireViewValues(const RootRequest& r) {
                                     "to the other");
     const double corner = top - (r.V(69) - r.V(67)) - (r.V(12) - r.V(70));
     const double meets = r.V(14) + r.V(58) - r.V(70) + r.V(69) - r.V(67) - (top - hub);
-    if (!(corner > hub) && !(meets > r.V(72)))
+    // Without the rib plates no tangent starts there: the hub's edge runs from the view's left end
+    // (the hub's start, the flange's V(97)) to the corner.
+    const double edgeFrom = withPlates ? r.V(72) : flangeHub ? r.V(97) : 0.0;
+    if (!(corner > hub) && !(meets > edgeFrom))
         Refuse(routine.c_str(),
                "the side plate's 45-degree corner from V(18) + V(19) - (V(69) - V(67)) - (V(12) - V(70)) = " +
                    Num(corner) + ", at or below the hub's top edge V(33)/2 = " + Num(hub) +
                    ", meets that edge at x = V(14) + V(58) - V(70) + V(69) - V(67) - (V(18) + V(19) - V(33)/2) = " +
-                   Num(meets) + ", which must lie past the tangents' start V(72) = " + Num(r.V(72)) +
+                   Num(meets) +
+                   (withPlates ? ", which must lie past the tangents' start V(72) = " + Num(r.V(72))
+                               : ", which must lie past the hub's start " + Num(edgeFrom)) +
                    ": view 2 runs the hub's edge from there to the corner");
     // View 2 fillets the edge from the hub's end to the housing's base to the collar's edge: on one
     // x it stands parallel to it (error 124 in ARCF2E). Every code refuses it, so that all give view
@@ -490,6 +537,8 @@ void Model13(int32_t* origin, RootRequest& r, Hub13 hub, Hub13 housing) {
         int32_t one = 1;
         int32_t component = hub(r, missing);
         if (component != 0) FIX_ENT(&one, &component);
+        const std::string withoutPlates = RibPlatesLeftOut(r);
+        if (!withoutPlates.empty()) build3d::optionalPiece("the hub's rib plates", withoutPlates, [] { return 0; });
         int32_t body =
             housing ? housing(r, missing)
                     : IVTAGH1KT1_SOLID13(v(15), v(36), v(27), v(44), v(89), v(17), v(18), v(19), v(28), v(47), v(61),

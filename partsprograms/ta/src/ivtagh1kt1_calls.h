@@ -33,6 +33,11 @@ void RequireViewValues(const RootRequest& r);
 // the values, on behalf of `routine`, where the shell 51 is left out and neither the bored plate,
 // nor the seat pieces on the hub's top edge, nor the tapered pieces the hub's ribs reach meet it.
 void RequireHubJoined(const char* routine, const RootRequest& r, bool flanged);
+// The detailed model's shell slot (V(80) - V(14) + V(64) long at the slot angle V(51)) through the
+// tapered pieces 49 and 50: refused on behalf of `routine` where it would cut a wedge away whole or
+// leave a piece a tip thinner than the model's file holds, the sizes that model cannot build, so
+// that every code gives one answer (the shell left out, it cuts nothing).
+void RequireSlotLeavesTaperedPieces(const char* routine, const RootRequest& r);
 // The hub (or flange) end-on of view 4: a circle of diameter V(33) with a cross of flats V(30)
 // apart, the side flats from x = -V(29)/2 on by the radius, the top ones (the plain hub's from
 // V(33)/2 + (V(29) - V(16))/2, the flange's from V(29)/2) down by it, a flat starting outside the
@@ -42,6 +47,25 @@ void RequireHubEndCross(const char* routine, const RootRequest& r);
 // The hub's rib plates of both models, from x = V(72) to 0.5 before the housing's base
 // V(14) - V(64): refused naming them unless they start before that end, on behalf of `routine`.
 void RequireRibPlatesStart(const char* routine, const RootRequest& r);
+// Why the hub of a family with one hub goes without its rib plates: they would start at V(72)
+// at or past their end 0.5 before the housing's base V(14) - V(64), which stands beyond the hub's
+// start (x = 0, the flange's V(97)), so that the hub alone reaches the housing; "" where the hub
+// has them. Every code goes without them then (the models saying so, the views leaving out the
+// plates' lines, the lug and its tangents, the outline running along the hub's edge to the base).
+std::string RibPlatesLeftOut(const RootRequest& r);
+// The views without the hub's rib plates while one stands (nested: the outer one holds).
+class ViewsWithoutRibPlates {
+public:
+    explicit ViewsWithoutRibPlates(bool on);
+    ~ViewsWithoutRibPlates();
+    ViewsWithoutRibPlates(const ViewsWithoutRibPlates&) = delete;
+    ViewsWithoutRibPlates& operator=(const ViewsWithoutRibPlates&) = delete;
+
+private:
+    bool before_;
+};
+// Whether the views are drawn without the hub's rib plates (ViewsWithoutRibPlates).
+bool RibPlatesOmitted();
 // The tapered pieces' (the ribs' flanks') slant V(71) of view 2 and the detailed model (0:
 // square): refused naming it unless strictly between -90 and 90 degrees, on behalf of `routine`.
 void RequireTaperAngle(const char* routine, const RootRequest& r);

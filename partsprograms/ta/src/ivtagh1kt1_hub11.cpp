@@ -80,23 +80,25 @@ int32_t IVTAGH1KT1_SOLID11_PART1(int32_t* a1, double* a2, double* a3, double* a4
             sleeves.push_back(turnedAboutX(sleeves.back(), P0, *a7));
         }
     }
-    // 6, 7. Contours and faces.
+    // 6, 7. Contours and faces. Ribs starting at or past their end 0.5 before the housing's base
+    // are left out (the caller says so): the hub reaches the housing on its own.
+    const bool ribbed = run > 0.5;
     int32_t hubFace = build3d::surface(build3d::contour({hubCircle}), holes);
-    int32_t ribFace = build3d::surface(build3d::contour({rib}));
+    int32_t ribFace = ribbed ? build3d::surface(build3d::contour({rib})) : 0;
     // 8 to 11. The hub from A8 to A2 - A12; the first rib tilted by 25 degrees about R0 so that
     // its edge through R0 ends at x = A2 - A12; its copies at 90, 180 and 270 degrees.
     setStyle(a14, a15, true);
     double hubDepth = *a2 - *a12 - *a8, ribDepth = run / std::cos(kRibTiltRadians);
     int32_t hub = SLD_EXTRUSION(&hubFace, &D1, &hubDepth, &cad);
-    int32_t ribs[4];
-    ribs[0] = SLD_EXTRUSION(&ribFace, &D1, &ribDepth, &cad);
-    build3d::rotate(ribs[0], R0, kRibTilt, 0, 0);
-    for (int k = 1; k < 4; ++k) ribs[k] = ribs[k - 1] == 0 ? 0 : turnedAboutX(ribs[k - 1], P0, 90);
+    int32_t ribs[4] = {};
+    if (ribbed) ribs[0] = SLD_EXTRUSION(&ribFace, &D1, &ribDepth, &cad);
+    if (ribbed) build3d::rotate(ribs[0], R0, kRibTilt, 0, 0);
+    for (int k = 1; k < 4 && ribbed; ++k) ribs[k] = ribs[k - 1] == 0 ? 0 : turnedAboutX(ribs[k - 1], P0, 90);
     // 12. The sleeves, the hub and the four ribs.
     std::vector<Built> solids;
     for (int k = 0; k < n; ++k) solids.push_back({"sleeve " + std::to_string(k + 1), sleeves[static_cast<size_t>(k)]});
     solids.push_back({"hub", hub});
-    for (int k = 0; k < 4; ++k) solids.push_back({"rib " + std::to_string(k + 1), ribs[k]});
+    for (int k = 0; k < 4 && ribbed; ++k) solids.push_back({"rib " + std::to_string(k + 1), ribs[k]});
     return gatherBuilt(model, solids, missing);
 }
 

@@ -532,8 +532,10 @@ bool gh1::FirstPlugOffRearSection(const RootRequest& r) {
         return std::fabs(y) - 0.5 * d <= 0.5 * wy + kKernelTolerance &&
                std::fabs(z) - 0.5 * d <= 0.5 * wz + kKernelTolerance;
     };
-    const bool onHub = std::hypot(y, z) - 0.5 * d <= 0.5 * r.V(33) + kKernelTolerance || across(r.V(29), r.V(30)) ||
-                       across(r.V(30), r.V(29));
+    // A hub without its rib plates (RibPlatesLeftOut) is its body alone.
+    const bool plates = gh1::RibPlatesLeftOut(r).empty();
+    const bool onHub = std::hypot(y, z) - 0.5 * d <= 0.5 * r.V(33) + kKernelTolerance ||
+                       (plates && (across(r.V(29), r.V(30)) || across(r.V(30), r.V(29))));
     return !onHub;
 }
 

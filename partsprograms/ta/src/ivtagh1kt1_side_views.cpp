@@ -152,6 +152,9 @@ void stubWithLug(const char* routine, const char* stubHeight, int32_t width, int
 
 void IVTAGH1KT1_VIEW236(int32_t* width, int32_t* font, int32_t* point, double* a4, double* a5, double* a6, double* a7,
                         double* a8, double* a9, double* a10, double* a11) {
+    // The stub, the lug and its tangents are the hub's rib plates seen from the side: a hub
+    // without them (gh1::RibPlatesOmitted) draws none of them.
+    if (gh1::RibPlatesOmitted()) return;
     stubWithLug("IVTAGH1KT1_VIEW236", "stub diameter", *width, *font, *point, *a4 - *a5, *a6, *a7, *a8, *a9, *a10, *a11,
                 nullptr);
 }
@@ -182,12 +185,17 @@ struct TwinBody {
 };
 
 // The second form (IVTAGH6KT1) starts the outline at x = A9 and keeps P4 at the height A8/2.
+// A hub without its rib plates (gh1::RibPlatesOmitted) runs its edge on to the base, where P3 and
+// P4 stand on one point.
 TwinBody twinPoints(int32_t ref, const double* a /* a[4] .. a[15] */, bool second) {
+    const bool plates = !gh1::RibPlatesOmitted();
     const double xy[13][2] = {{0, 0},
                               {0, 0},
                               {second ? a[9] : 0, a[4] / 2},
-                              {a[5], a[4] / 2},
-                              {a[6] - a[7], second ? a[8] / 2 : a[4] / 2 + (a[8] - a[9]) / 2},
+                              {plates ? a[5] : a[6] - a[7], a[4] / 2},
+                              {a[6] - a[7], !plates  ? a[4] / 2
+                                            : second ? a[8] / 2
+                                                     : a[4] / 2 + (a[8] - a[9]) / 2},
                               {a[6] - a[7], a[10] / 2},
                               {a[6], a[10] / 2},
                               {a[6], a[11] / 2},
@@ -208,10 +216,13 @@ void secondFormStart(TwinBody& b, int32_t ref, const double* a, bool second) {
 }
 
 void twinOutline(TwinBody& b, double r13, double r14) {
+    // Without the rib plates the hub's edge P2-P3 meets the base's step P4-P5 at the corner P3 = P4.
+    const bool plates = !gh1::RibPlatesOmitted();
     std::vector<int32_t> l{line(b.start, b.p[2])};
-    for (int i = 2; i < 9; ++i) l.push_back(line(b.p[i], b.p[i + 1]));
-    b.outline = l;
-    b.outline.push_back(fillet(l[2], l[3], r13));
+    for (int i = 2; i < 9; ++i) l.push_back(i == 3 && !plates ? 0 : line(b.p[i], b.p[i + 1]));
+    for (int32_t e : l)
+        if (e != 0) b.outline.push_back(e);
+    b.outline.push_back(fillet(plates ? l[2] : l[1], l[3], r13));
     b.outline.push_back(fillet(l[3], l[4], r14));
     b.outline.push_back(fillet(l[4], l[5], r14));
 }

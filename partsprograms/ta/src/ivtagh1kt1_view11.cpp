@@ -104,7 +104,7 @@ void RequireShellAndBore(RootRequest& r) {
 // cuts the tapered pieces 49 and 50 (x from 0 to V(64) + V(58) - V(60)); a slot running past a
 // piece's end that holds a wedge's whole section would cut the wedge away, and the piece would
 // come out empty. The pieces' arguments as the housing passes them.
-void RequireSlotLeavesTaperedPieces(RootRequest& r) {
+void requireSlotLeavesTaperedPieces(const char* routine, RootRequest& r) {
     if (!GrooveLeftOut(r).empty()) return;
     double X48 = r.V(64) + r.V(58) - r.V(60), y = r.V(35) - r.V(17), below = r.V(35) - r.V(17) - r.V(55) - r.V(54);
     double above = r.V(34) - r.V(35), h = 0.5 * r.V(36) - 0.5 * r.V(37), taper = r.V(71);
@@ -120,15 +120,15 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
         std::string section;
         for (int32_t k : {34, 35, 36, 37, 38, 54, 55, 71})
             section += std::string(section.empty() ? "" : ", ") + "V(" + std::to_string(k) + ") = " + Num(r.V(k));
-        Refuse("IVTAGH1KT1_SOLID11",
-               "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) +
-                   " long, must end before the tapered pieces' end V(64) + V(58) - V(60) = " + Num(X48) +
-                   " where its section at the slot angle V(51) = " + Num(angle) + " holds a whole wedge of the " +
-                   (quadrant == 2 ? "upper" : "lower") + " piece (" + section + ")" +
-                   (whole ? ""
-                          : " but for a tip at its far corner thinner than the model's file holds (" + Num(thinnest) +
-                                " on average)") +
-                   ": the wedge would be cut away");
+        Refuse(routine, "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) +
+                            " long, must end before the tapered pieces' end V(64) + V(58) - V(60) = " + Num(X48) +
+                            " where its section at the slot angle V(51) = " + Num(angle) +
+                            " holds a whole wedge of the " + (quadrant == 2 ? "upper" : "lower") + " piece (" +
+                            section + ")" +
+                            (whole ? ""
+                                   : " but for a tip at its far corner thinner than the model's file holds (" +
+                                         Num(thinnest) + " on average)") +
+                            ": the wedge would be cut away");
     }
     // The slot's cut ends half a unit past the slot, where the pieces' sloping faces run across its
     // end. A face passing there beyond one of the cut's faces across z (at the pieces' foot plus or
@@ -146,12 +146,12 @@ void RequireSlotLeavesTaperedPieces(RootRequest& r) {
         for (const double f : faces)
             for (const double outward : {1.0, -1.0})
                 if (const double beyond = outward * (f - z4) - Sn; beyond >= -kKernelTolerance && beyond < thinnest)
-                    Refuse("IVTAGH1KT1_SOLID11",
-                           "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) + " long, must not end where the " +
-                               (upper ? "upper" : "lower") + " tapered piece's face (rising V(36)/2 - V(37)/2 = " +
-                               Num(h) + " over V(64) + V(58) - V(60) = " + Num(X48) + ") passes less than " +
-                               Num(thinnest) + " of its cut's face at the slot angle V(51) = " + Num(angle) + " (" +
-                               Num(beyond) + " beyond it): the piece would come out flat");
+                    Refuse(routine, "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) +
+                                        " long, must not end where the " + (upper ? "upper" : "lower") +
+                                        " tapered piece's face (rising V(36)/2 - V(37)/2 = " + Num(h) +
+                                        " over V(64) + V(58) - V(60) = " + Num(X48) + ") passes less than " +
+                                        Num(thinnest) + " of its cut's face at the slot angle V(51) = " + Num(angle) +
+                                        " (" + Num(beyond) + " beyond it): the piece would come out flat");
     }
 }
 
@@ -444,11 +444,16 @@ bool FirstHeadOnShellAlone(const RootRequest& r, bool withPlate) {
     const bool onPlate = withPlate && overlaps(-0.2 * d, 0.5 * d, 0, X48) &&
                          overlaps(y - d / 2, y + d / 2, r.V(33) / 2, r.V(31) - r.V(17)) &&
                          overlaps(z - d / 2, z + d / 2, -r.V(20) / 2, r.V(20) / 2);
-    const bool onHub = across(r.V(33), r.V(33)) || across(r.V(29), r.V(30)) || across(r.V(30), r.V(29));
+    const bool onHub = across(r.V(33), r.V(33)) ||
+                       (gh1::RibPlatesLeftOut(r).empty() && (across(r.V(29), r.V(30)) || across(r.V(30), r.V(29))));
     return !onPlate && !onHub;
 }
 
 }  // namespace
+
+void gh1::RequireSlotLeavesTaperedPieces(const char* routine, const RootRequest& r) {
+    requireSlotLeavesTaperedPieces(routine, const_cast<RootRequest&>(r));
+}
 
 void gh1::RequireHubJoined(const char* routine, const RootRequest& r, bool flanged) {
     // The detailed model joins its hub (the cylinder of diameter V(33) from x = 0, flanged from
@@ -461,7 +466,10 @@ void gh1::RequireHubJoined(const char* routine, const RootRequest& r, bool flang
     const double beside = r.V(64) + r.V(58) - r.V(70);
     if (beside > kKernelTolerance) return;
     const double w = 0.5 * std::sqrt(std::max(0.0, r.V(33) * r.V(33) - r.V(30) * r.V(30)));
-    const double reach = std::max(0.5 * r.V(33), w + (base - r.V(72)) * std::tan(25 * kDegToRad));
+    // A hub without its ribs (RibPlatesLeftOut) reaches its radius alone.
+    const double reach = !gh1::RibPlatesLeftOut(r).empty()
+                             ? 0.5 * r.V(33)
+                             : std::max(0.5 * r.V(33), w + (base - r.V(72)) * std::tan(25 * kDegToRad));
     const double y31 = r.V(31) - r.V(17);
     const bool plate = BoredPlateLeftOut(r).empty();
     if (plate && std::min(r.V(67), y31) <= reach + kKernelTolerance) return;
@@ -508,8 +516,8 @@ std::string gh1::FirstHeadAboveHousing(const RootRequest& r) {
         return std::fabs(y) - 0.5 * d <= 0.5 * wy + kKernelTolerance &&
                std::fabs(z) - 0.5 * d <= 0.5 * wz + kKernelTolerance;
     };
-    if (std::hypot(y, z) - 0.5 * d <= 0.5 * r.V(33) + kKernelTolerance || across(r.V(29), r.V(30)) ||
-        across(r.V(30), r.V(29)))
+    if (std::hypot(y, z) - 0.5 * d <= 0.5 * r.V(33) + kKernelTolerance ||
+        (gh1::RibPlatesLeftOut(r).empty() && (across(r.V(29), r.V(30)) || across(r.V(30), r.V(29)))))
         return {};
     return "at y = V(87) = " + Num(y) + ", V(88) = " + Num(d) + " across, it stands above the housing, which reaches " +
            Num(top) + " at its base (the highest of V(28), V(31), V(32), V(34) and V(35) less V(17) = " + Num(r.V(17)) +
@@ -521,7 +529,7 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
     RequireHousingValues(r);
     gh1::RequireFootRibs("IVTAGH1KT1_SOLID11", r);
     RequireShellAndBore(r);
-    RequireSlotLeavesTaperedPieces(r);
+    requireSlotLeavesTaperedPieces("IVTAGH1KT1_SOLID11", r);
     // The simplified model's end face and side plate hole, refused here as in every code.
     gh1::RequireSectionEnds((std::string(r.row->root) + "_SOLID11").c_str(), r);
     // A tab closing along the shell's side leaves the shell out, and the housing is built on
@@ -564,6 +572,8 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         int32_t hubGroup = IVTAGH1KT1_SOLID11_PART1(&A, v(14), v(16), hub[0], hub[1], hub[2], hub[3], hub[4], v(29),
                                                     v(30), v(33), v(64), v(72), blue.data(), 40, &hubCode, missing);
         if (hubGroup != 0) FIX_ENT(&one, &hubGroup);
+        const std::string withoutRibs = gh1::RibPlatesLeftOut(r);
+        if (!withoutRibs.empty()) build3d::optionalPiece("the hub's ribs", withoutRibs, [] { return 0; });
         // Foot holes across a plate's edge, cut as notches, or clear beside it hold no sleeve, and
         // the model goes without those, saying so.
         if (!footHolesOpen.empty())

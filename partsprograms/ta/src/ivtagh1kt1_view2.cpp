@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtagh1kt1_calls.h"
 #include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tessaron/entrypoints.h"
@@ -100,7 +101,12 @@ double SidePlateCornerOnHub(const double* a) {
     return a[5] + a[9] - a[6] + c - (a[7] + a[8] - a[4] / 2);
 }
 
-void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, const MainViewForm& form) {
+void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, const MainViewForm& given) {
+    // A hub without its rib plates (gh1::RibPlatesOmitted) meets the housing's base with its own
+    // edge, V(33) across, and has no plate's edge along it from the stub's end.
+    const bool plates = !gh1::RibPlatesOmitted();
+    MainViewForm form = given;
+    if (!plates) form.db = form.df = a[4];
     setDefaults(*font, *width);
     const double leftEnd = form.x0;
     const double xe = a[5] + a[9], t = std::tan(a[35] * kDegToRad) * (a[23] - a[9]);
@@ -245,7 +251,7 @@ void DrawMainView(int32_t* width, int32_t* font, int32_t ref, const double* a, c
     int32_t below = mirror(ribs, axisX);
     mirror(ribs, axisY);
     mirror(below, axisY);
-    line(p[2], p[96]);
+    if (plates) line(p[2], p[96]);
     line(p[3], p[33]);
     int32_t toBody = line(p[3], p[34]);
     line(p[7], p[10]);

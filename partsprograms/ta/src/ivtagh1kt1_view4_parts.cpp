@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "draw2d.h"
+#include "ivtagh1kt1_calls.h"
 #include "root_frame.h"
 #include "ta_bolt_circle.h"
 #include "ta_views.h"
@@ -31,6 +32,16 @@ namespace {
 int32_t crossInCircle(int32_t ref, double r, double hx, double hy, double yTop) {
     int32_t q1 = at(ref, 0, 0);
     int32_t n = normalAt(q1);
+    // A hub without its rib plates (gh1::RibPlatesOmitted) shows its circle alone.
+    if (gh1::RibPlatesOmitted()) {
+        int32_t g1 = openGroup();
+        closeGroup(g1);
+        int32_t g2 = openGroup();
+        circle(r, n);
+        closeGroup(g2);
+        fixAll({g1, g2});
+        return n;
+    }
     const double sideEnd = std::max(-hx + r, 0.0), topEnd = std::min(yTop - r, 0.0);
     const bool sideEdges = hx > 0 && CornerOutsideCircle(hx, hy, r);
     const bool topEdges = yTop > 0 && CornerOutsideCircle(hy, yTop, r);

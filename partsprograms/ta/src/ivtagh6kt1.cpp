@@ -42,6 +42,8 @@ bool flangeHubUnitDispatch(RootRequest& r) {
         gh1::View236(r);
     };
     gh1::RequireViewValues(r);
+    // The views of a hub without its rib plates leave them out, as the models do.
+    const gh1::ViewsWithoutRibPlates noPlates(!gh1::RibPlatesLeftOut(r).empty());
     switch (r.view) {
     case 1: {
         int32_t origin3d = Origin3d();

@@ -111,6 +111,9 @@ std::vector<int32_t> openTrapezoid(const Frame& f, double a5, double L, double w
 const std::initializer_list<int> kMadeInOrder = {1, 2, 3, 4, 5, 6};
 const Chain kOutlineC = {{3, 1}, {1, 5}, {4, 6}, {3, 4}, {5, 2}, {6, 2}};
 
+// The hub's rib plates run from their start to 0.5 before the hub's end at the housing's base L.
+bool ribPlatesFit(double start, double L) { return start < L - 0.5; }
+
 }  // namespace
 
 int32_t IVTAGH1KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6,
@@ -119,6 +122,9 @@ int32_t IVTAGH1KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     const double w = ribHalfWidth(model, *a1, *a6), L = *a2 - *a3;
     Frame axial(FrameKind::Axial, {0, 0, 0});
     int32_t hub = extrudeStyled(axial, {axial.circle(0.5 * *a1, 0, 0)}, {}, 1, *a2 - *a3);
+    // Rib plates starting at or past their end 0.5 before the base are left out (the caller says
+    // so): the hub reaches the housing on its own.
+    if (!ribPlatesFit(*a5, L)) return gatherBuilt(model, {{"hub", hub}}, missing);
     Frame plan(FrameKind::Plan, {0, 0, -0.5 * *a6});
     auto T = points(plan, {{*a5, -w}, {L, 0.5 * *a4}, {*a5, w}, {L, -0.5 * *a4}});
     int32_t plate1 = extrudeStyled(plan, lines(T, {{1, 3}, {4, 1}, {3, 2}, {2, 4}}), {}, 1, *a6);
@@ -132,14 +138,19 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
                                  double* a8, double* a9, double* a10, double* a11, std::string* missing) {
     const char* model = "IVTAGH6KT1_SOLID13_PART1";
     const double w = ribHalfWidth(model, *a1, *a6), L = *a2 - *a3;
+    // Rib plates starting at or past their end 0.5 before the base are left out (the caller says
+    // so): the flange reaches the housing on its own.
+    const bool plates = ribPlatesFit(*a5, L);
     Frame plan(FrameKind::Plan, {0, 0, -0.5 * *a6});
-    int32_t plate1 = extrudeStyled(
-        plan,
-        openTrapezoid(plan, *a5, L, w, 0.5 * *a4, {2, 4, 3, 6, 5, 1}, {{3, 4}, {4, 6}, {6, 2}, {1, 5}, {3, 1}, {5, 2}}),
-        {}, 1, *a6);
+    int32_t plate1 = !plates ? 0
+                             : extrudeStyled(plan,
+                                             openTrapezoid(plan, *a5, L, w, 0.5 * *a4, {2, 4, 3, 6, 5, 1},
+                                                           {{3, 4}, {4, 6}, {6, 2}, {1, 5}, {3, 1}, {5, 2}}),
+                                             {}, 1, *a6);
     Frame side(FrameKind::Side, {0, -0.5 * *a6, 0});
     int32_t plate2 =
-        extrudeStyled(side, openTrapezoid(side, *a5, L, w, 0.5 * *a4, kMadeInOrder, kOutlineC), {}, 1, *a6);
+        !plates ? 0
+                : extrudeStyled(side, openTrapezoid(side, *a5, L, w, 0.5 * *a4, kMadeInOrder, kOutlineC), {}, 1, *a6);
     // The flange with six holes on the bolt circle, four of them at the angle a9 from the z axis.
     Frame flangeFrame(FrameKind::Axial, {*a11, 0, 0});
     const double r = 0.5 * *a10, s = std::sin(kDegToRad * *a9) * 0.5 * *a7, k = std::cos(kDegToRad * *a9) * 0.5 * *a7;
@@ -152,6 +163,7 @@ int32_t IVTAGH6KT1_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4,
     int32_t flange = extrudeStyled(flangeFrame, {outer}, {k1, k3, k4, k5, k6, k2}, 1, *a2 - *a3 - *a11);
     Frame axial(FrameKind::Axial, {0, 0, 0});
     int32_t shaft = extrudeStyled(axial, {axial.circle(0.5 * *a8, 0, 0)}, {}, 1, *a11 + 1);
+    if (!plates) return gatherBuilt(model, {{"flange", flange}, {"shaft cylinder", shaft}}, missing);
     return gatherBuilt(
         model, {{"rib plate 1", plate1}, {"rib plate 2", plate2}, {"flange", flange}, {"shaft cylinder", shaft}},
         missing);

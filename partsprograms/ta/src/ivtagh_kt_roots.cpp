@@ -316,6 +316,8 @@ bool ribbedFamilyDispatch(RootRequest& r) {
     const Family& f = familyNamed(r.row->root);
     if (r.view < 1 || r.view > 6) return false;
     gh1::RequireViewValues(r);
+    // The views of a hub without its rib plates leave them out, as the models do.
+    const gh1::ViewsWithoutRibPlates noPlates(!gh1::RibPlatesLeftOut(r).empty());
     if (r.view != 1 || r.mode != 1) {
         const std::string routine = std::string(f.code) + (r.view == 1 ? "_SOLID13" : "_VIEW" + std::to_string(r.view));
         gh1::RequireFootHolePlaces(routine.c_str(), r, f.models.detailed);

@@ -17,6 +17,8 @@ using parttest::kNotServed;
 const parttest::Point kLow{0, -200};
 const parttest::Point kHalf{0, -100};
 const parttest::Point kBom{100, -200, 0};
+// The BOM point at the base V(14) - V(64) = 10 of the hub without its rib plates.
+const parttest::Point kBomAlone{10, -200, 0};
 
 // The simplified model: the hub (x = 0 to 100) with its plates, the housing's five solids, the two
 // plugs of diameter 24 and length 16.8: the first along x from (95.2, 120, -40), the second turned
@@ -101,6 +103,13 @@ parttest::Row drawn(const char* label, const char* change, int code) {
             .code = code,
             .at = code == 31 || code == 61 ? kHalf : kLow};
 }
+
+// The notes of the models whose hub goes without its rib plates (the base V(14) - V(64) = 10).
+const std::string kHubAloneWhy =
+    " (their start V(72) = 20 lies at or past their end 0.5 before the housing's base, V(14) - V(64) - 0.5 = 9.5: "
+    "the hub, from x = 0 to the base, reaches the housing without them)";
+const std::string kHubAlone11 = "left out the hub's ribs" + kHubAloneWhy;
+const std::string kHubAlone13 = "left out the hub's rib plates" + kHubAloneWhy;
 
 const std::string kThinnest = " must be above 0.0088: a model whose length V(14) + V(58) = 440 holds no solid thinner";
 
@@ -947,6 +956,27 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 85 + 5},
         {.values = "IVTAGH1KT1", .label = "blockonplate", .changes = "V(26) = -79", .code = 13, .at = kBom},
+        // The housing's base V(14) - V(64) = 10 before the rib plates' start V(72) = 20 (refused in
+        // every code, the plates turning back over the hub): the hub alone reaches the base, and
+        // every code goes without its plates, the models saying so (the detailed one its four ribs).
+        {.values = "IVTAGH1KT1",
+         .label = "hubalone",
+         .changes = "V(64) = 390",
+         .code = 11,
+         .note = kHubAlone11,
+         .at = kBomAlone,
+         .solids = 85 + 5 - 4},
+        {.values = "IVTAGH1KT1",
+         .label = "hubalone",
+         .changes = "V(64) = 390",
+         .code = 13,
+         .note = kHubAlone13,
+         .at = kBomAlone,
+         .solids = 10 - 2},
+        drawn("hubalone", "V(64) = 390", 21),
+        drawn("hubalone", "V(64) = 390", 31),
+        drawn("hubalone", "V(64) = 390", 41),
+        drawn("hubalone", "V(64) = 390", 61),
         {.values = "IVTAGH1KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH1KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     }));
@@ -959,6 +989,19 @@ TEST(IVTAGH1KT1, SidePlateCornerBelowTheHub) {
     const parttest::Drawing& d = kTable.result("IVTAGH1KT1", 21, "cornerbelowhub").drawing;
     EXPECT_GE(d.lineEndsAt(70, 50), 2);
     EXPECT_EQ(d.lineEndsAt(60, 40), 0);
+}
+
+// Without the rib plates the side views draw neither the stub from (V(72), V(30)/2) = (20, 10)
+// nor the tangent from (20, 50); the family's own set draws both.
+TEST(IVTAGH1KT1, SideViewsWithoutTheRibPlates) {
+    for (int code : {21, 31, 61}) {
+        const parttest::Drawing& alone = kTable.result("IVTAGH1KT1", code, "hubalone").drawing;
+        const parttest::Drawing& own = kTable.result("IVTAGH1KT1", code).drawing;
+        for (double y : {10.0, 50.0, -10.0}) {
+            EXPECT_GE(own.lineEndsAt(20, y), 1) << code << " " << y;
+            EXPECT_EQ(alone.lineEndsAt(20, y), 0) << code << " " << y;
+        }
+    }
 }
 
 TEST(IVTAGH1KT1, CodesTwentyOneAndTwentyThreeDrawTheSame) {

@@ -18,6 +18,12 @@ using parttest::kRefused;
 const parttest::Point kLow{0, -200};
 const parttest::Point kHalf{0, -100};
 const parttest::Point kBom{100, -200, 0};
+// The BOM point at the base V(14) - V(64) = 15 of the hub without its rib plates.
+// Why the models go without the rib plates there.
+const std::string kFlangeAloneWhy =
+    " (their start V(72) = 20 lies at or past their end 0.5 before the housing's base, V(14) - V(64) - 0.5 = 14.5: "
+    "the hub, from x = 10 (V(97)) to the base, reaches the housing without them)";
+const parttest::Point kBomAlone{15, -200, 0};
 
 // The simplified model: the flange (d V(33) = 100) from x = V(97) = 10 to 100 and the shaft piece
 // (d V(16) = 40) from 0 to 11, the rib plates, the housing's five solids, and the two plugs of
@@ -321,6 +327,24 @@ const parttest::Table kTable(
          .fault = "IVTAGH6KT1: IVTAGH6KT1_VIEW3: the tangents' start at the rib plates V(72) = 20 must lie before the "
                   "housing's base V(14) - V(64) = -300",
          .at = kHalf},
+        // The housing's base V(14) - V(64) = 15 before the rib plates' start V(72) = 20, beyond the
+        // flange's start V(97) = 10: the flange alone reaches the base, and every code goes without
+        // the plates, the models saying so.
+        {.values = "IVTAGH6KT1",
+         .label = "flangealone",
+         .changes = "V(64) = 385",
+         .code = 11,
+         .note = "left out the hub's ribs" + kFlangeAloneWhy,
+         .at = kBomAlone,
+         .solids = 85 + 5 + 6 + 1 - 4},
+        {.values = "IVTAGH6KT1",
+         .label = "flangealone",
+         .changes = "V(64) = 385",
+         .code = 13,
+         .note = "left out the hub's rib plates" + kFlangeAloneWhy,
+         .at = kBomAlone},
+        {.values = "IVTAGH6KT1", .label = "flangealone", .changes = "V(64) = 385", .code = 31, .at = kHalf},
+        {.values = "IVTAGH6KT1", .label = "flangealone", .changes = "V(64) = 385", .code = 41, .at = kLow},
         {.values = "IVTAGH6KT1", .code = 71, .status = kNotServed, .at = kLow},
         {.values = "IVTAGH6KT1", .code = 81, .status = kNotServed, .at = parttest::Point{0, 0}},
     });

@@ -341,17 +341,48 @@ const parttest::Table kGh7kt1(
                         "the housing's base V(14) - V(64) = 100 (the edge between them would run parallel to "
                         "the collar's edge it is filleted to)"),
             // The shaft end's tangents start at the rib plates V(72) before the housing's base V(14) -
-            // V(64) = 100: at or past it the stub and tangents ran back across the lug and the
-            // housing's outline (drawn crossed).
-            refusedView("IVTAGH7KT1", "platesatbase", "V(72) = 100", 61,
-                        "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 100 must lie before the "
-                        "housing's base V(14) - V(64) = 100"),
-            // The models end the plates 0.5 before the base: every code refuses a start in that
-            // stretch (the views drew it, the models refused it).
-            refusedView("IVTAGH7KT1", "platesnearbase", "V(72) = 99.5", 61,
-                        "IVTAGH7KT1_VIEW6: the rib plates' start V(72) = 99.5 must lie before their end 0.5 before "
-                        "the housing's base, V(14) - V(64) - 0.5 = 99.5"),
+            // V(64) = 100, the models ending the plates 0.5 before it: a start at or past that end
+            // (the stub and tangents ran back across the lug and the housing's outline, drawn crossed;
+            // refused in every code since) leaves the hub without its plates, which reaches the base
+            // on its own; every code goes without them. A hub of no length is refused.
+            {.values = "IVTAGH7KT1", .label = "platesatbase", .changes = "V(72) = 100", .code = 61, .at = kHalf},
+            {.values = "IVTAGH7KT1", .label = "platesnearbase", .changes = "V(72) = 99.5", .code = 61, .at = kHalf},
+            {.values = "IVTAGH7KT1",
+             .label = "platesnearbase",
+             .changes = "V(72) = 99.5",
+             .code = 11,
+             .note = "left out the hub's ribs (their start V(72) = 99.5 lies at or past their end 0.5 before the "
+                     "housing's base, V(14) - V(64) - 0.5 = 99.5: the hub, from x = 0 to the base, reaches the "
+                     "housing without them)",
+             .at = kBom},
             {.values = "IVTAGH7KT1", .label = "platesbybase", .changes = "V(72) = 99", .code = 61, .at = kHalf},
+            // The inner level V(37) = 206 above the ribs' 200 (h = -3) and the shell's slot V(80) -
+            // V(14) + V(64) = 41 long: its cut's end passes the upper tapered piece's face 0.0024
+            // beyond its cut's face, a tip the detailed model's file cannot hold (refused there,
+            // every other code drawing the size); every code refuses it. A slot of 43 leaves a tip
+            // thick enough.
+            refusedView("IVTAGH7KT1", "slottipthin", "V(37) = 206\nV(80) = 141", 21,
+                        "IVTAGH7KT1_VIEW2: the shell's slot, V(80) - V(14) + V(64) = 41 long, must not end where "
+                        "the upper tapered piece's face (rising V(36)/2 - V(37)/2 = -3 over V(64) + V(58) - V(60) = "
+                        "100) passes less than 0.0088 of its cut's face"),
+            refusedView("IVTAGH7KT1", "slottipthin", "V(37) = 206\nV(80) = 141", 13,
+                        "IVTAGH7KT1_SOLID13: the shell's slot, V(80) - V(14) + V(64) = 41 long, must not end where"),
+            refusedView("IVTAGH7KT1", "slottipthin", "V(37) = 206\nV(80) = 141", 11,
+                        "IVTAGH1KT1_SOLID11: the shell's slot, V(80) - V(14) + V(64) = 41 long, must not end where"),
+            {.values = "IVTAGH7KT1",
+             .label = "slottipthick",
+             .changes = "V(37) = 206\nV(80) = 143",
+             .code = 21,
+             .at = kLow},
+            {.values = "IVTAGH7KT1",
+             .label = "slottipthick",
+             .changes = "V(37) = 206\nV(80) = 143",
+             .code = 11,
+             .at = kBom},
+            refusedView("IVTAGH7KT1", "hubatbase", "V(64) = 400", 61,
+                        "IVTAGH7KT1_VIEW6: the tangents' start at the rib plates V(72) = 20 must lie before the "
+                        "housing's base V(14) - V(64) = 0: the hub's rib plates run from one to the other, and the "
+                        "hub, from x = 0 to the base, has no length to reach it without them"),
             // View 3's side plate and collar edges run from the collar's end back to the pocket wall
             // at x = 200, filleted to its line: V(67) = 150 puts the end on the wall, where the step
             // and its fillet are left out (refused in view 3 alone before, error 123 in ARCF2E
