@@ -44,7 +44,8 @@ const ValueRule kTorqueArmModelRules[] = {
     // The housing outline runs round without crossing itself: the top edge V(37) steps down by 45
     // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis
     // (steps that meet before they reach V(47) meet at the axis), and beyond the right boss as far
-    // as the right end's set-back V(42), which rises by 45 degrees to its upper edge V(61); the
+    // as the right end's set-back V(42), which rises by 45 degrees to its upper edge V(61) (a
+    // set-back no longer than the rise leaves it cut at the right face, with no flat on top); the
     // foot notches V(73) deep at the top and bottom keep apart. Each foot notch, V(74) + 2 wide
     // about x = V(24)/2, cuts into its boss's top edge, V(35) wide about x = V(25) (where it runs
     // past the boss it ends at the step beside it, or runs past the housing's end) and the two keep
@@ -61,7 +62,7 @@ const ValueRule kTorqueArmModelRules[] = {
     {24, "the feet's distance, their notches V(74) + 2 wide keeping apart,", '>', "V(74) + 2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
     {61, "the right end's upper edge", '>', "V(47)"},
-    {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
+    {42, "the right end's set-back", '>', "0.001"},
     {18, "the width over the face ribs, the swept ribs' section within the bosses' width,", '<', "V(19) + 2 V(35)"},
 };
 

@@ -84,12 +84,11 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         top.push_back({0, meet});
         bottom.push_back({0, -meet});
     }
-    top.insert(top.end(), {{*a10 - *a14 / 2, *a16},
-                           {*a10 + *a14 / 2, *a16},
-                           {*a10 + *a14 / 2 + d, *a24},
-                           {*a19 - *a20, *a24},
-                           {*a19 - *a20 + (*a28 - *a24), *a28},
-                           {*a19, *a28}});
+    // The right end's 45-degree rise from the set-back V(42) to the upper edge V(61); a set-back
+    // shorter than the rise leaves it cut at the right face, V(47) + V(42) high (no flat on top).
+    const std::vector<UV> rise = RightEndRise(*a19, *a20, *a24, *a28);
+    top.insert(top.end(), {{*a10 - *a14 / 2, *a16}, {*a10 + *a14 / 2, *a16}, {*a10 + *a14 / 2 + d, *a24}});
+    top.insert(top.end(), rise.begin(), rise.end());
     bottom.insert(bottom.end(), {{*a10 - *a14 / 2, -*a16}, {*a10 + *a14 / 2, -*a16}, {*a10 + *a14 / 2 + d, -*a24}});
     bottom.push_back({*a19, -*a24});
     const std::vector<int32_t> k1Points = An1HousingOutline(m, top, bottom, notches, zT);
@@ -128,8 +127,10 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         {{-*a12 / 2 - 2, *a24, zT}, {-*a8 / 2, *a24, zT + u}, {*a8 / 2, *a24, zT + u}, {*a12 / 2 + 2, *a24, zT}});
     const int32_t areaK8 =
         m.loopArea({{*a11 / 4 + *a29, *a24, zT}, {*a19 - *a20, *a24, zT + u}, {*a19, *a24, zT + u}, {*a19, *a24, zT}});
-    const int32_t areaK9 = m.loopArea(
-        {{*a19 - *a20, *a24, zT}, {*a19 - *a20 + (*a28 - *a24), *a28, zT}, {*a19, *a28, zT}, {*a19, *a24, zT}});
+    std::vector<int32_t> k9;
+    for (const UV& p : rise) k9.push_back(m.point(p.u, p.v, zT));
+    k9.push_back(m.point(*a19, *a24, zT));
+    const int32_t areaK9 = RelativeModel::loopArea(k9);
     // The left-end rib runs from the housing's left end to the right end V(41).
     const double xR = std::min(xL, xB);
     const int32_t areaK10 =

@@ -14,6 +14,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "to_construction.h"
 #include "to_notched_face.h"
 
 namespace tivrend::to {
@@ -186,7 +187,10 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
     const int32_t P27 = Q(V(53) - V(40), V(43)), P28 = Q(V(53) - V(40), -V(39));
     const int32_t P31 = Q(x31, V(37));
     const int32_t P35 = Q(-g, V(47)), P36 = Q(g, V(47));
-    const int32_t P41 = Q(xL3, V(47)), P42 = Q(x42, V(47)), P43 = Q(x42 + V(61) - V(47), V(61));
+    // The right end's rise ends at the upper edge V(61), or cut at the right face where the
+    // set-back V(42) is no longer than the rise (as the coloured model builds it).
+    const UV riseEnd = RightEndRise(V(41), V(42), V(47), V(61))[1];
+    const int32_t P41 = Q(xL3, V(47)), P42 = Q(x42, V(47)), P43 = Q(riseEnd.u, riseEnd.v);
     const int32_t P45 = Q(V(41) - V(54), -V(46)), P46 = Q(-g, -V(46)), P47 = Q(xL3, -V(46)), P49 = Q(g, -V(46));
     const int32_t P50 = Q(V(41) - V(54), -V(12) / 2), P51 = Q(V(41), -V(12) / 2), P52 = Q(V(41) - V(54), V(61));
     const int32_t P53 = Q(V(41) - V(54), V(12) / 2), P54 = Q(V(41), V(12) / 2);
