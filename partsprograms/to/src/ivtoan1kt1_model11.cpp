@@ -123,22 +123,33 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                                                    {xw, -*a22, zm},
                                                    {*a19 - *a25, -*a22, zm},
                                                    {*a19 - *a25 - (*a17 - *a22), -*a17, zm}});
-    const int32_t areaK7 = m.loopArea(
-        {{-*a12 / 2 - 2, *a24, zT}, {-*a8 / 2, *a24, zT + u}, {*a8 / 2, *a24, zT + u}, {*a12 / 2 + 2, *a24, zT}});
+    // The face ribs, end lugs, flange ribs and swept ribs stand out of the housing body's faces by
+    // V(18)/2 - V(19)/2: a body as thick as the width over them leaves them no height, and the
+    // model goes without them.
+    const bool ribs = std::fabs(*a6 - *a7) > kKernelTolerance;
+    const int32_t areaK7 = !ribs ? 0
+                                 : m.loopArea({{-*a12 / 2 - 2, *a24, zT},
+                                               {-*a8 / 2, *a24, zT + u},
+                                               {*a8 / 2, *a24, zT + u},
+                                               {*a12 / 2 + 2, *a24, zT}});
     const int32_t areaK8 =
-        m.loopArea({{*a11 / 4 + *a29, *a24, zT}, {*a19 - *a20, *a24, zT + u}, {*a19, *a24, zT + u}, {*a19, *a24, zT}});
+        !ribs ? 0
+              : m.loopArea(
+                    {{*a11 / 4 + *a29, *a24, zT}, {*a19 - *a20, *a24, zT + u}, {*a19, *a24, zT + u}, {*a19, *a24, zT}});
     std::vector<int32_t> k9;
     for (const UV& p : rise) k9.push_back(m.point(p.u, p.v, zT));
     k9.push_back(m.point(*a19, *a24, zT));
-    const int32_t areaK9 = RelativeModel::loopArea(k9);
+    const int32_t areaK9 = !ribs ? 0 : RelativeModel::loopArea(k9);
     // The left-end rib runs from the housing's left end to the right end V(41).
     const double xR = std::min(xL, xB);
     const int32_t areaK10 =
-        m.loopArea({{xR, *a12 / 2 + 2, zT}, {xR, *a8 / 2, zT + u}, {xR, -*a8 / 2, zT + u}, {xR, -*a12 / 2 - 2, zT}});
+        !ribs ? 0
+              : m.loopArea(
+                    {{xR, *a12 / 2 + 2, zT}, {xR, *a8 / 2, zT + u}, {xR, -*a8 / 2, zT + u}, {xR, -*a12 / 2 - 2, zT}});
     const double zr = -*a3 - *a4;
     const std::vector<int32_t> k11 =
         m.points({{-*a8 / 2, w, zr}, {*a8 / 2, w, zr}, {*a12 / 2 + 2, w - u, zr}, {-*a12 / 2 - 2, w - u, zr}});
-    const int32_t areaK11 = RelativeModel::loopArea(k11);
+    const int32_t areaK11 = !ribs ? 0 : RelativeModel::loopArea(k11);
     const double zw = zC - *a13 / 2;
     const std::vector<int32_t> k12 = m.points({{-*a27 / 2, *a28, zw},
                                                {*a27 / 2, *a28, zw},
@@ -147,9 +158,9 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t areaK12 = RelativeModel::loopArea(k12);
     const double bl = -*a10 - *a14 / 2, br = -*a10 + *a14 / 2;
     const int32_t areaK13 =
-        m.loopArea({{bl, *a16, zT}, {bl + q, *a16, zT + q}, {br - q, *a16, zT + q}, {br, *a16, zT}});
+        !ribs ? 0 : m.loopArea({{bl, *a16, zT}, {bl + q, *a16, zT + q}, {br - q, *a16, zT + q}, {br, *a16, zT}});
     const int32_t areaK14 =
-        m.loopArea({{-bl, *a16, zT}, {-br, *a16, zT}, {-br + q, *a16, zT + q}, {-bl - q, *a16, zT + q}});
+        !ribs ? 0 : m.loopArea({{-bl, *a16, zT}, {-br, *a16, zT}, {-br + q, *a16, zT + q}, {-bl - q, *a16, zT + q}});
     // Holes that reach past the flange's edge are cut from it, each a notch through the edge.
     const auto [inner, cutters] = CutFlangeHoles(m, HoleRing(*a32, *a36, 6, 0), FlangeFace{*a2 / 2, *a2}, J, -*a3);
     const int32_t areaK4 = circleArea(K4, inner), areaK3 = circleArea(K3), areaK15 = circleArea(K15);
@@ -221,21 +232,28 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                                "its lower edge V(39) = " + Num(*a17) + " lies on its upper edge V(44) = " + Num(*a22) +
                                    ": it has no thickness",
                                [] { return 0; });
-    const int32_t centreRib = add("centre face rib", extrudeAlong(areaK7, dYn, *a23 + *a24));
-    add("centre face rib copy", build3d::rotated(centreRib, C, 0, 180, 0));
-    const int32_t rightRib = add("right face rib", extrudeAlong(areaK8, dYn, *a23 + *a24));
-    add("right face rib copy", build3d::rotated(rightRib, C, 0, 180, 0));
-    const int32_t lug = add("end lug", extrudeAlong(areaK9, dZ, u));
-    add("end lug copy", build3d::shifted(lug, {0, 0, -(*a6 + *a7) / 2}));
-    const int32_t endRib = add("left-end rib", extrudeAlong(areaK10, dX, *a18 + *a19 - *a26));
-    add("left-end rib copy", build3d::rotated(endRib, C, 0, 180, 0));
-    // The four tilted flange ribs at the front flange, and their group turned to the back one.
-    const int32_t G1 = build3d::openGroup();
-    int32_t rib = add("flange rib", extrudeAlong(areaK11, dZn, (*a5 - *a7) / 2));
-    build3d::rotate(rib, k11[0], 0, 25, 0);
-    for (int i = 0; i < 3; ++i) rib = add("flange rib copy", build3d::rotated(rib, C, 90, 0, 0));
-    build3d::closeGroup();
-    add("back flange ribs", build3d::rotated(G1, C, 0, 180, 0));
+    if (ribs) {
+        const int32_t centreRib = add("centre face rib", extrudeAlong(areaK7, dYn, *a23 + *a24));
+        add("centre face rib copy", build3d::rotated(centreRib, C, 0, 180, 0));
+        const int32_t rightRib = add("right face rib", extrudeAlong(areaK8, dYn, *a23 + *a24));
+        add("right face rib copy", build3d::rotated(rightRib, C, 0, 180, 0));
+        const int32_t lug = add("end lug", extrudeAlong(areaK9, dZ, u));
+        add("end lug copy", build3d::shifted(lug, {0, 0, -(*a6 + *a7) / 2}));
+        const int32_t endRib = add("left-end rib", extrudeAlong(areaK10, dX, *a18 + *a19 - *a26));
+        add("left-end rib copy", build3d::rotated(endRib, C, 0, 180, 0));
+        // The four tilted flange ribs at the front flange, and their group turned to the back one.
+        const int32_t G1 = build3d::openGroup();
+        int32_t rib = add("flange rib", extrudeAlong(areaK11, dZn, (*a5 - *a7) / 2));
+        build3d::rotate(rib, k11[0], 0, 25, 0);
+        for (int i = 0; i < 3; ++i) rib = add("flange rib copy", build3d::rotated(rib, C, 90, 0, 0));
+        build3d::closeGroup();
+        add("back flange ribs", build3d::rotated(G1, C, 0, 180, 0));
+    } else {
+        build3d::optionalPiece("the face ribs, end lugs, flange ribs and swept ribs",
+                               "the housing body's thickness V(19) = " + Num(*a7) +
+                                   " is the width over them V(18) = " + Num(*a6) + ": they have no height",
+                               [] { return 0; });
+    }
     // The long webs: three fanned ones and three copies of the fan.
     const int32_t G2 = build3d::openGroup();
     const int32_t web = add("web", extrudeAlong(areaK12, dZn, (*a6 - *a13) / 2));
@@ -279,8 +297,10 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         add("swept rib copy", build3d::rotated(first, C, 0, 180, 0));
         add("swept rib copy", build3d::rotated(first, C, 180, 0, 0));
     };
-    sweptRibs(br, 15, areaK13);
-    sweptRibs(-br, -15, areaK14);
+    if (ribs) {
+        sweptRibs(br, 15, areaK13);
+        sweptRibs(-br, -15, areaK14);
+    }
 
     // Step 5: the group, then the flange sleeves of the code fixed outside it.
     solids.insert(solids.end(), sleeves.begin(), sleeves.end());

@@ -271,13 +271,19 @@ const parttest::Table kKT1(
                             "the right end's set-back, beyond the right boss's step, V(42) = 60 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -70"),
         // A body V(19) as thick as the width over the face ribs V(18) leaves the ribs no height (the
-        // coloured model's face ribs were not built, naming no value, while the views drew it):
-        // refused by every code; a body 1 thicker or thinner builds.
-        to_test::refusedRun("IVTOAN1KT1", "ribsFlush", "V(19) = 100", 11,
-                            "IVTOAN1KT1_SOLID11: the face ribs' rise from the housing body's thickness V(19) = 100 "
-                            "to the width over them V(18) = 100 has no length"),
-        to_test::refusedRun("IVTOAN1KT1", "ribsFlush", "V(19) = 100", 31,
-                            "IVTOAN1KT1_SOLID11: the face ribs' rise from the housing body's thickness V(19) = 100"),
+        // coloured model's face ribs were not built, naming no value, while the views drew it; then
+        // every code refused it): the coloured model goes without the ribs standing out of the faces,
+        // naming them; a body 1 thicker or thinner builds them.
+        {.values = "IVTOAN1KT1",
+         .label = "ribsFlush",
+         .changes = "V(19) = 100",
+         .code = 11,
+         .note = "left out the face ribs, end lugs, flange ribs and swept ribs (the housing body's thickness "
+                 "V(19) = 100 is the width over them V(18) = 100: they have no height)",
+         .at = kBom,
+         .solids = 86},
+        {.values = "IVTOAN1KT1", .label = "ribsFlush", .changes = "V(19) = 100", .code = 13, .at = kBom, .solids = 11},
+        {.values = "IVTOAN1KT1", .label = "ribsFlush", .changes = "V(19) = 100", .code = 31, .at = kOrigin},
         {.values = "IVTOAN1KT1", .label = "ribsSunk", .changes = "V(19) = 101", .code = 11, .at = kBom, .solids = 110},
         // (The component hangs straight down into the bracket, clear of its top plate shortened to -40.)
         // A mid plate whose edges V(39) and V(44) lie at one height has no thickness: the model goes
