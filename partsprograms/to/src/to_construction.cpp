@@ -400,6 +400,7 @@ bool PlateIsDisc(double side, double cut) { return std::sqrt(2 * side * side) - 
 
 std::vector<UV> RightEndRise(double end, double setBack, double step, double upper) {
     const double start = end - setBack, rise = upper - step;
+    if (!(rise > kKernelTolerance)) return {{end, step}};
     if (setBack - rise > kKernelTolerance) return {{start, step}, {start + rise, upper}, {end, upper}};
     return {{start, step}, {end, step + setBack}};
 }

@@ -397,7 +397,35 @@ const parttest::Table kKT1(
         to_test::refusedRun("IVTOAN1KT1", "shortSetBack", "V(42) = 0.001", 21,
                             "the right end's set-back V(42) = 0.001 must be above 0.001"),
         to_test::refusedRun("IVTOAN1KT1", "lowRightEnd", "V(61) = 0", 11,
-                            "the right end's upper edge V(61) = 0 must be above V(47) = 70"),
+                            "the right end's upper edge V(61) = 0 must be above 0.001"),
+        // An upper edge V(61) at or below the steps V(47) = 70 (it was refused) leaves the right end
+        // no rise: the housing's edge runs on at V(47) to the right face in the models and views 2
+        // and 7, and the coloured model goes without the cross web, end lugs and webs that fill the
+        // rise.
+        {.values = "IVTOAN1KT1",
+         .label = "upperEdgeBelowSteps",
+         .changes = "V(61) = 45",
+         .code = 11,
+         .note = "left out the cross web, the end lugs and the webs (the right end's upper edge V(61) = 45 lies at "
+                 "or below the steps V(47) = 70: they have no height)",
+         .at = kBom,
+         .solids = 71},
+        {.values = "IVTOAN1KT1",
+         .label = "upperEdgeAtSteps",
+         .changes = "V(61) = 70",
+         .code = 11,
+         .note = "left out the cross web, the end lugs and the webs (the right end's upper edge V(61) = 70 lies at "
+                 "or below the steps V(47) = 70: they have no height)",
+         .at = kBom,
+         .solids = 71},
+        {.values = "IVTOAN1KT1",
+         .label = "upperEdgeBelowSteps",
+         .changes = "V(61) = 45",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT1", .label = "upperEdgeBelowSteps", .changes = "V(61) = 45", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "upperEdgeBelowSteps", .changes = "V(61) = 45", .code = 71, .at = kBelow},
         to_test::refusedRun("IVTOAN1KT1", "wideRibs", "V(18) = 400", 11,
                             "the width over the face ribs, the swept ribs' section within the bosses' width, "
                             "V(18) = 400 must be below V(19) + 2 V(35) = 200"),
