@@ -44,14 +44,16 @@ const ValueRule kTorqueArmModelRules[] = {
     // The housing outline runs round without crossing itself: the top edge V(37) steps down by 45
     // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis
     // (steps that meet before they reach V(47) meet at the axis), and beyond the right boss as far
-    // as the right end's set-back V(42), which rises by 45 degrees to its upper edge V(61); the
+    // as the right end's set-back V(42), which rises by 45 degrees to its upper edge V(61) (a
+    // set-back no longer than the rise leaves it cut at the right face, with no flat on top); the
     // foot notches V(73) deep at the top and bottom keep apart. Each foot notch, V(74) + 2 wide
     // about x = V(24)/2, cuts into its boss's top edge, V(35) wide about x = V(25) (where it runs
     // past the boss it ends at the step beside it, or runs past the housing's end) and the two keep
-    // apart. The end lugs and webs fill the right
-    // end's rise (below V(47) they are turned inside out), and the swept ribs' section, V(18)/2 -
-    // V(19)/2 narrower at its top, fits the bosses' width.
+    // apart. The cross web, end lugs and webs fill the right end's rise (an upper edge V(61) at or
+    // below V(47) leaves them no height: the model goes without them, the edge running on at V(47)),
+    // and the swept ribs' section, V(18)/2 - V(19)/2 narrower at its top, fits the bosses' width.
     {47, "the steps between the bosses", '<', "V(37)"},
+    {61, "the right end's upper edge", '>', "0.001"},
     {25, "the bosses' distance, their inner edges V(35)/2 inside it apart at the axis,", '>', "V(35)/2"},
     {73, "the foot notches' depth", '<', "V(37)"},
     {24, "the feet's distance, their notches V(74) + 2 wide cutting into the bosses V(35) wide at V(25),", '<',
@@ -60,8 +62,7 @@ const ValueRule kTorqueArmModelRules[] = {
      "2 V(25) - V(35) - V(74) - 2"},
     {24, "the feet's distance, their notches V(74) + 2 wide keeping apart,", '>', "V(74) + 2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
-    {61, "the right end's upper edge", '>', "V(47)"},
-    {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
+    {42, "the right end's set-back", '>', "0.001"},
     {18, "the width over the face ribs, the swept ribs' section within the bosses' width,", '<', "V(19) + 2 V(35)"},
 };
 

@@ -84,12 +84,11 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         top.push_back({0, meet});
         bottom.push_back({0, -meet});
     }
-    top.insert(top.end(), {{*a10 - *a14 / 2, *a16},
-                           {*a10 + *a14 / 2, *a16},
-                           {*a10 + *a14 / 2 + d, *a24},
-                           {*a19 - *a20, *a24},
-                           {*a19 - *a20 + (*a28 - *a24), *a28},
-                           {*a19, *a28}});
+    // The right end's 45-degree rise from the set-back V(42) to the upper edge V(61); a set-back
+    // shorter than the rise leaves it cut at the right face, V(47) + V(42) high (no flat on top).
+    const std::vector<UV> rise = RightEndRise(*a19, *a20, *a24, *a28);
+    top.insert(top.end(), {{*a10 - *a14 / 2, *a16}, {*a10 + *a14 / 2, *a16}, {*a10 + *a14 / 2 + d, *a24}});
+    top.insert(top.end(), rise.begin(), rise.end());
     bottom.insert(bottom.end(), {{*a10 - *a14 / 2, -*a16}, {*a10 + *a14 / 2, -*a16}, {*a10 + *a14 / 2 + d, -*a24}});
     bottom.push_back({*a19, -*a24});
     const std::vector<int32_t> k1Points = An1HousingOutline(m, top, bottom, notches, zT);
@@ -114,8 +113,15 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t plainInsert = m.loopArea(k2),
                   holedInsert = footSlot ? 0 : RelativeModel::loopArea(m.points(k2), {H1, H2, H3});
     const double xw = -*a10 + *a14 / 2;
-    const int32_t areaK5 = m.loopArea(
-        {{xw, *a28, zC - *a13 / 2}, {xw, *a28, zC + *a13 / 2}, {xw, *a24, zC + *a13 / 2}, {xw, *a24, zC - *a13 / 2}});
+    // The cross web, the end lugs and the webs rise from the steps V(47) to the right end's upper
+    // edge V(61): an upper edge at or below the steps leaves them no height (the housing's upper
+    // edge then runs on at V(47) to the right face), and the model goes without them.
+    const bool risen = *a28 - *a24 > kKernelTolerance;
+    const int32_t areaK5 = !risen ? 0
+                                  : m.loopArea({{xw, *a28, zC - *a13 / 2},
+                                                {xw, *a28, zC + *a13 / 2},
+                                                {xw, *a24, zC + *a13 / 2},
+                                                {xw, *a24, zC - *a13 / 2}});
     const double zm = zC + *a13 / 2;
     // Edges V(39) and V(44) at one height leave the mid plate no thickness: the model goes without it.
     const bool midPlate = std::fabs(*a17 - *a22) > kKernelTolerance;
@@ -124,31 +130,44 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                                                    {xw, -*a22, zm},
                                                    {*a19 - *a25, -*a22, zm},
                                                    {*a19 - *a25 - (*a17 - *a22), -*a17, zm}});
-    const int32_t areaK7 = m.loopArea(
-        {{-*a12 / 2 - 2, *a24, zT}, {-*a8 / 2, *a24, zT + u}, {*a8 / 2, *a24, zT + u}, {*a12 / 2 + 2, *a24, zT}});
+    // The face ribs, end lugs, flange ribs and swept ribs stand out of the housing body's faces by
+    // V(18)/2 - V(19)/2: a body as thick as the width over them leaves them no height, and the
+    // model goes without them.
+    const bool ribs = std::fabs(*a6 - *a7) > kKernelTolerance;
+    const int32_t areaK7 = !ribs ? 0
+                                 : m.loopArea({{-*a12 / 2 - 2, *a24, zT},
+                                               {-*a8 / 2, *a24, zT + u},
+                                               {*a8 / 2, *a24, zT + u},
+                                               {*a12 / 2 + 2, *a24, zT}});
     const int32_t areaK8 =
-        m.loopArea({{*a11 / 4 + *a29, *a24, zT}, {*a19 - *a20, *a24, zT + u}, {*a19, *a24, zT + u}, {*a19, *a24, zT}});
-    const int32_t areaK9 = m.loopArea(
-        {{*a19 - *a20, *a24, zT}, {*a19 - *a20 + (*a28 - *a24), *a28, zT}, {*a19, *a28, zT}, {*a19, *a24, zT}});
+        !ribs ? 0
+              : m.loopArea(
+                    {{*a11 / 4 + *a29, *a24, zT}, {*a19 - *a20, *a24, zT + u}, {*a19, *a24, zT + u}, {*a19, *a24, zT}});
+    std::vector<int32_t> k9;
+    for (const UV& p : rise) k9.push_back(m.point(p.u, p.v, zT));
+    k9.push_back(m.point(*a19, *a24, zT));
+    const int32_t areaK9 = !ribs || !risen ? 0 : RelativeModel::loopArea(k9);
     // The left-end rib runs from the housing's left end to the right end V(41).
     const double xR = std::min(xL, xB);
     const int32_t areaK10 =
-        m.loopArea({{xR, *a12 / 2 + 2, zT}, {xR, *a8 / 2, zT + u}, {xR, -*a8 / 2, zT + u}, {xR, -*a12 / 2 - 2, zT}});
+        !ribs ? 0
+              : m.loopArea(
+                    {{xR, *a12 / 2 + 2, zT}, {xR, *a8 / 2, zT + u}, {xR, -*a8 / 2, zT + u}, {xR, -*a12 / 2 - 2, zT}});
     const double zr = -*a3 - *a4;
     const std::vector<int32_t> k11 =
         m.points({{-*a8 / 2, w, zr}, {*a8 / 2, w, zr}, {*a12 / 2 + 2, w - u, zr}, {-*a12 / 2 - 2, w - u, zr}});
-    const int32_t areaK11 = RelativeModel::loopArea(k11);
+    const int32_t areaK11 = !ribs ? 0 : RelativeModel::loopArea(k11);
     const double zw = zC - *a13 / 2;
     const std::vector<int32_t> k12 = m.points({{-*a27 / 2, *a28, zw},
                                                {*a27 / 2, *a28, zw},
                                                {(*a27 + *a28 - *a24) / 2, *a24, zw},
                                                {-(*a27 + *a28 - *a24) / 2, *a24, zw}});
-    const int32_t areaK12 = RelativeModel::loopArea(k12);
+    const int32_t areaK12 = !risen ? 0 : RelativeModel::loopArea(k12);
     const double bl = -*a10 - *a14 / 2, br = -*a10 + *a14 / 2;
     const int32_t areaK13 =
-        m.loopArea({{bl, *a16, zT}, {bl + q, *a16, zT + q}, {br - q, *a16, zT + q}, {br, *a16, zT}});
+        !ribs ? 0 : m.loopArea({{bl, *a16, zT}, {bl + q, *a16, zT + q}, {br - q, *a16, zT + q}, {br, *a16, zT}});
     const int32_t areaK14 =
-        m.loopArea({{-bl, *a16, zT}, {-br, *a16, zT}, {-br + q, *a16, zT + q}, {-bl - q, *a16, zT + q}});
+        !ribs ? 0 : m.loopArea({{-bl, *a16, zT}, {-br, *a16, zT}, {-br + q, *a16, zT + q}, {-bl - q, *a16, zT + q}});
     // Holes that reach past the flange's edge are cut from it, each a notch through the edge.
     const auto [inner, cutters] = CutFlangeHoles(m, HoleRing(*a32, *a36, 6, 0), FlangeFace{*a2 / 2, *a2}, J, -*a3);
     const int32_t areaK4 = circleArea(K4, inner), areaK3 = circleArea(K3), areaK15 = circleArea(K15);
@@ -212,7 +231,13 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
     const int32_t frontFlange = add("front flange", cutNotches(extrudeAlong(areaK4, dZn, 15), cutters));
     add("collar", extrudeAlong(areaK15, dZn, L));
     add("back flange", build3d::shifted(frontFlange, {0, 0, 2 * *a3 - *a5 + 15}));
-    add("cross web", extrudeAlong(areaK5, dX, *a10 - *a14 / 2 + *a19));
+    if (risen)
+        add("cross web", extrudeAlong(areaK5, dX, *a10 - *a14 / 2 + *a19));
+    else
+        build3d::optionalPiece(ribs ? "the cross web, the end lugs and the webs" : "the cross web and the webs",
+                               "the right end's upper edge V(61) = " + Num(*a28) +
+                                   " lies at or below the steps V(47) = " + Num(*a24) + ": they have no height",
+                               [] { return 0; });
     if (midPlate)
         add("mid plate", extrudeAlong(areaK6, dZn, *a13));
     else
@@ -220,55 +245,66 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                                "its lower edge V(39) = " + Num(*a17) + " lies on its upper edge V(44) = " + Num(*a22) +
                                    ": it has no thickness",
                                [] { return 0; });
-    const int32_t centreRib = add("centre face rib", extrudeAlong(areaK7, dYn, *a23 + *a24));
-    add("centre face rib copy", build3d::rotated(centreRib, C, 0, 180, 0));
-    const int32_t rightRib = add("right face rib", extrudeAlong(areaK8, dYn, *a23 + *a24));
-    add("right face rib copy", build3d::rotated(rightRib, C, 0, 180, 0));
-    const int32_t lug = add("end lug", extrudeAlong(areaK9, dZ, u));
-    add("end lug copy", build3d::shifted(lug, {0, 0, -(*a6 + *a7) / 2}));
-    const int32_t endRib = add("left-end rib", extrudeAlong(areaK10, dX, *a18 + *a19 - *a26));
-    add("left-end rib copy", build3d::rotated(endRib, C, 0, 180, 0));
-    // The four tilted flange ribs at the front flange, and their group turned to the back one.
-    const int32_t G1 = build3d::openGroup();
-    int32_t rib = add("flange rib", extrudeAlong(areaK11, dZn, (*a5 - *a7) / 2));
-    build3d::rotate(rib, k11[0], 0, 25, 0);
-    for (int i = 0; i < 3; ++i) rib = add("flange rib copy", build3d::rotated(rib, C, 90, 0, 0));
-    build3d::closeGroup();
-    add("back flange ribs", build3d::rotated(G1, C, 0, 180, 0));
-    // The long webs: three fanned ones and three copies of the fan.
-    const int32_t G2 = build3d::openGroup();
-    const int32_t web = add("web", extrudeAlong(areaK12, dZn, (*a6 - *a13) / 2));
-    build3d::rotate(web, k12[0], 0, -7.5, 0);
-    add("web copy", build3d::rotated(web, C, 0, 0, 3));
-    add("web copy", build3d::rotated(web, C, 0, 0, -3));
-    build3d::closeGroup();
-    const int32_t webs28 = add("web group copy", build3d::rotated(G2, C, 0, 0, 180));
-    add("web group copy", build3d::rotated(G2, C, 0, 180, 0));
-    add("web group copy", build3d::rotated(webs28, C, 0, 180, 0));
-    // The short webs: two fans of two, moved apart by s, and their copies.
-    const double shortLength = (*a7 - *a13) / 2 + 0.5;
-    auto shortFan = [&](double turn, double shift) {
-        const int32_t group = build3d::openGroup();
-        const int32_t first = add("short web", extrudeAlong(areaK12, dZn, shortLength));
-        build3d::rotate(first, k12[0], 0, -10, 0);
-        add("short web copy", build3d::rotated(first, C, 0, 0, turn));
+    if (ribs) {
+        const int32_t centreRib = add("centre face rib", extrudeAlong(areaK7, dYn, *a23 + *a24));
+        add("centre face rib copy", build3d::rotated(centreRib, C, 0, 180, 0));
+        const int32_t rightRib = add("right face rib", extrudeAlong(areaK8, dYn, *a23 + *a24));
+        add("right face rib copy", build3d::rotated(rightRib, C, 0, 180, 0));
+        if (risen) {
+            const int32_t lug = add("end lug", extrudeAlong(areaK9, dZ, u));
+            add("end lug copy", build3d::shifted(lug, {0, 0, -(*a6 + *a7) / 2}));
+        }
+        const int32_t endRib = add("left-end rib", extrudeAlong(areaK10, dX, *a18 + *a19 - *a26));
+        add("left-end rib copy", build3d::rotated(endRib, C, 0, 180, 0));
+        // The four tilted flange ribs at the front flange, and their group turned to the back one.
+        const int32_t G1 = build3d::openGroup();
+        int32_t rib = add("flange rib", extrudeAlong(areaK11, dZn, (*a5 - *a7) / 2));
+        build3d::rotate(rib, k11[0], 0, 25, 0);
+        for (int i = 0; i < 3; ++i) rib = add("flange rib copy", build3d::rotated(rib, C, 90, 0, 0));
         build3d::closeGroup();
-        to::shift(group, {shift, 0, 0});
-        return group;
-    };
-    const double step = kSingle2p7 * *a12;
-    const int32_t G3 = shortFan(4, s);
-    const int32_t webs33 = add("short web group copy", build3d::rotated(G3, C, 0, 0, 180));
-    const int32_t G4 = shortFan(-4, -s);
-    const int32_t webs36 = add("short web group copy", build3d::rotated(G4, C, 0, 0, 180));
-    add("short web group copy", build3d::shifted(G4, {step, 0, 0}));
-    add("short web group copy", build3d::shifted(webs33, {step, 0, 0}));
-    add("short web group copy", build3d::rotated(G3, C, 0, 180, 0));
-    const int32_t webs40 = add("short web group copy", build3d::rotated(G4, C, 0, 180, 0));
-    const int32_t webs41 = add("short web group copy", build3d::rotated(webs33, C, 0, 180, 0));
-    add("short web group copy", build3d::rotated(webs36, C, 0, 180, 0));
-    add("short web group copy", build3d::shifted(webs40, {step, 0, 0}));
-    add("short web group copy", build3d::shifted(webs41, {step, 0, 0}));
+        add("back flange ribs", build3d::rotated(G1, C, 0, 180, 0));
+    } else {
+        build3d::optionalPiece("the face ribs, end lugs, flange ribs and swept ribs",
+                               "the housing body's thickness V(19) = " + Num(*a7) +
+                                   " is the width over them V(18) = " + Num(*a6) + ": they have no height",
+                               [] { return 0; });
+    }
+    if (risen) {
+        // The long webs: three fanned ones and three copies of the fan.
+        const int32_t G2 = build3d::openGroup();
+        const int32_t web = add("web", extrudeAlong(areaK12, dZn, (*a6 - *a13) / 2));
+        build3d::rotate(web, k12[0], 0, -7.5, 0);
+        add("web copy", build3d::rotated(web, C, 0, 0, 3));
+        add("web copy", build3d::rotated(web, C, 0, 0, -3));
+        build3d::closeGroup();
+        const int32_t webs28 = add("web group copy", build3d::rotated(G2, C, 0, 0, 180));
+        add("web group copy", build3d::rotated(G2, C, 0, 180, 0));
+        add("web group copy", build3d::rotated(webs28, C, 0, 180, 0));
+        // The short webs: two fans of two, moved apart by s, and their copies.
+        const double shortLength = (*a7 - *a13) / 2 + 0.5;
+        auto shortFan = [&](double turn, double shift) {
+            const int32_t group = build3d::openGroup();
+            const int32_t first = add("short web", extrudeAlong(areaK12, dZn, shortLength));
+            build3d::rotate(first, k12[0], 0, -10, 0);
+            add("short web copy", build3d::rotated(first, C, 0, 0, turn));
+            build3d::closeGroup();
+            to::shift(group, {shift, 0, 0});
+            return group;
+        };
+        const double step = kSingle2p7 * *a12;
+        const int32_t G3 = shortFan(4, s);
+        const int32_t webs33 = add("short web group copy", build3d::rotated(G3, C, 0, 0, 180));
+        const int32_t G4 = shortFan(-4, -s);
+        const int32_t webs36 = add("short web group copy", build3d::rotated(G4, C, 0, 0, 180));
+        add("short web group copy", build3d::shifted(G4, {step, 0, 0}));
+        add("short web group copy", build3d::shifted(webs33, {step, 0, 0}));
+        add("short web group copy", build3d::rotated(G3, C, 0, 180, 0));
+        const int32_t webs40 = add("short web group copy", build3d::rotated(G4, C, 0, 180, 0));
+        const int32_t webs41 = add("short web group copy", build3d::rotated(webs33, C, 0, 180, 0));
+        add("short web group copy", build3d::rotated(webs36, C, 0, 180, 0));
+        add("short web group copy", build3d::shifted(webs40, {step, 0, 0}));
+        add("short web group copy", build3d::shifted(webs41, {step, 0, 0}));
+    }
     // The swept ribs along the top edge over each boss, and their turned copies.
     auto sweptRibs = [&](double x, double run, int32_t area) {
         const int32_t first = add(
@@ -278,8 +314,10 @@ int32_t IVTOAN1KT1_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         add("swept rib copy", build3d::rotated(first, C, 0, 180, 0));
         add("swept rib copy", build3d::rotated(first, C, 180, 0, 0));
     };
-    sweptRibs(br, 15, areaK13);
-    sweptRibs(-br, -15, areaK14);
+    if (ribs) {
+        sweptRibs(br, 15, areaK13);
+        sweptRibs(-br, -15, areaK14);
+    }
 
     // Step 5: the group, then the flange sleeves of the code fixed outside it.
     solids.insert(solids.end(), sleeves.begin(), sleeves.end());

@@ -14,6 +14,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "to_construction.h"
 #include "to_notched_face.h"
 
 namespace tivrend::to {
@@ -156,6 +157,9 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
     auto Q = [&](double x, double y) { return at(P, x, y); };
     const int32_t N = normalAt(P);
     const double boss = (V(52) - V(51) + V(35)) / 2, g = (V(30) + V(29)) / 2;
+    // The right part's upper edge V(61); one at or below the steps V(47) leaves the housing's edge
+    // running on at V(47), as the coloured model builds it.
+    const double upper = std::max(V(61), V(47));
     const std::vector<int32_t> outline = {Q(-V(40), V(94) - V(39)),
                                           Q(-V(40), V(43) - V(94)),
                                           Q(V(94) - V(40), V(43)),
@@ -166,8 +170,8 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
                                           Q(V(25) - boss, V(43)),
                                           Q(V(25) - V(35) / 2, V(37)),
                                           Q(V(25) + V(35) / 2, V(37)),
-                                          Q(-u, V(61)),
-                                          Q(V(41), V(61)),
+                                          Q(-u, upper),
+                                          Q(V(41), upper),
                                           Q(V(41), -V(44)),
                                           Q(V(41) - V(50), -V(44)),
                                           Q(V(41) - V(27), -V(39)),
@@ -186,9 +190,15 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
     const int32_t P27 = Q(V(53) - V(40), V(43)), P28 = Q(V(53) - V(40), -V(39));
     const int32_t P31 = Q(x31, V(37));
     const int32_t P35 = Q(-g, V(47)), P36 = Q(g, V(47));
-    const int32_t P41 = Q(xL3, V(47)), P42 = Q(x42, V(47)), P43 = Q(x42 + V(61) - V(47), V(61));
+    // The right end's rise ends at the upper edge V(61), or cut at the right face where the
+    // set-back V(42) is no longer than the rise (as the coloured model builds it); an upper edge at
+    // or below the steps leaves no rise.
+    const std::vector<UV> rise = RightEndRise(V(41), V(42), V(47), V(61));
+    const int32_t P41 = Q(xL3, V(47)), P42 = Q(x42, V(47));
+    const bool risen = rise.size() > 1;
+    const int32_t P43 = risen ? Q(rise[1].u, rise[1].v) : 0;
     const int32_t P45 = Q(V(41) - V(54), -V(46)), P46 = Q(-g, -V(46)), P47 = Q(xL3, -V(46)), P49 = Q(g, -V(46));
-    const int32_t P50 = Q(V(41) - V(54), -V(12) / 2), P51 = Q(V(41), -V(12) / 2), P52 = Q(V(41) - V(54), V(61));
+    const int32_t P50 = Q(V(41) - V(54), -V(12) / 2), P51 = Q(V(41), -V(12) / 2), P52 = Q(V(41) - V(54), upper);
     const int32_t P53 = Q(V(41) - V(54), V(12) / 2), P54 = Q(V(41), V(12) / 2);
     const int32_t P55 = Q((V(29) - V(30)) / 2, V(47));
     const int32_t P56 = Q(-V(57) / 2, V(43)), P57 = Q(V(57) / 2, V(43)), P58 = Q((V(30) - V(29)) / 2, V(47));
@@ -344,7 +354,7 @@ void IVTOAN1KT1_VIEW27(const An1View& call) {
     line(P36, O(10));
     line(P41, O(13));
     line(P41, P42);
-    line(P42, P43);
+    if (risen) line(P42, P43);
     const int32_t L71 = line(P45, P50);
     line(P46, O(22));
     line(P46, P49);

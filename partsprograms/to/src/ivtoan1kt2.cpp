@@ -58,7 +58,8 @@ const ValueRule kSideStubModelRules[] = {
     // The housing outline runs round without crossing itself: the top edge V(37) steps down by 45
     // degrees to V(47) between the bosses, whose inner edges lie V(25) - V(35)/2 from the axis
     // (steps that meet before they reach V(47) meet at the axis), and beyond the right boss as far
-    // as the right end's set-back V(42), which rises by 45 degrees to its upper edge V(61); the
+    // as the right end's set-back V(42), which rises by 45 degrees to its upper edge V(61) (a
+    // set-back no longer than the rise leaves it cut at the right face, with no flat on top); the
     // bottom edge V(38) steps up to V(39) between the bosses; the foot notches V(73) deep at the top
     // and bottom keep apart. The corner blocks and webs fill the right end's rise (below V(47) they
     // are turned inside out), and the swept ribs' section, V(18)/2 - V(19)/2 narrower at its top,
@@ -68,7 +69,7 @@ const ValueRule kSideStubModelRules[] = {
     {73, "the foot notches' depth", '<', "V(37)/2 + V(38)/2"},
     {42, "the right end's set-back, beyond the right boss's step,", '<', "V(41) - V(25) - V(35)/2 - V(37) + V(47)"},
     {61, "the right end's upper edge", '>', "V(47)"},
-    {42, "the right end's set-back, holding its 45-degree rise,", '>', "V(61) - V(47)"},
+    {42, "the right end's set-back", '>', "0.001"},
     // Views 2 and 7 run the diagonal band's lines V(61) long from beside the axis out to the face
     // circle V(13), which their inner lines V(48)/2 from the axis cross: a circle beyond their reach
     // leaves them short of it (the 2D interface failed, naming no value). Every code checks it.

@@ -83,12 +83,11 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         upperEdge.insert(upperEdge.end(), {{br + top, *a22}, {-br - top, *a22}});
     else
         upperEdge.push_back({0, *a15 + br});
-    upperEdge.insert(upperEdge.end(), {{-br, *a15},
-                                       {-bl, *a15},
-                                       {-bl + top, *a22},
-                                       {*a19 - *a20, *a22},
-                                       {*a19 - *a20 - (*a22 - *a24), *a24},
-                                       {*a19, *a24}});
+    upperEdge.insert(upperEdge.end(), {{-br, *a15}, {-bl, *a15}, {-bl + top, *a22}});
+    // The right end's 45-degree rise from the set-back V(42) to the upper edge V(61); a set-back
+    // shorter than the rise leaves it cut at the right face, V(47) + V(42) high (no flat on top).
+    const std::vector<UV> rise = RightEndRise(*a19, *a20, *a22, *a24);
+    upperEdge.insert(upperEdge.end(), rise.begin(), rise.end());
     const std::vector<int32_t> k1Points = An1HousingOutline(m, upperEdge, lowerEdge, notches, zT);
 
     // Circles: the foot holes, shaft, flanges and flange holes.
@@ -148,11 +147,11 @@ int32_t IVTOAN1KT2_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
         m.loopArea({{-*a12 / 2 - 2, *a22, zT}, {-*a8 / 2, *a22, zo}, {*a8 / 2, *a22, zo}, {*a12 / 2 + 2, *a22, zT}});
     const int32_t areaK8 =
         m.loopArea({{*a11 / 4 + *a25, *a22, zT}, {*a19 - *a20, *a22, zo}, {*a19, *a22, zo}, {*a19, *a22, zT}});
-    // The right end's rise, the upper edge's last three points (one fewer before them where the
-    // steps between the bosses meet at the axis).
-    const size_t rise = br + top < 0 ? 16 : 15;
-    const int32_t areaK9 =
-        RelativeModel::loopArea({k1Points[rise], k1Points[rise + 1], k1Points[rise + 2], m.point(*a19, *a22, zT)});
+    // The corner block fills the right end's rise.
+    std::vector<int32_t> k9;
+    for (const UV& p : rise) k9.push_back(m.point(p.u, p.v, zT));
+    k9.push_back(m.point(*a19, *a22, zT));
+    const int32_t areaK9 = RelativeModel::loopArea(k9);
     const int32_t areaK10 = m.loopArea(
         {{-*a18, *a12 / 2 + 2, zT}, {-*a18, *a8 / 2, zo}, {-*a18, -*a8 / 2, zo}, {-*a18, -*a12 / 2 - 2, zT}});
     const double zr = -*a3 - *a4;

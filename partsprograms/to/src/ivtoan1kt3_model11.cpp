@@ -158,14 +158,18 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
                                                    {-*a18, -*a21, zm},
                                                    {*a19 - *a24, -*a21, zm},
                                                    {*a19 - *a24 - (*a17 - *a21), -*a17, zm}});
+    // The swept ribs stand out of the housing body's faces by V(18)/2 - V(19)/2: a body as thick as
+    // the width over them leaves them no height, and the model goes without them.
+    const bool swept = std::fabs(*a6 - *a7) > kKernelTolerance;
     auto ribSection = [&](double x0, double x1, double y) {  // x0 outer, x1 inner side of a boss
         const double in = x1 > x0 ? q : -q;
-        return m.loopArea({{x0, y, zT}, {x0 + in, y, zT + q}, {x1 - in, y, zT + q}, {x1, y, zT}});
+        return !swept ? 0 : m.loopArea({{x0, y, zT}, {x0 + in, y, zT + q}, {x1 - in, y, zT + q}, {x1, y, zT}});
     };
     const int32_t areaK7 = ribSection(-bl, -br, *a15), areaK8 = ribSection(bl, br, -*a16);
     const int32_t areaK11 = ribSection(bl, br, *a15);
     const int32_t areaK12 =
-        m.loopArea({{-bl, -*a16, zT}, {-br, -*a16, zT}, {-br + q, -*a16, zT + q}, {-bl - q, -*a16, zT + q}});
+        !swept ? 0
+               : m.loopArea({{-bl, -*a16, zT}, {-br, -*a16, zT}, {-br + q, -*a16, zT + q}, {-bl - q, -*a16, zT + q}});
     const double zr = -*a3 - *a4, yr = y0 - (*a6 - *a7) / 2 - 2;
     const std::vector<int32_t> k9 =
         m.points({{-*a8 / 2, y0, zr}, {*a8 / 2, y0, zr}, {*a8 / 2 + 5, yr, zr}, {-*a8 / 2 - 5, yr, zr}});
@@ -282,10 +286,17 @@ int32_t IVTOAN1KT3_SOLID11(int32_t* P, double* a2, double* a3, double* a4, doubl
             add("swept rib", sweptRib(m.points({{x, y, zT}, {x, yEnd, zT}, {x + dx, yEnd + dy, zT}}), area));
         add("swept rib copy", build3d::rotated(first, C, 0, 0, 180));
     };
-    sweptRibs(br, 10, *a15, *a2 / 2, -10, areaK11);
-    sweptRibs(-br, -10, *a15, *a2 / 2, -10, areaK7);
-    sweptRibs(-br, -10, -*a16, -*a2 / 2, 10, areaK12);
-    sweptRibs(br, 10, -*a16, -*a2 / 2, 10, areaK8);
+    if (swept) {
+        sweptRibs(br, 10, *a15, *a2 / 2, -10, areaK11);
+        sweptRibs(-br, -10, *a15, *a2 / 2, -10, areaK7);
+        sweptRibs(-br, -10, -*a16, -*a2 / 2, 10, areaK12);
+        sweptRibs(br, 10, -*a16, -*a2 / 2, 10, areaK8);
+    } else {
+        build3d::optionalPiece("the swept ribs",
+                               "the housing body's thickness V(19) = " + Num(*a7) +
+                                   " is the width over them V(18) = " + Num(*a6) + ": they have no height",
+                               [] { return 0; });
+    }
     const int32_t cylinder = extrudeAlong(areaK13, dZn, *a5 / 2 + 76 - *a3);
 
     // Step 5: the group, the flange sleeves of the code fixed outside it, the cylinder added.

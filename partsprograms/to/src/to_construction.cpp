@@ -398,6 +398,13 @@ double PlateCornerRadius(double side, double cut) { return std::max(0.0, std::sq
 
 bool PlateIsDisc(double side, double cut) { return std::sqrt(2 * side * side) - cut >= side / 2 - kKernelTolerance; }
 
+std::vector<UV> RightEndRise(double end, double setBack, double step, double upper) {
+    const double start = end - setBack, rise = upper - step;
+    if (!(rise > kKernelTolerance)) return {{end, step}};
+    if (setBack - rise > kKernelTolerance) return {{start, step}, {start + rise, upper}, {end, upper}};
+    return {{start, step}, {end, step + setBack}};
+}
+
 void RequireCornerStep(const char* model, double step) {
     if (!(step > 16))
         Refuse(model, "the right end's corner step V(42) = " + Num(step) +

@@ -192,6 +192,13 @@ std::vector<int32_t> An1HousingOutline(const RelativeModel& m, const std::vector
                                        const std::vector<UV>& lower, const An1FootNotches& notches, double z,
                                        const std::vector<UV>& upperTail = {});
 
+// The upper edge of the IVTOAN1KT1/KT2 housings' right end, V(41) = `end`, in x order: from the
+// set-back V(42) = `setBack` on the steps' level V(47) = `step`, 45 degrees up to the upper edge
+// V(61) = `upper` and along it to the right face. A set-back no longer than the rise leaves the
+// rise cut at the right face, V(47) + V(42) high: the flat on top is left out. An upper edge at or
+// below the steps leaves no rise: the edge runs on at V(47) to the right face.
+std::vector<UV> RightEndRise(double end, double setBack, double step, double upper);
+
 // The upper right corner of the IVTOAN1KT3 housing: a 45-degree chamfer from 16 inside the right
 // end down to the corner's step V(42) from it. A step of 16 or less turns the chamfer back over the
 // top edge, so that the housing's outline crosses itself: refused by name.

@@ -338,7 +338,6 @@ void requireKt1CornerClearsNotch(const Handed& v) {
 void RequireIVTOAN1KT1DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
     requireFootHoles("IVTOAN1KT1_SOLID11", v, code, codeLength);
-    requireRibsStandOut("IVTOAN1KT1_SOLID11", v, "the face ribs' rise");
     RequireIVTOAN1KT1Band(values);
     requireKt1CornerClearsNotch(v);
     // The bracket is made of bevel pieces around its core: without a bevel they have no volume.
@@ -834,7 +833,6 @@ void IVTOAN1KT2_VIEW13(int32_t* ref, const Values& values, const char* code, int
 void RequireIVTOAN1KT3DetailedSizes(const Values& values, const char* code, int32_t codeLength) {
     const Handed v(values);
     requireFootHoles("IVTOAN1KT3_SOLID11", v, code, codeLength);
-    requireRibsStandOut("IVTOAN1KT3_SOLID11", v, "the swept ribs' rise");
     requireKt3FlangeHoles(v);
     // The flange sleeves of a holed code lie in the flanges, (V(17) - V(19))/2 - V(14) thick: their
     // 45-degree ends must fit that (the kernel built no solid of them, naming no value).

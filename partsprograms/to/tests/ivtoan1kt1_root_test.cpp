@@ -271,13 +271,19 @@ const parttest::Table kKT1(
                             "the right end's set-back, beyond the right boss's step, V(42) = 60 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -70"),
         // A body V(19) as thick as the width over the face ribs V(18) leaves the ribs no height (the
-        // coloured model's face ribs were not built, naming no value, while the views drew it):
-        // refused by every code; a body 1 thicker or thinner builds.
-        to_test::refusedRun("IVTOAN1KT1", "ribsFlush", "V(19) = 100", 11,
-                            "IVTOAN1KT1_SOLID11: the face ribs' rise from the housing body's thickness V(19) = 100 "
-                            "to the width over them V(18) = 100 has no length"),
-        to_test::refusedRun("IVTOAN1KT1", "ribsFlush", "V(19) = 100", 31,
-                            "IVTOAN1KT1_SOLID11: the face ribs' rise from the housing body's thickness V(19) = 100"),
+        // coloured model's face ribs were not built, naming no value, while the views drew it; then
+        // every code refused it): the coloured model goes without the ribs standing out of the faces,
+        // naming them; a body 1 thicker or thinner builds them.
+        {.values = "IVTOAN1KT1",
+         .label = "ribsFlush",
+         .changes = "V(19) = 100",
+         .code = 11,
+         .note = "left out the face ribs, end lugs, flange ribs and swept ribs (the housing body's thickness "
+                 "V(19) = 100 is the width over them V(18) = 100: they have no height)",
+         .at = kBom,
+         .solids = 86},
+        {.values = "IVTOAN1KT1", .label = "ribsFlush", .changes = "V(19) = 100", .code = 13, .at = kBom, .solids = 11},
+        {.values = "IVTOAN1KT1", .label = "ribsFlush", .changes = "V(19) = 100", .code = 31, .at = kOrigin},
         {.values = "IVTOAN1KT1", .label = "ribsSunk", .changes = "V(19) = 101", .code = 11, .at = kBom, .solids = 110},
         // (The component hangs straight down into the bracket, clear of its top plate shortened to -40.)
         // A mid plate whose edges V(39) and V(44) lie at one height has no thickness: the model goes
@@ -357,19 +363,69 @@ const parttest::Table kKT1(
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = -175"),
         to_test::refusedRun("IVTOAN1KT1", "stepsAboveTop", "V(47) = 280", 11,
                             "the steps between the bosses V(47) = 280 must be below V(37) = 110"),
-        to_test::refusedRun("IVTOAN1KT1", "shallowSteps", "V(47) = 0.001", 11,
-                            "the right end's set-back, holding its 45-degree rise, V(42) = 60 must be above "
-                            "V(61) - V(47) = 89.999"),
+        // Steps so shallow that the right end's rise, V(61) - V(47) = 89.999, outruns the set-back
+        // V(42) = 60 (it was refused): the rise is cut at the right face, in every code.
+        {.values = "IVTOAN1KT1",
+         .label = "shallowSteps",
+         .changes = "V(47) = 0.001",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1",
+         .label = "shallowSteps",
+         .changes = "V(47) = 0.001",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT1", .label = "shallowSteps", .changes = "V(47) = 0.001", .code = 21, .at = kBelow},
         to_test::refusedRun("IVTOAN1KT1", "deepNotches", "V(73) = 120", 11,
                             "the foot notches' depth V(73) = 120 must be below V(37) = 110"),
         to_test::refusedRun("IVTOAN1KT1", "longSetBack", "V(42) = 240", 11,
                             "the right end's set-back, beyond the right boss's step, V(42) = 240 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = 155"),
+        // A set-back V(42) shorter than the rise V(61) - V(47) = 20 cuts the rise at the right face
+        // (it was refused); one of no length leaves the right end no rise at all.
+        {.values = "IVTOAN1KT1",
+         .label = "riseCutAtEnd",
+         .changes = "V(42) = 15",
+         .code = 11,
+         .at = kBom,
+         .solids = 110},
+        {.values = "IVTOAN1KT1", .label = "riseCutAtEnd", .changes = "V(42) = 15", .code = 71, .at = kBelow},
         to_test::refusedRun("IVTOAN1KT1", "shortSetBack", "V(42) = 0.001", 11,
-                            "the right end's set-back, holding its 45-degree rise, V(42) = 0.001 must be above "
-                            "V(61) - V(47) = 20"),
+                            "the right end's set-back V(42) = 0.001 must be above 0.001"),
+        to_test::refusedRun("IVTOAN1KT1", "shortSetBack", "V(42) = 0.001", 21,
+                            "the right end's set-back V(42) = 0.001 must be above 0.001"),
         to_test::refusedRun("IVTOAN1KT1", "lowRightEnd", "V(61) = 0", 11,
-                            "the right end's upper edge V(61) = 0 must be above V(47) = 70"),
+                            "the right end's upper edge V(61) = 0 must be above 0.001"),
+        // An upper edge V(61) at or below the steps V(47) = 70 (it was refused) leaves the right end
+        // no rise: the housing's edge runs on at V(47) to the right face in the models and views 2
+        // and 7, and the coloured model goes without the cross web, end lugs and webs that fill the
+        // rise.
+        {.values = "IVTOAN1KT1",
+         .label = "upperEdgeBelowSteps",
+         .changes = "V(61) = 45",
+         .code = 11,
+         .note = "left out the cross web, the end lugs and the webs (the right end's upper edge V(61) = 45 lies at "
+                 "or below the steps V(47) = 70: they have no height)",
+         .at = kBom,
+         .solids = 71},
+        {.values = "IVTOAN1KT1",
+         .label = "upperEdgeAtSteps",
+         .changes = "V(61) = 70",
+         .code = 11,
+         .note = "left out the cross web, the end lugs and the webs (the right end's upper edge V(61) = 70 lies at "
+                 "or below the steps V(47) = 70: they have no height)",
+         .at = kBom,
+         .solids = 71},
+        {.values = "IVTOAN1KT1",
+         .label = "upperEdgeBelowSteps",
+         .changes = "V(61) = 45",
+         .code = 13,
+         .at = kBom,
+         .solids = 11},
+        {.values = "IVTOAN1KT1", .label = "upperEdgeBelowSteps", .changes = "V(61) = 45", .code = 21, .at = kBelow},
+        {.values = "IVTOAN1KT1", .label = "upperEdgeBelowSteps", .changes = "V(61) = 45", .code = 71, .at = kBelow},
         to_test::refusedRun("IVTOAN1KT1", "wideRibs", "V(18) = 400", 11,
                             "the width over the face ribs, the swept ribs' section within the bosses' width, "
                             "V(18) = 400 must be below V(19) + 2 V(35) = 200"),

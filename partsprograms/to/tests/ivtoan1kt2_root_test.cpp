@@ -315,9 +315,17 @@ const parttest::Table kKT2(
         to_test::refusedRun("IVTOAN1KT2", "longSetBack", "V(42) = 240", 11,
                             "the right end's set-back, beyond the right boss's step, V(42) = 240 must be below "
                             "V(41) - V(25) - V(35)/2 - V(37) + V(47) = 150"),
+        // A set-back V(42) shorter than the rise V(61) - V(47) = 35 cuts the rise at the right face
+        // (it was refused); one of no length leaves the right end no rise at all.
+        {.values = "IVTOAN1KT2",
+         .label = "riseCutAtEnd",
+         .changes = "V(42) = 30",
+         .code = 11,
+         .at = kBom,
+         .solids = 90},
+        {.values = "IVTOAN1KT2", .label = "riseCutAtEnd", .changes = "V(42) = 30", .code = 21, .at = kBelow},
         to_test::refusedRun("IVTOAN1KT2", "shortSetBack", "V(42) = 0.001", 11,
-                            "the right end's set-back, holding its 45-degree rise, V(42) = 0.001 must be above "
-                            "V(61) - V(47) = 35"),
+                            "the right end's set-back V(42) = 0.001 must be above 0.001"),
         to_test::refusedRun("IVTOAN1KT2", "lowRightEnd", "V(61) = 0", 11,
                             "the right end's upper edge V(61) = 0 must be above V(47) = 70"),
         to_test::refusedRun("IVTOAN1KT2", "wideRibs", "V(18) = 400", 11,

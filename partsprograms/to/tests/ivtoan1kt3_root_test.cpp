@@ -65,12 +65,16 @@ const parttest::Table kKT3(
          .solids = 13},
         // A body V(19) as thick as the ribs' width V(18) leaves the swept ribs no height (the
         // coloured model's swept ribs were not built, naming no value, while the other codes drew
-        // it): refused by every code.
-        to_test::refusedRun("IVTOAN1KT3", "ribsFlush", "V(19) = 100", 11,
-                            "IVTOAN1KT3_SOLID11: the swept ribs' rise from the housing body's thickness V(19) = 100 "
-                            "to the width over them V(18) = 100 has no length"),
-        to_test::refusedRun("IVTOAN1KT3", "ribsFlush", "V(19) = 100", 21,
-                            "IVTOAN1KT3_SOLID11: the swept ribs' rise from the housing body's thickness V(19) = 100"),
+        // it; then every code refused it): the coloured model goes without them, naming them.
+        {.values = "IVTOAN1KT3",
+         .label = "ribsFlush",
+         .changes = "V(19) = 100",
+         .code = 11,
+         .note = "left out the swept ribs (the housing body's thickness V(19) = 100 is the width over them V(18) = "
+                 "100: they have no height)",
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVTOAN1KT3", .label = "ribsFlush", .changes = "V(19) = 100", .code = 21, .at = kBelow},
         // The flanges, (V(17) - V(19))/2 - V(14) thick, hold the flange sleeves V(75) = 14 with
         // their 45-degree ends 1.4 deep each: a body V(19) = 155 leaves them 2.5 (the coloured
         // model's sleeves were not built, naming no value, while the other codes drew it); refused
