@@ -142,6 +142,16 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         // A row whose axes lie on the chamfer may reach across the side faces' plain corner onto
         // them: its holes are bored in from both faces. A corner the waist makes is kept clear.
         const bool acrossCorner = lower ? !e.lowerOnChamfer : !e.upperOnChamfer;
+        // A waist wider than the housing (V(26) > V(67)) stands out of the side faces' plane the
+        // row is bored from across the corner: the holes must clear its end there, or they start
+        // inside it (the model's cut did not close).
+        const double waistEnd = lower ? e.lower.y : e.upper.y;
+        if (acrossCorner && V(26) > V(67) && !(lower ? row.y + r <= waistEnd : row.y - r >= waistEnd))
+            Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
+                                ", across the side faces' corner at " + Num(lower ? k.sideFoot : top) +
+                                ", must clear the end of the waist V(26) = " + Num(V(26)) +
+                                " that stands out of the side faces V(67) = " + Num(V(67)) + ", at " + Num(waistEnd) +
+                                ": a hole there starts inside the waist");
         if (lower ? from <= row.y - r && (acrossCorner || row.y + r <= to)
                   : (acrossCorner || from <= row.y - r) && row.y + r <= to)
             continue;

@@ -252,6 +252,31 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 41},
         {.values = kMain, .label = "waistoutpastend", .changes = "V(26) = 310\nV(40) = 95", .code = 41, .at = kBelow},
+        // A waist standing out of the side faces (V(26) = 298 against 288) beside upper side holes
+        // across the side faces' corner (61.5): holes reaching below the waist's end there (60) would
+        // start inside it (the model's cut did not close), refused in every code; from V(56) = 66 up
+        // they clear it.
+        {.values = kMain,
+         .label = "waistoutholes",
+         .changes = "V(16) = 189\nV(26) = 298\nV(65) = 136.5\nV(66) = 247.5\nV(67) = 288\nV(56) = 62.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the upper side holes at V(56) = 62.5 of thread V(60) = 12, across the "
+                  "side faces' corner at 61.5, must clear the end of the waist V(26) = 298 that stands out of the side "
+                  "faces V(67) = 288, at 60"},
+        {.values = kMain,
+         .label = "waistoutholes",
+         .changes = "V(16) = 189\nV(26) = 298\nV(65) = 136.5\nV(66) = 247.5\nV(67) = 288\nV(56) = 62.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the upper side holes at V(56) = 62.5"},
+        {.values = kMain,
+         .label = "waistoutholesclear",
+         .changes = "V(16) = 189\nV(26) = 298\nV(65) = 136.5\nV(66) = 247.5\nV(67) = 288\nV(56) = 66",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = parttest::Point{100, -136.5, 0},
+         .solids = 39},
         {.values = kMain,
          .label = "waistoutpastend",
          .changes = "V(26) = 310\nV(40) = 95",
