@@ -70,7 +70,8 @@ bool an1HandOver(const Request& r) {
     case 5:
         IVTEAN1KT_VIEW45(&p, &w, &f, &view, c.v.at(11), c.v.at(12), c.v.at(17), c.v.at(18), c.v.at(19), c.v.at(20),
                          c.v.at(21), c.v.at(22), c.v.at(24), c.v.at(26), c.v.at(28), c.v.at(32), c.v.at(33), c.v.at(34),
-                         c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(41), c.v.at(42), c.v.at(16), c.v.at(36));
+                         c.v.at(37), c.v.at(38), c.v.at(39), c.v.at(41), c.v.at(42), c.v.at(16), c.v.at(36), c.v.at(13),
+                         c.v.at(14), c.v.at(23));
         return true;
     default: return false;
     }

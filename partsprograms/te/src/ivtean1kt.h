@@ -16,8 +16,12 @@ inline bool an1WebWithin(const Values& v) { return v(16) <= v(36); }
 
 // Whether the underside V(12) lies past the lowest point of the housing's lower arcs V(11) about
 // V(26) below the axis: the arcs then close the housing's outline round its bottom, with no flat,
-// and the housing hangs above the underside, on the foot block ahead of its front face alone.
+// and the housing hangs above the underside, on the foot block.
 inline bool an1UndersideBelowArcs(const Values& v) { return v(12) - v(26) > v(11) + kKernelTolerance; }
+
+// Whether the foot block, from the housing's front face V(13) - V(14) before the rear face to its
+// end V(23) before it, runs back under the housing rather than ahead of it.
+inline bool an1FootUnderHousing(const Values& v) { return v(23) < v(13) - v(14); }
 
 // Which of the front face's screws stand on it, their axes meeting the face: the upper side pair
 // V(27) aside at V(30), the lower pair V(28) aside at V(32) below the axis, the top screw V(29). A
@@ -35,6 +39,8 @@ std::string an1TopScrewOffNote(const Values& V);
 // beside the front face.
 // Views 3/6 are also handed the lower body's radius V(24), views 4/5 its front V(16) and the
 // flange's rear face V(36): a lower body starting under the flange holds the web within it.
+// Views 4/5 are also handed the housing's length V(13), its front face V(14) and the foot block's
+// end V(23): a foot block under the housing is hidden by it from the front where the two meet.
 void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11, double* v12, double* v13, double* v14,
                      double* v15, double* v16, double* v17, double* v19, double* v20, double* v23, double* v24,
                      double* v25, double* v26, double* v29, double* v30, double* v32, double* v33, double* v34,
@@ -47,7 +53,8 @@ void IVTEAN1KT_VIEW36(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
 void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v24,
                       double* v26, double* v28, double* v32, double* v33, double* v34, double* v37, double* v38,
-                      double* v39, double* v41, double* v42, double* v16, double* v36);
+                      double* v39, double* v41, double* v42, double* v16, double* v36, double* v13, double* v14,
+                      double* v23);
 
 void IVTEAN1KT_VIEW11(int32_t* p3, double* v11, double* v12, double* v13, double* v14, double* v15, double* v16,
                       double* v17, double* v18, double* v19, double* v20, double* v23, double* v24, double* v26,

@@ -125,7 +125,13 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     const int32_t P12 = mirror(P11, A), P13 = mirror(P10, A), P14 = mirror(P9, A), P15 = mirror(P8, A);
     const int32_t P16 = at(R, flange, V(20) - V(33) / 2);
     int32_t Q1, Q2, E1 = 0, E2 = 0;
-    if (footOnArc(V)) {
+    // Past the lower arcs a foot block ending behind the housing's front face stands under the
+    // housing: the lower body's bottom ends at the front face, the foot's at its end V(23).
+    const bool under = an1UndersideBelowArcs(V) && an1FootUnderHousing(V);
+    if (under) {
+        Q1 = at(R, front, -V(26) - V(24));
+        Q2 = at(R, -V(23), -V(12));
+    } else if (footOnArc(V)) {
         Q1 = at(R, front, -V(26) - V(24));
         Q2 = at(R, front, -V(12));
         E1 = at(R, -V(23), -V(26) - s11);
@@ -164,6 +170,11 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     // face, up it to the housing's bottom and along that to the rear.
     const bool flat = !an1UndersideBelowArcs(V);
     const int32_t B1 = flat ? 0 : at(R, front, -V(26) - V(11)), B2 = flat ? 0 : at(R, 0, -V(26) - V(11));
+    // Under the housing the foot runs from the front face back to its end, up to the housing's
+    // bottom there; its sides enter the housing's lower arcs (out of them past its width).
+    const double enter = -V(26) - std::sqrt(std::fmax(0.0, V(11) * V(11) - half * half));
+    const int32_t B3 = under ? at(R, -V(23), -V(26) - V(11)) : 0;
+    const int32_t F1 = under ? at(R, front, enter) : 0, F2 = under ? at(R, -V(23), enter) : 0;
     const int32_t G1 = openGroup();
     if (within) {
         polygon({P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, X1, P27});
@@ -176,6 +187,8 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
     line(P26, Q1);
     if (flat)
         polygon({Q1, Q2, P23, P4});
+    else if (under)
+        polygon({Q1, P34, Q2, B3, B2, P4});
     else
         polygon({Q1, Q2, P34, B1, B2, P4});
     closeGroup(G1);
@@ -192,8 +205,10 @@ void IVTEAN1KT_VIEW2(int32_t* point, int32_t* width, int32_t* font, double* v11,
         line(X2, P7);
     if (X3 != 0) line(X3, X1);
     if (!within) line(P30, P31);
-    line(flat ? P34 : B1, P6);
-    if (!footOnArc(V)) {
+    line(flat ? P34 : under ? Q1 : B1, P6);
+    if (under) {
+        line(F1, F2);
+    } else if (!footOnArc(V)) {
         line(Q1, P32);
         line(P32, P33);
     } else {
@@ -385,16 +400,15 @@ void checkAn1Size(const char* routine, int32_t view, const Values& V) {
     RequireAbove(routine, "the flange's radius V(33)/2", V(33) / 2, kKernelTolerance,
                  ": the end views draw its circle");
     // Past the lower arcs the housing stands on nothing but the foot block: the plain block, ahead
-    // of the housing's front face (under the housing its top would lie inside the housing's
-    // bottom, and the arcs would need to end on it).
-    if (an1UndersideBelowArcs(V) && !(V(42) == 6.0 && V(23) - (V(13) - V(14)) > kKernelTolerance))
+    // of the housing's front face or under the housing, its top inside the housing's bottom (the
+    // blocks of variants 4 and 5 end on the arcs where the underside cuts them, here it cuts none).
+    if (an1UndersideBelowArcs(V) && V(42) != 6.0)
         Refuse(routine, "the underside V(12) = " + Num(V(12)) +
                             " lies past the housing's lower arcs V(11) = " + Num(V(11)) +
                             " about V(26) = " + Num(V(26)) + " below the axis (V(12) - V(26) = " + Num(V(12) - V(26)) +
                             "): the housing hangs above it on the foot block, which must be the plain block "
-                            "(V(42) = 6) ahead of the housing's front face (its end V(23) more than V(13) - V(14) "
-                            "before the rear face): V(42) = " +
-                            Num(V(42)) + ", V(23) = " + Num(V(23)) + ", V(13) - V(14) = " + Num(V(13) - V(14)));
+                            "(V(42) = 6): V(42) = " +
+                            Num(V(42)));
     if (view == 2) checkAn1Underside(routine, V);
     if (view != 1) checkAn1FootWidth(routine, V);
     if (view != 1 && view != 4 && view != 5) checkAn1WebOnArc(routine, V);
@@ -450,10 +464,11 @@ void checkAn1EndSection(const char* routine, const Values& V) {
 void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* view, double* v11, double* v12,
                       double* v17, double* v18, double* v19, double* v20, double* v21, double* v22, double* v24,
                       double* v26, double* v28, double* v32, double* v33, double* v34, double* v37, double* v38,
-                      double* v39, double* v41, double* v42, double* v16, double* v36) {
-    const Values V{{11, v11}, {12, v12}, {16, v16}, {17, v17}, {18, v18}, {19, v19}, {20, v20},
-                   {21, v21}, {22, v22}, {24, v24}, {26, v26}, {28, v28}, {32, v32}, {33, v33},
-                   {34, v34}, {36, v36}, {37, v37}, {38, v38}, {39, v39}, {41, v41}, {42, v42}};
+                      double* v39, double* v41, double* v42, double* v16, double* v36, double* v13, double* v14,
+                      double* v23) {
+    const Values V{{11, v11}, {12, v12}, {13, v13}, {14, v14}, {16, v16}, {17, v17}, {18, v18}, {19, v19},
+                   {20, v20}, {21, v21}, {22, v22}, {23, v23}, {24, v24}, {26, v26}, {28, v28}, {32, v32},
+                   {33, v33}, {34, v34}, {36, v36}, {37, v37}, {38, v38}, {39, v39}, {41, v41}, {42, v42}};
     checkAn1EndSection(*view == 4 ? "IVTEAN1KT_VIEW4" : "IVTEAN1KT_VIEW5", V);
     int32_t p = *point;
     setDefaults(*font, *width);
@@ -514,6 +529,21 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
     const auto footUnder = [&] {
         if (!flat) line(P32, Q);
     };
+    // A foot block under the housing is hidden by it from the front: its sides run up to where they
+    // enter the housing's lower arcs, or, past the housing's width, to its top at the arcs' centre
+    // and along that to the housing's side.
+    const bool under = !flat && an1FootUnderHousing(V);
+    const double enter = -V(26) - std::sqrt(std::fmax(0.0, V(11) * V(11) - V(19) * V(19) / 4));
+    const int32_t E = under ? at(p, V(19) / 2, enter) : 0, Em = under ? mirror(E, A) : 0;
+    const auto footBehind = [&] {
+        line(Q, E);
+        line(P32, Em);
+        if (V(19) / 2 > V(11)) {
+            line(E, P5);
+            line(Em, P7);
+        }
+        footUnder();
+    };
     const int32_t G1 = openGroup();
     if (end4)
         housing();
@@ -531,13 +561,17 @@ void IVTEAN1KT_VIEW45(int32_t* point, int32_t* width, int32_t* font, int32_t* vi
             line(P23, P24);
             line(P25, P26);
         }
-        line(Q, P31);
-        line(P32, P33);
-        if (wideFoot && V(19) / 2 > V(24)) {
-            line(P31, P15);
-            line(P33, P16);
+        if (under) {
+            footBehind();
+        } else {
+            line(Q, P31);
+            line(P32, P33);
+            if (wideFoot && V(19) / 2 > V(24)) {
+                line(P31, P15);
+                line(P33, P16);
+            }
+            footUnder();
         }
-        footUnder();
     } else if (!flat) {
         line(Q, P31);
         line(P32, P33);

@@ -55,8 +55,9 @@ Section section(int32_t R, const Values& V, const SectionShape& shape, double in
     s.middle = at(R, 0, middleY);
     const int32_t P5 = at(R, V(67) / 2, V(30) + V(29) / 2), P6 = at(R, V(67) / 2, V(30) - V(28) - V(27) / 2);
     const int32_t L2 = line(P5, mirror(P5, L1)), L3 = line(P6, mirror(P6, L1));
-    s.P7 = at(R, V(25) / 2, V(51) - V(65));
     s.P9 = at(R, shape.cornerX, shape.ridge ? shape.ridgeY : -V(65));
+    // A recess top that cuts the chamfers ends at the ridge.
+    s.P7 = shape.ridgeOnTop ? s.P9 : at(R, V(25) / 2, V(51) - V(65));
     s.P8 = shape.ridge ? s.P9 : at(R, V(24) / 2, -V(65));
     s.P10 = at(R, V(67) / 2, yl);
     s.P11 = at(R, V(67) / 2, yu);
@@ -66,7 +67,7 @@ Section section(int32_t R, const Values& V, const SectionShape& shape, double in
     s.M5 = mirror(s.P10, L1);
     s.M6 = mirror(s.P9, L1);
     s.M7 = shape.ridge ? s.M6 : mirror(s.P8, L1);
-    s.M8 = mirror(s.P7, L1);
+    s.M8 = shape.ridgeOnTop ? s.M6 : mirror(s.P7, L1);
     s.P13 = at(R, 0, V(51) - V(65));
     // The band edges and waist lines end on the side faces, or on a chamfer where the waist
     // reaches past the faces' ends.
@@ -129,9 +130,9 @@ SectionShape shapeOf(const Values& V, bool b) {
 
 SectionLines sectionLines(const Section& s) {
     const auto face = [](int32_t a, int32_t b) { return a == b ? 0 : line(a, b); };
-    return {line(s.P13, s.P7),  line(s.P7, s.P8),   face(s.P8, s.P9),  line(s.P9, s.P10), line(s.P10, s.P11),
+    return {line(s.P13, s.P7),  face(s.P7, s.P8),   face(s.P8, s.P9),  line(s.P9, s.P10), line(s.P10, s.P11),
             line(s.P11, s.P12), line(s.P12, s.top), line(s.M4, s.M3),  line(s.M5, s.M4),  face(s.M7, s.M6),
-            line(s.M6, s.M5),   line(s.M3, s.top),  line(s.P13, s.M8), line(s.M8, s.M7)};
+            line(s.M6, s.M5),   line(s.M3, s.top),  line(s.P13, s.M8), face(s.M8, s.M7)};
 }
 
 double recessTopFillet(const Values& V) { return V(25) > 0 ? V(46) : 0; }

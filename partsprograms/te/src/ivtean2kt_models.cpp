@@ -571,15 +571,17 @@ void checkHousingSolids(const char* routine, const Values& V, const HousingModel
     // The base holes, V(60) about z = +-V(71)/2, on the bottom face between the base recess and the
     // base's corner k.baseCorner start on it: their pads where these fit there, else none. Holes
     // across an edge of the bottom face or off it: checkChamferHoles holds them.
-    // A recess as wide as the bottom face or wider cuts into the lower chamfers (k.ridge): its top
-    // corner must then lie within them, V(51) up.
+    // A recess as wide as the bottom face or wider cuts into the lower chamfers (k.ridge): its sides
+    // or its top meet them within its depth V(51).
     if (k.basePads && !k.ridge && !(V(24) / 2 < k.baseCorner && V(25) / 2 < k.baseCorner))
         Refuse(routine, "the base recess V(24) = " + Num(V(24)) + " wide (V(25) = " + Num(V(25)) +
                             " at its top) must lie within the bottom face, " + Num(k.baseCorner) +
-                            " either side of the axis (V(67) + V(19) - V(66) - V(16)/2), or, wider and "
-                            "narrowing to its top, meet the lower chamfers within its depth V(51) = " +
+                            " either side of the axis (V(67) + V(19) - V(66) - V(16)/2), or, wider, meet the "
+                            "lower chamfers within its depth V(51) = " +
                             Num(V(51)) + " and their height " + Num(k.sideFoot + V(65)) +
-                            ": else it leaves the housing no base at -V(65) = " + Num(-V(65)));
+                            ", by its sides narrowing to its top or by its top above where the chamfers cross: else "
+                            "it leaves the housing no base at -V(65) = " +
+                            Num(-V(65)));
     if (!inside || !build3d::holesApart(bores, V(60)))
         Refuse(routine, "the side holes of thread V(60) = " + Num(V(60)) + ", V(58) = " + Num(V(58)) +
                             " apart with the first V(59) + V(58) = " + Num(V(59) + V(58)) +

@@ -277,10 +277,13 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     line(P9, P10);
     line(M7, M8);
     if (below && o.ridge) {
-        line(P15, P17);
-        line(P17, P16);
-        line(M15, M14);
-        line(M14, M13);
+        // A recess whose top cuts the chamfers shows no sides of its own.
+        if (V(25) / 2 < o.innerHalf) {
+            line(P15, P17);
+            line(P17, P16);
+            line(M15, M14);
+            line(M14, M13);
+        }
     } else if (below) {
         const int32_t R1 = line(P15, P17), R2 = line(P17, P16), R3 = line(M15, M14), R4 = line(M14, M13);
         const double r = o.recessRadius;

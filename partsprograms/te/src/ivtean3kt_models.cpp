@@ -31,6 +31,18 @@ HousingModel an3Section(const Values& V) {
             k.ridgeZ = V(24) / 2 - wall * t / V(51);
         }
     }
+    // A recess wider than the section all through its depth (its top V(25) past where the chamfers
+    // reach at its height) takes the whole base away below its top: the top cuts the chamfers, the
+    // housing's underside runs between them. Where the chamfers cross below (a bottom face of no
+    // width or less), that height must lie above their crossing.
+    if (!k.ridge && V(24) / 2 >= k.baseCorner && V(51) > 0 && V(51) < chamfer) {
+        const double reach = k.baseCorner + (V(67) / 2 - k.baseCorner) * V(51) / chamfer;
+        if (V(25) / 2 >= reach && reach > kKernelTolerance) {
+            k.ridge = k.ridgeOnTop = true;
+            k.ridgeY = -V(65) + V(51);
+            k.ridgeZ = reach;
+        }
+    }
     return k;
 }
 
@@ -48,10 +60,14 @@ namespace {
 // on the base recess's sloping side clear of its rounded top.
 void checkChamferBaseHoles(const char* routine, const Values& V, const HousingModel& k) {
     // Under the recess's top face the two rows need its flat, the fillets V(46) off, between them.
-    if (baseInRecess(V, k) && !(V(60) / 2 < V(71) / 2 && V(71) / 2 + V(60) / 2 <= V(25) / 2 - V(46)))
+    // Where the recess's top cuts the chamfers, they need the underside between the ridges.
+    const double flat = k.ridgeOnTop ? k.ridgeZ : V(25) / 2 - V(46);
+    if (baseInRecess(V, k) && !(V(60) / 2 < V(71) / 2 && V(71) / 2 + V(60) / 2 <= flat))
         Refuse(routine, "the base holes of thread V(60) = " + Num(V(60)) + " at V(71)/2 = " + Num(V(71) / 2) +
-                            ", under the base recess's top V(25) = " + Num(V(25)) +
-                            ", must lie apart within it, V(46) = " + Num(V(46)) + " clear of its rounded edges");
+                            ", under the base recess's top V(25) = " + Num(V(25)) + ", must lie apart within " +
+                            (k.ridgeOnTop ? "it, inside where it cuts the lower chamfers, " + Num(k.ridgeZ) +
+                                                " either side of the axis"
+                                          : "it, V(46) = " + Num(V(46)) + " clear of its rounded edges"));
     const double r = V(60) / 2, m = 1.3 * V(60), z = V(71) / 2, side = V(67) / 2, y = baseHoleStart(V, k);
     // Across the recess's side a hole starts on that sloping side and the bottom face; the end
     // views round the recess's top edges by V(46).
@@ -126,6 +142,16 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         // A row whose axes lie on the chamfer may reach across the side faces' plain corner onto
         // them: its holes are bored in from both faces. A corner the waist makes is kept clear.
         const bool acrossCorner = lower ? !e.lowerOnChamfer : !e.upperOnChamfer;
+        // A waist wider than the housing (V(26) > V(67)) stands out of the side faces' plane the
+        // row is bored from across the corner: the holes must clear its end there, or they start
+        // inside it (the model's cut did not close).
+        const double waistEnd = lower ? e.lower.y : e.upper.y;
+        if (acrossCorner && V(26) > V(67) && !(lower ? row.y + r <= waistEnd : row.y - r >= waistEnd))
+            Refuse(routine, row.name + std::string(" = ") + Num(row.y) + " of thread V(60) = " + Num(V(60)) +
+                                ", across the side faces' corner at " + Num(lower ? k.sideFoot : top) +
+                                ", must clear the end of the waist V(26) = " + Num(V(26)) +
+                                " that stands out of the side faces V(67) = " + Num(V(67)) + ", at " + Num(waistEnd) +
+                                ": a hole there starts inside the waist");
         if (lower ? from <= row.y - r && (acrossCorner || row.y + r <= to)
                   : (acrossCorner || from <= row.y - r) && row.y + r <= to)
             continue;

@@ -125,7 +125,8 @@ void threadEnd(int32_t point, int32_t* width, int32_t* font, const Values& V, in
 // below the top chamfer, then straight to the base.
 SectionShape shape(const Values& V) {
     const HousingModel k = an3Section(V);
-    if (k.ridge) return {k.ridgeZ, sideFaceFoot(V) - V(65), V(66) - V(65) - topChamfer(V), true, k.ridgeY};
+    if (k.ridge)
+        return {k.ridgeZ, sideFaceFoot(V) - V(65), V(66) - V(65) - topChamfer(V), true, k.ridgeY, k.ridgeOnTop};
     return {0.5 * V(67) - sideFaceFoot(V), sideFaceFoot(V) - V(65), V(66) - V(65) - topChamfer(V)};
 }
 
@@ -136,10 +137,11 @@ int32_t an3Outline(const Section& s, const Values& V) {
     const auto [a1, a2, a3, a4, a5, a6, a7, b1, b2, b3, b4, b5, b6, b7] = sectionLines(s);
     (void)a3;
     (void)b3;
-    fillet(a1, a2, recessTopFillet(V));
+    // A recess top cutting the chamfers meets them at the ridges, with no corner of its own.
+    if (a2 != 0) fillet(a1, a2, recessTopFillet(V));
     fillet(a6, a7, V(49));
     fillet(b1, b5, V(49));
-    fillet(b6, b7, recessTopFillet(V));
+    if (b7 != 0) fillet(b6, b7, recessTopFillet(V));
     if (V(52) > 0) {
         fillet(a4, a5, V(52));
         fillet(a5, a6, V(52));

@@ -21,11 +21,12 @@ namespace tivrend::te {
 // on a chamfer: its holes are cut into the housing there, without a pad.
 // With recessRidges a base recess as wide as the bottom face or wider, narrowing to its top, cuts
 // into the lower chamfers (ridge): its sloping sides meet them at (ridgeY, +-ridgeZ) and no bottom
-// face is left.
+// face is left. With ridgeOnTop the recess is wider than the section all through its depth: its
+// top cuts the chamfers at (ridgeY, +-ridgeZ), the housing's underside between them.
 struct HousingModel {
     bool lugs = false, basePads = false, plugRing = false, chamferHoles = false;
     double sideFoot = 0, baseCorner = 0, cornerRadius = 0;
-    bool recessRidges = false, ridge = false;
+    bool recessRidges = false, ridge = false, ridgeOnTop = false;
     double ridgeY = 0, ridgeZ = 0;
 };
 // A point of the section's outline (y up, z across) and whether the model rounds its corner.

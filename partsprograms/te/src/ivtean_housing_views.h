@@ -67,10 +67,12 @@ void housingPlanView(int32_t* ref, int32_t* width, int32_t* font, const Values& 
 // height lower to upper (octagonal corners between them and the base and top faces).
 // With ridge the base recess cuts into the lower chamfers: they end at (cornerX, ridgeY), where its
 // sloping sides meet them, and the section has no bottom face.
+// With ridgeOnTop the recess's top itself cuts them there: it runs out to the ridges, its sides gone.
 struct SectionShape {
     double cornerX, lower, upper;
     bool ridge = false;
     double ridgeY = 0;
+    bool ridgeOnTop = false;
 };
 
 // The section's points with the band ends and waist lines seen end-on, which start at

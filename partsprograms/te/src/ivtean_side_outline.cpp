@@ -187,7 +187,7 @@ bool baseOnChamfer(const Values& V, const HousingModel& k) {
 }
 
 bool baseInRecess(const Values& V, const HousingModel& k) {
-    return k.chamferHoles && k.basePads && V(71) / 2 + V(60) / 2 <= V(25) / 2;
+    return k.chamferHoles && k.basePads && V(71) / 2 + V(60) / 2 <= (k.ridgeOnTop ? k.ridgeZ : V(25) / 2);
 }
 
 bool basePadsFit(const Values& V, const HousingModel& k) {
@@ -246,6 +246,7 @@ std::vector<SidePoint> sideOutline(const Values& V, const HousingModel& k) {
 }
 
 std::vector<SidePoint> baseOutline(const Values& V, const HousingModel& k) {
+    if (k.ridgeOnTop) return {{k.ridgeY, k.ridgeZ, false}};
     if (k.ridge) return {{-V(65) + V(51), V(25) / 2, false}, {k.ridgeY, k.ridgeZ, false}};
     std::vector<SidePoint> base{
         {-V(65) + V(51), V(25) / 2, false}, {-V(65), V(24) / 2, false}, {-V(65), k.baseCorner, false}};

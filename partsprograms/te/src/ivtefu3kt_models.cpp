@@ -270,6 +270,25 @@ std::vector<std::pair<double, double>> clipped(const std::vector<std::pair<doubl
     return out;
 }
 
+// The band boss's section (z across, y up) on the housing's middle: in to V(83)/2 from the side,
+// from its foot up to the bands' top; where that top lies above the side face's upper end at the
+// top's step, cut by the top chamfer's line and by the top (it may then keep only part of its
+// width).
+std::vector<std::pair<double, double>> bandBossSection(const Values& V) {
+    const double half28 = V(28) / 2, half83 = V(83) / 2, yT = V(35) * TanDeg(V(46)) + V(45);
+    const double stepCorner = V(43) + sideFacesEnd(V) - V(67) - V(68), stepTop = V(43) - V(67);
+    const double bossFoot = -(V(29) + V(30) + V(31));
+    std::vector<std::pair<double, double>> q{{half83, bossFoot}, {half28, bossFoot}, {half28, yT}, {half83, yT}};
+    if (!(yT > stepCorner)) return q;
+    const double cz = V(17) / 2 - half28, cy = stepTop - stepCorner;
+    if (stepCorner < stepTop)
+        q = clipped(
+            q, [&](double z, double y) { return cz * (y - stepCorner) - cy * (z - half28); },
+            cz * (bossFoot - stepCorner));
+    return clipped(
+        q, [&](double, double y) { return y - stepTop; }, bossFoot - stepTop);
+}
+
 // The detailed main model from the centre P1 of the housing's shaft-side face: 17 solids for
 // size 100 (with the side wall and the side block), 15 otherwise.
 int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundred, const std::string& Sb,
@@ -345,7 +364,6 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     // the top, run along the axis.
     const double stepCorner = V(43) + v56 - V(67) - V(68), stepTop = V(43) - V(67);
     const bool bossCut = yT > stepCorner;
-    const double bossFoot = -(V(29) + V(30) + V(31));
     std::vector<int32_t> B;
     if (!bossCut) B = {at(xR, yT, half83), at(xR, yT, half28), at(xS, yT, half28), at(xS, yT, half83)};
     int32_t K1 = at(V(61) / 2, V(59), -V(60));
@@ -371,14 +389,7 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
     int32_t G5 = 0, G5m = 0;
     if (bossCut) {
         // The boss's section (z across, y up), cut by the chamfer's line and by the top.
-        std::vector<std::pair<double, double>> q{{half83, bossFoot}, {half28, bossFoot}, {half28, yT}, {half83, yT}};
-        const double cz = V(17) / 2 - half28, cy = stepTop - stepCorner;
-        if (stepCorner < stepTop)
-            q = clipped(
-                q, [&](double z, double y) { return cz * (y - stepCorner) - cy * (z - half28); },
-                cz * (bossFoot - stepCorner));
-        q = clipped(
-            q, [&](double, double y) { return y - stepTop; }, bossFoot - stepTop);
+        const std::vector<std::pair<double, double>> q = bandBossSection(V);
         for (double side : {1.0, -1.0}) {
             std::vector<int32_t> points;
             for (auto [z, y] : q) points.push_back(at(xR, y, side * z));
@@ -863,6 +874,23 @@ std::string fu3FacePlugInNotchNote(const Values& v) {
            " across, lies wholly in the bands' notch outside V(83)/2 = " + Num(v(83) / 2) + ": it touches nothing";
 }
 
+// Whether the band boss's section stays below the height y across the strip from z0 to z1 (or
+// does not reach into it): a plug whose underside lies at y there stands clear of it.
+bool clearOfBandBoss(const Values& v, double z0, double z1, double y) {
+    const std::vector<std::pair<double, double>> q = bandBossSection(v);
+    if (q.empty()) return true;
+    double top = -HUGE_VAL;
+    for (size_t i = 0; i < q.size(); ++i) {
+        const auto a = q[i], b = q[(i + 1) % q.size()];
+        if (a.first >= z0 && a.first <= z1) top = std::max(top, a.second);
+        // The edge's heights where it crosses the strip's sides.
+        for (double z : {z0, z1})
+            if ((a.first - z) * (b.first - z) < 0)
+                top = std::max(top, a.second + (z - a.first) / (b.first - a.first) * (b.second - a.second));
+    }
+    return !(top >= y);
+}
+
 // The detailed housing's face and middle sections carry the bands' notch outside V(83)/2 as the
 // face does. A top plug V(61) across over them, wholly outside V(83)/2 where the notch runs out
 // through the top (or past where the bands' top crosses the chamfer or the top), clear along the
@@ -875,7 +903,8 @@ bool fu3TopPlugInNotch(const Values& v) {
     if (!(x - r > 0 && x + r < v(39) - v(34))) return false;
     const double xR = v(39) - v(38), xS = v(39) - v(35);
     const auto clear = [&](double a, double b) { return x + r < std::min(a, b) || x - r > std::max(a, b); };
-    if (!clear(xR, xS) || (sizeHundred(v) && !clear(xR, xR + v(81)))) return false;
+    if (!clear(xR, xS) && !clearOfBandBoss(v, z - r, z + r, topPlugSeat(v) - r)) return false;
+    if (sizeHundred(v) && !clear(xR, xR + v(81))) return false;
     if (!(topPlugSeat(v) - r > -v(32))) return false;
     const double v56 = sideFacesEnd(v);
     const auto open = [&](double corner, double top) {
@@ -887,11 +916,15 @@ bool fu3TopPlugInNotch(const Values& v) {
 }
 
 std::string fu3TopPlugInNotchNote(const Values& v) {
+    const double r = v(61) / 2, x = v(62) - (v(40) - v(39)), xR = v(39) - v(38), xS = v(39) - v(35);
+    const bool alongBosses = !(x + r < std::min(xR, xS) || x - r > std::max(xR, xS));
     return "the top plug at V(62) = " + Num(v(62)) + " along the axis and V(63) = " + Num(v(63)) +
            " aside, V(61) = " + Num(v(61)) +
            " across, lies wholly in the bands' notch outside V(83)/2 = " + Num(v(83) / 2) +
            ", open through the top V(45) = " + Num(v(45)) +
-           " and clear of the band bosses V(38) to V(35) from the far end: it touches nothing";
+           (alongBosses ? " and above the band bosses V(38) to V(35) from the far end"
+                        : " and clear of the band bosses V(38) to V(35) from the far end") +
+           ": it touches nothing";
 }
 
 // The face plug stands on the housing's face, its axis V(59) above the shaft's and V(60) aside:

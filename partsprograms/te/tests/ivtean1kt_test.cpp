@@ -137,7 +137,10 @@ const parttest::Table kTable(
         // arcs run round the housing's bottom at -160, and the housing hangs above the underside on
         // the plain foot block ahead of its front face, which alone reaches down to -170. The
         // views draw no flat; the side view runs the outline up the block's rear to the housing's
-        // bottom. A foot block of variant 4 or 5, or one under the housing, would stand on nothing.
+        // bottom. A plain block ending behind the front face (V(23) = 180) runs back under the
+        // housing, its top inside the housing's bottom: the side view runs the outline along its
+        // underside to its end and up to the housing's bottom, the front end view shows it below the
+        // lower arcs only. A foot block of variant 4 or 5 would stand on nothing.
         {.values = "IVTEAN1KT-deepunder",
          .code = 11,
          .at = parttest::Point{0, -170, 0},
@@ -161,21 +164,40 @@ const parttest::Table kTable(
          .changes = "V(42) = 5",
          .code = 41,
          .status = kRefused,
-         .fault =
-             "IVTEAN1KT: IVTEAN1KT_VIEW4: the underside V(12) = 170 lies past the housing's lower arcs V(11) = "
-             "130 about V(26) = 30 below the axis (V(12) - V(26) = 140): the housing hangs above it on the foot "
-             "block, which must be the plain block (V(42) = 6) ahead of the housing's front face (its end V(23) more "
-             "than V(13) - V(14) before the rear face): V(42) = 5, V(23) = 220, V(13) - V(14) = 200"},
+         .fault = "IVTEAN1KT: IVTEAN1KT_VIEW4: the underside V(12) = 170 lies past the housing's lower arcs V(11) = "
+                  "130 about V(26) = 30 below the axis (V(12) - V(26) = 140): the housing hangs above it on the foot "
+                  "block, which must be the plain block (V(42) = 6): V(42) = 5"},
         {.values = "IVTEAN1KT-deepunder",
          .label = "footunder",
          .changes = "V(23) = 180",
          .code = 11,
-         .status = kRefused,
-         .fault =
-             "IVTEAN1KT: IVTEAN1KT_SOLID11: the underside V(12) = 170 lies past the housing's lower arcs V(11) = "
-             "130 about V(26) = 30 below the axis (V(12) - V(26) = 140): the housing hangs above it on the foot "
-             "block, which must be the plain block (V(42) = 6) ahead of the housing's front face (its end V(23) more "
-             "than V(13) - V(14) before the rear face): V(42) = 6, V(23) = 180, V(13) - V(14) = 200"},
+         .at = parttest::Point{0, -170, 0},
+         .solids = 27,
+         .boxes = {{160, -160, -130, 360, 130, 130}, {160, -170, -80, 180, -30, 80}}},
+        {.values = "IVTEAN1KT-deepunder",
+         .label = "footunder",
+         .changes = "V(23) = 180",
+         .code = 13,
+         .at = parttest::Point{0, -170, 0},
+         .solids = 7,
+         .boxes = {{150, -170, -80, 170, -30, 80}}},
+        {.values = "IVTEAN1KT-deepunder",
+         .label = "footunder",
+         .changes = "V(23) = 180",
+         .code = 21,
+         .at = parttest::Point{0, -170},
+         .extents = parttest::Extents{-9, -170, 369, 130}},
+        {.values = "IVTEAN1KT-deepunder",
+         .label = "footunder",
+         .changes = "V(23) = 180",
+         .code = 41,
+         .at = parttest::Point{0, -170}},
+        {.values = "IVTEAN1KT-deepunder",
+         .label = "footunder",
+         .changes = "V(23) = 180",
+         .code = 61,
+         .at = kB,
+         .extents = kPlan},
         // A plain foot block wider than the lower body's arc (V(19)/2 = 100 past V(24) = 90) shows its
         // sides up to its top at the arcs' centre in the side and end views, and the models build it
         // 200 wide (every code refused it); one wider than the housing (V(19) = 287) stands out past

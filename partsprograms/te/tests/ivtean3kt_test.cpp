@@ -252,6 +252,31 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 41},
         {.values = kMain, .label = "waistoutpastend", .changes = "V(26) = 310\nV(40) = 95", .code = 41, .at = kBelow},
+        // A waist standing out of the side faces (V(26) = 298 against 288) beside upper side holes
+        // across the side faces' corner (61.5): holes reaching below the waist's end there (60) would
+        // start inside it (the model's cut did not close), refused in every code; from V(56) = 66 up
+        // they clear it.
+        {.values = kMain,
+         .label = "waistoutholes",
+         .changes = "V(16) = 189\nV(26) = 298\nV(65) = 136.5\nV(66) = 247.5\nV(67) = 288\nV(56) = 62.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the upper side holes at V(56) = 62.5 of thread V(60) = 12, across the "
+                  "side faces' corner at 61.5, must clear the end of the waist V(26) = 298 that stands out of the side "
+                  "faces V(67) = 288, at 60"},
+        {.values = kMain,
+         .label = "waistoutholes",
+         .changes = "V(16) = 189\nV(26) = 298\nV(65) = 136.5\nV(66) = 247.5\nV(67) = 288\nV(56) = 62.5",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the upper side holes at V(56) = 62.5"},
+        {.values = kMain,
+         .label = "waistoutholesclear",
+         .changes = "V(16) = 189\nV(26) = 298\nV(65) = 136.5\nV(66) = 247.5\nV(67) = 288\nV(56) = 66",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = parttest::Point{100, -136.5, 0},
+         .solids = 39},
         {.values = kMain,
          .label = "waistoutpastend",
          .changes = "V(26) = 310\nV(40) = 95",
@@ -489,7 +514,7 @@ const parttest::Table kTable(
         // A tall housing's lower chamfers narrow its bottom face to 42 either side: the base recess
         // (60 at the base, 40 at its top) cuts into them, its sloping sides meeting them at 48.7 aside
         // 6.3 up, and no bottom face is left, in every code (the simplified model's section keeps its
-        // bottom face V(16)). Lower still, the chamfers meet each other above the recess's top: no base.
+        // bottom face V(16)).
         {.values = kMain,
          .label = "recessridges",
          .changes = "V(66) = 348",
@@ -502,15 +527,32 @@ const parttest::Table kTable(
         {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 21, .at = kBelow},
         {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 41, .at = kBelow},
         {.values = kMain, .label = "recessridges", .changes = "V(66) = 348", .code = 61, .at = kBelow},
+        // Lower still (V(66) = 380: the bottom face 10 either side), the recess is wider than the
+        // section all through its depth: its top cuts the chamfers 20 either side, 10 up, and the
+        // housing's underside runs between them, with the base holes V(71) = 20 under it. Where the
+        // chamfers cross above the recess's top (V(66) = 420), no base is left.
+        {.values = kMain,
+         .label = "recesstopcut",
+         .changes = "V(66) = 380\nV(71) = 20",
+         .code = 11,
+         .note = "left out the lower side holes' pads (their holes lie off the side faces, on the chamfer); left out "
+                 "the base pads (the base recess cuts into the lower chamfers, leaving no bottom face)",
+         .at = kBom,
+         .solids = 37},
+        {.values = kMain, .label = "recesstopcut", .changes = "V(66) = 380\nV(71) = 20", .code = 13, .at = kBom},
+        {.values = kMain, .label = "recesstopcut", .changes = "V(66) = 380\nV(71) = 20", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "recesstopcut", .changes = "V(66) = 380\nV(71) = 20", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "recesstopcut", .changes = "V(66) = 380\nV(71) = 20", .code = 61, .at = kBelow},
         {.values = kMain,
          .label = "recesspastbase",
-         .changes = "V(66) = 396",
+         .changes = "V(66) = 420",
          .code = 11,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_SOLID11: the base recess V(24) = 120 wide (V(25) = 80 at its top) must "
-                  "lie within the bottom face, -6 either side of the axis (V(67) + V(19) - V(66) - V(16)/2), or, "
-                  "wider and narrowing to its top, meet the lower chamfers within its depth V(51) = 10 and their "
-                  "height 156: else it leaves the housing no base at -V(65) = -150"},
+                  "lie within the bottom face, -30 either side of the axis (V(67) + V(19) - V(66) - V(16)/2), or, "
+                  "wider, meet the lower chamfers within its depth V(51) = 10 and their height 180, by its sides "
+                  "narrowing to its top or by its top above where the chamfers cross: else it leaves the housing "
+                  "no base at -V(65) = -150"},
         // Top and bottom faces V(16) narrower than the base recess: the simplified model's recess
         // cuts into its lower chamfers; the detailed section's bottom face (270) carries it.
         {.values = kMain, .label = "facesinsiderecess", .changes = "V(16) = 90", .code = 13, .at = kBom},

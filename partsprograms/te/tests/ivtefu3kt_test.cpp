@@ -860,6 +860,25 @@ const parttest::Table kTable(
          .changes = "V(43) = 360\nV(63) = 115\nV(62) = 170\nV(38) = 300",
          .code = 31,
          .at = kBelowPlan},
+        // Over the bosses along the axis (V(43) = 340, V(17) = 304.5) the top chamfer cuts the band
+        // bosses down to their outer edge, under the plug 100 aside: it stands above them and is left
+        // out (it stood apart).
+        {.values = kMain,
+         .label = "topplugoverbosscut",
+         .changes = "V(17) = 304.5\nV(28) = 299\nV(43) = 340\nV(83) = 168",
+         .code = 11,
+         .note = "left out the face plug (the face plug V(59) = 80 above the axis and V(60) = 100 aside, V(61) = 24 "
+                 "across, lies wholly in the bands' notch outside V(83)/2 = 84: it touches nothing); left out the top "
+                 "plug (the top plug at V(62) = 250 along the axis and V(63) = 100 aside, V(61) = 24 across, lies "
+                 "wholly in the bands' notch outside V(83)/2 = 84, open through the top V(45) = 110 and above the "
+                 "band bosses V(38) to V(35) from the far end: it touches nothing)",
+         .at = kBom,
+         .solids = 18},
+        {.values = kMain,
+         .label = "topplugoverbosscut",
+         .changes = "V(17) = 304.5\nV(28) = 299\nV(43) = 340\nV(83) = 168",
+         .code = 31,
+         .at = kBelowPlan},
         {.values = kMain,
          .label = "topplugoverboss",
          .changes = "V(43) = 360\nV(63) = 115\nV(62) = 170\nV(38) = 330",
