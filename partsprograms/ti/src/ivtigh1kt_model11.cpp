@@ -445,12 +445,24 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     std::vector<build3d::Built> solids;
     for (size_t i = 0; i < sleeves.size(); ++i) solids.push_back({"sleeve " + std::to_string(i + 1), sleeves[i]});
     solids.push_back({"plate", build3d::extrude(plateFace, {0, 0, -1}, T)});
-    int32_t rib = build3d::extrude(ribFace, {0, 0, -1}, (band - *b9) / std::cos(25 * kDegToRad));
-    if (rib) build3d::rotate(rib, p8, 0, 25, 0);
-    solids.push_back({"rib 1", rib});
-    for (int i = 2; i <= 4; ++i) {
-        rib = rib ? build3d::rotated(rib, q, 90, 0, 0) : 0;
-        solids.push_back({"rib " + std::to_string(i), rib});
+    // The ribs run from the end disc's inner face, b9 out from the housing's face, back to that
+    // face: a shaft end b9 as long as its run from the housing (b3 - b6)/2 or longer leaves them no
+    // length, and the model goes without them.
+    const double run = band - *b9;
+    if (run > kThinnestSolidShare * std::max(*b3, *b6)) {
+        int32_t rib = build3d::extrude(ribFace, {0, 0, -1}, run / std::cos(25 * kDegToRad));
+        if (rib) build3d::rotate(rib, p8, 0, 25, 0);
+        solids.push_back({"rib 1", rib});
+        for (int i = 2; i <= 4; ++i) {
+            rib = rib ? build3d::rotated(rib, q, 90, 0, 0) : 0;
+            solids.push_back({"rib " + std::to_string(i), rib});
+        }
+    } else {
+        build3d::optionalPiece("the ribs under the end disc",
+                               "the shaft end V47 = " + Num(*b9) +
+                                   " is not shorter than its run from the housing, (V14 - V25)/2 = " + Num(band) +
+                                   ": they have no length",
+                               [] { return 0; });
     }
     // The end disc is left out when its diameter gives no circle.
     if (flange && discFace) solids.push_back({"end disc", build3d::extrude(discFace, {0, 0, 1}, *b5)});

@@ -755,6 +755,18 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 6},
         {.values = "IVTIGH1KT", .label = "shallowribs", .changes = "V(47) = 118", .code = 13, .at = kBom, .solids = 10},
+        // The coloured model's ribs under the end disc have no length where the shaft end V(47) is as
+        // long as its run from the housing (V(14) - V(25))/2, or longer: left out, named (the model
+        // failed naming no value while every other code drew the size).
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 8, 2 * 6 + 12), "ribsnolength", "V(47) = 120");
+            const std::string one =
+                "left out the ribs under the end disc (the shaft end V47 = 120 is not shorter than "
+                "its run from the housing, (V14 - V25)/2 = 120: they have no length)";
+            row.note = one + "; " + one;
+            return row;
+        }(),
         // An end face no wider than the ribs' top leaves them no width: they are left out too (the
         // model refused it while every other code drew the size).
         {.values = "IVTIGH1KT",
