@@ -755,6 +755,15 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 6},
         {.values = "IVTIGH1KT", .label = "shallowribs", .changes = "V(47) = 118", .code = 13, .at = kBom, .solids = 10},
+        // Tapped holes as deep as the feet and the top bosses are high, V(22) = V(18) - V(65), end on
+        // the body's edges; where the step's slope meets the lower one inside a hole the kernel left
+        // the housing open (a failed part naming no value).
+        {.values = "IVTIGH1KT",
+         .label = "holesoffeetheight",
+         .changes = "V(22) = 10\nV(23) = 26",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
         // The coloured model's ribs under the end disc have no length where the shaft end V(47) is as
         // long as its run from the housing (V(14) - V(25))/2, or longer: left out, named (the model
         // failed naming no value while every other code drew the size).
