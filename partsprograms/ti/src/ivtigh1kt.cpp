@@ -345,6 +345,26 @@ void checkTopChamfers(const RootRequest& r) {
                                 Num(x38) + " and 0.98 (V(24)/2 + V(55)/2) = " + Num(x39) + " cross");
 }
 
+// A flat top at or below the step V64 leaves the upper step beyond it, and the upper-right rib's
+// sides, at 45 degrees from its end, end on the top: the end's corner nearest the top,
+// (V34 + V36/2) s from the axis, must lie below it, and the side farther from the axis must meet it
+// inside the right side V16, or the rib stands out of the housing. Every code refuses such a size.
+void checkRibUnderTop(const RootRequest& r) {
+    const double top = r.V(19) - r.V(18);
+    if (top > r.V(64) || top > r.V(65)) return;
+    const double s = std::sin(r.V(33) * kDegToRad), end = (r.V(34) + r.V(36) / 2) * s, meet = r.V(36) * s + top;
+    if (!(end < top))
+        Refuse("IVTIGH1KT", "the upper-right rib's end, (V(34) + V(36)/2) sin V(33) = " + Num(end) +
+                                " from the axis, must lie below the top V(19) - V(18) = " + Num(top) +
+                                ", which lies at or below the step V(64) = " + Num(r.V(64)));
+    if (!(meet < r.V(16)))
+        Refuse("IVTIGH1KT",
+               "the upper-right rib's upper side, at 45 degrees from its end, meets the top V(19) - "
+               "V(18) = " +
+                   Num(top) + " at x = V(36) sin V(33) + V(19) - V(18) = " + Num(meet) +
+                   ": it must meet it inside the right side V(16) = " + Num(r.V(16)));
+}
+
 // The front views' lower-right rib runs at 45 degrees from its end down to the chamfer from the
 // step edge (V52 - V53, -V64) to the foot's outer corner ((V24 + V39)/2, -V18), and its sides end
 // where they cross that chamfer's line. A chamfer at 45 degrees runs parallel to them and they never
@@ -506,6 +526,7 @@ bool gh1Dispatch(RootRequest& r) {
     if (r.view == 1) CheckColouredHousing(r, r.mode == 1 ? "IVTIGH1KT_SOLID11" : "IVTIGH1KT_SOLID13");
     checkRibEnds(r);
     checkTopChamfers(r);
+    checkRibUnderTop(r);
     // The coloured model's outlines and slots, which it checks as it builds them.
     if (r.view >= 2 && r.view <= 7) CheckColouredOutlines(r, kViews[r.view - 2]);
     switch (r.view) {

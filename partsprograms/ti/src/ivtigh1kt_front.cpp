@@ -107,6 +107,9 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const double yTop = V19 - V18, yL = std::fmin(V65, V18), yU = std::fmin(V65, yTop);
     const double fL = yL < V65 ? (yL - V64) / (V65 - V64) : 1, fU = yU < V65 ? (yU - V64) / (V65 - V64) : 1;
     const bool flatTop = yTop <= V65;
+    // A top at or below the step V64 (a flat top, as the housing's rules ask) leaves the upper
+    // step and its bosses beyond it: they are left out, the top running on to the right side.
+    const bool stepAboveTop = yTop <= V64;
 
     const int32_t p2 = P(V16, 0), p3 = P(V16, -V64), p4 = P(V16 - V69, -V64), p5 = P(V16 - V69 - t43 * fL, -yL),
                   p6 = P(0, -yL), p7 = P(V52 - V53, -V64), p8 = P((V24 + V39) / 2, -V18);
@@ -147,7 +150,7 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     // Where the two edges lie apart, the upper bosses mirror the lower ones, their inclined faces
     // running up to the upper edge.
     std::vector<int32_t> upperBosses;
-    if (yL != yU) {
+    if (yL != yU && !stepAboveTop) {
         const auto M = [&](double x, double y) { return P(x, -y); };
         upperBosses = {line(M(V40 + V41, -V64), M(-(V40 + V41), -V64)),
                        line(P(u12.x, u12.y), M(V40 + V41, -V64)),
@@ -188,7 +191,7 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     contourSilhouette(outline);
 
     const int32_t details = openGroup();
-    if (yL == yU) {
+    if (yL == yU && !stepAboveTop) {
         mirror(gather(bosses), axis);
     } else {
         gather(bosses);
@@ -198,9 +201,11 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     line(p7, p9);
     line(p22, p23);
     line(p23, p7);
-    line(p40, p42);
-    line(p42, p43);
-    if (p44 != 0) line(p43, p44);
+    if (!stepAboveTop) {
+        line(p40, p42);
+        line(p42, p43);
+        if (p44 != 0) line(p43, p44);
+    }
     // The notches (V25 - V27)/2 deep at the right side: none where V25 = V27, the line across
     // without a fillet.
     const int32_t l4546 = ta::lineOrNone(p45, p46), l4647 = line(p46, p47);

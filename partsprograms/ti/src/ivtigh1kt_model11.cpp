@@ -147,14 +147,22 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     corner(P30, {P30, P10, P11, P31}, P31, P32);
     recess(plate, false, P32, P12, P13, P14, P15, P33);
     corner(P34, {P34, P16, P17, P35}, P35, P36);
-    recess(plate, true, P36, P18, P19, P20, P21, P37);
-    if (const std::optional<Xy> x = segmentCrossing(P38, P22, P23, P24))
-        plate.insert(plate.end(), {P38, *x});
-    else if (const std::optional<Xy> y = segmentCrossing(P37, P38, P22, P23))
-        plate.insert(plate.end(), {*y, P23});
-    else
-        plate.insert(plate.end(), {P38, P22, P23});
-    appendUpperBossEdge(plate, P24, P25, P26, xe);
+    // A top at or below the step a2 (a flat top) leaves the upper bosses' recess and the upper step
+    // beyond it: the outline runs along the top between the top pads and on to the right side.
+    const bool stepAboveTop = yTop <= a[2];
+    const Xy topEnd{xe, yTop};
+    if (stepAboveTop) {
+        plate.insert(plate.end(), {P36, P18, P21, P37, P38, P22, topEnd});
+    } else {
+        recess(plate, true, P36, P18, P19, P20, P21, P37);
+        if (const std::optional<Xy> x = segmentCrossing(P38, P22, P23, P24))
+            plate.insert(plate.end(), {P38, *x});
+        else if (const std::optional<Xy> y = segmentCrossing(P37, P38, P22, P23))
+            plate.insert(plate.end(), {*y, P23});
+        else
+            plate.insert(plate.end(), {P38, P22, P23});
+        appendUpperBossEdge(plate, P24, P25, P26, xe);
+    }
     if (!outline::isSimple(plate)) {
         static const int kPlaced[][2] = {{15, 16}, {16, 10}, {18, 12}, {19, 27}, {22, 29}, {24, 5},  {39, 15},
                                          {40, 6},  {41, 7},  {49, 23}, {52, 13}, {53, 14}, {55, 28}, {56, 17},
@@ -167,9 +175,13 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     // The covers: the outline without the pads, with the four slots cut in; slots that do not
     // cut it cleanly (an inner end outside it, an edge that meets no side) or that would leave an
     // outline crossing itself are refused.
-    std::vector<Xy> cover = {P2,  P3,  P5,  P4,  P6,  P7,  P8,  P9,  P10, P11, P12,
-                             P13, P14, P15, P16, P17, P18, P19, P20, P21, P22, P23};
-    appendUpperBossEdge(cover, P24, P25, P26, xe);
+    std::vector<Xy> cover = {P2, P3, P5, P4, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17};
+    if (stepAboveTop) {
+        cover.push_back(topEnd);
+    } else {
+        cover.insert(cover.end(), {P18, P19, P20, P21, P22, P23});
+        appendUpperBossEdge(cover, P24, P25, P26, xe);
+    }
     const auto mirror = [](Xy p) { return Xy{p.x, -p.y}; };
     const struct {
         Xy a, b, direction;
@@ -294,7 +306,8 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const std::string level = "V(64) = " + Num(a[2]) + " on the body's lower edge V(65) = " + Num(a[4]);
     const bool lowLedges = std::abs(yL - a[2]) > thinnest, highLedges = std::abs(yU - a[2]) > thinnest;
     const std::string onUnderside = "V(64) = " + Num(a[2]) + " on the underside V(18) = " + Num(a[12]);
-    const std::string onTop = "V(64) = " + Num(a[2]) + " on the top V(19) - V(18) = " + Num(yTop);
+    const std::string onTop =
+        "V(64) = " + Num(a[2]) + (yTop <= a[2] ? " at or above" : " on") + " the top V(19) - V(18) = " + Num(yTop);
     // The second ledge block stands on the upper edge less the notch depth, as high as the ledges,
     // and ends at the top.
     const double y0 = yU - notch, height = std::min(yU - a[2], yTop - y0);
@@ -322,8 +335,9 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         build3d::optionalPiece("the end ledge block", notchDepth + ": the left boss has no notch", [] { return 0; });
     // The upper ledge block runs from the foot's outer side (V24 + V39)/2 to the upper boss edge's
     // corner V16 - V68: a corner at or before that side leaves it no length, and it is left out.
+    // It stands from the step a2 up to the upper edge: a step at or above the top leaves it none.
     const double upperLength = a[10] - a[40] - u1;
-    if (!ledges || !highLedges)
+    if (!ledges || !highLedges || yTop <= a[2])
         build3d::optionalPiece("the upper ledge block", (ledges ? onTop : level) + ": it has no height",
                                [] { return 0; });
     else if (!(upperLength > kThinnestSolidShare * std::max({a[10], a[16], a[25], a[27]})))
@@ -431,12 +445,24 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
     std::vector<build3d::Built> solids;
     for (size_t i = 0; i < sleeves.size(); ++i) solids.push_back({"sleeve " + std::to_string(i + 1), sleeves[i]});
     solids.push_back({"plate", build3d::extrude(plateFace, {0, 0, -1}, T)});
-    int32_t rib = build3d::extrude(ribFace, {0, 0, -1}, (band - *b9) / std::cos(25 * kDegToRad));
-    if (rib) build3d::rotate(rib, p8, 0, 25, 0);
-    solids.push_back({"rib 1", rib});
-    for (int i = 2; i <= 4; ++i) {
-        rib = rib ? build3d::rotated(rib, q, 90, 0, 0) : 0;
-        solids.push_back({"rib " + std::to_string(i), rib});
+    // The ribs run from the end disc's inner face, b9 out from the housing's face, back to that
+    // face: a shaft end b9 as long as its run from the housing (b3 - b6)/2 or longer leaves them no
+    // length, and the model goes without them.
+    const double run = band - *b9;
+    if (run > kThinnestSolidShare * std::max(*b3, *b6)) {
+        int32_t rib = build3d::extrude(ribFace, {0, 0, -1}, run / std::cos(25 * kDegToRad));
+        if (rib) build3d::rotate(rib, p8, 0, 25, 0);
+        solids.push_back({"rib 1", rib});
+        for (int i = 2; i <= 4; ++i) {
+            rib = rib ? build3d::rotated(rib, q, 90, 0, 0) : 0;
+            solids.push_back({"rib " + std::to_string(i), rib});
+        }
+    } else {
+        build3d::optionalPiece("the ribs under the end disc",
+                               "the shaft end V47 = " + Num(*b9) +
+                                   " is not shorter than its run from the housing, (V14 - V25)/2 = " + Num(band) +
+                                   ": they have no length",
+                               [] { return 0; });
     }
     // The end disc is left out when its diameter gives no circle.
     if (flange && discFace) solids.push_back({"end disc", build3d::extrude(discFace, {0, 0, 1}, *b5)});

@@ -227,16 +227,23 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         double sign, beyond;
     };
     const double z = *a18 / 2;
+    // A bore as deep as the feet (or the top bosses) are high ends on the plane of the body's lower
+    // (upper) edge, where the step's slope meets that plane: the kernel cannot close the edge where
+    // the two touch, and such a bore runs on past the plane by the kernel's tolerance.
+    const auto pastEdge = [](double depth, double height) {
+        return std::abs(depth - height) < kKernelTolerance ? height + kKernelTolerance : depth;
+    };
+    const double dL = pastEdge(A17, drop), dU = pastEdge(A17, rise);
     const Vec along{0, 0, 1}, vertical{0, 1, 0}, endways{0, 1, 0}, normalX{1, 0, 0};
     const Bore bores[12] = {
-        {along, vertical, {-A4, A17 - A14, -z}, -1, 0.5},
-        {along, vertical, {second, A17 - A14, -z}, -1, 0.5},
-        {along, vertical, {-A4, A17 - A14, z}, -1, 0.5},
-        {along, vertical, {second, A17 - A14, z}, -1, 0.5},
-        {along, vertical, {-A4, up - A17, -z}, 1, 0.5},
-        {along, vertical, {second, up - A17, -z}, 1, 0.5},
-        {along, vertical, {-A4, up - A17, z}, 1, 0.5},
-        {along, vertical, {second, up - A17, z}, 1, 0.5},
+        {along, vertical, {-A4, dL - A14, -z}, -1, 0.5 + dL - A17},
+        {along, vertical, {second, dL - A14, -z}, -1, 0.5 + dL - A17},
+        {along, vertical, {-A4, dL - A14, z}, -1, 0.5 + dL - A17},
+        {along, vertical, {second, dL - A14, z}, -1, 0.5 + dL - A17},
+        {along, vertical, {-A4, up - dU, -z}, 1, 0.5 + dU - A17},
+        {along, vertical, {second, up - dU, -z}, 1, 0.5 + dU - A17},
+        {along, vertical, {-A4, up - dU, z}, 1, 0.5 + dU - A17},
+        {along, vertical, {second, up - dU, z}, 1, 0.5 + dU - A17},
         {endways, normalX, {A17 - A1, -A4, -z}, -1, 0.5},
         {endways, normalX, {A17 - A1, second, -z}, -1, kSingle0p1},
         {endways, normalX, {A17 - A1, -A4, z}, -1, kSingle0p1},

@@ -36,15 +36,18 @@ void checkPads(const char* name, const RootRequest& r) {
 
 void CheckColouredHousing(const RootRequest& r, const char* kName) {
     checkPads(kName, r);
-    // The underside V(18) below the axis and the top V(19) - V(18) above it, both beyond the step
-    // lines at -+V(64).
+    // The underside V(18) below the axis beyond the step line at -V(64). The top V(19) - V(18)
+    // above the step line at +V(64), or at or below it where the body's upper edge V(65) lies on
+    // the top too (a flat top): the upper step, its bosses and the upper ledge block then stand
+    // beyond the top and the housing goes without them, the top running on to the right side.
     if (!(r.V(18) > r.V(64)))
         Refuse(kName, "the underside V18 = " + Num(r.V(18)) + " does not lie below the step V64 = " + Num(r.V(64)) +
                           ": the lower outline crosses itself");
     const double top = r.V(19) - r.V(18);
-    if (!(top > r.V(64)))
+    if (!(top > r.V(64)) && top > r.V(65))
         Refuse(kName, "the top V19 - V18 = " + Num(top) + " does not lie above the step V64 = " + Num(r.V(64)) +
-                          ": the upper outline crosses itself");
+                          " and the body's upper edge V65 = " + Num(r.V(65)) +
+                          " lies below it: the upper outline crosses itself");
     // The step edge's start on the lower side, between the middle V(40) + V(41) of the lower pads
     // and the end plate's face V(16) - V(69)/4.
     const double start = r.V(52) - r.V(53), middle = r.V(40) + r.V(41), end = r.V(16) - r.V(69) / 4;

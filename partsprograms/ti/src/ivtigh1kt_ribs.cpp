@@ -156,6 +156,9 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // The body's upper edge V65 above the axis lies on the top where it would lie above it.
     const double yU = std::fmin(*v65, top);
     const bool flatTop = top <= *v65;
+    // A flat top at or below the step V64 leaves the upper step beyond it: the upper-right rib's
+    // sides (and inner outline's) end on the top where they cross it, as the lower ones on the step.
+    const bool stepAboveTop = flatTop && top <= *v64;
     struct Upper {
         int32_t left = 0, top = 0, corner = 0, right = 0, foot = 0, rightCorner = 0;
         XY leftTop{0, 0}, rightTop{0, 0}, footAt{0, 0};
@@ -327,11 +330,17 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         // A rib whose outer side ends on the top and whose inner side on the chamfer closes round
         // the chamfer's end.
         const bool leftCorner = upper && pastLeftChamfer(a5) && !pastLeftChamfer(a6);
-        const bool rightUp = upper && !lowOnStep && onUpperChamfer(a17),
-                   innerUp = upper && !innerOnStep && onUpperChamfer(a26);
+        const bool onTop = upper && stepAboveTop, onStep = lowOnStep || onTop;
+        const bool rightUp = upper && !onTop && !lowOnStep && onUpperChamfer(a17),
+                   innerUp = upper && !onTop && !innerOnStep && onUpperChamfer(a26);
         const bool rightTop = rightUp && pastUpperChamfer(a17), innerTop = innerUp && pastUpperChamfer(a26);
-        const int32_t c13 = rightUp ? crossing(rightTop ? upper->top : upper->right, l11) : q13,
-                      c15 = innerUp ? crossing(innerTop ? upper->top : upper->right, l16) : q15;
+        const int32_t c13 = onTop     ? crossing(upper->top, l11)
+                            : rightUp ? crossing(rightTop ? upper->top : upper->right, l11)
+                                      : q13,
+                      c15 = onTop     ? crossing(upper->top, l16)
+                            : innerUp ? crossing(innerTop ? upper->top : upper->right, l16)
+                                      : q15;
+        const int32_t e14 = onTop ? crossing(upper->top, l12) : q14, e16 = onTop ? crossing(upper->top, l17) : q16;
         // The lower-right rib's corner on the chamfer: the step edge, and the upper chamfer's foot
         // before it where the rib ends on that chamfer (its end at the top before that where the
         // rib's side ends on the top).
@@ -361,14 +370,14 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         if (mirrored) silhouettes(out.g1, axis);
 
         out.g2 = openGroup();
-        if (cut && lowOnStep) {
-            chain(joined({c13, q14}, rightCut), true);
+        if (cut && onStep) {
+            chain(joined({c13, e14}, rightCut), true);
         } else if (cut) {
             std::vector<int32_t> points = withCorner({c13});
             points.push_back(q14);
             chain(joined(points, rightCut), true);
-        } else if (lowOnStep) {
-            roundEnd(chain({q14, p18, p17, c13}, true), V61);
+        } else if (onStep) {
+            roundEnd(chain({e14, p18, p17, c13}, true), V61);
         } else {
             roundEnd(chain(withCorner({q14, p18, p17, c13}), true), V61);
         }
@@ -377,7 +386,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
 
         out.g3 = openGroup();
         setDefaultWidth(2);
-        const std::vector<int32_t> left = chain({c8, p13, p14, c7}, false), right = chain({q16, p27, p26, c15}, false);
+        const std::vector<int32_t> left = chain({c8, p13, p14, c7}, false), right = chain({e16, p27, p26, c15}, false);
         roundEnd(left, V61);
         roundEnd(right, V61);
         setDefaultWidth(*width);

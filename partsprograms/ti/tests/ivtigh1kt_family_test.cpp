@@ -254,15 +254,47 @@ const parttest::Table kTable(
         refusedModel(11, "flatchamfers", "V(56) = 0.001", "the side chamfers V(56) = 0.001 must be above 0.001"),
         {.values = "IVTIGH1KT", .label = "noflangeplate", .changes = "V(12) = 0", .code = 11, .at = kBom},
         refusedModel(11, "notop", "V(19) = 175\nV(65) = 70",
-                     "IVTIGH1KT_SOLID11: the top V19 - V18 = 75 does not lie above the step V64 = 80: the upper "
-                     "outline crosses itself"),
+                     "IVTIGH1KT_SOLID11: the top V19 - V18 = 75 does not lie above the step V64 = 80 and the body's "
+                     "upper edge V65 = 70 lies below it: the upper outline crosses itself"),
         // A top at or below the body's upper edge V65 is that edge in every code: the top pads have no
         // height, the top runs from the left chamfer to the right side, the upper ribs end on it and
         // the coloured model's upper ledges, rib groups and end plate reach it (every code refused
-        // it). Below the step V64 it is refused.
+        // it). At or below the step V64 too the upper step, its bosses and the coloured model's upper
+        // and second ledge blocks stand beyond it and are left out, the upper-right rib ending on the
+        // top (every code refused it); that rib's end must lie below the top. A top below the side
+        // chamfers' ends is refused.
         refusedModel(13, "notop", "V(19) = 0",
-                     "IVTIGH1KT_SOLID13: the top V19 - V18 = -100 does not lie above the step V64 = 80: the upper "
-                     "outline crosses itself"),
+                     "the side chamfers' ends on the left side, -+(V(24) + V(56))/2 = -+80, must lie between the "
+                     "underside -V(18) = -100 and the top V(19) - V(18) = -100"),
+        [] {
+            parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "topbelowstep",
+                                            "V(19) = 175\nV(56) = 20");
+            row.whole = parttest::Box{-110, -100, -440, 130, 75, 0};
+            row.note =
+                "left out the second ledge block (V(64) = 80 at or above the top V(19) - V(18) = 75: it has no "
+                "height); left out the upper ledge block (V(64) = 80 at or above the top V(19) - V(18) = 75: "
+                "it has no height)";
+            return row;
+        }(),
+        {.values = "IVTIGH1KT", .label = "topbelowstep", .changes = "V(19) = 175\nV(56) = 20", .code = 13, .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "topbelowstep",
+         .changes = "V(19) = 175\nV(56) = 20\nV(34) = 95",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "topbelowstep",
+         .changes = "V(19) = 175\nV(56) = 20",
+         .code = 51,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "topbelowstep",
+         .changes = "V(19) = 175\nV(56) = 20",
+         .code = 31,
+         .at = kSideInfo},
+        refusedModel(11, "ribabovetop", "V(19) = 175\nV(56) = 20\nV(34) = 100",
+                     "the upper-right rib's end, (V(34) + V(36)/2) sin V(33) = 76.3675 from the axis, must lie below "
+                     "the top V(19) - V(18) = 75, which lies at or below the step V(64) = 80"),
         {.values = "IVTIGH1KT", .label = "lowtop", .changes = "V(19) = 190", .code = 21, .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "lowtop", .changes = "V(19) = 185", .code = 71, .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "lowtop", .changes = "V(19) = 185", .code = 51, .at = kFrontInfo},
@@ -723,6 +755,27 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 6},
         {.values = "IVTIGH1KT", .label = "shallowribs", .changes = "V(47) = 118", .code = 13, .at = kBom, .solids = 10},
+        // Tapped holes as deep as the feet and the top bosses are high, V(22) = V(18) - V(65), end on
+        // the body's edges; where the step's slope meets the lower one inside a hole the kernel left
+        // the housing open (a failed part naming no value).
+        {.values = "IVTIGH1KT",
+         .label = "holesoffeetheight",
+         .changes = "V(22) = 10\nV(23) = 26",
+         .code = 13,
+         .at = kBom,
+         .solids = 10},
+        // The coloured model's ribs under the end disc have no length where the shaft end V(47) is as
+        // long as its run from the housing (V(14) - V(25))/2, or longer: left out, named (the model
+        // failed naming no value while every other code drew the size).
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 8, 2 * 6 + 12), "ribsnolength", "V(47) = 120");
+            const std::string one =
+                "left out the ribs under the end disc (the shaft end V47 = 120 is not shorter than "
+                "its run from the housing, (V14 - V25)/2 = 120: they have no length)";
+            row.note = one + "; " + one;
+            return row;
+        }(),
         // An end face no wider than the ribs' top leaves them no width: they are left out too (the
         // model refused it while every other code drew the size).
         {.values = "IVTIGH1KT",
