@@ -114,8 +114,12 @@ const parttest::Table kTable(
                   "arms and the first plug"},
         // The flange's bolt holes that leave the disc no face, refused naming their values (the
         // disc was reported not built): 36 holes of 22 on the circle 200, 10 degrees and 17.4
-        // apart; one hole on the circle 260 at 250 degrees, 50.3 from the notch's centre (58 + 11
-        // needed). At 110 degrees that hole keeps clear of the notch: the model less five markers.
+        // apart. One hole on the circle 260 at 250 degrees, 50.3 from the notch's centre, reaches
+        // out of the notch (radius 58) across its edge: the disc is bored through there and the
+        // hole's marker cut where the notch takes its wall away, in every code; with the notch of
+        // radius 80 about it the hole lies within it and its marker would stand in the air, refused
+        // in every code. At 110 degrees that hole keeps clear of the notch: the model less five
+        // markers.
         {.values = "IVTAGH4KT",
          .label = "manyboltholes",
          .changes = "V(100) = 36",
@@ -124,18 +128,43 @@ const parttest::Table kTable(
          .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt "
                   "circle V(98) = 200, V(100) = 36 of them, must lie apart: their centres are 17.4311 apart"},
         {.values = "IVTAGH4KT",
-         .label = "holeinnotch",
+         .label = "holeintonotch",
          .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119 - 5},
+        {.values = "IVTAGH4KT",
+         .label = "holeintonotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
+         .code = 13,
+         .at = kBom},
+        {.values = "IVTAGH4KT",
+         .label = "holeintonotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
+         .code = 21,
+         .at = kLow},
+        {.values = "IVTAGH4KT",
+         .label = "holeintonotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
+         .code = 41,
+         .at = kLow},
+        {.values = "IVTAGH4KT",
+         .label = "holeinnotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250\nV(81) = 80",
          .code = 11,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt "
                   "circle V(98) = 260, the first at V(101) = 250 degrees and each next 360 / V(100) = 360 further, "
-                  "must keep clear of the notch about the second shaft (radius V(81) = 58 about y = V(84) = 170, z = "
-                  "-V(85) = -60): hole 1 at 250 degrees runs into it"},
+                  "must keep clear of the notch about the second shaft (radius V(81) = 80 about y = V(84) = 170, z = "
+                  "-V(85) = -60) or reach out of it across its edge, leaving its thread marker a wall: hole 1 at 250 "
+                  "degrees lies within it"},
         // The views and the simplified model refuse the holes alike (they drew or built them).
         {.values = "IVTAGH4KT",
          .label = "holeinnotch",
-         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250\nV(81) = 80",
          .code = 21,
          .status = kRefused,
          .fault =
@@ -221,15 +250,18 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the bore's radius V(81) = 0.001 must be above 0.001"},
+        // A notch as wide as 120 holds the fifth hole: refused as the detailed model refuses it.
         {.values = "IVTAGH4KT",
-         .label = "wideboltholes",
-         .changes = "V(99) = 88",
+         .label = "widenotch",
+         .changes = "V(81) = 120",
          .code = 13,
          .status = kRefused,
          .fault =
-             "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the flange's bolt holes of diameter V(99) = 88 on the bolt circle "
+             "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt circle "
              "V(98) = 200, the first at V(101) = 30 degrees and each next 360 / V(100) = 60 further, must keep "
-             "clear of the notch about the second shaft"},
+             "clear of the notch about the second shaft (radius V(81) = 120 about y = V(84) = 170, z = -V(85) = "
+             "-60) or reach out of it across its edge, leaving its thread marker a wall: hole 5 at 270 degrees "
+             "lies within it"},
         // A shaft cylinder of no diameter: refused naming V(16), as the detailed model does (the
         // kernel built no cylinder, and the refusal named no value).
         {.values = "IVTAGH4KT",
