@@ -621,6 +621,14 @@ const parttest::Table kTable(
                   "clear of the notch about the second shaft"},
         {.values = "IVTAGH4KT", .label = "boreabovehub", .changes = "V(85) = 0", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT", .label = "boreabovehub", .changes = "V(85) = 0", .code = 13, .at = kBom, .solids = 18},
+        // A bore whose middle lies 1 past the rib plate's end V(29)/2 = 195 and holds its end: it
+        // bites the end (the plate was cut off there by a block of no width, and not built).
+        {.values = "IVTAGH4KT",
+         .label = "borepastplateend",
+         .changes = "V(84) = 196\nV(81) = 71",
+         .code = 13,
+         .at = kBom,
+         .solids = 18},
         {.values = "IVTAGH4KT", .label = "widebore", .changes = "V(81) = 70", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT",
          .label = "wideplates",
