@@ -104,14 +104,19 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     }
     // At the first end a bolt hole that reaches across the notch's edge merges with the notch: the
     // face holds only the holes clear of it, the others are bored through the disc once it stands,
-    // and their markers are cut where the notch takes the hole's wall away. (Holes within the
-    // notch or touching its edge are refused before the model is built.)
+    // and their markers are cut where the notch takes the hole's wall away. A hole within the notch
+    // bores nothing the notch leaves, and its marker, with no wall to line, is left out. (Holes
+    // touching the notch's edge are refused before the model is built.)
     std::vector<int> intoNotch;
+    std::vector<bool> withinNotch(static_cast<size_t>(n), false);
     std::vector<int32_t> faceHoles;
     for (int k = 0; k < n; ++k) {
         const double turn = (*a7 + k * 360 / *a6) * kDegToRad;
         const double y = -0.5 * *a4 * std::sin(turn), z = 0.5 * *a4 * std::cos(turn);
-        if (first && std::hypot(y - *a15, z + *a16) < *a14 + 0.5 * *a5)
+        const double apart = first ? std::hypot(y - *a15, z + *a16) : 0;
+        if (first && apart + 0.5 * *a5 < *a14)
+            withinNotch[static_cast<size_t>(k)] = true;
+        else if (first && apart < *a14 + 0.5 * *a5)
             intoNotch.push_back(k);
         else
             faceHoles.push_back(C[static_cast<size_t>(k)]);
@@ -171,7 +176,19 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
         arms[0] = DIFFERENCE_SLD(&arms[0], &cutter, &cad);
     }
     std::vector<Built> solids;
-    for (int k = 0; k < n; ++k) solids.push_back({"thread marker " + std::to_string(k + 1), S[static_cast<size_t>(k)]});
+    for (int k = 0; k < n; ++k) {
+        const std::string marker = "thread marker " + std::to_string(k + 1);
+        if (!withinNotch[static_cast<size_t>(k)]) {
+            solids.push_back({marker, S[static_cast<size_t>(k)]});
+            continue;
+        }
+        build3d::optionalPiece("the " + marker,
+                               "its bolt hole of diameter V(99) = " + Num(*a5) + " at " + Num(*a7 + k * 360 / *a6) +
+                                   " degrees on the bolt circle V(98) = " + Num(*a4) +
+                                   " lies within the notch about the second shaft (radius V(81) = " + Num(*a14) +
+                                   "): no wall to line",
+                               [] { return 0; });
+    }
     if (std::fabs(discDepth) >= kKernelTolerance) solids.push_back({"disc", disc});
     for (int k = 0; k < 4; ++k) solids.push_back({"arm " + std::to_string(k + 1), arms[k]});
     return gatherBuilt(model, solids, missing);
