@@ -67,8 +67,11 @@ constexpr int32_t kShaftUnitBolts[5] = {98, 99, 100, 101, 102};
 // The flange's bolt holes in the end components' disc (IVTAGH4KT, IVTAGH5KT; the values of the
 // form's part1: the bolt circle, the holes' diameter, their count, the first one's angle about x):
 // each next hole 360 / count further, the holes apart, inside the disc V(33) and, at the first
-// end, clear of the notch about the second shaft (radius V(81) about y = V(84), z = -V(85)).
-// Holes into each other, across the disc's edge or into the notch leave the disc no face.
+// end, clear of the notch about the second shaft (radius V(81) about y = V(84), z = -V(85)) or
+// reaching out of it across its edge (the detailed model bores such a hole through the disc and
+// cuts its marker where the notch takes the wall away; one within the notch bores nothing, and
+// the model goes without its marker). Holes into each other or across the disc's edge leave the
+// disc no face; one touching the notch's edge leaves a wall of no thickness.
 // Refused on behalf of `end`: the detailed model's end component, or any other code of the
 // family, so that a size has one answer; the views and the simplified model, which check the
 // holes' count, size and spacing (and the simplified model the disc) in their own words, take
@@ -98,12 +101,16 @@ void RequireBoltHoles(const RootRequest& r, const int32_t (&part1)[5], const cha
         // from +x: towards -y first.
         const double angle = first + k * step, at = angle * kDegToRad;
         const double y = -0.5 * circle * std::sin(at), z = 0.5 * circle * std::cos(at);
-        if (!(std::hypot(y - r.V(84), z + r.V(85)) > r.V(81) + 0.5 * diameter))
+        const double apart = std::hypot(y - r.V(84), z + r.V(85)), notch = r.V(81), radius = 0.5 * diameter;
+        if (std::fabs(apart - notch - radius) <= kKernelTolerance ||
+            std::fabs(apart + radius - notch) <= kKernelTolerance)
             Refuse(end, holes + ", the first at " + named(part1[3]) + " degrees and each next 360 / V(" +
                             std::to_string(part1[2]) + ") = " + Num(step) +
                             " further, must keep clear of the notch about the second shaft (radius " + named(81) +
-                            " about y = " + named(84) + ", z = -V(85) = " + Num(0 - r.V(85)) + "): hole " +
-                            std::to_string(k + 1) + " at " + Num(angle) + " degrees runs into it");
+                            " about y = " + named(84) + ", z = -V(85) = " + Num(0 - r.V(85)) +
+                            "), reach across its edge or lie within it, not touching its edge within " +
+                            Num(kKernelTolerance) + ": hole " + std::to_string(k + 1) + " at " + Num(angle) +
+                            " degrees touches it");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "build3d.h"
 #include "mriso13584w/entrypoints.h"
 #include "ta_construction.h"
 #include "ta_models.h"
@@ -101,12 +102,31 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
             S.push_back(copyTurnedAboutX(S.back(), R, 360 / *a6));
         }
     }
+    // At the first end a bolt hole that reaches across the notch's edge merges with the notch: the
+    // face holds only the holes clear of it, the others are bored through the disc once it stands,
+    // and their markers are cut where the notch takes the hole's wall away. A hole within the notch
+    // bores nothing the notch leaves, and its marker, with no wall to line, is left out. (Holes
+    // touching the notch's edge are refused before the model is built.)
+    std::vector<int> intoNotch;
+    std::vector<bool> withinNotch(static_cast<size_t>(n), false);
+    std::vector<int32_t> faceHoles;
+    for (int k = 0; k < n; ++k) {
+        const double turn = (*a7 + k * 360 / *a6) * kDegToRad;
+        const double y = -0.5 * *a4 * std::sin(turn), z = 0.5 * *a4 * std::cos(turn);
+        const double apart = first ? std::hypot(y - *a15, z + *a16) : 0;
+        if (first && apart + 0.5 * *a5 < *a14)
+            withinNotch[static_cast<size_t>(k)] = true;
+        else if (first && apart < *a14 + 0.5 * *a5)
+            intoNotch.push_back(k);
+        else
+            faceHoles.push_back(C[static_cast<size_t>(k)]);
+    }
     // 8, 9. Contours and faces.
     int32_t outline = notchCrosses ? build3d::contour({arcA, arcB}) : build3d::contour({K2});
     int32_t notch = first ? build3d::contour({K1}) : 0;
     int32_t armContour = build3d::contour({arm});
-    if (notchWithin) C.push_back(build3d::contour({K1}));
-    int32_t discFace = build3d::surface(outline, C);
+    if (notchWithin) faceHoles.push_back(build3d::contour({K1}));
+    int32_t discFace = build3d::surface(outline, faceHoles);
     int32_t armFace = build3d::surface(armContour);
     int32_t notchFace = first ? build3d::surface(notch) : 0;
     // 10 to 13. The disc to the body's end face, the arm turned up to the radius 0.5 A9 there, and
@@ -123,6 +143,27 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
                                [] { return 0; });
     else
         disc = SLD_EXTRUSION(&discFace, &D, &discDepth, &cad);
+    // The holes into the notch, cylinders from 1 before the disc to 1 past it, and the notch's
+    // cylinder from 1 before the markers to 1 past them.
+    for (int k : intoNotch) {
+        const double turn = *a7 + k * 360 / *a6;
+        if (disc != 0) {
+            int32_t P = build3d::at(R, {x0 - sigma, 0, 0.5 * *a4});
+            rotateAboutX(P, R, turn);
+            double depth = std::fabs(discDepth) + 2;
+            int32_t face =
+                build3d::surface(build3d::contour({build3d::circle(0.5 * *a5, axialPlacement(P, {0, 0, 0}), 0)}));
+            int32_t bore = SLD_EXTRUSION(&face, &D, &depth, &cad);
+            disc = DIFFERENCE_SLD(&disc, &bore, &cad);
+        }
+        double depth = Ls + 2;
+        int32_t face = build3d::surface(
+            build3d::contour({build3d::circle(*a14, axialPlacement(R, {x0 - sigma, *a15, -*a16}), 0)}));
+        int32_t cutter = SLD_EXTRUSION(&face, &D, &depth, &cad);
+        build3d::surfaceStyle("solid_surface_red");
+        S[static_cast<size_t>(k)] = DIFFERENCE_SLD(&S[static_cast<size_t>(k)], &cutter, &cad);
+        setStyle(style, styleLength, true);
+    }
     int32_t arms[4];
     arms[0] = SLD_EXTRUSION(&armFace, &D, &armDepth, &cad);
     double turn = sigma * a, zero = 0;
@@ -135,7 +176,19 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
         arms[0] = DIFFERENCE_SLD(&arms[0], &cutter, &cad);
     }
     std::vector<Built> solids;
-    for (int k = 0; k < n; ++k) solids.push_back({"thread marker " + std::to_string(k + 1), S[static_cast<size_t>(k)]});
+    for (int k = 0; k < n; ++k) {
+        const std::string marker = "thread marker " + std::to_string(k + 1);
+        if (!withinNotch[static_cast<size_t>(k)]) {
+            solids.push_back({marker, S[static_cast<size_t>(k)]});
+            continue;
+        }
+        build3d::optionalPiece("the " + marker,
+                               "its bolt hole of diameter V(99) = " + Num(*a5) + " at " + Num(*a7 + k * 360 / *a6) +
+                                   " degrees on the bolt circle V(98) = " + Num(*a4) +
+                                   " lies within the notch about the second shaft (radius V(81) = " + Num(*a14) +
+                                   "): no wall to line",
+                               [] { return 0; });
+    }
     if (std::fabs(discDepth) >= kKernelTolerance) solids.push_back({"disc", disc});
     for (int k = 0; k < 4; ++k) solids.push_back({"arm " + std::to_string(k + 1), arms[k]});
     return gatherBuilt(model, solids, missing);

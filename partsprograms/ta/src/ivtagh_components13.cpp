@@ -46,6 +46,9 @@ void requireBore(const char* model, double radius, int32_t position, double leas
 int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, double radius, double thickness,
                       double reach, double length, double disc, double holds, bool delivered) {
     const double end = centre.u < 0 ? -reach : reach, t = 0.5 * thickness, side = end < 0 ? -1 : 1;
+    // A bore whose middle lies at or past the plate's end leaves nothing of the plate beyond it: it
+    // bites the end.
+    if (side * centre.u >= reach) return differenceStyled(plate, cutter);
     bool swallowed = true, apart = true;
     for (double y : {centre.u, end})
         for (double z : {-t, t}) swallowed = swallowed && std::hypot(y - centre.u, z - centre.v) < radius;

@@ -114,8 +114,12 @@ const parttest::Table kTable(
                   "arms and the first plug"},
         // The flange's bolt holes that leave the disc no face, refused naming their values (the
         // disc was reported not built): 36 holes of 22 on the circle 200, 10 degrees and 17.4
-        // apart; one hole on the circle 260 at 250 degrees, 50.3 from the notch's centre (58 + 11
-        // needed). At 110 degrees that hole keeps clear of the notch: the model less five markers.
+        // apart. One hole on the circle 260 at 250 degrees, 50.3 from the notch's centre, reaches
+        // out of the notch (radius 58) across its edge: the disc is bored through there and the
+        // hole's marker cut where the notch takes its wall away, in every code; with the notch of
+        // radius 80 about it the hole lies within it and the model goes without its marker. A hole
+        // touching the notch's edge is refused in every code. At 110 degrees that hole keeps clear
+        // of the notch: the model less five markers.
         {.values = "IVTAGH4KT",
          .label = "manyboltholes",
          .changes = "V(100) = 36",
@@ -124,23 +128,73 @@ const parttest::Table kTable(
          .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt "
                   "circle V(98) = 200, V(100) = 36 of them, must lie apart: their centres are 17.4311 apart"},
         {.values = "IVTAGH4KT",
-         .label = "holeinnotch",
+         .label = "holeintonotch",
          .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
+         .code = 11,
+         .note = "left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 "
+                 "stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut plate (y = "
+                 "-180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119 - 5},
+        {.values = "IVTAGH4KT",
+         .label = "holeintonotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
+         .code = 13,
+         .at = kBom},
+        {.values = "IVTAGH4KT",
+         .label = "holeintonotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
+         .code = 21,
+         .at = kLow},
+        {.values = "IVTAGH4KT",
+         .label = "holeintonotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
+         .code = 41,
+         .at = kLow},
+        {.values = "IVTAGH4KT",
+         .label = "holeinnotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250\nV(81) = 80",
+         .code = 11,
+         .note = "left out the thread marker 1 (its bolt hole of diameter V(99) = 22 at 250 degrees on the bolt "
+                 "circle V(98) = 260 lies within the notch about the second shaft (radius V(81) = 80): no wall to "
+                 "line); left out the shaft cylinder (its circle V(80) = 60 across about y = V(84) = 170, z = -V(85) "
+                 "= -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = 60) and of the third cut "
+                 "plate (y = -180 to -150) between the housing's inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom,
+         .solids = 119 - 6},
+        {.values = "IVTAGH4KT",
+         .label = "holeinnotch",
+         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250\nV(81) = 80",
+         .code = 21,
+         .at = kLow},
+        // Hole 5 at 270 degrees, (y, z) = (100, 0), 50 from the notch's centre (130, -40): of radius
+        // 39 the notch touches it from outside, of 61 from within; refused in every code.
+        {.values = "IVTAGH4KT",
+         .label = "holetouchingnotch",
+         .changes = "V(84) = 130\nV(85) = 40\nV(81) = 39",
          .code = 11,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt "
-                  "circle V(98) = 260, the first at V(101) = 250 degrees and each next 360 / V(100) = 360 further, "
-                  "must keep clear of the notch about the second shaft (radius V(81) = 58 about y = V(84) = 170, z = "
-                  "-V(85) = -60): hole 1 at 250 degrees runs into it"},
-        // The views and the simplified model refuse the holes alike (they drew or built them).
+                  "circle V(98) = 200, the first at V(101) = 30 degrees and each next 360 / V(100) = 60 further, "
+                  "must keep clear of the notch about the second shaft (radius V(81) = 39 about y = V(84) = 130, z = "
+                  "-V(85) = -40), reach across its edge or lie within it, not touching its edge within 0.001: hole 5 "
+                  "at 270 degrees touches it"},
         {.values = "IVTAGH4KT",
-         .label = "holeinnotch",
-         .changes = "V(98) = 260\nV(100) = 1\nV(101) = 250",
-         .code = 21,
+         .label = "holetouchingnotch",
+         .changes = "V(84) = 130\nV(85) = 40\nV(81) = 61",
+         .code = 41,
          .status = kRefused,
-         .fault =
-             "IVTAGH4KT: IVTAGH4KT_VIEW2: the flange's bolt holes of diameter V(99) = 22 on the bolt circle V(98) = "
-             "260, the first at V(101) = 250 degrees"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the flange's bolt holes of diameter V(99) = 22 on the bolt circle "
+                  "V(98) = 200, the first at V(101) = 30 degrees and each next 360 / V(100) = 60 further, must keep "
+                  "clear of the notch about the second shaft (radius V(81) = 61"},
+        {.values = "IVTAGH4KT",
+         .label = "holewithinnotch",
+         .changes = "V(84) = 130\nV(85) = 40\nV(81) = 62",
+         .code = 11,
+         .note = "left out the thread marker 5 (its bolt hole of diameter V(99) = 22 at 270 degrees on the bolt "
+                 "circle V(98) = 200 lies within the notch about the second shaft (radius V(81) = 62): no wall to "
+                 "line)",
+         .at = kBom},
         {.values = "IVTAGH4KT",
          .label = "holesbeyonddisc",
          .changes = "V(98) = 392",
@@ -221,13 +275,14 @@ const parttest::Table kTable(
          .code = 13,
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the bore's radius V(81) = 0.001 must be above 0.001"},
+        // A notch touching the fifth hole: refused as the detailed model refuses it.
         {.values = "IVTAGH4KT",
-         .label = "wideboltholes",
-         .changes = "V(99) = 88",
+         .label = "holetouchingnotch",
+         .changes = "V(84) = 130\nV(85) = 40\nV(81) = 39",
          .code = 13,
          .status = kRefused,
          .fault =
-             "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the flange's bolt holes of diameter V(99) = 88 on the bolt circle "
+             "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the flange's bolt holes of diameter V(99) = 22 on the bolt circle "
              "V(98) = 200, the first at V(101) = 30 degrees and each next 360 / V(100) = 60 further, must keep "
              "clear of the notch about the second shaft"},
         // A shaft cylinder of no diameter: refused naming V(16), as the detailed model does (the
@@ -578,17 +633,19 @@ const parttest::Table kTable(
              "V(30)/2 = 40"},
         // A bore over all of the plate beyond the hub: nothing of the plate shows, the bore's arc
         // within the hub closes the hub circle (view 4 alone refused these). Four times as wide it
-        // reaches the flange's bolt holes, refused in every code.
-        {.values = "IVTAGH4KT",
-         .label = "borepastplate",
-         .changes = "V(81) = 232",
-         .code = 41,
-         .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the flange's bolt holes of diameter V(99) = 22 on the bolt circle "
-                  "V(98) = 200, the first at V(101) = 30 degrees and each next 360 / V(100) = 60 further, must keep "
-                  "clear of the notch about the second shaft"},
+        // holds three of the flange's bolt holes, which the detailed model goes without the markers
+        // of.
+        {.values = "IVTAGH4KT", .label = "borepastplate", .changes = "V(81) = 232", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT", .label = "boreabovehub", .changes = "V(85) = 0", .code = 41, .at = kLow},
         {.values = "IVTAGH4KT", .label = "boreabovehub", .changes = "V(85) = 0", .code = 13, .at = kBom, .solids = 18},
+        // A bore whose middle lies 1 past the rib plate's end V(29)/2 = 195 and holds its end: it
+        // bites the end (the plate was cut off there by a block of no width, and not built).
+        {.values = "IVTAGH4KT",
+         .label = "borepastplateend",
+         .changes = "V(84) = 196\nV(81) = 71",
+         .code = 13,
+         .at = kBom,
+         .solids = 18},
         {.values = "IVTAGH4KT", .label = "widebore", .changes = "V(81) = 70", .code = 41, .at = kLow, .extents = kEnd},
         {.values = "IVTAGH4KT",
          .label = "wideplates",
