@@ -192,16 +192,24 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
     // The rails run up to the block's top face and meet the upper body within their heights:
     // rails whose inner edges (V15 in from the span V47 across both) lie past the body's section
     // there (its flanks from the lower face's ends V46/2 across out to the side steps V12/2 across,
-    // narrowing above them) hang beside it.
+    // narrowing above them) hang beside it, unless they run over the base block (V37 square about
+    // the axis, from x = -V37/2 to V37/2 and up to that same face), which then holds them.
     const UpperSection section = Section(v, k);
     const double railsTop = v(16) - v(21), railsBottom = v(16) - v(14),
                  bodyAtRails = section.widestWithin((railsTop + railsBottom) / 2, (railsTop - railsBottom) / 2);
-    if (!(v(47) / 2 - v(15) < bodyAtRails - kKernelTolerance))
-        Refuse(root, "the rails' inner edges V47/2 - V15 = " + Num(v(47) / 2 - v(15)) +
+    const double railsStart = v(39) - v(37) / 2 + v(41), railsEnd = railsStart + v(42), railsInner = v(47) / 2 - v(15),
+                 railsOuter = v(47) / 2, half = v(37) / 2;
+    const bool onBlock = railsTop > kKernelTolerance && std::min(railsStart, railsEnd) < half - kKernelTolerance &&
+                         std::max(railsStart, railsEnd) > kKernelTolerance - half &&
+                         std::min(railsInner, railsOuter) < half - kKernelTolerance &&
+                         std::max(railsInner, railsOuter) > kKernelTolerance - half;
+    if (!onBlock && !(railsInner < bodyAtRails - kKernelTolerance))
+        Refuse(root, "the rails' inner edges V47/2 - V15 = " + Num(railsInner) +
                          " must lie within the upper body's half-width within the rails' heights V16 - V14 = " +
                          Num(railsBottom) + " to V16 - V21 = " + Num(railsTop) + ", " + Num(bodyAtRails) +
                          " (its flanks from V46/2 = " + Num(v(46) / 2) + " to V12/2 = " + Num(v(12) / 2) +
-                         "): the rails hang from it");
+                         "): the rails hang from it (or, within V37/2 = " + Num(half) +
+                         " across and along, from the base block)");
     // The detailed fittings, their collars V29 and V30 across, reach 1.2 V23 - 0.6 V13 in from
     // their base points at the height V50 (the simplified model's cylinders at least as far where
     // their own length would end short): the section must be wider than that somewhere within
