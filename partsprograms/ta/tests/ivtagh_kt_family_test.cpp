@@ -271,6 +271,22 @@ const parttest::Table kGh7kt1(
                 row.changes = "V(85) = 33";
                 return row;
             }(),
+            // The shell's slot, 41.02 long, with the upper tapered piece's sloping face (falling by
+            // 3 over 100) crossing its cut's end 0.003 beyond the cut's top face: the detailed model
+            // refused the size every other code draws. The cut ends a little further past the
+            // slot, off the face, and the model builds.
+            [] {
+                parttest::Row row = detailed("IVTAGH7KT1", true, false);
+                row.label = "slotendoffface";
+                row.changes = "V(37) = 206\nV(80) = 141.02";
+                row.boxes.clear();
+                return row;
+            }(),
+            {.values = "IVTAGH7KT1",
+             .label = "slotendoffface",
+             .changes = "V(37) = 206\nV(80) = 141.02",
+             .code = 21,
+             .at = kLow},
             wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
             footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 11),
             footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 21),
