@@ -58,7 +58,10 @@ int32_t boredRibPlate(int32_t plate, int32_t cutter, build3d::Planar centre, dou
                 centre.u + std::sqrt(radius * radius - dz * dz) >= std::max(rim, holds);
     }
     const bool endApart = !swallowed && apart;
-    if (!swallowed && !endApart) return differenceStyled(plate, cutter);
+    // A bore whose centre lies at or past the plate's end has no band of the plate beyond it to
+    // take away: the plate ends on the bore's arc.
+    const bool centrePastEnd = side * (centre.u - end) >= 0;
+    if (centrePastEnd || (!swallowed && !endApart)) return differenceStyled(plate, cutter);
     if (endApart && delivered)
         build3d::optionalPiece("the first rib plate's end beyond the bore",
                                "the bore of radius V(81) = " + Num(radius) + " about y = V(84) = " + Num(centre.u) +
