@@ -373,7 +373,9 @@ int32_t mainModel(const char* routine, int32_t* P1, const Values& V, bool hundre
         // The boss's section (z across, y up), cut by the chamfer's line and by the top.
         std::vector<std::pair<double, double>> q{{half83, bossFoot}, {half28, bossFoot}, {half28, yT}, {half83, yT}};
         const double cz = V(17) / 2 - half28, cy = stepTop - stepCorner;
-        if (stepCorner < stepTop)
+        // A chamfer leaning out past the side (the top wider than the housing, V(17) > V(28))
+        // runs beyond the boss, which ends at the side: only the top cuts it.
+        if (stepCorner < stepTop && cz < 0)
             q = clipped(
                 q, [&](double z, double y) { return cz * (y - stepCorner) - cy * (z - half28); },
                 cz * (bossFoot - stepCorner));
