@@ -103,7 +103,8 @@ const parttest::Table kTable(
          .note = "left out the face plug (the face plug V(59) = 80 above the axis and V(60) = 100 aside, V(61) = 24 "
                  "across, lies wholly in the bands' notch outside V(83)/2 = 84: it touches nothing)",
          .at = kBom,
-         .solids = 21},
+         .solids = 21,
+         .boxes = {{160, -130, 84, 420, 90, 149.5}}},  // band boss 1, up to the middle top
         {.values = "IVTEFU3KT-holes8", .code = 11, .at = kBom, .solids = 33, .styles = detailed(19, 8)},
         {.values = "IVTEFU3KT-holes8turned", .code = 11, .at = kBom, .solids = 33, .styles = detailed(19, 8)},
         {.values = kMain, .code = 13, .at = kBom, .solids = 10, .styles = kSimple, .boxes = {kFoot, kFarEnd}},
