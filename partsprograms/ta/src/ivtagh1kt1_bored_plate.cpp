@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
@@ -58,6 +59,38 @@ double TaperWedgeThickness(double run, double taper, double depth) {
     // The triangle's two faces, and the sides its three edges sweep across z.
     const double surface = L * std::hypot(d, b) + b * d + L * d + d * std::hypot(L, b);
     return surface > 0 ? b * L * d / surface : 0;
+}
+
+namespace {
+
+// Whether a cut ending `along` of the way along the pieces leaves a sloping face passing one of
+// the cut's faces by less than `thinnest` (or short of it within the kernel's tolerance).
+bool SlotCutLeavesFlatTip(double along, double rise, double angle, double thinnest) {
+    for (const bool upper : {true, false}) {
+        const double Sn = std::fabs(2 * rise * std::sin((upper ? angle - 90 : angle) * kDegToRad));
+        if (!(Sn > 0)) continue;
+        // The sloping face and the piece's other face across z, from the pieces' foot.
+        const double face = (upper ? rise : -rise) * along,
+                     faces[2] = {face, face + (upper ? -1 : 1) * std::fabs(rise)};
+        for (const double f : faces)
+            for (const double outward : {1.0, -1.0})
+                if (const double beyond = outward * f - Sn; beyond >= -kKernelTolerance && beyond < thinnest)
+                    return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+double SlotCutOvershoot(double run, double slot, double rise, double angle, double thinnest) {
+    constexpr double kUsual = 0.5, kStep = 0.01;
+    if (!(run > 0)) return kUsual;
+    for (int k = 0; k <= 45; ++k)
+        for (const double overshoot : {kUsual + k * kStep, kUsual - k * kStep}) {
+            const double along = (slot + overshoot) / run;
+            if (!(along > 0 && along < 1) || !SlotCutLeavesFlatTip(along, rise, angle, thinnest)) return overshoot;
+        }
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 }  // namespace tivrend::ta::gh1

@@ -40,4 +40,14 @@ double WebSideThickness(double run, double across, double back, double rise);
 // file holds as flat.
 double TaperWedgeThickness(double run, double taper, double depth);
 
+// The shell's slot cuts the tapered pieces 49 and 50 (`run` along x, their sloping faces rising
+// `rise` across z over it) from half a unit before the housing's base to a little past the slot's
+// end `slot`, at the slot angle `angle`. Half a unit past it as a rule; where a piece's sloping
+// face would cross the cut's end less than `thinnest` beyond one of the cut's faces across z (or
+// short of it within the kernel's tolerance), the tip left along the cut's edge would come out
+// flat, and the cut ends at the nearest point (between 0.05 and 0.95 past the slot) where every
+// face clears the cut's faces. Returns how far past the slot the cut ends; NaN where no point in
+// that span clears.
+double SlotCutOvershoot(double run, double slot, double rise, double angle, double thinnest);
+
 }  // namespace tivrend::ta::gh1

@@ -391,7 +391,12 @@ private:
             int32_t q = k == 0 ? 2 : 1, slot = noGroove() ? 0 : 1;
             double x = X48, y = A(23) - A(7), zk = k == 0 ? z : -z, length = X48;
             double below = A(23) - A(7) - A(43) - A(42), above = A(22) - A(23), h = HT, t = A(59);
-            double slotLength = XC, slotAngle = A(39), offset = A(23) - A(26);
+            double slotAngle = A(39), offset = A(23) - A(26);
+            // The cut ends off the pieces' sloping faces a little past the slot (every code
+            // refuses the sizes where it cannot).
+            const double overshoot =
+                gh1::SlotCutOvershoot(X48, XC, HT, slotAngle, kThinnestSolidShare * (A(5) + A(46)));
+            double slotLength = std::isnan(overshoot) ? XC : XC + overshoot - 0.5;
             s[49 + k] = IVTAGH_SOLID_PART6(&B, &q, &x, &y, &zk, &length, &below, &above, &h, &t, &slot, &slotLength,
                                            &slotAngle, &offset);
         }

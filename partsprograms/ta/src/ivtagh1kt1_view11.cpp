@@ -108,8 +108,13 @@ void requireSlotLeavesTaperedPieces(const char* routine, RootRequest& r) {
     if (!GrooveLeftOut(r).empty()) return;
     double X48 = r.V(64) + r.V(58) - r.V(60), y = r.V(35) - r.V(17), below = r.V(35) - r.V(17) - r.V(55) - r.V(54);
     double above = r.V(34) - r.V(35), h = 0.5 * r.V(36) - 0.5 * r.V(37), taper = r.V(71);
-    double slot = r.V(80) - r.V(14) + r.V(64), angle = r.V(51), offset = r.V(35) - r.V(38);
+    const double length = r.V(80) - r.V(14) + r.V(64);
+    double angle = r.V(51), offset = r.V(35) - r.V(38);
     double thinnest = kThinnestSolidShare * (r.V(14) + r.V(58));
+    // The cut ends a little past the slot, off the pieces' sloping faces (see SlotCutOvershoot);
+    // the pieces take it as a slot that much longer than half a unit short of it.
+    const double overshoot = gh1::SlotCutOvershoot(X48, length, h, angle, thinnest);
+    double slot = std::isnan(overshoot) ? length : length + overshoot - 0.5;
     for (int32_t quadrant : {2, 1}) {
         double z = quadrant == 2 ? 0.5 * r.V(36) : -0.5 * r.V(36);
         if (!IVTAGH_SOLID_PART6_TAKES_WEDGE(&quadrant, &X48, &y, &z, &X48, &below, &above, &h, &taper, &slot, &angle,
@@ -120,7 +125,7 @@ void requireSlotLeavesTaperedPieces(const char* routine, RootRequest& r) {
         std::string section;
         for (int32_t k : {34, 35, 36, 37, 38, 54, 55, 71})
             section += std::string(section.empty() ? "" : ", ") + "V(" + std::to_string(k) + ") = " + Num(r.V(k));
-        Refuse(routine, "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) +
+        Refuse(routine, "the shell's slot, V(80) - V(14) + V(64) = " + Num(length) +
                             " long, must end before the tapered pieces' end V(64) + V(58) - V(60) = " + Num(X48) +
                             " where its section at the slot angle V(51) = " + Num(angle) +
                             " holds a whole wedge of the " + (quadrant == 2 ? "upper" : "lower") + " piece (" +
@@ -130,13 +135,14 @@ void requireSlotLeavesTaperedPieces(const char* routine, RootRequest& r) {
                                          Num(thinnest) + " on average)") +
                             ": the wedge would be cut away");
     }
-    // The slot's cut ends half a unit past the slot, where the pieces' sloping faces run across its
+    // The slot's cut ends a little past the slot, where the pieces' sloping faces run across its
     // end. A face passing there beyond one of the cut's faces across z (at the pieces' foot plus or
     // less their height times 2 sin of the slot angle) by less than the thinnest the model's file
     // holds, or short of it within the kernel's tolerance, leaves a tip of no thickness along the
-    // cut's edge, and the piece comes out flat.
-    const double along = (slot + 0.5) / X48;
-    if (!(X48 > 0 && along > 0 && along < 1)) return;
+    // cut's edge, and the piece comes out flat. The cut ends off those faces where it can
+    // (SlotCutOvershoot); where no end within a unit past the slot clears them the part is refused.
+    if (!std::isnan(overshoot)) return;
+    const double along = (length + 0.5) / X48;
     for (int32_t quadrant : {2, 1}) {
         const bool upper = quadrant == 2;
         const double Z = upper ? 0.5 * r.V(36) : -0.5 * r.V(36), z4 = upper ? Z - h : Z + h;
@@ -146,7 +152,7 @@ void requireSlotLeavesTaperedPieces(const char* routine, RootRequest& r) {
         for (const double f : faces)
             for (const double outward : {1.0, -1.0})
                 if (const double beyond = outward * (f - z4) - Sn; beyond >= -kKernelTolerance && beyond < thinnest)
-                    Refuse(routine, "the shell's slot, V(80) - V(14) + V(64) = " + Num(slot) +
+                    Refuse(routine, "the shell's slot, V(80) - V(14) + V(64) = " + Num(length) +
                                         " long, must not end where the " + (upper ? "upper" : "lower") +
                                         " tapered piece's face (rising V(36)/2 - V(37)/2 = " + Num(h) +
                                         " over V(64) + V(58) - V(60) = " + Num(X48) + ") passes less than " +

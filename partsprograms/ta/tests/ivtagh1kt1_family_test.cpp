@@ -430,12 +430,14 @@ const std::vector<parttest::Row> kEdgeRows{
     {.values = "IVTAGH1KT1", .label = "longslot", .changes = "V(80) = 480", .code = 11, .at = kBom, .solids = 85 + 5},
     // The slot's cut ends half a unit past the slot: with the upper piece's sloping face crossing
     // its end a few ten-thousandths above the cut's top face, the piece came out flat in the model's
-    // file (the part failed, naming no value). Half a unit on it builds.
-    refusedHousing("slotendonface", "V(80) = 155.07",
-                   "the shell's slot, V(80) - V(14) + V(64) = 55.07 long, must not end where the upper tapered "
-                   "piece's face (rising V(36)/2 - V(37)/2 = 20 over V(64) + V(58) - V(60) = 160) passes less than "
-                   "0.0088 of its cut's face at the slot angle V(51) = -80 (0.000321988 beyond it): the piece would "
-                   "come out flat"),
+    // file (the part failed, naming no value; then the detailed model alone refused it). The cut
+    // ends a little further on, off the face, and the size builds, as it does half a unit on.
+    {.values = "IVTAGH1KT1-housing11",
+     .label = "slotendonface",
+     .changes = "V(80) = 155.07",
+     .code = 11,
+     .at = kBom,
+     .solids = 85 + 5},
     {.values = "IVTAGH1KT1-housing11",
      .label = "slotendpastface",
      .changes = "V(80) = 155.5",

@@ -242,6 +242,17 @@ const parttest::Table kTable(
          .solids = 18,
          .styles = {{"solid_surface_deepskyblue4", 15}, {"solid_surface_lightgrey", 1}, {"solid_surface_lightgray", 2}},
          .whole = kWhole},
+        // The bore (71 in radius) centred at y = 187.5, past the first rib plate's end at 186.5:
+        // the plate's band beyond the bore's centre had no width, and the cut plate was not built,
+        // naming no value (the detailed model and the views drew the size). The plate ends on the
+        // bore's arc.
+        {.values = "IVTAGH4KT",
+         .label = "borecentrepastplate",
+         .changes = "V(29) = 373\nV(81) = 71\nV(84) = 187.5",
+         .code = 13,
+         .at = kBom,
+         .solids = 18,
+         .whole = kWhole},
         // The flange's off-axis holes turned onto the y axis lie on the two holes there.
         {.values = "IVTAGH4KT",
          .label = "holesony",

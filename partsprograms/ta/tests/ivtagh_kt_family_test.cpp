@@ -271,6 +271,22 @@ const parttest::Table kGh7kt1(
                 row.changes = "V(85) = 33";
                 return row;
             }(),
+            // The shell's slot, 41.02 long, with the upper tapered piece's sloping face (falling by
+            // 3 over 100) crossing its cut's end 0.003 beyond the cut's top face: the detailed model
+            // refused the size every other code draws. The cut ends a little further past the
+            // slot, off the face, and the model builds.
+            [] {
+                parttest::Row row = detailed("IVTAGH7KT1", true, false);
+                row.label = "slotendoffface";
+                row.changes = "V(37) = 206\nV(80) = 141.02";
+                row.boxes.clear();
+                return row;
+            }(),
+            {.values = "IVTAGH7KT1",
+             .label = "slotendoffface",
+             .changes = "V(37) = 206\nV(80) = 141.02",
+             .code = 21,
+             .at = kLow},
             wideFootHoles("IVTAGH7KT1", {93, 95, 96, 98}),
             footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 11),
             footHolesTouchingWithin("IVTAGH7KT1", {93, 95, 96, 98}, 21),
@@ -357,18 +373,25 @@ const parttest::Table kGh7kt1(
              .at = kBom},
             {.values = "IVTAGH7KT1", .label = "platesbybase", .changes = "V(72) = 99", .code = 61, .at = kHalf},
             // The inner level V(37) = 206 above the ribs' 200 (h = -3) and the shell's slot V(80) -
-            // V(14) + V(64) = 41 long: its cut's end passes the upper tapered piece's face 0.0024
-            // beyond its cut's face, a tip the detailed model's file cannot hold (refused there,
-            // every other code drawing the size); every code refuses it. A slot of 43 leaves a tip
-            // thick enough.
-            refusedView("IVTAGH7KT1", "slottipthin", "V(37) = 206\nV(80) = 141", 21,
-                        "IVTAGH7KT1_VIEW2: the shell's slot, V(80) - V(14) + V(64) = 41 long, must not end where "
-                        "the upper tapered piece's face (rising V(36)/2 - V(37)/2 = -3 over V(64) + V(58) - V(60) = "
-                        "100) passes less than 0.0088 of its cut's face"),
-            refusedView("IVTAGH7KT1", "slottipthin", "V(37) = 206\nV(80) = 141", 13,
-                        "IVTAGH7KT1_SOLID13: the shell's slot, V(80) - V(14) + V(64) = 41 long, must not end where"),
-            refusedView("IVTAGH7KT1", "slottipthin", "V(37) = 206\nV(80) = 141", 11,
-                        "IVTAGH1KT1_SOLID11: the shell's slot, V(80) - V(14) + V(64) = 41 long, must not end where"),
+            // V(14) + V(64) = 41 long: a cut ending half a unit past the slot passes the upper
+            // tapered piece's face 0.0024 beyond its cut's face, a tip the detailed model's file
+            // cannot hold (refused there, every other code drawing the size). The cut now ends
+            // off the face and every code builds the size, as it does a slot of 43.
+            {.values = "IVTAGH7KT1",
+             .label = "slottipthin",
+             .changes = "V(37) = 206\nV(80) = 141",
+             .code = 21,
+             .at = kLow},
+            {.values = "IVTAGH7KT1",
+             .label = "slottipthin",
+             .changes = "V(37) = 206\nV(80) = 141",
+             .code = 13,
+             .at = kBom},
+            {.values = "IVTAGH7KT1",
+             .label = "slottipthin",
+             .changes = "V(37) = 206\nV(80) = 141",
+             .code = 11,
+             .at = kBom},
             {.values = "IVTAGH7KT1",
              .label = "slottipthick",
              .changes = "V(37) = 206\nV(80) = 143",

@@ -281,7 +281,9 @@ std::vector<std::pair<double, double>> bandBossSection(const Values& V) {
     std::vector<std::pair<double, double>> q{{half83, bossFoot}, {half28, bossFoot}, {half28, yT}, {half83, yT}};
     if (!(yT > stepCorner)) return q;
     const double cz = V(17) / 2 - half28, cy = stepTop - stepCorner;
-    if (stepCorner < stepTop)
+    // A chamfer leaning out past the side (the top wider than the housing, V(17) > V(28)) runs
+    // beyond the boss, which ends at the side: only the top cuts it.
+    if (stepCorner < stepTop && cz < 0)
         q = clipped(
             q, [&](double z, double y) { return cz * (y - stepCorner) - cy * (z - half28); },
             cz * (bossFoot - stepCorner));

@@ -92,6 +92,19 @@ const parttest::Table kTable(
          .styles = detailed(20, 0),
          .boxes = {kHousingFace, kFootPlate}},
         {.values = kHoles6, .code = 11, .at = kBom, .solids = 31, .styles = detailed(19, 6)},
+        // The top wider than the housing (V(17)/2 = 152.25 past V(28)/2 = 149.5): the chamfer from
+        // the side face's end leans outwards, and cut by its line the band bosses kept only a strip
+        // at the side, under the top plug they hold: the plug stood apart. The bosses end at the
+        // side, the top alone cutting them, and hold the plug (the face plug lies in the notch).
+        {.values = kMain,
+         .label = "topwiderthanside",
+         .changes = "V(17) = 304.5\nV(28) = 299\nV(43) = 340\nV(83) = 168",
+         .code = 11,
+         .note = "left out the face plug (the face plug V(59) = 80 above the axis and V(60) = 100 aside, V(61) = 24 "
+                 "across, lies wholly in the bands' notch outside V(83)/2 = 84: it touches nothing)",
+         .at = kBom,
+         .solids = 21,
+         .boxes = {{160, -130, 84, 420, 90, 149.5}}},  // band boss 1, up to the middle top
         {.values = "IVTEFU3KT-holes8", .code = 11, .at = kBom, .solids = 33, .styles = detailed(19, 8)},
         {.values = "IVTEFU3KT-holes8turned", .code = 11, .at = kBom, .solids = 33, .styles = detailed(19, 8)},
         {.values = kMain, .code = 13, .at = kBom, .solids = 10, .styles = kSimple, .boxes = {kFoot, kFarEnd}},
@@ -860,20 +873,17 @@ const parttest::Table kTable(
          .changes = "V(43) = 360\nV(63) = 115\nV(62) = 170\nV(38) = 300",
          .code = 31,
          .at = kBelowPlan},
-        // Over the bosses along the axis (V(43) = 340, V(17) = 304.5) the top chamfer cuts the band
-        // bosses down to their outer edge, under the plug 100 aside: it stands above them and is left
-        // out (it stood apart).
+        // Over the bosses along the axis (V(43) = 340, V(17) = 304.5): the top wider than the housing
+        // leans its chamfer outwards, past the bosses, which only the top cuts; the plug 100 aside
+        // stands on them (it stood apart where the chamfer was taken to cut them down).
         {.values = kMain,
          .label = "topplugoverbosscut",
          .changes = "V(17) = 304.5\nV(28) = 299\nV(43) = 340\nV(83) = 168",
          .code = 11,
          .note = "left out the face plug (the face plug V(59) = 80 above the axis and V(60) = 100 aside, V(61) = 24 "
-                 "across, lies wholly in the bands' notch outside V(83)/2 = 84: it touches nothing); left out the top "
-                 "plug (the top plug at V(62) = 250 along the axis and V(63) = 100 aside, V(61) = 24 across, lies "
-                 "wholly in the bands' notch outside V(83)/2 = 84, open through the top V(45) = 110 and above the "
-                 "band bosses V(38) to V(35) from the far end: it touches nothing)",
+                 "across, lies wholly in the bands' notch outside V(83)/2 = 84: it touches nothing)",
          .at = kBom,
-         .solids = 18},
+         .solids = 21},
         {.values = kMain,
          .label = "topplugoverbosscut",
          .changes = "V(17) = 304.5\nV(28) = 299\nV(43) = 340\nV(83) = 168",
