@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "draw2d.h"
 #include "ivtigh2kt_models.h"
@@ -222,8 +224,9 @@ struct Gh2Drawing {
                          v(16), v(56), v(60), v(50), v(61), v(59), v(66), v(37), v(58), v(41), v(40), v(43), v(42),
                          v(38), v(39), v(52), v(81), v(22), v(78), v(79), v(91), v(89), v(31), v(33), pos2, v(21),
                          v(23));
-        if (rear) {
-            r.nextViewValue();
+        // View 7 shows the screw's head end-on, left out where the models go without the screw.
+        if (rear) r.nextViewValue();
+        if (rear && Gh2ScrewApart(r.v).empty()) {
             const bool large = r.V(86) == 24;
             double d1 = large ? 36.0 : 30.0, d0 = 0.0, s = large ? 19.0 : 17.0;
             int32_t ph = p.ph, withLines = 1, one = 1, lineWidth = 2;
@@ -577,6 +580,78 @@ bool gh2Dispatch(RootRequest& r) {
 // between and beyond them. An edge at or past the end face leaves the lugs nothing to stand out
 // by: the left side runs straight along the end face, and the feet's bay ends there.
 double Gh2InnerLeftEdge(const RootRequest& r) { return std::fmin(r.V(49), r.V(15)); }
+
+namespace {
+
+// Whether the disc of radius `radius` about c meets the convex polygon (touching counts).
+bool discMeetsPolygon(double cx, double cy, double radius, const std::vector<std::pair<double, double>>& polygon) {
+    const double tolerance = 1e-9 * (radius + std::fabs(cx) + std::fabs(cy));
+    bool inside = true;
+    double area = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const auto [x0, y0] = polygon[i];
+        const auto [x1, y1] = polygon[(i + 1) % polygon.size()];
+        area += x0 * y1 - x1 * y0;
+    }
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const auto [x0, y0] = polygon[i];
+        const auto [x1, y1] = polygon[(i + 1) % polygon.size()];
+        const double dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
+        if ((dx * (cy - y0) - dy * (cx - x0)) * (area < 0 ? -1 : 1) < 0) inside = false;
+        const double u = length2 > 0 ? std::clamp(((cx - x0) * dx + (cy - y0) * dy) / length2, 0.0, 1.0) : 0.0;
+        if (std::hypot(cx - x0 - u * dx, cy - y0 - u * dy) <= radius + tolerance) return true;
+    }
+    return inside && std::fabs(area) > 0;
+}
+
+std::vector<std::pair<double, double>> box(double x0, double x1, double y0, double y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+}  // namespace
+
+// The coloured model's screw head, V86 across about (-V87, -V88), fills z from
+// V31/2 + V86/2 - V50 - V51/2 down 0.7 V86 in the housing's frame (its top face z = 0, its bottom
+// face -V31). It follows the walls V50, so with the walls wider than the housing it comes out
+// below the bottom face; there only the pieces standing out of the walls' lower half still hold
+// it: the ribs beside the feet, down to the plane -V50 + (V31 - V51)/2 through the head, the
+// lower-face pads and the second block. The screw is held where the head reaches the bottom face
+// or meets one of them; else it stands apart and every code goes without it, the text naming it.
+std::string Gh2ScrewApart(const Values& v) {
+    const double cx = -v(87), cy = -v(88), radius = v(86) / 2;
+    const double top = v(31) / 2 + v(86) / 2 - v(50) - v(51) / 2, bottom = top - 0.7 * v(86);
+    const auto spans = [&](double z0, double z1) { return bottom <= std::fmax(z0, z1) && top >= std::fmin(z0, z1); };
+    if (spans(-v(31), 0)) return {};
+    const double inner = std::fmin(v(49), v(15));
+    const double xs = v(45) / 2 + v(46), xr1 = v(45) / 2 + v(46) / 2 + v(47) / 2,
+                 xr0 = v(45) / 2 + v(46) / 2 - v(47) / 2, xl1 = -v(45) / 4 - inner / 2 + v(48) / 2,
+                 xl0 = -v(45) / 4 - inner / 2 - v(48) / 2;
+    const double scale = std::max({v(16), v(15), v(31), v(19), std::fabs(v(18))});
+    const bool besideSecondFoot = std::fabs(xr0 - v(45) / 2) > kThinnestSolidShare * scale;
+    const double low = -v(76), under = -v(18), foot = v(22);
+    const auto slanted = [&](double x0, double x1) {
+        return std::vector<std::pair<double, double>>{{x0, low}, {x1, under}, {x1, under + foot}, {x0, low + foot}};
+    };
+    // The ribs' faces in the plane through the head: the triangles on the lower side and the
+    // slanted ribs down to the pads.
+    std::vector<std::vector<std::pair<double, double>>> held = {box(xl1, -v(45) / 2, low, -v(36) / 2),
+                                                                slanted(-v(45) / 2, xl1), slanted(-inner, xl0)};
+    if (besideSecondFoot)
+        for (auto&& piece : {box(v(45) / 2, xr0, low, -v(36) / 2), box(xr1, xs, low, -v(36) / 2), slanted(xs, xr1),
+                             slanted(v(45) / 2, xr0)})
+            held.push_back(piece);
+    if (spans(-v(50) / 2 - v(25) / 2, -v(50) / 2 + v(25) / 2)) {
+        held.push_back(box(xr0, xr1, under, under + foot));
+        held.push_back(box(xl0, xl1, under, under + foot));
+    }
+    if (spans(-5 * v(50) / 6, -v(50) / 6)) held.push_back(box(xr1, v(16) - v(78), -(v(35) + v(26)), low));
+    for (const auto& piece : held)
+        if (discMeetsPolygon(cx, cy, radius, piece)) return {};
+    return "V(86) = " + Num(v(86)) + " across at x = -V(87) = " + Num(cx) + ", y = -V(88) = " + Num(cy) +
+           ", its top at V(31)/2 + V(86)/2 - V(50) - V(51)/2 = " + Num(top) +
+           " below the housing's bottom face -V(31) = " + Num(-v(31)) +
+           ", misses the ribs, pads and block beside the feet: it stands apart";
+}
 
 // The top face V62 wide sits on the upper part V63 wide between 45-degree chamfers; a top face as
 // wide as the upper part or wider has none, and the top runs across the upper part's whole width.

@@ -95,6 +95,12 @@ parttest::Row refused(const char* label, const char* changes, int code, const st
 }
 
 // The values that are not lengths: the angles and the count of the flange holes.
+// The screw standing apart from the housing, left out by the models.
+const char* const kScrewApart =
+    "left out the screw (V(86) = 24 across at x = -V(87) = 132.5, y = -V(88) = -80, its top at V(31)/2 + "
+    "V(86)/2 - V(50) - V(51)/2 = -178 below the housing's bottom face -V(31) = -140, misses the ribs, pads and "
+    "block beside the feet: it stands apart)";
+
 const std::vector<int> kNotLengths{29, 30, 44, 53, 60, 85};
 constexpr parttest::Scale kTenth{"tenth", 0.1};
 
@@ -627,6 +633,30 @@ const parttest::Table kTable(
             return row;
         }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ledgereversed", "V(49) = 125\nV(26) = 35"),
+        // The screw head follows the walls V50: on a housing V31 thinner than them it lies below the
+        // bottom face -V31, where only the ribs, pads and second block beside the feet still hold it.
+        // Touching the rib beside the second foot (V87 = -132) or the block (V31 = 163) it builds;
+        // just clear of them it stood apart (OpenCASCADE found two groups of solids), and every code
+        // goes without it, the models naming it.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwonrib", "V(31) = 140\nV(87) = -132"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwonblock", "V(31) = 163\nV(87) = -144"),
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwbelow", "V(31) = 140\nV(87) = -132.5");
+            row.solids -= 4;
+            row.stepSolids -= 4;
+            row.styles["solid_surface_azure3"] = 2;
+            row.note = kScrewApart;
+            return row;
+        }(),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "screwbelow", "V(31) = 140\nV(87) = -132.5");
+            row.solids -= 1;
+            row.styles.erase("solid_surface_lightgray");
+            row.note = kScrewApart;
+            return row;
+        }(),
+        front("IVTIGH2KT", 71, true, "screwbelow", "V(31) = 140\nV(87) = -132.5"),
         // End-face pads V65 high about y = V27 and -V28 past the band end -+V67/2 and the lower side
         // -V76 crossed the middle plate's outline (the model failed, the views drew them): the edges
         // they cross end on the pads' faces. 76.5: the upper pad below the band end, the lower one
