@@ -456,15 +456,28 @@ void checkGh2Sizes(const RootRequest& r) {
     }
     // The inner edges slant out by V85 from their start V76 down to the feet V18, and the lines
     // that rise from there at x = -+(V58/2 + tan(V85) (V18 - V76)) carry the ribs about the circle
-    // V37, whose corners the front views end on them: lines outside that circle leave it no corners.
-    // The front views refuse them themselves, naming the edge (and a slant of 90 degrees or more).
-    if (r.view != 2 && r.view != 7 && std::fabs(r.V(85)) < 90) {
+    // V37, whose corners the front views end on them. Lines clear of that circle meet the ribs'
+    // lines along y = -+(V36/2 + V63/2 - V52) instead, the ribs' corners standing there: those
+    // lines run in from the left end V15 (above) and the inner left edge V49 (below) and out to
+    // the upper part's sides V63/2, and the corners must lie on them, between the feet and the top.
+    // Lines on the far side of the axis the front views refuse themselves, naming the edge (and a
+    // slant of 90 degrees or more).
+    if (std::fabs(r.V(85)) < 90) {
         const double run = std::tan(r.V(85) * kDegToRad) * (r.V(18) - r.V(76)), out = r.V(58) / 2 + run;
-        if (std::fabs(out) > r.V(37) / 2 + 1e-6)
+        const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52), foot = r.V(22) - r.V(18), top = r.V(19) - r.V(18);
+        const double reach = std::min({r.V(15), Gh2InnerLeftEdge(r), r.V(63) / 2});
+        if (r.view != 2 && r.view != 7 && -out > r.V(37) / 2 + 1e-6)
             Refuse("IVTIGH2KT", "the inner edges' feet, V(58)/2 = " + Num(r.V(58) / 2) +
                                     " from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = " + Num(run) +
                                     ", at " + Num(out) + " must lie inside the circle V(37) = " + Num(r.V(37)) +
                                     " that the ribs about it end on");
+        if (out > r.V(37) / 2 + 1e-6 && !(out < reach && foot < -std::fabs(rib) && std::fabs(rib) < top))
+            Refuse("IVTIGH2KT", "the inner edges' feet, V(58)/2 = " + Num(r.V(58) / 2) +
+                                    " from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = " + Num(run) +
+                                    ", at " + Num(out) + " outside the circle V(37) = " + Num(r.V(37)) +
+                                    ", must meet the ribs along y = -+(V(36)/2 + V(63)/2 - V(52)) = -+" +
+                                    Num(std::fabs(rib)) + " inside V(15), V(49) and V(63)/2 (" + Num(reach) +
+                                    ") and between the feet " + Num(foot) + " and the top " + Num(top));
     }
     // The edges beside the circles run at y = -+V36/2 from x = -V39 to V52 and the front views end
     // the corners of the circle V37 on them: ends inside that circle leave those corners nothing

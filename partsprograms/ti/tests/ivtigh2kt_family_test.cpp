@@ -52,6 +52,12 @@ parttest::Row front(const char* values, int code, bool hexagons = true, const ch
             .at = kFrontInfo,
             .extents = hexagons ? (rear ? kRear : kFront) : (rear ? kPlainRear : kPlainFront)};
 }
+// A front view of the main set changed so that the left boss's top lies at y = `top`.
+parttest::Row frontUpTo(int code, double top, const char* label, const char* changes) {
+    parttest::Row row = front("IVTIGH2KT", code, true, label, changes);
+    (*row.extents)[3] = top;
+    return row;
+}
 // The simplified model's solids: all in "solid_surface_deepskyblue4" but the cylinder in the
 // housing's bore ("solid_surface_lightgrey") and the hexagon body's ("solid_surface_lightgray").
 // The notch cuts each side plate (and a plain end's large end disc) off below its flat at
@@ -689,10 +695,23 @@ const parttest::Table kTable(
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsholesinside", "V(51) = 70.5"),
         // The inner edges' feet at V58/2 + tan(V85) (V18 - V76) = 85.5 outside the circle C1 (80) that
         // the front views end the ribs about it on: views 2 and 7 refused it naming the edge, the other
-        // codes drew it; every code refuses it now. On the circle (V76 = 80) it draws.
-        refused("edgesoutsidec1", "V(76) = 74.5", 13,
+        // codes drew it, then every code refused it. The lines rising from the feet now end on the
+        // ribs' lines along y = -+60 instead, which they meet inside the left end, the inner left edge
+        // and the upper part's sides (110): every code draws it, and V85 = 70 (108.7) too; past
+        // those sides (V85 = 72, 116.9) every code refuses it. On the circle (V76 = 80) it draws.
+        model("IVTIGH2KT", 12, "edgesoutsidec1", "V(76) = 74.5"),
+        // (The left boss's top V36/2 + T1 + V65 rises with T1, to 125.5 and 148.687.)
+        frontUpTo(21, 125.5, "edgesoutsidec1", "V(76) = 74.5"),
+        frontUpTo(71, 125.5, "edgesoutsidec1", "V(76) = 74.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesnearsides", "V(85) = 70"),
+        frontUpTo(21, 148.686933, "edgesnearsides", "V(85) = 70"),
+        side("IVTIGH2KT", 41, "edgesnearsides", "V(85) = 70"),
+        refused("edgespastsides", "V(85) = 72", 21,
                 "the inner edges' feet, V(58)/2 = 40 from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = "
-                "45.5, at 85.5 must lie inside the circle V(37) = 160 that the ribs about it end on"),
+                "76.9421, at 116.942 outside the circle V(37) = 160, must meet the ribs along y = -+(V(36)/2 + "
+                "V(63)/2 - V(52)) = -+60 inside V(15), V(49) and V(63)/2 (110) and between the feet -95 and the top "
+                "100"),
+        refused("edgespastsides", "V(85) = 72", 11, "the inner edges' feet, V(58)/2 = 40 from the axis"),
         model("IVTIGH2KT", 12, "edgesonc1", "V(76) = 80"),
         // The edges beside the circles (to V52) and the lower side (on to V16 - V79) past the right
         // foot's edge line V45/2 + V46 = 120 ran back over the side: the views drew the lines
