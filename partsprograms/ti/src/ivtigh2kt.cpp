@@ -454,6 +454,12 @@ void checkGh2Sizes(const RootRequest& r) {
                                     " where the inner edges V(58)/2 = " + Num(r.V(58) / 2) +
                                     " from the axis meet it, at " + Num(onCircle));
     }
+    // The inner vertical edges x = -+V58/2 come down from V56 to the circle C2 (V38) that ends them
+    // in the front views: edges clear of it have nothing to end on there (the front views refuse
+    // them themselves, naming the edge; the other codes drew the size).
+    if (r.view != 2 && r.view != 7 && r.V(58) / 2 > r.V(38) / 2 + 1e-6)
+        Refuse("IVTIGH2KT", "the inner vertical edges V(58)/2 = " + Num(r.V(58) / 2) +
+                                " from the axis must meet the circle V(38) = " + Num(r.V(38)) + " that ends them");
     // The inner edges slant out by V85 from their start V76 down to the feet V18, and the lines
     // that rise from there at x = -+(V58/2 + tan(V85) (V18 - V76)) carry the ribs about the circle
     // V37, whose corners the front views end on them. Lines clear of that circle meet the ribs'

@@ -713,6 +713,14 @@ const parttest::Table kTable(
                 "100"),
         refused("edgespastsides", "V(85) = 72", 11, "the inner edges' feet, V(58)/2 = 40 from the axis"),
         model("IVTIGH2KT", 12, "edgesonc1", "V(76) = 80"),
+        // The inner vertical edges x = -+V58/2 end on the circle C2 (V38 = 120) in the front views,
+        // which refused edges clear of it naming the edge while the other codes drew them: every
+        // code refuses them; on the circle they draw.
+        refused("edgesoutsidec2", "V(58) = 121\nV(85) = 30", 31,
+                "the inner vertical edges V(58)/2 = 60.5 from the axis must meet the circle V(38) = 120 that ends "
+                "them"),
+        refused("edgesoutsidec2", "V(58) = 121\nV(85) = 30", 21, "IVTIGH2KT_VIEW27: the edge from (-60.5, 85)"),
+        side("IVTIGH2KT", 31, "edgesonc2", "V(58) = 120\nV(85) = 30"),
         // The edges beside the circles (to V52) and the lower side (on to V16 - V79) past the right
         // foot's edge line V45/2 + V46 = 120 ran back over the side: the views drew the lines
         // crossing, the coloured model's covers were not built. Every code refuses them; on the line
