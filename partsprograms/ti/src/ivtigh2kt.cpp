@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "draw2d.h"
 #include "ivtigh2kt_models.h"
@@ -222,8 +224,9 @@ struct Gh2Drawing {
                          v(16), v(56), v(60), v(50), v(61), v(59), v(66), v(37), v(58), v(41), v(40), v(43), v(42),
                          v(38), v(39), v(52), v(81), v(22), v(78), v(79), v(91), v(89), v(31), v(33), pos2, v(21),
                          v(23));
-        if (rear) {
-            r.nextViewValue();
+        // View 7 shows the screw's head end-on, left out where the models go without the screw.
+        if (rear) r.nextViewValue();
+        if (rear && Gh2ScrewApart(r.v).empty()) {
             const bool large = r.V(86) == 24;
             double d1 = large ? 36.0 : 30.0, d0 = 0.0, s = large ? 19.0 : 17.0;
             int32_t ph = p.ph, withLines = 1, one = 1, lineWidth = 2;
@@ -451,17 +454,36 @@ void checkGh2Sizes(const RootRequest& r) {
                                     " where the inner edges V(58)/2 = " + Num(r.V(58) / 2) +
                                     " from the axis meet it, at " + Num(onCircle));
     }
+    // The inner vertical edges x = -+V58/2 come down from V56 to the circle C2 (V38) that ends them
+    // in the front views: edges clear of it have nothing to end on there (the front views refuse
+    // them themselves, naming the edge; the other codes drew the size).
+    if (r.view != 2 && r.view != 7 && r.V(58) / 2 > r.V(38) / 2 + 1e-6)
+        Refuse("IVTIGH2KT", "the inner vertical edges V(58)/2 = " + Num(r.V(58) / 2) +
+                                " from the axis must meet the circle V(38) = " + Num(r.V(38)) + " that ends them");
     // The inner edges slant out by V85 from their start V76 down to the feet V18, and the lines
     // that rise from there at x = -+(V58/2 + tan(V85) (V18 - V76)) carry the ribs about the circle
-    // V37, whose corners the front views end on them: lines outside that circle leave it no corners.
-    // The front views refuse them themselves, naming the edge (and a slant of 90 degrees or more).
-    if (r.view != 2 && r.view != 7 && std::fabs(r.V(85)) < 90) {
+    // V37, whose corners the front views end on them. Lines clear of that circle meet the ribs'
+    // lines along y = -+(V36/2 + V63/2 - V52) instead, the ribs' corners standing there: those
+    // lines run in from the left end V15 (above) and the inner left edge V49 (below) and out to
+    // the upper part's sides V63/2, and the corners must lie on them, between the feet and the top.
+    // Lines on the far side of the axis the front views refuse themselves, naming the edge (and a
+    // slant of 90 degrees or more).
+    if (std::fabs(r.V(85)) < 90) {
         const double run = std::tan(r.V(85) * kDegToRad) * (r.V(18) - r.V(76)), out = r.V(58) / 2 + run;
-        if (std::fabs(out) > r.V(37) / 2 + 1e-6)
+        const double rib = r.V(36) / 2 + r.V(63) / 2 - r.V(52), foot = r.V(22) - r.V(18), top = r.V(19) - r.V(18);
+        const double reach = std::min({r.V(15), Gh2InnerLeftEdge(r), r.V(63) / 2});
+        if (r.view != 2 && r.view != 7 && -out > r.V(37) / 2 + 1e-6)
             Refuse("IVTIGH2KT", "the inner edges' feet, V(58)/2 = " + Num(r.V(58) / 2) +
                                     " from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = " + Num(run) +
                                     ", at " + Num(out) + " must lie inside the circle V(37) = " + Num(r.V(37)) +
                                     " that the ribs about it end on");
+        if (out > r.V(37) / 2 + 1e-6 && !(out < reach && foot < -std::fabs(rib) && std::fabs(rib) < top))
+            Refuse("IVTIGH2KT", "the inner edges' feet, V(58)/2 = " + Num(r.V(58) / 2) +
+                                    " from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = " + Num(run) +
+                                    ", at " + Num(out) + " outside the circle V(37) = " + Num(r.V(37)) +
+                                    ", must meet the ribs along y = -+(V(36)/2 + V(63)/2 - V(52)) = -+" +
+                                    Num(std::fabs(rib)) + " inside V(15), V(49) and V(63)/2 (" + Num(reach) +
+                                    ") and between the feet " + Num(foot) + " and the top " + Num(top));
     }
     // The edges beside the circles run at y = -+V36/2 from x = -V39 to V52 and the front views end
     // the corners of the circle V37 on them: ends inside that circle leave those corners nothing
@@ -577,6 +599,78 @@ bool gh2Dispatch(RootRequest& r) {
 // between and beyond them. An edge at or past the end face leaves the lugs nothing to stand out
 // by: the left side runs straight along the end face, and the feet's bay ends there.
 double Gh2InnerLeftEdge(const RootRequest& r) { return std::fmin(r.V(49), r.V(15)); }
+
+namespace {
+
+// Whether the disc of radius `radius` about c meets the convex polygon (touching counts).
+bool discMeetsPolygon(double cx, double cy, double radius, const std::vector<std::pair<double, double>>& polygon) {
+    const double tolerance = 1e-9 * (radius + std::fabs(cx) + std::fabs(cy));
+    bool inside = true;
+    double area = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const auto [x0, y0] = polygon[i];
+        const auto [x1, y1] = polygon[(i + 1) % polygon.size()];
+        area += x0 * y1 - x1 * y0;
+    }
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const auto [x0, y0] = polygon[i];
+        const auto [x1, y1] = polygon[(i + 1) % polygon.size()];
+        const double dx = x1 - x0, dy = y1 - y0, length2 = dx * dx + dy * dy;
+        if ((dx * (cy - y0) - dy * (cx - x0)) * (area < 0 ? -1 : 1) < 0) inside = false;
+        const double u = length2 > 0 ? std::clamp(((cx - x0) * dx + (cy - y0) * dy) / length2, 0.0, 1.0) : 0.0;
+        if (std::hypot(cx - x0 - u * dx, cy - y0 - u * dy) <= radius + tolerance) return true;
+    }
+    return inside && std::fabs(area) > 0;
+}
+
+std::vector<std::pair<double, double>> box(double x0, double x1, double y0, double y1) {
+    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+}
+
+}  // namespace
+
+// The coloured model's screw head, V86 across about (-V87, -V88), fills z from
+// V31/2 + V86/2 - V50 - V51/2 down 0.7 V86 in the housing's frame (its top face z = 0, its bottom
+// face -V31). It follows the walls V50, so with the walls wider than the housing it comes out
+// below the bottom face; there only the pieces standing out of the walls' lower half still hold
+// it: the ribs beside the feet, down to the plane -V50 + (V31 - V51)/2 through the head, the
+// lower-face pads and the second block. The screw is held where the head reaches the bottom face
+// or meets one of them; else it stands apart and every code goes without it, the text naming it.
+std::string Gh2ScrewApart(const Values& v) {
+    const double cx = -v(87), cy = -v(88), radius = v(86) / 2;
+    const double top = v(31) / 2 + v(86) / 2 - v(50) - v(51) / 2, bottom = top - 0.7 * v(86);
+    const auto spans = [&](double z0, double z1) { return bottom <= std::fmax(z0, z1) && top >= std::fmin(z0, z1); };
+    if (spans(-v(31), 0)) return {};
+    const double inner = std::fmin(v(49), v(15));
+    const double xs = v(45) / 2 + v(46), xr1 = v(45) / 2 + v(46) / 2 + v(47) / 2,
+                 xr0 = v(45) / 2 + v(46) / 2 - v(47) / 2, xl1 = -v(45) / 4 - inner / 2 + v(48) / 2,
+                 xl0 = -v(45) / 4 - inner / 2 - v(48) / 2;
+    const double scale = std::max({v(16), v(15), v(31), v(19), std::fabs(v(18))});
+    const bool besideSecondFoot = std::fabs(xr0 - v(45) / 2) > kThinnestSolidShare * scale;
+    const double low = -v(76), under = -v(18), foot = v(22);
+    const auto slanted = [&](double x0, double x1) {
+        return std::vector<std::pair<double, double>>{{x0, low}, {x1, under}, {x1, under + foot}, {x0, low + foot}};
+    };
+    // The ribs' faces in the plane through the head: the triangles on the lower side and the
+    // slanted ribs down to the pads.
+    std::vector<std::vector<std::pair<double, double>>> held = {box(xl1, -v(45) / 2, low, -v(36) / 2),
+                                                                slanted(-v(45) / 2, xl1), slanted(-inner, xl0)};
+    if (besideSecondFoot)
+        for (auto&& piece : {box(v(45) / 2, xr0, low, -v(36) / 2), box(xr1, xs, low, -v(36) / 2), slanted(xs, xr1),
+                             slanted(v(45) / 2, xr0)})
+            held.push_back(piece);
+    if (spans(-v(50) / 2 - v(25) / 2, -v(50) / 2 + v(25) / 2)) {
+        held.push_back(box(xr0, xr1, under, under + foot));
+        held.push_back(box(xl0, xl1, under, under + foot));
+    }
+    if (spans(-5 * v(50) / 6, -v(50) / 6)) held.push_back(box(xr1, v(16) - v(78), -(v(35) + v(26)), low));
+    for (const auto& piece : held)
+        if (discMeetsPolygon(cx, cy, radius, piece)) return {};
+    return "V(86) = " + Num(v(86)) + " across at x = -V(87) = " + Num(cx) + ", y = -V(88) = " + Num(cy) +
+           ", its top at V(31)/2 + V(86)/2 - V(50) - V(51)/2 = " + Num(top) +
+           " below the housing's bottom face -V(31) = " + Num(-v(31)) +
+           ", misses the ribs, pads and block beside the feet: it stands apart";
+}
 
 // The top face V62 wide sits on the upper part V63 wide between 45-degree chamfers; a top face as
 // wide as the upper part or wider has none, and the top runs across the upper part's whole width.

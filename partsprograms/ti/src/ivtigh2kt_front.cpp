@@ -71,7 +71,7 @@ private:
         return p[axis] - b[axis];
     }
     int32_t base_;
-    int32_t p_[126]{};
+    int32_t p_[130]{};
 };
 
 }  // namespace
@@ -221,10 +221,22 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     }
     p.make(92, V16 - *v79, -V76);
     p.make(93, V16 - *v78, -V74);
-    p.first(94, c1, 5, 36);
-    p.first(95, c1, 36, 5);
-    p.first(96, c1, 31, 39);
-    p.first(97, c1, 39, 31);
+    // The lines rising from the inner edges' feet at x = -+(V58/2 + T1) end the ribs about C1 on
+    // the circle; lines clear of it meet the ribs' lines along y = -+(V36/2 + V63/2 - V52) instead,
+    // the ribs' corners standing there (the dispatch refuses corners the ribs' lines do not reach).
+    const double xv = V58 / 2 + T1, rib = V36 / 2 + V63 / 2 - V52;
+    const bool ribCorners = xv > *v37 / 2 + 1e-6;
+    if (ribCorners) {
+        p.make(126, -xv, rib);
+        p.make(127, -xv, -rib);
+        p.make(128, xv, -rib);
+        p.make(129, xv, rib);
+    } else {
+        p.first(94, c1, 5, 36);
+        p.first(95, c1, 36, 5);
+        p.first(96, c1, 31, 39);
+        p.first(97, c1, 39, 31);
+    }
     p.lines(98, 23, 29, 62, 70);
     p.lines(99, 23, 29, 64, 72);
     p.make(100, -V49, p.y(99));
@@ -343,22 +355,28 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     arc37(88, 91);
     arc37(90, 87);
     L(62, 64);
-    const int32_t l9481 = L(94, 81), l3695 = L(36, 95), l7396 = L(73, 96), l9739 = L(97, 39), l2398 = L(23, 98),
+    // Lines clear of C1 end on the ribs' lines instead, no corner of C1 between them.
+    if (ribCorners)
+        for (const auto& [a, b] : {std::pair{127, 81}, {36, 126}, {73, 128}, {129, 39}}) L(a, b);
+    const int32_t l9481 = ribCorners ? 0 : L(94, 81), l3695 = ribCorners ? 0 : L(36, 95),
+                  l7396 = ribCorners ? 0 : L(73, 96), l9739 = ribCorners ? 0 : L(97, 39), l2398 = L(23, 98),
                   l9974 = L(99, 74), l10299 = L(102, 99), l100103 = L(100, 103), l105101 = L(105, 101),
                   l98104 = L(98, 104);
     fillet(l10299, l9974, r91);
-    const int32_t a1 = arc37(103, 104);
-    fillet(l100103, a1, r91);
-    fillet(a1, l9481, r91);
-    const int32_t a2 = arc37(96, 102);
-    fillet(l7396, a2, r91);
-    fillet(a2, l10299, r91);
-    const int32_t a3 = arc37(95, 105);
-    fillet(l3695, a3, r91);
-    fillet(a3, l105101, r91);
-    const int32_t a4 = arc37(104, 97);
-    fillet(l98104, a4, r91);
-    fillet(a4, l9739, r91);
+    if (!ribCorners) {
+        const int32_t a1 = arc37(103, 104);
+        fillet(l100103, a1, r91);
+        fillet(a1, l9481, r91);
+        const int32_t a2 = arc37(96, 102);
+        fillet(l7396, a2, r91);
+        fillet(a2, l10299, r91);
+        const int32_t a3 = arc37(95, 105);
+        fillet(l3695, a3, r91);
+        fillet(a3, l105101, r91);
+        const int32_t a4 = arc37(104, 97);
+        fillet(l98104, a4, r91);
+        fillet(a4, l9739, r91);
+    }
     fillet(l2398, l98104, r91);
     L(78, 28);
 

@@ -590,13 +590,18 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         solids.push_back({"rib group " + std::to_string(i + 1), group});
     }
 
-    // The screw and the two cylinders in the covers' bores, in the style a70.
+    // The screw and the two cylinders in the covers' bores, in the style a70. A screw that misses
+    // the housing below its bottom face stands apart: the model goes without it, naming it.
     build3d::surfaceStyle(a70);
-    int32_t p81 = build3d::at(R, {-a[41], -a[42], a[25] / 2 + a[43] / 2 - a[50] - a[51] / 2});
-    double d = a[43], hh = 0.7 * a[43], sw = a[43] / 2, depth = 0.15 * a[43], edge = kSingle0p1 * a[43];
-    const int32_t screw = SLD_SOCKET_HEAD(&p81, &d, &hh, &sw, &depth, &edge);
-    if (screw) build3d::rotate(screw, p81, 0, 0, 270);
-    solids.push_back({"screw", screw});
+    if (const std::string apart = Gh2ScrewApart(V); !apart.empty()) {
+        build3d::optionalPiece("the screw", apart, [] { return 0; });
+    } else {
+        int32_t p81 = build3d::at(R, {-a[41], -a[42], a[25] / 2 + a[43] / 2 - a[50] - a[51] / 2});
+        double d = a[43], hh = 0.7 * a[43], sw = a[43] / 2, depth = 0.15 * a[43], edge = kSingle0p1 * a[43];
+        const int32_t screw = SLD_SOCKET_HEAD(&p81, &d, &hh, &sw, &depth, &edge);
+        if (screw) build3d::rotate(screw, p81, 0, 0, 270);
+        solids.push_back({"screw", screw});
+    }
     build3d::surfaceStyle(a70);
     for (auto [zc, turn] : {std::pair{0.0, 90.0}, std::pair{-a[25], 270.0}}) {
         int32_t c = build3d::at(R, {0, -a[35], zc});

@@ -446,6 +446,12 @@ void IVTIGH2KT_VIEW13(int32_t point, RootRequest& r, std::string_view pos3) {
                                             v(21), v(14), v(22), v(25), v(51), v(58), v(50), v(95), v(94), v(98), v(40),
                                             v(41), v(80), v(82), v(83), pos3, missing);
         if (housing != 0) FIX_ENT(&one, &housing);
+        // The screw the coloured model goes without, standing apart from its housing, is left out
+        // here too, named.
+        if (const std::string apart = Gh2ScrewApart(r.v); !apart.empty()) {
+            build3d::optionalPiece("the screw", apart, [] { return 0; });
+            return 0;
+        }
         build3d::surfaceStyle(build3d::styleField("solid_surface_lightgray", 35));
         int32_t p = hexagon;
         double length = 0.7 * r.V(86);

@@ -76,6 +76,9 @@ void RequireFlatInPlate(const char* name, const std::string& flat, double half, 
 void CheckSidePlate(const char* name, const RootRequest& r);
 // The inner left edge the lugs' flanks slope in to: V49, or the end face V15 where V49 reaches it.
 double Gh2InnerLeftEdge(const RootRequest& r);
+// Why the coloured model's screw at (-V87, -V88) stands apart from the housing (empty when it is
+// held): every code then goes without it, the models naming it.
+std::string Gh2ScrewApart(const Values& v);
 // The top face's width: V62, or the upper part's V63 where the top face is as wide or wider.
 double Gh2TopFace(const RootRequest& r);
 // The name of the value Gh2TopFace gives, "V62" or "V63".

@@ -52,6 +52,12 @@ parttest::Row front(const char* values, int code, bool hexagons = true, const ch
             .at = kFrontInfo,
             .extents = hexagons ? (rear ? kRear : kFront) : (rear ? kPlainRear : kPlainFront)};
 }
+// A front view of the main set changed so that the left boss's top lies at y = `top`.
+parttest::Row frontUpTo(int code, double top, const char* label, const char* changes) {
+    parttest::Row row = front("IVTIGH2KT", code, true, label, changes);
+    (*row.extents)[3] = top;
+    return row;
+}
 // The simplified model's solids: all in "solid_surface_deepskyblue4" but the cylinder in the
 // housing's bore ("solid_surface_lightgrey") and the hexagon body's ("solid_surface_lightgray").
 // The notch cuts each side plate (and a plain end's large end disc) off below its flat at
@@ -95,6 +101,12 @@ parttest::Row refused(const char* label, const char* changes, int code, const st
 }
 
 // The values that are not lengths: the angles and the count of the flange holes.
+// The screw standing apart from the housing, left out by the models.
+const char* const kScrewApart =
+    "left out the screw (V(86) = 24 across at x = -V(87) = 132.5, y = -V(88) = -80, its top at V(31)/2 + "
+    "V(86)/2 - V(50) - V(51)/2 = -178 below the housing's bottom face -V(31) = -140, misses the ribs, pads and "
+    "block beside the feet: it stands apart)";
+
 const std::vector<int> kNotLengths{29, 30, 44, 53, 60, 85};
 constexpr parttest::Scale kTenth{"tenth", 0.1};
 
@@ -627,6 +639,30 @@ const parttest::Table kTable(
             return row;
         }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ledgereversed", "V(49) = 125\nV(26) = 35"),
+        // The screw head follows the walls V50: on a housing V31 thinner than them it lies below the
+        // bottom face -V31, where only the ribs, pads and second block beside the feet still hold it.
+        // Touching the rib beside the second foot (V87 = -132) or the block (V31 = 163) it builds;
+        // just clear of them it stood apart (OpenCASCADE found two groups of solids), and every code
+        // goes without it, the models naming it.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwonrib", "V(31) = 140\nV(87) = -132"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwonblock", "V(31) = 163\nV(87) = -144"),
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "screwbelow", "V(31) = 140\nV(87) = -132.5");
+            row.solids -= 4;
+            row.stepSolids -= 4;
+            row.styles["solid_surface_azure3"] = 2;
+            row.note = kScrewApart;
+            return row;
+        }(),
+        [] {
+            parttest::Row row = model("IVTIGH2KT", 12, "screwbelow", "V(31) = 140\nV(87) = -132.5");
+            row.solids -= 1;
+            row.styles.erase("solid_surface_lightgray");
+            row.note = kScrewApart;
+            return row;
+        }(),
+        front("IVTIGH2KT", 71, true, "screwbelow", "V(31) = 140\nV(87) = -132.5"),
         // End-face pads V65 high about y = V27 and -V28 past the band end -+V67/2 and the lower side
         // -V76 crossed the middle plate's outline (the model failed, the views drew them): the edges
         // they cross end on the pads' faces. 76.5: the upper pad below the band end, the lower one
@@ -659,11 +695,32 @@ const parttest::Table kTable(
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "padsholesinside", "V(51) = 70.5"),
         // The inner edges' feet at V58/2 + tan(V85) (V18 - V76) = 85.5 outside the circle C1 (80) that
         // the front views end the ribs about it on: views 2 and 7 refused it naming the edge, the other
-        // codes drew it; every code refuses it now. On the circle (V76 = 80) it draws.
-        refused("edgesoutsidec1", "V(76) = 74.5", 13,
+        // codes drew it, then every code refused it. The lines rising from the feet now end on the
+        // ribs' lines along y = -+60 instead, which they meet inside the left end, the inner left edge
+        // and the upper part's sides (110): every code draws it, and V85 = 70 (108.7) too; past
+        // those sides (V85 = 72, 116.9) every code refuses it. On the circle (V76 = 80) it draws.
+        model("IVTIGH2KT", 12, "edgesoutsidec1", "V(76) = 74.5"),
+        // (The left boss's top V36/2 + T1 + V65 rises with T1, to 125.5 and 148.687.)
+        frontUpTo(21, 125.5, "edgesoutsidec1", "V(76) = 74.5"),
+        frontUpTo(71, 125.5, "edgesoutsidec1", "V(76) = 74.5"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesnearsides", "V(85) = 70"),
+        frontUpTo(21, 148.686933, "edgesnearsides", "V(85) = 70"),
+        side("IVTIGH2KT", 41, "edgesnearsides", "V(85) = 70"),
+        refused("edgespastsides", "V(85) = 72", 21,
                 "the inner edges' feet, V(58)/2 = 40 from the axis and slanting out by tan(V(85)) (V(18) - V(76)) = "
-                "45.5, at 85.5 must lie inside the circle V(37) = 160 that the ribs about it end on"),
+                "76.9421, at 116.942 outside the circle V(37) = 160, must meet the ribs along y = -+(V(36)/2 + "
+                "V(63)/2 - V(52)) = -+60 inside V(15), V(49) and V(63)/2 (110) and between the feet -95 and the top "
+                "100"),
+        refused("edgespastsides", "V(85) = 72", 11, "the inner edges' feet, V(58)/2 = 40 from the axis"),
         model("IVTIGH2KT", 12, "edgesonc1", "V(76) = 80"),
+        // The inner vertical edges x = -+V58/2 end on the circle C2 (V38 = 120) in the front views,
+        // which refused edges clear of it naming the edge while the other codes drew them: every
+        // code refuses them; on the circle they draw.
+        refused("edgesoutsidec2", "V(58) = 121\nV(85) = 30", 31,
+                "the inner vertical edges V(58)/2 = 60.5 from the axis must meet the circle V(38) = 120 that ends "
+                "them"),
+        refused("edgesoutsidec2", "V(58) = 121\nV(85) = 30", 21, "IVTIGH2KT_VIEW27: the edge from (-60.5, 85)"),
+        side("IVTIGH2KT", 31, "edgesonc2", "V(58) = 120\nV(85) = 30"),
         // The edges beside the circles (to V52) and the lower side (on to V16 - V79) past the right
         // foot's edge line V45/2 + V46 = 120 ran back over the side: the views drew the lines
         // crossing, the coloured model's covers were not built. Every code refuses them; on the line
