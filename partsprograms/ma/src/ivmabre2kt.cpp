@@ -146,10 +146,11 @@ void checkFlats(const char* routine, const Values& v, double least) {
                             ", must lie within the radius behind the step V(25) = " + Num(v(25)) +
                             " and, ending on the step, within " + Num(side) +
                             " of the axis, where their planes cut the body's cylinder V(12)");
-    // The flats begin V(22) within the cylinder V(13), as the model and view 6 need them, in every code.
-    if (!(v(22) < v(13)))
-        Refuse(routine,
-               "the flats' start V(22) = " + Num(v(22)) + " must lie within the cylinder V(13) = " + Num(v(13)));
+    // The flats begin V(22) within the cylinder V(13), or at the step where the cylinder has a
+    // length, as the model and view 6 need them, in every code.
+    if (!(v(22) < v(13) || (v(22) == v(13) && v(13) > kKernelTolerance)))
+        Refuse(routine, "the flats' start V(22) = " + Num(v(22)) +
+                            " must lie within the cylinder V(13) = " + Num(v(13)) + " or at its end");
 }
 
 // The sections every code draws or builds: a body of some diameter V(12) and a step at V(13) to

@@ -125,9 +125,15 @@ int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, do
     if (h >= r) {
         group = b3::gather({s1, s2});
     } else {
-        const auto [s3, s4] = cutters(*V22);
-        const auto [s5, s6] = cutters((*V22 + *V13) / 2);
-        const int32_t k3 = StyledDifference(StyledDifference(s1, s3, style), s4, style);
+        // Flats from the step on leave the cylinder whole (cutters touching its end face only left
+        // the kernel a cylinder cut in facets); the turned body's then start halfway along it.
+        const bool fromStep = !(*V22 < *V13);
+        const auto [s5, s6] = cutters(fromStep ? *V13 / 2 : (*V22 + *V13) / 2);
+        int32_t k3 = s1;
+        if (!fromStep) {
+            const auto [s3, s4] = cutters(*V22);
+            k3 = StyledDifference(StyledDifference(s1, s3, style), s4, style);
+        }
         const int32_t k4 = StyledDifference(StyledDifference(s2, s5, style), s6, style);
         group = b3::gather({k3, k4});
     }

@@ -184,14 +184,35 @@ const parttest::Table kTable(
          .changes = "V(13) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the flats' start V(22) = 20 must lie within the cylinder V(13) = 0"},
-        // Flats starting at the step (V(22) = V(13)): every code refuses them as the model does.
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the flats' start V(22) = 20 must lie within the cylinder V(13) = 0 "
+                  "or at its end"},
+        // Flats starting at the step (V(22) = V(13)) leave the cylinder whole and cut the turned body
+        // from its start on (every code refused them: the model's cutters touching the cylinder's end
+        // face left it cut in facets); flats starting past the step are refused in every code.
+        {.values = "IVMABRE2KT",
+         .label = "flatsfromstep",
+         .changes = "V(22) = 20\nV(13) = 20",
+         .code = 11,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {{0, -50, -50, 20, 50, 50}, {20, -50, -48.4162, 120, 50, 48.4162}}},
         {.values = "IVMABRE2KT",
          .label = "flatsfromstep",
          .changes = "V(22) = 20\nV(13) = 20",
          .code = 21,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatsfromstep",
+         .changes = "V(22) = 20\nV(13) = 20",
+         .code = 61,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatspaststep",
+         .changes = "V(22) = 21\nV(13) = 20",
+         .code = 21,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats' start V(22) = 20 must lie within the cylinder V(13) = 20"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats' start V(22) = 21 must lie within the cylinder V(13) = 20 "
+                  "or at its end"},
         {.values = "IVMABRE2KT",
          .label = "noflats",
          .changes = "V(24) = 0",
