@@ -132,6 +132,27 @@ void checkRidge(const char* routine, const Values& v) {
     checkModelRidge(routine, v);
 }
 
+// The flats cut the body's cylinder in every view that shows them, and the step's circle V(25).
+void checkFlats(const char* routine, const Values& v, double least) {
+    if (!(v(24) < v(12)))
+        Refuse(routine,
+               "the flats V(24) = " + Num(v(24)) + " apart must lie within the body's diameter V(12) = " + Num(v(12)));
+    // Flats wider apart than the radius behind the step end on the step; their top must then lie
+    // within the cylinder's side where their planes cut it, so that each is a notch of the step's
+    // face.
+    const double h = v(24) / 2, side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
+    if (!(v(24) > least && v(23) < v(25) && (h < v(25) || std::fabs(v(23)) < side)))
+        Refuse(routine, "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +
+                            ", must lie within the radius behind the step V(25) = " + Num(v(25)) +
+                            " and, ending on the step, within " + Num(side) +
+                            " of the axis, where their planes cut the body's cylinder V(12)");
+    // The flats begin V(22) within the cylinder V(13), or at the step where the cylinder has a
+    // length, as the model and view 6 need them, in every code.
+    if (!(v(22) < v(13) || (v(22) == v(13) && v(13) > kKernelTolerance)))
+        Refuse(routine, "the flats' start V(22) = " + Num(v(22)) +
+                            " must lie within the cylinder V(13) = " + Num(v(13)) + " or at its end");
+}
+
 // The sections every code draws or builds: a body of some diameter V(12) and a step at V(13) to
 // the radius V(25), in or out (view 4 too, which shows the body's circle alone: one size, one
 // answer); the flats, as the model and the end view that sees them end on need them, V(24) apart
@@ -150,23 +171,9 @@ void checkSections(const MotorRequest& r) {
     if (!(v(25) > least && std::fabs(v(25) - v(12) / 2) > kKernelTolerance))
         Refuse(routine.c_str(), "the radius behind the step V(25) = " + Num(v(25)) +
                                     " must lie above 0 and differ from the body's radius V(12)/2 = " + Num(v(12) / 2));
-    // The flats cut the body's cylinder in every view that shows them, and the step's circle V(25).
-    if (!(v(24) < v(12)))
-        Refuse(routine.c_str(),
-               "the flats V(24) = " + Num(v(24)) + " apart must lie within the body's diameter V(12) = " + Num(v(12)));
-    // Flats wider apart than the radius behind the step end on the step; their top must then lie
-    // within the cylinder's side where their planes cut it, so that each is a notch of the step's
-    // face.
-    const double h = v(24) / 2, side = v(12) / 2 > h ? std::sqrt(v(12) * v(12) / 4 - h * h) : 0;
-    if (!(v(24) > least && v(23) < v(25) && (h < v(25) || std::fabs(v(23)) < side)))
-        Refuse(routine.c_str(), "the flats V(24) = " + Num(v(24)) + " apart, reaching up to V(23) = " + Num(v(23)) +
-                                    ", must lie within the radius behind the step V(25) = " + Num(v(25)) +
-                                    " and, ending on the step, within " + Num(side) +
-                                    " of the axis, where their planes cut the body's cylinder V(12)");
-    // The flats begin V(22) within the cylinder V(13), as the model and view 6 need them, in every code.
-    if (!(v(22) < v(13)))
-        Refuse(routine.c_str(),
-               "the flats' start V(22) = " + Num(v(22)) + " must lie within the cylinder V(13) = " + Num(v(13)));
+    // Flats at or beyond the body's diameter and the radius behind the step cut nothing: every code
+    // goes without them, their height V(23) and start V(22) then bounding nothing.
+    if (!FlatsClear(v(12), v(24), v(25))) checkFlats(routine.c_str(), v, least);
     if (!model) return;
     RequireAbove(routine.c_str(), "the body length V(11)", v(11), kKernelTolerance);
     if (!(v(13) < v(11)))
@@ -186,7 +193,14 @@ bool ridgedBodyDispatch(MotorRequest& r) {
            *V17 = v.at(17), *V18 = v.at(18), *V19 = v.at(19), *V20 = v.at(20), *V22 = v.at(22), *V23 = v.at(23),
            *V24 = v.at(24), *V25 = v.at(25);
     switch (r.view) {
-    case 1: IVMABRE2KT_VIEW1(V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V22, V23, V24); return true;
+    case 1:
+        if (FlatsClear(*V12, *V24, *V25))
+            build3d::optionalPiece("the flats",
+                                   "V(24) = " + Num(*V24) + " apart, at or beyond the body's diameter V(12) = " +
+                                       Num(*V12) + ": they cut nothing",
+                                   [] { return 0; });
+        IVMABRE2KT_VIEW1(V11, V12, V13, V14, V15, V16, V17, V18, V19, V20, V22, V23, V24);
+        return true;
     case 2:
         checkRidge("IVMABRE2KT_VIEW2", v);
         IVMABRE2KT_VIEW2(&w, &f, &o, V12, V16, V11, V13, V19, V20, V25, V17, V18, V14, V15, V24, V22, V23);
@@ -234,14 +248,15 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     // V12/2) the ridge's circle lies outside the body's.
     const double reach = std::fmax(*V12 / 2, *V25);
     const int32_t p13 = P(*V24 / 2, 0), p14 = P(*V24 / 2, -reach), l3 = line(p13, p14);
-    const int32_t p15 = crossing(circle(*V12 / 2, n), l3);
-    const double y15 = relative(p15, o).second;
+    // Flats at or beyond the body's diameter cut nothing (the outline alone is drawn).
+    const bool clear = FlatsClear(*V12, *V24, *V25);
+    const double y15 = clear ? -*V12 / 2 : relative(crossing(circle(*V12 / 2, n), l3), o).second;
     // Flats that reach the ridge end midway between it and the end face, as deep as they cut the
     // ridge; flats wider apart end on the falling cone where its radius is V24/2, at no depth.
     // Flats wider apart than the radius behind the step end on the step itself.
     const bool pastRidge = y7 > *V24 / 2, onStep = *V24 / 2 >= *V25;
     const double y16 = pastRidge ? relative(crossing(circle(y7, n), l3), o).second : 0.0;
-    const double xEnd = pastRidge ? (*V11 + x7) / 2 : *V13 + (*V25 - *V24 / 2) / t20;
+    const double xEnd = clear ? *V13 : pastRidge ? (*V11 + x7) / 2 : *V13 + (*V25 - *V24 / 2) / t20;
     const int32_t p8 = P(0, *V12 / 2), p9 = P(*V13, *V12 / 2), p10 = P(*V11, *V17 / 2), p11 = P(*V11 + *V18, *V17 / 2),
                   p12 = P(*V11 + *V18, 0), p17 = P(*V22, *V23), p18 = P(xEnd, *V23), p19 = P(xEnd, y16),
                   p20 = P(*V22, y15), p21 = P(*V13, *V23), p22 = P(*V13, -*V12 / 2), p23 = P(*V13, y15),
@@ -259,6 +274,18 @@ void IVMABRE2KT_VIEW2(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     closeGroup(g1);
     silhouette(contour(g1));
     const int32_t g2 = openGroup();
+    if (clear) {
+        // No flats: the step's edge across the body, the end face's and the ridge's thick line.
+        line(p9, p22);
+        line(p10, p28);
+        setDefaultWidth(2);
+        line(p25, p24);
+        setDefaultWidth(*width);
+        closeGroup(g2);
+        fixAll({g1, g2});
+        close(*width, *font, m, *V11 / 2 + 2, 0, 1);
+        return;
+    }
     line(p9, p21);
     line(p10, p28);
     const int32_t j1 = line(p17, p21), j2 = onStep ? 0 : line(p19, p18), j3 = line(p20, p17);
@@ -349,10 +376,12 @@ void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     // Flats wider apart than the radius behind the step miss its circle: they notch the step's face
     // from their top V23 and their plane V24/2 out to the body's circle, and the circle V25 is whole.
     const double h = *V24 / 2, r = *V12 / 2;
-    const bool onStep = h >= *V25;
+    const bool onStep = h >= *V25, clear = FlatsClear(*V12, *V24, *V25);
     std::vector<int32_t> notch;
     int32_t la = 0;
-    if (onStep) {
+    if (clear) {
+        // No flats: the circle V25 is whole.
+    } else if (onStep) {
         la = line(r9, r10);
         const int32_t b3 = line(r5, P(h, -std::sqrt(r * r - h * h))),
                       b4 = line(P(std::sqrt(r * r - *V23 * *V23), *V23), r5);
@@ -368,7 +397,7 @@ void IVMABRE2KT_VIEW5(int32_t* width, int32_t* font, int32_t* O, double* V12, do
     closeGroup(g1);
     silhouette(contour(g1));
     const int32_t g2 = openGroup();
-    mirror(gather(notch), la);
+    if (!clear) mirror(gather(notch), la);
     if (onStep) circle(*V25, n);
     // An end face or a hub of no diameter is none.
     if (*V16 != 0) circle(*V16 / 2, n);

@@ -46,7 +46,11 @@ struct ModelRidge {
     bool filletShrunk(double V15) const { return filletRadius(V15) < V15; }
 };
 ModelRidge ModelRidgeOf(double V11, double V12, double V13, double V14, double V15, double V16, double V19, double V20);
-// The cylinder and the turned body, both with the flats cut by two prisms: the group of the two.
+// Flats V24 apart at or beyond the body's diameter V12 and the radius behind the step V25 cut
+// nothing: every code goes without them (the model with a note).
+inline bool FlatsClear(double V12, double V24, double V25) { return V24 >= V12 && V24 / 2 >= V25; }
+// The cylinder and the turned body, both with the flats cut by two prisms (none where the flats
+// lie at or beyond the body's diameter): the group of the two.
 int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, double* V15, double* V16, double* V17,
                           double* V18, double* V19, double* V20, double* V22, double* V23, double* V24);
 

@@ -120,11 +120,23 @@ int32_t IVMABRE2KT_SOLID1(double* V11, double* V12, double* V13, double* V14, do
     // The cylinder's from V22 on. The turned body begins at the step V13, within the cylinder: its
     // cutters start halfway between the two (the same cut), as the kernel mistook the cut of the
     // turned body by cutters starting at V22 for a few sizes (it came out flat).
-    const auto [s3, s4] = cutters(*V22);
-    const auto [s5, s6] = cutters((*V22 + *V13) / 2);
-    const int32_t k3 = StyledDifference(StyledDifference(s1, s3, style), s4, style);
-    const int32_t k4 = StyledDifference(StyledDifference(s2, s5, style), s6, style);
-    const int32_t group = b3::gather({k3, k4});
+    // Flats at or beyond the body's diameter cut nothing: the body stands whole.
+    int32_t group = 0;
+    if (h >= r) {
+        group = b3::gather({s1, s2});
+    } else {
+        // Flats from the step on leave the cylinder whole (cutters touching its end face only left
+        // the kernel a cylinder cut in facets); the turned body's then start halfway along it.
+        const bool fromStep = !(*V22 < *V13);
+        const auto [s5, s6] = cutters(fromStep ? *V13 / 2 : (*V22 + *V13) / 2);
+        int32_t k3 = s1;
+        if (!fromStep) {
+            const auto [s3, s4] = cutters(*V22);
+            k3 = StyledDifference(StyledDifference(s1, s3, style), s4, style);
+        }
+        const int32_t k4 = StyledDifference(StyledDifference(s2, s5, style), s6, style);
+        group = b3::gather({k3, k4});
+    }
     EVALUATE_SENSE_COUNTERCLOCKWISE();
     return group;
 }

@@ -40,13 +40,14 @@ void IVMABRE2KT_VIEW6(int32_t* width, int32_t* font, int32_t* R, double* V11, do
                        : h < *V25 ? crossing(line(p9, p10), line(p2, q1))
                                   : P(h, *V13);
     const int32_t p15 = P(0, y1 - *V15 / 2), p16 = P(std::fmin(h, x1), y1 - *V15 / 2);
-    const int32_t q3 = crossing(line(p7, p6), line(p9, p8));
+    const bool clear = FlatsClear(*V12, *V24, *V25);
     const int32_t p17 = P(0, *V11 / 2);
     const int32_t axis = line(p1, p13);
     const int32_t a1 = line(p1, p7), a2 = line(p2, q1), a3 = line(p4, p11), a4 = line(p6, p2), a5 = line(p7, p6),
                   a6 = line(p11, p12), a7 = line(p12, p13), a8 = line(q1, p4);
     const int32_t a9 = fillet(a2, a8, *V14), a10 = fillet(a4, a2, *V14);
-    const int32_t b1 = line(p9, q2), b2 = line(p11, p14), b3 = line(q3, p9);
+    const int32_t b1 = clear ? 0 : line(p9, q2), b2 = line(p11, p14),
+                  b3 = clear ? 0 : line(crossing(line(p7, p6), line(p9, p8)), p9);
     setDefaultWidth(2);
     const int32_t b4 = line(p15, p16);
     const int32_t g1 = openGroup();
@@ -54,7 +55,11 @@ void IVMABRE2KT_VIEW6(int32_t* width, int32_t* font, int32_t* R, double* V11, do
     closeGroup(g1);
     silhouette(contour(g1));
     const int32_t g2 = openGroup();
-    mirror(gather({b1, b2, b3, b4}), axis);
+    // Flats at or beyond the body's diameter cut nothing: their lines are none.
+    if (clear)
+        mirror(gather({b2, b4}), axis);
+    else
+        mirror(gather({b1, b2, b3, b4}), axis);
     closeGroup(g2);
     fixAll({g1, g2});
     setDefaultWidth(*width);

@@ -184,14 +184,35 @@ const parttest::Table kTable(
          .changes = "V(13) = 0",
          .code = 11,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the flats' start V(22) = 20 must lie within the cylinder V(13) = 0"},
-        // Flats starting at the step (V(22) = V(13)): every code refuses them as the model does.
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the flats' start V(22) = 20 must lie within the cylinder V(13) = 0 "
+                  "or at its end"},
+        // Flats starting at the step (V(22) = V(13)) leave the cylinder whole and cut the turned body
+        // from its start on (every code refused them: the model's cutters touching the cylinder's end
+        // face left it cut in facets); flats starting past the step are refused in every code.
+        {.values = "IVMABRE2KT",
+         .label = "flatsfromstep",
+         .changes = "V(22) = 20\nV(13) = 20",
+         .code = 11,
+         .at = kBom,
+         .solids = 2,
+         .boxes = {{0, -50, -50, 20, 50, 50}, {20, -50, -48.4162, 120, 50, 48.4162}}},
         {.values = "IVMABRE2KT",
          .label = "flatsfromstep",
          .changes = "V(22) = 20\nV(13) = 20",
          .code = 21,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatsfromstep",
+         .changes = "V(22) = 20\nV(13) = 20",
+         .code = 61,
+         .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatspaststep",
+         .changes = "V(22) = 21\nV(13) = 20",
+         .code = 21,
          .status = kRefused,
-         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats' start V(22) = 20 must lie within the cylinder V(13) = 20"},
+         .fault = "IVMABRE2KT: IVMABRE2KT_VIEW2: the flats' start V(22) = 21 must lie within the cylinder V(13) = 20 "
+                  "or at its end"},
         {.values = "IVMABRE2KT",
          .label = "noflats",
          .changes = "V(24) = 0",
@@ -268,6 +289,30 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVMABRE2KT: IVMABRE2KT_VIEW1: the cones at V(19) = 45 and V(20) = 10 degrees must meet between the "
                   "step V(13) = 40 and the end face V(11) = 100, between the radii V(16) / 2 = 35 and V(25) = 45"},
+        // Flats at or beyond the body's diameter (and the radius behind the step) cut nothing: every
+        // code goes without them (every code refused them); the model says so. A body narrower than
+        // the step's radius still is refused above (narrowbody).
+        {.values = "IVMABRE2KT",
+         .label = "flatsclear",
+         .changes = "V(24) = 106",
+         .code = 11,
+         .note = "left out the flats (V(24) = 106 apart, at or beyond the body's diameter V(12) = 100: they cut "
+                 "nothing)",
+         .at = kBom,
+         .solids = 2,
+         .boxes = {{0, -50, -50, 40, 50, 50}, {40, -50, -50, 120, 50, 50}}},
+        {.values = "IVMABRE2KT", .label = "flatsclear", .changes = "V(24) = 106", .code = 21, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatsclear", .changes = "V(24) = 106", .code = 51, .at = kBelow},
+        {.values = "IVMABRE2KT", .label = "flatsclear", .changes = "V(24) = 106", .code = 61, .at = kBelow},
+        {.values = "IVMABRE2KT",
+         .label = "flatsatbody",
+         .changes = "V(24) = 100",
+         .code = 13,
+         .note = "left out the flats (V(24) = 100 apart, at or beyond the body's diameter V(12) = 100: they cut "
+                 "nothing)",
+         .at = kBom,
+         .solids = 2},
+        {.values = "IVMABRE2KT", .label = "flatsatbody", .changes = "V(24) = 100", .code = 21, .at = kBelow},
         {.values = "IVMABRE2KT",
          .label = "nolength",
          .changes = "V(11) = 0",
@@ -295,6 +340,18 @@ TEST(IVMABRE2KT, EndView) {
     EXPECT_EQ(d.arcsOfRadius(45), 4);
     EXPECT_EQ(d.arcsOfRadius(3), 2);
     EXPECT_EQ(kTable.result("IVMABRE2KT", 41).drawing.circleRadii(), (std::multiset<double>{50}));
+}
+
+// Flats that cut nothing: view 2 draws the step's edge whole across the body (it ends at (40, -50)
+// with the outline's two lines there) and the ridge's thick line whole, view 5 the circle behind
+// the step whole and no section of the flats.
+TEST(IVMABRE2KT, FlatsClear) {
+    const auto& r = kTable.result("IVMABRE2KT", 21, "flatsclear");
+    EXPECT_EQ(r.count("LINE w2 f1"), 1);
+    EXPECT_EQ(r.drawing.lineEndsAt(40, -50, 1e-6), 3);
+    const auto& d = kTable.result("IVMABRE2KT", 51, "flatsclear").drawing;
+    EXPECT_EQ(d.circleRadii(), (std::multiset<double>{15, 25, 45, 50}));
+    EXPECT_EQ(d.arcsOfRadius(45), 0);
 }
 
 // The model opens no set and is not turned: the cylinder runs from x = 0 to 40 and keeps its full
