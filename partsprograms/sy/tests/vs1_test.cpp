@@ -192,14 +192,15 @@ const parttest::Table kTable(
                 {"lug76", "V(27) = 76", 61, "", kB},
                 {"nolength", "V(28) = 0", 21, "IVSYVS1KT: the overall length V(28) = 0 must be above 0"},
                 // A lug ending on the housing's face has no length (the detailed model's lug was not
-                // built); 1 long it builds.
+                // built); 1 long it builds, and a block shorter than the lug's end gap too.
                 {"luginhousing", "V(36) = 200", 11,
-                 "IVSYVS1KT: the lug's end V(28) - V(30) = 200 must lie beyond the housing's face V(36) = 200: a "
-                 "lug of no length is not built"},
+                 "IVSYVS1KT: the lug's end V(28) - V(30) = 200 must differ from the housing's face V(36) = 200 by "
+                 "more than 0.001: a lug of no length is not built"},
                 {"luginhousing", "V(36) = 200", 31,
-                 "IVSYVS1KT: the lug's end V(28) - V(30) = 200 must lie beyond the housing's face V(36) = 200: a "
-                 "lug of no length is not built"},
+                 "IVSYVS1KT: the lug's end V(28) - V(30) = 200 must differ from the housing's face V(36) = 200 by "
+                 "more than 0.001: a lug of no length is not built"},
                 {"shortlug", "V(36) = 199", 11, "", kBom},
+                {"shortblock", "V(28) = 110", 11, "", kBom},
                 {"widecollar", "V(58) = 96", 31, "", kB},
                 // A neck ending below the ring's foot reaches up to it (refused in every code, once).
                 {"highring", "V(63) = 160", 21, "", kA},
