@@ -69,6 +69,13 @@ bool vs1HandOver(const Request& r) {
         Refuse("IVSYVS1KT", "the block's top V(19) + V(15) = " + Num(r.V(19) + r.V(15)) +
                                 " must not rise above the housing's top V(12) = " + Num(r.V(12)) +
                                 ": the web stands between them");
+    // The lug runs along the block's side from the housing's face V(36) to V(30) before the block's
+    // end V(28): ending on the face it has no length (the model's was not built). Every code
+    // refuses it.
+    if (std::fabs(r.V(28) - r.V(30) - r.V(36)) <= kKernelTolerance)
+        Refuse("IVSYVS1KT", "the lug's end V(28) - V(30) = " + Num(r.V(28) - r.V(30)) +
+                                " must differ from the housing's face V(36) = " + Num(r.V(36)) +
+                                " by more than 0.001: a lug of no length is not built");
     // The boss is a cone frustum from the housing's top V(12) to the ring's foot V(57) (above it, or
     // sunk below it): of no height it is not built.
     if (std::fabs(r.V(57) - r.V(12)) <= 0.001)

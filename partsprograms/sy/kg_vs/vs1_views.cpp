@@ -69,10 +69,21 @@ void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) 
                                pt(hl, -V(ScrewRow4))};
     const int32_t P21 = pt(hl, yt), P22 = pt(hl, side), P23 = pt(tl, side);
     const int32_t P24 = mirror(P22, A), P25 = mirror(P23, A), P26 = pt(hl, half), P27 = mirror(P26, A);
+    // A web ending on the block's top at or before the housing's face stands out of the face only
+    // above its sloped edge's crossing there: the outline turns up the face to that point.
+    const double webEnd = V(WebEnd), slopeTop = bp + 0.5 * V(BossDiameter) + 0.7 * V(CornerRadius);
+    const bool webFromFace = webEnd < hl - kKernelTolerance && slopeTop > hl + kKernelTolerance;
+    const int32_t crossing = webFromFace ? pt(hl, half + (hl - webEnd) / (slopeTop - webEnd) * (yt - half)) : 0;
 
     const int32_t G1 = draw2d::openGroup();
-    draw2d::line(P3, P4);
-    draw2d::line(P4, P5);
+    if (webFromFace) {
+        draw2d::line(P3, P26);
+        draw2d::line(P26, crossing);
+        draw2d::line(crossing, P5);
+    } else {
+        draw2d::line(P3, P4);
+        draw2d::line(P4, P5);
+    }
     draw2d::line(P5, P6);
     polygon({P6, P7, P9, P10, P11, P12, P13, P14, P15, P16, P3});
     draw2d::closeGroup(G1);

@@ -115,9 +115,13 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
     // The rib's upper corners lie RibBaseHeight above the block's bottom face, inside the block.
     const int32_t rib = polygonSurface({pt(hl, yb + V(RibBaseHeight), rw), pt(V(RibEnd), -half + V(RibBaseHeight), rw),
                                         pt(hl, -half + V(RibBaseHeight), rw)});
-    // The web starts 1.0 below the block's top face, inside the block.
-    const int32_t web =
-        polygonSurface({pt(hl, half - 1.0, bd), pt(V(WebEnd), half - 1.0, bd), pt(bp + bd, yt, bd), pt(hl, yt, bd)});
+    // The web starts 1.0 below the block's top face, inside the block. A web ending on the block's
+    // top at or before the housing's face V(36) stands out of the face only above its sloped edge's
+    // crossing: its profile then starts halfway to its end, inside the housing, which takes the rest
+    // (the front view draws the outline that results).
+    const double webFrom = V(WebEnd) < hl + kKernelTolerance ? 0.5 * V(WebEnd) : hl;
+    const int32_t web = polygonSurface(
+        {pt(webFrom, half - 1.0, bd), pt(V(WebEnd), half - 1.0, bd), pt(bp + bd, yt, bd), pt(webFrom, yt, bd)});
     const int32_t boss = polygonSurface(
         {pt(bp, yt, 0), pt(bp + bd, yt, 0), pt(bp + 0.5 * V(RingValue1), bossTop, 0), pt(bp, bossTop, 0)});
     const Vec D1{1, 0, 0}, D2{0, 0, -1}, D3{0, 1, 0};

@@ -151,9 +151,10 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
             }
         }
     }
-    if (v.WindowLength > v.RecessLength && bottom != 0) {
-        // A window longer than the recess's middle runs on through the lower half beyond its ends:
-        // cut as a prism from the plate's top face to below its bottom.
+    if ((v.WindowLength > v.RecessLength || v.WindowLength > v.RecessWidth + 2 * v.ArmWidth) && bottom != 0) {
+        // A window longer than the recess's middle runs on through the lower half beyond its ends, one
+        // wider than the arms' outer sides beside them: cut as a prism from the plate's top face to
+        // below its bottom.
         surfaceStyle({style, static_cast<size_t>(styleLength)});
         const std::vector<int32_t> through{pt(-wl, yT, zc + wl), pt(wl, yT, zc + wl), pt(wl, yT, zc - wl),
                                            pt(-wl, yT, zc - wl)};

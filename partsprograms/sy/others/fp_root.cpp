@@ -58,10 +58,6 @@ const ValueRule kFpRules[] = {
     // ends at c -/+ V(12)/2, while their inner ends lie over it (past it they stood in the air): every code.
     {29, "the bars' span, their inner ends over the plate,", '<', "V(12) + 2 V(30)"},
     {31, "the window's length", '>', "0.001", InViews({1})},
-    // The model cuts its window V(31) square through the upper layers and leaves the lower half's
-    // recess open under it: the window must lie inside the recess across too, within its arms'
-    // outer sides (wider, the lower half closed it along them).
-    {31, "the window's length", '<', "V(14) + 2 V(21)"},
     {32, "the arms' outer width", '>', "0.001", InViews({7})},
     // View 7 rounds each arm's end by V(22) between its arc of radius V(21) about (V(14)/2 + V(21),
     // V(17)) and its flank at V(32)/2: the fillet meets both while the flank lies within V(21) + 2 V(22)
@@ -141,7 +137,35 @@ void refuseHoleNotches(const Request& r) {
 // tolerance (a sliver of the lower half is left), and narrower there than the recess's ends less
 // their fillets V(20), which view 7 draws.
 void refuseWindowPastRecess(const Request& r) {
-    const double RL = r.V(15), WL = r.V(31);
+    const double RL = r.V(15), WL = r.V(31), across = r.V(14) + 2 * r.V(21);
+    // The model's window is V(31) square: wider than the recess's arms' outer sides it is cut
+    // through the lower half too, by more than the kernel's tolerance (a sliver step is left).
+    if (WL > across && WL < across + 2 * kKernelTolerance)
+        Refuse("IVSYFPKT", "the window's length V(31) = " + Num(WL) + " must be at most V(14) + 2 V(21) = " +
+                               Num(across) + " or above it by more than " + Num(2 * kKernelTolerance));
+    // Wider than the arms, the window lies inside the plate's top layer, within V(24) of its edges,
+    // and clear of the holes V(19) across or along (it would cut into them).
+    if (WL > across) {
+        const double inside = std::fmin(r.V(11), r.V(12)) - 2 * r.V(24);
+        if (!(WL < inside - kKernelTolerance))
+            Refuse("IVSYFPKT",
+                   "the window's length V(31) = " + Num(WL) +
+                       " must be below the plate's top layer, the smaller of V(11) and V(12) less 2 V(24) = " +
+                       Num(inside));
+        const double hw = r.V(13) - r.V(19), hl = r.V(16) - r.V(19);
+        if (!(WL < hw - kKernelTolerance || WL < hl - kKernelTolerance))
+            Refuse("IVSYFPKT", "the window's length V(31) = " + Num(WL) + " reaches the holes V(19) = " + Num(r.V(19)) +
+                                   ": it must be below V(13) - V(19) = " + Num(hw) + " or V(16) - V(19) = " + Num(hl));
+    }
+    // Cut through the lower half, a window reaching the arms across ends clear of their ends,
+    // V(18)/2 + V(22) either side, by more than the kernel's tolerance (a sliver is left, or the
+    // cut's end lies on theirs and the lower half does not close).
+    const double span = r.V(18) + 2 * r.V(22);
+    if ((WL > RL || WL > across) && WL > r.V(14) && std::fabs(WL - span) <= 2 * kKernelTolerance)
+        Refuse("IVSYFPKT", "the window's length V(31) = " + Num(WL) +
+                               " must differ from the arms' span V(18) + 2 V(22) = " + Num(span) + " by more than " +
+                               Num(2 * kKernelTolerance) +
+                               ": cut through the lower half, the window would end on the arms' ends");
     if (!(WL > RL)) return;
     if (WL < RL + 2 * kKernelTolerance)
         Refuse("IVSYFPKT", "the window's length V(31) = " + Num(WL) + " must be at most the recess's length V(15) = " +

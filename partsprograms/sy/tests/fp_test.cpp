@@ -400,14 +400,42 @@ const parttest::Table kTable(
          .status = parttest::kRefused,
          .fault = "IVSYFPKT: the window's length V(31) = 60.001 must be at most the recess's length V(15) = 60 or "
                   "above it by more than 0.002"},
-        // The detailed model's square window inside the recess across (a window of 90 in a recess
-        // 100 long, its arms' outer sides at 80, was built closed along them by the lower half).
+        // The detailed model's square window wider than the recess's arms (a window of 90 in a recess
+        // 100 long, its arms' outer sides at 80; one of 50 with the recess's middle 25 wide) is cut
+        // through the lower half too (it was refused); as wide as the arms it needs no cut. Past them
+        // by a sliver, ending on the arms' ends (100) or on the top layer's edge (110) it is refused.
         {.values = "IVSYFPKT",
          .label = "windowpastarms",
          .changes = "V(31) = 90\nV(15) = 100",
          .code = 11,
+         .at = kBom,
+         .whole = kWhole,
+         .stepSolids = 6},
+        {.values = "IVSYFPKT", .label = "narrowrecess", .changes = "V(14) = 25", .code = 11, .at = kBom, .solids = 6},
+        {.values = "IVSYFPKT", .label = "narrowrecess", .changes = "V(14) = 25", .code = 71, .at = kInfoA},
+        {.values = "IVSYFPKT", .label = "windowasarms", .changes = "V(14) = 30", .code = 11, .at = kBom, .solids = 6},
+        {.values = "IVSYFPKT",
+         .label = "windowarmsliver",
+         .changes = "V(31) = 80.001\nV(15) = 100",
+         .code = 21,
          .status = parttest::kRefused,
-         .fault = "IVSYFPKT: the window's length V(31) = 90 must be below V(14) + 2 V(21) = 80"},
+         .fault = "IVSYFPKT: the window's length V(31) = 80.001 must be at most V(14) + 2 V(21) = 80 or above it by "
+                  "more than 0.002"},
+        {.values = "IVSYFPKT",
+         .label = "windowonarmends",
+         .changes = "V(31) = 100",
+         .code = 11,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the window's length V(31) = 100 must differ from the arms' span V(18) + 2 V(22) = 100 by "
+                  "more than 0.002: cut through the lower half, the window would end on the arms' ends"},
+        {.values = "IVSYFPKT", .label = "widewindow", .changes = "V(31) = 101", .code = 11, .at = kBom, .solids = 6},
+        {.values = "IVSYFPKT",
+         .label = "windowattoplayer",
+         .changes = "V(31) = 110",
+         .code = 71,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the window's length V(31) = 110 must be below the plate's top layer, the smaller of "
+                  "V(11) and V(12) less 2 V(24) = 110"},
         // The simplified model's window through the plate: of some width and inside the plate (the
         // kernel left the plate out); the detailed model does not read V(28).
         {.values = "IVSYFPKT",

@@ -157,6 +157,12 @@ const parttest::Table kTable(
              .status = kRefused,
              .fault = "IVSYVS1KT: the block's top V(19) + V(15) = 110 must not rise above the housing's top V(12) = "
                       "100: the web stands between them"},
+            // A web ending on the block's top before the housing's face V(36) = 100 stands out of the
+            // face above its sloped edge's crossing: the models build that part, the front view turns
+            // its outline up the face (the detailed model's web was not built).
+            {.values = "IVSYVS1KT", .label = "webinhousing", .changes = "V(34) = 90", .code = 11, .at = kBom},
+            {.values = "IVSYVS1KT", .label = "webinhousing", .changes = "V(34) = 90", .code = 13, .at = kBom},
+            {.values = "IVSYVS1KT", .label = "webinhousing", .changes = "V(34) = 90", .code = 21, .at = kA},
             // A collar wider than the ring is the ring's foot, in the side views too (every code
             // refused it, once).
             {.values = "IVSYVS1KT", .label = "widecollar", .changes = "V(58) = 40", .code = 51, .at = kA},
@@ -185,6 +191,16 @@ const parttest::Table kTable(
                  "that whole line"},
                 {"lug76", "V(27) = 76", 61, "", kB},
                 {"nolength", "V(28) = 0", 21, "IVSYVS1KT: the overall length V(28) = 0 must be above 0"},
+                // A lug ending on the housing's face has no length (the detailed model's lug was not
+                // built); 1 long it builds, and a block shorter than the lug's end gap too.
+                {"luginhousing", "V(36) = 200", 11,
+                 "IVSYVS1KT: the lug's end V(28) - V(30) = 200 must differ from the housing's face V(36) = 200 by "
+                 "more than 0.001: a lug of no length is not built"},
+                {"luginhousing", "V(36) = 200", 31,
+                 "IVSYVS1KT: the lug's end V(28) - V(30) = 200 must differ from the housing's face V(36) = 200 by "
+                 "more than 0.001: a lug of no length is not built"},
+                {"shortlug", "V(36) = 199", 11, "", kBom},
+                {"shortblock", "V(28) = 110", 11, "", kBom},
                 {"widecollar", "V(58) = 96", 31, "", kB},
                 // A neck ending below the ring's foot reaches up to it (refused in every code, once).
                 {"highring", "V(63) = 160", 21, "", kA},
