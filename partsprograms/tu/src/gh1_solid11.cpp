@@ -549,6 +549,9 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     // Block B5 runs from x = V(60) to the middle section's end V(12) - V(51): where the two meet it
     // has no width, and the model goes without it.
     const bool b5Flat = !(std::fabs(x4 - a(51)) > kKernelTolerance);
+    // Block B2 runs from the housing face V(59) to x = -V(62): where the two meet it has no width,
+    // and the model goes without it.
+    const bool b2Flat = !(std::fabs(a(53) - a(50)) > kKernelTolerance);
     const std::vector<int32_t> B5{P(a(51), -a(34), z5), P(x4, -a(34), z5), P(x4, a(43) - a(40), z5),
                                   P(a(51), a(43) - a(40), z5)};
     const std::vector<int32_t> B6{P(inner, h, zH), P(-inner, h, zH), P(a(48), a(24), zH), P(-a(48), a(24), zH)};
@@ -575,6 +578,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     for (const auto* outline : {&R1, &R2, &B1, &B2, &B3, &B4, &B5, &B6})
         blocks.push_back(outline == &R1 && wedgeThin[0]   ? 0
                          : outline == &R2 && wedgeThin[1] ? 0
+                         : outline == &B2 && b2Flat       ? 0
                          : outline == &B5 && b5Flat       ? 0
                                                           : build3d::polygonGroup(*outline));
     int32_t holeCircles[4];
@@ -965,7 +969,10 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
             list.push_back({sized("lower wedge", kWedge), copyAlong(w, D1, 2 * a(54) + wedge)});
         }
     list.push_back({sized("block B1", {11, 35, 37, 59, 70, 71, 74}), extrudeAlong(sBlocks[2], D1, a(61))});
-    list.push_back({sized("block B2", {11, 37, 38, 45, 49, 59, 62, 73, 74}), extrudeAlong(sBlocks[3], D1, a(29))});
+    if (b2Flat)
+        build3d::optionalPiece("block B2", "its width V(62) - V(59) = " + Num(a(53) - a(50)), [] { return 0; });
+    else
+        list.push_back({sized("block B2", {11, 37, 38, 45, 49, 59, 62, 73, 74}), extrudeAlong(sBlocks[3], D1, a(29))});
     const int32_t b3 = extrudeAlong(sBlocks[4], D1, a(8) / 2 - a(55));
     list.push_back({sized("block B3", kB3), b3});
     list.push_back({sized("lower block B3", kB3), copyAlong(b3, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});

@@ -384,6 +384,13 @@ const parttest::Table
                  row.note = "left out block B5 (its width V(12) - V(51) - V(60) = 0)";
                  return row;
              }(),
+             // Block B2 from the housing face V(59) to x = -V(62) has no width where the two
+             // meet: left out with a note (it was not built, while code 13 drew the size).
+             [] {
+                 parttest::Row row = gh1Detailed("flatblockb2", "V(62) = 200", 90, 8 + 12);
+                 row.note = "left out block B2 (its width V(62) - V(59) = 0)";
+                 return row;
+             }(),
              // Lugs 1 deep (V(14) - V(13) - V(73)) leave the taper parts' 45-degree
              // ends no length: the lugs keep their holes, the twelve taper parts
              // are left out with a note (the taper part was not built).
