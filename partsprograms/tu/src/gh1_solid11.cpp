@@ -325,6 +325,41 @@ double gh1WedgeThickness(const Values& a, size_t which) {
 // The model's largest coordinate: its left end, its foot face, its top face or its depth.
 double gh1Reach(const Values& a) { return std::max({a(2), a(3), a(4), a(5) - a(4), a(28) + 2 * a(12)}); }
 
+using Outline2 = std::vector<std::pair<double, double>>;
+// Whether two closed outlines in one plane share a point: an edge of one meets an edge of the
+// other, or one lies within the other (at the kernel's tolerance).
+bool outlinesMeet(const Outline2& p, const Outline2& q) {
+    auto pointToSegment = [](std::pair<double, double> o, std::pair<double, double> u, std::pair<double, double> v) {
+        const double dx = v.first - u.first, dy = v.second - u.second, l2 = dx * dx + dy * dy;
+        const double t =
+            l2 > 0 ? std::clamp(((o.first - u.first) * dx + (o.second - u.second) * dy) / l2, 0.0, 1.0) : 0.0;
+        return std::hypot(o.first - u.first - t * dx, o.second - u.second - t * dy);
+    };
+    auto side = [](std::pair<double, double> u, std::pair<double, double> v, std::pair<double, double> o) {
+        return (v.first - u.first) * (o.second - u.second) - (v.second - u.second) * (o.first - u.first);
+    };
+    auto within = [](const Outline2& outline, std::pair<double, double> o) {
+        bool in = false;
+        for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const auto& [xi, yi] = outline[i];
+            const auto& [xj, yj] = outline[j];
+            if ((yi > o.second) != (yj > o.second) && o.first < xi + (o.second - yi) * (xj - xi) / (yj - yi)) in = !in;
+        }
+        return in;
+    };
+    if (p.empty() || q.empty()) return false;
+    for (size_t i = 0; i < p.size(); ++i)
+        for (size_t j = 0; j < q.size(); ++j) {
+            const auto &u = p[i], &v = p[(i + 1) % p.size()], &s = q[j], &t = q[(j + 1) % q.size()];
+            const double d1 = side(u, v, s), d2 = side(u, v, t), d3 = side(s, t, u), d4 = side(s, t, v);
+            if (((d1 < 0 && d2 > 0) || (d1 > 0 && d2 < 0)) && ((d3 < 0 && d4 > 0) || (d3 > 0 && d4 < 0))) return true;
+            if (std::min({pointToSegment(s, u, v), pointToSegment(t, u, v), pointToSegment(u, s, t),
+                          pointToSegment(v, s, t)}) <= kKernelTolerance)
+                return true;
+        }
+    return within(p, q.front()) || within(q, p.front());
+}
+
 void checkGh1Solid11Domain(const Values& a, bool v04) {
     checkGh1Plate(a, v04);
     checkGh1FootFillets(a);
@@ -514,6 +549,9 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     // Block B5 runs from x = V(60) to the middle section's end V(12) - V(51): where the two meet it
     // has no width, and the model goes without it.
     const bool b5Flat = !(std::fabs(x4 - a(51)) > kKernelTolerance);
+    // Block B2 runs from the housing face V(59) to x = -V(62): where the two meet it has no width,
+    // and the model goes without it.
+    const bool b2Flat = !(std::fabs(a(53) - a(50)) > kKernelTolerance);
     const std::vector<int32_t> B5{P(a(51), -a(34), z5), P(x4, -a(34), z5), P(x4, a(43) - a(40), z5),
                                   P(a(51), a(43) - a(40), z5)};
     const std::vector<int32_t> B6{P(inner, h, zH), P(-inner, h, zH), P(a(48), a(24), zH), P(-a(48), a(24), zH)};
@@ -540,6 +578,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     for (const auto* outline : {&R1, &R2, &B1, &B2, &B3, &B4, &B5, &B6})
         blocks.push_back(outline == &R1 && wedgeThin[0]   ? 0
                          : outline == &R2 && wedgeThin[1] ? 0
+                         : outline == &B2 && b2Flat       ? 0
                          : outline == &B5 && b5Flat       ? 0
                                                           : build3d::polygonGroup(*outline));
     int32_t holeCircles[4];
@@ -690,7 +729,88 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                                           &r.slant, &spare);
         });
         list.push_back({sized("rib", kRib), rib});
-        if (r.stacked) {
+        if (r.stacked && i == 7) {
+            // The -y horizontal ribs' copies V(31) and 2 V(31) below and above the mid plane stand on
+            // what they meet: the middle block (V(35)/2 either side), the copy nearer the mid plane, or
+            // where its outline crosses theirs, block B3, a wedge, a foot plate or block B5. A copy
+            // that meets none of them would stand in the air, and the model goes without it.
+            const double yp = r.y - r.height;
+            const Outline2 profile{{r.x - r.length, r.y}, {r.x - r.length + r.slant, yp}, {r.x, yp}, {r.x, r.y}};
+            struct Holder {
+                Outline2 outline;
+                double lo, hi;  // above the mid plane; the one below is its mirror image
+                double loBelow, hiBelow;
+            };
+            const double lugRun = a(5) - a(4) - a(64) - a(2), x5 = a(3) - a(42);
+            std::vector<Holder> holders{{{{a(48), -a(34)},
+                                          {-a(48), -a(34)},
+                                          {-a(58) / 2, -a(57)},
+                                          {-a(58) / 2, -h},
+                                          {a(58) / 2, -h},
+                                          {a(58) / 2, -a(57)}},
+                                         a(55),
+                                         a(8) / 2,
+                                         -a(8) / 2,
+                                         -a(55)}};
+            if (a(29) / 2 - a(54) > 0)
+                for (size_t k : {0u, 1u})
+                    if (!wedgeThin[k])
+                        holders.push_back({k == 0 ? Outline2{{-a(50), a(40) - a(36)}, {-a(2), -a(64)}, {lugRun, -a(64)}}
+                                                  : Outline2{{lugRun, -a(65)}, {-a(2), -a(65)}, {-h, -a(66)}},
+                                           a(54), a(29) / 2, -a(29) / 2, -a(54)});
+            const double footLo = a(29) / 2 + a(27) - a(23), footHi = a(29) / 2 + a(27);
+            for (size_t k = 0; k < 4; ++k) {
+                holders.push_back({feet.g[k], footLo, footHi, -a(29) / 2 - a(23), -a(29) / 2});
+                for (const auto& piece : feet.more[k])
+                    holders.push_back({piece.corners, footLo, footHi, -a(29) / 2 - a(23), -a(29) / 2});
+            }
+            if (!b5Flat)
+                holders.push_back({{{a(51), -a(34)}, {x5, -a(34)}, {x5, a(43) - a(40)}, {a(51), a(43) - a(40)}},
+                                   -a(59) / 2,
+                                   a(59) / 2,
+                                   -a(59) / 2,
+                                   a(59) / 2});
+            auto apart = [](double lo1, double hi1, double lo2, double hi2) {
+                return lo1 > hi2 + kKernelTolerance || lo2 > hi1 + kKernelTolerance;
+            };
+            // held[0]: the copies below the mid plane, held[1] those above; inner one first.
+            bool held[2][2];
+            for (size_t up : {0u, 1u})
+                for (size_t k : {0u, 1u}) {
+                    const double at0 = (k + 1.0) * r.spacing, lo = at0 - width / 2, hi = at0 + width / 2;
+                    bool on = !apart(lo, hi, -a(26) / 2, a(26) / 2) ||
+                              (r.spacing <= width + kKernelTolerance && (k == 0 || held[up][0]));
+                    for (const Holder& holder : holders)
+                        if (!on && !apart(lo, hi, up ? holder.lo : -holder.hiBelow, up ? holder.hi : -holder.loBelow))
+                            on = outlinesMeet(profile, holder.outline);
+                    held[up][k] = on;
+                }
+            for (size_t k : {0u, 1u}) {
+                if (held[0][k] && held[1][k]) continue;
+                const std::string where = held[0][k]   ? " above the mid plane"
+                                          : held[1][k] ? " below the mid plane"
+                                                       : "";
+                build3d::optionalPiece(
+                    std::string(k == 0 ? "the inner copies of" : "the outer copies of") + " the -y horizontal ribs" +
+                        where,
+                    std::string("they stand ") +
+                        (k == 0 ? "V(31) = " + Num(r.spacing) : "2 V(31) = " + Num(2 * r.spacing)) +
+                        " from the mid plane, V(30) = " + Num(width) +
+                        " wide, and meet neither the middle block V(35)/2 = " + Num(a(26) / 2) +
+                        " nor the copies nearer the mid plane, block B3, the wedges, the foot plates or block B5",
+                    [] { return 0; });
+            }
+            for (size_t up : {0u, 1u}) {
+                const int32_t way = up ? r.back : r.along;
+                if (held[up][0]) {
+                    const int32_t c = copyAlong(rib, way, r.spacing);
+                    list.push_back({sized("rib copy", kRib), c});
+                    if (held[up][1]) list.push_back({sized("rib copy", kRib), copyAlong(c, way, r.spacing)});
+                } else if (held[up][1]) {
+                    list.push_back({sized("rib copy", kRib), copyAlong(rib, way, 2 * r.spacing)});
+                }
+            }
+        } else if (r.stacked) {
             // The horizontal ribs' copies V(31) and 2 V(31) above and below the mid plane stand on the
             // middle block (V(35)/2 either side), the blocks B3 and B6 (V(17)/2) and, on the +y side,
             // the end flange (V(44)/2): a copy beyond them all would stand in the air, and the model
@@ -849,7 +969,10 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
             list.push_back({sized("lower wedge", kWedge), copyAlong(w, D1, 2 * a(54) + wedge)});
         }
     list.push_back({sized("block B1", {11, 35, 37, 59, 70, 71, 74}), extrudeAlong(sBlocks[2], D1, a(61))});
-    list.push_back({sized("block B2", {11, 37, 38, 45, 49, 59, 62, 73, 74}), extrudeAlong(sBlocks[3], D1, a(29))});
+    if (b2Flat)
+        build3d::optionalPiece("block B2", "its width V(62) - V(59) = " + Num(a(53) - a(50)), [] { return 0; });
+    else
+        list.push_back({sized("block B2", {11, 37, 38, 45, 49, 59, 62, 73, 74}), extrudeAlong(sBlocks[3], D1, a(29))});
     const int32_t b3 = extrudeAlong(sBlocks[4], D1, a(8) / 2 - a(55));
     list.push_back({sized("block B3", kB3), b3});
     list.push_back({sized("lower block B3", kB3), copyAlong(b3, D1, (a(8) - 2 * a(55)) / 2 + 2 * a(55))});

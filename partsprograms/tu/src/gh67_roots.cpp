@@ -67,9 +67,10 @@ struct Gh67 {
     void front(int32_t view) {
         if (view == 7) TurnSystem(0, 0, 180);
         if (gh7)
-            IVTUGH7KT_VIEW27(&W, &F, &O, argsOf(v, kHousing27, {89, 90, 91, 85, 86, 87}), code, total, footHoles());
+            IVTUGH7KT_VIEW27(&W, &F, &O, argsOf(v, kHousing27, {89, 90, 91, 85, 86, 87}), code, total, footHoles(),
+                             topPieces());
         else
-            IVTUGH6KT_VIEW27(&W, &F, &O, argsOf(v, kHousing27, {85, 86, 87}), total);
+            IVTUGH6KT_VIEW27(&W, &F, &O, argsOf(v, kHousing27, {85, 86, 87}), total, topPieces());
         if (large)
             IVTUGH6KT_VIEW27_B(&W, &F, &O, ArgsOf(v, {29, 27, 26, 28, 41, 11, 42, 15, 16, 18, 19}), code, &view);
         else
@@ -77,6 +78,15 @@ struct Gh67 {
                                &view);
         if (view == 7) TurnSystem(0, 0, -180);
         if (gh7) holeCentreLines(view);
+    }
+
+    // The pieces on the top pad's level the detailed model builds, from its values (IVTUGH6KT's
+    // model takes its foot hole values as 0).
+    Gh6TopPieces topPieces() const {
+        Values g = v;
+        if (!gh7)
+            for (int32_t k = 89; k <= 92; ++k) g.set(k, 0.0);
+        return Gh6TopPiecesKept(IVTUGH6KT_SOLID11_ARGS(g));
     }
 
     // The foot holes views 2 and 7 draw: not those wholly beside their foot (the bottom one about

@@ -21,6 +21,7 @@
 #include "tessaron/entrypoints.h"
 #include "tivrend/constants.h"
 #include "tivrend/shared2d.h"
+#include "tu_models.h"
 
 namespace tivrend::tu {
 
@@ -41,6 +42,7 @@ struct Housing {
     double size;
     double* total;
     bool fifthTopAlways;
+    Gh6TopPieces top;
     std::array<int32_t, 78> P{};
 
     void points();
@@ -319,6 +321,9 @@ void Housing::details() {
 void Housing::placeDetails() {
     auto place = [&](std::initializer_list<int> at, double* H1, double* H2) {
         for (int k : at) {
+            // The upper details P53..P57 stand at -V(68), -V(67), -V(66), V(69) and V(70): the
+            // model's upper ribs in the reverse order.
+            if (k >= 53 && k <= 57 && !top.upper[static_cast<size_t>(57 - k)]) continue;
             int32_t p = P[k];
             IVTUGH6KT_VIEW27_PART1(&width, &font, &p, ref(a, 45), ref(a, 46), ref(a, 47), ref(a, 48), H1, H2);
         }
@@ -342,6 +347,7 @@ void Housing::cylinders() {
     raiseLevel(kSingle0p1);
     TurnSystem(90, 0, 0);
     for (int k = 49; k <= 52; ++k) {
+        if (!top.discs[static_cast<size_t>(k - 49)]) continue;
         int32_t p = P[k];
         CYL_SIDE_VIEW(&p, &width, &font, cylinderLength, cylinderDiameter);
     }
@@ -414,10 +420,11 @@ void RequireGh67HousingOutline(const char* routine, const std::string& housing, 
     if (const auto fault = OutlineFault(points)) Refuse(routine, housing + " cannot be drawn: its outline " + *fault);
 }
 
-void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total) {
+void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total,
+                      Gh6TopPieces top) {
     RequireFlankAngle("IVTUGH6KT_VIEW27", a(47));
     setDefaults(*font, *width);
-    Housing h{*width, *font, *point, a, ref(a, 50), ref(a, 51), a(52), total, false};
+    Housing h{*width, *font, *point, a, ref(a, 50), ref(a, 51), a(52), total, false, top};
     h.points();
     drawOutlineAndDetails(h);
     h.placeDetails();
@@ -425,10 +432,10 @@ void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewA
 }
 
 void IVTUGH7KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
-                      double* total, Gh7FootHoles drawn) {
+                      double* total, Gh7FootHoles drawn, Gh6TopPieces top) {
     RequireFlankAngle("IVTUGH7KT_VIEW27", a(47));
     setDefaults(*font, *width);
-    Housing h{*width, *font, *point, a, ref(a, 53), ref(a, 54), a(55), total, true};
+    Housing h{*width, *font, *point, a, ref(a, 53), ref(a, 54), a(55), total, true, top};
     h.points();
     drawOutlineAndDetails(h);
     h.placeDetails();

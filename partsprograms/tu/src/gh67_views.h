@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "tu_models.h"
 #include "tu_views.h"
 
 namespace tivrend::tu {
@@ -39,7 +40,10 @@ void RequireGh67HousingOutline(const char* routine, const std::string& housing, 
 
 // Views 2 and 7, the housing: IVTUGH6KT by the arguments 4 to 52 (a(52) the size switch); the
 // IVTUGH7KT housing by the arguments 4 to 55 with its holes by the code.
-void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total);
+// `top`: the pieces on the top pad's level the detailed model builds (the upper details and the
+// cylinders of those it leaves out are not drawn).
+void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total,
+                      Gh6TopPieces top = {});
 // Which of IVTUGH7KT's foot holes views 2 and 7 draw: those beside their foot bore nothing; the
 // taper parts of the second foot of a pair (the left bottom one, the upper side one) beside that
 // foot are left out.
@@ -47,7 +51,7 @@ struct Gh7FootHoles {
     bool bottom = true, side = true, leftTapers = true, upperTapers = true;
 };
 void IVTUGH7KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, std::string_view code,
-                      double* total, Gh7FootHoles drawn = {});
+                      double* total, Gh7FootHoles drawn = {}, Gh6TopPieces top = {});
 // Views 2 and 7, the square face with its circle, over the housing: the chord routine (size switch
 // 30 or more) by the arguments 4 to 14, the band routine by 4 to 16; the hole circle by the code
 // and the view number (2 or 7). A hole count outside 1 to 8 is refused when the holes are drawn.

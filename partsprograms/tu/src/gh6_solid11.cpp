@@ -451,6 +451,27 @@ double bodyTopOver(const std::vector<std::pair<double, double>>& outline, double
 
 }  // namespace
 
+Gh6TopPieces Gh6TopPiecesKept(const Values& given) {
+    const Values d = wallInsideSide(given);
+    const std::vector<std::pair<double, double>> outline = detailedBodyOutline(d);
+    const double pad = d(24) - d(1), xp = d(4) - d(27), w = d(22);
+    auto onPad = [&](double x, double r) { return bodyTopOver(outline, x - r, x + r) >= pad - kKernelTolerance; };
+    Gh6TopPieces kept;
+    kept.screw = onPad(-d(50), d(51) / 2);
+    const double pairs[] = {-d(49), -d(46), d(47), d(48)};
+    for (size_t i = 0; i < 4; ++i) kept.discs[i] = onPad(pairs[i], 4);
+    const double upperXs[] = {d(43), d(42), -d(39), -d(40), -d(41)};
+    const double webLeft = std::min(xp - d(26), xp - d(26) / 2 - d(25) / 2),
+                 webRight = std::max(xp, xp - d(26) / 2 + d(25) / 2), ribFoot = pad - (d(2) - d(24)),
+                 topEdge = d(23) - d(1);
+    for (size_t i = 0; i < 5; ++i) {
+        const double x = upperXs[i], under = bodyTopOver(outline, x - w, x + w);
+        const bool atWeb = x + w / 2 >= webLeft - kKernelTolerance && x - w / 2 <= webRight + kKernelTolerance;
+        kept.upper[i] = atWeb || under >= ribFoot - kKernelTolerance || ribFoot <= topEdge + kKernelTolerance;
+    }
+    return kept;
+}
+
 void RefuseGh6Solid11Size(const Values& given) {
     const char* routine = "IVTUGH6KT_SOLID11";
     const Values d = wallInsideSide(given);
@@ -771,7 +792,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
     // the top edge V(41) - V(11), and right of the pad where the chamfer from its corner falls
     // below it.
     const bool padRaised = pad > d(23) - d(1) + kKernelTolerance;
-    auto onPad = [&](double x, double r) { return bodyTopOver(outline, x - r, x + r) >= pad - kKernelTolerance; };
+    const Gh6TopPieces kept = Gh6TopPiecesKept(given);
     auto besidePad = [&](const std::string& at) {
         const std::string beside = at + " lies beside the top pad from V(14) - V(46) - V(45) = " + Num(xp - d(26)) +
                                    " to V(14) - V(46) = " + Num(xp);
@@ -780,7 +801,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
                    " above the top edge V(41) - V(11) = " + Num(d(23) - d(1));
         return beside + ", where the body stays below the pad's level V(42) - V(11) = " + Num(pad);
     };
-    if (onPad(-d(50), d(51) / 2)) {
+    if (kept.screw) {
         int32_t S0 = pt(-d(50), pad, zc - d(45) / 2);
         double D = d(51), H = 0.7f * d(51), S = 0.5 * d(51), T = 0.15f * d(51), R = 0.1f * d(51);
         const int32_t screw = SLD_SOCKET_HEAD(&S0, &D, &H, &S, &T, &R);
@@ -796,7 +817,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
     const char* const placed[] = {"-V(76)", "-V(73)", "V(74)", "V(75)"};
     for (int i = 0; i < 4; ++i) {
         if (!(use[i] > 0)) continue;
-        if (!onPad(pairs[i].first, 4)) {
+        if (!kept.discs[i]) {
             build3d::optionalPiece("disc pair " + std::to_string(i + 1),
                                    besidePad(std::string("8 across at x = ") + placed[i] + " = " + Num(pairs[i].first)),
                                    [] { return 0; });
@@ -838,8 +859,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
     bool upperKept[5];
     for (int i = 0; i < 5; ++i) {
         const double x = upperXs[i], under = bodyTopOver(outline, x - w, x + w);
-        const bool atWeb = x + w / 2 >= webLeft - kKernelTolerance && x - w / 2 <= webRight + kKernelTolerance;
-        upperKept[i] = atWeb || under >= ribFoot - kKernelTolerance || ribFoot <= topEdge + kKernelTolerance;
+        upperKept[i] = kept.upper[i];
         if (!upperKept[i])
             build3d::optionalPiece(std::string("the upper ribs at x = ") + upperNames[i] + " = " + Num(x),
                                    "their edge V(40) = " + Num(w) + " wide lies beside web W1 from " + Num(webLeft) +

@@ -116,6 +116,16 @@ void RefuseGh6FootHoles(const Values& d, std::string_view code);
 // Whether IVTUGH7KT's foot holes (diameter, V(89) from the middle) lie wholly beside the foot about
 // the middle, of the width: they bore nothing there.
 bool Gh7FootHolesBeside(double offset, double diameter, double middle, double width);
+// Which of the pieces on the top pad's level the detailed model builds (given: its values, as
+// IVTUGH6KT_SOLID11_ARGS hands them over): the screw, the disc pairs at -V(76), -V(73), V(74) and
+// V(75), and the upper ribs at V(70), V(69), -V(66), -V(67) and -V(68). One whose foot the body
+// beside a raised top pad does not reach stands on nothing and is left out (the views with it).
+struct Gh6TopPieces {
+    bool screw = true;
+    bool discs[4] = {true, true, true, true};
+    bool upper[5] = {true, true, true, true, true};
+};
+Gh6TopPieces Gh6TopPiecesKept(const Values& given);
 void RefuseGh6Solid13Size(const Values& e, std::string_view code);
 int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code);
 // Whether the simplified model's body meets the box x1..x2, y1..y2 in its front plane over an

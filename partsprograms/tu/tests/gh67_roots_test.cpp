@@ -160,6 +160,27 @@ const parttest::Table kGH6(
         // A lower edge at the inner wall makes chamfers and a wall of no size; one beyond the side
         // face makes its steps point out.
         {.values = "IVTUGH6KT", .label = "edgeatwall", .changes = "V(56) = 170", .code = 71, .at = kInfo},
+        // Disc pair 4 right of the top pad, where the step V(48) = 70 stays below the pad's level: the
+        // model leaves it out, and views 2 and 7 draw three of the four cylinders (5 lines each);
+        // with the step at the pad's level it stands there, and the views draw all four.
+        {.values = "IVTUGH6KT",
+         .label = "disc4beside",
+         .changes = "V(75) = 140\nV(48) = 70",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE", 145}}},
+        {.values = "IVTUGH6KT",
+         .label = "disc4beside",
+         .changes = "V(75) = 140\nV(48) = 70",
+         .code = 71,
+         .at = kInfo,
+         .counts = {{"LINE", 145}}},
+        {.values = "IVTUGH6KT",
+         .label = "disc4onstep",
+         .changes = "V(75) = 140",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE", 150}}},
         {.values = "IVTUGH6KT", .label = "edgebeyondside", .changes = "V(56) = 210", .code = 21, .at = kInfo},
         // A left face V(56) beyond the side bosses' faces V(13) leaves them no height: views 2 and 7
         // run the face straight past them, the lower boss's corner below the chamfer's start (-105)
@@ -342,6 +363,21 @@ const parttest::Table kGH7(
     "IVTUGH7KT",
     {
         {.values = "IVTUGH7KT", .code = 11, .at = kBom, .solids = 24 + 48 + 8},
+        // The top pad moved left (x -150..50) and raised: the model goes without the upper ribs at
+        // V(70) = 70 and disc pair 4 beside it, and views 2 and 7 draw neither (178 lines, 188 with
+        // them).
+        {.values = "IVTUGH7KT",
+         .label = "upperribsbeside",
+         .changes = "V(42) = 281\nV(12) = 300\nV(46) = 200",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"LINE", 178}}},
+        {.values = "IVTUGH7KT",
+         .label = "upperribsbeside",
+         .changes = "V(42) = 281\nV(12) = 300\nV(46) = 200",
+         .code = 71,
+         .at = kInfo,
+         .counts = {{"LINE", 178}}},
         {.values = "IVTUGH7KT",
          .label = "ribscutaway",
          .changes = "V(41) = 210\nV(47) = 50\nV(48) = 40\nV(50) = 45\nV(28) = 100",

@@ -384,6 +384,13 @@ const parttest::Table
                  row.note = "left out block B5 (its width V(12) - V(51) - V(60) = 0)";
                  return row;
              }(),
+             // Block B2 from the housing face V(59) to x = -V(62) has no width where the two
+             // meet: left out with a note (it was not built, while code 13 drew the size).
+             [] {
+                 parttest::Row row = gh1Detailed("flatblockb2", "V(62) = 200", 90, 8 + 12);
+                 row.note = "left out block B2 (its width V(62) - V(59) = 0)";
+                 return row;
+             }(),
              // Lugs 1 deep (V(14) - V(13) - V(73)) leave the taper parts' 45-degree
              // ends no length: the lugs keep their holes, the twelve taper parts
              // are left out with a note (the taper part was not built).
@@ -418,10 +425,26 @@ const parttest::Table
                      "left out the outer copies of the +y horizontal ribs (they stand 2 V(31) = 120 "
                      "from the mid plane, beyond the middle block V(35)/2 = 70 and blocks B3 and B6 "
                      "V(17)/2 = 90, and the end flange V(44)/2 = 90); left out the outer copies of "
-                     "the -y horizontal ribs (they stand 2 V(31) = 120 from the mid plane, beyond the "
-                     "middle block V(35)/2 = 70 and blocks B3 and B6 V(17)/2 = 90)";
+                     "the -y horizontal ribs (they stand 2 V(31) = 120 from the mid plane, V(30) = 20 wide, "
+                     "and meet neither the middle block V(35)/2 = 70 nor the copies nearer the mid plane, "
+                     "block B3, the wedges, the foot plates or block B5)";
                  return row;
              }(),
+             // The -y horizontal ribs from y = -173 to -150 pass below block B3 (from -140), and with
+             // the middle block 90 thick their outer copies (50 to 70 from the mid plane) meet
+             // nothing: left out with a note (they stood apart); 74 out (V(31) = 37) the copies reach
+             // the foot plates (80 to 100 from it), and with the ribs under B3 it holds them.
+             [] {
+                 parttest::Row row =
+                     gh1Detailed("ribcopiesbelowb3", "V(35) = 90\nV(40) = 173\nV(72) = 150", 89, 8 + 12);
+                 row.note =
+                     "left out the outer copies of the -y horizontal ribs (they stand 2 V(31) = 60 from the "
+                     "mid plane, V(30) = 20 wide, and meet neither the middle block V(35)/2 = 45 nor the "
+                     "copies nearer the mid plane, block B3, the wedges, the foot plates or block B5)";
+                 return row;
+             }(),
+             gh1Detailed("ribcopiesonfeet", "V(35) = 90\nV(40) = 173\nV(72) = 150\nV(31) = 37", 91, 8 + 12),
+             gh1Detailed("ribcopiesonb3", "V(35) = 90", 91, 8 + 12),
              // The first pair of blocks B4 from y = 200, above the end flange (to 160) and the middle
              // block (to 110): left out with a note (it stood in the air).
              [] {
