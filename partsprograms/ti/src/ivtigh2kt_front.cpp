@@ -363,19 +363,18 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
                   l9974 = L(99, 74), l10299 = L(102, 99), l100103 = L(100, 103), l105101 = L(105, 101),
                   l98104 = L(98, 104);
     fillet(l10299, l9974, r91);
+    // The arcs of C1 between the lines, each filleted to the lines on both sides.
     if (!ribCorners) {
-        const int32_t a1 = arc37(103, 104);
-        fillet(l100103, a1, r91);
-        fillet(a1, l9481, r91);
-        const int32_t a2 = arc37(96, 102);
-        fillet(l7396, a2, r91);
-        fillet(a2, l10299, r91);
-        const int32_t a3 = arc37(95, 105);
-        fillet(l3695, a3, r91);
-        fillet(a3, l105101, r91);
-        const int32_t a4 = arc37(104, 97);
-        fillet(l98104, a4, r91);
-        fillet(a4, l9739, r91);
+        const struct {
+            int from, to;
+            int32_t before, after;
+        } arcs[] = {
+            {103, 104, l100103, l9481}, {96, 102, l7396, l10299}, {95, 105, l3695, l105101}, {104, 97, l98104, l9739}};
+        for (const auto& a : arcs) {
+            const int32_t arc = arc37(a.from, a.to);
+            fillet(a.before, arc, r91);
+            fillet(arc, a.after, r91);
+        }
     }
     fillet(l2398, l98104, r91);
     L(78, 28);

@@ -98,6 +98,23 @@ std::vector<build3d::Planar> planarOf(const std::vector<std::pair<double, double
     return p;
 }
 
+}  // namespace
+
+bool Gh1HolesAcrossCuts(const std::vector<build3d::Planar>& centres, double half, double cut, double diameter) {
+    const double h = half, r = diameter / 2;
+    const std::vector<build3d::Planar> square{{h, h}, {h, -h}, {-h, -h}, {-h, h}};
+    const std::vector<build3d::Planar> octagon{{cut, h},   {h, cut},   {h, -cut}, {cut, -h},
+                                               {-cut, -h}, {-h, -cut}, {-h, cut}, {-cut, h}};
+    if (!build3d::holesApart(centres, diameter)) return false;
+    for (const build3d::Planar& c : centres)
+        if (build3d::HoleMeetsOutline(square, c, r) != build3d::HoleIn::Inside ||
+            build3d::HoleMeetsOutline(octagon, c, r) != build3d::HoleIn::Across)
+            return false;
+    return true;
+}
+
+namespace {
+
 bool gh1HolesNotchPlates(const Values& a, bool v04);
 
 // The plates' corners are cut at 45 degrees, V(27) - V(25)/sqrt 2 from the corners either way
@@ -292,16 +309,9 @@ std::vector<std::vector<std::pair<double, double>>> gh1FootPieces(const GH1Feet&
 // foot plates' edges where it crosses them (touching one would leave a wall of no width).
 bool gh1HolesNotchPlates(const Values& a, bool v04) {
     if (v04) return false;
-    const double h = a(18) / 2, cut = gh1CutEnd(a), r = a(11) / 2;
-    const std::vector<build3d::Planar> square{{h, h}, {h, -h}, {-h, -h}, {-h, h}};
-    const std::vector<build3d::Planar> octagon{{cut, h},   {h, cut},   {h, -cut}, {cut, -h},
-                                               {-cut, -h}, {-h, -cut}, {-h, cut}, {-cut, h}};
+    const double r = a(11) / 2;
     const std::vector<build3d::Planar> centres = gh1HoleCentres(a);
-    if (!build3d::holesApart(centres, a(11))) return false;
-    for (const build3d::Planar& c : centres)
-        if (build3d::HoleMeetsOutline(square, c, r) != build3d::HoleIn::Inside ||
-            build3d::HoleMeetsOutline(octagon, c, r) != build3d::HoleIn::Across)
-            return false;
+    if (!Gh1HolesAcrossCuts(centres, a(18) / 2, gh1CutEnd(a), a(11))) return false;
     for (const auto& piece : gh1FootPieces(gh1FeetOutlines(a)))
         for (const build3d::Planar& c : centres)
             if (build3d::HoleMeetsOutline(planarOf(piece), c, r) == build3d::HoleIn::Touching) return false;

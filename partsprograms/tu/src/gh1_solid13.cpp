@@ -74,18 +74,7 @@ bool holesInsideOctagon(const Values& a, double u) {
 
 // Holes across the octagon's corner cuts notch the centre-section halves: they must lie apart,
 // inside the square and across the cuts, clear of touching them.
-bool holesNotchOctagon(const Values& a, double u) {
-    const double h = a(4) / 2, r = a(27) / 2;
-    const std::vector<build3d::Planar> octagon{{u, h}, {h, u}, {h, -u}, {u, -h}, {-u, -h}, {-h, -u}, {-h, u}, {-u, h}};
-    const std::vector<build3d::Planar> square{{h, h}, {h, -h}, {-h, -h}, {-h, h}};
-    const std::vector<build3d::Planar> centres = centreHoles(a);
-    if (!build3d::holesApart(centres, a(27))) return false;
-    for (const build3d::Planar& c : centres)
-        if (build3d::HoleMeetsOutline(square, c, r) != build3d::HoleIn::Inside ||
-            build3d::HoleMeetsOutline(octagon, c, r) != build3d::HoleIn::Across)
-            return false;
-    return true;
-}
+bool holesNotchOctagon(const Values& a, double u) { return Gh1HolesAcrossCuts(centreHoles(a), a(4) / 2, u, a(27)); }
 
 using Corners = std::vector<std::pair<double, double>>;
 
