@@ -216,13 +216,11 @@ void checkModel(const char* root, const Values& v, KurktRequest& k) {
     // their base points at the height V50 (the simplified model's cylinders at least as far where
     // their own length would end short): the section must be wider than that somewhere within
     // their height.
-    // IVDMKURKT goes without fittings that miss it; IVDMKUGKT's plate hangs from fitting 1, and
-    // there they are refused.
+    // Fittings that miss it would stand apart: every code goes without them (and IVDMKUGKT without
+    // the plate that hangs from fitting 1).
     const double length = DetailedFittingsLength(v(23), v(13));
     const double inner = FittingsInnerEnd(v(23), v(12), v(13), length);
-    const std::string apart = FittingsApart(section, v(23), v(12), v(13), v(30), v(29), v(50));
-    if (!apart.empty()) {
-        if (std::string(root) != "IVDMKURKT") Refuse(root, "the fittings " + apart);
+    if (!FittingsApart(section, v(23), v(12), v(13), v(30), v(29), v(50)).empty()) {
         k.fittingsApart = true;
         return;
     }

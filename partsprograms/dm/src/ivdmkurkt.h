@@ -127,8 +127,9 @@ void IVDMKUGKT_VIEW13(int32_t* origin, double* v11, double* v12, double* v13, do
 // face's rise hb; P12 to P24 (index n - 12).
 struct KurktRequest {
     double rA = 0, rB = 0, rC = 0, rD = 0, alpha = 0, hc = 0, hb = 0;
-    // The fittings stand apart from the upper body (FittingsApart): IVDMKURKT goes without them in
-    // every code, the models naming them, the views drawing none of them.
+    // The fittings stand apart from the upper body (FittingsApart): every code goes without them
+    // (IVDMKUGKT also without the plate at fitting 1's tip), the models naming them, the views
+    // drawing none of them.
     bool fittingsApart = false;
     int32_t p[13]{};
     int32_t P(int n) const { return p[n - 12]; }

@@ -509,6 +509,22 @@ const parttest::Table kPlated(
          .fault = "IVDMKUGKT: the rails' inner edges V47/2 - V15 = 55 must lie within the upper body's half-width "
                   "within the rails' heights V16 - V14 = 55 to V16 - V21 = 70, 54.5315 (its flanks from V46/2 = 42.5 "
                   "to V12/2 = 70): the rails hang from it"},
+        // Fittings lowered to 40, under the body (from 53.92 up), are left out, and with them the
+        // plate that hangs from fitting 1's tip: the models name both, no view draws them (every
+        // code refused the size).
+        {.values = "IVDMKUGKT",
+         .label = "fittingsunder",
+         .changes = "V(50) = 40",
+         .code = 11,
+         .note = "left out the fittings (at z = V50 = 40, collars 16 across, reach in to 47 from the axis (from V12, "
+                 "V13, V23): the upper body within their height (from V16 - V21 - hb = 53.923 up to V16 = 100) is not "
+                 "there); left out the plate with stem (it hangs from fitting 1, which is left out)",
+         .at = kBom,
+         .solids = 5,
+         .styles = {{kBlue, 5}}},
+        {.values = "IVDMKUGKT", .label = "fittingsunder", .changes = "V(50) = 40", .code = 21, .at = kBelow},
+        {.values = "IVDMKUGKT", .label = "fittingsunder", .changes = "V(50) = 40", .code = 31, .at = kBelow},
+        {.values = "IVDMKUGKT", .label = "fittingsunder", .changes = "V(50) = 40", .code = 71, .at = kBelow},
         // A raised, narrower body whose far end the inclined cut takes away under fitting 3: 17 from
         // the end it misses what is left, 17.2 from it it still stands on it.
         {.values = "IVDMKUGKT",
