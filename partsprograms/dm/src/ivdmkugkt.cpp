@@ -68,6 +68,8 @@ bool platedBodyDispatch(MotorRequest& r) {
     // and 6 both draw the plate's face with IVDMKGKKT_VIEW6.
     CheckPlateOfCode(kPlateOfIVDMKUGKT, r.view == 3 ? 6 : r.view, r.mode == 1 ? "IVDMKUGKT_VIEW11" : "IVDMKUGKT_VIEW13",
                      v);
+    // The plate hangs from fitting 1: where the fittings are left out, it is too.
+    const bool plate = !k.fittingsApart;
     switch (r.view) {
     case 1: {
         int32_t o = Origin3d();
@@ -90,32 +92,35 @@ bool platedBodyDispatch(MotorRequest& r) {
     case 2:
         DrawKurktView(r, k);
         r.nextViewValue();
-        plateSide(r, 25, 29);
+        if (plate) plateSide(r, 25, 29);
         return true;
-    case 4: plateEnd(r, 27, 31); return DrawKurktView(r, k);
+    case 4:
+        if (plate) plateEnd(r, 27, 31);
+        return DrawKurktView(r, k);
     case 5:
         DrawKurktView(r, k);
-        plateEnd(r, 28, 32);
+        if (plate) plateEnd(r, 28, 32);
         return true;
     case 3:
-        plateFace(r, platedBodyRequest.P(34));
+        if (plate) plateFace(r, platedBodyRequest.P(34));
         r.nextViewValue();
         return DrawKurktView(r, k);
     case 6:
         DrawKurktView(r, k);
         r.nextViewValue();
+        if (!plate) return true;
         plateFace(r, k.P(12));
         centreLine(k.P(12), 0, r.V(58) / 2 + 2, 3);
         centreLine(platedBodyRequest.P(33), r.V(51) / 2 + 2, 0, 1);
         return true;
     case 7:
-        TurnSystem(0, 0, 180);
-        {
+        if (plate) {
+            TurnSystem(0, 0, 180);
             int32_t w = r.width, f = r.font, p = platedBodyRequest.P(26);
             IVDMKGKKT_VIEW27(&w, &f, &p, v.at(54), v.at(55), v.at(56), v.at(52), v.at(51), v.at(57));
+            TurnSystem(0, 0, 180);
+            centreLine(platedBodyRequest.P(30), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
         }
-        TurnSystem(0, 0, 180);
-        centreLine(platedBodyRequest.P(30), 0, (r.V(55) + r.V(52)) / 2 + 2, 3);
         r.nextViewValue();
         return DrawKurktView(r, k);
     default: return false;
@@ -127,6 +132,11 @@ bool platedBodyDispatch(MotorRequest& r) {
 void buildBoth(int32_t origin, double* v11, double* v23, double* v28, double* v37, double* v39, double* v50,
                int32_t part, double* l, double* t, double* w, double* d1, double* e, double* x1, double* d2,
                double* r) {
+    if (platedBodyRequest.part.fittingsApart) {
+        b3::optionalPiece("the plate with stem", "it hangs from fitting 1, which is left out", [] { return 0; });
+        FixAndClose({part});
+        return;
+    }
     int32_t p2 = b3::at(origin, {-*v37 / 2 + *v39 + *v11 - *v28, -*v23, *v50});
     const std::string s1 = b3::styleField("solid_surface_DeepSkyBlue4", 40),
                       s2 = b3::styleField("solid_surface_DarkSlateGray", 40);

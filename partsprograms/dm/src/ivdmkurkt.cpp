@@ -173,7 +173,7 @@ bool FittingMeetsBody(const UpperSection& section, double inner, double x0, doub
     return false;
 }
 
-void checkModel(const char* root, const Values& v, const KurktRequest& k) {
+void checkModel(const char* root, const Values& v, KurktRequest& k) {
     if (!(v(21) > k.hc) || !(v(21) + k.hb > v(48)))
         Refuse(root, "the lower face's top V21 = " + Num(v(21)) +
                          " below the crown's top must be more than the crown's height " + Num(k.hc) +
@@ -192,11 +192,13 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
     // The rails run up to the block's top face and meet the upper body within their heights:
     // rails whose inner edges (V15 in from the span V47 across both) lie past the body's section
     // there (its flanks from the lower face's ends V46/2 across out to the side steps V12/2 across,
-    // narrowing above them) hang beside it, unless they run over the base block (V37 square about
-    // the axis, from x = -V37/2 to V37/2 and up to that same face), which then holds them.
+    // narrowing above them, and below the lower face's top only outside its arc, so where that arc
+    // lies within the rails' outer edges V47/2) hang beside it, unless they run over the base block
+    // (V37 square about the axis, from x = -V37/2 to V37/2 and up to that same face), which then
+    // holds them. Flanks leaning in (V46 above V12) are widest at the lower face's ends.
     const UpperSection section = Section(v, k);
     const double railsTop = v(16) - v(21), railsBottom = v(16) - v(14),
-                 bodyAtRails = section.widestWithin((railsTop + railsBottom) / 2, (railsTop - railsBottom) / 2);
+                 bodyAtRails = section.widestBesideLowerFace(railsBottom, railsTop, v(47) / 2);
     const double railsStart = v(39) - v(37) / 2 + v(41), railsEnd = railsStart + v(42), railsInner = v(47) / 2 - v(15),
                  railsOuter = v(47) / 2, half = v(37) / 2;
     const bool onBlock = railsTop > kKernelTolerance && std::min(railsStart, railsEnd) < half - kKernelTolerance &&
@@ -214,15 +216,14 @@ void checkModel(const char* root, const Values& v, const KurktRequest& k) {
     // their base points at the height V50 (the simplified model's cylinders at least as far where
     // their own length would end short): the section must be wider than that somewhere within
     // their height.
+    // Fittings that miss it would stand apart: every code goes without them (and IVDMKUGKT without
+    // the plate that hangs from fitting 1).
     const double length = DetailedFittingsLength(v(23), v(13));
-    const double rho = std::min(v(29), v(30)) / 2, inner = FittingsInnerEnd(v(23), v(12), v(13), length),
-                 widest = section.widestWithin(v(50), rho);
-    if (!(widest > inner))
-        Refuse(root, "the fittings at z = V50 = " + Num(v(50)) + ", collars " + Num(2 * rho) + " across, reach in to " +
-                         Num(inner) + " from the axis (from V12, V13, V23): the upper body within their height " +
-                         (widest < 0 ? std::string("(from V16 - V21 - hb = ") + Num(v(16) - v(21) - k.hb) +
-                                           " up to V16 = " + Num(v(16)) + ") is not there"
-                                     : "reaches out to " + Num(widest) + " only"));
+    const double inner = FittingsInnerEnd(v(23), v(12), v(13), length);
+    if (!FittingsApart(section, v(23), v(12), v(13), v(30), v(29), v(50)).empty()) {
+        k.fittingsApart = true;
+        return;
+    }
     // Near the far end the inclined cut takes the body away under the fittings' height: each
     // fitting's end must still meet what is left.
     const double x0 = v(39) - v(37) / 2, xe = x0 + v(11);
@@ -290,6 +291,25 @@ double UpperSection::widestWithin(double zc, double rho) const {
     return halfWidth(std::clamp(H - s, lo, hi));
 }
 
+double UpperSection::widestBesideLowerFace(double lo, double hi, double reach) const {
+    const double low = H - e - hb, top = H - e;
+    lo = std::max(lo, low);
+    hi = std::min(hi, H);
+    if (!(reach > 0) || !(lo < hi)) return -1;
+    // The lower face's arc, the chord b1 rising hb to its top, about the height top - Rb.
+    if (hb > 0 && reach < b1 / 2) {
+        const double Rb = (b1 * b1 / 4 + hb * hb) / (2 * hb);
+        lo = std::max(lo, top - Rb + std::sqrt(std::max(0.0, Rb * Rb - reach * reach)));
+        if (!(lo < hi)) return -1;
+    }
+    // The flanks, shoulders and crown are straight or convex: the section is widest at an end of the
+    // band or at a corner within it.
+    double widest = std::max(halfWidth(lo), halfWidth(hi));
+    for (double z : {H - s, H - hc})
+        if (z > lo && z < hi) widest = std::max(widest, halfWidth(z));
+    return widest;
+}
+
 CutUnderEnd FarEndCut(double H, double s, double e, double hb, double Db) {
     const double tilt = 20 * kDegToRad, barTop = H - s + 2;
     CutUnderEnd c;
@@ -304,6 +324,18 @@ double FittingsInnerEnd(double k, double b2, double b3, double length) { return 
 
 double DetailedFittingsLength(double k, double b3) { return 1.2 * k - 0.6 * b3; }
 
+std::string FittingsApart(const UpperSection& section, double k, double b2, double b3, double Da, double Db,
+                          double zc) {
+    const double rho = std::min(Da, Db) / 2, inner = FittingsInnerEnd(k, b2, b3, DetailedFittingsLength(k, b3)),
+                 widest = section.widestWithin(zc, rho);
+    if (widest > inner) return "";
+    return "at z = V50 = " + Num(zc) + ", collars " + Num(2 * rho) + " across, reach in to " + Num(inner) +
+           " from the axis (from V12, V13, V23): the upper body within their height " +
+           (widest < 0 ? "(from V16 - V21 - hb = " + Num(section.H - section.e - section.hb) +
+                             " up to V16 = " + Num(section.H) + ") is not there"
+                       : "reaches out to " + Num(widest) + " only");
+}
+
 KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
     const Values& v = r.v;
     if (!(v(17) > 0) || !(v(13) > 0) || !(v(13) <= 2 * v(17)))
@@ -313,8 +345,9 @@ KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
         Refuse(root, "the lower face's chord V46 = " + Num(v(46)) +
                          " does not lie within twice its radius V19 = " + Num(v(19)));
     if (!(v(37) > 0)) Refuse(root, "the base block's side V(37) = " + Num(v(37)) + " must be greater than 0");
-    // Views 2 and 7 draw neither the crown nor the side step.
-    if (r.view != 2 && r.view != 7 && !(v(48) < v(16)))
+    // Views 2 and 7 draw neither the crown nor the side step, but the others and the models do: a
+    // size refused there is refused in every code.
+    if (!(v(48) < v(16)))
         Refuse(root, "the side step V48 = " + Num(v(48)) +
                          " below the crown's top must be less than its height V16 = " + Num(v(16)));
     KurktRequest k;
@@ -334,6 +367,14 @@ KurktRequest PrepareKurkt(const char* root, MotorRequest& r) {
     if (r.view < 3 || r.view > 6) checkInnerArc(root, v, k);
     // Views 3 and 6 draw the wall's side up to its top.
     if (r.view == 3 || r.view == 6) RequireAbove(root, "the wall's top V49", v(49), 0);
+    // Their side outline rises from the wall's top to the raised top face at the crown's top, and
+    // the side step's, the lower face's and the arcs' levels run to that slope: a wall's top level
+    // with the crown's top leaves no slope for them to meet.
+    if (std::fabs(v(49) - v(16)) <= kKernelTolerance)
+        Refuse(root, "the wall's top V49 = " + Num(v(49)) +
+                         " must not lie level with the crown's top V16 = " + Num(v(16)) +
+                         ": the side outline's slope from the wall's top to the raised top face runs "
+                         "level, and the side step's and lower face's levels never meet it");
     // Views 2 and 7 draw fitting 3 V35 wide and fittings 1 and 2 as wide as their bore V32.
     if ((r.view == 2 || r.view == 7) && !(v(32) > kKernelTolerance))
         Refuse(root, "the width of fittings 1 and 2 in views 2 and 7, their bore V32 = " + Num(v(32)) +
@@ -386,10 +427,12 @@ bool DrawKurktView(MotorRequest& r, KurktRequest& k) {
         r.nextViewValue();
         IVDMKURKT_VIEW2(&w, &f, &A, v.at(37), v.at(39), v.at(12), v.at(11), &k.rA, v.at(25), v.at(24), v.at(13), &k.rC);
         r.nextViewValue();
-        fitting(17, v.at(35), v.at(29));
-        fitting(18, v.at(32), v.at(30));
-        fitting(19, v.at(32), v.at(30));
-        for (int n : {17, 18, 19}) mark(n);
+        if (!k.fittingsApart) {
+            fitting(17, v.at(35), v.at(29));
+            fitting(18, v.at(32), v.at(30));
+            fitting(19, v.at(32), v.at(30));
+            for (int n : {17, 18, 19}) mark(n);
+        }
         centreLine(k.P(20), axisReach, 0, 1);
         return true;
     case 3:
@@ -398,21 +441,24 @@ bool DrawKurktView(MotorRequest& r, KurktRequest& k) {
         TurnSystem(0, -180, 0);
         return true;
     case 4:
-        rect(k.P(16), r.V(35), r.V(23));
-        rect(k.P(16), r.V(33), r.V(23));
+        if (!k.fittingsApart) {
+            rect(k.P(16), r.V(35), r.V(23));
+            rect(k.P(16), r.V(33), r.V(23));
+        }
         TurnSystem(0, 0, 180);
         profiles(4);
         TurnSystem(0, 0, -180);
-        mark(16);
+        if (!k.fittingsApart) mark(16);
         return true;
     case 5:
-        rect(k.P(15), r.V(35), r.V(23));
+        if (!k.fittingsApart) rect(k.P(15), r.V(35), r.V(23));
         profiles(5);
-        mark(15);
+        if (!k.fittingsApart) mark(15);
         return true;
     case 6: {
         side();
         r.nextViewValue();
+        if (k.fittingsApart) return true;
         for (int n : {12, 13}) {
             int32_t p = k.P(n);
             IVDMKURKT_VIEW6(&w, &f, &p, v.at(30), v.at(32), v.at(33), v.at(34));
@@ -425,10 +471,12 @@ bool DrawKurktView(MotorRequest& r, KurktRequest& k) {
         return true;
     }
     case 7:
-        fitting(22, v.at(35), v.at(29));
-        fitting(23, v.at(32), v.at(30));
-        fitting(24, v.at(32), v.at(30));
-        for (int n : {22, 23, 24}) mark(n);
+        if (!k.fittingsApart) {
+            fitting(22, v.at(35), v.at(29));
+            fitting(23, v.at(32), v.at(30));
+            fitting(24, v.at(32), v.at(30));
+            for (int n : {22, 23, 24}) mark(n);
+        }
         r.nextViewValue();
         IVDMKURKT_VIEW7(&w, &f, &A, v.at(37), v.at(39), v.at(11), v.at(12), &k.rA, v.at(41), v.at(42), v.at(47),
                         v.at(15), v.at(46), v.at(43), v.at(44), &k.rC, v.at(40), v.at(38));

@@ -6,6 +6,7 @@
 // address; the values keep the family's symbols (see the value files).
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "dm_motor_root.h"
 
@@ -42,6 +43,11 @@ struct UpperSection {
     // Its greatest half-width within the heights zc - rho .. zc + rho: where a fitting of radius
     // rho about the height zc meets it at the most; -1 where the band misses it.
     double widestWithin(double zc, double rho) const;
+    // Its greatest half-width within the heights lo .. hi where the body reaches in within `reach`
+    // of the axis: below the lower face's top the body lies outside the lower face's arc, so a strip
+    // out to `reach` meets it only above the height where that arc lies `reach` from the axis.
+    // -1 where the strip misses it.
+    double widestBesideLowerFace(double lo, double hi, double reach) const;
 };
 // The models cut the upper body's far end with a bar Db/2 thick and 1.6 Db long, from 2 past the
 // end at 2 above the side step H - s, leaning 20 degrees down into the body: its lower face meets
@@ -57,6 +63,10 @@ CutUnderEnd FarEndCut(double H, double s, double e, double hb, double Db);
 double FittingsInnerEnd(double k, double b2, double b3, double length);
 // The detailed fittings' length, 1.2 k - 0.6 b3, from their base points in toward the axis.
 double DetailedFittingsLength(double k, double b3);
+// Why the fittings at the height zc, their collars Da and Db across, stand apart from the upper
+// body: their inner ends (the detailed fittings', FittingsInnerEnd) lie past its section within
+// their height ("at z = V50 = ...: the upper body ... is not there"); empty where they meet it.
+std::string FittingsApart(const UpperSection& section, double k, double b2, double b3, double Da, double Db, double zc);
 
 // Front, end and side profiles.
 void IVDMKURKT_VIEW45(int32_t* width, int32_t* font, int32_t* point, double* B, double* H, double* e, double* sr,
@@ -117,12 +127,16 @@ void IVDMKUGKT_VIEW13(int32_t* origin, double* v11, double* v12, double* v13, do
 // face's rise hb; P12 to P24 (index n - 12).
 struct KurktRequest {
     double rA = 0, rB = 0, rC = 0, rD = 0, alpha = 0, hc = 0, hb = 0;
+    // The fittings stand apart from the upper body (FittingsApart): every code goes without them
+    // (IVDMKUGKT also without the plate at fitting 1's tip), the models naming them, the views
+    // drawing none of them.
+    bool fittingsApart = false;
     int32_t p[13]{};
     int32_t P(int n) const { return p[n - 12]; }
 };
 // Refuses, for the root, values whose arc sines or divisions do not exist, a base block of no
-// side (V37), which has no volume, and, for the views and models that draw the crown (all but 2
-// and 7), a side step V48 not below the crown's top V16.
+// side (V37), which has no volume, and a side step V48 not below the crown's top V16 (views 2
+// and 7 draw neither, the others and the models do).
 KurktRequest PrepareKurkt(const char* root, MotorRequest& r);
 // The rows of views 2 to 7 of IVDMKURKT; false for another view. Views 3 to 6 refuse an inner arc
 // (V18, V22) that does not cross the end profile's side line.

@@ -210,6 +210,14 @@ int32_t IVDMKURKT_SOLID11(int32_t* point, double* L, double* b2, double* b3v, do
         if (*f.di != 0 && !(*f.di > 2 * kKernelTolerance))
             Refuse("IVDMKURKT_SOLID11", std::string("the bore of ") + f.bore + " = " + Num(*f.di) +
                                             " must be 0 (no bore) or above " + Num(2 * kKernelTolerance));
+    // Fittings that miss the upper body within their height would stand apart: the model goes
+    // without them, saying so (no view draws them).
+    const std::string apart =
+        FittingsApart(UpperSection{*H, *e, *hb, *s, *hc, *b1, *b2, *Rc, *alpha}, *k, *b2, *b3v, *Da, *Db, *zc);
+    if (!apart.empty()) {
+        b3::optionalPiece("the fittings", apart, [] { return 0; });
+        return gathered("IVDMKURKT_SOLID11", solids);
+    }
     for (const auto& f : fittings) {
         int32_t m = b3::at(p0, {xe - f.g, y0, *zc});
         const int32_t fitting = IVDMKURKT_SOLID11_PART1(&m, f.Do, f.di, f.sf, f.sf, f.ff, &w, &h, style1, style2);
@@ -268,6 +276,12 @@ int32_t IVDMKURKT_SOLID13(int32_t* point, double* L, double* b2, double* b3v, do
     // (the root refuses fittings that do not reach it either way), so that they stand on the body.
     const double plain = *k - *b3v / 2 + 0.5, detailed = DetailedFittingsLength(*k, *b3v);
     const UpperSection section{*H, *e, *hb, *s, *hc, *b1, *b2, *Rc, *alpha};
+    // Cylinders that would miss the body as the detailed fittings do are left out as those are.
+    const std::string apart = FittingsApart(section, *k, *b2, *b3v, *Da, *Db, *zc);
+    if (!apart.empty()) {
+        b3::optionalPiece("the cylinder set", apart, [] { return 0; });
+        return gathered("IVDMKURKT_SOLID13", solids);
+    }
     const bool reaches = section.widestWithin(*zc, std::min(*Da, *Db) / 2) > FittingsInnerEnd(*k, *b2, *b3v, plain);
     int32_t set = reaches ? IVDMKURKT_SOLID13_PART1(Da, Db, g1, g2, g3, b3v, k)
                           : cylinderSet(*Da, *Db, *g1, *g2, *g3, std::max(plain, detailed));

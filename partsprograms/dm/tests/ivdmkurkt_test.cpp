@@ -98,25 +98,32 @@ const parttest::Table kTable(
         {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 11, .at = kBom, .solids = 17},
         // The fittings at z = 80 (collars 16 and 20 across) against a body raised to 168.5: it runs
         // from 122.42 up to 168.5 and the fittings would stand below it; fittings raised past the
-        // crown's top would stand over it. Every code refuses both; fittings lowered to 50 still
-        // reach the flanks (61.6 out at z = 58, beyond their inner ends at 47).
+        // crown's top would stand over it. Every code goes without them (the models name them, the
+        // views draw none of them); fittings lowered to 50 still reach the flanks (61.6 out at
+        // z = 58, beyond their inner ends at 47).
         {.values = "IVDMKURKT",
          .label = "fittingsbelow",
          .changes = "V(16) = 168.5",
-         .code = 21,
-         .status = kRefused,
-         .fault = "IVDMKURKT: the fittings at z = V50 = 80, collars 16 across, reach in to 47 from the axis (from V12, "
-                  "V13, V23): the upper body within their height (from V16 - V21 - hb = 122.423 up to V16 = 168.5) "
-                  "is not there"},
+         .code = 11,
+         .note = "left out the fittings (at z = V50 = 80, collars 16 across, reach in to 47 from the axis (from V12, "
+                 "V13, V23): the upper body within their height (from V16 - V21 - hb = 122.423 up to V16 = 168.5) "
+                 "is not there)",
+         .at = kBom,
+         .solids = 5,
+         .styles = {{kBlue, 5}}},
+        {.values = "IVDMKURKT", .label = "fittingsbelow", .changes = "V(16) = 168.5", .code = 21, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "fittingsbelow", .changes = "V(16) = 168.5", .code = 61, .at = kBelow},
         {.values = "IVDMKURKT",
          .label = "fittingsabove",
          .changes = "V(50) = 111",
          .code = 13,
-         .status = kRefused,
-         .fault =
-             "IVDMKURKT: the fittings at z = V50 = 111, collars 16 across, reach in to 47 from the axis (from V12, "
-             "V13, V23): the upper body within their height (from V16 - V21 - hb = 53.923 up to V16 = 100) is "
-             "not there"},
+         .note = "left out the cylinder set (at z = V50 = 111, collars 16 across, reach in to 47 from the axis (from "
+                 "V12, V13, V23): the upper body within their height (from V16 - V21 - hb = 53.923 up to V16 = 100) "
+                 "is not there)",
+         .at = kBom,
+         .solids = 5},
+        {.values = "IVDMKURKT", .label = "fittingsabove", .changes = "V(50) = 111", .code = 71, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "fittingsabove", .changes = "V(50) = 111", .code = 41, .at = kBelow},
         // Rails spread past the upper body's flanks within their heights (up to the block's top face at
         // z = 70, 66.17 from the axis on the flanks from 60 to 70 across) hang beside it (at 69.5 they
         // stood apart in the model although within the body's widest 70); a little less builds.
@@ -130,6 +137,32 @@ const parttest::Table kTable(
                   "to V12/2 = 70): the rails hang from it"},
         {.values = "IVDMKURKT", .label = "railswide", .changes = "V(47) = 152", .code = 41, .at = kBelow},
         {.values = "IVDMKURKT", .label = "railswide", .changes = "V(47) = 152", .code = 11, .at = kBom, .solids = 17},
+        // A body narrowed to 70 at the side steps, its flanks leaning in from the lower face's ends
+        // (60 across): within the rails' heights (from 55) it is widest at their lower faces,
+        // 58.97 out, so rails from 58 meet it there (they were refused at the block's top face,
+        // 46.96 out) and rails from 59 stand apart, in every code. Its fittings, 57.5 in from the
+        // axis, miss it and are left out.
+        {.values = "IVDMKURKT",
+         .label = "flanksin",
+         .changes = "V(12) = 70\nV(47) = 136",
+         .code = 11,
+         .note = "left out the fittings (at z = V50 = 80, collars 16 across, reach in to 57.5 from the axis (from "
+                 "V12, V13, V23): the upper body within their height reaches out to 35 only)",
+         .at = parttest::Point{0, -35, 0},
+         .solids = 5},
+        {.values = "IVDMKURKT",
+         .label = "flanksin",
+         .changes = "V(12) = 70\nV(47) = 136",
+         .code = 41,
+         .at = parttest::Point{0, -35}},
+        {.values = "IVDMKURKT",
+         .label = "flanksinapart",
+         .changes = "V(12) = 70\nV(47) = 138",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the rails' inner edges V47/2 - V15 = 59 must lie within the upper body's half-width "
+                  "within the rails' heights V16 - V14 = 55 to V16 - V21 = 70, 58.9675 (its flanks from V46/2 = 60 "
+                  "to V12/2 = 35): the rails hang from it"},
         // The same rails over a base block 136 square (68 either side of the axis, the rails from
         // x = -23 on) run into it and it holds them, in every code; a block 134 square only meets
         // their inner faces (67 out) with its sides.
@@ -175,10 +208,12 @@ const parttest::Table kTable(
         {.values = "IVDMKURKT",
          .label = "fittingsshort",
          .changes = "V(23) = 140",
-         .code = 31,
-         .status = kRefused,
-         .fault = "IVDMKURKT: the fittings at z = V50 = 80, collars 16 across, reach in to 71 from the axis (from V12, "
-                  "V13, V23): the upper body within their height reaches out to 70 only"},
+         .code = 11,
+         .note = "left out the fittings (at z = V50 = 80, collars 16 across, reach in to 71 from the axis (from V12, "
+                 "V13, V23): the upper body within their height reaches out to 70 only)",
+         .at = kBom,
+         .solids = 5},
+        {.values = "IVDMKURKT", .label = "fittingsshort", .changes = "V(23) = 140", .code = 31, .at = kBelow},
         // The far end's inclined cut (a bar 8 thick from z = 82, leaning 20 degrees down to 65.73)
         // against a body whose lowest edge is raised to 68.92 (V(21) = 15): the corners under the
         // bar at the end would stand apart, so the bar is made thicker and takes them off, the
@@ -236,8 +271,7 @@ const parttest::Table kTable(
         {.values = "IVDMKURKT", .label = "nobores", .changes = "V(32) = 0", .code = 61, .at = kBelow},
         // A crown of no height puts the side step V48 above it: the views and models that draw them refuse
         // by name (the views failed in the 2D interface, the model reported the base block not
-        // built); view 2, which draws neither, refuses it for the fittings, which stand above a body of
-        // no height; a side step of 0 draws.
+        // built); view 2, which draws neither, refuses it too, for one answer; a side step of 0 draws.
         {.values = "IVDMKURKT",
          .label = "nocrown",
          .changes = "V(16) = 0",
@@ -250,15 +284,23 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVDMKURKT: the side step V48 = 20 below the crown's top must be less than its height V16 = 0"},
+        // A wall's top level with the crown's top leaves the side outline's slope level with the
+        // side step's and lower face's lines that run to it (views 3 and 6 failed in the 2D
+        // interface, naming no value): every code refuses it; 2 above builds.
+        {.values = "IVDMKURKT",
+         .label = "walllevel",
+         .changes = "V(16) = 50",
+         .code = 21,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the wall's top V49 = 50 must not lie level with the crown's top V16 = 50"},
+        {.values = "IVDMKURKT", .label = "wallbelow", .changes = "V(16) = 52", .code = 31, .at = kBelow},
         {.values = "IVDMKURKT", .label = "nostep", .changes = "V(48) = 0", .code = 31, .at = kBelow},
         {.values = "IVDMKURKT",
          .label = "nocrown",
          .changes = "V(16) = 0",
          .code = 21,
          .status = kRefused,
-         .fault = "IVDMKURKT: the fittings at z = V50 = 80, collars 16 across, reach in to 47 from the axis (from V12, "
-                  "V13, V23): the upper body within their height (from V16 - V21 - hb = -46.077 up to V16 = 0) is "
-                  "not there"},
+         .fault = "IVDMKURKT: the side step V48 = 20 below the crown's top must be less than its height V16 = 0"},
         // The end profile's inner arc must cross the side line between its ends or leave the crown
         // arc before it: a radius of 0, its top at the crown's top (V22 = 0) or too far below it (8)
         // does neither; 1.5 and 4 cross the side line near one end and the other, 1 the crown.
@@ -467,6 +509,22 @@ const parttest::Table kPlated(
          .fault = "IVDMKUGKT: the rails' inner edges V47/2 - V15 = 55 must lie within the upper body's half-width "
                   "within the rails' heights V16 - V14 = 55 to V16 - V21 = 70, 54.5315 (its flanks from V46/2 = 42.5 "
                   "to V12/2 = 70): the rails hang from it"},
+        // Fittings lowered to 40, under the body (from 53.92 up), are left out, and with them the
+        // plate that hangs from fitting 1's tip: the models name both, no view draws them (every
+        // code refused the size).
+        {.values = "IVDMKUGKT",
+         .label = "fittingsunder",
+         .changes = "V(50) = 40",
+         .code = 11,
+         .note = "left out the fittings (at z = V50 = 40, collars 16 across, reach in to 47 from the axis (from V12, "
+                 "V13, V23): the upper body within their height (from V16 - V21 - hb = 53.923 up to V16 = 100) is not "
+                 "there); left out the plate with stem (it hangs from fitting 1, which is left out)",
+         .at = kBom,
+         .solids = 5,
+         .styles = {{kBlue, 5}}},
+        {.values = "IVDMKUGKT", .label = "fittingsunder", .changes = "V(50) = 40", .code = 21, .at = kBelow},
+        {.values = "IVDMKUGKT", .label = "fittingsunder", .changes = "V(50) = 40", .code = 31, .at = kBelow},
+        {.values = "IVDMKUGKT", .label = "fittingsunder", .changes = "V(50) = 40", .code = 71, .at = kBelow},
         // A raised, narrower body whose far end the inclined cut takes away under fitting 3: 17 from
         // the end it misses what is left, 17.2 from it it still stands on it.
         {.values = "IVDMKUGKT",
