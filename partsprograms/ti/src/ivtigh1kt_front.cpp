@@ -105,7 +105,10 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     // above it (the top pads then have no height, the top running from the left chamfer to the
     // right side). The inclined faces from the step V64 to an edge end where they meet it.
     const double yTop = V19 - V18, yL = std::fmin(V65, V18), yU = std::fmin(V65, yTop);
-    const double fL = yL < V65 ? (yL - V64) / (V65 - V64) : 1, fU = yU < V65 ? (yU - V64) / (V65 - V64) : 1;
+    // An edge on the step's level leaves the faces no height and no run (whichever way V(42) against
+    // V(17) would slope them).
+    const auto reach = [&](double y) { return y == V64 ? 0.0 : y < V65 ? (y - V64) / (V65 - V64) : 1.0; };
+    const double fL = reach(yL), fU = reach(yU);
     const bool flatTop = yTop <= V65;
     // A top at or below the step V64 (a flat top, as the housing's rules ask) leaves the upper
     // step and its bosses beyond it: they are left out, the top running on to the right side.

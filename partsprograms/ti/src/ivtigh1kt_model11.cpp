@@ -369,8 +369,19 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     } ribs[] = {{1, 0, -yL, zu},  {3, 0, -yL, zl},  {2, 0, yU, zu},     {4, 0, yU, zl},
                 {1, xr, -yL, zu}, {3, xr, -yL, zl}, {2, -a[18], 0, zu}, {4, -a[18], 0, zl}};
     const int32_t p108 = build3d::at(R, {-a[18], 0, zm});
-    if (!notched) build3d::optionalPiece("the rib groups", notchDepth + ": they have no height", [] { return 0; });
-    for (size_t i = 0; i < 8 && notched; ++i) {
+    // They stand from the bosses' inner line V42 out to the housing's faces V25: with the two as
+    // wide they have no depth, and the model goes without them. Their wedges are on average a
+    // fraction of that depth thick: within a few times the thinnest the file holds they come out flat.
+    const bool ribsDeep = std::abs(a[25] - a[9]) / 2 > 8 * thinnest;
+    if (!notched)
+        build3d::optionalPiece("the rib groups", notchDepth + ": they have no height", [] { return 0; });
+    else if (!ribsDeep)
+        build3d::optionalPiece("the rib groups",
+                               "the bosses' inner line V(42) = " + Num(a[9]) + " against the housing's width V(25) = " +
+                                   Num(a[25]) + ": (V(25) - V(42))/2 = " + Num((a[25] - a[9]) / 2) +
+                                   " deep, they are thinner than the model's file holds",
+                               [] { return 0; });
+    for (size_t i = 0; i < 8 && notched && ribsDeep; ++i) {
         int32_t r = R, q = ribs[i].q;
         double rx = ribs[i].x, ry = ribs[i].y, rz = ribs[i].z, len = 2 * a[6], hgt = notch, dep = (a[25] - a[9]) / 2;
         const int32_t group = IVTIGH1KT_SOLID11_SUB1(&r, &q, &rx, &ry, &rz, &len, &hgt, &dep, missing);

@@ -445,6 +445,29 @@ const parttest::Table kTable(
                 "edge V(65) = 90: it has no height)";
             return row;
         }(),
+        // The bosses' inner line V(42) as wide as the housing V(25): the rib groups between them have
+        // no depth and are left out, said (the model failed naming no value).
+        {.values = "IVTIGH1KT",
+         .label = "flatribs",
+         .changes = "V(42) = 200",
+         .code = 11,
+         .note = "left out the rib groups (the bosses' inner line V(42) = 200 against the housing's width V(25) = 200: "
+                 "(V(25) - V(42))/2 = 0 deep, they are thinner than the model's file holds)",
+         .at = kBom,
+         .solids = 55},
+        // The step on the body's lower edge with the bosses' inner line V(42) past the views' housing
+        // length V(17): the bosses' inclined faces have no height and no run (views 2 and 7 failed in
+        // a fillet between the step's line folded back on itself).
+        {.values = "IVTIGH1KT",
+         .label = "flatfaces",
+         .changes = "V(42) = 210\nV(64) = 90",
+         .code = 21,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "flatfaces",
+         .changes = "V(42) = 210\nV(64) = 90",
+         .code = 71,
+         .at = kFrontInfo},
         refusedModel(11, "upright", "V(33) = 90",
                      "IVTIGH1KT_SOLID11: the slots at V33 = 90 degrees, V34 = 60 out and V36 = 16 wide do not cut the "
                      "cover's outline cleanly (an inner end outside it, an edge that meets no side or two slots "
