@@ -36,6 +36,10 @@ struct FpHoleNotch {
 };
 FpHoleNotch fpHoleNotch(double PW, double PL, double HW, double HL, double HD, double PR);
 bool fpHolesMissPlate(double PW, double PL, double HW, double HL, double HD);
+// Whether the plan from below (view 7) has the recess's arms: their outer flanks at
+// ArmOuterWidth/2 beyond the recess's middle RecessWidth/2; within it they have no width and the
+// recess is its middle alone.
+inline bool FpPlanArms(double RecessWidth, double ArmOuterWidth) { return ArmOuterWidth > RecessWidth; }
 // The half width of the window (WW by WL, corners of radius WR, about its centre) at y from its
 // centre along its length, for |y| below WL/2.
 double fpWindowHalfWidthAt(double WW, double WL, double WR, double y);

@@ -62,8 +62,8 @@ const ValueRule kFpRules[] = {
     // View 7 rounds each arm's end by V(22) between its arc of radius V(21) about (V(14)/2 + V(21),
     // V(17)) and its flank at V(32)/2: the fillet meets both while the flank lies within V(21) + 2 V(22)
     // of the arc's centre (the 2D interface failed at V(32) = 120 on the main set).
+    // Arms no wider than the recess's middle V(14) have no width: view 7 draws the middle alone.
     {32, "the arms' outer width", '<', "V(14) + 4 V(21) + 4 V(22)"},
-    {32, "the arms' outer width", '>', "V(14)"},
     // A hole reaching past the plate's edge notches it, its centre on the plate or beyond its edge
     // (refuseHoleNotches); holes wholly beyond it bore nothing and are left out (fpHolesMissPlate).
 };
@@ -82,10 +82,13 @@ void refuseRecessOnHoles(const Request& r) {
         double alongValue;
     };
     const double HW = r.V(13) - r.V(19), HL = r.V(16) - r.V(19);
+    // View 7's arms no wider than the recess's middle are none: the middle's own check holds it.
+    const bool planArms = FpPlanArms(r.V(14), r.V(32));
     const Piece pieces[] = {
         {"the recess's middle", "V(14)", r.V(14), "V(15)", r.V(15)},
         {"the model's arms", "V(14) + 2 V(21)", r.V(14) + 2 * r.V(21), "V(18) + 2 V(22)", r.V(18) + 2 * r.V(22)},
-        {"the arms of the plan from below", "V(32)", r.V(32), "V(17)", r.V(17)},
+        {planArms ? "the arms of the plan from below" : "the recess's middle", planArms ? "V(32)" : "V(14)",
+         planArms ? r.V(32) : r.V(14), planArms ? "V(17)" : "V(15)", planArms ? r.V(17) : r.V(15)},
     };
     for (const Piece& p : pieces)
         if (!(p.acrossValue < HW || p.alongValue < HL))

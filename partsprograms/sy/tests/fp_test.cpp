@@ -277,6 +277,11 @@ const parttest::Table kTable(
          .code = 71,
          .status = parttest::kRefused,
          .fault = "IVSYFPKT: the arms' outer width V(32) = 320 must be below V(11) = 120"},
+        // View 7's arms no wider than the recess's middle V(14) = 60 have no width: the plan from below
+        // draws the middle alone (they were refused); the other codes never read V(32).
+        {.values = "IVSYFPKT", .label = "noplanarms", .changes = "V(32) = 60", .code = 71, .at = kInfoA},
+        {.values = "IVSYFPKT", .label = "narrowplanarms", .changes = "V(32) = 40", .code = 71, .at = kInfoA},
+        {.values = "IVSYFPKT", .label = "narrowplanarms", .changes = "V(32) = 40", .code = 11, .at = kBom, .solids = 6},
         // View 7's arms past the holes' pitch across draw where they end before the holes along
         // (they were refused from V(13) = 100 on); their end fillets V(22) reach the flank up to 120
         // (error 91 in ARCF2E there).
@@ -485,6 +490,21 @@ TEST(IVSYFPKT, RecessOnlyFromBelow) {
     EXPECT_EQ(kTable.result("IVSYFPKT", 71).drawing.arcsOfRadius(10), 4);
     EXPECT_EQ(kTable.result("IVSYFPKT", 71, "value33").report["entities"],
               kTable.result("IVSYFPKT", 71).report["entities"]);
+}
+
+// Arms no wider than the recess's middle: view 7 draws no arm ends, the middle's sides running
+// straight between its corners' fillets V(20) = 3, from c - 30 to c + 30.
+TEST(IVSYFPKT, NoPlanArmsWithinTheRecess) {
+    const parttest::Drawing& main = kTable.result("IVSYFPKT", 71).drawing;
+    for (const char* label : {"noplanarms", "narrowplanarms"}) {
+        const parttest::Drawing& plan = kTable.result("IVSYFPKT", 71, label).drawing;
+        EXPECT_EQ(plan.arcsOfRadius(10), 0) << label;
+        for (double x : {-30.0, 30.0}) {
+            EXPECT_EQ(plan.lineEndsAt(x, 23), 1) << label;
+            EXPECT_EQ(plan.lineEndsAt(x, 77), 1) << label;
+            EXPECT_EQ(main.lineEndsAt(x, 77), 0);
+        }
+    }
 }
 
 }  // namespace fp_test
