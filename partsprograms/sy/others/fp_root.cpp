@@ -40,8 +40,8 @@ const ValueRule kFpRules[] = {
     {14, "the recess's width", '<', "V(11)"},
     {15, "the recess's length", '>', "0", InViews({1})},
     {15, "the recess's length", '<', "V(12)"},
-    // The model's arms run along the length, V(18)/2 + V(22) either side of the plate's centre.
-    {18, "the arms' span", '<', "V(12) - 2 V(22)"},
+    // The model's arms run along the length, V(18)/2 + V(22) either side of the plate's centre; past
+    // the plate's ends they open there (refuseArmsThroughCorners).
     {19, "the holes", '>', "0", InViews({2, 7})},
     {19, "the holes", '>', "0.001", InViews({1})},
     {21, "the arms", '>', "0", InViews({7})},
@@ -181,12 +181,26 @@ void refuseWindowPastRecess(const Request& r) {
                                ", the ends and their fillets beside it");
 }
 
+// The model's arms running out through the plate's ends part its lower half beside them: their
+// outer sides V(14)/2 + V(21) from the middle must cut the ends in their straight part, inside the
+// plate's corners V(24) (every code, one answer for the size).
+void refuseArmsThroughCorners(const Request& r) {
+    if (!FpArmsThroughEnds(r.V(18), r.V(22), r.V(12))) return;
+    const double across = r.V(14) + 2 * r.V(21), straight = r.V(11) - 2 * r.V(24);
+    if (!(across < straight))
+        Refuse("IVSYFPKT", "the model's arms, their span V(18) + 2 V(22) = " + Num(r.V(18) + 2 * r.V(22)) +
+                               " running out through the plate's ends V(12) = " + Num(r.V(12)) +
+                               ", V(14) + 2 V(21) = " + Num(across) +
+                               " across, must cut them inside their corners: below V(11) - 2 V(24) = " + Num(straight));
+}
+
 bool fpHandOver(const Request& r) {
     CheckValueRules("IVSYFPKT", r.v, r.view, kFpRules);
     const bool holes = !fpHolesMissPlate(r.V(11), r.V(12), r.V(13), r.V(16), r.V(19));
     if (holes) refuseRecessOnHoles(r);
     if (holes) refuseHoleNotches(r);
     refuseWindowPastRecess(r);
+    refuseArmsThroughCorners(r);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *PW = c.v.at(11), *PL = c.v.at(12), *HW = c.v.at(13), *RW = c.v.at(14), *RL = c.v.at(15);
