@@ -537,9 +537,7 @@ const ValueRule kFl4Rules[] = {
     {18, "the square hub", '>', "V(13)"},
     {18, "the square hub", '<', "V(11)/1.4143"},
     // The simplified model's rib cross round the square hub cuts its inner corners at 45 degrees,
-    // (V(18) + V(19))/sqrt 8 from the axis, outside the hub bore: the part's, in every code (the
-    // other codes drew what model 13 refused).
-    {18, "the square hub (with the ribs V(19) round the hub bore)", '>', "1.414214 V(13) - V(19)"},
+    // (V(18) + V(19))/sqrt 8 from the axis; a hub bore past them leaves the cross its four arms.
     {19, "the gussets", '>', "0.001", InViews({1})},
     {20, "the notches", '>', "0.001", InViews({1})},
     {20, "the notches", '<', "V(24)/1.4143", InViews({1, 4})},

@@ -411,7 +411,7 @@ int32_t fl4FixedGroup(std::vector<Built> solids, int32_t ring) {
 // The plate whose hole V21 - V28 reaches past the U-slots' inner ends: the slots cut it into four
 // quarters, each between two neighbouring slots from the flange's circle to the hole. The hole
 // crosses a slot's wall where it holds the wall's end at the slot's round end, else the round end.
-int32_t fl4FixedWithQuarters(const Fl4Fixed& v, int32_t hub, int32_t cross, double hole) {
+int32_t fl4FixedWithQuarters(const Fl4Fixed& v, int32_t hub, const std::vector<Built>& cross, double hole) {
     const double w = v.V17 / 2, c = v.V14 / 2, p = std::sqrt(v.V11 / 2 * (v.V11 / 2) - w * w), R = hole / 2;
     const bool onWall = R * R >= w * w + c * c;
     const double ay = onWall ? std::sqrt(R * R - w * w) : (R * R - w * w + c * c) / (2 * c);
@@ -436,14 +436,17 @@ int32_t fl4FixedWithQuarters(const Fl4Fixed& v, int32_t hub, int32_t cross, doub
     const double X1 = -v.V26 + v.V15 + v.V16;
     int32_t C = 0;
     const int32_t first = plateSolid(X1, quarter, 0, v.V16, -1, &C);
-    std::vector<Built> solids{{"hub", hub}, {"rib cross", cross}, {"plate's first quarter", first}};
+    std::vector<Built> solids{{"hub", hub}};
+    solids.insert(solids.end(), cross.begin(), cross.end());
+    const size_t quarters = solids.size();
+    solids.push_back({"plate's first quarter", first});
     const char* names[] = {"plate's second quarter", "plate's third quarter", "plate's fourth quarter"};
     int32_t q = first;
     for (const char* name : names) {
         q = q != 0 ? rotated(q, C, 0, 90, 0) : 0;
         solids.push_back({name, q});
     }
-    for (size_t i = 2; i < solids.size(); ++i)
+    for (size_t i = quarters; i < solids.size(); ++i)
         if (solids[i].id != 0) rotate(solids[i].id, C, 0, 45, 0);
     return fl4FixedGroup(solids, fl4FixedRing(v));
 }
@@ -461,13 +464,10 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
     if (!(hole > 0.001))
         Refuse("IVSYFL4KT_SOLID13", "the plate's hole V(21) - V(28) = " + Num(hole) + " must lie above 0.001");
 
-    // The rib cross's inner corners between its arms are cut at 45 degrees, (V18 + V19)/sqrt 8 from
-    // the axis: a hub bore reaching past them opens the cross's outline.
-    if (!(v.V18 + v.V19 > std::sqrt(2.0) * v.V13))
+    // The hub's walls stand round its bore.
+    if (!(v.V18 > v.V13))
         Refuse("IVSYFL4KT_SOLID13",
-               "the square hub V(18) = " + Num(v.V18) + " and the ribs V(19) = " + Num(v.V19) +
-                   " must together be above sqrt 2 times the hub bore V(13) = " + Num(std::sqrt(2.0) * v.V13) +
-                   ": the rib cross's corners between its arms stay outside the bore");
+               "the square hub V(18) = " + Num(v.V18) + " must be above the hub bore V(13) = " + Num(v.V13));
     const double X1 = -v.V26 + v.V15 + v.V16;
     double s = v.V18 / 2, r = v.V22;
     // A corner radius of 0 is none: the hub is the sharp square.
@@ -483,13 +483,38 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
                                     Arc(s - r, -s + r, s - r, -s, s, -s + r)};
     const int32_t hub = plateSolid(0, hubOutline, v.V13, v.V26 - v.V16 - v.V15, -1);
     const double t = v.V19 / 2, q = std::sqrt(v.V11 / 2 * (v.V11 / 2) - t * t);
-    const int32_t cross =
-        plateSolid(-v.V27,
-                   {Line(s, -t, t, -s), Line(q, -t, s, -t), Line(-q, t, -s, t), Line(-s, -t, -q, -t),
-                    Line(t, -s, t, -q), Arc(0, 0, q, -t, q, t), Line(s, t, q, t), Line(-t, s, -t, q),
-                    Line(-t, -s, -s, -t), Arc(0, 0, -q, t, -q, -t), Line(t, s, s, t), Line(-s, t, -t, s),
-                    Arc(0, 0, t, q, -t, q), Line(-t, -q, -t, -s), Arc(0, 0, -t, -q, t, -q), Line(t, q, t, s)},
-                   v.V13, v.V26 - v.V27 - v.V16 - v.V15, -1);
+    // The rib cross's inner corners between its arms are cut at 45 degrees, (V18 + V19)/sqrt 8 from
+    // the axis, inside the hub. A hub bore reaching past them leaves the cross's middle no outline
+    // round it: the cross is then its four arms alone, each from within the hub's wall, halfway
+    // between the bore and the hub's side, out to the flange circle.
+    const double ribLength = v.V26 - v.V27 - v.V16 - v.V15;
+    std::vector<Built> cross;
+    if (v.V18 + v.V19 > std::sqrt(2.0) * v.V13) {
+        cross.push_back(
+            {"rib cross",
+             plateSolid(-v.V27,
+                        {Line(s, -t, t, -s), Line(q, -t, s, -t), Line(-q, t, -s, t), Line(-s, -t, -q, -t),
+                         Line(t, -s, t, -q), Arc(0, 0, q, -t, q, t), Line(s, t, q, t), Line(-t, s, -t, q),
+                         Line(-t, -s, -s, -t), Arc(0, 0, -q, t, -q, -t), Line(t, s, s, t), Line(-s, t, -t, s),
+                         Arc(0, 0, t, q, -t, q), Line(-t, -q, -t, -s), Arc(0, 0, -t, -q, t, -q), Line(t, q, t, s)},
+                        v.V13, ribLength, -1)});
+    } else {
+        const double e = (v.V13 / 2 + s) / 2;
+        cross = {{"rib cross's arm on +y",
+                  plateSolid(-v.V27, {Line(e, -t, q, -t), Arc(0, 0, q, -t, q, t), Line(q, t, e, t), Line(e, t, e, -t)},
+                             0, ribLength, -1)},
+                 {"rib cross's arm on -y",
+                  plateSolid(-v.V27,
+                             {Line(-e, t, -q, t), Arc(0, 0, -q, t, -q, -t), Line(-q, -t, -e, -t), Line(-e, -t, -e, t)},
+                             0, ribLength, -1)},
+                 {"rib cross's arm on +z",
+                  plateSolid(-v.V27, {Line(t, e, t, q), Arc(0, 0, t, q, -t, q), Line(-t, q, -t, e), Line(-t, e, t, e)},
+                             0, ribLength, -1)},
+                 {"rib cross's arm on -z",
+                  plateSolid(-v.V27,
+                             {Line(-t, -e, -t, -q), Arc(0, 0, -t, -q, t, -q), Line(t, -q, t, -e), Line(t, -e, -t, -e)},
+                             0, ribLength, -1)}};
+    }
     const double w = v.V17 / 2, c = v.V14 / 2, p = std::sqrt(v.V11 / 2 * (v.V11 / 2) - w * w);
     int32_t C = 0;
     // A hole on the slots' inner ends leaves the quarters meeting at the ends' tips, each whole.
@@ -520,7 +545,10 @@ int32_t fl4FixedModel(const Fl4Fixed& v) {
                          hole, v.V16, -1, &C);
     const int32_t ring = fl4FixedRing(v);
     rotate(plate, C, 0, 45, 0);
-    return fl4FixedGroup({{"hub", hub}, {"rib cross", cross}, {"plate", plate}}, ring);
+    std::vector<Built> solids{{"hub", hub}};
+    solids.insert(solids.end(), cross.begin(), cross.end());
+    solids.push_back({"plate", plate});
+    return fl4FixedGroup(solids, ring);
 }
 
 // Whether a screw head of diameter d on the bolt circle `bolt`, standing in its U-slot within the

@@ -36,6 +36,16 @@ struct FpHoleNotch {
 };
 FpHoleNotch fpHoleNotch(double PW, double PL, double HW, double HL, double HD, double PR);
 bool fpHolesMissPlate(double PW, double PL, double HW, double HL, double HD);
+// Whether the plan from below (view 7) has the recess's arms: their outer flanks at
+// ArmOuterWidth/2 beyond the recess's middle RecessWidth/2; within it they have no width and the
+// recess is its middle alone.
+inline bool FpPlanArms(double RecessWidth, double ArmOuterWidth) { return ArmOuterWidth > RecessWidth; }
+// Whether the detailed model's recess arms, ArmSpan/2 + ArmRadius either side of the plate's
+// centre along its length, run out through the plate's ends: the lower half is then four pieces,
+// beside the arms and beyond the recess's middle, the arms open at the ends.
+inline bool FpArmsThroughEnds(double ArmSpan, double ArmRadius, double PlateLength) {
+    return ArmSpan + 2 * ArmRadius >= PlateLength;
+}
 // The half width of the window (WW by WL, corners of radius WR, about its centre) at y from its
 // centre along its length, for |y| below WL/2.
 double fpWindowHalfWidthAt(double WW, double WL, double WR, double y);

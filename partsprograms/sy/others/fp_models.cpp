@@ -127,7 +127,41 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
         inTopLayer ? std::vector<int32_t>{holesR[0], holesR[1], holesR[2], holesR[3], Cw} : std::vector<int32_t>{Cw};
     const int32_t S2 = surface(C2, facesHoles);
     const int32_t S3 = surface(C3, facesHoles);
-    const int32_t S4 = inTopLayer ? surface(C4, {Cr, holesM[0], holesM[1], holesM[2], holesM[3]}) : surface(C4, {Cr});
+    // Arms running out through the plate's ends part the lower half into the pieces beside them
+    // (the plate's corners V(24) on their outer sides, the holes in them) and beyond the recess's
+    // middle; the arms' end roundings lie beyond the plate.
+    const bool through = FpArmsThroughEnds(v.ArmSpan, v.ArmRadius, v.PlateLength);
+    struct LowerPiece {
+        const char* name;
+        int32_t face;
+        std::vector<size_t> holes;  // of holesM and the bores, by index
+        bool beside;
+    };
+    std::vector<LowerPiece> pieces;
+    if (through) {
+        auto piece = [&](const char* name, const std::vector<int32_t>& points, const std::vector<double>& radii,
+                         std::vector<size_t> holes, bool beside) {
+            const int32_t c = outline(points, radii);
+            std::vector<int32_t> loops;
+            if (inTopLayer)
+                for (size_t k : holes) loops.push_back(holesM[k]);
+            pieces.push_back({name, surface(c, loops), holes, beside});
+        };
+        const std::vector<int32_t> left{pt(-pw, yM, zc + pl), pt(-a - w, yM, zc + pl), pt(-a - w, yM, zc - pl),
+                                        pt(-pw, yM, zc - pl)};
+        const std::vector<int32_t> right{pt(a + w, yM, zc + pl), pt(pw, yM, zc + pl), pt(pw, yM, zc - pl),
+                                         pt(a + w, yM, zc - pl)};
+        const std::vector<int32_t> front{pt(-a, yM, zc + pl), pt(a, yM, zc + pl), pt(a, yM, zc + b),
+                                         pt(-a, yM, zc + b)};
+        const std::vector<int32_t> back{pt(-a, yM, zc - b), pt(a, yM, zc - b), pt(a, yM, zc - pl), pt(-a, yM, zc - pl)};
+        piece("plate's lower half beside the arms on -x", left, {0, 0, PR, PR}, {0, 2}, true);
+        piece("plate's lower half beside the arms on +x", right, {PR, PR, 0, 0}, {1, 3}, true);
+        piece("plate's lower half beyond the recess's middle on +z", front, {0, 0, 0, 0}, {}, false);
+        piece("plate's lower half beyond the recess's middle on -z", back, {0, 0, 0, 0}, {}, false);
+    }
+    const int32_t S4 = through      ? 0
+                       : inTopLayer ? surface(C4, {Cr, holesM[0], holesM[1], holesM[2], holesM[3]})
+                                    : surface(C4, {Cr});
     const int32_t S5 = surface(C5);
 
     surfaceStyle({style, static_cast<size_t>(styleLength)});
@@ -136,36 +170,42 @@ int32_t IVSYFPKT_SOLID11(int32_t* origin, const FpModelValues& v, const char* st
     int32_t edge = SLD_PIPE(&edgePath, &s1, &radius, &cad);
     int32_t upper = extrude(S2, {0, -1, 0}, 0.5 * v.PlateThickness - PR);
     int32_t top = extrude(S3, {0, 1, 0}, PR);
-    int32_t bottom = extrude(S4, {0, -1, 0}, 0.5 * v.PlateThickness);
+    int32_t bottom = through ? 0 : extrude(S4, {0, -1, 0}, 0.5 * v.PlateThickness);
+    std::vector<int32_t> pieceSolids;
+    for (const LowerPiece& piece : pieces)
+        pieceSolids.push_back(extrude(piece.face, {0, -1, 0}, 0.5 * v.PlateThickness));
+    auto cut = [&](int32_t* layer, int32_t rim, double depth) {
+        if (*layer == 0) return;
+        surfaceStyle({style, static_cast<size_t>(styleLength)});
+        int32_t tool = extrude(surface(rim), {0, -1, 0}, depth);
+        *layer = tool != 0 ? DIFFERENCE_SLD(layer, &tool, &cad) : 0;
+    };
     if (bored && !inTopLayer) {
         // The bores run from a plate's thickness above its top face to as far below its bottom.
         const double above = yT + v.PlateThickness;
         const std::vector<int32_t> boreRims =
             holeContours(pt(-v.HolePitchW / 2, above, zc + v.HolePitchL / 2), v.HoleDia, v.HolePitchW, v.HolePitchL);
         for (int32_t* layer : {&edge, &upper, &top, &bottom}) {
-            for (int32_t rim : boreRims) {
-                if (*layer == 0) break;
-                surfaceStyle({style, static_cast<size_t>(styleLength)});
-                int32_t bore = extrude(surface(rim), {0, -1, 0}, 3 * v.PlateThickness);
-                *layer = bore != 0 ? DIFFERENCE_SLD(layer, &bore, &cad) : 0;
-            }
+            if (layer == &bottom && through) continue;
+            for (int32_t rim : boreRims) cut(layer, rim, 3 * v.PlateThickness);
         }
+        for (size_t i = 0; i < pieces.size(); ++i)
+            for (size_t k : pieces[i].holes) cut(&pieceSolids[i], boreRims[k], 3 * v.PlateThickness);
     }
-    if ((v.WindowLength > v.RecessLength || v.WindowLength > v.RecessWidth + 2 * v.ArmWidth) && bottom != 0) {
+    if (v.WindowLength > v.RecessLength || v.WindowLength > v.RecessWidth + 2 * v.ArmWidth) {
         // A window longer than the recess's middle runs on through the lower half beyond its ends, one
         // wider than the arms' outer sides beside them: cut as a prism from the plate's top face to
-        // below its bottom.
-        surfaceStyle({style, static_cast<size_t>(styleLength)});
-        const std::vector<int32_t> through{pt(-wl, yT, zc + wl), pt(wl, yT, zc + wl), pt(wl, yT, zc - wl),
-                                           pt(-wl, yT, zc - wl)};
-        const int32_t Cp = outline(through, {v.WindowRadius, v.WindowRadius, v.WindowRadius, v.WindowRadius});
-        int32_t prism = extrude(surface(Cp), {0, -1, 0}, 2 * v.PlateThickness);
-        bottom = prism != 0 ? DIFFERENCE_SLD(&bottom, &prism, &cad) : 0;
+        // below its bottom (from the pieces it reaches, where the arms part the lower half).
+        const std::vector<int32_t> prismPoints{pt(-wl, yT, zc + wl), pt(wl, yT, zc + wl), pt(wl, yT, zc - wl),
+                                               pt(-wl, yT, zc - wl)};
+        const int32_t Cp = outline(prismPoints, {v.WindowRadius, v.WindowRadius, v.WindowRadius, v.WindowRadius});
+        if (!through) cut(&bottom, Cp, 2 * v.PlateThickness);
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (pieces[i].beside ? wl > a + w : wl > b) cut(&pieceSolids[i], Cp, 2 * v.PlateThickness);
     }
-    std::vector<Built> solids{{"rounded edge", edge},
-                              {"plate's upper layer", upper},
-                              {"plate's top layer", top},
-                              {"plate's lower half", bottom}};
+    std::vector<Built> solids{{"rounded edge", edge}, {"plate's upper layer", upper}, {"plate's top layer", top}};
+    if (!through) solids.push_back({"plate's lower half", bottom});
+    for (size_t i = 0; i < pieces.size(); ++i) solids.push_back({pieces[i].name, pieceSolids[i]});
     if (barsOfHeight(v.TotalHeight, v.PlateThickness)) {
         const int32_t bar = extrude(S5, {0, -1, 0}, 2.0 * (v.TotalHeight - v.PlateThickness));
         const int32_t bar2 = bar != 0 ? shifted(bar, {0, 0, v.BarLength - v.BarSpan}) : 0;

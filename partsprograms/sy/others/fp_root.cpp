@@ -40,8 +40,8 @@ const ValueRule kFpRules[] = {
     {14, "the recess's width", '<', "V(11)"},
     {15, "the recess's length", '>', "0", InViews({1})},
     {15, "the recess's length", '<', "V(12)"},
-    // The model's arms run along the length, V(18)/2 + V(22) either side of the plate's centre.
-    {18, "the arms' span", '<', "V(12) - 2 V(22)"},
+    // The model's arms run along the length, V(18)/2 + V(22) either side of the plate's centre; past
+    // the plate's ends they open there (refuseArmsThroughCorners).
     {19, "the holes", '>', "0", InViews({2, 7})},
     {19, "the holes", '>', "0.001", InViews({1})},
     {21, "the arms", '>', "0", InViews({7})},
@@ -62,8 +62,8 @@ const ValueRule kFpRules[] = {
     // View 7 rounds each arm's end by V(22) between its arc of radius V(21) about (V(14)/2 + V(21),
     // V(17)) and its flank at V(32)/2: the fillet meets both while the flank lies within V(21) + 2 V(22)
     // of the arc's centre (the 2D interface failed at V(32) = 120 on the main set).
+    // Arms no wider than the recess's middle V(14) have no width: view 7 draws the middle alone.
     {32, "the arms' outer width", '<', "V(14) + 4 V(21) + 4 V(22)"},
-    {32, "the arms' outer width", '>', "V(14)"},
     // A hole reaching past the plate's edge notches it, its centre on the plate or beyond its edge
     // (refuseHoleNotches); holes wholly beyond it bore nothing and are left out (fpHolesMissPlate).
 };
@@ -82,10 +82,13 @@ void refuseRecessOnHoles(const Request& r) {
         double alongValue;
     };
     const double HW = r.V(13) - r.V(19), HL = r.V(16) - r.V(19);
+    // View 7's arms no wider than the recess's middle are none: the middle's own check holds it.
+    const bool planArms = FpPlanArms(r.V(14), r.V(32));
     const Piece pieces[] = {
         {"the recess's middle", "V(14)", r.V(14), "V(15)", r.V(15)},
         {"the model's arms", "V(14) + 2 V(21)", r.V(14) + 2 * r.V(21), "V(18) + 2 V(22)", r.V(18) + 2 * r.V(22)},
-        {"the arms of the plan from below", "V(32)", r.V(32), "V(17)", r.V(17)},
+        {planArms ? "the arms of the plan from below" : "the recess's middle", planArms ? "V(32)" : "V(14)",
+         planArms ? r.V(32) : r.V(14), planArms ? "V(17)" : "V(15)", planArms ? r.V(17) : r.V(15)},
     };
     for (const Piece& p : pieces)
         if (!(p.acrossValue < HW || p.alongValue < HL))
@@ -178,12 +181,26 @@ void refuseWindowPastRecess(const Request& r) {
                                ", the ends and their fillets beside it");
 }
 
+// The model's arms running out through the plate's ends part its lower half beside them: their
+// outer sides V(14)/2 + V(21) from the middle must cut the ends in their straight part, inside the
+// plate's corners V(24) (every code, one answer for the size).
+void refuseArmsThroughCorners(const Request& r) {
+    if (!FpArmsThroughEnds(r.V(18), r.V(22), r.V(12))) return;
+    const double across = r.V(14) + 2 * r.V(21), straight = r.V(11) - 2 * r.V(24);
+    if (!(across < straight))
+        Refuse("IVSYFPKT", "the model's arms, their span V(18) + 2 V(22) = " + Num(r.V(18) + 2 * r.V(22)) +
+                               " running out through the plate's ends V(12) = " + Num(r.V(12)) +
+                               ", V(14) + 2 V(21) = " + Num(across) +
+                               " across, must cut them inside their corners: below V(11) - 2 V(24) = " + Num(straight));
+}
+
 bool fpHandOver(const Request& r) {
     CheckValueRules("IVSYFPKT", r.v, r.view, kFpRules);
     const bool holes = !fpHolesMissPlate(r.V(11), r.V(12), r.V(13), r.V(16), r.V(19));
     if (holes) refuseRecessOnHoles(r);
     if (holes) refuseHoleNotches(r);
     refuseWindowPastRecess(r);
+    refuseArmsThroughCorners(r);
     Request c = r;  // the routines take their values by address
     int32_t p = c.point2d, w = c.width, f = c.font;
     double *PW = c.v.at(11), *PL = c.v.at(12), *HW = c.v.at(13), *RW = c.v.at(14), *RL = c.v.at(15);

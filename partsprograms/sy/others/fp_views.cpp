@@ -269,17 +269,25 @@ void IVSYFPKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* Plate
     double radius = aw;
     int32_t constr = draw2d::kConstruction;
     const int32_t G3 = draw2d::openGroup();
-    const int32_t L1 = draw2d::line(E1, E2), L2 = draw2d::line(E2, E3);
-    draw2d::fillet(L1, L2, *RecessRadius);
-    int32_t p3 = E3, p4 = E4, p5 = E5;
-    const int32_t U1 = ARCR3P(&radius, &p3, &p4, &p5, &constr);
-    const int32_t L3 = draw2d::line(E6, E7);
-    draw2d::fillet(U1, L3, *ArmRadius);
-    int32_t p8 = E8, p9 = E9, p10 = E10;
-    const int32_t U2 = ARCR3P(&radius, &p8, &p9, &p10, &constr);
-    draw2d::fillet(L3, U2, *ArmRadius);
-    const int32_t L4 = draw2d::line(E9, E11), L5 = draw2d::line(E11, E12);
-    draw2d::fillet(L4, L5, *RecessRadius);
+    if (FpPlanArms(*RecessWidth, *ArmOuterWidth)) {
+        const int32_t L1 = draw2d::line(E1, E2), L2 = draw2d::line(E2, E3);
+        draw2d::fillet(L1, L2, *RecessRadius);
+        int32_t p3 = E3, p4 = E4, p5 = E5;
+        const int32_t U1 = ARCR3P(&radius, &p3, &p4, &p5, &constr);
+        const int32_t L3 = draw2d::line(E6, E7);
+        draw2d::fillet(U1, L3, *ArmRadius);
+        int32_t p8 = E8, p9 = E9, p10 = E10;
+        const int32_t U2 = ARCR3P(&radius, &p8, &p9, &p10, &constr);
+        draw2d::fillet(L3, U2, *ArmRadius);
+        const int32_t L4 = draw2d::line(E9, E11), L5 = draw2d::line(E11, E12);
+        draw2d::fillet(L4, L5, *RecessRadius);
+    } else {
+        // Arms whose outer flanks lie within the recess's middle have no width: the recess is its
+        // middle alone, its side running straight from end to end.
+        const int32_t L1 = draw2d::line(E1, E2), L2 = draw2d::line(E2, E11), L5 = draw2d::line(E11, E12);
+        draw2d::fillet(L1, L2, *RecessRadius);
+        draw2d::fillet(L2, L5, *RecessRadius);
+    }
     if (wholeHoles) {
         draw2d::circle(*HoleDia / 2, h.n1);
         draw2d::circle(*HoleDia / 2, h.n2);

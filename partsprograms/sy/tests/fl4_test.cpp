@@ -374,13 +374,20 @@ std::vector<Row> rows() {
          .solids = 3},
         // A small square hub and thin ribs around the bore 40: the rib cross's corners between its
         // arms, (V(18) + V(19))/sqrt 8 from the axis, inside the bore left the cross unbuilt naming no
-        // value; refused by name in every code (the other codes drew it), and just outside the bore
-        // it builds.
-        sytest::refusedRow("IVSYFL4KT", "crossinbore", "V(18) = 43", 13,
-                           "the square hub (with the ribs V(19) round the hub bore) V(18) = 43 must be above 1.414214 "
-                           "V(13) - V(19) = 46.5686"),
-        sytest::refusedRow("IVSYFL4KT", "crossinbore", "V(18) = 43", 41,
-                           "the square hub (with the ribs V(19) round the hub bore) V(18) = 43 must be above"),
+        // value (then refused by name in every code); the cross is now its four arms alone, each from
+        // within the hub's wall out to the flange circle (hub, four arms, plate). Just outside the
+        // bore the cross is whole. A hub no wider than its bore is refused.
+        {.values = "IVSYFL4KT",
+         .label = "crossinbore",
+         .changes = "V(18) = 43",
+         .code = 13,
+         .note = noRing("110"),
+         .at = kBom,
+         .solids = 6},
+        {.values = "IVSYFL4KT", .label = "crossinbore", .changes = "V(18) = 43", .code = 41, .at = kInfo},
+        {.values = "IVSYFL4KT", .label = "crossinbore", .changes = "V(18) = 43", .code = 51, .at = kInfo},
+        sytest::refusedRow("IVSYFL4KT", "hubonbore", "V(18) = 40", 13,
+                           "the square hub V(18) = 40 must be above V(13) = 40"),
         {.values = "IVSYFL4KT",
          .label = "crossoutsidebore",
          .changes = "V(18) = 47",

@@ -277,6 +277,11 @@ const parttest::Table kTable(
          .code = 71,
          .status = parttest::kRefused,
          .fault = "IVSYFPKT: the arms' outer width V(32) = 320 must be below V(11) = 120"},
+        // View 7's arms no wider than the recess's middle V(14) = 60 have no width: the plan from below
+        // draws the middle alone (they were refused); the other codes never read V(32).
+        {.values = "IVSYFPKT", .label = "noplanarms", .changes = "V(32) = 60", .code = 71, .at = kInfoA},
+        {.values = "IVSYFPKT", .label = "narrowplanarms", .changes = "V(32) = 40", .code = 71, .at = kInfoA},
+        {.values = "IVSYFPKT", .label = "narrowplanarms", .changes = "V(32) = 40", .code = 11, .at = kBom, .solids = 6},
         // View 7's arms past the holes' pitch across draw where they end before the holes along
         // (they were refused from V(13) = 100 on); their end fillets V(22) reach the flank up to 120
         // (error 91 in ARCF2E there).
@@ -291,6 +296,43 @@ const parttest::Table kTable(
         // arms reach the holes only where they run past them along too.
         {.values = "IVSYFPKT", .label = "span140", .changes = "V(18) = 140", .code = 11, .at = kBom, .solids = 6},
         {.values = "IVSYFPKT", .label = "arms25", .changes = "V(21) = 25", .code = 11, .at = kBom, .solids = 6},
+        // A span past the plate's ends (V(18)/2 + V(22) = 95 against 85) opens the arms there: the lower
+        // half is built in four pieces, beside the arms (x beyond -/+40) and beyond the recess's middle
+        // (z from zc -/+ 30 to the ends); it was refused. The arms' outer sides cut the ends inside
+        // the plate's corners V(24), or the size is refused.
+        {.values = "IVSYFPKT",
+         .label = "armsthroughends",
+         .changes = "V(18) = 180",
+         .code = 11,
+         .at = kBom,
+         .solids = 9,
+         .boxes = {kEdge, kUpper, kTop, Box{-60, -30, -135, -40, -22.5, 35}, Box{40, -30, -135, 60, -22.5, 35},
+                   Box{-30, -30, -20, 30, -22.5, 35}, Box{-30, -30, -135, 30, -22.5, -80}, kBar1, kBar2},
+         .whole = kWhole},
+        {.values = "IVSYFPKT", .label = "armsthroughends", .changes = "V(18) = 180", .code = 71, .at = kInfoA},
+        {.values = "IVSYFPKT",
+         .label = "armsthroughwindow",
+         .changes = "V(18) = 180\nV(31) = 85\nV(13) = 112",
+         .code = 11,
+         .at = kBom,
+         .whole = kWhole,
+         .stepSolids = 12},
+        {.values = "IVSYFPKT",
+         .label = "armsthroughcorners",
+         .changes = "V(18) = 180\nV(13) = 140\nV(21) = 23\nV(24) = 7",
+         .code = 21,
+         .status = parttest::kRefused,
+         .fault = "IVSYFPKT: the model's arms, their span V(18) + 2 V(22) = 190 running out through the plate's "
+                  "ends V(12) = 170, V(14) + 2 V(21) = 106 across, must cut them inside their corners: below "
+                  "V(11) - 2 V(24) = 106"},
+        {.values = "IVSYFPKT",
+         .label = "armsinsidecorners",
+         .changes = "V(18) = 180\nV(13) = 140\nV(21) = 22.9\nV(24) = 7",
+         .code = 11,
+         .note = "left out the holes (the holes V(19) = 9 at V(13) = 140 by V(16) = 140 lie beyond the plate "
+                 "V(11) = 120 by V(12) = 170)",
+         .at = kBom,
+         .solids = 9},
         {.values = "IVSYFPKT",
          .label = "armsonholes",
          .changes = "V(21) = 25\nV(18) = 140",
@@ -485,6 +527,21 @@ TEST(IVSYFPKT, RecessOnlyFromBelow) {
     EXPECT_EQ(kTable.result("IVSYFPKT", 71).drawing.arcsOfRadius(10), 4);
     EXPECT_EQ(kTable.result("IVSYFPKT", 71, "value33").report["entities"],
               kTable.result("IVSYFPKT", 71).report["entities"]);
+}
+
+// Arms no wider than the recess's middle: view 7 draws no arm ends, the middle's sides running
+// straight between its corners' fillets V(20) = 3, from c - 30 to c + 30.
+TEST(IVSYFPKT, NoPlanArmsWithinTheRecess) {
+    const parttest::Drawing& main = kTable.result("IVSYFPKT", 71).drawing;
+    for (const char* label : {"noplanarms", "narrowplanarms"}) {
+        const parttest::Drawing& plan = kTable.result("IVSYFPKT", 71, label).drawing;
+        EXPECT_EQ(plan.arcsOfRadius(10), 0) << label;
+        for (double x : {-30.0, 30.0}) {
+            EXPECT_EQ(plan.lineEndsAt(x, 23), 1) << label;
+            EXPECT_EQ(plan.lineEndsAt(x, 77), 1) << label;
+            EXPECT_EQ(main.lineEndsAt(x, 77), 0);
+        }
+    }
 }
 
 }  // namespace fp_test
