@@ -523,9 +523,16 @@ void checkGh2RightSide(const RootRequest& r) {
     if (!(r.V(52) <= foot))
         Refuse("IVTIGH2KT", "the edges beside the circles, to x = V(52) = " + Num(r.V(52)) +
                                 ", must end inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
-    if (!(r.V(16) - r.V(79) >= foot))
-        Refuse("IVTIGH2KT", "the lower side's end x = V(16) - V(79) = " + Num(r.V(16) - r.V(79)) +
-                                " must not lie inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
+    // A lower side's end inside that line leaves the side no length: the slant from it to
+    // V16 - V78 then crosses the line, rising from there (the foot's edge rising on to meet it) or
+    // running on down to where it meets the foot's edge. It must end outside the line, where the side
+    // then starts.
+    const double x79 = r.V(16) - r.V(79), x78 = r.V(16) - r.V(78);
+    if (x79 < foot && !(x78 > foot))
+        Refuse("IVTIGH2KT", "the lower side's end x = V(16) - V(79) = " + Num(x79) +
+                                " inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot) +
+                                ": the slant from it to x = V(16) - V(78) = " + Num(x78) +
+                                " must end outside that line, where the side then starts");
 }
 
 // The side components' plate reaches from the pockets V13 behind their end faces to the housing's

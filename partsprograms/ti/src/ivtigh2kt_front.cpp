@@ -219,7 +219,21 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         p.first(90, c1, 37, edgesToC2 ? 84 : 52);
         p.first(91, c1, 38, edgesToC2 ? 85 : 53);
     }
-    p.make(92, V16 - *v79, -V76);
+    // The lower side runs from the right foot's edge line x = V45/2 + V46 to V16 - V79 and slants
+    // from there to V16 - V78 on the lower outline edge. Where V16 - V79 lies inside the foot's edge
+    // line the side has no length and the slant crosses that line: rising, it starts there, the edge
+    // line rising on to meet it; falling, it runs on to where it meets the edge line.
+    const double xs = *v45 / 2 + *v46, x79 = V16 - *v79, x78 = V16 - *v78;
+    if (x79 < xs && x78 > xs && V74 < V76) {
+        p.make(92, xs, -V76 + (V76 - V74) * (xs - x79) / (x78 - x79));
+    } else if (x79 < xs && x78 > xs && V74 > V76) {
+        // The slant (x79, -V76) to (x78, -V74) meets the edge line from P28 to P29 (V63/2, -V18).
+        const double ux = x78 - x79, uy = V76 - V74, vx = *v63 / 2 - xs, vy = V76 - V18;
+        const double w = -uy * (xs - x79) / (uy * vx - ux * vy);
+        p.make(92, xs + w * vx, -V76 + w * vy);
+    } else {
+        p.make(92, x79, -V76);
+    }
     p.make(93, V16 - *v78, -V74);
     // The lines rising from the inner edges' feet at x = -+(V58/2 + T1) end the ribs about C1 on
     // the circle; lines clear of it meet the ribs' lines along y = -+(V36/2 + V63/2 - V52) instead,

@@ -283,6 +283,22 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
     // A lower ledge block's edge a24/2 - a58 below the pad's 45-degree corner, with the left cover
     // edge -a3 outside the side -a22, turns the slant to the cover edge back across that corner.
+    // The lower side runs from the right foot's edge line xs to a10 - a56 and slants from there to
+    // a10 - a55 on the level yl. Where a10 - a56 lies inside xs the side has no length and the slant
+    // crosses xs: rising, it starts there, the foot's edge rising on to meet it; falling, it runs
+    // on to where it meets the foot's edge. The covers' edge at xs starts where the slant crosses it.
+    const double x79 = a[10] - a[56], x78 = a[10] - a[55];
+    const bool sideVanishes = x79 < xs && x78 > xs;
+    const double ySlant = sideVanishes ? -a[54] + (yl + a[54]) * (xs - x79) / (x78 - x79) : -a[54];
+    if (sideVanishes && ySlant > -a[54]) {
+        xy1[3] = {xs, ySlant};
+    } else if (sideVanishes && ySlant < -a[54]) {
+        // The slant (x79, -a54) to (x78, yl) meets the foot's edge (xs, -a54) to (xr1, -a12).
+        const double ux = x78 - x79, uy = yl + a[54], vx = xr1 - xs, vy = a[54] - a[12];
+        const double w = (ux * 0 - uy * (xs - x79)) / (uy * vx - ux * vy);
+        xy1[3] = {xs + w * vx, -a[54] + w * vy};
+        xy1.erase(xy1.begin() + 4);
+    }
     untwistOutline(xy1);
     const std::vector<Vec> g1 = atLevel(xy1, zt);
 
@@ -312,6 +328,10 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
     xy6.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
     xy6.push_back({xe, ye});
+    if (sideVanishes) {
+        xy6[3] = {xs, ySlant};
+        xy6.erase(xy6.begin() + 4);
+    }
     const std::vector<Vec> g6 = atLevel(xy6, 0), g7 = atLevel(xy6, -a[25]);
 
     // The triangles in the plane y = -a54 between zt and 0, and their copies turned at zh.
