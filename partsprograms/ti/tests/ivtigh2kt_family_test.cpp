@@ -732,7 +732,11 @@ const parttest::Table kTable(
         // model's outline folded back): the slant from it to V16 - V78 crosses the line instead,
         // rising there to the lower outline edge V74 and the end face V35 + V26 (V79 = 120), or
         // falling to them and meeting the foot's edge (V74 = 110, V35 + V26 = 90 below the side
-        // V76 = 95). Every code builds both; a slant ending on the line is refused.
+        // V76 = 95). Every code builds both, and a slant wholly inside the line (V78 = 80): the foot's
+        // edge then meets the end face's level, rising or falling (V35 = 70: 120 on the underside
+        // V18 it meets the foot's edge no more, and every code refuses it). A slant ending on the
+        // second foot's end (V45 + V46 + V47)/2 = 105 leaves the coloured model's second block no
+        // width: it goes without it.
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideinsidefoot", "V(79) = 120"),
         model("IVTIGH2KT", 12, "sideinsidefoot", "V(79) = 120"),
         front("IVTIGH2KT", 21, true, "sideinsidefoot", "V(79) = 120"),
@@ -742,11 +746,26 @@ const parttest::Table kTable(
         model("IVTIGH2KT", 12, "slantfallsinsidefoot", "V(79) = 120\nV(35) = 40\nV(74) = 110"),
         front("IVTIGH2KT", 21, true, "slantfallsinsidefoot", "V(79) = 120\nV(35) = 40\nV(74) = 110"),
         side("IVTIGH2KT", 61, "slantfallsinsidefoot", "V(79) = 120\nV(35) = 40\nV(74) = 110"),
-        refused("slantinsidefoot", "V(79) = 90\nV(78) = 80", 11,
-                "the lower side's end x = V(16) - V(79) = 110 inside the right foot's edge line V(45)/2 + V(46) = "
-                "120: the slant from it to x = V(16) - V(78) = 120 must end outside that line, where the side then "
-                "starts"),
-        refused("slantinsidefoot", "V(79) = 90\nV(78) = 80", 21, "the lower side's end x = V(16) - V(79) = 110"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantinsidefoot", "V(79) = 90\nV(78) = 80"),
+        front("IVTIGH2KT", 21, true, "slantinsidefoot", "V(79) = 90\nV(78) = 80"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantfallsinsidefoot2",
+                 "V(79) = 90\nV(78) = 80\nV(35) = 40\nV(74) = 110"),
+        front("IVTIGH2KT", 21, true, "slantfallsinsidefoot2", "V(79) = 90\nV(78) = 80\nV(35) = 40\nV(74) = 110"),
+        refused("slantonunderside", "V(79) = 100\nV(78) = 95\nV(35) = 70", 11,
+                "the lower side's end x = V(16) - V(79) = 100 inside the right foot's edge line V(45)/2 + V(46) = "
+                "120: the slant from it down to x = V(16) - V(78) = 105 and the end face V(35) + V(26) = 120 must "
+                "meet the foot's edge above the underside V(18) = 120"),
+        refused("slantonunderside", "V(79) = 100\nV(78) = 95\nV(35) = 70", 21,
+                "the lower side's end x = V(16) - V(79) = 100"),
+        front("IVTIGH2KT", 21, true, "slantonfootend", "V(79) = 100\nV(78) = 95\nV(35) = 60"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 1, 2 * 4 + 4, "slantonfootend",
+                                         "V(79) = 100\nV(78) = 95\nV(35) = 60");
+            row.note =
+                "left out the second block (V(16) - V(78) = 105 not beyond the second foot's end (V(45) + "
+                "V(46) + V(47))/2 = 105: it has no width)";
+            return row;
+        }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesonfoot", "V(52) = 120\nV(79) = 80"),
         // The edges beside the circles starting inside the circle C1 (-V39 at y = -40), and the ribs
         // from their ends V52 touching it (y = V36/2 + V63/2 - V52 = 80): the front views refused the
