@@ -528,6 +528,14 @@ void checkGh2RightSide(const RootRequest& r) {
     // rising from the line or falling to where it meets the foot's edge, which it must do above the
     // underside V18.
     const double x79 = r.V(16) - r.V(79), x78 = r.V(16) - r.V(78), face = r.V(35) + r.V(26);
+    // A slant wholly inside the line leaves the end face's level running from the shaft end's face
+    // V16 - V54 to the line: that face must lie beyond it.
+    if (x79 < foot && !(x78 > foot) && !(r.V(16) - r.V(54) > foot))
+        Refuse("IVTIGH2KT", "the lower side's end x = V(16) - V(79) = " + Num(x79) +
+                                " and the slant's end x = V(16) - V(78) = " + Num(x78) +
+                                " inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot) +
+                                ": the shaft end's face x = V(16) - V(54) = " + Num(r.V(16) - r.V(54)) +
+                                " must lie beyond that line");
     if (x79 < foot && face > r.V(76)) {
         // Where the slant crosses the foot's edge from (foot, -V76) down to the foot (the coloured
         // model's: (V45 + V46 + V47)/2, -V18).

@@ -757,6 +757,22 @@ const parttest::Table kTable(
                 "meet the foot's edge above the underside V(18) = 120"),
         refused("slantonunderside", "V(79) = 100\nV(78) = 95\nV(35) = 70", 21,
                 "the lower side's end x = V(16) - V(79) = 100"),
+        // The shaft end moved in (V16 = 132) takes the lower side and the slant inside the line
+        // with it, the end face's level running from its face V16 - V54 = 122 to the line; a face
+        // inside the line (V16 = 114: 104) is refused in every code.
+        refused("endinsidefoot", "V(16) = 114", 11,
+                "the lower side's end x = V(16) - V(79) = 64 and the slant's end x = V(16) - V(78) = 74 inside the "
+                "right foot's edge line V(45)/2 + V(46) = 120: the shaft end's face x = V(16) - V(54) = 104 must lie "
+                "beyond that line"),
+        refused("endinsidefoot", "V(16) = 114", 61, "the lower side's end x = V(16) - V(79) = 64"),
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 1, 2 * 4 + 4, "endbesidefoot", "V(16) = 132");
+            row.note =
+                "left out the second block (V(16) - V(78) = 92 not beyond the second foot's end (V(45) + "
+                "V(46) + V(47))/2 = 105: it has no width)";
+            return row;
+        }(),
         front("IVTIGH2KT", 21, true, "slantonfootend", "V(79) = 100\nV(78) = 95\nV(35) = 60"),
         [] {
             parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 1, 2 * 4 + 4, "slantonfootend",
