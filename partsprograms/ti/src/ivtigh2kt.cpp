@@ -523,9 +523,32 @@ void checkGh2RightSide(const RootRequest& r) {
     if (!(r.V(52) <= foot))
         Refuse("IVTIGH2KT", "the edges beside the circles, to x = V(52) = " + Num(r.V(52)) +
                                 ", must end inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
-    if (!(r.V(16) - r.V(79) >= foot))
-        Refuse("IVTIGH2KT", "the lower side's end x = V(16) - V(79) = " + Num(r.V(16) - r.V(79)) +
-                                " must not lie inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot));
+    // A lower side's end inside that line leaves the side no length: the slant from it to
+    // V16 - V78 (or the end face V35 + V26 beyond it) then meets the foot's edge as they cross,
+    // rising from the line or falling to where it meets the foot's edge, which it must do above the
+    // underside V18.
+    const double x79 = r.V(16) - r.V(79), x78 = r.V(16) - r.V(78), face = r.V(35) + r.V(26);
+    // A slant wholly inside the line leaves the end face's level running from the shaft end's face
+    // V16 - V54 to the line: that face must lie beyond it.
+    if (x79 < foot && !(x78 > foot) && !(r.V(16) - r.V(54) > foot))
+        Refuse("IVTIGH2KT", "the lower side's end x = V(16) - V(79) = " + Num(x79) +
+                                " and the slant's end x = V(16) - V(78) = " + Num(x78) +
+                                " inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot) +
+                                ": the shaft end's face x = V(16) - V(54) = " + Num(r.V(16) - r.V(54)) +
+                                " must lie beyond that line");
+    if (x79 < foot && face > r.V(76)) {
+        // Where the slant crosses the foot's edge from (foot, -V76) down to the foot (the coloured
+        // model's: (V45 + V46 + V47)/2, -V18).
+        const double ux = x78 - x79, uy = r.V(76) - face, vx = (r.V(45) + r.V(46) + r.V(47)) / 2 - foot,
+                     vy = r.V(76) - r.V(18);
+        const double w = -uy * (foot - x79) / (uy * vx - ux * vy);
+        if (!(foot + w * vx <= x78 ? w < 1 : face < r.V(18)))
+            Refuse("IVTIGH2KT", "the lower side's end x = V(16) - V(79) = " + Num(x79) +
+                                    " inside the right foot's edge line V(45)/2 + V(46) = " + Num(foot) +
+                                    ": the slant from it down to x = V(16) - V(78) = " + Num(x78) +
+                                    " and the end face V(35) + V(26) = " + Num(face) +
+                                    " must meet the foot's edge above the underside V(18) = " + Num(r.V(18)));
+    }
 }
 
 // The side components' plate reaches from the pockets V13 behind their end faces to the housing's

@@ -219,7 +219,28 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         p.first(90, c1, 37, edgesToC2 ? 84 : 52);
         p.first(91, c1, 38, edgesToC2 ? 85 : 53);
     }
-    p.make(92, V16 - *v79, -V76);
+    // The lower side runs from the right foot's edge line x = V45/2 + V46 to V16 - V79 and slants
+    // from there to V16 - V78 on the lower outline edge -V74. Where V16 - V79 lies inside the foot's
+    // edge line the side has no length and the two meet as they cross: rising, the slant starts on
+    // that line, the line rising on to meet it; falling, the slant runs on to where it meets the edge
+    // line. A slant wholly inside that line is not drawn: the edge line meets the outline edge.
+    const double xs = *v45 / 2 + *v46, x79 = V16 - *v79, x78 = V16 - *v78;
+    bool slantDrawn = true;
+    if (x79 < xs && V74 < V76) {
+        slantDrawn = x78 > xs;
+        p.make(92, xs, slantDrawn ? -V76 + (V76 - V74) * (xs - x79) / (x78 - x79) : -V76);
+    } else if (x79 < xs && V74 > V76) {
+        // The slant (x79, -V76) to (x78, -V74) meets the edge line from P28 to P29 (V63/2, -V18).
+        const double ux = x78 - x79, uy = V76 - V74, vx = V63 / 2 - xs, vy = V76 - V18;
+        const double w = -uy * (xs - x79) / (uy * vx - ux * vy);
+        slantDrawn = xs + w * vx <= x78;
+        if (slantDrawn)
+            p.make(92, xs + w * vx, -V76 + w * vy);
+        else
+            p.make(92, x79, -V76);
+    } else {
+        p.make(92, x79, -V76);
+    }
     p.make(93, V16 - *v78, -V74);
     // The lines rising from the inner edges' feet at x = -+(V58/2 + T1) end the ribs about C1 on
     // the circle; lines clear of it meet the ribs' lines along y = -+(V36/2 + V63/2 - V52) instead,
@@ -338,8 +359,10 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     const int32_t l7473 = L(74, 73), l7379 = L(73, 79), l7778 = L(77, 78), l7874 = L(78, 74), l8081 = L(80, 81),
                   l8182 = L(81, 82), l8283 = L(82, 83);
     L(30, 28);
-    L(28, 92);
-    L(92, 93);
+    if (slantDrawn) {
+        L(28, 92);
+        L(92, 93);
+    }
     const double r89 = *v89, r91 = *v91;
     fillet(l8182, l8283, r89);
     fillet(l8081, l8182, r89);

@@ -283,6 +283,36 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
     // A lower ledge block's edge a24/2 - a58 below the pad's 45-degree corner, with the left cover
     // edge -a3 outside the side -a22, turns the slant to the cover edge back across that corner.
+    // The lower side runs from the right foot's edge line xs to a10 - a56 and slants from there to
+    // a10 - a55 on the level yl. Where a10 - a56 lies inside xs the side has no length, and the
+    // foot's edge and the housing's lower edge meet as they cross: rising, the slant (or the level yl
+    // beyond it, the slant wholly inside xs) starts at xs and the foot's edge rises on to meet it;
+    // falling, the slant (or the level yl) runs on to where it meets the foot's edge. The covers'
+    // edge at xs starts where the slant or the level yl crosses it.
+    const double x79 = a[10] - a[56], x78 = a[10] - a[55];
+    const bool sideVanishes = x79<xs, slantCrosses = x78> xs;
+    const double ySlant = slantCrosses ? -a[54] + (yl + a[54]) * (xs - x79) / (x78 - x79) : yl;
+    if (sideVanishes && yl > -a[54]) {
+        if (slantCrosses) {
+            xy1[3] = {xs, ySlant};
+        } else {
+            xy1[2] = {xs, yl};
+            xy1.erase(xy1.begin() + 3);
+        }
+    } else if (sideVanishes && yl < -a[54]) {
+        // The slant (x79, -a54) to (x78, yl) meets the foot's edge (xs, -a54) to (xr1, -a12), or
+        // the level yl does beyond the slant's end.
+        const double ux = x78 - x79, uy = yl + a[54], vx = xr1 - xs, vy = a[54] - a[12];
+        const double w = -uy * (xs - x79) / (uy * vx - ux * vy);
+        const double xq = xs + w * vx;
+        if (xq <= x78) {
+            xy1[3] = {xq, -a[54] + w * vy};
+            xy1.erase(xy1.begin() + 4);
+        } else {
+            xy1[2] = {xs + vx * (yl + a[54]) / vy, yl};
+            xy1.erase(xy1.begin() + 3, xy1.begin() + 5);
+        }
+    }
     untwistOutline(xy1);
     const std::vector<Vec> g1 = atLevel(xy1, zt);
 
@@ -312,6 +342,13 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     }
     xy6.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
     xy6.push_back({xe, ye});
+    if (sideVanishes && slantCrosses) {
+        xy6[3] = {xs, ySlant};
+        xy6.erase(xy6.begin() + 4);
+    } else if (sideVanishes) {
+        xy6[2] = {xs, yl};
+        xy6.erase(xy6.begin() + 3, xy6.begin() + 5);
+    }
     const std::vector<Vec> g6 = atLevel(xy6, 0), g7 = atLevel(xy6, -a[25]);
 
     // The triangles in the plane y = -a54 between zt and 0, and their copies turned at zh.
@@ -466,8 +503,17 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
             [] { return 0; });
     else
         solids.push_back({"first block", build3d::extrude(build3d::surface(distinctCornerContour(R, g26)), z, a[28])});
-    solids.push_back(
-        {"second block", build3d::extrude(build3d::surface(distinctCornerContour(R, g27)), z, 2 * a[50] / 3)});
+    // The second block stands from the second foot's end xr1 to the slant's end a10 - a55: a slant
+    // ending at that end or inside it (the lower side of no length) leaves it no width, named.
+    if (noSize(std::fmax(a[10] - a[55] - xr1, 0)))
+        build3d::optionalPiece("the second block",
+                               "V(16) - V(78) = " + Num(a[10] - a[55]) +
+                                   " not beyond the second foot's end (V(45) + V(46) + V(47))/2 = " + Num(xr1) +
+                                   ": it has no width",
+                               [] { return 0; });
+    else
+        solids.push_back(
+            {"second block", build3d::extrude(build3d::surface(distinctCornerContour(R, g27)), z, 2 * a[50] / 3)});
     // The boss ribs run from the spigot edges -+a11/2 at the top to the inner edges -+a13/2 at a52:
     // where the two lie in line the ribs have no thickness and are left out, named.
     if (noSize((a[11] - a[13]) / 2)) {

@@ -721,17 +721,67 @@ const parttest::Table kTable(
                 "them"),
         refused("edgesoutsidec2", "V(58) = 121\nV(85) = 30", 21, "IVTIGH2KT_VIEW27: the edge from (-60.5, 85)"),
         side("IVTIGH2KT", 31, "edgesonc2", "V(58) = 120\nV(85) = 30"),
-        // The edges beside the circles (to V52) and the lower side (on to V16 - V79) past the right
-        // foot's edge line V45/2 + V46 = 120 ran back over the side: the views drew the lines
-        // crossing, the coloured model's covers were not built. Every code refuses them; on the line
-        // both build.
+        // The edges beside the circles (to V52) past the right foot's edge line V45/2 + V46 = 120
+        // ran back over the side: the views drew the lines crossing, the coloured model's covers
+        // were not built. Every code refuses them; on the line they build.
         refused(
             "edgespastfoot", "V(52) = 121", 21,
             "the edges beside the circles, to x = V(52) = 121, must end inside the right foot's edge line V(45)/2 + "
             "V(46) = 120"),
-        refused("sideinsidefoot", "V(79) = 81", 13,
-                "the lower side's end x = V(16) - V(79) = 119 must not lie inside the right foot's edge line V(45)/2 + "
-                "V(46) = 120"),
+        // The lower side's end V16 - V79 inside that line leaves the side no length (the coloured
+        // model's outline folded back): the slant from it to V16 - V78 crosses the line instead,
+        // rising there to the lower outline edge V74 and the end face V35 + V26 (V79 = 120), or
+        // falling to them and meeting the foot's edge (V74 = 110, V35 + V26 = 90 below the side
+        // V76 = 95). Every code builds both, and a slant wholly inside the line (V78 = 80): the foot's
+        // edge then meets the end face's level, rising or falling (V35 = 70: 120 on the underside
+        // V18 it meets the foot's edge no more, and every code refuses it). A slant ending on the
+        // second foot's end (V45 + V46 + V47)/2 = 105 leaves the coloured model's second block no
+        // width: it goes without it.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideinsidefoot", "V(79) = 120"),
+        model("IVTIGH2KT", 12, "sideinsidefoot", "V(79) = 120"),
+        front("IVTIGH2KT", 21, true, "sideinsidefoot", "V(79) = 120"),
+        side("IVTIGH2KT", 61, "sideinsidefoot", "V(79) = 120"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantfallsinsidefoot",
+                 "V(79) = 120\nV(35) = 40\nV(74) = 110"),
+        model("IVTIGH2KT", 12, "slantfallsinsidefoot", "V(79) = 120\nV(35) = 40\nV(74) = 110"),
+        front("IVTIGH2KT", 21, true, "slantfallsinsidefoot", "V(79) = 120\nV(35) = 40\nV(74) = 110"),
+        side("IVTIGH2KT", 61, "slantfallsinsidefoot", "V(79) = 120\nV(35) = 40\nV(74) = 110"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantinsidefoot", "V(79) = 90\nV(78) = 80"),
+        front("IVTIGH2KT", 21, true, "slantinsidefoot", "V(79) = 90\nV(78) = 80"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantfallsinsidefoot2",
+                 "V(79) = 90\nV(78) = 80\nV(35) = 40\nV(74) = 110"),
+        front("IVTIGH2KT", 21, true, "slantfallsinsidefoot2", "V(79) = 90\nV(78) = 80\nV(35) = 40\nV(74) = 110"),
+        refused("slantonunderside", "V(79) = 100\nV(78) = 95\nV(35) = 70", 11,
+                "the lower side's end x = V(16) - V(79) = 100 inside the right foot's edge line V(45)/2 + V(46) = "
+                "120: the slant from it down to x = V(16) - V(78) = 105 and the end face V(35) + V(26) = 120 must "
+                "meet the foot's edge above the underside V(18) = 120"),
+        refused("slantonunderside", "V(79) = 100\nV(78) = 95\nV(35) = 70", 21,
+                "the lower side's end x = V(16) - V(79) = 100"),
+        // The shaft end moved in (V16 = 132) takes the lower side and the slant inside the line
+        // with it, the end face's level running from its face V16 - V54 = 122 to the line; a face
+        // inside the line (V16 = 114: 104) is refused in every code.
+        refused("endinsidefoot", "V(16) = 114", 11,
+                "the lower side's end x = V(16) - V(79) = 64 and the slant's end x = V(16) - V(78) = 74 inside the "
+                "right foot's edge line V(45)/2 + V(46) = 120: the shaft end's face x = V(16) - V(54) = 104 must lie "
+                "beyond that line"),
+        refused("endinsidefoot", "V(16) = 114", 61, "the lower side's end x = V(16) - V(79) = 64"),
+        [] {
+            parttest::Row row =
+                coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 1, 2 * 4 + 4, "endbesidefoot", "V(16) = 132");
+            row.note =
+                "left out the second block (V(16) - V(78) = 92 not beyond the second foot's end (V(45) + "
+                "V(46) + V(47))/2 = 105: it has no width)";
+            return row;
+        }(),
+        front("IVTIGH2KT", 21, true, "slantonfootend", "V(79) = 100\nV(78) = 95\nV(35) = 60"),
+        [] {
+            parttest::Row row = coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18 - 1, 2 * 4 + 4, "slantonfootend",
+                                         "V(79) = 100\nV(78) = 95\nV(35) = 60");
+            row.note =
+                "left out the second block (V(16) - V(78) = 105 not beyond the second foot's end (V(45) + "
+                "V(46) + V(47))/2 = 105: it has no width)";
+            return row;
+        }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgesonfoot", "V(52) = 120\nV(79) = 80"),
         // The edges beside the circles starting inside the circle C1 (-V39 at y = -40), and the ribs
         // from their ends V52 touching it (y = V36/2 + V63/2 - V52 = 80): the front views refused the
@@ -1080,6 +1130,24 @@ TEST(IVTIGH2KT, ColouredModelMovesFlangedEndsInwards) {
             EXPECT_NEAR(plates[k].first, c.plates[k].first, 0.01);
             EXPECT_NEAR(plates[k].second, c.plates[k].second, 0.01);
         }
+    }
+}
+
+// The lower side's end V16 - V79 = 80 inside the right foot's edge line x = 120 (V45/2 + V46): in
+// view 2 the slant from (80, -95) to (V16 - V78, -V74) = (160, -90) starts where it crosses that
+// line, at (120, -92.5), the line rising to it from (120, -95); falling to (160, -110), it meets the
+// foot's edge from (120, -95) to (V63/2, -V18) = (110, -120) at (117.209, -101.977). Neither draws
+// a line to the side's end.
+TEST(IVTIGH2KT, LowerSideWithNoLengthStartsOnTheFootLine) {
+    struct Case {
+        const char* label;
+        double x, y;
+    } cases[] = {{"sideinsidefoot", 120, -92.5}, {"slantfallsinsidefoot", 117.20930, -101.97674}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const parttest::Drawing& d = kTable.result("IVTIGH2KT", 21, c.label).drawing;
+        EXPECT_EQ(d.lineEndsAt(c.x, c.y, 1e-4), 2);
+        EXPECT_EQ(d.lineEndsAt(80, -95, 1e-4), 0);
     }
 }
 
