@@ -705,6 +705,29 @@ const parttest::Table
                               "step V(67) = 190: "
                               "seat pieces that rise from the step to the top have no height)",
                       .at = kBom},
+                     // A short hub (its base at V(14) - V(64) = 40.5) with the bored plate of no
+                     // size and the seat pieces' top below its step: the seat pieces left stand on
+                     // the hub's top edge alone, and from V(14) + V(58) - V(12) = -6 to
+                     // V(14) + V(58) - V(70) = 0 they still meet its start. 2.5 shorter they ended
+                     // before it and stood apart (the model delivered in two groups): every code
+                     // refuses that.
+                     {.values = "IVTAGH1KT2",
+                      .label = "seatonhubstart",
+                      .changes = "V(14) = 340.5\nV(19) = 65.5\nV(58) = 33.5\nV(67) = 226.5\nV(70) = 374",
+                      .code = 11,
+                      .note = "left out the seat pieces 29, 30, 34 and 36 (V(18) + V(19) = 215.5 below the bored "
+                              "plate's step V(67) = 226.5: seat pieces that rise from the step to the top have no "
+                              "height); left out the bored plate 2 (its step at x = V(64) + V(58) - V(70) = -40.5 "
+                              "before its start (x = 0) and its top V(31) - V(17) = 195 not beyond the step's height "
+                              "V(67) = 226.5 seen from the hub's top edge V(33)/2 = 50: a plate of no size)",
+                      .at = parttest::Point{40.5, -200, 0}},
+                     refusedView("IVTAGH1KT2", "seatapart",
+                                 "V(14) = 338\nV(19) = 65.5\nV(58) = 33.5\nV(67) = 226.5\nV(70) = 374", 11,
+                                 "IVTAGH1KT2_SOLID11: the seat pieces would stand apart from the housing: the bored "
+                                 "plate is left out (its step at x = V(64) + V(58) - V(70) = -40.5 before its start"),
+                     refusedView("IVTAGH1KT2", "seatapart",
+                                 "V(14) = 338\nV(19) = 65.5\nV(58) = 33.5\nV(67) = 226.5\nV(70) = 374", 41,
+                                 "IVTAGH1KT2_VIEW4: the seat pieces would stand apart from the housing"),
                      // The first socket head above every station of the housing at its base (up to
                      // V(32) - V(17) = 200) stood in the air: the model goes without it, saying so.
                      // Below that top it stands on the shell, whose section reaches V(31) - V(17) =
