@@ -3,8 +3,10 @@
 // root's running total.
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,37 @@ namespace tivrend::sy::fl10 {
 
 // The side a side view looks from.
 enum class Side { left, top, right };
+
+// Four holes of radius r about the points d from R at first + k pitch degrees (counter-clockwise
+// from the top) that reach past the rim rho: their directions about R (radians from the x axis),
+// once each and in order, and in *phi the half angle about R of the notch each cuts; none where
+// every hole lies inside the rim (or wholly outside it).
+inline std::vector<double> rimNotches(double rho, double d, double r, double first, double pitch, double* phi) {
+    const double deg = std::numbers::pi / 180;
+    if (!(d + r > rho) || !(d - r < rho)) return {};
+    *phi = std::acos(std::clamp((rho * rho + d * d - r * r) / (2 * rho * d), -1.0, 1.0));
+    if (!(*phi > 1e-9)) return {};
+    const double turn = 2 * std::numbers::pi;
+    auto wrap = [&](double t) { return std::fmod(std::fmod(t, turn) + turn, turn); };
+    std::vector<double> at;
+    for (int k = 0; k < 4; ++k) at.push_back(wrap((90 + first + k * pitch) * deg));
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end(), [](double a, double b) { return b - a < 1e-9; }), at.end());
+    if (at.size() > 1 && wrap(at.front() - at.back()) < 1e-9) at.pop_back();
+    return at;
+}
+
+// Whether the notches of rimNotches meet all round the rim, leaving none of it.
+inline bool rimNotchesAllRound(double rho, double d, double r, double first, double pitch) {
+    double phi = 0;
+    const std::vector<double> at = rimNotches(rho, d, r, first, pitch, &phi);
+    const double turn = 2 * std::numbers::pi;
+    const size_t n = at.size();
+    if (n < 2) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (!(std::fmod(std::fmod(at[(i + 1) % n] - at[i], turn) + turn, turn) < 2 * phi)) return false;
+    return true;
+}
 
 struct Frame {
     int32_t W, F, R;
@@ -38,6 +71,72 @@ struct Frame {
     int32_t linesGroup(const std::vector<std::pair<int32_t, int32_t>>& pairs) const {
         const int32_t g = draw2d::openGroup();
         for (auto [a, b] : pairs) draw2d::line(a, b);
+        draw2d::closeGroup(g);
+        return g;
+    }
+    // Four holes of radius r about the points d from R at first + k pitch degrees (counter-clockwise
+    // from the top): where they reach past the rim rho, the rim's outline, counter-clockwise about
+    // R, running on the rim between the notches and round each notch on the part of the holes'
+    // circles inside the plate (holes whose notches meet run into each other at the inner crossing
+    // of their circles); 0 where every hole lies inside the rim or the notches meet all round.
+    int32_t notchedRim(double rho, double d, double r, double first, double pitch) const {
+        double phi = 0;
+        const std::vector<double> at = rimNotches(rho, d, r, first, pitch, &phi);
+        if (at.empty()) return 0;
+        const double turn = 2 * std::numbers::pi;
+        auto wrap = [&](double t) { return std::fmod(std::fmod(t, turn) + turn, turn); };
+        const size_t n = at.size();
+        // The notches meet where the rim between two holes is shorter than their two halves.
+        auto meets = [&](size_t i) { return n > 1 && wrap(at[(i + 1) % n] - at[i]) < 2 * phi; };
+        size_t start = 0;
+        while (start < n && meets((start + n - 1) % n)) ++start;
+        if (start == n) return 0;  // notches all round: no rim left to draw
+        // The outline's arcs, each through three points (x, y) from R, the points made before the
+        // group opens (points made inside it would be drawn with it).
+        std::vector<std::array<double, 6>> arcs;
+        auto onR = [&](double t) { return std::pair{rho * std::cos(t), rho * std::sin(t)}; };
+        // The arc of the hole about the direction t from the point at the angle s0 (seen from the
+        // hole's centre) to s1, the way that keeps off its outer side.
+        auto holeArc = [&](double t, double s0, double s1) {
+            const double cx = d * std::cos(t), cy = d * std::sin(t);
+            double m = s0 + wrap(s1 - s0) / 2;
+            if (wrap(t - s0) < wrap(s1 - s0)) m += std::numbers::pi;
+            arcs.push_back({cx + r * std::cos(s0), cy + r * std::sin(s0), cx + r * std::cos(m), cy + r * std::sin(m),
+                            cx + r * std::cos(s1), cy + r * std::sin(s1)});
+        };
+        // The angle, seen from the centre of the hole in the direction t, of a point (x, y) from R.
+        auto seen = [&](double t, double x, double y) { return std::atan2(y - d * std::sin(t), x - d * std::cos(t)); };
+        for (size_t k = 0, i = start; k < n;) {
+            // One run of holes whose notches meet, from the hole i on.
+            const auto [x0, y0] = onR(at[i] - phi);
+            double s = seen(at[i], x0, y0);
+            size_t j = i;
+            ++k;
+            while (meets(j) && k < n) {
+                const size_t next = (j + 1) % n;
+                const double half = wrap(at[next] - at[j]) / 2, mid = at[j] + half;
+                const double x = d * std::cos(half) - std::sqrt(std::max(0.0, r * r - std::pow(d * std::sin(half), 2)));
+                const double cx = x * std::cos(mid), cy = x * std::sin(mid);
+                holeArc(at[j], s, seen(at[j], cx, cy));
+                s = seen(at[next], cx, cy);
+                j = next;
+                ++k;
+            }
+            const double end = at[j] + phi;
+            const auto [x1, y1] = onR(end);
+            holeArc(at[j], s, seen(at[j], x1, y1));
+            // The rim on to the next run's first notch.
+            const size_t following = (j + 1) % n;
+            const double to = at[following] - phi, span = wrap(to - end);
+            const auto [xm, ym] = onR(end + (span > 1e-12 ? span : turn) / 2);
+            const auto [x2, y2] = onR(to);
+            arcs.push_back({x1, y1, xm, ym, x2, y2});
+            i = following;
+        }
+        std::vector<std::array<int32_t, 3>> points;
+        for (const auto& a : arcs) points.push_back({P(a[0], a[1]), P(a[2], a[3]), P(a[4], a[5])});
+        const int32_t g = draw2d::openGroup();
+        for (const auto& p : points) draw2d::arcThrough(p[0], p[1], p[2]);
         draw2d::closeGroup(g);
         return g;
     }
@@ -91,13 +190,19 @@ inline void refuseLargeHoles00(const char* routine, double S19, double S26) {
                             Num(S19) + ": S26 must be below S19 + 36 = " + Num(S19 + 36));
 }
 
-// Rear view of "00" (and so every view): the threaded holes S28 on the circle S26, tapped from
-// behind into the large holes 36, lie within the plate's rim, whatever notch the large holes cut.
-inline void refuseThreads00(const char* routine, double S19, double S26, double S28) {
-    if (!(S19 > S26 + S28))
-        Refuse(routine, "the plate S19 = " + Num(S19) + " must be above S26 + S28 = " + Num(S26 + S28) +
-                            ", where it holds the threaded holes S28 = " + Num(S28) +
-                            " on the circle S26 = " + Num(S26));
+// Rear view of "00" (and so every view): the threaded holes S28 on the circle S26 (from -S36, by
+// S33), tapped from behind into the large holes 36. Their cores 0.84 S28 that reach past the rim
+// cut notches in it, as the large holes do in front; a core wholly beyond the rim is no hole in
+// the plate, and notches that meet all round leave no rim.
+inline void refuseThreads00(const char* routine, double S19, double S26, double S28, double S36, double S33) {
+    const double core = 0.84 * S28;
+    if (!(S26 - core < S19))
+        Refuse(routine, "the threaded holes' cores 0.84 S28 = " + Num(core) + " on the circle S26 = " + Num(S26) +
+                            " must reach the plate S19 = " + Num(S19) +
+                            ": S26 must be below S19 + 0.84 S28 = " + Num(S19 + core));
+    if (rimNotchesAllRound(S19 / 2, S26 / 2, core / 2, -S36, S33))
+        Refuse(routine, "the threaded holes' cores 0.84 S28 = " + Num(core) + " on the circle S26 = " + Num(S26) +
+                            " notch the plate's rim S19 = " + Num(S19) + " all round, leaving none of it");
 }
 
 // The pockets and bosses of "00" stand on the arc 134.5 about R, joined to it by the small arcs

@@ -84,7 +84,7 @@ struct Front00 : Frame {
 
         // Level 1: the ring, the four large holes, the corner lines. Large holes that reach past
         // the rim open it: the rim is drawn as one outline with the notches they cut.
-        const int32_t rim = notchedRim();
+        const int32_t rim = notchedRim(S19 / 2, S26 / 2, 18, S36, S33);
         const int32_t E1 = rim ? rim : circle(S19 / 2, ZR), E2 = circle(S27 / 2, ZR);
         silhouetteOf({E1, E2});
         int32_t E3 = 0;
@@ -182,80 +182,6 @@ struct Front00 : Frame {
         fixAll(fixed);
         mainCross(R, S19);
         defaultStyle();
-    }
-
-    // The large holes 18 about the points S26/2 from R at S36 + k S33 degrees (counter-clockwise
-    // from the top): where they reach past the rim S19/2, the rim's outline, counter-clockwise
-    // about R, running on the rim between the notches and round each notch on the part of the
-    // holes' circles inside the plate (holes whose notches meet run into each other at the inner
-    // crossing of their circles); 0 where every hole lies inside the rim.
-    int32_t notchedRim() const {
-        const double rho = S19 / 2, d = S26 / 2, r = 18, deg = std::numbers::pi / 180;
-        if (!(d + r > rho) || !(d - r < rho)) return 0;
-        const double phi = std::acos(std::clamp((rho * rho + d * d - r * r) / (2 * rho * d), -1.0, 1.0));
-        if (!(phi > 1e-9)) return 0;
-        const double turn = 2 * std::numbers::pi;
-        auto wrap = [&](double t) { return std::fmod(std::fmod(t, turn) + turn, turn); };
-        // The holes' directions about R, once each, in order.
-        std::vector<double> at;
-        for (int k = 0; k < 4; ++k) at.push_back(wrap((90 + S36 + k * S33) * deg));
-        std::sort(at.begin(), at.end());
-        at.erase(std::unique(at.begin(), at.end(), [](double a, double b) { return b - a < 1e-9; }), at.end());
-        if (at.size() > 1 && wrap(at.front() - at.back()) < 1e-9) at.pop_back();
-        const size_t n = at.size();
-        // The notches meet where the rim between two holes is shorter than their two halves.
-        auto meets = [&](size_t i) { return n > 1 && wrap(at[(i + 1) % n] - at[i]) < 2 * phi; };
-        size_t first = 0;
-        while (first < n && meets((first + n - 1) % n)) ++first;
-        if (first == n) return 0;  // notches all round: no rim left to draw
-        // The outline's arcs, each through three points (x, y) from R, the points made before the
-        // group opens (points made inside it would be drawn with it).
-        std::vector<std::array<double, 6>> arcs;
-        auto onR = [&](double t) { return std::pair{rho * std::cos(t), rho * std::sin(t)}; };
-        // The arc of the hole about the direction t from the point at the angle s0 (seen from the
-        // hole's centre) to s1, the way that keeps off its outer side.
-        auto holeArc = [&](double t, double s0, double s1) {
-            const double cx = d * std::cos(t), cy = d * std::sin(t);
-            double m = s0 + wrap(s1 - s0) / 2;
-            if (wrap(t - s0) < wrap(s1 - s0)) m += std::numbers::pi;
-            arcs.push_back({cx + r * std::cos(s0), cy + r * std::sin(s0), cx + r * std::cos(m), cy + r * std::sin(m),
-                            cx + r * std::cos(s1), cy + r * std::sin(s1)});
-        };
-        // The angle, seen from the centre of the hole in the direction t, of a point (x, y) from R.
-        auto seen = [&](double t, double x, double y) { return std::atan2(y - d * std::sin(t), x - d * std::cos(t)); };
-        for (size_t k = 0, i = first; k < n;) {
-            // One run of holes whose notches meet, from the hole i on.
-            const auto [x0, y0] = onR(at[i] - phi);
-            double s = seen(at[i], x0, y0);
-            size_t j = i;
-            ++k;
-            while (meets(j) && k < n) {
-                const size_t next = (j + 1) % n;
-                const double half = wrap(at[next] - at[j]) / 2, mid = at[j] + half;
-                const double x = d * std::cos(half) - std::sqrt(std::max(0.0, r * r - std::pow(d * std::sin(half), 2)));
-                const double cx = x * std::cos(mid), cy = x * std::sin(mid);
-                holeArc(at[j], s, seen(at[j], cx, cy));
-                s = seen(at[next], cx, cy);
-                j = next;
-                ++k;
-            }
-            const double end = at[j] + phi;
-            const auto [x1, y1] = onR(end);
-            holeArc(at[j], s, seen(at[j], x1, y1));
-            // The rim on to the next run's first notch.
-            const size_t following = (j + 1) % n;
-            const double to = at[following] - phi, span = wrap(to - end);
-            const auto [xm, ym] = onR(end + (span > 1e-12 ? span : turn) / 2);
-            const auto [x2, y2] = onR(to);
-            arcs.push_back({x1, y1, xm, ym, x2, y2});
-            i = following;
-        }
-        std::vector<std::array<int32_t, 3>> points;
-        for (const auto& a : arcs) points.push_back({P(a[0], a[1]), P(a[2], a[3]), P(a[4], a[5])});
-        const int32_t g = draw2d::openGroup();
-        for (const auto& p : points) arcThrough(p[0], p[1], p[2]);
-        closeGroup(g);
-        return g;
     }
 };
 

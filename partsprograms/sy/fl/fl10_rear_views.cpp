@@ -381,15 +381,20 @@ struct Rear00 : Frame {
         const int32_t L = draw2d::line(P(-25, 0), P(-25, S19 / 2));
 
         // Level 1: the ring with the four cores as holes; the thread's end view stays a construction.
+        // Cores that reach past the rim open it: the rim is drawn as one outline with the notches
+        // they cut (the threads' end views as they stand).
         int32_t G1 = 0, both = 2, f = F, w = W, two = 2, top = P13;
         double core = 0.84 * S28, nominal = S28;
         THREAD_END_VIEW(&top, &core, &nominal, &both, &f, &w, &two, &G1);
-        const int32_t C8 = circle(S19 / 2, V1);
-        turnInPlace(P13, R, -S36);
-        const int32_t C9 = circle(0.42 * S28, normalAt(P13));
-        const std::vector<int32_t> cores = copiesOf(C9, R, S33, 3);
-        const int32_t C10 = circle(S27 / 2, V1);
-        std::vector<int32_t> ring{C8, C9, cores[0], cores[1], cores[2], C10}, contours;
+        const int32_t rim = notchedRim(S19 / 2, S26 / 2, core / 2, -S36, S33);
+        std::vector<int32_t> ring{rim ? rim : circle(S19 / 2, V1)}, contours;
+        if (!rim) {
+            turnInPlace(P13, R, -S36);
+            const int32_t C9 = circle(0.42 * S28, normalAt(P13));
+            ring.push_back(C9);
+            for (int32_t c : copiesOf(C9, R, S33, 3)) ring.push_back(c);
+        }
+        ring.push_back(circle(S27 / 2, V1));
         for (int32_t e : ring) contours.push_back(contour(e));
         silhouette(contours);
 
@@ -530,7 +535,7 @@ void IVSYFL10KT_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* S25, double* S
                       double* S14, double* S26, double* S34, double* S36, double* S28, double* S33, double* VV) {
     fl10::refuseRear00("IVSYFL10KT_VIEW7", *S13, *S25, *S27);
     fl10::refusePlate00("IVSYFL10KT_VIEW7", *S13, *S19);
-    fl10::refuseThreads00("IVSYFL10KT_VIEW7", *S19, *S26, *S28);
+    fl10::refuseThreads00("IVSYFL10KT_VIEW7", *S19, *S26, *S28, *S36, *S33);
     Rear00{{*W, *F, *R, VV}, *S25, *S27, *S19, *S13, *S14, *S26, *S34, *S36, *S28, *S33}.draw();
 }
 

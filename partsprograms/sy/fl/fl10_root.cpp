@@ -123,7 +123,7 @@ void refuseSizes00(const Request& r) {
     auto rear = [&] {
         fl10::refuseRear00("IVSYFL10KT_VIEW7", S13, r.V(25), r.V(27));
         fl10::refusePlate00("IVSYFL10KT_VIEW7", S13, S19);
-        fl10::refuseThreads00("IVSYFL10KT_VIEW7", S19, S26, r.V(28));
+        fl10::refuseThreads00("IVSYFL10KT_VIEW7", S19, S26, r.V(28), r.V(36), r.V(33));
     };
     switch (r.view) {
     case 3: side("IVSYFL10KT_VIEW3"); break;

@@ -170,19 +170,26 @@ std::vector<Row> rows() {
                          .at = code == 31 || code == 61 ? Point{0, 0} : Point{0, -rim}});
         }
     // The large holes 36 on S26 that reach past the rim cut notches in it (holes whose notches
-    // meet, 5 degrees apart, run into each other); the threaded holes S28 tapped into them from
-    // behind must lie within the rim, in every view.
+    // meet, 5 degrees apart, run into each other); so do the cores 0.84 S28 of the threaded holes
+    // tapped into them from behind (395: the cores reach past the rim; 406: the threads' end views
+    // do, the cores lie inside), which must reach the plate, in every view.
     for (auto [label, changes] :
          {std::pair{"plate420", "V(19) = 420"}, {"notchesMeet", "V(19) = 420\nV(36) = 15\nV(33) = 5"}})
         for (int code : {21, 41, 71})
             r.push_back(
                 {.values = "IVSYFL10KT", .label = label, .changes = changes, .code = code, .at = Point{0, -210}});
+    for (auto [label, changes, rim] : {std::tuple{"plate406", "V(19) = 406", 203.0},
+                                       {"coresNotch", "V(19) = 395", 197.5},
+                                       {"coresNotchMeet", "V(19) = 395\nV(36) = 15\nV(33) = 3", 197.5}})
+        for (int code : {21, 41, 71})
+            r.push_back(
+                {.values = "IVSYFL10KT", .label = label, .changes = changes, .code = code, .at = Point{0, -rim}});
     for (int code : {21, 71}) {
         Row threads = refused(code,
-                              "IVSYFL10KT_VIEW7: the plate S19 = 406 must be above S26 + S28 = 406, where it holds "
-                              "the threaded holes S28 = 16 on the circle S26 = 390");
-        threads.label = "plate406";
-        threads.changes = "V(19) = 406";
+                              "IVSYFL10KT_VIEW7: the threaded holes' cores 0.84 S28 = 13.44 on the circle S26 = 390 "
+                              "must reach the plate S19 = 376.56: S26 must be below S19 + 0.84 S28 = 390");
+        threads.label = "coresOff";
+        threads.changes = "V(19) = 376.56";
         r.push_back(threads);
     }
     r.push_back(
