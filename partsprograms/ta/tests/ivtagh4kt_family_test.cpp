@@ -503,14 +503,16 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange plate's start -V(60) = -150 must lie above the flange end "
                   "-V(17) = -125, the housing's lowest edge"},
+        // A side plate's edge past the bored section's start leaves the plate no width: the view
+        // draws without it, as the models go without it (it was refused).
+        {.values = "IVTAGH4KT", .label = "sideplateback", .changes = "V(12) = 150", .code = 61, .at = kHalf},
         {.values = "IVTAGH4KT",
          .label = "sideplateback",
          .changes = "V(12) = 150",
-         .code = 61,
-         .status = kRefused,
-         .fault =
-             "IVTAGH4KT: IVTAGH4KT_VIEW6: the side plate's width V(12) - V(59) + 0.5 = -19.5 must be greater than "
-             "0: it runs from V(12) = 150 before the boss's end to 0.5 past the bored section's start V(59) = 170"},
+         .code = 13,
+         .note = "left out the side plate 9 and its hole (V(12) = 150 at or below V(59) - 0.5 = 169.5: a side plate "
+                 "of no width, within the bored section's start)",
+         .at = kBom},
         // View 4's bore leaves the top rib plate across its end further in than the frame (the
         // plate wider, below), across its side (the plate longer, or a larger bore lower down), or bites
         // the hub alone (further aside): each draws (they were refused in view 4 alone); a bore over
