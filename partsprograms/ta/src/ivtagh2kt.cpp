@@ -466,11 +466,40 @@ std::string FirstPlugApart(const RootRequest& r) {
     const double low = -r.V(17), top = r.V(61) + 0.5 * (r.V(15) - r.V(36)), side = 0.5 * r.V(15);
     const double dy = y < low ? low - y : y > top ? y - top : 0, dz = std::fabs(z) > side ? std::fabs(z) - side : 0;
     const double fromAxis = std::hypot(y, z);
-    if (std::hypot(dy, dz) < radius || fromAxis - radius < 0.5 * r.V(33)) return {};
-    return "about y = V(93) = " + Num(y) + ", z = -V(92) = " + Num(z) + ", V(96) = " + Num(r.V(96)) +
-           " across, it misses the end component's disc V(33) = " + Num(r.V(33)) +
-           " across and the housing's face, from the flange end -V(17) = " + Num(low) + " up to the lugs' top " +
-           Num(top) + " and V(15)/2 = " + Num(side) + " either side";
+    const std::string plug =
+        "about y = V(93) = " + Num(y) + ", z = -V(92) = " + Num(z) + ", V(96) = " + Num(r.V(96)) + " across, it ";
+    // The face is open within the bored section's slot, V(40) either side of the axis from
+    // V(45) - V(17) up: a plug wholly inside the slot stands on no face.
+    const double slot = r.V(45) - r.V(17);
+    const bool inSlot = std::fabs(z) + radius <= r.V(40) && y - radius >= slot;
+    if (std::hypot(dy, dz) < radius && !inSlot) return {};
+    if (!(fromAxis - radius < 0.5 * r.V(33)))
+        return plug + "misses the end component's disc V(33) = " + Num(r.V(33)) +
+               " across and the housing's face, from the flange end -V(17) = " + Num(low) + " up to the lugs' top " +
+               Num(top) + " and V(15)/2 = " + Num(side) + " either side" +
+               (inSlot ? ", open within the bored section's slot V(40) = " + Num(r.V(40)) +
+                             " either side of the axis from V(45) - V(17) = " + Num(slot) + " up"
+                       : std::string());
+    // The flanged units (IVTAGH4KT, IVTAGH5KT) bore the disc with the flange's bolt holes, V(99)
+    // across on the circle V(98), V(100) of them from V(101) degrees: a plug wholly inside one of
+    // them, and within the slot, stands in the hole's void.
+    const std::string root = r.row->root;
+    if (!inSlot || (root != "IVTAGH4KT" && root != "IVTAGH5KT")) return {};
+    const double count = r.V(100), step = 360 / count, holeRadius = 0.5 * r.V(99);
+    for (int k = 0; count >= 1 && k < static_cast<int>(count); ++k) {
+        const double at = (r.V(101) + k * step) * kDegToRad;
+        // (The turn's sine and cosine carry the angle's rounding: below a millionth of the circle
+        // they are 0.)
+        auto exact = [&r](double v) { return std::fabs(v) < 1e-6 * r.V(98) ? 0.0 : v; };
+        const double hy = exact(-0.5 * r.V(98) * std::sin(at)), hz = exact(0.5 * r.V(98) * std::cos(at));
+        if (std::hypot(y - hy, z - hz) + radius <= holeRadius)
+            return plug + "lies within the bored section's slot V(40) = " + Num(r.V(40)) +
+                   " either side of the axis from V(45) - V(17) = " + Num(slot) +
+                   " up, where the housing's face is open, and within the flange's bolt hole " + std::to_string(k + 1) +
+                   " of diameter V(99) = " + Num(r.V(99)) + " about y = " + Num(hy) + ", z = " + Num(hz) +
+                   " through the end component's disc";
+    }
+    return {};
 }
 
 WithoutFirstPlug::WithoutFirstPlug(bool on) : before_(firstPlugLeftOut) { firstPlugLeftOut = firstPlugLeftOut || on; }
