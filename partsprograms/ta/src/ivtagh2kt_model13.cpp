@@ -79,6 +79,13 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
                                "its tip V(18) + V(19) = " + Num(A(6) + A(7)) +
                                    " at the housing's top V(61) = " + Num(A(14)) + ": a section of no length",
                                [] { return 0; });
+    } else if (const double tip = A(6) + A(7), full = y0 + A(8); full > tip && full > A(14)) {
+        // 1. outer housing section, its full height past the housing's top: it widens from its
+        // tip towards it and ends at the top, cut there.
+        Frame f(FrameKind::Axial, {X1, 0, 0});
+        const double half = 0.5 * A(3) + (h1 - 0.5 * A(3)) * (A(14) - tip) / (full - tip);
+        auto H = points(f, {{tip, 0.5 * A(3)}, {tip, -0.5 * A(3)}, {A(14), -half}, {A(14), half}});
+        s[0] = extrudeStyled(f, lines(H, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), {}, -1, A(18) - A(19), kBlue);
     } else {  // 1. outer housing section
         Frame f(FrameKind::Axial, {X1, 0, 0});
         auto H = points(f, {{A(6) + A(7), 0.5 * A(3)},
