@@ -203,6 +203,13 @@ void RequireNotchCrossesDisc(const char* end, const RootRequest& r) {
 
 namespace gh2 {
 
+std::string SidePlateWithoutWidth(const RootRequest& r) {
+    const double width = r.V(12) - r.V(59) + 0.5;
+    if (width > kKernelTolerance) return {};
+    return "V(12) = " + Num(r.V(12)) + " at or below V(59) - 0.5 = " + Num(r.V(59) - 0.5) +
+           ": a side plate of no width, within the bored section's start";
+}
+
 void RequireRibAngle(const char* routine, const RootRequest& r) {
     RequireAngleBetween(routine, "outer ribs' angle V(70)", r.V(70), -90, 90);
 }
@@ -298,19 +305,23 @@ void RequireShaftEndLug(const char* routine, const RootRequest& r) {
 }
 
 // The side plate runs from V(12) before the boss's end to 0.5 past the bored section's start
-// V(59): the views draw its corner and the stiffeners beside it from its first edge on, the
-// detailed model ends the stiffeners and the shaft cylinder there; with the edges the other way
-// about the views drew them back across the plate. Refused in every code naming the values.
+// V(59). With its edge at or past that (V(12) at or below V(59) - 0.5) it has no width: it lies
+// within the bored section's start, the housing holds together without it, and every code goes
+// without it (the simplified model without the side plate and its hole, the detailed model without
+// the cut plate 38 between the two, views 2 and 3 without its lines), the models saying so.
 // The side plate's edge V(12) back from the boss's end V(79) + V(57) from the body's start lies
 // within the housing: the detailed model's stiffeners and shaft cylinder end there (an edge beyond
 // the start turned the cylinder inside out), and every code refuses it alike, so that a size has
-// one answer.
+// one answer. The detailed model's stiffeners run from that edge, and slant on from it by
+// V(18) + V(19) - V(66) towards the boss's end: past that end they would stand out of the housing's
+// end face, and every code refuses it alike.
 void RequireSidePlateWidth(const char* routine, const RootRequest& r) {
-    const double width = r.V(12) - r.V(59) + 0.5;
-    if (!(width > kKernelTolerance))
-        Refuse(routine, "the side plate's width V(12) - V(59) + 0.5 = " + Num(width) +
-                            " must be greater than 0: it runs from V(12) = " + Num(r.V(12)) +
-                            " before the boss's end to 0.5 past the bored section's start V(59) = " + Num(r.V(59)));
+    const double slant = r.V(18) + r.V(19) - r.V(66);
+    if (r.V(12) < std::max(0.0, slant) - kKernelTolerance)
+        Refuse(routine, "the side plate's edge V(12) = " + Num(r.V(12)) +
+                            " before the boss's end must leave room for the stiffeners that slant on from it by "
+                            "V(18) + V(19) - V(66) = " +
+                            Num(slant) + " towards that end: at least " + Num(std::max(0.0, slant)));
     if (!(r.V(79) + r.V(57) - r.V(12) > kKernelTolerance))
         Refuse(routine, "the side plate's edge V(12) = " + Num(r.V(12)) +
                             " back from the boss's end must lie within "
@@ -328,7 +339,7 @@ void RequireSidePlateWidth(const char* routine, const RootRequest& r) {
 // wall of no width. Every code refuses that one alike, naming the values, so that a size has one
 // answer.
 void RequireSidePlateHole(const char* routine, const RootRequest& r) {
-    if (r.V(21) == 0) return;
+    if (r.V(21) == 0 || !SidePlateWithoutWidth(r).empty()) return;
     const double width = r.V(12) - r.V(59) + 0.5, bottom = r.V(34) - r.V(17), top = r.V(18) + r.V(19);
     const std::vector<build3d::Planar> corners =
         !(r.V(66) < top) ? std::vector<build3d::Planar>{{0, bottom}, {width, bottom}, {width, top}, {0, top}}
@@ -455,11 +466,40 @@ std::string FirstPlugApart(const RootRequest& r) {
     const double low = -r.V(17), top = r.V(61) + 0.5 * (r.V(15) - r.V(36)), side = 0.5 * r.V(15);
     const double dy = y < low ? low - y : y > top ? y - top : 0, dz = std::fabs(z) > side ? std::fabs(z) - side : 0;
     const double fromAxis = std::hypot(y, z);
-    if (std::hypot(dy, dz) < radius || fromAxis - radius < 0.5 * r.V(33)) return {};
-    return "about y = V(93) = " + Num(y) + ", z = -V(92) = " + Num(z) + ", V(96) = " + Num(r.V(96)) +
-           " across, it misses the end component's disc V(33) = " + Num(r.V(33)) +
-           " across and the housing's face, from the flange end -V(17) = " + Num(low) + " up to the lugs' top " +
-           Num(top) + " and V(15)/2 = " + Num(side) + " either side";
+    const std::string plug =
+        "about y = V(93) = " + Num(y) + ", z = -V(92) = " + Num(z) + ", V(96) = " + Num(r.V(96)) + " across, it ";
+    // The face is open within the bored section's slot, V(40) either side of the axis from
+    // V(45) - V(17) up: a plug wholly inside the slot stands on no face.
+    const double slot = r.V(45) - r.V(17);
+    const bool inSlot = std::fabs(z) + radius <= r.V(40) && y - radius >= slot;
+    if (std::hypot(dy, dz) < radius && !inSlot) return {};
+    if (!(fromAxis - radius < 0.5 * r.V(33)))
+        return plug + "misses the end component's disc V(33) = " + Num(r.V(33)) +
+               " across and the housing's face, from the flange end -V(17) = " + Num(low) + " up to the lugs' top " +
+               Num(top) + " and V(15)/2 = " + Num(side) + " either side" +
+               (inSlot ? ", open within the bored section's slot V(40) = " + Num(r.V(40)) +
+                             " either side of the axis from V(45) - V(17) = " + Num(slot) + " up"
+                       : std::string());
+    // The flanged units (IVTAGH4KT, IVTAGH5KT) bore the disc with the flange's bolt holes, V(99)
+    // across on the circle V(98), V(100) of them from V(101) degrees: a plug wholly inside one of
+    // them, and within the slot, stands in the hole's void.
+    const std::string root = r.row->root;
+    if (!inSlot || (root != "IVTAGH4KT" && root != "IVTAGH5KT")) return {};
+    const double count = r.V(100), step = 360 / count, holeRadius = 0.5 * r.V(99);
+    for (int k = 0; count >= 1 && k < static_cast<int>(count); ++k) {
+        const double at = (r.V(101) + k * step) * kDegToRad;
+        // (The turn's sine and cosine carry the angle's rounding: below a millionth of the circle
+        // they are 0.)
+        auto exact = [&r](double v) { return std::fabs(v) < 1e-6 * r.V(98) ? 0.0 : v; };
+        const double hy = exact(-0.5 * r.V(98) * std::sin(at)), hz = exact(0.5 * r.V(98) * std::cos(at));
+        if (std::hypot(y - hy, z - hz) + radius <= holeRadius)
+            return plug + "lies within the bored section's slot V(40) = " + Num(r.V(40)) +
+                   " either side of the axis from V(45) - V(17) = " + Num(slot) +
+                   " up, where the housing's face is open, and within the flange's bolt hole " + std::to_string(k + 1) +
+                   " of diameter V(99) = " + Num(r.V(99)) + " about y = " + Num(hy) + ", z = " + Num(hz) +
+                   " through the end component's disc";
+    }
+    return {};
 }
 
 WithoutFirstPlug::WithoutFirstPlug(bool on) : before_(firstPlugLeftOut) { firstPlugLeftOut = firstPlugLeftOut || on; }
@@ -708,9 +748,12 @@ void Model11(int32_t* origin, RootRequest& r, const Model11Form& form) {
                                              "thickness",
                                    [] { return 0; });
         // The cut plate 38 runs from the side plate's edge V(12) to the bored section's start V(59)
-        // before the boss's end: where they meet it has no length and the model goes without it,
-        // saying so.
-        if (std::fabs(r.V(12) - r.V(59)) < kKernelTolerance)
+        // before the boss's end: where they meet it has no length, and with a side plate of no
+        // width none; the model goes without it, saying so.
+        const std::string noSidePlate = SidePlateWithoutWidth(r);
+        if (!noSidePlate.empty())
+            build3d::optionalPiece("the cut plate 38", noSidePlate, [] { return 0; });
+        else if (std::fabs(r.V(12) - r.V(59)) < kKernelTolerance)
             build3d::optionalPiece("the cut plate 38", "V(12) = V(59) = " + Num(r.V(59)) + ": a plate of no length",
                                    [] { return 0; });
         // The end ribs 19 to 21 and 23 to 25 run from the inner height V(37)/2 out to the flange's
@@ -786,11 +829,11 @@ namespace {
 // and its hole does not touch its edge from within.
 void RequireSidePlate(const char* routine, const RootRequest& r) {
     RequireAbove(routine, "the side plate's thickness V(20)", r.V(20), kKernelTolerance);
-    RequireSidePlateWidth(routine, r);
     const double bottom = r.V(34) - r.V(17);
     if (!(r.V(66) > bottom))
         Refuse(routine, "the side plate's corner height V(66) = " + Num(r.V(66)) +
                             " must lie above its bottom V(34) - V(17) = " + Num(bottom));
+    RequireSidePlateWidth(routine, r);
     if (r.V(21) == 0) return;
     RequireFeatureSize(routine, "the side plate's hole diameter", 21, r.V(21), 0.5, "its radius");
     RequireSidePlateHole(routine, r);

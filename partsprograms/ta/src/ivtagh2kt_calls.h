@@ -23,6 +23,10 @@ void ShaftEnds(RootRequest& r, Shafts shafts);
 // (IVTAGH3KT_VIEW2) takes its holes from the four values from V(holes): their y above and below
 // the axis, their spacing and diameter (IVTAGH3KT: V(98), IVTAGH5KT: V(103)); 0 draws IVTAGH2KT's.
 void View2(RootRequest& r, Shafts shafts, int32_t holes = 0);
+// The side plate runs from V(12) before the boss's end to 0.5 past the bored section's start V(59):
+// why it has no width (V(12) at or below V(59) - 0.5), naming the values, or empty where it has.
+// Every code goes without a plate of no width.
+std::string SidePlateWithoutWidth(const RootRequest& r);
 // The outer ribs' flanks slant by V(70) (0: square), in view 2 and the detailed model: refused
 // naming it unless strictly between -90 and 90 degrees, on behalf of `routine`.
 void RequireRibAngle(const char* routine, const RootRequest& r);

@@ -400,8 +400,9 @@ private:
     void firstCutPlateAndScrews(int32_t* s) {
         housingStyle();
         // The plate runs from the side plate's edge A3 to the bored section's start A48: where
-        // those meet it has no length and the housing goes without it (the cutters stay, for 52).
-        leftOut_[38] = std::fabs(A(3) - A(48)) < kKernelTolerance;
+        // those meet it has no length, and with the edge at or past A48 - 0.5 the side plate has
+        // no width; the housing goes without it (the cutters stay, for 52).
+        leftOut_[38] = std::fabs(A(3) - A(48)) < kKernelTolerance || !(A(3) - A(48) + 0.5 > kKernelTolerance);
         int32_t plate =
             leftOut_[38] ? 0 : cutPlate(E - A(48), -A(7) + A(19), A(3) - A(48), 0.5 * A(25) - 0.5 * A(27), 0);
         const double depth = A(7) + A(30) - A(34) + 1;

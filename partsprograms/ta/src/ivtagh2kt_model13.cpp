@@ -63,6 +63,10 @@ void refusePlanEnd(const char* model, const HousingValues& A) {
 // it has no length, and the housing goes without it, saying so.
 bool outerSectionLeftOut(const HousingValues& A) { return std::fabs(A(14) - A(6) - A(7)) <= kKernelTolerance; }
 
+// The side plate runs from A21 before the boss's end to 0.5 past the bored section's start A18:
+// with A21 at or below A18 - 0.5 it has no width.
+bool sidePlateLeftOut(const HousingValues& A) { return !(A(21) - A(18) + 0.5 > kKernelTolerance); }
+
 std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& form) {
     const double X0 = 0.5 * A(16) - 0.5 * A(20), X1 = 0.5 * A(16) + 0.5 * A(20), X2 = X1 + A(19) - A(18);
     const double XF = 0.5 * A(16) - 0.5 * A(17);
@@ -75,6 +79,13 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
                                "its tip V(18) + V(19) = " + Num(A(6) + A(7)) +
                                    " at the housing's top V(61) = " + Num(A(14)) + ": a section of no length",
                                [] { return 0; });
+    } else if (const double tip = A(6) + A(7), full = y0 + A(8); full > tip && full > A(14)) {
+        // 1. outer housing section, its full height past the housing's top: it widens from its
+        // tip towards it and ends at the top, cut there.
+        Frame f(FrameKind::Axial, {X1, 0, 0});
+        const double half = 0.5 * A(3) + (h1 - 0.5 * A(3)) * (A(14) - tip) / (full - tip);
+        auto H = points(f, {{tip, 0.5 * A(3)}, {tip, -0.5 * A(3)}, {A(14), -half}, {A(14), half}});
+        s[0] = extrudeStyled(f, lines(H, {{1, 2}, {2, 3}, {3, 4}, {4, 1}}), {}, -1, A(18) - A(19), kBlue);
     } else {  // 1. outer housing section
         Frame f(FrameKind::Axial, {X1, 0, 0});
         auto H = points(f, {{A(6) + A(7), 0.5 * A(3)},
@@ -254,6 +265,15 @@ std::array<int32_t, 9> buildHousing(const HousingValues& A, const HousingForm& f
     {  // 9. side plate
         Frame f(FrameKind::Plan, {0, 0, -0.5 * A(26)});
         const double xs = X1 + A(19) - A(21), top = A(6) + A(7), width = X2 + 0.5 - xs;
+        // With its edge at or past 0.5 beyond the bored section's start it has no width and lies
+        // within that section: the housing goes without it and its hole, saying so.
+        if (sidePlateLeftOut(A)) {
+            build3d::optionalPiece("the side plate 9 and its hole",
+                                   "V(12) = " + Num(A(21)) + " at or below V(59) - 0.5 = " + Num(A(18) - 0.5) +
+                                       ": a side plate of no width, within the bored section's start",
+                                   [] { return 0; });
+            return s;
+        }
         // Its corner cut at 45 degrees from the height A25 up to its top, or, where the cut is as
         // wide as the plate or wider, across the plate to its far edge; a corner at or above the
         // top is none, and the plate is square.
@@ -329,7 +349,7 @@ int32_t IVTAGH2KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     const double quarter = 0.25 * (A(17) - A(20));
     auto s = buildHousing(A, {0.5 * A(16) - 0.5 * A(20) + quarter, 0.5 * A(16) + 0.5 * A(20) - quarter, false});
     std::vector<Built> solids;
-    for (int i = outerSectionLeftOut(A) ? 1 : 0; i < 9; ++i)
+    for (int i = outerSectionLeftOut(A) ? 1 : 0; i < (sidePlateLeftOut(A) ? 8 : 9); ++i)
         solids.push_back({kSolidNames[i], s[static_cast<size_t>(i)]});
     return gatherBuilt("IVTAGH2KT_SOLID13", solids, missing);
 }
@@ -383,6 +403,7 @@ int32_t IVTAGH3KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     std::vector<Built> solids = {{kSolidNames[0], s[0]}, {kSolidNames[1], s[1]},  {kSolidNames[2], s[2]},
                                  {kSolidNames[6], s[6]}, {kSolidNames[7], s[7]},  {kSolidNames[8], s[8]},
                                  {"cut lug at -z", d3},  {"cut flange body", d7}, {"cut lug at +z", d8}};
+    if (sidePlateLeftOut(A)) solids.erase(solids.begin() + 5);
     if (outerSectionLeftOut(A)) solids.erase(solids.begin());
     return gatherBuilt("IVTAGH3KT_SOLID13", solids, missing);
 }

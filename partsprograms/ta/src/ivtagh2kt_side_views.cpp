@@ -117,17 +117,24 @@ void IVTAGH2KT_VIEW3(int32_t* width, int32_t* font, int32_t* point, double* a4, 
     addFillet(l828, l2829);
 
     std::vector<int32_t> second;
-    second.push_back(l(30, 31));
     // Its sides of no length (stations of a size between the family's sets alike) are left out,
     // and corners without a turn are not rounded.
     auto side = [&p](int i, int j) { return lineOrNone(p[i], p[j]); };
-    const int32_t l3132 = side(31, 32), l3134 = side(31, 34), l3233 = side(32, 33), l3323 = side(33, 23),
-                  l3423 = side(34, 23);
+    // The side plate runs from its edge r - V(12) to 0.5 past the bored section's start rs: with
+    // its edge at or past that it has no width, and the view goes without its lines (its edge,
+    // its face, the stiffeners from it to the bored plate and its corner), as the models go
+    // without it; the bored plate's face stays.
+    const bool sidePlate = *a18 - *a13 + 0.5 > kKernelTolerance;
+    if (sidePlate) second.push_back(l(30, 31));
+    const int32_t l3132 = sidePlate ? side(31, 32) : 0, l3134 = sidePlate ? side(31, 34) : 0, l3233 = side(32, 33),
+                  l3323 = side(33, 23), l3423 = sidePlate ? side(34, 23) : 0;
     second.insert(second.end(), {l3132, l3134, l3233, l3323, l3423});
     second.push_back(filletAtCorner(p[32], p[33], p[23], l3233, l3323, *a25));
-    second.push_back(filletAtCorner(p[31], p[34], p[23], l3134, l3423, *a25));
-    second.push_back(l(35, 36));
-    second.push_back(l(36, 37));
+    if (sidePlate) {
+        second.push_back(filletAtCorner(p[31], p[34], p[23], l3134, l3423, *a25));
+        second.push_back(l(35, 36));
+        second.push_back(l(36, 37));
+    }
 
     const int32_t g1 = openGroup();
     gatheredAndMirrored(outline, axis);

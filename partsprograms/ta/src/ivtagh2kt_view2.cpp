@@ -9,6 +9,7 @@
 #include "ta_view_parts.h"
 #include "ta_views.h"
 #include "tivrend/constants.h"
+#include "tivrend/values.h"
 
 namespace tivrend::ta {
 
@@ -145,13 +146,25 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     std::vector<int32_t> firstPair = ribPair(p, 53, 54, 55, 17, 56, 57, a[26], t);
     std::vector<int32_t> secondPair = ribPair(p, 67, 68, 69, 70, 71, 72, a[26], t);
 
+    // The side plate runs from its edge R - V(12) to 0.5 past the bored section's start R - V(59):
+    // with its edge at or past that it has no width, and the view goes without it (its edge, its
+    // corner, its lines to the web and its hole), as the models do: the outline runs from the
+    // slanted line up the bored section's start P7 P33 to the outer section's tip.
+    const bool sidePlate = a[15] - a[13] + 0.5 > kKernelTolerance;
     int32_t g1 = openGroup();
     std::vector<int32_t> outline;
     for (auto [i, j] :
          PointPairs{{2, 40},  {3, 4},   {4, 5},   {5, 6},   {6, 10},  {8, 11},  {10, 8},  {11, 12}, {12, 13}, {13, 14},
                     {14, 15}, {15, 19}, {19, 20}, {20, 43}, {21, 22}, {22, 23}, {23, 24}, {24, 25}, {25, 26}, {26, 41}})
-        outline.push_back(l(i, j));
-    fillet(outline[4], outline[6], a[26]);
+        if (sidePlate || (i != 6 && i != 8 && i != 10 && i != 11)) outline.push_back(l(i, j));
+    int32_t l67outline = 0;
+    if (sidePlate) {
+        fillet(outline[4], outline[6], a[26]);
+    } else {
+        l67outline = l(6, 7);
+        l(7, 33);
+        l(33, 12);
+    }
     for (auto [i, j] : PointPairs{{40, 3}, {41, 42}, {42, 2}, {43, 44}, {44, 45}, {45, 46}, {46, 21}}) l(i, j);
     closeGroup(g1);
     contourSilhouette(g1);
@@ -165,9 +178,11 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
 
     l(4, 18);
     int32_t l418 = l(4, 18);
-    int32_t l67drawn = l(6, 7);
-    l(8, 27);
-    l(11, 28);
+    int32_t l67drawn = sidePlate ? l(6, 7) : l67outline;
+    if (sidePlate) {
+        l(8, 27);
+        l(11, 28);
+    }
     l(13, 17);
     l(17, 19);
     int32_t l1843 = l(18, 43);
@@ -213,7 +228,7 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     l(77, 78);
     setDefaults(*font, 1);
     // The side plate's hole (a[45] across; 0: none) with its centre lines.
-    const bool plateHole = a[45] > 0;
+    const bool plateHole = sidePlate && a[45] > 0;
     if (plateHole) circle(a[45] / 2, bore);
     if (holes != nullptr)
         for (int32_t n : holeNormal) circle(holes->diameter / 2, n);

@@ -678,9 +678,69 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 17},
+        // An edge at or past 0.5 beyond the bored section's start leaves the side plate no width:
+        // every code goes without it (the simplified model without the plate and its hole, the
+        // detailed model without the cut plate 38 between the two, views 2 and 3 without its
+        // lines), where each refused the size. 0.5 short of that the plate stands, 0.5 wide.
+        {.values = "IVTAGH2KT",
+         .label = "sideplatenowidth",
+         .changes = "V(12) = 110",
+         .code = 13,
+         .note = "left out the side plate 9 and its hole (V(12) = 110 at or below V(59) - 0.5 = 169.5: a side plate "
+                 "of no width, within the bored section's start)",
+         .at = kBom,
+         .solids = 16},
+        {.values = "IVTAGH2KT",
+         .label = "sideplatenowidthlimit",
+         .changes = "V(12) = 169.5",
+         .code = 13,
+         .note = "left out the side plate 9 and its hole (V(12) = 169.5 at or below V(59) - 0.5 = 169.5: a side "
+                 "plate of no width, within the bored section's start)",
+         .at = kBom,
+         .solids = 16},
+        {.values = "IVTAGH2KT",
+         .label = "sideplatehalf",
+         .changes = "V(12) = 170",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
+        {.values = "IVTAGH2KT",
+         .label = "sideplatenowidth",
+         .changes = "V(12) = 110",
+         .code = 11,
+         .note = "left out the cut plate 38 (V(12) = 110 at or below V(59) - 0.5 = 169.5: a side plate of no width, "
+                 "within the bored section's start); left out the shaft cylinder (its circle V(80) = 60 across about "
+                 "y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = "
+                 "60) and of the third cut plate (y = -180 to -150) between the housing's inner walls V(37)/2 = 180, "
+                 "clear of every piece)",
+         .at = kBom},
+        {.values = "IVTAGH2KT",
+         .label = "sideplatenowidth",
+         .changes = "V(12) = 110",
+         .code = 21,
+         .at = kLow,
+         .extents = kView2},
+        {.values = "IVTAGH2KT",
+         .label = "sideplatenowidth",
+         .changes = "V(12) = 110",
+         .code = 31,
+         .at = kHalf,
+         .extents = kSide},
+        // The stiffeners slant on from the plate's edge by V(18) + V(19) - V(66) = 30 towards the
+        // boss's end: an edge nearer that end would stand them out of the housing's end face.
         refused13("sideplatenarrow", "V(12) = 0",
-                  "the side plate's width V(12) - V(59) + 0.5 = -169.5 must be greater than 0: it runs from V(12) = 0 "
-                  "before the boss's end to 0.5 past the bored section's start V(59) = 170"),
+                  "the side plate's edge V(12) = 0 before the boss's end must leave room for the stiffeners that "
+                  "slant on from it by V(18) + V(19) - V(66) = 30 towards that end: at least 30"),
+        {.values = "IVTAGH2KT",
+         .label = "sideplateatend",
+         .changes = "V(12) = 30",
+         .code = 11,
+         .note = "left out the cut plate 38 (V(12) = 30 at or below V(59) - 0.5 = 169.5: a side plate of no width, "
+                 "within the bored section's start); left out the shaft cylinder (its circle V(80) = 60 across about "
+                 "y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = 190, V(40) = 20, V(62) = "
+                 "60) and of the third cut plate (y = -180 to -150) between the housing's inner walls V(37)/2 = 180, "
+                 "clear of every piece)",
+         .at = kBom},
         refused13("sideplatethin", "V(20) = 0.001", "the side plate's thickness V(20) = 0.001 must be above 0.001"),
         // A corner at or above the plate's top is none: the plate is square (the model refused it
         // where the views drew the size); one at or below its bottom would cut across the bottom edge.

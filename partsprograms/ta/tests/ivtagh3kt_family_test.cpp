@@ -240,6 +240,16 @@ const parttest::Table kTable(
                  "section of no length)",
          .at = kBom,
          .solids = 16},
+        // A top V(61) = 204 below the section's full height V(28) - V(17) = 240: it widens from its
+        // tip and ends at the top, cut there (it was "not built", naming no value, where the other
+        // codes drew the size).
+        {.values = "IVTAGH3KT",
+         .label = "outersectioncut",
+         .changes = "V(61) = 204",
+         .code = 13,
+         .at = kBom,
+         .solids = 17,
+         .boxes = {{220, 200, -164, 350, 204, 164}}},
         // Holes across the lugs' edge, or clear of the flange body, were refused where the views
         // drew the size: now cut as notches, or left out.
         {.values = "IVTAGH3KT",

@@ -503,14 +503,37 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11: the flange plate's start -V(60) = -150 must lie above the flange end "
                   "-V(17) = -125, the housing's lowest edge"},
+        // The first plug, 30 across at y = -120 within the bored section's slot, where the housing's
+        // face is open, held by the end component's disc alone: a single bolt hole 88 across about
+        // y = -100 bores the disc all round it, and its socket head stood apart from the housing.
+        // The detailed model goes without it, saying so, and view 4 without its head.
+        {.values = "IVTAGH4KT",
+         .label = "firstpluginhole",
+         .changes = "V(99) = 88\nV(100) = 1\nV(101) = 90",
+         .code = 11,
+         .note = "left out the first socket head 7 (about y = V(93) = -120, z = -V(92) = 0, V(96) = 30 across, it "
+                 "lies within the bored section's slot V(40) = 20 either side of the axis from V(45) - V(17) = -180 "
+                 "up, where the housing's face is open, and within the flange's bolt hole 1 of diameter V(99) = 88 "
+                 "about y = -100, z = 0 through the end component's disc); left out the shaft cylinder (its circle "
+                 "V(80) = 60 across about y = V(84) = 170, z = -V(85) = -60 stands clear of the ridge bar (V(41) = "
+                 "190, V(40) = 20, V(62) = 60) and of the third cut plate (y = -180 to -150) between the housing's "
+                 "inner walls V(37)/2 = 180, clear of every piece)",
+         .at = kBom},
+        {.values = "IVTAGH4KT",
+         .label = "firstpluginhole",
+         .changes = "V(99) = 88\nV(100) = 1\nV(101) = 90",
+         .code = 41,
+         .at = kLow},
+        // A side plate's edge past the bored section's start leaves the plate no width: the view
+        // draws without it, as the models go without it (it was refused).
+        {.values = "IVTAGH4KT", .label = "sideplateback", .changes = "V(12) = 150", .code = 61, .at = kHalf},
         {.values = "IVTAGH4KT",
          .label = "sideplateback",
          .changes = "V(12) = 150",
-         .code = 61,
-         .status = kRefused,
-         .fault =
-             "IVTAGH4KT: IVTAGH4KT_VIEW6: the side plate's width V(12) - V(59) + 0.5 = -19.5 must be greater than "
-             "0: it runs from V(12) = 150 before the boss's end to 0.5 past the bored section's start V(59) = 170"},
+         .code = 13,
+         .note = "left out the side plate 9 and its hole (V(12) = 150 at or below V(59) - 0.5 = 169.5: a side plate "
+                 "of no width, within the bored section's start)",
+         .at = kBom},
         // View 4's bore leaves the top rib plate across its end further in than the frame (the
         // plate wider, below), across its side (the plate longer, or a larger bore lower down), or bites
         // the hub alone (further aside): each draws (they were refused in view 4 alone); a bore over
