@@ -536,6 +536,10 @@ bool Gh7FootHolesBeside(double offset, double diameter, double middle, double wi
     return !(std::fabs(offset - middle) < diameter / 2 + width / 2);
 }
 
+bool Gh67FlangeHolesBeyondRim(double circle, double diameter, double plate) {
+    return circle / 2 - diameter / 2 >= plate / 2;
+}
+
 void RefuseGh6FootHoles(const Values& d, std::string_view code) {
     // The holes V(90) bored V(89) from the middle into the bottom foot about x = V(35), V(36) wide,
     // and into the lower side foot about y = -V(32), V(33) wide.
@@ -917,15 +921,24 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     // is a red taper part as long as the plate is thick, 45 degrees off its diameter V(18) at both
     // ends to 0.84 V(18): a plate no thicker than the two ends together leaves it no profile, and the
     // model goes without the bolts, saying so (the holes stay).
+    // Holes on a circle so wide that they lie wholly outside the plate bore nothing: the flange goes
+    // without them and their bolts, saying so.
+    const bool beyond = full && c(7) > 0 && Gh67FlangeHolesBeyondRim(c(3), c(7), c(6));
+    if (beyond)
+        build3d::optionalPiece(copy == 1 ? "the first flange's bolt holes and bolts"
+                                         : "the second flange's bolt holes and bolts",
+                               "the holes V(18) = " + Num(c(7)) + " on the circle V(15) = " + Num(c(3)) +
+                                   " lie outside the plate V(29) = " + Num(c(6)) + ": V(15) - V(18) reaches V(29)",
+                               [] { return 0; });
     const double boltEnds = (1 - kTaperCore) * c(7);
-    const bool boltsOut = full && !(T > boltEnds + kKernelTolerance);
+    const bool boltsOut = full && !beyond && !(T > boltEnds + kKernelTolerance);
     if (boltsOut)
         build3d::optionalPiece(copy == 1 ? "the first flange's bolts" : "the second flange's bolts",
                                "the plate (V(20) - V(21))/2 - V(17) = " + Num(T) +
                                    " thick is no thicker than their 45-degree ends, 0.16 V(18) = " + Num(boltEnds),
                                [] { return 0; });
     std::vector<int32_t> holes, bolts;
-    if (full) {
+    if (full && !beyond) {
         int32_t hole = build3d::circle(c(7) / 2, build3d::placement(O, {c(3) / 2, 0, 0}, {0, 0, 1}, {1, 0, 0}), 0);
         int32_t boltAt = M1;
         for (int i = 0; i < 6; ++i) {

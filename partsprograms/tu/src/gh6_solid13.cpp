@@ -314,7 +314,7 @@ namespace {
 // full variant (collar and holes) by the code and the copy, the plate's flat, the holes and the
 // outlines of the slabs and the wedge.
 struct Flange13 {
-    bool cut, full, holed, slabs;
+    bool cut, full, holed, beyond, slabs;
     double T0, T, zp, w7;
     std::vector<std::pair<double, double>> sixCorners, threeCorners, wedgeCorners;
     std::vector<build3d::Planar> centres;
@@ -371,13 +371,19 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
         RequireThickness(routine, name, value, "plate's diameter V(29)", f(3));
     // The holes of a full flange: big enough for the kernel (of no size: none) and inside the plate,
     // below its flat.
-    x.holed = x.full && f(6) != 0;
+    // Holes on a circle so wide that they lie wholly outside the plate bore nothing: the flange goes
+    // without them (as the detailed flange goes without them and their bolts).
+    x.beyond = x.full && f(6) > 0 && Gh67FlangeHolesBeyondRim(f(2), f(6), f(3));
+    x.holed = x.full && f(6) != 0 && !x.beyond;
     if (x.holed) RequireFeatureSize(routine, "the holes", 18, f(6), 0.5, "their radius");
     const double reach = std::hypot(hs, hc) + f(6) / 2, top = std::max(hc, 0.0) + f(6) / 2;
     if (x.holed && !(reach < f(3) / 2 && (!x.cut || top < f(7))))
         Refuse(routine, "the holes V(18) = " + Num(f(6)) + " on the circle V(15) = " + Num(f(2)) +
                             " do not lie inside the plate of diameter V(29) = " + Num(f(3)) +
-                            " below its flat V(28) = " + Num(f(7)));
+                            " below its flat V(28) = " + Num(f(7)) +
+                            ": holes across its rim or flat would notch it; they must lie wholly inside it, or on a "
+                            "circle so wide that they lie outside it (V(15) - V(18) at V(29) or beyond), where the "
+                            "flange goes without them");
     x.centres = {{-hs, hc}, {hs, hc}, {-f(2) / 2, 0.0}, {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
     // The model's file holds the plate's round rim as a polygon of 20 sides, a corner on the +x
     // axis, and the holes as polygons inside their circles: a hole reaching past the rim's side
@@ -422,6 +428,11 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
                                                f(10) + simplified::kBeyond);
     build3d::SolidFrame face(kX, kZ, {0, 0, x.zp});
     std::vector<int32_t> holes;
+    if (x.beyond)
+        build3d::optionalPiece(copy == 1 ? "the first flange's bolt holes" : "the second flange's bolt holes",
+                               "the holes V(18) = " + Num(f(6)) + " on the circle V(15) = " + Num(f(2)) +
+                                   " lie outside the plate V(29) = " + Num(f(3)) + ": V(15) - V(18) reaches V(29)",
+                               [] { return int32_t{0}; });
     if (x.holed)
         for (const build3d::Planar& c : x.centres) holes.push_back(simplified::circleContour(face, f(6), c.u, c.v));
     int32_t rim = 0;

@@ -557,16 +557,25 @@ const parttest::Table kGH7(
          .code = 11,
          .at = kBom,
          .solids = 24 + 48 + 8},
-        // The end flange's holes on a circle four times its size lie outside the plate: refused in
-        // every code as the simplified flange refuses them; the body without the side feet's
-        // spacing, as the detailed model refuses it.
+        // The end flange's holes on a circle four times its size lie outside the plate and bore
+        // nothing: both full flanges go without them and their six bolts each, and say so; holes
+        // across the rim are refused in every code, the views too.
         {.values = "IVTUGH7KT",
          .label = "bigplate",
          .changes = "V(15) = 800",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 800 do not lie "
-                  "inside the plate of diameter V(29) = 260 below its flat V(28) = 120"},
+         .note = "left out the first flange's bolt holes and bolts (the holes V(18) = 14 on the circle V(15) = 800 "
+                 "lie outside the plate V(29) = 260: V(15) - V(18) reaches V(29)); left out the second flange's bolt "
+                 "holes and bolts (the holes V(18) = 14 on the circle V(15) = 800 lie outside the plate V(29) = 260: "
+                 "V(15) - V(18) reaches V(29))",
+         .at = kBom,
+         .solids = 12 + 48 + 8},
+        refused("IVTUGH7KT", "flangeholesacrossrim", "V(15) = 273.5", 11,
+                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 273.5 do not lie "
+                "inside the plate"),
+        refused("IVTUGH7KT", "flangeholesacrossrim", "V(15) = 273.5", 21,
+                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 273.5 do not lie "
+                "inside the plate"),
         // Side feet without spacing: the detailed model refuses it as the simplified one does.
         {.values = "IVTUGH7KT",
          .label = "nosidespacing",
