@@ -167,11 +167,13 @@ Corners octagonOutline(const Values& e) {
 // The foot holes the arrangement code bores: not those whose places in the detailed model, V(89)
 // from the middle, lie wholly beside their foot (the bottom one about V(35), the side one about
 // -V(32)); the detailed model and views 2 and 7 go without those, and so does this model.
+// Nor those V(92) apart so far that they lie wholly past the feet's ends.
+bool holesPastEnds(const Values& e) { return e(25) > 0 && Gh7FootHolesPastEnds(e(18), e(25), e(10)); }
 bool sideHolesBored(const Values& e, std::string_view code) {
-    return oneOf(code, {" 8 ", "1L ", "6L "}) && !Gh7FootHolesBeside(e(24), e(25), e(31), e(32));
+    return oneOf(code, {" 8 ", "1L ", "6L "}) && !Gh7FootHolesBeside(e(24), e(25), e(31), e(32)) && !holesPastEnds(e);
 }
 bool bottomHolesBored(const Values& e, std::string_view code) {
-    return oneOf(code, {" 8 ", "1U ", "6U "}) && !Gh7FootHolesBeside(e(24), e(25), e(17), e(29));
+    return oneOf(code, {" 8 ", "1U ", "6U "}) && !Gh7FootHolesBeside(e(24), e(25), e(17), e(29)) && !holesPastEnds(e);
 }
 
 // The thicknesses of the housing's pieces, and its foot holes (of no size: none): big
@@ -275,12 +277,18 @@ int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
     // Holes of no size are left out (IVTUGH6KT passes their sizes as 0).
     if (e(25) > 0) {
         const std::string holeSize = "the foot holes V(90) = " + Num(e(25)) + " at V(89) = " + Num(e(24));
-        if (oneOf(code, {" 8 ", "1U ", "6U "}) && !bottomHolesBored(e, code))
+        if (oneOf(code, {" 8 ", "1U ", "6U ", "1L ", "6L "}) && holesPastEnds(e))
+            build3d::optionalPiece("the feet's holes",
+                                   "the foot holes V(90) = " + Num(e(25)) + " V(92) = " + Num(e(18)) +
+                                       " apart lie past the feet's ends across the housing's width V(21) = " +
+                                       Num(e(10)) + ": V(92)/2 - V(90)/2 is not below V(21)/2",
+                                   [] { return int32_t{0}; });
+        else if (oneOf(code, {" 8 ", "1U ", "6U "}) && !bottomHolesBored(e, code))
             build3d::optionalPiece("the bottom feet's holes",
                                    holeSize + " lie beside the bottom foot about V(35) = " + Num(e(17)) + ", V(36) = " +
                                        Num(e(29)) + " wide: |V(89) - V(35)| is not below V(36)/2 + V(90)/2",
                                    [] { return int32_t{0}; });
-        if (oneOf(code, {" 8 ", "1L ", "6L "}) && !sideHolesBored(e, code))
+        if (oneOf(code, {" 8 ", "1L ", "6L "}) && !holesPastEnds(e) && !sideHolesBored(e, code))
             build3d::optionalPiece("the side feet's holes",
                                    holeSize + " lie beside the side foot about V(32) = " + Num(e(31)) + ", V(33) = " +
                                        Num(e(32)) + " wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2",

@@ -121,6 +121,9 @@ void RefuseGh6FootHoles(const Values& d, std::string_view code);
 // Whether IVTUGH7KT's foot holes (diameter, V(89) from the middle) lie wholly beside the foot about
 // the middle, of the width: they bore nothing there.
 bool Gh7FootHolesBeside(double offset, double diameter, double middle, double width);
+// Whether IVTUGH7KT's foot holes (diameter, the two of a foot apart along the housing's width) lie
+// wholly beyond the feet's ends, which span the width: they bore nothing there.
+bool Gh7FootHolesPastEnds(double apart, double diameter, double width);
 // Whether the end flange's bolt holes (diameter, on the circle) lie wholly outside its plate (of the
 // diameter): they bore nothing there, and the flange goes without them and their bolts.
 bool Gh67FlangeHolesBeyondRim(double circle, double diameter, double plate);
