@@ -90,8 +90,10 @@ struct Gh67 {
     }
 
     // The foot holes views 2 and 7 draw: not those wholly beside their foot (the bottom one about
-    // V(35), the side one about -V(32)), which bore nothing.
+    // V(35), the side one about -V(32)), nor those V(92) apart past the feet's ends across the
+    // width V(21), which bore nothing.
     Gh7FootHoles footHoles() const {
+        if (v(90) > 0 && Gh7FootHolesPastEnds(v(92), v(90), v(21))) return {false, false, false, false};
         return {!Gh7FootHolesBeside(v(89), v(90), v(35), v(36)), !Gh7FootHolesBeside(v(89), v(90), v(32), v(33)),
                 !Gh7FootHolesBeside(v(89), v(90), v(34), v(36)), !Gh7FootHolesBeside(v(89), v(90), v(31), v(33))};
     }

@@ -449,6 +449,10 @@ double bodyTopOver(const std::vector<std::pair<double, double>>& outline, double
     return top;
 }
 
+// Whether a piece on the top pad, the given size across, at spread/2 either side of the housing's
+// middle along z lies wholly past the housing's ends, the width apart: it stands on nothing there.
+bool pastHousingEnds(double spread, double across, double width) { return spread / 2 - across / 2 >= width / 2; }
+
 }  // namespace
 
 Gh6TopPieces Gh6TopPiecesKept(const Values& given) {
@@ -457,9 +461,9 @@ Gh6TopPieces Gh6TopPiecesKept(const Values& given) {
     const double pad = d(24) - d(1), xp = d(4) - d(27), w = d(22);
     auto onPad = [&](double x, double r) { return bodyTopOver(outline, x - r, x + r) >= pad - kKernelTolerance; };
     Gh6TopPieces kept;
-    kept.screw = onPad(-d(50), d(51) / 2);
-    const double pairs[] = {-d(49), -d(46), d(47), d(48)};
-    for (size_t i = 0; i < 4; ++i) kept.discs[i] = onPad(pairs[i], 4);
+    kept.screw = onPad(-d(50), d(51) / 2) && !pastHousingEnds(d(45), d(51), d(9));
+    const double pairs[] = {-d(49), -d(46), d(47), d(48)}, spreads[] = {d(45), d(44), d(44), d(45)};
+    for (size_t i = 0; i < 4; ++i) kept.discs[i] = onPad(pairs[i], 4) && !pastHousingEnds(spreads[i], 8, d(9));
     const double upperXs[] = {d(43), d(42), -d(39), -d(40), -d(41)};
     const double webLeft = std::min(xp - d(26), xp - d(26) / 2 - d(25) / 2),
                  webRight = std::max(xp, xp - d(26) / 2 + d(25) / 2), ribFoot = pad - (d(2) - d(24)),
@@ -536,6 +540,12 @@ bool Gh7FootHolesBeside(double offset, double diameter, double middle, double wi
     return !(std::fabs(offset - middle) < diameter / 2 + width / 2);
 }
 
+bool Gh7FootHolesPastEnds(double apart, double diameter, double width) { return apart / 2 - diameter / 2 >= width / 2; }
+
+bool Gh67FlangeHolesBeyondRim(double circle, double diameter, double plate) {
+    return circle / 2 - diameter / 2 >= plate / 2;
+}
+
 void RefuseGh6FootHoles(const Values& d, std::string_view code) {
     // The holes V(90) bored V(89) from the middle into the bottom foot about x = V(35), V(36) wide,
     // and into the lower side foot about y = -V(32), V(33) wide.
@@ -544,11 +554,14 @@ void RefuseGh6FootHoles(const Values& d, std::string_view code) {
     const char* routine = "IVTUGH6KT_SOLID11";
     const double reach = d(6) / 2;
     // The two holes of a foot lie V(92) apart about the middle of the housing's width V(21), which
-    // the feet span: a hole over a foot's end leaves the foot out as well.
+    // the feet span: a hole over a foot's end leaves the foot out as well. Holes wholly beyond the
+    // ends bore nothing: the feet go without them.
+    if (Gh7FootHolesPastEnds(d(8), d(6), d(9))) return;
     if (!(d(8) / 2 + reach < d(9) / 2))
         Refuse(routine, "the foot holes V(90) = " + Num(d(6)) + " V(92) = " + Num(d(8)) +
                             " apart must lie inside the feet across the housing's width V(21) = " + Num(d(9)) +
-                            ": V(92)/2 + V(90)/2 below V(21)/2");
+                            ": V(92)/2 + V(90)/2 below V(21)/2 (or V(92)/2 - V(90)/2 at V(21)/2 or beyond, where "
+                            "they lie past the feet's ends and the feet go without them)");
     // A hole over the foot's side edge notches the foot; one beside the foot would bore nothing and
     // leave its taper part in the air, and one touching the edge would leave a sliver.
     auto requireOnFoot = [&](const FootFace& f, const std::string& foot) {
@@ -579,7 +592,16 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
                holesS = oneOf(code, {" 8 ", "1L ", "6L "}), tapersB = oneOf(code, {" 8 ", "6U "}),
                tapersS = oneOf(code, {" 8 ", "6L "});
     // Holes and taper parts of no size are left out (IVTUGH6KT passes their sizes as 0).
-    const bool holes = holesA && d(6) > 0, tapers = d(6) > 0 && d(7) > 0;
+    // Holes V(92) apart so far that they lie wholly past the feet's ends bore nothing: the model goes
+    // without them and their taper parts, and views 2 and 7 draw nothing of them.
+    const bool pastEnds = holesA && d(6) > 0 && Gh7FootHolesPastEnds(d(8), d(6), d(9));
+    if (pastEnds)
+        build3d::optionalPiece("the feet's holes and taper parts",
+                               "the foot holes V(90) = " + Num(d(6)) + " V(92) = " + Num(d(8)) +
+                                   " apart lie past the feet's ends across the housing's width V(21) = " + Num(d(9)) +
+                                   ": V(92)/2 - V(90)/2 is not below V(21)/2",
+                               [] { return 0; });
+    const bool holes = holesA && d(6) > 0 && !pastEnds, tapers = d(6) > 0 && d(7) > 0;
     // Holes wholly beside their foot (V(89) off the foot about V(35), or V(32)) bore nothing: the
     // model goes without them and their taper parts.
     const bool bottomBeside = holes && holesB && Gh7FootHolesBeside(d(5), d(6), d(18), d(19)),
@@ -768,7 +790,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
         build3d::optionalPiece("the foot plates", noWalls + ": the body fills their recesses of no depth",
                                [] { return 0; });
     }
-    if (tapersB && tapers && !bottomBeside)
+    if (tapersB && tapers && !pastEnds && !bottomBeside)
         for (auto [p, second] : {std::pair{Vec{d(5), -d(1), zc - d(8) / 2}, false},
                                  {Vec{d(5), -d(1), zc + d(8) / 2}, false},
                                  {Vec{-d(5), -d(1), zc - d(8) / 2}, true},
@@ -778,7 +800,7 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
             build3d::rotate(part, at, 90, 0, 0);
             add("taper part in a bottom foot", kTaper, part);
         }
-    if (tapersS && tapers && !sideBeside)
+    if (tapersS && tapers && !pastEnds && !sideBeside)
         for (auto [p, second] : {std::pair{Vec{-d(3), -d(5), zc + d(8) / 2}, false},
                                  {Vec{-d(3), -d(5), zc - d(8) / 2}, false},
                                  {Vec{-d(3), d(5), zc + d(8) / 2}, true},
@@ -793,6 +815,12 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
     // below it.
     const bool padRaised = pad > d(23) - d(1) + kKernelTolerance;
     const Gh6TopPieces kept = Gh6TopPiecesKept(given);
+    // A piece V(71)/2 or V(72)/2 from the middle along z wholly past the housing's ends V(21) apart
+    // stands on nothing either: it is left out too, and views 2 and 7 draw nothing of it.
+    auto pastEndsWhy = [&](const std::string& at, double spread, const char* name, const char* side) {
+        return at + " lies " + name + "/2 = " + Num(spread / 2) + " " + side +
+               " the middle, past the housing's ends V(21)/2 = " + Num(d(9) / 2) + " from it";
+    };
     auto besidePad = [&](const std::string& at) {
         const std::string beside = at + " lies beside the top pad from V(14) - V(46) - V(45) = " + Num(xp - d(26)) +
                                    " to V(14) - V(46) = " + Num(xp);
@@ -808,8 +836,10 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
         build3d::rotate(screw, S0, 270, 0, 0);
         add("screw", {11, 21, 42, 72, 77, 78}, screw);
     } else {
+        const std::string head = "its head V(78) = " + Num(d(51)) + " across at x = -V(77) = " + Num(-d(50));
         build3d::optionalPiece("the screw",
-                               besidePad("its head V(78) = " + Num(d(51)) + " across at x = -V(77) = " + Num(-d(50))),
+                               pastHousingEnds(d(45), d(51), d(9)) ? pastEndsWhy(head, d(45), "V(72)", "before")
+                                                                   : besidePad(head),
                                [] { return 0; });
     }
     const std::pair<double, double> pairs[] = {{-d(49), d(45)}, {-d(46), d(44)}, {d(47), d(44)}, {d(48), d(45)}};
@@ -818,9 +848,13 @@ int32_t IVTUGH6KT_SOLID11(int32_t* origin, const Values& given, const std::strin
     for (int i = 0; i < 4; ++i) {
         if (!(use[i] > 0)) continue;
         if (!kept.discs[i]) {
-            build3d::optionalPiece("disc pair " + std::to_string(i + 1),
-                                   besidePad(std::string("8 across at x = ") + placed[i] + " = " + Num(pairs[i].first)),
-                                   [] { return 0; });
+            const std::string at = std::string("8 across at x = ") + placed[i] + " = " + Num(pairs[i].first);
+            build3d::optionalPiece(
+                "disc pair " + std::to_string(i + 1),
+                pastHousingEnds(pairs[i].second, 8, d(9))
+                    ? pastEndsWhy(at, pairs[i].second, i == 1 || i == 2 ? "V(71)" : "V(72)", "either side of")
+                    : besidePad(at),
+                [] { return 0; });
             continue;
         }
         for (double dz : {pairs[i].second / 2, -pairs[i].second / 2}) {
@@ -917,15 +951,24 @@ int32_t IVTUGH6KT_SOLID11_PART1(int32_t* origin, const Values& c, std::string_vi
     // is a red taper part as long as the plate is thick, 45 degrees off its diameter V(18) at both
     // ends to 0.84 V(18): a plate no thicker than the two ends together leaves it no profile, and the
     // model goes without the bolts, saying so (the holes stay).
+    // Holes on a circle so wide that they lie wholly outside the plate bore nothing: the flange goes
+    // without them and their bolts, saying so.
+    const bool beyond = full && c(7) > 0 && Gh67FlangeHolesBeyondRim(c(3), c(7), c(6));
+    if (beyond)
+        build3d::optionalPiece(copy == 1 ? "the first flange's bolt holes and bolts"
+                                         : "the second flange's bolt holes and bolts",
+                               "the holes V(18) = " + Num(c(7)) + " on the circle V(15) = " + Num(c(3)) +
+                                   " lie outside the plate V(29) = " + Num(c(6)) + ": V(15) - V(18) reaches V(29)",
+                               [] { return 0; });
     const double boltEnds = (1 - kTaperCore) * c(7);
-    const bool boltsOut = full && !(T > boltEnds + kKernelTolerance);
+    const bool boltsOut = full && !beyond && !(T > boltEnds + kKernelTolerance);
     if (boltsOut)
         build3d::optionalPiece(copy == 1 ? "the first flange's bolts" : "the second flange's bolts",
                                "the plate (V(20) - V(21))/2 - V(17) = " + Num(T) +
                                    " thick is no thicker than their 45-degree ends, 0.16 V(18) = " + Num(boltEnds),
                                [] { return 0; });
     std::vector<int32_t> holes, bolts;
-    if (full) {
+    if (full && !beyond) {
         int32_t hole = build3d::circle(c(7) / 2, build3d::placement(O, {c(3) / 2, 0, 0}, {0, 0, 1}, {1, 0, 0}), 0);
         int32_t boltAt = M1;
         for (int i = 0; i < 6; ++i) {

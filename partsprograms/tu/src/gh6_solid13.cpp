@@ -167,11 +167,13 @@ Corners octagonOutline(const Values& e) {
 // The foot holes the arrangement code bores: not those whose places in the detailed model, V(89)
 // from the middle, lie wholly beside their foot (the bottom one about V(35), the side one about
 // -V(32)); the detailed model and views 2 and 7 go without those, and so does this model.
+// Nor those V(92) apart so far that they lie wholly past the feet's ends.
+bool holesPastEnds(const Values& e) { return e(25) > 0 && Gh7FootHolesPastEnds(e(18), e(25), e(10)); }
 bool sideHolesBored(const Values& e, std::string_view code) {
-    return oneOf(code, {" 8 ", "1L ", "6L "}) && !Gh7FootHolesBeside(e(24), e(25), e(31), e(32));
+    return oneOf(code, {" 8 ", "1L ", "6L "}) && !Gh7FootHolesBeside(e(24), e(25), e(31), e(32)) && !holesPastEnds(e);
 }
 bool bottomHolesBored(const Values& e, std::string_view code) {
-    return oneOf(code, {" 8 ", "1U ", "6U "}) && !Gh7FootHolesBeside(e(24), e(25), e(17), e(29));
+    return oneOf(code, {" 8 ", "1U ", "6U "}) && !Gh7FootHolesBeside(e(24), e(25), e(17), e(29)) && !holesPastEnds(e);
 }
 
 // The thicknesses of the housing's pieces, and its foot holes (of no size: none): big
@@ -275,12 +277,18 @@ int32_t IVTUGH6KT_SOLID13(const Values& e, std::string_view code) {
     // Holes of no size are left out (IVTUGH6KT passes their sizes as 0).
     if (e(25) > 0) {
         const std::string holeSize = "the foot holes V(90) = " + Num(e(25)) + " at V(89) = " + Num(e(24));
-        if (oneOf(code, {" 8 ", "1U ", "6U "}) && !bottomHolesBored(e, code))
+        if (oneOf(code, {" 8 ", "1U ", "6U ", "1L ", "6L "}) && holesPastEnds(e))
+            build3d::optionalPiece("the feet's holes",
+                                   "the foot holes V(90) = " + Num(e(25)) + " V(92) = " + Num(e(18)) +
+                                       " apart lie past the feet's ends across the housing's width V(21) = " +
+                                       Num(e(10)) + ": V(92)/2 - V(90)/2 is not below V(21)/2",
+                                   [] { return int32_t{0}; });
+        else if (oneOf(code, {" 8 ", "1U ", "6U "}) && !bottomHolesBored(e, code))
             build3d::optionalPiece("the bottom feet's holes",
                                    holeSize + " lie beside the bottom foot about V(35) = " + Num(e(17)) + ", V(36) = " +
                                        Num(e(29)) + " wide: |V(89) - V(35)| is not below V(36)/2 + V(90)/2",
                                    [] { return int32_t{0}; });
-        if (oneOf(code, {" 8 ", "1L ", "6L "}) && !sideHolesBored(e, code))
+        if (oneOf(code, {" 8 ", "1L ", "6L "}) && !holesPastEnds(e) && !sideHolesBored(e, code))
             build3d::optionalPiece("the side feet's holes",
                                    holeSize + " lie beside the side foot about V(32) = " + Num(e(31)) + ", V(33) = " +
                                        Num(e(32)) + " wide: |V(89) - V(32)| is not below V(33)/2 + V(90)/2",
@@ -314,7 +322,7 @@ namespace {
 // full variant (collar and holes) by the code and the copy, the plate's flat, the holes and the
 // outlines of the slabs and the wedge.
 struct Flange13 {
-    bool cut, full, holed, slabs;
+    bool cut, full, holed, beyond, slabs;
     double T0, T, zp, w7;
     std::vector<std::pair<double, double>> sixCorners, threeCorners, wedgeCorners;
     std::vector<build3d::Planar> centres;
@@ -371,13 +379,19 @@ Flange13 flange13Of(const Values& f, std::string_view code, int32_t copy) {
         RequireThickness(routine, name, value, "plate's diameter V(29)", f(3));
     // The holes of a full flange: big enough for the kernel (of no size: none) and inside the plate,
     // below its flat.
-    x.holed = x.full && f(6) != 0;
+    // Holes on a circle so wide that they lie wholly outside the plate bore nothing: the flange goes
+    // without them (as the detailed flange goes without them and their bolts).
+    x.beyond = x.full && f(6) > 0 && Gh67FlangeHolesBeyondRim(f(2), f(6), f(3));
+    x.holed = x.full && f(6) != 0 && !x.beyond;
     if (x.holed) RequireFeatureSize(routine, "the holes", 18, f(6), 0.5, "their radius");
     const double reach = std::hypot(hs, hc) + f(6) / 2, top = std::max(hc, 0.0) + f(6) / 2;
     if (x.holed && !(reach < f(3) / 2 && (!x.cut || top < f(7))))
         Refuse(routine, "the holes V(18) = " + Num(f(6)) + " on the circle V(15) = " + Num(f(2)) +
                             " do not lie inside the plate of diameter V(29) = " + Num(f(3)) +
-                            " below its flat V(28) = " + Num(f(7)));
+                            " below its flat V(28) = " + Num(f(7)) +
+                            ": holes across its rim or flat would notch it; they must lie wholly inside it, or on a "
+                            "circle so wide that they lie outside it (V(15) - V(18) at V(29) or beyond), where the "
+                            "flange goes without them");
     x.centres = {{-hs, hc}, {hs, hc}, {-f(2) / 2, 0.0}, {f(2) / 2, 0.0}, {-hs, -hc}, {hs, -hc}};
     // The model's file holds the plate's round rim as a polygon of 20 sides, a corner on the +x
     // axis, and the holes as polygons inside their circles: a hole reaching past the rim's side
@@ -422,6 +436,11 @@ int32_t IVTUGH6KT_SOLID13_PART1(const Values& f, std::string_view code, int32_t 
                                                f(10) + simplified::kBeyond);
     build3d::SolidFrame face(kX, kZ, {0, 0, x.zp});
     std::vector<int32_t> holes;
+    if (x.beyond)
+        build3d::optionalPiece(copy == 1 ? "the first flange's bolt holes" : "the second flange's bolt holes",
+                               "the holes V(18) = " + Num(f(6)) + " on the circle V(15) = " + Num(f(2)) +
+                                   " lie outside the plate V(29) = " + Num(f(3)) + ": V(15) - V(18) reaches V(29)",
+                               [] { return int32_t{0}; });
     if (x.holed)
         for (const build3d::Planar& c : x.centres) holes.push_back(simplified::circleContour(face, f(6), c.u, c.v));
     int32_t rim = 0;

@@ -121,6 +121,12 @@ void RefuseGh6FootHoles(const Values& d, std::string_view code);
 // Whether IVTUGH7KT's foot holes (diameter, V(89) from the middle) lie wholly beside the foot about
 // the middle, of the width: they bore nothing there.
 bool Gh7FootHolesBeside(double offset, double diameter, double middle, double width);
+// Whether IVTUGH7KT's foot holes (diameter, the two of a foot apart along the housing's width) lie
+// wholly beyond the feet's ends, which span the width: they bore nothing there.
+bool Gh7FootHolesPastEnds(double apart, double diameter, double width);
+// Whether the end flange's bolt holes (diameter, on the circle) lie wholly outside its plate (of the
+// diameter): they bore nothing there, and the flange goes without them and their bolts.
+bool Gh67FlangeHolesBeyondRim(double circle, double diameter, double plate);
 // Which of the pieces on the top pad's level the detailed model builds (given: its values, as
 // IVTUGH6KT_SOLID11_ARGS hands them over): the screw, the disc pairs at -V(76), -V(73), V(74) and
 // V(75), and the upper ribs at V(70), V(69), -V(66), -V(67) and -V(68). One whose foot the body

@@ -261,14 +261,35 @@ const parttest::Table
               .solids = 2 + 5 + 5 + 1,
               .boxes = {kOctagon},
               .whole = kSimplified},
+             // Holes on a circle so wide that they lie wholly outside the plate bore nothing: the
+             // flanges go without them and say so; holes across the rim are refused, and on the
+             // circle where they just clear it (V(15) - V(18) = V(29)) they are left out.
              {.values = "IVTUGH7KT",
               .label = "flangeholesoutside",
               .changes = "V(15) = 800",
               .code = 13,
+              .note = "left out the first flange's bolt holes (the holes V(18) = 14 on the circle V(15) = 800 lie "
+                      "outside the plate V(29) = 260: V(15) - V(18) reaches V(29)); left out the second flange's "
+                      "bolt holes (the holes V(18) = 14 on the circle V(15) = 800 lie outside the plate V(29) = "
+                      "260: V(15) - V(18) reaches V(29))",
+              .solids = 13},
+             {.values = "IVTUGH7KT",
+              .label = "flangeholesclear",
+              .changes = "V(15) = 274",
+              .code = 13,
+              .note = "left out the first flange's bolt holes (the holes V(18) = 14 on the circle V(15) = 274 lie "
+                      "outside the plate V(29) = 260: V(15) - V(18) reaches V(29)); left out the second flange's "
+                      "bolt holes (the holes V(18) = 14 on the circle V(15) = 274 lie outside the plate V(29) = "
+                      "260: V(15) - V(18) reaches V(29))",
+              .solids = 13},
+             {.values = "IVTUGH7KT",
+              .label = "flangeholesacrossrim",
+              .changes = "V(15) = 273.5",
+              .code = 13,
               .status = parttest::kRefused,
               .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle "
-                       "V(15) = 800 do not lie inside the plate of diameter V(29) = 260 below its "
-                       "flat V(28) = 120"},
+                       "V(15) = 273.5 do not lie inside the plate of diameter V(29) = 260 below its "
+                       "flat V(28) = 120: holes across its rim or flat would notch it"},
              // Holes 14 on the circle 200 reach 106.86 from the axis at 60 degrees (3 off a side of
              // the rim's 20): inside a plate 216 across (its side 106.67 from the axis there) only as a
              // circle, so every code refuses it (both models failed the plate); 216.5 builds.

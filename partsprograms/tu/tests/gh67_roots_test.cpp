@@ -545,7 +545,37 @@ const parttest::Table kGH7(
          .code = 11,
          .at = kBom,
          .solids = 24 + 48 + 8},
-        // Holes V(92) apart reaching past the feet's ends across a narrow housing: the detailed model
+        // A housing so narrow that the foot holes V(92) apart lie wholly past the feet's ends, and
+        // the screw and disc pairs 1 and 4 V(72)/2 from the middle past the housing's ends: they
+        // stand on nothing (the pieces came apart, in the both-full code 7VH too), and the model
+        // goes without them, the views too; holes across the ends stay refused. The BOM point
+        // moves with the housing's front face, -(V(20) - V(21))/2 = -100.
+        {.values = "IVTUGH7KT",
+         .label = "narrowhousing",
+         .changes = "V(21) = 100",
+         .code = 11,
+         .note = "left out the feet's holes and taper parts (the foot holes V(90) = 14 V(92) = 120 apart lie "
+                 "past the feet's ends across the housing's width V(21) = 100: V(92)/2 - V(90)/2 is not below "
+                 "V(21)/2); left out the screw (its head V(78) = 16 across at x = -V(77) = -60 lies V(72)/2 = "
+                 "60 before the middle, past the housing's ends V(21)/2 = 50 from it); left out disc pair 1 (8 "
+                 "across at x = -V(76) = -80 lies V(72)/2 = 60 either side of the middle, past the housing's "
+                 "ends V(21)/2 = 50 from it); left out disc pair 4 (8 across at x = V(75) = 80 lies V(72)/2 = "
+                 "60 either side of the middle, past the housing's ends V(21)/2 = 50 from it)",
+         .at = Point{0, -150, -100},
+         .solids = 64},
+        {.values = "IVTUGH7KT-7VH",
+         .label = "narrowhousing",
+         .changes = "V(21) = 100",
+         .code = 11,
+         .note = "left out the screw (its head V(78) = 16 across at x = -V(77) = -60 lies V(72)/2 = 60 before "
+                 "the middle, past the housing's ends V(21)/2 = 50 from it); left out disc pair 1 (8 across at "
+                 "x = -V(76) = -80 lies V(72)/2 = 60 either side of the middle, past the housing's ends "
+                 "V(21)/2 = 50 from it); left out disc pair 4 (8 across at x = V(75) = 80 lies V(72)/2 = 60 "
+                 "either side of the middle, past the housing's ends V(21)/2 = 50 from it)",
+         .at = Point{0, -150, -100},
+         .solids = 64},
+        {.values = "IVTUGH7KT", .label = "narrowhousing", .changes = "V(21) = 100", .code = 21, .at = kInfo},
+        // Holes V(92) apart reaching over the feet's ends across a narrow housing: the detailed model
         // left the feet out while the views drew; refused in every code.
         refused("IVTUGH7KT", "holesbeyondwidth", "V(21) = 115.5", 21,
                 "IVTUGH7KT: IVTUGH6KT_SOLID11: the foot holes V(90) = 14 V(92) = 120 apart must lie inside the feet "
@@ -557,16 +587,25 @@ const parttest::Table kGH7(
          .code = 11,
          .at = kBom,
          .solids = 24 + 48 + 8},
-        // The end flange's holes on a circle four times its size lie outside the plate: refused in
-        // every code as the simplified flange refuses them; the body without the side feet's
-        // spacing, as the detailed model refuses it.
+        // The end flange's holes on a circle four times its size lie outside the plate and bore
+        // nothing: both full flanges go without them and their six bolts each, and say so; holes
+        // across the rim are refused in every code, the views too.
         {.values = "IVTUGH7KT",
          .label = "bigplate",
          .changes = "V(15) = 800",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 800 do not lie "
-                  "inside the plate of diameter V(29) = 260 below its flat V(28) = 120"},
+         .note = "left out the first flange's bolt holes and bolts (the holes V(18) = 14 on the circle V(15) = 800 "
+                 "lie outside the plate V(29) = 260: V(15) - V(18) reaches V(29)); left out the second flange's bolt "
+                 "holes and bolts (the holes V(18) = 14 on the circle V(15) = 800 lie outside the plate V(29) = 260: "
+                 "V(15) - V(18) reaches V(29))",
+         .at = kBom,
+         .solids = 12 + 48 + 8},
+        refused("IVTUGH7KT", "flangeholesacrossrim", "V(15) = 273.5", 11,
+                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 273.5 do not lie "
+                "inside the plate"),
+        refused("IVTUGH7KT", "flangeholesacrossrim", "V(15) = 273.5", 21,
+                "IVTUGH7KT: IVTUGH6KT_SOLID13_PART1: the holes V(18) = 14 on the circle V(15) = 273.5 do not lie "
+                "inside the plate"),
         // Side feet without spacing: the detailed model refuses it as the simplified one does.
         {.values = "IVTUGH7KT",
          .label = "nosidespacing",
