@@ -56,6 +56,8 @@ void CheckColouredHousing(const RootRequest& r, const char* kName) {
                           Num(middle) + " and V16 - V69/4 = " + Num(end) + ": the lower outline crosses itself");
 }
 
+bool SquareUpperLeftCorner(const RootRequest& r) { return r.V(19) - r.V(18) <= (r.V(24) + r.V(56)) / 2; }
+
 bool CoversHold(const RootRequest& r) { return (r.V(25) - r.V(48)) / 2 > kThinnestSolidShare * r.V(14); }
 
 double MiddlePlateWidth(const RootRequest& r) { return CoversHold(r) ? r.V(48) : r.V(25); }
@@ -83,6 +85,12 @@ void CheckPadHoles(const RootRequest& r, std::string_view code, const char* kNam
                               std::to_string(row.width) + " = " + Num(r.V(row.width)) + " they are drilled in");
     }
     if (!any) return;
+    // The upper side pad cut at the top keeps its holes, about V24/2, below it (a pad that starts at
+    // or above the top is refused as such).
+    const double top = r.V(19) - r.V(18), holeTop = r.V(24) / 2 + hole / 2;
+    if (rows.side && SquareUpperLeftCorner(r) && (r.V(24) - r.V(56)) / 2 < top && !(holeTop < top))
+        Refuse(kName, "the tapped holes V21 = " + Num(hole) + " in the upper side pad, cut at the top V19 - V18 = " +
+                          Num(top) + ", must stay below it: V24/2 + V21/2 = " + Num(holeTop));
     if (!(hole < apart))
         Refuse(kName, "the tapped holes V21 = " + Num(hole) + " must be narrower than their distance V72 = " +
                           Num(apart) + ": the two holes of a pad meet");
