@@ -88,6 +88,17 @@ struct Gh1Drawing {
         double core = kSingle0p8 * r.V(21), drilled = kSingle1p3 * r.V(22), countersink = 90.0;
         HEX_SIDE_VIEW(&width, &font, &p, v(21), &core, v(22), &drilled, &countersink, &turn, &group);
     }
+    // The upper side pad's holes, which reach the top that cuts the pad, are left out, as the
+    // models go without them.
+    bool upperSideHolesOff() const {
+        return !UpperSidePadHolesOff(r.V(18), r.V(19), r.V(21), r.V(24), r.V(56)).empty();
+    }
+    // One hole and its centre line.
+    void holeWithLine(double x, double y, double turn, double lx, double ly, int32_t mode) {
+        hole(x, y, turn);
+        const double reach = H() + 3;
+        draw2d::centreLine(AbsolutePoint(lx, ly), mode == 1 ? reach : 0.0, mode == 1 ? 0.0 : reach, mode);
+    }
     // The two holes of a face and then their centre lines, crossing the face by H + 3 (mode 3
     // vertical, mode 1 horizontal).
     void holePair(double x1, double y1, double x2, double y2, double turn, double lx1, double ly1, double lx2,
@@ -158,7 +169,10 @@ struct Gh1Drawing {
         if (side(code)) {
             const double s = rear ? r.V(15) : -r.V(15);
             const double lx = rear ? s - h : s + h;
-            holePair(s, -x, s, x, rear ? 270 : 90, lx, -x, lx, x, 1);
+            if (upperSideHolesOff())
+                holeWithLine(s, -x, rear ? 270 : 90, lx, -x, 1);
+            else
+                holePair(s, -x, s, x, rear ? 270 : 90, lx, -x, lx, x, 1);
         }
     }
 
@@ -203,7 +217,10 @@ struct Gh1Drawing {
         shaftEnd(g_gh1Points.o, listA(code));
         Turn(-180);
         shaftEnd(g_gh1Points.q4, listB(code));
-        if (side(code)) holePattern(p4, 72, 24);
+        if (side(code) && upperSideHolesOff())
+            IVTIGH1KT_VIEW346_LOWER(&W, &F, &p4, v(72), v(24), v(21));
+        else if (side(code))
+            holePattern(p4, 72, 24);
         draw2d::centreLine(p4, r.V(14) / 2 + 3, r.V(18) + 3, 2);
         topAndUnderside(-r.V(14) / 2, -1);
     }

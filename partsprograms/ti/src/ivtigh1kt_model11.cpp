@@ -269,7 +269,11 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           {1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, -1, 0}, {0, 1, 0}};
     const std::string_view code = a48;
     const DrilledPads rows = DrilledPadRows(code);
-    const bool drilled[6] = {rows.lower, rows.lower, rows.side, rows.side, rows.top, rows.top};
+    // The upper side pad's holes reaching the top that cuts the pad are left out, named.
+    const std::string holesOff = UpperSidePadHolesOff(a[12], a[27], a[30], a[5], a[17]);
+    const bool drilled[6] = {rows.lower, rows.lower, rows.side, rows.side && holesOff.empty(), rows.top, rows.top};
+    if (rows.side && !holesOff.empty())
+        build3d::optionalPiece("the upper side pad's tapped holes", holesOff, [] { return 0; });
     int32_t holes[12]{};
     for (int i = 0; i < 12; ++i) {
         const Vec ref = i >= 4 && i < 8 ? Vec{0, 0, 1} : Vec{1, 0, 0};

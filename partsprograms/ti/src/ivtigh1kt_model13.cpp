@@ -263,9 +263,13 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         first = 4, count = 4;
     else if (OneOf(pos, {"1L ", "6L "}))
         first = 8, count = 4;
+    // The upper side pad's bores reaching the top that cuts the pad are left out, named.
+    const std::string holesOff = UpperSidePadHolesOff(A14, A16, *a10, A5, A7);
+    if (count > 0 && first + count > 8 && !holesOff.empty())
+        build3d::optionalPiece("the upper side pad's tapped holes", holesOff, [] { return 0; });
     int32_t construction = 0;
     for (int k = first; k < first + count && housing != 0; ++k)
-        housing = DIFFERENCE_SLD(&housing, &cylinders[k], &construction);
+        if (holesOff.empty() || (k != 9 && k != 11)) housing = DIFFERENCE_SLD(&housing, &cylinders[k], &construction);
     return build3d::gatherBuilt("IVTIGH1KT_SOLID13", {{"housing", housing}}, missing);
 }
 

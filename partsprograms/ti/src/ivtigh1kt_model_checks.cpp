@@ -58,6 +58,13 @@ void CheckColouredHousing(const RootRequest& r, const char* kName) {
 
 bool SquareUpperLeftCorner(const RootRequest& r) { return r.V(19) - r.V(18) <= (r.V(24) + r.V(56)) / 2; }
 
+std::string UpperSidePadHolesOff(double v18, double v19, double v21, double v24, double v56) {
+    const double top = v19 - v18, holeTop = v24 / 2 + v21 / 2;
+    if (top > (v24 + v56) / 2 || holeTop < top) return {};
+    return "V(24)/2 + V(21)/2 = " + Num(holeTop) + " at or above the top V(19) - V(18) = " + Num(top) +
+           ", which cuts the upper side pad";
+}
+
 bool CoversHold(const RootRequest& r) { return (r.V(25) - r.V(48)) / 2 > kThinnestSolidShare * r.V(14); }
 
 double MiddlePlateWidth(const RootRequest& r) { return CoversHold(r) ? r.V(48) : r.V(25); }
@@ -85,12 +92,6 @@ void CheckPadHoles(const RootRequest& r, std::string_view code, const char* kNam
                               std::to_string(row.width) + " = " + Num(r.V(row.width)) + " they are drilled in");
     }
     if (!any) return;
-    // The upper side pad cut at the top keeps its holes, about V24/2, below it (a pad that starts at
-    // or above the top is refused as such).
-    const double top = r.V(19) - r.V(18), holeTop = r.V(24) / 2 + hole / 2;
-    if (rows.side && SquareUpperLeftCorner(r) && (r.V(24) - r.V(56)) / 2 < top && !(holeTop < top))
-        Refuse(kName, "the tapped holes V21 = " + Num(hole) + " in the upper side pad, cut at the top V19 - V18 = " +
-                          Num(top) + ", must stay below it: V24/2 + V21/2 = " + Num(holeTop));
     if (!(hole < apart))
         Refuse(kName, "the tapped holes V21 = " + Num(hole) + " must be narrower than their distance V72 = " +
                           Num(apart) + ": the two holes of a pad meet");

@@ -61,6 +61,10 @@ void CheckColouredHousing(const RootRequest& r, const char* name = "IVTIGH1KT_SO
 // leaves no upper-left chamfer: every code cuts the upper side pad at the top, the left side
 // meeting the top in a square corner.
 bool SquareUpperLeftCorner(const RootRequest& r);
+// The tapped holes V(21) of the upper side pad about V(24)/2, cut at the top V(19) - V(18) in a
+// square corner, that would reach the top: every code goes without them (the models name them and
+// the values), drilling the lower side pad alone. Empty where they stay.
+std::string UpperSidePadHolesOff(double v18, double v19, double v21, double v24, double v56);
 // The coloured housing's covers fill its width V25 on either side of the middle plate V48: they
 // hold where thicker than the file holds beside the shaft ends' tips V14; else the model goes
 // without them, the middle plate (and the pads across it) filling V25.

@@ -263,20 +263,35 @@ const parttest::Table kTable(
         // and second ledge blocks stand beyond it and are left out, the upper-right rib ending on the
         // top (every code refused it); that rib's end must lie below the top. A top at or below the
         // upper side chamfer's end cuts the upper side pad there, the left side meeting the top in a
-        // square corner (every code refused it); the pad must start below the top and keep its tapped
-        // holes below it.
+        // square corner (every code refused it); the pad must start below the top.
         refusedModel(13, "notop", "V(19) = 0",
                      "the upper side pad, from (V(24) - V(56))/2 = 40 on the left side, must start below the top "
                      "V(19) - V(18) = -100, which cuts it"),
         refusedView(31, "padabovetop", "V(19) = 135\nV(34) = 30",
                     "the upper side pad, from (V(24) - V(56))/2 = 40 on the left side, must start below the top "
                     "V(19) - V(18) = 35, which cuts it"),
-        refusedModel(11, "padholesabovetop", "V(19) = 165",
-                     "IVTIGH1KT_SOLID11: the tapped holes V21 = 12 in the upper side pad, cut at the top V19 - V18 = "
-                     "65, must stay below it: V24/2 + V21/2 = 66"),
-        refusedView(21, "padholesabovetop", "V(19) = 165",
-                    "the tapped holes V21 = 12 in the upper side pad, cut at the top V19 - V18 = 65, must stay below "
-                    "it: V24/2 + V21/2 = 66"),
+        // Its tapped holes reaching the top are left out in every code, the models naming them (the
+        // lower side pad keeps its own); holes below the top stay.
+        [] {
+            parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12 - 2),
+                                            "padholesabovetop", "V(19) = 165");
+            row.whole = parttest::Box{-110, -100, -440, 130, 70, 0};  // the flange 140 across
+            row.note =
+                "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
+                "V(18) = 65, which cuts the upper side pad); left out the second ledge block (V(64) = 80 at or "
+                "above the top V(19) - V(18) = 65: it has no height); left out the upper ledge block (V(64) = 80 "
+                "at or above the top V(19) - V(18) = 65: it has no height)";
+            return row;
+        }(),
+        {.values = "IVTIGH1KT",
+         .label = "padholesabovetop",
+         .changes = "V(19) = 165",
+         .code = 13,
+         .note = "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
+                 "V(18) = 65, which cuts the upper side pad)",
+         .at = kBom},
+        {.values = "IVTIGH1KT", .label = "padholesabovetop", .changes = "V(19) = 165", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "padholesabovetop", .changes = "V(19) = 165", .code = 41, .at = kFrontInfo},
         {.values = "IVTIGH1KT",
          .label = "padholesbelowtop",
          .changes = "V(19) = 165\nV(21) = 8",
