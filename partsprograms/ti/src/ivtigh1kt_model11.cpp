@@ -4,6 +4,7 @@
 // line y = 0 turns are made at their place directly.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -151,10 +152,19 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     corner(P30, {P30, P10, P11, P31}, P31, P32);
     recess(plate, false, P32, P12, P13, P14, P15, P33);
     // Cut at the top, the upper side pad's wall runs up to the top and the plate along it to the
-    // left top pad.
-    if (square)
-        corner(P34, {P34, P17, P35}, P35, P36);
-    else
+    // left top pad; a top pad reaching over that wall and deeper than the side pad starts crosses
+    // the side pad's recess below it instead, the two pads filling the corner together.
+    if (square) {
+        const size_t n = plate.size();
+        if (const std::optional<Xy> x = segmentCrossing(plate.back(), P34, P35, P36)) {
+            plate.push_back(*x);
+        } else if (const std::optional<Xy> y = segmentCrossing(plate[n - 2], plate[n - 1], P17, P35)) {
+            plate.back() = *y;
+            plate.push_back(P35);
+        } else {
+            plate.insert(plate.end(), {P34, P17, P35});
+        }
+    } else
         corner(P34, {P34, P16, P17, P35}, P35, P36);
     // A top at or below the step a2 (a flat top) leaves the upper bosses' recess and the upper step
     // beyond it: the outline runs along the top between the top pads and on to the right side.

@@ -292,6 +292,26 @@ const parttest::Table kTable(
          .at = kBom},
         {.values = "IVTIGH1KT", .label = "padholesabovetop", .changes = "V(19) = 165", .code = 21, .at = kFrontInfo},
         {.values = "IVTIGH1KT", .label = "padholesabovetop", .changes = "V(19) = 165", .code = 41, .at = kFrontInfo},
+        // A left top pad reaching over the cut side pad's wall and deeper than that pad starts: the
+        // coloured model's middle plate turns where the top pad's wall crosses the side pad's recess;
+        // the simplified model's upper left boss, above the top (V(23) = 40), is cut away with it.
+        {.values = "IVTIGH1KT",
+         .label = "toppadoverside",
+         .changes = "V(19) = 155\nV(55) = 50\nV(23) = 40",
+         .code = 11,
+         .note = "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
+                 "V(18) = 55, which cuts the upper side pad); left out the second ledge block (V(64) = 80 at or "
+                 "above the top V(19) - V(18) = 55: it has no height); left out the upper ledge block (V(64) = 80 "
+                 "at or above the top V(19) - V(18) = 55: it has no height)",
+         .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "toppadoverside",
+         .changes = "V(19) = 155\nV(55) = 50\nV(23) = 40",
+         .code = 13,
+         .note = "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
+                 "V(18) = 55, which cuts the upper side pad)",
+         .at = kBom,
+         .solids = 10},
         {.values = "IVTIGH1KT",
          .label = "padholesbelowtop",
          .changes = "V(19) = 165\nV(21) = 8",
