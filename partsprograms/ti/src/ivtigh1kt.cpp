@@ -88,6 +88,17 @@ struct Gh1Drawing {
         double core = kSingle0p8 * r.V(21), drilled = kSingle1p3 * r.V(22), countersink = 90.0;
         HEX_SIDE_VIEW(&width, &font, &p, v(21), &core, v(22), &drilled, &countersink, &turn, &group);
     }
+    // The upper side pad's holes, which reach the top that cuts the pad, are left out, as the
+    // models go without them.
+    bool upperSideHolesOff() const {
+        return !UpperSidePadHolesOff(r.V(18), r.V(19), r.V(21), r.V(24), r.V(56)).empty();
+    }
+    // One hole and its centre line.
+    void holeWithLine(double x, double y, double turn, double lx, double ly, int32_t mode) {
+        hole(x, y, turn);
+        const double reach = H() + 3;
+        draw2d::centreLine(AbsolutePoint(lx, ly), mode == 1 ? reach : 0.0, mode == 1 ? 0.0 : reach, mode);
+    }
     // The two holes of a face and then their centre lines, crossing the face by H + 3 (mode 3
     // vertical, mode 1 horizontal).
     void holePair(double x1, double y1, double x2, double y2, double turn, double lx1, double ly1, double lx2,
@@ -158,7 +169,10 @@ struct Gh1Drawing {
         if (side(code)) {
             const double s = rear ? r.V(15) : -r.V(15);
             const double lx = rear ? s - h : s + h;
-            holePair(s, -x, s, x, rear ? 270 : 90, lx, -x, lx, x, 1);
+            if (upperSideHolesOff())
+                holeWithLine(s, -x, rear ? 270 : 90, lx, -x, 1);
+            else
+                holePair(s, -x, s, x, rear ? 270 : 90, lx, -x, lx, x, 1);
         }
     }
 
@@ -203,7 +217,10 @@ struct Gh1Drawing {
         shaftEnd(g_gh1Points.o, listA(code));
         Turn(-180);
         shaftEnd(g_gh1Points.q4, listB(code));
-        if (side(code)) holePattern(p4, 72, 24);
+        if (side(code) && upperSideHolesOff())
+            IVTIGH1KT_VIEW346_LOWER(&W, &F, &p4, v(72), v(24), v(21));
+        else if (side(code))
+            holePattern(p4, 72, 24);
         draw2d::centreLine(p4, r.V(14) / 2 + 3, r.V(18) + 3, 2);
         topAndUnderside(-r.V(14) / 2, -1);
     }
@@ -317,24 +334,38 @@ void checkLeftRib(const RootRequest& r) {
 // between them (as every code builds them). A left chamfer that runs out past the left side, or a
 // top pad whose edges cross (the pad keeps no top face), or pads that cross over the groove
 // between them draw the top crossing itself: every code refuses such a size, so that a size has one
-// answer.
+// answer. A top at or below the upper side chamfer's end (V24 + V56)/2 leaves no upper-left
+// chamfer: the upper side pad is cut at the top, the left side meeting it in a square corner,
+// which needs the pad's lower end (V24 - V56)/2 below the top and the left top pad's outer edge
+// inside the left side.
 void checkTopChamfers(const RootRequest& r) {
     if (-r.V(18) + (r.V(24) + r.V(56)) / 2 == 0)
         Refuse("IVTIGH1KT_VIEW27", "the lower-left chamfer has no height: V18 = (V24 + V56)/2 = " + Num(r.V(18)));
     // The side chamfers run from the left side at -+(V24 + V56)/2 to the underside and the top.
     const double side = (r.V(24) + r.V(56)) / 2, top = r.V(19) - r.V(18);
-    if (!(side < r.V(18) && side < top))
-        Refuse("IVTIGH1KT", "the side chamfers' ends on the left side, -+(V(24) + V(56))/2 = -+" + Num(side) +
-                                ", must lie between the underside -V(18) = " + Num(-r.V(18)) +
-                                " and the top V(19) - V(18) = " + Num(top));
+    if (!(side < r.V(18)))
+        Refuse("IVTIGH1KT", "the lower side chamfer's end on the left side, -(V(24) + V(56))/2 = " + Num(-side) +
+                                ", must lie above the underside -V(18) = " + Num(-r.V(18)));
     const double x24 = r.V(24) / 2, x55 = r.V(55) / 2;
     const double x34 = -(r.V(24) + r.V(39)) / 2, x35 = -x24 + x55, x38 = x24 - x55, x39 = kTopShare * (x24 + x55);
-    if (!(x34 >= -r.V(15)))
-        Refuse("IVTIGH1KT", "the top chamfers must leave the left one inside the left side -V(15) = " + Num(-r.V(15)) +
-                                ": it reaches the top at -(V(24) + V(39))/2 = " + Num(x34));
-    if (!(x34 < x35))
-        Refuse("IVTIGH1KT", "the top chamfers must leave the left top pad a top face: its edges -(V(24) + V(39))/2 = " +
-                                Num(x34) + " and -V(24)/2 + V(55)/2 = " + Num(x35) + " cross");
+    if (SquareUpperLeftCorner(r)) {
+        const double padEnd = (r.V(24) - r.V(56)) / 2;
+        if (!(padEnd < top))
+            Refuse("IVTIGH1KT", "the upper side pad, from (V(24) - V(56))/2 = " + Num(padEnd) +
+                                    " on the left side, must start below the top V(19) - V(18) = " + Num(top) +
+                                    ", which cuts it");
+        if (!(-r.V(15) < x35))
+            Refuse("IVTIGH1KT", "the top must leave the left top pad a top face from the left side -V(15) = " +
+                                    Num(-r.V(15)) + " to its inner edge -V(24)/2 + V(55)/2 = " + Num(x35));
+    } else {
+        if (!(x34 >= -r.V(15)))
+            Refuse("IVTIGH1KT", "the top chamfers must leave the left one inside the left side -V(15) = " +
+                                    Num(-r.V(15)) + ": it reaches the top at -(V(24) + V(39))/2 = " + Num(x34));
+        if (!(x34 < x35))
+            Refuse("IVTIGH1KT",
+                   "the top chamfers must leave the left top pad a top face: its edges -(V(24) + V(39))/2 = " +
+                       Num(x34) + " and -V(24)/2 + V(55)/2 = " + Num(x35) + " cross");
+    }
     if (!(x35 < x38))
         Refuse("IVTIGH1KT",
                "the top chamfers must leave the groove between the top pads open: their inner edges "

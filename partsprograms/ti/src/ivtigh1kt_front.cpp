@@ -113,6 +113,9 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     // A top at or below the step V64 (a flat top, as the housing's rules ask) leaves the upper
     // step and its bosses beyond it: they are left out, the top running on to the right side.
     const bool stepAboveTop = yTop <= V64;
+    // A top at or below the upper side chamfer's end (V24 + V56)/2 cuts the upper side pad: the
+    // left side runs up to the top, a square corner in place of the upper-left chamfer.
+    const bool square = yTop <= (V24 + V56) / 2;
 
     const int32_t p2 = P(V16, 0), p3 = P(V16, -V64), p4 = P(V16 - V69, -V64), p5 = P(V16 - V69 - t43 * fL, -yL),
                   p6 = P(0, -yL), p7 = P(V52 - V53, -V64), p8 = P((V24 + V39) / 2, -V18);
@@ -135,10 +138,11 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const int32_t p21 = c21.id, p22 = P(V52 + t43 * fL, -yL), p23 = P(V52, -V64), p24 = P(-(V40 + V41), -V64),
                   p25 = P(V40 - t43 * fL, q12.y), p26 = P(V40, -V64), p27 = P(-(V40 - t43 * fL), q12.y),
                   p28 = P(-V40, -V64), p29 = P(-V67, -V40), p30 = P(-V66, -V40 + t43), p31 = P(c21.at.x, -c21.at.y),
-                  p32 = P(-V15, (V24 - V56) / 2), p33 = P(-V15, (V24 + V56) / 2), p34 = P(-(V24 + V39) / 2, V19 - V18),
-                  p35 = P(-V24 / 2 + V55 / 2, V19 - V18), p36 = P(-u12.x, u12.y), p37 = P(u12.x, u12.y),
-                  p38 = P(V24 / 2 - V55 / 2, V19 - V18), p39 = P(kSingle0p98 * (V24 / 2 + V55 / 2), V19 - V18),
-                  p40 = P(u9.x, u9.y), p41 = P(V16, u9.y), p42 = P(V52 - V53, V64), p43 = P(std::fmin(V49, V16), V64),
+                  p32 = P(-V15, (V24 - V56) / 2), p33 = P(-V15, square ? yTop : (V24 + V56) / 2),
+                  p34 = P(-(V24 + V39) / 2, V19 - V18), p35 = P(-V24 / 2 + V55 / 2, V19 - V18), p36 = P(-u12.x, u12.y),
+                  p37 = P(u12.x, u12.y), p38 = P(V24 / 2 - V55 / 2, V19 - V18),
+                  p39 = P(kSingle0p98 * (V24 / 2 + V55 / 2), V19 - V18), p40 = P(u9.x, u9.y), p41 = P(V16, u9.y),
+                  p42 = P(V52 - V53, V64), p43 = P(std::fmin(V49, V16), V64),
                   p44 = upperBossEdgeEnd(P, V49, V64, V16, t51, u9.y), p45 = P(V16 - V69 / 4, u9.y),
                   p46 = P(V16 - V69 / 4, u9.y - g), p47 = P(V16, u9.y - g), p48 = P(V16 - V69 / 4, -V64),
                   p49 = P(V16 - V69 / 4, -V64 + g), p50 = P(V16, -V64 + g);
@@ -180,8 +184,8 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     fillet(l1314, l1415, *v60);
     fillet(l1415, l1516, *v60);
     ta::filletOrNone(l1516, l1617, *v61);
-    const int32_t l3132 = line(p31, p32), l3233 = line(p32, p33), l3334 = line(p33, p34),
-                  l3435 = line(p34, flatTop ? p41 : p35), l3536 = flatTop ? 0 : line(p35, p36);
+    const int32_t l3132 = line(p31, p32), l3233 = line(p32, p33), l3334 = square ? 0 : line(p33, p34),
+                  l3435 = line(square ? p33 : p34, flatTop ? p41 : p35), l3536 = flatTop ? 0 : line(p35, p36);
     if (!flatTop) line(p36, p37);
     const int32_t l3738 = flatTop ? 0 : line(p37, p38), l3839 = flatTop ? 0 : line(p38, p39);
     if (!flatTop) {
@@ -220,20 +224,26 @@ void IVTIGH1KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v64
     const double y33 = (V24 + V56) / 2;
     // A flat top (pads of no height) runs on from the chamfer to the right side.
     const XY topEnd = flatTop ? XY{V16, yTop} : XY{-V24 / 2 + V55 / 2, yTop};
-    const std::vector<double> left = radiiThatFit({{c21.at.x, -c21.at.y},
-                                                   {-V15, (V24 - V56) / 2},
-                                                   {-V15, y33},
-                                                   {-(V24 + V39) / 2, yTop},
-                                                   topEnd,
-                                                   {-u12.x, u12.y}},
-                                                  {0, *v61, *v61, *v59, flatTop ? 0 : *v59, 0});
+    std::vector<XY> leftRun = {
+        {c21.at.x, -c21.at.y}, {-V15, (V24 - V56) / 2}, {-V15, y33}, {-(V24 + V39) / 2, yTop}, topEnd, {-u12.x, u12.y}};
+    std::vector<double> leftRadii = {0, *v61, *v61, *v59, flatTop ? 0 : *v59, 0};
+    if (square) {
+        // The square corner at the top has no fillet and the side runs on to it.
+        leftRun.erase(leftRun.begin() + 2, leftRun.begin() + 4);
+        leftRun.insert(leftRun.begin() + 2, XY{-V15, yTop});
+        leftRadii = {0, *v61, 0, flatTop ? 0 : *v59, 0};
+    }
+    const std::vector<double> left = radiiThatFit(leftRun, leftRadii);
+    const size_t atTopEnd = square ? 3 : 4;
     fillet(l3132, l3233, left[1]);
-    fillet(l3233, l3334, left[2]);
-    fillet(l3334, l3435, left[3]);
+    if (!square) {
+        fillet(l3233, l3334, left[2]);
+        fillet(l3334, l3435, left[3]);
+    }
     if (!flatTop) {
         const std::vector<double> right = radiiThatFit(
             {{u12.x, u12.y}, {V24 / 2 - V55 / 2, yTop}, {kSingle0p98 * (V24 / 2 + V55 / 2), yTop}}, {0, *v59, 0});
-        fillet(l3435, l3536, left[4]);
+        fillet(l3435, l3536, left[atTopEnd]);
         fillet(l3738, l3839, right[1]);
     }
     closeGroup(details);

@@ -4,6 +4,7 @@
 // line y = 0 turns are made at their place directly.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -97,8 +98,12 @@ struct ColouredOutlines {
 // cleanly.
 ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     const double xe = a[10] - a[3] / 4, k = a[6] + a[7], yTop = a[27] - a[12];
-    const double r1 = (a[5] + a[15]) / 2, r0 = (a[5] - a[15]) / 2, e1 = (a[5] + a[17]) / 2, e0 = (a[17] - a[5]) / 2;
+    const double r1 = (a[5] + a[15]) / 2, r0 = (a[5] - a[15]) / 2, e0 = (a[17] - a[5]) / 2;
     const double u1 = (a[5] + a[28]) / 2, u0 = (a[28] - a[5]) / 2;
+    // A top at or below the upper side pad's end (a5 + a17)/2 cuts the pad: the left side runs up to
+    // the top in a square corner, without the upper-left chamfer.
+    const bool square = yTop <= (a[5] + a[17]) / 2;
+    const double e1 = (a[5] + a[17]) / 2, e1Up = square ? yTop : e1;
     // The left boss's notch, from its end -a18 in to its edge -a21: an edge at or past the end
     // leaves no notch, the middle plate reaching the end, the end ledge block and the rib groups
     // (as high as the notch is deep) of no size.
@@ -107,12 +112,12 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     // The middle plate's outline corners, at z = zt.
     const Xy P2{xe, 0}, P3{xe, -a[2]}, P4{r1, -a[12]}, P5{a[13] - a[14], -a[2]}, P6{r0, -a[12]}, P7{k, -a[2]},
         P8{-k, -a[2]}, P9{-r0, -a[12]}, P10{-r1, -a[12]}, P11{-a[16], -e1}, P12{-a[16], e0}, P13{-x21, -k},
-        P14{-x21, k}, P15{-a[16], -e0}, P16{-a[16], e1}, P17{-u1, yTop}, P18{u0, yTop}, P19{-k, a[2]}, P20{k, a[2]},
+        P14{-x21, k}, P15{-a[16], -e0}, P16{-a[16], e1Up}, P17{-u1, yTop}, P18{u0, yTop}, P19{-k, a[2]}, P20{k, a[2]},
         P21{-u0, yTop}, P22{u1, yTop}, P23{a[13] - a[14], a[2]}, P24{a[23], a[2]}, P25{a[10] - a[40], a[2] + notch},
         P26{xe, a[2] + notch};
     const double yp = a[29] - a[12], xp = a[29] - a[16], yq = yTop - a[29];
-    const Xy P27{r1, yp}, P28{r0, yp}, P29{-r0, yp}, P30{-r1, yp}, P31{xp, -e1}, P32{xp, e0}, P33{xp, -e0}, P34{xp, e1},
-        P35{-u1, yq}, P36{u0, yq}, P37{-u0, yq}, P38{u1, yq};
+    const Xy P27{r1, yp}, P28{r0, yp}, P29{-r0, yp}, P30{-r1, yp}, P31{xp, -e1}, P32{xp, e0}, P33{xp, -e0},
+        P34{xp, e1Up}, P35{-u1, yq}, P36{u0, yq}, P37{-u0, yq}, P38{u1, yq};
 
     // The four slots of width a36 from the distance a34 outwards at the angles -a33, 180 + a33,
     // 180 - a33 and a33: the inner ends of their edges (the upper slots' mirror the lower ones').
@@ -146,7 +151,21 @@ ColouredOutlines colouredOutlines(const char* kName, const double* a) {
     };
     corner(P30, {P30, P10, P11, P31}, P31, P32);
     recess(plate, false, P32, P12, P13, P14, P15, P33);
-    corner(P34, {P34, P16, P17, P35}, P35, P36);
+    // Cut at the top, the upper side pad's wall runs up to the top and the plate along it to the
+    // left top pad; a top pad reaching over that wall and deeper than the side pad starts crosses
+    // the side pad's recess below it instead, the two pads filling the corner together.
+    if (square) {
+        const size_t n = plate.size();
+        if (const std::optional<Xy> x = segmentCrossing(plate.back(), P34, P35, P36)) {
+            plate.push_back(*x);
+        } else if (const std::optional<Xy> y = segmentCrossing(plate[n - 2], plate[n - 1], P17, P35)) {
+            plate.back() = *y;
+            plate.push_back(P35);
+        } else {
+            plate.insert(plate.end(), {P34, P17, P35});
+        }
+    } else
+        corner(P34, {P34, P16, P17, P35}, P35, P36);
     // A top at or below the step a2 (a flat top) leaves the upper bosses' recess and the upper step
     // beyond it: the outline runs along the top between the top pads and on to the right side.
     const bool stepAboveTop = yTop <= a[2];
@@ -231,6 +250,8 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const double xe = a[10] - a[3] / 4, yTop = a[27] - a[12];
     const double r1 = (a[5] + a[15]) / 2, r0 = (a[5] - a[15]) / 2, e1 = (a[5] + a[17]) / 2, e0 = (a[17] - a[5]) / 2;
     const double u1 = (a[5] + a[28]) / 2, u0 = (a[28] - a[5]) / 2;
+    // The upper side pad ends at the top where that lies at or below its end (a square corner).
+    const double e1Up = std::min(e1, yTop);
     const double notch = std::max(0.0, a[18] - a[21]);
     const bool notched = notch > kKernelTolerance;
     const auto at = [](const std::vector<Xy>& corners, double z) {
@@ -247,7 +268,7 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     const std::vector<Vec> pads[6] = {{{r1, -a[12], zt}, {r1, -a[12], zb}, {r0, -a[12], zb}, {r0, -a[12], zt}},
                                       {{-r0, -a[12], zt}, {-r0, -a[12], zb}, {-r1, -a[12], zb}, {-r1, -a[12], zt}},
                                       {{-a[16], -e1, zt}, {-a[16], -e1, zb}, {-a[16], e0, zb}, {-a[16], e0, zt}},
-                                      {{-a[16], -e0, zt}, {-a[16], -e0, zb}, {-a[16], e1, zb}, {-a[16], e1, zt}},
+                                      {{-a[16], -e0, zt}, {-a[16], -e0, zb}, {-a[16], e1Up, zb}, {-a[16], e1Up, zt}},
                                       {{-u1, yTop, zt}, {-u1, yTop, zb}, {u0, yTop, zb}, {u0, yTop, zt}},
                                       {{-u0, yTop, zt}, {-u0, yTop, zb}, {u1, yTop, zb}, {u1, yTop, zt}}};
     const double h = a[31] / 2, x5 = a[5] / 2;
@@ -258,7 +279,11 @@ int32_t IVTIGH1KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
                           {1, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, {0, -1, 0}, {0, 1, 0}};
     const std::string_view code = a48;
     const DrilledPads rows = DrilledPadRows(code);
-    const bool drilled[6] = {rows.lower, rows.lower, rows.side, rows.side, rows.top, rows.top};
+    // The upper side pad's holes reaching the top that cuts the pad are left out, named.
+    const std::string holesOff = UpperSidePadHolesOff(a[12], a[27], a[30], a[5], a[17]);
+    const bool drilled[6] = {rows.lower, rows.lower, rows.side, rows.side && holesOff.empty(), rows.top, rows.top};
+    if (rows.side && !holesOff.empty())
+        build3d::optionalPiece("the upper side pad's tapped holes", holesOff, [] { return 0; });
     int32_t holes[12]{};
     for (int i = 0; i < 12; ++i) {
         const Vec ref = i >= 4 && i < 8 ? Vec{0, 0, 1} : Vec{1, 0, 0};

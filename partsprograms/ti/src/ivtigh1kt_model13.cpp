@@ -147,6 +147,14 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
     for (size_t k : {2, 14, 20})
         if (const auto x = outline::segmentCrossing(xy(k - 1), xy(k), xy(k + 1), xy(k + 2)))
             corners[k] = corners[k + 1] = {x->x, x->y};
+    // A top at or below the upper left boss's start (corner 22) cuts the boss away: its slope from
+    // the recess (corner 21) ends on the top where it crosses it, or the recess's side runs up to
+    // the top where that lies at or below the recess's corner.
+    if (corners[22].second >= up) {
+        const double y21 = corners[21].second;
+        corners[21] = y21 < up ? std::pair{corners[21].first - (up - y21), up} : std::pair{-A6, up};
+        corners.erase(corners.begin() + 22, corners.begin() + 24);
+    }
     // The second foot's outer slope (corners 12 to 11) reaching past the right side A2 ends on that
     // side, where it meets it below the step's face: the side runs down to the slope, and the step,
     // where the foot takes it whole (its face at or below the body's lower edge, its corners inside
@@ -263,9 +271,13 @@ int32_t IVTIGH1KT_SOLID13(double* a1, double* a2, double* a3, double* a4, double
         first = 4, count = 4;
     else if (OneOf(pos, {"1L ", "6L "}))
         first = 8, count = 4;
+    // The upper side pad's bores reaching the top that cuts the pad are left out, named.
+    const std::string holesOff = UpperSidePadHolesOff(A14, A16, *a10, A5, A7);
+    if (count > 0 && first + count > 8 && !holesOff.empty())
+        build3d::optionalPiece("the upper side pad's tapped holes", holesOff, [] { return 0; });
     int32_t construction = 0;
     for (int k = first; k < first + count && housing != 0; ++k)
-        housing = DIFFERENCE_SLD(&housing, &cylinders[k], &construction);
+        if (holesOff.empty() || (k != 9 && k != 11)) housing = DIFFERENCE_SLD(&housing, &cylinders[k], &construction);
     return build3d::gatherBuilt("IVTIGH1KT_SOLID13", {{"housing", housing}}, missing);
 }
 

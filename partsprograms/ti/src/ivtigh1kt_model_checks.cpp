@@ -56,6 +56,15 @@ void CheckColouredHousing(const RootRequest& r, const char* kName) {
                           Num(middle) + " and V16 - V69/4 = " + Num(end) + ": the lower outline crosses itself");
 }
 
+bool SquareUpperLeftCorner(const RootRequest& r) { return r.V(19) - r.V(18) <= (r.V(24) + r.V(56)) / 2; }
+
+std::string UpperSidePadHolesOff(double v18, double v19, double v21, double v24, double v56) {
+    const double top = v19 - v18, holeTop = v24 / 2 + v21 / 2;
+    if (top > (v24 + v56) / 2 || holeTop < top) return {};
+    return "V(24)/2 + V(21)/2 = " + Num(holeTop) + " at or above the top V(19) - V(18) = " + Num(top) +
+           ", which cuts the upper side pad";
+}
+
 bool CoversHold(const RootRequest& r) { return (r.V(25) - r.V(48)) / 2 > kThinnestSolidShare * r.V(14); }
 
 double MiddlePlateWidth(const RootRequest& r) { return CoversHold(r) ? r.V(48) : r.V(25); }

@@ -57,6 +57,14 @@ int32_t IVTIGH1KT_SOLID11_PART1(int32_t* b1, double* b2, double* b3, double* b4,
 // width or overlapping, the top not above the upper step, the lower step edge out of its place):
 // the model's check, and the 2D views' (which draw the same outlines) under their own name.
 void CheckColouredHousing(const RootRequest& r, const char* name = "IVTIGH1KT_SOLID11");
+// A top V(19) - V(18) at or below the upper side chamfer's end (V(24) + V(56))/2 on the left side
+// leaves no upper-left chamfer: every code cuts the upper side pad at the top, the left side
+// meeting the top in a square corner.
+bool SquareUpperLeftCorner(const RootRequest& r);
+// The tapped holes V(21) of the upper side pad about V(24)/2, cut at the top V(19) - V(18) in a
+// square corner, that would reach the top: every code goes without them (the models name them and
+// the values), drilling the lower side pad alone. Empty where they stay.
+std::string UpperSidePadHolesOff(double v18, double v19, double v21, double v24, double v56);
 // The coloured housing's covers fill its width V25 on either side of the middle plate V48: they
 // hold where thicker than the file holds beside the shaft ends' tips V14; else the model goes
 // without them, the middle plate (and the pads across it) filling V25.

@@ -152,7 +152,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     // V18), the upper-right one from (0.98 (V24/2 + V55/2), V19 - V18) to its foot on the mirrored
     // step chamfer at the body's upper edge y = V65, and on that chamfer beyond it.
     const double top = *v19 - V18;
-    const bool ownTop = top != V18;
+    const bool ownTop = top != V18, square = top <= (V24 + *v56) / 2;
     // The body's upper edge V65 above the axis lies on the top where it would lie above it.
     const double yU = std::fmin(*v65, top);
     const bool flatTop = top <= *v65;
@@ -170,9 +170,12 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
         // On a flat top the ribs' sides past the step chamfer's foot end on the top, the foot a
         // corner of their end.
         up.rightTop = flatTop ? XY{x22, -*v64} : XY{kSingle0p98 * (V24 / 2 + *v55 / 2), -top};
-        up.leftTop = {-(V24 + *v39) / 2, -top};
+        // A top at or below the upper side chamfer's end leaves no chamfer: the left side meets the
+        // top in a square corner, and the rib ends on the side (from the upper side pad's lower
+        // end) or, past that corner, on the top.
+        up.leftTop = square ? XY{-V15, -top} : XY{-(V24 + *v39) / 2, -top};
         up.corner = P(up.leftTop.x, up.leftTop.y);
-        up.left = line(p4, up.corner);
+        up.left = line(square ? P(-V15, -(V24 - *v56) / 2) : p4, up.corner);
         up.top = line(up.corner, P(0, -top));
         up.foot = P(up.footAt.x, up.footAt.y);
         if (!flatTop) {
@@ -182,7 +185,7 @@ void IVTIGH1KT_VIEW27_C(int32_t* width, int32_t* font, int32_t* point, double* v
     }
     // Where a left rib side along (1, 1) through a meets the upper-left chamfer (upside down): past
     // the chamfer's end at the top, it ends on the top instead.
-    const XY chamferStart{-V15, -(V24 + *v56) / 2};
+    const XY chamferStart{-V15, square ? -(V24 - *v56) / 2 : -(V24 + *v56) / 2};
     const auto pastLeftChamfer = [&](XY a) {
         const XY b = chamferStart, e = up.leftTop;
         const double dx = e.x - b.x, dy = e.y - b.y, den = dx - dy;  // side direction (1, 1)

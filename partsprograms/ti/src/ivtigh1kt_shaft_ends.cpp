@@ -4,6 +4,7 @@
 // the axis. IVTIGH1KT_VIEW346: the four tapped holes of a housing face seen end-on.
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "draw2d.h"
 #include "ivtigh1kt_views.h"
@@ -118,19 +119,33 @@ void IVTIGH1KT_VIEW3456_B(int32_t* width, int32_t* font, int32_t* point, double*
                  {*v14, *v25, *v46, *v45, *v47, *v31, *v30, *v44, *v32, *rf, *v13, 0.0}, false);
 }
 
-void IVTIGH1KT_VIEW346(int32_t* width, int32_t* font, int32_t* point, double* sx, double* sy, double* v21) {
-    setDefaults(*font, *width);
-    const int32_t o = *point;
-    const double x = *sx / 2, y = *sy / 2;
-    const int32_t holes[4] = {at(o, -x, -y), at(o, -x, y), at(o, x, y), at(o, x, -y)};
-    int32_t groups[4]{};
-    for (int k = 0; k < 4; ++k) {
+namespace {
+
+// The tapped holes end-on at the points, fixed together.
+void threadEnds(int32_t width, int32_t font, const std::vector<int32_t>& holes, double* v21) {
+    setDefaults(font, width);
+    std::vector<int32_t> groups(holes.size());
+    for (size_t k = 0; k < holes.size(); ++k) {
         int32_t p = holes[k], mode = 2, holeFont = 1, holeWidth = 1, lineWidth = 2;
         double core = 0.8 * *v21;
         THREAD_END_VIEW(&p, &core, v21, &mode, &holeFont, &holeWidth, &lineWidth, &groups[k]);
     }
-    int32_t four = 4;
-    FIXENT(&four, groups);
+    int32_t count = static_cast<int32_t>(groups.size());
+    FIXENT(&count, groups.data());
+}
+
+}  // namespace
+
+void IVTIGH1KT_VIEW346(int32_t* width, int32_t* font, int32_t* point, double* sx, double* sy, double* v21) {
+    const int32_t o = *point;
+    const double x = *sx / 2, y = *sy / 2;
+    threadEnds(*width, *font, {at(o, -x, -y), at(o, -x, y), at(o, x, y), at(o, x, -y)}, v21);
+}
+
+void IVTIGH1KT_VIEW346_LOWER(int32_t* width, int32_t* font, int32_t* point, double* sx, double* sy, double* v21) {
+    const int32_t o = *point;
+    const double x = *sx / 2, y = *sy / 2;
+    threadEnds(*width, *font, {at(o, -x, -y), at(o, x, -y)}, v21);
 }
 
 }  // namespace tivrend::ti

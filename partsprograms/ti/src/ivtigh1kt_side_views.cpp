@@ -64,7 +64,15 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
                   p20 = P(-V17 / 2, -V40 - V41), p21 = P(-V42 / 2, -V40 - V41 - t43), p22 = P(-V42 / 2, -V40 - V41),
                   p23 = P(-V42 / 2, -V40);
     const int32_t vertical = line(p1, p6), horizontal = line(p1, p15);
+    // The upper band, the side pad's face above the axis, ends at the top where that lies at or
+    // below its end (V24 + V56)/2: it is drawn there on its own, as high as the top leaves it.
+    const double top = V19 - V18;
+    const bool square = top <= (V24 + V56) / 2;
     const std::vector<int32_t> bandMembers = roundedBox({p11, p12, p13, p14}, *v61);
+    const double low = (V24 - V56) / 2;
+    const std::vector<int32_t> cutBand =
+        square ? std::vector<int32_t>{P(-V17 / 2, low), P(-V17 / 2, top), P(V17 / 2, top), P(V17 / 2, low)}
+               : std::vector<int32_t>{};
     const std::vector<int32_t> trapezoid = {line(p7, p8), line(p8, p9), line(p9, p10)};
 
     const int32_t outline = openGroup();
@@ -74,10 +82,18 @@ void IVTIGH1KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v17,
 
     const int32_t lugs[8] = {p16, p17, p18, p19, p20, p21, p22, p23};
     const int32_t details = openGroup();
-    mirror(gather(bandMembers), horizontal);
-    const int32_t s0 = gather(trapezoid), s1 = mirror(s0, horizontal);
+    const int32_t lowerBand = gather(bandMembers);
+    if (square) {
+        // Its fillets fit in the height left.
+        roundedBox(cutBand, std::fmin(*v61, (top - low) / 2));
+    } else {
+        mirror(lowerBand, horizontal);
+    }
+    // The rib traces lie on the side chamfers' faces: a square upper corner has no upper-left
+    // chamfer, and the upper traces, which would stand above the top, are left out.
+    const int32_t s0 = gather(trapezoid), s1 = square ? 0 : mirror(s0, horizontal);
     mirror(s0, vertical);
-    mirror(s1, vertical);
+    if (!square) mirror(s1, vertical);
     lugLines(lugs, *v61);
     closeGroup(details);
 

@@ -68,5 +68,7 @@ void RequireBossTaper(const char* routine, int32_t k, double degrees);
 
 // Four tapped holes seen end-on at (+-SX/2, +-SY/2) about the base point.
 void IVTIGH1KT_VIEW346(int32_t* width, int32_t* font, int32_t* point, double* sx, double* sy, double* v21);
+// The lower two of those holes alone (a face whose upper holes are left out).
+void IVTIGH1KT_VIEW346_LOWER(int32_t* width, int32_t* font, int32_t* point, double* sx, double* sy, double* v21);
 
 }  // namespace tivrend::ti

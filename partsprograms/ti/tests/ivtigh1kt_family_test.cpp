@@ -261,11 +261,87 @@ const parttest::Table kTable(
         // the coloured model's upper ledges, rib groups and end plate reach it (every code refused
         // it). At or below the step V64 too the upper step, its bosses and the coloured model's upper
         // and second ledge blocks stand beyond it and are left out, the upper-right rib ending on the
-        // top (every code refused it); that rib's end must lie below the top. A top below the side
-        // chamfers' ends is refused.
+        // top (every code refused it); that rib's end must lie below the top. A top at or below the
+        // upper side chamfer's end cuts the upper side pad there, the left side meeting the top in a
+        // square corner (every code refused it); the pad must start below the top.
         refusedModel(13, "notop", "V(19) = 0",
-                     "the side chamfers' ends on the left side, -+(V(24) + V(56))/2 = -+80, must lie between the "
-                     "underside -V(18) = -100 and the top V(19) - V(18) = -100"),
+                     "the upper side pad, from (V(24) - V(56))/2 = 40 on the left side, must start below the top "
+                     "V(19) - V(18) = -100, which cuts it"),
+        refusedView(31, "padabovetop", "V(19) = 135\nV(34) = 30",
+                    "the upper side pad, from (V(24) - V(56))/2 = 40 on the left side, must start below the top "
+                    "V(19) - V(18) = 35, which cuts it"),
+        // Its tapped holes reaching the top are left out in every code, the models naming them (the
+        // lower side pad keeps its own); holes below the top stay.
+        [] {
+            parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12 - 2),
+                                            "padholesabovetop", "V(19) = 165");
+            row.whole = parttest::Box{-110, -100, -440, 130, 70, 0};  // the flange 140 across
+            row.note =
+                "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
+                "V(18) = 65, which cuts the upper side pad); left out the second ledge block (V(64) = 80 at or "
+                "above the top V(19) - V(18) = 65: it has no height); left out the upper ledge block (V(64) = 80 "
+                "at or above the top V(19) - V(18) = 65: it has no height)";
+            return row;
+        }(),
+        {.values = "IVTIGH1KT",
+         .label = "padholesabovetop",
+         .changes = "V(19) = 165",
+         .code = 13,
+         .note = "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
+                 "V(18) = 65, which cuts the upper side pad)",
+         .at = kBom},
+        {.values = "IVTIGH1KT", .label = "padholesabovetop", .changes = "V(19) = 165", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "padholesabovetop", .changes = "V(19) = 165", .code = 41, .at = kFrontInfo},
+        // A left top pad reaching over the cut side pad's wall and deeper than that pad starts: the
+        // coloured model's middle plate turns where the top pad's wall crosses the side pad's recess;
+        // the simplified model's upper left boss, above the top (V(23) = 40), is cut away with it.
+        {.values = "IVTIGH1KT",
+         .label = "toppadoverside",
+         .changes = "V(19) = 155\nV(55) = 50\nV(23) = 40",
+         .code = 11,
+         .note = "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
+                 "V(18) = 55, which cuts the upper side pad); left out the second ledge block (V(64) = 80 at or "
+                 "above the top V(19) - V(18) = 55: it has no height); left out the upper ledge block (V(64) = 80 "
+                 "at or above the top V(19) - V(18) = 55: it has no height)",
+         .at = kBom},
+        {.values = "IVTIGH1KT",
+         .label = "toppadoverside",
+         .changes = "V(19) = 155\nV(55) = 50\nV(23) = 40",
+         .code = 13,
+         .note = "left out the upper side pad's tapped holes (V(24)/2 + V(21)/2 = 66 at or above the top V(19) - "
+                 "V(18) = 55, which cuts the upper side pad)",
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVTIGH1KT",
+         .label = "padholesbelowtop",
+         .changes = "V(19) = 165\nV(21) = 8",
+         .code = 41,
+         .at = kFrontInfo},
+        [] {
+            parttest::Row row =
+                withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "squarecorner", "V(19) = 175");
+            row.whole = parttest::Box{-110, -100, -440, 130, 75, 0};
+            row.note =
+                "left out the second ledge block (V(64) = 80 at or above the top V(19) - V(18) = 75: it has no "
+                "height); left out the upper ledge block (V(64) = 80 at or above the top V(19) - V(18) = 75: "
+                "it has no height)";
+            return row;
+        }(),
+        [] {
+            parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24, 2 * 6 + 12), "squarecornerflat",
+                                            "V(19) = 190\nV(56) = 70");
+            row.whole = parttest::Box{-110, -100, -440, 130, 90, 0};
+            return row;
+        }(),
+        {.values = "IVTIGH1KT", .label = "squarecorner", .changes = "V(19) = 175", .code = 13, .at = kBom},
+        {.values = "IVTIGH1KT", .label = "squarecorner", .changes = "V(19) = 175", .code = 21, .at = kFrontInfo},
+        {.values = "IVTIGH1KT",
+         .label = "squarecornerflat",
+         .changes = "V(19) = 190\nV(56) = 70",
+         .code = 71,
+         .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "squarecorner", .changes = "V(19) = 175", .code = 41, .at = kFrontInfo},
+        {.values = "IVTIGH1KT", .label = "squarecorner", .changes = "V(19) = 175", .code = 61, .at = kSideInfo},
         [] {
             parttest::Row row = withChanges(coloured("IVTIGH1KT", 2 * 6 + 15 + 24 - 2, 2 * 6 + 12), "topbelowstep",
                                             "V(19) = 175\nV(56) = 20");
@@ -367,9 +443,9 @@ const parttest::Table kTable(
         // The top chamfers and pads end on the top V19 - V18 where the lower ones end on the underside,
         // in every code: a top far above the mirrored underside draws and builds (the views shifted
         // them with the top's height, and past 20 their edges crossed). A left chamfer reaching the
-        // top outside the left side is refused in every code. The side chamfers' ends on the left
-        // side must lie inside the underside and the top (with V56 = 90 they met the left side 105 up,
-        // above the top at 92).
+        // top outside the left side is refused in every code. The lower side chamfer's end on the left
+        // side must lie above the underside (with V56 = 90 it met the left side 105 down, below the
+        // underside at 100).
         {.values = "IVTIGH1KT", .label = "hightop", .changes = "V(19) = 215", .code = 21, .at = kFrontInfo},
         {.values = "IVTIGH1KT",
          .label = "crossedtop",
@@ -396,8 +472,8 @@ const parttest::Table kTable(
                     "at -(V(24) + V(39))/2 = -80"),
         refusedModel(11, "chamferpastside", "V(15) = 78", "the top chamfers must leave the left one inside"),
         refusedModel(11, "sidechamferabovetop", "V(56) = 90\nV(19) = 192",
-                     "the side chamfers' ends on the left side, -+(V(24) + V(56))/2 = -+105, must lie between the "
-                     "underside -V(18) = -100 and the top V(19) - V(18) = 92"),
+                     "the lower side chamfer's end on the left side, -(V(24) + V(56))/2 = -105, must lie above the "
+                     "underside -V(18) = -100"),
         refusedModel(11, "nospacing", "V(24) = 0",
                      "IVTIGH1KT_SOLID11: the lower pads, V39 = 40 wide about -+V24/2, overlap: V39 must be less than "
                      "V24 = 0"),
