@@ -96,6 +96,10 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: the lug's reach V38 = 115 must be above the block's side and half the lug's width, V37 + "
                   "V40/2 = 115"},
         {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 11, .at = kBom, .solids = 17},
+        // Its tip at x = 66 lies short of the rails' end at 95: views 3 and 6 run the outline down the
+        // rails' end (the lug behind them), not down the lug's tip across the rails' lower face.
+        {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 31, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 61, .at = kBelow},
         // The fittings at z = 80 (collars 16 and 20 across) against a body raised to 168.5: it runs
         // from 122.42 up to 168.5 and the fittings would stand below it; fittings raised past the
         // crown's top would stand over it. Every code goes without them (the models name them, the
@@ -674,6 +678,11 @@ TEST(IVDMKURKT, HandChecked) {
     const double top = -40 + 18.000000715255737;
     for (double x : {85 - 4.0, 85 + 4.0, 110 - 4.0, 110 + 4.0, 135 - 5.0, 135 + 5.0})
         EXPECT_EQ(k40.lineEndsAt(x, top, 1e-6), 2) << x;  // the DXF keeps six decimals
+    // The lower face's end, the rails' end and the lower face's line on under the rails meet there.
+    const parttest::Drawing& lug = kTable.result("IVDMKURKT", 31, "lug116").drawing;
+    EXPECT_EQ(lug.lineEndsAt(66, -53.923, 1e-3), 0);
+    EXPECT_EQ(lug.lineEndsAt(66, -57, 1e-3), 0);
+    EXPECT_EQ(lug.lineEndsAt(95, -53.923, 1e-3), 3);
     const parttest::Drawing& v4 = kTable.result("IVDMKURKT", 41).drawing;
     for (double x : {75.0, 85.0, 74.0, 86.0}) EXPECT_GE(v4.lineEndsAt(x, -80), 1) << x;
 }
