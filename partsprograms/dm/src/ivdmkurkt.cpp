@@ -94,9 +94,10 @@ void checkSizes(const char* root, const Values& v) {
                              Num(v(bore)));
     }
     // The lug reaches V38 from the block's -x face, its straight sides from the block's +x face V37 on
-    // to its round end of half its width V40: a shorter reach leaves it inside the block (the model
-    // built no lug). A reach of 0 is left as it was drawn and built before.
-    if (v(38) != 0 && !(v(38) > v(37) + v(40) / 2))
+    // to its round end of half its width V40: a shorter reach ending beyond the block's side would
+    // leave only part of that end outside it (the model built no lug). A lug wholly within the block
+    // is left out in every code; a reach of 0 is left as it was drawn and built before.
+    if (v(38) != 0 && !(v(38) > v(37) + v(40) / 2) && !LugWithinBlock(v(38), v(37), v(40)))
         Refuse(root, "the lug's reach V38 = " + Num(v(38)) +
                          " must be above the block's side and half the lug's width, "
                          "V37 + V40/2 = " +
@@ -320,6 +321,14 @@ CutUnderEnd FarEndCut(double H, double s, double e, double hb, double Db) {
     return c;
 }
 
+bool LugWithinBlock(double a, double B, double bL) { return a != 0 && a <= B && bL <= B; }
+
+std::string LugLeftOut(double a, double B, double bL) {
+    if (!LugWithinBlock(a, B, bL)) return {};
+    return "the lug's reach V38 = " + Num(a) + " ends within the base block's side V37 = " + Num(B) +
+           ", the lug V40 = " + Num(bL) + " wide lying within the block";
+}
+
 double FittingsInnerEnd(double k, double b2, double b3, double length) { return 1.6 * k - 0.15 * (b2 + b3) - length; }
 
 double DetailedFittingsLength(double k, double b3) { return 1.2 * k - 0.6 * b3; }
@@ -452,7 +461,8 @@ bool DrawKurktView(MotorRequest& r, KurktRequest& k) {
         return true;
     case 5:
         if (!k.fittingsApart) rect(k.P(15), r.V(35), r.V(23));
-        profiles(5);
+        // Without the lug the wall's line runs whole across the block, as view 4 draws it.
+        profiles(LugWithinBlock(r.V(38), r.V(37), r.V(40)) ? 4 : 5);
         if (!k.fittingsApart) mark(15);
         return true;
     case 6: {
@@ -553,9 +563,11 @@ void IVDMKURKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* B, d
     const int32_t plain = openGroup();
     mirror(gather(rail), axis);
     mirror(gather({l1314, l1415, l1417, l1516, corner}), axis);
-    line(U(18), U(19));
-    arcThrough(U(19), U(20), U(21));
-    line(U(21), U(22));
+    if (!LugWithinBlock(*a, *B, *bL)) {
+        line(U(18), U(19));
+        arcThrough(U(19), U(20), U(21));
+        line(U(21), U(22));
+    }
     closeGroup(plain);
     fixAll({outline, plain});
     setDefaults(*font, *width);

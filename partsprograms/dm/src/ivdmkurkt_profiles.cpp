@@ -150,8 +150,9 @@ void IVDMKURKT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* H, 
 
     // The rails cover the lug up to their end xt: a lug whose tip lies beyond it shows below the lower
     // face from there to its tip; one that ends short of it (or at it) lies behind the rails, and the
-    // outline runs from the lower face straight down the rails' end.
-    const bool lugBeyond = *a - half > xt + kKernelTolerance;
+    // outline runs from the lower face straight down the rails' end. A lug ending within the block
+    // (the part refuses one as wide as it) is left out.
+    const bool lugBeyond = !(*a != 0 && *a <= *B) && *a - half > xt + kKernelTolerance;
     const int32_t outline = openGroup();
     std::vector<int32_t> ring = {t1, t2, t3, t4, t5, t6, t7, t8};
     if (lugBeyond)

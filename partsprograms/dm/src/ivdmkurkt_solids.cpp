@@ -97,12 +97,16 @@ std::vector<b3::Built> body(int32_t p0, const BodyValues& v, double Db, const st
     styled();
     const int32_t block = b3::extrude(s1, {0, 1, 0}, v.B);
     // The lug runs from 2 above the rails' lower faces up to the block's top face: rails within 2 of
-    // that face leave it no height, and the model goes without it.
-    const bool lugHeight = v.d - v.e - 2 > kKernelTolerance;
+    // that face leave it no height, and the model goes without it, as it does without a lug that
+    // lies within the block.
+    const std::string within = LugLeftOut(v.a, v.B, v.bL);
+    const bool lugHeight = v.d - v.e - 2 > kKernelTolerance && within.empty();
     int32_t lugSolid = 0;
     if (lugHeight) {
         styled();
         lugSolid = b3::extrude(s2, {0, 0, 1}, v.d - v.e - 2);
+    } else if (!within.empty()) {
+        b3::optionalPiece("the lug", within, [] { return 0; });
     } else {
         b3::optionalPiece("the lug",
                           "the rails' lower faces V14 = " + Num(v.d) +
