@@ -69,6 +69,11 @@ double DetailedFittingsLength(double k, double b3);
 bool LugWithinBlock(double a, double B, double bL);
 // Why the lug is left out (empty where it is not).
 std::string LugLeftOut(double a, double B, double bL);
+// A lug whose tip ends past the block's +x face by no more than half its width bL has only part of
+// its round end outside the block: that end's disc, the rest lying within the block.
+bool LugEndOnly(double a, double B, double bL);
+// The lug's width as seen from its tip's side: bL, or the chord of its round end on the block's face.
+double LugSeenWidth(double a, double B, double bL);
 // Why the fittings at the height zc, their collars Da and Db across, stand apart from the upper
 // body: their inner ends (the detailed fittings', FittingsInnerEnd) lie past its section within
 // their height ("at z = V50 = ...: the upper body ... is not there"); empty where they meet it.

@@ -55,10 +55,16 @@ std::vector<b3::Built> body(int32_t p0, const BodyValues& v, double Db, const st
     const int32_t u1 = P(hB, -v.bL / 2, lug), u2 = P(xl, -v.bL / 2, lug), u3 = P(xl, v.bL / 2, lug),
                   u4 = P(hB, v.bL / 2, lug);
     const int32_t g2 = b3::openGroup();
-    b3::line(u1, u2);
-    b3::arc(v.bL / 2, u2, u3, ku, 1);
-    b3::line(u3, u4);
-    b3::line(u4, u1);
+    if (LugEndOnly(v.a, v.B, v.bL)) {
+        // Only part of the round end stands out of the block: the lug is that end's disc, its
+        // straight sides lying within the block.
+        b3::circle(v.bL / 2, ku, 0);
+    } else {
+        b3::line(u1, u2);
+        b3::arc(v.bL / 2, u2, u3, ku, 1);
+        b3::line(u3, u4);
+        b3::line(u4, u1);
+    }
     b3::closeGroup();
     const double rz = v.H - v.d;
     const int32_t g3 = b3::polygonGroup({P(x0 + v.xr, v.sr / 2 - v.r, rz), P(x0 + v.xr + v.lr, v.sr / 2 - v.r, rz),
