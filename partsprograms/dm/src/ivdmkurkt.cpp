@@ -94,13 +94,17 @@ void checkSizes(const char* root, const Values& v) {
                              Num(v(bore)));
     }
     // The lug reaches V38 from the block's -x face, its straight sides from the block's +x face V37 on
-    // to its round end of half its width V40: a shorter reach leaves it inside the block (the model
-    // built no lug). A reach of 0 is left as it was drawn and built before.
-    if (v(38) != 0 && !(v(38) > v(37) + v(40) / 2))
+    // to its round end of half its width V40: a shorter reach ending beyond the block's side leaves
+    // only part of that end outside it, and one ending within the block leaves none (left out in
+    // every code). A lug wider than the block would stand out of its sides there. A reach of 0 is
+    // left as it was drawn and built before.
+    if (v(38) != 0 && !(v(38) > v(37) + v(40) / 2) && !LugWithinBlock(v(38), v(37), v(40)) &&
+        !LugEndOnly(v(38), v(37), v(40)))
         Refuse(root, "the lug's reach V38 = " + Num(v(38)) +
                          " must be above the block's side and half the lug's width, "
                          "V37 + V40/2 = " +
-                         Num(v(37) + v(40) / 2));
+                         Num(v(37) + v(40) / 2) + ": the lug V40 = " + Num(v(40)) +
+                         ", wider than the block V37 = " + Num(v(37)) + ", would stand out of its sides there");
 }
 
 // The model's body: the lower face (its top V21 below the crown's top, its ends hb lower) must lie
@@ -320,6 +324,22 @@ CutUnderEnd FarEndCut(double H, double s, double e, double hb, double Db) {
     return c;
 }
 
+bool LugWithinBlock(double a, double B, double bL) { return a != 0 && a <= B && bL <= B; }
+
+std::string LugLeftOut(double a, double B, double bL) {
+    if (!LugWithinBlock(a, B, bL)) return {};
+    return "the lug's reach V38 = " + Num(a) + " ends within the base block's side V37 = " + Num(B) +
+           ", the lug V40 = " + Num(bL) + " wide lying within the block";
+}
+
+bool LugEndOnly(double a, double B, double bL) { return a != 0 && a > B && a <= B + bL / 2 && bL <= B; }
+
+double LugSeenWidth(double a, double B, double bL) {
+    if (!LugEndOnly(a, B, bL)) return bL;
+    const double r = bL / 2, out = a - B;  // the round end's centre lies r - out within the block
+    return 2 * std::sqrt(std::max(0.0, r * r - (r - out) * (r - out)));
+}
+
 double FittingsInnerEnd(double k, double b2, double b3, double length) { return 1.6 * k - 0.15 * (b2 + b3) - length; }
 
 double DetailedFittingsLength(double k, double b3) { return 1.2 * k - 0.6 * b3; }
@@ -413,7 +433,8 @@ bool DrawKurktView(MotorRequest& r, KurktRequest& k) {
                          v.at(41), v.at(42), v.at(21), &k.rC, &k.rB, &k.rA, &k.rD, &k.hc, &k.hb);
     };
     auto profiles = [&](int32_t view) {
-        IVDMKURKT_VIEW45(&w, &f, &A, v.at(37), v.at(16), v.at(21), v.at(47), v.at(15), v.at(14), v.at(22), v.at(40),
+        double lugSeen = LugSeenWidth(r.V(38), r.V(37), r.V(40));
+        IVDMKURKT_VIEW45(&w, &f, &A, v.at(37), v.at(16), v.at(21), v.at(47), v.at(15), v.at(14), v.at(22), &lugSeen,
                          v.at(49), &view);
         r.nextViewValue();
         IVDMKURKT_VIEW45_B(&w, &f, &A, v.at(16), v.at(48), v.at(12), &k.hc, v.at(13), v.at(22), v.at(18), v.at(17),
@@ -452,7 +473,8 @@ bool DrawKurktView(MotorRequest& r, KurktRequest& k) {
         return true;
     case 5:
         if (!k.fittingsApart) rect(k.P(15), r.V(35), r.V(23));
-        profiles(5);
+        // Without the lug the wall's line runs whole across the block, as view 4 draws it.
+        profiles(LugWithinBlock(r.V(38), r.V(37), r.V(40)) ? 4 : 5);
         if (!k.fittingsApart) mark(15);
         return true;
     case 6: {
@@ -536,6 +558,11 @@ void IVDMKURKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* B, d
                                      {-half, -*bL / 2},
                                      {half - *xs + *B, 0}});
     auto U = [&u](int n) { return u[static_cast<size_t>(n - 5)]; };
+    // Where only the lug's round end stands out of the block, its arc runs from the block's side and
+    // back, as wide as its chord there.
+    const bool endOnly = LugEndOnly(*a, *B, *bL);
+    const double seen = LugSeenWidth(*a, *B, *bL) / 2;
+    const auto capEnds = endOnly ? pointsAt(*point, {{-half, seen}, {-half, -seen}}) : std::vector<int32_t>{};
     // The mirror axis runs along y = 0 from the side step's end U16 to the lug's tip U20; where the
     // lug reaches as far as the side step (a = xs) the two are one point and it runs a block side on.
     const int32_t axis = line(U(16), std::fabs(*a - *xs) > kKernelTolerance ? U(20) : U(23));
@@ -553,9 +580,13 @@ void IVDMKURKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, double* B, d
     const int32_t plain = openGroup();
     mirror(gather(rail), axis);
     mirror(gather({l1314, l1415, l1417, l1516, corner}), axis);
-    line(U(18), U(19));
-    arcThrough(U(19), U(20), U(21));
-    line(U(21), U(22));
+    if (endOnly) {
+        arcThrough(capEnds[0], U(20), capEnds[1]);
+    } else if (!LugWithinBlock(*a, *B, *bL)) {
+        line(U(18), U(19));
+        arcThrough(U(19), U(20), U(21));
+        line(U(21), U(22));
+    }
     closeGroup(plain);
     fixAll({outline, plain});
     setDefaults(*font, *width);

@@ -63,6 +63,17 @@ CutUnderEnd FarEndCut(double H, double s, double e, double hb, double Db);
 double FittingsInnerEnd(double k, double b2, double b3, double length);
 // The detailed fittings' length, 1.2 k - 0.6 b3, from their base points in toward the axis.
 double DetailedFittingsLength(double k, double b3);
+// The lug, reaching a from the base block's -x face (its side B) and bL wide, lies wholly within
+// the block where its tip ends at or before the block's +x face and it is no wider than the block:
+// every code goes without it. A reach of 0 is the lug as it was always drawn and built.
+bool LugWithinBlock(double a, double B, double bL);
+// Why the lug is left out (empty where it is not).
+std::string LugLeftOut(double a, double B, double bL);
+// A lug whose tip ends past the block's +x face by no more than half its width bL has only part of
+// its round end outside the block: that end's disc, the rest lying within the block.
+bool LugEndOnly(double a, double B, double bL);
+// The lug's width as seen from its tip's side: bL, or the chord of its round end on the block's face.
+double LugSeenWidth(double a, double B, double bL);
 // Why the fittings at the height zc, their collars Da and Db across, stand apart from the upper
 // body: their inner ends (the detailed fittings', FittingsInnerEnd) lie past its section within
 // their height ("at z = V50 = ...: the upper body ... is not there"); empty where they meet it.

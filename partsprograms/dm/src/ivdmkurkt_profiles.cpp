@@ -148,20 +148,32 @@ void IVDMKURKT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* H, 
                   z3 = crossing(slope, line(t20, P(1 - half, *H - *s))),
                   z4 = crossing(slope, line(t22, P(1 - half, low)));
 
+    // The rails cover the lug up to their end xt: a lug whose tip lies beyond it shows below the lower
+    // face from there to its tip; one that ends short of it (or at it) lies behind the rails, and the
+    // outline runs from the lower face straight down the rails' end. A lug ending within the block
+    // (the part refuses one as wide as it) is left out.
+    const bool lugBeyond = !(*a != 0 && *a <= *B) && *a - half > xt + kKernelTolerance;
     const int32_t outline = openGroup();
-    const std::vector<int32_t> l = closedLines({t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14});
+    std::vector<int32_t> ring = {t1, t2, t3, t4, t5, t6, t7, t8};
+    if (lugBeyond)
+        ring.insert(ring.end(), {t9, t10, t11});
+    else
+        ring.push_back(t21);
+    ring.insert(ring.end(), {t12, t13, t14});
+    const std::vector<int32_t> l = closedLines(ring);
+    const size_t railEnd = ring.size() - 3;  // the line down the rails' end, then along their lower face
     fillet(l[2], l[3], *rc);
     fillet(l[3], l[4], *rc);
     if (*t != 0.0) fillet(l[0], l[1], x0 - (-half));
     fillet(l[6], l[7], *ra);
-    fillet(l[10], l[11], *rd);
+    fillet(l[railEnd - 1], l[railEnd], *rd);
     closeGroup(outline);
     contourSilhouette(outline);
     const int32_t plain = openGroup();
     line(t6, z1);
     line(t7, z3);
-    const int32_t l9 = line(t9, z4);
-    line(t11, t21);
+    const int32_t l9 = line(lugBeyond ? t9 : t21, z4);
+    if (lugBeyond) line(t11, t21);
     const int32_t l1315 = line(t13, t15), l1516 = line(t15, t16);
     line(t18, z2);
     const int32_t l223 = line(t2, t23), l41 = line(z4, z1), l12 = line(t1, t2);

@@ -55,10 +55,16 @@ std::vector<b3::Built> body(int32_t p0, const BodyValues& v, double Db, const st
     const int32_t u1 = P(hB, -v.bL / 2, lug), u2 = P(xl, -v.bL / 2, lug), u3 = P(xl, v.bL / 2, lug),
                   u4 = P(hB, v.bL / 2, lug);
     const int32_t g2 = b3::openGroup();
-    b3::line(u1, u2);
-    b3::arc(v.bL / 2, u2, u3, ku, 1);
-    b3::line(u3, u4);
-    b3::line(u4, u1);
+    if (LugEndOnly(v.a, v.B, v.bL)) {
+        // Only part of the round end stands out of the block: the lug is that end's disc, its
+        // straight sides lying within the block.
+        b3::circle(v.bL / 2, ku, 0);
+    } else {
+        b3::line(u1, u2);
+        b3::arc(v.bL / 2, u2, u3, ku, 1);
+        b3::line(u3, u4);
+        b3::line(u4, u1);
+    }
     b3::closeGroup();
     const double rz = v.H - v.d;
     const int32_t g3 = b3::polygonGroup({P(x0 + v.xr, v.sr / 2 - v.r, rz), P(x0 + v.xr + v.lr, v.sr / 2 - v.r, rz),
@@ -97,12 +103,16 @@ std::vector<b3::Built> body(int32_t p0, const BodyValues& v, double Db, const st
     styled();
     const int32_t block = b3::extrude(s1, {0, 1, 0}, v.B);
     // The lug runs from 2 above the rails' lower faces up to the block's top face: rails within 2 of
-    // that face leave it no height, and the model goes without it.
-    const bool lugHeight = v.d - v.e - 2 > kKernelTolerance;
+    // that face leave it no height, and the model goes without it, as it does without a lug that
+    // lies within the block.
+    const std::string within = LugLeftOut(v.a, v.B, v.bL);
+    const bool lugHeight = v.d - v.e - 2 > kKernelTolerance && within.empty();
     int32_t lugSolid = 0;
     if (lugHeight) {
         styled();
         lugSolid = b3::extrude(s2, {0, 0, 1}, v.d - v.e - 2);
+    } else if (!within.empty()) {
+        b3::optionalPiece("the lug", within, [] { return 0; });
     } else {
         b3::optionalPiece("the lug",
                           "the rails' lower faces V14 = " + Num(v.d) +

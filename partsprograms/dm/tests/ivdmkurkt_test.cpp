@@ -87,15 +87,49 @@ const parttest::Table kTable(
          .fault = "IVDMKURKT: IVDMKURKT_SOLID11: the bore of fitting 3 V(31) = 0.001 must be 0 (no bore) or "
                   "above 0.002"},
         // A lug whose reach ends within the block and half its width beyond it (115) was not built in the
-        // model, naming no value: every code refuses it; a little more builds.
+        // model, naming no value: only its round end stands out of the block, and every code builds that
+        // end's disc (view 5 draws it as wide as its chord on the block's face, view 7 its arc); a lug
+        // wider than the block would stand out of its sides, and every code refuses it.
+        {.values = "IVDMKURKT", .label = "shortlug", .changes = "V(38) = 115", .code = 31, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "shortlug", .changes = "V(38) = 115", .code = 11, .at = kBom, .solids = 17},
+        {.values = "IVDMKURKT", .label = "shortlug", .changes = "V(38) = 115", .code = 51, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "shortlug", .changes = "V(38) = 115", .code = 71, .at = kBelow},
         {.values = "IVDMKURKT",
-         .label = "shortlug",
-         .changes = "V(38) = 115",
-         .code = 31,
+         .label = "widelug",
+         .changes = "V(38) = 150\nV(40) = 120",
+         .code = 71,
          .status = kRefused,
-         .fault = "IVDMKURKT: the lug's reach V38 = 115 must be above the block's side and half the lug's width, V37 + "
-                  "V40/2 = 115"},
+         .fault = "IVDMKURKT: the lug's reach V38 = 150 must be above the block's side and half the lug's width, V37 + "
+                  "V40/2 = 160: the lug V40 = 120, wider than the block V37 = 100, would stand out of its sides there"},
+        {.values = "IVDMKURKT",
+         .label = "widelug",
+         .changes = "V(38) = 150\nV(40) = 120",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVDMKURKT: the lug's reach V38 = 150 must be above the block's side and half the lug's width, V37 + "
+                  "V40/2 = 160: the lug V40 = 120, wider than the block V37 = 100, would stand out of its sides there"},
         {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 11, .at = kBom, .solids = 17},
+        // Its tip at x = 66 lies short of the rails' end at 95: views 3 and 6 run the outline down the
+        // rails' end (the lug behind them), not down the lug's tip across the rails' lower face.
+        {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 31, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "lug116", .changes = "V(38) = 116", .code = 61, .at = kBelow},
+        // A lug whose tip ends at the block's far side or before it lies within the block: every code
+        // goes without it (the models name it, the views draw none of it); one ending just past that side
+        // builds its round end's disc (shortlug above).
+        {.values = "IVDMKURKT",
+         .label = "lugwithin",
+         .changes = "V(38) = 100",
+         .code = 11,
+         .note = "left out the lug (the lug's reach V38 = 100 ends within the base block's side V37 = 100, the lug "
+                 "V40 = 30 wide lying within the block)",
+         .at = kBom,
+         .solids = 16},
+        {.values = "IVDMKURKT", .label = "lugwithin", .changes = "V(38) = 100", .code = 31, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "lugwithin", .changes = "V(38) = 100", .code = 51, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "lugwithin", .changes = "V(38) = 100", .code = 71, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "lugpast", .changes = "V(38) = 101", .code = 11, .at = kBom, .solids = 17},
+        {.values = "IVDMKURKT", .label = "lugpast", .changes = "V(38) = 101", .code = 51, .at = kBelow},
+        {.values = "IVDMKURKT", .label = "lugpast", .changes = "V(38) = 101", .code = 71, .at = kBelow},
         // The fittings at z = 80 (collars 16 and 20 across) against a body raised to 168.5: it runs
         // from 122.42 up to 168.5 and the fittings would stand below it; fittings raised past the
         // crown's top would stand over it. Every code goes without them (the models name them, the
@@ -525,6 +559,27 @@ const parttest::Table kPlated(
         {.values = "IVDMKUGKT", .label = "fittingsunder", .changes = "V(50) = 40", .code = 21, .at = kBelow},
         {.values = "IVDMKUGKT", .label = "fittingsunder", .changes = "V(50) = 40", .code = 31, .at = kBelow},
         {.values = "IVDMKUGKT", .label = "fittingsunder", .changes = "V(50) = 40", .code = 71, .at = kBelow},
+        // A block grown round the lug (174 square, the lug reaching 170): every code goes without it.
+        {.values = "IVDMKUGKT",
+         .label = "lugwithin",
+         .changes = "V(37) = 174",
+         .code = 11,
+         .note = "left out the lug (the lug's reach V38 = 170 ends within the base block's side V37 = 174, the lug "
+                 "V40 = 30 wide lying within the block)",
+         .at = kBom,
+         .solids = 19,
+         .styles = {{kBlue, 9}, {kGray, 10}}},
+        {.values = "IVDMKUGKT",
+         .label = "lugwithin",
+         .changes = "V(37) = 174",
+         .code = 13,
+         .note = "left out the lug (the lug's reach V38 = 170 ends within the base block's side V37 = 174, the lug "
+                 "V40 = 30 wide lying within the block)",
+         .at = kBom,
+         .solids = 10,
+         .styles = {{kBlue, 9}, {kGray, 1}}},
+        {.values = "IVDMKUGKT", .label = "lugwithin", .changes = "V(37) = 174", .code = 51, .at = kBelow},
+        {.values = "IVDMKUGKT", .label = "lugwithin", .changes = "V(37) = 174", .code = 71, .at = kBelow},
         // A raised, narrower body whose far end the inclined cut takes away under fitting 3: 17 from
         // the end it misses what is left, 17.2 from it it still stands on it.
         {.values = "IVDMKUGKT",
@@ -674,6 +729,20 @@ TEST(IVDMKURKT, HandChecked) {
     const double top = -40 + 18.000000715255737;
     for (double x : {85 - 4.0, 85 + 4.0, 110 - 4.0, 110 + 4.0, 135 - 5.0, 135 + 5.0})
         EXPECT_EQ(k40.lineEndsAt(x, top, 1e-6), 2) << x;  // the DXF keeps six decimals
+    // The lower face's end, the rails' end and the lower face's line on under the rails meet there.
+    const parttest::Drawing& lug = kTable.result("IVDMKURKT", 31, "lug116").drawing;
+    EXPECT_EQ(lug.lineEndsAt(66, -53.923, 1e-3), 0);
+    EXPECT_EQ(lug.lineEndsAt(66, -57, 1e-3), 0);
+    EXPECT_EQ(lug.lineEndsAt(95, -53.923, 1e-3), 3);
+    // View 7 draws the lug's sides from the block's side at -50 to its round end; not one within it.
+    EXPECT_EQ(v7.lineEndsAt(-105, 15), 1);
+    const parttest::Drawing& within = kTable.result("IVDMKURKT", 71, "lugwithin").drawing;
+    for (auto [x, y] : {std::pair{-50.0, 15.0}, {-35.0, 15.0}, {-35.0, -15.0}}) EXPECT_EQ(within.lineEndsAt(x, y), 0);
+    // Reaching 115, the lug's round end (its centre at x = -50, on the block's side) stands out as
+    // its half disc: no straight sides, the arc from (-50, 15) to (-50, -15).
+    const parttest::Drawing& cap = kTable.result("IVDMKURKT", 71, "shortlug").drawing;
+    EXPECT_EQ(cap.lineEndsAt(-50, 15), 0);
+    EXPECT_EQ(cap.lineEndsAt(-50, -15), 0);
     const parttest::Drawing& v4 = kTable.result("IVDMKURKT", 41).drawing;
     for (double x : {75.0, 85.0, 74.0, 86.0}) EXPECT_GE(v4.lineEndsAt(x, -80), 1) << x;
 }
