@@ -186,6 +186,18 @@ void checkGh1FootFillets(const Values& a) {
             Refuse("IVTUGH1KT_SOLID11", std::string("the foot plates' outline runs back over itself: ") + r.what +
                                             " = " + Num(r.run) +
                                             " must be above 0.001, the line running the way the outline goes");
+    // G4 holds the lugs C1 and C4 from above, between their edges V(57) and V(58), from their top
+    // down to the lower edge -V(66), where it joins the rest of the plate beside the slanted edge's
+    // upper end. That end at or past the lugs' outer edge cuts the strip above the lugs off the
+    // plate, and the lugs and the strip stand apart from the rest.
+    const double slantEnd = a(48) + a(66) - a(65), lugTop = a(5) - 2 * a(4) - a(64);
+    if (!(a(49) - slantEnd > kKernelTolerance) && -a(57) - lugTop > kKernelTolerance)
+        Refuse("IVTUGH1KT_SOLID11",
+               "the foot plate G4's slanted edge ends at x = V(57) + V(75) - V(74) = " + Num(slantEnd) +
+                   ", not inside the lugs' outer edges V(58) = " + Num(a(49)) +
+                   ", with the lugs' top V(14) - 2 V(13) - V(73) = " + Num(lugTop) +
+                   " below the plate's lower edge -V(66) = " + Num(-a(57)) +
+                   ": the lugs C1 and C4 and the plate's strip above them would stand apart from the plate");
 }
 
 // The radii at the corners of the closed outline (r, one a corner) with the fillets that do not fit

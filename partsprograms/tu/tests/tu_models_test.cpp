@@ -557,6 +557,22 @@ const parttest::Table
               .fault = "IVTUGH1KT_SOLID11: the foot plates' outline runs back over itself: V(73) - "
                        "(V(25) sin 45 - V(27)/2 + 1), G2's side down to its step = -1.42136 must "
                        "be above 0.001"},
+             // Shallow lugs C1 and C4 (25 deep) below G4's lower edge -V(66): the plate's strip above
+             // them joins the plate beside the slanted edge's upper end V(57) + V(75) - V(74) = 138,
+             // inside the lugs' outer edge V(58); at or past it, the lugs and the strip stand apart.
+             {.values = "IVTUGH1KT",
+              .label = "shallowlugsheld",
+              .changes = "V(14) = 328\nV(57) = 125.5\nV(58) = 138.5\nV(73) = 123\nV(74) = 48.5\nV(75) = 61",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}}},
+             {.values = "IVTUGH1KT",
+              .label = "shallowlugsapart",
+              .changes = "V(14) = 328\nV(57) = 125.5\nV(58) = 134\nV(73) = 123\nV(74) = 48.5\nV(75) = 61",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH1KT_SOLID11: the foot plate G4's slanted edge ends at x = V(57) + V(75) - V(74) = "
+                       "138, not inside the lugs' outer edges V(58) = 134"},
              {.values = "IVTUGH1KT",
               .label = "variant04narrow",
               .changes = "T(79) = \"04\"\nV(25) = 150",
