@@ -156,7 +156,9 @@ double gh1StepAt(const Values& a) {
 // plates' corner cut, whatever the size: each line at such a corner runs the way the outline goes,
 // or the outline runs back over itself. A line shorter than its fillets take shrinks them to share
 // it (gh1FeetOutlines). The edge beside the corner cut may run either way (the cut ends beyond it
-// for a circle V(25) close to the square's side).
+// for a circle V(25) close to the square's side), and so may G3's and G4's lower edge at -V(66): a
+// slanted edge ending inside their inner edge V(67)/2 sets the top of the leg beside the lugs past
+// that edge, and the outline stays one loop.
 void checkGh1FootFillets(const Values& a) {
     // The lugs of groups A and C stand in notches of the foot plates from their inner edges to their
     // outer ones: a lug needs a width there.
@@ -178,7 +180,6 @@ void checkGh1FootFillets(const Values& a) {
         {"V(58) - V(27)/2, G2's step", a(49) - h, 2},
         {"|V(25) sin 45 - V(27)/2 - V(67)/2|, G3's and G4's edge beside the corner cut", std::fabs(cut - a(58) / 2), 1},
         {"V(66) - V(27)/2, G3's and G4's side", a(57) - h, 2},
-        {"V(57) + V(75) - V(74) - V(67)/2, G3's and G4's inner edge", a(48) + a(66) - a(65) - a(58) / 2, 1 + corner},
         {"the slanted edge of G3 and G4 from (V(74) - V(75) - V(57), -V(66)) to (-V(57), -V(13))", slant, corner},
     };
     for (const Run& r : runs)

@@ -542,6 +542,10 @@ const parttest::Table
              // shorter one a smaller one. A side running back is refused.
              gh1Detailed("footsidefits", "V(66) = 82", 91, 8 + 12),
              gh1Detailed("footsideshort", "V(66) = 81", 91, 8 + 12),
+             // The slanted edge of G3 and G4 ending at x = V(57) + V(75) - V(74) = 45, inside their
+             // inner edge V(67)/2 = 50: the leg's top stands past that edge; at 50 the two meet.
+             gh1Detailed("legpastinner", "V(57) = 55", 91, 8 + 12),
+             gh1Detailed("legatinner", "V(57) = 60", 91, 8 + 12),
              {.values = "IVTUGH1KT",
               .label = "footstepabove",
               .changes = "V(73) = 63",

@@ -1029,6 +1029,7 @@ const parttest::Table kGH1(
                     "V(14) = 328\nV(57) = 125.5\nV(58) = 134\nV(73) = 123\nV(74) = 48.5\nV(75) = 61", 41,
                     "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate G4's slanted edge ends at x = V(57) + V(75) - "
                     "V(74) = 138, not inside the lugs' outer edges V(58) = 134"),
+        gh1("IVTUGH1KT-views", 41, "legpastinner", "V(57) = 55"),
         gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
         // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
