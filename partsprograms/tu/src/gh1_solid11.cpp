@@ -158,7 +158,10 @@ double gh1StepAt(const Values& a) {
 // it (gh1FeetOutlines). The edge beside the corner cut may run either way (the cut ends beyond it
 // for a circle V(25) close to the square's side), and so may G3's and G4's lower edge at -V(66): a
 // slanted edge ending inside their inner edge V(67)/2 sets the top of the leg beside the lugs past
-// that edge, and the outline stays one loop.
+// that edge, and the outline stays one loop. Their side from -V(66) up to the square's side runs
+// back for a lower edge V(66) inside V(27)/2: the strip under the square has no height there and
+// is left out of the outline with the loop it runs back through (the legs reach into the square,
+// the corner beyond the cut stays filled from -V(66) up).
 void checkGh1FootFillets(const Values& a) {
     // The lugs of groups A and C stand in notches of the foot plates from their inner edges to their
     // outer ones: a lug needs a width there.
@@ -179,7 +182,6 @@ void checkGh1FootFillets(const Values& a) {
         {"V(73) - (V(25) sin 45 - V(27)/2 + 1), G2's side down to its step", a(64) - gh1StepAt(a), 1},
         {"V(58) - V(27)/2, G2's step", a(49) - h, 2},
         {"|V(25) sin 45 - V(27)/2 - V(67)/2|, G3's and G4's edge beside the corner cut", std::fabs(cut - a(58) / 2), 1},
-        {"V(66) - V(27)/2, G3's and G4's side", a(57) - h, 2},
         {"the slanted edge of G3 and G4 from (V(74) - V(75) - V(57), -V(66)) to (-V(57), -V(13))", slant, corner},
     };
     for (const Run& r : runs)

@@ -546,6 +546,11 @@ const parttest::Table
              // inner edge V(67)/2 = 50: the leg's top stands past that edge; at 50 the two meet.
              gh1Detailed("legpastinner", "V(57) = 55", 91, 8 + 12),
              gh1Detailed("legatinner", "V(57) = 60", 91, 8 + 12),
+             // G3's and G4's lower edge -V(66) inside the square's side -80: the strip under the
+             // square has no height and goes; the legs reach into the square, and G4's corner beyond
+             // the cut stays a piece of its own above -V(66) = -68.
+             gh1Detailed("lowedgeinsquare", "V(66) = 60", 91, 8 + 12),
+             gh1Detailed("cornerpieceleft", "V(66) = 68", 93, 8 + 12),
              {.values = "IVTUGH1KT",
               .label = "footstepabove",
               .changes = "V(73) = 63",
