@@ -351,6 +351,17 @@ double gh1WedgeThickness(const Values& a, size_t which) {
 double gh1Reach(const Values& a) { return std::max({a(2), a(3), a(4), a(5) - a(4), a(28) + 2 * a(12)}); }
 
 using Outline2 = std::vector<std::pair<double, double>>;
+// Block B3 between the foot plates G3 and G4: from its bottom -V(43), V(57) either side, its sides
+// slant to V(67)/2 at -V(66) and rise to the square's side. A level -V(66) at or below the bottom
+// sets the slanted parts below it, where they run back over the block: the block is then the part
+// between its bottom and the square, V(67)/2 either side.
+Outline2 gh1B3Outline(const Values& a) {
+    const double h = a(18) / 2;
+    if (a(57) >= a(34) - kKernelTolerance && a(48) >= a(58) / 2 - kKernelTolerance)
+        return {{a(58) / 2, -a(34)}, {-a(58) / 2, -a(34)}, {-a(58) / 2, -h}, {a(58) / 2, -h}};
+    return {{a(48), -a(34)},  {-a(48), -a(34)}, {-a(58) / 2, -a(57)},
+            {-a(58) / 2, -h}, {a(58) / 2, -h},  {a(58) / 2, -a(57)}};
+}
 // Whether two closed outlines in one plane share a point: an edge of one meets an edge of the
 // other, or one lies within the other (at the kernel's tolerance).
 bool outlinesMeet(const Outline2& p, const Outline2& q) {
@@ -565,8 +576,11 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const double yB2 = (a(36) - a(40)) - (a(53) - a(50)) * (a(36) - a(40) - a(64)) / (a(2) - a(50));
     const std::vector<int32_t> B2{P(-a(50), a(65), zW), P(-a(53), a(65), zW), P(-a(53), yB2, zW),
                                   P(-a(50), a(36) - a(40), zW)};
-    const std::vector<int32_t> B3{P(a(48), -a(34), zH),  P(-a(48), -a(34), zH), P(-a(58) / 2, -a(57), zH),
-                                  P(-a(58) / 2, -h, zH), P(a(58) / 2, -h, zH),  P(a(58) / 2, -a(57), zH)};
+    const std::vector<int32_t> B3 = [&] {
+        std::vector<int32_t> corners;
+        for (auto [x, y] : gh1B3Outline(a)) corners.push_back(P(x, y, zH));
+        return corners;
+    }();
     const double z4 = zM + a(7) / 2, x4 = a(3) - a(42);
     const std::vector<int32_t> B4{P(x4 - a(47), a(46) - a(40), z4), P(x4, a(46) - a(40), z4),
                                   P(x4, a(45) + a(46) - a(40), z4), P(x4 - a(47), a(45) + a(46) - a(40), z4)};
@@ -767,16 +781,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                 double loBelow, hiBelow;
             };
             const double lugRun = a(5) - a(4) - a(64) - a(2), x5 = a(3) - a(42);
-            std::vector<Holder> holders{{{{a(48), -a(34)},
-                                          {-a(48), -a(34)},
-                                          {-a(58) / 2, -a(57)},
-                                          {-a(58) / 2, -h},
-                                          {a(58) / 2, -h},
-                                          {a(58) / 2, -a(57)}},
-                                         a(55),
-                                         a(8) / 2,
-                                         -a(8) / 2,
-                                         -a(55)}};
+            std::vector<Holder> holders{{gh1B3Outline(a), a(55), a(8) / 2, -a(8) / 2, -a(55)}};
             if (a(29) / 2 - a(54) > 0)
                 for (size_t k : {0u, 1u})
                     if (!wedgeThin[k])

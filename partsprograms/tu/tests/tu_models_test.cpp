@@ -551,6 +551,16 @@ const parttest::Table
              // the cut stays a piece of its own above -V(66) = -68.
              gh1Detailed("lowedgeinsquare", "V(66) = 60", 91, 8 + 12),
              gh1Detailed("cornerpieceleft", "V(66) = 68", 93, 8 + 12),
+             // Block B3's level -V(66) at or below its bottom -V(43) = -140: its slanted parts run
+             // back below the bottom, and the block is the part from its bottom to the square,
+             // V(67)/2 either side (the detailed model failed the block, the other codes drew it).
+             {.values = "IVTUGH1KT",
+              .label = "b3levelbelow",
+              .changes = "V(66) = 240",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}}},
+             gh1Detailed("b3levelatbottom", "V(66) = 140", 91, 8 + 12),
              {.values = "IVTUGH1KT",
               .label = "footstepabove",
               .changes = "V(73) = 63",
