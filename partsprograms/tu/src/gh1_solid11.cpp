@@ -106,10 +106,12 @@ bool Gh1HolesAcrossCuts(const std::vector<build3d::Planar>& centres, double half
     const std::vector<build3d::Planar> octagon{{cut, h},   {h, cut},   {h, -cut}, {cut, -h},
                                                {-cut, -h}, {-h, -cut}, {-h, cut}, {-cut, h}};
     if (!build3d::holesApart(centres, diameter)) return false;
-    for (const build3d::Planar& c : centres)
+    for (const build3d::Planar& c : centres) {
+        const build3d::HoleIn cuts = build3d::HoleMeetsOutline(octagon, c, r);
         if (build3d::HoleMeetsOutline(square, c, r) != build3d::HoleIn::Inside ||
-            build3d::HoleMeetsOutline(octagon, c, r) != build3d::HoleIn::Across)
+            (cuts != build3d::HoleIn::Across && cuts != build3d::HoleIn::Clear))
             return false;
+    }
     return true;
 }
 
@@ -320,8 +322,9 @@ std::vector<std::vector<std::pair<double, double>>> gh1FootPieces(const GH1Feet&
 
 // Plate holes across the octagon's corner cuts notch the plates: the foot plates fill the square's
 // corners beyond the cuts (at the plates' top face in the family's sets), and each hole is bored
-// on through the foot plates it runs into. A hole must stay inside the square and clear of the
-// foot plates' edges where it crosses them (touching one would leave a wall of no width).
+// on through the foot plates it runs into; a hole wholly beyond a cut bores the foot plates alone.
+// A hole must stay inside the square and clear of the foot plates' edges where it crosses them
+// (touching one would leave a wall of no width).
 bool gh1HolesNotchPlates(const Values& a, bool v04) {
     if (v04) return false;
     const double r = a(11) / 2;
@@ -694,7 +697,8 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         std::vector<build3d::Planar> across;
         if (!notched) return across;
         for (const build3d::Planar& c : holeCentres)
-            if (build3d::HoleMeetsOutline(planarOf(outline), c, a(11) / 2) == build3d::HoleIn::Across)
+            if (const build3d::HoleIn in = build3d::HoleMeetsOutline(planarOf(outline), c, a(11) / 2);
+                in == build3d::HoleIn::Across || in == build3d::HoleIn::Inside)
                 across.push_back(c);
         return across;
     };

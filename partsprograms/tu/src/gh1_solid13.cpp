@@ -254,6 +254,14 @@ void checkGh1Solid13Holes(const Values& a, std::string_view position) {
                 Refuse(routine, holes + h.name + " touches the edges of " + plate +
                                     " or crosses them more than once in and out: it must lie inside the plate, " +
                                     "across one stretch of its edges or clear of it, each by " + Num(kKernelTolerance));
+        // A top or foot face hole opens on the face where the plate's edge runs along it; where the
+        // edge runs beyond the face (the lower plate's corner V(40) below the foot face V(13)), the
+        // hole's mouth lies inside the plate, and its bore would be a closed void in it.
+        for (const PlateHole& h : bored)
+            if (h.inward.u == 0 &&
+                build3d::polygonInOutline(outline, holeOutline(h, r, -kBeyond, a(47)), kKernelTolerance))
+                Refuse(routine, holes + h.name + " starts inside " + plate +
+                                    ", whose edge there lies beyond the face: its mouth must lie on the plate's edge");
     }
     // Across the plates: each plate lies between V(38)/2 + V(32) - V(36) and V(38)/2 + V(32) from the
     // mid plane, its holes' axes V(17)/2 from it. A hole wider than its place in the plate breaks out
@@ -365,8 +373,12 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     // Holes across the corner cuts, bored through a half from beyond its outer face to beyond the
     // middle plane.
     const bool notched = a(27) != 0 && !holesInsideOctagon(a, u);
+    // A hole wholly beyond a cut, in the corner the detailed model's foot plates fill, bores nothing here.
+    std::vector<build3d::Planar> octagon;
+    for (auto [x, y] : octagonOutline(a)) octagon.push_back({x, y});
     auto notch = [&](int32_t half, double from, double sign) {
         for (const build3d::Planar& c : centreHoles(a)) {
+            if (build3d::HoleMeetsOutline(octagon, c, a(27) / 2) != build3d::HoleIn::Across) continue;
             SolidFrame at = modelFrame({0, 0, from - sign * kBeyond});
             half = cut(half, extrude(at, build3d::surface(circleContour(at, a(27), c.u, c.v)), sign,
                                      a(18) / 2 + a(19) + 2 * kBeyond));

@@ -529,6 +529,9 @@ const parttest::Table
              // V(18) = 206.5 on) are refused.
              gh1Detailed("cutsthroughholes", "V(25) = 150", 91, 8 + 12),
              gh1Detailed("holesacrosscuts", "V(18) = 198", 91, 8 + 12),
+             // Holes wholly beyond the corner cuts, inside the square: they bore the foot plates filling
+             // the corners alone.
+             gh1Detailed("holesincorners", "V(18) = 198\nV(25) = 180", 91, 8 + 12),
              {.values = "IVTUGH1KT",
               .label = "holesbeyondsquare",
               .changes = "V(18) = 207",
