@@ -254,14 +254,6 @@ void checkGh1Solid13Holes(const Values& a, std::string_view position) {
                 Refuse(routine, holes + h.name + " touches the edges of " + plate +
                                     " or crosses them more than once in and out: it must lie inside the plate, " +
                                     "across one stretch of its edges or clear of it, each by " + Num(kKernelTolerance));
-        // A top or foot face hole opens on the face where the plate's edge runs along it; where the
-        // edge runs beyond the face (the lower plate's corner V(40) below the foot face V(13)), the
-        // hole's mouth lies inside the plate, and its bore would be a closed void in it.
-        for (const PlateHole& h : bored)
-            if (h.inward.u == 0 &&
-                build3d::polygonInOutline(outline, holeOutline(h, r, -kBeyond, a(47)), kKernelTolerance))
-                Refuse(routine, holes + h.name + " starts inside " + plate +
-                                    ", whose edge there lies beyond the face: its mouth must lie on the plate's edge");
     }
     // Across the plates: each plate lies between V(38)/2 + V(32) - V(36) and V(38)/2 + V(32) from the
     // mid plane, its holes' axes V(17)/2 from it. A hole wider than its place in the plate breaks out
