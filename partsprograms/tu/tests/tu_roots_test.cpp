@@ -761,6 +761,15 @@ const parttest::Table kGH1(
          .fault = "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: the foot face's hole "
                   "at x = -V(22) = -194 touches the edges of the lower housing plate",
          .at = Point{0, -180}},
+        // The lower plate's corner V(40) = 182.6 below the foot face V(13) = 180: its slanted edge runs
+        // below the face at the foot face's hole x = -V(22) = -157.8, which is cut from beyond the
+        // plate's edge and opens there (it was a closed void, found inside out).
+        {.values = "IVTUGH1KT",
+         .label = "footholeopened",
+         .changes = "V(17) = 178.2\nV(22) = 157.8\nV(32) = 23.2\nV(38) = 152.4\nV(40) = 182.6\nV(58) = 121.2",
+         .code = 13,
+         .at = kGH1Bom,
+         .solids = 11},
         // Foot plates 100 to 120 from the mid plane (V(38) = 200) meet the housing's faces at 100 and
         // build as one piece; from V(38) = 296.5 they stand beyond them, in the air, and every code
         // refuses the size.
