@@ -106,10 +106,12 @@ bool Gh1HolesAcrossCuts(const std::vector<build3d::Planar>& centres, double half
     const std::vector<build3d::Planar> octagon{{cut, h},   {h, cut},   {h, -cut}, {cut, -h},
                                                {-cut, -h}, {-h, -cut}, {-h, cut}, {-cut, h}};
     if (!build3d::holesApart(centres, diameter)) return false;
-    for (const build3d::Planar& c : centres)
+    for (const build3d::Planar& c : centres) {
+        const build3d::HoleIn cuts = build3d::HoleMeetsOutline(octagon, c, r);
         if (build3d::HoleMeetsOutline(square, c, r) != build3d::HoleIn::Inside ||
-            build3d::HoleMeetsOutline(octagon, c, r) != build3d::HoleIn::Across)
+            (cuts != build3d::HoleIn::Across && cuts != build3d::HoleIn::Clear))
             return false;
+    }
     return true;
 }
 
@@ -156,7 +158,12 @@ double gh1StepAt(const Values& a) {
 // plates' corner cut, whatever the size: each line at such a corner runs the way the outline goes,
 // or the outline runs back over itself. A line shorter than its fillets take shrinks them to share
 // it (gh1FeetOutlines). The edge beside the corner cut may run either way (the cut ends beyond it
-// for a circle V(25) close to the square's side).
+// for a circle V(25) close to the square's side), and so may G3's and G4's lower edge at -V(66): a
+// slanted edge ending inside their inner edge V(67)/2 sets the top of the leg beside the lugs past
+// that edge, and the outline stays one loop. Their side from -V(66) up to the square's side runs
+// back for a lower edge V(66) inside V(27)/2: the strip under the square has no height there and
+// is left out of the outline with the loop it runs back through (the legs reach into the square,
+// the corner beyond the cut stays filled from -V(66) up).
 void checkGh1FootFillets(const Values& a) {
     // The lugs of groups A and C stand in notches of the foot plates from their inner edges to their
     // outer ones: a lug needs a width there.
@@ -177,8 +184,6 @@ void checkGh1FootFillets(const Values& a) {
         {"V(73) - (V(25) sin 45 - V(27)/2 + 1), G2's side down to its step", a(64) - gh1StepAt(a), 1},
         {"V(58) - V(27)/2, G2's step", a(49) - h, 2},
         {"|V(25) sin 45 - V(27)/2 - V(67)/2|, G3's and G4's edge beside the corner cut", std::fabs(cut - a(58) / 2), 1},
-        {"V(66) - V(27)/2, G3's and G4's side", a(57) - h, 2},
-        {"V(57) + V(75) - V(74) - V(67)/2, G3's and G4's inner edge", a(48) + a(66) - a(65) - a(58) / 2, 1 + corner},
         {"the slanted edge of G3 and G4 from (V(74) - V(75) - V(57), -V(66)) to (-V(57), -V(13))", slant, corner},
     };
     for (const Run& r : runs)
@@ -186,6 +191,18 @@ void checkGh1FootFillets(const Values& a) {
             Refuse("IVTUGH1KT_SOLID11", std::string("the foot plates' outline runs back over itself: ") + r.what +
                                             " = " + Num(r.run) +
                                             " must be above 0.001, the line running the way the outline goes");
+    // G4 holds the lugs C1 and C4 from above, between their edges V(57) and V(58), from their top
+    // down to the lower edge -V(66), where it joins the rest of the plate beside the slanted edge's
+    // upper end. That end at or past the lugs' outer edge cuts the strip above the lugs off the
+    // plate, and the lugs and the strip stand apart from the rest.
+    const double slantEnd = a(48) + a(66) - a(65), lugTop = a(5) - 2 * a(4) - a(64);
+    if (!(a(49) - slantEnd > kKernelTolerance) && -a(57) - lugTop > kKernelTolerance)
+        Refuse("IVTUGH1KT_SOLID11",
+               "the foot plate G4's slanted edge ends at x = V(57) + V(75) - V(74) = " + Num(slantEnd) +
+                   ", not inside the lugs' outer edges V(58) = " + Num(a(49)) +
+                   ", with the lugs' top V(14) - 2 V(13) - V(73) = " + Num(lugTop) +
+                   " below the plate's lower edge -V(66) = " + Num(-a(57)) +
+                   ": the lugs C1 and C4 and the plate's strip above them would stand apart from the plate");
 }
 
 // The radii at the corners of the closed outline (r, one a corner) with the fillets that do not fit
@@ -305,8 +322,9 @@ std::vector<std::vector<std::pair<double, double>>> gh1FootPieces(const GH1Feet&
 
 // Plate holes across the octagon's corner cuts notch the plates: the foot plates fill the square's
 // corners beyond the cuts (at the plates' top face in the family's sets), and each hole is bored
-// on through the foot plates it runs into. A hole must stay inside the square and clear of the
-// foot plates' edges where it crosses them (touching one would leave a wall of no width).
+// on through the foot plates it runs into; a hole wholly beyond a cut bores the foot plates alone.
+// A hole must stay inside the square and clear of the foot plates' edges where it crosses them
+// (touching one would leave a wall of no width).
 bool gh1HolesNotchPlates(const Values& a, bool v04) {
     if (v04) return false;
     const double r = a(11) / 2;
@@ -336,6 +354,17 @@ double gh1WedgeThickness(const Values& a, size_t which) {
 double gh1Reach(const Values& a) { return std::max({a(2), a(3), a(4), a(5) - a(4), a(28) + 2 * a(12)}); }
 
 using Outline2 = std::vector<std::pair<double, double>>;
+// Block B3 between the foot plates G3 and G4: from its bottom -V(43), V(57) either side, its sides
+// slant to V(67)/2 at -V(66) and rise to the square's side. A level -V(66) at or below the bottom
+// sets the slanted parts below it, where they run back over the block: the block is then the part
+// between its bottom and the square, V(67)/2 either side.
+Outline2 gh1B3Outline(const Values& a) {
+    const double h = a(18) / 2;
+    if (a(57) >= a(34) - kKernelTolerance && a(48) >= a(58) / 2 - kKernelTolerance)
+        return {{a(58) / 2, -a(34)}, {-a(58) / 2, -a(34)}, {-a(58) / 2, -h}, {a(58) / 2, -h}};
+    return {{a(48), -a(34)},  {-a(48), -a(34)}, {-a(58) / 2, -a(57)},
+            {-a(58) / 2, -h}, {a(58) / 2, -h},  {a(58) / 2, -a(57)}};
+}
 // Whether two closed outlines in one plane share a point: an edge of one meets an edge of the
 // other, or one lies within the other (at the kernel's tolerance).
 bool outlinesMeet(const Outline2& p, const Outline2& q) {
@@ -550,8 +579,11 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
     const double yB2 = (a(36) - a(40)) - (a(53) - a(50)) * (a(36) - a(40) - a(64)) / (a(2) - a(50));
     const std::vector<int32_t> B2{P(-a(50), a(65), zW), P(-a(53), a(65), zW), P(-a(53), yB2, zW),
                                   P(-a(50), a(36) - a(40), zW)};
-    const std::vector<int32_t> B3{P(a(48), -a(34), zH),  P(-a(48), -a(34), zH), P(-a(58) / 2, -a(57), zH),
-                                  P(-a(58) / 2, -h, zH), P(a(58) / 2, -h, zH),  P(a(58) / 2, -a(57), zH)};
+    const std::vector<int32_t> B3 = [&] {
+        std::vector<int32_t> corners;
+        for (auto [x, y] : gh1B3Outline(a)) corners.push_back(P(x, y, zH));
+        return corners;
+    }();
     const double z4 = zM + a(7) / 2, x4 = a(3) - a(42);
     const std::vector<int32_t> B4{P(x4 - a(47), a(46) - a(40), z4), P(x4, a(46) - a(40), z4),
                                   P(x4, a(45) + a(46) - a(40), z4), P(x4 - a(47), a(45) + a(46) - a(40), z4)};
@@ -665,7 +697,8 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
         std::vector<build3d::Planar> across;
         if (!notched) return across;
         for (const build3d::Planar& c : holeCentres)
-            if (build3d::HoleMeetsOutline(planarOf(outline), c, a(11) / 2) == build3d::HoleIn::Across)
+            if (const build3d::HoleIn in = build3d::HoleMeetsOutline(planarOf(outline), c, a(11) / 2);
+                in == build3d::HoleIn::Across || in == build3d::HoleIn::Inside)
                 across.push_back(c);
         return across;
     };
@@ -752,16 +785,7 @@ int32_t IVTUGH1KT_SOLID11(int32_t* point, const Values& a, const std::string& st
                 double loBelow, hiBelow;
             };
             const double lugRun = a(5) - a(4) - a(64) - a(2), x5 = a(3) - a(42);
-            std::vector<Holder> holders{{{{a(48), -a(34)},
-                                          {-a(48), -a(34)},
-                                          {-a(58) / 2, -a(57)},
-                                          {-a(58) / 2, -h},
-                                          {a(58) / 2, -h},
-                                          {a(58) / 2, -a(57)}},
-                                         a(55),
-                                         a(8) / 2,
-                                         -a(8) / 2,
-                                         -a(55)}};
+            std::vector<Holder> holders{{gh1B3Outline(a), a(55), a(8) / 2, -a(8) / 2, -a(55)}};
             if (a(29) / 2 - a(54) > 0)
                 for (size_t k : {0u, 1u})
                     if (!wedgeThin[k])

@@ -203,6 +203,16 @@ std::vector<build3d::Planar> holeOutline(const PlateHole& h, double radius, doub
     return {at(from, -radius), at(depth, -radius), at(depth, radius), at(from, radius)};
 }
 
+// How far the plate runs on beyond a top or foot face hole's face (the lower plate's corner V(40)
+// or its bottom face V(72) below the foot face V(13)): the hole's cut starts that much farther out,
+// so that the hole opens on the plate's edge there rather than as a void inside the plate.
+double beyondFace(const std::vector<std::pair<double, double>>& plate, const PlateHole& h) {
+    if (h.inward.u != 0) return 0;
+    double far = 0;
+    for (auto [x, y] : plate) far = std::max(far, (h.mouth.v - y) * h.inward.v);
+    return far;
+}
+
 // Whether the hole's outline (a rectangle in the plate's plane, as the cut makes it) meets the
 // plate's outline soundly where it is not inside: clear of it, or crossing its edges at two points
 // only (one notch), every corner of either outline clear of the other's sides.
@@ -242,15 +252,19 @@ void checkGh1Solid13Holes(const Values& a, std::string_view position) {
                                        {11, 12, 51, 27, 59, 58, 57, 73, 74, 75, 13, 14, 33, 49, 72, 60, 65}),
                                -a(30)}}) {
         std::vector<build3d::Planar> outline;
-        for (auto [x, y] : plateOutline(a, y18)) outline.push_back({x, y});
+        const auto corners = plateOutline(a, y18);
+        for (auto [x, y] : corners) outline.push_back({x, y});
         // A top or foot face hole inside the plate bores it; one that runs out across the plate's
         // edges (the recess beside the face, the slanting edges beyond it) notches it, one beside the
         // plate bores nothing. Only a hole whose sides touch the plate's, or that crosses its edges more
         // than once in and out (it might cut the plate apart), is refused.
+        // A hole whose face the plate runs on beyond is cut from beyond the plate: it must cross the
+        // plate's edges there soundly.
         for (const PlateHole& h : bored)
-            if (h.inward.u == 0 &&
-                !build3d::polygonInOutline(outline, holeOutline(h, r, mouth, a(47)), kKernelTolerance) &&
-                !notchesSoundly(outline, holeOutline(h, r, -kBeyond, a(47))))
+            if (const double more = beyondFace(corners, h);
+                h.inward.u == 0 &&
+                !(more == 0 && build3d::polygonInOutline(outline, holeOutline(h, r, mouth, a(47)), kKernelTolerance)) &&
+                !notchesSoundly(outline, holeOutline(h, r, -kBeyond - more, a(47))))
                 Refuse(routine, holes + h.name + " touches the edges of " + plate +
                                     " or crosses them more than once in and out: it must lie inside the plate, " +
                                     "across one stretch of its edges or clear of it, each by " + Num(kKernelTolerance));
@@ -329,17 +343,17 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     // Each plate with the holes of the position, bored from their bottoms out through their faces
     // (holes of no size, V(24) = 0, or no depth, V(81) = 0, are not made).
     const std::vector<PlateHole> holes = a(9) != 0 && a(47) != 0 ? plateHoles(a, position) : std::vector<PlateHole>{};
-    auto drilled = [&](int32_t plate, double z) {
+    auto drilled = [&](int32_t plate, double z, double y18) {
         for (const PlateHole& h : holes) {
             const Vec bottom{h.mouth.u + a(47) * h.inward.u, h.mouth.v + a(47) * h.inward.v, z};
             const bool alongX = h.inward.u != 0;
-            plate = cut(plate, hole(alongX ? sideFrame(bottom) : lugFrame(bottom), a(9), a(47),
-                                    -(alongX ? h.inward.u : h.inward.v)));
+            plate = cut(plate, hole(alongX ? sideFrame(bottom) : lugFrame(bottom), a(9),
+                                    a(47) + beyondFace(plateOutline(a, y18), h), -(alongX ? h.inward.u : h.inward.v)));
         }
         return plate;
     };
-    const int32_t lowerPlate = drilled(B2, zm - a(17) / 2);
-    const int32_t upperPlate = drilled(B3, zm + a(17) / 2);
+    const int32_t lowerPlate = drilled(B2, zm - a(17) / 2, -a(33));
+    const int32_t upperPlate = drilled(B3, zm + a(17) / 2, -a(30));
 
     SolidFrame pad = modelFrame({0, 0, zm + a(51) / 2});
     const int32_t B20 = extrude(pad, outline(pad, padOutline(a)), -1, a(50));
@@ -365,8 +379,12 @@ int32_t IVTUGH1KT_SOLID13(const Values& a, std::string_view position) {
     // Holes across the corner cuts, bored through a half from beyond its outer face to beyond the
     // middle plane.
     const bool notched = a(27) != 0 && !holesInsideOctagon(a, u);
+    // A hole wholly beyond a cut, in the corner the detailed model's foot plates fill, bores nothing here.
+    std::vector<build3d::Planar> octagon;
+    for (auto [x, y] : octagonOutline(a)) octagon.push_back({x, y});
     auto notch = [&](int32_t half, double from, double sign) {
         for (const build3d::Planar& c : centreHoles(a)) {
+            if (build3d::HoleMeetsOutline(octagon, c, a(27) / 2) != build3d::HoleIn::Across) continue;
             SolidFrame at = modelFrame({0, 0, from - sign * kBeyond});
             half = cut(half, extrude(at, build3d::surface(circleContour(at, a(27), c.u, c.v)), sign,
                                      a(18) / 2 + a(19) + 2 * kBeyond));

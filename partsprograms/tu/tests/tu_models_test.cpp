@@ -529,6 +529,9 @@ const parttest::Table
              // V(18) = 206.5 on) are refused.
              gh1Detailed("cutsthroughholes", "V(25) = 150", 91, 8 + 12),
              gh1Detailed("holesacrosscuts", "V(18) = 198", 91, 8 + 12),
+             // Holes wholly beyond the corner cuts, inside the square: they bore the foot plates filling
+             // the corners alone.
+             gh1Detailed("holesincorners", "V(18) = 198\nV(25) = 180", 91, 8 + 12),
              {.values = "IVTUGH1KT",
               .label = "holesbeyondsquare",
               .changes = "V(18) = 207",
@@ -542,6 +545,25 @@ const parttest::Table
              // shorter one a smaller one. A side running back is refused.
              gh1Detailed("footsidefits", "V(66) = 82", 91, 8 + 12),
              gh1Detailed("footsideshort", "V(66) = 81", 91, 8 + 12),
+             // The slanted edge of G3 and G4 ending at x = V(57) + V(75) - V(74) = 45, inside their
+             // inner edge V(67)/2 = 50: the leg's top stands past that edge; at 50 the two meet.
+             gh1Detailed("legpastinner", "V(57) = 55", 91, 8 + 12),
+             gh1Detailed("legatinner", "V(57) = 60", 91, 8 + 12),
+             // G3's and G4's lower edge -V(66) inside the square's side -80: the strip under the
+             // square has no height and goes; the legs reach into the square, and G4's corner beyond
+             // the cut stays a piece of its own above -V(66) = -68.
+             gh1Detailed("lowedgeinsquare", "V(66) = 60", 91, 8 + 12),
+             gh1Detailed("cornerpieceleft", "V(66) = 68", 93, 8 + 12),
+             // Block B3's level -V(66) at or below its bottom -V(43) = -140: its slanted parts run
+             // back below the bottom, and the block is the part from its bottom to the square,
+             // V(67)/2 either side (the detailed model failed the block, the other codes drew it).
+             {.values = "IVTUGH1KT",
+              .label = "b3levelbelow",
+              .changes = "V(66) = 240",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}}},
+             gh1Detailed("b3levelatbottom", "V(66) = 140", 91, 8 + 12),
              {.values = "IVTUGH1KT",
               .label = "footstepabove",
               .changes = "V(73) = 63",
@@ -557,6 +579,22 @@ const parttest::Table
               .fault = "IVTUGH1KT_SOLID11: the foot plates' outline runs back over itself: V(73) - "
                        "(V(25) sin 45 - V(27)/2 + 1), G2's side down to its step = -1.42136 must "
                        "be above 0.001"},
+             // Shallow lugs C1 and C4 (25 deep) below G4's lower edge -V(66): the plate's strip above
+             // them joins the plate beside the slanted edge's upper end V(57) + V(75) - V(74) = 138,
+             // inside the lugs' outer edge V(58); at or past it, the lugs and the strip stand apart.
+             {.values = "IVTUGH1KT",
+              .label = "shallowlugsheld",
+              .changes = "V(14) = 328\nV(57) = 125.5\nV(58) = 138.5\nV(73) = 123\nV(74) = 48.5\nV(75) = 61",
+              .code = 11,
+              .solids = 91,
+              .styles = {{"solid_surface_azure3", 1}, {"solid_surface_red", 8 + 12}}},
+             {.values = "IVTUGH1KT",
+              .label = "shallowlugsapart",
+              .changes = "V(14) = 328\nV(57) = 125.5\nV(58) = 134\nV(73) = 123\nV(74) = 48.5\nV(75) = 61",
+              .code = 11,
+              .status = parttest::kRefused,
+              .fault = "IVTUGH1KT_SOLID11: the foot plate G4's slanted edge ends at x = V(57) + V(75) - V(74) = "
+                       "138, not inside the lugs' outer edges V(58) = 134"},
              {.values = "IVTUGH1KT",
               .label = "variant04narrow",
               .changes = "T(79) = \"04\"\nV(25) = 150",

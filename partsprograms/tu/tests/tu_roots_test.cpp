@@ -761,6 +761,15 @@ const parttest::Table kGH1(
          .fault = "IVTUGH1KT_SOLID13: the housing plates' holes V(24) = 18, V(81) = 30 deep: the foot face's hole "
                   "at x = -V(22) = -194 touches the edges of the lower housing plate",
          .at = Point{0, -180}},
+        // The lower plate's corner V(40) = 182.6 below the foot face V(13) = 180: its slanted edge runs
+        // below the face at the foot face's hole x = -V(22) = -157.8, which is cut from beyond the
+        // plate's edge and opens there (it was a closed void, found inside out).
+        {.values = "IVTUGH1KT",
+         .label = "footholeopened",
+         .changes = "V(17) = 178.2\nV(22) = 157.8\nV(32) = 23.2\nV(38) = 152.4\nV(40) = 182.6\nV(58) = 121.2",
+         .code = 13,
+         .at = kGH1Bom,
+         .solids = 11},
         // Foot plates 100 to 120 from the mid plane (V(38) = 200) meet the housing's faces at 100 and
         // build as one piece; from V(38) = 296.5 they stand beyond them, in the air, and every code
         // refuses the size.
@@ -1023,6 +1032,14 @@ const parttest::Table kGH1(
         refusedView("IVTUGH1KT-views", "widecentre", "V(27) = 640", 31,
                     "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plates' outline runs back over itself: V(58) - V(27)/2, "
                     "G2's step = -170 must be above 0.001"),
+        // Shallow lugs C1 and C4 whose plate strip the slanted edge cuts off: refused in the views
+        // as in the models.
+        refusedView("IVTUGH1KT-views", "shallowlugsapart",
+                    "V(14) = 328\nV(57) = 125.5\nV(58) = 134\nV(73) = 123\nV(74) = 48.5\nV(75) = 61", 41,
+                    "IVTUGH1KT: IVTUGH1KT_SOLID11: the foot plate G4's slanted edge ends at x = V(57) + V(75) - "
+                    "V(74) = 138, not inside the lugs' outer edges V(58) = 134"),
+        gh1("IVTUGH1KT-views", 41, "legpastinner", "V(57) = 55"),
+        gh1("IVTUGH1KT-views", 41, "holesincorners", "V(18) = 198\nV(25) = 180"),
         gh1("IVTUGH1KT-views", 41, "smallfillets", "V(48) = 5"),
         // The stepped edge's corner V(35)/2 - V(70) on the axis: the chain ends at that corner (its
         // last side, of no length, left out with its fillet; the 2D interface failed, naming no value).
