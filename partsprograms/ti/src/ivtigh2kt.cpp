@@ -147,7 +147,20 @@ struct Gh2Drawing {
     void view36b(int32_t base, std::string_view code) {
         IVTIGH2KT_VIEW36_B(&W, &F, &base, v(16), v(50), v(45), v(46), v(18), v(76), v(85), v(25), v(38), v(14), v(13),
                            v(12), v(62), v(63), v(51), v(89), v(78), v(77), v(79), v(58), v(61), v(64), v(60), v(37),
-                           v(93), code);
+                           v(93), code, footCrease());
+    }
+    // Where the coloured model's lower outline meets the right foot's edge: on the foot's edge line
+    // V45/2 + V46, but where the lower side's end V16 - V79 lies inside that line and the end face
+    // V35 + V26 lies below the side V76, the slant (or the end face's level beyond it) falling to
+    // the foot's edge from (V45/2 + V46, -V76) to ((V45 + V46 + V47)/2, -V18) meets it there.
+    double footCrease() const {
+        const double xs = r.V(45) / 2 + r.V(46), x79 = r.V(16) - r.V(79), x78 = r.V(16) - r.V(78),
+                     face = r.V(35) + r.V(26);
+        if (!(x79 < xs && face > r.V(76))) return xs;
+        const double ux = x78 - x79, uy = r.V(76) - face, vx = (r.V(45) + r.V(46) + r.V(47)) / 2 - xs,
+                     vy = r.V(76) - r.V(18);
+        const double w = -uy * (xs - x79) / (uy * vx - ux * vy), xq = xs + w * vx;
+        return xq <= x78 ? xq : xs + vx * (face - r.V(76)) / (r.V(18) - r.V(76));
     }
 
     void view4() {

@@ -171,7 +171,7 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
                         double* v46, double* v18, double* v76, double* v85, double* v25, double* v38, double* v14,
                         double* v13, double* v12, double* v62, double* v63, double* v51, double* v89, double* v78,
                         double* v77, double* v79, double* v58, double* v61, double* v64, double* v60, double* v37,
-                        double* v93, std::string_view pos3) {
+                        double* v93, std::string_view pos3, double crease) {
     // The slant's run divides by the tangent of V85: refused where it is 0 or has no value.
     const double turns = *v85 / 180;
     if (!std::isfinite(*v85) || turns == std::trunc(turns))
@@ -188,14 +188,19 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
     // edge line xs the side has no length and the slant starts on that line, the one edge there.
     const double x79 = std::fmax(V16 - *v79, xs);
     const bool sideEnd = x79 > xs;
+    // The lower outline meets the foot's edge at `crease`: on that line, or beyond it where the
+    // outline falls to the foot's edge. A slant wholly inside that meeting has no edge of its own,
+    // and the end edge along -V93/2 starts there.
+    const bool slantInside = !sideEnd && !(V16 - *v78 > crease);
+    const double x78 = slantInside ? crease : V16 - *v78;
     const bool lowerPocket = bothPockets(pos3) || pos3 == "7H ", upperPocket = bothPockets(pos3) || pos3 == "7V ";
     auto P = [o](double x, double y) { return at(o, x, y); };
     const int32_t p1 = P(0, 0), p2 = P(V16, 0), p3 = P(V16, -y50), p4 = P(xs, -y50), p5 = P(xs - D, -y25),
                   p6 = P(x38, -y25), p7 = P(x38, -y14 + V13), p8 = P(x38, -y14), p9 = P(-x38, -y14),
                   p10 = P(-x38, -y14 + V13), p11 = P(-x38, -y25), p12 = P(-*v62 / 2, -y25),
                   p13 = P(-*v63 / 2, -*v51 / 2), p14 = P(-*v63 / 2, 0), p15 = P(-*v45 / 2 - D, -y25),
-                  p16 = P(-*v45 / 2 - D, 0), p17 = P(xs - D, 0), p18 = P(V16 - *v78, -y50), p19 = P(V16 - *v78, -y93),
-                  p20 = P(V16 - *v77, -y93), p21 = P(V16 - *v77, 0), p22 = P(xs, -y93), p23 = P(x79, -y50),
+                  p16 = P(-*v45 / 2 - D, 0), p17 = P(xs - D, 0), p18 = P(x78, -y50), p19 = P(x78, -y93),
+                  p20 = P(V16 - *v77, -y93), p21 = P(V16 - *v77, 0), p22 = P(crease, -y93), p23 = P(x79, -y50),
                   p24 = P(x79, -y93), p25 = P(x58, -y50), p26 = P(x58, -y61), p27 = P(x64, -y50), p28 = P(x64, -y61),
                   p29 = P(-*v45 / 2 - D + 2, -y61), p30 = P(x64 + T, -y61), p31 = P(-*v45 / 2 - D + 2, 0),
                   p32 = P(XK, -y14 + V13), p33 = P(x64 - 1, -y14 + V13), p34 = P(0, -y14), p35 = P(0, -y50),
@@ -211,15 +216,16 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
                   l13 = line(p11, p12), l14 = line(p12, p13), l15 = line(p13, p14);
     const int32_t f1 = fillet(l4, l5, V89), f2 = fillet(l5, l6, V89), f3 = fillet(l13, l14, V89);
     setDefaultWidth(2);
-    const int32_t l16 = line(p4, p22);
+    const int32_t l16 = line(crease == xs ? p4 : P(crease, -y50), p22);
     setDefaultWidth(1);
-    const int32_t l17 = line(p17, p5), l18 = line(p18, p19), l19 = line(p19, p20);
+    const int32_t l17 = line(p17, p5), l18 = slantInside ? 0 : line(p18, p19), l19 = line(p19, p20);
     setDefaultWidth(2);
     const int32_t l20 = line(p20, p21), l21 = sideEnd ? line(p23, p24) : 0;
     setDefaultWidth(1);
     // The edge from the foot's corner P15 to the walls at P25 rises from -V25/2 to -V50/2: with the
     // walls as wide as the foot it runs back along the foot's edge, and meets it in no corner.
-    const int32_t f4 = fillet(l18, l19, V89), l22 = line(p11, p15), l23 = line(p15, p16), l24 = line(p15, p25);
+    const int32_t f4 = fillet(slantInside ? l16 : l18, l19, V89), l22 = line(p11, p15), l23 = line(p15, p16),
+                  l24 = line(p15, p25);
     const double r7 = StepOfNoLength(y25 - y50) ? 0 : V89;
     setDefaultWidth(2);
     const int32_t l25 = line(p25, p26);
@@ -258,7 +264,10 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
     pockets(W, F, lowerPocket, upperPocket, p50, p51, v12, v13);
 
     const int32_t gb = openGroup();
-    mirror(sideEnd ? gather({l16, l17, l18, l19, l20, l21, f4}) : gather({l16, l17, l18, l19, l20, f4}), l2);
+    mirror(sideEnd       ? gather({l16, l17, l18, l19, l20, l21, f4})
+           : slantInside ? gather({l16, l17, l19, l20, f4})
+                         : gather({l16, l17, l18, l19, l20, f4}),
+           l2);
     mirror(lowerPocket ? gather({gather({l26}), gather({l32})}) : gather({l27, l33}), l1);
     mirror(upperPocket ? gather({gather({l28}), gather({l34})}) : gather({gather({l29}), gather({l35})}), l1);
     fourQuadrants(gather({l22, l23, l24, l25, l30, l31, l36, l37, l38, f5, f6, f7}), l2, l1);

@@ -48,7 +48,9 @@ void IVTIGH2KT_VIEW5_B(int32_t* width, int32_t* font, int32_t* point, double* v7
 // "7VH", " 8 ", "7V " and above for "7VH", " 8 ", "7H " (VIEW36), and the foot outline, whose
 // pockets the codes "7H " and "7V " place the other way round (VIEW36_B; the root hands one of the
 // two routines the code with "7H " and "7V " exchanged). VIEW36_B refuses a slant angle V85 of 0
-// or 180 degrees, whose run has no finite value.
+// or 180 degrees, whose run has no finite value. `crease` is the x where the models' lower outline
+// meets the right foot's edge below the foot's edge line V45/2 + V46 (that line but where the lower
+// side has no length and the outline falls to the foot's edge).
 void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16, double* v50, double* v38, double* v12,
                       double* v14, double* v13, double* v75, double* v15, double* v51, double* v89, double* v57,
                       double* v62, double* v63, double* v61, double* v58, double* v59, double* v82, double* v54,
@@ -58,7 +60,7 @@ void IVTIGH2KT_VIEW36_B(int32_t* width, int32_t* font, int32_t* point, double* v
                         double* v46, double* v18, double* v76, double* v85, double* v25, double* v38, double* v14,
                         double* v13, double* v12, double* v62, double* v63, double* v51, double* v89, double* v78,
                         double* v77, double* v79, double* v58, double* v61, double* v64, double* v60, double* v37,
-                        double* v93, std::string_view pos3);
+                        double* v93, std::string_view pos3, double crease);
 
 // Refuses lobes of the lug (radius V70 about V69 below the axis) that hold the band end V67/2, from
 // which the band's tangent starts, or the start of the lug's edge (-V50/2, -V38/2): a lobe that

@@ -740,7 +740,11 @@ const parttest::Table kTable(
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "sideinsidefoot", "V(79) = 120"),
         model("IVTIGH2KT", 12, "sideinsidefoot", "V(79) = 120"),
         front("IVTIGH2KT", 21, true, "sideinsidefoot", "V(79) = 120"),
-        side("IVTIGH2KT", 61, "sideinsidefoot", "V(79) = 120"),
+        [] {
+            parttest::Row row = side("IVTIGH2KT", 61, "sideinsidefoot", "V(79) = 120");
+            row.counts = {{"LINE", 141}};
+            return row;
+        }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantfallsinsidefoot",
                  "V(79) = 120\nV(35) = 40\nV(74) = 110"),
         model("IVTIGH2KT", 12, "slantfallsinsidefoot", "V(79) = 120\nV(35) = 40\nV(74) = 110"),
@@ -748,6 +752,31 @@ const parttest::Table kTable(
         side("IVTIGH2KT", 61, "slantfallsinsidefoot", "V(79) = 120\nV(35) = 40\nV(74) = 110"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantinsidefoot", "V(79) = 90\nV(78) = 80"),
         front("IVTIGH2KT", 21, true, "slantinsidefoot", "V(79) = 90\nV(78) = 80"),
+        // In view 6 the lower side's end edge at V16 - V79 and the slant's at V16 - V78 go with them
+        // (the main set draws 143 lines): 141 with the side of no length, 139 with the slant wholly
+        // inside the line (V78 = 90: x = 110), whose end edge along -V93/2 starts on the foot's edge
+        // line.
+        [] {
+            parttest::Row row = side("IVTIGH2KT", 61, "slantwhollyinsidefoot", "V(79) = 100\nV(78) = 90");
+            row.counts = {{"LINE", 139}};
+            return row;
+        }(),
+        // With the end face V35 + V26 = 110 below the side V76 = 95 the outline falls to the foot's
+        // edge and meets it inside the line, where view 6 draws the edge: the slant (V79 = 120) at
+        // x = 115.95 with its end edge at V16 - V78 = 160, or the end face's level (V79 = 100,
+        // V78 = 90) at x = 111, the end edge along -V93/2 starting there.
+        [] {
+            parttest::Row row = side("IVTIGH2KT", 61, "slantfallstofoot", "V(79) = 120\nV(35) = 60");
+            row.counts = {{"LINE", 141}};
+            return row;
+        }(),
+        [] {
+            parttest::Row row = side("IVTIGH2KT", 61, "levelfallstofoot", "V(79) = 100\nV(78) = 90\nV(35) = 60");
+            row.counts = {{"LINE", 139}};
+            return row;
+        }(),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "levelfallstofoot",
+                 "V(79) = 100\nV(78) = 90\nV(35) = 60"),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantfallsinsidefoot2",
                  "V(79) = 90\nV(78) = 80\nV(35) = 40\nV(74) = 110"),
         front("IVTIGH2KT", 21, true, "slantfallsinsidefoot2", "V(79) = 90\nV(78) = 80\nV(35) = 40\nV(74) = 110"),
