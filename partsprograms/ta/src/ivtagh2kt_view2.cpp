@@ -30,6 +30,15 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     const double m = a[4] / 2, r = a[4] - a[12], t = std::tan(a[32] * kDegToRad) * (a[31] - a[21]);
     const double xl = m - a[5] / 2, xr = m + a[5] / 2, fl = m - a[8] / 2, fr = m + a[8] / 2;
     const double s = a[35] + a[36], pocket = a[7] + a[28] / 2 - a[29] / 2, small = fr + a[21] - a[31];
+    // The side plate runs from its edge R - V(12) to 0.5 past the bored section's start R - V(59),
+    // its corner cut at 45 degrees from the height V(66) on that edge up to its top V(18) + V(19),
+    // as the models cut it: where the cut is as wide as the plate or wider it runs across the plate
+    // and meets the section's start, which rises on to the top; a corner at or above the top is
+    // none. P11 is where the cut ends in the outline.
+    const double top = a[19] + a[20], slant = top - a[16], plateWidth = a[15] - a[13] + 0.5;
+    const bool cornerCut = a[16] < top, cutAcross = cornerCut && !(slant < plateWidth);
+    const double cornerX = !cornerCut ? r - a[15] : cutAcross ? r - a[13] : r - a[15] + slant;
+    const double cornerY = !cornerCut ? top : cutAcross ? a[16] + a[15] - a[13] : top;
     // The points in the order they are made; P10, P19 and P31 are crossings (NaN here).
     const double nan = std::nan("");
     const double xy[80][2] = {{0, 0},
@@ -43,7 +52,7 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
                               {r - a[15], a[16]},
                               {r - a[15], a[7]},
                               {nan, nan},
-                              {r - a[18] - a[16] + a[17], a[19] + a[20]},
+                              {cornerX, cornerY},
                               {r - a[21], a[19] + a[20]},
                               {r - a[21], a[19] - a[22] + a[23]},
                               {r, a[19] - a[22] + a[23]},
@@ -150,16 +159,38 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     // with its edge at or past that it has no width, and the view goes without it (its edge, its
     // corner, its lines to the web and its hole), as the models do: the outline runs from the
     // slanted line up the bored section's start P7 P33 to the outer section's tip.
-    const bool sidePlate = a[15] - a[13] + 0.5 > kKernelTolerance;
+    const bool sidePlate = plateWidth > kKernelTolerance;
     int32_t g1 = openGroup();
-    std::vector<int32_t> outline;
-    for (auto [i, j] :
-         PointPairs{{2, 40},  {3, 4},   {4, 5},   {5, 6},   {6, 10},  {8, 11},  {10, 8},  {11, 12}, {12, 13}, {13, 14},
-                    {14, 15}, {15, 19}, {19, 20}, {20, 43}, {21, 22}, {22, 23}, {23, 24}, {24, 25}, {25, 26}, {26, 41}})
-        if (sidePlate || (i != 6 && i != 8 && i != 10 && i != 11)) outline.push_back(l(i, j));
-    int32_t l67outline = 0;
+    for (auto [i, j] : PointPairs{{2, 40}, {3, 4}, {4, 5}, {5, 6}}) l(i, j);
+    int32_t l67outline = 0, l610 = 0, l108 = 0;
     if (sidePlate) {
-        fillet(outline[4], outline[6], a[26]);
+        // The plate's edge from the slanted line up to its corner, the cut, the top (across the
+        // plate the section's start from the cut up to the top first).
+        l610 = l(6, 10);
+        if (cornerCut) {
+            l(8, 11);
+            l108 = l(10, 8);
+        } else {
+            l108 = l(10, 11);
+        }
+        if (cutAcross) l(11, 33);
+        l(cutAcross ? 33 : 11, 12);
+    }
+    for (auto [i, j] : PointPairs{{12, 13},
+                                  {13, 14},
+                                  {14, 15},
+                                  {15, 19},
+                                  {19, 20},
+                                  {20, 43},
+                                  {21, 22},
+                                  {22, 23},
+                                  {23, 24},
+                                  {24, 25},
+                                  {25, 26},
+                                  {26, 41}})
+        l(i, j);
+    if (sidePlate) {
+        fillet(l610, l108, a[26]);
     } else {
         l67outline = l(6, 7);
         l(7, 33);
@@ -180,7 +211,8 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     int32_t l418 = l(4, 18);
     int32_t l67drawn = sidePlate ? l(6, 7) : l67outline;
     if (sidePlate) {
-        l(8, 27);
+        // The lines to the web from the cut's ends (from the plate's top corner where it has none).
+        l(cornerCut ? 8 : 11, 27);
         l(11, 28);
     }
     l(13, 17);

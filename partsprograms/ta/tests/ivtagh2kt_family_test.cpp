@@ -759,6 +759,17 @@ const parttest::Table kTable(
          .code = 13,
          .at = kBom,
          .solids = 17},
+        // View 2 cuts the corner as the model does, at 45 degrees from the plate's edge: off the
+        // main set's tie of the web lines to it, square, and across the plate.
+        {.values = "IVTAGH2KT",
+         .label = "sideplateoffcorner",
+         .changes = "V(12) = 200",
+         .code = 13,
+         .at = kBom,
+         .solids = 17},
+        {.values = "IVTAGH2KT", .label = "sideplateoffcorner", .changes = "V(12) = 200", .code = 21, .at = kLow},
+        {.values = "IVTAGH2KT", .label = "sideplatelow", .changes = "V(66) = 680", .code = 21, .at = kLow},
+        {.values = "IVTAGH2KT", .label = "sideplatecorner", .changes = "V(19) = 0", .code = 21, .at = kLow},
         // The side plate's hole across its edge is cut out of it as a notch, one clear beside it is
         // none (both were refused where the views drew the size).
         {.values = "IVTAGH2KT", .label = "sideplatehole", .changes = "V(13) = 0", .code = 13, .at = kBom, .solids = 17},
@@ -1110,6 +1121,24 @@ TEST(IVTAGH2KT, StepBeyondTheFaceDrawsTheDisc) {
     for (double y : {180.0, 10.0, -10.0}) EXPECT_EQ(d.lineEndsAt(70, y), 0) << y;
     EXPECT_EQ(d.arcsOfRadius(30), 0);
     EXPECT_EQ(kTable.result("IVTAGH2KT", 21).drawing.arcsOfRadius(30), 2);
+}
+
+// View 2's side plate corner, cut at 45 degrees from the plate's edge at y = V(66) as the models
+// cut it (not at x = R - V(69) - V(66) + V(68) = 200, where the main set's web lines meet it): from
+// (190, 170) to the top at (220, 200) with the edge V(12) = 200; with the cut as wide as the plate
+// (V(19) = 0, top 225) across it to the section's start at (220, 220), which rises on to the top;
+// with the corner above the top (V(66) = 680) none, the edge rising to the top at (170, 200).
+TEST(IVTAGH2KT, SidePlateCornerFromItsEdge) {
+    const parttest::Drawing& off = kTable.result("IVTAGH2KT", 21, "sideplateoffcorner").drawing;
+    EXPECT_EQ(off.lineEndsAt(190, 170), 3);
+    EXPECT_EQ(off.lineEndsAt(220, 200), 3);
+    EXPECT_EQ(off.lineEndsAt(200, 200), 0);
+    const parttest::Drawing& across = kTable.result("IVTAGH2KT", 21, "sideplatecorner").drawing;
+    EXPECT_EQ(across.lineEndsAt(220, 220), 3);
+    EXPECT_EQ(across.lineEndsAt(200, 225), 0);
+    const parttest::Drawing& square = kTable.result("IVTAGH2KT", 21, "sideplatelow").drawing;
+    EXPECT_EQ(square.lineEndsAt(170, 200), 4);
+    EXPECT_EQ(square.lineEndsAt(170, 680), 0);
 }
 
 // With V(14) = 200 and V(79) = 120 the shaft ends span x = 0 to (200 - 120)/2 = 40 and 160 to
