@@ -32,7 +32,7 @@ double flankLength(const ViewArgs& a) { return std::fmax(a(13), (a(8) - a(12)) /
 bool circleOnly(const ViewArgs& a) { return a(4) >= a(6) * std::sqrt(2.0); }
 
 // Where the lug on the upper left diagonal, the arc of radius r about its screw b/2 out, crosses the
-// flange circle D that holds the square (the root lets through only screws inside the circle): first
+// flange circle D that holds the square (the root lets through only arcs that reach into it): first
 // the crossing towards the horizontal, then the one towards the vertical.
 struct LugEnds {
     XY first, second;

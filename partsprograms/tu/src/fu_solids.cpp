@@ -296,8 +296,8 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     // for the arc's ends to reach beyond the chord leaves of the lug the sector of the arc that
     // crosses it (the rest lies in the flange disc), and one whose arc stays inside the chord no lug.
     // A circle that reaches the square's corners holds the square: no corner stands out, and a lug
-    // is what of its arc's disc lies beyond the circle, the sector between the arc's crossings with
-    // the circle, u0 out along the diagonal (lugs inside the circle are left out).
+    // is what of its arc's disc lies beyond the circle, closed by the chord between the arc's
+    // crossings with the circle, u0 out along the diagonal (lugs inside the circle are left out).
     const double w = std::sqrt(d(8) * d(8) / 4 - d(7) * d(7) / 4);
     const bool held = d(8) >= d(7) * std::sqrt(2.0);
     const bool pastCircle = held && FuLugsPastCircle(d(8), d(10), d(9));
@@ -305,19 +305,17 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     const bool ends = !held && k + d(9) * c > u0 + kKernelTolerance,
                reach = pastCircle || (!held && k + d(9) > u0 + 10 * kKernelTolerance);
     // Such a lug's arc runs out to the diagonal and back in two halves, each short of a half turn
-    // also where the screw stands so near the circle that the arc beyond it is the longer one; it is
-    // closed through the screw, which the root keeps inside the circle.
+    // also where the screw stands so near the circle (or beyond it) that the arc beyond it is the
+    // longer one; its chord lies inside the flange disc.
     const double outH = u0 - k, acrossH = held ? std::sqrt(std::fmax(0.0, d(9) * d(9) - outH * outH)) : 0;
     const int32_t X1h = pastCircle ? pt(-u0 * c - acrossH * c, u0 * s - acrossH * s, 0) : 0,
                   X2h = pastCircle ? pt(-u0 * c + acrossH * c, u0 * s + acrossH * s, 0) : 0,
-                  X3h = pastCircle ? pt(-(k + d(9)) * c, (k + d(9)) * s, 0) : 0,
-                  P15h = pastCircle ? pt(-k * c, k * s, 0) : 0;
+                  X3h = pastCircle ? pt(-(k + d(9)) * c, (k + d(9)) * s, 0) : 0;
     const int32_t lugGroup = reach ? build3d::openGroup() : 0;
     if (pastCircle) {
         build3d::arc(d(9), X1h, X3h, Q2, 0);
         build3d::arc(d(9), X3h, X2h, Q2, 0);
-        build3d::line(X2h, P15h);
-        build3d::line(P15h, X1h);
+        build3d::line(X2h, X1h);
     } else if (reach && ends) {
         build3d::line(P14, P16);
         build3d::arc(d(9), P16, P17, Q2, 0);

@@ -572,15 +572,15 @@ bool fuHandOver(const Request& r) {
                                " must be narrower than the flange circle V(18) = " + Num(v(18)) +
                                ": the lugs join the flange disc where the square's sides cross the circle");
     // A circle that holds the square draws alone in views 2 and 7 but for the lugs whose arcs pass it:
-    // each stands out of it as the sector of its arc about its screw between the arc's crossings with
-    // the circle, in the model and in the end views. The screw stands inside the circle, the sector's
-    // point; the plan and side views draw the flange V(18) across, so the lugs stay within that.
+    // each stands out of it as far as its arc V(19) about its screw reaches, in the model and in the
+    // end views. A lug's arc reaches into the circle, or the lug stands apart from the flange; the
+    // plan and side views draw the flange V(18) across, so the lugs stay within that.
     if (v(18) >= v(17) * std::sqrt(2.0) && FuLugsPastCircle(v(18), v(20), v(19))) {
-        if (!(v(20) < v(18)))
-            Refuse("IVTUFUKT", "the lugs' screws V(20)/2 = " + Num(v(20) / 2) +
-                                   " out must stand inside the flange circle V(18) = " + Num(v(18)) +
+        if (!(v(20) / 2 - v(19) < v(18) / 2))
+            Refuse("IVTUFUKT", "the lugs' arcs V(19) = " + Num(v(19)) + " about their screws V(20)/2 = " +
+                                   Num(v(20) / 2) + " out must reach into the flange circle V(18) = " + Num(v(18)) +
                                    " where that holds the square V(17) = " + Num(v(17)) +
-                                   ": each lug is the sector of its arc V(19) about its screw beyond the circle");
+                                   ": V(20)/2 - V(19) below V(18)/2, or the lugs stand apart from the flange");
         const double across = v(20) / 2 * std::sqrt(0.5) + v(19);
         if (!(across <= v(18) / 2))
             Refuse("IVTUFUKT", "the lugs' sides V(20)/2 cos 45 + V(19) = " + Num(across) +

@@ -360,8 +360,8 @@ const parttest::Table kFU(
          .solids = 31},
         // Lugs reaching past a circle that holds the square stand out of it, the sectors of their
         // arcs beyond it, in the detailed model and the end views; lugs just inside it are left out.
-        // Their screws stand inside the circle, and the lugs within the flange's width that the
-        // plan and side views draw: in every code.
+        // Their arcs reach into the circle, and the lugs stay within the flange's width that the plan
+        // and side views draw: in every code.
         {.values = "IVTUFUKT",
          .label = "lugspastcircle",
          .changes = "V(18) = 184\nV(19) = 22.5",
@@ -387,10 +387,21 @@ const parttest::Table kFU(
                 "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 89.4975 out must stay within V(18)/2 = 80"),
         refusedView("lugsbeyondflange", "V(17) = 65\nV(19) = 40", 31,
                     "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 89.4975 out must stay within V(18)/2 = 80"),
-        refused("screwsoncircle", "V(17) = 65\nV(20) = 160", 13,
-                "IVTUFUKT: the lugs' screws V(20)/2 = 80 out must stand inside the flange circle V(18) = 160"),
-        refusedView("screwsoncircle", "V(17) = 65\nV(20) = 160", 71,
-                    "IVTUFUKT: the lugs' screws V(20)/2 = 80 out must stand inside the flange circle V(18) = 160"),
+        // A screw beyond the circle whose arc still reaches into it; one whose arc stays outside
+        // would stand apart.
+        {.values = "IVTUFUKT",
+         .label = "screwsbeyondcircle",
+         .changes = "V(17) = 65\nV(19) = 10\nV(20) = 170",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        drawnView("screwsbeyondcircle", "V(17) = 65\nV(19) = 10\nV(20) = 170", 21),
+        refused("lugsapart", "V(17) = 65\nV(19) = 10\nV(20) = 180", 13,
+                "IVTUFUKT: the lugs' arcs V(19) = 10 about their screws V(20)/2 = 90 out must reach into the flange "
+                "circle V(18) = 160"),
+        refusedView("lugsapart", "V(17) = 65\nV(19) = 10\nV(20) = 180", 71,
+                    "IVTUFUKT: the lugs' arcs V(19) = 10 about their screws V(20)/2 = 90 out must reach into the "
+                    "flange circle V(18) = 160"),
         drawnView("lugsincircle", "V(18) = 184\nV(19) = 22", 21),
         drawnView("circleatcornersplan", "V(18) = 184", 31),
         refusedView("circlebeyondfoot", "V(18) = 640", 11,
