@@ -12,6 +12,7 @@
 #include "draw2d.h"
 #include "tivrend/constants.h"
 #include "tivrend/values.h"
+#include "tu_models.h"
 #include "tu_views.h"
 
 namespace tivrend::tu {
@@ -29,6 +30,30 @@ double flankLength(const ViewArgs& a) { return std::fmax(a(13), (a(8) - a(12)) /
 // A flange circle a4 = V(18) that reaches the square's corners (a6 = V(17), a4 >= a6 sqrt 2) holds
 // the square: the flange's outline is the circle alone.
 bool circleOnly(const ViewArgs& a) { return a(4) >= a(6) * std::sqrt(2.0); }
+
+// Where the lug on the upper left diagonal, the arc of radius r about its screw b/2 out, crosses the
+// flange circle D that holds the square (the root lets through only arcs that reach into it): first
+// the crossing towards the horizontal, then the one towards the vertical.
+struct LugEnds {
+    XY first, second;
+};
+LugEnds lugEnds(double D, double b, double r) {
+    const double c = std::sqrt(0.5), k = b / 2, u0 = (D * D / 4 - r * r + k * k) / (2 * k);
+    const double across = std::sqrt(std::fmax(0.0, r * r - (u0 - k) * (u0 - k)));
+    return {{-u0 * c - across * c, u0 * c - across * c}, {-u0 * c + across * c, u0 * c + across * c}};
+}
+
+// The flange circle's upper left quarter from the horizontal to the vertical, broken by the lug's
+// arc where the lug stands out of it.
+std::vector<int32_t> flangeQuarter(int32_t point, int32_t down, double D, double b, double r) {
+    auto P = [&](XY q) { return at(point, q.x, q.y); };
+    const int32_t E4 = P({-D / 2, 0}), E5 = P({0, D / 2});
+    if (!FuLugsPastCircle(D, b, r)) return {arc(D / 2, E4, E5, down)};
+    const LugEnds ends = lugEnds(D, b, r);
+    const int32_t X1 = P(ends.first), X2 = P(ends.second);
+    const int32_t screwDown = normalAt(P({-b / 2 * std::sqrt(0.5), b / 2 * std::sqrt(0.5)}), -1.0);
+    return {arc(D / 2, E4, X1, down), arc(r, X1, X2, screwDown), arc(D / 2, X2, E5, down)};
+}
 
 // How far the diagonal lines run from their first points: across the square, or across the circle
 // where that holds the square, so that they reach it.
@@ -132,7 +157,7 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
         const int32_t A1 = arc(a(4) / 2, E4, K1, down), A2 = arc(a(4) / 2, K2, E5, down);
         flange = {A1, A2};
     } else {
-        flange = {arc(a(4) / 2, E4, E5, down)};
+        flange = flangeQuarter(*point, down, a(4), a(16), a(7));
     }
     const int32_t A3 = arc(a(4) / 2, K3, E4, down), A4 = arc(a(5) / 2, K7, E6, up), A5 = arc(a(5) / 2, K7, E6, down);
 
@@ -209,6 +234,30 @@ void IVTUFUKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const ViewArg
     closeGroup(foot);
     contourSilhouette(foot);
     fix(foot);
+}
+
+void FuFlangeWithLugs(int32_t* width, int32_t* font, int32_t* point, double D, double b, double r) {
+    setDefaults(*font, *width);
+    auto P = [&](double x, double y) { return at(*point, x, y); };
+    const int32_t c = P(0, 0), down = normalAt(c, -1.0);
+    const int32_t lx = line(c, P(-D / 2, 0)), ly = line(c, P(0, D / 2));
+    const std::vector<int32_t> pieces = flangeQuarter(*point, down, D, b, r);
+    const int32_t outline = openGroup();
+    const int32_t quarter = gather(pieces);
+    const int32_t right = mirror(quarter, ly);
+    mirror(quarter, lx);
+    mirror(right, lx);
+    closeGroup(outline);
+    contourSilhouette(outline);
+
+    // The centre lines reach 3 past the circle.
+    const int32_t h1 = P(-D / 2 - 3, 0), h2 = P(D / 2 + 3, 0), v1 = P(0, -D / 2 - 3), v2 = P(0, D / 2 + 3);
+    const int32_t centre = openGroup();
+    setDefaults(kCentreFont, kCentreWidth);
+    line(h1, h2);
+    line(v1, v2);
+    closeGroup(centre);
+    fixAll({outline, centre});
 }
 
 }  // namespace tivrend::tu

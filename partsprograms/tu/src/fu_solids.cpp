@@ -40,6 +40,10 @@ double lean(std::string_view code) {
 
 }  // namespace
 
+bool FuLugsPastCircle(double circle, double pitch, double radius) {
+    return pitch / 2 + radius > circle / 2 + 10 * kKernelTolerance;
+}
+
 void RefuseFuBodyEnd(const char* routine, double end, double face) {
     if (!(end > face))
         Refuse(routine, "the body's end V(23) = " + Num(end) + " must lie beyond the flange's face V(22) = " +
@@ -291,14 +295,28 @@ int32_t IVTUFUKT_SOLID11(int32_t* origin, const Values& d, std::string_view code
     // The chord lies u0 out along the lug's diagonal, the screw k: a corner radius d9 too small
     // for the arc's ends to reach beyond the chord leaves of the lug the sector of the arc that
     // crosses it (the rest lies in the flange disc), and one whose arc stays inside the chord no lug.
-    // A circle that reaches the square's corners holds the square: no corner stands out, and the
-    // lugs (the root lets through only those inside the circle) are left out.
-    const double w = std::sqrt(d(8) * d(8) / 4 - d(7) * d(7) / 4), u0 = (d(7) / 2 + w) * c;
+    // A circle that reaches the square's corners holds the square: no corner stands out, and a lug
+    // is what of its arc's disc lies beyond the circle, closed by the chord between the arc's
+    // crossings with the circle, u0 out along the diagonal (lugs inside the circle are left out).
+    const double w = std::sqrt(d(8) * d(8) / 4 - d(7) * d(7) / 4);
     const bool held = d(8) >= d(7) * std::sqrt(2.0);
+    const bool pastCircle = held && FuLugsPastCircle(d(8), d(10), d(9));
+    const double u0 = held ? (d(8) * d(8) / 4 - d(9) * d(9) + k * k) / (2 * k) : (d(7) / 2 + w) * c;
     const bool ends = !held && k + d(9) * c > u0 + kKernelTolerance,
-               reach = !held && k + d(9) > u0 + 10 * kKernelTolerance;
+               reach = pastCircle || (!held && k + d(9) > u0 + 10 * kKernelTolerance);
+    // Such a lug's arc runs out to the diagonal and back in two halves, each short of a half turn
+    // also where the screw stands so near the circle (or beyond it) that the arc beyond it is the
+    // longer one; its chord lies inside the flange disc.
+    const double outH = u0 - k, acrossH = held ? std::sqrt(std::fmax(0.0, d(9) * d(9) - outH * outH)) : 0;
+    const int32_t X1h = pastCircle ? pt(-u0 * c - acrossH * c, u0 * s - acrossH * s, 0) : 0,
+                  X2h = pastCircle ? pt(-u0 * c + acrossH * c, u0 * s + acrossH * s, 0) : 0,
+                  X3h = pastCircle ? pt(-(k + d(9)) * c, (k + d(9)) * s, 0) : 0;
     const int32_t lugGroup = reach ? build3d::openGroup() : 0;
-    if (reach && ends) {
+    if (pastCircle) {
+        build3d::arc(d(9), X1h, X3h, Q2, 0);
+        build3d::arc(d(9), X3h, X2h, Q2, 0);
+        build3d::line(X2h, X1h);
+    } else if (reach && ends) {
         build3d::line(P14, P16);
         build3d::arc(d(9), P16, P17, Q2, 0);
         build3d::line(P17, P13);

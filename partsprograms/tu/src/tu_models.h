@@ -83,6 +83,10 @@ void RefuseFuSolid11(const Values& d);
 void RefuseFuSolid13(const Values& e);
 int32_t IVTUFUKT_SOLID13(int32_t* origin, const Values& e, std::string_view code, const std::string& style);
 int32_t IVTUFUKT_SOLID13_SUB1(double* D, double* r, double* b, double* h1, double* h2);
+// Whether the lugs' arcs V(19) = radius about their screws V(20)/2 = pitch / 2 out stand out of the
+// flange circle V(18): where that circle holds the square, the detailed model builds what of them
+// lies beyond it and the end views draw it.
+bool FuLugsPastCircle(double circle, double pitch, double radius);
 Values IVTUFUKT_SOLID11_ARGS(const Values& v);
 // The elements the detailed model takes its arguments d1 .. d28 from, in order.
 extern const std::vector<int32_t> kFuSolid11Elements;

@@ -571,13 +571,23 @@ bool fuHandOver(const Request& r) {
         Refuse("IVTUFUKT", "the flange square V(17) = " + Num(v(17)) +
                                " must be narrower than the flange circle V(18) = " + Num(v(18)) +
                                ": the lugs join the flange disc where the square's sides cross the circle");
-    // A circle that holds the square draws alone in views 2 and 7, which show the lugs only as the
-    // square's corners: lugs reaching beyond it would be drawn nowhere.
-    if (v(18) >= v(17) * std::sqrt(2.0) && v(20) / 2 + v(19) > v(18) / 2)
-        Refuse("IVTUFUKT", "the lugs' corners V(20)/2 + V(19) = " + Num(v(20) / 2 + v(19)) +
-                               " out must stay inside the flange circle V(18) = " + Num(v(18)) +
-                               " where that holds the square V(17) = " + Num(v(17)) +
-                               ": the end views draw the lugs as the square's corners");
+    // A circle that holds the square draws alone in views 2 and 7 but for the lugs whose arcs pass it:
+    // each stands out of it as far as its arc V(19) about its screw reaches, in the model and in the
+    // end views. A lug's arc reaches into the circle, or the lug stands apart from the flange; the
+    // plan and side views draw the flange V(18) across, so the lugs stay within that.
+    if (v(18) >= v(17) * std::sqrt(2.0) && FuLugsPastCircle(v(18), v(20), v(19))) {
+        if (!(v(20) / 2 - v(19) < v(18) / 2))
+            Refuse("IVTUFUKT", "the lugs' arcs V(19) = " + Num(v(19)) + " about their screws V(20)/2 = " +
+                                   Num(v(20) / 2) + " out must reach into the flange circle V(18) = " + Num(v(18)) +
+                                   " where that holds the square V(17) = " + Num(v(17)) +
+                                   ": V(20)/2 - V(19) below V(18)/2, or the lugs stand apart from the flange");
+        const double across = v(20) / 2 * std::sqrt(0.5) + v(19);
+        if (!(across <= v(18) / 2))
+            Refuse("IVTUFUKT", "the lugs' sides V(20)/2 cos 45 + V(19) = " + Num(across) +
+                                   " out must stay within V(18)/2 = " + Num(v(18) / 2) +
+                                   " where the flange circle V(18) holds the square V(17) = " + Num(v(17)) +
+                                   ": the plan and side views draw the flange V(18) across");
+    }
     // The trapezoidal block and the base block's strip across fill the base's start V(25) to the
     // flange's back V(22); the models build them as solids, so every code needs that length.
     RequireThickness("IVTUFUKT", "the trapezoidal block's length V(22) - V(25)", v(22) - v(25),
@@ -638,7 +648,10 @@ bool fuHandOver(const Request& r) {
     case 7:
         IVTUFUKT_VIEW7(&W, &F, &O, ArgsOf(v, {15, 34, 38, 11, 32, 29}));
         te::RaiseViewValue(r);
-        IVTUGH2KT_VIEW2_B(&W, &F, &O, v.at(18), v.at(17), v.at(19));
+        if (v(18) >= v(17) * std::sqrt(2.0) && FuLugsPastCircle(v(18), v(20), v(19)))
+            FuFlangeWithLugs(&W, &F, &O, v(18), v(20), v(19));
+        else
+            IVTUGH2KT_VIEW2_B(&W, &F, &O, v.at(18), v.at(17), v.at(19));
         return true;
     default: return false;
     }

@@ -305,6 +305,9 @@ void IVTUFUKT_VIEW2(int32_t* width, int32_t* font, int32_t* point, const ViewArg
 // arguments of view 2.
 void RequireFuView2(const ViewArgs& a);
 void IVTUFUKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a);
+// View 7's flange outline where the circle D = V(18) holds the square and the lugs, arcs of radius
+// r = V(19) about screws b/2 = V(20)/2 out on the diagonals, stand out of it; with the centre lines.
+void FuFlangeWithLugs(int32_t* width, int32_t* font, int32_t* point, double D, double b, double r);
 // IVTUFUKT in plan (views 3 and 6, the foot with the flange block), the hub with its ribs and screws
 // (the second routine of view 3), one rib (views 3 and 4) and the side view. The routines that take
 // the level total raise the view level by 0.1 once and add it to the total.

@@ -358,13 +358,50 @@ const parttest::Table kFU(
                  "corners V(20)/2 + V(19) = 85 out)",
          .at = kBom,
          .solids = 31},
-        // Lugs reaching past a circle that holds the square would be drawn in no end view: refused in
-        // every code; lugs just inside it are left out.
-        refused("lugspastcircle", "V(18) = 184\nV(19) = 22.5", 11,
-                "IVTUFUKT: the lugs' corners V(20)/2 + V(19) = 92.5 out must stay inside the flange circle V(18) = "
-                "184 where that holds the square V(17) = 130: the end views draw the lugs as the square's corners"),
-        refusedView("lugspastcircle", "V(18) = 184\nV(19) = 22.5", 71,
-                    "IVTUFUKT: the lugs' corners V(20)/2 + V(19) = 92.5 out must stay inside the flange circle"),
+        // Lugs reaching past a circle that holds the square stand out of it, the sectors of their
+        // arcs beyond it, in the detailed model and the end views; lugs just inside it are left out.
+        // Their arcs reach into the circle, and the lugs stay within the flange's width that the plan
+        // and side views draw: in every code.
+        {.values = "IVTUFUKT",
+         .label = "lugspastcircle",
+         .changes = "V(18) = 184\nV(19) = 22.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        {.values = "IVTUFUKT",
+         .label = "lugspastcircle",
+         .changes = "V(18) = 184\nV(19) = 22.5",
+         .code = 13,
+         .at = kBom},
+        drawnView("lugspastcircle", "V(18) = 184\nV(19) = 22.5", 21),
+        drawnView("lugspastcircle", "V(18) = 184\nV(19) = 22.5", 71),
+        // A screw so near the circle that the arc beyond it is the longer one.
+        {.values = "IVTUFUKT",
+         .label = "lugsnearcircle",
+         .changes = "V(17) = 65\nV(19) = 22\nV(20) = 156",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        drawnView("lugsnearcircle", "V(17) = 65\nV(19) = 22\nV(20) = 156", 71),
+        refused("lugsbeyondflange", "V(17) = 65\nV(19) = 40", 11,
+                "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 89.4975 out must stay within V(18)/2 = 80"),
+        refusedView("lugsbeyondflange", "V(17) = 65\nV(19) = 40", 31,
+                    "IVTUFUKT: the lugs' sides V(20)/2 cos 45 + V(19) = 89.4975 out must stay within V(18)/2 = 80"),
+        // A screw beyond the circle whose arc still reaches into it; one whose arc stays outside
+        // would stand apart.
+        {.values = "IVTUFUKT",
+         .label = "screwsbeyondcircle",
+         .changes = "V(17) = 65\nV(19) = 10\nV(20) = 170",
+         .code = 11,
+         .at = kBom,
+         .solids = 35},
+        drawnView("screwsbeyondcircle", "V(17) = 65\nV(19) = 10\nV(20) = 170", 21),
+        refused("lugsapart", "V(17) = 65\nV(19) = 10\nV(20) = 180", 13,
+                "IVTUFUKT: the lugs' arcs V(19) = 10 about their screws V(20)/2 = 90 out must reach into the flange "
+                "circle V(18) = 160"),
+        refusedView("lugsapart", "V(17) = 65\nV(19) = 10\nV(20) = 180", 71,
+                    "IVTUFUKT: the lugs' arcs V(19) = 10 about their screws V(20)/2 = 90 out must reach into the "
+                    "flange circle V(18) = 160"),
         drawnView("lugsincircle", "V(18) = 184\nV(19) = 22", 21),
         drawnView("circleatcornersplan", "V(18) = 184", 31),
         refusedView("circlebeyondfoot", "V(18) = 640", 11,
