@@ -25,6 +25,7 @@ struct EndBody {
     std::vector<int32_t> outline;  // O: thirteen lines and four fillets
     int32_t edge5to25 = 0, edge25to26 = 0;
     bool chamferFits = true;
+    bool flankCornerPastFoot = false;  // P13 at or past the first rib's foot P12 along the axis
 };
 
 // The shared points after P1; a[k] is Ak. The foot chamfer fits when (A10 - A17)/2 <= A14 - A12 - A18.
@@ -75,6 +76,7 @@ EndBody endPoints(int32_t ref, const double* a) {
                               {a[8] / 2, a[24] + a[22] + f}};
     for (int i = 2; i <= 39; ++i)
         if (i != 27) b.p[i] = at(ref, xy[i][0], xy[i][1]);
+    b.flankCornerPastFoot = !(xy[13][1] < xy[12][1] - kKernelTolerance);
     return b;
 }
 
@@ -84,7 +86,14 @@ void endOutline(EndBody& b, double r19) {
     std::vector<int32_t> l;
     // A side of no length (two stations of a size between the family's sets alike) is left out and
     // its corners take no fillet.
-    for (int i = 2; i < 15; ++i) l.push_back(lineOrNone(b.p[i], b.p[i + 1]));
+    // The end face's flanks start at P13; one that starts at or past the first rib's foot P12 would
+    // run back across the rib's flank (where the end face meets the foot, along it): the outline
+    // then runs from the foot straight to the end face's corner P14.
+    for (int i = 2; i < 15; ++i) {
+        const bool skipped = b.flankCornerPastFoot && (i == 12 || i == 13);
+        l.push_back(skipped ? 0 : lineOrNone(b.p[i], b.p[i + 1]));
+    }
+    if (b.flankCornerPastFoot) l[10] = lineOrNone(b.p[12], b.p[14]);
     b.outline = l;
     b.outline.push_back(filletOrNone(l[3], l[4], r19));
     b.outline.push_back(filletOrNone(l[4], l[5], r19));

@@ -28,11 +28,16 @@ struct Values32 {
     double operator()(int n) const { return a[n]; }
 };
 
-// The ribbed outline R1 to R20 shared by both sections (u along y, v along z).
+// The ribbed outline R1 to R20 shared by both sections (u along y, v along z). An end face as high
+// as the sides has no flanks: R9 and R12 lie on the sides, and where they would lie at or past the
+// first rib's foot (the side doubling back along itself) the sides run straight from the foot to
+// the end face, R9 and R12 halfway along them.
 std::vector<UV> ribbed(const Values32& A) {
     const double T = std::tan(0.5 * A(14) * kDegToRad) * 0.5 * (A(1) - A(2));
     const double h1 = 0.5 * A(1), h2 = 0.5 * A(2), h4 = 0.5 * A(4);
-    const double r2 = A(12), r1 = -A(11), w = A(13), e = -A(6) + A(10);
+    const double r2 = A(12), r1 = -A(11), w = A(13);
+    double e = -A(6) + A(10);
+    if (std::fabs(h4 - h2) <= kKernelTolerance && !(e < r1 - T) && -A(6) < r1 - T) e = 0.5 * (-A(6) + r1 - T);
     return {{r2 + T, -h2},    {r2, -h1},        {r2 - w, -h1}, {r2 - w - T, -h2}, {r1 + w + T, -h2},
             {r1 + w, -h1},    {r1, -h1},        {r1 - T, -h2}, {e, -h2},          {-A(6), -h4},
             {-A(6), h4},      {e, h2},          {r1 - T, h2},  {r1, h1},          {r1 + w, h1},

@@ -927,6 +927,48 @@ const parttest::Table kTable(
                  "seat pieces that rise from the step to the top have no height)",
          .at = kBom},
         {.values = "IVTAGH1KT1", .label = "highcorners", .changes = "V(16) = 600", .code = 13, .at = kBom},
+        // An end face as high as the sides V(36) = V(44) = 200 whose corner lies on the first rib's
+        // foot (V(17) = V(61) + (V(15) - V(36))/2 = 140): the end views' flanks, from V(17) - V(47) =
+        // 120 past the foot, ran back onto it and the outline touched itself (error 97 in SORT_EL,
+        // naming no value) while the models built the size. The views run from the foot straight to
+        // the end face's corner.
+        {.values = "IVTAGH1KT1",
+         .label = "endonribfoot",
+         .changes = "V(44) = 200\nV(17) = 140",
+         .code = 41,
+         .at = parttest::Point{0, -140}},
+        {.values = "IVTAGH1KT1",
+         .label = "endonribfoot",
+         .changes = "V(44) = 200\nV(17) = 140",
+         .code = 51,
+         .at = parttest::Point{0, -140}},
+        {.values = "IVTAGH1KT1",
+         .label = "endonribfoot",
+         .changes = "V(44) = 200\nV(17) = 140",
+         .code = 13,
+         .at = parttest::Point{100, -140, 0}},
+        // The end face as high as the sides (V(44) = V(36) = 200) and the first rib moved back to
+        // V(61) = 190, its foot before the end face's flanks at V(17) - V(47) = 180: the simplified
+        // model's side doubled back along itself there, and every code refused the size. The side
+        // runs straight from the foot to the end face, in every code.
+        {.values = "IVTAGH1KT1-housing11",
+         .label = "flanksbeforefoot",
+         .changes = "V(61) = 190",
+         .code = 13,
+         .note = "left out the first plug (at y = V(87) = -120, z = -V(86) = 0 it misses the rear section's end at "
+                 "the housing's base V(14) - V(64) = 100 (its pocket or end from V(32) = 5 and V(34) = 15) and the "
+                 "hub)",
+         .at = kBom},
+        {.values = "IVTAGH1KT1-housing11",
+         .label = "flanksbeforefoot",
+         .changes = "V(61) = 190",
+         .code = 11,
+         .at = kBom},
+        {.values = "IVTAGH1KT1-housing11",
+         .label = "flanksbeforefoot",
+         .changes = "V(61) = 190",
+         .code = 41,
+         .at = kLow},
         {.values = "IVTAGH1KT1",
          .label = "notip",
          .changes = "V(27) = 0",
