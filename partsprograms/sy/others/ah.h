@@ -30,6 +30,9 @@ struct Pen {
 // The front view's hub slots B2 wide start on the hub's circle D2: narrower than the hub, refused in
 // every view before anything is drawn.
 void checkHubSlots(const Values& v);
+// Views 2 and 7 draw the third flat E across the disc D1 and refuse one at or past its rim; the side
+// views refuse it too, so that a size has one answer.
+void checkThirdFlat(const Values& v);
 
 // Front view about P; `raise` steps the view value up before the rim slot.
 void view2(Pen pen, int32_t P, const Values& v, const Texts& t, const std::function<void()>& raise);

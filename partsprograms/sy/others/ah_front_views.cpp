@@ -63,6 +63,8 @@ void checkView2(const Values& v) {
 
 }  // namespace
 
+void checkThirdFlat(const Values& v) { checkFlats("IVSYAHKT_VIEW2", v, v.D1, "disc D1"); }
+
 void checkHubSlots(const Values& v) {
     if (!(v.B2 < v.D2))
         Refuse("IVSYAHKT_VIEW2", "the hub slots V(22) = " + Num(v.B2) + " must be narrower than the hub V(12) = " +

@@ -84,6 +84,7 @@ bool handOver(const Request& r) {
     CheckValueRules("IVSYAHKT", r.v, r.view, kAhRules);
     const Values v = valuesOf(r);
     if (r.view >= 2) checkHubSlots(v);
+    if (r.view >= 3 && r.view <= 6) checkThirdFlat(v);
     const Texts t = textsOf(r);
     const Pen pen{r.width, r.font};
     const int32_t O = r.point2d;

@@ -133,6 +133,11 @@ const parttest::Table kTable(
                 "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = -60 must lie beyond the hub's far side -D2/2 = -55"),
         refused("outsidedisc", "V(25) = 120", 71,
                 "IVSYAHKT: IVSYAHKT_VIEW7: the third flat E = 120 must cut the disc D1 = 200"),
+        // A third flat on the disc's rim: views 2 and 7 refused it, the side views drew it (two answers).
+        refused("flatonrim", "V(25) = 100", 21,
+                "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = 100 must cut the disc D1 = 200"),
+        refused("flatonrim", "V(25) = 100", 41,
+                "IVSYAHKT: IVSYAHKT_VIEW2: the third flat E = 100 must cut the disc D1 = 200"),
         // Slots whose bottom D4 lies inside the hub are cut into its rim (every view refused them).
         {.values = "IVSYAHKT", .label = "slots", .changes = "V(17) = 80", .code = 21, .at = kInfoA, .extents = kFront},
         {.values = "IVSYAHKT", .label = "slots", .changes = "V(17) = 80", .code = 31, .at = kInfoB},
