@@ -242,22 +242,11 @@ void FuFlangeWithLugs(int32_t* width, int32_t* font, int32_t* point, double D, d
     const int32_t c = P(0, 0), down = normalAt(c, -1.0);
     const int32_t lx = line(c, P(-D / 2, 0)), ly = line(c, P(0, D / 2));
     const std::vector<int32_t> pieces = flangeQuarter(*point, down, D, b, r);
-    const int32_t outline = openGroup();
-    const int32_t quarter = gather(pieces);
-    const int32_t right = mirror(quarter, ly);
-    mirror(quarter, lx);
-    mirror(right, lx);
-    closeGroup(outline);
-    contourSilhouette(outline);
-
     // The centre lines reach 3 past the circle.
     const int32_t h1 = P(-D / 2 - 3, 0), h2 = P(D / 2 + 3, 0), v1 = P(0, -D / 2 - 3), v2 = P(0, D / 2 + 3);
-    const int32_t centre = openGroup();
-    setDefaults(kCentreFont, kCentreWidth);
-    line(h1, h2);
-    line(v1, v2);
-    closeGroup(centre);
-    fixAll({outline, centre});
+    const int32_t outline = openGroup();
+    MirrorQuarter(pieces, lx, ly);
+    CloseWithCentreLines(outline, h1, h2, v1, v2);
 }
 
 }  // namespace tivrend::tu

@@ -11,6 +11,31 @@
 #include "draw2d.h"
 #include "tivrend/shared2d.h"
 #include "tivrend/values.h"
+#include "tu_views.h"
+
+namespace tivrend::tu {
+
+void MirrorQuarter(const std::vector<int32_t>& pieces, int32_t lx, int32_t ly) {
+    using namespace draw2d;
+    const int32_t quarter = gather(pieces);
+    const int32_t right = mirror(quarter, ly);
+    mirror(quarter, lx);
+    mirror(right, lx);
+}
+
+void CloseWithCentreLines(int32_t outline, int32_t h1, int32_t h2, int32_t v1, int32_t v2) {
+    using namespace draw2d;
+    closeGroup(outline);
+    contourSilhouette(outline);
+    const int32_t centre = openGroup();
+    setDefaults(kCentreFont, kCentreWidth);
+    line(h1, h2);
+    line(v1, v2);
+    closeGroup(centre);
+    fixAll({outline, centre});
+}
+
+}  // namespace tivrend::tu
 
 void IVTUGH2KT_VIEW2_B(int32_t* width, int32_t* font, int32_t* point, double* D, double* B, double* R) {
     using namespace tivrend;
@@ -46,18 +71,7 @@ void IVTUGH2KT_VIEW2_B(int32_t* width, int32_t* font, int32_t* point, double* D,
         const int32_t top = line(k, q2), side = line(q1, k);
         pieces.insert(pieces.end(), {top, side, fillet(side, top, r)});
         outline = openGroup();
-        const int32_t quarter = gather(pieces);
-        const int32_t right = mirror(quarter, ly);
-        mirror(quarter, lx);
-        mirror(right, lx);
+        tu::MirrorQuarter(pieces, lx, ly);
     }
-    closeGroup(outline);
-    contourSilhouette(outline);
-
-    const int32_t centre = openGroup();
-    setDefaults(kCentreFont, kCentreWidth);
-    line(h1, h2);
-    line(v1, v2);
-    closeGroup(centre);
-    fixAll({outline, centre});
+    tu::CloseWithCentreLines(outline, h1, h2, v1, v2);
 }

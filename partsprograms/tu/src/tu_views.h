@@ -308,6 +308,11 @@ void IVTUFUKT_VIEW7(int32_t* width, int32_t* font, int32_t* point, const ViewArg
 // View 7's flange outline where the circle D = V(18) holds the square and the lugs, arcs of radius
 // r = V(19) about screws b/2 = V(20)/2 out on the diagonals, stand out of it; with the centre lines.
 void FuFlangeWithLugs(int32_t* width, int32_t* font, int32_t* point, double D, double b, double r);
+// An end outline of four quarters: the upper left quarter's pieces mirrored about the centre lines
+// ly (vertical) and lx (horizontal) into the three others, inside the open outline group; then that
+// group closed with its silhouette and the centre lines h1-h2 and v1-v2, both fixed.
+void MirrorQuarter(const std::vector<int32_t>& pieces, int32_t lx, int32_t ly);
+void CloseWithCentreLines(int32_t outline, int32_t h1, int32_t h2, int32_t v1, int32_t v2);
 // IVTUFUKT in plan (views 3 and 6, the foot with the flange block), the hub with its ribs and screws
 // (the second routine of view 3), one rib (views 3 and 4) and the side view. The routines that take
 // the level total raise the view level by 0.1 once and add it to the total.
