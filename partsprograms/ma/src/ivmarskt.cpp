@@ -47,13 +47,15 @@ void checkRecessedBody(const MotorRequest& r) {
     if (!(v(14) - v(15) > 2 * least))
         Refuse(routine, "the second section's diameter V(14) = " + Num(v(14)) +
                             " must be above the recess's V(15) = " + Num(v(15)));
+    // The second section runs from the step face to the ring line: every code refuses a step at or
+    // past that line (the side views folded their outline back over itself there).
+    if (!(v(11) - v(19) - v(12) > least))
+        Refuse(routine, "the step face V(12) = " + Num(v(12)) +
+                            " must lie before the ring line V(11) - V(19) = " + Num(v(11) - v(19)));
     // Pins wholly past the first section's rim are left out (PinsOffStepFace).
     if (!model) return;
     RequireAbove(routine, "the step face's place V(12)", v(12), kKernelTolerance);
     RequireAbove(routine, "the ring's length V(19)", v(19), kKernelTolerance);
-    if (!(v(11) - v(19) - v(12) > kKernelTolerance))
-        Refuse(routine, "the step face V(12) = " + Num(v(12)) +
-                            " must lie before the ring line V(11) - V(19) = " + Num(v(11) - v(19)));
     if (v(15) != 0) RequireAbove(routine, "the recess's diameter V(15)", v(15), 2 * kKernelTolerance, " (0: none)");
 }
 

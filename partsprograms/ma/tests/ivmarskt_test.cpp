@@ -139,6 +139,30 @@ const parttest::Table kTable(
         // section there (it crossed the second section's outline and was refused).
         {.values = "IVMARSKT", .label = "longring", .changes = "V(19) = 40", .code = 13, .at = kBom, .solids = 3},
         {.values = "IVMARSKT", .label = "ringafterpins", .changes = "V(19) = 37", .code = 13, .at = kBom, .solids = 3},
+        // The step face on the ring line leaves the second section no length: the models refused it
+        // while the views drew it (the side views folding their outline back past it); every code
+        // refuses it, and a step just before the line draws.
+        {.values = "IVMARSKT",
+         .label = "steponring",
+         .changes = "V(11) = 40",
+         .code = 21,
+         .status = kRefused,
+         .fault =
+             "IVMARSKT: IVMARSKT_VIEW2: the step face V(12) = 30 must lie before the ring line V(11) - V(19) = 30"},
+        {.values = "IVMARSKT",
+         .label = "steponring",
+         .changes = "V(11) = 40",
+         .code = 41,
+         .status = kRefused,
+         .fault =
+             "IVMARSKT: IVMARSKT_VIEW45: the step face V(12) = 30 must lie before the ring line V(11) - V(19) = 30"},
+        {.values = "IVMARSKT", .label = "stepbeforering", .changes = "V(11) = 40.5", .code = 21, .at = kInfo},
+        {.values = "IVMARSKT",
+         .label = "stepbeforering",
+         .changes = "V(11) = 40.5",
+         .code = 11,
+         .at = kBom,
+         .solids = 19},
         // A recess wider than the second section: the models refused it, view 5 drew its circle
         // outside the section's.
         {.values = "IVMARSKT",
