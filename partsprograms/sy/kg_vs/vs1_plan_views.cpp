@@ -88,12 +88,25 @@ void IVSYVS1KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     if (top) {
         fillet(C2, draw2d::line(P14, P17), r);
         draw2d::restyle({draw2d::circle(bd, normal)}, 2, 1);
-        const int32_t a = draw2d::line(P20, P36), b = draw2d::line(P36, P38);
-        draw2d::line(P37, P34);
-        draw2d::restyle({draw2d::line(P38, P35)}, 2, 1);
-        const int32_t c = draw2d::line(P35, P33), d = draw2d::line(P33, P19);
-        fillet(a, b, r);
-        fillet(c, d, r);
+        // The web seen from above, as the front view places it against the housing's face: from the
+        // face to its end on the block's top, its sloped edge meeting the housing's top at P34;
+        // hanging from the top beyond the face, to P34 alone; standing below the top, to its end,
+        // with the housing's top edge across it; held by the housing, none.
+        const WebSlope slope = webSlope(V(WebEnd), bp + bd + 0.7 * r, hl);
+        if (slope == WebSlope::Inside) {
+            draw2d::line(P20, P19);
+        } else {
+            const bool hangs = slope == WebSlope::FromFace;
+            const int32_t a = draw2d::line(P20, P36), b = draw2d::line(P36, hangs ? P37 : P38);
+            if (slope == WebSlope::UnderTop)
+                draw2d::line(P36, P33);
+            else
+                draw2d::line(P37, P34);
+            if (!hangs) draw2d::restyle({draw2d::line(P38, P35)}, 2, 1);
+            const int32_t c = draw2d::line(hangs ? P34 : P35, P33), d = draw2d::line(P33, P19);
+            fillet(a, b, r);
+            fillet(c, d, r);
+        }
     } else {
         fillet(draw2d::line(P6, P9), C1, r);
         draw2d::line(P19, P20);

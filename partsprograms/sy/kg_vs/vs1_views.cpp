@@ -69,22 +69,42 @@ void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) 
                                pt(hl, -V(ScrewRow4))};
     const int32_t P21 = pt(hl, yt), P22 = pt(hl, side), P23 = pt(tl, side);
     const int32_t P24 = mirror(P22, A), P25 = mirror(P23, A), P26 = pt(hl, half), P27 = mirror(P26, A);
-    // A web ending on the block's top at or before the housing's face stands out of the face only
-    // above its sloped edge's crossing there: the outline turns up the face to that point.
+    // The web's sloped edge runs from the block's top at V(34) up to the housing's top beside the
+    // boss. Where one of its ends lies within the housing's face, the web stands out of the face only
+    // on one side of the edge's crossing there: ending on the block's top at or before the face, above
+    // the crossing (the outline turns up the face to it); rising to the top within the housing, below
+    // it (the outline runs up the face from it to the housing's corner).
     const double webEnd = V(WebEnd), slopeTop = bp + 0.5 * V(BossDiameter) + 0.7 * V(CornerRadius);
-    const bool webFromFace = webEnd < hl - kKernelTolerance && slopeTop > hl + kKernelTolerance;
-    const int32_t crossing = webFromFace ? pt(hl, half + (hl - webEnd) / (slopeTop - webEnd) * (yt - half)) : 0;
+    const WebSlope slope = webSlope(webEnd, slopeTop, hl);
+    const int32_t crossing = slope == WebSlope::FromFace || slope == WebSlope::UnderTop
+                                 ? pt(hl, half + (hl - webEnd) / (slopeTop - webEnd) * (yt - half))
+                                 : 0;
 
     const int32_t G1 = draw2d::openGroup();
-    if (webFromFace) {
+    switch (slope) {
+    case WebSlope::FromFace:
         draw2d::line(P3, P26);
         draw2d::line(P26, crossing);
         draw2d::line(crossing, P5);
-    } else {
+        draw2d::line(P5, P6);
+        break;
+    case WebSlope::UnderTop:
+        draw2d::line(P3, P4);
+        draw2d::line(P4, crossing);
+        draw2d::line(crossing, P21);
+        draw2d::line(P21, P6);
+        break;
+    case WebSlope::Inside:
+        draw2d::line(P3, P26);
+        draw2d::line(P26, P21);
+        draw2d::line(P21, P6);
+        break;
+    case WebSlope::Out:
         draw2d::line(P3, P4);
         draw2d::line(P4, P5);
+        draw2d::line(P5, P6);
+        break;
     }
-    draw2d::line(P5, P6);
     polygon({P6, P7, P9, P10, P11, P12, P13, P14, P15, P16, P3});
     draw2d::closeGroup(G1);
     // The lug's corners (from the front) or the hidden pad's ends (from the rear) are made before
@@ -249,5 +269,15 @@ void IVSYVS1KT_VIEW45(int32_t* width, int32_t* font, int32_t* point, int32_t* vi
     else
         kg::fixAll({G1, G2});
 }
+
+namespace vs1 {
+
+WebSlope webSlope(double webEnd, double slopeTop, double hl) {
+    const bool endWithin = webEnd < hl - kKernelTolerance, topWithin = slopeTop < hl - kKernelTolerance;
+    if (topWithin) return endWithin ? WebSlope::Inside : WebSlope::UnderTop;
+    return endWithin ? WebSlope::FromFace : WebSlope::Out;
+}
+
+}  // namespace vs1
 
 }  // namespace tivrend::sy::vs

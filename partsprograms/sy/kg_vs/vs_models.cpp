@@ -2,6 +2,7 @@
 // body's style, the socket heads, cylinders and the ring attachment in the fittings' style; and
 // the models of IVSYVS1KT with their drivers. The detailed model adds eleven socket heads, the
 // simplified one lengthens the housing by the small screws' head height instead.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -115,11 +116,12 @@ int32_t buildVs1(const char* routine, bool detailed, int32_t P, const Values& V,
     // The rib's upper corners lie RibBaseHeight above the block's bottom face, inside the block.
     const int32_t rib = polygonSurface({pt(hl, yb + V(RibBaseHeight), rw), pt(V(RibEnd), -half + V(RibBaseHeight), rw),
                                         pt(hl, -half + V(RibBaseHeight), rw)});
-    // The web starts 1.0 below the block's top face, inside the block. A web ending on the block's
-    // top at or before the housing's face V(36) stands out of the face only above its sloped edge's
-    // crossing: its profile then starts halfway to its end, inside the housing, which takes the rest
-    // (the front view draws the outline that results).
-    const double webFrom = V(WebEnd) < hl + kKernelTolerance ? 0.5 * V(WebEnd) : hl;
+    // The web starts 1.0 below the block's top face, inside the block. A web whose sloped edge has an
+    // end within the housing's face V(36) stands out of the face only on one side of the edge's
+    // crossing: its profile then starts halfway to the nearer end, inside the housing, which takes
+    // the rest (the front view draws the outline that results).
+    const double webFrom =
+        V(WebEnd) < hl + kKernelTolerance || bp + bd < hl + kKernelTolerance ? 0.5 * std::min(V(WebEnd), bp + bd) : hl;
     const int32_t web = polygonSurface(
         {pt(webFrom, half - 1.0, bd), pt(V(WebEnd), half - 1.0, bd), pt(bp + bd, yt, bd), pt(webFrom, yt, bd)});
     const int32_t boss = polygonSurface(

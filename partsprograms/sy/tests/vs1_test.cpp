@@ -45,6 +45,9 @@ const Box kLug{100, -30, 45, 200, 10, 60};
 const Box kRib{100, -60, -10, 160, -30, 10};
 const Box kWeb{100, 29, -20, 180, 80, 20};
 const Box kBoss{70, 80, -20, 110, 95, 20};
+// The block, lug, rib and web with the housing's face at 145 (the web's profile from 55, inside it).
+const Box kBlockShort{145, -50, -45, 220, 30, 45}, kLugShort{145, -30, 45, 200, 10, 60};
+const Box kRibShort{145, -60, -10, 160, -30, 10}, kWebFromHousing{55, 29, -20, 180, 80, 20};
 // The third large screw's disc, turned by 270 degrees: along +y from 20 (its point) to 20 + 13 - 2.
 const Box kScrew3Disc{190, 20, -25, 210, 31, -5};
 // Ring attachment: ring 32 across from the boss top (95) to 40 above it.
@@ -163,6 +166,27 @@ const parttest::Table kTable(
             {.values = "IVSYVS1KT", .label = "webinhousing", .changes = "V(34) = 90", .code = 11, .at = kBom},
             {.values = "IVSYVS1KT", .label = "webinhousing", .changes = "V(34) = 90", .code = 13, .at = kBom},
             {.values = "IVSYVS1KT", .label = "webinhousing", .changes = "V(34) = 90", .code = 21, .at = kA},
+            {.values = "IVSYVS1KT", .label = "webinhousing", .changes = "V(34) = 90", .code = 31, .at = kB},
+            // A web whose sloped edge rises to the housing's top within the face V(36) = 145 stands out
+            // of the face below the edge's crossing: the models build it from inside the housing (their
+            // webs' profiles crossed themselves: "the web was not built"), the front view runs its
+            // outline up the face to the housing's corner, the top view draws the web from the face.
+            {.values = "IVSYVS1KT",
+             .label = "webunderface",
+             .changes = "V(36) = 145",
+             .code = 11,
+             .at = kBom,
+             .solids = 6 + 2 + 44,
+             .boxes = {{0, -80, -70, 145, 80, 70}, kBlockShort, kLugShort, kRibShort, kWebFromHousing, kBoss}},
+            {.values = "IVSYVS1KT",
+             .label = "webunderface",
+             .changes = "V(36) = 145",
+             .code = 13,
+             .at = kBom,
+             .solids = 8,
+             .boxes = {{0, -80, -70, 153, 80, 70}, kBlockShort, kLugShort, kRibShort, kWebFromHousing, kBoss}},
+            {.values = "IVSYVS1KT", .label = "webunderface", .changes = "V(36) = 145", .code = 21, .at = kA},
+            {.values = "IVSYVS1KT", .label = "webunderface", .changes = "V(36) = 145", .code = 31, .at = kB},
             // A collar wider than the ring is the ring's foot, in the side views too (every code
             // refused it, once).
             {.values = "IVSYVS1KT", .label = "widecollar", .changes = "V(58) = 40", .code = 51, .at = kA},
