@@ -158,8 +158,8 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         // Where the row may cross the side faces' corner, the chamfer's other end alone bounds it.
         const std::string sideEnd =
             "where the side faces' corner rounded by V(52) = " + Num(V(52)) + " or the waist meets it";
-        const std::string farEnd = lower ? "above the base pads, 1.3 V(60) high"
-                                         : "short of the top face V(66) - V(65)";
+        const std::string farEnd =
+            lower ? "above the base pads, 1.3 V(60) high" : "short of the top face V(66) - V(65)";
         const std::string span = acrossCorner ? (lower ? " above " + Num(from) : " below " + Num(to))
                                               : " from " + Num(from) + " to " + Num(to);
         const std::string why = acrossCorner ? farEnd
