@@ -126,8 +126,10 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
         // The chamfer's run in height, less the ends the views and the model round or fill (a waist
         // that reaches the chamfer ends it where it crosses it).
         const double foot = e.lowerOnChamfer ? e.lower.y : k.sideFoot, head = e.upperOnChamfer ? e.upper.y : top;
-        // The side faces' corners, rounded by V(52) in the end views, and the top's, by V(49), reach
-        // their tangent lengths along the chamfer (a corner the waist makes keeps V(52) in full).
+        // The side faces' corners, rounded by V(52) in the end views, reach their tangent lengths
+        // along the chamfer (a corner the waist makes keeps V(52) in full). The top's corner,
+        // rounded by V(49), carries on the top chamfer's face: a row may reach onto it, short of the
+        // top face.
         const double side = V(67) / 2, topY = V(66) - V(65);
         const double lowDy = -V(65) - foot, lowDz = k.baseCorner - side, lowRun = std::hypot(lowDy, lowDz);
         const double upDy = topY - head, upDz = V(16) / 2 - side, upRun = std::hypot(upDy, upDz);
@@ -136,9 +138,7 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
                                     : filletRise(V(52), -1, 0, lowDy / lowRun, lowDz / lowRun, lowDy, lowDz);
         const double headRise =
             e.upperOnChamfer || !(upRun > 0) ? V(52) : filletRise(V(52), 1, 0, upDy / upRun, upDz / upRun, upDy, upDz);
-        const double chDy = topY - top, chDz = V(16) / 2 - side, chRun = std::hypot(chDy, chDz);
-        const double topRise = chRun > 0 ? filletRise(V(49), chDy / chRun, chDz / chRun, 0, -1, chDy, chDz) : V(49);
-        const double from = lower ? -V(65) + m : head + headRise, to = lower ? foot - footRise : topY - topRise;
+        const double from = lower ? -V(65) + m : head + headRise, to = lower ? foot - footRise : topY;
         // A row whose axes lie on the chamfer may reach across the side faces' plain corner onto
         // them: its holes are bored in from both faces. A corner the waist makes is kept clear.
         const bool acrossCorner = lower ? !e.lowerOnChamfer : !e.upperOnChamfer;
@@ -153,13 +153,13 @@ void checkChamferHoles(const char* routine, const Values& V, const HousingModel&
                                 " that stands out of the side faces V(67) = " + Num(V(67)) + ", at " + Num(waistEnd) +
                                 ": a hole there starts inside the waist");
         if (lower ? from <= row.y - r && (acrossCorner || row.y + r <= to)
-                  : (acrossCorner || from <= row.y - r) && row.y + r <= to)
+                  : (acrossCorner || from <= row.y - r) && row.y + r < to)
             continue;
         // Where the row may cross the side faces' corner, the chamfer's other end alone bounds it.
         const std::string sideEnd =
             "where the side faces' corner rounded by V(52) = " + Num(V(52)) + " or the waist meets it";
-        const std::string farEnd = lower ? "above the base pads, 1.3 V(60) high"
-                                         : "below where the top's rounded by V(49) = " + Num(V(49)) + " does";
+        const std::string farEnd =
+            lower ? "above the base pads, 1.3 V(60) high" : "short of the top face V(66) - V(65)";
         const std::string span = acrossCorner ? (lower ? " above " + Num(from) : " below " + Num(to))
                                               : " from " + Num(from) + " to " + Num(to);
         const std::string why = acrossCorner ? farEnd

@@ -2,6 +2,7 @@
 // shaft side (4) and onto the flange (5), drawn on the housing views that IVTEAN2KT shares, and
 // the boss piece of the end view. x runs along the shaft axis from the shaft end at REF to the
 // flange face at x = V(37) (end views: across), y up.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -269,11 +270,17 @@ void IVTEAN3KT_VIEW4(int32_t* ref, int32_t* width, int32_t* font, const Values& 
     const double rise = (k.sideFoot + V(65)) / (V(67) / 2 - k.baseCorner);
     const auto sideStart = [&](double u) { return upperAt - sideHoleStartDrawn(V, k, V(56) + u); };
     const auto baseStart = [&](double u) { return (V(71) / 2 + u - k.baseCorner) * rise - V(65) - baseAt; };
+    // A row reaching onto the top's rounded corner: its mouth follows the fillet from where it
+    // leaves the chamfer.
+    std::vector<double> topBends;
+    const double foot = topFilletFoot(V, k) - V(56), e = V(60) / 2;
+    if (!sideFace && V(56) > k.sideFoot && foot < e)
+        for (int i = 0; i < 4; ++i) topBends.push_back(std::max(foot, -e) + i * (e - std::max(foot, -e)) / 4);
     const auto side = [&](int32_t hole, double turn, double sign) {
         if (sideFace)
             tappedHole(hole, V, turn, groups);
         else
-            slantedTappedHole(R, V, {sign * upperAt, V(56), -sign, 0, 0, 1, sideStart}, groups);
+            slantedTappedHole(R, V, {sign * upperAt, V(56), -sign, 0, 0, 1, sideStart, topBends}, groups);
     };
     // A row across an edge of the bottom face is drilled from it; its lines past the edge start
     // on the recess's side or the chamfer, the mouth turning at the edge.

@@ -58,8 +58,12 @@ WaistEnds waistEnds(const Values& V, const HousingModel& k);
 bool onSideFace(const Values& V, const HousingModel& k, double y);
 // How far across the row of side holes at height y meets the housing k's section: V(67)/2 on the
 // side faces, on the chamfer beyond their end where the row lies off them (below their foot: the
-// lower chamfer, above their upper end: the top chamfer).
+// lower chamfer, above their upper end: the top chamfer, or the top's corner rounded by V(49)).
 double sideHoleStart(const Values& V, const HousingModel& k, double y);
+// The top's corner, rounded by V(49) between the top chamfer and the top face: the fillet's
+// tangent length along each, and the height where it meets the chamfer.
+double topFilletRun(const Values& V, const HousingModel& k);
+double topFilletFoot(const Values& V, const HousingModel& k);
 // The same as the end views draw the section, its side faces' corners rounded by V(52).
 double sideHoleStartDrawn(const Values& V, const HousingModel& k, double y);
 // Whether the base holes of housing k (with chamferHoles) lie off the bottom face, their thread

@@ -161,7 +161,25 @@ double sideHoleStart(const Values& V, const HousingModel& k, double y) {
     const double side = V(67) / 2, upper = k.sideFoot + V(19);
     if (onSideFace(V, k, y)) return side;
     if (y < k.sideFoot) return k.baseCorner + (side - k.baseCorner) * (y + V(65)) / (k.sideFoot + V(65));
-    return side + (V(16) / 2 - side) * (y - upper) / (V(66) - V(65) - upper);
+    // The top's corner rounded by V(49): past the fillet's tangent point on the chamfer, on its arc.
+    const double top = V(66) - V(65), corner = V(16) / 2, R = V(49);
+    if (R > 0 && y > topFilletFoot(V, k) && y <= top) {
+        const double cy = top - R, cz = corner - topFilletRun(V, k);
+        return cz + std::sqrt(std::max(0.0, R * R - (y - cy) * (y - cy)));
+    }
+    return side + (corner - side) * (y - upper) / (top - upper);
+}
+
+double topFilletRun(const Values& V, const HousingModel& k) {
+    const double dy = V(66) - V(65) - k.sideFoot - V(19), dz = V(16) / 2 - V(67) / 2, run = std::hypot(dy, dz);
+    if (!(V(49) > 0) || !(run > 0)) return 0;
+    return V(49) * std::tan(std::acos(std::clamp(-dz / run, -1.0, 1.0)) / 2);
+}
+
+double topFilletFoot(const Values& V, const HousingModel& k) {
+    const double top = V(66) - V(65), dy = top - k.sideFoot - V(19), dz = V(16) / 2 - V(67) / 2;
+    const double run = std::hypot(dy, dz);
+    return run > 0 ? top - topFilletRun(V, k) * dy / run : top;
 }
 
 double sideHoleStartDrawn(const Values& V, const HousingModel& k, double y) {

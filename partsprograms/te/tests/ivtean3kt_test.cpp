@@ -457,13 +457,25 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 37},
         {.values = kMain, .label = "holesacrosscorner", .changes = "V(56) = 93\nV(57) = 95", .code = 41, .at = kBelow},
+        // The top's corner rounded by V(49) = 10 carries on the chamfer's face from 147.071 up to the
+        // top face at 150: a row from 137.5 to 149.5 starts on it, one from 139 to 151 breaks through.
+        {.values = kMain,
+         .label = "holesontopcorner",
+         .changes = "V(56) = 143.5",
+         .code = 11,
+         .note = "left out the upper side holes' pads (their holes lie off the side faces, on the chamfer)",
+         .at = kBom,
+         .solids = 39},
+        {.values = kMain, .label = "holesontopcorner", .changes = "V(56) = 143.5", .code = 13, .at = kBom},
+        {.values = kMain, .label = "holesontopcorner", .changes = "V(56) = 143.5", .code = 41, .at = kBelow},
         {.values = kMain,
          .label = "holesacrosstop",
          .changes = "V(56) = 145",
          .code = 41,
          .status = kRefused,
          .fault = "IVTEAN3KT: IVTEAN3KT_VIEW4: the upper side holes at V(56) = 145 of thread V(60) = 12, off the "
-                  "side faces from -90 to 90 (V(19) = 180 high), must lie on the top chamfer below 147.071"},
+                  "side faces from -90 to 90 (V(19) = 180 high), must lie on the top chamfer below 150 (short of "
+                  "the top face V(66) - V(65))"},
         // The side faces' corners rounded by V(52) = 8 reach 8 tan 22.5 = 3.3 along the 45-degree
         // chamfers, 2.3 in height: a row 4 past the faces' ends starts on the chamfer, in every code.
         {.values = kMain,
