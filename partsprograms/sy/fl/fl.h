@@ -103,6 +103,10 @@ struct Fl3Lug {
 };
 Fl3Lug Fl3LugShape(double V16, double V17, double V18);
 double Fl3HoleBore(double V11, double V25, double V13, double V15, double V24);
+// IVSYFL3KT's tapped holes V14 on the circle V12 of the flange with four arms (V11 = 50) lying
+// wholly off the arms: inside the bore 47 the arms stand on, or past their ends V21. The part goes
+// without them in every code: the models name them, the views draw no threads.
+bool Fl3HolesOffArms(double V11, double V12, double V14, double V21);
 // IVSYFL3KT: V11 to V22, V24, V25, V26, V28 and the mode (1 or 2) for the driver; the wrapper
 // without V19 and V20, with the mode 3 or 4.
 void IVSYFL3KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,

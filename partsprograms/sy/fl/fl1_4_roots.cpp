@@ -330,7 +330,9 @@ struct Fl3Ends {
     }
     void flange() {
         if (*k.V(11) == 50.0) {
-            IVTUGH4KT_VIEW2_C(&k.W, &k.F, &k.R, k.V(21), k.V(22), k.V(11), k.V(12), k.V(14), k.V(27), &k.M);
+            // Holes wholly off the arms are none: no threads, whatever the mode.
+            int32_t mode = Fl3HolesOffArms(*k.V(11), *k.V(12), *k.V(14), *k.V(21)) ? 2 : k.M;
+            IVTUGH4KT_VIEW2_C(&k.W, &k.F, &k.R, k.V(21), k.V(22), k.V(11), k.V(12), k.V(14), k.V(27), &mode);
             cross();
         } else {
             IVTUGH4KT_VIEW2_B(&k.W, &k.F, &k.R, k.V(11), k.V(22), k.V(21), k.V(23), k.V(27), k.V(14), k.V(12), &k.M);
@@ -375,7 +377,7 @@ void checkFl3Views(const Request& r) {
         // simply cross it (their centres beyond the bore 47 the arms stand on, in every code).
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
         RequireArmFlanks("IVSYFL3KT", r.v, arms);
-        if (view2d && r.mode == 1)
+        if (view2d && r.mode == 1 && !Fl3HolesOffArms(r.V(11), r.V(12), r.V(14), r.V(21)))
             RequireArmHoles("IVSYFL3KT", r.v, arms, {.circle = 12, .thread = 14, .acrossCircle = true});
     } else {
         const SquareFlangeKeys square{.circle = 11, .straight = 22, .side = 21, .angle = 23, .fillet = 27};
@@ -405,7 +407,7 @@ void checkFl3Layers(const Request& r) {
 // of the body's bore beside them (a hole reaching the arm's inner edge notches it), in every code.
 void checkFl3ArmBore(const Request& r) {
     constexpr double kArmBore = 47;
-    if (r.V(11) != 50.0) return;
+    if (r.V(11) != 50.0 || Fl3HolesOffArms(r.V(11), r.V(12), r.V(14), r.V(21))) return;
     const double bore = Fl3HoleBore(50, r.V(25), r.V(13), r.V(15), r.V(24));
     if (!(r.V(12) > kArmBore && r.V(12) - r.V(14) > bore))
         Refuse("IVSYFL3KT", "the tapped holes V(14) = " + Num(r.V(14)) + " on the circle V(12) = " + Num(r.V(12)) +
@@ -485,8 +487,8 @@ bool fl3HandOver(const Request& r) {
         ends.flange();
         return true;
     case 4:
-        IVTUGH4KT_VIEW3456(W, F, R, V(25), V(11), V(13), V(21), V(26), V(17), V(24), V(22), V(20), V(28), V(19), V(15),
-                           V(14), V(23), r.viewValueAdded);
+        FlangeSideView(W, F, R, V(25), V(11), V(13), V(21), V(26), V(17), V(24), V(22), V(20), V(28), V(19), V(15),
+                       V(14), V(23), r.viewValueAdded, !Fl3HolesOffArms(r.V(11), r.V(12), r.V(14), r.V(21)));
         return true;
     case 7:
         ends.flange();

@@ -215,11 +215,39 @@ std::vector<Row> rows() {
          .solids = 34},
         {.values = "IVSYFL3KT",
          .label = "holespastarms",
-         .changes = "V(12) = 90.5",
+         .changes = "V(12) = 80",
          .code = 12,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the tapped holes V(14) = 8 on the circle V(12) = 90.5 must lie inside "
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the tapped holes V(14) = 8 on the circle V(12) = 80 must lie inside "
                   "the arms"},
+        // Holes wholly off the arms, past their ends V(21) (from V(12) = 88 on) or inside the bore 47
+        // they stand on: the part goes without them, the models naming them (without the red
+        // marks), the views drawing no threads (every code refused them).
+        {.values = "IVSYFL3KT",
+         .label = "holesoffarms",
+         .changes = "V(12) = 88",
+         .code = 11,
+         .note = "left out the tapped holes (V(14) = 8 on the circle V(12) = 88 lie wholly past the arms' ends V(21) "
+                 "= 80)",
+         .at = kBom,
+         .solids = 30,
+         .styles = {{kBody, 13}, {kRed, 0}, {kCap, 1}, {kHeads, 16}}},
+        {.values = "IVSYFL3KT",
+         .label = "holesoffarms",
+         .changes = "V(12) = 30",
+         .code = 13,
+         .note = "left out the tapped holes (V(14) = 8 on the circle V(12) = 30 lie wholly inside the bore 47 the arms "
+                 "stand on)",
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVSYFL3KT",
+         .label = "holesoffarms",
+         .changes = "V(12) = 120",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"ARC w2", 0}}},
+        {.values = "IVSYFL3KT", .label = "holesoffarms", .changes = "V(12) = 30", .code = 41, .at = kInfo},
+        {.values = "IVSYFL3KT", .label = "holesoffarms", .changes = "V(12) = 120", .code = 71, .at = kInfo},
         // The bore (47 for the circular flange) is the flange's own: arms that end inside it, as
         // the set scaled to a tenth has them (short of the fillets the end views draw, the rule
         // every code checks), and layers of no height are refused by name (they were reported not
