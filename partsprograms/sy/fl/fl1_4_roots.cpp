@@ -105,9 +105,10 @@ const ValueRule kFl1Rules[] = {
 };
 
 // The gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle, a half
-// circle; in every code (view 4 drew the fillets the models refused).
+// circle; in every code (view 4 drew the fillets the models refused). Wider ones are shrunk to
+// that (fl1GapFillet); a gap of no width has no room for any.
 void checkFl1GapFillets(const Request& r) {
-    if (r.V(26) > r.V(18) / 2)
+    if (!(r.V(18) > 0) && r.V(26) > r.V(18) / 2)
         Refuse("IVSYFL1KT",
                "the gap-bottom fillets V(26) = " + Num(r.V(26)) + " must be at most V(18)/2 = " + Num(r.V(18) / 2));
 }
@@ -138,6 +139,9 @@ bool fl1HandOver(const Request& r) {
     // The lobes' fillets V(16) the sides, arcs and notches have no room for are shrunk to fit, the
     // same radius in every view and (halved) in the model.
     *k.V(16) = Fl1LobeFillet(r.V(11), r.V(12), r.V(13), r.V(14), r.V(16));
+    // The gap-bottom fillets V(26) past half the gap V(18) are shrunk to it: the gap ends in a half
+    // circle, in view 4 and the models alike.
+    *k.V(26) = std::min(r.V(26), r.V(18) / 2);
     Fl1CheckNotchChord("IVSYFL1KT", r.V(11), r.V(12), r.V(13), r.V(14), *k.V(16), r.V(29));
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;

@@ -374,8 +374,11 @@ std::vector<Row> rows() {
         {.values = "IVSYFL1KT", .label = "ribsshort", .changes = "V(11) = 131", .code = 11, .at = kBom},
         refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),
         refused("noholecircle", "V(30) = 0", 11, "the flange holes' circle V(30) = 0 must be above V(20) + V(33) = 69"),
-        refused("widefillets", "V(26) = 4", 11, "the gap-bottom fillets V(26) = 4 must be at most V(18)/2 = 1.5"),
-        refused("widefillets", "V(26) = 4", 41, "the gap-bottom fillets V(26) = 4 must be at most V(18)/2 = 1.5"),
+        // Gap-bottom fillets wider than half the gap are shrunk to it, a round gap bottom in every
+        // code (every code refused them); a gap of no width takes none.
+        {.values = "IVSYFL1KT", .label = "widefillets", .changes = "V(26) = 4", .code = 11, .at = kBom, .solids = 44},
+        {.values = "IVSYFL1KT", .label = "widefillets", .changes = "V(26) = 4", .code = 41, .at = kInfo},
+        refused("nogapwidth", "V(18) = 0", 41, "the gap-bottom fillets V(26) = 1 must be at most V(18)/2 = 0"),
         refused("holesingaps", "V(20) = 119.5", 51,
                 "the flange holes' circle V(30) = 110 must be above V(20) + V(33) = 128.5"),
         // Fillets of half the gap meet in its middle: a round gap bottom (it was refused in the
