@@ -103,6 +103,11 @@ struct Fl3Lug {
 };
 Fl3Lug Fl3LugShape(double V16, double V17, double V18);
 double Fl3HoleBore(double V11, double V25, double V13, double V15, double V24);
+// How far out IVSYFL3KT's outline reaches on the diagonals, where the coloured model's screws
+// stand (a diameter): the lugs' rounded corners sqrt 2 V16 - 2 (sqrt 2 - 1) V18, or the body V17
+// where they reach no further or the square leaves no lugs. Heads V20 on a bolt circle V19 at
+// or past that plus V20 reach onto no part: the model goes without them, naming them.
+double Fl3DiagonalReach(double V16, double V17, double V18);
 // IVSYFL3KT's tapped holes V14 on the circle V12 of the flange with four arms (V11 = 50) lying
 // wholly off the arms: inside the bore 47 the arms stand on, or past their ends V21. The part goes
 // without them in every code: the models name them, the views draw no threads.

@@ -432,29 +432,13 @@ void checkFl3Bore(const Request& r) {
 
 // The coloured model's screws stand on the bolt circle V(19) at 45 degrees to the axes on the
 // face z = V(24), their axes through the body's face beside the bore V(11), their heads V(20) on
-// the outline: the lugs' rounded corners on the diagonals, sqrt 2 V(16)/2 - (sqrt 2 - 1) V(18) from
-// the axis, or the body V(17) where they reach no further or its square leaves no lugs. A head
-// whose axis lies past it still stands on the face while its inner side reaches in over the edge;
-// one wholly past it stood in the air beside the lugs (every code, one answer for the size).
+// the outline (Fl3DiagonalReach). A head whose axis lies past it still stands on the face while
+// its inner side reaches in over the edge; heads wholly past it reach onto no part, and the model
+// goes without them (the views draw their lugs on the bolt circle): every code, one answer.
 void checkFl3Screws(const Request& r) {
     if (!(r.V(19) > r.V(11)))
         Refuse("IVSYFL3KT", "the bolt circle V(19) = " + Num(r.V(19)) + " must be above the bore V(11) = " +
                                 Num(r.V(11)) + ", where the screws stand on the body's face beside it");
-    const bool lugs = Fl3LugShape(r.V(16), r.V(17), r.V(18)).shape != Fl3Lug::kNone;
-    const double corner = std::sqrt(2.0) * r.V(16) - 2 * (std::sqrt(2.0) - 1) * r.V(18);
-    const double reach = lugs ? std::max(corner, r.V(17)) : r.V(17);
-    const double limit = reach + std::max(0.0, r.V(20));
-    if (r.V(19) < limit) return;
-    const std::string circle = "the bolt circle V(19) = " + Num(r.V(19)) + " must be below ";
-    if (!lugs)
-        Refuse("IVSYFL3KT", circle + "the flange body V(17) + V(20) = " + Num(limit) +
-                                ", where the screws' heads V(20) = " + Num(r.V(20)) +
-                                " stand on the body: the lugs' square V(16) = " + Num(r.V(16)) +
-                                " with its corners rounded by V(18) = " + Num(r.V(18)) + " leaves no lugs outside it");
-    Refuse("IVSYFL3KT", circle + Num(limit) + ", where the screws' heads V(20) = " + Num(r.V(20)) +
-                            " still stand on the lugs: the lugs' square V(16) = " + Num(r.V(16)) +
-                            " with its corners rounded by V(18) = " + Num(r.V(18)) + " reaches " + Num(reach / 2) +
-                            " from the axis on the diagonals (the flange body V(17) = " + Num(r.V(17)) + ")");
 }
 
 bool fl3HandOver(const Request& r) {

@@ -325,6 +325,12 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
 
 }  // namespace
 
+double Fl3DiagonalReach(double V16, double V17, double V18) {
+    const bool lugs = Fl3LugShape(V16, V17, V18).shape != Fl3Lug::kNone;
+    const double corner = std::sqrt(2.0) * V16 - 2 * (std::sqrt(2.0) - 1) * V18;
+    return lugs ? std::max(corner, V17) : V17;
+}
+
 bool Fl3HolesOffArms(double V11, double V12, double V14, double V21) {
     if (V11 != 50.0) return false;
     const double centre = V12 / 2, radius = V14 / 2;
@@ -349,6 +355,16 @@ void IVSYFL3KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double*
     DriveFlange(
         "IVSYFL3KT",
         [&] {
+            const double limit = Fl3DiagonalReach(v.V16, v.V17, v.V18) + std::max(0.0, d);
+            if (!(*V19 < limit)) {
+                build3d::optionalPiece("the screw heads",
+                                       "V(20) = " + Num(d) + " on the bolt circle V(19) = " + Num(*V19) +
+                                           " reach onto no part: the outline reaches " +
+                                           Num(Fl3DiagonalReach(v.V16, v.V17, v.V18) / 2) +
+                                           " from the axis on the diagonals",
+                                       [] { return 0; });
+                return SocketHeads{{}, d, k, d * 0.5, k * 0.5, d * kSingle0p1, true};
+            }
             SocketHeads h{{at(P, {0, circleRadius, level})}, d, k, d * 0.5, k * 0.5, d * kSingle0p1, true};
             rotate(h.points[0], P, 45, 0, 0);
             for (int i = 0; i < 3; ++i) h.points.push_back(rotated(h.points.back(), P, 90, 0, 0));
