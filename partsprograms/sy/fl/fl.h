@@ -66,6 +66,9 @@ void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, do
 // drawn with: DF, or less where the lobes' sides between the ring DP and the chord circle DL
 // beside the slots WY and WZ, the lobes' arcs or the notches' arcs are too short for two.
 double Fl1LobeFillet(double DP, double DL, double WY, double WZ, double DF);
+// IVSYFL1KT's flange holes V33 on the circle V30 wholly past the flange's rim V27 (V30 - V33 not
+// below it) cut nothing: the models go without them, naming them, and views 4 and 5 draw none.
+inline bool Fl1HolesPastRim(double V27, double V30, double V33) { return !(V30 - V33 < V27); }
 void IVSYFL1KT_VIEW11(int32_t* P0, double* DP, double* DL, double* WY, double* WZ, double* TR, double* DF, double* DB,
                       double* WS, double* DS, double* DW, double* LC, double* TP, double* TW, double* DT, double* RS,
                       double* DH, double* DC, double* DI, double* DQ, double* LK, double* LH, double* DA, double* DD);

@@ -72,9 +72,6 @@ const ValueRule kFl1Rules[] = {
     // views drew holes across the gaps that the models refused).
     {30, "the flange holes' circle", '>', "V(20) + V(33)"},
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
-    // The holes lie inside the flange's rim V(27), in every code (the views drew holes past it
-    // that the models refused); holes past the neck V(27) - V(32) notch it and its step.
-    {30, "the flange holes' circle", '<', "V(27) - V(33)"},
     {31, "the claws' length", '>', "0.001", InViews({1})},
     {32, "the flange's length", '>', "0.001", InViews({1})},
     {33, "the flange holes", '>', "0.001", InViews({1})},
@@ -131,8 +128,19 @@ void checkFl1SpokesReachFlange(const Request& r) {
                                 Num(back) + ", or the claws behind it stand apart");
 }
 
+// The flange holes lie inside the flange's rim V(27), in every code (the views drew holes past it
+// that the models refused); holes past the neck V(27) - V(32) notch it and its step, holes wholly
+// past the rim are none (Fl1HolesPastRim).
+void checkFl1HolesInRim(const Request& r) {
+    if (r.V(30) < r.V(27) - r.V(33) || Fl1HolesPastRim(r.V(27), r.V(30), r.V(33))) return;
+    Refuse("IVSYFL1KT", "the flange holes' circle V(30) = " + Num(r.V(30)) + " must be below V(27) - V(33) = " +
+                            Num(r.V(27) - r.V(33)) + ", or at V(27) + V(33) = " + Num(r.V(27) + r.V(33)) +
+                            " or beyond, where the holes V(33) lie wholly past the flange's rim V(27)");
+}
+
 bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
+    checkFl1HolesInRim(r);
     checkFl1GapFillets(r);
     checkFl1SpokesReachFlange(r);
     FlCall k(r);
