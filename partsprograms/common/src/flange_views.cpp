@@ -233,6 +233,12 @@ void IVTUGH4KT_VIEW2_B(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B
 void IVTUGH4KT_VIEW3456(int32_t* W, int32_t* F, int32_t* R, double* L, double* D, double* L1, double* D1, double* L2,
                         double* D2, double* L3, double* D3, double* DS, double* LS, double* DP, double* LT, double* DT,
                         double* Wf, double* V) {
+    FlangeSideView(W, F, R, L, D, L1, D1, L2, D2, L3, D3, DS, LS, DP, LT, DT, Wf, V, true);
+}
+
+void FlangeSideView(int32_t* W, int32_t* F, int32_t* R, double* L, double* D, double* L1, double* D1, double* L2,
+                    double* D2, double* L3, double* D3, double* DS, double* LS, double* DP, double* LT, double* DT,
+                    double* Wf, double* V, bool threadedHole) {
     const double l = *L, d = *D, d3 = *D3;
     if (d3 > 2 * d)
         Refuse("IVTUGH4KT_VIEW3456",
@@ -267,7 +273,10 @@ void IVTUGH4KT_VIEW3456(int32_t* W, int32_t* F, int32_t* R, double* L, double* D
     }
     inner.push_back(line(Q10, Q12));
     setDefaults(4, 2);
-    const std::vector<int32_t> thread{line(Q16, Q17), line(Q17, Q18)}, threadCore{line(Q19, Q20), line(Q20, Q21)};
+    const std::vector<int32_t> thread = threadedHole ? std::vector<int32_t>{line(Q16, Q17), line(Q17, Q18)}
+                                                     : std::vector<int32_t>{},
+                               threadCore = threadedHole ? std::vector<int32_t>{line(Q19, Q20), line(Q20, Q21)}
+                                                         : std::vector<int32_t>{};
     setDefaults(*F, *W);
 
     const int32_t G1 = openGroup();
@@ -276,9 +285,11 @@ void IVTUGH4KT_VIEW3456(int32_t* W, int32_t* F, int32_t* R, double* L, double* D
     contourSilhouette(G1);
     const int32_t G2 = openGroup();
     mirror(gather(inner), A);
-    const int32_t T1 = gather(thread), T2 = gather(threadCore);
-    mirror(T1, A);
-    mirror(T2, A);
+    if (threadedHole) {
+        const int32_t T1 = gather(thread), T2 = gather(threadCore);
+        mirror(T1, A);
+        mirror(T2, A);
+    }
     setDefaultWidth(2);
     mirror(line(Q22, Q23), A);
     setDefaults(kCentreFont, kCentreWidth);

@@ -66,6 +66,9 @@ void Fl1CheckNotchChord(const char* routine, double DP, double DL, double WY, do
 // drawn with: DF, or less where the lobes' sides between the ring DP and the chord circle DL
 // beside the slots WY and WZ, the lobes' arcs or the notches' arcs are too short for two.
 double Fl1LobeFillet(double DP, double DL, double WY, double WZ, double DF);
+// IVSYFL1KT's flange holes V33 on the circle V30 wholly past the flange's rim V27 (V30 - V33 not
+// below it) cut nothing: the models go without them, naming them, and views 4 and 5 draw none.
+inline bool Fl1HolesPastRim(double V27, double V30, double V33) { return !(V30 - V33 < V27); }
 void IVSYFL1KT_VIEW11(int32_t* P0, double* DP, double* DL, double* WY, double* WZ, double* TR, double* DF, double* DB,
                       double* WS, double* DS, double* DW, double* LC, double* TP, double* TW, double* DT, double* RS,
                       double* DH, double* DC, double* DI, double* DQ, double* LK, double* LH, double* DA, double* DD);
@@ -103,6 +106,15 @@ struct Fl3Lug {
 };
 Fl3Lug Fl3LugShape(double V16, double V17, double V18);
 double Fl3HoleBore(double V11, double V25, double V13, double V15, double V24);
+// How far out IVSYFL3KT's outline reaches on the diagonals, where the coloured model's screws
+// stand (a diameter): the lugs' rounded corners sqrt 2 V16 - 2 (sqrt 2 - 1) V18, or the body V17
+// where they reach no further or the square leaves no lugs. Heads V20 on a bolt circle V19 at
+// or past that plus V20 reach onto no part: the model goes without them, naming them.
+double Fl3DiagonalReach(double V16, double V17, double V18);
+// IVSYFL3KT's tapped holes V14 on the circle V12 of the flange with four arms (V11 = 50) lying
+// wholly off the arms: inside the bore 47 the arms stand on, or past their ends V21. The part goes
+// without them in every code: the models name them, the views draw no threads.
+bool Fl3HolesOffArms(double V11, double V12, double V14, double V21);
 // IVSYFL3KT: V11 to V22, V24, V25, V26, V28 and the mode (1 or 2) for the driver; the wrapper
 // without V19 and V20, with the mode 3 or 4.
 void IVSYFL3KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double* V14, double* V15, double* V16,

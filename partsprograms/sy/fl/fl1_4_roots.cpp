@@ -72,9 +72,6 @@ const ValueRule kFl1Rules[] = {
     // views drew holes across the gaps that the models refused).
     {30, "the flange holes' circle", '>', "V(20) + V(33)"},
     {30, "the flange holes' circle", '>', "0", InViews({4, 5})},
-    // The holes lie inside the flange's rim V(27), in every code (the views drew holes past it
-    // that the models refused); holes past the neck V(27) - V(32) notch it and its step.
-    {30, "the flange holes' circle", '<', "V(27) - V(33)"},
     {31, "the claws' length", '>', "0.001", InViews({1})},
     {32, "the flange's length", '>', "0.001", InViews({1})},
     {33, "the flange holes", '>', "0.001", InViews({1})},
@@ -105,9 +102,10 @@ const ValueRule kFl1Rules[] = {
 };
 
 // The gap-bottom fillets V(26) fit the gap V(18): two of half its width meet in its middle, a half
-// circle; in every code (view 4 drew the fillets the models refused).
+// circle; in every code (view 4 drew the fillets the models refused). Wider ones are shrunk to
+// that (fl1GapFillet); a gap of no width has no room for any.
 void checkFl1GapFillets(const Request& r) {
-    if (r.V(26) > r.V(18) / 2)
+    if (!(r.V(18) > 0) && r.V(26) > r.V(18) / 2)
         Refuse("IVSYFL1KT",
                "the gap-bottom fillets V(26) = " + Num(r.V(26)) + " must be at most V(18)/2 = " + Num(r.V(18) / 2));
 }
@@ -130,14 +128,28 @@ void checkFl1SpokesReachFlange(const Request& r) {
                                 Num(back) + ", or the claws behind it stand apart");
 }
 
+// The flange holes lie inside the flange's rim V(27), in every code (the views drew holes past it
+// that the models refused); holes past the neck V(27) - V(32) notch it and its step, holes wholly
+// past the rim are none (Fl1HolesPastRim).
+void checkFl1HolesInRim(const Request& r) {
+    if (r.V(30) < r.V(27) - r.V(33) || Fl1HolesPastRim(r.V(27), r.V(30), r.V(33))) return;
+    Refuse("IVSYFL1KT", "the flange holes' circle V(30) = " + Num(r.V(30)) + " must be below V(27) - V(33) = " +
+                            Num(r.V(27) - r.V(33)) + ", or at V(27) + V(33) = " + Num(r.V(27) + r.V(33)) +
+                            " or beyond, where the holes V(33) lie wholly past the flange's rim V(27)");
+}
+
 bool fl1HandOver(const Request& r) {
     CheckValueRules("IVSYFL1KT", r.v, r.view, kFl1Rules);
+    checkFl1HolesInRim(r);
     checkFl1GapFillets(r);
     checkFl1SpokesReachFlange(r);
     FlCall k(r);
     // The lobes' fillets V(16) the sides, arcs and notches have no room for are shrunk to fit, the
     // same radius in every view and (halved) in the model.
     *k.V(16) = Fl1LobeFillet(r.V(11), r.V(12), r.V(13), r.V(14), r.V(16));
+    // The gap-bottom fillets V(26) past half the gap V(18) are shrunk to it: the gap ends in a half
+    // circle, in view 4 and the models alike.
+    *k.V(26) = std::min(r.V(26), r.V(18) / 2);
     Fl1CheckNotchChord("IVSYFL1KT", r.V(11), r.V(12), r.V(13), r.V(14), *k.V(16), r.V(29));
     auto V = [&k](int32_t n) { return k.V(n); };
     int32_t *W = &k.W, *F = &k.F, *R = &k.R;
@@ -330,7 +342,9 @@ struct Fl3Ends {
     }
     void flange() {
         if (*k.V(11) == 50.0) {
-            IVTUGH4KT_VIEW2_C(&k.W, &k.F, &k.R, k.V(21), k.V(22), k.V(11), k.V(12), k.V(14), k.V(27), &k.M);
+            // Holes wholly off the arms are none: no threads, whatever the mode.
+            int32_t mode = Fl3HolesOffArms(*k.V(11), *k.V(12), *k.V(14), *k.V(21)) ? 2 : k.M;
+            IVTUGH4KT_VIEW2_C(&k.W, &k.F, &k.R, k.V(21), k.V(22), k.V(11), k.V(12), k.V(14), k.V(27), &mode);
             cross();
         } else {
             IVTUGH4KT_VIEW2_B(&k.W, &k.F, &k.R, k.V(11), k.V(22), k.V(21), k.V(23), k.V(27), k.V(14), k.V(12), &k.M);
@@ -375,7 +389,7 @@ void checkFl3Views(const Request& r) {
         // simply cross it (their centres beyond the bore 47 the arms stand on, in every code).
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
         RequireArmFlanks("IVSYFL3KT", r.v, arms);
-        if (view2d && r.mode == 1)
+        if (view2d && r.mode == 1 && !Fl3HolesOffArms(r.V(11), r.V(12), r.V(14), r.V(21)))
             RequireArmHoles("IVSYFL3KT", r.v, arms, {.circle = 12, .thread = 14, .acrossCircle = true});
     } else {
         const SquareFlangeKeys square{.circle = 11, .straight = 22, .side = 21, .angle = 23, .fillet = 27};
@@ -405,7 +419,7 @@ void checkFl3Layers(const Request& r) {
 // of the body's bore beside them (a hole reaching the arm's inner edge notches it), in every code.
 void checkFl3ArmBore(const Request& r) {
     constexpr double kArmBore = 47;
-    if (r.V(11) != 50.0) return;
+    if (r.V(11) != 50.0 || Fl3HolesOffArms(r.V(11), r.V(12), r.V(14), r.V(21))) return;
     const double bore = Fl3HoleBore(50, r.V(25), r.V(13), r.V(15), r.V(24));
     if (!(r.V(12) > kArmBore && r.V(12) - r.V(14) > bore))
         Refuse("IVSYFL3KT", "the tapped holes V(14) = " + Num(r.V(14)) + " on the circle V(12) = " + Num(r.V(12)) +
@@ -426,29 +440,13 @@ void checkFl3Bore(const Request& r) {
 
 // The coloured model's screws stand on the bolt circle V(19) at 45 degrees to the axes on the
 // face z = V(24), their axes through the body's face beside the bore V(11), their heads V(20) on
-// the outline: the lugs' rounded corners on the diagonals, sqrt 2 V(16)/2 - (sqrt 2 - 1) V(18) from
-// the axis, or the body V(17) where they reach no further or its square leaves no lugs. A head
-// whose axis lies past it still stands on the face while its inner side reaches in over the edge;
-// one wholly past it stood in the air beside the lugs (every code, one answer for the size).
+// the outline (Fl3DiagonalReach). A head whose axis lies past it still stands on the face while
+// its inner side reaches in over the edge; heads wholly past it reach onto no part, and the model
+// goes without them (the views draw their lugs on the bolt circle): every code, one answer.
 void checkFl3Screws(const Request& r) {
     if (!(r.V(19) > r.V(11)))
         Refuse("IVSYFL3KT", "the bolt circle V(19) = " + Num(r.V(19)) + " must be above the bore V(11) = " +
                                 Num(r.V(11)) + ", where the screws stand on the body's face beside it");
-    const bool lugs = Fl3LugShape(r.V(16), r.V(17), r.V(18)).shape != Fl3Lug::kNone;
-    const double corner = std::sqrt(2.0) * r.V(16) - 2 * (std::sqrt(2.0) - 1) * r.V(18);
-    const double reach = lugs ? std::max(corner, r.V(17)) : r.V(17);
-    const double limit = reach + std::max(0.0, r.V(20));
-    if (r.V(19) < limit) return;
-    const std::string circle = "the bolt circle V(19) = " + Num(r.V(19)) + " must be below ";
-    if (!lugs)
-        Refuse("IVSYFL3KT", circle + "the flange body V(17) + V(20) = " + Num(limit) +
-                                ", where the screws' heads V(20) = " + Num(r.V(20)) +
-                                " stand on the body: the lugs' square V(16) = " + Num(r.V(16)) +
-                                " with its corners rounded by V(18) = " + Num(r.V(18)) + " leaves no lugs outside it");
-    Refuse("IVSYFL3KT", circle + Num(limit) + ", where the screws' heads V(20) = " + Num(r.V(20)) +
-                            " still stand on the lugs: the lugs' square V(16) = " + Num(r.V(16)) +
-                            " with its corners rounded by V(18) = " + Num(r.V(18)) + " reaches " + Num(reach / 2) +
-                            " from the axis on the diagonals (the flange body V(17) = " + Num(r.V(17)) + ")");
 }
 
 bool fl3HandOver(const Request& r) {
@@ -485,8 +483,8 @@ bool fl3HandOver(const Request& r) {
         ends.flange();
         return true;
     case 4:
-        IVTUGH4KT_VIEW3456(W, F, R, V(25), V(11), V(13), V(21), V(26), V(17), V(24), V(22), V(20), V(28), V(19), V(15),
-                           V(14), V(23), r.viewValueAdded);
+        FlangeSideView(W, F, R, V(25), V(11), V(13), V(21), V(26), V(17), V(24), V(22), V(20), V(28), V(19), V(15),
+                       V(14), V(23), r.viewValueAdded, !Fl3HolesOffArms(r.V(11), r.V(12), r.V(14), r.V(21)));
         return true;
     case 7:
         ends.flange();

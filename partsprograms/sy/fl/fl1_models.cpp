@@ -38,6 +38,11 @@ const double s45 = std::sin(0.7853981573134661);  // 45 degrees in single-precis
 // from the centre: a hole loop reaching past them crosses the edge and the face is not built.
 constexpr double kFl1ChordMiddle = 0.98769;
 
+std::string fl1HolesPastRimWhy(double DH, double DQ, double DA) {
+    return "V(33) = " + Num(DA) + " on the circle V(30) = " + Num(DQ) +
+           " lie wholly past the flange's rim V(27) = " + Num(DH);
+}
+
 // Holes reaching past the neck's edge (or into the step beside it) cannot be loops of its face: the
 // flange is built whole about its bore and they are cut from it by cylinders through it, made by
 // `cylinder` turned by 90 degrees about P0 for each next hole.
@@ -298,10 +303,14 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
     rotate(CK, P0, 0, 30, 0);
     Shift(CK, {-v.LC, 0, 0});
     const int32_t CI = build3d::contour({circ(v.DI / 2)});
+    const bool pastRim = Fl1HolesPastRim(v.DH, v.DQ, v.DA);
+    if (pastRim) build3d::optionalPiece("the flange holes", fl1HolesPastRimWhy(v.DH, v.DQ, v.DA), [] { return 0; });
     std::vector<int32_t> flangeHoles{gappedBore(-(v.TP + h), true)};
-    for (int32_t k : holes(-(v.TP + h))) flangeHoles.push_back(k);
+    if (!pastRim)
+        for (int32_t k : holes(-(v.TP + h))) flangeHoles.push_back(k);
     std::vector<int32_t> neckHoles{gappedBore(-v.TP, false)};
-    for (int32_t k : holes(-v.TP)) neckHoles.push_back(k);
+    if (!pastRim)
+        for (int32_t k : holes(-v.TP)) neckHoles.push_back(k);
     const int32_t FPL = surface(CPL, {CI}), FHB = surface(CHB, flangeHoles), FHN = surface(CHN, neckHoles);
     const int32_t FT = surface(CT), FR = surface(CR), FW = surface(CW), FK = surface(CK);
 
@@ -353,7 +362,7 @@ int32_t fl1ColouredModel(int32_t P0, const Fl1Coloured& v, const std::string& st
         for (const auto& [name, halves] : lobes)
             solids.push_back({name, extrude(surface(build3d::contour(halves)), {-1, 0, 0}, v.TP)});
     }
-    if (v.DQ / 2 + v.DA / 2 < kFl1ChordMiddle * (v.DH / 2 - h)) {
+    if (pastRim || v.DQ / 2 + v.DA / 2 < kFl1ChordMiddle * (v.DH / 2 - h)) {
         solids.insert(solids.end(), {{"flange", extrude(FHB, {-1, 0, 0}, h)},
                                      {"flange neck", extrude(FHN, {-1, 0, 0}, h)},
                                      {"step", revolve(FT, AX)}});
@@ -448,11 +457,13 @@ int32_t fl1FixedModel(const Fl1Fixed& v) {
     // Holes that notch the disc's edge (within its 20 sides): the disc and its stepped ring are two
     // rings about the bore, behind the step and along it, that the holes are cut from (cut from the
     // ring alone, its strips between them came loose).
-    const bool inside = v.DQ / 2 + v.DA / 2 < kFl1ChordMiddle * disc;
+    const bool pastRim = Fl1HolesPastRim(v.DH, v.DQ, v.DA);
+    if (pastRim) build3d::optionalPiece("the flange holes", fl1HolesPastRimWhy(v.DH, v.DQ, v.DA), [] { return 0; });
+    const bool inside = pastRim || v.DQ / 2 + v.DA / 2 < kFl1ChordMiddle * disc;
     std::vector<int32_t> holes;
     for (int32_t c : {bore, h135, h45, h225, h315}) {
         holes.push_back(build3d::contour({c}));
-        if (!inside) break;
+        if (!inside || pastRim) break;
     }
     const int32_t face = surface(build3d::contour({outer}), holes);
     surfaceStyle(FixedStyle());

@@ -205,8 +205,10 @@ void IVSYFL1KT_VIEW4(int32_t* R, int32_t* W, int32_t* F, double* V17, double* V1
     turnedCopies(6, 20, sector);
     double pitch = 360 / *V34, span = 18;
     auto hole = [&] { PITCH_HOLE_VIEW_B(R, W, F, V30, &pitch, V33, V35, &span); };
-    hole();
-    turnedCopies(n, pitch, hole);
+    if (!Fl1HolesPastRim(*V27, *V30, *V33)) {
+        hole();
+        turnedCopies(n, pitch, hole);
+    }
     centreLine(*R, 1.05 * *V27 / 2, 1.05 * *V27 / 2, 2);
     silhouette({G1, G2});
     fix(G1);
@@ -266,8 +268,10 @@ void IVSYFL1KT_VIEW5(int32_t* R, int32_t* W, int32_t* F, double* V11, double* V1
 
     double pitch = 360 / *V34;
     auto hole = [&] { PITCH_HOLE_VIEW(R, W, F, V30, &pitch, V33, V35); };
-    hole();
-    turnedCopies(n, pitch, hole);
+    if (!Fl1HolesPastRim(*V27, *V30, *V33)) {
+        hole();
+        turnedCopies(n, pitch, hole);
+    }
     centreLine(O, 1.05 * *V27 / 2, 1.05 * *V27 / 2, 2);
     silhouette({G1, G2});
     fixAll({G1, G2, G3});

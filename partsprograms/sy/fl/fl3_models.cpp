@@ -115,6 +115,7 @@ void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double
     // were not built). Towards the axis a hole may notch the arm's inner edge on the bore, its centre in the arm, where
     // the outer layer stands beside the body's wall round the upper bore r1 (Fl3HoleBore).
     const double inner = Fl3HoleBore(v.V11, v.V25, v.V13, v.V15, v.V24) / 2;
+    if (A && Fl3HolesOffArms(v.V11, v.V12, v.V14, v.V21)) return;
     if (!(v.V12 / 2 > r2 && v.V12 / 2 - v.V14 / 2 > inner && v.V12 / 2 + v.V14 / 2 < reach && v.V14 < v.V22))
         Refuse(model, "the tapped holes V(14) = " + Num(v.V14) + " on the circle V(12) = " + Num(v.V12) +
                           " must lie inside the arms: their centres beyond the bore " + Num(2 * r2) +
@@ -156,9 +157,11 @@ bool endInTwo(const Values3& v) {
 
 // `holes` the tapped holes in the arms' outer layer, `marks` their thread marks, `lugs` the four
 // lugs. The style of the body and arms is set by the caller.
-int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, bool holes, bool marks, bool lugs,
-                    const std::string* style, std::string* missing) {
+int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, bool holesOfMode, bool marksOfMode,
+                    bool lugs, const std::string* style, std::string* missing) {
     const bool A = v.V11 == 50.0;
+    const bool off = A && Fl3HolesOffArms(v.V11, v.V12, v.V14, v.V21);
+    const bool holes = holesOfMode && !off, marks = marksOfMode && !off;
     const double r2 = A ? 47 * 0.5 : 55 * 0.5, r1 = A ? 40 * 0.5 : 42 * 0.5, r3 = r1 - 1;
     checkLines(model, v, r2, lugs);
     fl3CheckBore(model, v, r1);
@@ -301,9 +304,15 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     const int32_t capId = !A        ? 0
                           : capRoom ? revolve(surface(build3d::contour({G4})), X)
                                     : build3d::optionalPiece("the cap", fl3NoCapRoom(v), [] { return 0; });
-    if (A && capRoom && marks) solids.push_back({"cap", capId});
+    if (A && capRoom && marksOfMode) solids.push_back({"cap", capId});
+    if (holesOfMode && off)
+        build3d::optionalPiece("the tapped holes",
+                               "V(14) = " + Num(v.V14) + " on the circle V(12) = " + Num(v.V12) + " lie wholly " +
+                                   (v.V12 / 2 > 47 * 0.5 ? "past the arms' ends V(21) = " + Num(v.V21)
+                                                         : std::string("inside the bore 47 the arms stand on")),
+                               [] { return 0; });
     const int32_t group = gatherBuilt(model, solids, missing);
-    if (A && capRoom && !marks) {
+    if (A && capRoom && !marksOfMode) {
         if (capId == 0) {
             *missing += (missing->empty() ? "" : "; ") + std::string(model) + ": the cap was not built";
         } else if (group != 0) {
@@ -315,6 +324,18 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
 }
 
 }  // namespace
+
+double Fl3DiagonalReach(double V16, double V17, double V18) {
+    const bool lugs = Fl3LugShape(V16, V17, V18).shape != Fl3Lug::kNone;
+    const double corner = std::sqrt(2.0) * V16 - 2 * (std::sqrt(2.0) - 1) * V18;
+    return lugs ? std::max(corner, V17) : V17;
+}
+
+bool Fl3HolesOffArms(double V11, double V12, double V14, double V21) {
+    if (V11 != 50.0) return false;
+    const double centre = V12 / 2, radius = V14 / 2;
+    return centre + radius <= 47 * 0.5 || centre - radius >= V21 / 2;
+}
 
 double Fl3HoleBore(double V11, double V25, double V13, double V15, double V24) {
     const bool A = V11 == 50.0;
@@ -334,6 +355,16 @@ void IVSYFL3KT_VIEW11(int32_t* O, double* V11, double* V12, double* V13, double*
     DriveFlange(
         "IVSYFL3KT",
         [&] {
+            const double limit = Fl3DiagonalReach(v.V16, v.V17, v.V18) + std::max(0.0, d);
+            if (!(*V19 < limit)) {
+                build3d::optionalPiece("the screw heads",
+                                       "V(20) = " + Num(d) + " on the bolt circle V(19) = " + Num(*V19) +
+                                           " reach onto no part: the outline reaches " +
+                                           Num(Fl3DiagonalReach(v.V16, v.V17, v.V18) / 2) +
+                                           " from the axis on the diagonals",
+                                       [] { return 0; });
+                return SocketHeads{{}, d, k, d * 0.5, k * 0.5, d * kSingle0p1, true};
+            }
             SocketHeads h{{at(P, {0, circleRadius, level})}, d, k, d * 0.5, k * 0.5, d * kSingle0p1, true};
             rotate(h.points[0], P, 45, 0, 0);
             for (int i = 0; i < 3; ++i) h.points.push_back(rotated(h.points.back(), P, 90, 0, 0));

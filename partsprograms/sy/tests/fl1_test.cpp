@@ -302,12 +302,34 @@ std::vector<Row> rows() {
          .at = kBom,
          .solids = 44},
         {.values = "IVSYFL1KT", .label = "widelobes", .changes = "V(13) = 40\nV(14) = 38", .code = 51, .at = kInfo},
-        // Flange holes past the flange: refused in the views as in the models (they were drawn).
+        // Flange holes across the flange's rim: refused in the views as in the models (they were
+        // drawn). Holes wholly past the rim (V(30) from 159 on) cut nothing: the models go without
+        // them, naming them, and the end views draw none (every code refused them).
         // Holes past the neck notch it and its step, within the flange's rim: both models build
         // them (they refused them), cut from rings about the bore (13) or from the flange and a ring
         // about the neck's core (11), as many solids as the main set's.
-        refused("holespastneck", "V(30) = 173.5", 51,
-                "the flange holes' circle V(30) = 173.5 must be below V(27) - V(33) = 141"),
+        refused("holespastneck", "V(30) = 158.9", 51,
+                "the flange holes' circle V(30) = 158.9 must be below V(27) - V(33) = 141, or at V(27) + V(33) = "
+                "159 or beyond, where the holes V(33) lie wholly past the flange's rim V(27)"),
+        {.values = "IVSYFL1KT",
+         .label = "holespastrim",
+         .changes = "V(30) = 159",
+         .code = 11,
+         .note =
+             "left out the flange holes (V(33) = 9 on the circle V(30) = 159 lie wholly past the flange's rim V(27) "
+             "= 150)",
+         .at = kBom,
+         .solids = 44},
+        {.values = "IVSYFL1KT",
+         .label = "holespastrim",
+         .changes = "V(30) = 173.5",
+         .code = 13,
+         .note = "left out the flange holes (V(33) = 9 on the circle V(30) = 173.5 lie wholly past the flange's rim "
+                 "V(27) = 150)",
+         .at = kBom,
+         .solids = 13},
+        {.values = "IVSYFL1KT", .label = "holespastrim", .changes = "V(30) = 173.5", .code = 41, .at = kInfo},
+        {.values = "IVSYFL1KT", .label = "holespastrim", .changes = "V(30) = 173.5", .code = 51, .at = kInfo},
         {.values = "IVSYFL1KT",
          .label = "holesnotchneck",
          .changes = "V(30) = 140.9",
@@ -374,8 +396,11 @@ std::vector<Row> rows() {
         {.values = "IVSYFL1KT", .label = "ribsshort", .changes = "V(11) = 131", .code = 11, .at = kBom},
         refused("thinrib", "V(15) = 0.001", 11, "the rib V(15) = 0.001 must be above 0.001"),
         refused("noholecircle", "V(30) = 0", 11, "the flange holes' circle V(30) = 0 must be above V(20) + V(33) = 69"),
-        refused("widefillets", "V(26) = 4", 11, "the gap-bottom fillets V(26) = 4 must be at most V(18)/2 = 1.5"),
-        refused("widefillets", "V(26) = 4", 41, "the gap-bottom fillets V(26) = 4 must be at most V(18)/2 = 1.5"),
+        // Gap-bottom fillets wider than half the gap are shrunk to it, a round gap bottom in every
+        // code (every code refused them); a gap of no width takes none.
+        {.values = "IVSYFL1KT", .label = "widefillets", .changes = "V(26) = 4", .code = 11, .at = kBom, .solids = 44},
+        {.values = "IVSYFL1KT", .label = "widefillets", .changes = "V(26) = 4", .code = 41, .at = kInfo},
+        refused("nogapwidth", "V(18) = 0", 41, "the gap-bottom fillets V(26) = 1 must be at most V(18)/2 = 0"),
         refused("holesingaps", "V(20) = 119.5", 51,
                 "the flange holes' circle V(30) = 110 must be above V(20) + V(33) = 128.5"),
         // Fillets of half the gap meet in its middle: a round gap bottom (it was refused in the

@@ -146,10 +146,7 @@ std::vector<Row> rows() {
          .label = "narrowlugsscrews",
          .changes = "V(16) = 91\nV(19) = 144",
          .code = 21,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the bolt circle V(19) = 144 must be below the flange body V(17) + V(20) = 144, where "
-                  "the screws' heads V(20) = 14 stand on the body: the lugs' square V(16) = 91 with its corners "
-                  "rounded by V(18) = 12 leaves no lugs outside it"},
+         .at = kInfo},
         {.values = "IVSYFL3KT",
          .label = "widearms",
          .changes = "V(22) = 80",
@@ -215,11 +212,39 @@ std::vector<Row> rows() {
          .solids = 34},
         {.values = "IVSYFL3KT",
          .label = "holespastarms",
-         .changes = "V(12) = 90.5",
+         .changes = "V(12) = 80",
          .code = 12,
          .status = kRefused,
-         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the tapped holes V(14) = 8 on the circle V(12) = 90.5 must lie inside "
+         .fault = "IVSYFL3KT: IVSYFL3KT_SOLID11: the tapped holes V(14) = 8 on the circle V(12) = 80 must lie inside "
                   "the arms"},
+        // Holes wholly off the arms, past their ends V(21) (from V(12) = 88 on) or inside the bore 47
+        // they stand on: the part goes without them, the models naming them (without the red
+        // marks), the views drawing no threads (every code refused them).
+        {.values = "IVSYFL3KT",
+         .label = "holesoffarms",
+         .changes = "V(12) = 88",
+         .code = 11,
+         .note = "left out the tapped holes (V(14) = 8 on the circle V(12) = 88 lie wholly past the arms' ends V(21) "
+                 "= 80)",
+         .at = kBom,
+         .solids = 30,
+         .styles = {{kBody, 13}, {kRed, 0}, {kCap, 1}, {kHeads, 16}}},
+        {.values = "IVSYFL3KT",
+         .label = "holesoffarms",
+         .changes = "V(12) = 30",
+         .code = 13,
+         .note = "left out the tapped holes (V(14) = 8 on the circle V(12) = 30 lie wholly inside the bore 47 the arms "
+                 "stand on)",
+         .at = kBom,
+         .solids = 10},
+        {.values = "IVSYFL3KT",
+         .label = "holesoffarms",
+         .changes = "V(12) = 120",
+         .code = 21,
+         .at = kInfo,
+         .counts = {{"ARC w2", 0}}},
+        {.values = "IVSYFL3KT", .label = "holesoffarms", .changes = "V(12) = 30", .code = 41, .at = kInfo},
+        {.values = "IVSYFL3KT", .label = "holesoffarms", .changes = "V(12) = 120", .code = 71, .at = kInfo},
         // The bore (47 for the circular flange) is the flange's own: arms that end inside it, as
         // the set scaled to a tenth has them (short of the fillets the end views draw, the rule
         // every code checks), and layers of no height are refused by name (they were reported not
@@ -346,23 +371,19 @@ std::vector<Row> rows() {
         {.values = "IVSYFL3KT", .label = "lugsfit", .changes = "V(18) = 15", .code = 21, .at = kInfo},
         // The model's screws stand on the bolt circle on the lugs of the square 120, whose corners
         // rounded by 12 reach 79.88 from the axis on the diagonals: their heads 14 reach in over the
-        // lugs' edge up to the bolt circle 173.77; one past it left them in the air beside the lugs
-        // (the end views drew their lugs round it), and one inside the bore over its hole. Refused in
-        // every code; the circles 159 and 173 still build and draw.
+        // lugs' edge up to the bolt circle 173.77; past it they reach onto no part and the coloured
+        // model goes without them, naming them (the end views draw their lugs round the circle):
+        // every code refused them. The circles 159 and 173 still build the heads.
         {.values = "IVSYFL3KT",
          .label = "widebolts",
-         .changes = "V(19) = 560",
-         .code = 71,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the bolt circle V(19) = 560 must be below 173.765, where the screws' heads V(20) = 14 "
-                  "still stand on the lugs: the lugs' square V(16) = 120 with its corners rounded by V(18) = 12 "
-                  "reaches 79.8823 from the axis on the diagonals (the flange body V(17) = 130)"},
-        {.values = "IVSYFL3KT",
-         .label = "widebolts",
-         .changes = "V(19) = 560",
-         .code = 13,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the bolt circle V(19) = 560 must be below 173.765"},
+         .changes = "V(19) = 173.77",
+         .code = 11,
+         .note = "left out the screw heads (V(20) = 14 on the bolt circle V(19) = 173.77 reach onto no part: the "
+                 "outline reaches 79.8823 from the axis on the diagonals)",
+         .at = kBom,
+         .solids = 18},
+        {.values = "IVSYFL3KT", .label = "widebolts", .changes = "V(19) = 560", .code = 71, .at = kInfo},
+        {.values = "IVSYFL3KT", .label = "widebolts", .changes = "V(19) = 560", .code = 13, .at = kBom, .solids = 10},
         {.values = "IVSYFL3KT", .label = "boltsfit", .changes = "V(19) = 159", .code = 11, .at = kBom, .solids = 34},
         {.values = "IVSYFL3KT", .label = "boltsfit", .changes = "V(19) = 159", .code = 71, .at = kInfo},
         {.values = "IVSYFL3KT", .label = "headsonedge", .changes = "V(19) = 173", .code = 11, .at = kBom, .solids = 34},
@@ -516,8 +537,11 @@ std::vector<Row> rows() {
          .label = "roundlugsscrews",
          .changes = "V(18) = 48\nV(19) = 144",
          .code = 11,
-         .status = kRefused,
-         .fault = "IVSYFL3KT: the bolt circle V(19) = 144 must be below the flange body V(17) + V(20) = 144"},
+         .note = "left out the screw heads (V(20) = 14 on the bolt circle V(19) = 144 reach onto no part: the outline "
+                 "reaches 65 from the axis on the diagonals); left out the lugs (V(18) = 48 rounds the corners of the "
+                 "square V(16) = 120 into the body V(17) = 130)",
+         .at = kBom,
+         .solids = 14},
         // A square as wide as the body keeps the rule: the lugs' sides run from the edges' middles.
         {.values = "IVSYFL3KT",
          .label = "squarelugs",

@@ -97,3 +97,8 @@ void IVTUGH4KT_VIEW2_B(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B
 void IVTUGH4KT_VIEW3456(int32_t* W, int32_t* F, int32_t* R, double* L, double* D, double* L1, double* D1, double* L2,
                         double* D2, double* L3, double* D3, double* DS, double* LS, double* DP, double* LT, double* DT,
                         double* Wf, double* V);
+// The same side view told whether it shows the threaded hole (a flange whose holes lie wholly off
+// its arms has none).
+void FlangeSideView(int32_t* W, int32_t* F, int32_t* R, double* L, double* D, double* L1, double* D1, double* L2,
+                    double* D2, double* L3, double* D3, double* DS, double* LS, double* DP, double* LT, double* DT,
+                    double* Wf, double* V, bool threadedHole);
