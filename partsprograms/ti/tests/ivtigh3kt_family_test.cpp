@@ -660,6 +660,20 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .label = "deepnotch", .changes = "V(66) = 282.5", .code = 71, .at = kShaftInfo},
         {.values = "IVTIGH3KT", .label = "deepnotch", .changes = "V(67) = 80", .code = 13, .at = kBom, .solids = 14},
         {.values = "IVTIGH3KT", .label = "notchendsapart", .changes = "V(65) = 35", .code = 41, .at = kShaftInfo},
+        // Ends at 45 degrees that run (200 - 160)/2 = 20, half the notch V(74)/2, meet on its narrow
+        // side: the cutters' narrow side, one point, came out a hair long in the computed run and
+        // left both notched gussets open (a failed part naming no value, found by a one-value scan).
+        {.values = "IVTIGH3KT",
+         .label = "notchendsonnarrowside",
+         .changes = "V(74) = 40",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT",
+         .label = "notchendsonnarrowside",
+         .changes = "V(74) = 40",
+         .code = 41,
+         .at = kShaftInfo},
         {.values = "IVTIGH3KT", .label = "uprightnotchends", .changes = "V(65) = 90", .code = 41, .at = kShaftInfo},
         // A floor bar starting at or past the tapered plate's inner face has no length: the coloured
         // model goes without it, naming it (it failed there while the other codes drew the size).
