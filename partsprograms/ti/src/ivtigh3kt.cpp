@@ -54,10 +54,6 @@ const ValueRule kGh3Rules[] = {
     // side plates' and the foot plate's outlines crossing themselves at the near end (the models),
     // and views 2 and 7 draw the near end's top standing out beside the plate.
     {45, "the square plate's side, within the near end,", '<', "2 V(46)"},
-    // The left block stands on the collars' waist level V76 - V101 and ends 2 below the edges
-    // V75 - V101 (the coloured model; view 4 draws it between those levels): edges at or below that
-    // level leave it no height, its outline turned over.
-    {75, "the edges, 2 above the left block's top,", '>', "V(76) + 2"},
 };
 
 // What the models' solids need besides: sizes at the kernel's tolerance build no solid or a flat
@@ -117,10 +113,11 @@ bool gh3Dispatch(RootRequest& r) {
                    " deep, must be deeper than " + Num(thinnest) +
                    ", the thinnest the model's file holds for the housing's length V(102) = " + Num(r.V(102)));
     // The foot cross member stands between the feet's inner faces, 2 V29 - V28 deep (the coloured
-    // model; below V28/2 it spans the same faces the other way): one no deeper than the model's file
-    // holds comes out flat, in every code so that a size has one answer.
+    // model; below V28/2 it spans the same faces the other way): one of no depth, the faces in one
+    // plane, the model goes without; one deeper but no deeper than the model's file holds comes out
+    // flat, and every code refuses it so that a size has one answer.
     if (const double depth = 2 * r.V(29) - r.V(28), thinnest = kThinnestSolidShare * r.V(102);
-        !(std::abs(depth) > thinnest))
+        std::abs(depth) > kKernelTolerance && !(std::abs(depth) > thinnest))
         Refuse("IVTIGH3KT",
                "the foot cross member between the feet, 2 V(29) - V(28) = " + Num(depth) + " deep (V(29) = " +
                    Num(r.V(29)) + ", V(28) = " + Num(r.V(28)) + "), must be deeper than " + Num(thinnest) +

@@ -50,6 +50,13 @@ std::string upperScrewsOffNote(double v108, double v95, double v12, double v13) 
            "lower edge -V(12) = " + Num(-v12) + " and its top V(13) = " + Num(v13);
 }
 
+bool leftBlockStands(double v75, double v76) { return v75 - 2 > v76; }
+
+std::string leftBlockOffNote(double v75, double v76) {
+    return "its top, 2 below the edges V(75) - 2 = " + Num(v75 - 2) +
+           ", not above the collars' waist V(76) = " + Num(v76) + ": it has no height";
+}
+
 int32_t SectorSystem(int32_t origin, int32_t xPoint, int32_t yPoint) { return LCSGEN(&origin, &xPoint, &yPoint); }
 
 int32_t SectorArc(double a, double b, int32_t from, int32_t to, int32_t system) {

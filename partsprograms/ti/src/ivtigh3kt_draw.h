@@ -50,6 +50,12 @@ bool withFootHoles(const char* variant);
 bool upperScrewsOnPlate(double v108, double v95, double v12, double v13);
 std::string upperScrewsOffNote(double v108, double v95, double v12, double v13);
 
+// The left block stands on the collars' waist level V76 - V101 and ends 2 below the edges
+// V75 - V101: edges at or below 2 above the waist leave it no height, and every code goes without
+// it (the coloured model naming it, view 4 without its lines).
+bool leftBlockStands(double v75, double v76);
+std::string leftBlockOffNote(double v75, double v76);
+
 // The local system of the shaft sector's elliptic arcs: origin, a point on its x axis and one on
 // the positive side of its y axis; the elliptic arc about its origin, the half axis a along its x
 // axis and b along its y axis, between two points the 2D interface carries onto the ellipse.

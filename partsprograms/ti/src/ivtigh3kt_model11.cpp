@@ -408,16 +408,22 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
 
     const double xc = -V(45) / 2 - V(60) + V(61) / 2 + V(96) + V(101) - FTC + 1;
     SolidFrame fCut = across(zf);
+    // The left block ends 2 below the edges V75 - V101: at or below the waist level it has no height,
+    // and the model goes without it.
+    const bool blockStands = leftBlockStands(V(75), V(76));
     const int32_t blockCutter =
-        sweep(fCut, {{xc, V(96) - FTS}, {-V(45) / 2 + FTC, V(96) - FTS}, {-V(45) / 2 + FTC, yr + FTS - 1}},
-              {{2, 3}, {2, 1}, {3, 1}}, -1, V(28));
+        !blockStands
+            ? 0
+            : sweep(fCut, {{xc, V(96) - FTS}, {-V(45) / 2 + FTC, V(96) - FTS}, {-V(45) / 2 + FTC, yr + FTS - 1}},
+                    {{2, 3}, {2, 1}, {3, 1}}, -1, V(28));
     const double y1 = 2 * V(76) - V(77) - V(101), z1 = -V(76) + V(77) - V(87) / 2, y3 = V(75) - V(101) - 2;
     SolidFrame fBody = alongX({0, 0, ZM});
     // Its lower corners are chamfered by the collars' walls V77 - V76: square without them. Chamfers
     // that take its whole width V87 or more meet in the middle, V87/2 below the waist level.
     const double yw = V(76) - V(101);
     const int32_t blockBody =
-        walls && !(2 * wall < V(87))
+        !blockStands ? 0
+        : walls && !(2 * wall < V(87))
             ? sweep(fBody, {{yw - V(87) / 2, 0}, {yw, -V(87) / 2}, {y3, -V(87) / 2}, {y3, V(87) / 2}, {yw, V(87) / 2}},
                     {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}}, -1, V(45) / 2 - 2)
         : walls ? sweep(fBody,
@@ -430,7 +436,9 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
                         {{2, 1}, {4, 2}, {1, 5}, {6, 4}, {3, 6}, {5, 3}}, -1, V(45) / 2 - 2)
                 : sweep(fBody, {{y1, V(87) / 2}, {y1, -V(87) / 2}, {y3, -V(87) / 2}, {y3, V(87) / 2}},
                         {{1, 2}, {2, 3}, {3, 4}, {4, 1}}, -1, V(45) / 2 - 2);
-    const int32_t block = step.difference(blockBody, blockCutter);
+    const int32_t block =
+        blockStands ? step.difference(blockBody, blockCutter)
+                    : build3d::optionalPiece("the left block", leftBlockOffNote(V(75), V(76)), [] { return 0; });
 
     // The left plate rises from the ribs' root level yr, past the 3 fillet there, to the near end's
     // top V97: a root at or above that top leaves it no height (its outline crossed itself), and the
@@ -456,21 +464,29 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
     const double pad = -V(95) + V(115);
     // Its lower corner at the square plate's side is chamfered by V116 - V115: a chamfer of no size
     // (V116 not above V115) leaves the corner square, and the model says so.
+    // It is 2 V29 - V28 deep: one of no depth (the feet's inner faces in one plane) the model goes
+    // without (the root refuses one deeper but thinner than the model's file holds).
+    const bool crossStands = std::abs(2 * V(29) - V(28)) > kKernelTolerance;
     const bool chamfered = V(116) - V(115) > kKernelTolerance;
-    if (!chamfered)
+    if (crossStands && !chamfered)
         build3d::optionalPiece("the foot cross member's chamfer",
                                "V(116) - V(115) = " + Num(V(116) - V(115)) + ": it has no size, the corner is square",
                                [] { return 0; });
     const int32_t cross =
-        chamfered ? sweep(fCross,
-                          {{0, pad},
-                           {0, -V(95) + V(118)},
-                           {-V(45) / 2 - V(115) + V(116), pad},
-                           {-V(45) / 2, -V(95) + V(116)},
-                           {-V(45) / 2, -V(95) + V(118)}},
-                          {{4, 5}, {4, 3}, {1, 2}, {5, 2}, {3, 1}}, -1, 2 * V(29) - V(28))
-                  : sweep(fCross, {{0, pad}, {0, -V(95) + V(118)}, {-V(45) / 2, pad}, {-V(45) / 2, -V(95) + V(118)}},
-                          {{3, 4}, {1, 2}, {4, 2}, {3, 1}}, -1, 2 * V(29) - V(28));
+        !crossStands
+            ? build3d::optionalPiece("the foot cross member",
+                                     "2 V(29) - V(28) = " + Num(2 * V(29) - V(28)) + " (V(29) = " + Num(V(29)) +
+                                         ", V(28) = " + Num(V(28)) + "): it has no depth",
+                                     [] { return 0; })
+        : chamfered ? sweep(fCross,
+                            {{0, pad},
+                             {0, -V(95) + V(118)},
+                             {-V(45) / 2 - V(115) + V(116), pad},
+                             {-V(45) / 2, -V(95) + V(116)},
+                             {-V(45) / 2, -V(95) + V(118)}},
+                            {{4, 5}, {4, 3}, {1, 2}, {5, 2}, {3, 1}}, -1, 2 * V(29) - V(28))
+                    : sweep(fCross, {{0, pad}, {0, -V(95) + V(118)}, {-V(45) / 2, pad}, {-V(45) / 2, -V(95) + V(118)}},
+                            {{3, 4}, {1, 2}, {4, 2}, {3, 1}}, -1, 2 * V(29) - V(28));
     // The pads run from the near end (and V18 on) to just past their holes' centres: holes at or
     // beyond that end leave them no length, and the model goes without them (the foot walls stand
     // on the same undersides).
@@ -701,6 +717,8 @@ int32_t IVTIGH3KT_SOLID11(const Values& V, const char* variant, std::string* mis
         if (wall.cut) solids.push_back({SizedBy(V, name, kWallValues), wall.nearFoot});
     if (!sectors) std::erase_if(solids, [](const build3d::Built& b) { return b.name.ends_with("shaft sector"); });
     if (!padsStand) std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("foot pad"); });
+    if (!crossStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name.starts_with("foot cross"); });
+    if (!blockStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left block"; });
     if (!leftPlateStands) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "left plate"; });
     if (!onPlate1) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 1"; });
     if (!onPlate2) std::erase_if(solids, [](const build3d::Built& b) { return b.name == "fixed gusset 2"; });

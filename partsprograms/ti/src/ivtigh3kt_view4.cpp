@@ -153,39 +153,38 @@ void IVTIGH3KT_VIEW4(int32_t* width, int32_t* font, int32_t* point, double* v11,
     contourSilhouette(lower);
     fix(lower);
 
-    const int32_t inner = gather(lines({{p49, p57},
-                                        {p58, p59},
-                                        {p60, p61},
-                                        {p61, p62},
-                                        {p62, p63},
-                                        {p64, p67},
-                                        {p65, p[10]},
-                                        {p69, p70},
-                                        {p72, p73},
-                                        {p74, p75},
-                                        {p76, p77},
-                                        {p77, p78},
-                                        {p83, p84},
-                                        {p84, p85},
-                                        {p85, p86},
-                                        {p90, p91},
-                                        {p92, p93},
-                                        {p94, p96},
-                                        {p95, p52}}));
+    // The left block between the collars' waist and 2 below the edges only where it has height.
+    const bool block = leftBlockStands(*v75, *v76);
+    std::vector<int32_t> innerLines = lines({{p49, p57},
+                                             {p58, p59},
+                                             {p60, p61},
+                                             {p61, p62},
+                                             {p62, p63},
+                                             {p64, p67},
+                                             {p65, p[10]},
+                                             {p69, p70},
+                                             {p72, p73},
+                                             {p74, p75},
+                                             {p76, p77},
+                                             {p77, p78}});
+    if (block) append(innerLines, lines({{p83, p84}, {p84, p85}, {p85, p86}}));
+    append(innerLines, lines({{p90, p91}, {p92, p93}, {p94, p96}, {p95, p52}}));
+    const int32_t inner = gather(std::move(innerLines));
     fixAll({inner, mirror(inner, axis)});
     setDefaultWidth(2);
-    const int32_t thin = gather(lines({{p59, p66},
-                                       {p61, p66},
-                                       {p64, p65},
-                                       {p64, p77},
-                                       {p66, p65},
-                                       {p68, p69},
-                                       {p71, p72},
-                                       {p79, p80},
-                                       {p81, p82},
-                                       {p83, p88},
-                                       {p88, p89},
-                                       {p88, p85}}));
+    std::vector<int32_t> thinEdges = lines({{p59, p66},
+                                            {p61, p66},
+                                            {p64, p65},
+                                            {p64, p77},
+                                            {p66, p65},
+                                            {p68, p69},
+                                            {p71, p72},
+                                            {p79, p80},
+                                            {p81, p82},
+                                            {p83, p88},
+                                            {p88, p89}});
+    if (block) append(thinEdges, lines({{p88, p85}}));
+    const int32_t thin = gather(std::move(thinEdges));
     fixAll({thin, mirror(thin, axis)});
 
     centreLine(p97, 0, (V12 + *v13) / 2 + 3, 3);

@@ -1,6 +1,7 @@
 // IVTIGH3KT_VIEW5 and the tapered block it shares with view 4: the housing seen along the
 // shaft-sector axis, the block's flanks tapered by V16 from its top V11 wide down to its lower
 // face V15 wide at y = -V12, over the foot plate V28 wide whose two feet reach y = -V95.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -27,9 +28,11 @@ void CheckNotchSlant(const char* routine, double v65) {
 }
 
 NotchEnds NotchEndsOf(double v65, double v66, double v67, double v74) {
-    const double run = (v66 - v67) / 2 * std::tan((90 - v65) * kDegToRad);
-    if (run < v74 / 2) return {run, (v66 - v67) / 2, false};
-    return {v74 / 2, (v66 - v67) / 2 * (v74 / 2) / run, true};
+    const double run = (v66 - v67) / 2 * std::tan((90 - v65) * kDegToRad), half = v74 / 2;
+    // Ends that run within the kernel's tolerance of half the notch meet on its narrow side (a
+    // narrow side of no length, its two corners one point).
+    if (run < half - kKernelTolerance) return {run, (v66 - v67) / 2, false};
+    return {half, (v66 - v67) / 2 * std::min(1.0, half / run), true};
 }
 
 void CheckNotchEnds(const char* routine, double v65, double v66, double v67, double v74) {

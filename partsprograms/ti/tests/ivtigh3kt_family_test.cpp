@@ -347,12 +347,22 @@ const parttest::Table kTable(
          .code = 11,
          .at = kBom,
          .solids = 34 + 28 + 4},
-        // A foot cross member of no depth between the feet, V(29) = V(28)/2, in every code; a cross
-        // member whose chamfer V(116) - V(115) has no size keeps its corner square, naming it.
-        refused("nocrossmember", "V(29) = 45", 41,
-                "the foot cross member between the feet, 2 V(29) - V(28) = 0 deep (V(29) = 45, V(28) = 90), must be "
-                "deeper than 0.01, the thinnest the model's file holds for the housing's length V(102) = 500"),
-        refused("nocrossmember", "V(29) = 45.004", 11,
+        // A foot cross member of no depth between the feet, V(29) = V(28)/2 (refused before in every
+        // code): the coloured model goes without it, naming it, and the other codes draw the size. One
+        // deeper but thinner than the model's file holds is refused in every code; a cross member whose
+        // chamfer V(116) - V(115) has no size keeps its corner square, naming it.
+        {.values = "IVTIGH3KT",
+         .label = "nocrossmember",
+         .changes = "V(29) = 45",
+         .code = 11,
+         .note = "left out the foot cross member (2 V(29) - V(28) = 0 (V(29) = 45, V(28) = 90): it has no depth)",
+         .at = kBom,
+         .solids = 34 + 28 + 4 - 1},
+        {.values = "IVTIGH3KT", .label = "nocrossmember", .changes = "V(29) = 45", .code = 41, .at = kShaftInfo},
+        refused("thincrossmember", "V(29) = 45.004", 41,
+                "the foot cross member between the feet, 2 V(29) - V(28) = 0.008 deep (V(29) = 45.004, V(28) = 90), "
+                "must be deeper than 0.01, the thinnest the model's file holds for the housing's length V(102) = 500"),
+        refused("thincrossmember", "V(29) = 45.004", 11,
                 "the foot cross member between the feet, 2 V(29) - V(28) = 0.008"),
         {.values = "IVTIGH3KT",
          .label = "crossmemberdeep",
@@ -385,11 +395,11 @@ const parttest::Table kTable(
          .extents = kView2},
         {.values = "IVTIGH3KT", .label = "sector", .changes = "V(31) = 88.5", .code = 11, .at = kBom},
         // The lugs, shaft sectors and tapered block round corners by 3: the models refuse a set too
-        // small for them, naming the value. At a hundredth of the set the left block's fixed 2
-        // below the edges leaves it no height first, in every code.
-        parttest::scaledCopy(
-            refused("", "", 13, "the edges, 2 above the left block's top, V(75) = 1.4 must be above V(76) + 2 = 3.1"),
-            parttest::kHundredth, kNotLengths),
+        // small for them, naming the value, at a hundredth of the set in every code.
+        parttest::scaledCopy(refused("", "", 13,
+                                     "IVTIGH3KT_VIEW13: the lugs' length V106 = 0.2 must be greater than 6, the room "
+                                     "their corners of the fixed radius 3 take"),
+                             parttest::kHundredth, kNotLengths),
         parttest::scaledCopy(refused("", "", 11,
                                      "IVTIGH3KT_VIEW11: the lugs' length V106 = 2 must be greater than 6, the room "
                                      "their corners of the fixed radius 3 take"),
@@ -650,6 +660,20 @@ const parttest::Table kTable(
         {.values = "IVTIGH3KT", .label = "deepnotch", .changes = "V(66) = 282.5", .code = 71, .at = kShaftInfo},
         {.values = "IVTIGH3KT", .label = "deepnotch", .changes = "V(67) = 80", .code = 13, .at = kBom, .solids = 14},
         {.values = "IVTIGH3KT", .label = "notchendsapart", .changes = "V(65) = 35", .code = 41, .at = kShaftInfo},
+        // Ends at 45 degrees that run (200 - 160)/2 = 20, half the notch V(74)/2, meet on its narrow
+        // side: the cutters' narrow side, one point, came out a hair long in the computed run and
+        // left both notched gussets open (a failed part naming no value, found by a one-value scan).
+        {.values = "IVTIGH3KT",
+         .label = "notchendsonnarrowside",
+         .changes = "V(74) = 40",
+         .code = 11,
+         .at = kBom,
+         .solids = 34 + 28 + 4},
+        {.values = "IVTIGH3KT",
+         .label = "notchendsonnarrowside",
+         .changes = "V(74) = 40",
+         .code = 41,
+         .at = kShaftInfo},
         {.values = "IVTIGH3KT", .label = "uprightnotchends", .changes = "V(65) = 90", .code = 41, .at = kShaftInfo},
         // A floor bar starting at or past the tapered plate's inner face has no length: the coloured
         // model goes without it, naming it (it failed there while the other codes drew the size).
@@ -801,13 +825,32 @@ const parttest::Table kTable(
          .code = 41,
          .at = kShaftInfo,
          .extents = kView4},
-        // Edges so low that the left block between them and the waist has no height: the coloured model
-        // refused it naming no value, view 4 drew it turned over.
-        refused("lowedges", "V(75) = 102", 11,
-                "the edges, 2 above the left block's top, V(75) = 102 must be above V(76) + 2 = 112"),
-        refused("lowedges", "V(75) = 112", 41,
-                "the edges, 2 above the left block's top, V(75) = 112 must be above V(76) + 2 = 112"),
+        // Edges so low that the left block between the waist and 2 below them has no height (refused
+        // before: the coloured model built it turned over, view 4 drew it so): the coloured model goes
+        // without it, naming it, and view 4 without its sides, top and chamfers (the edges of width 2,
+        // 12 each side of the axis, less its side). Just above, it builds.
+        {.values = "IVTIGH3KT",
+         .label = "lowedges",
+         .changes = "V(75) = 102",
+         .code = 11,
+         .note = "left out the left block (its top, 2 below the edges V(75) - 2 = 100, not above the collars' waist "
+                 "V(76) = 110: it has no height)",
+         .at = kBom,
+         .solids = 34 + 28 + 4 - 1},
+        {.values = "IVTIGH3KT",
+         .label = "lowedges",
+         .changes = "V(75) = 112",
+         .code = 41,
+         .at = kShaftInfo,
+         .counts = {{"LINE w2 f1", 22}}},
+        {.values = "IVTIGH3KT", .label = "lowedges", .changes = "V(75) = 60", .code = 13, .at = kBom, .solids = 14},
         {.values = "IVTIGH3KT", .label = "edgesabovetheblock", .changes = "V(75) = 112.5", .code = 11, .at = kBom},
+        {.values = "IVTIGH3KT",
+         .label = "edgesabovetheblock",
+         .changes = "V(75) = 112.5",
+         .code = 41,
+         .at = kShaftInfo,
+         .counts = {{"LINE w2 f1", 24}}},
         // A square plate reaching past the near end: the models refused it naming no value, the views
         // drew the near end standing out.
         refused("platepastnearend", "V(45) = 401", 13,
