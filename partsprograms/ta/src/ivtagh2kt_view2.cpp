@@ -39,6 +39,16 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     const bool cornerCut = a[16] < top, cutAcross = cornerCut && !(slant < plateWidth);
     const double cornerX = !cornerCut ? r - a[15] : cutAcross ? r - a[13] : r - a[15] + slant;
     const double cornerY = !cornerCut ? top : cutAcross ? a[16] + a[15] - a[13] : top;
+    // The web beside the cut: the detailed model's stiffeners stand between the plate's edge and
+    // the bored plate's start R - V(69), `web` wide along x. The view draws their band square to
+    // the 45-degree cut, from the cut's ends P8 and P11 in to P27 on that start and P28, and on
+    // from P28 along x to the bored section's start. With the bored plate starting at or before the
+    // plate's edge the band has no width, and the view goes without it.
+    const double web = a[15] - a[18];
+    const bool squareWeb = plateWidth > kKernelTolerance && cornerCut && !cutAcross;
+    const bool band = !squareWeb || web > kKernelTolerance;
+    const double w27[2] = {r - a[18], squareWeb ? a[16] - web : a[27]};
+    const double w28[2] = {squareWeb ? cornerX + web : r - a[18] + a[17] - a[27], squareWeb ? cornerY - web : a[17]};
     // The points in the order they are made; P10, P19 and P31 are crossings (NaN here).
     const double nan = std::nan("");
     const double xy[80][2] = {{0, 0},
@@ -68,9 +78,9 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
                               {m - a[25] / 2, -a[11]},
                               {xl, a[24] - a[11]},
                               {xl, -a[6] / 2},
-                              {r - a[18], a[27]},
-                              {r - a[18] + a[17] - a[27], a[17]},
-                              {r - a[13], a[17]},
+                              {w27[0], w27[1]},
+                              {w28[0], w28[1]},
+                              {r - a[13], w28[1]},
                               {r - a[18], 0},
                               {nan, nan},
                               {r - a[13], pocket},
@@ -210,7 +220,7 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     l(4, 18);
     int32_t l418 = l(4, 18);
     int32_t l67drawn = sidePlate ? l(6, 7) : l67outline;
-    if (sidePlate) {
+    if (sidePlate && band) {
         // The lines to the web from the cut's ends (from the plate's top corner where it has none).
         l(cornerCut ? 8 : 11, 27);
         l(11, 28);
@@ -219,10 +229,12 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     l(17, 19);
     int32_t l1843 = l(18, 43);
     l(25, 22);
-    l(27, 28);
-    l(28, 29);
-    int32_t l3127 = l(31, 27);
-    fillet(l631, l3127, a[26]);
+    if (band) {
+        l(27, 28);
+        l(28, 29);
+        int32_t l3127 = l(31, 27);
+        fillet(l631, l3127, a[26]);
+    }
     fillet(l67drawn, l729, a[26]);
 
     int32_t l3233 = l(32, 33);
