@@ -237,8 +237,8 @@ void RequireThinnestPieces(RootRequest& r) {
     // so).
     const double plate3 = std::fabs(r.V(60) - r.V(58) - r.V(80) + r.V(14) - r.V(64));
     if (plate3 >= kKernelTolerance || !GrooveLeftOut(r).empty())
-        RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|", plate3,
-                         length, largest);
+        RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|", plate3, length,
+                         largest);
     // The tapered pieces' wedges run |V(36) - V(37)|/2 tan V(71) (none without taper), in from the
     // level between the ribs or out from it; the foot ribs' run is checked in every code
     // (RequireFootRibs).

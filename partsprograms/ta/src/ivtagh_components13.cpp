@@ -105,8 +105,8 @@ bool SixFlangeHolesTouch(double circle, double diameter, double angle) {
 }
 
 std::string SixFlangeHolesTouchWhy(double circle, double diameter, double angle) {
-    return "the simplified model's six flange holes V(99) = " + Num(diameter) + " on the circle V(98) = " +
-           Num(circle) + ", two on its y axis and four V(101) = " + Num(angle) +
+    return "the simplified model's six flange holes V(99) = " + Num(diameter) +
+           " on the circle V(98) = " + Num(circle) + ", two on its y axis and four V(101) = " + Num(angle) +
            " degrees from its z axis, touch each other: they must stand apart, run into each other or lie on one "
            "another";
 }
@@ -264,8 +264,8 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
             flange = extrudeStyled(flangeFrame, {flangeFrame.circle(0.5 * *a4, 0, 0)}, {}, 1, depth);
             Frame holeFrame(FrameKind::Axial, {*a7 - 1, 0, 0});
             for (const build3d::Planar& c : distinct)
-                flange = differenceStyled(flange, extrudeStyled(holeFrame, {holeFrame.circle(r, c.u, c.v)}, {}, 1,
-                                                                depth + 2));
+                flange = differenceStyled(flange,
+                                          extrudeStyled(holeFrame, {holeFrame.circle(r, c.u, c.v)}, {}, 1, depth + 2));
         }
     }
     Frame axial(FrameKind::Axial, {0, 0, 0});

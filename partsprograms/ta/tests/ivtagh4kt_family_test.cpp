@@ -258,11 +258,7 @@ const parttest::Table kTable(
         // degrees from z, run into each other and are cut out as one opening; at 100 they touch
         // (a seam of no width), refused in every code, at 99.9 they stand apart.
         {.values = "IVTAGH4KT", .label = "holesony", .changes = "V(101) = 90", .code = 13, .at = kBom},
-        {.values = "IVTAGH4KT",
-         .label = "holesinto",
-         .changes = "V(99) = 100.1\nV(100) = 1",
-         .code = 13,
-         .at = kBom},
+        {.values = "IVTAGH4KT", .label = "holesinto", .changes = "V(99) = 100.1\nV(100) = 1", .code = 13, .at = kBom},
         {.values = "IVTAGH4KT", .label = "holesapart", .changes = "V(99) = 99.9\nV(100) = 1", .code = 13, .at = kBom},
         {.values = "IVTAGH4KT",
          .label = "holestouch",
@@ -551,6 +547,10 @@ const parttest::Table kTable(
          .label = "firstpluginhole",
          .changes = "V(99) = 88\nV(100) = 1\nV(101) = 90",
          .code = 13,
+         .note = "left out the first plug (about y = V(93) = -120, z = -V(92) = 0, V(96) = 30 across, it lies within "
+                 "the bored section's slot V(40) = 20 either side of the axis from V(45) - V(17) = -180 up, where the "
+                 "housing's face is open, and within the flange's bolt hole 1 of diameter V(99) = 88 about y = -100, z "
+                 "= 0 through the end component's disc)",
          .at = kBom},
         // A side plate's edge past the bored section's start leaves the plate no width: the view
         // draws without it, as the models go without it (it was refused).
