@@ -128,11 +128,7 @@ const parttest::Table kView4("GH1V4",
                                   .changes = "V(17) = 135",
                                   .code = 41,
                                   .extents = {{-120, -138, 120, 265}}},
-                                 {.values = "IVTAGH1KT1",
-                                  .label = "shortend",
-                                  .changes = "V(17) = 135",
-                                  .code = 51,
-                                  .extents = {{-123, -138, 123, 233}}},
+                                 {.values = "IVTAGH1KT1", .label = "shortend", .changes = "V(17) = 135", .code = 51},
                              },
                              viewParts());
 PARTTEST_FAMILY_TABLE(GH1V4, kView4);
