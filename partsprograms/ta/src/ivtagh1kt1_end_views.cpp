@@ -26,6 +26,7 @@ struct EndBody {
     int32_t edge5to25 = 0, edge25to26 = 0;
     bool chamferFits = true;
     bool flankCornerPastFoot = false;  // P13 at or past the first rib's foot P12 along the axis
+    bool footOnSide = false;           // the foot line ends on the rib's side, without a chamfer
 };
 
 // The shared points after P1; a[k] is Ak. The foot chamfer fits when (A10 - A17)/2 <= A14 - A12 - A18.
@@ -74,9 +75,24 @@ EndBody endPoints(int32_t ref, const double* a) {
                               {a[8] / 2, a[24] - f},
                               {a[17] / 2, a[24] + a[22]},
                               {a[8] / 2, a[24] + a[22] + f}};
-    for (int i = 2; i <= 39; ++i)
-        if (i != 27) b.p[i] = at(ref, xy[i][0], xy[i][1]);
-    b.flankCornerPastFoot = !(xy[13][1] < xy[12][1] - kKernelTolerance);
+    // The rib's 45-degree flank from its foot P11 down to the sides: a corner P12 below the end
+    // face -A14 would stand out of the body as a spur; the flank then ends on the end face's
+    // level, and the outline runs along it to the end face's corner P14.
+    double corner[2] = {xy[12][0], xy[12][1]};
+    if (a[10] > a[8] && corner[1] < -a[14] - kKernelTolerance && -a[14] < -a[12]) {
+        corner[0] = a[10] / 2 - (a[14] - a[12]);
+        corner[1] = -a[14];
+    }
+    // A foot line at or above the rib's foot (the chamfer's room D below 0) ends on the rib's side.
+    // It has no chamfer then.
+    b.footOnSide = !b.chamferFits && D < 0 && yb < -a[12] + a[11];
+    const double foot[2] = {a[10] / 2, yb};
+    for (int i = 2; i <= 39; ++i) {
+        if (i == 27) continue;
+        const double* c = i == 12 ? corner : b.footOnSide && (i == 21 || i == 22) ? foot : xy[i];
+        b.p[i] = at(ref, c[0], c[1]);
+    }
+    b.flankCornerPastFoot = !(xy[13][1] < corner[1] - kKernelTolerance);
     return b;
 }
 
@@ -112,7 +128,7 @@ void innerEdges(EndBody& b, double r19, std::vector<int32_t>& d) {
     L(13, 18);
     L(16, 17);
     L(19, 20);
-    int32_t foot = L(21, 22), chamfer = L(22, 12), e23 = L(23, 24), e24 = L(24, 8);
+    int32_t foot = L(21, 22), chamfer = b.footOnSide ? 0 : L(22, 12), e23 = L(23, 24), e24 = L(24, 8);
     d.push_back(b.chamferFits ? filletOrNone(foot, chamfer, r19) : foot);
     d.push_back(filletOrNone(e9, e23, r19));
     d.push_back(filletOrNone(e23, e24, r19));

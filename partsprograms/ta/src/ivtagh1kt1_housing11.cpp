@@ -119,7 +119,7 @@ public:
                 !(flatSeatFace() && (k == 31 || k == 32)) && !(shoulderAtTop() && (k == 34 || k == 36)) &&
                 !(flatSeatTop() && (k == 29 || k == 30 || k == 34 || k == 36)) && !(flatSeatDepth() && k == 29) &&
                 !(thinSeatWedges() && (k == 33 || k == 35)) && !(flatEndBlock() && (k == 54 || k == 55)) &&
-                !(flatPlate1() && k == 38) && !(thinBackRun() && backRun(k)))
+                !(flatPlate1() && k == 38) && !(flatPlate3() && k == 53) && !(thinBackRun() && backRun(k)))
                 solids.push_back({entryName(k), s[k]});
         return solids;
     }
@@ -483,7 +483,7 @@ private:
         body();
         const double start3 = noGroove() ? A(52) : A(5) - A(67);
         const double plate3 = noGroove() ? A(48) - A(46) : A(48) - A(46) - A(67) + A(5) - A(52);
-        s[53] = chamferedPlate(start3, y9, plate3, chamfer, 0, 0.5 * A(68), A(72), -A(73));
+        if (!flatPlate3()) s[53] = chamferedPlate(start3, y9, plate3, chamfer, 0, 0.5 * A(68), A(72), -A(73));
         double x = X48, y = A(34) - A(7), z = -0.5 * A(24), a = A(48) - A(47), b = A(7) - A(34) - A(49);
         double h = 0.5 * A(24) - 0.5 * A(25);
         if (flatEndBlock()) return;
@@ -571,6 +571,11 @@ private:
     // Chamfered plate 1 runs from the pocket wall X48 back to the groove's end: on one station it has
     // no depth (the driver says so).
     bool flatPlate1() const { return !noGroove() && std::fabs(A(46) - A(48) - A(67) + A(5)) < kKernelTolerance; }
+    // Chamfered plate 3 runs from the groove's end back to the corner blocks' station: on that
+    // station it has no depth (the driver says so).
+    bool flatPlate3() const {
+        return !noGroove() && std::fabs(A(48) - A(46) - A(67) + A(5) - A(52)) < kKernelTolerance;
+    }
     bool flatEndBlock() const { return std::fabs(A(7) - A(34) - A(49)) < kKernelTolerance; }
     // The tapered pieces 42 and 44 to 48 run from X47 back by A47 - A46: with the two on one station,
     // or so close that their wedges (the run's taper A59 across, HT deep) are thinner than the

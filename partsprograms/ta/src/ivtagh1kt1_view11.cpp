@@ -233,9 +233,12 @@ void RequireThinnestPieces(RootRequest& r) {
     // start V(58) before it, either way: at one station, or closer than a solid, the model goes
     // without them (gh1::DetailedModel says so).
     // Chamfered plate 3 runs from x = V(14) - V(80) to the corner blocks' station V(60) - V(58), either
-    // way: at that station it has no length.
-    RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|",
-                     std::fabs(r.V(60) - r.V(58) - r.V(80) + r.V(14) - r.V(64)), length, largest);
+    // way: at that station it has no length, and the model goes without it (gh1::DetailedModel says
+    // so).
+    const double plate3 = std::fabs(r.V(60) - r.V(58) - r.V(80) + r.V(14) - r.V(64));
+    if (plate3 >= kKernelTolerance || !GrooveLeftOut(r).empty())
+        RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|", plate3, length,
+                         largest);
     // The tapered pieces' wedges run |V(36) - V(37)|/2 tan V(71) (none without taper), in from the
     // level between the ribs or out from it; the foot ribs' run is checked in every code
     // (RequireFootRibs).
@@ -702,6 +705,14 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         if (grooveLeftOut.empty() && std::fabs(r.V(80) - pocketWall) < kKernelTolerance)
             build3d::optionalPiece("the chamfered plate 38",
                                    "V(80) = V(14) + V(58) - V(60) = " + Num(pocketWall) + ": a plate of no depth",
+                                   [] { return 0; });
+        // Chamfered plate 3 (53) runs from the groove's end V(80) to the corner blocks' station: on
+        // that station it has no depth, and the model goes without it, saying so.
+        const double cornerStation = r.V(60) - r.V(58) + r.V(14) - r.V(64);
+        if (grooveLeftOut.empty() && std::fabs(r.V(80) - cornerStation) < kKernelTolerance)
+            build3d::optionalPiece("the chamfered plate 53",
+                                   "V(80) = V(60) - V(58) + V(14) - V(64) = " + Num(cornerStation) +
+                                       ": a plate of no depth",
                                    [] { return 0; });
         if (!stationsFold.empty() || !sideCrosses.empty())
             build3d::optionalPiece("the housing's filleted shell 51", stationsFold + sideCrosses, [] { return 0; });

@@ -93,6 +93,11 @@ void RequireBoltHoles(const RootRequest& r, const int32_t (&part1)[5], const cha
             Refuse(end, holes + ", " + named(part1[2]) + " of them, must lie apart: their centres are " +
                             Num(circle * std::sin(0.5 * step * kDegToRad)) + " apart");
     }
+    // The simplified model's end component bores its flange with six holes (two on its y axis, four
+    // at the angle V(101) from its z axis) where these are: two touching leave it a seam of no
+    // width, and every code refuses them.
+    if (part1[0] == kShaftUnitBolts[0] && SixFlangeHolesTouch(circle, diameter, first))
+        Refuse(end, SixFlangeHolesTouchWhy(circle, diameter, first));
     if (from != BoltRules::Notch && !(0.5 * circle + 0.5 * diameter < 0.5 * r.V(33)))
         Refuse(end, holes + " must lie inside the end components' disc " + named(33));
     if (!(count >= 1)) return;

@@ -39,6 +39,26 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     const bool cornerCut = a[16] < top, cutAcross = cornerCut && !(slant < plateWidth);
     const double cornerX = !cornerCut ? r - a[15] : cutAcross ? r - a[13] : r - a[15] + slant;
     const double cornerY = !cornerCut ? top : cutAcross ? a[16] + a[15] - a[13] : top;
+    // The web beside the cut: the detailed model's stiffeners stand between the plate's edge and
+    // the bored plate's start R - V(69), `web` wide along x. The view draws their band square to
+    // the 45-degree cut, from the cut's ends P8 and P11 in to P27 on that start and P28, and on
+    // from P28 along x to the bored section's start R - V(59). A band reaching that start ends on
+    // it: its lower edge at P28 there, closed along it up to P29, where the line from P11 square to
+    // the cut meets it (none from a P11 on it). With the bored plate starting at or before the plate's edge the band
+    // has no width, and the view goes without it.
+    const double web = a[15] - a[18], start = r - a[13];
+    const bool squareWeb = plateWidth > kKernelTolerance && cornerCut;
+    const bool band = !squareWeb || web > kKernelTolerance;
+    const bool webToStart = squareWeb && !(cornerX + web < start - kKernelTolerance);
+    const double w27[2] = {r - a[18], squareWeb ? a[16] - web : a[27]};
+    const double w28[2] = {!squareWeb   ? r - a[18] + a[17] - a[27]
+                           : webToStart ? start
+                                        : cornerX + web,
+                           !squareWeb   ? a[17]
+                           : webToStart ? a[16] - web + start - (r - a[18])
+                                        : cornerY - web};
+    const double w29[2] = {start, webToStart ? cornerY - (start - cornerX) : w28[1]};
+    const bool fromCutToStart = webToStart && std::hypot(start - cornerX, w29[1] - cornerY) > kKernelTolerance;
     // The points in the order they are made; P10, P19 and P31 are crossings (NaN here).
     const double nan = std::nan("");
     const double xy[80][2] = {{0, 0},
@@ -68,9 +88,9 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
                               {m - a[25] / 2, -a[11]},
                               {xl, a[24] - a[11]},
                               {xl, -a[6] / 2},
-                              {r - a[18], a[27]},
-                              {r - a[18] + a[17] - a[27], a[17]},
-                              {r - a[13], a[17]},
+                              {w27[0], w27[1]},
+                              {w28[0], w28[1]},
+                              {w29[0], w29[1]},
                               {r - a[18], 0},
                               {nan, nan},
                               {r - a[13], pocket},
@@ -210,19 +230,22 @@ void body(int32_t* width, int32_t* font, int32_t* point, const double* a, const 
     l(4, 18);
     int32_t l418 = l(4, 18);
     int32_t l67drawn = sidePlate ? l(6, 7) : l67outline;
-    if (sidePlate) {
+    if (sidePlate && band) {
         // The lines to the web from the cut's ends (from the plate's top corner where it has none).
         l(cornerCut ? 8 : 11, 27);
-        l(11, 28);
+        if (!webToStart) l(11, 28);
+        if (fromCutToStart) l(11, 29);
     }
     l(13, 17);
     l(17, 19);
     int32_t l1843 = l(18, 43);
     l(25, 22);
-    l(27, 28);
-    l(28, 29);
-    int32_t l3127 = l(31, 27);
-    fillet(l631, l3127, a[26]);
+    if (band) {
+        l(27, 28);
+        if (std::hypot(w29[0] - w28[0], w29[1] - w28[1]) > kKernelTolerance) l(28, 29);
+        int32_t l3127 = l(31, 27);
+        fillet(l631, l3127, a[26]);
+    }
     fillet(l67drawn, l729, a[26]);
 
     int32_t l3233 = l(32, 33);

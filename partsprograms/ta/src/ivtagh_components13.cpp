@@ -91,6 +91,28 @@ void refuseTouchingHoles(const char* model, const std::vector<build3d::Planar>& 
                       " degrees from the z axis, run into each other");
 }
 
+}  // namespace
+
+bool SixFlangeHolesTouch(double circle, double diameter, double angle) {
+    const double c = 0.5 * circle, s = std::sin(kDegToRad * angle) * c, k = std::cos(kDegToRad * angle) * c;
+    const build3d::Planar centres[6] = {{-s, k}, {c, 0}, {s, -k}, {-c, 0}, {-s, -k}, {s, k}};
+    for (int i = 0; i < 6; ++i)
+        for (int j = i + 1; j < 6; ++j) {
+            const double apart = std::hypot(centres[i].u - centres[j].u, centres[i].v - centres[j].v);
+            if (apart > kKernelTolerance && std::fabs(apart - diameter) <= kKernelTolerance) return true;
+        }
+    return false;
+}
+
+std::string SixFlangeHolesTouchWhy(double circle, double diameter, double angle) {
+    return "the simplified model's six flange holes V(99) = " + Num(diameter) +
+           " on the circle V(98) = " + Num(circle) + ", two on its y axis and four V(101) = " + Num(angle) +
+           " degrees from its z axis, touch each other: they must stand apart, run into each other or lie on one "
+           "another";
+}
+
+namespace {
+
 // A face revolved about the frame's local line v = 0 (through (-10, 0) and (-5, 0)).
 int32_t revolveAboutU(const Frame& f, const std::vector<int32_t>& outline) {
     int32_t face = build3d::surface(build3d::contour(outline));
@@ -214,13 +236,38 @@ int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, 
     if (!(0.5 * *a3 + 0.5 * *a2 < 0.5 * *a4))
         Refuse(model, "the flange's bolt holes of diameter V(99) = " + Num(*a2) + " on the circle V(98) = " + Num(*a3) +
                           " must lie inside the flange of diameter V(33) = " + Num(*a4));
-    refuseTouchingHoles(model, {{-s, k}, {0.5 * *a3, 0}, {s, -k}, {-0.5 * *a3, 0}, {-s, -k}, {s, k}}, *a2, *a3, *a11,
-                        {"V(99)", "V(98)", "V(101)"});
-    int32_t h1 = flangeFrame.circle(r, -s, k), h2 = flangeFrame.circle(r, 0.5 * *a3, 0);
-    int32_t h3 = flangeFrame.circle(r, s, -k), h4 = flangeFrame.circle(r, -0.5 * *a3, 0);
-    int32_t h5 = flangeFrame.circle(r, -s, -k), outer = flangeFrame.circle(0.5 * *a4, 0, 0);
-    int32_t h6 = flangeFrame.circle(r, s, k);
-    int32_t flange = extrudeStyled(flangeFrame, {outer}, {h4, h2, h6, h1, h3, h5}, 1, L5 - *a7 + kSingle01);
+    const std::vector<build3d::Planar> centres{{-s, k}, {0.5 * *a3, 0}, {s, -k}, {-0.5 * *a3, 0}, {-s, -k}, {s, k}};
+    int32_t flange = 0;
+    if (build3d::holesApart(centres, *a2)) {
+        int32_t h1 = flangeFrame.circle(r, -s, k), h2 = flangeFrame.circle(r, 0.5 * *a3, 0);
+        int32_t h3 = flangeFrame.circle(r, s, -k), h4 = flangeFrame.circle(r, -0.5 * *a3, 0);
+        int32_t h5 = flangeFrame.circle(r, -s, -k), outer = flangeFrame.circle(0.5 * *a4, 0, 0);
+        int32_t h6 = flangeFrame.circle(r, s, k);
+        flange = extrudeStyled(flangeFrame, {outer}, {h4, h2, h6, h1, h3, h5}, 1, L5 - *a7 + kSingle01);
+    } else {
+        // Holes on one another are one hole; holes running into each other are cut out of the
+        // disc one after the other, an opening of their joined outline. Two that touch would
+        // leave the disc a seam of no width: every code refuses those (SixFlangeHolesTouch).
+        if (SixFlangeHolesTouch(*a3, *a2, *a11)) Refuse(model, SixFlangeHolesTouchWhy(*a3, *a2, *a11));
+        std::vector<build3d::Planar> distinct;
+        for (const build3d::Planar& c : centres)
+            if (std::none_of(distinct.begin(), distinct.end(), [&c](const build3d::Planar& d) {
+                    return std::hypot(c.u - d.u, c.v - d.v) <= kKernelTolerance;
+                }))
+                distinct.push_back(c);
+        const double depth = L5 - *a7 + kSingle01;
+        if (build3d::holesApart(distinct, *a2)) {
+            std::vector<int32_t> holes;
+            for (const build3d::Planar& c : distinct) holes.push_back(flangeFrame.circle(r, c.u, c.v));
+            flange = extrudeStyled(flangeFrame, {flangeFrame.circle(0.5 * *a4, 0, 0)}, holes, 1, depth);
+        } else {
+            flange = extrudeStyled(flangeFrame, {flangeFrame.circle(0.5 * *a4, 0, 0)}, {}, 1, depth);
+            Frame holeFrame(FrameKind::Axial, {*a7 - 1, 0, 0});
+            for (const build3d::Planar& c : distinct)
+                flange = differenceStyled(flange,
+                                          extrudeStyled(holeFrame, {holeFrame.circle(r, c.u, c.v)}, {}, 1, depth + 2));
+        }
+    }
     Frame axial(FrameKind::Axial, {0, 0, 0});
     int32_t shaft = extrudeStyled(axial, {axial.circle(0.5 * *a1, 0, 0)}, {}, 1, *a7 + kSingle01);
     // The rib plates: the trapezoid from x = a13 to L5 without the rectangle next to the flange.

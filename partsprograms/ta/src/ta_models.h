@@ -60,6 +60,12 @@ constexpr double kHousingHoldsAll = 1e300;
 int32_t IVTAGH2KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                 double* a8, double* a9, int32_t* position, std::string* missing = nullptr,
                                 double housingHolds = kHousingHoldsAll);
+// The simplified IVTAGH4KT end component's six flange holes of the diameter on the circle (two on
+// its y axis, four `angle` degrees from its z axis): whether two of them touch, their centres the
+// diameter apart within the kernel's tolerance, neither apart nor running into each other.
+bool SixFlangeHolesTouch(double circle, double diameter, double angle);
+// Why those holes are refused, naming V(98), V(99) and V(101).
+std::string SixFlangeHolesTouchWhy(double circle, double diameter, double angle);
 int32_t IVTAGH4KT_SOLID13_PART1(double* a1, double* a2, double* a3, double* a4, double* a5, double* a6, double* a7,
                                 double* a8, double* a9, double* a10, double* a11, double* a12, double* a13, double* a14,
                                 int32_t* position, std::string* missing = nullptr,

@@ -123,6 +123,12 @@ const parttest::Table kView4("GH1V4",
                                  {.values = "IVTAGH1KT1-code40", .code = 41, .counts = kView4Counts},
                                  {.values = "IVTAGH1KT1-code30", .code = 41, .counts = kView4Counts},
                                  {.values = "IVTAGH1KT1-footchamfer", .code = 41, .counts = kView4Counts},
+                                 {.values = "IVTAGH1KT1",
+                                  .label = "shortend",
+                                  .changes = "V(17) = 135",
+                                  .code = 41,
+                                  .extents = {{-120, -138, 120, 265}}},
+                                 {.values = "IVTAGH1KT1", .label = "shortend", .changes = "V(17) = 135", .code = 51},
                              },
                              viewParts());
 PARTTEST_FAMILY_TABLE(GH1V4, kView4);
@@ -183,6 +189,22 @@ TEST(GH1V4, FootChamferCutShortWhenItDoesNotFit) {
     expectEnd(d, 90, -150, 2, "the chamfer's end on the foot line");
     const parttest::Drawing& fits = kView4.result("IVTAGH1KT1", 41).drawing;
     EXPECT_EQ(fits.lineEndsAt(90, -150, 1e-5), 0);
+}
+
+// An end face V(17) = 135 below the axis, short of the rib's 45-degree corner (100, -140): the
+// flank from the rib's foot (120, -120) ends on the end face's level at (105, -135), which runs on
+// to the end face's corner (80, -135); the foot line yb = -105, above the rib's foot, ends on the
+// rib's side x = 120 without a chamfer: nothing below the end face (the centre line 3 below it)
+// or beside the ribs.
+TEST(GH1V4, ShortEndFaceCutsTheRibsFlank) {
+    for (int code : {41, 51}) {
+        const parttest::Drawing& d = kView4.result("IVTAGH1KT1", code, "shortend").drawing;
+        EXPECT_EQ(d.horizontalAt(-135), (std::pair<double, double>{-105, 105})) << code;
+        expectEnd(d, 105, -135, 2, "the flank's end on the end face's level");
+        expectEnd(d, 100, -140, 0, "no corner below the end face");
+    }
+    const parttest::Drawing& four = kView4.result("IVTAGH1KT1", 41, "shortend").drawing;
+    expectEnd(four, 135, -105, 0, "no chamfer beside the rib");
 }
 
 // View 5: the circle of diameter V(89) = 80 about the origin and the octagonal boss from y = 50

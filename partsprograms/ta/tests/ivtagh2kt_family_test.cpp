@@ -768,6 +768,7 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 17},
         {.values = "IVTAGH2KT", .label = "sideplateoffcorner", .changes = "V(12) = 200", .code = 21, .at = kLow},
+        {.values = "IVTAGH2KT", .label = "webband", .changes = "V(12) = 250", .code = 21, .at = kLow},
         {.values = "IVTAGH2KT", .label = "sideplatelow", .changes = "V(66) = 680", .code = 21, .at = kLow},
         {.values = "IVTAGH2KT", .label = "sideplatecorner", .changes = "V(19) = 0", .code = 21, .at = kLow},
         // The side plate's hole across its edge is cut out of it as a notch, one clear beside it is
@@ -1125,14 +1126,26 @@ TEST(IVTAGH2KT, StepBeyondTheFaceDrawsTheDisc) {
 
 // View 2's side plate corner, cut at 45 degrees from the plate's edge at y = V(66) as the models
 // cut it (not at x = R - V(69) - V(66) + V(68) = 200, where the main set's web lines meet it): from
-// (190, 170) to the top at (220, 200) with the edge V(12) = 200; with the cut as wide as the plate
+// (190, 170) to the top at (220, 200) with the edge V(12) = 200, the bored plate's start R - V(69)
+// = 180 outside it: no web band, the cut's ends meeting the plate's edge and top alone. With the
+// edge V(12) = 250 the web band, as wide as the stiffeners (V(12) - V(69) = 40 along x), runs
+// square to the cut from its ends (140, 170) and (170, 200) to (180, 130) on the bored plate's
+// start and (210, 160), and on along x to the section's start (220, 160). With the cut as wide as the plate
 // (V(19) = 0, top 225) across it to the section's start at (220, 220), which rises on to the top;
 // with the corner above the top (V(66) = 680) none, the edge rising to the top at (170, 200).
 TEST(IVTAGH2KT, SidePlateCornerFromItsEdge) {
     const parttest::Drawing& off = kTable.result("IVTAGH2KT", 21, "sideplateoffcorner").drawing;
-    EXPECT_EQ(off.lineEndsAt(190, 170), 3);
-    EXPECT_EQ(off.lineEndsAt(220, 200), 3);
+    EXPECT_EQ(off.lineEndsAt(190, 170), 2);
+    EXPECT_EQ(off.lineEndsAt(220, 200), 2);
     EXPECT_EQ(off.lineEndsAt(200, 200), 0);
+    EXPECT_EQ(off.lineEndsAt(180, 160), 0);
+    const parttest::Drawing& wide = kTable.result("IVTAGH2KT", 21, "webband").drawing;
+    EXPECT_EQ(wide.lineEndsAt(140, 170), 3);
+    EXPECT_EQ(wide.lineEndsAt(170, 200), 3);
+    EXPECT_EQ(wide.lineEndsAt(180, 130), 3);
+    EXPECT_EQ(wide.lineEndsAt(210, 160), 3);
+    EXPECT_EQ(wide.horizontalAt(160), (std::pair<double, double>{210, 220}));
+    EXPECT_EQ(wide.lineEndsAt(210, 190), 0);
     const parttest::Drawing& across = kTable.result("IVTAGH2KT", 21, "sideplatecorner").drawing;
     EXPECT_EQ(across.lineEndsAt(220, 220), 3);
     EXPECT_EQ(across.lineEndsAt(200, 225), 0);

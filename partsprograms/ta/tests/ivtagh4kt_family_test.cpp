@@ -253,14 +253,33 @@ const parttest::Table kTable(
          .at = kBom,
          .solids = 18,
          .whole = kWhole},
-        // The flange's off-axis holes turned onto the y axis lie on the two holes there.
+        // The flange's off-axis holes turned onto the y axis lie on the two holes there: the
+        // simplified model bores the two (it was refused). Holes of 100.1 on the circle 200, 30
+        // degrees from z, run into each other and are cut out as one opening; at 100 they touch
+        // (a seam of no width), refused in every code, at 99.9 they stand apart.
+        {.values = "IVTAGH4KT", .label = "holesony", .changes = "V(101) = 90", .code = 13, .at = kBom},
+        {.values = "IVTAGH4KT", .label = "holesinto", .changes = "V(99) = 100.1\nV(100) = 1", .code = 13, .at = kBom},
+        {.values = "IVTAGH4KT", .label = "holesapart", .changes = "V(99) = 99.9\nV(100) = 1", .code = 13, .at = kBom},
         {.values = "IVTAGH4KT",
-         .label = "holesony",
-         .changes = "V(101) = 90",
+         .label = "holestouch",
+         .changes = "V(99) = 100\nV(100) = 1",
          .code = 13,
          .status = kRefused,
-         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the holes V(99) = 22 on the circle V(98) = 200, four of them "
-                  "V(101) = 90 degrees from the z axis, run into each other"},
+         .fault = "IVTAGH4KT: IVTAGH4KT_SOLID13_PART1: the simplified model's six flange holes V(99) = 100 on the "
+                  "circle V(98) = 200, two on its y axis and four V(101) = 30 degrees from its z axis, touch each "
+                  "other"},
+        {.values = "IVTAGH4KT",
+         .label = "holestouch",
+         .changes = "V(99) = 100\nV(100) = 1",
+         .code = 11,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH2KT_SOLID11_PART1: the simplified model's six flange holes V(99) = 100"},
+        {.values = "IVTAGH4KT",
+         .label = "holestouch",
+         .changes = "V(99) = 100\nV(100) = 1",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTAGH4KT: IVTAGH4KT_VIEW4: the simplified model's six flange holes V(99) = 100"},
         // Bolt holes beyond the flange's edge or of no diameter left the cut flange unbuilt, the
         // refusal naming no value; holes four times as wide as the main set's run into the notch
         // about the second shaft, refused as the detailed model and the views refuse them (the
@@ -524,6 +543,15 @@ const parttest::Table kTable(
          .changes = "V(99) = 88\nV(100) = 1\nV(101) = 90",
          .code = 41,
          .at = kLow},
+        {.values = "IVTAGH4KT",
+         .label = "firstpluginhole",
+         .changes = "V(99) = 88\nV(100) = 1\nV(101) = 90",
+         .code = 13,
+         .note = "left out the first plug (about y = V(93) = -120, z = -V(92) = 0, V(96) = 30 across, it lies within "
+                 "the bored section's slot V(40) = 20 either side of the axis from V(45) - V(17) = -180 up, where the "
+                 "housing's face is open, and within the flange's bolt hole 1 of diameter V(99) = 88 about y = -100, z "
+                 "= 0 through the end component's disc)",
+         .at = kBom},
         // A side plate's edge past the bored section's start leaves the plate no width: the view
         // draws without it, as the models go without it (it was refused).
         {.values = "IVTAGH4KT", .label = "sideplateback", .changes = "V(12) = 150", .code = 61, .at = kHalf},

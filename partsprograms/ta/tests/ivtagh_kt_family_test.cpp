@@ -498,6 +498,18 @@ const parttest::Table kGh7kt1(
              .fault = "IVTAGH7KT1: IVTAGH1KT1_SOLID11: the bore at V(11) = 80, V(13) = 50 of diameter V(21) = 20 "
                       "must lie inside the bored plate"},
             {.values = "IVTAGH7KT1", .label = "boreoffhub", .changes = "V(11) = 60.5", .code = 11, .at = kBom},
+            // The groove's end V(80) = 300 on the corner blocks' station V(60) - V(58) + V(14) - V(64):
+            // chamfered plate 3 has no depth, and the detailed model goes without it (it was refused
+            // there alone, the other codes building); 0.01 off it the plate is built.
+            {.values = "IVTAGH7KT1",
+             .label = "plate3nodepth",
+             .changes = "V(80) = 300",
+             .code = 11,
+             .note = "left out the chamfered plate 53 (V(80) = V(60) - V(58) + V(14) - V(64) = 300: a plate of no "
+                     "depth)",
+             .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "plate3nodepth", .changes = "V(80) = 300", .code = 13, .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "plate3short", .changes = "V(80) = 300.01", .code = 11, .at = kBom},
             // The bored plate (x 0 to 100, y from the hub's 50 to 195) steps up to V(67) = 190 at
             // x = V(64) + V(58) - V(70) = 70. A step past its top or its end, refused before, leaves
             // the plate without it; a bore across the step is cut out of the plate; a step before
