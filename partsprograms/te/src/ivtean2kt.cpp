@@ -29,11 +29,12 @@ struct ViewPair {
 const ViewPair kAn2Views[5] = {
     {IVTEAN2KT_VIEW2,
      [](const Values& v) {
-         return v.only({{12, 12}, {14, 15}, {17, 22}, {27, 50}, {56, 60}, {65, 66}, {68, 68}, {71, 72}, {74, 75}});
+         return v.only({{12, 12}, {14, 22}, {24, 25}, {27, 51}, {56, 60}, {65, 68}, {71, 72}, {74, 75}});
      },
      IVTEAN2KT_VIEW2_B,
      [](const Values& v) {
-         return v.only({{12, 12}, {14, 18}, {68, 68}, {20, 20}, {27, 48}, {50, 50}, {65, 67}, {71, 72}, {56, 60}});
+         return v.only(
+             {{12, 12}, {14, 18}, {68, 68}, {20, 20}, {24, 25}, {27, 48}, {50, 51}, {65, 67}, {71, 72}, {56, 60}});
      }},
     {IVTEAN2KT_VIEW3,
      [](const Values& v) {
@@ -107,16 +108,15 @@ const ViewPair kAn2Views[5] = {
      [](const Values& v) {
          return v.only({{11, 11},
                         {13, 13},
-                        {16, 18},
-                        {20, 22},
+                        {16, 22},
                         {24, 25},
                         {32, 32},
                         {34, 34},
                         {36, 38},
                         {42, 46},
-                        {49, 50},
+                        {49, 51},
                         {58, 62},
-                        {67, 68},
+                        {66, 68},
                         {71, 75}});
      },
      IVTEAN2KT_VIEW6_B,
@@ -131,7 +131,7 @@ const ViewPair kAn2Views[5] = {
                         {34, 34},
                         {36, 38},
                         {42, 46},
-                        {50, 50},
+                        {50, 51},
                         {67, 67},
                         {71, 72},
                         {58, 62}});
@@ -157,6 +157,7 @@ bool an2HandOver(const Request& r) {
         } else {
             // The section as the views check it, so that a size gets one answer.
             checkHousingSection("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
+            if (variantB(r.v)) checkVariantRidge("IVTEAN2KT_SOLID13", r.v);
             checkWaistInHeight("IVTEAN2KT_SOLID13", r.v, an2Housing(r.v, r.v(75) == 6.0));
             if (!variantB(r.v)) checkShaftPieceEnd("IVTEAN2KT_SOLID13", r.v, r.V(74) != 20.0);
             checkShoulderCornerFillet("IVTEAN2KT_SOLID13", r.v, r.V(74), r.V(75));
@@ -169,6 +170,7 @@ bool an2HandOver(const Request& r) {
     // The section as the detailed model builds it: with the side lugs for the detail code V(75) = 6.
     const std::string routine = "IVTEAN2KT_VIEW" + std::to_string(r.view);
     checkHousingSection(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
+    if (variantB(r.v)) checkVariantRidge(routine.c_str(), r.v);
     checkWaistInHeight(routine.c_str(), r.v, an2Housing(r.v, r.v(75) == 6.0));
     checkBandEnds(routine.c_str(), r.v, r.view);
     checkAnDrawnSizes(routine.c_str(), r.view, r.v);

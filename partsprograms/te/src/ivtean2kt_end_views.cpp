@@ -121,9 +121,17 @@ Section section(int32_t R, const Values& V, const SectionShape& shape, double in
 namespace {
 
 // The section of the IVTEAN2KT views: the _B one with 45-degree corners like IVTEAN3KT's.
+// A recess as wide as the faces or wider cuts into the lower chamfers: no bottom face is left.
 SectionShape shapeOf(const Values& V, bool b) {
-    if (b) return {V(16) / 2, (V(67) - V(16)) / 2 - V(65), V(66) - V(65) - (V(67) - V(16)) / 2};
-    return {V(16) / 2, V(66) / 2 - V(65) - V(19) / 2, V(66) / 2 - V(65) + V(19) / 2};
+    SectionShape shape = b ? SectionShape{V(16) / 2, (V(67) - V(16)) / 2 - V(65), V(66) - V(65) - (V(67) - V(16)) / 2}
+                           : SectionShape{V(16) / 2, V(66) / 2 - V(65) - V(19) / 2, V(66) / 2 - V(65) + V(19) / 2};
+    double t = 0, z = 0;
+    if (an2Ridge(V, b, &t, &z)) {
+        shape.cornerX = z;
+        shape.ridge = true;
+        shape.ridgeY = t - V(65);
+    }
+    return shape;
 }
 
 }  // namespace
@@ -143,17 +151,18 @@ namespace {
 int32_t sectionOutline(const Section& s, const Values& V, bool b) {
     const int32_t g = openGroup();
     const auto [L8, L9, L10, L11, L12, L13, L14, L15, L16, L17, L18, L19, L20, L21] = sectionLines(s);
+    // Where the recess cuts into the lower chamfers (no bottom face), its sides meet them sharp.
     if (!b) {
         fillet(L8, L9, recessTopFillet(V));
-        fillet(L9, L10, V(46));
+        if (L10 != 0) fillet(L9, L10, V(46));
     }
     const double corner = b ? V(50) : V(49);
-    fillet(L10, L11, corner);
+    if (L10 != 0) fillet(L10, L11, corner);
     fillet(L13, L14, corner);
     fillet(L15, L19, corner);
-    fillet(L17, L18, corner);
+    if (L17 != 0) fillet(L17, L18, corner);
     if (!b) {
-        fillet(L21, L17, V(46));
+        if (L17 != 0) fillet(L21, L17, V(46));
         fillet(L20, L21, recessTopFillet(V));
     }
     if (b || V(71) == 0.0) {

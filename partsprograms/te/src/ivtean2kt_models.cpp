@@ -492,12 +492,28 @@ void checkHousingModel(const char* routine, const Values& V, const HousingModel&
     checkRoundedCorners(routine, V, k);
 }
 
-bool simplifiedRidge(const Values& V, double* t, double* z) {
-    const double c = (V(66) - V(19)) / 2, wall = V(24) / 2 - V(25) / 2;
+bool recessRidge(const Values& V, double c, double* t, double* z) {
+    const double wall = V(24) / 2 - V(25) / 2;
     if (!(V(24) >= V(16) && wall > 0 && V(51) > 0 && c > 0)) return false;
     *t = (V(24) / 2 - V(16) / 2) / (wall / V(51) + (V(67) / 2 - V(16) / 2) / c);
     *z = V(24) / 2 - wall * *t / V(51);
     return *t <= V(51) && *t < c;
+}
+
+bool simplifiedRidge(const Values& V, double* t, double* z) { return recessRidge(V, (V(66) - V(19)) / 2, t, z); }
+
+bool an2Ridge(const Values& V, bool b, double* t, double* z) {
+    return !(V(24) < V(16)) && recessRidge(V, b ? (V(67) - V(16)) / 2 : (V(66) - V(19)) / 2, t, z);
+}
+
+void checkVariantRidge(const char* routine, const Values& V) {
+    double t = 0, z = 0;
+    if (!(V(16) > 0) || !an2Ridge(V, false, &t, &z) || an2Ridge(V, true, &t, &z)) return;
+    Refuse(routine, "the base recess V(24) = " + Num(V(24)) + ", as wide as the faces V(16) = " + Num(V(16)) +
+                        " or wider and narrowing to its top V(25) = " + Num(V(25)) +
+                        ", must also meet the 45-degree lower chamfers of the V(74) = 40 views, (V(67) - V(16))/2 = " +
+                        Num((V(67) - V(16)) / 2) + " high, within its depth V(51) = " + Num(V(51)) +
+                        " and their height: else it leaves their section no base");
 }
 
 void checkFaceWidth(const char* routine, const Values& V, bool ridges) {
@@ -679,6 +695,15 @@ HousingModel an2Section(const Values& V) {
     HousingModel k;
     k.sideFoot = -V(65) + (V(66) - V(19)) / 2;
     k.baseCorner = V(16) / 2;
+    // A recess as wide as the bottom face or wider cuts into the lower chamfers: its sloping sides
+    // meet them at the ridges, the housing's lowest edges, and no bottom face is left.
+    k.recessRidges = true;
+    double t = 0, z = 0;
+    if (an2Ridge(V, false, &t, &z)) {
+        k.ridge = true;
+        k.ridgeY = -V(65) + t;
+        k.ridgeZ = z;
+    }
     return k;
 }
 
@@ -708,6 +733,7 @@ void IVTEAN2KT_VIEW11(int32_t* p3, const Values& V) {
         Refuse("IVTEAN2KT_SOLID11", "the detail code V(75) = " + Num(V(75)) + " is none of 6, 7 and 9");
     if (V(75) == 6.0) checkHousingSection("IVTEAN2KT_SOLID11", V, an2Housing(V, true));
     if (V(75) == 7.0 || V(75) == 9.0) checkHousingSection("IVTEAN2KT_SOLID11_ALT", V, an2Housing(V, false));
+    if (V(74) == 40.0) checkVariantRidge(V(75) == 6.0 ? "IVTEAN2KT_SOLID11" : "IVTEAN2KT_SOLID11_ALT", V);
     checkHousingSolids(V(75) == 6.0 ? "IVTEAN2KT_SOLID11" : "IVTEAN2KT_SOLID11_ALT", V, an2Housing(V, V(75) == 6.0));
     checkOutputComponent("IVTEAN2KT_SOLID11", V, V(74), V(75));
     RequireFeatureSize("IVTEAN2KT_SOLID11", "the plug's thread", 55, V(55), 0.1, "its head's rounded edge");
@@ -961,6 +987,7 @@ void IVTEAN2KT_VIEW13(int32_t* p3, const Values& V) {
     o.bores = V(75) == 6.0;
     o.shaftHoles = V(75) == 7.0;
     o.secondRib = V(74) != 20.0;
+    o.recessRidges = true;
     simplifiedModel(p3, V, o);
 }
 

@@ -8,6 +8,7 @@
 
 #include "draw2d.h"
 #include "ivtean2kt.h"
+#include "ivtean_housing_models.h"
 #include "ivtean_housing_views.h"
 #include "ivtefu1kt_hub.h"
 #include "tivrend/constants.h"
@@ -334,6 +335,9 @@ void view2(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b)
     o.step = o.lower;
     o.cornerRadius = b ? V(50) : V(49);
     o.lowerCorners = true;
+    // A recess that cuts into the lower chamfers leaves the housing's lowest edges at its ridges.
+    double t = 0, z = 0;
+    if (an2Ridge(V, b, &t, &z)) o.lift = t;
     o.holes = sideHoles(V);
     o.outputSide = [&] {
         if (b)
@@ -349,6 +353,12 @@ void view36(int32_t* ref, int32_t* width, int32_t* font, const Values& V, bool b
     HousingPlan o;
     o.below = below;
     o.innerHalf = V(16) / 2;
+    // Seen from below, a recess that cuts into the lower chamfers runs out to the ridges.
+    double t = 0, z = 0;
+    if (below && an2Ridge(V, b, &t, &z)) {
+        o.ridge = true;
+        o.innerHalf = z;
+    }
     o.outlineRadius = b ? V(50) : V(73) == 1.0 ? V(49) : 0;
     o.topRadius = b && !below ? V(50) : 0;
     if (below) o.recessRadius = V(46);

@@ -108,6 +108,15 @@ void checkHousingModel(const char* routine, const Values& V, const HousingModel&
 // its sloping sides meet them nowhere).
 void checkFaceWidth(const char* routine, const Values& V, bool ridges = false);
 bool simplifiedRidge(const Values& V, double* t, double* z);
+// The same for lower chamfers c high, from the faces' corners at V(16)/2 out to V(67)/2.
+bool recessRidge(const Values& V, double c, double* t, double* z);
+// IVTEAN2KT's ridges: in the section of its models and plain views ((V(66) - V(19))/2 high
+// chamfers), or with b in that of its V(74) = 40 views (45-degree chamfers, (V(67) - V(16))/2 high);
+// false for a recess narrower than the faces.
+bool an2Ridge(const Values& V, bool b, double* t, double* z);
+// Refuses, for V(74) = 40, a recess that cuts into the models' lower chamfers but meets the _B views'
+// nowhere within its depth: every IVTEAN2KT code runs it, so that a size gets one answer.
+void checkVariantRidge(const char* routine, const Values& V);
 // The housings of the detailed models of IVTEAN2KT (with the side lugs or without) and IVTEAN3KT.
 // The plug on the housing face, V(55) across at V(54) to the side (-z) and V(53) up, stands
 // wholly off the housing k's section (its octagon, the corners' roundings aside): it would hang in

@@ -362,6 +362,46 @@ const parttest::Table kTable(
          .status = kRefused,
          .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the top and bottom faces' width V(16) = 0 must be greater than "
                   "0 and than the base recess V(24) = 120 in the bottom face"},
+        // A base recess wider than the faces (280 against 180, 198 at its top) cuts into the lower
+        // chamfers: its sloping sides meet them 9.8 up, no bottom face left, in every code. With its
+        // top past V(51) + 90 either side its sides meet them nowhere within its depth: refused.
+        {.values = kMain,
+         .label = "recessridges",
+         .changes = "V(24) = 280\nV(25) = 198",
+         .code = 11,
+         .at = kBom,
+         .solids = 17,
+         .styles = styles(14, 0, 3)},
+        {.values = kMain, .label = "recessridges", .changes = "V(24) = 280\nV(25) = 198", .code = 13, .at = kBom},
+        {.values = kMain, .label = "recessridges", .changes = "V(24) = 280\nV(25) = 198", .code = 21, .at = kBelow},
+        {.values = kMain, .label = "recessridges", .changes = "V(24) = 280\nV(25) = 198", .code = 41, .at = kBelow},
+        {.values = kMain, .label = "recessridges", .changes = "V(24) = 280\nV(25) = 198", .code = 61, .at = kBelow},
+        {.values = kB, .label = "recessridgesB", .changes = "V(24) = 280\nV(51) = 40", .code = 41, .at = kBelow},
+        {.values = kB, .label = "recessridgesB", .changes = "V(24) = 280\nV(51) = 40", .code = 61, .at = kBelow},
+        {.values = kMain,
+         .label = "recesspastridges",
+         .changes = "V(24) = 280\nV(25) = 202",
+         .code = 41,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_VIEW4: the top and bottom faces' width V(16) = 180 must be greater than 0 "
+                  "and than the base recess V(24) = 280 in the bottom face, or the recess, narrowing to its top "
+                  "V(25) = 202, meet the lower chamfers (V(66) - V(19))/2 = 60 high within its depth V(51) = 10"},
+        // The V(74) = 40 views' chamfers (60 high) are lower than the models' (100 with V(19) = 100):
+        // a deep recess meeting the models' at 78.6 up passes the views' and is refused in every code.
+        {.values = kB,
+         .label = "recesspastridgesB",
+         .changes = "V(19) = 100\nV(24) = 400\nV(51) = 200",
+         .code = 13,
+         .status = kRefused,
+         .fault = "IVTEAN2KT: IVTEAN2KT_SOLID13: the base recess V(24) = 400, as wide as the faces V(16) = 180 or "
+                  "wider and narrowing to its top V(25) = 80, must also meet the 45-degree lower chamfers of the "
+                  "V(74) = 40 views, (V(67) - V(16))/2 = 60 high, within its depth V(51) = 200 and their height: "
+                  "else it leaves their section no base"},
+        {.values = kMain,
+         .label = "deepridges",
+         .changes = "V(19) = 100\nV(24) = 400\nV(51) = 200",
+         .code = 51,
+         .at = kBelow},
         // The views draw the section the models build: refused on the same values, before
         // anything is drawn.
         {.values = kMain,
