@@ -458,15 +458,24 @@ void checkGh2Sizes(const RootRequest& r) {
                    Num(-inner) + ": V23 - V48/2 = " + Num(r.V(23) - r.V(48) / 2) + " must be below " + Num(inner));
     // The inner vertical edges x = -+V58/2 rise from their start V76 below the axis to the circle V37
     // that the front views draw them ending on: a start at or inside that circle leaves them no
-    // length there.
-    if (r.V(58) < r.V(37)) {
+    // length there, and they end where their slanted lower parts, from the feet V18 slanting in by
+    // tan(V85) (V18 - V76), meet it; feet inside it too leave them nothing to end on.
+    if (r.V(58) < r.V(37) && std::fabs(r.V(85)) < 90) {
         const double onCircle = std::sqrt(r.V(37) * r.V(37) - r.V(58) * r.V(58)) / 2;
-        if (!(r.V(76) > onCircle))
-            Refuse("IVTIGH2KT", "the inner edges' start V(76) = " + Num(r.V(76)) +
-                                    " must lie below the circle V(37) = " + Num(r.V(37)) +
-                                    " where the inner edges V(58)/2 = " + Num(r.V(58) / 2) +
-                                    " from the axis meet it, at " + Num(onCircle));
+        const double feet = r.V(58) / 2 + std::tan(r.V(85) * kDegToRad) * (r.V(18) - r.V(76));
+        if (!(r.V(76) > onCircle + 1e-6) && !(std::hypot(feet, r.V(18)) > r.V(37) / 2 + 1e-6))
+            Refuse("IVTIGH2KT", "the inner edges' start V(76) = " + Num(r.V(76)) + " lies inside the circle V(37) = " +
+                                    Num(r.V(37)) + " (it meets the inner edges V(58)/2 = " + Num(r.V(58) / 2) +
+                                    " from the axis at " + Num(onCircle) + "): their feet at x = -+" + Num(feet) +
+                                    ", y = -V(18) = " + Num(-r.V(18)) + " must lie outside it");
     }
+    // The coloured model's covers are drilled by the bore V40 about y = -V41 and end below on the
+    // lower side -V76: a bore reaching to that side or past it cuts the covers open (they were not
+    // built).
+    if (!(r.V(41) + r.V(40) / 2 < r.V(76) - kKernelTolerance))
+        Refuse("IVTIGH2KT", "the covers' bore V(40) = " + Num(r.V(40)) + " about y = -V(41) = " + Num(-r.V(41)) +
+                                " must end above their lower side -V(76) = " + Num(-r.V(76)) +
+                                ": V(41) + V(40)/2 = " + Num(r.V(41) + r.V(40) / 2) + " reaches it");
     // The inner vertical edges x = -+V58/2 come down from V56 to the circle C2 (V38) that ends them
     // in the front views: edges clear of it have nothing to end on there (the front views refuse
     // them themselves, naming the edge; the other codes drew the size).

@@ -159,8 +159,18 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.make(52, -V58 / 2, 0);
     p.make(53, V58 / 2, 0);
     const AxisCircle c1{circle(*v37 / 2, n1), *v37, "V(37)"};
-    p.first(54, c1, 4, 52);
-    p.first(55, c1, 32, 53);
+    // The inner edges rise from their start V76 below the axis to C1, which ends them: a start at or
+    // inside C1 leaves them no length there, and they end where their slanted lower parts from the
+    // feet meet it (the dispatch refuses feet inside it).
+    const double r1 = *v37 / 2, h1 = V58 / 2 < r1 ? std::sqrt(r1 * r1 - V58 * V58 / 4) : 0;
+    const bool startInC1 = V58 / 2 < r1 && !(V76 > h1 + 1e-6);
+    if (startInC1) {
+        p.first(54, c1, 5, 4);
+        p.first(55, c1, 31, 32);
+    } else {
+        p.first(54, c1, 4, 52);
+        p.first(55, c1, 32, 53);
+    }
     p.make(56, 0, -*v41);
     const int32_t n2 = normalAt(p[56]);
     p.make(57, -*v43 / 2, -*v41 + *v42);
@@ -211,7 +221,6 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
     p.first(89, c1, 64, 66);
     // The inner vertical edges come down from V56 across the circle C1, whose arcs end on them: an
     // end at or inside C1 leaves them inside it, and its arcs end where their lines meet it.
-    const double r1 = *v37 / 2, h1 = V58 / 2 < r1 ? std::sqrt(r1 * r1 - V58 * V58 / 4) : 0;
     if (V58 / 2 < r1 && !(*v56 > h1)) {
         p.make(90, -V58 / 2, h1);
         p.make(91, V58 / 2, h1);
@@ -345,6 +354,8 @@ void IVTIGH2KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, double* v24
         if (a == 18 && levelCut)
             line(levelLeft, levelRight);
         else if ((b == 84 || b == 85) && !edgesToC2)
+            continue;
+        else if ((b == 54 || b == 55) && startInC1)
             continue;
         else
             L(a, b);

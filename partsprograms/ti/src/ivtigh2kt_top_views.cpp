@@ -52,9 +52,13 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
     // A top face V62 as wide as the top V63 or wider has no chamfers: the step is the top's edge.
     const double topFace = std::fmin(*v62, *v63);
     const bool chamfers = topFace < *v63;
+    // A foot step or a top on the spigot edge leaves that run no length: the step or the top's edge
+    // rises from the spigot edge's corner, the run and its fillet left out.
     const ta::StepEnd spigot{"the spigot edge V(57)/2", *v57 / 2};
-    if (chamfers) ta::RequireStep("IVTIGH2KT_VIEW36", "the lower edge", spigot, {"the foot step V(62)/2", topFace / 2});
-    ta::RequireStep("IVTIGH2KT_VIEW36", "the lower edge", spigot, {"the top V(63)/2", *v63 / 2});
+    const bool stepRun = chamfers && !StepOfNoLength(topFace / 2 - *v57 / 2),
+               topRun = !StepOfNoLength(*v63 / 2 - *v57 / 2);
+    if (stepRun) ta::RequireStep("IVTIGH2KT_VIEW36", "the lower edge", spigot, {"the foot step V(62)/2", topFace / 2});
+    if (topRun) ta::RequireStep("IVTIGH2KT_VIEW36", "the lower edge", spigot, {"the top V(63)/2", *v63 / 2});
     const int32_t W = *width, F = *font, o = *point;
     setDefaults(F, W);
     const double V16 = *v16, y50 = *v50 / 2, x38 = *v38 / 2, y14 = *v14 / 2, V13 = *v13, y51 = *v51 / 2, y61 = *v61 / 2,
@@ -109,10 +113,11 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
     const double drop = y51 - y61, run = -*v59 / 2 + T + *v57 / 2, slant = std::hypot(T, y50 - y61);
     const double r8 = std::min(FilletOnStep(V89, drop), FilletOnStep(V89, run)),
                  r9 = std::min(FilletOnStep(V89, run), FilletOnStep(V89, slant));
-    const int32_t l24 = chamfers ? line(p13, p14) : 0, l25 = line(p13, p15),
+    const int32_t l24 = stepRun ? line(p13, p14) : 0, l25 = topRun ? line(p13, p15) : 0,
                   l26 = StepOfNoLength(drop) ? 0 : line(p13, p18), l27 = chamfers ? line(p14, p16) : 0,
                   l28 = line(p15, p17);
-    const int32_t f6 = chamfers ? fillet(l24, l27, V89) : 0, f7 = fillet(l25, l28, V89), l29 = line(p18, p23);
+    const int32_t f6 = stepRun ? fillet(l24, l27, V89) : 0, f7 = topRun ? fillet(l25, l28, V89) : 0,
+                  l29 = line(p18, p23);
     setDefaultWidth(2);
     const int32_t l30 = line(p19, p20), l31 = line(p21, p22);
     setDefaultWidth(1);

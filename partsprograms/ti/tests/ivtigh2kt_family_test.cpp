@@ -254,16 +254,15 @@ const parttest::Table kTable(
         side("IVTIGH2KT", 31, "nofillets", "V(89) = 0"),
         // The lower edge of views 3 and 6 runs out from the spigot edge V(57)/2 = 80 to the foot step
         // V(62)/2 and the top V(63)/2: a run of no length failed in the fillet at its end (error 123
-        // in ARCF2E), naming no value; half a step longer it draws. (The top level V(55) = 65 keeps the
-        // top corners, 30 below the top at 100, above it.)
-        refused("spigotonstep", "V(62) = 160\nV(55) = 65", 61,
-                "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the foot step V(62)/2 = 80 has "
-                "no length: the two must differ"),
+        // in ARCF2E), naming no value; then those views refused it while the other codes drew it.
+        // The step (or the top's edge) now rises from the spigot edge's corner, the run left out.
+        // (The top level V(55) = 65 keeps the top corners, 30 below the top at 100, above it.)
+        side("IVTIGH2KT", 61, "spigotonstep", "V(62) = 160\nV(55) = 65"),
+        side("IVTIGH2KT", 31, "spigotonstep", "V(62) = 160\nV(55) = 65"),
         // A top V(63) = 160 under the top face V(62) = 200 has no chamfers, its edge the top's: on the
         // spigot edge V(57)/2 = 80 the lower edge has no length there either.
-        refused("spigotontop", "V(63) = 160", 31,
-                "IVTIGH2KT_VIEW36: the lower edge from the spigot edge V(57)/2 = 80 to the top V(63)/2 = 80 has no "
-                "length: the two must differ"),
+        side("IVTIGH2KT", 31, "spigotontop", "V(63) = 160"),
+        side("IVTIGH2KT", 61, "spigotontop", "V(63) = 160"),
         {.values = "IVTIGH2KT",
          .label = "shortstep",
          .changes = "V(62) = 160.5\nV(55) = 65",
@@ -331,9 +330,20 @@ const parttest::Table kTable(
         }(),
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "ribpastplate", "V(56) = 44.8"),
         model("IVTIGH2KT", 12, "lugpastcircle", "V(56) = 44.8"),
-        refused("startinsidec1", "V(76) = 69.282", 13,
-                "the inner edges' start V(76) = 69.282 must lie below the circle V(37) = 160 where the inner edges "
-                "V(58)/2 = 40 from the axis meet it, at 69.282"),
+        // The inner edges' start V76 inside the circle C1 (which they meet at 69.282) leaves them no
+        // length below it: the front views end C1 on their slanted lower parts instead, and every
+        // code draws it, just inside and well inside. The coloured model's covers end on that side
+        // below their bore V40 about -V41, down to 65: at 65 every code refuses it.
+        model("IVTIGH2KT", 12, "startinsidec1", "V(76) = 69.282"),
+        // (The left boss's top V36/2 + T1 + V65 rises with T1 = V18 - V76, to 130.718 and 134.9.)
+        frontUpTo(21, 130.718, "startinsidec1", "V(76) = 69.282"),
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "startwellinsidec1", "V(76) = 65.1"),
+        frontUpTo(21, 134.9, "startwellinsidec1", "V(76) = 65.1"),
+        frontUpTo(71, 134.9, "startwellinsidec1", "V(76) = 65.1"),
+        refused("boreonlowerside", "V(76) = 65", 13,
+                "the covers' bore V(40) = 30 about y = -V(41) = -50 must end above their lower side -V(76) = -65: "
+                "V(41) + V(40)/2 = 65 reaches it"),
+        refused("boreonlowerside", "V(76) = 65", 21, "the covers' bore V(40) = 30"),
         // A foot hole whose edge falls on its pad's end: the coloured model failed naming no value.
         refused("holeonpadend", "V(48) = 44", 11,
                 "the foot hole V(21) = 14 at x = -85 has its edge on the end x = -78 of its lower-face pad, the left "
@@ -436,10 +446,11 @@ const parttest::Table kTable(
         refused("tinycircle", "V(37) = 0.001", 21,
                 "the notch chord V45 = 120 does not fit its circle V37 = 0.001: the notch's outer corners lie on "
                 "that circle, V45 apart"),
-        // A circle wider than the inner edges reach holds their start inside it, in every code.
+        // A circle wider than the inner edges reach holds their feet inside it too, in every code.
         refused("widecircle", "V(37) = 640", 71,
-                "the inner edges' start V(76) = 95 must lie below the circle V(37) = 640 where the inner edges "
-                "V(58)/2 = 40 from the axis meet it, at 317.49"),
+                "the inner edges' start V(76) = 95 lies inside the circle V(37) = 640 (it meets the inner edges "
+                "V(58)/2 = 40 from the axis at 317.49): their feet at x = -+65, y = -V(18) = -120 must lie outside it"),
+        refused("widecircle", "V(37) = 640", 11, "the inner edges' start V(76) = 95 lies inside the circle"),
         // (A flat below the plate is refused by the side plate's rule, which every view checks.)
         refused("lowcentre", "V(41) = 200", 21,
                 "the side plate's flat at y = V42 - V41 = -190, V43 = 40 wide, its sides slanting by V44 = 10 "
@@ -1159,6 +1170,17 @@ TEST(IVTIGH2KT, ColouredModelMovesFlangedEndsInwards) {
             EXPECT_NEAR(plates[k].first, c.plates[k].first, 0.01);
             EXPECT_NEAR(plates[k].second, c.plates[k].second, 0.01);
         }
+    }
+}
+
+// The inner edges' start V76 = 65.1 inside C1 (which x = -+40 meets at y = -69.282): they end where
+// their slanted lower parts, from the feet (-+94.9, -120) at 45 degrees, meet C1, at
+// (-+42.609, -67.709), the lower edges starting there; nothing ends on the vertical lines at C1.
+TEST(IVTIGH2KT, InnerEdgesStartingInsideTheCircleEndOnTheirSlants) {
+    const parttest::Drawing& d = kTable.result("IVTIGH2KT", 21, "startwellinsidec1").drawing;
+    for (double x : {-42.608839, 42.608839}) {
+        EXPECT_GE(d.lineEndsAt(x, -67.708839, 1e-4), 1);
+        EXPECT_EQ(d.lineEndsAt(x < 0 ? -40 : 40, -69.282032, 1e-3), 0);
     }
 }
 
