@@ -44,6 +44,8 @@ struct Housing {
     bool fifthTopAlways;
     Gh6TopPieces top;
     std::array<int32_t, 78> P{};
+    // The corners of the outline of pieces that overlap, merged; none where the outline is sound.
+    std::vector<int32_t> merged{};
 
     void points();
     void outline();
@@ -199,6 +201,9 @@ BlockLean blockLean(const ViewArgs& a, const HousingCorners& P) {
     return lean;
 }
 
+std::vector<XY> housingOutline(const ViewArgs& a, double size);
+bool piecesMayMerge(const ViewArgs& a);
+
 void Housing::points() {
     const double S = size;
     auto Q = [&](double dx, double dy) { return at(base, dx, dy); };
@@ -248,10 +253,43 @@ void Housing::points() {
     P[71] = Q(a4 + a5 / 2 + a6 - a28, -a28);
     P[72] = Q(p70.x, p70.y - e);
     P[73] = Q(p70.x + e, p70.y - e);
+    if (const std::vector<XY> corners = housingOutline(a, S); piecesMayMerge(a) && OutlineFault(corners))
+        if (const auto outline = MergedOutline(corners))
+            for (XY p : *outline) merged.push_back(Q(p.x, p.y));
 }
 
-// The 33 lines of the closed outline, its contour and drawn silhouette; fixed with the details.
+// Whether the outline's pieces may merge where they overlap: with the left face x = -a9 at or inside
+// the left bottom foot's outer edge x = -(a4 + a5/2) the foot would stand out of the face, and the
+// outline is drawn only as it runs.
+bool piecesMayMerge(const ViewArgs& a) { return a(9) > a(4) + a(5) / 2; }
+
+// The corners of the closed outline, offsets from the base point, in the order its lines run.
+std::vector<XY> housingOutline(const ViewArgs& a, double size) {
+    HousingCorners P = housingCorners(a, size);
+    const BlockLean lean = blockLean(a, P);
+    if (lean.left) P[16] = lean.atLeft;
+    if (lean.right) P[21] = lean.atRight;
+    std::vector<std::pair<double, double>> outline;
+    std::vector<int> order = {4, 3, 2, 5, 6, 7};
+    for (int k : leftFace(a, P)) order.push_back(k);
+    for (int k : {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 29, 33, 32, 31, 34}) order.push_back(k);
+    for (int k : order)
+        if (!(k == 21 && sidePastTopEdge(a)) && !(risesMeet(a) && (k == 3 || k == 34)) &&
+            !(k > 22 && k <= slantMeetsRightPart(a)) && !(k == 17 && lean.left) && !(k == 20 && lean.right))
+            outline.push_back(P[k]);
+    std::vector<XY> points;
+    for (auto [x, y] : outline) points.push_back({x, y});
+    return points;
+}
+
+// The 33 lines of the closed outline, its contour and drawn silhouette; fixed with the details. Pieces
+// standing out past each other (a foot below the underside beside it, a corner beyond a foot's
+// flank) overlap: the outline is that of the area they cover together.
 void Housing::outline() {
+    if (!merged.empty()) {
+        closedLines(merged);
+        return;
+    }
     static constexpr int kLines[33][2] = {
         {2, 3},   {2, 5},   {3, 4},   {5, 6},   {6, 7},   {7, 8},   {8, 10},  {9, 10},  {9, 11},  {11, 12}, {12, 14},
         {13, 14}, {13, 15}, {15, 16}, {16, 17}, {17, 18}, {18, 19}, {19, 20}, {20, 21}, {21, 22}, {22, 23}, {23, 24},
@@ -403,21 +441,9 @@ void gh7Holes(Housing& h, std::string_view code, const ViewArgs& a, Gh7FootHoles
 }  // namespace
 
 void RequireGh67HousingOutline(const char* routine, const std::string& housing, const ViewArgs& a, double size) {
-    HousingCorners P = housingCorners(a, size);
-    const BlockLean lean = blockLean(a, P);
-    if (lean.left) P[16] = lean.atLeft;
-    if (lean.right) P[21] = lean.atRight;
-    std::vector<std::pair<double, double>> outline;
-    std::vector<int> order = {4, 3, 2, 5, 6, 7};
-    for (int k : leftFace(a, P)) order.push_back(k);
-    for (int k : {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 29, 33, 32, 31, 34}) order.push_back(k);
-    for (int k : order)
-        if (!(k == 21 && sidePastTopEdge(a)) && !(risesMeet(a) && (k == 3 || k == 34)) &&
-            !(k > 22 && k <= slantMeetsRightPart(a)) && !(k == 17 && lean.left) && !(k == 20 && lean.right))
-            outline.push_back(P[k]);
-    std::vector<XY> points;
-    for (auto [x, y] : outline) points.push_back({x, y});
-    if (const auto fault = OutlineFault(points)) Refuse(routine, housing + " cannot be drawn: its outline " + *fault);
+    const std::vector<XY> points = housingOutline(a, size);
+    if (const auto fault = OutlineFault(points); fault && !(piecesMayMerge(a) && MergedOutline(points)))
+        Refuse(routine, housing + " cannot be drawn: its outline " + *fault);
 }
 
 void IVTUGH6KT_VIEW27(int32_t* width, int32_t* font, int32_t* point, const ViewArgs& a, double* total,

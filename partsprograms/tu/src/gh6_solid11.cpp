@@ -397,6 +397,8 @@ std::vector<std::pair<double, double>> detailedBodyOutline(const Values& d) {
         dropRepeats(outline);
         simplified::DropSpikes(outline);
     }
+    // Pieces standing out past each other overlap: the body is the area they cover together.
+    simplified::MergeOverlaps(outline);
     return outline;
 }
 

@@ -141,6 +141,9 @@ Corners bodyOutline(const Values& e) {
     // A corner the outline runs out to and straight back from along one line (a slope ended on the
     // underside's level inside sharp side corners beyond the side face) encloses nothing.
     simplified::DropSpikes(outline);
+    // A piece standing out past another (a foot below the underside beside it, a boss leaning out
+    // over the top pad's sides) overlaps it: the body is the area they cover together.
+    simplified::MergeOverlaps(outline);
     return outline;
 }
 

@@ -237,4 +237,125 @@ KeptOutline WithoutEmptySides(const std::vector<int32_t>& points, int32_t ref,
     return out;
 }
 
+namespace {
+
+// How many times the closed outline runs round q, counterclockwise counted positive.
+int windingAbout(const std::vector<XY>& p, XY q) {
+    int w = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const XY a = p[i], b = p[(i + 1) % p.size()];
+        const double side = (b.x - a.x) * (q.y - a.y) - (q.x - a.x) * (b.y - a.y);
+        if (a.y <= q.y) {
+            if (b.y > q.y && side > 0) ++w;
+        } else if (b.y <= q.y && side < 0) {
+            --w;
+        }
+    }
+    return w;
+}
+
+// Where along the side from a to b (0 to 1) the other sides of the outline cross or touch it, with
+// its ends; a side lying on it puts in its ends.
+std::vector<double> cutsOf(const std::vector<XY>& p, size_t i) {
+    const size_t n = p.size();
+    const XY a = p[i], b = p[(i + 1) % n];
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    std::vector<double> cuts = {0, 1};
+    for (size_t j = 0; j < n; ++j) {
+        if (j == i) continue;
+        const XY c = p[j], e = p[(j + 1) % n];
+        const double vx = e.x - c.x, vy = e.y - c.y, lv = std::hypot(vx, vy);
+        if (!(lv > 0)) continue;
+        const double wx = c.x - a.x, wy = c.y - a.y, den = dx * vy - dy * vx;
+        if (std::fabs(den) > 1e-12 * length * lv) {
+            const double t = (wx * vy - wy * vx) / den, u = (wx * dy - wy * dx) / den;
+            const double slack = kKernelTolerance / lv;
+            if (t > 0 && t < 1 && u >= -slack && u <= 1 + slack) cuts.push_back(t);
+        } else if (std::fabs(wx * dy - wy * dx) / length <= kKernelTolerance) {
+            for (XY q : {c, e}) {
+                const double t = ((q.x - a.x) * dx + (q.y - a.y) * dy) / (length * length);
+                if (t > 0 && t < 1) cuts.push_back(t);
+            }
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    return cuts;
+}
+
+}  // namespace
+
+std::optional<std::vector<XY>> MergedOutline(const std::vector<XY>& corners) {
+    if (!OutlineFault(corners)) return std::nullopt;
+    std::vector<XY> p;
+    for (XY c : corners)
+        if (p.empty() || !samePlace(c, p.back())) p.push_back(c);
+    while (p.size() > 1 && samePlace(p.front(), p.back())) p.pop_back();
+    const size_t n = p.size();
+    if (n < 3) return std::nullopt;
+    double area = 0, x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (size_t i = 0; i < n; ++i) {
+        const XY a = p[i], b = p[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+        x0 = std::min(x0, a.x), x1 = std::max(x1, a.x), y0 = std::min(y0, a.y), y1 = std::max(y1, a.y);
+    }
+    if (!(std::fabs(area) / 2 > kKernelTolerance * kKernelTolerance)) return std::nullopt;
+    const int sense = area > 0 ? 1 : -1;
+    const double step = 1e-7 * std::max(1.0, std::hypot(x1 - x0, y1 - y0));
+    // The pieces of sides between the covered area and nothing, each with the area on its left.
+    struct Piece {
+        XY from, to;
+    };
+    std::vector<Piece> pieces;
+    for (size_t i = 0; i < n; ++i) {
+        const XY a = p[i], b = p[(i + 1) % n];
+        const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+        const std::vector<double> cuts = cutsOf(p, i);
+        for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+            const XY q0{a.x + dx * cuts[k], a.y + dy * cuts[k]}, q1{a.x + dx * cuts[k + 1], a.y + dy * cuts[k + 1]};
+            if (samePlace(q0, q1)) continue;
+            const XY m{(q0.x + q1.x) / 2, (q0.y + q1.y) / 2};
+            const XY left{m.x - dy / length * step, m.y + dx / length * step},
+                right{m.x + dy / length * step, m.y - dx / length * step};
+            const int wl = sense * windingAbout(p, left), wr = sense * windingAbout(p, right);
+            if (wl < 0 || wr < 0) return std::nullopt;
+            if ((wl > 0) == (wr > 0)) continue;
+            const Piece piece = wl > 0 ? Piece{q0, q1} : Piece{q1, q0};
+            const bool twice = std::any_of(pieces.begin(), pieces.end(), [&](const Piece& o) {
+                return samePlace(o.from, piece.from) && samePlace(o.to, piece.to);
+            });
+            if (!twice) pieces.push_back(piece);
+        }
+    }
+    if (pieces.size() < 3) return std::nullopt;
+    std::vector<bool> used(pieces.size(), false);
+    std::vector<XY> loop = {pieces[0].from};
+    used[0] = true;
+    for (XY at = pieces[0].to; !samePlace(at, pieces[0].from);) {
+        size_t next = pieces.size(), found = 0;
+        for (size_t k = 0; k < pieces.size(); ++k)
+            if (!used[k] && samePlace(pieces[k].from, at)) next = k, ++found;
+        if (found != 1) return std::nullopt;
+        used[next] = true;
+        loop.push_back(at);
+        at = pieces[next].to;
+    }
+    if (std::find(used.begin(), used.end(), false) != used.end()) return std::nullopt;
+    for (bool changed = true; changed && loop.size() > 3;) {
+        changed = false;
+        for (size_t i = 0; i < loop.size(); ++i) {
+            const size_t m = loop.size();
+            const XY a = loop[(i + m - 1) % m], b = loop[i], c = loop[(i + 1) % m];
+            const double cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+            if (std::fabs(cross) <= 1e-9 * std::hypot(b.x - a.x, b.y - a.y) * std::hypot(c.x - b.x, c.y - b.y)) {
+                loop.erase(loop.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+                break;
+            }
+        }
+    }
+    if (sense < 0) std::reverse(loop.begin(), loop.end());
+    if (OutlineFault(loop)) return std::nullopt;
+    return loop;
+}
+
 }  // namespace tivrend::tu

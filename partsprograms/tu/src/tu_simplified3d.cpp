@@ -394,6 +394,15 @@ void DropSpikes(std::vector<std::pair<double, double>>& outline) {
     }
 }
 
+void MergeOverlaps(std::vector<std::pair<double, double>>& outline) {
+    std::vector<XY> points;
+    for (auto [x, y] : outline) points.push_back({x, y});
+    const auto merged = MergedOutline(points);
+    if (!merged) return;
+    outline.clear();
+    for (XY q : *merged) outline.push_back({q.x, q.y});
+}
+
 void RequireOutline(const char* routine, const std::string& piece,
                     const std::vector<std::pair<double, double>>& corners) {
     std::vector<XY> points;

@@ -80,6 +80,10 @@ std::vector<PlateLoop> SplitPlate(const std::vector<std::pair<double, double>>& 
 // The outline without the corners it runs out to and straight back from along one line: such a
 // spike encloses nothing.
 void DropSpikes(std::vector<std::pair<double, double>>& outline);
+// The outline that crosses itself where its pieces overlap, replaced by the outline of the area they
+// cover together (MergedOutline); one that turns over or falls apart is left as it is (RequireOutline
+// refuses it).
+void MergeOverlaps(std::vector<std::pair<double, double>>& outline);
 
 void RequireOutline(const char* routine, const std::string& piece,
                     const std::vector<std::pair<double, double>>& corners);

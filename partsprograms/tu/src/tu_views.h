@@ -66,6 +66,15 @@ KeptXY WithoutEmptySides(const std::vector<XY>& points, const std::vector<std::p
 // and back along one line is left out), a corner where the outline turns back past the corner it
 // came from, or two sides that are not neighbours coming within the tolerance of each other.
 std::optional<std::string> OutlineFault(const std::vector<XY>& points);
+// The outline of the area that the closed outline's pieces cover together, where they overlap (a
+// foot or a corner standing out past another piece of the same face): its sides cut at their
+// crossings, only the pieces of sides with the face on one side and nothing on the other kept, and
+// those joined into one loop turning the way the given outline turns, with corners that lie
+// straight on between their neighbours left out. Nothing where the outline needs no merging (it
+// bounds a face as it is), where it turns over (an area it runs round the other way), where what
+// it covers falls apart or holds a hole (more than one loop) or where the loop meets itself at a
+// corner.
+std::optional<std::vector<XY>> MergedOutline(const std::vector<XY>& points);
 
 // A line of a view that must meet a circle: what it is, where it runs (it meets the circle first
 // where the 2D interface finds it, from its first point on), the values that place it, as the

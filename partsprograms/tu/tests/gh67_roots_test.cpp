@@ -140,6 +140,11 @@ const parttest::Table kGH6(
         // The housing's lower edge V(56) below the axis lies between the inner wall V(52) = 170 and
         // the side face V(13) = 200, as the simplified model asks.
         {.values = "IVTUGH6KT", .label = "edgeatside", .changes = "V(56) = 200", .code = 21, .at = kInfo},
+        // A boss V(43) = 280 wide at its top leans out past the top pad's sides: the pieces overlap,
+        // and the outlines of views 2 and 7 and of the simplified body are those of the area they
+        // cover together.
+        {.values = "IVTUGH6KT", .label = "bossoverpad", .changes = "V(43) = 280", .code = 13, .at = kBom, .solids = 13},
+        {.values = "IVTUGH6KT", .label = "bossoverpad", .changes = "V(43) = 280", .code = 71, .at = kInfo},
         // Walls V(53) - V(52) too thick for the housing run the detailed body's profile over itself
         // (its body was not built): the side foot's recess reaches in to the bottom foot's inner
         // edge, where the two recesses meet; every code refuses the size as the detailed model must.
@@ -631,13 +636,20 @@ const parttest::Table kGH7(
         {.values = "IVTUGH7KT", .label = "wallbeyondside", .changes = "V(13) = 152", .code = 41, .at = kInfo},
         {.values = "IVTUGH7KT", .label = "wallbeyondedge", .changes = "V(52) = 182", .code = 41, .at = kInfo},
         {.values = "IVTUGH7KT", .label = "wallbeyondedge", .changes = "V(52) = 182", .code = 61, .at = kBase},
-        // A size one code refuses is refused in every code, each naming the value: a lower edge V(56)
-        // that puts the left face inside the bottom foot (views 2 and 7) in the detailed model and
-        // view 4, the end flanges' lug over the edge (views 3 to 5) in both models.
-        refused("IVTUGH7KT", "edgeinfoot", "V(56) = 160", 11,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
-        refused("IVTUGH7KT", "edgeinfoot", "V(56) = 160", 41,
-                "IVTUGH7KT: IVTUGH7KT_VIEW27: the housing of views 2 and 7 (from V(11) = 150"),
+        // A left face V(56) = 160 just outside the bottom foot (its outer edge at 155), with the lower
+        // boss's chamfer running down past the lower corner: views 2 and 7 draw the outline of the
+        // pieces together where they overlap, and every code draws or builds the size.
+        {.values = "IVTUGH7KT",
+         .label = "edgeinfoot",
+         .changes = "V(56) = 160",
+         .code = 11,
+         .at = kBom,
+         .solids = 24 + 48 + 8},
+        {.values = "IVTUGH7KT", .label = "edgeinfoot", .changes = "V(56) = 160", .code = 21, .at = kInfo},
+        {.values = "IVTUGH7KT", .label = "edgeinfoot", .changes = "V(56) = 160", .code = 41, .at = kInfo},
+        {.values = "IVTUGH7KT", .label = "edgeinfoot", .changes = "V(56) = 160", .code = 71, .at = kInfo},
+        // A size one code refuses is refused in every code, each naming the value: the end flanges'
+        // lug over the edge (views 3 to 5) in both models.
         refused("IVTUGH7KT", "lugoveredge", "V(64) = 100", 11,
                 "IVTUGH7KT: the lug of radius V(64) = 100 about ((V(20) - V(21))/2 - V(64), V(65))"),
         refused("IVTUGH7KT", "lugoveredge", "V(64) = 100", 13,

@@ -24,6 +24,7 @@ using tivrend::build3d::polygonInOutline;
 using tivrend::tu::FilletsMisfit;
 using tivrend::tu::FittedRadii;
 using tivrend::tu::MeetsCircle;
+using tivrend::tu::MergedOutline;
 using tivrend::tu::OutlineFault;
 using tivrend::tu::XY;
 
@@ -153,6 +154,46 @@ TEST(OutlineChecks, OutlinesThatCannotBoundAFace) {
         ASSERT_EQ(fault.has_value(), c.fault != nullptr) << c.label << ": " << fault.value_or("");
         if (fault) {
             EXPECT_EQ(fault->rfind(c.fault, 0), 0u) << c.label << ": " << *fault;
+        }
+    }
+}
+
+// Pieces of one outline that overlap merge into the outline of what they cover together; one that
+// turns over, falls apart or needs no merging gives nothing.
+TEST(OutlineChecks, OverlappingPiecesMerge) {
+    struct Case {
+        const char* label;
+        std::vector<XY> points;
+        std::vector<XY> merged;  // empty: nothing
+    } cases[] = {
+        {"a boss leaning out over the top edge, past the pad's corner it rises from",
+         {{0, 0}, {10, 0}, {10, 10}, {4, 10}, {3, 8}, {7, 14}, {1, 14}, {0, 10}},
+         {{0, 0}, {10, 0}, {10, 10}, {13.0 / 3, 10}, {7, 14}, {1, 14}, {0, 10}}},
+        {"the same clockwise, as the views run",
+         {{0, 10}, {1, 14}, {7, 14}, {3, 8}, {4, 10}, {10, 10}, {10, 0}, {0, 0}},
+         {{0, 0}, {0, 10}, {1, 14}, {7, 14}, {13.0 / 3, 10}, {10, 10}, {10, 0}}},
+        {"a sound outline", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}},
+        {"a bow tie: it turns over", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {}},
+        {"two squares through one corner", {{0, 0}, {5, 0}, {5, 5}, {10, 5}, {10, 10}, {5, 10}, {5, 5}, {0, 5}}, {}},
+    };
+    for (const Case& c : cases) {
+        const auto merged = MergedOutline(c.points);
+        if (c.merged.empty()) {
+            EXPECT_FALSE(merged.has_value()) << c.label;
+            continue;
+        }
+        ASSERT_TRUE(merged.has_value()) << c.label;
+        ASSERT_EQ(merged->size(), c.merged.size()) << c.label;
+        EXPECT_FALSE(OutlineFault(*merged)) << c.label;
+        // The same corners in the same order, from wherever the loop starts.
+        size_t start = 0;
+        while (start < merged->size() && !((*merged)[start].x == c.merged[0].x && (*merged)[start].y == c.merged[0].y))
+            ++start;
+        ASSERT_LT(start, merged->size()) << c.label;
+        for (size_t i = 0; i < c.merged.size(); ++i) {
+            const XY q = (*merged)[(start + i) % merged->size()];
+            EXPECT_NEAR(q.x, c.merged[i].x, 1e-9) << c.label << " corner " << i;
+            EXPECT_NEAR(q.y, c.merged[i].y, 1e-9) << c.label << " corner " << i;
         }
     }
 }
