@@ -726,7 +726,11 @@ const parttest::Table kPlated(
          .at = kBom,
          .solids = 19,
          .styles = {{kBlue, 9}, {kGray, 10}}},
-        {.values = "IVDMKUGKT", .label = "stemoncollar", .changes = kStemApart + "\nV(54) = 9", .code = 21, .at = kBelow},
+        {.values = "IVDMKUGKT",
+         .label = "stemoncollar",
+         .changes = kStemApart + "\nV(54) = 9",
+         .code = 21,
+         .at = kBelow},
         // The bore 10.5 past the flats' radius 9.22 gives fittings 1 and 2 their bore rings.
         {.values = "IVDMKUGKT",
          .label = "stemoncylinder",
