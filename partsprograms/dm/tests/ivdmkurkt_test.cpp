@@ -731,6 +731,22 @@ const parttest::Table kPlated(
          .changes = kStemApart + "\nV(54) = 9",
          .code = 21,
          .at = kBelow},
+        // Fitting 2 moved up to 14 from fitting 1 reaches the stem with its collar (20 across: its
+        // inner edge 4 from the stem's axis, within the stem's radius 4.25); 14.5 from it, it does not.
+        {.values = "IVDMKUGKT",
+         .label = "stemonfitting2",
+         .changes = kStemApart + "\nV(54) = 8.5\nV(27) = 56",
+         .code = 11,
+         .note = "left out the bore cylinder (the stem's end 2 E = 13 lies on the plate's far face T + E = 13)",
+         .at = kBom,
+         .solids = 19,
+         .styles = {{kBlue, 9}, {kGray, 10}}},
+        {.values = "IVDMKUGKT",
+         .label = "stemnearfitting2",
+         .changes = kStemApart + "\nV(54) = 8.5\nV(27) = 55.5",
+         .code = 61,
+         .status = kRefused,
+         .fault = kStemApartFault},
         // The bore 10.5 past the flats' radius 9.22 gives fittings 1 and 2 their bore rings.
         {.values = "IVDMKUGKT",
          .label = "stemoncylinder",
