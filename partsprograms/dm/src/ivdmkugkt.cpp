@@ -1,5 +1,7 @@
 // IVDMKUGKT: the IVDMKURKT part with the IVDMKGKKT plate and stem attached at fitting 1's tip,
 // drawn and built through the routines of both families with V11 to V50 and V51 to V59.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "dm_motor3d.h"
@@ -61,6 +63,42 @@ void plateFace(MotorRequest& r, int32_t p) {
     IVDMKGKKT_VIEW6(&w, &f, &p, v.at(58), v.at(56), v.at(51), v.at(53), v.at(59));
 }
 
+// With the plate as thick as its distance E from fitting 1's tip, the bore's cylinder has no length
+// and the model goes without it: a stem within the plate's bore then stands apart from the plate and
+// holds to fitting 1 alone. The detailed fitting meets the stem's top where its collar starts, h in
+// from its outer end: with its solid cylinder where h reaches past its flats (V34 long from that
+// end), else with the collar's face about its bore V32 and, where the flats reach the stem (h above
+// 0), with the flats V34 apart. The stem must be as wide as the narrowest of these; every code
+// checks it, so that one size has one answer.
+void checkStemHoldsToFitting(const MotorRequest& r, const KurktRequest& k) {
+    const double t = r.V(52), e = r.V(55), d1 = r.V(54), d2 = r.V(58);
+    if (!(std::fabs(t - e) <= kKernelTolerance) || !(d1 < d2)) return;
+    const double h = DetailedFittingsCollarStart(r.V(23), r.V(12), r.V(13)), flats = r.V(34), bore = r.V(32);
+    if (h >= flats) return;
+    const double opening = h > 0 ? std::min(bore, flats) : bore;
+    if (d1 >= opening) return;
+    // Fittings 2 and 3, V28 - V27 and V28 - V26 from fitting 1, may meet a stem that reaches their
+    // collars or flats (V30, V34, V33 and V29, V36, V35); so may the upper body where the fittings
+    // are drawn in within its half-width at their height V50.
+    auto outer = [](double collar, double across, double flat) {
+        return std::max(collar, std::hypot(across, flat)) / 2;
+    };
+    if (std::fabs(r.V(28) - r.V(27)) - d1 / 2 <= outer(r.V(30), r.V(34), r.V(33)) ||
+        std::fabs(r.V(28) - r.V(26)) - d1 / 2 <= outer(r.V(29), r.V(36), r.V(35)))
+        return;
+    const UpperSection section{r.V(16), r.V(21), k.hb, r.V(48), k.hc, r.V(46), r.V(12), r.V(17), k.alpha};
+    if (section.widestWithin(r.V(50), d1 / 2) >= r.V(23)) return;
+    const std::string where = "0.6 V(23) - 0.15 (V(12) + V(13)) = " + Num(h) + " in from its outer end";
+    Refuse("IVDMKUGKT",
+           "the stem's end 2 E = 2 V(55) = " + Num(2 * e) + " lies on the plate's far face T + E = V(52) + V(55) = " +
+               Num(t + e) + ", leaving the bore's cylinder no length: the stem, V(54) = " + Num(d1) +
+               " across within the plate's bore V(58) = " + Num(d2) +
+               ", holds to fitting 1 alone and must be as wide as the fitting's opening where it meets it, " + where +
+               (h > 0 ? ", within its flats V(34) = " + Num(flats) + " long: its collar's bore V(32) = " + Num(bore) +
+                            " and its flats V(34) = " + Num(flats) + " apart"
+                      : ", past its flats: its collar's bore V(32) = " + Num(bore)));
+}
+
 bool platedBodyDispatch(MotorRequest& r) {
     KurktRequest& k = platedBodyRequest.part;
     Values& v = r.v;
@@ -70,6 +108,7 @@ bool platedBodyDispatch(MotorRequest& r) {
                      v);
     // The plate hangs from fitting 1: where the fittings are left out, it is too.
     const bool plate = !k.fittingsApart;
+    if (plate) checkStemHoldsToFitting(r, k);
     switch (r.view) {
     case 1: {
         int32_t o = Origin3d();

@@ -344,6 +344,8 @@ double FittingsInnerEnd(double k, double b2, double b3, double length) { return 
 
 double DetailedFittingsLength(double k, double b3) { return 1.2 * k - 0.6 * b3; }
 
+double DetailedFittingsCollarStart(double k, double b2, double b3) { return 0.6 * k - 0.15 * b2 - 0.15 * b3; }
+
 std::string FittingsApart(const UpperSection& section, double k, double b2, double b3, double Da, double Db,
                           double zc) {
     const double rho = std::min(Da, Db) / 2, inner = FittingsInnerEnd(k, b2, b3, DetailedFittingsLength(k, b3)),

@@ -63,6 +63,9 @@ CutUnderEnd FarEndCut(double H, double s, double e, double hb, double Db);
 double FittingsInnerEnd(double k, double b2, double b3, double length);
 // The detailed fittings' length, 1.2 k - 0.6 b3, from their base points in toward the axis.
 double DetailedFittingsLength(double k, double b3);
+// Where the detailed fittings' collars start, 0.6 k - 0.15 (b2 + b3) in from their base points: at
+// k from the axis, the fittings' tips as the views draw them.
+double DetailedFittingsCollarStart(double k, double b2, double b3);
 // The lug, reaching a from the base block's -x face (its side B) and bL wide, lies wholly within
 // the block where its tip ends at or before the block's +x face and it is no wider than the block:
 // every code goes without it. A reach of 0 is the lug as it was always drawn and built.

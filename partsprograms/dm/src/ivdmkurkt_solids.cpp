@@ -208,7 +208,7 @@ int32_t IVDMKURKT_SOLID11(int32_t* point, double* L, double* b2, double* b3v, do
     const BodyValues v = bodyValues(L, b2, b3v, d, r, H, Rc, Rb, e, B, a, t, bL, xr, lr, b1, sr, s, Hw, alpha, hc, hb);
     std::vector<b3::Built> solids = body(p0, v, *Db, std::string(style1, 40));
     const double xe = -*B / 2 + *t + *L, y0 = 0.15 * (*b2 + *b3v) - 1.6 * *k;
-    double w = DetailedFittingsLength(*k, *b3v), h = 0.6 * *k - 0.15 * *b2 - 0.15 * *b3v;
+    double w = DetailedFittingsLength(*k, *b3v), h = DetailedFittingsCollarStart(*k, *b2, *b3v);
     const struct {
         double g, *Do, *di, *sf, *ff;
         const char *name, *bore;

@@ -528,6 +528,15 @@ const std::string kCutUnderFittingFault =
     "57.3 from the axis, misses what the far end's inclined cut leaves of the upper body (from V11, V12, V16, V21, "
     "V46, V48, V29): it would stand apart";
 
+// The plate as thick as its distance from fitting 1's tip (6.5), the fittings drawn in, bore 9.
+const std::string kStemApart = "V(23) = 74.5\nV(32) = 9\nV(52) = 6.5\nV(55) = 6.5";
+const std::string kStemApartFault =
+    "IVDMKUGKT: the stem's end 2 E = 2 V(55) = 13 lies on the plate's far face T + E = V(52) + V(55) = 13, leaving "
+    "the bore's cylinder no length: the stem, V(54) = 8.5 across within the plate's bore V(58) = 12, holds to "
+    "fitting 1 alone and must be as wide as the fitting's opening where it meets it, 0.6 V(23) - 0.15 (V(12) + "
+    "V(13)) = 11.7 in from its outer end, within its flats V(34) = 14 long: its collar's bore V(32) = 9 and its "
+    "flats V(34) = 14 apart";
+
 const parttest::Table kPlated(
     "IVDMKUGKT",
     {
@@ -691,6 +700,62 @@ const parttest::Table kPlated(
          .at = kBom,
          .solids = 11,
          .styles = {{kBlue, 10}, {kGray, 1}}},
+        // The same with the fittings drawn in to 74.5 and a stem 8.5 across: fitting 1 meets the
+        // stem's top 0.6 V23 - 0.15 (V12 + V13) = 11.7 from its outer end, short of its solid
+        // cylinder behind the flats (14 long), where it is open 9 across (its collar's bore, the
+        // flats 14 apart): the stem, standing in the plate's bore 12, would touch nothing. Every code
+        // refuses it; a stem as wide as that bore stands on the collar's face, and the fittings
+        // drawn out to 80 (15 from the end) hold even a bore of 10.5 on their cylinder.
+        {.values = "IVDMKUGKT",
+         .label = "stemapart",
+         .changes = kStemApart + "\nV(54) = 8.5",
+         .code = 11,
+         .status = kRefused,
+         .fault = kStemApartFault},
+        {.values = "IVDMKUGKT",
+         .label = "stemapart",
+         .changes = kStemApart + "\nV(54) = 8.5",
+         .code = 21,
+         .status = kRefused,
+         .fault = kStemApartFault},
+        {.values = "IVDMKUGKT",
+         .label = "stemoncollar",
+         .changes = kStemApart + "\nV(54) = 9",
+         .code = 11,
+         .note = "left out the bore cylinder (the stem's end 2 E = 13 lies on the plate's far face T + E = 13)",
+         .at = kBom,
+         .solids = 19,
+         .styles = {{kBlue, 9}, {kGray, 10}}},
+        {.values = "IVDMKUGKT",
+         .label = "stemoncollar",
+         .changes = kStemApart + "\nV(54) = 9",
+         .code = 21,
+         .at = kBelow},
+        // Fitting 2 moved up to 14 from fitting 1 reaches the stem with its collar (20 across: its
+        // inner edge 4 from the stem's axis, within the stem's radius 4.25); 14.5 from it, it does not.
+        {.values = "IVDMKUGKT",
+         .label = "stemonfitting2",
+         .changes = kStemApart + "\nV(54) = 8.5\nV(27) = 56",
+         .code = 11,
+         .note = "left out the bore cylinder (the stem's end 2 E = 13 lies on the plate's far face T + E = 13)",
+         .at = kBom,
+         .solids = 19,
+         .styles = {{kBlue, 9}, {kGray, 10}}},
+        {.values = "IVDMKUGKT",
+         .label = "stemnearfitting2",
+         .changes = kStemApart + "\nV(54) = 8.5\nV(27) = 55.5",
+         .code = 61,
+         .status = kRefused,
+         .fault = kStemApartFault},
+        // The bore 10.5 past the flats' radius 9.22 gives fittings 1 and 2 their bore rings.
+        {.values = "IVDMKUGKT",
+         .label = "stemoncylinder",
+         .changes = "V(55) = 8\nV(32) = 10.5",
+         .code = 11,
+         .note = "left out the bore cylinder (the stem's end 2 E = 16 lies on the plate's far face T + E = 16)",
+         .at = kBom,
+         .solids = 21,
+         .styles = {{kBlue, 9}, {kGray, 12}}},
         {.values = "IVDMKUGKT",
          .label = "innerarctop",
          .changes = "V(22) = 0",
