@@ -304,15 +304,16 @@ bool holesBeyondCuts(double cut, double circle, double diameter) {
     return 0.5 * (circle - diameter) > 0.5 * cut + kKernelTolerance;
 }
 
-void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder,
-                                double cut, double circle, double diameter, const std::string& outlineFrom) {
+void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder, double cut,
+                                double circle, double diameter, const std::string& outlineFrom) {
     if (!holesBeyondCuts(cut, circle, diameter)) return;
     for (const BoltHole& hole : plan)
         if (hole.meets != build3d::HoleIn::Inside)
-            Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) + " on the circle V(63) = " +
-                              Num(circle) + " lie wholly beyond the first flange's corner cuts V(60)/2 = " +
-                              Num(0.5 * cut) + ", and " + holder + " alone holds them: the hole at (" +
-                              Num(hole.centre.u) + ", " + Num(hole.centre.v) + ") must lie inside " + outlineFrom);
+            Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) +
+                              " on the circle V(63) = " + Num(circle) +
+                              " lie wholly beyond the first flange's corner cuts V(60)/2 = " + Num(0.5 * cut) +
+                              ", and " + holder + " alone holds them: the hole at (" + Num(hole.centre.u) + ", " +
+                              Num(hole.centre.v) + ") must lie inside " + outlineFrom);
 }
 
 std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q, double r) {

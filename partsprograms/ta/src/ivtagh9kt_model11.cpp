@@ -113,11 +113,12 @@ public:
         // The red rings sit in the first flange's holes: with the holes beyond its corner cuts they
         // would stand apart from it, and the model goes without them, saying so.
         if (holes_ && holesBeyondFlange())
-            build3d::optionalPiece("the red rings in the bolt holes",
-                                   "the holes of diameter V(65) = " + Num(A(55)) + " on the circle V(63) = " +
-                                       Num(A(53)) + " lie wholly beyond the first flange's corner cuts V(60)/2 = " +
-                                       Num(0.5 * A(50)) + " from its middle",
-                                   [] { return 0; });
+            build3d::optionalPiece(
+                "the red rings in the bolt holes",
+                "the holes of diameter V(65) = " + Num(A(55)) + " on the circle V(63) = " + Num(A(53)) +
+                    " lie wholly beyond the first flange's corner cuts V(60)/2 = " + Num(0.5 * A(50)) +
+                    " from its middle",
+                [] { return 0; });
         else if (holes_)
             rings(R, others);
         for (const Built& b : others)

@@ -141,9 +141,10 @@ const parttest::Table
                   ribsOut(row("IVTAGH9KT-3d", "notched", "V(60) = 128", 20 + 3, 8 * 4, 4)),
                   [] {
                       parttest::Row r = ribsOut(row("IVTAGH9KT-3d", "holesbeyond", "V(60) = 100", 20 + 3, 8 * 4, 0));
-                      r.note += "; left out the red rings in the bolt holes (the holes of diameter V(65) = 10 on "
-                                "the circle V(63) = 120 lie wholly beyond the first flange's corner cuts V(60)/2 = "
-                                "50 from its middle)";
+                      r.note +=
+                          "; left out the red rings in the bolt holes (the holes of diameter V(65) = 10 on "
+                          "the circle V(63) = 120 lie wholly beyond the first flange's corner cuts V(60)/2 = "
+                          "50 from its middle)";
                       return r;
                   }(),
                   // The red rings stay 16 long: bolt holes of 80 give them chamfers
