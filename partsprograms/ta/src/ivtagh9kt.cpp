@@ -268,10 +268,6 @@ constexpr ValueRule kGh9Rules[] = {
     // codes that show no second flange drew the size its own codes refuse).
     {17, "the second flange's size across its cut corners", '>', "0.70710678 V(13)"},
     {60, "the first flange's size across its cut corners", '>', "0.70710678 V(28)"},
-    // ... and inside its flat sides V(28)/2 from the middle, V(63)/2 sqrt 2 + V(65)/2 off it along
-    // each side: a hole across the side left the flange unbuilt, and view 4 drew it out of the
-    // flange (every code, so that a size has one answer).
-    {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)"},
     {64, "the tube's bore", '<', "V(29)", InViews({kSimplified, 1})},
     // The bracket's notches at its middle and its ends V(73) apart leave a side between them
     // (every code, so that a size has one answer: the detailed model refused it where the others
@@ -314,6 +310,14 @@ constexpr ValueRule kGh9Rules[] = {
     {71, "the sub-component block's length", '>', "0.001", InViews({kSimplified})},
 };
 
+// The first flange's bolt holes inside its flat sides V(28)/2 from the middle, V(63)/2 sqrt 2 +
+// V(65)/2 off it along each side: a hole across the side left the flange unbuilt, and view 4 drew
+// it out of the flange (every code, so that a size has one answer). Holes wholly beyond the corner
+// cuts are clear of the flange and its sides.
+constexpr ValueRule kGh9FlatSideRules[] = {
+    {28, "the first flange's size", '>', "0.70710678 V(63) + V(65)"},
+};
+
 // The simplified model's bolt holes (with the hole code alone): four of V(65) on the circle V(63)
 // through the square flange, clear of each other and of its centre hole, the tube's diameter V(29).
 constexpr ValueRule kGh9SimplifiedHoleRules[] = {
@@ -352,6 +356,8 @@ bool angularFlangeUnitDispatch(Request& r, int32_t code, bool twin) {
                           r.v);
     if (code != 71) gh9::checkView7Block(checkedAs.c_str(), r.v);
     if (!twin && code == 11) CheckValueRules("IVTAGH9KT_SOLID11", r.v, 1, kGh9Rules);
+    if (!twin && !gh9::holesBeyondCuts(r.v(60), r.v(63), r.v(65)))
+        CheckValueRules(checkedAs.c_str(), r.v, 1, kGh9FlatSideRules);
     // The side plate's hole in the plate both models build: every code checks it, so that a size
     // has one answer.
     if (!twin) gh9::checkSidePlateHole(checkedAs.c_str(), r.v);

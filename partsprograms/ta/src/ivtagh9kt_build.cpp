@@ -285,16 +285,35 @@ bool holesAcrossCuts(const char* model, double side, double cut, double circle, 
     if (past <= kKernelTolerance)
         Refuse(model, holes + "onto its corner cuts V(60)/2 = " + Num(0.5 * cut) +
                           ": they must clear the cuts or cut across them (a hole touching a cut leaves a sliver)");
+    // Wholly beyond the cuts they are clear of the flange (holesBeyondCuts); their inner edge on a
+    // cut leaves a sliver as well.
+    if (past > diameter + kKernelTolerance) return false;
     if (!(past < diameter - kKernelTolerance))
-        Refuse(model, holes + "and must reach into the flange: their inner edge V(63)/2 - V(65)/2 = " +
-                          Num(0.5 * (circle - diameter)) +
-                          " must lie within its corner cuts V(60)/2 = " + Num(0.5 * cut));
+        Refuse(model, holes + "and their inner edge V(63)/2 - V(65)/2 = " + Num(0.5 * (circle - diameter)) +
+                          " onto its corner cuts V(60)/2 = " + Num(0.5 * cut) +
+                          ": they must cut across the cuts or clear them (a hole touching a cut leaves a sliver)");
     const double chord = 2 * std::sqrt(r * r - (r - past) * (r - past));
     if (!(chord < length - 2 * kKernelTolerance))
         Refuse(model, holes + "past its corner cuts V(60)/2 = " + Num(0.5 * cut) + ": each cuts " + Num(chord) +
                           " of its cut, which must be longer, sqrt 2 V(28) - V(60) = " + Num(length) +
                           " (a hole across a cut's end cuts the flat sides)");
     return true;
+}
+
+bool holesBeyondCuts(double cut, double circle, double diameter) {
+    return 0.5 * (circle - diameter) > 0.5 * cut + kKernelTolerance;
+}
+
+void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder, double cut,
+                                double circle, double diameter, const std::string& outlineFrom) {
+    if (!holesBeyondCuts(cut, circle, diameter)) return;
+    for (const BoltHole& hole : plan)
+        if (hole.meets != build3d::HoleIn::Inside)
+            Refuse(model, "the bolt holes of diameter V(65) = " + Num(diameter) +
+                              " on the circle V(63) = " + Num(circle) +
+                              " lie wholly beyond the first flange's corner cuts V(60)/2 = " + Num(0.5 * cut) +
+                              ", and " + holder + " alone holds them: the hole at (" + Num(hole.centre.u) + ", " +
+                              Num(hole.centre.v) + ") must lie inside " + outlineFrom);
 }
 
 std::vector<int32_t> notchedSquare(const Frame& f, double s, double c, double q, double r) {

@@ -46,9 +46,12 @@ std::vector<int32_t> chamferedSquare(const Frame& f, double s, double c);
 // The bolt holes of diameter V(65) on the circle V(63), on the diagonals of the first flange of
 // side V(28) whose corners are cut V(60) across: whether they cut across the corner cuts (then the
 // cuts are notched by the holes, which are no loops of the face of their own), refused naming the
-// values on behalf of `model` where a hole would touch a cut, cut it past its ends into the flat
-// sides, or lie beyond it, clear of the flange.
+// values on behalf of `model` where a hole would touch a cut or cut it past its ends into the flat
+// sides. Holes wholly beyond the cuts are not across them.
 bool holesAcrossCuts(const char* model, double side, double cut, double circle, double diameter);
+// Whether those holes lie wholly beyond the corner cuts V(60)/2 from the middle, clear of the
+// flange: the flange goes without them (and without the rings in them), views draw none on it.
+bool holesBeyondCuts(double cut, double circle, double diameter);
 
 // The chamfered square of side s and corner width c, each corner cut notched by the hole of
 // radius r about (+-q, +-q) that cuts across it: the cut to the hole, the hole's arc inside the
@@ -83,6 +86,12 @@ struct BoltHole {
 };
 std::vector<BoltHole> boltHolesOn(const char* model, const std::vector<UV>& corners, size_t arcFrom, double circle,
                                   double diameter, const std::string& outlineFrom);
+// Holes wholly beyond the first flange's corner cuts V(60)/2 (holesBeyondCuts) are bored through
+// the housing behind alone (`holder`, whose outline the plan is on): each must lie inside its
+// outline, or it would notch it or bore nothing, and the views show them whole. Refused through
+// the model, naming the values.
+void requireHolesHeldBeyondCuts(const char* model, const std::vector<BoltHole>& plan, const char* holder, double cut,
+                                double circle, double diameter, const std::string& outlineFrom);
 // The housing outline above must not cross itself (else the kernel builds no face of it): refused
 // through the model, naming the values that place it.
 void checkHousingOutline(const char* model, const std::vector<UV>& corners, size_t arcFrom,

@@ -110,7 +110,17 @@ public:
         }
         subComponent(P0, others);
         screws(Pa, Pb, others);
-        if (holes_) rings(R, others);
+        // The red rings sit in the first flange's holes: with the holes beyond its corner cuts they
+        // would stand apart from it, and the model goes without them, saying so.
+        if (holes_ && holesBeyondFlange())
+            build3d::optionalPiece(
+                "the red rings in the bolt holes",
+                "the holes of diameter V(65) = " + Num(A(55)) + " on the circle V(63) = " + Num(A(53)) +
+                    " lie wholly beyond the first flange's corner cuts V(60)/2 = " + Num(0.5 * A(50)) +
+                    " from its middle",
+                [] { return 0; });
+        else if (holes_)
+            rings(R, others);
         for (const Built& b : others)
             if (b.id == 0 && missing)
                 *missing += std::string(missing->empty() ? "" : "; ") + name + ": the " + b.name + " was not built";
@@ -132,6 +142,7 @@ public:
         if (!holes_) return;
         if (rings) checkRings(name);
         coreHoles_ = gh9::boltHolesOn(name, outline, 1, A(53), A(55), from);
+        gh9::requireHolesHeldBeyondCuts(name, coreHoles_, "the housing core", A(50), A(53), A(55), from);
     }
 
     // The core's upper flank runs on from the top of its arc, (V(23) - V(22)) sin V(61) above the
@@ -166,6 +177,7 @@ private:
     std::vector<gh9::BoltHole> coreHoles_;  // how the bolt holes meet the core's outline
 
     double A(int n) const { return a_[n]; }
+    bool holesBeyondFlange() const { return gh9::holesBeyondCuts(A(50), A(53), A(55)); }
     Frame axial(double x, double y, double z) const { return Frame(FrameKind::Axial, {x, y, z}); }
     static Frame tilted(int up) { return Frame({1, 0, 0}, {0, up * kTiltSin, kTiltCos}, {0, 0, 0}); }
 
@@ -176,8 +188,10 @@ private:
         if (holes_ && gh9::holesAcrossCuts("IVTAGH9KT_SOLID11", A(18), A(50), A(53), A(55)))
             return extrudeStyled(f, gh9::notchedSquare(f, A(18), A(50), q, r), {}, 1, 16);
         std::vector<int32_t> outline = gh9::chamferedSquare(f, A(18), A(50));
+        // Holes wholly beyond the corner cuts are clear of the flange.
         int32_t c1 = f.circle(r, q, -q), c2 = f.circle(r, -q, -q), c3 = f.circle(r, q, q), c4 = f.circle(r, -q, q);
-        std::vector<int32_t> holes = holes_ ? std::vector<int32_t>{c4, c3, c2, c1} : std::vector<int32_t>{};
+        std::vector<int32_t> holes =
+            holes_ && !holesBeyondFlange() ? std::vector<int32_t>{c4, c3, c2, c1} : std::vector<int32_t>{};
         return extrudeStyled(f, outline, holes, 1, 16);
     }
 

@@ -40,6 +40,7 @@ public:
         gh9::checkHousingOutline(name, outline, 2, from);
         if (!holes_) return;
         plateHoles_ = gh9::boltHolesOn(name, outline, 2, A(34), A(36), from);
+        gh9::requireHolesHeldBeyondCuts(name, plateHoles_, "the front plate", A(32), A(34), A(36), from);
     }
 
     std::vector<Built> build() {
@@ -147,11 +148,14 @@ private:
                                            : lines(p, {{4, 7}, {3, 1}, {2, 8}, {6, 4}, {5, 3}, {7, 2}, {1, 6}, {8, 5}});
         std::vector<int32_t> holes;
         if (!twin_) holes.push_back(f.circle(0.5 * A(13), 0, 0));
-        std::vector<int32_t> c = pattern(f);  // (q, q), (q, -q), (-q, q), (-q, -q)
-        if (twin_)
-            holes = {c[0], c[1], c[2], c[3]};
-        else
-            holes.insert(holes.end(), {c[2], c[0], c[3], c[1]});
+        // Holes wholly beyond the corner cuts are clear of the flange.
+        if (!gh9::holesBeyondCuts(A(32), A(34), A(36))) {
+            std::vector<int32_t> c = pattern(f);  // (q, q), (q, -q), (-q, q), (-q, -q)
+            if (twin_)
+                holes = {c[0], c[1], c[2], c[3]};
+            else
+                holes.insert(holes.end(), {c[2], c[0], c[3], c[1]});
+        }
         return extrudeStyled(f, outline, holes_ ? holes : std::vector<int32_t>{}, 1, 16);
     }
 

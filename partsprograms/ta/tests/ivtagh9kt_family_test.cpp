@@ -416,19 +416,30 @@ const parttest::Table kTable(
          .boxes = {{60, -60, -60, 76, 60, 60}}},
         // The bolt holes on the circle V(63) keep within the first flange's flat sides: at 155
         // they reach 59.8 of its 60 along each side and notch its cut corners in every code; at
-        // 199.5 they lie beyond its corners, and every code refuses the size naming V(28).
+        // 160 on a flange with square corners they cross its sides, and every code refuses the
+        // size naming V(28). At 199.5 they lie wholly beyond its corner cuts, and the housing
+        // behind, which alone would hold them, does not: every code refuses them.
         served("IVTAGH9KT", 11, kBom, "holesflat", "V(63) = 155"),
         served("IVTAGH9KT", 13, kBom, "holesflat", "V(63) = 155"),
         served("IVTAGH9KT", 41, kLow, "holesflat", "V(63) = 155"),
-        refused(11, "holesout", "V(63) = 199.5",
+        refused(11, "holesflatout", "V(60) = 600\nV(63) = 160",
                 "IVTAGH9KT_SOLID11: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
-                "151.068"),
-        refused(13, "holesout", "V(63) = 199.5",
+                "123.137"),
+        refused(13, "holesflatout", "V(60) = 600\nV(63) = 160",
                 "IVTAGH9KT_SOLID13: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
-                "151.068"),
-        refused(41, "holesout", "V(63) = 199.5",
+                "123.137"),
+        refused(41, "holesflatout", "V(60) = 600\nV(63) = 160",
                 "IVTAGH9KT_VIEW4: the first flange's size V(28) = 120 must be above 0.70710678 V(63) + V(65) = "
-                "151.068"),
+                "123.137"),
+        refused(11, "holesout", "V(63) = 199.5",
+                "IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on the circle V(63) = 199.5 lie wholly "
+                "beyond the first flange's corner cuts V(60)/2 = 75, and "),
+        refused(13, "holesout", "V(63) = 199.5",
+                "IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 on the circle V(63) = 199.5 lie wholly "
+                "beyond the first flange's corner cuts V(60)/2 = 75, and "),
+        refused(41, "holesout", "V(63) = 199.5",
+                "IVTAGH9KT_VIEW4: the bolt holes of diameter V(65) = 10 on the circle V(63) = 199.5 lie wholly "
+                "beyond the first flange's corner cuts V(60)/2 = 75, and "),
         // A bolt hole that crosses both sides at the housing outline's lower corner, the corner
         // outside it, would cut the corner's tip off the simplified model's front plate: every code
         // refuses the size (the detailed model and view 4 drew it); with the outline's corner
@@ -683,12 +694,28 @@ const parttest::Table kTable(
         served("IVTAGH9KT", 51, kLow, "flange2corners", "V(17) = 540"),
         served("IVTAGH9KT", 41, kLow, "flange2corners", "V(17) = 540"),
         served("IVTAGH9KT", 41, kLow, "flange1corners", "V(60) = 600"),
-        // View 4 draws the bolt holes on the first flange: past its corner cuts altogether it drew
-        // them beside the flange, which both models refuse; every code refuses them alike.
-        refused(41, "holesbeyond", "V(60) = 100",
+        // Bolt holes wholly past the first flange's corner cuts are clear of it: the models bore
+        // them through the housing behind alone, the detailed one without its red rings (saying
+        // so), and view 4 draws them as plain holes beside the flange. Their inner edge on a cut
+        // (V(60) = 110) would leave a sliver: every code refuses it.
+        {.values = "IVTAGH9KT",
+         .label = "holesbeyond",
+         .changes = "V(60) = 100",
+         .code = 11,
+         .note = "left out the red rings in the bolt holes (the holes of diameter V(65) = 10 on the circle V(63) = "
+                 "120 lie wholly beyond the first flange's corner cuts V(60)/2 = 50 from its middle)",
+         .at = kBom,
+         .solids = 27 + 32},
+        served("IVTAGH9KT", 13, kBom, "holesbeyond", "V(60) = 100"),
+        served("IVTAGH9KT", 41, kLow, "holesbeyond", "V(60) = 100"),
+        served("IVTAGH9KT", 21, kLow, "holesbeyond", "V(60) = 100"),
+        refused(41, "holesoncut", "V(60) = 110",
                 "IVTAGH9KT_VIEW4: the bolt holes of diameter V(65) = 10 on the circle V(63) = 120 reach V(63)/2 + "
-                "V(65)/2 = 65 along the first flange's diagonals, and must reach into the flange: their inner edge "
-                "V(63)/2 - V(65)/2 = 55 must lie within its corner cuts V(60)/2 = 50"),
+                "V(65)/2 = 65 along the first flange's diagonals, and their inner edge V(63)/2 - V(65)/2 = 55 onto "
+                "its corner cuts V(60)/2 = 55"),
+        refused(13, "holesoncut", "V(60) = 110",
+                "IVTAGH9KT_SOLID13: the bolt holes of diameter V(65) = 10 on the circle V(63) = 120 reach V(63)/2 + "
+                "V(65)/2 = 65 along the first flange's diagonals, and their inner edge"),
         // A boss reaching past the cut corners V(17) holds the whole flange: its circle is the
         // outline (at 160 the sides ran back from the boss's crossing to the corner arc's, 10 lines
         // more; 520 was refused).

@@ -136,13 +136,17 @@ const parttest::Table
                   row("IVTAGH9KT", "overcorner", "V(63) = 156\nV(65) = 12\nV(28) = 130", 24 + 3, 8 * 4, 4),
                   // Bolt holes across the first flange's corner cuts (128 across
                   // them, the holes reaching 130) notch the cuts; holes past the
-                  // cuts altogether (100 across them) would bore nothing of it.
+                  // cuts altogether (100 across them) bore nothing of it: the core
+                  // behind holds them, and the model goes without the red rings.
                   ribsOut(row("IVTAGH9KT-3d", "notched", "V(60) = 128", 20 + 3, 8 * 4, 4)),
-                  refused("IVTAGH9KT-3d", "holesbeyond", "V(60) = 100",
-                          "IVTAGH9KT: IVTAGH9KT_SOLID11: the bolt holes of diameter V(65) = 10 on the "
-                          "circle V(63) = 120 reach V(63)/2 + V(65)/2 = 65 along the first "
-                          "flange's diagonals, and must reach into the flange: their inner edge "
-                          "V(63)/2 - V(65)/2 = 55 must lie within its corner cuts V(60)/2 = 50"),
+                  [] {
+                      parttest::Row r = ribsOut(row("IVTAGH9KT-3d", "holesbeyond", "V(60) = 100", 20 + 3, 8 * 4, 0));
+                      r.note +=
+                          "; left out the red rings in the bolt holes (the holes of diameter V(65) = 10 on "
+                          "the circle V(63) = 120 lie wholly beyond the first flange's corner cuts V(60)/2 = "
+                          "50 from its middle)";
+                      return r;
+                  }(),
                   // The red rings stay 16 long: bolt holes of 80 give them chamfers
                   // of 8 at both ends, which meet (the set's tenfold size, 100, runs
                   // them past each other).
