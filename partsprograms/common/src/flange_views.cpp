@@ -205,7 +205,7 @@ void ArmFlangeEndView(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B,
     // cross, k along the arm and x beside its middle, the hole's arc from there to the arm's middle
     // line c - r from the axis. Its thread, which would reach out past the end, is not drawn.
     const double c = d3 / 2, r = *DT / 2, e = d1 / 2;
-    const bool notch = notchedEnds && c + r > e;
+    const bool notch = notchedEnds && c + r > e && c - r < e;  // a hole wholly past the end leaves it whole
     std::vector<int32_t> quarter;
     if (notch) {
         const double k = (e * e - r * r + c * c) / (2 * c), x = std::sqrt(std::max(0.0, e * e - k * k));
