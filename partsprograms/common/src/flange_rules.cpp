@@ -89,6 +89,12 @@ void RequireArmHoles(const char* routine, const Values& v, ArmFlangeKeys k, Tapp
     if (!h.acrossCircle && !(d3 - dt > v(k.inner)))
         Refuse(routine, holes + " must stay clear of the circle between the arms " + named(v, k.inner) + ": " +
                             key(h.circle) + " - " + key(h.thread) + " = " + Num(d3 - dt) + " must be above it");
+    if (h.acrossEnd) {
+        if (!(d3 < v(k.outer)))
+            Refuse(routine, holes + " must have their centres inside the arms' ends on the flange " +
+                                named(v, k.outer) + ": " + key(h.circle) + " = " + Num(d3) + " must be below it");
+        return;
+    }
     if (!(d3 + dt < v(k.outer)))
         Refuse(routine, holes + " must end inside the arms' ends on the flange " + named(v, k.outer) + ": " +
                             key(h.circle) + " + " + key(h.thread) + " = " + Num(d3 + dt) + " must be below it");

@@ -2,6 +2,7 @@
 // carry too: its three flanges seen end-on and its side view. The end views build the lower left
 // quarter of the outline and mirror it about the axes; the side view builds the lower half and
 // mirrors it about the axis line.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -183,6 +184,11 @@ void IVSYFL3KT_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2,
 
 void IVTUGH4KT_VIEW2_C(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* D2, double* D3, double* DT,
                        double* RF, int32_t* M) {
+    ArmFlangeEndView(W, F, R, D1, B, D2, D3, DT, RF, M, false);
+}
+
+void ArmFlangeEndView(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* D2, double* D3, double* DT,
+                      double* RF, int32_t* M, bool notchedEnds) {
     const double d1 = *D1, b = *B, d2 = *D2, d3 = *D3;
     if (b > d1 || b > d2 + 0.002)
         Refuse("IVTUGH4KT_VIEW2_C", "the arm width B = " + Num(b) + " is wider than the flange D1 = " + Num(d1) +
@@ -195,10 +201,26 @@ void IVTUGH4KT_VIEW2_C(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B
     const int32_t W2 = at(R0, -h2, -b / 2), X1 = at(R0, -d1 / 2, 0), W1 = at(R0, -h1, -b / 2);
     const std::vector<int32_t> J{at(R0, -d3 / 2, 0), at(R0, 0, d3 / 2), at(R0, d3 / 2, 0), at(R0, 0, -d3 / 2)};
     const int32_t Hx = line(R0, X1), Hy = line(R0, Y1);
-    const int32_t A1 = arc(d1 / 2, X1, W1, N0), A2 = arc(d1 / 2, Z1, Y1, N0), A3 = arc(d2 / 2, W2, Z2, N0);
+    // A hole whose circle crosses the arm's end notches it: the end's arc runs to where the circles
+    // cross, k along the arm and x beside its middle, the hole's arc from there to the arm's middle
+    // line c - r from the axis. Its thread, which would reach out past the end, is not drawn.
+    const double c = d3 / 2, r = *DT / 2, e = d1 / 2;
+    const bool notch = notchedEnds && c + r > e && c - r < e;  // a hole wholly past the end leaves it whole
+    std::vector<int32_t> quarter;
+    if (notch) {
+        const double k = (e * e - r * r + c * c) / (2 * c), x = std::sqrt(std::max(0.0, e * e - k * k));
+        const int32_t K1 = at(R0, -k, -x), K2 = at(R0, -x, -k), H1 = at(R0, -(c - r), 0), H2 = at(R0, 0, -(c - r));
+        const int32_t Nx = normalAt(J[0]), Ny = normalAt(J[3]);
+        quarter = {arc(e, K1, W1, N0), arc(r, K1, H1, Nx), arc(e, Z1, K2, N0), arc(r, H2, K2, Ny)};
+    } else {
+        quarter = {arc(d1 / 2, X1, W1, N0), arc(d1 / 2, Z1, Y1, N0)};
+    }
+    const int32_t A3 = arc(d2 / 2, W2, Z2, N0);
     const int32_t L3 = line(Z2, Z1), L4 = line(W1, W2);
     const int32_t f1 = fillet(L4, A3, *RF), f2 = fillet(A3, L3, *RF);
-    threadedFlange(*W, *F, N0, {A1, A2, A3, L3, L4, f1, f2}, Hx, Hy, true, d2, J, *DT, *M);
+    for (int32_t e2 : {A3, L3, L4, f1, f2}) quarter.push_back(e2);
+    const int32_t none = 2;
+    threadedFlange(*W, *F, N0, quarter, Hx, Hy, true, d2, J, *DT, notch ? none : *M);
 }
 
 void IVTUGH4KT_VIEW2_B(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* E, double* Wf, double* RF,

@@ -344,7 +344,7 @@ struct Fl3Ends {
         if (*k.V(11) == 50.0) {
             // Holes wholly off the arms are none: no threads, whatever the mode.
             int32_t mode = Fl3HolesOffArms(*k.V(11), *k.V(12), *k.V(14), *k.V(21)) ? 2 : k.M;
-            IVTUGH4KT_VIEW2_C(&k.W, &k.F, &k.R, k.V(21), k.V(22), k.V(11), k.V(12), k.V(14), k.V(27), &mode);
+            ArmFlangeEndView(&k.W, &k.F, &k.R, k.V(21), k.V(22), k.V(11), k.V(12), k.V(14), k.V(27), &mode, true);
             cross();
         } else {
             IVTUGH4KT_VIEW2_B(&k.W, &k.F, &k.R, k.V(11), k.V(22), k.V(21), k.V(23), k.V(27), k.V(14), k.V(12), &k.M);
@@ -390,7 +390,8 @@ void checkFl3Views(const Request& r) {
         const ArmFlangeKeys arms{.outer = 21, .width = 22, .inner = 11, .fillet = 27};
         RequireArmFlanks("IVSYFL3KT", r.v, arms);
         if (view2d && r.mode == 1 && !Fl3HolesOffArms(r.V(11), r.V(12), r.V(14), r.V(21)))
-            RequireArmHoles("IVSYFL3KT", r.v, arms, {.circle = 12, .thread = 14, .acrossCircle = true});
+            RequireArmHoles("IVSYFL3KT", r.v, arms,
+                            {.circle = 12, .thread = 14, .acrossCircle = true, .acrossEnd = true});
     } else {
         const SquareFlangeKeys square{.circle = 11, .straight = 22, .side = 21, .angle = 23, .fillet = 27};
         RequireSquareFlanks("IVSYFL3KT", r.v, square);

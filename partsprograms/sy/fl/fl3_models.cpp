@@ -116,11 +116,14 @@ void fl3CheckArms(const char* model, const Values3& v, bool A, double r2, double
     // the outer layer stands beside the body's wall round the upper bore r1 (Fl3HoleBore).
     const double inner = Fl3HoleBore(v.V11, v.V25, v.V13, v.V15, v.V24) / 2;
     if (A && Fl3HolesOffArms(v.V11, v.V12, v.V14, v.V21)) return;
-    if (!(v.V12 / 2 > r2 && v.V12 / 2 - v.V14 / 2 > inner && v.V12 / 2 + v.V14 / 2 < reach && v.V14 < v.V22))
+    // On the round ends (variant A) a hole whose centre lies inside the end notches it as well.
+    const bool beforeEnd = A ? v.V12 / 2 < reach : v.V12 / 2 + v.V14 / 2 < reach;
+    if (!(v.V12 / 2 > r2 && v.V12 / 2 - v.V14 / 2 > inner && beforeEnd && v.V14 < v.V22))
         Refuse(model, "the tapped holes V(14) = " + Num(v.V14) + " on the circle V(12) = " + Num(v.V12) +
                           " must lie inside the arms: their centres beyond the bore " + Num(2 * r2) +
-                          ", their edges beyond the bore " + Num(2 * inner) + " beside them and before their ends " +
-                          Num(2 * reach) + " (V(21) = " + Num(v.V21) + "), narrower than V(22) = " + Num(v.V22));
+                          ", their edges beyond the bore " + Num(2 * inner) + " beside them and " +
+                          (A ? "their centres" : "their edges") + " before their ends " + Num(2 * reach) +
+                          " (V(21) = " + Num(v.V21) + "), narrower than V(22) = " + Num(v.V22));
 }
 
 // The bore V11 runs from the body's upper face up to the bore step at V25, where the section steps
@@ -296,8 +299,19 @@ int32_t flangeModel(const char* model, int32_t O, const Values3& v, double top, 
     if (marks) {
         int32_t at21 = P21;
         double outer = v.V14, core = v.V14 * kSingle0p8, length = Ho, chamfer = 45;
-        const int32_t mark = SLD_TAPER_RED(&at21, &outer, &core, &length, &chamfer);
+        int32_t mark = SLD_TAPER_RED(&at21, &outer, &core, &length, &chamfer);
         rotate(mark, P21, 0, 0, 90);
+        // A hole across the round end: its mark is kept to the arm's outer layer, the part of a
+        // cylinder round the hole outside the layer taken from it.
+        if (A && v.V12 / 2 + v.V14 / 2 > v.V21 / 2 && mark != 0) {
+            surfaceStyle("solid_surface_red");  // the style the results take, as the mark's own
+            int32_t layer = extrude(F3, {0, 0, 1}, Ho);
+            const int32_t C6 = circle(v.V14 / 2 + 1, shifted(Y1, {0, v.V12 / 2, Hi - 1}), 0);
+            int32_t outside = extrude(surface(build3d::contour({C6})), {0, 0, 1}, Ho + 2);
+            outside = outside == 0 || layer == 0 ? 0 : DIFFERENCE_SLD(&outside, &layer, &cad);
+            mark = outside == 0 ? 0 : DIFFERENCE_SLD(&mark, &outside, &cad);
+            surfaceStyle("solid_surface");
+        }
         four("thread mark", mark);
     }
     surfaceStyle("solid_surface_DarkSlateGray");

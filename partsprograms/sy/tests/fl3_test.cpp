@@ -467,23 +467,46 @@ std::vector<Row> rows() {
          .code = 11,
          .at = kBom,
          .solids = 34},
-        // The tapped holes V(14) = 8 on the circle V(12) = 60 lie in the arms, short of their ends on
-        // V(21) (at 56 they straddled the ends 28 out), where mode 1 draws them, refused alike in the
-        // side view of that mode (it drew them); the other modes draw none. The square flange's holes
+        // The tapped holes V(14) = 8 on the circle V(12) = 60 have their centres in the arms, short of
+        // their ends on V(21) (at 56 they lay 2 past the ends 28 out), where mode 1 draws them, refused
+        // alike in the side view of that mode and the models; a hole across the end notches it in
+        // every code (its thread left undrawn, its mark kept to the arm). The square flange's holes
         // keep clear of its flanks.
         {.values = "IVSYFL3KT",
          .label = "holespastarms",
          .changes = "V(21) = 56",
          .code = 71,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 60 must end inside the arms' ends on "
-                  "the flange V(21) = 56: V(12) + V(14) = 68 must be below it"},
+         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 60 must have their centres inside the "
+                  "arms' ends on the flange V(21) = 56: V(12) = 60 must be below it"},
         {.values = "IVSYFL3KT",
          .label = "holespastarms",
          .changes = "V(21) = 56",
          .code = 41,
          .status = kRefused,
-         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 60 must end inside the arms' ends"},
+         .fault = "IVSYFL3KT: the tapped holes V(14) = 8 on the circle V(12) = 60 must have their centres inside"},
+        {.values = "IVSYFL3KT",
+         .label = "holesnotchends",
+         .changes = "V(21) = 60.1",
+         .code = 71,
+         .at = Point{0, -30.05}},
+        {.values = "IVSYFL3KT",
+         .label = "holesnotchends",
+         .changes = "V(21) = 60.1",
+         .code = 41,
+         .at = Point{0, -30.05}},
+        {.values = "IVSYFL3KT",
+         .label = "holesnotchends",
+         .changes = "V(21) = 64",
+         .code = 11,
+         .at = Point{0, -32},
+         .solids = 34},
+        {.values = "IVSYFL3KT",
+         .label = "holesnotchends",
+         .changes = "V(21) = 60.1",
+         .code = 13,
+         .at = Point{0, -30.05},
+         .solids = 10},
         {.values = "IVSYFL3KT", .label = "holesundrawn", .changes = "V(21) = 56", .code = 73, .at = Point{0, -28}},
         {.values = "IVSYFL3KT-square",
          .label = "holesonflanks",

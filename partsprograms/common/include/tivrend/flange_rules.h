@@ -87,11 +87,14 @@ void RequireSquareFlanks(const char* routine, const Values& v, SquareFlangeKeys 
 struct TappedHoleKeys {
     int32_t circle, thread;
     bool acrossCircle = false;
+    // Whether a hole may cross the arms' ends, which it then notches: its centre within them.
+    bool acrossEnd = false;
 };
 
 // The holes DT on the circle D3 sit on the axes, one in each arm: each must lie within its arm,
 // narrower than the arm B, clear of the circle D2 drawn across the arms' roots and short of the
-// arms' ends on the flange's circle D1: DT < B and D2 < D3 - DT, D3 + DT < D1.
+// arms' ends on the flange's circle D1: DT < B and D2 < D3 - DT, D3 + DT < D1 (D3 < D1 for holes
+// that may notch the ends).
 void RequireArmHoles(const char* routine, const Values& v, ArmFlangeKeys k, TappedHoleKeys h);
 
 // The holes DT on the circle D3 sit on the axes, one by each side's middle: each must lie within

@@ -87,6 +87,10 @@ void IVTUGH4KT_VIEW2(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2,
 void IVSYFL3KT_VIEW7(int32_t* W, int32_t* F, int32_t* R, double* D1, double* D2, double* RL, double* RF, double* DB);
 void IVTUGH4KT_VIEW2_C(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* D2, double* D3, double* DT,
                        double* RF, int32_t* M);
+// The same arm flange told whether a hole whose circle crosses an arm's end notches it (its thread
+// not drawn) rather than standing across the end.
+void ArmFlangeEndView(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* D2, double* D3, double* DT,
+                      double* RF, int32_t* M, bool notchedEnds);
 void IVTUGH4KT_VIEW2_B(int32_t* W, int32_t* F, int32_t* R, double* D1, double* B, double* E, double* Wf, double* RF,
                        double* DT, double* D3, int32_t* M);
 // Its side view along +x from R: the body of length L in three sections (D2 to L2, D1, D over the
