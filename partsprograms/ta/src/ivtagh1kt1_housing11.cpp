@@ -510,10 +510,12 @@ private:
     // no height and the housing goes without them (the driver says so).
     bool flatEnds() const { return std::fabs(A(34) - A(35)) < kKernelTolerance; }
     // End piece 56 runs from the main block's start A52 back to the groove's end XC, end piece 57
-    // from XM back to it: with the groove ending on that station the piece has no length, and the
-    // housing goes without it (the driver says so).
-    bool shortEnd56() const { return std::fabs(A(5) - A(67)) < kKernelTolerance; }
-    bool shortEnd57() const { return std::fabs(0.5 * A(53) - 0.5 * A(52) + A(5) - A(67)) < kKernelTolerance; }
+    // from XM back to it: with the groove ending on that station, or closer to it than the model's
+    // file holds a solid, the housing goes without the piece (the driver says so).
+    bool shortEnd56() const { return !(std::fabs(A(5) - A(67)) > kThinnestSolidShare * (A(5) + A(46))); }
+    bool shortEnd57() const {
+        return !(std::fabs(0.5 * A(53) - 0.5 * A(52) + A(5) - A(67)) > kThinnestSolidShare * (A(5) + A(46)));
+    }
     // The web pieces 14, 17 and 18 run from the station A19 to A20: on one station they have no
     // height (14) or lie along their extrusion (17, 18).
     bool flatWeb() const { return std::fabs(A(19) - A(20)) < kKernelTolerance; }

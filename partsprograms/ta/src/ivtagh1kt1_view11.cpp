@@ -724,17 +724,20 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                                    [] { return 0; });
         // End piece 56 runs from the main block's start back to the groove's end, V(14) - V(80),
         // end piece 57 from halfway to V(65) back to it: with the groove ending on that station the
-        // piece has no length, and the model goes without it, saying so.
-        if (std::fabs(r.V(46) - r.V(47)) >= kKernelTolerance && std::fabs(r.V(14) - r.V(80)) < kKernelTolerance)
-            build3d::optionalPiece("the end piece 56",
-                                   "V(80) = " + Num(r.V(80)) + " at V(14) = " + Num(r.V(14)) + ": an end piece of no length",
+        // piece has no length, closer to it than a solid it is a sliver the model's file does not
+        // hold, and the model goes without it, saying so.
+        const double thinnestEnd = kThinnestSolidShare * (r.V(14) + r.V(58));
+        const auto endPieceLeftOut = [&](const char* piece, const std::string& station, double at) {
+            const double run = std::fabs(r.V(80) - at);
+            if (run > thinnestEnd) return;
+            build3d::optionalPiece(piece,
+                                   "V(80) = " + Num(r.V(80)) + " at " + station + " = " + Num(at) +
+                                       (run < kKernelTolerance ? std::string(": an end piece of no length")
+                                                               : ": an end piece thinner than " + Num(thinnestEnd)),
                                    [] { return 0; });
-        const double end57 = 0.5 * (r.V(65) - r.V(64)) + r.V(14);
-        if (std::fabs(end57 - r.V(80)) < kKernelTolerance)
-            build3d::optionalPiece("the end piece 57",
-                                   "V(80) = " + Num(r.V(80)) + " at (V(65) - V(64))/2 + V(14) = " + Num(end57) +
-                                       ": an end piece of no length",
-                                   [] { return 0; });
+        };
+        if (std::fabs(r.V(46) - r.V(47)) >= kKernelTolerance) endPieceLeftOut("the end piece 56", "V(14)", r.V(14));
+        endPieceLeftOut("the end piece 57", "(V(65) - V(64))/2 + V(14)", 0.5 * (r.V(65) - r.V(64)) + r.V(14));
         if (!stationsFold.empty() || !sideCrosses.empty())
             build3d::optionalPiece("the housing's filleted shell 51", stationsFold + sideCrosses, [] { return 0; });
         const std::string plateLeftOut = BoredPlateLeftOut(r);
