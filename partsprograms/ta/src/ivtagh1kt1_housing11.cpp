@@ -583,8 +583,7 @@ private:
     // station it has no depth, and closer to it it is thinner than the model's file holds a solid
     // (the driver says so).
     bool flatPlate3() const {
-        return !noGroove() &&
-               !(std::fabs(A(48) - A(46) - A(67) + A(5) - A(52)) > kThinnestSolidShare * (A(5) + A(46)));
+        return !noGroove() && !(std::fabs(A(48) - A(46) - A(67) + A(5) - A(52)) > kThinnestSolidShare * (A(5) + A(46)));
     }
     bool flatEndBlock() const { return std::fabs(A(7) - A(34) - A(49)) < kKernelTolerance; }
     // The tapered pieces 42 and 44 to 48 run from X47 back by A47 - A46: with the two on one station,
