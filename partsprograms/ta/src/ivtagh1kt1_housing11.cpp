@@ -110,7 +110,8 @@ public:
         for (int k = 1; k <= 61; ++k)
             if ((k != 51 || shellLeftOut_.empty() || s[k] != 0) && !(k == 7 && headLeftOut) &&
                 !(k == 39 && secondHeadLeftOut) && !(k == 2 && noPlate()) && !(noGroove() && alongGroove(k)) &&
-                !(flatEnds() && (k == 56 || k == 60 || k == 61)) && !(flatWeb() && (k == 14 || k == 17 || k == 18)) &&
+                !(flatEnds() && (k == 56 || k == 60 || k == 61)) && !(shortEnd56() && k == 56) &&
+                !(shortEnd57() && k == 57) && !(flatWeb() && (k == 14 || k == 17 || k == 18)) &&
                 !(thinWebSides() && (k == 17 || k == 18)) && !(flatSlopedWeb() && (k == 15 || k == 16)) &&
                 !(flatLowerBlocks() && (k == 8 || k == 10)) && !(flatUpperBlocks() && (k == 9 || k == 11)) &&
                 !(flatEndPiece() && (k == 59 || k == 60 || k == 61)) &&
@@ -508,6 +509,13 @@ private:
     // The end pieces 56, 60 and 61 rise from A35 to A34 below the base: where those meet they have
     // no height and the housing goes without them (the driver says so).
     bool flatEnds() const { return std::fabs(A(34) - A(35)) < kKernelTolerance; }
+    // End piece 56 runs from the main block's start A52 back to the groove's end XC, end piece 57
+    // from XM back to it: with the groove ending on that station, or closer to it than the model's
+    // file holds a solid, the housing goes without the piece (the driver says so).
+    bool shortEnd56() const { return !(std::fabs(A(5) - A(67)) > kThinnestSolidShare * (A(5) + A(46))); }
+    bool shortEnd57() const {
+        return !(std::fabs(0.5 * A(53) - 0.5 * A(52) + A(5) - A(67)) > kThinnestSolidShare * (A(5) + A(46)));
+    }
     // The web pieces 14, 17 and 18 run from the station A19 to A20: on one station they have no
     // height (14) or lie along their extrusion (17, 18).
     bool flatWeb() const { return std::fabs(A(19) - A(20)) < kKernelTolerance; }
@@ -572,9 +580,10 @@ private:
     // no depth (the driver says so).
     bool flatPlate1() const { return !noGroove() && std::fabs(A(46) - A(48) - A(67) + A(5)) < kKernelTolerance; }
     // Chamfered plate 3 runs from the groove's end back to the corner blocks' station: on that
-    // station it has no depth (the driver says so).
+    // station it has no depth, and closer to it it is thinner than the model's file holds a solid
+    // (the driver says so).
     bool flatPlate3() const {
-        return !noGroove() && std::fabs(A(48) - A(46) - A(67) + A(5) - A(52)) < kKernelTolerance;
+        return !noGroove() && !(std::fabs(A(48) - A(46) - A(67) + A(5) - A(52)) > kThinnestSolidShare * (A(5) + A(46)));
     }
     bool flatEndBlock() const { return std::fabs(A(7) - A(34) - A(49)) < kKernelTolerance; }
     // The tapered pieces 42 and 44 to 48 run from X47 back by A47 - A46: with the two on one station,
@@ -593,10 +602,10 @@ private:
         const double y35 = A(35) - A(7), y34 = A(34) - A(7), h32 = 0.5 * A(32), inset = 0.5 * A(32) - A(35);
         int32_t U6 = p(XM, -A(7), inset), U7 = p(XM, y35, h32), U12 = p(A(52), y35, inset);
         int32_t U5 = p(XM, -A(7), -inset), U8 = p(XM, y35, -h32), U13 = p(A(52), y35, -inset);
-        if (!flatEnds())
+        if (!flatEnds() && !shortEnd56())
             s[56] = prism({p(A(52), y35, -h32), p(A(52), y35, h32), p(A(52), y34, h32), p(A(52), y34, -h32)}, D[4],
                           A(5) - A(67));
-        s[57] = prism({U5, U6, U7, U8}, D[4], 0.5 * A(53) - 0.5 * A(52) + A(5) - A(67));
+        if (!shortEnd57()) s[57] = prism({U5, U6, U7, U8}, D[4], 0.5 * A(53) - 0.5 * A(52) + A(5) - A(67));
         if (!noGroove()) s[58] = prism({p(0, y34, A(37)), p(XC, -A(7), A(37)), p(XC, y34, A(37))}, D[3], 2 * A(37));
         if (flatEndPiece()) return;
         s[59] = prism({U12, U6, p(XM, y35, inset)}, D[3], A(32) - 2 * A(35));

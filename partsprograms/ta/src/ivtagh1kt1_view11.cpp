@@ -233,10 +233,10 @@ void RequireThinnestPieces(RootRequest& r) {
     // start V(58) before it, either way: at one station, or closer than a solid, the model goes
     // without them (gh1::DetailedModel says so).
     // Chamfered plate 3 runs from x = V(14) - V(80) to the corner blocks' station V(60) - V(58), either
-    // way: at that station it has no length, and the model goes without it (gh1::DetailedModel says
-    // so).
+    // way: at that station, or closer than a solid, the model goes without it (gh1::DetailedModel
+    // says so).
     const double plate3 = std::fabs(r.V(60) - r.V(58) - r.V(80) + r.V(14) - r.V(64));
-    if (plate3 >= kKernelTolerance || !GrooveLeftOut(r).empty())
+    if (!GrooveLeftOut(r).empty())
         RequireThickness(routine, "chamfered plate 3's length |V(60) - V(58) - V(80) + V(14) - V(64)|", plate3, length,
                          largest);
     // The tapered pieces' wedges run |V(36) - V(37)|/2 tan V(71) (none without taper), in from the
@@ -707,13 +707,37 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                                    "V(80) = V(14) + V(58) - V(60) = " + Num(pocketWall) + ": a plate of no depth",
                                    [] { return 0; });
         // Chamfered plate 3 (53) runs from the groove's end V(80) to the corner blocks' station: on
-        // that station it has no depth, and the model goes without it, saying so.
+        // that station it has no depth, closer to it than a solid it is a sliver the model's file
+        // does not hold, and the model goes without it, saying so.
         const double cornerStation = r.V(60) - r.V(58) + r.V(14) - r.V(64);
-        if (grooveLeftOut.empty() && std::fabs(r.V(80) - cornerStation) < kKernelTolerance)
+        const double plate3 = std::fabs(r.V(80) - cornerStation);
+        if (grooveLeftOut.empty() && plate3 < kKernelTolerance)
             build3d::optionalPiece("the chamfered plate 53",
                                    "V(80) = V(60) - V(58) + V(14) - V(64) = " + Num(cornerStation) +
                                        ": a plate of no depth",
                                    [] { return 0; });
+        else if (grooveLeftOut.empty() && !(plate3 > kThinnestSolidShare * (r.V(14) + r.V(58))))
+            build3d::optionalPiece("the chamfered plate 53",
+                                   "V(80) = " + Num(r.V(80)) + " within " + Num(plate3) +
+                                       " of V(60) - V(58) + V(14) - V(64) = " + Num(cornerStation) +
+                                       ": a plate thinner than " + Num(kThinnestSolidShare * (r.V(14) + r.V(58))),
+                                   [] { return 0; });
+        // End piece 56 runs from the main block's start back to the groove's end, V(14) - V(80),
+        // end piece 57 from halfway to V(65) back to it: with the groove ending on that station the
+        // piece has no length, closer to it than a solid it is a sliver the model's file does not
+        // hold, and the model goes without it, saying so.
+        const double thinnestEnd = kThinnestSolidShare * (r.V(14) + r.V(58));
+        const auto endPieceLeftOut = [&](const char* piece, const std::string& station, double at) {
+            const double run = std::fabs(r.V(80) - at);
+            if (run > thinnestEnd) return;
+            build3d::optionalPiece(piece,
+                                   "V(80) = " + Num(r.V(80)) + " at " + station + " = " + Num(at) +
+                                       (run < kKernelTolerance ? std::string(": an end piece of no length")
+                                                               : ": an end piece thinner than " + Num(thinnestEnd)),
+                                   [] { return 0; });
+        };
+        if (std::fabs(r.V(46) - r.V(47)) >= kKernelTolerance) endPieceLeftOut("the end piece 56", "V(14)", r.V(14));
+        endPieceLeftOut("the end piece 57", "(V(65) - V(64))/2 + V(14)", 0.5 * (r.V(65) - r.V(64)) + r.V(14));
         if (!stationsFold.empty() || !sideCrosses.empty())
             build3d::optionalPiece("the housing's filleted shell 51", stationsFold + sideCrosses, [] { return 0; });
         const std::string plateLeftOut = BoredPlateLeftOut(r);

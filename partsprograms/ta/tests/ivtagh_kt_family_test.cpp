@@ -510,6 +510,42 @@ const parttest::Table kGh7kt1(
              .at = kBom},
             {.values = "IVTAGH7KT1", .label = "plate3nodepth", .changes = "V(80) = 300", .code = 13, .at = kBom},
             {.values = "IVTAGH7KT1", .label = "plate3short", .changes = "V(80) = 300.01", .code = 11, .at = kBom},
+            // 0.005 off the station the plate is thinner than the model's file holds (0.0088 of its
+            // 440): the detailed model goes without it as well (it refused the size alone).
+            {.values = "IVTAGH7KT1",
+             .label = "plate3sliver",
+             .changes = "V(80) = 300.005",
+             .code = 11,
+             .note = "left out the chamfered plate 53 (V(80) = 300.005 within 0.005 of V(60) - V(58) + V(14) - "
+                     "V(64) = 300: a plate thinner than 0.0088)",
+             .at = kBom},
+            // The groove ending at the main block's start V(80) = V(14) leaves end piece 56 (from that
+            // start back to the groove's end) no length, and halfway to V(65), at 390, end piece 57:
+            // the detailed model goes without the piece by name (it failed, naming no value; the
+            // other codes build both sizes); 0.01 off either the piece is built.
+            {.values = "IVTAGH7KT1",
+             .label = "end56nolength",
+             .changes = "V(80) = 400",
+             .code = 11,
+             .note = "left out the end piece 56 (V(80) = 400 at V(14) = 400: an end piece of no length)",
+             .at = kBom},
+            {.values = "IVTAGH7KT1",
+             .label = "end57nolength",
+             .changes = "V(80) = 390",
+             .code = 11,
+             .note = "left out the end piece 57 (V(80) = 390 at (V(65) - V(64))/2 + V(14) = 390: an end piece of no "
+                     "length)",
+             .at = kBom},
+            // 0.004 past it the piece came out flat, naming no value: thinner than the model's file
+            // holds (0.0088), it is left out as well.
+            {.values = "IVTAGH7KT1",
+             .label = "end56sliver",
+             .changes = "V(80) = 400.004",
+             .code = 11,
+             .note = "left out the end piece 56 (V(80) = 400.004 at V(14) = 400: an end piece thinner than 0.0088)",
+             .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "end56short", .changes = "V(80) = 400.01", .code = 11, .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "end57short", .changes = "V(80) = 389.99", .code = 11, .at = kBom},
             // The bored plate (x 0 to 100, y from the hub's 50 to 195) steps up to V(67) = 190 at
             // x = V(64) + V(58) - V(70) = 70. A step past its top or its end, refused before, leaves
             // the plate without it; a bore across the step is cut out of the plate; a step before
