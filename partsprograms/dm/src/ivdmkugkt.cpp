@@ -63,6 +63,43 @@ void plateFace(MotorRequest& r, int32_t p) {
     IVDMKGKKT_VIEW6(&w, &f, &p, v.at(58), v.at(56), v.at(51), v.at(53), v.at(59));
 }
 
+// With the plate as thick as its distance E and the stem within its bore, the plate holds to nothing
+// but what reaches its near face E out from fitting 1's tip. The fittings' outer ends lie h out from
+// it (0.6 V(23) - 0.15 (V(12) + V(13))): a plate past them must meet the base block (V(37)/2 to each
+// side, up to V(16) - V(21), the wall to V(49)), the rails (V(47)/2, from V(16) - V(14) to V(16) -
+// V(21)) or the upper body within its heights and lengths, within the plate's outline (V(51) by
+// V(53) about fitting 1's axis at the height V(50), corners V(59)). Every code checks it.
+void checkPlateHoldsToBody(const MotorRequest& r, const KurktRequest& k) {
+    const double t = r.V(52), e = r.V(55), d1 = r.V(54), d2 = r.V(58);
+    if (!(std::fabs(t - e) <= kKernelTolerance) || !(d1 < d2)) return;
+    const double h = DetailedFittingsCollarStart(r.V(23), r.V(12), r.V(13));
+    if (!(e > h + kKernelTolerance)) return;
+    const double face = r.V(23) + e, hB = r.V(37) / 2, x0 = -hB + r.V(39), xe = x0 + r.V(11), H = r.V(16),
+                 top = H - r.V(21);
+    const double px = xe - r.V(28) + r.V(56), pl = r.V(51), pw = r.V(53), pr = std::min(r.V(59), std::min(pl, pw) / 2);
+    const double pz = r.V(50);
+    // The outline is its inner rectangle grown by the corner radius: a piece's band meets it where
+    // the two rectangles lie within that radius of each other.
+    const double ix0 = px - pl + pr, ix1 = px - pr, iz0 = pz - pw / 2 + pr, iz1 = pz + pw / 2 - pr;
+    auto meets = [&](double reach, double ax, double bx, double az, double bz) {
+        if (!(reach >= face - kKernelTolerance) || !(ax <= bx) || !(az <= bz)) return false;
+        const double dx = std::max({0.0, ax - ix1, ix0 - bx}), dz = std::max({0.0, az - iz1, iz0 - bz});
+        return std::hypot(dx, dz) <= pr + kKernelTolerance;
+    };
+    if (meets(hB, -hB + 2 * r.V(39), hB, 0, top) || meets(hB, -hB, -hB + 2 * r.V(39), 0, r.V(49))) return;
+    if (meets(r.V(47) / 2, x0 + r.V(41), x0 + r.V(41) + r.V(42), H - r.V(14), top)) return;
+    const UpperSection section{H, r.V(21), k.hb, r.V(48), k.hc, r.V(46), r.V(12), r.V(17), k.alpha};
+    const double lo = std::max(pz - pw / 2, top - k.hb), hi = std::min(pz + pw / 2, H);
+    if (lo <= hi && meets(section.widestWithin((lo + hi) / 2, (hi - lo) / 2), x0, xe, lo, hi)) return;
+    Refuse("IVDMKUGKT", "the plate's near face E = V(55) = " + Num(e) +
+                            " out from fitting 1's tip lies past the fittings' outer ends, 0.6 V(23) - 0.15 (V(12) + "
+                            "V(13)) = " +
+                            Num(h) + " out, and the plate as thick as E, V(52) = " + Num(t) +
+                            ", holds the stem V(54) = " + Num(d1) + " within its bore V(58) = " + Num(d2) +
+                            " by nothing: no part of the body reaches V(23) + V(55) = " + Num(face) +
+                            " out within the plate's outline");
+}
+
 // With the plate as thick as its distance E from fitting 1's tip, the bore's cylinder has no length
 // and the model goes without it: a stem within the plate's bore then stands apart from the plate and
 // holds to fitting 1 alone. The detailed fitting meets the stem's top where its collar starts, h in
@@ -108,6 +145,7 @@ bool platedBodyDispatch(MotorRequest& r) {
                      v);
     // The plate hangs from fitting 1: where the fittings are left out, it is too.
     const bool plate = !k.fittingsApart;
+    if (plate) checkPlateHoldsToBody(r, k);
     if (plate) checkStemHoldsToFitting(r, k);
     switch (r.view) {
     case 1: {

@@ -537,6 +537,12 @@ const std::string kStemApartFault =
     "V(13)) = 11.7 in from its outer end, within its flats V(34) = 14 long: its collar's bore V(32) = 9 and its "
     "flats V(34) = 14 apart";
 
+const std::string kPlateApartFault =
+    "IVDMKUGKT: the plate's near face E = V(55) = 15.5 out from fitting 1's tip lies past the fittings' outer ends, "
+    "0.6 V(23) - 0.15 (V(12) + V(13)) = 15 out, and the plate as thick as E, V(52) = 15.5, holds the stem V(54) = 10 "
+    "within its bore V(58) = 12 by nothing: no part of the body reaches V(23) + V(55) = 95.5 out within the plate's "
+    "outline";
+
 const parttest::Table kPlated(
     "IVDMKUGKT",
     {
@@ -747,6 +753,40 @@ const parttest::Table kPlated(
          .code = 61,
          .status = kRefused,
          .fault = kStemApartFault},
+        // A plate as thick as its distance E holds a stem within its bore by what reaches its near
+        // face: the fittings' ends 15 out, or the upper body's side steps V12/2 out. 0.5 past the
+        // ends, or with the side steps 0.25 short of the plate's face 96, every code refuses it.
+        {.values = "IVDMKUGKT",
+         .label = "plateonfittings",
+         .changes = "V(52) = 15\nV(55) = 15",
+         .code = 11,
+         .note = "left out the bore cylinder (the stem's end 2 E = 30 lies on the plate's far face T + E = 30)",
+         .at = kBom,
+         .solids = 19,
+         .styles = {{kBlue, 9}, {kGray, 10}}},
+        {.values = "IVDMKUGKT",
+         .label = "platepastfittings",
+         .changes = "V(52) = 15.5\nV(55) = 15.5",
+         .code = 13,
+         .status = kRefused,
+         .fault = kPlateApartFault},
+        {.values = "IVDMKUGKT",
+         .label = "plateonbody",
+         .changes = "V(12) = 192\nV(52) = 16\nV(55) = 16",
+         .code = 11,
+         .note = "left out the bore cylinder (the stem's end 2 E = 32 lies on the plate's far face T + E = 32)",
+         .at = parttest::Point{0, -96, 0},
+         .solids = 19,
+         .styles = {{kBlue, 9}, {kGray, 10}}},
+        {.values = "IVDMKUGKT",
+         .label = "platepastbody",
+         .changes = "V(12) = 191.5\nV(52) = 16\nV(55) = 16",
+         .code = 61,
+         .status = kRefused,
+         .fault = "IVDMKUGKT: the plate's near face E = V(55) = 16 out from fitting 1's tip lies past the fittings' "
+                  "outer ends, 0.6 V(23) - 0.15 (V(12) + V(13)) = 7.275 out, and the plate as thick as E, V(52) = 16, "
+                  "holds the stem V(54) = 10 within its bore V(58) = 12 by nothing: no part of the body reaches V(23) "
+                  "+ V(55) = 96 out within the plate's outline"},
         // The bore 10.5 past the flats' radius 9.22 gives fittings 1 and 2 their bore rings.
         {.values = "IVDMKUGKT",
          .label = "stemoncylinder",
