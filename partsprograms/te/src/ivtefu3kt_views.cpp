@@ -346,10 +346,16 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
                 2, 1);
         const int32_t e1 = line(G3, G5), e2 = line(G5m, G3m), e3 = line(K4, K6), e4 = line(K6m, K4m), e5 = line(B1, G2),
                       e6 = line(G2m, B1m), e7 = line(K1, K3), e8 = line(K3m, K1m);
-        fillet(e1, LG1, V(53));
-        fillet(LG1, e2, V(53));
-        fillet(e3, LK1, V(53));
-        fillet(LK1, e4, V(53));
+        // The tapers meet the boss's inner edge at atan(L/t) (L its length V(39) - V(38)): a
+        // rounding whose tangent points lie beyond the taper or past the edge's middle does not fit
+        // there, and the corner is left sharp.
+        const double L = std::fabs(V(39) - V(38)), taper = std::hypot(L, t);
+        const double reach = V(53) / std::tan(0.5 * std::atan2(L, std::fabs(t)));
+        const double bossFillet = reach <= std::min(taper, t + V(31) / 2) ? V(53) : 0;
+        fillet(e1, LG1, bossFillet);
+        fillet(LG1, e2, bossFillet);
+        fillet(e3, LK1, reach <= std::min(taper, t + V(29) / 2) ? V(53) : 0);
+        fillet(LK1, e4, reach <= std::min(taper, t + V(29) / 2) ? V(53) : 0);
         fillet(e5, LG2, V(53));
         fillet(LG2, e6, V(53));
         fillet(e7, LK2, V(53));

@@ -701,6 +701,15 @@ const parttest::Table kTable(
          .at = kBelow,
          .counts = {{"LINE", 59}, {"ARC", 20}},
          .extents = kSideMirrored},
+        // A boss 0.5 long: its tapers meet its edge at 2 degrees, where the roundings V(53) = 3 ran
+        // far past both lines (down to the foot); its corners are left sharp.
+        {.values = kMain,
+         .label = "shortboss",
+         .changes = "V(38) = 399.5",
+         .code = 21,
+         .at = kBelow,
+         .counts = {{"LINE", 67}, {"ARC", 20}},
+         .extents = kSide},
         // A slanted foot edge starting past the foot's width left the detailed model's foot edges
         // unbuilt, naming no value, while the views drew them: every code refuses it by name.
         {.values = kMain,
