@@ -252,6 +252,8 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
     const int32_t K4 = at(P, face, -V(32) - V(30)), K5 = at(K4, V(39) - V(38), 0), K6 = at(K4, V(39) - V(38), t);
     const int32_t K4m = mirror(K4, MB), K6m = mirror(K6, MB), K5m = mirror(K5, MB), K2m = mirror(K2, MB),
                   K3m = mirror(K3, MB), K1m = mirror(K1, MB);
+    // The shaft-side boss's inner edge V(38) at the housing face V(39): a boss of no length.
+    const bool bossAtFace = !variant && std::fabs(V(39) - V(38)) <= kKernelTolerance;
     const int32_t LG1 = line(G5, G5m), LK1 = line(K6, K6m);
     const int32_t LG2 = variant ? line(G2, E6) : line(G2, G2m), LK2 = line(K3, K3m);
     const int32_t LE4 = variant ? line(E7, E8) : 0;
@@ -327,6 +329,16 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
         fillet(LE4, e5, V(53));
         fillet(e6, LK2, V(53));
         fillet(LK2, e7, V(53));
+    } else if (bossAtFace) {
+        // The shaft-side boss of no length: its inner edges lie in the face, with no band edges
+        // or tapers towards them to round.
+        line(I4, I2);
+        restyle({line(G1, B1), line(G1m, B1m), line(K2, K1), line(K2m, K1m)}, 2, 1);
+        const int32_t e5 = line(B1, G2), e6 = line(G2m, B1m), e7 = line(K1, K3), e8 = line(K3m, K1m);
+        fillet(e5, LG2, V(53));
+        fillet(LG2, e6, V(53));
+        fillet(e7, LK2, V(53));
+        fillet(LK2, e8, V(53));
     } else {
         line(I4, I2);
         restyle({line(G3, G4), line(G1, B1), line(G3m, G4m), line(G1m, B1m), line(K4, K5), line(K2, K1), line(K4m, K5m),
@@ -334,10 +346,16 @@ void sideView(const char* routine, int32_t* ref, int32_t* width, int32_t* font, 
                 2, 1);
         const int32_t e1 = line(G3, G5), e2 = line(G5m, G3m), e3 = line(K4, K6), e4 = line(K6m, K4m), e5 = line(B1, G2),
                       e6 = line(G2m, B1m), e7 = line(K1, K3), e8 = line(K3m, K1m);
-        fillet(e1, LG1, V(53));
-        fillet(LG1, e2, V(53));
-        fillet(e3, LK1, V(53));
-        fillet(LK1, e4, V(53));
+        // The tapers meet the boss's inner edge at atan(L/t) (L its length V(39) - V(38)): a
+        // rounding whose tangent points lie beyond the taper or past the edge's middle does not fit
+        // there, and the corner is left sharp.
+        const double L = std::fabs(V(39) - V(38)), taper = std::hypot(L, t);
+        const double reach = V(53) / std::tan(0.5 * std::atan2(L, std::fabs(t)));
+        const double bossFillet = reach <= std::min(taper, t + V(31) / 2) ? V(53) : 0;
+        fillet(e1, LG1, bossFillet);
+        fillet(LG1, e2, bossFillet);
+        fillet(e3, LK1, reach <= std::min(taper, t + V(29) / 2) ? V(53) : 0);
+        fillet(LK1, e4, reach <= std::min(taper, t + V(29) / 2) ? V(53) : 0);
         fillet(e5, LG2, V(53));
         fillet(LG2, e6, V(53));
         fillet(e7, LK2, V(53));

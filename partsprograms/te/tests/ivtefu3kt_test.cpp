@@ -684,6 +684,32 @@ const parttest::Table kTable(
          .fault = "IVTEFU3KT: IVTEFU3KT_VIEW6: the first foot holes V(70) = 22 at V(36)/2 = 187.5 across and "
                   "V(42) = 62 from the far end notch the foot's end at V(34) = 60: they reach V(36)/2 + V(70)/2 = "
                   "198.5 across, not inside the foot's side V(11)/2 = 200 less its fillet V(51) = 5"},
+        // The shaft-side boss's inner edge at the housing face (V(38) = V(39)): the side views rounded
+        // its tapers onto its edge in line with them (error 123 in ARCF2E); a boss of no length
+        // draws its edges in the face, without the band edges, tapers and fillets towards them.
+        {.values = kMain,
+         .label = "bossatface",
+         .changes = "V(38) = 400",
+         .code = 21,
+         .at = kBelow,
+         .counts = {{"LINE", 59}, {"ARC", 20}},
+         .extents = kSide},
+        {.values = kMain,
+         .label = "bossatface",
+         .changes = "V(38) = 400",
+         .code = 71,
+         .at = kBelow,
+         .counts = {{"LINE", 59}, {"ARC", 20}},
+         .extents = kSideMirrored},
+        // A boss 0.5 long: its tapers meet its edge at 2 degrees, where the roundings V(53) = 3 ran
+        // far past both lines (down to the foot); its corners are left sharp.
+        {.values = kMain,
+         .label = "shortboss",
+         .changes = "V(38) = 399.5",
+         .code = 21,
+         .at = kBelow,
+         .counts = {{"LINE", 67}, {"ARC", 20}},
+         .extents = kSide},
         // A slanted foot edge starting past the foot's width left the detailed model's foot edges
         // unbuilt, naming no value, while the views drew them: every code refuses it by name.
         {.values = kMain,
