@@ -259,6 +259,10 @@ const parttest::Table kTable(
         // (The top level V(55) = 65 keeps the top corners, 30 below the top at 100, above it.)
         side("IVTIGH2KT", 61, "spigotonstep", "V(62) = 160\nV(55) = 65"),
         side("IVTIGH2KT", 31, "spigotonstep", "V(62) = 160\nV(55) = 65"),
+        // A foot step 0.00025 off the spigot edge, within the kernel's tolerance: views 3 and 6
+        // refused it while the other codes drew it; now they take it for none, as on the edge.
+        side("IVTIGH2KT", 31, "steponspigotedge", "V(62) = 160.0005\nV(55) = 65"),
+        side("IVTIGH2KT", 61, "steponspigotedge", "V(62) = 160.0005\nV(55) = 65"),
         // A top V(63) = 160 under the top face V(62) = 200 has no chamfers, its edge the top's: on the
         // spigot edge V(57)/2 = 80 the lower edge has no length there either.
         side("IVTIGH2KT", 31, "spigotontop", "V(63) = 160"),
