@@ -379,6 +379,16 @@ void checkGh2Sizes(const RootRequest& r) {
         Refuse("IVTIGH2KT", "the upper hexagon bodies' holes V(95) = " + Num(r.V(95)) + " about V(27) = " +
                                 Num(r.V(27)) + " must end below the top V(19) - V(18) = " + Num(top) +
                                 " that cuts their pad: V(27) + V(95)/2 = " + Num(r.V(27) + r.V(95) / 2));
+    // The housing's plate rises from the lower pad's top -V28 + V65/2 at the left end -V15 at 45
+    // degrees to the inner left edge -V49, the upper pad's lower face V27 - V65/2 above it: the
+    // slant reaching that face there runs into the upper pad, and the plate's outline crosses itself
+    // (the coloured model built no plate).
+    if (const double rise = r.V(15) - r.V(49) + r.V(65) / 2 - r.V(28); !(rise < r.V(27) - r.V(65) / 2))
+        Refuse("IVTIGH2KT",
+               "the plate's slant at 45 degrees from the lower pad's top at the left end -V(15) = " + Num(-r.V(15)) +
+                   " reaches the inner left edge -V(49) = " + Num(-r.V(49)) +
+                   " at V(15) - V(49) + V(65)/2 - V(28) = " + Num(rise) +
+                   ": it must end below the upper pad's lower face V(27) - V(65)/2 = " + Num(r.V(27) - r.V(65) / 2));
     if (!(r.V(28) + r.V(65) / 2 <= r.V(18)))
         Refuse("IVTIGH2KT", "the lower hexagon bodies' pad, V(65) = " + Num(r.V(65)) + " high about -V(28) = " +
                                 Num(-r.V(28)) + ", must end above the underside -V(18) = " + Num(-r.V(18)) +

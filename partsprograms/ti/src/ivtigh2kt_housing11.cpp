@@ -187,6 +187,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
     // a20/2) at the angle a63 meets the line from (a53/2, a23) to (a10 - a60, ye); in variant B the
     // corner of the slanted edge at x = a15/2 + a6.
     Vec p91{xs, (xs - a[65]) * t + a[64] / 2, 0};
+    bool edgeOnLevel = false;
     if (!variantB) {
         const double c = std::cos(a[63] * kDegToRad), s = std::sin(a[63] * kDegToRad);
         const double dx = a[10] - a[60] - a[53] / 2, dy = ye - a[23];
@@ -199,8 +200,13 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         // Where the two meet past that line's end behind the slant's start, the outline would fold
         // back over itself there; where they meet at or past the end face xe (the line running
         // nearly level), it would run out past the end and back. Then the cover's edge runs
-        // straight from (a65, a20/2) to the line's end.
-        if (u > 1 && ((p91.x - a[65]) * c + (p91.y - a[20] / 2) * s < 0 || p91.x >= xe)) p91 = {a[10] - a[60], ye, 0};
+        // straight from (a65, a20/2) to the line's end, or, where it rises to the level ye beyond
+        // that end inside the end face, to that level (the line's end left behind it).
+        if (u > 1 && ((p91.x - a[65]) * c + (p91.y - a[20] / 2) * s < 0 || p91.x >= xe)) {
+            const double xLevel = s > 0 && ye > a[20] / 2 ? a[65] + (ye - a[20] / 2) * c / s : -1;
+            edgeOnLevel = xLevel > a[10] - a[60] && xLevel < xe;
+            p91 = edgeOnLevel ? Vec{xLevel, ye, 0} : Vec{a[10] - a[60], ye, 0};
+        }
     }
 
     // The top face a17 wide slants down at its corners to the upper part's sides +-a53/2 at y = a52;
@@ -340,7 +346,7 @@ int32_t IVTIGH2KT_SOLID11(int32_t* a1, double* a2, double* a3, double* a4, doubl
         xy6.push_back({xs, a[23]});
         xy6.push_back({a[10] - a[56], a[23]});
     }
-    xy6.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
+    if (!edgeOnLevel) xy6.push_back({variantB ? a[10] - a[55] : a[10] - a[60], ye});
     xy6.push_back({xe, ye});
     if (sideVanishes && slantCrosses) {
         xy6[3] = {xs, ySlant};

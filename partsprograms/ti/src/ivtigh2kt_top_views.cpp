@@ -52,11 +52,12 @@ void IVTIGH2KT_VIEW36(int32_t* width, int32_t* font, int32_t* point, double* v16
     // A top face V62 as wide as the top V63 or wider has no chamfers: the step is the top's edge.
     const double topFace = std::fmin(*v62, *v63);
     const bool chamfers = topFace < *v63;
-    // A foot step or a top on the spigot edge leaves that run no length: the step or the top's edge
-    // rises from the spigot edge's corner, the run and its fillet left out.
+    // A foot step or a top on the spigot edge, or within the kernel's tolerance of it, leaves that
+    // run no length: the step or the top's edge rises from the spigot edge's corner, the run and its
+    // fillet left out (as the models and the front views, which take such a step for none).
     const ta::StepEnd spigot{"the spigot edge V(57)/2", *v57 / 2};
-    const bool stepRun = chamfers && !StepOfNoLength(topFace / 2 - *v57 / 2),
-               topRun = !StepOfNoLength(*v63 / 2 - *v57 / 2);
+    const auto runs = [&](double end) { return std::fabs(end - *v57 / 2) > kKernelTolerance; };
+    const bool stepRun = chamfers && runs(topFace / 2), topRun = runs(*v63 / 2);
     if (stepRun) ta::RequireStep("IVTIGH2KT_VIEW36", "the lower edge", spigot, {"the foot step V(62)/2", topFace / 2});
     if (topRun) ta::RequireStep("IVTIGH2KT_VIEW36", "the lower edge", spigot, {"the top V(63)/2", *v63 / 2});
     const int32_t W = *width, F = *font, o = *point;

@@ -161,6 +161,22 @@ const parttest::Table kTable(
         // end face at 190), and the cover's edge runs straight to the line's end (the covers were not
         // built while the other codes drew the size).
         coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "levelend", "V(32) = 143"),
+        // The +y side's slanted line ending at x = V(16) - V(81) = 40, behind the cover edge's start
+        // V(52) = 90: the slanted cover edge meets the level beyond it (the covers were not built while
+        // the other codes drew the size).
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "edgeonlevel", "V(81) = 160"),
+        // The plate's 45-degree slant from the lower pad's top at the left end -V(15) reaching the
+        // upper pad's lower face at the inner left edge: the outline crosses itself (the coloured
+        // model built no plate while the other codes drew the size). Just below it every code builds.
+        coloured("IVTIGH2KT", 2 * 6 + 34 + 3 + 18, 2 * 4 + 4, "slantbelowpad", "V(15) = 209.99"),
+        refused("slantatpad", "V(15) = 210", 11,
+                "the plate's slant at 45 degrees from the lower pad's top at the left end -V(15) = -210 reaches the "
+                "inner left edge -V(49) = -140 at V(15) - V(49) + V(65)/2 - V(28) = 30: it must end below the upper "
+                "pad's lower face V(27) - V(65)/2 = 30"),
+        refused("slantatpad", "V(15) = 210", 21,
+                "the plate's slant at 45 degrees from the lower pad's top at the left end -V(15) = -210 reaches the "
+                "inner left edge -V(49) = -140 at V(15) - V(49) + V(65)/2 - V(28) = 30: it must end below the upper "
+                "pad's lower face V(27) - V(65)/2 = 30"),
         // The hexagon bodies' pads V65 high about V27 and -V28. The upper one reaching past the top
         // y = 100 is cut there in the side views and both models (every code refused it): its holes
         // V95 = 20 must end below the top (87 builds, 90 is refused), and a pad starting on the top
@@ -259,6 +275,10 @@ const parttest::Table kTable(
         // (The top level V(55) = 65 keeps the top corners, 30 below the top at 100, above it.)
         side("IVTIGH2KT", 61, "spigotonstep", "V(62) = 160\nV(55) = 65"),
         side("IVTIGH2KT", 31, "spigotonstep", "V(62) = 160\nV(55) = 65"),
+        // A foot step 0.00025 off the spigot edge, within the kernel's tolerance: views 3 and 6
+        // refused it while the other codes drew it; now they take it for none, as on the edge.
+        side("IVTIGH2KT", 31, "steponspigotedge", "V(62) = 160.0005\nV(55) = 65"),
+        side("IVTIGH2KT", 61, "steponspigotedge", "V(62) = 160.0005\nV(55) = 65"),
         // A top V(63) = 160 under the top face V(62) = 200 has no chamfers, its edge the top's: on the
         // spigot edge V(57)/2 = 80 the lower edge has no length there either.
         side("IVTIGH2KT", 31, "spigotontop", "V(63) = 160"),
@@ -865,8 +885,11 @@ const parttest::Table kTable(
         // A housing of no width is refused first by the top face between its covers, which every
         // code checks.
         refused("thinhousing", "V(31) = 0.001", 11, "the top face's width V(51) = 120 must be below V(31) = 0.001"),
-        // A piece no rule foresees, which the kernel does not build, is named with its values.
-        refused("longleftend", "V(15) = 600", 11, "IVTIGH2KT_SOLID11: the middle plate (from V(15) = 600, V(16) = 200"),
+        // A long left end, whose plate the kernel did not build (named with its values), is refused
+        // by the plate's slant into the upper pad.
+        refused("longleftend", "V(15) = 600", 11,
+                "the plate's slant at 45 degrees from the lower pad's top at the left end -V(15) = -600 reaches the "
+                "inner left edge"),
         refused("wideribs", "V(36) = 320", 11, "the left cover's height V(36) = 320 must be below V(38) = 120"),
         refused("wideribs", "V(36) = 320", 21, "the left cover's height V(36) = 320 must be below V(38) = 120"),
         refused("wideribs", "V(36) = 320", 41, "the left cover's height V(36) = 320 must be below V(38) = 120"),
