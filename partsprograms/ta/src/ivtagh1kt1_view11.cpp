@@ -819,8 +819,8 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
         // the model's file holds a solid is left out, saying so.
         const double kt = r.V(17) + r.V(18) + r.V(19) - 0.5 * r.V(37) + 0.5 * r.V(27) - r.V(28);
         const double fall = r.V(57) - r.V(56) - r.V(54) - kt;
-        const double fold = IVTAGH_SOLID_PART5_FOLD_THICKNESS(r.V(59) - r.V(58), fall, kt,
-                                                              0.5 * (r.V(36) - r.V(37)), r.V(71));
+        const double fold =
+            IVTAGH_SOLID_PART5_FOLD_THICKNESS(r.V(59) - r.V(58), fall, kt, 0.5 * (r.V(36) - r.V(37)), r.V(71));
         if (!(backRun > thinnestWeb) || (r.V(71) != 0 && !(backWedge > thinnestWeb))) {
             // The pieces are left out whole.
         } else if (!(fold > thinnestWeb))
