@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -230,14 +231,36 @@ std::vector<int32_t> wedges(int32_t p, const std::vector<std::vector<Vec>>& sect
 // opposite ways along y (PART5's rise falling further than the piece is deep) the band folds
 // through itself: its sides 1-5 and 6-3 cross, and with `fold` it is built as the two triangles
 // meeting at the fold (the kernel makes nothing of the crossed band there).
-int32_t threeWedges(int32_t p, int32_t quadrant, const Vec (&v)[7], double depth, bool fold = false) {
-    std::vector<std::vector<Vec>> sections{{v[1], v[2], v[5]}, {v[3], v[4], v[6]}};
+// Where the band folds, its two triangles may be slivers: `thinnest` leaves out each one no
+// thicker on average (twice its volume over its surface) than that.
+double foldThickness(const std::vector<Vec>& t, double depth) {
+    const auto sub = [](Vec a, Vec b) { return Vec{a.x - b.x, a.y - b.y, a.z - b.z}; };
+    const Vec a = sub(t[1], t[0]), b = sub(t[2], t[0]);
+    const double cx = a.y * b.z - a.z * b.y, cy = a.z * b.x - a.x * b.z, cz = a.x * b.y - a.y * b.x;
+    double surface = std::sqrt(cx * cx + cy * cy + cz * cz);
+    for (size_t i = 0; i < 3; ++i) {
+        const Vec e = sub(t[(i + 1) % 3], t[i]);
+        surface += std::hypot(e.x, e.y) * depth;
+    }
+    return surface > 0 ? std::fabs(cz) * depth / surface : 0;
+}
+
+// The fold's triangles of the band (none where it does not fold).
+std::vector<std::vector<Vec>> foldTriangles(const Vec (&v)[7]) {
     const double near = v[1].y - v[3].y, far = v[5].y - v[6].y;
-    if (fold && near * far < 0) {
-        const double u = near / (near - far);
-        const Vec fold{v[1].x + u * (v[5].x - v[1].x), v[1].y + u * (v[5].y - v[1].y), v[1].z + u * (v[5].z - v[1].z)};
-        sections.push_back({v[1], fold, v[3]});
-        sections.push_back({fold, v[5], v[6]});
+    if (!(near * far < 0)) return {};
+    const double u = near / (near - far);
+    const Vec fold{v[1].x + u * (v[5].x - v[1].x), v[1].y + u * (v[5].y - v[1].y), v[1].z + u * (v[5].z - v[1].z)};
+    return {{v[1], fold, v[3]}, {fold, v[5], v[6]}};
+}
+
+int32_t threeWedges(int32_t p, int32_t quadrant, const Vec (&v)[7], double depth, bool fold = false,
+                    double thinnest = 0) {
+    std::vector<std::vector<Vec>> sections{{v[1], v[2], v[5]}, {v[3], v[4], v[6]}};
+    const std::vector<std::vector<Vec>> folded = fold ? foldTriangles(v) : std::vector<std::vector<Vec>>{};
+    if (!folded.empty()) {
+        for (const std::vector<Vec>& t : folded)
+            if (!(thinnest > 0) || foldThickness(t, std::fabs(depth)) > thinnest) sections.push_back(t);
     } else {
         sections.push_back({v[1], v[5], v[6], v[3]});
     }
@@ -255,18 +278,36 @@ CornerSigns cornerSigns(int32_t quadrant, double X, double Z, double r, double d
 
 }  // namespace
 
+namespace {
+
+void part5Corners(Vec (&v)[7], int32_t quadrant, double X, double Y, double Z, double r, double s, double pp, double d,
+                  double angle) {
+    const double t = tanDegrees(angle);
+    const CornerSigns c = cornerSigns(quadrant, X, Z, r, d);
+    v[1] = {X, Y, Z};
+    v[2] = {X, Y + pp, c.z2};
+    v[3] = {X, Y - (s - t * r), Z};
+    v[4] = {X, Y - s, c.z2};
+    v[5] = {c.x2, Y + pp, c.z2};
+    v[6] = {c.x2, Y - s, c.z2};
+}
+
+}  // namespace
+
 int32_t IVTAGH_SOLID_PART5(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* s,
-                           double* pp, double* d, double* angle) {
-    const double t = tanDegrees(*angle);
-    const CornerSigns c = cornerSigns(*quadrant, *X, *Z, *r, *d);
-    const Vec v[7] = {{},
-                      {*X, *Y, *Z},
-                      {*X, *Y + *pp, c.z2},
-                      {*X, *Y - (*s - t * *r), *Z},
-                      {*X, *Y - *s, c.z2},
-                      {c.x2, *Y + *pp, c.z2},
-                      {c.x2, *Y - *s, c.z2}};
-    return threeWedges(*point, *quadrant, v, *d, true);
+                           double* pp, double* d, double* angle, double thinnestFold) {
+    Vec v[7];
+    part5Corners(v, *quadrant, *X, *Y, *Z, *r, *s, *pp, *d, *angle);
+    return threeWedges(*point, *quadrant, v, *d, true, thinnestFold);
+}
+
+double IVTAGH_SOLID_PART5_FOLD_THICKNESS(double r, double s, double p, double d, double angle) {
+    Vec v[7];
+    part5Corners(v, 4, 0, 0, 0, r, s, p, d, angle);
+    double thinnest = std::numeric_limits<double>::infinity();
+    for (const std::vector<Vec>& t : foldTriangles(v))
+        if (wideAcrossZ(t)) thinnest = std::min(thinnest, foldThickness(t, std::fabs(d)));
+    return thinnest;
 }
 
 int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* w,

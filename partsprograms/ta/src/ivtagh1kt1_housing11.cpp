@@ -386,7 +386,10 @@ private:
             int32_t q = k == 0 ? 4 : 3;
             double x = X47, y = A(18) - A(7), zk = k == 0 ? z : -z, length = back, below = A(45) - A(44) - A(42) - KT;
             double above = KT, h = HT, t = A(59);
-            s[47 + k] = IVTAGH_SOLID_PART5(&B, &q, &x, &y, &zk, &length, &below, &above, &h, &t);
+            // Where the wedges' band folds close to an end, the sliver there is left out (the
+            // driver says so).
+            s[47 + k] = IVTAGH_SOLID_PART5(&B, &q, &x, &y, &zk, &length, &below, &above, &h, &t,
+                                           kThinnestSolidShare * (A(5) + A(46)));
         }
         for (int k = 0; k < 2; ++k) {
             int32_t q = k == 0 ? 2 : 1, slot = noGroove() ? 0 : 1;

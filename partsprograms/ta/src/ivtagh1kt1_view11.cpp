@@ -813,6 +813,24 @@ void gh1::DetailedModel(int32_t* origin, RootRequest& r, const gh1::DetailedWiri
                                        ", V(58) = " + Num(r.V(58)) + ") with the taper V(71) = " + Num(r.V(71)) +
                                        ": wedges " + Num(backWedge) + " thick on average, below " + Num(thinnestWeb),
                                    [] { return 0; });
+        // The band between the wedges of the tapered pieces 47 and 48 folds where their fall
+        // V(57) - V(56) - V(54) - KT (KT = V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28)) and
+        // the taper (V(59) - V(58)) tan V(71) differ in sign: a triangle of it no thicker than
+        // the model's file holds a solid is left out, saying so.
+        const double kt = r.V(17) + r.V(18) + r.V(19) - 0.5 * r.V(37) + 0.5 * r.V(27) - r.V(28);
+        const double fall = r.V(57) - r.V(56) - r.V(54) - kt;
+        const double fold =
+            IVTAGH_SOLID_PART5_FOLD_THICKNESS(r.V(59) - r.V(58), fall, kt, 0.5 * (r.V(36) - r.V(37)), r.V(71));
+        if (!(backRun > thinnestWeb) || (r.V(71) != 0 && !(backWedge > thinnestWeb))) {
+            // The pieces are left out whole.
+        } else if (!(fold > thinnestWeb))
+            build3d::optionalPiece("a sliver of the tapered pieces 47 and 48",
+                                   "V(57) - V(56) - V(54) - KT = " + Num(fall) + " (KT = " + Num(kt) +
+                                       ") against (V(59) - V(58)) tan V(71) = " +
+                                       Num((r.V(59) - r.V(58)) * std::tan(r.V(71) * kDegToRad)) +
+                                       ": the wedges' band folds in a sliver " + Num(fold) +
+                                       " thick on average, below " + Num(thinnestWeb),
+                                   [] { return 0; });
         // The tapered pieces 47 and 48 rise V(17) + V(18) + V(19) - V(37)/2 + V(27)/2 - V(28) from
         // their station V(28) - V(17): where that rise is none the wedges on it have no height,
         // and the model goes without them, saying so.

@@ -271,6 +271,20 @@ const parttest::Table kGh7kt1(
                 row.changes = "V(85) = 33";
                 return row;
             }(),
+            // The tapered pieces 47 and 48 falling 3.47 where their run tapers by 3.4996: the band
+            // between their wedges folds 0.03 from its end in a needle 0.0084 thick on average,
+            // below the 0.0088 the model's file holds (it came out flat, naming no value). The
+            // model goes without the needle, saying so; a fall of 3.468 builds it (0.0089 thick).
+            {.values = "IVTAGH7KT1",
+             .label = "foldneedle",
+             .changes = "V(57) = 113.47",
+             .code = 11,
+             .note = "left out a sliver of the tapered pieces 47 and 48 (V(57) - V(56) - V(54) - KT = 3.47 (KT = 40) "
+                     "against (V(59) - V(58)) tan V(71) = 3.49955: the wedges' band folds in a sliver 0.00842459 "
+                     "thick on average, below 0.0088)",
+             .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "foldneedle", .changes = "V(57) = 113.47", .code = 13, .at = kBom},
+            {.values = "IVTAGH7KT1", .label = "foldwedge", .changes = "V(57) = 113.468", .code = 11, .at = kBom},
             // The shell's slot, 41.02 long, with the upper tapered piece's sloping face (falling by
             // 3 over 100) crossing its cut's end 0.003 beyond the cut's top face: the detailed model
             // refused the size every other code draws. The cut ends a little further past the

@@ -49,9 +49,14 @@ int32_t IVTAGH_SOLID_PART2(int32_t* point, double* X, double* Y0, double* Z0, do
 // A plate with two holes S apart and two red rings (n > 0), or without (group of 3 or 1).
 int32_t IVTAGH_SOLID_PART4(int32_t* point, int32_t* n, double* X, double* Y, double* Z, double* W, double* Lx,
                            double* Ly, double* Hy, double* Hx, double* S, double* D, double* T);
-// Three wedges in one corner.
+// Three wedges in one corner. Where the band between them folds (the rise s falls further than
+// the taper r tan(angle) reaches), its two triangles no thicker than `thinnestFold` on average are
+// left out.
 int32_t IVTAGH_SOLID_PART5(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* s,
-                           double* p, double* d, double* angle);
+                           double* p, double* d, double* angle, double thinnestFold = 0);
+// The mean thickness (twice the volume over the surface) of the thinner of PART5's two fold
+// triangles that it builds; infinity where the band does not fold.
+double IVTAGH_SOLID_PART5_FOLD_THICKNESS(double r, double s, double p, double d, double angle);
 int32_t IVTAGH_SOLID_PART7(int32_t* point, int32_t* quadrant, double* X, double* Y, double* Z, double* r, double* w,
                            double* d, double* angle);
 // Two wedges, optionally cut by an inclined slab; left whole where the slab would have no area.
