@@ -178,11 +178,11 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
             for (double z : {0.5 * w, -0.5 * w, 0.5 * (2.9 * w), -0.5 * (2.9 * w)})
                 if ((y == s) == (std::fabs(z) < w) && std::hypot(y + dy - *a15, z + *a16) > *a14) armInNotch = false;
     if (armInNotch) {
-        build3d::optionalPiece("the end component's first arm",
-                               "its corners all lie within the notch about the second shaft (radius V(81) = " +
-                                   Num(*a14) + " about y = V(84) = " + Num(*a15) + ", z = -V(85) = " + Num(-*a16) +
-                                   "), which takes the whole arm",
-                               [] { return 0; });
+        build3d::optionalPiece(
+            "the end component's first arm",
+            "its corners all lie within the notch about the second shaft (radius V(81) = " + Num(*a14) +
+                " about y = V(84) = " + Num(*a15) + ", z = -V(85) = " + Num(-*a16) + "), which takes the whole arm",
+            [] { return 0; });
     } else if (first) {
         double cutDepth = Ls + 10;
         int32_t cutter = SLD_EXTRUSION(&notchFace, &D, &cutDepth, &cad);
