@@ -169,8 +169,21 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
     double turn = sigma * a, zero = 0;
     ROTATE_ENT(&arms[0], &V0, &turn, &zero, &zero);
     for (int k = 1; k < 4; ++k) arms[k] = copyTurnedAboutX(arms[k - 1], R, 90);
-    // 14. At the first end the first arm is cut by the cylinder about the second shaft.
-    if (first) {
+    // 14. At the first end the first arm is cut by the cylinder about the second shaft. An arm
+    // whose eight corners all lie within the notch lies wholly within it (both are convex): the
+    // notch takes it all, and the end goes without it, saying so.
+    bool armInNotch = first;
+    for (double y : {s, s - w * std::cos(kDegToRad * a)})
+        for (double dy : {0.0, H * q})
+            for (double z : {0.5 * w, -0.5 * w, 0.5 * (2.9 * w), -0.5 * (2.9 * w)})
+                if ((y == s) == (std::fabs(z) < w) && std::hypot(y + dy - *a15, z + *a16) > *a14) armInNotch = false;
+    if (armInNotch) {
+        build3d::optionalPiece(
+            "the end component's first arm",
+            "its corners all lie within the notch about the second shaft (radius V(81) = " + Num(*a14) +
+                " about y = V(84) = " + Num(*a15) + ", z = -V(85) = " + Num(-*a16) + "), which takes the whole arm",
+            [] { return 0; });
+    } else if (first) {
         double cutDepth = Ls + 10;
         int32_t cutter = SLD_EXTRUSION(&notchFace, &D, &cutDepth, &cad);
         arms[0] = DIFFERENCE_SLD(&arms[0], &cutter, &cad);
@@ -190,7 +203,7 @@ int32_t IVTAGH2KT_SOLID11_PART1(int32_t* point, double* a2, double* a3, double* 
                                [] { return 0; });
     }
     if (std::fabs(discDepth) >= kKernelTolerance) solids.push_back({"disc", disc});
-    for (int k = 0; k < 4; ++k) solids.push_back({"arm " + std::to_string(k + 1), arms[k]});
+    for (int k = armInNotch ? 1 : 0; k < 4; ++k) solids.push_back({"arm " + std::to_string(k + 1), arms[k]});
     return gatherBuilt(model, solids, missing);
 }
 

@@ -263,6 +263,17 @@ const parttest::Table kTable(
          .code = 11,
          .status = kRefused,
          .fault = "IVTAGH2KT: IVTAGH2KT_SOLID11_PART1: the notch's radius V(81) = 0 must be above 0.001"},
+        // A notch that takes the whole first arm leaves it out, naming it (its cut left slivers
+        // standing apart from the disc).
+        {.values = "IVTAGH2KT",
+         .label = "armwithinnotch",
+         .changes = "V(14) = 439.5\nV(29) = 385.5\nV(30) = 16.5\nV(33) = 418.5\nV(71) = 9.5\nV(79) = 335\nV(81) = "
+                    "72.5\nV(84) = 185.5\nV(85) = 48",
+         .code = 11,
+         .note = "left out the end component's first arm (its corners all lie within the notch about the second "
+                 "shaft (radius V(81) = 72.5 about y = V(84) = 185.5, z = -V(85) = -48), which takes the whole arm)",
+         .at = parttest::Point{29.75, -200, 0},
+         .solids = 112},
         {.values = "IVTAGH2KT",
          .label = "smallnotch",
          .changes = "V(81) = 1",
