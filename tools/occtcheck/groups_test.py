@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """meru_occtcheck --groups on OpenCASCADE's own fixtures: solids sharing a face, one within another
 and one resting on another at a point are one group, a solid standing apart another; the two solids
-of the assembly fixture stand apart."""
+of the assembly fixture stand apart; a pin standing clear in a plate's bore stands apart from it."""
 import subprocess
 import sys
 import tempfile
@@ -22,6 +22,16 @@ class Groups(unittest.TestCase):
                                          capture_output=True, text=True).stdout.splitlines()
                     self.assertIn(f"solids {solids}", out)
                     self.assertIn(f"groups {groups}", out)
+
+    def test_pin_clear_in_a_bore_stands_apart(self):
+        # Two solids of B-spline faces as the kernel writes them: a plate and a pin standing in its
+        # bore 1 clear of it, their far faces in one plane. The meshes' test named faces 25 apart as
+        # overlapping and joined them.
+        out = subprocess.run([str(BIN / "meru_occtcheck"), "--groups", "--no-box",
+                              str(Path(__file__).parent / "testdata" / "pin_clear_in_bore.stp")],
+                             capture_output=True, text=True).stdout.splitlines()
+        self.assertIn("solids 2", out)
+        self.assertIn("groups 2", out)
 
 
 if __name__ == "__main__":

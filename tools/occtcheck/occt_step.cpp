@@ -36,6 +36,7 @@
 #include <Standard_Failure.hxx>
 #include <StepBasic_UncertaintyMeasureWithUnit.hxx>
 #include <StepData_StepModel.hxx>
+#include <TColStd_MapIteratorOfPackedMapOfInteger.hxx>
 #include <TDF_LabelSequence.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
@@ -346,6 +347,19 @@ bool meshed(const TopoDS_Shape& solid) {
     return true;
 }
 
+// Whether a pair of faces the meshes' test found overlapping comes within the gap on the exact
+// faces: the test reports pairs of faces that stand well apart (on faces of B-spline surfaces, faces
+// 25 apart), which joined a plate to a pin standing clear in its bore. Measuring the faces it names,
+// not the whole solids, keeps the test quick.
+bool facesMeet(const BRepExtrema_ShapeProximity& near, double gap) {
+    for (BRepExtrema_MapOfIntegerPackedMapOfInteger::Iterator f(near.OverlapSubShapes1()); f.More(); f.Next())
+        for (TColStd_MapIteratorOfPackedMapOfInteger g(f.Value()); g.More(); g.Next()) {
+            BRepExtrema_DistShapeShape distance(near.GetSubShape1(f.Key()), near.GetSubShape2(g.Key()));
+            if (!distance.IsDone() || distance.Value() <= gap) return true;
+        }
+    return false;
+}
+
 // The groups the solids fall into, joining two whose faces come within the touching gap of each
 // other or one of which lies within the other. Only pairs whose boxes meet within the gap and that
 // are not in one group yet are tried: first all on their meshes (at a fine deflection), whose
@@ -390,7 +404,7 @@ int touchingGroups(const std::vector<TopoDS_Shape>& solids) {
             if (whole[i] && whole[j]) {
                 BRepExtrema_ShapeProximity near(solids[i], solids[j], 0);
                 near.Perform();
-                if (near.IsDone() && !near.OverlapSubShapes1().IsEmpty()) return true;
+                if (near.IsDone() && facesMeet(near, gap)) return true;
             }
             return holds(solids[i], solids[j], gap) || holds(solids[j], solids[i], gap);
         } catch (const Standard_Failure&) {
