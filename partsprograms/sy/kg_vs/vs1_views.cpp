@@ -80,31 +80,16 @@ void frontOrRear(int32_t W, int32_t F, int32_t R, const Values& V, double sign) 
                                  ? pt(hl, half + (hl - webEnd) / (slopeTop - webEnd) * (yt - half))
                                  : 0;
 
-    const int32_t G1 = draw2d::openGroup();
+    // The outline from the block's end over the web to the boss's foot.
+    std::vector<int32_t> run;
     switch (slope) {
-    case WebSlope::FromFace:
-        draw2d::line(P3, P26);
-        draw2d::line(P26, crossing);
-        draw2d::line(crossing, P5);
-        draw2d::line(P5, P6);
-        break;
-    case WebSlope::UnderTop:
-        draw2d::line(P3, P4);
-        draw2d::line(P4, crossing);
-        draw2d::line(crossing, P21);
-        draw2d::line(P21, P6);
-        break;
-    case WebSlope::Inside:
-        draw2d::line(P3, P26);
-        draw2d::line(P26, P21);
-        draw2d::line(P21, P6);
-        break;
-    case WebSlope::Out:
-        draw2d::line(P3, P4);
-        draw2d::line(P4, P5);
-        draw2d::line(P5, P6);
-        break;
+    case WebSlope::FromFace: run = {P3, P26, crossing, P5, P6}; break;
+    case WebSlope::UnderTop: run = {P3, P4, crossing, P21, P6}; break;
+    case WebSlope::Inside: run = {P3, P26, P21, P6}; break;
+    case WebSlope::Out: run = {P3, P4, P5, P6}; break;
     }
+    const int32_t G1 = draw2d::openGroup();
+    for (size_t k = 1; k < run.size(); ++k) draw2d::line(run[k - 1], run[k]);
     polygon({P6, P7, P9, P10, P11, P12, P13, P14, P15, P16, P3});
     draw2d::closeGroup(G1);
     // The lug's corners (from the front) or the hidden pad's ends (from the rear) are made before
