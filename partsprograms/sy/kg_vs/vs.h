@@ -89,11 +89,12 @@ Outline housingFace(const Values& V);
 bool rowOnHousingFace(const Values& V, int row);
 // The values the views that draw the screw heads are handed besides their own, for that check.
 extern const std::initializer_list<int32_t> kFaceValues;
-// Where the views see the web against the housing's face `hl`: its sloped edge runs from the block's top at
-// `webEnd` up to the housing's top at `slopeTop`. Out: both ends beyond the face; FromFace: the edge
-// ends on the block's top within the housing (the web hangs from the top beyond the face, above the
-// edge's crossing); UnderTop: it rises to the top within the housing (the web stands on the block
-// beyond the face, below the crossing); Inside: both ends within it (the housing holds the web).
+// Where the views see the web against the housing's face `hl`: its sloped edge runs from the
+// block's top at `webEnd` up to the housing's top at `slopeTop`. Out: both ends beyond the face;
+// FromFace: the edge ends on the block's top within the housing (the web hangs from the top beyond
+// the face, above the edge's crossing); UnderTop: it rises to the top within the housing (the web
+// stands on the block beyond the face, below the crossing); Inside: both ends within it (the housing
+// holds the web).
 enum class WebSlope { Out, FromFace, UnderTop, Inside };
 WebSlope webSlope(double webEnd, double slopeTop, double hl);
 }  // namespace vs1
